@@ -1,0 +1,6 @@
+#include "calculator/calculator_window.h"
+
+Calculator::Calculator(QWidget* parent) : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("Mezur Calculator"));
+}

@@ -1,0 +1,65 @@
+# Helpers shared by the folder CMakeLists files. Each folder globs its own sources so that
+# adding a file needs no edit here.
+
+# sparvik_sources(<var> [subdir...]): the .cpp/.h files of the current folder (or of the
+# given subfolders of it).
+function(sparvik_sources var)
+  set(dirs ${ARGN})
+  if(NOT dirs)
+    set(dirs ".")
+  endif()
+  set(files)
+  foreach(d IN LISTS dirs)
+    file(GLOB found CONFIGURE_DEPENDS
+         "${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.h")
+    list(APPEND files ${found})
+  endforeach()
+  set(${var} ${files} PARENT_SCOPE)
+endfunction()
+
+# A library from a folder's sources; a folder with no .cpp yet gives an INTERFACE library
+# so that the layering is already in place.
+function(sparvik_library name kind)
+  cmake_parse_arguments(A "" "" "DIRS;LINK;DEFINES" ${ARGN})
+  sparvik_sources(src ${A_DIRS})
+  list(FILTER src INCLUDE REGEX "\\.cpp$")
+  if(src)
+    sparvik_sources(all ${A_DIRS})
+    add_library(${name} ${kind} ${all})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${A_LINK})
+    target_compile_definitions(${name} PRIVATE ${A_DEFINES})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${A_LINK})
+  endif()
+endfunction()
+
+# sparvik_test(<name> [QT] LINK libs... [DIRS subdirs...]): one GoogleTest program from
+# the test folder's sources. QT gives it a main that starts a QApplication on the
+# offscreen platform.
+function(sparvik_test name)
+  cmake_parse_arguments(A "QT" "" "DIRS;LINK" ${ARGN})
+  sparvik_sources(src ${A_DIRS})
+  list(FILTER src INCLUDE REGEX "\\.cpp$")
+  add_executable(${name} ${src})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(A_QT)
+    target_link_libraries(${name} PRIVATE ${A_LINK} sparvik_qt_test_main GTest::gtest GTest::gmock Qt6::Widgets Qt6::Test)
+  else()
+    target_link_libraries(${name} PRIVATE ${A_LINK} GTest::gtest_main GTest::gmock)
+  endif()
+  target_compile_definitions(${name} PRIVATE
+    SPARVIK_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}")
+  # Qt and fontconfig keep caches alive until exit, which LeakSanitizer reports as leaks;
+  # leak checks stay on for the programs without Qt.
+  if(A_QT)
+    set(leaks 0)
+  else()
+    set(leaks 1)
+  endif()
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=${leaks}:detect_stack_use_after_return=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+endfunction()

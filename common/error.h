@@ -1,0 +1,47 @@
+#pragma once
+// The one error type of the program: a number, a source and a description, passed on to the
+// caller as the original classes pass run-time errors on.
+
+#include <stdexcept>
+#include <string>
+
+namespace common {
+
+// Numbers of the runtime's standard errors that the program raises or catches.
+enum StdError : int {
+    ErrInvalidCall = 5,     // "Invalid procedure call or argument"
+    ErrOverflow = 6,        // "Overflow"
+    ErrSubscript = 9,       // "Subscript out of range"
+    ErrDivByZero = 11,      // "Division by zero"
+    ErrTypeMismatch = 13,   // "Type mismatch"
+    ErrFileNotFound = 53,   // "File not found"
+    ErrFileIO = 57,         // "Device I/O error"
+    ErrPathNotFound = 76,   // "Path not found"
+};
+
+// The base of errors that objects define themselves.
+inline constexpr int kObjectErrorBase = -2147221504; // 0x80040000
+
+// The runtime's standard text for an error number ("Overflow" for 6); a generic text for
+// numbers it has none for.
+std::string StandardErrorText(int number);
+
+class AppError : public std::runtime_error {
+public:
+    AppError(int number, std::string source, std::string description);
+    // A standard error with its standard text.
+    explicit AppError(int number, std::string source = {});
+
+    int number() const noexcept { return number_; }
+    const std::string& source() const noexcept { return source_; }
+    const std::string& description() const noexcept { return description_; }
+    // "number - description", as the window procedures show it.
+    std::string MessageText() const;
+
+private:
+    int number_;
+    std::string source_;
+    std::string description_;
+};
+
+} // namespace common

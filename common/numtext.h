@@ -1,0 +1,43 @@
+#pragma once
+// Number-to-text and text-to-number forms of the original runtime. Every form writes its
+// decimal mark explicitly, so no text here depends on the C locale.
+
+#include <string>
+#include <string_view>
+
+namespace common {
+
+// Significant digits of the general format for a Single and for a Double.
+inline constexpr int kSingleDigits = 7;
+inline constexpr int kDoubleDigits = 15;
+
+// The sign-place form: " " before a number that is not negative, "-" before a negative one,
+// at most `digits` significant digits, no trailing zeros, no zero before the decimal point,
+// "." as decimal mark, exponent form ("1E+16", "1.5E-07") for very large or small values.
+// 0.5 -> " .5", -2 -> "-2", 1e16 -> " 1E+16".
+std::string NumberText(double x, int digits = kDoubleDigits);
+
+// The general number format: no sign place ("-" only when negative), at most `digits`
+// significant digits, no trailing zeros, a zero before the decimal mark below 1, the given
+// decimal mark, exponent form for very large or small values. 0.5 -> "0.5".
+std::string GeneralNumber(double x, int digits = kSingleDigits, char decimalMark = '.');
+
+// A number pattern of the runtime's Format: an integer part of "0" (at least one digit) or
+// "#" (no digit when the whole part is 0), optionally a decimal mark followed by "0"s
+// (decimals always shown) and then "#"s (decimals shown when not zero). The value is rounded
+// half away from zero at the last decimal the pattern allows.
+// FormatPattern(0.0625, "0.0###") -> "0.0625", FormatPattern(0.5, "#.0###") -> ".5",
+// FormatPattern(45, "#.0###") -> "45.0", FormatPattern(2.005, "0.00") -> "2.01".
+std::string FormatPattern(double x, std::string_view pattern, char decimalMark = '.');
+
+// The decimal mark of the user's locale (LC_NUMERIC from the environment), "." when unset.
+char UserDecimalMark();
+
+// The number at the start of a text (the runtime's Val): blanks, tabs and line feeds are
+// skipped anywhere in the text; then an optional sign, digits with at most one ".", an
+// optional exponent ("E" or "D", optional sign, digits); "&H" and "&O" read hexadecimal and
+// octal. The first other character ends the number; no number gives 0.
+// " 1 2abc" -> 12, "1/2" -> 1, "ERROR" -> 0.
+double LeadingNumber(std::string_view text);
+
+} // namespace common

@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "common/twips.h"
+TEST(Twips, PixelIsFifteenTwips) { EXPECT_EQ(common::TwipsToPixels(1440), 96); }
