@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "common/numtext.h"
+
+namespace {
+
+using namespace common;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+struct TextCase {
+    double x;
+    const char* expected;
+};
+
+TEST(NumberText, DoubleSignPlaceForm)
+{
+    const TextCase cases[] = {
+        {5, " 5"},
+        {6, " 6"},
+        {66.5, " 66.5"},
+        {0.5, " .5"},
+        {-2, "-2"},
+        {-2.25, "-2.25"},
+        {-0.5, "-.5"},
+        {0, " 0"},
+        {-0.0, " 0"},
+        {1.0 / 3, " .333333333333333"},
+        {2.0 / 3, " .666666666666667"},
+        {33.690067525979785, " 33.6900675259798"},
+        {999999999999999, " 999999999999999"},
+        {1e15, " 1E+15"},
+        {1e16, " 1E+16"},
+        {-1e16, "-1E+16"},
+        {123456789012345678.0, " 1.23456789012346E+17"},
+        {1e100, " 1E+100"},
+        {0.0001, " .0001"},
+        {0.00001, " 1E-05"},
+        {1.5e-7, " 1.5E-07"},
+        {-1.5e-7, "-1.5E-07"},
+        // Fifteen digits cannot show 1/30 plainly.
+        {1.0 / 30, " 3.33333333333333E-02"},
+        {0.05, " .05"},
+        {0.0625, " .0625"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NumberText(c.x), c.expected) << c.x;
+}
+
+TEST(NumberText, SingleSevenDigitForm)
+{
+    const struct {
+        float x;
+        const char* expected;
+    } cases[] = {
+        {1.0f / 3, " .3333333"},
+        {8.0f, " 8"},
+        {4.5f, " 4.5"},
+        {0.1f, " .1"},
+        {414.21356f, " 414.2136"},
+        {-5.366563f, "-5.366563"},
+        {12345678.0f, " 1.234568E+07"},
+        {1234567.0f, " 1234567"},
+        {0.0123456789f, " 1.234568E-02"}, // the float is 0.0123456791...
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NumberText(c.x, kSingleDigits), c.expected) << c.x;
+}
+
+TEST(NumberText, NonFiniteGivesTheRuntimeTexts)
+{
+    EXPECT_EQ(NumberText(kInf), " 1.#INF");
+    EXPECT_EQ(NumberText(-kInf), "-1.#INF");
+    EXPECT_FALSE(NumberText(kNaN).empty());
+    EXPECT_FALSE(NumberText(-kNaN, kSingleDigits).empty());
+}
+
+TEST(GeneralNumber, NoSignPlaceAndZeroBeforeTheMark)
+{
+    const struct {
+        double x;
+        int digits;
+        char mark;
+        const char* expected;
+    } cases[] = {
+        {static_cast<double>(1.0f / 3), 7, '.', "0.3333333"},
+        {1.0 / 3, 7, '.', "0.3333333"},
+        {144, 7, '.', "144"},
+        {1.5, 7, '.', "1.5"},
+        {-2, 7, '.', "-2"},
+        {0.25, 7, '.', "0.25"},
+        {-0.5, 7, '.', "-0.5"},
+        {0, 7, '.', "0"},
+        {5.366563, 7, ',', "5,366563"},
+        {static_cast<double>(5.366563f), 7, ',', "5,366563"},
+        {static_cast<double>(33.690067525979785f), 7, '.', "33.69007"},
+        {static_cast<double>(25.24f), 7, '.', "25.24"},
+        {33.690067525979785, 15, '.', "33.6900675259798"},
+        {static_cast<double>(12345678.0f), 7, '.', "1.234568E+07"},
+        {1.5e-7, 7, ',', "1,5E-07"},
+        {1e16, 15, '.', "1E+16"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GeneralNumber(c.x, c.digits, c.mark), c.expected) << c.x;
+}
+
+TEST(GeneralNumber, NonFiniteDoesNotFail)
+{
+    EXPECT_EQ(GeneralNumber(kInf), "1.#INF");
+    EXPECT_EQ(GeneralNumber(-kInf), "-1.#INF");
+    EXPECT_FALSE(GeneralNumber(kNaN).empty());
+}
+
+TEST(FormatPattern, Patterns)
+{
+    const struct {
+        double x;
+        const char* pattern;
+        const char* expected;
+    } cases[] = {
+        // At least one, at most four decimals.
+        {1, "0.0###", "1.0"},
+        {2.5, "0.0###", "2.5"},
+        {0.0625, "0.0###", "0.0625"},
+        {0.00004, "0.0###", "0.0"},
+        {0.00005, "0.0###", "0.0001"},
+        {0.03125, "0.0###", "0.0313"}, // an exact half goes away from zero
+        {-0.03125, "0.0###", "-0.0313"},
+        {9.99996, "0.0###", "10.0"},
+        {-2.25, "0.0###", "-2.25"},
+        // No digit before the mark when the whole part is 0.
+        {45, "#.0###", "45.0"},
+        {33.690067, "#.0###", "33.6901"},
+        {26.565051, "#.0###", "26.5651"},
+        {0.5, "#.0###", ".5"},
+        {static_cast<double>(33.690067525979785f), "#.0###", "33.6901"},
+        // Coordinates.
+        {0.125, "0.00", "0.13"},
+        {-0.125, "0.00", "-0.13"},
+        {2.005, "0.00", "2.01"},
+        {1234.5, "0.00", "1234.50"},
+        {-3, "0.00", "-3.00"},
+        {0, "0.00", "0.00"},
+        {-0.001, "0.00", "0.00"}, // rounds to zero: no minus sign
+        {0.995, "0.00", "1.00"},
+        // Whole numbers.
+        {2.5, "0", "3"},
+        {-2.5, "0", "-3"},
+        {0.4, "0", "0"},
+        {17, "0", "17"},
+        {1e20, "0", "100000000000000000000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatPattern(c.x, c.pattern), c.expected) << c.x << " " << c.pattern;
+}
+
+TEST(FormatPattern, UsesTheGivenDecimalMark)
+{
+    EXPECT_EQ(FormatPattern(2.5, "0.0###", ','), "2,5");
+    EXPECT_EQ(FormatPattern(-0.125, "0.00", ','), "-0,13");
+    EXPECT_EQ(FormatPattern(7, "0", ','), "7");
+}
+
+TEST(FormatPattern, NonFiniteDoesNotFail)
+{
+    EXPECT_EQ(FormatPattern(kInf, "0.00"), "1.#INF");
+    EXPECT_EQ(FormatPattern(-kInf, "0.0###"), "-1.#INF");
+    EXPECT_FALSE(FormatPattern(kNaN, "0").empty());
+}
+
+TEST(LeadingNumber, Table)
+{
+    const TextCase cases[] = {
+        {12, "12abc"},
+        {12, " 1 2abc"},
+        {56, "\t5\n6"},
+        {0, "\r5"}, // only blanks, tabs and line feeds are skipped
+        {1, "1/2"},
+        {0, "ERROR"},
+        {0, ""},
+        {0, "."},
+        {0, "-"},
+        {0, "--5"},
+        {7, "+7"},
+        {-0.5, "-.5"},
+        {0.5, ".5"},
+        {1.2, "1.2.3"},
+        {1500, "1.5E3"},
+        {1500, "1.5e+3"},
+        {100, "1D2"},
+        {0.01, "1d-2"},
+        {1, "1E"},
+        {1, "1E+"},
+        {1, "1Ex"},
+        {5, "5'-6"},
+        {6, "6-1/2"},
+        {1, "1,5"},
+        {31, "&H1F"},
+        {31, "&h1f"},
+        {15, "&O17"},
+        {0, "&O8"},
+        {255, "&H FF"},
+        {0, "&"},
+        {66.5, " 66.5\""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LeadingNumber(c.expected), c.x) << '"' << c.expected << '"';
+}
+
+TEST(LeadingNumber, ExtremesNeverFail)
+{
+    EXPECT_EQ(LeadingNumber("1e400"), kInf);
+    EXPECT_EQ(LeadingNumber("-1e400"), -kInf);
+    EXPECT_EQ(LeadingNumber("1e-400"), 0);
+    EXPECT_EQ(LeadingNumber("1e99999999999999999999"), kInf);
+    EXPECT_EQ(LeadingNumber("1e-99999999999999999999"), 0);
+    EXPECT_EQ(LeadingNumber(std::string(400, '9')), kInf);
+    EXPECT_EQ(LeadingNumber("0." + std::string(400, '0') + "1e380"), 1e-21);
+    EXPECT_EQ(LeadingNumber("1" + std::string(400, '0') + "e-380"), 1e20);
+    EXPECT_EQ(LeadingNumber("&H" + std::string(300, 'F')), kInf);
+}
+
+// Sets the locale variables for one test and puts them back afterwards.
+class LocaleEnv : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* name : kNames) {
+            const char* v = std::getenv(name);
+            saved_.push_back(v ? std::optional<std::string>(v) : std::nullopt);
+            unsetenv(name);
+        }
+    }
+    void TearDown() override
+    {
+        for (size_t i = 0; i < std::size(kNames); ++i) {
+            if (saved_[i])
+                setenv(kNames[i], saved_[i]->c_str(), 1);
+            else
+                unsetenv(kNames[i]);
+        }
+    }
+    static constexpr const char* kNames[] = {"LC_ALL", "LC_NUMERIC", "LANG"};
+    std::vector<std::optional<std::string>> saved_;
+};
+
+TEST_F(LocaleEnv, PointWhenUnsetOrC)
+{
+    EXPECT_EQ(UserDecimalMark(), '.');
+    setenv("LANG", "C", 1);
+    EXPECT_EQ(UserDecimalMark(), '.');
+    setenv("LC_NUMERIC", "xx_NOWHERE.UTF-8", 1);
+    EXPECT_EQ(UserDecimalMark(), '.');
+}
+
+TEST_F(LocaleEnv, CommaLocaleLeavesTheGlobalLocaleAlone)
+{
+    setenv("LC_NUMERIC", "de_DE.UTF-8", 1);
+    locale_t probe = newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", static_cast<locale_t>(nullptr));
+    if (probe == static_cast<locale_t>(nullptr))
+        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    freelocale(probe);
+    EXPECT_EQ(UserDecimalMark(), ',');
+    setenv("LC_ALL", "C", 1); // LC_ALL wins over LC_NUMERIC
+    EXPECT_EQ(UserDecimalMark(), '.');
+    EXPECT_STREQ(std::localeconv()->decimal_point, ".");
+    EXPECT_EQ(NumberText(0.5), " .5");
+}
+
+} // namespace
