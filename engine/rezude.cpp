@@ -1,0 +1,109 @@
+#include "engine/rezude.h"
+
+#include <algorithm>
+
+#include "common/numbers.h"
+#include "common/numtext.h"
+
+CRezude::CRezude() = default;
+
+void CRezude::Units(int16_t v)
+{
+    Units_ = v;
+    if (v == 0) {
+        m_SlopeDenominator = kImperialDenominator;
+        m_HipVal = kImperialHipVal;
+    } else {
+        m_SlopeDenominator = kMetricDenominator;
+        m_HipVal = kMetricHipVal;
+    }
+    m_HipValFactor = m_HipVal / m_SlopeDenominator;
+}
+
+// ---- Slope texts -------------------------------------------------------------------------
+
+std::string CRezude::SignedSlopeText(double slope)
+{
+    return common::NumberText(slope, common::kSingleDigits);
+}
+
+std::string CRezude::GeneralSlopeText(double slope)
+{
+    return common::GeneralNumber(slope, common::kSingleDigits, common::UserDecimalMark());
+}
+
+std::string CRezude::CutSlopeText(const std::string& text, double decidingSlope)
+{
+    const std::size_t keep = decidingSlope < 10.0 ? 4 : 5;
+    return text.substr(0, std::min(keep, text.size()));
+}
+
+double CRezude::PitchRise(double slope) const
+{
+    return m_SlopeDenominator == kImperialDenominator ? slope : common::RoundHalfEven(slope);
+}
+
+std::string CRezude::RunSuffix() const
+{
+    return "/" + std::to_string(m_SlopeDenominator);
+}
+
+std::string CRezude::PitchText(double slope) const
+{
+    return SignedSlopeText(PitchRise(slope)) + RunSuffix();
+}
+
+std::string CRezude::HipPitchText(double hipSlope) const
+{
+    return " " + CutSlopeText(GeneralSlopeText(PitchRise(hipSlope)), hipSlope) + RunSuffix();
+}
+
+// ---- The Calculated event ----------------------------------------------------------------
+
+CRezude::CalculatedToken CRezude::AddCalculatedListener(std::function<void()> listener)
+{
+    return calculated_.Add(std::move(listener));
+}
+
+void CRezude::RemoveCalculatedListener(CalculatedToken token)
+{
+    calculated_.Remove(token);
+}
+
+void CRezude::RaiseCalculated()
+{
+    calculated_.Raise();
+}
+
+CRezude::CalculatedToken CRezude::Listeners::Add(std::function<void()> listener)
+{
+    const CalculatedToken token = next_++;
+    entries_.push_back(
+        {token, std::make_shared<const std::function<void()>>(std::move(listener))});
+    return token;
+}
+
+void CRezude::Listeners::Remove(CalculatedToken token)
+{
+    std::erase_if(entries_, [token](const Entry& e) { return e.token == token; });
+}
+
+bool CRezude::Listeners::Contains(CalculatedToken token) const
+{
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [token](const Entry& e) { return e.token == token; });
+}
+
+void CRezude::Listeners::Raise()
+{
+    // Listeners may add or remove listeners and calculate again (nested events), so the
+    // event runs over a snapshot; the shared pointers keep each callable alive while it runs
+    // even if it removes itself.
+    const std::vector<Entry> snapshot = entries_;
+    for (const Entry& e : snapshot) {
+        if (!Contains(e.token))
+            continue;
+        if (*e.listener)
+            (*e.listener)();
+    }
+}

@@ -1,0 +1,210 @@
+// The general calculation: common, hip, valley, shed and the two valleys of an unequal-span
+// valley. Every result is stored as a float the moment it is computed and later steps read
+// the stored float; the arithmetic itself runs in double.
+#include <cmath>
+
+#include "common/numbers.h"
+#include "engine/angles.h"
+#include "engine/rezude.h"
+
+namespace {
+
+using common::ToSingle;
+
+constexpr double D(float v) { return static_cast<double>(v); }
+
+// Member kinds this routine has branches for.
+enum Kind : int32_t {
+    kCommon = 0,
+    kHip = 1,
+    kValley = 2,
+    kShed = 3,
+    kLongValley = 14,
+    kShortValley = 15,
+    kBastardHip = 16,
+    kGambrelBottom = 19,
+    kGambrelTop = 20,
+};
+
+bool IsValleyKind(int32_t t) { return t == kValley || t == kLongValley || t == kShortValley; }
+
+} // namespace
+
+void CRezude::Calculate()
+{
+    const int32_t kind = RezudeType_;
+
+    // Members with routines of their own: the routine called raises the event.
+    if (kind == kBastardHip) {
+        CalculateBastardHip();
+        return;
+    }
+    if (kind == kGambrelBottom || kind == kGambrelTop) {
+        CalculateGambrel();
+        return;
+    }
+
+    const double den = m_SlopeDenominator;
+    const double hipVal = m_HipVal;
+    const double hipValFactor = m_HipValFactor;
+
+    // Reset the bastard-hip adjustments; a hip end of the same slope.
+    m_OverhangDifference = 0;
+    m_WallHeightDifference = 0;
+    m_HipOffset = 0;
+    m_FasciaCut = FasciaHeight_;
+    HipEndSpan_ = Span_;
+    HipEndSlope_ = Slope_;
+    HipEndOverhang_ = Overhang_;
+
+    // Hip or valley slope and overhang run.
+    HipValSlope_ = ToSingle(D(Slope_) / hipValFactor);
+    HipValOverhang_ = ToSingle(D(Overhang_) * hipValFactor);
+
+    // Angles.
+    HipDegrees_ = ToSingle(
+        common::RoundHalfEven(std::atan(D(HipValSlope_) / den) * engine::kRadToDeg, 2));
+    HipEndDegrees_ = degrees_;
+    HipAngle1_ = 45;
+    HipAngle2_ = 45;
+
+    // Plumb cuts: the vertical component is stored before the hypotenuse is taken.
+    PlumbCut_ = ToSingle(D(Slope_) * D(Depth_) / den);
+    PlumbCut_ = ToSingle(std::sqrt(D(PlumbCut_) * D(PlumbCut_) + D(Depth_) * D(Depth_)));
+    HipValPlumbCut_ = ToSingle(D(Slope_) * D(HipValDepth_) / hipVal);
+    HipValPlumbCut_ = ToSingle(std::sqrt(D(HipValPlumbCut_) * D(HipValPlumbCut_) +
+                                         D(HipValDepth_) * D(HipValDepth_)));
+
+    // Fascia cut limits.
+    if (m_FasciaCut > PlumbCut_)
+        m_FasciaCut = PlumbCut_;
+    if ((kind == kHip || IsValleyKind(kind)) && m_FasciaCut > HipValPlumbCut_)
+        m_FasciaCut = HipValPlumbCut_;
+
+    // Allowances at the ridge.
+    HipRidgeAllowance_ = ToSingle(std::sqrt(2.0 * D(Thickness_) * D(Thickness_)) / 2.0);
+    if (kind == kValley || kind == kLongValley)
+        ValRidgeAllowance_ =
+            ToSingle(std::sqrt(2.0 * D(RidgeThickness_) * D(RidgeThickness_)) / 2.0);
+    else if (kind == kShortValley)
+        ValRidgeAllowance_ = ToSingle(D(HipValThickness_) / 2.0);
+    else
+        ValRidgeAllowance_ = 0;
+    RidgeAllowance_ = kind == kShed ? RidgeThickness_ : ToSingle(D(RidgeThickness_) / 2.0);
+
+    // Heel and seat. The heel lock is tested first.
+    auto seatFromHeel = [&] {
+        Seat_ = ToSingle((D(PlumbCut_) - D(Heel_)) * den / D(Slope_));
+    };
+    if (HeelLocked_) {
+        seatFromHeel();
+    } else if (SeatLocked_) {
+        Heel_ = ToSingle(D(PlumbCut_) - D(Seat_) * D(Slope_) / den);
+    } else {
+        Heel_ = ToSingle(D(PlumbCut_) * kDefaultHeelFactor);
+        seatFromHeel();
+    }
+
+    // Limits of the heel, whatever lock is set.
+    if (Heel_ > PlumbCut_) {
+        Heel_ = PlumbCut_;
+        Seat_ = 0;
+    } else if (Heel_ == 0) {
+        Overhang_ = 0;
+        seatFromHeel();
+    } else if (Heel_ < 0) {
+        Heel_ = ToSingle(D(PlumbCut_) * kDefaultHeelFactor);
+        seatFromHeel();
+    }
+
+    CommonHeel_ = Heel_;
+    CommonSeat_ = Seat_;
+    if (Overhang_ == 0 && m_FasciaCut > Heel_)
+        m_FasciaCut = Heel_;
+
+    // Hip drop and the seat of the hip or valley.
+    HipDrop_ = 0;
+    if (kind == kHip) {
+        HipDrop_ = ToSingle(D(HipValThickness_) / 2.0 * std::tan(45.0 * engine::kDegToRad));
+        HipDrop_ = ToSingle(D(HipDrop_) * D(Slope_) / hipVal);
+        HipHeel_ = ToSingle(D(CommonHeel_) - D(HipDrop_));
+        m_FasciaCut = ToSingle(D(m_FasciaCut) - D(HipDrop_));
+        HipValSeat_ =
+            ToSingle((D(HipValPlumbCut_) - D(HipHeel_)) * den / D(Slope_) * hipValFactor);
+    } else if (IsValleyKind(kind)) {
+        HipValSeat_ =
+            ToSingle((D(HipValPlumbCut_) - D(Heel_)) * den / D(Slope_) * hipValFactor);
+    }
+
+    // Runs.
+    HipValSpan_ = ToSingle(D(Span_) * hipValFactor);
+    LedgerSpan_ = 0;
+    AdjSpan_ = ToSingle(D(Span_) - D(RidgeAllowance_));
+    AdjHipSpan_ = ToSingle(D(HipValSpan_) - D(HipRidgeAllowance_));
+    AdjValSpan_ = ToSingle(D(HipValSpan_) - D(ValRidgeAllowance_));
+    m_AdjSpanWithOverhang = ToSingle(D(AdjSpan_) + D(Overhang_));
+    m_AdjHipSpanWithOverhang = ToSingle(D(AdjHipSpan_) + D(HipValOverhang_));
+    m_AdjValSpanWithOverhang = ToSingle(D(AdjValSpan_) + D(HipValOverhang_));
+
+    // Rises.
+    m_Rise = ToSingle(D(Slope_) * D(AdjSpan_) / den);
+    m_RiseWithOverhang = ToSingle(D(Slope_) * D(m_AdjSpanWithOverhang) / den);
+    KneewallRise_ = ToSingle(D(Slope_) * D(Kneewall_) / den);
+
+    // Line lengths.
+    auto hyp = [](float run, float rise) {
+        return ToSingle(std::sqrt(D(run) * D(run) + D(rise) * D(rise)));
+    };
+    CommonLength1_ = hyp(AdjSpan_, m_Rise);
+    HipEndLength1_ = CommonLength1_;
+    CommonLength2_ = hyp(m_AdjSpanWithOverhang, m_RiseWithOverhang);
+    HipEndLength2_ = CommonLength2_;
+    if (kind == kCommon || kind == kShed) {
+        Length1_ = hyp(AdjSpan_, m_Rise);
+        Length2_ = hyp(m_AdjSpanWithOverhang, m_RiseWithOverhang);
+    } else if (kind == kHip) {
+        Length1_ = hyp(AdjHipSpan_, m_Rise);
+        Length2_ = hyp(m_AdjHipSpanWithOverhang, m_RiseWithOverhang);
+    } else if (IsValleyKind(kind)) {
+        Length1_ = hyp(AdjValSpan_, m_Rise);
+        Length2_ = hyp(m_AdjValSpanWithOverhang, m_RiseWithOverhang);
+    }
+
+    // Jack steps. The 24 step is twice the unit length in both unit systems (in metric
+    // mode too, where it is not 24 units of run).
+    const double l = den == kImperialDenominator
+                         ? std::sqrt(D(Slope_) * D(Slope_) + 144.0)
+                         : std::sqrt(D(Slope_) * D(Slope_) + 1000000.0);
+    CommonDifference_ = ToSingle(l / den);
+    CommonDifference16_ = ToSingle(l * 16.0 / den);
+    CommonDifference24_ = ToSingle(l + l);
+    HipEndCommonDifference16_ = CommonDifference16_;
+    HipEndCommonDifference24_ = CommonDifference24_;
+    HipEndCommonDifference_ = CommonDifference_;
+
+    // Plan bevels of the end cuts.
+    bool bevels = true;
+    if (kind == kCommon || kind == kShed) {
+        m_BottomBevelAngle = 0;
+        m_TopBevelAngle = 0;
+    } else if (kind == kHip || kind == kValley || kind == kLongValley) {
+        m_BottomBevelAngle = 45;
+        m_TopBevelAngle = 45;
+    } else if (kind == kShortValley) {
+        m_BottomBevelAngle = 45;
+        m_TopBevelAngle = 0;
+    } else {
+        bevels = false;
+    }
+    if (bevels) {
+        m_BottomBevelType = 0;
+        m_TopBevelType = 0;
+    }
+
+    // Pitch texts.
+    Pitch_ = PitchText(Slope_);
+    HipEndPitch_ = Pitch_;
+    HipPitch_ = HipPitchText(HipValSlope_);
+
+    RaiseCalculated();
+}
