@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
-#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <langinfo.h>
 #include <locale.h>
+#include <mutex>
 
 #include "common/digits.h"
 #include "common/numbers.h"
@@ -233,7 +233,9 @@ std::string FormatPattern(double x, std::string_view pattern, char decimalMark)
     return out;
 }
 
-char UserDecimalMark()
+namespace {
+
+char ReadDecimalMark()
 {
     // A locale object of its own, so the program's global locale stays "C".
     locale_t loc = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
@@ -247,6 +249,29 @@ char UserDecimalMark()
         mark = radix[0];
     freelocale(loc);
     return mark;
+}
+
+} // namespace
+
+char UserDecimalMark()
+{
+    // Loading a locale reads files, so the mark is read again only when the variables that
+    // choose the locale change.
+    static std::mutex mutex;
+    static std::string lastKey;
+    static char lastMark = 0;
+    std::string key;
+    for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG", "LOCPATH"}) {
+        const char* value = std::getenv(name);
+        key += value != nullptr ? value : "\x01";
+        key.push_back('\0');
+    }
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (lastMark == 0 || key != lastKey) {
+        lastMark = ReadDecimalMark();
+        lastKey = std::move(key);
+    }
+    return lastMark;
 }
 
 double LeadingNumber(std::string_view text)

@@ -6,8 +6,15 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/numtext.h"
+
+// glibc keeps the search path it builds when LOCPATH is set; that is its memory, not ours.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:__argz_add_sep\n";
+}
 
 namespace {
 
@@ -248,7 +255,7 @@ protected:
                 unsetenv(kNames[i]);
         }
     }
-    static constexpr const char* kNames[] = {"LC_ALL", "LC_NUMERIC", "LANG"};
+    static constexpr const char* kNames[] = {"LC_ALL", "LC_NUMERIC", "LANG", "LOCPATH"};
     std::vector<std::optional<std::string>> saved_;
 };
 
@@ -261,18 +268,42 @@ TEST_F(LocaleEnv, PointWhenUnsetOrC)
     EXPECT_EQ(UserDecimalMark(), '.');
 }
 
+// True when a German locale can be loaded, building one into a scratch folder when the
+// system has none installed.
+bool GermanLocaleAvailable()
+{
+    const auto loads = [] {
+        locale_t probe = newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", static_cast<locale_t>(nullptr));
+        if (probe == static_cast<locale_t>(nullptr))
+            return false;
+        freelocale(probe);
+        return true;
+    };
+    if (loads())
+        return true;
+    const std::string dir = ::testing::TempDir() + "sparvik-locales";
+    const std::string command = "mkdir -p '" + dir + "' && localedef -i de_DE -f UTF-8 '" + dir +
+                                "/de_DE.UTF-8' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0)
+        return false;
+    setenv("LOCPATH", dir.c_str(), 1);
+    return loads();
+}
+
 TEST_F(LocaleEnv, CommaLocaleLeavesTheGlobalLocaleAlone)
 {
+    if (!GermanLocaleAvailable())
+        GTEST_SKIP() << "no de_DE.UTF-8 locale";
     setenv("LC_NUMERIC", "de_DE.UTF-8", 1);
-    locale_t probe = newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", static_cast<locale_t>(nullptr));
-    if (probe == static_cast<locale_t>(nullptr))
-        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
-    freelocale(probe);
     EXPECT_EQ(UserDecimalMark(), ',');
-    setenv("LC_ALL", "C", 1); // LC_ALL wins over LC_NUMERIC
+    unsetenv("LC_NUMERIC");
+    setenv("LANG", "de_DE.UTF-8", 1);
+    EXPECT_EQ(UserDecimalMark(), ',');
+    setenv("LC_ALL", "C", 1); // LC_ALL wins over LANG
     EXPECT_EQ(UserDecimalMark(), '.');
     EXPECT_STREQ(std::localeconv()->decimal_point, ".");
     EXPECT_EQ(NumberText(0.5), " .5");
+    EXPECT_EQ(GeneralNumber(0.5, kSingleDigits, UserDecimalMark()), "0.5");
 }
 
 } // namespace
