@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig
   libwmf-bin
+  python3-ezdxf
 )
 
 missing=()
