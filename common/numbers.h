@@ -9,10 +9,13 @@ namespace common {
 // NaN and infinities come back unchanged.
 double RoundHalfEven(double x);
 
-// Rounds to `decimals` places, halves to even (the runtime's Round(x, n)).
+// Rounds to `decimals` places, halves to even (the runtime's Round(x, n)). Negative places
+// raise error 5 (invalid procedure call).
 double RoundHalfEven(double x, int decimals);
 
-// Rounds to `decimals` places, halves away from zero (what the number patterns show).
+// Rounds to `decimals` places, halves away from zero (what the number patterns show), on
+// the value's 15 significant decimal digits: RoundHalfAway(2.005, 2) is 2.01. Negative
+// places raise error 5.
 double RoundHalfAway(double x, int decimals);
 
 // A Double stored into a Single: the nearest float (infinite when out of range).

@@ -177,7 +177,7 @@ double RoundHalfAway(double x, int decimals)
 std::string NumberText(double x, int digits)
 {
     if (!std::isfinite(x))
-        return (x < 0 || std::isnan(x)) ? NonFiniteText(x) : " " + NonFiniteText(x);
+        return std::signbit(x) ? NonFiniteText(x) : " " + NonFiniteText(x);
     const DecimalDigits d = detail::SignificantDigits(x, digits);
     const bool negative = d.negative && !d.digits.empty();
     return (negative ? "-" : " ") + GeneralBody(d, std::clamp(digits, 1, 17), false, '.');

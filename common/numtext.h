@@ -15,11 +15,17 @@ inline constexpr int kDoubleDigits = 15;
 // at most `digits` significant digits, no trailing zeros, no zero before the decimal point,
 // "." as decimal mark, exponent form ("1E+16", "1.5E-07") for very large or small values.
 // 0.5 -> " .5", -2 -> "-2", 1e16 -> " 1E+16".
+// Exponent form is used when the rounded value reaches 10^digits, when it is below 0.0001
+// (1E-05), or when it is below 1 and its plain form would need more than `digits` decimals
+// (1/30 -> " 3.33333333333333E-02"). Infinities and NaN give the runtime's "1.#INF",
+// "-1.#INF", "-1.#IND" / "1.#QNAN" (with the sign place here), so a bad value shows and
+// nothing fails.
 std::string NumberText(double x, int digits = kDoubleDigits);
 
 // The general number format: no sign place ("-" only when negative), at most `digits`
 // significant digits, no trailing zeros, a zero before the decimal mark below 1, the given
-// decimal mark, exponent form for very large or small values. 0.5 -> "0.5".
+// decimal mark, exponent form for very large or small values (as NumberText, with the
+// given mark: "1,5E-07"). 0.5 -> "0.5".
 std::string GeneralNumber(double x, int digits = kSingleDigits, char decimalMark = '.');
 
 // A number pattern of the runtime's Format: an integer part of "0" (at least one digit) or
@@ -28,16 +34,20 @@ std::string GeneralNumber(double x, int digits = kSingleDigits, char decimalMark
 // half away from zero at the last decimal the pattern allows.
 // FormatPattern(0.0625, "0.0###") -> "0.0625", FormatPattern(0.5, "#.0###") -> ".5",
 // FormatPattern(45, "#.0###") -> "45.0", FormatPattern(2.005, "0.00") -> "2.01".
+// The rounding works on the value's 15 significant decimal digits, as the runtime's does.
+// A value that rounds to zero shows no minus sign (-0.001 with "0.00" -> "0.00").
 std::string FormatPattern(double x, std::string_view pattern, char decimalMark = '.');
 
-// The decimal mark of the user's locale (LC_NUMERIC from the environment), "." when unset.
+// The decimal mark of the user's locale (LC_ALL, LC_NUMERIC, LANG from the environment), "."
+// when unset, "C" or not installed. The global C locale is not changed.
 char UserDecimalMark();
 
 // The number at the start of a text (the runtime's Val): blanks, tabs and line feeds are
 // skipped anywhere in the text; then an optional sign, digits with at most one ".", an
 // optional exponent ("E" or "D", optional sign, digits); "&H" and "&O" read hexadecimal and
 // octal. The first other character ends the number; no number gives 0.
-// " 1 2abc" -> 12, "1/2" -> 1, "ERROR" -> 0.
+// " 1 2abc" -> 12, "1/2" -> 1, "ERROR" -> 0. An exponent without digits is ignored
+// ("1E" -> 1); a number too large for a double gives an infinity, never an error.
 double LeadingNumber(std::string_view text);
 
 } // namespace common

@@ -86,8 +86,8 @@ TEST(NumberText, NonFiniteGivesTheRuntimeTexts)
 {
     EXPECT_EQ(NumberText(kInf), " 1.#INF");
     EXPECT_EQ(NumberText(-kInf), "-1.#INF");
-    EXPECT_FALSE(NumberText(kNaN).empty());
-    EXPECT_FALSE(NumberText(-kNaN, kSingleDigits).empty());
+    EXPECT_EQ(NumberText(std::copysign(kNaN, 1.0)), " 1.#QNAN");
+    EXPECT_EQ(NumberText(std::copysign(kNaN, -1.0), kSingleDigits), "-1.#IND");
 }
 
 TEST(GeneralNumber, NoSignPlaceAndZeroBeforeTheMark)
