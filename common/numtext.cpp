@@ -146,7 +146,7 @@ std::string GeneralBody(const DecimalDigits& d, int digits, bool zeroBeforeMark,
     std::string whole, fraction;
     FixedParts(d, whole, fraction);
     if (whole.empty() && zeroBeforeMark)
-        whole = "0";
+        whole.push_back('0');
     out = whole;
     if (!fraction.empty()) {
         out.push_back(mark);
@@ -177,10 +177,15 @@ double RoundHalfAway(double x, int decimals)
 std::string NumberText(double x, int digits)
 {
     if (!std::isfinite(x))
-        return std::signbit(x) ? NonFiniteText(x) : " " + NonFiniteText(x);
+    {
+        std::string out = std::signbit(x) ? std::string() : std::string(" ");
+        out += NonFiniteText(x);
+        return out;
+    }
     const DecimalDigits d = detail::SignificantDigits(x, digits);
-    const bool negative = d.negative && !d.digits.empty();
-    return (negative ? "-" : " ") + GeneralBody(d, std::clamp(digits, 1, 17), false, '.');
+    std::string out(1, d.negative && !d.digits.empty() ? '-' : ' ');
+    out += GeneralBody(d, std::clamp(digits, 1, 17), false, '.');
+    return out;
 }
 
 std::string GeneralNumber(double x, int digits, char decimalMark)
@@ -188,8 +193,9 @@ std::string GeneralNumber(double x, int digits, char decimalMark)
     if (!std::isfinite(x))
         return NonFiniteText(x);
     const DecimalDigits d = detail::SignificantDigits(x, digits);
-    const bool negative = d.negative && !d.digits.empty();
-    return (negative ? "-" : "") + GeneralBody(d, std::clamp(digits, 1, 17), true, decimalMark);
+    std::string out = d.negative && !d.digits.empty() ? std::string("-") : std::string();
+    out += GeneralBody(d, std::clamp(digits, 1, 17), true, decimalMark);
+    return out;
 }
 
 std::string FormatPattern(double x, std::string_view pattern, char decimalMark)
@@ -311,7 +317,7 @@ double LeadingNumber(std::string_view text)
         negative = s[i] == '-';
         ++i;
     }
-    std::string number; // digits, at most one ".", then "e" and the exponent
+    std::string number = "0"; // digits, at most one ".", then "e" and the exponent
     bool anyDigit = false;
     while (i < s.size() && isDigit(s[i])) {
         number.push_back(s[i++]);
@@ -337,8 +343,6 @@ double LeadingNumber(std::string_view text)
         if (j > firstDigit) // "1E" and "1E+" read as 1
             number += exponent;
     }
-    if (number.front() == '.')
-        number.insert(0, "0");
     double v = 0.0;
     const auto res = std::from_chars(number.data(), number.data() + number.size(), v);
     if (res.ec == std::errc::result_out_of_range) {
