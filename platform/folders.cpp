@@ -1,0 +1,120 @@
+#include "platform/folders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#ifndef SPARVIK_DATA_DIR
+#define SPARVIK_DATA_DIR ""
+#endif
+#ifndef SPARVIK_SOURCE_DATA_DIR
+#define SPARVIK_SOURCE_DATA_DIR ""
+#endif
+
+namespace platform {
+namespace {
+
+bool IsDir(const std::string& path)
+{
+    return !path.empty() && QFileInfo(QString::fromStdString(path)).isDir();
+}
+
+std::string Clean(const QString& path)
+{
+    return QDir::cleanPath(path).toStdString();
+}
+
+} // namespace
+
+std::string ExecutableFolder()
+{
+    if (QCoreApplication::instance())
+        return Clean(QCoreApplication::applicationDirPath());
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : exe.parent_path().string();
+}
+
+std::string ProgramFolder()
+{
+    if (const char* env = std::getenv("SPARVIK_DATA_DIR"); env && *env)
+        return Clean(QString::fromLocal8Bit(env));
+    const std::string exeDir = ExecutableFolder();
+    if (!exeDir.empty()) {
+        const std::string beside = Clean(QString::fromStdString(exeDir + "/../share/sparvik"));
+        if (IsDir(beside))
+            return beside;
+    }
+    if (IsDir(SPARVIK_SOURCE_DATA_DIR))
+        return Clean(QString::fromUtf8(SPARVIK_SOURCE_DATA_DIR));
+    return Clean(QString::fromUtf8(SPARVIK_DATA_DIR));
+}
+
+std::string UserDataFolder()
+{
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/')
+        return Clean(QString::fromLocal8Bit(xdg) + "/sparvik");
+    return Clean(QDir::homePath() + "/.local/share/sparvik");
+}
+
+std::string JoinPath(std::string_view folder, std::string_view name)
+{
+    std::string out(folder);
+    if (!out.empty() && out.back() != '/')
+        out += '/';
+    out += name;
+    return out;
+}
+
+std::string FolderOf(std::string_view path)
+{
+    const auto slash = path.rfind('/');
+    if (slash == std::string_view::npos)
+        return {};
+    if (slash == 0)
+        return "/";
+    return std::string(path.substr(0, slash));
+}
+
+std::string FileNameOf(std::string_view path)
+{
+    const auto slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+bool FileExists(std::string_view path)
+{
+    if (path.empty())
+        return false;
+    return QFileInfo(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()))).isFile();
+}
+
+bool NormalFileExists(std::string_view path)
+{
+    return FileExists(path) && !FileNameOf(path).starts_with('.');
+}
+
+std::string FindDataFile(std::string_view name)
+{
+    for (const std::string& folder : {UserDataFolder(), ProgramFolder()}) {
+        const std::string path = JoinPath(folder, name);
+        if (FileExists(path))
+            return path;
+    }
+    return {};
+}
+
+std::string WritableDataFile(std::string_view name)
+{
+    const std::string folder = UserDataFolder();
+    if (!QDir().mkpath(QString::fromStdString(folder)))
+        return {};
+    return JoinPath(folder, name);
+}
+
+} // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+// Reading and writing one key of an INI file, as the project files need it: the behaviour of
+// the Windows profile functions, byte for byte on disk (CR LF line ends, Windows-1252 text).
+//
+// Sections and keys are matched without regard to letter case and with surrounding blanks
+// ignored. Writing replaces an existing key's value in its own line (every other line stays
+// as it was), appends a new key after the last line of its section, appends a missing section
+// at the end of the file and creates a missing file. Values are written without quoting or
+// escaping; a read trims the blanks round a value and removes one pair of enclosing quotes.
+//
+// QSettings is not used for these files: it reorders keys, quotes and escapes values.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The value of `key` in `section` of the file at `path`, or `defaultValue` (without its
+// trailing blanks) when the file, the section or the key is missing. Like a read into a
+// buffer of `bufferSize` characters, the result holds at most bufferSize - 1 characters.
+// Texts are UTF-8; the file is read as Windows-1252.
+std::string ReadProfileString(std::string_view section, std::string_view key,
+                              std::string_view defaultValue, std::size_t bufferSize,
+                              const std::string& path);
+
+// Sets `key` in `section` of the file at `path` to `value`. Returns false, leaving the file
+// as it was, when the file cannot be read or written (missing folder, no permission, a folder
+// in its place), when a name is empty, or when a text holds a line break or a NUL character
+// (it would add lines of its own to the file).
+bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value,
+                        const std::string& path);
+
+} // namespace platform
