@@ -66,8 +66,6 @@ float ItemSingle(const DimPoints& items, std::size_t index)
     return single;
 }
 
-int Digits(const VarNumber& n) { return n.isSingle ? common::kSingleDigits : common::kDoubleDigits; }
-
 // The horizontal alignment group value of a DXFText, or -1 for none.
 int TextAlignment(std::string justify)
 {
@@ -199,7 +197,7 @@ void CDxf::WriteBlock(const DimPoints& colPoints, int n)
     if (const std::string* s = std::get_if<std::string>(&text)) {
         out.Text(1, *s);
     } else {
-        out.Plain(1, std::get<double>(text), common::kDoubleDigits);
+        out.Plain(1, std::get<double>(text));
     }
     out.Coord(50, ItemSingle(colPoints, t + 3));
     // The alignment is compared exactly: "l" is no alignment.
@@ -276,7 +274,7 @@ void CDxf::DXFArc(float X1, float Y1, float Radius, float Startangle, float Enda
 {
     OutputFile& out = OutputFile::Shared();
     EntityHead("ARC", X1, Y1, Linetype);
-    out.Plain(40, Radius, common::kSingleDigits);
+    out.Plain(40, Radius);
     out.Coord(50, Startangle);
     out.Coord(51, Endangle);
 }
@@ -302,13 +300,13 @@ void CDxf::DXFText(const std::string& strText, float X1, float Y1,
     out.Coord(10, X1);
     out.Coord(20, Y1);
     out.Literal(30, "0.0");
-    out.Size(40, TextHeight ? TextHeight->value : TextSize);
+    out.Size(40, TextHeight ? *TextHeight : VarNumber(TextSize));
     out.Int(62, TextColor);
     if (Rotation) {
-        out.Plain(50, Rotation->value, Digits(*Rotation));
+        out.Plain(50, *Rotation);
     }
     if (Slant) {
-        out.Plain(51, Slant->value, Digits(*Slant));
+        out.Plain(51, *Slant);
     }
     if (const int align = TextAlignment(Justify); align >= 0) {
         out.Int(72, align);
@@ -330,19 +328,18 @@ void CDxf::Leader(const std::string& strText, float X1, float Y1, float X2, floa
     // The text stands centred on the end of the leader, half a text height beyond it, on
     // the side the last segment points to.
     const bool toRight = X3 > X2;
-    double tx = toRight ? X3 + h.value / 2 : X3 - h.value / 2;
-    double ty = Y3 - h.value / 2;
-    if (h.isSingle) {
-        tx = common::ToSingle(tx);
-        ty = common::ToSingle(ty);
-    }
+    const double txValue = toRight ? X3 + h.value / 2 : X3 - h.value / 2;
+    const double tyValue = Y3 - h.value / 2;
+    // With a Single height the position is Single arithmetic, as the coordinates are.
+    const VarNumber tx = h.isSingle ? VarNumber(common::ToSingle(txValue)) : VarNumber(txValue);
+    const VarNumber ty = h.isSingle ? VarNumber(common::ToSingle(tyValue)) : VarNumber(tyValue);
 
     out.Literal(0, "LINE");
     out.Literal(8, kLayer);
     out.Int(62, DimColor);
     out.Coord(10, X1);
     out.Coord(20, Y1);
-    out.Plain(30, 0, common::kSingleDigits);
+    out.Plain(30, 0);
     out.Coord(11, X2);
     out.Coord(21, Y2);
     out.Literal(31, "0.0");
@@ -367,10 +364,10 @@ void CDxf::Leader(const std::string& strText, float X1, float Y1, float X2, floa
     out.Coord(11, tx);
     out.Coord(21, ty);
     out.Literal(31, "0.0");
-    out.Plain(40, h.value, Digits(h));
+    out.Plain(40, h);
     out.Int(62, TextColor);
     if (Slant) {
-        out.Plain(51, Slant->value, Digits(*Slant));
+        out.Plain(51, *Slant);
     }
 }
 
@@ -417,10 +414,10 @@ void CDxf::DimVertical(float X1, float Y1, float X2, float Y2, float X3,
     out.Coord(20, Y1);
     out.Literal(30, "0.0");
     if (TextX) {
-        out.Coord(11, TextX->value);
+        out.Coord(11, *TextX);
         // Without TextY there is no value for the 21 group; the group is left out whole.
         if (TextY) {
-            out.Coord(21, TextY->value);
+            out.Coord(21, *TextY);
         }
     } else {
         out.Coord(11, X3);
@@ -446,10 +443,10 @@ void CDxf::DimHorizontal(float X1, float Y1, float X2, float Y2, float Y3,
     out.Literal(50, "  0");
     out.Coord(10, X1);
     out.Coord(20, Y3);
-    out.Plain(30, 0, common::kSingleDigits);
+    out.Plain(30, 0);
     if (TextX) {
-        out.Coord(11, TextX->value);
-        out.Coord(21, TextY->value);
+        out.Coord(11, *TextX);
+        out.Coord(21, *TextY);
     } else {
         out.Coord(11, X1);
         out.Coord(21, Y3);

@@ -9,24 +9,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <type_traits>
-
 #include "dxfwriter/dim_points.h"
+#include "dxfwriter/var_number.h"
 
 namespace dxfwriter {
-
-// A number passed where any numeric kind is accepted. It remembers whether it was a Single,
-// because the plain number form shows a Single with 7 significant digits and every other
-// kind with 15.
-struct VarNumber {
-    VarNumber(float v) : value(v), isSingle(true) {}
-    VarNumber(double v) : value(v), isSingle(false) {}
-    template <typename T, std::enable_if_t<std::is_integral_v<T>, int> = 0>
-    VarNumber(T v) : value(static_cast<double>(v)), isSingle(false) {}
-
-    double value;
-    bool isSingle;
-};
 
 class CDxf {
 public:

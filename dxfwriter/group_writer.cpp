@@ -27,34 +27,50 @@ std::string RightAligned(int value, std::size_t width)
     return text;
 }
 
+// The value whose 15-digit decimal form is the number's own decimal form: for a Single its
+// 7 significant digits.
+double DecimalValue(VarNumber n)
+{
+    if (!n.isSingle) {
+        return n.value;
+    }
+    const std::string text = common::GeneralNumber(n.value, common::kSingleDigits, '.');
+    double value = n.value;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
 } // namespace
 
 std::string Code(int code) { return RightAligned(code, 3); }
 
 std::string Integer(int value) { return RightAligned(value, 6); }
 
-std::optional<std::string> Size(double value)
+// A NaN or an infinity has no form in a DXF file: the group is left out.
+
+std::optional<std::string> Size(VarNumber n)
 {
-    if (!std::isfinite(value)) {
+    if (!std::isfinite(n.value)) {
         return std::nullopt;
     }
-    return common::FormatPattern(value, "0.0###", '.');
+    return common::FormatPattern(DecimalValue(n), "0.0###", '.');
 }
 
-std::optional<std::string> Coordinate(double value)
+std::optional<std::string> Coordinate(VarNumber n)
 {
-    if (!std::isfinite(value)) {
+    if (!std::isfinite(n.value)) {
         return std::nullopt;
     }
-    return common::FormatPattern(value, "0.00", '.');
+    return common::FormatPattern(DecimalValue(n), "0.00", '.');
 }
 
-std::optional<std::string> Plain(double value, int digits)
+std::optional<std::string> Plain(VarNumber n)
 {
-    if (!std::isfinite(value)) {
+    if (!std::isfinite(n.value)) {
         return std::nullopt;
     }
-    return common::NumberText(value, digits) + " ";
+    return common::NumberText(n.value, n.isSingle ? common::kSingleDigits : common::kDoubleDigits) +
+           " ";
 }
 
 std::string Text(std::string_view utf8)

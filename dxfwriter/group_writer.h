@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "dxfwriter/var_number.h"
+
 namespace dxfwriter {
 
 // The text forms of the values.
@@ -21,12 +23,12 @@ std::string Code(int code);
 // Flags and colour numbers right-aligned in 6 characters ("     1", "    12").
 std::string Integer(int value);
 // Sizes: at least one digit before the point, one to four after ("0.0###"): 1 -> "1.0".
-std::optional<std::string> Size(double value);
+std::optional<std::string> Size(VarNumber value);
 // Coordinates and angles: exactly two decimals, no grouping: -0.5 -> "-0.50".
-std::optional<std::string> Coordinate(double value);
+std::optional<std::string> Coordinate(VarNumber value);
 // The plain number form: the sign place, the shortest decimal form, one trailing blank:
-// 2 -> " 2 ", -45 -> "-45 ", 0.5 -> " .5 ". `digits` is 7 for a Single, 15 for a Double.
-std::optional<std::string> Plain(double value, int digits);
+// 2 -> " 2 ", -45 -> "-45 ", 0.5 -> " .5 ".
+std::optional<std::string> Plain(VarNumber value);
 // A text value: Windows-1252, unchanged except that a line break, which would end the value
 // line early and shift every later group, becomes a blank.
 std::string Text(std::string_view utf8);
@@ -58,9 +60,9 @@ public:
     bool Text(int code, std::string_view utf8) { return Group(code, form::Text(utf8)); }
     bool Literal(int code, std::string_view value) { return Group(code, std::string(value)); }
     bool Int(int code, int value) { return Group(code, form::Integer(value)); }
-    bool Size(int code, double value) { return Group(code, form::Size(value)); }
-    bool Coord(int code, double value) { return Group(code, form::Coordinate(value)); }
-    bool Plain(int code, double value, int digits) { return Group(code, form::Plain(value, digits)); }
+    bool Size(int code, VarNumber value) { return Group(code, form::Size(value)); }
+    bool Coord(int code, VarNumber value) { return Group(code, form::Coordinate(value)); }
+    bool Plain(int code, VarNumber value) { return Group(code, form::Plain(value)); }
 
     // Pushes buffered lines to the file, so a write error shows now.
     void Flush();

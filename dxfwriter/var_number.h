@@ -1,0 +1,22 @@
+#pragma once
+// A number as the writer receives it: the value and whether it came as a Single.
+
+#include <type_traits>
+
+namespace dxfwriter {
+
+// Numbers are turned into text from their decimal form: a Single from its 7 significant
+// digits, every other kind from 15. So a Single 2.675 is written 2.68, though the float
+// nearest to it lies just below 2.675. Constructing from float, double or an integer type
+// records the kind.
+struct VarNumber {
+    VarNumber(float v) : value(v), isSingle(true) {}
+    VarNumber(double v) : value(v), isSingle(false) {}
+    template <typename T, std::enable_if_t<std::is_integral_v<T>, int> = 0>
+    VarNumber(T v) : value(static_cast<double>(v)), isSingle(false) {}
+
+    double value;
+    bool isSingle;
+};
+
+} // namespace dxfwriter
