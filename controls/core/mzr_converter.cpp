@@ -329,12 +329,12 @@ std::string MzrConverter::Inch2Mezur(std::string_view invalue) const
 }
 
 // The decimal form: no decimals for a whole number, else one to DecimalPlaces decimals.
-std::string MzrConverter::Pattern(double x) const
+std::string MzrConverter::Pattern(double x, char mark) const
 {
     std::string pattern = "0";
     if (s_.DecimalPlaces > 0 && x != std::floor(x))
         pattern = "0.0" + std::string(static_cast<size_t>(s_.DecimalPlaces - 1), '#');
-    return common::FormatPattern(x, pattern, decimalMark_);
+    return common::FormatPattern(x, pattern, mark);
 }
 
 bool MzrConverter::Format(double value, std::string& text) const
@@ -360,17 +360,21 @@ bool MzrConverter::Format(double value, std::string& text) const
     const std::string inchMark = s_.ShowUnits ? "\"" : "";
     const std::string separator = s_.ShowDash ? "-" : " ";
     const double a = std::fabs(v);
+    // Centimetre and millimetre texts are read back by the locale-aware number test, so they
+    // carry the locale's decimal mark. A feet-inch text with its marks is read back by the
+    // feet-inch reader, which takes only the period; without marks it is a plain number.
+    const char mark = (units == Centimeters || units == Millimeters || !s_.ShowUnits) ? decimalMark_ : '.';
 
     std::string t;
     if (units == Centimeters) {
-        t = Pattern(a) + (s_.ShowUnits ? " cm" : "");
+        t = Pattern(a, mark) + (s_.ShowUnits ? " cm" : "");
     } else if (units == Millimeters) {
-        t = Pattern(a);
+        t = Pattern(a, mark);
         if (s_.ShowMMSeparator) {
-            const size_t mark = t.find(decimalMark_);
+            const size_t markAt = t.find(decimalMark_);
             const std::string_view tv = t;
-            t = GroupDigits(tv.substr(0, mark)) +
-                std::string(mark == std::string::npos ? std::string_view() : tv.substr(mark));
+            t = GroupDigits(tv.substr(0, markAt)) +
+                std::string(markAt == std::string::npos ? std::string_view() : tv.substr(markAt));
         }
         t += s_.ShowUnits ? " mm" : "";
     } else {
@@ -416,16 +420,16 @@ bool MzrConverter::Format(double value, std::string& text) const
                 t += (t.empty() ? "" : " ") + fraction;
             t += inchMark;
         } else if (units == DecInch) {
-            t = Pattern(a) + inchMark;
+            t = Pattern(a, mark) + inchMark;
         } else if (units == DecFeet) {
-            t = Pattern(a / kInchesPerFoot) + feetMark;
+            t = Pattern(a / kInchesPerFoot, mark) + feetMark;
         } else { // DecMezur: feet and inches taken before any rounding of the fraction
             const double f = std::floor(a / kInchesPerFoot);
             const double d = a - kInchesPerFoot * f;
             if (f == 0.0)
-                t = Pattern(d) + inchMark;
+                t = Pattern(d, mark) + inchMark;
             else
-                t = std::to_string(static_cast<int64_t>(f)) + feetMark + separator + Pattern(d) + inchMark;
+                t = std::to_string(static_cast<int64_t>(f)) + feetMark + separator + Pattern(d, mark) + inchMark;
         }
     }
 

@@ -74,7 +74,8 @@ public:
     using PropertyChangedHandler = std::function<void(std::string_view propertyName)>;
 
     // `decimalMark` is the decimal mark of the user's locale: the whole-text number test and
-    // the decimal texts use it, the parts of a feet-inch text always use the period.
+    // the centimetre and millimetre texts use it; the parts of a feet-inch text, read or
+    // written with their marks, use the period.
     explicit MzrConverter(char decimalMark = DefaultDecimalMark());
 
     // The hook captures its owner; a copy would call into the wrong object.
@@ -135,7 +136,7 @@ private:
     bool ReadNumber(std::string_view text, double& number) const;
     double FeetInchText(std::string_view text) const;
     bool Format(double value, std::string& text) const;
-    std::string Pattern(double x) const;
+    std::string Pattern(double x, char mark) const;
     void Changed(std::string_view name) const;
 
     MzrSettings s_;

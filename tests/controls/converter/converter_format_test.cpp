@@ -1,0 +1,197 @@
+// Writing lengths as text. Expected texts are worked out by hand: feet = whole part of
+// inches / 12, the fraction in 1/FractionalValue inch rounded halves to even and reduced,
+// decimals rounded halves away from zero.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "controls/core/mzr_converter.h"
+
+namespace {
+
+using namespace controls;
+
+struct Settings {
+    MzrUnits units = FractMezur;
+    BaseUnit base = InchBase;
+    int fraction = 16;
+    int decimals = 4;
+    bool dash = true;
+    bool marks = true;
+    bool separator = false;
+};
+
+Settings Units(MzrUnits u)
+{
+    Settings s;
+    s.units = u;
+    return s;
+}
+
+void Apply(MzrConverter& c, const Settings& s)
+{
+    c.SetUnits(s.units);
+    c.SetBaseUnits(s.base);
+    c.SetFractionalValue(s.fraction);
+    c.SetDecimalPlaces(s.decimals);
+    c.SetShowDash(s.dash);
+    c.SetShowUnits(s.marks);
+    c.SetShowMMSeparator(s.separator);
+}
+
+struct FormatCase {
+    double value;
+    Settings settings;
+    const char* text;
+};
+
+Settings With(Settings s, void (*change)(Settings&))
+{
+    change(s);
+    return s;
+}
+
+const FormatCase kFormatTable[] = {
+    {66.5, Units(FractMezur), "5'-6 1/2\""},
+    {66.5, With(Units(FractMezur), [](Settings& s) { s.dash = false; }), "5' 6 1/2\""},
+    {66.5, With(Units(FractMezur), [](Settings& s) { s.marks = false; }), "5-6 1/2"},
+    {66.5, With(Units(FractMezur), [](Settings& s) { s.dash = s.marks = false; }), "5 6 1/2"},
+    {66, Units(FractMezur), "5'-6\""},
+    {60, Units(FractMezur), "5'-0\""},
+    {6.5, Units(FractMezur), "6 1/2\""},
+    {0.5, Units(FractMezur), "1/2\""},
+    {0, Units(FractMezur), "0\""},
+    {0.01, Units(FractMezur), "0\""},
+    {-66.5, Units(FractMezur), "-5'-6 1/2\""},
+    {71.99, Units(FractMezur), "6'-0\""},
+    {11.99, Units(FractMezur), "1'-0\""},
+    {11.99, Units(FractInch), "12\""},
+    {150.25, Units(FractInch), "150 1/4\""},
+    {66.53125, Units(FractMezur), "5'-6 1/2\""},  // 8.5 sixteenths become 8
+    {66.09375, Units(FractMezur), "5'-6 1/8\""},  // 1.5 sixteenths become 2
+    {6.09375, Units(FractMezur), "6 1/8\""},      // 6 3/32
+    {6.03125, Units(FractMezur), "6\""},          // 6 1/32
+    {66.53, With(Units(FractMezur), [](Settings& s) { s.fraction = 32; }), "5'-6 17/32\""},
+    {66.49, With(Units(FractMezur), [](Settings& s) { s.fraction = 64; }), "5'-6 31/64\""},
+    {66.5, With(Units(FractMezur), [](Settings& s) { s.fraction = 1; }), "5'-6\""},
+    {66.53, With(Units(FractMezur), [](Settings& s) { s.fraction = 1; }), "5'-7\""},
+    {60.1875, Units(FractMezur), "5'-0 3/16\""},
+    {0.75, With(Units(FractMezur), [](Settings& s) { s.marks = false; }), "3/4"},
+    {-0.75, Units(FractInch), "-3/4\""},
+    {66, Units(DecInch), "66\""},
+    {66.5, Units(DecInch), "66.5\""},
+    {66, Units(DecFeet), "5.5'"},
+    {66.5, Units(DecFeet), "5.5417'"},
+    {66.5, Units(DecMezur), "5'-6.5\""},
+    {5.99, Units(DecMezur), "5.99\""},
+    {71.99, Units(DecMezur), "5'-11.99\""},
+    {60, Units(DecMezur), "5'-0\""},
+    {66.00001, Units(DecInch), "66.0\""},           // not whole: at least one decimal
+    {66.123456, Units(DecInch), "66.1235\""},
+    {66.12345, With(Units(DecInch), [](Settings& s) { s.decimals = 0; }), "66\""},
+    {66.5, With(Units(DecInch), [](Settings& s) { s.decimals = 0; }), "67\""}, // half away
+    {0.01, Units(DecInch), "0\""},                   // below half a sixteenth: the zero text
+    {0.01, Units(DecFeet), "0\""},
+    {5, Units(Centimeters), "12.7 cm"},
+    {66, Units(Centimeters), "167.64 cm"},
+    {-5, With(Units(Centimeters), [](Settings& s) { s.marks = false; }), "-12.7"},
+    {1, Units(Millimeters), "25.4 mm"},
+    {400, With(Units(Millimeters), [](Settings& s) { s.base = MillimeterBase; s.decimals = 0; s.separator = true; }), "400 mm"},
+    {2400, With(Units(Millimeters), [](Settings& s) { s.base = MillimeterBase; s.decimals = 0; s.separator = true; }), "2 400 mm"},
+    {-2400, With(Units(Millimeters), [](Settings& s) { s.base = MillimeterBase; s.decimals = 0; s.separator = true; }), "-2 400 mm"},
+    {1234567.25, With(Units(Millimeters), [](Settings& s) { s.base = MillimeterBase; s.separator = true; }), "1 234 567.25 mm"},
+    {123456789, With(Units(Millimeters), [](Settings& s) { s.base = MillimeterBase; s.separator = true; }), "123 456 789 mm"},
+    {1234567890, With(Units(Millimeters), [](Settings& s) { s.base = MillimeterBase; s.separator = true; }), "1234567890 mm"},
+    {999, With(Units(Millimeters), [](Settings& s) { s.base = MillimeterBase; s.separator = true; }), "999 mm"},
+    {2400, With(Units(Millimeters), [](Settings& s) { s.base = MillimeterBase; }), "2400 mm"},
+    {1000, With(Units(Centimeters), [](Settings& s) { s.base = MillimeterBase; }), "100 cm"},
+    {254, With(Units(DecInch), [](Settings& s) { s.base = MillimeterBase; s.decimals = 2; }), "10\""},
+    {1000, With(Units(FractMezur), [](Settings& s) { s.base = MillimeterBase; }), "3'-3 3/8\""}, // 39.370 in
+    // A slightly negative value that shows as zero has no sign.
+    {-0.01, Units(FractMezur), "0\""},
+    {-0.01, Units(FractInch), "0\""},
+    {-0.01, Units(DecInch), "0\""},
+    {-0.04, With(Units(DecInch), [](Settings& s) { s.fraction = 64; s.decimals = 1; }), "0.0\""},
+    {-0.4, With(Units(Millimeters), [](Settings& s) { s.base = MillimeterBase; s.decimals = 0; }), "0 mm"},
+    {-0.00001, Units(Centimeters), "0.0 cm"},
+    {-0.01, With(Units(FractMezur), [](Settings& s) { s.marks = false; }), "0"},
+};
+
+TEST(ConverterFormat, Table)
+{
+    for (const FormatCase& c : kFormatTable) {
+        MzrConverter conv('.');
+        Apply(conv, c.settings);
+        EXPECT_EQ(conv.Inch2Mezur(c.value), c.text)
+            << c.value << " units " << c.settings.units << " base " << c.settings.base;
+    }
+}
+
+TEST(ConverterFormat, TextValues)
+{
+    MzrConverter c('.');
+    EXPECT_EQ(c.Inch2Mezur(std::string_view("66.5")), "5'-6 1/2\"");
+    EXPECT_EQ(c.Inch2Mezur(std::string_view(" -66 ")), "-5'-6\"");
+    // A text that is no number comes back exactly as it came.
+    EXPECT_EQ(c.Inch2Mezur(std::string_view("ABC")), "ABC");
+    EXPECT_EQ(c.Inch2Mezur(std::string_view("5'6")), "5'6");
+    EXPECT_EQ(c.Inch2Mezur(std::string_view("")), "");
+}
+
+TEST(ConverterFormat, DisabledGivesEmptyText)
+{
+    MzrConverter c('.');
+    c.SetEnabled(false);
+    EXPECT_EQ(c.Inch2Mezur(66.5), "");
+    EXPECT_EQ(c.Inch2Mezur(std::string_view("ABC")), "");
+}
+
+// A value too long to write as whole feet and inches comes back in its general form, which
+// still reads back as the same number; values that are no numbers never reach an integer.
+TEST(ConverterFormat, ValuesBeyondTheTextForms)
+{
+    MzrConverter c('.');
+    EXPECT_EQ(c.Inch2Mezur(1e20), "1E+20");
+    EXPECT_DOUBLE_EQ(c.Mezur2Inch(std::string_view(c.Inch2Mezur(1e20))), 1e20);
+    EXPECT_EQ(c.Inch2Mezur(-3e12), "-3000000000000");
+    EXPECT_FALSE(c.Inch2Mezur(std::numeric_limits<double>::infinity()).empty());
+    EXPECT_FALSE(c.Inch2Mezur(std::numeric_limits<double>::quiet_NaN()).empty());
+    c.SetUnits(FractInch);
+    EXPECT_EQ(c.Inch2Mezur(1e9), "1000000000\"");
+    c.SetUnits(Millimeters);
+    EXPECT_EQ(c.Inch2Mezur(std::numeric_limits<double>::max()),
+              "1.79769313486232E+308");
+}
+
+TEST(ConverterFormat, DecimalCommaLocale)
+{
+    MzrConverter c(',');
+    const struct {
+        double value;
+        Settings settings;
+        const char* text;
+    } cases[] = {
+        // Feet-inch texts with their marks keep the period: the feet-inch reader reads it.
+        {66.5, Units(DecInch), "66.5\""},
+        {66.5, Units(DecFeet), "5.5417'"},
+        {66.5, Units(DecMezur), "5'-6.5\""},
+        // Without marks the text is a plain number, read with the locale's mark.
+        {66.5, With(Units(DecInch), [](Settings& s) { s.marks = false; }), "66,5"},
+        {66.5, Units(FractMezur), "5'-6 1/2\""},
+        {5, Units(Centimeters), "12,7 cm"},
+        {2400.5, With(Units(Millimeters), [](Settings& s) { s.base = MillimeterBase; s.separator = true; }), "2 400,5 mm"},
+        {1234.25, With(Units(Millimeters), [](Settings& s) { s.base = MillimeterBase; s.separator = true; }), "1 234,25 mm"},
+    };
+    for (const auto& k : cases) {
+        Apply(c, k.settings);
+        EXPECT_EQ(c.Inch2Mezur(k.value), k.text) << k.value;
+    }
+    Apply(c, Units(FractMezur));
+    EXPECT_EQ(c.Inch2Mezur(std::string_view("66,5")), "5'-6 1/2\"");
+    EXPECT_EQ(c.Inch2Mezur(1e20), "1E+20");
+    EXPECT_EQ(c.Inch2Mezur(std::numeric_limits<double>::max()), "1,79769313486232E+308");
+}
+
+} // namespace

@@ -1,0 +1,245 @@
+// Reading length texts. Expected values are worked out by hand from the factors 12 in/ft,
+// 2.54 cm/in and 25.4 mm/in.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "controls/core/locale_number.h"
+#include "controls/core/mzr_converter.h"
+
+namespace {
+
+using namespace controls;
+
+constexpr double kMm = 25.4;
+
+struct ParseCase {
+    const char* text;
+    double inchBase;
+    double millimeterBase;
+};
+
+// Every text as typed, with its result under both base units.
+const ParseCase kParseTable[] = {
+    {"66", 66, 66},
+    {"2'6", 30, 762},
+    {"5'-6", 66, 66 * kMm},
+    {"5' 6-1/2", 66.5, 66.5 * kMm},
+    {"5'6 1/2\"", 66.5, 66.5 * kMm},
+    {"6 1/2", 6.5, 165.1},
+    {"1/2", 0.5, 12.7},
+    {"-3/4\"", -0.75, -19.05},
+    {"-5'6", -66, -66 * kMm},
+    {"5'", 60, 60 * kMm},
+    {"5'6.5", 66.5, 66.5 * kMm},
+    {"0.5'", 6, 152.4},
+    {"14cm", 14 / 2.54, 140},
+    {"14 cm.", 14 / 2.54, 140},
+    {"25.4 mm", 1, 25.4},
+    {"50%", 50, 50},
+    {"-50%", -50, -50},
+    {"1e3", 1000, 1000},
+    {"6''", 72, 72 * kMm},
+    {"5'6cm", 0, 0},
+    {"cm", 0, 0},
+    {"6 1/0", 0, 0},
+    {"ABC", 0, 0},
+    {"", 0, 0},
+    {"--5", 5, 5},
+    // Further consequences of the reading steps.
+    {"5' 6", 66, 66 * kMm},
+    {"5'6", 66, 66 * kMm},
+    {"5' - 6", 66, 66 * kMm},
+    {"6-1/2", 6.5, 6.5 * kMm},
+    {"6  1/2", 6.5, 6.5 * kMm},    // two blanks: the fraction's number skips them
+    {"5 6'", 672, 672 * kMm},      // the blank inside the feet is skipped: 56 feet
+    {"6 1/", 0, 0},                // empty denominator
+    {"5'6 1/2\" tall", 66.5, 66.5 * kMm}, // after the inch mark nothing counts
+    {"5 6", 5, 5 * kMm},           // a fraction without "/" counts as nothing
+    {"/2", 0, 0},                  // a "/" in first place is no fraction
+    {"  14 CM  ", 14 / 2.54, 140},
+    {"14Cm", 14 / 2.54, 140},
+    {"14 mm", 14 / kMm, 14},
+    {"1,000", 1000, 1000},         // the locale's group mark in a plain number
+    {"1 0", 1, kMm},               // blanks between digits: not a plain number
+    {"12%3", 12, 12},
+    {"x%", 0, 0},
+    // Fraction parts rounded to four decimals, halves to even (1/32 and 3/32 are exact).
+    {"0.03125/1", 0.0312, 0.0312 * kMm},
+    {"0.09375/1", 0.0938, 0.0938 * kMm},
+    {"6 1/0.00004", 0, 0},         // the denominator rounds to 0
+    {"6 1/3", 6 + 1.0 / 3.0, (6 + 1.0 / 3.0) * kMm},
+    // Overflow gives 0.
+    {"1E400'", 0, 0},
+    {"1e308'", 0, 0},
+    {"1E999", 0, 0},
+};
+
+TEST(ConverterParse, TableUnderBothBaseUnits)
+{
+    MzrConverter inch('.');
+    MzrConverter mm('.');
+    mm.SetBaseUnits(MillimeterBase);
+    for (const ParseCase& c : kParseTable) {
+        EXPECT_DOUBLE_EQ(inch.Mezur2Inch(std::string_view(c.text)), c.inchBase) << "\"" << c.text << "\"";
+        EXPECT_DOUBLE_EQ(mm.Mezur2Inch(std::string_view(c.text)), c.millimeterBase) << "\"" << c.text << "\"";
+    }
+}
+
+// The display unit plays no part: a plain number is always in the base unit.
+TEST(ConverterParse, DisplaySettingsDoNotMatter)
+{
+    MzrConverter c('.');
+    for (const MzrUnits u : {DecInch, DecFeet, DecMezur, FractInch, FractMezur, Centimeters, Millimeters}) {
+        c.SetUnits(u);
+        EXPECT_DOUBLE_EQ(c.Mezur2Inch(std::string_view("66")), 66.0) << u;
+        EXPECT_DOUBLE_EQ(c.Mezur2Inch(std::string_view("5'6 1/2")), 66.5) << u;
+    }
+}
+
+// Millimetre texts written with grouping blanks read back as the number they show (a text
+// box that re-reads its own "2 400 mm" must keep 2400 mm, not 0).
+TEST(ConverterParse, GroupedMillimetresReadBack)
+{
+    MzrConverter mm('.');
+    mm.SetBaseUnits(MillimeterBase);
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"2 400 mm", 2400},
+        {"1 000 mm", 1000},
+        {"12 345 mm", 12345},
+        {"123 456 mm", 123456},
+        {"1 234 567 mm", 1234567},
+        {"123 456 789 mm", 123456789},
+        {"2 400.5 mm", 2400.5},
+        {"-2 400 mm", -2400},
+        {"2 400", 2400},   // the same form without the mark (ShowUnits False)
+        // Only the form the formatter writes: anything else is not a grouped number.
+        {"24 00 mm", 0},
+        {"2  400 mm", 0},
+        {"2 40 mm", 0},
+        {"1 234 567 890 mm", 0},
+        {"2 400. mm", 0},
+        {"2 400,5 mm", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(mm.Mezur2Inch(std::string_view(c.text)), c.value) << c.text;
+
+    MzrConverter inch('.');
+    EXPECT_DOUBLE_EQ(inch.Mezur2Inch(std::string_view("2 400 mm")), 2400 / kMm);
+}
+
+TEST(ConverterParse, TextIsLeftNormalised)
+{
+    MzrConverter c('.');
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {" 14 cm", "14"},
+        {"25.4 mm.", "25.4"},
+        {"-50 %", "50"},
+        {" 5'-6 1/2\" ", "5'-6 1/2\""},
+        {"-5'6", "5'6"},
+        {"abc", "ABC"},
+        {"5'6cm", "5'6"},
+        {"\t5", "\t5"},   // only blanks are trimmed
+    };
+    for (const auto& k : cases) {
+        std::string text = k.in;
+        c.Mezur2Inch(text);
+        EXPECT_EQ(text, k.out) << k.in;
+    }
+}
+
+TEST(ConverterParse, DisabledReadsZeroAndLeavesTheText)
+{
+    MzrConverter c('.');
+    c.SetEnabled(false);
+    std::string text = " 5'6 ";
+    EXPECT_EQ(c.Mezur2Inch(text), 0.0);
+    EXPECT_EQ(text, " 5'6 ");
+}
+
+TEST(ConverterParse, LongFeetInchTextReadsZero)
+{
+    MzrConverter c('.');
+    std::string longText = "5'6" + std::string(32767, ' ') + "x";
+    EXPECT_EQ(c.Mezur2Inch(std::string_view(longText)), 0.0);
+    // A plain number is not read by positions and stays readable.
+    const std::string longNumber = "66" + std::string(40000, ' ');
+    EXPECT_EQ(c.Mezur2Inch(std::string_view(longNumber)), 66.0);
+}
+
+// Under a decimal-comma locale the whole text follows the locale, the parts of a feet-inch
+// text the period.
+TEST(ConverterParse, DecimalCommaLocale)
+{
+    MzrConverter c(',');
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"6,5", 6.5},
+        {"-6,5", -6.5},
+        {"1.234,5", 1234.5}, // "." is the group mark there
+        {"5'6,5", 66},       // the feet-inch part stops at the comma
+        {"5'6.5", 66.5},
+        {"6.5", 65},         // a group mark, not a decimal mark
+        {"12,7 cm", 5},
+        {"25,4 mm", 1},
+        {"12,5%", 12.5},
+    };
+    for (const auto& k : cases)
+        EXPECT_DOUBLE_EQ(c.Mezur2Inch(std::string_view(k.text)), k.value) << k.text;
+
+    MzrConverter mm(',');
+    mm.SetBaseUnits(MillimeterBase);
+    EXPECT_DOUBLE_EQ(mm.Mezur2Inch(std::string_view("2 400,5 mm")), 2400.5);
+    EXPECT_DOUBLE_EQ(mm.Mezur2Inch(std::string_view("2 400.5 mm")), 0.0);
+}
+
+TEST(LocaleNumber, WholeTextForms)
+{
+    const struct {
+        const char* text;
+        char mark;
+        bool isNumber;
+        double value;
+    } cases[] = {
+        {"66", '.', true, 66},
+        {"  +66  ", '.', true, 66},
+        {"-.5", '.', true, -0.5},
+        {"5.", '.', true, 5},
+        {"1E3", '.', true, 1000},
+        {"1e-3", '.', true, 0.001},
+        {"2.5E+2", '.', true, 250},
+        {"1,234,567.5", '.', true, 1234567.5},
+        {"1e-400", '.', true, 0},
+        {"1e400", '.', false, 0},
+        {"", '.', false, 0},
+        {" ", '.', false, 0},
+        {"-", '.', false, 0},
+        {".", '.', false, 0},
+        {",5", '.', false, 0},
+        {"1E", '.', false, 0},
+        {"1 2", '.', false, 0},
+        {"5'", '.', false, 0},
+        {"1/2", '.', false, 0},
+        {"14CM", '.', false, 0},
+        {"\t5", '.', false, 0},
+        {"6,5", ',', true, 6.5},
+        {"1.000,25", ',', true, 1000.25},
+    };
+    for (const auto& c : cases) {
+        const auto n = LocaleNumber(c.text, c.mark);
+        EXPECT_EQ(n.has_value(), c.isNumber) << "\"" << c.text << "\"";
+        if (n && c.isNumber) {
+            EXPECT_DOUBLE_EQ(*n, c.value) << "\"" << c.text << "\"";
+        }
+    }
+}
+
+} // namespace
