@@ -1,6 +1,7 @@
 #include "engine/rezude.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/numbers.h"
 #include "common/numtext.h"
@@ -32,8 +33,15 @@ std::string CRezude::GeneralSlopeText(double slope)
     return common::GeneralNumber(slope, common::kSingleDigits, common::UserDecimalMark());
 }
 
-std::string CRezude::CutSlopeText(const std::string& text, double decidingSlope)
+std::string CRezude::CutSlopeText(double rise, double decidingSlope)
 {
+    std::string text = GeneralSlopeText(rise);
+    // The general form switches to an exponent for small rises (0.0883883 is written
+    // "8.838835E-02") and for rises of more than seven digits; cutting that text would show
+    // "8.83", a figure a hundred times too large. Such a rise is cut from its plain decimal
+    // form instead ("0.08").
+    if (std::isfinite(rise) && text.find('E') != std::string::npos)
+        text = common::FormatPattern(rise, "0.##########", common::UserDecimalMark());
     const std::size_t keep = decidingSlope < 10.0 ? 4 : 5;
     return text.substr(0, std::min(keep, text.size()));
 }
@@ -55,7 +63,7 @@ std::string CRezude::PitchText(double slope) const
 
 std::string CRezude::HipPitchText(double hipSlope) const
 {
-    return " " + CutSlopeText(GeneralSlopeText(PitchRise(hipSlope)), hipSlope) + RunSuffix();
+    return " " + CutSlopeText(PitchRise(hipSlope), hipSlope) + RunSuffix();
 }
 
 // ---- The Calculated event ----------------------------------------------------------------

@@ -322,9 +322,10 @@ private:
     // place and the user's decimal mark; both keep at most 7 significant digits.
     static std::string SignedSlopeText(double slope);
     static std::string GeneralSlopeText(double slope);
-    // The rise of a hip text cut (not rounded) to its first 4 characters when the deciding
-    // slope is below 10, else to its first 5; a shorter text stays whole.
-    static std::string CutSlopeText(const std::string& text, double decidingSlope);
+    // The general text of a rise cut (not rounded) to its first 4 characters when the
+    // deciding slope is below 10, else to its first 5; a shorter text stays whole. A rise
+    // whose general text has an exponent is cut from its plain decimal form.
+    static std::string CutSlopeText(double rise, double decidingSlope);
     // The slope as written in a pitch text: unchanged in imperial mode, rounded to a whole
     // number (halves to even) in metric mode.
     double PitchRise(double slope) const;
