@@ -58,10 +58,10 @@ std::vector<std::string> QtNameFilters(const std::string& filter)
         std::string caption = parts[i];
         std::string patterns;
         std::size_t p = 0;
-        const std::string& spec = parts[i + 1];
-        while (p <= spec.size()) {
-            const auto semi = spec.find(';', p);
-            std::string one = spec.substr(p, semi == std::string::npos ? std::string::npos : semi - p);
+        const std::string& patternList = parts[i + 1];
+        while (p <= patternList.size()) {
+            const auto semi = patternList.find(';', p);
+            std::string one = patternList.substr(p, semi == std::string::npos ? std::string::npos : semi - p);
             if (one == "*.*")
                 one = "*";
             if (!one.empty())

@@ -83,7 +83,7 @@ public:
     void SetPrinter(QPrinter* printer) { printer_ = printer; }
 
     MsgResult MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
-                         const std::string& title, MsgDefault defaultButton) override;
+                         const std::string& title, MsgDefault defaultButton = MsgDefault::First) override;
     std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
     std::optional<std::string> OpenFile(const FileDialogOptions& options) override;
@@ -132,7 +132,7 @@ public:
     void Clear();
 
     MsgResult MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
-                         const std::string& title, MsgDefault defaultButton) override;
+                         const std::string& title, MsgDefault defaultButton = MsgDefault::First) override;
     std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
     std::optional<std::string> OpenFile(const FileDialogOptions& options) override;

@@ -1,0 +1,185 @@
+// Profile (INI) files: the Windows profile-function rules that project files rely on.
+#include "platform/profile_file.h"
+
+#include "test_util.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using platform::ReadProfileString;
+using platform::WriteProfileString;
+using namespace platform_test;
+
+namespace {
+
+class ProfileFile : public ::testing::Test {
+protected:
+    std::string Path(const std::string& name = "p.rft") const { return TempPath(dir_, name); }
+    QTemporaryDir dir_;
+};
+
+// The fixture was written by hand: CR LF line ends, the name in Windows-1252 bytes
+// (n-tilde F1, e-acute E9, one-half BD, euro 80).
+const std::string kFixture = std::string(SPARVIK_TEST_DATA) + "/fixtures/project.rft";
+
+TEST_F(ProfileFile, NewFileHoldsTheKeysInWriteOrderWithCrLfAndCp1252Bytes)
+{
+    const std::string path = Path();
+    ASSERT_TRUE(WriteProfileString("Settings", "Units", "0", path));
+    ASSERT_TRUE(WriteProfileString("Settings", "RoofName", "Gaño café ½\" € 5", path));
+    ASSERT_TRUE(WriteProfileString("Settings", "Spacing", "16\"", path));
+    ASSERT_TRUE(WriteProfileString("Hip", "HipLayout", "Corner", path));
+    EXPECT_EQ(ReadBytes(path), ReadBytes(kFixture));
+}
+
+TEST_F(ProfileFile, ReadsTheFixtureBackAsUtf8)
+{
+    EXPECT_EQ(ReadProfileString("Settings", "RoofName", "", 100, kFixture), "Gaño café ½\" € 5");
+    EXPECT_EQ(ReadProfileString("settings", "UNITS", "x", 100, kFixture), "0");
+    EXPECT_EQ(ReadProfileString("HIP", "hiplayout", "x", 100, kFixture), "Corner");
+    // A quote that does not enclose the value stays.
+    EXPECT_EQ(ReadProfileString("Settings", "Spacing", "", 100, kFixture), "16\"");
+}
+
+TEST_F(ProfileFile, ReplacingAKeyKeepsTheOrderAndTheOtherLinesByteForByte)
+{
+    const std::string path = Path();
+    WriteBytes(path, "; saved by hand\r\n[Settings]\r\nA=1\r\nB = 2\r\nC=3\r\n\r\n[Other]\r\nB=9\r\n");
+    ASSERT_TRUE(WriteProfileString("SETTINGS", "b", "20", path));
+    // The key keeps its spelling in the file; the line is written in the plain form.
+    EXPECT_EQ(ReadBytes(path),
+              "; saved by hand\r\n[Settings]\r\nA=1\r\nB=20\r\nC=3\r\n\r\n[Other]\r\nB=9\r\n");
+}
+
+TEST_F(ProfileFile, NewKeyLandsAtTheEndOfItsSectionBeforeBlankLines)
+{
+    const std::string path = Path();
+    WriteBytes(path, "[Settings]\r\nA=1\r\nC=3\r\n\r\n[Other]\r\nX=9\r\n");
+    ASSERT_TRUE(WriteProfileString("Settings", "D", "4", path));
+    ASSERT_TRUE(WriteProfileString("Other", "Y", "8", path));
+    EXPECT_EQ(ReadBytes(path), "[Settings]\r\nA=1\r\nC=3\r\nD=4\r\n\r\n[Other]\r\nX=9\r\nY=8\r\n");
+}
+
+TEST_F(ProfileFile, MissingSectionIsAppendedAtTheEndAndALastLineGetsItsLineEnd)
+{
+    const std::string path = Path();
+    WriteBytes(path, "[Settings]\r\nA=1");
+    ASSERT_TRUE(WriteProfileString("DXF", "Textsize", "2", path));
+    EXPECT_EQ(ReadBytes(path), "[Settings]\r\nA=1\r\n[DXF]\r\nTextsize=2\r\n");
+}
+
+TEST_F(ProfileFile, ValuesAreWrittenWithoutQuotingOrEscaping)
+{
+    const std::string path = Path();
+    ASSERT_TRUE(WriteProfileString("S", "K", "  \"a;b\"=c\\d  ", path));
+    EXPECT_EQ(ReadBytes(path), "[S]\r\nK=  \"a;b\"=c\\d  \r\n");
+    // Read: blanks trimmed; the quotes enclose no whole value here, so they stay.
+    EXPECT_EQ(ReadProfileString("S", "K", "", 100, path), "\"a;b\"=c\\d");
+    ASSERT_TRUE(WriteProfileString("S", "K", " \"16\" ", path));
+    EXPECT_EQ(ReadBytes(path), "[S]\r\nK= \"16\" \r\n");
+    EXPECT_EQ(ReadProfileString("S", "K", "", 100, path), "16");
+}
+
+TEST_F(ProfileFile, ReadRules)
+{
+    const std::string path = Path();
+    WriteBytes(path, "[section1]\r\n"
+                     "name1=val1\r\n"
+                     "name2=\"val2\"\r\n"
+                     "name3\r\n"
+                     "name4='x'\r\n"
+                     "name5=\"\r\n"
+                     "  name6  =  spaced out  \r\n"
+                     "[section2]\n"
+                     "lf=only\n"
+                     "[section1]\r\n"
+                     "late=second copy\r\n");
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* def;
+        std::size_t size;
+        const char* expected;
+    } cases[] = {
+        {"section1", "name1", "d", 100, "val1"},
+        {" Section1 ", " NAME1 ", "d", 100, "val1"},
+        {"section1", "name2", "d", 100, "val2"},
+        {"section1", "name3", "d", 100, "d"},      // a line without "=" is no key
+        {"section1", "name4", "d", 100, "x"},      // single quotes too
+        {"section1", "name5", "d", 100, "\""},     // one quote alone stays
+        {"section1", "name6", "d", 100, "spaced out"},
+        {"section2", "lf", "d", 100, "only"},      // LF-only lines read as well
+        {"section1", "late", "d", 100, "d"},       // only the first section of a name counts
+        {"section1", "missing", "default  ", 100, "default"}, // default without trailing blanks
+        {"nosection", "name1", "d", 100, "d"},
+        {"", "name1", "d", 100, "d"},
+        {"section1", "", "d", 100, "d"},
+        {"section1", "name1", "d", 4, "val"},       // bufferSize - 1 characters
+        {"section1", "name1", "d", 5, "val1"},
+        {"section1", "name1", "d", 1, ""},
+        {"section1", "name1", "d", 0, ""},
+        {"section1", "missing", "default", 4, "def"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadProfileString(c.section, c.key, c.def, c.size, path), c.expected)
+            << c.section << " / " << c.key << " / size " << c.size;
+}
+
+TEST_F(ProfileFile, BufferCountsWindows1252Characters)
+{
+    const std::string path = Path();
+    ASSERT_TRUE(WriteProfileString("S", "K", std::string(98, 'a') + "éé", path));
+    // 100 characters stored; a buffer of 100 returns 99 of them, the last é cut whole.
+    EXPECT_EQ(ReadProfileString("S", "K", "", 100, path), std::string(98, 'a') + "é");
+}
+
+TEST_F(ProfileFile, MissingFileReadsTheDefaultAndIsCreatedByAWrite)
+{
+    const std::string path = Path("new.rft");
+    EXPECT_EQ(ReadProfileString("Settings", "Units", "7", 100, path), "7");
+    ASSERT_TRUE(WriteProfileString("Settings", "Units", "1", path));
+    EXPECT_EQ(ReadBytes(path), "[Settings]\r\nUnits=1\r\n");
+}
+
+TEST_F(ProfileFile, FailedWritesReportFailureAndLeaveTheFileAlone)
+{
+    EXPECT_FALSE(WriteProfileString("S", "K", "v", Path("no/such/folder/p.rft")));
+    // A folder where the file should be.
+    ASSERT_EQ(mkdir(Path("folder.rft").c_str(), 0755), 0);
+    EXPECT_FALSE(WriteProfileString("S", "K", "v", Path("folder.rft")));
+    EXPECT_FALSE(WriteProfileString("S", "K", "v", ""));
+
+    const std::string path = Path();
+    const std::string before = "[S]\r\nK=old\r\n";
+    WriteBytes(path, before);
+    // Texts that would add lines of their own, and names that cannot be keys.
+    EXPECT_FALSE(WriteProfileString("S", "K", "a\r\nInjected=1", path));
+    EXPECT_FALSE(WriteProfileString("S", "K", std::string("a\0b", 3), path));
+    EXPECT_FALSE(WriteProfileString("S\n", "K", "v", path));
+    EXPECT_FALSE(WriteProfileString("S", "K=1", "v", path));
+    EXPECT_FALSE(WriteProfileString("S", "[K]", "v", path));
+    EXPECT_FALSE(WriteProfileString("", "K", "v", path));
+    EXPECT_FALSE(WriteProfileString("S", " ", "v", path));
+    EXPECT_EQ(ReadBytes(path), before);
+}
+
+TEST_F(ProfileFile, ReadOnlyFileIsNotWritten)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root may write a read-only file";
+    const std::string path = Path();
+    WriteBytes(path, "[S]\r\nK=old\r\n");
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    EXPECT_FALSE(WriteProfileString("S", "K", "new", path));
+    EXPECT_EQ(ReadBytes(path), "[S]\r\nK=old\r\n");
+}
+
+TEST_F(ProfileFile, CharactersOutsideWindows1252BecomeQuestionMarks)
+{
+    const std::string path = Path();
+    ASSERT_TRUE(WriteProfileString("S", "K", "a\u4e2db", path));
+    EXPECT_EQ(ReadBytes(path), "[S]\r\nK=a?b\r\n");
+}
+
+} // namespace

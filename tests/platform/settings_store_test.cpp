@@ -1,0 +1,189 @@
+// The per-user settings store over INI files in a scratch XDG_CONFIG_HOME.
+#include "platform/settings_store.h"
+
+#include "common/error.h"
+#include "test_util.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using platform::IniSettingsStore;
+using platform::MemorySettingsStore;
+using namespace platform_test;
+
+namespace {
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir_;
+    ScopedEnv config_{"XDG_CONFIG_HOME", dir_.path().toStdString()};
+    IniSettingsStore store_;
+    std::string File(const std::string& app) const { return store_.FileFor(app); }
+};
+
+TEST_F(SettingsStoreTest, LivesUnderXdgConfigHome)
+{
+    EXPECT_EQ(IniSettingsStore::DefaultFolder(), dir_.path().toStdString() + "/sparvik");
+    EXPECT_EQ(File("Sparvik"), dir_.path().toStdString() + "/sparvik/sparvik.ini");
+    // Application names never leave the folder.
+    const std::string odd = File("../x");
+    EXPECT_EQ(odd.substr(0, odd.rfind('/')), dir_.path().toStdString() + "/sparvik");
+    EXPECT_FALSE(odd.substr(odd.rfind('/') + 1).starts_with('.'));
+}
+
+TEST_F(SettingsStoreTest, RelativeXdgConfigHomeIsIgnored)
+{
+    ScopedEnv relative("XDG_CONFIG_HOME", std::string("relative/dir"));
+    ScopedEnv home("HOME", dir_.path().toStdString());
+    EXPECT_EQ(IniSettingsStore::DefaultFolder(), dir_.path().toStdString() + "/.config/sparvik");
+}
+
+TEST_F(SettingsStoreTest, AbsentKeyGivesTheDefaultAndNothingIsWrittenByReading)
+{
+    EXPECT_EQ(store_.GetSetting("Sparvik", "Settings", "Spacing", "16"), "16");
+    EXPECT_EQ(store_.GetSetting("Sparvik", "Settings", "Spacing"), "");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(File("Sparvik"))));
+}
+
+TEST_F(SettingsStoreTest, SavedTextReadsBackAndKeysIgnoreLetterCase)
+{
+    ASSERT_TRUE(store_.SaveSetting("Quillo", "Colors", "CalcBackground", "8421376"));
+    EXPECT_EQ(store_.GetSetting("Quillo", "Colors", "CalcBackGround", "0"), "8421376");
+    EXPECT_EQ(store_.GetSetting("QUILLO", "colors", "calcbackground", "0"), "8421376");
+    ASSERT_TRUE(store_.SaveSetting("Quillo", "Colors", "CALCBACKGROUND", "255"));
+    EXPECT_EQ(store_.GetSetting("Quillo", "Colors", "CalcBackground", "0"), "255");
+    // One key, not two.
+    EXPECT_EQ(ReadBytes(File("Quillo")), "[Colors]\nCalcBackground=255\n");
+}
+
+TEST_F(SettingsStoreTest, ApplicationsAndSectionsAreSeparate)
+{
+    ASSERT_TRUE(store_.SaveSetting("Sparvik", "Settings", "Units", "1"));
+    ASSERT_TRUE(store_.SaveSetting("Rezude", "Options", "Show Tips at Startup", "0"));
+    ASSERT_TRUE(store_.SaveSetting("Sparvik", "DXF", "Units", "2"));
+    EXPECT_EQ(store_.GetSetting("Sparvik", "Settings", "Units", "0"), "1");
+    EXPECT_EQ(store_.GetSetting("Sparvik", "DXF", "Units", "0"), "2");
+    EXPECT_EQ(store_.GetSetting("Rezude", "Settings", "Units", "0"), "0");
+    EXPECT_EQ(store_.GetSetting("Rezude", "Options", "Show Tips at Startup", "1"), "0");
+}
+
+TEST_F(SettingsStoreTest, AnyTextSurvivesARoundTrip)
+{
+    const std::string texts[] = {
+        "C:\\Projects\\Hip Roof.rft", "/home/u/a\nb.rft", "  blanks kept  ", "a=b=c", "",
+        "[not a section]", "; not a comment", "Ünïcödé ½\"", "back\\slash\\n",
+    };
+    for (const std::string& t : texts) {
+        ASSERT_TRUE(store_.SaveSetting("Rezude", "MRU", "MRU1A", t));
+        EXPECT_EQ(store_.GetSetting("Rezude", "MRU", "MRU1A", "x"), t);
+    }
+    const std::string keys[] = {"a=b", "[k]", ";k", "#k", " k ", "k\nj"};
+    for (const std::string& k : keys) {
+        ASSERT_TRUE(store_.SaveSetting("Rezude", "Keys", k, "v:" + k));
+        EXPECT_EQ(store_.GetSetting("Rezude", "Keys", k, "x"), "v:" + k) << k;
+    }
+    // And nothing leaked into another key.
+    EXPECT_EQ(store_.GetSetting("Rezude", "Keys", "a", "x"), "x");
+}
+
+TEST_F(SettingsStoreTest, ReadsAFileWithCrLfLinesBlankLinesAndComments)
+{
+    QDir().mkpath(QString::fromStdString(IniSettingsStore::DefaultFolder()));
+    WriteBytes(File("Sparvik"), "# hand edited\r\n[Settings]\r\nUnits=1\r\n\r\n[Colors]\r\nBackColor=0\r\n");
+    EXPECT_EQ(store_.GetSetting("Sparvik", "Settings", "Units", "0"), "1");
+    EXPECT_EQ(store_.GetSetting("Sparvik", "Colors", "BackColor", "9"), "0");
+}
+
+TEST_F(SettingsStoreTest, DeleteSettingRemovesTheWholeSectionOnly)
+{
+    ASSERT_TRUE(store_.SaveSetting("Rezude", "MRU", "MRU1", "a"));
+    ASSERT_TRUE(store_.SaveSetting("Rezude", "MRU", "MRU1A", "b"));
+    ASSERT_TRUE(store_.SaveSetting("Rezude", "Options", "Show Tips at Startup", "0"));
+    ASSERT_TRUE(store_.DeleteSetting("Rezude", "mru"));
+    EXPECT_EQ(store_.GetSetting("Rezude", "MRU", "MRU1", "gone"), "gone");
+    EXPECT_EQ(store_.GetSetting("Rezude", "MRU", "MRU1A", "gone"), "gone");
+    EXPECT_EQ(store_.GetSetting("Rezude", "Options", "Show Tips at Startup", "1"), "0");
+    EXPECT_TRUE(store_.DeleteSetting("Rezude", "NoSuchSection"));
+    EXPECT_TRUE(store_.DeleteSetting("NoSuchApp", "MRU"));
+}
+
+TEST_F(SettingsStoreTest, EmptyNamesRaiseInvalidCall)
+{
+    for (auto call : {+[](IniSettingsStore& s) { s.GetSetting("", "S", "K"); },
+                      +[](IniSettingsStore& s) { s.GetSetting("A", "", "K"); },
+                      +[](IniSettingsStore& s) { s.GetSetting("A", "S", ""); },
+                      +[](IniSettingsStore& s) { s.SaveSetting("A", "S", "", "v"); },
+                      +[](IniSettingsStore& s) { s.DeleteSetting("A", ""); }}) {
+        try {
+            call(store_);
+            ADD_FAILURE() << "no error raised";
+        } catch (const common::AppError& e) {
+            EXPECT_EQ(e.number(), common::ErrInvalidCall);
+        }
+    }
+}
+
+TEST_F(SettingsStoreTest, CorruptFileReadsAsDefaultsAndIsKeptAsideOnTheNextSave)
+{
+    QDir().mkpath(QString::fromStdString(IniSettingsStore::DefaultFolder()));
+    const std::string path = File("Sparvik");
+    const std::string garbage = std::string("\xff\xfe\0garbage[\nUnits=1\n", 17);
+    WriteBytes(path, garbage);
+    EXPECT_EQ(store_.GetSetting("Sparvik", "Settings", "Units", "0"), "0");
+    // Reading changed nothing.
+    EXPECT_EQ(ReadBytes(path), garbage);
+    ASSERT_TRUE(store_.SaveSetting("Sparvik", "Settings", "Units", "1"));
+    EXPECT_EQ(store_.GetSetting("Sparvik", "Settings", "Units", "0"), "1");
+    EXPECT_EQ(ReadBytes(path + ".bad"), garbage);
+}
+
+TEST_F(SettingsStoreTest, MalformedLinesCountAsCorrupt)
+{
+    QDir().mkpath(QString::fromStdString(IniSettingsStore::DefaultFolder()));
+    const std::string path = File("Sparvik");
+    for (const std::string bad : {"Units=1\n", "[Settings\nUnits=1\n", "[Settings]\nUnits\n",
+                                  "[Settings]\nUnits=bad\\escape\n"}) {
+        WriteBytes(path, bad);
+        EXPECT_EQ(store_.GetSetting("Sparvik", "Settings", "Units", "d"), "d") << bad;
+    }
+}
+
+TEST_F(SettingsStoreTest, UnreadableFileIsNeverReplaced)
+{
+    // A folder where the file should be: it can be neither read nor replaced.
+    const std::string path = File("Sparvik");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(path)));
+    EXPECT_EQ(store_.GetSetting("Sparvik", "Settings", "Units", "0"), "0");
+    EXPECT_FALSE(store_.SaveSetting("Sparvik", "Settings", "Units", "1"));
+    EXPECT_FALSE(store_.DeleteSetting("Sparvik", "Settings"));
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(path)).isDir());
+}
+
+TEST_F(SettingsStoreTest, FolderThatCannotBeMadeFailsTheSave)
+{
+    // A file where the folder should be.
+    const std::string blocker = TempPath(dir_, "blocker");
+    WriteBytes(blocker, "x");
+    IniSettingsStore store(blocker + "/sparvik");
+    EXPECT_FALSE(store.SaveSetting("Sparvik", "Settings", "Units", "1"));
+    EXPECT_EQ(ReadBytes(blocker), "x");
+}
+
+TEST(MemorySettingsStore, SameRulesInMemory)
+{
+    MemorySettingsStore store;
+    EXPECT_EQ(store.GetSetting("Quillo", "Colors", "CalcBackGround", "8421376"), "8421376");
+    store.SaveSetting("Quillo", "Colors", "CalcBackground", "1");
+    store.SaveSetting("Quillo", "Settings", "Zoom", "True");
+    EXPECT_EQ(store.GetSetting("quillo", "COLORS", "calcbackground", "0"), "1");
+    EXPECT_EQ(store.KeyCount("Quillo"), 2u);
+    store.DeleteSetting("Quillo", "colors");
+    EXPECT_EQ(store.GetSetting("Quillo", "Colors", "CalcBackground", "0"), "0");
+    EXPECT_EQ(store.GetSetting("Quillo", "Settings", "Zoom", "False"), "True");
+    EXPECT_THROW(store.SaveSetting("", "S", "K", "v"), common::AppError);
+}
+
+} // namespace
