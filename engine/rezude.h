@@ -95,7 +95,9 @@ public:
     // Listeners run synchronously, in the order they were added, as the last step of a
     // completed routine. A listener may read and write any member, calculate this or another
     // rezude, and add or remove listeners: a listener added while the event runs is first
-    // called by the next event; one removed while it runs is not called any more.
+    // called by the next event; one removed while it runs is not called any more. An error
+    // thrown by a listener passes on to the caller of the routine and the listeners after it
+    // are not called. A listener must not destroy the rezude that raised the event.
     using CalculatedToken = std::uint64_t;
     CalculatedToken AddCalculatedListener(std::function<void()> listener);
     void RemoveCalculatedListener(CalculatedToken token);
