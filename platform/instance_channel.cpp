@@ -1,7 +1,11 @@
 #include "platform/instance_channel.h"
 
 #include "common/error.h"
+#include "platform/folders.h"
 #include "platform/process.h"
+
+#include <QDir>
+#include <QLockFile>
 
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -66,9 +70,14 @@ bool InstanceServer::Listen()
 {
     if (IsListening())
         return true;
+    const QString name = QString::fromStdString(ChannelName(caption_));
+    // Two programs starting at the same moment take turns, so that neither mistakes the
+    // other's fresh name for one left behind.
+    QLockFile lock(QDir::tempPath() + "/" + name + ".lock");
+    if (!lock.tryLock(2000))
+        return false;
     if (IsInstanceRunning(caption_, 500))
         return false;
-    const QString name = QString::fromStdString(ChannelName(caption_));
     server_ = std::make_unique<QLocalServer>();
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server_->listen(name)) {
@@ -143,6 +152,31 @@ void ComeForward(QWidget& window)
 bool ClaimSingleInstance(InstanceServer& server)
 {
     return server.Listen();
+}
+
+std::string CalculatorProgram()
+{
+    return JoinPath(ExecutableFolder(), "quillo");
+}
+
+const std::vector<std::string>& SystemCalculators()
+{
+    static const std::vector<std::string> names = {
+        "gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-qt", "qalculate-gtk", "xcalc",
+    };
+    return names;
+}
+
+void ShowSystemCalculator(ProcessStarter& starter)
+{
+    for (const std::string& name : SystemCalculators()) {
+        if (const std::string path = FindOnPath(name); !path.empty()) {
+            if (starter.StartDetached(path))
+                return;
+            break;
+        }
+    }
+    throw common::AppError(common::ErrFileNotFound, "ShowSystemCalculator");
 }
 
 void ShowCalculator(ProcessStarter& starter, const std::string& program, const std::string& caption)

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QLocalServer;
 class QLocalSocket;
@@ -61,9 +62,20 @@ void ComeForward(QWidget& window);
 // false when another instance already does. Keep the server alive as long as the program runs.
 bool ClaimSingleInstance(InstanceServer& server);
 
+// The calculator program beside the running one: <executable folder>/quillo.
+std::string CalculatorProgram();
+
 // The calculator command: asks a running calculator to come forward, or starts `program`
 // (the calculator's path). Raises error 53 "File not found" when it cannot be started.
-void ShowCalculator(ProcessStarter& starter, const std::string& program,
+void ShowCalculator(ProcessStarter& starter, const std::string& program = CalculatorProgram(),
                     const std::string& caption = kCalculatorCaption);
+
+// The desktop calculators tried for the metric calculator command, in order.
+const std::vector<std::string>& SystemCalculators();
+
+// Starts the first desktop calculator found on $PATH (those keep to one window of their own,
+// so a running one comes forward). Raises error 53 "File not found" when there is none or
+// it does not start.
+void ShowSystemCalculator(ProcessStarter& starter);
 
 } // namespace platform

@@ -3,11 +3,14 @@
 
 #include "common/error.h"
 #include "platform/process.h"
+#include "test_util.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QCoreApplication>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -146,6 +149,36 @@ TEST(ShowCalculator, AProgramThatCannotStartRaisesFileNotFound)
         EXPECT_EQ(e.number(), common::ErrFileNotFound);
         EXPECT_EQ(e.MessageText(), "53 - File not found");
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(ShowCalculator, TheCalculatorSitsBesideTheRunningProgram)
+{
+    EXPECT_EQ(CalculatorProgram(), QCoreApplication::applicationDirPath().toStdString() + "/quillo");
+}
+
+TEST(ShowSystemCalculator, StartsTheFirstDesktopCalculatorOnThePath)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"kcalc", "xcalc"}) {
+        const std::string path = dir.path().toStdString() + "/" + name;
+        QFile f(QString::fromStdString(path));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
+    RecordingProcessStarter starter;
+    {
+        platform_test::ScopedEnv path("PATH", dir.path().toStdString());
+        ShowSystemCalculator(starter);
+        ASSERT_EQ(starter.calls.size(), 1u);
+        EXPECT_EQ(starter.calls[0].program, dir.path().toStdString() + "/kcalc");
+    }
+    platform_test::ScopedEnv path("PATH", std::string("/nonexistent"));
+    EXPECT_THROW(ShowSystemCalculator(starter), common::AppError);
 }
 
 } // namespace

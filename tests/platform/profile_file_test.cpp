@@ -183,3 +183,19 @@ TEST_F(ProfileFile, CharactersOutsideWindows1252BecomeQuestionMarks)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ProfileFilePermissions, AWriteKeepsTheFilesPermissions)
+{
+    QTemporaryDir dir;
+    const std::string path = TempPath(dir, "private.rft");
+    WriteBytes(path, "[S]\r\nK=1\r\n");
+    ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+    ASSERT_TRUE(WriteProfileString("S", "K", "2", path));
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+} // namespace
