@@ -160,7 +160,12 @@ void Quillo1::SignalBadOp()
     view_.Beep();
     view_.Beep();
     view_.SetActionLabel("");
-    view_.SetReadout(AccumulatorText);
+    // The accumulator's text is written from its magnitude (or typed without its sign):
+    // give a negative accumulator back its sign, as the readout showed it.
+    std::string shown = AccumulatorText;
+    if (Accumulator && *Accumulator < 0.0 && !shown.empty() && shown.front() != '-')
+        shown.insert(0, "-");
+    view_.SetReadout(shown);
     PendingOp = kOpNone;
     OperandText.clear();
 }

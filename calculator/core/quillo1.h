@@ -46,12 +46,16 @@ public:
     void ResetEngine();
 
     // Takes `EntryText` as the first value, or completes the pending operation or formula
-    // step with it; writes the tape and shows the result.
+    // step with it; writes the tape and shows the result. An entry counts in the units of
+    // its kind (an area in square inches), a formula's input always as a length. Adding
+    // and subtracting keep areas and volumes apart from other kinds; a result with no
+    // figure (the root of a negative value, an overflow) is refused like a bad kind.
     void Calculate();
     // Drops the second operand.
     void ClearEntry();
     // Refuses an operation: two beeps, the action label emptied, `AccumulatorText` back
-    // in the readout, the pending operation dropped.
+    // in the readout ("-" before it while the accumulator is negative and the text has no
+    // sign of its own), the pending operation dropped.
     void SignalBadOp();
     // Adds (`PendingOp` 1) or subtracts (2) the value texts as lengths, areas or volumes by
     // their kind marks; the result text goes into Result and First, Second is emptied and
