@@ -39,19 +39,27 @@ std::string ExecutableFolder()
     return ec ? std::string() : exe.parent_path().string();
 }
 
-std::string ProgramFolder()
+std::string ResolveProgramFolder(const std::string& envValue, const std::string& exeFolder,
+                                 const std::string& sourceDataFolder,
+                                 const std::string& installDataFolder)
 {
-    if (const char* env = std::getenv("SPARVIK_DATA_DIR"); env && *env)
-        return Clean(QString::fromLocal8Bit(env));
-    const std::string exeDir = ExecutableFolder();
-    if (!exeDir.empty()) {
-        const std::string beside = Clean(QString::fromStdString(exeDir + "/../share/sparvik"));
+    if (!envValue.empty())
+        return Clean(QString::fromStdString(envValue));
+    if (!exeFolder.empty()) {
+        const std::string beside = Clean(QString::fromStdString(exeFolder + "/../share/sparvik"));
         if (IsDir(beside))
             return beside;
     }
-    if (IsDir(SPARVIK_SOURCE_DATA_DIR))
-        return Clean(QString::fromUtf8(SPARVIK_SOURCE_DATA_DIR));
-    return Clean(QString::fromUtf8(SPARVIK_DATA_DIR));
+    if (IsDir(sourceDataFolder))
+        return Clean(QString::fromStdString(sourceDataFolder));
+    return Clean(QString::fromStdString(installDataFolder));
+}
+
+std::string ProgramFolder()
+{
+    const char* env = std::getenv("SPARVIK_DATA_DIR");
+    return ResolveProgramFolder(env ? QString::fromLocal8Bit(env).toStdString() : std::string(),
+                                ExecutableFolder(), SPARVIK_SOURCE_DATA_DIR, SPARVIK_DATA_DIR);
 }
 
 std::string UserDataFolder()

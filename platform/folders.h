@@ -14,6 +14,12 @@ namespace platform {
 // when run from the build tree; else the configured install folder.
 std::string ProgramFolder();
 
+// The rule of ProgramFolder with its inputs given: `envValue` ($SPARVIK_DATA_DIR, may be
+// empty), the executable's folder, the source tree's data folder and the install folder.
+std::string ResolveProgramFolder(const std::string& envValue, const std::string& exeFolder,
+                                 const std::string& sourceDataFolder,
+                                 const std::string& installDataFolder);
+
 // The folder of the running executable (where "quillo" sits beside "rezude").
 std::string ExecutableFolder();
 

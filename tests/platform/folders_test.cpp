@@ -28,6 +28,25 @@ TEST(Folders, FromTheBuildTreeTheProgramFolderIsTheSourceDataFolder)
     EXPECT_TRUE(FileExists(folder + "/help/rezude/index.html")) << folder;
 }
 
+TEST(Folders, ProgramFolderRule)
+{
+    QTemporaryDir root;
+    const std::string r = root.path().toStdString();
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(r + "/usr/bin")));
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(r + "/src/data")));
+    const std::string bin = r + "/usr/bin";
+    const std::string source = r + "/src/data";
+    const std::string install = r + "/opt/share/sparvik";
+    // Nothing beside the binary: the source tree's data, else the install folder.
+    EXPECT_EQ(ResolveProgramFolder("", bin, source, install), source);
+    EXPECT_EQ(ResolveProgramFolder("", bin, r + "/gone", install), install);
+    // Installed: share/sparvik beside bin wins over the source tree.
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(r + "/usr/share/sparvik")));
+    EXPECT_EQ(ResolveProgramFolder("", bin, source, install), r + "/usr/share/sparvik");
+    // The variable wins over everything.
+    EXPECT_EQ(ResolveProgramFolder(r + "/elsewhere/", bin, source, install), r + "/elsewhere");
+}
+
 TEST(Folders, UserDataFolderFollowsXdgDataHome)
 {
     QTemporaryDir dir;
