@@ -52,14 +52,14 @@ const DimPointItem& Item(const DimPoints& items, std::size_t index)
 // A numeric item as the Single it is written from.
 float ItemSingle(const DimPoints& items, std::size_t index)
 {
-    const double* number = std::get_if<double>(&Item(items, index));
-    if (number == nullptr) {
+    const DimPointItem& item = Item(items, index);
+    if (item.IsText()) {
         Raise(ErrTypeMismatch);
     }
-    if (std::isnan(*number)) {
+    if (std::isnan(item.Number())) {
         Raise(ErrOverflow);
     }
-    const float single = common::ToSingle(*number);
+    const float single = common::ToSingle(item.Number());
     if (std::isinf(single)) {
         Raise(ErrOverflow);
     }
@@ -194,19 +194,19 @@ void CDxf::WriteBlock(const DimPoints& colPoints, int n)
     out.Literal(30, "0.0");
     out.Literal(40, "2.0");
     const DimPointItem& text = Item(colPoints, t + 2);
-    if (const std::string* s = std::get_if<std::string>(&text)) {
-        out.Text(1, *s);
+    if (text.IsText()) {
+        out.Text(1, text.Text());
     } else {
-        out.Plain(1, std::get<double>(text));
+        out.Plain(1, text.Number());
     }
     out.Coord(50, ItemSingle(colPoints, t + 3));
     // The alignment is compared exactly: "l" is no alignment.
-    const std::string* align = std::get_if<std::string>(&Item(colPoints, t + 4));
-    if (align != nullptr && *align == "L") {
+    const DimPointItem& align = Item(colPoints, t + 4);
+    if (align.IsText() && align.Text() == "L") {
         out.Int(72, 0);
-    } else if (align != nullptr && *align == "R") {
+    } else if (align.IsText() && align.Text() == "R") {
         out.Int(72, 2);
-    } else if (align != nullptr && *align == "C") {
+    } else if (align.IsText() && align.Text() == "C") {
         out.Int(72, 1);
     }
     out.Coord(11, ItemSingle(colPoints, t));

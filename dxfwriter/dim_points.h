@@ -8,13 +8,29 @@
 
 #include <cstddef>
 #include <string>
-#include <variant>
+#include <utility>
 #include <vector>
 
 namespace dxfwriter {
 
 // One item: a number or a text, as the drawing layer stored it.
-using DimPointItem = std::variant<double, std::string>;
+class DimPointItem {
+public:
+    DimPointItem(double number) : number_(number) {}
+    DimPointItem(float number) : number_(number) {}
+    DimPointItem(int number) : number_(number) {}
+    DimPointItem(std::string text) : text_(std::move(text)), isText_(true) {}
+    DimPointItem(const char* text) : text_(text), isText_(true) {}
+
+    bool IsText() const { return isText_; }
+    double Number() const { return number_; } // 0 for a text
+    const std::string& Text() const { return text_; } // empty for a number
+
+private:
+    double number_ = 0.0;
+    std::string text_;
+    bool isText_ = false;
+};
 
 // The whole collection (the main window's colDimPoints), in drawing order.
 using DimPoints = std::vector<DimPointItem>;
