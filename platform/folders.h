@@ -1,8 +1,8 @@
 #pragma once
 // Where the programs find their files. The program folder holds the read-only data that is
-// installed with them (help pages, default lists); the user data folder holds what the
-// programs write where the original wrote into its own folder (list files, "Degrees.dat",
-// "export.wmf"). Data files are looked up in the user folder first.
+// installed with them (help pages, default lists); the user data folder holds the files the
+// programs write beside their own data (list files, "Degrees.dat", "export.wmf"), since an
+// installed program folder is not writable. Data files are looked up in the user folder first.
 
 #include <string>
 #include <string_view>
