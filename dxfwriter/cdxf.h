@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+
 #include "dxfwriter/dim_points.h"
 #include "dxfwriter/var_number.h"
 
