@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <langinfo.h>
 #include <locale.h>
+#include <iterator>
 #include <mutex>
 
 #include "common/digits.h"
@@ -24,17 +24,22 @@ DecimalDigits SignificantDigits(double x, int count)
     d.negative = std::signbit(x);
     if (x == 0.0)
         return d;
-    // "%.*e" rounds correctly from the exact binary value and writes only digits, ".", "e"
-    // and the exponent, whatever the C locale's decimal mark.
+    // Scientific to_chars rounds correctly from the exact binary value and never looks at
+    // the C locale.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", count - 1, std::fabs(x));
-    const std::string_view text(buf);
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, count - 1);
+    const std::string_view text(buf, static_cast<size_t>(res.ptr - buf));
     const size_t e = text.find('e');
     for (size_t i = 0; i < e; ++i) {
         if (text[i] >= '0' && text[i] <= '9')
             d.digits.push_back(text[i]);
     }
-    d.exponent = std::atoi(buf + e + 1);
+    int exponent = 0;
+    const char* from = buf + e + 1;
+    if (*from == '+')
+        ++from;
+    std::from_chars(from, res.ptr, exponent);
+    d.exponent = exponent;
     while (!d.digits.empty() && d.digits.back() == '0')
         d.digits.pop_back();
     return d;
@@ -262,20 +267,27 @@ char ReadDecimalMark()
 char UserDecimalMark()
 {
     // Loading a locale reads files, so the mark is read again only when the variables that
-    // choose the locale change.
+    // choose the locale change. The check compares the texts in place: it runs for every
+    // pitch text the engine writes.
+    static constexpr const char* kNames[] = {"LC_ALL", "LC_NUMERIC", "LANG", "LOCPATH"};
     static std::mutex mutex;
-    static std::string lastKey;
+    static std::string last[std::size(kNames)];
+    static bool lastSet[std::size(kNames)] = {};
     static char lastMark = 0;
-    std::string key;
-    for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG", "LOCPATH"}) {
-        const char* value = std::getenv(name);
-        key += value != nullptr ? value : "\x01";
-        key.push_back('\0');
-    }
     const std::lock_guard<std::mutex> lock(mutex);
-    if (lastMark == 0 || key != lastKey) {
+    bool same = lastMark != 0;
+    const char* now[std::size(kNames)];
+    for (size_t i = 0; i < std::size(kNames); ++i) {
+        now[i] = std::getenv(kNames[i]);
+        if (same && ((now[i] != nullptr) != lastSet[i] || (now[i] != nullptr && last[i] != now[i])))
+            same = false;
+    }
+    if (!same) {
+        for (size_t i = 0; i < std::size(kNames); ++i) {
+            lastSet[i] = now[i] != nullptr;
+            last[i] = now[i] != nullptr ? now[i] : "";
+        }
         lastMark = ReadDecimalMark();
-        lastKey = std::move(key);
     }
     return lastMark;
 }
