@@ -565,6 +565,18 @@ TEST_F(QuilloEngine, AccuracyAppliesToLaterResults)
     });
 }
 
+// Codes 5 to 8 belong to CombineValueTexts; handed to Calculate they compute nothing and
+// the last result is written again, under an empty symbol.
+TEST_F(QuilloEngine, CombineCodesComputeNothingInCalculate)
+{
+    Run({{"=", "5'6\"", "5'6\"", 66, {"5'6\" "}}});
+    engine.ResultValue = -10;
+    engine.ResultText = " 10\"";
+    engine.PendingOp = kOpAddSquare;
+    Run({{"=", "3'", "- 10\"", -10, {" 3' ", S, " 10\" "}}});
+    EXPECT_EQ(engine.PendingOp, kOpNone);
+}
+
 TEST_F(QuilloEngine, EntryEndingInAFeetDashIsTrimmed)
 {
     Run({{"=", "5'- ", "5'- ", 60, {"5' "}}});
