@@ -1,0 +1,747 @@
+#include "drawing/cmetafile.h"
+
+#include "common/cp1252.h"
+#include "common/error.h"
+#include "common/numbers.h"
+#include "common/twips.h"
+#include "drawing/file_io.h"
+#include "platform/canvas_target.h"
+#include "platform/printer_object.h"
+
+#include <QClipboard>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <cmath>
+
+namespace drawing {
+
+namespace {
+
+constexpr double kTwipsPerPixel = common::kTwipsPerPixel; // the reference screen, both axes
+
+[[noreturn]] void Raise(int32_t number, const char* source, const char* description)
+{
+    throw common::AppError(number, source, description);
+}
+
+// A whole number for a GDI call, halves to even; overflow (error 6) for what does not fit.
+int32_t Whole(double v) { return common::ToInt32(v); }
+
+// The same where the member ignores errors: nothing when the value does not fit.
+std::optional<int32_t> WholeOrNothing(double v)
+{
+    if (!common::FitsInt32(v))
+        return std::nullopt;
+    return static_cast<int32_t>(common::RoundHalfEven(v));
+}
+
+int32_t FontHeightFor(double points)
+{
+    return WholeOrNothing(points * -20.0 / kTwipsPerPixel).value_or(0);
+}
+
+} // namespace
+
+CMetaFile::CMetaFile()
+{
+    brushRecord_ = LogBrush{0, 0, 0};
+    initialBrush_ = CreateBrushIndirect(brushRecord_);
+    initialPen_ = CreatePen(drawStyle_, drawWidth_, 0);
+    fontRecord_.SetFaceName("Arial");
+    fontsize_ = 10;
+    fontRecord_.height = FontHeightFor(fontsize_);
+    fontBold_ = false;
+    fontRecord_.weight = 400;
+    currentFont_ = CreateFontIndirect(fontRecord_);
+    referenceDC_ = std::make_unique<drawing::ReferenceDC>();
+    referenceSaved_ = referenceDC_->SaveDC();
+    referenceDefaultFont_ = referenceDC_->SelectObject(currentFont_);
+}
+
+CMetaFile::~CMetaFile()
+{
+    if (hmf_ != 0)
+        DeleteMetaFile(hmf_);
+    hmf_ = 0;
+    if (Recording()) {
+        MetaClose();
+        MetaDelete();
+    }
+    referenceDC_->SelectObject(referenceDefaultFont_);
+    referenceDC_->RestoreDC(referenceSaved_);
+    referenceDC_.reset();
+    for (Handle h : {initialPen_, initialBrush_, currentFont_, createdPen_, createdBrush_})
+        if (h)
+            DeleteObject(h);
+    Destroy();
+}
+
+MetafileRecorder* CMetaFile::Recording() const
+{
+    return recorder_ && recorder_->IsOpen() ? recorder_.get() : nullptr;
+}
+
+int32_t CMetaFile::hdc() const
+{
+    MetafileRecorder* r = Recording();
+    return r ? r->hdc() : 0;
+}
+
+// --- recording cycle ---------------------------------------------------------------------
+
+void CMetaFile::MetaCreate(const std::string& Filename)
+{
+    if (Recording())
+        Raise(kErrDcExists, "MetaCreate", "Metafile dc already exists!");
+    recorder_ = std::make_unique<MetafileRecorder>(Filename);
+    savedRecordingState_ = recorder_->SaveDC();
+    defaultPen_ = recorder_->SelectObject(initialPen_);
+    defaultBrush_ = recorder_->SelectObject(initialBrush_);
+    defaultFont_ = recorder_->SelectObject(currentFont_);
+    mapMode_ = MM_ISOTROPIC;
+    ResetBounds();
+}
+
+void CMetaFile::ReplaceHmf(Handle h)
+{
+    // A picture that a new one replaces would otherwise be lost without being freed.
+    if (hmf_ != 0 && hmf_ != h)
+        DeleteMetaFile(hmf_);
+    hmf_ = h;
+}
+
+void CMetaFile::MetaClose()
+{
+    MetafileRecorder* dc = Recording();
+    if (!dc)
+        return;
+    const Handle pen = dc->SelectObject(defaultPen_);
+    if (pen != initialPen_ && pen != 0)
+        DeleteObject(pen);
+    createdPen_ = 0;
+    const Handle brush = dc->SelectObject(defaultBrush_);
+    if (brush != initialBrush_ && brush != 0)
+        DeleteObject(brush);
+    createdBrush_ = 0;
+    dc->SelectObject(defaultFont_);
+    dc->RestoreDC(savedRecordingState_);
+    const Handle finished = dc->Close();
+    recorder_.reset();
+    ReplaceHmf(finished);
+}
+
+void CMetaFile::MetaDelete()
+{
+    if (Recording())
+        MetaClose();
+    if (hmf_ != 0)
+        DeleteMetaFile(hmf_);
+    recorder_.reset();
+    hmf_ = 0;
+    ResetBounds();
+}
+
+void CMetaFile::Cls()
+{
+    if (hmf_ >= 1) {
+        MetaDelete();
+    } else if (hdc() > 0) {
+        MetaClose();
+        MetaDelete();
+    }
+    MetaCreate("");
+}
+
+// --- bounds and position -------------------------------------------------------------------
+
+void CMetaFile::ResetBounds() { minX_ = minY_ = maxX_ = maxY_ = 0; }
+
+void CMetaFile::WidenX(float x)
+{
+    if (x < minX_)
+        minX_ = x;
+    if (x > maxX_)
+        maxX_ = x;
+}
+
+void CMetaFile::WidenY(float y)
+{
+    if (y < minY_)
+        minY_ = y;
+    if (y > maxY_)
+        maxY_ = y;
+}
+
+void CMetaFile::Widen(float x, float y)
+{
+    WidenX(x);
+    WidenY(y);
+}
+
+void CMetaFile::TextFXEvent_BoundsChanged(float X1, float Y1, float X2, float Y2)
+{
+    WidenX(X1);
+    WidenX(X2);
+    WidenY(Y1);
+    WidenY(Y2);
+}
+
+void CMetaFile::DrawFXEvent_BoundsChanged(float X1, float Y1, float X2, float Y2)
+{
+    TextFXEvent_BoundsChanged(X1, Y1, X2, Y2);
+}
+
+void CMetaFile::SetCurrentX(float x)
+{
+    currentX_ = x;
+    if (MetafileRecorder* dc = Recording()) {
+        const auto px = WholeOrNothing(x);
+        const auto py = WholeOrNothing(currentY_);
+        if (px && py)
+            dc->MoveToEx(*px, *py);
+    }
+    WidenX(x);
+}
+
+void CMetaFile::SetCurrentY(float y)
+{
+    currentY_ = y;
+    if (MetafileRecorder* dc = Recording()) {
+        const auto px = WholeOrNothing(currentX_);
+        const auto py = WholeOrNothing(y);
+        if (px && py)
+            dc->MoveToEx(*px, *py);
+    }
+    WidenY(y);
+}
+
+// --- measuring ------------------------------------------------------------------------------
+
+float CMetaFile::TextWidth(const std::string& text) const
+{
+    Size size;
+    referenceDC_->GetTextExtentPoint(common::ToCp1252(text), &size);
+    return static_cast<float>(std::abs(size.cx));
+}
+
+float CMetaFile::TextHeight(const std::string& text) const
+{
+    Size size;
+    referenceDC_->GetTextExtentPoint(common::ToCp1252(text), &size);
+    return static_cast<float>(size.cy);
+}
+
+// --- pen, brush, font -----------------------------------------------------------------------
+
+void CMetaFile::UpdatePen()
+{
+    MetafileRecorder* dc = Recording();
+    if (!dc)
+        return;
+    const Handle pen = CreatePen(drawStyle_, drawWidth_, static_cast<ColorRef>(foreColor_));
+    const Handle old = dc->SelectObject(pen);
+    if (old != 0 && old != defaultPen_ && old != initialPen_)
+        DeleteObject(old);
+    createdPen_ = pen;
+}
+
+void CMetaFile::UpdateBrush()
+{
+    MetafileRecorder* dc = Recording();
+    if (!dc)
+        return;
+    const Handle brush = CreateBrushIndirect(brushRecord_);
+    const Handle old = dc->SelectObject(brush);
+    if (old != 0 && old != defaultBrush_ && old != initialBrush_)
+        DeleteObject(old);
+    createdBrush_ = brush;
+}
+
+void CMetaFile::UpdateFont()
+{
+    MetafileRecorder* dc = Recording();
+    if (!dc)
+        return;
+    const Handle font = CreateFontIndirect(fontRecord_);
+    const Handle previous = currentFont_;
+    currentFont_ = font;
+    dc->SelectObject(font);
+    referenceDC_->SelectObject(font);
+    // The canvas deletes only its own previous font, and only once neither context holds it.
+    if (previous != 0 && !IsStockObject(previous) && dc->CurrentFont() != previous &&
+        referenceDC_->CurrentFont() != previous)
+        DeleteObject(previous);
+}
+
+void CMetaFile::SetForeColor(int32_t color)
+{
+    foreColor_ = color;
+    UpdatePen();
+}
+
+void CMetaFile::SetDrawStyle(int32_t style)
+{
+    drawStyle_ = style;
+    UpdatePen();
+}
+
+void CMetaFile::SetDrawWidth(int16_t width)
+{
+    drawWidth_ = width;
+    UpdatePen();
+}
+
+void CMetaFile::SetFillColor(int32_t color)
+{
+    fillColor_ = color;
+    brushRecord_.color = static_cast<ColorRef>(color);
+    UpdateBrush();
+}
+
+void CMetaFile::SetFillStyle(int32_t style)
+{
+    fillStyle_ = style;
+    brushRecord_.style = style;
+    UpdateBrush();
+}
+
+void CMetaFile::SetFontName(const std::string& name)
+{
+    fontName_ = name;
+    fontRecord_.SetFaceName(name);
+    UpdateFont();
+}
+
+int32_t CMetaFile::Fontsize() const { return WholeOrNothing(fontsize_).value_or(0); }
+
+void CMetaFile::SetFontsize(int32_t points)
+{
+    fontsize_ = static_cast<float>(points);
+    if (const auto h = WholeOrNothing(fontsize_ * -20.0 / kTwipsPerPixel))
+        fontRecord_.height = *h;
+    UpdateFont();
+}
+
+void CMetaFile::SetFontHeight(int32_t height)
+{
+    fontRecord_.height = height;
+    fontsize_ = common::ToSingle(height * (kTwipsPerPixel / 20.0));
+    UpdateFont();
+}
+
+void CMetaFile::SetFontBold(bool on)
+{
+    fontBold_ = on;
+    fontRecord_.weight = on ? 700 : 400;
+    UpdateFont();
+}
+
+void CMetaFile::SetFontItalic(bool on)
+{
+    fontItalic_ = on;
+    fontRecord_.italic = on ? 255 : 0;
+    UpdateFont();
+}
+
+void CMetaFile::SetFontUnderline(bool on)
+{
+    fontUnderline_ = on;
+    fontRecord_.underline = on ? 255 : 0;
+    UpdateFont();
+}
+
+void CMetaFile::SetFontStrikethru(bool on)
+{
+    fontStrikethru_ = on;
+    fontRecord_.strikeOut = on ? 255 : 0;
+    UpdateFont();
+}
+
+void CMetaFile::SetTextAngle(float degrees)
+{
+    textAngle_ = degrees;
+    if (!canvas_)
+        return; // no target to ask for the direction of y: the escapement stays
+    const double sign = canvas_->ScaleHeight() < 0 ? -10.0 : 10.0;
+    if (const auto e = WholeOrNothing(degrees * sign))
+        fontRecord_.escapement = *e;
+    UpdateFont();
+}
+
+// --- wiring and life ------------------------------------------------------------------------
+
+namespace {
+// Hooks the canvas to an object's event; the hook does nothing once the canvas is gone.
+void Listen(BoundsReporter* fx, const std::shared_ptr<const bool>& life,
+            std::function<void(float, float, float, float)> handler)
+{
+    std::weak_ptr<const bool> alive = life;
+    fx->BoundsChanged = [alive, handler = std::move(handler)](float x1, float y1, float x2, float y2) {
+        if (!alive.expired())
+            handler(x1, y1, x2, y2);
+    };
+}
+} // namespace
+
+void CMetaFile::SetTextFX(BoundsReporter* object)
+{
+    auto* fx = dynamic_cast<TextFXObject*>(object);
+    if (!fx)
+        return;
+    if (textFXEvent_ && !textFXLife_.expired())
+        textFXEvent_->BoundsChanged = nullptr;
+    textFXEvent_ = fx;
+    textFXLife_ = fx->LifeToken();
+    Listen(fx, life_, [this](float x1, float y1, float x2, float y2) { TextFXEvent_BoundsChanged(x1, y1, x2, y2); });
+}
+
+void CMetaFile::SetDrawFX(BoundsReporter* object)
+{
+    auto* fx = dynamic_cast<DrawFXObject*>(object);
+    if (!fx)
+        return;
+    if (drawFXEvent_ && !drawFXLife_.expired())
+        drawFXEvent_->BoundsChanged = nullptr;
+    drawFXEvent_ = fx;
+    drawFXLife_ = fx->LifeToken();
+    Listen(fx, life_, [this](float x1, float y1, float x2, float y2) { DrawFXEvent_BoundsChanged(x1, y1, x2, y2); });
+}
+
+void CMetaFile::Destroy()
+{
+    canvas_ = nullptr;
+    BoundsReporter* text = textFXLife_.expired() ? nullptr : textFXEvent_;
+    BoundsReporter* draw = drawFXLife_.expired() ? nullptr : drawFXEvent_;
+    textFXEvent_ = nullptr;
+    drawFXEvent_ = nullptr;
+    textFXLife_.reset();
+    drawFXLife_.reset();
+    if (text) {
+        text->BoundsChanged = nullptr;
+        text->Destroy();
+    }
+    if (draw) {
+        draw->BoundsChanged = nullptr;
+        draw->Destroy();
+    }
+}
+
+// --- target and playback --------------------------------------------------------------------
+
+void CMetaFile::SetCanvas(platform::CanvasTarget* target)
+{
+    if (!target)
+        Raise(kErrInvalidCanvas, "Canvas Set", "Not a valid canvas!");
+    (void)target->hdc();
+    canvas_ = target;
+    scaleHeight_ = target->ScaleHeight();
+}
+
+namespace {
+[[noreturn]] void NoTarget(const char* source)
+{
+    throw common::AppError(91, source, "Object variable or With block variable not set");
+}
+} // namespace
+
+void CMetaFile::PresentMapping(const PlayMapping& m)
+{
+    lastPlay_ = m;
+    const std::vector<uint8_t>* bits = GetMetaFileBits(hmf_);
+    if (!bits)
+        return;
+    // The picture keeps its own copy of the records, so a box can draw it again after the
+    // recording has been deleted.
+    auto records = std::make_shared<const std::vector<uint8_t>>(*bits);
+    const int32_t technology = canvas_->Technology() == 2 ? DT_RASPRINTER : DT_RASDISPLAY;
+    canvas_->Present([records, m, technology](QPainter& painter) {
+        PainterDC dc(painter, technology);
+        dc.SetMapMode(m.mapMode);
+        dc.SetWindowExtEx(m.windowExt.cx, m.windowExt.cy);
+        dc.SetWindowOrgEx(m.windowOrg.x, m.windowOrg.y);
+        dc.SetViewportExtEx(m.viewportExt.cx, m.viewportExt.cy);
+        dc.SetViewportOrgEx(m.viewportOrg.x, m.viewportOrg.y);
+        PlayMetaFile(dc, *records);
+    });
+}
+
+void CMetaFile::MetaPlay(std::optional<double> Border, std::optional<double> ExtentX, std::optional<double> ExtentY,
+                         std::optional<double> OriginX, std::optional<double> OriginY)
+{
+    const double minX = minX_, minY = minY_, maxX = maxX_, maxY = maxY_;
+    if (hmf_ == 0)
+        Raise(kErrNoMetafile, "MetaPlay", "No metafile to play!");
+    if (!canvas_)
+        NoTarget("MetaPlay");
+    platform::CanvasTarget& t = *canvas_;
+    const double border = Border.value_or(0.0);
+    const double extentX = ExtentX.value_or(t.ScaleWidth());
+    const double extentY = ExtentY.value_or(t.ScaleHeight());
+    const double originX = OriginX.value_or(0.0);
+    const double originY = OriginY.value_or(0.0);
+    const double b2 = common::ToInt16(2.0 * border);
+    const int32_t mode = t.ScaleMode();
+    const int32_t px = platform::vbPixels;
+    auto sx = [&](double v) { return double(t.ScaleX(v, mode, px)); };
+    auto sy = [&](double v) { return double(t.ScaleY(v, mode, px)); };
+    const bool yUp = t.ScaleHeight() < 0;
+
+    PlayMapping m;
+    m.mapMode = mapMode_ == MM_ISOTROPIC ? MM_ISOTROPIC : MM_ANISOTROPIC;
+    if (yUp) {
+        m.windowExt = {Whole(maxX - minX), Whole(-(maxY - minY))};
+        m.windowOrg = {Whole(minX), Whole(maxY)};
+        m.viewportExt = {Whole(sx(extentX - b2)), Whole(sy(extentY + b2))};
+    } else {
+        m.windowExt = {Whole(maxX - minX), Whole(maxY - minY)};
+        m.windowOrg = {Whole(minX), Whole(minY)};
+        m.viewportExt = {Whole(sx(extentX - b2)), Whole(sy(extentY - b2))};
+    }
+    if (originX * originY != 0) {
+        m.viewportOrg = {Whole(sx(originX + border)),
+                         Whole(yUp ? sy(extentY + originY + border) : sy(originY + border))};
+    } else {
+        const float a = common::ToSingle(std::fabs((extentX - b2) * (maxY - minY)));
+        const float c = common::ToSingle(std::fabs((std::fabs(extentY) - b2) * (maxX - minX)));
+        const double ratio = c == 0 ? 1.0 : double(a) / double(c);
+        double xOffset = 0, yOffset = 0;
+        if (ratio < 1)
+            yOffset = (ratio * extentY - extentY) / 2;
+        else if (ratio > 1)
+            xOffset = (extentX / ratio - extentX) / 2;
+        m.viewportOrg = {Whole(sx(border) - sx(xOffset)),
+                         Whole((yUp ? sy(originY - border) : sy(originY + border)) - sy(yOffset))};
+    }
+    PresentMapping(m);
+}
+
+float CMetaFile::CalcPointSize(float& sngRatio)
+{
+    const double h = double(maxY_) - double(minY_);
+    const double w = double(maxX_) - double(minX_);
+    if (!canvas_)
+        return 0;
+    auto round = [](double v) { return WholeOrNothing(v).value_or(0); };
+    if (auto* printer = dynamic_cast<platform::PrinterObject*>(canvas_)) {
+        auto ratioFor = [&](int32_t orientation) {
+            printer->SetOrientation(orientation);
+            float p = common::ToSingle(std::fabs(printer->Width() * h));
+            float q = common::ToSingle(std::fabs(printer->Height() * w));
+            if (p == 0)
+                p = 1;
+            if (q == 0)
+                q = 1;
+            return common::ToSingle(double(p) / double(q));
+        };
+        const float portrait = ratioFor(1);
+        const float landscape = ratioFor(2);
+        sngRatio = std::fabs(double(landscape) - 1) <= std::fabs(double(portrait) - 1) ? landscape : portrait;
+        int32_t n = 0;
+        if (sngRatio <= 1) {
+            n = round(h / sngRatio);
+            printer->SetOrientation(2);
+        } else {
+            n = round(h);
+            printer->SetOrientation(1);
+        }
+        const double sh = printer->ScaleHeight();
+        if (sh != 0)
+            pointSize_ = common::ToSingle(std::fabs(n / sh));
+        return pointSize_;
+    }
+    float p = common::ToSingle(std::fabs(h * canvas_->Width()));
+    float q = common::ToSingle(std::fabs(w * canvas_->Height()));
+    if (p == 0)
+        p = 1;
+    if (q == 0)
+        q = 1;
+    sngRatio = common::ToSingle(double(p) / double(q));
+    const int32_t n = sngRatio < 1 ? round(h / sngRatio) : round(h);
+    const double sh = canvas_->ScaleHeight();
+    if (sh != 0)
+        pointSize_ = common::ToSingle(std::fabs(n / sh));
+    return pointSize_;
+}
+
+// --- files ----------------------------------------------------------------------------------
+
+bool CMetaFile::MetaSave(const std::string& Filename, int32_t mfhnd, int32_t xOrg, int32_t yOrg, int32_t xExt,
+                         int32_t yExt)
+{
+    if (mfhnd == 0 || !GetMetaFileBits(mfhnd))
+        return false;
+    const auto header = PlaceableHeader(0, 0, static_cast<int16_t>(static_cast<uint16_t>(xExt & 0xFFFF)),
+                                        static_cast<int16_t>(static_cast<uint16_t>(yExt & 0xFFFF)), 1000);
+    auto diff = [](int64_t a, int64_t b) { return common::ToInt32(double(a - b)); };
+    const bool yUp = (canvas_ ? canvas_->ScaleHeight() : scaleHeight_) < 0;
+    Handle copy = 0;
+    {
+        MetafileRecorder dc;
+        dc.SetMapMode(mapMode_ == MM_ISOTROPIC ? MM_ISOTROPIC : MM_ANISOTROPIC);
+        if (yUp) {
+            dc.SetWindowExtEx(diff(xExt, xOrg), diff(yOrg, yExt));
+            dc.SetWindowOrgEx(xOrg, common::ToInt32(double(int64_t{yExt} + yOrg)));
+        } else {
+            dc.SetWindowExtEx(diff(xExt, xOrg), diff(yExt, yOrg));
+            dc.SetWindowOrgEx(xOrg, yOrg);
+        }
+        dc.SetViewportExtEx(Whole((double(xExt) - xOrg) / kTwipsPerPixel), Whole((double(yExt) - yOrg) / kTwipsPerPixel));
+        dc.SetViewportOrgEx(0, 0);
+        PlayMetaFile(dc, mfhnd);
+        copy = dc.Close();
+    }
+    const std::vector<uint8_t>* bits = GetMetaFileBits(copy);
+    if (!bits || bits->empty()) {
+        DeleteMetaFile(copy);
+        return false;
+    }
+    std::vector<uint8_t> file(header.begin(), header.end());
+    file.insert(file.end(), bits->begin(), bits->end());
+    DeleteMetaFile(copy);
+    return WriteWholeFile(Filename, file);
+}
+
+namespace {
+Handle LoadMetafileFile(const std::string& path)
+{
+    auto bytes = ReadWholeFile(path);
+    if (!bytes)
+        return 0;
+    size_t start = 0;
+    if (bytes->size() >= 4) {
+        const uint32_t key = (*bytes)[0] | ((*bytes)[1] << 8) | ((*bytes)[2] << 16) |
+                             (static_cast<uint32_t>((*bytes)[3]) << 24);
+        if (key == wmf::kPlaceableKey)
+            start = std::min(bytes->size(), wmf::kPlaceableSize);
+    }
+    return SetMetaFileBits(std::vector<uint8_t>(bytes->begin() + static_cast<std::ptrdiff_t>(start), bytes->end()));
+}
+} // namespace
+
+int32_t CMetaFile::MetaLoad(const std::string& Filename)
+{
+    if (hmf_ != 0)
+        Raise(kErrMetafileExists, "MetaLoad", "A metafile already exists!");
+    const Handle h = LoadMetafileFile(Filename);
+    if (h == 0)
+        return 0;
+    hmf_ = h;
+    return hmf_;
+}
+
+void CMetaFile::MetaPrint(platform::PrinterObject& printer)
+{
+    if (hmf_ == 0)
+        return;
+    const bool busy = QGuiApplication::instance() != nullptr;
+    if (busy)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    printer.Print("");
+    printer.SetScaleMode(platform::vbPixels);
+    PlayMapping m;
+    m.mapMode = MM_ISOTROPIC;
+    m.windowExt = {1400, 1600};
+    m.windowOrg = {0, 0};
+    m.viewportExt = {WholeOrNothing(printer.ScaleWidth()).value_or(1), WholeOrNothing(printer.ScaleHeight()).value_or(1)};
+    m.viewportOrg = {0, 0};
+    platform::CanvasTarget* kept = canvas_;
+    canvas_ = &printer;
+    PresentMapping(m);
+    canvas_ = kept;
+    printer.EndDoc();
+    if (busy)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+// --- enhanced family -------------------------------------------------------------------------
+
+void CMetaFile::EnhMetaCreate(const std::string& Filename)
+{
+    if (Recording())
+        Raise(kErrDcExists, "EnhMetaCreate", "Metafile dc already exists!");
+    recorder_ = std::make_unique<MetafileRecorder>(Filename);
+    mapMode_ = MM_ISOTROPIC;
+    ResetBounds();
+}
+
+void CMetaFile::EnhMetaClose()
+{
+    if (MetafileRecorder* dc = Recording()) {
+        const Handle finished = dc->Close();
+        recorder_.reset();
+        ReplaceHmf(finished);
+    }
+}
+
+void CMetaFile::EnhMetaDelete()
+{
+    if (MetafileRecorder* dc = Recording()) {
+        DeleteMetaFile(dc->Close());
+        recorder_.reset();
+    } else if (hmf_ != 0) {
+        DeleteMetaFile(hmf_);
+    }
+    hmf_ = 0;
+    ResetBounds();
+}
+
+// The picture's bounds are fitted to the whole inner area of the target; the arguments are
+// accepted and not used.
+void CMetaFile::EnhMetaPlay(std::optional<double>, std::optional<double>, std::optional<double>,
+                            std::optional<double>, std::optional<double>)
+{
+    if (hmf_ == 0)
+        Raise(kErrNoMetafile, "EnhMetaPlay", "No metafile to play!");
+    if (!canvas_)
+        NoTarget("EnhMetaPlay");
+    platform::CanvasTarget& t = *canvas_;
+    const int32_t minX = Whole(minX_), minY = Whole(minY_), maxX = Whole(maxX_), maxY = Whole(maxY_);
+    const bool yUp = t.ScaleHeight() < 0;
+    PlayMapping m;
+    m.mapMode = mapMode_ == MM_ISOTROPIC ? MM_ISOTROPIC : MM_ANISOTROPIC;
+    if (yUp) {
+        m.windowExt = {maxX - minX, minY - maxY};
+        m.windowOrg = {minX, maxY};
+    } else {
+        m.windowExt = {maxX - minX, maxY - minY};
+        m.windowOrg = {minX, minY};
+    }
+    m.viewportExt = {Whole(std::fabs(t.ScaleX(t.ScaleWidth(), t.ScaleMode(), platform::vbPixels))),
+                     Whole(std::fabs(t.ScaleY(t.ScaleHeight(), t.ScaleMode(), platform::vbPixels)))};
+    m.viewportOrg = {0, 0};
+    PresentMapping(m);
+}
+
+int32_t CMetaFile::EnhMetaLoad(const std::string& Filename)
+{
+    ReplaceHmf(LoadMetafileFile(Filename));
+    return hmf_;
+}
+
+bool CMetaFile::CopyToClipBoard()
+{
+    if (hmf_ == 0 || !canvas_ || !QGuiApplication::instance())
+        return false;
+    const int32_t w = Whole(canvas_->ScaleWidth());
+    const int32_t h = Whole(canvas_->ScaleHeight());
+    MetafileRecorder dc;
+    dc.SetWindowExtEx(w, h);
+    PlayMetaFile(dc, hmf_);
+    const Handle copy = dc.Close();
+    const std::vector<uint8_t>* bits = GetMetaFileBits(copy);
+    if (!bits) {
+        DeleteMetaFile(copy);
+        return false;
+    }
+    const auto header = PlaceableHeader(0, 0, ToMetaCoord(w), ToMetaCoord(std::abs(h)), 1440);
+    QByteArray data(reinterpret_cast<const char*>(header.data()), static_cast<qsizetype>(header.size()));
+    data.append(reinterpret_cast<const char*>(bits->data()), static_cast<qsizetype>(bits->size()));
+    DeleteMetaFile(copy);
+    auto* mime = new QMimeData;
+    mime->setData("image/x-wmf", data);
+    QGuiApplication::clipboard()->setMimeData(mime);
+    return true;
+}
+
+} // namespace drawing

@@ -1,0 +1,51 @@
+#pragma once
+// Device contexts over Qt: one that draws GDI calls on a QPainter in device pixels (a picture
+// box, the printer page, an image), and the screen-compatible reference context that only
+// keeps a selected font for measuring text.
+
+#include "drawing/device_context.h"
+
+class QPainter;
+
+namespace drawing {
+
+class PainterDC : public DeviceContext {
+public:
+    // `technology` is what the context answers a technology query with.
+    explicit PainterDC(QPainter& painter, int32_t technology = DT_RASDISPLAY);
+    ~PainterDC() override;
+
+    int32_t Technology() const override { return technology_; }
+    QPainter& Painter() const { return painter_; }
+
+    bool LineTo(int32_t x, int32_t y) override;
+    bool Polyline(const std::vector<Point>& points) override;
+    bool Polygon(const std::vector<Point>& points) override;
+    bool PolyPolygon(const std::vector<Point>& points, const std::vector<int32_t>& counts) override;
+    bool Ellipse(int32_t left, int32_t top, int32_t right, int32_t bottom) override;
+    bool Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) override;
+    bool RoundRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t width,
+                   int32_t height) override;
+    bool Arc(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t xStart, int32_t yStart,
+             int32_t xEnd, int32_t yEnd) override;
+    bool TextOut(int32_t x, int32_t y, std::string_view text) override;
+    // Works where the painter draws on an image; other devices cannot be read back.
+    bool FloodFill(int32_t x, int32_t y, ColorRef border) override;
+    bool FillRgn(Handle region, Handle brush) override;
+
+private:
+    void UsePen();
+    void UseBrush(Handle brush);
+    void UseBackground();
+
+    QPainter& painter_;
+    int32_t technology_;
+};
+
+// A memory context compatible with the 96-dpi reference screen; it only measures text.
+class ReferenceDC : public DeviceContext {
+public:
+    int32_t Technology() const override { return DT_RASDISPLAY; }
+};
+
+} // namespace drawing

@@ -1,0 +1,554 @@
+#include "drawing/wmf.h"
+
+#include "drawing/file_io.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace drawing {
+
+int16_t ToMetaCoord(int32_t v) { return static_cast<int16_t>(std::clamp<int32_t>(v, -32768, 32767)); }
+
+namespace {
+
+uint16_t W(int32_t v) { return static_cast<uint16_t>(ToMetaCoord(v)); }
+uint16_t Lo(uint32_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
+uint16_t Hi(uint32_t v) { return static_cast<uint16_t>(v >> 16); }
+
+void Put16(std::vector<uint8_t>& out, uint16_t v)
+{
+    out.push_back(static_cast<uint8_t>(v & 0xFF));
+    out.push_back(static_cast<uint8_t>(v >> 8));
+}
+
+void Put32(std::vector<uint8_t>& out, uint32_t v)
+{
+    Put16(out, Lo(v));
+    Put16(out, Hi(v));
+}
+
+uint16_t Byte2(uint8_t lo, uint8_t hi) { return static_cast<uint16_t>(lo | (hi << 8)); }
+
+} // namespace
+
+// --- recorder ------------------------------------------------------------------------------
+
+MetafileRecorder::MetafileRecorder(std::string diskFile) : diskFile_(std::move(diskFile)) {}
+
+MetafileRecorder::~MetafileRecorder() = default;
+
+void MetafileRecorder::Append(uint16_t function, const std::vector<uint16_t>& params)
+{
+    if (!open_)
+        return;
+    const uint32_t size = static_cast<uint32_t>(3 + params.size());
+    Put32(body_, size);
+    Put16(body_, function);
+    for (uint16_t p : params)
+        Put16(body_, p);
+    maxRecord_ = std::max(maxRecord_, size);
+}
+
+int32_t MetafileRecorder::SlotFor(Handle h)
+{
+    for (size_t i = 0; i < table_.size(); ++i)
+        if (table_[i] == h)
+            return static_cast<int32_t>(i);
+    std::vector<uint16_t> params;
+    uint16_t function = 0;
+    if (auto pen = GetLogPen(h)) {
+        function = wmf::CREATEPENINDIRECT;
+        params = {static_cast<uint16_t>(pen->style), W(pen->width), 0, Lo(pen->color), Hi(pen->color)};
+    } else if (auto brush = GetLogBrush(h)) {
+        function = wmf::CREATEBRUSHINDIRECT;
+        params = {static_cast<uint16_t>(brush->style), Lo(brush->color), Hi(brush->color),
+                  static_cast<uint16_t>(brush->hatch)};
+    } else if (auto font = GetLogFont(h)) {
+        function = wmf::CREATEFONTINDIRECT;
+        params = {W(font->height), W(font->width), W(font->escapement), W(font->orientation),
+                  W(font->weight), Byte2(font->italic, font->underline),
+                  Byte2(font->strikeOut, font->charSet), Byte2(font->outPrecision, font->clipPrecision),
+                  Byte2(font->quality, font->pitchAndFamily)};
+        for (size_t i = 0; i < font->faceName.size(); i += 2)
+            params.push_back(Byte2(static_cast<uint8_t>(font->faceName[i]),
+                                   static_cast<uint8_t>(font->faceName[i + 1])));
+    } else {
+        return -1;
+    }
+    auto freeSlot = std::find(table_.begin(), table_.end(), Handle{0});
+    if (freeSlot == table_.end())
+        freeSlot = table_.insert(table_.end(), Handle{0});
+    *freeSlot = h;
+    Append(function, params);
+    return static_cast<int32_t>(freeSlot - table_.begin());
+}
+
+void MetafileRecorder::OnObjectDeleted(Handle h)
+{
+    for (size_t i = 0; i < table_.size(); ++i) {
+        if (table_[i] == h) {
+            Append(wmf::DELETEOBJECT, {static_cast<uint16_t>(i)});
+            table_[i] = 0;
+        }
+    }
+}
+
+Handle MetafileRecorder::Close()
+{
+    if (!open_)
+        return 0;
+    Append(wmf::EOF_, {});
+    open_ = false;
+    std::vector<uint8_t> bits;
+    bits.reserve(wmf::kHeaderSize + body_.size());
+    Put16(bits, diskFile_.empty() ? 1 : 2);
+    Put16(bits, 9);
+    Put16(bits, 0x0300);
+    Put32(bits, static_cast<uint32_t>((wmf::kHeaderSize + body_.size()) / 2));
+    Put16(bits, static_cast<uint16_t>(table_.size()));
+    Put32(bits, maxRecord_);
+    Put16(bits, 0);
+    bits.insert(bits.end(), body_.begin(), body_.end());
+    body_.clear();
+    body_.shrink_to_fit();
+    if (!diskFile_.empty() && !WriteWholeFile(diskFile_, bits))
+        return 0;
+    return SetMetaFileBits(std::move(bits));
+}
+
+int32_t MetafileRecorder::SaveDC()
+{
+    Append(wmf::SAVEDC, {});
+    return DeviceContext::SaveDC();
+}
+
+bool MetafileRecorder::RestoreDC(int32_t level)
+{
+    Append(wmf::RESTOREDC, {static_cast<uint16_t>(ToMetaCoord(level))});
+    return DeviceContext::RestoreDC(level);
+}
+
+int32_t MetafileRecorder::SetMapMode(int32_t mode)
+{
+    Append(wmf::SETMAPMODE, {static_cast<uint16_t>(mode)});
+    return DeviceContext::SetMapMode(mode);
+}
+
+// A metafile context keeps the numbers as given; the mapping is made where it is played.
+bool MetafileRecorder::SetWindowExtEx(int32_t x, int32_t y, Size* old)
+{
+    if (old)
+        *old = state_.windowExt;
+    Append(wmf::SETWINDOWEXT, {W(y), W(x)});
+    state_.windowExt = {x, y};
+    return true;
+}
+
+bool MetafileRecorder::SetWindowOrgEx(int32_t x, int32_t y, Point* old)
+{
+    Append(wmf::SETWINDOWORG, {W(y), W(x)});
+    return DeviceContext::SetWindowOrgEx(x, y, old);
+}
+
+bool MetafileRecorder::SetViewportExtEx(int32_t x, int32_t y, Size* old)
+{
+    if (old)
+        *old = state_.viewportExt;
+    Append(wmf::SETVIEWPORTEXT, {W(y), W(x)});
+    state_.viewportExt = {x, y};
+    return true;
+}
+
+bool MetafileRecorder::SetViewportOrgEx(int32_t x, int32_t y, Point* old)
+{
+    Append(wmf::SETVIEWPORTORG, {W(y), W(x)});
+    return DeviceContext::SetViewportOrgEx(x, y, old);
+}
+
+Handle MetafileRecorder::SelectObject(Handle h)
+{
+    const int32_t type = GetObjectType(h);
+    if (type != OBJ_PEN && type != OBJ_BRUSH && type != OBJ_FONT)
+        return 0;
+    const int32_t slot = SlotFor(h);
+    if (slot < 0)
+        return 0;
+    Append(wmf::SELECTOBJECT, {static_cast<uint16_t>(slot)});
+    return DeviceContext::SelectObject(h);
+}
+
+ColorRef MetafileRecorder::SetTextColor(ColorRef color)
+{
+    Append(wmf::SETTEXTCOLOR, {Lo(color & 0xFFFFFF), Hi(color & 0xFFFFFF)});
+    return DeviceContext::SetTextColor(color);
+}
+
+ColorRef MetafileRecorder::SetBkColor(ColorRef color)
+{
+    Append(wmf::SETBKCOLOR, {Lo(color & 0xFFFFFF), Hi(color & 0xFFFFFF)});
+    return DeviceContext::SetBkColor(color);
+}
+
+int32_t MetafileRecorder::SetBkMode(int32_t mode)
+{
+    Append(wmf::SETBKMODE, {static_cast<uint16_t>(mode)});
+    return DeviceContext::SetBkMode(mode);
+}
+
+uint32_t MetafileRecorder::SetTextAlign(uint32_t align)
+{
+    Append(wmf::SETTEXTALIGN, {Lo(align)});
+    return DeviceContext::SetTextAlign(align);
+}
+
+int32_t MetafileRecorder::SetPolyFillMode(int32_t mode)
+{
+    Append(wmf::SETPOLYFILLMODE, {static_cast<uint16_t>(mode)});
+    return DeviceContext::SetPolyFillMode(mode);
+}
+
+bool MetafileRecorder::MoveToEx(int32_t x, int32_t y, Point* old)
+{
+    Append(wmf::MOVETO, {W(y), W(x)});
+    return DeviceContext::MoveToEx(x, y, old);
+}
+
+bool MetafileRecorder::LineTo(int32_t x, int32_t y)
+{
+    Append(wmf::LINETO, {W(y), W(x)});
+    return DeviceContext::LineTo(x, y);
+}
+
+namespace {
+std::vector<uint16_t> PointParams(const std::vector<Point>& points)
+{
+    std::vector<uint16_t> params;
+    params.reserve(1 + 2 * points.size());
+    params.push_back(static_cast<uint16_t>(points.size()));
+    for (const Point& p : points) {
+        params.push_back(W(p.x));
+        params.push_back(W(p.y));
+    }
+    return params;
+}
+} // namespace
+
+bool MetafileRecorder::Polyline(const std::vector<Point>& points)
+{
+    if (points.size() < 2 || points.size() > 0x7FFF)
+        return false;
+    Append(wmf::POLYLINE, PointParams(points));
+    return true;
+}
+
+bool MetafileRecorder::Polygon(const std::vector<Point>& points)
+{
+    if (points.size() < 2 || points.size() > 0x7FFF)
+        return false;
+    Append(wmf::POLYGON, PointParams(points));
+    return true;
+}
+
+bool MetafileRecorder::PolyPolygon(const std::vector<Point>& points, const std::vector<int32_t>& counts)
+{
+    size_t total = 0;
+    for (int32_t c : counts) {
+        if (c < 2)
+            return false;
+        total += static_cast<size_t>(c);
+    }
+    if (counts.empty() || total != points.size() || total > 0x3FFF || counts.size() > 0x3FFF)
+        return false;
+    std::vector<uint16_t> params;
+    params.push_back(static_cast<uint16_t>(counts.size()));
+    for (int32_t c : counts)
+        params.push_back(static_cast<uint16_t>(c));
+    for (const Point& p : points) {
+        params.push_back(W(p.x));
+        params.push_back(W(p.y));
+    }
+    Append(wmf::POLYPOLYGON, params);
+    return true;
+}
+
+bool MetafileRecorder::Ellipse(int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    Append(wmf::ELLIPSE, {W(bottom), W(right), W(top), W(left)});
+    return true;
+}
+
+bool MetafileRecorder::Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    Append(wmf::RECTANGLE, {W(bottom), W(right), W(top), W(left)});
+    return true;
+}
+
+bool MetafileRecorder::RoundRect(int32_t left, int32_t top, int32_t right, int32_t bottom,
+                                 int32_t width, int32_t height)
+{
+    Append(wmf::ROUNDRECT, {W(height), W(width), W(bottom), W(right), W(top), W(left)});
+    return true;
+}
+
+bool MetafileRecorder::Arc(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t xStart,
+                           int32_t yStart, int32_t xEnd, int32_t yEnd)
+{
+    Append(wmf::ARC, {W(yEnd), W(xEnd), W(yStart), W(xStart), W(bottom), W(right), W(top), W(left)});
+    return true;
+}
+
+bool MetafileRecorder::TextOut(int32_t x, int32_t y, std::string_view text)
+{
+    if (text.size() > 0x7FFF)
+        text = text.substr(0, 0x7FFF);
+    std::vector<uint16_t> params;
+    params.reserve(3 + (text.size() + 1) / 2);
+    params.push_back(static_cast<uint16_t>(text.size()));
+    for (size_t i = 0; i < text.size(); i += 2) {
+        const uint8_t lo = static_cast<uint8_t>(text[i]);
+        const uint8_t hi = i + 1 < text.size() ? static_cast<uint8_t>(text[i + 1]) : 0;
+        params.push_back(Byte2(lo, hi));
+    }
+    params.push_back(W(y));
+    params.push_back(W(x));
+    Append(wmf::TEXTOUT, params);
+    return DeviceContext::TextOut(x, y, text);
+}
+
+bool MetafileRecorder::FloodFill(int32_t x, int32_t y, ColorRef border)
+{
+    Append(wmf::FLOODFILL, {Lo(border), Hi(border), W(y), W(x)});
+    return true;
+}
+
+// A metafile has no simple region record, so a polygon region is filled as a polygon with
+// the brush and no outline, in the region's fill mode.
+bool MetafileRecorder::FillRgn(Handle region, Handle brush)
+{
+    const auto rgn = GetPolygonRgn(region);
+    if (!rgn || GetObjectType(brush) != OBJ_BRUSH)
+        return false;
+    const Handle oldBrush = SelectObject(brush);
+    const Handle oldPen = SelectObject(GetStockObject(NULL_PEN));
+    const int32_t oldMode = SetPolyFillMode(rgn->fillMode);
+    Polygon(rgn->points);
+    SetPolyFillMode(oldMode);
+    SelectObject(oldPen);
+    SelectObject(oldBrush);
+    return true;
+}
+
+// --- playback ------------------------------------------------------------------------------
+
+namespace {
+
+class Reader {
+public:
+    Reader(const uint8_t* p, size_t words) : p_(p), words_(words) {}
+    size_t Words() const { return words_; }
+    int16_t S(size_t i) const { return static_cast<int16_t>(U(i)); }
+    uint16_t U(size_t i) const { return i < words_ ? static_cast<uint16_t>(p_[2 * i] | (p_[2 * i + 1] << 8)) : 0; }
+    uint32_t D(size_t i) const { return U(i) | (static_cast<uint32_t>(U(i + 1)) << 16); }
+    uint8_t B(size_t byteIndex) const { return byteIndex < 2 * words_ ? p_[byteIndex] : 0; }
+
+private:
+    const uint8_t* p_;
+    size_t words_;
+};
+
+std::vector<Point> ReadPoints(const Reader& r, size_t first, size_t count)
+{
+    std::vector<Point> pts;
+    pts.reserve(count);
+    for (size_t i = 0; i < count; ++i)
+        pts.push_back({r.S(first + 2 * i), r.S(first + 2 * i + 1)});
+    return pts;
+}
+
+// Number of parameter words a record must have for its function to be read.
+size_t NeededWords(uint16_t function, const Reader& r)
+{
+    switch (function) {
+    case wmf::SAVEDC: return 0;
+    case wmf::SETBKMODE: case wmf::SETMAPMODE: case wmf::SETPOLYFILLMODE: case wmf::RESTOREDC:
+    case wmf::SELECTOBJECT: case wmf::SETTEXTALIGN: case wmf::DELETEOBJECT: return 1;
+    case wmf::SETBKCOLOR: case wmf::SETTEXTCOLOR: case wmf::SETWINDOWORG: case wmf::SETWINDOWEXT:
+    case wmf::SETVIEWPORTORG: case wmf::SETVIEWPORTEXT: case wmf::LINETO: case wmf::MOVETO: return 2;
+    case wmf::CREATEPENINDIRECT: return 5;
+    case wmf::CREATEBRUSHINDIRECT: return 4;
+    case wmf::CREATEFONTINDIRECT: return 9;
+    case wmf::ELLIPSE: case wmf::RECTANGLE: case wmf::FLOODFILL: return 4;
+    case wmf::ROUNDRECT: return 6;
+    case wmf::ARC: return 8;
+    case wmf::POLYGON: case wmf::POLYLINE: return 1 + 2 * size_t{r.U(0)};
+    case wmf::TEXTOUT: return 1 + (size_t{r.U(0)} + 1) / 2 + 2;
+    case wmf::POLYPOLYGON: {
+        size_t n = r.U(0);
+        size_t total = 0;
+        for (size_t i = 0; i < n && i + 1 < r.Words(); ++i)
+            total += r.U(1 + i);
+        return 1 + n + 2 * total;
+    }
+    default: return 0;
+    }
+}
+
+} // namespace
+
+bool PlayMetaFile(DeviceContext& dc, const std::vector<uint8_t>& bits)
+{
+    size_t start = 0;
+    if (bits.size() >= wmf::kPlaceableSize) {
+        const uint32_t key = bits[0] | (bits[1] << 8) | (bits[2] << 16) | (static_cast<uint32_t>(bits[3]) << 24);
+        if (key == wmf::kPlaceableKey)
+            start = wmf::kPlaceableSize;
+    }
+    if (bits.size() < start + wmf::kHeaderSize)
+        return false;
+    const size_t headerWords = static_cast<size_t>(bits[start + 2] | (bits[start + 3] << 8));
+    size_t pos = start + 2 * headerWords;
+    if (headerWords < 9)
+        return false;
+
+    std::vector<Handle> table;
+    std::vector<Handle> created;
+    const Handle pen = dc.CurrentPen();
+    const Handle brush = dc.CurrentBrush();
+    const Handle font = dc.CurrentFont();
+    auto put = [&](Handle h) {
+        created.push_back(h);
+        auto slot = std::find(table.begin(), table.end(), Handle{0});
+        if (slot == table.end())
+            table.push_back(h);
+        else
+            *slot = h;
+    };
+    auto at = [&](uint16_t i) { return i < table.size() ? table[i] : Handle{0}; };
+
+    while (pos + 6 <= bits.size()) {
+        const uint32_t size = bits[pos] | (bits[pos + 1] << 8) | (bits[pos + 2] << 16) |
+                              (static_cast<uint32_t>(bits[pos + 3]) << 24);
+        const uint16_t function = static_cast<uint16_t>(bits[pos + 4] | (bits[pos + 5] << 8));
+        if (function == wmf::EOF_ || size < 3 || size > (bits.size() - pos) / 2)
+            break;
+        const Reader r(bits.data() + pos + 6, size - 3);
+        pos += 2 * size_t{size};
+        if (NeededWords(function, r) > r.Words())
+            break;
+        switch (function) {
+        case wmf::SAVEDC: dc.SaveDC(); break;
+        case wmf::RESTOREDC: dc.RestoreDC(r.S(0)); break;
+        case wmf::SETBKCOLOR: dc.SetBkColor(r.D(0)); break;
+        case wmf::SETTEXTCOLOR: dc.SetTextColor(r.D(0)); break;
+        case wmf::SETBKMODE: dc.SetBkMode(r.U(0)); break;
+        case wmf::SETMAPMODE: dc.SetMapMode(r.U(0)); break;
+        case wmf::SETPOLYFILLMODE: dc.SetPolyFillMode(r.U(0)); break;
+        case wmf::SETTEXTALIGN: dc.SetTextAlign(r.U(0)); break;
+        case wmf::SETWINDOWORG: dc.SetWindowOrgEx(r.S(1), r.S(0)); break;
+        case wmf::SETWINDOWEXT: dc.SetWindowExtEx(r.S(1), r.S(0)); break;
+        case wmf::SETVIEWPORTORG: dc.SetViewportOrgEx(r.S(1), r.S(0)); break;
+        case wmf::SETVIEWPORTEXT: dc.SetViewportExtEx(r.S(1), r.S(0)); break;
+        case wmf::MOVETO: dc.MoveToEx(r.S(1), r.S(0)); break;
+        case wmf::LINETO: dc.LineTo(r.S(1), r.S(0)); break;
+        case wmf::CREATEPENINDIRECT: put(CreatePen(r.U(0), r.S(1), r.D(3))); break;
+        case wmf::CREATEBRUSHINDIRECT: put(CreateBrushIndirect({r.U(0), r.D(1), r.U(3)})); break;
+        case wmf::CREATEFONTINDIRECT: {
+            LogFont f;
+            f.height = r.S(0);
+            f.width = r.S(1);
+            f.escapement = r.S(2);
+            f.orientation = r.S(3);
+            f.weight = r.S(4);
+            f.italic = r.B(10);
+            f.underline = r.B(11);
+            f.strikeOut = r.B(12);
+            f.charSet = r.B(13);
+            f.outPrecision = r.B(14);
+            f.clipPrecision = r.B(15);
+            f.quality = r.B(16);
+            f.pitchAndFamily = r.B(17);
+            for (size_t i = 0; i + 1 < f.faceName.size() && 18 + i < 2 * r.Words(); ++i)
+                f.faceName[i] = static_cast<char>(r.B(18 + i));
+            put(CreateFontIndirect(f));
+            break;
+        }
+        case wmf::SELECTOBJECT: dc.SelectObject(at(r.U(0))); break;
+        case wmf::DELETEOBJECT:
+            if (r.U(0) < table.size()) {
+                // Deselect before deleting, so the context never holds a dead handle.
+                const Handle h = table[r.U(0)];
+                if (dc.CurrentPen() == h) dc.SelectObject(GetStockObject(BLACK_PEN));
+                if (dc.CurrentBrush() == h) dc.SelectObject(GetStockObject(WHITE_BRUSH));
+                if (dc.CurrentFont() == h) dc.SelectObject(GetStockObject(SYSTEM_FONT));
+                DeleteObject(h);
+                table[r.U(0)] = 0;
+            }
+            break;
+        case wmf::POLYLINE: dc.Polyline(ReadPoints(r, 1, r.U(0))); break;
+        case wmf::POLYGON: dc.Polygon(ReadPoints(r, 1, r.U(0))); break;
+        case wmf::POLYPOLYGON: {
+            const size_t n = r.U(0);
+            std::vector<int32_t> counts;
+            size_t total = 0;
+            for (size_t i = 0; i < n; ++i) {
+                counts.push_back(r.U(1 + i));
+                total += r.U(1 + i);
+            }
+            dc.PolyPolygon(ReadPoints(r, 1 + n, total), counts);
+            break;
+        }
+        case wmf::ELLIPSE: dc.Ellipse(r.S(3), r.S(2), r.S(1), r.S(0)); break;
+        case wmf::RECTANGLE: dc.Rectangle(r.S(3), r.S(2), r.S(1), r.S(0)); break;
+        case wmf::ROUNDRECT: dc.RoundRect(r.S(5), r.S(4), r.S(3), r.S(2), r.S(1), r.S(0)); break;
+        case wmf::ARC: dc.Arc(r.S(7), r.S(6), r.S(5), r.S(4), r.S(3), r.S(2), r.S(1), r.S(0)); break;
+        case wmf::FLOODFILL: dc.FloodFill(r.S(3), r.S(2), r.D(0)); break;
+        case wmf::TEXTOUT: {
+            const size_t n = r.U(0);
+            std::string text;
+            text.reserve(n);
+            for (size_t i = 0; i < n; ++i)
+                text.push_back(static_cast<char>(r.B(2 + i)));
+            const size_t after = 1 + (n + 1) / 2;
+            dc.TextOut(r.S(after + 1), r.S(after), text);
+            break;
+        }
+        default: break; // records this layer does not draw are passed over
+        }
+    }
+
+    dc.SelectObject(pen);
+    dc.SelectObject(brush);
+    dc.SelectObject(font);
+    for (Handle h : created)
+        DeleteObject(h);
+    return true;
+}
+
+bool PlayMetaFile(DeviceContext& dc, Handle hmf)
+{
+    const std::vector<uint8_t>* bits = GetMetaFileBits(hmf);
+    return bits ? PlayMetaFile(dc, *bits) : false;
+}
+
+std::array<uint8_t, wmf::kPlaceableSize> PlaceableHeader(int16_t left, int16_t top, int16_t right,
+                                                         int16_t bottom, uint16_t unitsPerInch)
+{
+    std::vector<uint8_t> b;
+    Put32(b, wmf::kPlaceableKey);
+    Put16(b, 0);
+    Put16(b, static_cast<uint16_t>(left));
+    Put16(b, static_cast<uint16_t>(top));
+    Put16(b, static_cast<uint16_t>(right));
+    Put16(b, static_cast<uint16_t>(bottom));
+    Put16(b, unitsPerInch);
+    Put32(b, 0);
+    uint16_t sum = 0;
+    for (size_t i = 0; i < b.size(); i += 2)
+        sum ^= static_cast<uint16_t>(b[i] | (b[i + 1] << 8));
+    Put16(b, sum);
+    std::array<uint8_t, wmf::kPlaceableSize> out{};
+    std::copy(b.begin(), b.end(), out.begin());
+    return out;
+}
+
+} // namespace drawing

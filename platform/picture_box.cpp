@@ -1,0 +1,106 @@
+#include "platform/picture_box.h"
+
+#include "common/numbers.h"
+#include "common/twips.h"
+
+#include <QPaintEvent>
+
+namespace platform {
+
+namespace {
+// Device-context numbers of the boxes and printers, apart from the drawing layer's handles.
+int32_t NextTargetHdc()
+{
+    static int32_t next = 0x40000000;
+    return next++;
+}
+
+QColor FromRgb(uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+} // namespace
+
+PictureBox::PictureBox(QWidget* parent)
+    : QFrame(parent), scale_(common::kTwipsPerPixel), hdc_(NextTargetHdc())
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+PictureBox::~PictureBox() = default;
+
+double PictureBox::InnerWidthTwips() const { return common::PixelsToTwips(contentsRect().width()); }
+double PictureBox::InnerHeightTwips() const { return common::PixelsToTwips(contentsRect().height()); }
+
+float PictureBox::ScaleWidth() const { return common::ToSingle(scale_.Width(InnerWidthTwips())); }
+float PictureBox::ScaleHeight() const { return common::ToSingle(scale_.Height(InnerHeightTwips())); }
+void PictureBox::SetScaleWidth(float value) { scale_.SetWidth(value, InnerWidthTwips()); }
+void PictureBox::SetScaleHeight(float value) { scale_.SetHeight(value, InnerHeightTwips()); }
+
+float PictureBox::ScaleX(double value, int32_t fromScale, int32_t toScale) const
+{
+    return scale_.ConvertX(value, fromScale, toScale);
+}
+
+float PictureBox::ScaleY(double value, int32_t fromScale, int32_t toScale) const
+{
+    return scale_.ConvertY(value, fromScale, toScale);
+}
+
+float PictureBox::Width() const { return common::ToSingle(common::PixelsToTwips(frameGeometry().width())); }
+float PictureBox::Height() const { return common::ToSingle(common::PixelsToTwips(frameGeometry().height())); }
+
+void PictureBox::Cls()
+{
+    picture_ = nullptr;
+    dirty_ = true;
+    update();
+}
+
+void PictureBox::Present(PaintFn paint)
+{
+    picture_ = std::move(paint);
+    dirty_ = true;
+    update();
+}
+
+void PictureBox::SetBackColor(uint32_t rgb)
+{
+    backColor_ = rgb & 0xFFFFFF;
+    dirty_ = true;
+    update();
+}
+
+void PictureBox::Render() const
+{
+    const QSize size = contentsRect().size();
+    if (buffer_.size() != size)
+        buffer_ = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    buffer_.fill(FromRgb(backColor_));
+    if (picture_) {
+        QPainter painter(&buffer_);
+        picture_(painter);
+    }
+    dirty_ = false;
+}
+
+QImage PictureBox::Snapshot() const
+{
+    if (dirty_ || buffer_.size() != contentsRect().size())
+        Render();
+    return buffer_;
+}
+
+void PictureBox::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    if (dirty_ || buffer_.size() != contentsRect().size())
+        Render();
+    QPainter painter(this);
+    painter.drawImage(contentsRect().topLeft(), buffer_);
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    dirty_ = true;
+}
+
+} // namespace platform

@@ -1,0 +1,63 @@
+#pragma once
+// The picture box: a widget with a scale (twips by default; a negative ScaleHeight has y
+// growing upwards) that keeps the last picture played into it and draws it again whenever
+// it repaints.
+
+#include "platform/canvas_target.h"
+
+#include <QFrame>
+#include <QImage>
+
+namespace platform {
+
+class PictureBox : public QFrame, public CanvasTarget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+    ~PictureBox() override;
+
+    int32_t hdc() const override { return hdc_; }
+    int32_t Technology() const override { return 1; }
+
+    float ScaleWidth() const override;
+    float ScaleHeight() const override;
+    void SetScaleWidth(float value);
+    void SetScaleHeight(float value) override;
+    int32_t ScaleMode() const override { return scale_.Mode(); }
+    void SetScaleMode(int32_t mode) override { scale_.SetMode(mode); }
+    float ScaleLeft() const { return static_cast<float>(scale_.Left()); }
+    float ScaleTop() const { return static_cast<float>(scale_.Top()); }
+    float ScaleX(double value, int32_t fromScale, int32_t toScale) const override;
+    float ScaleY(double value, int32_t fromScale, int32_t toScale) const override;
+    float Width() const override;
+    float Height() const override;
+
+    // Clears the box to its back colour and forgets the picture.
+    void Cls() override;
+    void Present(PaintFn paint) override;
+    bool HasPicture() const { return static_cast<bool>(picture_); }
+
+    uint32_t BackColor() const { return backColor_; }
+    void SetBackColor(uint32_t rgb);
+
+    // The inner area as it is drawn now.
+    QImage Snapshot() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    double InnerWidthTwips() const;
+    double InnerHeightTwips() const;
+    void Render() const;
+
+    Scale scale_;
+    PaintFn picture_;
+    uint32_t backColor_ = 0xFFFFFF;
+    int32_t hdc_;
+    mutable QImage buffer_;
+    mutable bool dirty_ = true;
+};
+
+} // namespace platform
