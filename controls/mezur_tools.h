@@ -1,0 +1,130 @@
+#pragma once
+// Pieces shared by the entry controls (the feet-inch text box and the two-value combo): the
+// inner text box with the controls' key and mouse events, the context-menu suppression of a
+// box, the sunken edge drawn around a box, the colour values the controls store, and the
+// IMezurTools interface.
+
+#include <cstdint>
+#include <optional>
+
+#include <QColor>
+#include <QLineEdit>
+#include <QPalette>
+#include <QRect>
+#include <QString>
+
+class QPainter;
+
+namespace controls {
+
+// A colour as the controls store it: 0x00BBGGRR, or 0x800000nn for system colour nn.
+using OleColor = uint32_t;
+inline constexpr OleColor kSysColorWindow = 0x80000005;     // window background
+inline constexpr OleColor kSysColorWindowText = 0x80000008; // window text
+
+// The colour a stored value stands for; system colours are taken from `palette`.
+QColor TranslateColor(OleColor color, const QPalette& palette);
+
+// Edge kinds of DrawControlEdge: raised or sunken, outer and inner ring.
+inline constexpr int kBdrRaisedOuter = 1;
+inline constexpr int kBdrSunkenOuter = 2;
+inline constexpr int kBdrRaisedInner = 4;
+inline constexpr int kBdrSunkenInner = 8;
+inline constexpr int kEdgeSunken = kBdrSunkenOuter | kBdrSunkenInner; // 10
+
+// The rectangle the edge is drawn on: two pixels outside the box on every side, each side
+// rounded to a whole pixel (halves to even). A box at (10, 10) of 100 x 20 gives the pixels
+// from (8, 8) up to, not including, (112, 32).
+QRect ControlEdgeRect(const QRectF& box);
+
+// Draws the three-dimensional edge around `box` with a painter on the surface of the box's
+// parent (pixel coordinates of that surface). `edge` combines the kBdr... rings; a sunken
+// outer ring is dark above and left, light below and right; a sunken inner ring is the
+// shadow above and left, the mid-light below and right; raised rings swap the sides.
+void DrawControlEdge(QPainter& painter, const QWidget& box, int edge = kEdgeSunken);
+void DrawControlEdge(QPainter& painter, const QRectF& box, const QPalette& palette,
+                     int edge = kEdgeSunken);
+
+// Context-menu suppression. A hooked box swallows every request for its context menu (right
+// click, menu key) without passing it on to the box or its parents; all other events reach
+// the box as before. Each box keeps its own hook: hooking a box twice leaves one hook, and
+// unhooking gives that box its own handling back. A null box, or unhooking a box that is not
+// hooked, does nothing. The hook ends with its box.
+void HookContextMenu(QWidget* box);
+void UnhookContextMenu(QWidget* box);
+bool IsContextMenuHooked(const QWidget* box);
+
+// The interface with the single method AddItem, which the two-value combo implements. The
+// interface's own AddItem does nothing.
+class IMezurTools {
+public:
+    virtual ~IMezurTools() = default;
+    virtual void AddItem(const QString& Item1, std::optional<int16_t> Index = std::nullopt);
+};
+
+// Key codes and button numbers of the controls' events.
+inline constexpr int kShiftMask = 1;
+inline constexpr int kCtrlMask = 2;
+inline constexpr int kAltMask = 4;
+inline constexpr int kLeftButton = 1;
+inline constexpr int kRightButton = 2;
+inline constexpr int kMiddleButton = 4;
+
+// The key code of the controls' KeyDown and KeyUp events for a Qt key (65 for A, 13 for
+// Enter, 38 for Up, 112 for F1, 96 to 105 for the keypad digits); 0 for keys without one.
+int KeyCodeOfKey(int qtKey, Qt::KeyboardModifiers modifiers);
+// The Qt key for a key code; Qt::Key_unknown when there is none.
+int KeyOfKeyCode(int keyCode);
+int ShiftOf(Qt::KeyboardModifiers modifiers);
+
+// The inner text box of the entry controls. It raises the controls' events synchronously
+// (connect directly): the key codes, the character and the mouse values are passed by
+// reference, and a handler that changes KeyCode or KeyAscii changes what the box receives
+// (0 swallows the key). KeyDown's code steers keys that type no character (arrows, Delete);
+// KeyPress's code steers the characters. Enter first moves the focus on to the next control,
+// as Tab would, and then raises KeyPress with 13. Mouse positions are in twips from the
+// box's top left corner. GotFocus and LostFocus are not raised when the window as a whole
+// loses or regains activation or when a pop-up menu opens.
+class MezurBox : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit MezurBox(QWidget* parent = nullptr);
+
+    // Longest text the user can type or paste; 0 for no limit. Unlike QLineEdit's own
+    // maxLength, a text set by code is never cut short (a value would be lost).
+    int LengthLimit() const { return lengthLimit_; }
+    void SetLengthLimit(int limit) { lengthLimit_ = limit > 0 ? limit : 0; }
+
+signals:
+    void Click();
+    void DblClick();
+    void KeyDown(int& KeyCode, int& Shift);
+    void KeyUp(int& KeyCode, int& Shift);
+    void KeyPress(int& KeyAscii);
+    void MouseDown(int& Button, int& Shift, float& X, float& Y);
+    void MouseUp(int& Button, int& Shift, float& X, float& Y);
+    void MouseMove(int& Button, int& Shift, float& X, float& Y);
+    void GotFocus();
+    void LostFocus();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    // Types the character a KeyPress handler put in place of the one typed.
+    void TypeCharacter(int keyAscii);
+
+    int lengthLimit_ = 0;
+    bool leftPressed_ = false;    // the left button went down in the box
+    bool afterDblClick_ = false;  // the release that ends a double click raises no Click
+};
+
+} // namespace controls

@@ -1,0 +1,509 @@
+#include "controls/mzr_text.h"
+
+#include <array>
+
+#include <QAction>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+#include "common/numbers.h"
+#include "common/twips.h"
+
+namespace controls {
+
+namespace {
+
+// Pointer shapes of MousePointer 0 to 15 (0 is the surface's default, 4 has no counterpart
+// here and shows the arrow).
+constexpr std::array<Qt::CursorShape, 16> kPointers = {
+    Qt::ArrowCursor,    Qt::ArrowCursor,     Qt::CrossCursor,    Qt::IBeamCursor,
+    Qt::ArrowCursor,    Qt::SizeAllCursor,   Qt::SizeBDiagCursor, Qt::SizeVerCursor,
+    Qt::SizeFDiagCursor, Qt::SizeHorCursor,  Qt::UpArrowCursor,  Qt::WaitCursor,
+    Qt::ForbiddenCursor, Qt::BusyCursor,     Qt::WhatsThisCursor, Qt::SizeAllCursor,
+};
+constexpr int kCustomPointer = 99;
+
+// Twips to whole pixels; nullopt for a value no pixel can hold.
+std::optional<int> TwipsToPixel(double twips)
+{
+    const double pixels = common::TwipsToPixels(twips);
+    if (!common::FitsInt32(pixels))
+        return std::nullopt;
+    return static_cast<int>(common::RoundHalfEven(pixels));
+}
+
+} // namespace
+
+MzrText::MzrText(QWidget* parent) : QWidget(parent), box_(new MezurBox(this))
+{
+    setFocusProxy(box_);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    connect(box_, &QLineEdit::textChanged, this, &MzrText::BoxChanged, Qt::DirectConnection);
+    connect(box_, &MezurBox::LostFocus, this, &MzrText::BoxLostFocus, Qt::DirectConnection);
+    connect(box_, &MezurBox::GotFocus, this, &MzrText::GotFocus, Qt::DirectConnection);
+    connect(box_, &MezurBox::Click, this, &MzrText::Click, Qt::DirectConnection);
+    connect(box_, &MezurBox::KeyDown, this, &MzrText::KeyDown, Qt::DirectConnection);
+    connect(box_, &MezurBox::KeyUp, this, &MzrText::KeyUp, Qt::DirectConnection);
+    connect(box_, &MezurBox::KeyPress, this, &MzrText::KeyPress, Qt::DirectConnection);
+    connect(box_, &MezurBox::MouseDown, this, &MzrText::MouseDown, Qt::DirectConnection);
+    connect(box_, &MezurBox::MouseUp, this, &MzrText::MouseUp, Qt::DirectConnection);
+    connect(box_, &MezurBox::MouseMove, this, &MzrText::MouseMove, Qt::DirectConnection);
+    Layout();
+}
+
+MzrText::~MzrText()
+{
+    // The box goes first, while the field can still take its last focus and change events
+    // (or rather, so that it sends none into a field half taken down).
+    UnhookContextMenu(box_);
+    box_->disconnect(this);
+    delete box_;
+}
+
+// ---- text and value ----
+
+QString MzrText::Text() const
+{
+    return box_->text();
+}
+
+void MzrText::SetText(const QString& value)
+{
+    box_->setText(converter_.Inch2Mezur(value));
+    value_ = converter_.Mezur2Inch(value);
+    Changed("Text");
+}
+
+void MzrText::SetValue(double value)
+{
+    const QString text = converter_.Inch2Mezur(value);
+    if (text == box_->text())
+        value_ = converter_.Mezur2Inch(text); // no change follows; read the same text anyway
+    else
+        box_->setText(text);
+}
+
+void MzrText::BoxChanged()
+{
+    value_ = converter_.Mezur2Inch(box_->text());
+    emit Change();
+}
+
+void MzrText::BoxLostFocus()
+{
+    const QString text = converter_.Inch2Mezur(value_);
+    if (text == box_->text())
+        value_ = converter_.Mezur2Inch(text);
+    else
+        box_->setText(text);
+    emit LostFocus();
+}
+
+// ---- unit settings ----
+
+void MzrText::SetDecimalPlaces(int value)
+{
+    converter_.SetDecimalPlaces(value);
+    Changed("DecimalPlaces");
+}
+
+void MzrText::SetFractionalValue(int value)
+{
+    converter_.SetFractionalValue(value);
+    Changed("FractionalValue");
+}
+
+void MzrText::SetShowDash(bool value)
+{
+    converter_.SetShowDash(value);
+    Changed("ShowDash");
+}
+
+void MzrText::SetShowUnits(bool value)
+{
+    converter_.SetShowUnits(value);
+    Changed("ShowUnits");
+}
+
+void MzrText::SetShowMMSeparator(bool value)
+{
+    converter_.SetShowMMSeparator(value);
+    Changed("ShowMMSeparator");
+}
+
+void MzrText::SetUnits(int value)
+{
+    converter_.SetUnits(value);
+    Changed("Units");
+}
+
+void MzrText::SetBaseUnits(int value)
+{
+    converter_.SetBaseUnits(value);
+    Changed("BaseUnits");
+}
+
+// ---- look ----
+
+void MzrText::SetAppearance(int value)
+{
+    appearance_ = value;
+    Layout();
+    Changed("Appearance");
+}
+
+void MzrText::SetBorderStyle(int value)
+{
+    borderStyle_ = value;
+    Layout();
+    Changed("BorderStyle");
+}
+
+void MzrText::SetBackColor(OleColor value)
+{
+    backColor_ = value;
+    surfaceColorSet_ = true;
+    QPalette palette = box_->palette();
+    const QColor color = TranslateColor(value, palette);
+    // The disabled look keeps the palette's own colours.
+    palette.setColor(QPalette::Active, QPalette::Base, color);
+    palette.setColor(QPalette::Inactive, QPalette::Base, color);
+    box_->setPalette(palette);
+    update();
+    Changed("BackColor");
+}
+
+void MzrText::SetForeColor(OleColor value)
+{
+    foreColor_ = value;
+    QPalette palette = box_->palette();
+    const QColor color = TranslateColor(value, palette);
+    palette.setColor(QPalette::Active, QPalette::Text, color);
+    palette.setColor(QPalette::Inactive, QPalette::Text, color);
+    box_->setPalette(palette);
+    Changed("ForeColor");
+}
+
+QFont MzrText::Font() const
+{
+    return box_->font();
+}
+
+void MzrText::SetBoxFont(const QFont& font, const char* name, bool layout)
+{
+    box_->setFont(font);
+    if (layout)
+        Layout();
+    Changed(name);
+}
+
+void MzrText::SetFont(const QFont& value)
+{
+    SetBoxFont(value, "Font", true);
+}
+
+bool MzrText::FontBold() const
+{
+    return box_->font().bold();
+}
+
+void MzrText::SetFontBold(bool value)
+{
+    QFont font = box_->font();
+    font.setBold(value);
+    SetBoxFont(font, "FontBold", false);
+}
+
+bool MzrText::FontItalic() const
+{
+    return box_->font().italic();
+}
+
+void MzrText::SetFontItalic(bool value)
+{
+    QFont font = box_->font();
+    font.setItalic(value);
+    SetBoxFont(font, "FontItalic", false);
+}
+
+QString MzrText::FontName() const
+{
+    return box_->font().family();
+}
+
+void MzrText::SetFontName(const QString& value)
+{
+    QFont font = box_->font();
+    font.setFamily(value);
+    SetBoxFont(font, "FontName", true);
+}
+
+float MzrText::FontSize() const
+{
+    return static_cast<float>(box_->font().pointSizeF());
+}
+
+void MzrText::SetFontSize(float value)
+{
+    // A size no font can take is refused, as the font object refuses it.
+    if (!(value > 0) || value > 2048)
+        return;
+    QFont font = box_->font();
+    font.setPointSizeF(value);
+    SetBoxFont(font, "FontSize", true);
+}
+
+bool MzrText::FontStrikethru() const
+{
+    return box_->font().strikeOut();
+}
+
+void MzrText::SetFontStrikethru(bool value)
+{
+    QFont font = box_->font();
+    font.setStrikeOut(value);
+    SetBoxFont(font, "FontStrikethru", false);
+}
+
+bool MzrText::FontUnderline() const
+{
+    return box_->font().underline();
+}
+
+void MzrText::SetFontUnderline(bool value)
+{
+    QFont font = box_->font();
+    font.setUnderline(value);
+    SetBoxFont(font, "FontUnderline", false);
+}
+
+// ---- behaviour ----
+
+bool MzrText::Enabled() const
+{
+    return !testAttribute(Qt::WA_ForceDisabled);
+}
+
+void MzrText::SetEnabled(bool value)
+{
+    setEnabled(value);
+    Changed("Enabled");
+}
+
+QLineEdit* MzrText::hWnd() const
+{
+    return box_;
+}
+
+bool MzrText::Locked() const
+{
+    return box_->isReadOnly();
+}
+
+void MzrText::SetLocked(bool value)
+{
+    box_->setReadOnly(value);
+    Changed("Locked");
+}
+
+void MzrText::SetMaxLength(int value)
+{
+    if (value < 0)
+        return; // refused, as the box refuses a negative length
+    maxLength_ = value;
+    box_->SetLengthLimit(value);
+    Changed("MaxLength");
+}
+
+void MzrText::SetMouseIcon(const QPixmap& value)
+{
+    mouseIcon_ = value;
+    ApplyCursor();
+    Changed("MouseIcon");
+}
+
+void MzrText::SetMousePointer(int value)
+{
+    if (value != kCustomPointer && (value < 0 || value >= static_cast<int>(kPointers.size())))
+        return;
+    mousePointer_ = value;
+    ApplyCursor();
+    Changed("MousePointer");
+}
+
+void MzrText::ApplyCursor()
+{
+    if (mousePointer_ == 0 || (mousePointer_ == kCustomPointer && mouseIcon_.isNull()))
+        unsetCursor();
+    else if (mousePointer_ == kCustomPointer)
+        setCursor(QCursor(mouseIcon_));
+    else
+        setCursor(kPointers[static_cast<size_t>(mousePointer_)]);
+}
+
+bool MzrText::Visible() const
+{
+    // Shown unless hidden on purpose: a field on a form not yet shown counts as visible.
+    return !(testAttribute(Qt::WA_WState_Hidden) && testAttribute(Qt::WA_WState_ExplicitShowHide));
+}
+
+void MzrText::SetVisible(bool value)
+{
+    setVisible(value);
+    Changed("Visible");
+}
+
+void MzrText::SetShowPopup(bool value)
+{
+    if (!designMode_)
+        return;
+    showPopup_ = value;
+}
+
+void MzrText::EndReadProperties()
+{
+    if (!showPopup_)
+        HookContextMenu(box_);
+    Layout();
+}
+
+void MzrText::PopupMenu(QMenu* Menu, int Flags, std::optional<float> X, std::optional<float> Y,
+                        QAction* DefaultMenu)
+{
+    if (!Menu)
+        return;
+    QPoint at = mapFromGlobal(QCursor::pos());
+    if (X)
+        if (const auto x = TwipsToPixel(*X))
+            at.setX(*x);
+    if (Y)
+        if (const auto y = TwipsToPixel(*Y))
+            at.setY(*y);
+    QPoint global = mapToGlobal(at);
+    const int width = Menu->sizeHint().width();
+    if (Flags & 4)
+        global.rx() -= width / 2;
+    else if (Flags & 8)
+        global.rx() -= width;
+    QAction* oldDefault = Menu->defaultAction();
+    if (DefaultMenu)
+        Menu->setDefaultAction(DefaultMenu);
+    Menu->exec(global);
+    Menu->setDefaultAction(oldDefault);
+}
+
+void MzrText::Refresh()
+{
+    box_->update();
+}
+
+void MzrText::Size(float Width, float Height)
+{
+    const auto width = TwipsToPixel(Width);
+    const auto height = TwipsToPixel(Height);
+    if (!width || !height || *width < 0 || *height < 0)
+        return;
+    resize(*width, *height);
+    if (!isVisible())
+        Layout(); // a hidden field gets its resize event only when shown
+}
+
+void MzrText::SetFocus()
+{
+    box_->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- layout and painting ----
+
+int MzrText::BoxHeight() const
+{
+    // 1.32 times the height of "X" in the surface font, whatever font the box has.
+    const double height = 1.32 * QFontMetricsF(font()).height();
+    return common::FitsInt32(height) ? static_cast<int>(common::RoundHalfEven(height)) : 0;
+}
+
+void MzrText::Layout()
+{
+    if (resizing_)
+        return;
+    resizing_ = true;
+    if (borderStyle_ == 1 && appearance_ == 1)
+        border_ = 2;
+    else if (borderStyle_ == 1 && appearance_ == 0)
+        border_ = 1;
+    else if (borderStyle_ == 0)
+        border_ = 0;
+    const int boxHeight = BoxHeight();
+    box_->setGeometry(border_, border_, std::max(0, width() - 2 * border_), boxHeight);
+    const int height = boxHeight + 2 * border_;
+    if (this->height() != height)
+        resize(width(), height);
+    updateGeometry();
+    update();
+    resizing_ = false;
+    emit Resize();
+}
+
+QSize MzrText::sizeHint() const
+{
+    return QSize(box_->sizeHint().width() + 2 * border_, BoxHeight() + 2 * border_);
+}
+
+QSize MzrText::minimumSizeHint() const
+{
+    return QSize(2 * border_, BoxHeight() + 2 * border_);
+}
+
+void MzrText::resizeEvent(QResizeEvent* /*event*/)
+{
+    Layout();
+}
+
+void MzrText::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        Layout(); // the height follows the surface font
+    QWidget::changeEvent(event);
+}
+
+void MzrText::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), surfaceColorSet_ ? TranslateColor(backColor_, palette())
+                                              : palette().color(QPalette::Window));
+    if (borderStyle_ != 1)
+        return;
+    if (appearance_ == 1) {
+        DrawControlEdge(painter, *box_);
+    } else if (appearance_ == 0) {
+        // A one-pixel black frame: the rectangle from (0, 0) to (box width + 1, box height + 1).
+        const int right = box_->width() + 1;
+        const int bottom = box_->height() + 1;
+        painter.fillRect(QRect(0, 0, right + 1, 1), Qt::black);
+        painter.fillRect(QRect(0, bottom, right + 1, 1), Qt::black);
+        painter.fillRect(QRect(0, 0, 1, bottom + 1), Qt::black);
+        painter.fillRect(QRect(right, 0, 1, bottom + 1), Qt::black);
+    }
+}
+
+// Clicks on the surface outside the box raise nothing and go no further.
+void MzrText::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void MzrText::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void MzrText::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+} // namespace controls
