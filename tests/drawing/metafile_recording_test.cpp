@@ -1,0 +1,515 @@
+// The recording canvas: its cycle, bounds, pen/brush/font state and the records it writes.
+
+#include "common/error.h"
+#include "drawing/cmetafile.h"
+#include "platform/picture_box.h"
+#include "wmf_records.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <limits>
+#include <map>
+
+using drawing::CMetaFile;
+using drawing::DcFromHandle;
+using testing_wmf::Records;
+namespace wmf = drawing::wmf;
+
+namespace {
+
+std::vector<testing_wmf::Record> FinishedRecords(CMetaFile& m)
+{
+    m.MetaClose();
+    const auto* bits = drawing::GetMetaFileBits(m.hmf());
+    EXPECT_NE(bits, nullptr);
+    return bits ? Records(*bits) : std::vector<testing_wmf::Record>{};
+}
+
+// The pen colour that a LINETO record draws with: the last pen selected before it.
+std::vector<uint32_t> LineColours(const std::vector<testing_wmf::Record>& recs)
+{
+    std::map<uint16_t, uint32_t> penInSlot;
+    uint32_t current = 0xFFFFFFFF;
+    std::vector<uint32_t> out;
+    std::map<uint16_t, int> kind;
+    for (const auto& r : recs) {
+        if (r.function == wmf::CREATEPENINDIRECT || r.function == wmf::CREATEBRUSHINDIRECT ||
+            r.function == wmf::CREATEFONTINDIRECT) {
+            uint16_t slot = 0;
+            while (kind.count(slot))
+                ++slot;
+            kind[slot] = r.function == wmf::CREATEPENINDIRECT ? 1 : 0;
+            if (kind[slot] == 1)
+                penInSlot[slot] = r.D(3);
+        } else if (r.function == wmf::DELETEOBJECT) {
+            kind.erase(r.params[0]);
+        } else if (r.function == wmf::SELECTOBJECT && kind.count(r.params[0]) && kind[r.params[0]] == 1) {
+            current = penInSlot[r.params[0]];
+        } else if (r.function == wmf::LINETO) {
+            out.push_back(current);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(MetaFileRecording, ClsOnNewCanvasOpensRecordingWithEmptyBox)
+{
+    CMetaFile m;
+    EXPECT_EQ(m.hdc(), 0);
+    EXPECT_EQ(m.hmf(), 0);
+    m.Cls();
+    EXPECT_NE(m.hdc(), 0);
+    ASSERT_NE(DcFromHandle(m.hdc()), nullptr);
+    EXPECT_EQ(DcFromHandle(m.hdc())->Technology(), drawing::DT_METAFILE);
+    EXPECT_EQ(m.MinX(), 0);
+    EXPECT_EQ(m.MinY(), 0);
+    EXPECT_EQ(m.MaxX(), 0);
+    EXPECT_EQ(m.MaxY(), 0);
+}
+
+struct BoundsCase {
+    const char* name;
+    std::vector<std::array<float, 4>> events;
+    float minX, minY, maxX, maxY;
+};
+
+TEST(MetaFileRecording, BoundsAlwaysContainTheOrigin)
+{
+    const BoundsCase cases[] = {
+        {"all positive", {{10, 20, 30, 40}, {5, 50, 15, 25}}, 0, 0, 30, 50},
+        {"all left and below", {{-10, -20, -30, -40}}, -30, -40, 0, 0},
+        {"corners swapped", {{30, 40, 10, 20}}, 0, 0, 30, 40},
+        {"mixed", {{-5, 7, 8, -9}}, -5, -9, 8, 7},
+        {"equal values change nothing", {{0, 0, 0, 0}}, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        CMetaFile m;
+        m.Cls();
+        for (const auto& e : c.events)
+            m.DrawFXEvent_BoundsChanged(e[0], e[1], e[2], e[3]);
+        EXPECT_EQ(m.MinX(), c.minX) << c.name;
+        EXPECT_EQ(m.MinY(), c.minY) << c.name;
+        EXPECT_EQ(m.MaxX(), c.maxX) << c.name;
+        EXPECT_EQ(m.MaxY(), c.maxY) << c.name;
+    }
+}
+
+TEST(MetaFileRecording, BoundsSurviveCloseAndGoWithDelete)
+{
+    CMetaFile m;
+    m.Cls();
+    m.TextFXEvent_BoundsChanged(-3, 4, 100, 50);
+    m.MetaClose();
+    EXPECT_EQ(m.hdc(), 0);
+    EXPECT_NE(m.hmf(), 0);
+    EXPECT_EQ(m.MinX(), -3);
+    EXPECT_EQ(m.MaxX(), 100);
+    EXPECT_EQ(m.MaxY(), 50);
+    m.MetaDelete();
+    EXPECT_EQ(m.hmf(), 0);
+    EXPECT_EQ(m.MinX(), 0);
+    EXPECT_EQ(m.MaxX(), 0);
+    EXPECT_EQ(m.MaxY(), 0);
+}
+
+TEST(MetaFileRecording, CloseWithoutRecordingDoesNothingAndDeleteOnEmptyOnlyResetsBounds)
+{
+    CMetaFile m;
+    m.MetaClose();
+    EXPECT_EQ(m.hmf(), 0);
+    m.SetCurrentX(40); // no recording: the value and the box still change
+    EXPECT_EQ(m.CurrentX(), 40);
+    EXPECT_EQ(m.MaxX(), 40);
+    m.MetaDelete();
+    EXPECT_EQ(m.MaxX(), 0);
+    EXPECT_EQ(m.hdc(), 0);
+    EXPECT_EQ(m.hmf(), 0);
+}
+
+TEST(MetaFileRecording, SecondCreateFailsAndLeavesTheFirstOpen)
+{
+    CMetaFile m;
+    m.MetaCreate("");
+    const int32_t first = m.hdc();
+    try {
+        m.MetaCreate("");
+        FAIL() << "no error";
+    } catch (const common::AppError& e) {
+        EXPECT_EQ(e.number(), static_cast<int32_t>(0x80040264u));
+        EXPECT_EQ(e.source(), "MetaCreate");
+        EXPECT_EQ(e.description(), "Metafile dc already exists!");
+    }
+    EXPECT_EQ(m.hdc(), first);
+}
+
+TEST(MetaFileRecording, ErrorsOfTheCanvas)
+{
+    CMetaFile m;
+    struct Case {
+        std::function<void()> call;
+        int32_t number;
+        const char* source;
+        const char* description;
+    };
+    const Case cases[] = {
+        {[&] { m.SetCanvas(nullptr); }, 523, "Canvas Set", "Not a valid canvas!"},
+        {[&] { m.MetaPlay(); }, 524, "MetaPlay", "No metafile to play!"},
+        {[&] { m.EnhMetaPlay(); }, 524, "EnhMetaPlay", "No metafile to play!"},
+    };
+    for (const auto& c : cases) {
+        try {
+            c.call();
+            ADD_FAILURE() << c.source << ": no error";
+        } catch (const common::AppError& e) {
+            EXPECT_EQ(e.number(), c.number);
+            EXPECT_EQ(e.source(), c.source);
+            EXPECT_EQ(e.description(), c.description);
+        }
+    }
+    m.EnhMetaCreate("");
+    try {
+        m.EnhMetaCreate("");
+        ADD_FAILURE() << "no error";
+    } catch (const common::AppError& e) {
+        EXPECT_EQ(e.number(), static_cast<int32_t>(0x80040264u));
+        EXPECT_EQ(e.source(), "EnhMetaCreate");
+    }
+}
+
+TEST(MetaFileRecording, PenSetBeforeClsIsNotAppliedUntilSetAgain)
+{
+    CMetaFile m;
+    m.Cls();
+    m.SetForeColor(0x0000FF); // red, applied to the first recording
+    m.Cls();
+    auto* dc = DcFromHandle(m.hdc());
+    dc->MoveToEx(0, 0);
+    dc->LineTo(100, 0); // still the initial black pen
+    m.SetForeColor(0x0000FF);
+    dc->LineTo(100, 100);
+    EXPECT_EQ(m.ForeColor(), 0x0000FF);
+    EXPECT_EQ(LineColours(FinishedRecords(m)), (std::vector<uint32_t>{0x000000, 0x0000FF}));
+}
+
+TEST(MetaFileRecording, ReplacedPenIsDeletedSoHandlesDoNotPileUp)
+{
+    CMetaFile m;
+    m.Cls();
+    m.SetForeColor(0x00FF00);
+    m.SetDrawWidth(3);
+    m.SetDrawStyle(1);
+    const auto recs = FinishedRecords(m);
+    int creates = 0, deletes = 0;
+    uint16_t maxSlot = 0;
+    for (const auto& r : recs) {
+        creates += r.function == wmf::CREATEPENINDIRECT;
+        deletes += r.function == wmf::DELETEOBJECT;
+        if (r.function == wmf::SELECTOBJECT)
+            maxSlot = std::max(maxSlot, r.params[0]);
+    }
+    // initial pen, three made by the changes, the default pen put back at the end
+    EXPECT_EQ(creates, 5);
+    // the first two made pens are replaced, the third is deleted at close
+    EXPECT_EQ(deletes, 3);
+    EXPECT_LE(maxSlot, 5);
+}
+
+TEST(MetaFileRecording, PenRecordCarriesStyleWidthAndColour)
+{
+    CMetaFile m;
+    m.Cls();
+    m.SetDrawStyle(2);
+    m.SetDrawWidth(7);
+    m.SetForeColor(0x123456);
+    const auto recs = FinishedRecords(m);
+    const testing_wmf::Record* last = nullptr;
+    for (const auto& r : recs)
+        if (r.function == wmf::CREATEPENINDIRECT && r.D(3) == 0x123456)
+            last = &r;
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->params[0], 2);
+    EXPECT_EQ(last->params[1], 7);
+}
+
+TEST(MetaFileRecording, BrushFollowsFillColourAndStyle)
+{
+    CMetaFile m;
+    m.Cls();
+    m.SetFillStyle(1);
+    m.SetFillColor(0x808080);
+    EXPECT_EQ(m.BrushRecord().style, 1);
+    EXPECT_EQ(m.BrushRecord().color, 0x808080u);
+    const auto recs = FinishedRecords(m);
+    bool found = false;
+    for (const auto& r : recs)
+        found |= r.function == wmf::CREATEBRUSHINDIRECT && r.params[0] == 1 && r.D(1) == 0x808080;
+    EXPECT_TRUE(found);
+}
+
+TEST(MetaFileRecording, CanvasMembersAnswers)
+{
+    CMetaFile m;
+    EXPECT_EQ(m.TypeofDC(), 5);
+    m.SetTypeofDC(1);
+    EXPECT_EQ(m.TypeofDC(), 5);
+    EXPECT_EQ(m.ScaleX(12.5f, 0, 3), 12.5f);
+    EXPECT_EQ(m.ScaleY(-7.25f, 1, 3), -7.25f);
+    EXPECT_EQ(m.ScaleWidth(), 0);
+    m.SetScaleMode(3);
+    EXPECT_EQ(m.ScaleMode(), 0);
+    m.SetScaleLeft(10);
+    EXPECT_EQ(m.ScaleLeft(), 0);
+    EXPECT_EQ(m.ScaleHeight(), -1);
+    EXPECT_EQ(m.MapMode(), 7);
+    EXPECT_EQ(m.DrawMode(), 13);
+    EXPECT_EQ(m.BackColor(), 0xFFFFFF);
+}
+
+TEST(MetaFileRecording, FontRecordAtConstructionAndSizeRules)
+{
+    CMetaFile m;
+    EXPECT_EQ(m.FontRecord().FaceName(), "Arial");
+    EXPECT_EQ(m.FontRecord().height, -13); // 10 pt x -20 / 15 = -13.33
+    EXPECT_EQ(m.FontRecord().weight, 400);
+    EXPECT_EQ(m.Fontsize(), 10);
+    EXPECT_EQ(m.FontName(), "");
+
+    struct Case {
+        int32_t points;
+        int32_t height;
+    };
+    // points x -20 / 15, halves to even: 12 -> -16, 3 -> -4, 9 -> -12, 15 -> -20
+    for (const Case c : {Case{12, -16}, Case{3, -4}, Case{9, -12}, Case{15, -20}, Case{0, 0}}) {
+        m.SetFontsize(c.points);
+        EXPECT_EQ(m.FontHeight(), c.height) << c.points;
+    }
+    m.SetFontHeight(-20);
+    EXPECT_EQ(m.Fontsize(), -15); // height x 15 / 20
+    m.SetFontBold(true);
+    EXPECT_EQ(m.FontRecord().weight, 700);
+    m.SetFontBold(false);
+    EXPECT_EQ(m.FontRecord().weight, 400);
+    m.SetFontItalic(true);
+    m.SetFontUnderline(true);
+    m.SetFontStrikethru(true);
+    EXPECT_EQ(m.FontRecord().italic, 255);
+    EXPECT_EQ(m.FontRecord().underline, 255);
+    EXPECT_EQ(m.FontRecord().strikeOut, 255);
+}
+
+TEST(MetaFileRecording, ShorterFaceNameEndsAtItsZero)
+{
+    CMetaFile m;
+    m.SetFontName("Fifteen Letters");
+    m.SetFontName("Arial");
+    EXPECT_EQ(m.FontRecord().FaceName(), "Arial");
+    EXPECT_EQ(m.FontName(), "Arial");
+    m.SetFontName(std::string(40, 'x'));
+    EXPECT_EQ(m.FontRecord().FaceName(), std::string(31, 'x'));
+}
+
+TEST(MetaFileRecording, TextAngleTakesItsSignFromTheTarget)
+{
+    platform::PictureBox box;
+    box.resize(100, 100);
+    CMetaFile m;
+    m.SetTextAngle(30);
+    EXPECT_EQ(m.FontRecord().escapement, 0) << "no target: escapement unchanged";
+    m.SetCanvas(&box);
+    m.SetTextAngle(30);
+    EXPECT_EQ(m.FontRecord().escapement, 300);
+    box.SetScaleHeight(-box.ScaleHeight());
+    m.SetTextAngle(30);
+    EXPECT_EQ(m.FontRecord().escapement, -300);
+    m.SetTextAngle(0.25f); // -2.5 rounds to even: -2
+    EXPECT_EQ(m.FontRecord().escapement, -2);
+    m.SetTextAngle(0.75f); // -7.5 -> -8
+    EXPECT_EQ(m.FontRecord().escapement, -8);
+}
+
+TEST(MetaFileRecording, FontChangeWhileRecordingWritesTheFontRecord)
+{
+    platform::PictureBox box;
+    box.resize(100, 100);
+    box.SetScaleHeight(-1500);
+    CMetaFile m;
+    m.SetCanvas(&box);
+    m.Cls();
+    m.SetFontName("Times New Roman");
+    m.SetTextAngle(45);
+    const auto recs = FinishedRecords(m);
+    const testing_wmf::Record* font = nullptr;
+    for (const auto& r : recs)
+        if (r.function == wmf::CREATEFONTINDIRECT && r.S(2) == -450)
+            font = &r;
+    ASSERT_NE(font, nullptr);
+    ASSERT_EQ(font->params.size(), 25u);
+    EXPECT_EQ(font->S(0), -13);
+    EXPECT_EQ(font->S(2), -450);
+    EXPECT_EQ(font->params[4], 400);
+    std::string face;
+    for (size_t i = 9; i < 25; ++i) {
+        face.push_back(char(font->params[i] & 0xFF));
+        face.push_back(char(font->params[i] >> 8));
+    }
+    EXPECT_EQ(face.substr(0, face.find('\0')), "Times New Roman");
+}
+
+TEST(MetaFileRecording, CurrentPositionMovesTheRecordingRoundedHalfEven)
+{
+    CMetaFile m;
+    m.Cls();
+    m.SetCurrentX(2.5f);
+    m.SetCurrentY(3.5f);
+    m.SetCurrentY(-7.5f);
+    EXPECT_EQ(m.MinY(), -7.5f);
+    EXPECT_EQ(m.MaxY(), 3.5f);
+    EXPECT_EQ(m.MaxX(), 2.5f);
+    std::vector<std::pair<int, int>> moves;
+    for (const auto& r : FinishedRecords(m))
+        if (r.function == wmf::MOVETO)
+            moves.emplace_back(r.S(1), r.S(0));
+    EXPECT_EQ(moves, (std::vector<std::pair<int, int>>{{2, 0}, {2, 4}, {2, -8}}));
+}
+
+TEST(MetaFileRecording, NonFiniteOrHugePositionNeverReachesTheRecord)
+{
+    CMetaFile m;
+    m.Cls();
+    m.SetCurrentX(std::numeric_limits<float>::quiet_NaN());
+    m.SetCurrentX(std::numeric_limits<float>::infinity());
+    m.SetCurrentX(1e30f);
+    EXPECT_EQ(m.MaxX(), std::numeric_limits<float>::infinity());
+    for (const auto& r : FinishedRecords(m))
+        EXPECT_NE(r.function, wmf::MOVETO);
+}
+
+TEST(MetaFileRecording, CoordinatesBeyondSixteenBitsStopAtTheEdge)
+{
+    CMetaFile m;
+    m.Cls();
+    DcFromHandle(m.hdc())->LineTo(40000, -40000);
+    bool found = false;
+    for (const auto& r : FinishedRecords(m))
+        if (r.function == wmf::LINETO) {
+            EXPECT_EQ(r.S(1), 32767);
+            EXPECT_EQ(r.S(0), -32768);
+            found = true;
+        }
+    EXPECT_TRUE(found);
+}
+
+TEST(MetaFileRecording, RecordingIsAWellFormedMetafile)
+{
+    CMetaFile m;
+    m.Cls();
+    auto* dc = DcFromHandle(m.hdc());
+    dc->MoveToEx(0, 0);
+    dc->LineTo(10, 20);
+    dc->TextOut(5, 5, "abc");
+    m.MetaClose();
+    const auto& bits = *drawing::GetMetaFileBits(m.hmf());
+    using testing_wmf::Word;
+    EXPECT_EQ(Word(bits, 0), 1);      // in memory
+    EXPECT_EQ(Word(bits, 2), 9);      // header words
+    EXPECT_EQ(Word(bits, 4), 0x300);  // version
+    const uint32_t size = Word(bits, 6) | (uint32_t(Word(bits, 8)) << 16);
+    EXPECT_EQ(size * 2, bits.size());
+    const auto recs = Records(bits);
+    ASSERT_FALSE(recs.empty());
+    EXPECT_EQ(recs.front().function, wmf::SAVEDC);
+    EXPECT_EQ(recs.back().function, 0);
+    uint32_t largest = 0;
+    for (const auto& r : recs)
+        largest = std::max<uint32_t>(largest, uint32_t(3 + r.params.size()));
+    EXPECT_EQ(Word(bits, 12) | (uint32_t(Word(bits, 14)) << 16), largest);
+    // the text record: count, bytes padded to a word, y, x
+    bool text = false;
+    for (const auto& r : recs)
+        if (r.function == wmf::TEXTOUT) {
+            EXPECT_EQ(r.params, (std::vector<uint16_t>{3, 'a' | ('b' << 8), 'c', 5, 5}));
+            text = true;
+        }
+    EXPECT_TRUE(text);
+}
+
+TEST(MetaFileRecording, TextIsMeasuredWithTheFontOfTheReferenceContext)
+{
+    CMetaFile m;
+    m.Cls();
+    // Liberation Sans has Arial's advances: M is 1706 and i 455 of 2048 units to the em;
+    // ascent 1854 and descent 434. At the 13-unit em: 10 Ms = 108.3, 10 is = 28.9,
+    // height 14.5.
+    EXPECT_EQ(m.TextWidth("MMMMMMMMMM"), 108);
+    EXPECT_EQ(m.TextWidth("iiiiiiiiii"), 29);
+    EXPECT_EQ(m.TextHeight("M"), 15);
+    EXPECT_EQ(m.TextWidth(""), 0);
+    // A font that the text object selects into the reference context is the one measured.
+    auto* ref = DcFromHandle(m.ReferenceDC());
+    ASSERT_NE(ref, nullptr);
+    drawing::LogFont big;
+    big.height = -130;
+    big.SetFaceName("Arial");
+    const auto font = drawing::CreateFontIndirect(big);
+    const auto old = ref->SelectObject(font);
+    EXPECT_EQ(m.TextWidth("MMMMMMMMMM"), 1083);
+    ref->SelectObject(old);
+    drawing::DeleteObject(font);
+    // the canvas's own font size change is measured as well (12 pt: em 16)
+    m.SetFontsize(12);
+    EXPECT_EQ(m.TextWidth("MMMMMMMMMM"), 133); // 16 x 1706 / 2048 x 10 = 133.3
+}
+
+TEST(MetaFileRecording, WiresOnlyTheRightKindOfObjectAndDestroyLetsGo)
+{
+    struct Text : drawing::TextFXObject {
+        int destroyed = 0;
+        void Destroy() override { ++destroyed; }
+    };
+    struct Line : drawing::DrawFXObject {
+        int destroyed = 0;
+        void Destroy() override { ++destroyed; }
+    };
+    Text text;
+    Line line;
+    CMetaFile m;
+    m.Cls();
+    m.SetTextFX(&line); // not a text object: ignored
+    m.SetDrawFX(&text);
+    EXPECT_FALSE(line.BoundsChanged);
+    m.SetTextFX(&text);
+    m.SetDrawFX(&line);
+    text.BoundsChanged(1, 2, 3, 4);
+    line.BoundsChanged(-5, 0, 0, 9);
+    EXPECT_EQ(m.MinX(), -5);
+    EXPECT_EQ(m.MaxY(), 9);
+    m.Destroy();
+    EXPECT_EQ(text.destroyed, 1);
+    EXPECT_EQ(line.destroyed, 1);
+    EXPECT_FALSE(text.BoundsChanged);
+    EXPECT_EQ(m.Canvas(), nullptr);
+}
+
+TEST(MetaFileRecording, CanvasAndDrawingObjectMayGoInEitherOrder)
+{
+    struct Line : drawing::DrawFXObject {
+        void Destroy() override {}
+    };
+    Line line;
+    {
+        CMetaFile m;
+        m.SetDrawFX(&line);
+    }
+    EXPECT_FALSE(line.BoundsChanged) << "the canvas unhooks itself when it goes";
+
+    CMetaFile m;
+    {
+        Line shortLived;
+        m.SetDrawFX(&shortLived);
+    }
+    m.Destroy(); // the object is gone: nothing is called on it
+}
