@@ -342,6 +342,10 @@ private:
     // Raises Calculated: the last step of every completed routine.
     void RaiseCalculated();
 
+    // The body shared by the plain and the equal-overhang bastard-hip routines; the places
+    // where the two differ branch on `equalOverhangs`.
+    void BastardHipRoof(bool equalOverhangs);
+
     // Private unit state.
     int16_t m_SlopeDenominator = kImperialDenominator;
     double m_HipVal = kImperialHipVal;

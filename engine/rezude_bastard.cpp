@@ -1,0 +1,254 @@
+// The bastard hip: a hip roof whose hip end has a slope of its own. One run fills the
+// figures of the main roof's common, the hip-end common and the hip itself. The plain way
+// keeps both wall plates at one height; the equal-overhang way makes the hip-end overhang
+// equal to the side's and raises (or lowers) the hip-end wall instead.
+//
+// Every result is stored as a float the moment it is computed and later steps read the
+// stored float; the arithmetic runs in double. Zero slopes or runs are not checked: the
+// divisions give infinite or undefined values that are stored and flow on.
+#include <cmath>
+
+#include "common/numbers.h"
+#include "engine/angles.h"
+#include "engine/rezude.h"
+
+namespace {
+
+using common::ToSingle;
+
+constexpr double D(float v) { return static_cast<double>(v); }
+
+enum Kind : int32_t {
+    kCommon = 0,
+    kBastardHip = 16,
+    kHipEndCommon = 17,
+};
+
+float Hypot(float run, float rise)
+{
+    return ToSingle(std::sqrt(D(run) * D(run) + D(rise) * D(rise)));
+}
+
+} // namespace
+
+void CRezude::CalculateBastardHip()
+{
+    // The equal-overhang routine raises the one event of this call.
+    if (OverhangsEqual()) {
+        CalculateAdjustedBastardHip();
+        return;
+    }
+    BastardHipRoof(false);
+}
+
+void CRezude::CalculateAdjustedBastardHip()
+{
+    BastardHipRoof(true);
+}
+
+void CRezude::BastardHipRoof(bool equalOverhangs)
+{
+    const double u = m_SlopeDenominator;
+    // The ratio of the hip end's runs to the main roof's runs.
+    const double k = D(Slope_) / D(HipEndSlope_);
+
+    // The plain way clears the hip-end adjustment; the wall height difference of an earlier
+    // equal-overhang run stays (the layout reads it only when the overhang difference is
+    // not 0).
+    if (!equalOverhangs) {
+        m_OverhangDifference = 0;
+        m_HipOffset = 0;
+    }
+    m_FasciaCut = FasciaHeight_;
+
+    // Hip factor: the hip's plan run per unit of the common's run.
+    const double span = Span_;
+    const double f = std::sqrt(span * span + (k * span) * (k * span)) / span;
+
+    // The main roof's common.
+    PlumbCut_ = ToSingle(D(Slope_) * D(Depth_) / u);
+    PlumbCut_ = ToSingle(std::sqrt(D(PlumbCut_) * D(PlumbCut_) + D(Depth_) * D(Depth_)));
+    RidgeAllowance_ = ToSingle(D(RidgeThickness_) / 2.0);
+    AdjSpan_ = ToSingle(D(Span_) - D(RidgeAllowance_));
+    m_AdjSpanWithOverhang = ToSingle(D(AdjSpan_) + D(Overhang_));
+
+    // The hip-end common: its runs are the main roof's in the ratio of the slopes.
+    HipEndOverhang_ = ToSingle(k * D(Overhang_));
+    HipEndSpan_ = ToSingle(k * D(Span_));
+    if (equalOverhangs) {
+        // The hip's plan angle follows the walls, so it is taken before the adjustment.
+        HipAngle1_ = ToSingle(std::atan(D(Span_) / D(HipEndSpan_)) * engine::kRadToDeg);
+        HipAngle2_ = ToSingle(90.0 - D(HipAngle1_));
+        // Positive when the hip end is steeper: its wall then stands higher.
+        m_OverhangDifference = ToSingle(D(Overhang_) - D(HipEndOverhang_));
+        m_WallHeightDifference = ToSingle(D(m_OverhangDifference) * D(HipEndSlope_) / u);
+        HipEndOverhang_ = Overhang_;
+        HipEndSpan_ = ToSingle(D(HipEndSpan_) - D(m_OverhangDifference));
+    }
+    HipEndRidgeAllowance_ = ToSingle(k * D(RidgeAllowance_));
+    AdjHipEndSpan_ = ToSingle(D(HipEndSpan_) - D(HipEndRidgeAllowance_));
+    AdjHipEndSpanWithOverhang_ = ToSingle(D(AdjHipEndSpan_) + D(HipEndOverhang_));
+    // The hip-end common is cut from the common's lumber.
+    HipEndPlumbCut_ = ToSingle(D(HipEndSlope_) * D(Depth_) / u);
+    HipEndPlumbCut_ =
+        ToSingle(std::sqrt(D(HipEndPlumbCut_) * D(HipEndPlumbCut_) + D(Depth_) * D(Depth_)));
+
+    // The hip (with the unadjusted hip factor in both ways).
+    HipValSlope_ = ToSingle(D(Slope_) / f);
+    HipDegrees_ = ToSingle(
+        common::RoundHalfEven(std::atan(D(HipValSlope_) / u) * engine::kRadToDeg, 2));
+    HipValOverhang_ = ToSingle(D(Overhang_) * f);
+    HipValSpan_ = ToSingle(D(Span_) * f);
+    HipValPlumbCut_ = ToSingle(D(HipValSlope_) * D(HipValDepth_) / u);
+    HipValPlumbCut_ = ToSingle(
+        std::sqrt(D(HipValPlumbCut_) * D(HipValPlumbCut_) + D(HipValDepth_) * D(HipValDepth_)));
+
+    // Half the hip's diagonal thickness at the ridge, from the common's thickness. The two
+    // ways take the ratio of the runs the other way round; with equal slopes both give
+    // Thickness x sqrt 2 / 2.
+    const double t = Thickness_;
+    if (equalOverhangs) {
+        const double across = t * D(HipEndSlope_) / D(Slope_);
+        HipRidgeAllowance_ = ToSingle(std::sqrt(t * t + across * across) / 2.0);
+    } else {
+        const double across = t * D(HipEndSpan_) / D(Span_);
+        HipRidgeAllowance_ = ToSingle(std::sqrt(t * t + across * across) / 2.0);
+    }
+
+    if (equalOverhangs) {
+        // A steeper hip end raises its wall, so the hip starts further in: its plan run
+        // shrinks and its overhang grows by the run that climbs the wall height difference.
+        if (HipEndSlope_ > Slope_) {
+            const float s = ToSingle(u * D(m_WallHeightDifference) / D(HipValSlope_));
+            HipValOverhang_ = ToSingle(D(HipValOverhang_) + D(s));
+            HipValSpan_ = ToSingle(D(HipValSpan_) - D(s));
+            m_HipOffset = OverhangsEqual()
+                              ? ToSingle(D(HipEndSlope_) / D(Slope_) * D(m_OverhangDifference))
+                              : 0.0f;
+        } else if (Slope_ > HipEndSlope_) {
+            m_HipOffset = OverhangsEqual() ? m_OverhangDifference : 0.0f;
+        } else {
+            m_HipOffset = 0;
+        }
+    }
+    AdjHipSpan_ = ToSingle(D(HipValSpan_) - D(HipRidgeAllowance_));
+    m_AdjHipSpanWithOverhang = ToSingle(D(AdjHipSpan_) + D(HipValOverhang_));
+
+    if (!equalOverhangs) {
+        HipAngle1_ = ToSingle(std::atan(D(Span_) / D(HipEndSpan_)) * engine::kRadToDeg);
+        HipAngle2_ = ToSingle(90.0 - D(HipAngle1_));
+    }
+
+    // Fascia cuts. The hip-end common's is fixed here, before the heel can lower the
+    // common's.
+    if (m_FasciaCut > PlumbCut_)
+        m_FasciaCut = PlumbCut_;
+    HipEndFasciaCut_ = m_FasciaCut > HipValPlumbCut_ ? HipValPlumbCut_ : m_FasciaCut;
+
+    // Heel and seat of the common; the heel lock is tested first.
+    auto seatFromHeel = [&] {
+        Seat_ = ToSingle((D(PlumbCut_) - D(Heel_)) * u / D(Slope_));
+    };
+    auto defaultHeel = [&] {
+        Heel_ = ToSingle(D(PlumbCut_) * kDefaultHeelFactor);
+        seatFromHeel();
+    };
+    if (HeelLocked_)
+        seatFromHeel();
+    else if (SeatLocked_)
+        Heel_ = ToSingle(D(PlumbCut_) - D(Seat_) * D(Slope_) / u);
+    else
+        defaultHeel();
+    // A heel of 0 is replaced like a negative one; the overhang is never changed here.
+    if (Heel_ > PlumbCut_) {
+        Heel_ = PlumbCut_;
+        Seat_ = 0;
+    } else if (Heel_ <= 0) {
+        defaultHeel();
+    }
+    CommonHeel_ = Heel_;
+    CommonSeat_ = Seat_;
+    if (Overhang_ == 0 && m_FasciaCut > Heel_)
+        m_FasciaCut = Heel_;
+
+    // The hip-end common sits at the common's heel.
+    m_HipEndHeel = CommonHeel_;
+    HipEndSeat_ = ToSingle((D(HipEndPlumbCut_) - D(m_HipEndHeel)) * u / D(HipEndSlope_));
+
+    // The hip is dropped until its top edge on the hip-end side meets that roof plane: half
+    // its thickness, measured along the side wall, climbs the hip-end slope.
+    HipDrop_ = ToSingle(D(HipValThickness_) / 2.0 /
+                        std::sin(D(HipAngle1_) * engine::kDegToRad) * D(HipEndSlope_) / u);
+    HipHeel_ = ToSingle(D(Heel_) - D(HipDrop_));
+    HipValSeat_ = ToSingle((D(HipValPlumbCut_) - D(HipHeel_)) * u / D(HipValSlope_));
+    HipFasciaCut_ = ToSingle(D(m_FasciaCut) - D(HipDrop_));
+
+    // Rises. With the walls at one height all three members share the common's rise; a
+    // raised hip-end wall takes its height difference off the hip-end common, and off the
+    // hip when the hip end is the steeper side.
+    m_Rise = ToSingle(D(Slope_) * D(AdjSpan_) / u);
+    m_RiseWithOverhang = ToSingle(D(Slope_) * D(m_AdjSpanWithOverhang) / u);
+    if (equalOverhangs) {
+        m_HipEndRise = ToSingle(D(m_Rise) - D(m_WallHeightDifference));
+        m_HipRise = HipEndSlope_ > Slope_ ? ToSingle(D(m_Rise) - D(m_WallHeightDifference))
+                                          : m_Rise;
+    } else {
+        m_HipRise = m_Rise;
+        m_HipEndRise = m_Rise;
+    }
+    m_HipRiseWithOverhang = m_RiseWithOverhang;
+    m_HipEndRiseWithOverhang = m_RiseWithOverhang;
+
+    // Line lengths. The hip-end common's "1" length stays over the common's rise.
+    CommonLength1_ = Hypot(AdjSpan_, m_Rise);
+    HipEndLength1_ = Hypot(AdjHipEndSpan_, m_Rise);
+    CommonLength2_ = Hypot(m_AdjSpanWithOverhang, m_RiseWithOverhang);
+    HipEndLength2_ = Hypot(AdjHipEndSpanWithOverhang_, m_RiseWithOverhang);
+    switch (RezudeType_) {
+    case kCommon:
+        Length1_ = Hypot(AdjSpan_, m_Rise);
+        Length2_ = Hypot(m_AdjSpanWithOverhang, m_RiseWithOverhang);
+        break;
+    case kHipEndCommon:
+        Length1_ = Hypot(AdjHipEndSpan_, m_HipEndRise);
+        Length2_ = Hypot(AdjHipEndSpanWithOverhang_, m_HipEndRiseWithOverhang);
+        break;
+    case kBastardHip:
+        Length1_ = Hypot(AdjHipSpan_, m_HipRise);
+        Length2_ = Hypot(m_AdjHipSpanWithOverhang, m_HipRiseWithOverhang);
+        break;
+    default:
+        break;
+    }
+
+    // Jack steps. Hip-end jacks stand along the hip-end wall, main-roof jacks along the
+    // side wall; a step of spacing along a wall changes a jack's run in the ratio of the
+    // runs. Both ways give the same ratios (the equal-overhang way has changed HipEndSpan,
+    // so it takes them from the slopes).
+    double endRun, sideRun;
+    if (equalOverhangs) {
+        endRun = u * D(Slope_) / D(HipEndSlope_);
+        sideRun = u * D(Span_) / (k * D(Span_));
+    } else {
+        endRun = u * D(HipEndSpan_) / D(Span_);
+        sideRun = u * D(Span_) / D(HipEndSpan_);
+    }
+    const double endRise = D(HipEndSlope_) * endRun / u;
+    const double endLength = std::sqrt(endRise * endRise + endRun * endRun);
+    HipEndCommonDifference_ = ToSingle(endLength / u);
+    HipEndCommonDifference16_ = ToSingle(16.0 * endLength / u);
+    // Twice the unit length in both unit systems, not 24 units of run.
+    HipEndCommonDifference24_ = ToSingle(2.0 * endLength);
+    const double sideRise = D(Slope_) * sideRun / u;
+    const double sideLength = std::sqrt(sideRise * sideRise + sideRun * sideRun);
+    CommonDifference_ = ToSingle(sideLength / u);
+    CommonDifference16_ = ToSingle(16.0 * sideLength / u);
+    CommonDifference24_ = ToSingle(2.0 * sideLength);
+
+    // Slope texts.
+    Pitch_ = PitchText(Slope_);
+    HipEndPitch_ = PitchText(HipEndSlope_);
+    HipPitch_ = HipPitchText(HipValSlope_);
+
+    RaiseCalculated();
+}

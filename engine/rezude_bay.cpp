@@ -1,0 +1,204 @@
+// The bay and the dutch hip: bay common (kind 10), bay hip (11), bay ledger (12) and centre
+// ledger (13) in one pass. The bay common runs over the projection; the hip's and the
+// ledger's plan runs per unit run of the common come from the bay dimension solver (R37 and
+// R36). A dutch hip is a bay of angle 90 as wide as the building.
+//
+// Every result is stored as a float the moment it is computed and later steps read the
+// stored float; the arithmetic runs in double. A zero slope, or R36 and R37 not yet set,
+// divides by zero: the infinite or undefined values are stored and flow on.
+#include <cmath>
+
+#include "common/numbers.h"
+#include "engine/angles.h"
+#include "engine/rezude.h"
+
+namespace {
+
+using common::ToSingle;
+
+constexpr double D(float v) { return static_cast<double>(v); }
+
+enum Kind : int32_t {
+    kBayCommon = 10,
+    kBayHip = 11,
+    kBayLedger = 12,
+};
+
+double TanDeg(double degrees) { return std::tan(degrees * engine::kDegToRad); }
+double CosDeg(double degrees) { return std::cos(degrees * engine::kDegToRad); }
+
+float Hypot(float run, float rise)
+{
+    return ToSingle(std::sqrt(D(run) * D(run) + D(rise) * D(rise)));
+}
+
+} // namespace
+
+void CRezude::CalculateBay()
+{
+    // A bay not yet fully entered: nothing is written and nothing is raised.
+    if (m_Projection == 0 || m_Face == 0 || m_Back == 0 || m_BayAngle == 0)
+        return;
+
+    const double u = m_SlopeDenominator;
+    const double angle = m_BayAngle;
+    const double projection = m_Projection;
+
+    m_FasciaCut = FasciaHeight_;
+    HipValSlope_ = ToSingle(u * D(Slope_) / D(R37));
+    LedgerSlope_ = ToSingle(u * D(Slope_) / D(R36));
+    HipDegrees_ = ToSingle(
+        common::RoundHalfEven(std::atan(D(HipValSlope_) / u) * engine::kRadToDeg, 2));
+    LedgerDegrees_ = ToSingle(
+        common::RoundHalfEven(std::atan(D(LedgerSlope_) / u) * engine::kRadToDeg, 2));
+
+    // Deductions at the ridge board: the common takes its whole thickness.
+    RidgeAllowance_ = RidgeThickness_;
+    HipRidgeAllowance_ = ToSingle(D(RidgeThickness_) / CosDeg(angle / 2.0));
+    LedgerRidgeAllowance_ = ToSingle(D(RidgeThickness_) * TanDeg(angle / 2.0));
+    R32 = ToSingle(D(R31) + 2.0 * D(RidgeThickness_) * TanDeg(angle / 2.0));
+
+    // The ledger is cut from the ridge-board lumber.
+    LedgerDrop_ = ToSingle(D(RidgeThickness_) * TanDeg(90.0 - angle));
+    LedgerDrop_ = ToSingle(D(LedgerDrop_) * D(Slope_) / D(R36));
+    HipDrop_ = ToSingle(D(HipValThickness_) / 2.0 * TanDeg(angle / 2.0));
+    HipDrop_ = ToSingle(D(HipDrop_) * D(Slope_) / D(R37));
+    HipValOverhang_ = ToSingle(D(Overhang_) * D(R37) / u);
+    LedgerOverhang_ = ToSingle(D(Overhang_) * D(R36) / u);
+
+    PlumbCut_ = ToSingle(D(Slope_) * D(Depth_) / u);
+    PlumbCut_ = ToSingle(std::sqrt(D(PlumbCut_) * D(PlumbCut_) + D(Depth_) * D(Depth_)));
+
+    // Heel and seat; the heel lock is tested first.
+    auto seatFromHeel = [&] {
+        Seat_ = ToSingle((D(PlumbCut_) - D(Heel_)) * u / D(Slope_));
+    };
+    auto defaultHeel = [&] {
+        Heel_ = ToSingle(D(PlumbCut_) * kDefaultHeelFactor);
+        seatFromHeel();
+    };
+    if (HeelLocked_)
+        seatFromHeel();
+    else if (SeatLocked_)
+        Heel_ = ToSingle(D(PlumbCut_) - D(Seat_) * D(Slope_) / u);
+    else
+        defaultHeel();
+    // A heel of 0 is replaced like a negative one; the overhang is never changed here.
+    if (Heel_ > PlumbCut_) {
+        Heel_ = PlumbCut_;
+        Seat_ = 0;
+    } else if (Heel_ <= 0) {
+        defaultHeel();
+    }
+
+    // The common's fascia cut; without an overhang the fascia covers the heel only.
+    if (m_FasciaCut > PlumbCut_)
+        m_FasciaCut = PlumbCut_;
+    if (Overhang_ == 0) {
+        m_FasciaCut = PlumbCut_;
+        if (m_FasciaCut > Heel_)
+            m_FasciaCut = Heel_;
+    }
+
+    // The hip.
+    HipHeel_ = ToSingle(D(Heel_) - D(HipDrop_));
+    m_HipValFasciaCut = ToSingle(D(m_FasciaCut) - D(HipDrop_));
+    HipValPlumbCut_ = ToSingle(D(Slope_) * D(HipValDepth_) / D(R37));
+    HipValPlumbCut_ = ToSingle(
+        std::sqrt(D(HipValPlumbCut_) * D(HipValPlumbCut_) + D(HipValDepth_) * D(HipValDepth_)));
+    HipValSeat_ = ToSingle((D(HipValPlumbCut_) - D(HipHeel_)) * u / D(HipValSlope_));
+    if (m_HipValFasciaCut > HipValPlumbCut_)
+        m_HipValFasciaCut = HipValPlumbCut_;
+
+    // The ledger.
+    LedgerHeel_ = ToSingle(D(Heel_) - D(LedgerDrop_));
+    m_LedgerFasciaCut = ToSingle(D(m_FasciaCut) - D(LedgerDrop_));
+    LedgerPlumbCut_ = ToSingle(D(Slope_) * D(RidgeDepth_) / D(R36));
+    LedgerPlumbCut_ = ToSingle(
+        std::sqrt(D(LedgerPlumbCut_) * D(LedgerPlumbCut_) + D(RidgeDepth_) * D(RidgeDepth_)));
+    LedgerSeat_ = ToSingle((D(LedgerPlumbCut_) - D(LedgerHeel_)) * u / D(LedgerSlope_));
+    if (m_LedgerFasciaCut > LedgerPlumbCut_)
+        m_LedgerFasciaCut = LedgerPlumbCut_;
+
+    if (Overhang_ == 0) {
+        if (m_FasciaCut > Heel_)
+            m_FasciaCut = Heel_;
+        if (m_HipValFasciaCut > HipHeel_)
+            m_HipValFasciaCut = HipHeel_;
+        if (m_LedgerFasciaCut > LedgerHeel_)
+            m_LedgerFasciaCut = LedgerHeel_;
+    }
+    CommonHeel_ = Heel_;
+    CommonSeat_ = Seat_;
+
+    // Runs over the projection.
+    HipValSpan_ = ToSingle(projection * D(R37) / u);
+    LedgerSpan_ = ToSingle(projection * D(R36) / u);
+    AdjSpan_ = ToSingle(projection - D(RidgeAllowance_));
+    AdjHipSpan_ = ToSingle(D(HipValSpan_) - D(HipRidgeAllowance_));
+    AdjLedgerSpan_ = ToSingle(D(LedgerSpan_) - D(LedgerRidgeAllowance_));
+    m_AdjSpanWithOverhang = ToSingle(D(AdjSpan_) + D(Overhang_));
+    m_AdjHipSpanWithOverhang = ToSingle(D(AdjHipSpan_) + D(HipValOverhang_));
+    m_AdjLedgerSpanWithOverhang = ToSingle(D(AdjLedgerSpan_) + D(LedgerOverhang_));
+
+    // Rises.
+    m_Rise = ToSingle(D(Slope_) * D(AdjSpan_) / u);
+    m_RiseWithOverhang = ToSingle(D(Slope_) * D(m_AdjSpanWithOverhang) / u);
+    m_HipRise = ToSingle(D(HipValSlope_) * D(AdjHipSpan_) / u);
+    m_HipRiseWithOverhang = ToSingle(D(HipValSlope_) * D(m_AdjHipSpanWithOverhang) / u);
+    m_LedgerRise = ToSingle(D(LedgerSlope_) * D(AdjLedgerSpan_) / u);
+    m_LedgerRiseWithOverhang = ToSingle(D(LedgerSlope_) * D(m_AdjLedgerSpanWithOverhang) / u);
+
+    // Line lengths; Length1 and Length2 are the bay common's whatever the member kind.
+    Length1_ = Hypot(AdjSpan_, m_Rise);
+    Length2_ = Hypot(m_AdjSpanWithOverhang, m_RiseWithOverhang);
+    HipLength1_ = Hypot(AdjHipSpan_, m_HipRise);
+    HipLength2_ = Hypot(m_AdjHipSpanWithOverhang, m_HipRiseWithOverhang);
+    LedgerLength1_ = Hypot(AdjLedgerSpan_, m_LedgerRise);
+    LedgerLength2_ = Hypot(m_AdjLedgerSpanWithOverhang, m_LedgerRiseWithOverhang);
+
+    // Jack steps at spacings of 16 and 24 (the same numbers in both unit systems), from
+    // the common's length per unit run.
+    const double unitLength = std::sqrt(D(Slope_) * D(Slope_) + u * u);
+    HipCommonDifference16_ = ToSingle(16.0 / TanDeg(angle / 2.0));
+    HipCommonDifference16_ = ToSingle(D(HipCommonDifference16_) * unitLength / u);
+    HipCommonDifference24_ = ToSingle(24.0 / TanDeg(angle / 2.0));
+    HipCommonDifference24_ = ToSingle(D(HipCommonDifference24_) * unitLength / u);
+    // Side walls square to the main wall have no ledger jacks (tan 0 would divide by 0).
+    if (m_BayAngle == 90) {
+        LedgerCommonDifference16_ = 0;
+        LedgerCommonDifference24_ = 0;
+    } else {
+        LedgerCommonDifference16_ = ToSingle(16.0 / TanDeg(90.0 - angle));
+        LedgerCommonDifference16_ = ToSingle(D(LedgerCommonDifference16_) * unitLength / u);
+        LedgerCommonDifference24_ = ToSingle(24.0 / TanDeg(90.0 - angle));
+        LedgerCommonDifference24_ = ToSingle(D(LedgerCommonDifference24_) * unitLength / u);
+    }
+
+    // Pitch texts by member kind. Each view shows its own member's slope: the cut general
+    // form for the hip and the ledger (and for the common beside them), the sign-place form
+    // for the common's own view. Metric rises are whole numbers except the ledger's and the
+    // common's in its own view.
+    const bool metric = m_SlopeDenominator != kImperialDenominator;
+    switch (RezudeType_) {
+    case kBayCommon:
+        HipPitch_ = CutSlopeText(PitchRise(HipValSlope_), HipValSlope_) + RunSuffix();
+        Pitch_ = SignedSlopeText(Slope_) + RunSuffix();
+        break;
+    case kBayHip:
+        Pitch_ = CutSlopeText(PitchRise(Slope_), HipValSlope_) + RunSuffix();
+        HipPitch_ = CutSlopeText(PitchRise(HipValSlope_), HipValSlope_) + RunSuffix();
+        break;
+    case kBayLedger:
+        if (metric)
+            Pitch_ = GeneralSlopeText(PitchRise(Slope_)) + RunSuffix();
+        else
+            Pitch_ = CutSlopeText(Slope_, LedgerSlope_) + RunSuffix();
+        LedgerPitch_ = CutSlopeText(LedgerSlope_, LedgerSlope_) + RunSuffix();
+        break;
+    default:
+        break;
+    }
+
+    RaiseCalculated();
+}
