@@ -1,0 +1,108 @@
+#pragma once
+// The slope, degree and lumber lists of the input panel: the list files ("Lumber.dat",
+// "LumberM.dat", "Slope.dat", "SlopeM.dat", "Degrees.dat"), their built-in and generated
+// rows, and the two procedures that fill the drop-down lists from them.
+//
+// List files are plain text, one record per line, CR LF, Windows-1252 on disk. They are
+// looked up in the per-user data folder first, then in the program's read-only folder;
+// "Degrees.dat" is written to the per-user folder only.
+//
+// Errors are not shown here: a procedure that fails hands the error to its caller's handler
+// (which shows "number - description" titled with the procedure's name) and returns false.
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/error.h"
+
+namespace engine {
+
+// A drop-down list as the fill procedures use it: the two-value combo's protocol (Clear,
+// then RemoveItem(0), together leave the list empty; one AddItem per record) and the plain
+// combo box's (AddItem of a text). A failing call throws common::AppError.
+class ListTarget {
+public:
+    virtual ~ListTarget() = default;
+    virtual void Clear() = 0;
+    virtual void RemoveItem(int index) = 0;
+    virtual void AddItem(const std::string& item) = 0;
+};
+
+// Where the list files are: the per-user data folder (read first, the only one written)
+// and the program's read-only data folder. Either may be empty (not looked at).
+struct ListFolders {
+    std::string user;
+    std::string program;
+};
+
+// Receives the error of a failed fill.
+using ListErrorHandler = std::function<void(const common::AppError&)>;
+
+// The six lumber combos in fill order: LWRezude(0), LWRezude(1), LWRidge, LWFascia(0),
+// LWFascia(1), LWHipVal.
+using LumberCombos = std::array<ListTarget*, 6>;
+// The three slope combos LWSlope(0) to LWSlope(2), and the three degree combos
+// cboDegrees(0) to cboDegrees(2).
+using SlopeCombos = std::array<ListTarget*, 3>;
+using DegreeCombos = std::array<ListTarget*, 3>;
+
+inline constexpr const char* kLumberFile = "Lumber.dat";
+inline constexpr const char* kLumberMetricFile = "LumberM.dat";
+inline constexpr const char* kSlopeFile = "Slope.dat";
+inline constexpr const char* kSlopeMetricFile = "SlopeM.dat";
+inline constexpr const char* kDegreesFile = "Degrees.dat";
+
+// The 15 built-in lumber sizes, used in both unit systems when the lumber file is missing.
+extern const std::array<const char*, 15> kBuiltInLumber;
+
+// The file of the current unit system: 12 is imperial, any other denominator metric.
+const char* LumberFileName(int slopeDenominator);
+const char* SlopeFileName(int slopeDenominator);
+
+// The generated slope rows: "1/12|1|12" to "60/12|60|12" (imperial), or "100/1000|100|1000"
+// to "5000/1000|5000|1000" in steps of 100 (metric).
+std::vector<std::string> GeneratedSlopeRows(int slopeDenominator);
+
+// The generated degree list "1" to "80".
+std::vector<std::string> GeneratedDegrees();
+
+// The fields of a list file's text (UTF-8), read as a comma-delimited reader reads them: a
+// field ends at a comma or at the end of a line (CR LF, LF or CR); a field that begins with a
+// double quote runs to the next double quote and is taken without the quotes (what follows
+// it up to the next comma or line end is dropped). An empty line is one empty field.
+std::vector<std::string> ReadListFields(std::string_view text);
+
+// A record is accepted when it holds at least one "|".
+bool IsListRecord(std::string_view field);
+
+// The path of a list file: the user folder's if a regular file of that name is there, else
+// the program folder's; "" when neither has one.
+std::string FindListFile(const ListFolders& folders, std::string_view name);
+
+// Reads a list file's fields (Windows-1252 on disk). Raises common::AppError when the file
+// cannot be opened or read.
+std::vector<std::string> ReadListFile(const std::string& path);
+
+// Writes lines, each ended by CR LF, in Windows-1252, replacing the file whole (a failed
+// write leaves no half-written file). Creates the folder. Raises common::AppError on failure.
+void WriteListFile(const std::string& path, const std::vector<std::string>& lines);
+
+// Empties the lumber combos and fills them from the lumber file of the unit system, or from
+// the built-in sizes when it is missing. False (after telling onError) when it failed; the
+// combos keep what was added before the failure.
+bool DefaultLumberList(int slopeDenominator, const ListFolders& folders,
+                       const LumberCombos& combos, const ListErrorHandler& onError);
+
+// Empties the slope and degree combos and fills them: degrees from "Degrees.dat", which is
+// written to the user folder with "1" to "80" when missing; slopes from the slope file of
+// the unit system, or the generated rows. When "Degrees.dat" cannot be written the error is
+// told and the lists are still filled (degrees from the generated values). False when any
+// step failed.
+bool DefaultSlopeList(int slopeDenominator, const ListFolders& folders,
+                      const SlopeCombos& slopes, const DegreeCombos& degrees,
+                      const ListErrorHandler& onError);
+
+} // namespace engine
