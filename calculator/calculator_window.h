@@ -1,11 +1,243 @@
 #pragma once
+// The calculator's main window "Mezur Calculator": readout, prompt line, keypad, menus and
+// popup menu, over the engine. Its caption never changes: the main program finds a running
+// calculator by it. Every key typed while the window is active is seen by the window before
+// the key that holds the focus.
 
 #include <QMainWindow>
 
-// The calculator's main window. Its caption never changes: the main program finds a
-// running calculator by it.
-class Calculator : public QMainWindow {
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calculator/companions.h"
+#include "calculator/core/calculator_view.h"
+#include "calculator/core/quillo1.h"
+
+class QAction;
+class QMenu;
+
+namespace platform {
+class Help;
+class Prompts;
+class SettingsStore;
+} // namespace platform
+
+namespace calculator {
+
+class CalculatorSurface;
+class KeyButton;
+class MouseLabel;
+
+inline constexpr const char* kCalculatorTitle = "Mezur Calculator";
+inline constexpr const char* kSettingsApp = "Quillo";
+
+// What the window works with. The references must outlive the window.
+struct CalculatorServices {
+    platform::SettingsStore& settings;
+    platform::Prompts& prompts;
+    TapeWindow& tape;
+    MemoryFrame& frame;
+    ConverterWindow& converter;
+    // Help > Contents and F1; none: they do nothing.
+    platform::Help* help = nullptr;
+    // One short beep; QApplication::beep when empty.
+    std::function<void()> beep;
+    // Ends the program once the window has closed; QCoreApplication::quit when empty.
+    std::function<void()> endProgram;
+};
+
+class Calculator : public QMainWindow, private CalculatorView {
     Q_OBJECT
 public:
-    explicit Calculator(QWidget* parent = nullptr);
+    explicit Calculator(CalculatorServices services, QWidget* parent = nullptr);
+    ~Calculator() override;
+
+    // The load step: settings, companions, engine reset. Run once, before showing.
+    void Form_Load();
+
+    // Keys.
+    void Number_Click(int Index);
+    void Decimal_Click();
+    void Spacebar_Click();
+    void Foot_Click();
+    void Inch_Click();
+    void Backspace_Click();
+    void CancelEntry_Click();
+    void Cancel_Click();
+    void Plus_Click();
+    void Minus_Click();
+    void Multiply_Click();
+    void Divide_Click();
+    void Equal_Click();
+    void Square_Click();
+    void SquareRoot_Click();
+    void Pi_Click();
+    // A character typed anywhere in the window.
+    void Form_KeyPress(int KeyAscii);
+
+    // Formulas and accuracy.
+    void Circumference_Click();
+    void CircArea_Click();
+    void CylVolume_Click();
+    void mnuDiagonal_Click();
+    void Sixteen_Click();
+    void thirtysecond_Click();
+
+    // Commands of the companion windows, of zoom and colours, of the memories and their
+    // files. Their windows come later; until then they do nothing.
+    void mnuOpen_Click();
+    void mnuSave_Click();
+    void mnuSaveAs_Click();
+    void mnuPrint_Click();
+    void mnuPrintAll_Click();
+    void NewMemory_Click();
+    void NamedMemory_Click();
+    void mnuArrangeMemory_Click();
+    void ClearMemory_Click();
+    void EraseMemory_Click();
+    void ShowKeys_Click();
+    void mnuConverter_Click();
+    void mnuTape_Click();
+    void ZoomSmall_Click();
+    void ZoomLarge_Click();
+    void mnuColor_Click(int Index);
+    void mnuAbout_Click();
+
+    void Exit_Click();
+    void mnuHelpContents_Click();
+
+    // Shows the popup menu at the mouse.
+    void ShowPopupMenu();
+
+    // Window parts, for the commands and for tests.
+    std::string ReadoutText() const { return readout_; }
+    std::string ActionText() const { return action_; }
+    std::string PromptText() const { return prompt_; }
+    KeyButton* Key(const std::string& name) const;
+    std::array<KeyButton*, 10> Number{};
+    KeyButton *Plus = nullptr, *Minus = nullptr, *Cancel = nullptr, *Multiply = nullptr,
+              *Divide = nullptr, *CancelEntry = nullptr, *Foot = nullptr, *Square = nullptr,
+              *Equal = nullptr, *Decimal = nullptr, *Spacebar = nullptr, *Inch = nullptr,
+              *SquareRoot = nullptr, *Backspace = nullptr, *Pi = nullptr;
+    MouseLabel* Readout = nullptr;
+    MouseLabel* ActionLabel = nullptr;
+    MouseLabel* Label1 = nullptr;
+    CalculatorSurface* Surface = nullptr;
+
+    // Menu items (menu bar, then popup).
+    QAction *mnuOpen = nullptr, *mnuSave = nullptr, *mnuSaveAs = nullptr, *mnuPrint = nullptr,
+            *mnuPrintAll = nullptr, *Circumference = nullptr, *CircArea = nullptr,
+            *CylVolume = nullptr, *mnuDiagonal = nullptr, *Exit = nullptr;
+    QAction *NewMemory = nullptr, *NamedMemory = nullptr, *mnuArrangeMemory = nullptr,
+            *ClearMemory = nullptr, *EraseMemory = nullptr;
+    QAction *Sixteen = nullptr, *thirtysecond = nullptr, *ShowKeys = nullptr,
+            *mnuConverter = nullptr, *mnuTape = nullptr, *ZoomSmall = nullptr,
+            *ZoomLarge = nullptr;
+    std::array<QAction*, 7> mnuColor{};
+    QAction *mnuHelpContents = nullptr, *mnuAbout = nullptr;
+    QMenu* mnuPopup1 = nullptr;
+    QAction *mnuPopup1NewMemory = nullptr, *mnuPopup1NamedMemory = nullptr,
+            *mnuPopup1Accuracy16 = nullptr, *mnuPopup1Accuracy32 = nullptr,
+            *mnuPopup1Zoom75 = nullptr, *mnuPopup1Zoom100 = nullptr,
+            *mnuPopup1ShowKeys = nullptr, *mnuPopup1ShowTape = nullptr,
+            *mnuPopUp1Circumference = nullptr, *mnuPopUp1AreaofCircle = nullptr,
+            *mnuPopUp1VolumeofCylinder = nullptr, *mnuPopUp1Diagonal = nullptr,
+            *mnuPopup1Cancel = nullptr;
+
+    // The engine behind the keys.
+    Quillo1& Engine() { return engine_; }
+
+    // Window place in twips (outer rectangle).
+    double LeftTwips() const;
+    double TopTwips() const;
+    double WidthTwips() const;
+    double HeightTwips() const;
+    // Moves the window; its size is unchanged.
+    void MoveTwips(double left, double top);
+
+    // The calculator's position as last seen (kept by the move handling).
+    std::int32_t LastCalcTop = 0;
+    std::int32_t LastCalcLeft = 0;
+
+    // Colours (&HBBGGRR) kept for windows made later and written at exit.
+    std::uint32_t MemoryBackColor = 0;
+    std::uint32_t MemoryReadoutColor = 0;
+    std::uint32_t ConverterBackColor = 0;
+    std::uint32_t ConverterReadoutColor = 0;
+    std::uint32_t ConverterResultColor = 0;
+    std::uint32_t CalcBackColor() const;
+    std::uint32_t ReadoutBackColor() const { return readoutBack_; }
+    void SetCalcBackColor(std::uint32_t rgb);
+    void SetReadoutBackColor(std::uint32_t rgb);
+
+    // The designed place and size of each control (twips), in the order of ControlList,
+    // captured by the load step for the zoom commands.
+    std::vector<std::int32_t> ControlLefts, ControlTops, ControlWidths, ControlHeights;
+    const std::vector<QWidget*>& ControlList() const { return controls_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    // CalculatorView.
+    void SetReadout(const std::string& text) override;
+    void SetActionLabel(const std::string& text) override;
+    void SetPrompt(const std::string& text) override;
+    void AddTapeLines(const std::vector<std::string>& lines) override;
+    void Beep() override;
+    void ShowMessage(const std::string& text, const std::string& title) override;
+    void FocusEqualKey() override;
+
+    void BuildKeys();
+    void BuildMenus();
+    KeyButton* MakeKey(const QString& caption, const QString& tooltip, int left, int top,
+                       int width, int height);
+    // A menu item with a check mark that only the commands set: choosing it does not
+    // toggle the mark by itself.
+    QAction* AddCheckItem(QMenu* menu, const QString& caption, bool checked,
+                          std::function<void()> command);
+    QAction* AddItem(QMenu* menu, const QString& caption, std::function<void()> command);
+
+    void StartFormula(int step, const char* prompt);
+    // The Bks edit, shared by the key and the keyboard's Backspace.
+    void BackspaceEdit();
+    bool PiGuard() const;
+    bool ReadoutHas(char c) const;
+    bool ReadoutHas(const char* s) const;
+
+    void Form_Resize();
+    void Form_Activate();
+    void Form_GotFocus();
+    void Form_QueryUnload();
+    void Form_Unload();
+    // Keeps the tape docked above the window whenever the window, in its normal state, has
+    // moved from its last seen place.
+    void FollowMove();
+    void EndProgram();
+
+    CalculatorServices services_;
+    Quillo1 engine_;
+    std::string readout_ = "0.";
+    std::string action_;
+    std::string prompt_;
+    std::uint32_t readoutBack_ = 0;
+    std::vector<QWidget*> controls_;
+    bool unloaded_ = false;
+    bool ended_ = false;
 };
+
+// SetTopmost: puts a window into the always-on-top band or takes it out, keeping its place
+// and size; a hidden window passed in is shown, without being activated.
+void SetTopmost(QWidget& window, bool onTop);
+
+} // namespace calculator

@@ -1,12 +1,12 @@
 #include <QApplication>
 
-#include "calculator/calculator_window.h"
+#include "calculator/quillo_program.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillo"));
-    Calculator window;
-    window.show();
+    calculator::QuilloProgram program;
+    program.Start();
     return QApplication::exec();
 }

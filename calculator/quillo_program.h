@@ -1,0 +1,41 @@
+#pragma once
+// The calculator program as a whole: its services, its windows and the channel on which the
+// main program asks it to come forward.
+
+#include <memory>
+
+#include "calculator/calculator_window.h"
+#include "platform/help.h"
+#include "platform/instance_channel.h"
+#include "platform/prompts.h"
+#include "platform/settings_store.h"
+
+namespace calculator {
+
+// Brings the window forward whenever another program asks on the calculator's channel.
+// False when the channel could not be opened (another calculator holds it).
+bool ListenForCalculatorRequests(platform::InstanceServer& server, QWidget& window);
+
+class QuilloProgram {
+public:
+    QuilloProgram();
+    ~QuilloProgram();
+
+    // Loads the calculator window, shows it and starts listening.
+    void Start();
+
+    Calculator& window() { return *window_; }
+
+private:
+    platform::IniSettingsStore settings_;
+    platform::QtPrompts prompts_;
+    platform::DesktopUrlOpener urlOpener_;
+    platform::Help help_;
+    PlaceholderTapeWindow tape_;
+    PlaceholderMemoryFrame frame_;
+    PlaceholderConverterWindow converter_;
+    std::unique_ptr<Calculator> window_;
+    platform::InstanceServer server_;
+};
+
+} // namespace calculator
