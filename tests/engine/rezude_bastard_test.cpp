@@ -1,0 +1,530 @@
+// The bastard hip, plain and with equal overhangs. Expected figures come from the roof's
+// geometry, worked in double precision apart from this code: with k = Slope / HipEndSlope
+// the hip end's runs are k times the main roof's, the hip's plan run is
+// sqrt(Span^2 + (k Span)^2) (120 and 60 give 134.1641), its slope the common's rise over
+// that run (60 / 134.1641 x 12 = 5.366563), its plan angle to the side wall atan(Span /
+// HipEndSpan) = 63.43495; a jack a unit further along the side wall is 1 / k units longer in
+// run (length step sqrt(1 + (6/12)^2) / 0.5 = 2.236068). The equal-overhang figures follow
+// from raising the hip-end wall by the overhang difference times the hip-end slope
+// (6 x 12 / 12 = 6), which moves the hip's start in by 12 x 6 / 5.366563 = 13.41641.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <iterator>
+#include <string>
+
+#include "engine/rezude.h"
+#include "rezude_figures.h"
+
+namespace {
+
+using rezude_test::EventCounter;
+using rezude_test::ExpectFigures;
+
+// Slope 6 on a hip end of 12, run 120, overhang 12, 2x6 rafters, 2x8 hip of 1.5.
+class BastardHip : public ::testing::Test {
+protected:
+    void SetUp() override { Inputs(r); }
+    static void Inputs(CRezude& x)
+    {
+        x.RezudeType(16);
+        x.Slope(6);
+        x.HipEndSlope(12);
+        x.Span(120);
+        x.Overhang(12);
+        x.Depth(5.5f);
+        x.Thickness(1.5f);
+        x.HipValThickness(1.5f);
+        x.HipValDepth(7.25f);
+        x.RidgeThickness(1.5f);
+        x.FasciaHeight(5.5f);
+    }
+    CRezude r;
+};
+
+TEST_F(BastardHip, PlainWorkedFigures)
+{
+    EventCounter events(r);
+    r.CalculateBastardHip();
+    EXPECT_EQ(events.count, 1);
+    ExpectFigures(r, {
+        // The main roof's common.
+        REZUDE_FIGURE(PlumbCut, 6.149187),
+        REZUDE_FIGURE(RidgeAllowance, 0.75),
+        REZUDE_FIGURE(AdjSpan, 119.25),
+        REZUDE_FIELD(m_AdjSpanWithOverhang, 131.25),
+        REZUDE_FIGURE(Heel, 4.099458),
+        REZUDE_FIGURE(Seat, 4.099458),
+        REZUDE_FIGURE(CommonHeel, 4.099458),
+        REZUDE_FIGURE(CommonSeat, 4.099458),
+        REZUDE_FIELD(m_FasciaCut, 5.5),
+        REZUDE_FIELD(m_Rise, 59.625),
+        REZUDE_FIELD(m_RiseWithOverhang, 65.625),
+        REZUDE_FIGURE(CommonLength1, 133.3256),
+        REZUDE_FIGURE(CommonLength2, 146.7420),
+        REZUDE_FIGURE(CommonDifference, 2.236068),
+        REZUDE_FIGURE(CommonDifference16, 35.77709),
+        REZUDE_FIGURE(CommonDifference24, 53.66563),
+        // The hip-end common.
+        REZUDE_FIGURE(HipEndSpan, 60),
+        REZUDE_FIGURE(HipEndOverhang, 6),
+        REZUDE_FIGURE(HipEndRidgeAllowance, 0.375),
+        REZUDE_FIGURE(AdjHipEndSpan, 59.625),
+        REZUDE_FIGURE(AdjHipEndSpanWithOverhang, 65.625),
+        REZUDE_FIGURE(HipEndPlumbCut, 7.778175),
+        REZUDE_FIGURE(HipEndSeat, 3.678716),
+        REZUDE_FIGURE(HipEndFasciaCut, 5.5),
+        REZUDE_FIELD(m_HipEndRise, 59.625),
+        REZUDE_FIELD(m_HipEndRiseWithOverhang, 65.625),
+        REZUDE_FIGURE(HipEndLength1, 84.32248),
+        REZUDE_FIGURE(HipEndLength2, 92.80777),
+        REZUDE_FIGURE(HipEndCommonDifference, 0.7071068),
+        REZUDE_FIGURE(HipEndCommonDifference16, 11.31371),
+        REZUDE_FIGURE(HipEndCommonDifference24, 16.97056),
+        // The hip.
+        REZUDE_FIGURE(HipValSlope, 5.366563),
+        REZUDE_FIGURE(HipDegrees, 24.09),
+        REZUDE_FIGURE(HipValSpan, 134.1641),
+        REZUDE_FIGURE(HipValOverhang, 13.41641),
+        REZUDE_FIGURE(HipValPlumbCut, 7.941977),
+        REZUDE_FIGURE(HipRidgeAllowance, 0.8385255),
+        REZUDE_FIGURE(AdjHipSpan, 133.3256),
+        REZUDE_FIELD(m_AdjHipSpanWithOverhang, 146.7420),
+        REZUDE_FIGURE(HipAngle1, 63.43495),
+        REZUDE_FIGURE(HipAngle2, 26.56505),
+        REZUDE_FIGURE(HipDrop, 0.8385255),
+        REZUDE_FIGURE(HipHeel, 3.260933),
+        REZUDE_FIGURE(HipValSeat, 10.46713),
+        REZUDE_FIGURE(HipFasciaCut, 4.661475),
+        REZUDE_FIELD(m_HipRise, 59.625),
+        REZUDE_FIELD(m_HipRiseWithOverhang, 65.625),
+        // The bastard hip is the member reported.
+        REZUDE_FIGURE(Length1, 146.0508),
+        REZUDE_FIGURE(Length2, 160.7478),
+        REZUDE_FIELD(m_OverhangDifference, 0),
+        REZUDE_FIELD(m_HipOffset, 0),
+    });
+    EXPECT_EQ(r.HipDegrees(), 24.09f);  // rounded to two decimals
+    EXPECT_EQ(r.Pitch(), " 6/12");
+    EXPECT_EQ(r.HipEndPitch(), " 12/12");
+    EXPECT_EQ(r.HipPitch(), " 5.36/12");
+    // Inputs stay as they were.
+    EXPECT_EQ(r.Overhang(), 12.0f);
+    EXPECT_EQ(r.Span(), 120.0f);
+    EXPECT_FALSE(r.OverhangsEqual());
+}
+
+TEST_F(BastardHip, LengthsOfTheMemberNamedByKind)
+{
+    struct Case {
+        int32_t kind;
+        double length1, length2;  // plain; then equal overhangs
+        double adjusted1, adjusted2;
+    };
+    // Common: sqrt(119.25^2 + 59.625^2) and with the overhang. Hip-end common: 59.625 run
+    // (53.625 once its wall is raised by 6) under the common's rise (less 6). Hip:
+    // 133.3256 (119.0706 after the shift) under 59.625 (53.625).
+    const Case cases[] = {
+        {0, 133.3256, 146.7420, 133.3256, 146.7420},
+        {17, 84.32248, 92.80777, 75.83720, 92.80777},
+        {16, 146.0508, 160.7478, 130.5889, 159.9827},
+    };
+    for (const Case& c : cases) {
+        CRezude x;
+        Inputs(x);
+        x.RezudeType(c.kind);
+        x.CalculateBastardHip();
+        EXPECT_NEAR(x.Length1(), c.length1, 2e-4) << c.kind;
+        EXPECT_NEAR(x.Length2(), c.length2, 2e-4) << c.kind;
+        x.CalculateAdjustedBastardHip();
+        EXPECT_NEAR(x.Length1(), c.adjusted1, 2e-4) << c.kind;
+        EXPECT_NEAR(x.Length2(), c.adjusted2, 2e-4) << c.kind;
+    }
+}
+
+TEST_F(BastardHip, OtherKindsKeepTheirLengths)
+{
+    r.RezudeType(0);
+    r.CalculateBastardHip();
+    const float length1 = r.Length1(), length2 = r.Length2();
+    for (int32_t kind : {1, 9, 18}) {
+        r.RezudeType(kind);
+        r.Span(200);
+        r.CalculateBastardHip();
+        EXPECT_EQ(r.Length1(), length1) << kind;
+        EXPECT_EQ(r.Length2(), length2) << kind;
+        // Everything else is recalculated.
+        EXPECT_NEAR(r.HipEndSpan(), 100, 1e-4) << kind;
+        r.CalculateAdjustedBastardHip();
+        EXPECT_EQ(r.Length1(), length1) << kind;
+        EXPECT_EQ(r.Length2(), length2) << kind;
+    }
+}
+
+TEST_F(BastardHip, EqualOverhangsWorkedFigures)
+{
+    r.OverhangsEqual(true);
+    EventCounter events(r);
+    r.CalculateAdjustedBastardHip();
+    EXPECT_EQ(events.count, 1);
+    ExpectFigures(r, {
+        REZUDE_FIELD(m_OverhangDifference, 6),
+        REZUDE_FIELD(m_WallHeightDifference, 6),
+        REZUDE_FIGURE(HipEndOverhang, 12),
+        REZUDE_FIGURE(HipEndSpan, 54),
+        REZUDE_FIGURE(HipEndRidgeAllowance, 0.375),
+        REZUDE_FIGURE(AdjHipEndSpan, 53.625),
+        REZUDE_FIGURE(AdjHipEndSpanWithOverhang, 65.625),
+        // The hip keeps the angle of the walls and the unadjusted hip factor.
+        REZUDE_FIGURE(HipAngle1, 63.43495),
+        REZUDE_FIGURE(HipAngle2, 26.56505),
+        REZUDE_FIGURE(HipValSlope, 5.366563),
+        REZUDE_FIGURE(HipDegrees, 24.09),
+        // Half the thickness times sqrt(1 + (12/6)^2): the ratio the other way round.
+        REZUDE_FIGURE(HipRidgeAllowance, 1.677051),
+        REZUDE_FIGURE(HipValOverhang, 26.83282),
+        REZUDE_FIGURE(HipValSpan, 120.7477),
+        REZUDE_FIGURE(AdjHipSpan, 119.0706),
+        REZUDE_FIELD(m_AdjHipSpanWithOverhang, 145.9034),
+        REZUDE_FIELD(m_HipOffset, 12),
+        REZUDE_FIELD(m_Rise, 59.625),
+        REZUDE_FIELD(m_HipRise, 53.625),
+        REZUDE_FIELD(m_HipEndRise, 53.625),
+        REZUDE_FIELD(m_RiseWithOverhang, 65.625),
+        REZUDE_FIELD(m_HipRiseWithOverhang, 65.625),
+        REZUDE_FIELD(m_HipEndRiseWithOverhang, 65.625),
+        REZUDE_FIGURE(CommonLength1, 133.3256),
+        REZUDE_FIGURE(HipEndLength1, 80.19215),  // over the common's rise
+        REZUDE_FIGURE(HipEndLength2, 92.80777),
+        // Cuts as in the plain way; the drop uses the unadjusted hip angle.
+        REZUDE_FIGURE(PlumbCut, 6.149187),
+        REZUDE_FIGURE(HipEndPlumbCut, 7.778175),
+        REZUDE_FIGURE(Heel, 4.099458),
+        REZUDE_FIGURE(HipEndSeat, 3.678716),
+        REZUDE_FIGURE(HipDrop, 0.8385255),
+        REZUDE_FIGURE(HipHeel, 3.260933),
+        // Jack steps as in the plain way.
+        REZUDE_FIGURE(CommonDifference, 2.236068),
+        REZUDE_FIGURE(CommonDifference16, 35.77709),
+        REZUDE_FIGURE(CommonDifference24, 53.66563),
+        REZUDE_FIGURE(HipEndCommonDifference, 0.7071068),
+        REZUDE_FIGURE(HipEndCommonDifference16, 11.31371),
+        REZUDE_FIGURE(HipEndCommonDifference24, 16.97056),
+    });
+    EXPECT_EQ(r.Pitch(), " 6/12");
+    EXPECT_EQ(r.HipEndPitch(), " 12/12");
+    EXPECT_EQ(r.HipPitch(), " 5.36/12");
+    EXPECT_TRUE(r.OverhangsEqual());
+}
+
+TEST_F(BastardHip, EqualOverhangsWithoutTheFlagHasNoOffset)
+{
+    r.OverhangsEqual(false);
+    r.CalculateAdjustedBastardHip();
+    ExpectFigures(r, {
+        REZUDE_FIELD(m_OverhangDifference, 6),
+        REZUDE_FIELD(m_WallHeightDifference, 6),
+        REZUDE_FIGURE(HipEndSpan, 54),
+        REZUDE_FIGURE(HipValSpan, 120.7477),
+        REZUDE_FIGURE(HipValOverhang, 26.83282),
+        REZUDE_FIELD(m_HipRise, 53.625),
+        REZUDE_FIELD(m_HipOffset, 0),
+    });
+    EXPECT_FALSE(r.OverhangsEqual());
+}
+
+TEST_F(BastardHip, FlatterHipEndLowersItsWall)
+{
+    // Slope 12 on a hip end of 6: k = 2, the hip end's overhang would be 24, so its wall
+    // stands 12 x 6 / 12 = 6 lower and its run grows to 240 + 12. The hip is not shifted.
+    r.Slope(12);
+    r.HipEndSlope(6);
+    r.OverhangsEqual(true);
+    r.CalculateAdjustedBastardHip();
+    ExpectFigures(r, {
+        REZUDE_FIELD(m_OverhangDifference, -12),
+        REZUDE_FIELD(m_WallHeightDifference, -6),
+        REZUDE_FIGURE(HipEndOverhang, 12),
+        REZUDE_FIGURE(HipEndSpan, 252),
+        REZUDE_FIGURE(HipValSpan, 268.3282),
+        REZUDE_FIGURE(HipValOverhang, 26.83282),
+        REZUDE_FIGURE(HipRidgeAllowance, 0.8385255),
+        REZUDE_FIGURE(HipAngle1, 26.56505),
+        REZUDE_FIELD(m_HipOffset, -12),
+        REZUDE_FIELD(m_Rise, 119.25),
+        REZUDE_FIELD(m_HipRise, 119.25),
+        REZUDE_FIELD(m_HipEndRise, 125.25),
+    });
+    r.OverhangsEqual(false);
+    r.CalculateAdjustedBastardHip();
+    EXPECT_EQ(r.m_HipOffset, 0.0f);
+}
+
+TEST_F(BastardHip, EqualSlopesGiveTheSameFiguresBothWays)
+{
+    CRezude plain, adjusted;
+    for (CRezude* x : {&plain, &adjusted}) {
+        Inputs(*x);
+        x->Slope(8);
+        x->HipEndSlope(8);
+    }
+    adjusted.OverhangsEqual(true);
+    plain.CalculateBastardHip();
+    adjusted.CalculateAdjustedBastardHip();
+    ExpectFigures(plain, {
+        REZUDE_FIGURE(HipAngle1, 45),
+        REZUDE_FIGURE(HipAngle2, 45),
+        REZUDE_FIGURE(HipEndSpan, 120),
+        REZUDE_FIGURE(HipRidgeAllowance, 1.060660),
+        REZUDE_FIGURE(HipValSpan, 169.7056),
+        REZUDE_FIGURE(HipValSlope, 5.656854),
+    });
+    ExpectFigures(adjusted, {
+        REZUDE_FIELD(m_OverhangDifference, 0),
+        REZUDE_FIELD(m_WallHeightDifference, 0),
+        REZUDE_FIELD(m_HipOffset, 0),
+        REZUDE_FIGURE(HipRidgeAllowance, 1.060660),
+    });
+    const std::function<double(const CRezude&)> same[] = {
+        [](const CRezude& x) { return x.HipEndSpan(); },
+        [](const CRezude& x) { return x.AdjHipEndSpan(); },
+        [](const CRezude& x) { return x.HipValSpan(); },
+        [](const CRezude& x) { return x.HipValOverhang(); },
+        [](const CRezude& x) { return x.AdjHipSpan(); },
+        [](const CRezude& x) { return x.HipDrop(); },
+        [](const CRezude& x) { return x.HipValSeat(); },
+        [](const CRezude& x) { return x.Length1(); },
+        [](const CRezude& x) { return x.Length2(); },
+        [](const CRezude& x) { return x.HipEndLength1(); },
+        [](const CRezude& x) { return x.CommonDifference24(); },
+        [](const CRezude& x) { return x.HipEndCommonDifference16(); },
+        [](const CRezude& x) { return x.m_HipRise; },
+    };
+    for (size_t i = 0; i < std::size(same); ++i)
+        EXPECT_NEAR(same[i](plain), same[i](adjusted), 1e-5) << i;
+    EXPECT_EQ(plain.HipPitch(), adjusted.HipPitch());
+}
+
+TEST_F(BastardHip, PlainLeavesTheWallHeightDifference)
+{
+    r.m_WallHeightDifference = 3.5f;
+    r.m_OverhangDifference = 7;
+    r.m_HipOffset = 9;
+    r.CalculateBastardHip();
+    EXPECT_EQ(r.m_WallHeightDifference, 3.5f);
+    EXPECT_EQ(r.m_OverhangDifference, 0.0f);
+    EXPECT_EQ(r.m_HipOffset, 0.0f);
+
+    // After an equal-overhang run the plain one keeps its height difference too.
+    r.CalculateAdjustedBastardHip();
+    EXPECT_EQ(r.m_WallHeightDifference, 6.0f);
+    r.CalculateBastardHip();
+    EXPECT_EQ(r.m_WallHeightDifference, 6.0f);
+    EXPECT_EQ(r.m_OverhangDifference, 0.0f);
+    EXPECT_NEAR(r.HipEndSpan(), 60, 1e-5);
+}
+
+TEST_F(BastardHip, HandOverRaisesExactlyOneEvent)
+{
+    CRezude direct;
+    Inputs(direct);
+    direct.OverhangsEqual(true);
+    direct.CalculateAdjustedBastardHip();
+
+    r.OverhangsEqual(true);
+    EventCounter events(r);
+    r.CalculateBastardHip();
+    EXPECT_EQ(events.count, 1);
+    EXPECT_TRUE(r.OverhangsEqual());
+    EXPECT_EQ(r.HipEndSpan(), direct.HipEndSpan());
+    EXPECT_EQ(r.HipValSpan(), direct.HipValSpan());
+    EXPECT_EQ(r.m_HipOffset, direct.m_HipOffset);
+    EXPECT_EQ(r.m_WallHeightDifference, direct.m_WallHeightDifference);
+    EXPECT_EQ(r.Length1(), direct.Length1());
+
+    // Calculate hands a bastard hip on without an event of its own, either way.
+    r.Calculate();
+    EXPECT_EQ(events.count, 2);
+    EXPECT_EQ(r.HipEndSpan(), direct.HipEndSpan());
+    r.OverhangsEqual(false);
+    r.Calculate();
+    EXPECT_EQ(events.count, 3);
+    EXPECT_NEAR(r.HipEndSpan(), 60, 1e-5);
+    EXPECT_FALSE(r.OverhangsEqual());
+}
+
+TEST_F(BastardHip, EventSeesEveryResult)
+{
+    std::string pitch;
+    float length2 = 0;
+    r.AddCalculatedListener([&] {
+        pitch = r.HipPitch();
+        length2 = r.Length2();
+    });
+    r.CalculateBastardHip();
+    EXPECT_EQ(pitch, " 5.36/12");
+    EXPECT_NEAR(length2, 160.7478, 2e-4);
+}
+
+TEST_F(BastardHip, HeelAndSeatRules)
+{
+    // PlumbCut = sqrt(2.75^2 + 5.5^2) = 6.149187.
+    struct Case {
+        const char* what;
+        bool heelLocked, seatLocked;
+        float heel, seat;
+        double expectHeel, expectSeat;
+    };
+    const Case cases[] = {
+        {"no lock", false, false, 3, 3, 4.099458, 4.099458},
+        {"heel locked", true, false, 3, 0, 3, 6.298374},
+        {"heel locked above the plumb cut", true, false, 8, 0, 6.149187, 0},
+        {"heel locked at 0", true, false, 0, 0, 4.099458, 4.099458},
+        {"heel locked below 0", true, false, -1, 0, 4.099458, 4.099458},
+        {"seat locked", false, true, 0, 2, 5.149187, 2},
+        {"seat locked too long", false, true, 0, 20, 4.099458, 4.099458},
+        {"both locked: the heel wins", true, true, 3, 1, 3, 6.298374},
+    };
+    for (const Case& c : cases) {
+        for (bool adjusted : {false, true}) {
+            CRezude x;
+            Inputs(x);
+            x.HeelLocked(c.heelLocked);
+            x.SeatLocked(c.seatLocked);
+            x.Heel(c.heel);
+            x.Seat(c.seat);
+            if (adjusted)
+                x.CalculateAdjustedBastardHip();
+            else
+                x.CalculateBastardHip();
+            EXPECT_NEAR(x.Heel(), c.expectHeel, 1e-4) << c.what;
+            EXPECT_NEAR(x.Seat(), c.expectSeat, 1e-4) << c.what;
+            EXPECT_EQ(x.CommonHeel(), x.Heel()) << c.what;
+            EXPECT_EQ(x.CommonSeat(), x.Seat()) << c.what;
+            // These routines never change the overhang.
+            EXPECT_EQ(x.Overhang(), 12.0f) << c.what;
+            // The hip-end common sits at the same heel on its own plumb cut 7.778175.
+            EXPECT_NEAR(x.HipEndSeat(), 7.778175 - c.expectHeel, 1e-4) << c.what;
+        }
+    }
+}
+
+TEST_F(BastardHip, FasciaCuts)
+{
+    struct Case {
+        const char* what;
+        float fasciaHeight, overhang, hipValDepth, heel;
+        double fascia, hipEndFascia;
+    };
+    const Case cases[] = {
+        // Limited by the common's plumb cut 6.149187.
+        {"tall fascia", 10, 12, 7.25f, 0, 6.149187, 6.149187},
+        // A shallow hip (plumb cut 3.5 x sqrt(1 + (5.366563/12)^2) = 3.834058) limits the
+        // hip-end common's fascia only.
+        {"shallow hip", 5.5f, 12, 3.5f, 0, 5.5, 3.834058},
+        // Without an overhang the common's fascia stops at the heel; the hip-end common's
+        // was fixed before the heel.
+        {"no overhang", 5.5f, 0, 7.25f, 3, 3, 5.5},
+    };
+    for (const Case& c : cases) {
+        CRezude x;
+        Inputs(x);
+        x.FasciaHeight(c.fasciaHeight);
+        x.Overhang(c.overhang);
+        x.HipValDepth(c.hipValDepth);
+        if (c.heel != 0) {
+            x.HeelLocked(true);
+            x.Heel(c.heel);
+        }
+        x.CalculateBastardHip();
+        EXPECT_NEAR(x.m_FasciaCut, c.fascia, 1e-4) << c.what;
+        EXPECT_NEAR(x.HipEndFasciaCut(), c.hipEndFascia, 1e-4) << c.what;
+        EXPECT_NEAR(x.HipFasciaCut(), c.fascia - 0.8385255, 1e-4) << c.what;
+    }
+}
+
+TEST_F(BastardHip, HipPitchIsCutNotRounded)
+{
+    struct Case {
+        float slope;
+        const char* hipPitch;
+    };
+    // Equal slopes put the hip at slope / sqrt 2: 14 gives 9.899495 (four characters),
+    // 16 gives 11.31371 (five).
+    const Case cases[] = {{14, " 9.89/12"}, {16, " 11.31/12"}, {6, " 4.24/12"}};
+    for (const Case& c : cases) {
+        CRezude x;
+        Inputs(x);
+        x.Slope(c.slope);
+        x.HipEndSlope(c.slope);
+        x.CalculateBastardHip();
+        EXPECT_EQ(x.HipPitch(), c.hipPitch) << c.slope;
+    }
+    // A hip end of its own slope text, with a fraction.
+    r.HipEndSlope(10.5f);
+    r.CalculateBastardHip();
+    EXPECT_EQ(r.HipEndPitch(), " 10.5/12");
+}
+
+TEST(BastardHipMetric, WholeRisesAndTwiceTheUnitLength)
+{
+    // 500 in 1000 on a hip end of 707.1068: k = 0.7071068, the hip slope
+    // 500 / sqrt(1.5) = 408.2483. Main-roof jacks: run 1000 / k = 1414.214 per 1000,
+    // length sqrt(1414.214^2 + 707.1068^2) = 1581.139; hip-end jacks: run 707.1068, rise
+    // 500, length 866.0254. The "24" steps are twice those lengths.
+    CRezude r;
+    r.Units(1);
+    r.RezudeType(16);
+    r.Slope(500);
+    r.HipEndSlope(707.1068f);
+    r.Span(4000);
+    r.Overhang(500);
+    r.Depth(200);
+    r.Thickness(45);
+    r.HipValThickness(45);
+    r.HipValDepth(250);
+    r.RidgeThickness(45);
+    r.FasciaHeight(150);
+    r.CalculateBastardHip();
+    EXPECT_EQ(r.Pitch(), " 500/1000");
+    EXPECT_EQ(r.HipEndPitch(), " 707/1000");
+    EXPECT_EQ(r.HipPitch(), " 408/1000");
+    ExpectFigures(r, {
+        REZUDE_FIGURE(HipValSlope, 408.2483),
+        REZUDE_FIGURE(HipEndSpan, 2828.427),
+        REZUDE_FIGURE(CommonDifference, 1.581139),
+        REZUDE_FIGURE(CommonDifference16, 25.29822),
+        REZUDE_FIGURE(CommonDifference24, 3162.278),
+        REZUDE_FIGURE(HipEndCommonDifference, 0.8660254),
+        REZUDE_FIGURE(HipEndCommonDifference16, 13.85641),
+        REZUDE_FIGURE(HipEndCommonDifference24, 1732.051),
+    });
+}
+
+TEST_F(BastardHip, ZeroSlopesFlowWithoutFault)
+{
+    // Divisions by a zero slope or run give infinite or undefined values; the routine
+    // completes and raises its event.
+    for (bool adjusted : {false, true}) {
+        for (int which = 0; which < 3; ++which) {
+            CRezude x;
+            Inputs(x);
+            if (which == 0)
+                x.HipEndSlope(0);
+            else if (which == 1)
+                x.Slope(0);
+            else
+                x.Span(0);
+            EventCounter events(x);
+            if (adjusted)
+                x.CalculateAdjustedBastardHip();
+            else
+                x.CalculateBastardHip();
+            EXPECT_EQ(events.count, 1) << which;
+            EXPECT_FALSE(x.Pitch().empty()) << which;
+        }
+    }
+}
+
+} // namespace
