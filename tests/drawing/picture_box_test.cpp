@@ -1,0 +1,100 @@
+// The picture box: its scale in twips, the user scale of a negative ScaleHeight, conversions
+// between scale modes, and its picture.
+
+#include "platform/picture_box.h"
+
+#include <gtest/gtest.h>
+
+using platform::PictureBox;
+
+TEST(PictureBox, ScaleIsTwipsOfTheInnerArea)
+{
+    PictureBox box;
+    box.resize(320, 200);
+    EXPECT_EQ(box.ScaleMode(), platform::vbTwips);
+    EXPECT_EQ(box.ScaleWidth(), 4800);
+    EXPECT_EQ(box.ScaleHeight(), 3000);
+    EXPECT_EQ(box.Width(), 4800);
+    EXPECT_EQ(box.Height(), 3000);
+    EXPECT_NE(box.hdc(), 0);
+    PictureBox other;
+    EXPECT_NE(other.hdc(), box.hdc());
+}
+
+TEST(PictureBox, FrameIsOutsideTheScale)
+{
+    PictureBox box;
+    box.setFrameStyle(QFrame::Box | QFrame::Plain);
+    box.setLineWidth(2);
+    box.resize(320, 200);
+    EXPECT_EQ(box.Width(), 4800);
+    EXPECT_EQ(box.ScaleWidth(), (320 - 4) * 15);
+    EXPECT_EQ(box.ScaleHeight(), (200 - 4) * 15);
+}
+
+TEST(PictureBox, NegativeScaleHeightMakesAUserScaleThatFollowsTheSize)
+{
+    PictureBox box;
+    box.resize(320, 200);
+    box.SetScaleHeight(-box.ScaleHeight());
+    EXPECT_EQ(box.ScaleMode(), platform::vbUser);
+    EXPECT_EQ(box.ScaleHeight(), -3000);
+    EXPECT_EQ(box.ScaleWidth(), 4800);
+    box.resize(320, 400); // one twip a unit still
+    EXPECT_EQ(box.ScaleHeight(), -6000);
+    box.SetScaleMode(platform::vbTwips);
+    EXPECT_EQ(box.ScaleHeight(), 6000);
+}
+
+TEST(PictureBox, ScaleConversions)
+{
+    PictureBox box;
+    box.resize(320, 200);
+    box.SetScaleHeight(-3000);
+    struct Case {
+        const char* name;
+        bool vertical;
+        double value;
+        int32_t from, to;
+        float expected;
+    };
+    // 15 twips a pixel, 1440 an inch, 20 a point, 120 x 240 a character, 1440 / 25.4 a mm.
+    const Case cases[] = {
+        {"user y up to pixels flips the sign", true, -3000, 0, 3, 200},
+        {"user y positive goes up", true, 1500, 0, 3, -100},
+        {"user x to pixels", false, 4800, 0, 3, 320},
+        {"twips to inches", false, 1440, 1, 5, 1},
+        {"inch to pixels", false, 1, 5, 3, 96},
+        {"character height", true, 1, 4, 1, 240},
+        {"character width", false, 1, 4, 1, 120},
+        {"millimetres", false, 10, 6, 1, float(14400 / 25.4)},
+        {"points", false, 20, 2, 1, 400},
+        {"centimetres to mm", false, 1, 7, 6, 10},
+    };
+    for (const auto& c : cases) {
+        const float got = c.vertical ? box.ScaleY(c.value, c.from, c.to) : box.ScaleX(c.value, c.from, c.to);
+        EXPECT_FLOAT_EQ(got, c.expected) << c.name;
+    }
+}
+
+TEST(PictureBox, PictureIsKeptUntilCls)
+{
+    PictureBox box;
+    box.resize(40, 30);
+    box.SetBackColor(0x00FF00);
+    EXPECT_EQ(box.Snapshot().pixelColor(5, 5), QColor(0, 255, 0));
+    int paints = 0;
+    box.Present([&paints](QPainter& p) {
+        ++paints;
+        p.fillRect(0, 0, 10, 10, Qt::black);
+    });
+    EXPECT_TRUE(box.HasPicture());
+    EXPECT_EQ(box.Snapshot().pixelColor(5, 5), QColor(0, 0, 0));
+    EXPECT_EQ(box.Snapshot().pixelColor(20, 20), QColor(0, 255, 0));
+    box.resize(50, 30);
+    EXPECT_EQ(box.Snapshot().pixelColor(5, 5), QColor(0, 0, 0));
+    EXPECT_EQ(paints, 2) << "drawn once per size, not per look";
+    box.Cls();
+    EXPECT_FALSE(box.HasPicture());
+    EXPECT_EQ(box.Snapshot().pixelColor(5, 5), QColor(0, 255, 0));
+}
