@@ -419,6 +419,12 @@ void MezurBox::keyReleaseEvent(QKeyEvent* event)
 
 void MezurBox::mousePressEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::LeftButton &&
+        event->flags().testFlag(Qt::MouseEventCreatedDoubleClick)) {
+        // The second press of a double click: DblClick stands in its place.
+        QLineEdit::mousePressEvent(event);
+        return;
+    }
     QPointer<MezurBox> self(this);
     leftPressed_ = event->button() == Qt::LeftButton;
     afterDblClick_ = false;
@@ -483,8 +489,11 @@ void MezurBox::mouseMoveEvent(QMouseEvent* event)
 void MezurBox::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    if (!IsFocusHandled(event->reason()))
+    if (focusHeld_ && !IsFocusHandled(event->reason())) {
+        focusHeld_ = false; // the focus comes back after activation or a pop-up menu
         return;
+    }
+    focusHeld_ = false;
     selectAll();
     emit GotFocus();
 }
@@ -492,8 +501,12 @@ void MezurBox::focusInEvent(QFocusEvent* event)
 void MezurBox::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    if (IsFocusHandled(event->reason()))
-        emit LostFocus();
+    if (!IsFocusHandled(event->reason())) {
+        focusHeld_ = true;
+        return;
+    }
+    focusHeld_ = false;
+    emit LostFocus();
 }
 
 } // namespace controls

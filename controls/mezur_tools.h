@@ -84,7 +84,8 @@ int ShiftOf(Qt::KeyboardModifiers modifiers);
 // KeyPress's code steers the characters. Enter first moves the focus on to the next control,
 // as Tab would, and then raises KeyPress with 13. Mouse positions are in twips from the
 // box's top left corner. GotFocus and LostFocus are not raised when the window as a whole
-// loses or regains activation or when a pop-up menu opens.
+// loses and regains activation or while a pop-up menu is open; the first focus a window
+// gives the box when it is activated is a GotFocus.
 class MezurBox : public QLineEdit {
     Q_OBJECT
 
@@ -125,6 +126,7 @@ private:
     int lengthLimit_ = 0;
     bool leftPressed_ = false;    // the left button went down in the box
     bool afterDblClick_ = false;  // the release that ends a double click raises no Click
+    bool focusHeld_ = false;      // the focus went to another window or a pop-up menu
 };
 
 } // namespace controls
