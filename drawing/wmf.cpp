@@ -533,21 +533,19 @@ bool PlayMetaFile(DeviceContext& dc, Handle hmf)
 std::array<uint8_t, wmf::kPlaceableSize> PlaceableHeader(int16_t left, int16_t top, int16_t right,
                                                          int16_t bottom, uint16_t unitsPerInch)
 {
-    std::vector<uint8_t> b;
-    Put32(b, wmf::kPlaceableKey);
-    Put16(b, 0);
-    Put16(b, static_cast<uint16_t>(left));
-    Put16(b, static_cast<uint16_t>(top));
-    Put16(b, static_cast<uint16_t>(right));
-    Put16(b, static_cast<uint16_t>(bottom));
-    Put16(b, unitsPerInch);
-    Put32(b, 0);
-    uint16_t sum = 0;
-    for (size_t i = 0; i < b.size(); i += 2)
-        sum ^= static_cast<uint16_t>(b[i] | (b[i + 1] << 8));
-    Put16(b, sum);
+    const uint16_t words[10] = {Lo(wmf::kPlaceableKey), Hi(wmf::kPlaceableKey), 0,
+                                static_cast<uint16_t>(left), static_cast<uint16_t>(top),
+                                static_cast<uint16_t>(right), static_cast<uint16_t>(bottom),
+                                unitsPerInch, 0, 0};
     std::array<uint8_t, wmf::kPlaceableSize> out{};
-    std::copy(b.begin(), b.end(), out.begin());
+    uint16_t sum = 0;
+    for (size_t i = 0; i < 10; ++i) {
+        out[2 * i] = static_cast<uint8_t>(words[i] & 0xFF);
+        out[2 * i + 1] = static_cast<uint8_t>(words[i] >> 8);
+        sum ^= words[i];
+    }
+    out[20] = static_cast<uint8_t>(sum & 0xFF);
+    out[21] = static_cast<uint8_t>(sum >> 8);
     return out;
 }
 
