@@ -57,6 +57,82 @@ BENCHMARK(BM_Calculate)
     ->ArgNames({"kind", "metric"})
     ->ArgsProduct({{0, 1, 2, 3, 14, 15, 16, 19, 20}, {0, 1}});
 
+// The bastard hip both ways (Calculate above runs the plain way for kind 16). Arguments:
+// equal overhangs (0 or 1), metric (0 or 1).
+void BM_CalculateBastardHip(benchmark::State& state)
+{
+    CRezude r;
+    const bool metric = state.range(1) != 0;
+    SetUp(r, 16, metric);
+    r.HipEndSlope(metric ? 750 : 10);
+    r.OverhangsEqual(state.range(0) != 0);
+    for (auto _ : state) {
+        r.CalculateBastardHip();
+        benchmark::DoNotOptimize(r.Length2());
+    }
+}
+BENCHMARK(BM_CalculateBastardHip)
+    ->ArgNames({"equal", "metric"})
+    ->ArgsProduct({{0, 1}, {0, 1}});
+
+// Arguments: member kind (9 hip, 18 longest jack), metric (0 or 1).
+void BM_CalculateOctagon(benchmark::State& state)
+{
+    CRezude r;
+    SetUp(r, static_cast<int32_t>(state.range(0)), state.range(1) != 0);
+    for (auto _ : state) {
+        r.HipValSpan(0);
+        r.CalculateOctagon();
+        benchmark::DoNotOptimize(r.Length2());
+    }
+}
+BENCHMARK(BM_CalculateOctagon)
+    ->ArgNames({"kind", "metric"})
+    ->ArgsProduct({{9, 18}, {0, 1}});
+
+// A bay of angle 45, back 96, face 48, projection 24 (metric: 2400, 1200, 600), with the
+// runs the bay solver gives it. Arguments: member kind (10 to 13), metric (0 or 1).
+void BM_CalculateBay(benchmark::State& state)
+{
+    CRezude r;
+    const bool metric = state.range(1) != 0;
+    SetUp(r, static_cast<int32_t>(state.range(0)), metric);
+    const float u = metric ? 1000.0f : 12.0f;
+    const float scale = metric ? 25.0f : 1.0f;
+    r.m_BayAngle = 45;
+    r.m_Back = 96 * scale;
+    r.m_Face = 48 * scale;
+    r.m_Projection = 24 * scale;
+    r.R36 = u * 1.4142135f;
+    r.R37 = u * 1.0823922f;
+    r.R30 = 33.941125f * scale;
+    r.R31 = r.m_Back - 2 * r.R30;
+    r.RidgeDepth(metric ? 200 : 7.25f);
+    for (auto _ : state) {
+        r.CalculateBay();
+        benchmark::DoNotOptimize(r.HipLength2());
+    }
+}
+BENCHMARK(BM_CalculateBay)
+    ->ArgNames({"kind", "metric"})
+    ->ArgsProduct({{10, 11, 12, 13}, {0, 1}});
+
+// Both gambrel rezudes on a purlin (Calculate above runs them on a wall). Arguments:
+// member kind (19 bottom, 20 top), metric (0 or 1).
+void BM_CalculateGambrelPurlin(benchmark::State& state)
+{
+    CRezude r;
+    SetUp(r, static_cast<int32_t>(state.range(0)), state.range(1) != 0);
+    r.Purlins(true);
+    for (auto _ : state) {
+        r.Calculate();
+        benchmark::DoNotOptimize(r.m_PurlinCut);
+    }
+}
+BENCHMARK(BM_CalculateGambrelPurlin)
+    ->ArgNames({"kind", "metric"})
+    ->ArgsProduct({{19, 20}, {0, 1}});
+
 void BM_AngleDistance(benchmark::State& state)
 {
     float dx = 0, dy = 0;
