@@ -135,13 +135,19 @@ Calculator::Calculator(CalculatorServices services, QWidget* parent)
 
 Calculator::~Calculator() = default;
 
+void Calculator::PlaceControl(QWidget* control, int left, int top, int width, int height)
+{
+    control->setGeometry(PixelRect(left, top, width, height));
+    controls_.push_back(control);
+    designed_.push_back({left, top, width, height});
+}
+
 KeyButton* Calculator::MakeKey(const QString& caption, const QString& tooltip, int left, int top,
                                int width, int height)
 {
     auto* key = new KeyButton(caption, tooltip, Surface);
-    key->setGeometry(PixelRect(left, top, width, height));
+    PlaceControl(key, left, top, width, height);
     connect(key, &KeyButton::rightPressed, this, &Calculator::ShowPopupMenu);
-    controls_.push_back(key);
     return key;
 }
 
@@ -158,7 +164,7 @@ void Calculator::BuildKeys()
     connect(Surface, &CalculatorSurface::doubleClicked, this, &Calculator::ShowKeys_Click);
 
     Label1 = new MouseLabel(Surface);
-    Label1->setGeometry(PixelRect(180, 0, 3315, 225));
+    PlaceControl(Label1, 180, 0, 3315, 225);
     Label1->setAutoFillBackground(true);
     {
         QPalette p = Label1->palette();
@@ -171,10 +177,9 @@ void Calculator::BuildKeys()
             ShowPopupMenu();
     });
     connect(Label1, &MouseLabel::doubleClicked, this, &Calculator::ShowKeys_Click);
-    controls_.push_back(Label1);
 
     Readout = new MouseLabel(Surface);
-    Readout->setGeometry(PixelRect(185, 255, 3180, 345));
+    PlaceControl(Readout, 185, 255, 3180, 345);
     Readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Readout->setAutoFillBackground(true);
     {
@@ -190,10 +195,9 @@ void Calculator::BuildKeys()
             ShowPopupMenu();
     });
     Surface->SetEdgeAround(Readout);
-    controls_.push_back(Readout);
 
     ActionLabel = new MouseLabel(Surface);
-    ActionLabel->setGeometry(PixelRect(120, 210, 375, 375));
+    PlaceControl(ActionLabel, 120, 210, 375, 375);
     ActionLabel->setAlignment(Qt::AlignCenter);
     {
         QPalette p = ActionLabel->palette();
@@ -201,7 +205,6 @@ void Calculator::BuildKeys()
         ActionLabel->setPalette(p);
     }
     ActionLabel->raise(); // in front of the readout's left end
-    controls_.push_back(ActionLabel);
 
     const auto cell = [](int row, int column) { return std::pair{kColumns[column - 1], kRows[row - 1]}; };
     const auto key = [&](const QString& caption, const QString& tip, int row, int column,
@@ -915,11 +918,10 @@ void Calculator::Form_Load()
     ControlWidths.assign(controls_.size(), 0);
     ControlHeights.assign(controls_.size(), 0);
     for (size_t i = 0; i < controls_.size(); ++i) {
-        const QRect g = controls_[i]->geometry();
-        ControlLefts[i] = static_cast<std::int32_t>(common::PixelsToTwips(g.x()));
-        ControlTops[i] = static_cast<std::int32_t>(common::PixelsToTwips(g.y()));
-        ControlWidths[i] = static_cast<std::int32_t>(common::PixelsToTwips(g.width()));
-        ControlHeights[i] = static_cast<std::int32_t>(common::PixelsToTwips(g.height()));
+        ControlLefts[i] = designed_[i][0];
+        ControlTops[i] = designed_[i][1];
+        ControlWidths[i] = designed_[i][2];
+        ControlHeights[i] = designed_[i][3];
     }
 
     // 9. The display state, through the commands of the menus.
@@ -961,7 +963,12 @@ bool Calculator::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
         Form_Activate();
-    return QMainWindow::event(event);
+    const bool handled = QMainWindow::event(event);
+    // The desktop may settle the window's frame without a move event of its own: look
+    // again after each event the window gets. Two comparisons; nothing runs while the
+    // program is idle.
+    FollowMove();
+    return handled;
 }
 
 void Calculator::Form_Activate()
@@ -981,18 +988,6 @@ void Calculator::Form_GotFocus()
 {
     services_.tape.Load();
     services_.tape.ShowCalculatorTape();
-}
-
-void Calculator::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    FollowMove();
-}
-
-void Calculator::moveEvent(QMoveEvent* event)
-{
-    QMainWindow::moveEvent(event);
-    FollowMove();
 }
 
 void Calculator::FollowMove()
@@ -1024,10 +1019,8 @@ void Calculator::resizeEvent(QResizeEvent* event)
 void Calculator::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange) {
+    if (event->type() == QEvent::WindowStateChange)
         Form_Resize();
-        FollowMove(); // a window restored to its normal state at a new place
-    }
 }
 
 void Calculator::Form_Resize()

@@ -181,9 +181,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     bool event(QEvent* event) override;
@@ -200,6 +198,8 @@ private:
 
     void BuildKeys();
     void BuildMenus();
+    // Sets a control's place from its designed twips and records them.
+    void PlaceControl(QWidget* control, int left, int top, int width, int height);
     KeyButton* MakeKey(const QString& caption, const QString& tooltip, int left, int top,
                        int width, int height);
     // A menu item with a check mark that only the commands set: choosing it does not
@@ -221,7 +221,8 @@ private:
     void Form_QueryUnload();
     void Form_Unload();
     // Keeps the tape docked above the window whenever the window, in its normal state, has
-    // moved from its last seen place.
+    // moved from its last seen place. Runs after each event of the window (its moves
+    // among them), not in a polling loop.
     void FollowMove();
     void EndProgram();
 
@@ -232,6 +233,7 @@ private:
     std::string prompt_;
     std::uint32_t readoutBack_ = 0;
     std::vector<QWidget*> controls_;
+    std::vector<std::array<std::int32_t, 4>> designed_;
     bool unloaded_ = false;
     bool ended_ = false;
 };
