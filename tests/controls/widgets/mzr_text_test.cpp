@@ -11,6 +11,8 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QMenu>
+#include <QTimer>
 #include <QWindow>
 
 #include "common/error.h"
@@ -48,13 +50,21 @@ TEST_P(TypedText, ValueAtOnceAndFormattedOnLeaving)
     EXPECT_DOUBLE_EQ(field->Value(), c.valueAfterLeaving);
 }
 
+std::string TypedCaseName(const ::testing::TestParamInfo<TypedCase>& param)
+{
+    static const char* const kNames[] = {"FeetInches", "DecimalInches", "Letters", "Centimetres",
+                                         "AlreadyFormatted"};
+    return kNames[param.index];
+}
+
 INSTANTIATE_TEST_SUITE_P(
     MzrText, TypedText,
     ::testing::Values(TypedCase{"5'6", 66, "5'-6\"", 66},
                       TypedCase{"66.53", 66.53, "5'-6 1/2\"", 66.5},
                       TypedCase{"ABC", 0, "0\"", 0},
                       TypedCase{"14cm", 14 / 2.54, "5 1/2\"", 5.5},   // 5.512" is 8.19 16ths
-                      TypedCase{"5'-6 1/2\"", 66.5, "5'-6 1/2\"", 66.5}));
+                      TypedCase{"5'-6 1/2\"", 66.5, "5'-6 1/2\"", 66.5}),
+    TypedCaseName);
 
 TEST_F(MzrTextFocus, EveryChangeOfTheTextReadsTheValueAndRaisesChange)
 {
@@ -242,7 +252,8 @@ TEST_F(MzrTextFocus, MouseMoveIsRaisedWithoutAButtonHeld)
     std::vector<int> buttons;
     QObject::connect(field, &MzrText::MouseMove,
                      [&](int& button, int&, float&, float&) { buttons.push_back(button); });
-    QTest::mouseMove(Box(), QPoint(20, 5));
+    QTest::mouseMove(window->windowHandle(), Box()->mapTo(window.get(), QPoint(20, 5)));
+    QTest::mouseMove(window->windowHandle(), Box()->mapTo(window.get(), QPoint(21, 5)));
     ASSERT_FALSE(buttons.empty());
     EXPECT_EQ(buttons.back(), 0);
 }
@@ -320,8 +331,11 @@ TEST_F(MzrTextProps, NoValueIsLostWhenTheBoxReadsBackItsOwnTexts)
     field.SetValue(2400);
     EXPECT_EQ(field.Text(), QString("2 400 mm"));
     EXPECT_DOUBLE_EQ(field.Value(), 2400);
-    field.SetValue(std::numeric_limits<double>::quiet_NaN());
-    EXPECT_TRUE(std::isfinite(field.Value()) || std::isnan(field.Value()));
+    // A value no text can show leaves a finite value read from whatever text is shown.
+    for (double odd : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        field.SetValue(odd);
+        EXPECT_TRUE(std::isfinite(field.Value())) << field.Text().toStdString();
+    }
 }
 
 TEST_F(MzrTextProps, UnitSettingsDoNotReformatUntilTheNextFormatting)
@@ -410,9 +424,12 @@ TEST_F(MzrTextProps, BoxPropertiesAreReported)
     EXPECT_EQ(field.cursor().shape(), Qt::WaitCursor);
     field.SetMousePointer(16); // no such pointer: refused
     EXPECT_EQ(field.MousePointer(), 11);
+    EXPECT_TRUE(field.Visible()); // a field not yet shown counts as visible
+    field.SetVisible(false);
+    EXPECT_FALSE(field.Visible());
     EXPECT_EQ(changed, (std::vector<QString>{"Locked", "FontItalic", "FontBold", "FontSize",
                                               "ForeColor", "BackColor", "Enabled",
-                                              "MousePointer"}));
+                                              "MousePointer", "Visible"}));
 }
 
 TEST_F(MzrTextFocus, LockedBoxTakesNoTypingButStillRaisesKeyPressAndMovesOnWithEnter)
@@ -462,6 +479,26 @@ TEST_F(MzrTextFocus, DestroyingTheFieldWhileItHasTheFocusIsSafe)
     EXPECT_EQ(lost, 0);
 }
 
+TEST_F(MzrTextFocus, PopupMenuShowsTheMenuAtTwipsOfTheField)
+{
+    QMenu menu;
+    menu.addAction("Increment Amount");
+    QAction* cancel = menu.addAction("Cancel");
+    QPoint shownAt;
+    QAction* defaultWhileShown = nullptr;
+    QTimer::singleShot(0, [&] {
+        if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            shownAt = popup->pos();
+            defaultWhileShown = popup->defaultAction();
+            popup->close();
+        }
+    });
+    field->PopupMenu(&menu, 0, 150.0f, 300.0f, cancel); // 10 and 20 pixels
+    EXPECT_EQ(shownAt, field->mapToGlobal(QPoint(10, 20)));
+    EXPECT_EQ(defaultWhileShown, cancel);
+    EXPECT_EQ(menu.defaultAction(), nullptr); // only for this showing
+}
+
 // ---- layout ----
 
 class MzrTextLayout : public ::testing::Test {
@@ -502,7 +539,11 @@ TEST_P(MzrTextBorder, BoxStandsInsideTheBorderAndTheHeightFollowsTheFont)
 
 INSTANTIATE_TEST_SUITE_P(MzrText, MzrTextBorder,
                          ::testing::Values(BorderCase{0, 1, 0}, BorderCase{0, 0, 0},
-                                           BorderCase{1, 0, 1}, BorderCase{1, 1, 2}));
+                                           BorderCase{1, 0, 1}, BorderCase{1, 1, 2}),
+                         [](const ::testing::TestParamInfo<BorderCase>& param) {
+                             return "Style" + std::to_string(param.param.borderStyle) +
+                                    "Appearance" + std::to_string(param.param.appearance);
+                         });
 
 TEST_F(MzrTextLayout, AnAppearanceOtherThanFlatOr3DKeepsTheLastBorder)
 {
