@@ -66,6 +66,37 @@ inline std::vector<Record> Drawn(const std::vector<Record>& recs)
                        wmf::FLOODFILL, wmf::POLYGON, wmf::POLYLINE, wmf::POLYPOLYGON, wmf::TEXTOUT});
 }
 
+// True when the object that `created` made is deleted by the first DELETEOBJECT after `after`
+// (the object table gives each new object the lowest free slot).
+inline bool DeletedAfter(const std::vector<Record>& recs, const Record* created, const Record* after)
+{
+    namespace wmf = drawing::wmf;
+    std::vector<bool> used;
+    int slot = -1;
+    bool past = false;
+    for (const Record& r : recs) {
+        if (r.function == wmf::CREATEPENINDIRECT || r.function == wmf::CREATEBRUSHINDIRECT ||
+            r.function == wmf::CREATEFONTINDIRECT) {
+            size_t s = 0;
+            while (s < used.size() && used[s])
+                ++s;
+            if (s == used.size())
+                used.push_back(false);
+            used[s] = true;
+            if (&r == created)
+                slot = int(s);
+        } else if (r.function == wmf::DELETEOBJECT) {
+            if (past)
+                return r.params.at(0) == slot;
+            if (r.params.at(0) < used.size())
+                used[r.params.at(0)] = false;
+        }
+        if (&r == after)
+            past = true;
+    }
+    return false;
+}
+
 // TEXTOUT: x, y and the text.
 struct TextOutRec {
     int16_t x = 0;
