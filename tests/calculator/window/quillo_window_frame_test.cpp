@@ -246,3 +246,26 @@ TEST_F(QuilloWindow, ARequestOnTheChannelBringsTheWindowForward)
 
 } // namespace
 } // namespace quillo_test
+
+namespace quillo_test {
+namespace {
+
+TEST(QuilloTopmost, ChangesBandKeepsPlaceAndShowsAHiddenWindow)
+{
+    QWidget window;
+    window.setGeometry(100, 120, 200, 80);
+    calculator::SetTopmost(window, true);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowStaysOnTopHint);
+    (void)QTest::qWaitForWindowExposed(&window);
+    const QPoint place = window.frameGeometry().topLeft();
+    const QSize size = window.size();
+    calculator::SetTopmost(window, false);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(window.frameGeometry().topLeft(), place);
+    EXPECT_EQ(window.size(), size);
+}
+
+} // namespace
+} // namespace quillo_test
