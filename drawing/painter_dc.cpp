@@ -262,14 +262,13 @@ bool PainterDC::FloodFill(int32_t x, int32_t y, ColorRef border)
     const QImage& image = *static_cast<const QImage*>(device);
     const double fx = LpToDpX(x);
     const double fy = LpToDpY(y);
-    if (!std::isfinite(fx) || !std::isfinite(fy))
-        return false;
     const int w = image.width();
     const int h = image.height();
-    const long sx = std::lround(fx);
-    const long sy = std::lround(fy);
-    if (sx < 0 || sy < 0 || sx >= w || sy >= h)
+    // Outside the image (or not a number at all): nothing to fill.
+    if (!(fx >= 0 && fy >= 0 && fx < w && fy < h))
         return false;
+    const int sx = static_cast<int>(fx);
+    const int sy = static_cast<int>(fy);
     const QRgb stop = ToQColor(border).rgb() & 0xFFFFFF;
     auto isBorder = [&](int px, int py) { return (image.pixel(px, py) & 0xFFFFFF) == stop; };
     if (isBorder(int(sx), int(sy)))

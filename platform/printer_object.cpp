@@ -126,13 +126,13 @@ bool PrinterObject::Begin()
 
 float PrinterObject::TextWidth(const std::string& text) const
 {
-    const QFontMetricsF fm(DeviceFont(), const_cast<QPrinter*>(&printer_));
+    const QFontMetricsF fm(DeviceFont(), &printer_);
     return scale_.ConvertX(std::fabs(fm.horizontalAdvance(QString::fromStdString(text))), vbPixels, scale_.Mode());
 }
 
 float PrinterObject::TextHeight(const std::string&) const
 {
-    const QFontMetricsF fm(DeviceFont(), const_cast<QPrinter*>(&printer_));
+    const QFontMetricsF fm(DeviceFont(), &printer_);
     return scale_.ConvertY(fm.height(), vbPixels, scale_.Mode());
 }
 
