@@ -164,7 +164,7 @@ void DrawRing(QPainter& painter, const QRect& r, const QColor& topLeft, const QC
 // stays as it is.
 class LengthValidator : public QValidator {
 public:
-    explicit LengthValidator(const MezurBox* box) : QValidator(const_cast<MezurBox*>(box)), box_(box) {}
+    explicit LengthValidator(MezurBox* box) : QValidator(box), box_(box) {}
 
     State validate(QString& input, int& /*pos*/) const override
     {
