@@ -894,10 +894,19 @@ void Calculator::Form_Load()
     color("ReadoutBackGround", "8454143", [this](std::uint32_t c) { SetReadoutBackColor(c); });
     color("MemoryBackground", "8421376", [this](std::uint32_t c) { MemoryBackColor = c; });
     color("MemoryReadout", "8454143", [this](std::uint32_t c) { MemoryReadoutColor = c; });
-    color("Converter", "8421376", [this](std::uint32_t c) { ConverterBackColor = c; });
-    color("ConvReadout", "8454143", [this](std::uint32_t c) { ConverterReadoutColor = c; });
-    color("ConvResult", "8454143", [this](std::uint32_t c) { ConverterResultColor = c; });
-    services_.converter.SetColors(ConverterBackColor, ConverterReadoutColor, ConverterResultColor);
+    ConverterWindow& converter = services_.converter;
+    color("Converter", "8421376", [this, &converter](std::uint32_t c) {
+        ConverterBackColor = c;
+        converter.SetBackColor(c);
+    });
+    color("ConvReadout", "8454143", [this, &converter](std::uint32_t c) {
+        ConverterReadoutColor = c;
+        converter.SetReadoutColor(c);
+    });
+    color("ConvResult", "8454143", [this, &converter](std::uint32_t c) {
+        ConverterResultColor = c;
+        converter.SetResultColor(c);
+    });
 
     // 5. The calculator's place: a stored place beyond the screen's right or bottom edge
     // brings it back to the top left corner.

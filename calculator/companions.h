@@ -86,7 +86,9 @@ public:
     virtual void SetVisible(bool visible) = 0;
 
     // Colours as &HBBGGRR: the window's background, the drop label, the result labels.
-    virtual void SetColors(std::uint32_t back, std::uint32_t readout, std::uint32_t result) = 0;
+    virtual void SetBackColor(std::uint32_t rgb) = 0;
+    virtual void SetReadoutColor(std::uint32_t rgb) = 0;
+    virtual void SetResultColor(std::uint32_t rgb) = 0;
 };
 
 // Stand-ins that keep their state and show nothing.
@@ -157,12 +159,9 @@ public:
         top = t;
     }
     void SetVisible(bool v) override { visible = v; }
-    void SetColors(std::uint32_t b, std::uint32_t r, std::uint32_t s) override
-    {
-        back = b;
-        readout = r;
-        result = s;
-    }
+    void SetBackColor(std::uint32_t rgb) override { back = rgb; }
+    void SetReadoutColor(std::uint32_t rgb) override { readout = rgb; }
+    void SetResultColor(std::uint32_t rgb) override { result = rgb; }
 
     bool loaded = false;
     bool visible = false;
