@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <cmath>
+#include <cstring>
 
 namespace drawing {
 
@@ -596,8 +597,9 @@ bool CMetaFile::MetaSave(const std::string& Filename, int32_t mfhnd, int32_t xOr
         DeleteMetaFile(copy);
         return false;
     }
-    std::vector<uint8_t> file(header.begin(), header.end());
-    file.insert(file.end(), bits->begin(), bits->end());
+    std::vector<uint8_t> file(header.size() + bits->size());
+    std::memcpy(file.data(), header.data(), header.size());
+    std::memcpy(file.data() + header.size(), bits->data(), bits->size());
     DeleteMetaFile(copy);
     return WriteWholeFile(Filename, file);
 }
