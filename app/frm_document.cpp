@@ -1,7 +1,631 @@
 #include "app/frm_document.h"
 
-frmDocument::frmDocument(QWidget* parent) : QMainWindow(parent)
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStatusBar>
+
+#include <exception>
+#include <new>
+
+#include "app/settings_keys.h"
+#include "common/error.h"
+#include "common/numbers.h"
+#include "common/twips.h"
+#include "platform/folders.h"
+#include "platform/help.h"
+#include "platform/prompts.h"
+#include "platform/settings_store.h"
+
+using app::SettingText;
+using app::SettingToBoolean;
+using app::SettingToDouble;
+using app::SettingToInteger;
+using app::SettingToLong;
+using app::SettingToSingle;
+
+namespace {
+
+// Command identifiers the window itself uses.
+constexpr int kIdFileExit = 21;
+constexpr int kIdMru0 = 16;
+constexpr int kIdRiseOverRun = 30;
+constexpr int kIdDegrees = 31;
+constexpr int kIdImperial = 33;
+constexpr int kIdMetric = 34;
+constexpr int kIdTools = 40;
+constexpr int kIdHipLayoutCenter = 69;
+constexpr int kIdHipLayoutCorners = 70;
+constexpr int kIdHipLayoutCornersFlush = 71;
+constexpr int kIdHipLayoutJackMeasurement = 73;
+constexpr int kIdHipLayoutOverhangsEqual = 75;
+constexpr int kIdPopUp1LayoutCenter = 57;
+constexpr int kIdPopUp1LayoutCorner = 58;
+constexpr int kIdPopUp1LayoutCornerFlush = 59;
+constexpr int kIdPopUp1JackMeasurement = 61;
+constexpr int kIdPopUp1OverhangsEqual = 63;
+
+// Shut-down ignores errors step by step: a step that fails is skipped.
+template <class Step>
+void IgnoreErrors(Step&& step)
 {
-    setWindowTitle(QStringLiteral("Sparvik - [Untitled]"));
-    resize(800, 600);
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+QString ItemName(const app::MenuItemSpec& item)
+{
+    QString name = QString::fromUtf8(item.name);
+    if (item.index >= 0)
+        name += QStringLiteral("(%1)").arg(item.index);
+    return name;
+}
+
+int32_t ToTwips(int pixels)
+{
+    return static_cast<int32_t>(pixels) * common::kTwipsPerPixel;
+}
+
+int ToPixels(int32_t twips)
+{
+    return common::ToInt32(common::TwipsToPixels(twips));
+}
+
+} // namespace
+
+frmDocument::frmDocument(app::DocumentEnvironment environment, QWidget* parent)
+    : QMainWindow(parent), env_(std::move(environment))
+{
+    settings_ = env_.settings;
+    if (!settings_) {
+        ownSettings_ = std::make_unique<platform::IniSettingsStore>();
+        settings_ = ownSettings_.get();
+    }
+    prompts_ = env_.prompts;
+    if (!prompts_) {
+        ownPrompts_ = std::make_unique<platform::QtPrompts>(this);
+        prompts_ = ownPrompts_.get();
+    }
+    urlOpener_ = env_.urlOpener;
+    if (!urlOpener_) {
+        ownUrlOpener_ = std::make_unique<platform::DesktopUrlOpener>();
+        urlOpener_ = ownUrlOpener_.get();
+    }
+    parts_ = env_.parts;
+    if (!parts_) {
+        ownParts_ = std::make_unique<app::WindowParts>();
+        parts_ = ownParts_.get();
+    }
+    if (env_.programFolder.empty())
+        env_.programFolder = platform::ProgramFolder();
+    if (env_.userFolder.empty())
+        env_.userFolder = platform::UserDataFolder();
+
+    setObjectName(QStringLiteral("frmDocument"));
+    BuildMenus();
+    SetDefaultCommands();
+    statusPanel1_ = new QLabel(this);
+    statusPanel1_->setObjectName(QStringLiteral("StatusBar1.Panels(1)"));
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->addWidget(statusPanel1_, 1);
+}
+
+frmDocument::~frmDocument()
+{
+    UnhookWindows();
+}
+
+// ---- menus ----------------------------------------------------------------------------------
+
+void frmDocument::BuildMenus()
+{
+    QMenuBar* bar = menuBar();
+    bar->installEventFilter(this);
+    for (const app::MenuItemSpec& item : app::kMenuTable) {
+        const QString caption = QString::fromUtf8(item.caption);
+        QAction* action = nullptr;
+        if (item.parent == 0) {
+            if (item.id == kIdTools) {
+                action = bar->addAction(caption);
+            } else {
+                QMenu* menu = bar->addMenu(caption);
+                menu->setObjectName(ItemName(item));
+                menu->installEventFilter(this);
+                menus_[static_cast<std::size_t>(item.id)] = menu;
+                action = menu->menuAction();
+            }
+        } else {
+            QMenu* holder = menus_[static_cast<std::size_t>(item.parent)];
+            action = app::IsSeparator(item) ? holder->addSeparator() : holder->addAction(caption);
+        }
+        action->setObjectName(ItemName(item));
+        action->setData(item.id);
+        action->setVisible(item.visible);
+        if (item.shortcut[0] != '\0')
+            action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
+        actions_[static_cast<std::size_t>(item.id)] = action;
+        checked_[static_cast<std::size_t>(item.id)] = item.checked;
+        ApplyCheck(item.id);
+        if (!app::IsSeparator(item) && menus_[static_cast<std::size_t>(item.id)] == nullptr) {
+            const int id = item.id;
+            connect(action, &QAction::triggered, this, [this, id] { OnMenuTriggered(id); });
+        }
+    }
+}
+
+QAction* frmDocument::MenuAction(int id) const
+{
+    return id >= 1 && id <= static_cast<int>(app::kMenuItemCount) ? actions_[static_cast<std::size_t>(id)] : nullptr;
+}
+
+QAction* frmDocument::MenuAction(std::string_view name, int index) const
+{
+    const app::MenuItemSpec* item = app::MenuItemByName(name, index);
+    return item ? MenuAction(item->id) : nullptr;
+}
+
+QMenu* frmDocument::Menu(int id) const
+{
+    return id >= 1 && id <= static_cast<int>(app::kMenuItemCount) ? menus_[static_cast<std::size_t>(id)] : nullptr;
+}
+
+bool frmDocument::Checked(int id) const
+{
+    return id >= 1 && id <= static_cast<int>(app::kMenuItemCount) && checked_[static_cast<std::size_t>(id)];
+}
+
+void frmDocument::SetChecked(int id, bool checked)
+{
+    if (id < 1 || id > static_cast<int>(app::kMenuItemCount))
+        return;
+    checked_[static_cast<std::size_t>(id)] = checked;
+    ApplyCheck(id);
+}
+
+void frmDocument::ApplyCheck(int id)
+{
+    QAction* action = MenuAction(id);
+    if (!action || action->isSeparator() || Menu(id))
+        return;
+    // Only a checked item is checkable, so an unchecked one shows no empty box.
+    const bool checked = checked_[static_cast<std::size_t>(id)];
+    const QSignalBlocker blocker(action);
+    action->setCheckable(checked);
+    action->setChecked(checked);
+}
+
+void frmDocument::SetCommand(int id, std::function<void()> command)
+{
+    commands_[id] = std::move(command);
+}
+
+void frmDocument::RunCommand(int id)
+{
+    const auto it = commands_.find(id);
+    if (it != commands_.end() && it->second)
+        it->second();
+}
+
+void frmDocument::OnMenuTriggered(int id)
+{
+    // Qt toggled the mark of a checkable item; the command decides the marks.
+    ApplyCheck(id);
+    RunCommand(id);
+}
+
+void frmDocument::SetDefaultCommands()
+{
+    SetCommand(kIdFileExit, [this] { mnuFileExit_Click(); });
+    // The slope-entry and unit commands are built with the settings menus and the unit
+    // switch; until then choosing them moves their check marks, so the choice is kept in the
+    // settings written at exit.
+    SetCommand(kIdRiseOverRun, [this] {
+        SetChecked(kIdRiseOverRun, true);
+        SetChecked(kIdDegrees, false);
+    });
+    SetCommand(kIdDegrees, [this] {
+        SetChecked(kIdRiseOverRun, false);
+        SetChecked(kIdDegrees, true);
+    });
+    SetCommand(kIdImperial, [this] {
+        SetChecked(kIdImperial, true);
+        SetChecked(kIdMetric, false);
+        MenuAction(kIdTools)->setText(QStringLiteral("Mezur &Calculator"));
+    });
+    SetCommand(kIdMetric, [this] {
+        SetChecked(kIdImperial, false);
+        SetChecked(kIdMetric, true);
+        MenuAction(kIdTools)->setText(QStringLiteral("&Calculator"));
+    });
+}
+
+// ---- status bar -------------------------------------------------------------------------------
+
+QString frmDocument::StatusText() const
+{
+    return statusPanel1_->text();
+}
+
+void frmDocument::SetStatusText(const QString& text)
+{
+    statusPanel1_->setText(text);
+}
+
+// ---- hooks ------------------------------------------------------------------------------------
+
+void frmDocument::HookWindows()
+{
+    std::vector<QMenu*> menus;
+    for (QMenu* menu : menus_)
+        if (menu)
+            menus.push_back(menu);
+    menuHelpHook_.Hook(menuBar(), menus, [this](const QString& text) { SetStatusText(text); });
+    comboListHook_.Hook(parts_->RoofTypeList());
+}
+
+void frmDocument::UnhookWindows()
+{
+    menuHelpHook_.Unhook(menuBar());
+    if (parts_)
+        comboListHook_.Unhook(parts_->RoofTypeList());
+}
+
+bool frmDocument::eventFilter(QObject* watched, QEvent* event)
+{
+    // F1 on a highlighted menu item or menu title opens its help topic.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        QAction* active = nullptr;
+        if (auto* menu = qobject_cast<QMenu*>(watched))
+            active = menu->activeAction() ? menu->activeAction() : menu->menuAction();
+        else if (auto* bar = qobject_cast<QMenuBar*>(watched))
+            active = bar->activeAction();
+        if (active) {
+            const int topic = app::MenuHelpTopic(active->data().toInt());
+            if (topic != 0 && help_)
+                help_->ShowContext(topic);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- lists ------------------------------------------------------------------------------------
+
+engine::ListFolders frmDocument::Folders() const
+{
+    return engine::ListFolders{env_.userFolder, env_.programFolder};
+}
+
+void frmDocument::ShowError(const std::string& text, const std::string& title)
+{
+    prompts_->MessageBox(text, platform::MsgButtons::OkOnly, platform::MsgIcon::None, title);
+}
+
+void frmDocument::DefaultLumberList()
+{
+    engine::DefaultLumberList(state_.SlopeDenominator, Folders(), parts_->LumberCombos(),
+                              [this](const common::AppError& e) { ShowError(e.MessageText(), "DefaultLumberList"); });
+}
+
+void frmDocument::DefaultSlopeList()
+{
+    engine::DefaultSlopeList(state_.SlopeDenominator, Folders(), parts_->SlopeCombos(),
+                             parts_->DegreeCombos(),
+                             [this](const common::AppError& e) { ShowError(e.MessageText(), "DefaultSlopeList"); });
+}
+
+// ---- settings ---------------------------------------------------------------------------------
+
+std::string frmDocument::Setting(std::string_view key) const
+{
+    const app::SettingKey& entry = app::SettingKeyOf(key);
+    const char* appName = std::string_view(entry.section) == "Options" ? app::kAppFileName : app::kAppTitle;
+    return settings_->GetSetting(appName, entry.section, entry.key, entry.defaultText);
+}
+
+void frmDocument::SaveSetting(const char* section, const char* key, const std::string& value)
+{
+    settings_->SaveSetting(app::kAppTitle, section, key, value);
+}
+
+// ---- start-up ---------------------------------------------------------------------------------
+
+frmDocument::LoadResult frmDocument::Form_Load()
+{
+    if (env_.anotherInstanceRunning && env_.anotherInstanceRunning())
+        return LoadResult::OtherInstance;
+    std::string failure;
+    try {
+        LoadSteps();
+    } catch (const common::AppError& e) {
+        failure = e.MessageText();
+    } catch (const std::bad_alloc&) {
+        failure = common::AppError(7).MessageText();
+    } catch (const std::exception& e) {
+        failure = common::AppError(51, "", e.what()).MessageText();
+    }
+    if (failure.empty() && startupCompleted_)
+        return LoadResult::Completed;
+    if (!failure.empty())
+        IgnoreErrors([&] { ShowError(failure, "Form_Load"); });
+    UnhookWindows();
+    Unload();
+    return LoadResult::Failed;
+}
+
+void frmDocument::LoadSteps()
+{
+    app::DocumentState& s = state_;
+
+    parts_->ShowSplash();                                                    // 2
+    parts_->CreateObjects(s);                                                // 3
+    help_ = std::make_unique<platform::Help>(                                // 4
+        platform::JoinPath(platform::JoinPath(env_.programFolder, "help"), "rezude"), *urlOpener_,
+        *prompts_, app::kAppTitle);
+
+    s.m_usesystemcolors = SettingToBoolean(Setting("UseSystemColors"));     // 5
+    s.m_rotatefonts = SettingToBoolean(Setting("RotateFonts"));
+    if (SettingToDouble(Setting("Units")) == 0) {
+        s.SlopeDenominator = 12;
+        s.scalefactor = 10;
+    } else {
+        s.SlopeDenominator = 1000;
+        s.scalefactor = 1;
+    }
+    if (s.m_usesystemcolors) {
+        s.m_CtlBackColor = app::kSysWindow;
+        s.m_CtlForeColor = app::kSysWindowText;
+        s.m_CtlCalcColor = app::kSysWindowText;
+    } else {
+        s.m_CtlBackColor = SettingToLong(Setting("CtlBackColor"));
+        s.m_CtlForeColor = SettingToLong(Setting("CtlForeColor"));
+        s.m_CtlCalcColor = SettingToLong(Setting("CtlCalcColor"));
+    }
+    s.m_BackColor = SettingToLong(Setting("BackColor"));
+    s.m_linecolor = SettingToLong(Setting("LineColor"));
+    s.m_dimcolor = SettingToLong(Setting("DimColor"));
+    s.m_textcolor = SettingToLong(Setting("TextColor"));
+    s.m_linewidth = SettingToInteger(Setting("LineWidth"));
+    s.m_Spacing = SettingToSingle(Setting("Spacing"));
+    s.m_MetricSpacing = SettingToSingle(Setting("MetricSpacing"));
+    s.m_DXF_backcolor = SettingToLong(Setting("Backcolor"));
+    s.m_DXF_textcolor = SettingToInteger(Setting("Textcolor"));
+    s.m_DXF_linecolor = SettingToInteger(Setting("Linecolor"));
+    s.m_DXF_dimcolor = SettingToInteger(Setting("Dimcolor"));
+    s.m_DXF_Textsize = SettingToSingle(Setting("Textsize"));
+    s.m_DXF_MetricTextsize = SettingToSingle(Setting("MetricTextsize"));
+    s.m_DXF_DimTextsize = SettingToSingle(Setting("DimTextsize"));
+    s.g_increment = SettingToSingle(Setting("Increment"));
+    s.g_metricincrement = SettingToSingle(Setting("MetricIncrement"));
+
+    parts_->ColorInputControls(s.m_CtlBackColor, s.m_CtlForeColor);          // 6
+    parts_->SetDrawingBoxBackColor(s.m_BackColor);                           // 7
+    parts_->PrepareInputTabs();                                              // 8
+
+    s.Rezude1 = std::make_unique<CRezude>();                                 // 9
+    s.Rezude2 = std::make_unique<CRezude>();
+    s.Rezude1->AddCalculatedListener([this] { parts_->Rezude1Calculated(); });
+    s.Rezude2->AddCalculatedListener([this] { parts_->Rezude2Calculated(); });
+
+    DefaultLumberList();                                                     // 10
+    DefaultSlopeList();
+
+    parts_->SelectRoofType(0);                                               // 11
+
+    parts_->SelectFirstSlopes(Setting("Degrees") == "True");                 // 12
+
+    CRezude& r1 = *s.Rezude1;                                                // 13
+    r1.RezudeType(0);
+    r1.Span(144);
+    r1.Thickness(1.5f);
+    r1.HipValThickness(1.5f);
+    r1.Depth(7.25f);
+    r1.HipValDepth(7.25f);
+    r1.FasciaHeight(5.5f);
+    r1.FasciaThickness(1.5f);
+    r1.Overhang(10.5f);
+    r1.RidgeDepth(7.25f);
+    r1.RidgeThickness(1.5f);
+    r1.Calculate();
+
+    parts_->WireDrawingObjects(s);                                           // 14
+    parts_->LoadRecentFiles(s, {MenuAction(kIdMru0), MenuAction(kIdMru0 + 1),  // 15
+                                MenuAction(kIdMru0 + 2), MenuAction(kIdMru0 + 3)});
+    parts_->SelectLedger(0);                                                 // 16
+    setWindowTitle(QStringLiteral("Sparvik - [Untitled]"));                  // 17
+    ApplyPlacement();                                                        // 18
+    s.loaded = true;                                                         // 19
+    parts_->AlignRidgeFields();                                              // 20
+    parts_->SetKneewallTexts(Setting("Kneewall1"), Setting("Kneewall2"));    // 21
+
+    const std::string hipLayout = Setting("HipLayout");                      // 22
+    const bool corner = hipLayout == "Corner";
+    const bool center = !corner && hipLayout == "Center";
+    const bool flush = !corner && !center;
+    SetChecked(kIdHipLayoutCorners, corner);
+    SetChecked(kIdPopUp1LayoutCorner, corner);
+    SetChecked(kIdHipLayoutCenter, center);
+    SetChecked(kIdPopUp1LayoutCenter, center);
+    SetChecked(kIdHipLayoutCornersFlush, flush);
+    SetChecked(kIdPopUp1LayoutCornerFlush, flush);
+
+    const bool overhangsEqual = Setting("OverhangsEqual") == "True";         // 23
+    SetChecked(kIdHipLayoutOverhangsEqual, overhangsEqual);
+    SetChecked(kIdPopUp1OverhangsEqual, overhangsEqual);
+    s.Rezude1->OverhangsEqual(overhangsEqual);
+    const bool jack = Setting("JackMeasurement") == "True";
+    SetChecked(kIdHipLayoutJackMeasurement, jack);
+    SetChecked(kIdPopUp1JackMeasurement, jack);
+
+    RunCommand(Setting("Degrees") == "True" ? kIdDegrees : kIdRiseOverRun);  // 24
+    parts_->PlaceDegreeLists();
+
+    show();                                                                  // 25
+    s.m_LastGambrelCheck = focusWidget();
+    QApplication::processEvents();
+    if (unloaded_)
+        return; // closed while its first messages ran
+
+    parts_->PressStartButtons();                                             // 26
+    if (s.SlopeDenominator == 1000)                                          // 27
+        RunCommand(kIdMetric);
+
+    if (s.SlopeDenominator == 12) {                                          // 28
+        s.MzrConverter1.SetUnits(controls::FractInch);
+        parts_->SetSpacingText(s.MzrConverter1.Inch2Mezur(static_cast<double>(s.m_Spacing)));
+        s.Rezude1->spacing(s.m_Spacing);
+        s.Rezude2->spacing(s.m_Spacing);
+        s.MzrConverter1.SetUnits(controls::FractMezur);
+    } else {
+        parts_->SetSpacingText(s.MzrConverter1.Inch2Mezur(static_cast<double>(s.m_MetricSpacing)));
+        s.Rezude1->spacing(s.m_MetricSpacing);
+        s.Rezude2->spacing(s.m_MetricSpacing);
+    }
+
+    parts_->ShowLayoutBox();                                                 // 29
+    parts_->DrawFirstView(s);                                                // 30
+    parts_->SetHelpContext();                                                // 31
+    HookWindows();                                                           // 32
+    if (SettingToDouble(Setting("ShowDisclaimer")) == 0)                     // 33
+        parts_->ShowDisclaimer();
+    if (SettingToDouble(Setting("Show Tips at Startup")) == 1)              // 34
+        parts_->ShowTip();
+    startupCompleted_ = !unloaded_;
+}
+
+void frmDocument::ApplyPlacement()
+{
+    const int16_t windowState = SettingToInteger(Setting("WindowState"));
+    if (windowState < 0 || windowState > 2)
+        throw common::AppError(380, "", "Invalid property value");
+    int32_t left = SettingToLong(Setting("MainLeft"));
+    int32_t top = SettingToLong(Setting("MainTop"));
+    const int32_t width = SettingToLong(Setting("MainWidth"));
+    const int32_t height = SettingToLong(Setting("MainHeight"));
+
+    QRect screen(0, 0, 800, 600);
+    if (const QScreen* primary = QGuiApplication::primaryScreen())
+        screen = primary->geometry();
+    const double screenWidth = common::PixelsToTwips(screen.width());
+    const double screenHeight = common::PixelsToTwips(screen.height());
+    if (left > screenWidth - 500 || top > screenHeight - 500 || left < 0 || top < 0) {
+        left = 0;
+        top = 0;
+    }
+    // The stored placement is a normal one: apply it as such, then the stored state.
+    setWindowState(Qt::WindowNoState);
+    move(ToPixels(left), ToPixels(top));
+    resize(std::max(1, ToPixels(width)), std::max(1, ToPixels(height)));
+    placement_ = Placement{left, top, width, height, QRect(pos(), size())};
+    if (windowState == 1)
+        setWindowState(Qt::WindowMinimized);
+    else if (windowState == 2)
+        setWindowState(Qt::WindowMaximized);
+}
+
+// ---- shut-down --------------------------------------------------------------------------------
+
+void frmDocument::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+void frmDocument::mnuFileExit_Click()
+{
+    IgnoreErrors([this] { close(); });
+}
+
+void frmDocument::Unload()
+{
+    close();
+    Form_Unload(); // in case the window was never shown and no close event came
+}
+
+void frmDocument::Form_Unload()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    app::DocumentState& s = state_;
+
+    IgnoreErrors([this] { UnhookWindows(); });                               // 1
+    IgnoreErrors([this] { help_.reset(); });                                 // 2
+    if (startupCompleted_)                                                   // 3-13
+        WriteSettings();
+    IgnoreErrors([&] { parts_->DestroyObjects(s); });                        // 14
+    IgnoreErrors([&] {                                                       // 15
+        s.m_MRU.reset();
+        s.m_MetaFile.reset();
+        s.Rezude1.reset();
+        s.Rezude2.reset();
+        s.m_DrawFX.reset();
+        s.m_TextFX.reset();
+    });
+    IgnoreErrors([this] { parts_->UnloadTip(); });                           // 16
+}
+
+void frmDocument::WriteSettings()
+{
+    const app::DocumentState& s = state_;
+    const Qt::WindowStates ws = windowState();
+    const bool minimized = ws.testFlag(Qt::WindowMinimized);
+    const bool maximized = ws.testFlag(Qt::WindowMaximized) || ws.testFlag(Qt::WindowFullScreen);
+
+    if (!minimized && !maximized) {                                          // 4
+        // Each edge and size as start-up gave it, unless the window changed it since.
+        const QRect& placed = placement_.pixels;
+        const int32_t left = x() == placed.x() ? placement_.left : ToTwips(x());
+        const int32_t top = y() == placed.y() ? placement_.top : ToTwips(y());
+        const int32_t w = width() == placed.width() ? placement_.width : ToTwips(width());
+        const int32_t h = height() == placed.height() ? placement_.height : ToTwips(height());
+        IgnoreErrors([&] { SaveSetting("Settings", "MainLeft", SettingText(left)); });
+        IgnoreErrors([&] { SaveSetting("Settings", "MainTop", SettingText(top)); });
+        IgnoreErrors([&] { SaveSetting("Settings", "MainWidth", SettingText(w)); });
+        IgnoreErrors([&] { SaveSetting("Settings", "MainHeight", SettingText(h)); });
+    }
+    IgnoreErrors([&] { SaveSetting("Settings", "Units", Checked(kIdImperial) ? "0" : "1"); });  // 5
+    IgnoreErrors([&] { SaveSetting("Settings", "UseSystemColors", SettingText(s.m_usesystemcolors)); }); // 6
+    IgnoreErrors([&] { SaveSetting("Settings", "RotateFonts", SettingText(s.m_rotatefonts)); });
+    IgnoreErrors([&] { SaveSetting("Settings", "WindowState", minimized ? "1" : maximized ? "2" : "0"); }); // 7
+    IgnoreErrors([&] { SaveSetting("Colors", "CtlBackColor", SettingText(s.m_CtlBackColor)); });  // 8
+    IgnoreErrors([&] { SaveSetting("Colors", "CtlForeColor", SettingText(s.m_CtlForeColor)); });
+    IgnoreErrors([&] { SaveSetting("Colors", "CtlCalcColor", SettingText(s.m_CtlCalcColor)); });
+    IgnoreErrors([&] { SaveSetting("Colors", "BackColor", SettingText(s.m_BackColor)); });
+    IgnoreErrors([&] { SaveSetting("Colors", "LineColor", SettingText(s.m_linecolor)); });
+    IgnoreErrors([&] { SaveSetting("Colors", "DimColor", SettingText(s.m_dimcolor)); });
+    IgnoreErrors([&] { SaveSetting("Colors", "TextColor", SettingText(s.m_textcolor)); });
+    IgnoreErrors([&] { SaveSetting("Settings", "LineWidth", SettingText(int32_t{s.m_linewidth})); }); // 9
+    IgnoreErrors([&] { SaveSetting("Settings", "Increment", SettingText(double{s.g_increment})); });
+    IgnoreErrors([&] { SaveSetting("Settings", "MetricIncrement", SettingText(double{s.g_metricincrement})); });
+    IgnoreErrors([&] { SaveSetting("Settings", "Spacing", SettingText(double{s.m_Spacing})); });
+    IgnoreErrors([&] { SaveSetting("Settings", "Kneewall1", parts_->KneewallText(0)); });       // 10
+    IgnoreErrors([&] { SaveSetting("Settings", "Kneewall2", parts_->KneewallText(1)); });
+    IgnoreErrors([&] { SaveSetting("DXF", "Backcolor", SettingText(s.m_DXF_backcolor)); });      // 11
+    IgnoreErrors([&] { SaveSetting("DXF", "Textcolor", SettingText(int32_t{s.m_DXF_textcolor})); });
+    IgnoreErrors([&] { SaveSetting("DXF", "Linecolor", SettingText(int32_t{s.m_DXF_linecolor})); });
+    IgnoreErrors([&] { SaveSetting("DXF", "Dimcolor", SettingText(int32_t{s.m_DXF_dimcolor})); });
+    IgnoreErrors([&] { SaveSetting("DXF", "Textsize", SettingText(double{s.m_DXF_Textsize})); });
+    IgnoreErrors([&] { SaveSetting("DXF", "MetricTextsize", SettingText(double{s.m_DXF_MetricTextsize})); });
+    IgnoreErrors([&] { SaveSetting("DXF", "DimTextsize", SettingText(double{s.m_DXF_DimTextsize})); });
+    IgnoreErrors([&] {                                                       // 12
+        if (Checked(kIdHipLayoutCorners))
+            SaveSetting("Settings", "HipLayout", "Corner");
+        if (Checked(kIdHipLayoutCenter))
+            SaveSetting("Settings", "HipLayout", "Center");
+        if (Checked(kIdHipLayoutCornersFlush))
+            SaveSetting("Settings", "HipLayout", "Corner Flush");
+    });
+    IgnoreErrors([&] { SaveSetting("Settings", "OverhangsEqual", SettingText(Checked(kIdHipLayoutOverhangsEqual))); }); // 13
+    IgnoreErrors([&] { SaveSetting("Settings", "JackMeasurement", SettingText(Checked(kIdHipLayoutJackMeasurement))); });
+    IgnoreErrors([&] { SaveSetting("Settings", "Degrees", SettingText(Checked(kIdDegrees))); });
 }

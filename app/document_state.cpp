@@ -1,0 +1,8 @@
+#include "app/document_state.h"
+
+namespace app {
+
+DocumentState::DocumentState() = default;
+DocumentState::~DocumentState() = default;
+
+} // namespace app

@@ -1,0 +1,203 @@
+#pragma once
+// A main window under test: the settings store and the data folders in scratch folders
+// (XDG_CONFIG_HOME, XDG_DATA_HOME), the prompts recorder, a recording URL opener and window
+// parts that log each start-up call with the state of `loaded` at that moment.
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/frm_document.h"
+#include "app/settings_keys.h"
+#include "platform/help.h"
+#include "platform/prompts.h"
+#include "platform/settings_store.h"
+
+namespace app_test {
+
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : name_(name)
+    {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv()
+    {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+inline std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+class RecordingOpener final : public platform::UrlOpener {
+public:
+    bool OpenUrl(const std::string& url) override
+    {
+        urls.push_back(url);
+        return true;
+    }
+    std::vector<std::string> urls;
+};
+
+// Logs the calls start-up and shut-down make, each with "@" when `loaded` was already True.
+class LoggingParts final : public app::WindowParts {
+public:
+    explicit LoggingParts(const app::DocumentState*& state) : state_(state) {}
+
+    void ShowSplash() override { Log("ShowSplash"); }
+    void ShowDisclaimer() override { Log("ShowDisclaimer"); }
+    void ShowTip() override { Log("ShowTip"); }
+    void UnloadTip() override { Log("UnloadTip"); }
+    void CreateObjects(app::DocumentState&) override { Log("CreateObjects"); }
+    void WireDrawingObjects(app::DocumentState&) override { Log("WireDrawingObjects"); }
+    void LoadRecentFiles(app::DocumentState&, const std::array<QAction*, 4>& items) override
+    {
+        Log("LoadRecentFiles " + std::to_string(items[0] && items[3] ? 4 : 0));
+    }
+    void DestroyObjects(app::DocumentState&) override { Log("DestroyObjects"); }
+    void Rezude1Calculated() override { Log("Rezude1Calculated"); }
+    void Rezude2Calculated() override { Log("Rezude2Calculated"); }
+    void ColorInputControls(int32_t back, int32_t fore) override
+    {
+        Log("ColorInputControls " + std::to_string(back) + " " + std::to_string(fore));
+    }
+    void PrepareInputTabs() override { Log("PrepareInputTabs"); }
+    void SelectRoofType(int index) override { Log("SelectRoofType " + std::to_string(index)); }
+    void SelectFirstSlopes(bool degreesMode) override
+    {
+        Log(degreesMode ? "SelectFirstSlopes degrees" : "SelectFirstSlopes rise");
+    }
+    void SelectLedger(int index) override { Log("SelectLedger " + std::to_string(index)); }
+    void AlignRidgeFields() override { Log("AlignRidgeFields"); }
+    void SetKneewallTexts(const std::string& first, const std::string& second) override
+    {
+        Log("SetKneewallTexts " + first + " " + second);
+        app::WindowParts::SetKneewallTexts(first, second);
+    }
+    void PlaceDegreeLists() override { Log("PlaceDegreeLists"); }
+    void SetSpacingText(const std::string& text) override { Log("SetSpacingText " + text); }
+    void SetHelpContext() override { Log("SetHelpContext"); }
+    QComboBox* RoofTypeList() override { return roofTypeList; }
+    void PressStartButtons() override { Log("PressStartButtons"); }
+    void SetDrawingBoxBackColor(int32_t color) override { Log("SetDrawingBoxBackColor " + std::to_string(color)); }
+    void ShowLayoutBox() override { Log("ShowLayoutBox"); }
+    void DrawFirstView(app::DocumentState&) override { Log("DrawFirstView"); }
+
+    std::vector<std::string> calls;
+    QComboBox* roofTypeList = nullptr;
+
+private:
+    void Log(const std::string& call) { calls.push_back((state_ && state_->loaded ? "@" : "") + call); }
+    const app::DocumentState*& state_;
+};
+
+// Sections and keys of an INI file of the settings store: section -> key -> value.
+using IniMap = std::map<std::string, std::map<std::string, std::string>>;
+
+inline IniMap ParseIni(const std::string& bytes)
+{
+    IniMap out;
+    std::string section;
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        std::size_t end = bytes.find('\n', pos);
+        if (end == std::string::npos)
+            end = bytes.size();
+        std::string line = bytes.substr(pos, end - pos);
+        pos = end + 1;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty())
+            continue;
+        if (line.front() == '[' && line.back() == ']') {
+            section = line.substr(1, line.size() - 2);
+            out[section];
+            continue;
+        }
+        const std::size_t eq = line.find('=');
+        if (eq != std::string::npos)
+            out[section][line.substr(0, eq)] = line.substr(eq + 1);
+    }
+    return out;
+}
+
+class AppFixture : public ::testing::Test {
+protected:
+    AppFixture()
+        : config_("XDG_CONFIG_HOME", (root_.path() + "/config").toStdString()),
+          data_("XDG_DATA_HOME", (root_.path() + "/data").toStdString())
+    {
+        programFolder = (root_.path() + "/program").toStdString();
+        std::filesystem::create_directories(programFolder + "/help/rezude");
+        store = std::make_unique<platform::IniSettingsStore>();
+    }
+
+    // A window over the scratch folders; not loaded yet.
+    frmDocument& MakeWindow()
+    {
+        app::DocumentEnvironment env;
+        env.settings = store.get();
+        env.prompts = &prompts;
+        env.urlOpener = &opener;
+        env.programFolder = programFolder;
+        env.parts = &parts;
+        if (otherInstance)
+            env.anotherInstanceRunning = [] { return true; };
+        window = std::make_unique<frmDocument>(std::move(env));
+        statePtr = &window->state();
+        return *window;
+    }
+
+    void Store(const char* section, const char* key, const std::string& value)
+    {
+        store->SaveSetting("Sparvik", section, key, value);
+    }
+    std::string SettingsFile() const { return store->FileFor("Sparvik"); }
+    IniMap StoredSettings() const { return ParseIni(ReadBytes(SettingsFile())); }
+    std::string UserFolder() const { return (root_.path() + "/data/sparvik").toStdString(); }
+
+    QTemporaryDir root_;
+    ScopedEnv config_;
+    ScopedEnv data_;
+    std::string programFolder;
+    std::unique_ptr<platform::IniSettingsStore> store;
+    platform::RecordingPrompts prompts;
+    RecordingOpener opener;
+    const app::DocumentState* statePtr = nullptr;
+    LoggingParts parts{statePtr};
+    bool otherInstance = false;
+    std::unique_ptr<frmDocument> window;
+};
+
+} // namespace app_test

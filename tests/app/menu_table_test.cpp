@@ -1,0 +1,245 @@
+// The menu tree: the table as the window's menus are built from it, and the menus the window
+// builds. Expected rows are copied by hand from the menu tree as the program defines it.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "app/menu_table.h"
+#include "app_fixture.h"
+
+namespace {
+
+using app::kMenuTable;
+using app::MenuItemById;
+
+TEST(MenuTable, IdsRunOneToHundredTenInTreeOrder)
+{
+    ASSERT_EQ(kMenuTable.size(), 110u);
+    for (std::size_t i = 0; i < kMenuTable.size(); ++i) {
+        const app::MenuItemSpec& item = kMenuTable[i];
+        EXPECT_EQ(item.id, static_cast<int>(i) + 1);
+        // Every item lies in a top-level menu that comes before it.
+        if (item.parent != 0) {
+            ASSERT_LT(item.parent, item.id) << item.name;
+            EXPECT_EQ(MenuItemById(item.parent)->parent, 0) << item.name;
+        }
+    }
+    EXPECT_STREQ(MenuItemById(1)->name, "mnuFile");
+    EXPECT_STREQ(MenuItemById(2)->name, "mnuFileNew");
+    EXPECT_STREQ(MenuItemById(110)->name, "mnuPopup2GambrelWallSupportRaised");
+    EXPECT_EQ(MenuItemById(0), nullptr);
+    EXPECT_EQ(MenuItemById(111), nullptr);
+}
+
+TEST(MenuTable, TopLevelMenus)
+{
+    struct Row {
+        int id;
+        const char* name;
+        const char* caption;
+        bool visible;
+        int topic;
+    };
+    const Row rows[] = {
+        {1, "mnuFile", "&File", true, 660},          {22, "mnuSettings", "&Settings", true, 670},
+        {37, "mnuView", "&View", true, 680},         {40, "mnuTools", "Mezur &Calculator", true, 0},
+        {41, "mnuDutch", "&Dutch Hip", false, 0},    {44, "mnuPopUp1", "PopUp1", false, 0},
+        {64, "mnuSpin", "Spin", false, 0},           {68, "mnuHipLayout", "&Hip Layout", false, 0},
+        {76, "mnuGambrel", "&Gambrel Settings", false, 0}, {87, "mnuHelp", "&Help", true, 0},
+        {94, "mnuPopUp2", "Popup2", false, 0},
+    };
+    std::set<int> topIds;
+    for (const auto& item : kMenuTable)
+        if (item.parent == 0)
+            topIds.insert(item.id);
+    EXPECT_EQ(topIds.size(), std::size(rows));
+    for (const Row& r : rows) {
+        const app::MenuItemSpec* item = MenuItemById(r.id);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->parent, 0) << r.name;
+        EXPECT_STREQ(item->name, r.name);
+        EXPECT_STREQ(item->caption, r.caption);
+        EXPECT_EQ(item->visible, r.visible) << r.name;
+        EXPECT_EQ(item->helpTopic, r.topic) << r.name;
+    }
+    // No other item has a help topic of its own.
+    for (const auto& item : kMenuTable)
+        if (item.parent != 0) {
+            EXPECT_EQ(item.helpTopic, 0) << item.name;
+        }
+}
+
+TEST(MenuTable, ItemsCaptionsShortcutsAndHelpLines)
+{
+    struct Row {
+        int id;
+        const char* name;
+        int index;
+        const char* caption;
+        const char* shortcut;
+        const char* help;
+    };
+    const Row rows[] = {
+        {2, "mnuFileNew", -1, "&New", "Ctrl+N", "Start a new project."},
+        {3, "mnuFileOpen", -1, "&Open...", "Ctrl+O", "Open an existing project."},
+        {4, "mnuSeparator7", -1, "-", "", ""},
+        {5, "mnuFileSave", -1, "&Save", "Ctrl+S", "Save the current project."},
+        {6, "mnufileSaveAs", -1, "Save &As...", "", "Save and rename the current project."},
+        {8, "mnuSeparator1", 0, "-", "", ""},
+        {9, "mnuFileExportMetafile", -1, "Export Metafile...", "", "Export the current drawing as a Windows metafile."},
+        {10, "mnuFileExportDXF", -1, "Export DXF...", "Ctrl+D", "Export the current drawing as a DXF file."},
+        {13, "mnuFilePageSetup", -1, "Page Set&up...", "", "Setup margins, page size, etc."},
+        {14, "mnuFilePrint", -1, "&Print...", "Ctrl+P", "Print the current drawing."},
+        {16, "mnuFileMRU", 0, "&1 ", "", "Most recent files"},
+        {19, "mnuFileMRU", 3, "&4 ", "", "Most recent files"},
+        {21, "mnuFileExit", -1, "E&xit", "", "Exit Sparvik"},
+        {23, "mnuSettingsHeelLocked", -1, "Heel Locked", "F2", "Lock or unlock the current heel height."},
+        {24, "mnuSettingsSeatLocked", -1, "Seat Locked", "F3", "Lock or unlock the current seat cut length."},
+        {27, "mnuSettingsSquareCut", -1, "&Square Cut Fascia", "F4", "Select square cut fascia."},
+        {30, "mnuSettingsRiseOverRun", -1, "Rise over Run", "", "Enter slope as Rise over Run"},
+        {33, "mnuImperial", -1, "Imperial", "", "Use English measurements"},
+        {36, "mnuViewOptions", -1, "&Options...", "F7", "Configure Sparvik"},
+        {38, "mnuViewToolbar", -1, "&Toolbar", "F5", "Show or hide the toolbar."},
+        {39, "mnuViewStatusBar", -1, "Status &Bar", "F6", "Show or hide the status bar."},
+        {42, "mnuDutchLedger", 0, "Ledger", "", ""},
+        {43, "mnuDutchLedger", 1, "No Ledger", "", ""},
+        {55, "mnuPopUp1Ledger", 1, "No Ledger", "", "Don't include Ledger Board in calculations."},
+        {58, "mnuPopUp1LayoutCorner", -1, "Layout Jacks O.C. from Wall Corners", "",
+         "Layout jacks centered from outside wall corners working to center."},
+        {61, "mnuPopUp1JackMeasurement", -1, "Include Overhang in Jack Measurements", "",
+         "Include overhang in jack rezude measurements."},
+        {67, "mnuSpinCancel", -1, "Cancel", "", "Cancel this menu"},
+        {71, "mnuHipLayoutCornersFlush", -1, "Layout Jacks Flush from Wall Corners", "",
+         "Layout jacks flush from outside wall corners working to center."},
+        {80, "mnuGambrelPurlins", -1, "Purlins", "", "Use purlins at joints (purlins are the same size as the ridge board)."},
+        {88, "mnuHelpcontents", -1, "&Contents...", "", ""},
+        {93, "mnuHelpAbout", -1, "&About Sparvik...", "", ""},
+        {103, "mnuPopUp2LevelCut", -1, "Level Cut Fascia", "", "Select level cut fascia."},
+        {110, "mnuPopup2GambrelWallSupportRaised", -1, "Wall Supported (Raised)", "",
+         "Upper roof is supported on walls and is raised."},
+    };
+    for (const Row& r : rows) {
+        const app::MenuItemSpec* item = MenuItemById(r.id);
+        ASSERT_NE(item, nullptr);
+        EXPECT_STREQ(item->name, r.name) << r.id;
+        EXPECT_EQ(item->index, r.index) << r.id;
+        EXPECT_STREQ(item->caption, r.caption) << r.id;
+        EXPECT_STREQ(item->shortcut, r.shortcut) << r.id;
+        EXPECT_STREQ(item->helpLine, r.help) << r.id;
+        EXPECT_EQ(app::MenuItemByName(r.name, r.index), item);
+    }
+}
+
+TEST(MenuTable, ExactlyTheElevenShortcuts)
+{
+    std::set<std::string> shortcuts;
+    for (const auto& item : kMenuTable)
+        if (item.shortcut[0] != '\0') {
+            EXPECT_TRUE(shortcuts.insert(item.shortcut).second) << item.shortcut;
+        }
+    EXPECT_EQ(shortcuts, (std::set<std::string>{"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+D", "Ctrl+P", "F2",
+                                                "F3", "F4", "F5", "F6", "F7"}));
+}
+
+TEST(MenuTable, NoHelpLineForMenusSeparatorsHelpItemsLedgerAndTools)
+{
+    int withLine = 0;
+    for (const auto& item : kMenuTable) {
+        const bool silent = item.parent == 0 || app::IsSeparator(item) || item.parent == 87 ||
+                            std::string(item.name) == "mnuDutchLedger";
+        EXPECT_EQ(std::string(item.helpLine).empty(), silent) << item.name;
+        withLine += silent ? 0 : 1;
+    }
+    EXPECT_EQ(app::MenuHelpLine(0), std::string());
+    EXPECT_EQ(app::MenuHelpLine(500), std::string());
+    // The popup of the gambrel roof shows the same lines as the first popup and the menu.
+    EXPECT_STREQ(app::MenuHelpLine(101), app::MenuHelpLine(51));
+    EXPECT_STREQ(app::MenuHelpLine(105), app::MenuHelpLine(77));
+}
+
+TEST(MenuTable, CheckedAndHiddenAtCreation)
+{
+    std::set<int> checked, hidden;
+    for (const auto& item : kMenuTable) {
+        if (item.checked)
+            checked.insert(item.id);
+        if (!item.visible)
+            hidden.insert(item.id);
+    }
+    EXPECT_EQ(checked, (std::set<int>{26, 30, 33, 38, 39, 42, 51, 54, 57, 69, 77, 80, 84, 101, 105, 108}));
+    EXPECT_EQ(hidden, (std::set<int>{9, 28, 41, 44, 53, 54, 55, 56, 57, 58, 59, 64, 68, 76, 94}));
+}
+
+TEST(MenuTable, HelpTopicOfAnItemIsItsMenus)
+{
+    EXPECT_EQ(app::MenuHelpTopic(1), 660);
+    EXPECT_EQ(app::MenuHelpTopic(3), 660);
+    EXPECT_EQ(app::MenuHelpTopic(36), 670);
+    EXPECT_EQ(app::MenuHelpTopic(39), 680);
+    EXPECT_EQ(app::MenuHelpTopic(40), 0);
+    EXPECT_EQ(app::MenuHelpTopic(88), 0);
+    EXPECT_EQ(app::MenuHelpTopic(101), 0);
+}
+
+using MenuWindow = app_test::AppFixture;
+
+TEST_F(MenuWindow, BarShowsTheVisibleMenusInOrder)
+{
+    frmDocument& w = MakeWindow();
+    QStringList shown;
+    for (QAction* a : w.menuBar()->actions())
+        if (a->isVisible())
+            shown << a->text();
+    EXPECT_EQ(shown, (QStringList{"&File", "&Settings", "&View", "Mezur &Calculator", "&Help"}));
+}
+
+TEST_F(MenuWindow, ActionsCarryTheTable)
+{
+    frmDocument& w = MakeWindow();
+    for (const auto& item : kMenuTable) {
+        QAction* a = w.MenuAction(item.id);
+        ASSERT_NE(a, nullptr) << item.name;
+        EXPECT_EQ(a->data().toInt(), item.id);
+        EXPECT_EQ(a->isSeparator(), app::IsSeparator(item)) << item.name;
+        if (!app::IsSeparator(item)) {
+            EXPECT_EQ(a->text().toStdString(), item.caption);
+        }
+        EXPECT_EQ(a->isVisible(), item.visible) << item.name;
+        EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromUtf8(item.shortcut))) << item.name;
+        EXPECT_EQ(w.Checked(item.id), item.checked) << item.name;
+        if (!app::IsSeparator(item) && item.parent != 0) {
+            EXPECT_EQ(a->isChecked(), item.checked) << item.name;
+        }
+        EXPECT_EQ(a->isEnabled(), item.visible) << item.name; // Qt disables what it hides
+    }
+    EXPECT_EQ(w.MenuAction("mnuFileMRU", 2)->text(), "&3 ");
+    EXPECT_EQ(w.MenuAction("mnuFileExit")->shortcut(), QKeySequence());
+    EXPECT_EQ(w.MenuAction("mnuViewOptions")->shortcut(), QKeySequence(Qt::Key_F7));
+    EXPECT_EQ(w.MenuAction("mnuFileNew")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+}
+
+TEST_F(MenuWindow, ChoosingAnItemDoesNotToggleItsMark)
+{
+    frmDocument& w = MakeWindow();
+    QAction* toolbar = w.MenuAction("mnuViewToolbar");
+    int runs = 0;
+    w.SetCommand(38, [&] { ++runs; });
+    toolbar->trigger();
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(w.Checked(38));
+    EXPECT_TRUE(toolbar->isChecked());
+
+    // Marks set by code show; an unchecked item shows no box.
+    w.SetChecked(38, false);
+    EXPECT_FALSE(toolbar->isChecked());
+    EXPECT_FALSE(toolbar->isCheckable());
+    w.SetChecked(31, true);
+    EXPECT_TRUE(w.MenuAction(31)->isChecked());
+}
+
+} // namespace

@@ -1,0 +1,333 @@
+// Start-up against an empty and a filled settings store: the window's state afterwards, the
+// order of the start-up steps, the placement rule, and a start-up that fails on a stored
+// text. Expected values are the defaults of the settings table, worked out by hand where a
+// conversion is involved (twips to pixels at 15 twips a pixel).
+#include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <filesystem>
+
+#include "app_fixture.h"
+
+namespace {
+
+using app_test::AppFixture;
+using Load = frmDocument::LoadResult;
+
+using StartupTest = AppFixture;
+
+TEST_F(StartupTest, EmptyStoreGivesTheDefaults)
+{
+    frmDocument& w = MakeWindow();
+    ASSERT_EQ(w.Form_Load(), Load::Completed);
+    EXPECT_TRUE(prompts.calls().empty());
+    const app::DocumentState& s = w.state();
+
+    EXPECT_EQ(s.SlopeDenominator, 12);
+    EXPECT_EQ(s.scalefactor, 10.0f);
+    EXPECT_FALSE(s.m_usesystemcolors);
+    EXPECT_FALSE(s.m_rotatefonts);
+    EXPECT_EQ(s.m_CtlBackColor, 0);
+    EXPECT_EQ(s.m_CtlForeColor, 0xFFFF);
+    EXPECT_EQ(s.m_CtlCalcColor, 0xFF);
+    EXPECT_EQ(s.m_BackColor, 0);
+    EXPECT_EQ(s.m_linecolor, 0xFFFFFF);
+    EXPECT_EQ(s.m_dimcolor, 0xFF);
+    EXPECT_EQ(s.m_textcolor, 0xFFFF);
+    EXPECT_EQ(s.m_linewidth, 1);
+    EXPECT_EQ(s.m_Spacing, 16.0f);
+    EXPECT_EQ(s.m_MetricSpacing, 400.0f);
+    EXPECT_EQ(s.m_DXF_backcolor, 0);
+    EXPECT_EQ(s.m_DXF_textcolor, 14);
+    EXPECT_EQ(s.m_DXF_linecolor, 15);
+    EXPECT_EQ(s.m_DXF_dimcolor, 12);
+    EXPECT_EQ(s.m_DXF_Textsize, 2.0f);
+    EXPECT_EQ(s.m_DXF_MetricTextsize, 2.0f); // the stored default, not the creation value 50
+    EXPECT_EQ(s.m_DXF_DimTextsize, 2.0f);
+    EXPECT_EQ(s.g_increment, 0.25f);
+    EXPECT_EQ(s.g_metricincrement, 0.25f);
+    EXPECT_TRUE(s.loaded);
+
+    // The rezudes and their start values.
+    ASSERT_TRUE(s.Rezude1 && s.Rezude2);
+    EXPECT_EQ(s.Rezude1->Span(), 144.0f);
+    EXPECT_EQ(s.Rezude1->Depth(), 7.25f);
+    EXPECT_EQ(s.Rezude1->FasciaHeight(), 5.5f);
+    EXPECT_EQ(s.Rezude1->Overhang(), 10.5f);
+    EXPECT_EQ(s.Rezude1->RidgeThickness(), 1.5f);
+    EXPECT_TRUE(s.Rezude1->OverhangsEqual());
+    EXPECT_EQ(s.Rezude1->spacing(), 16.0f);
+    EXPECT_EQ(s.Rezude2->spacing(), 16.0f);
+
+    // Caption, placement 6500 x 6500 twips at (1000, 1000): 433 x 433 pixels at (67, 67).
+    EXPECT_EQ(w.windowTitle(), "Sparvik - [Untitled]");
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.pos(), QPoint(67, 67));
+    EXPECT_EQ(w.size(), QSize(433, 433));
+
+    // Hip layout from the wall corners, overhangs equal and jack measurement on, rise over
+    // run, imperial.
+    for (int id : {70, 58, 73, 61, 75, 63, 30, 33})
+        EXPECT_TRUE(w.Checked(id)) << id;
+    for (int id : {69, 57, 71, 59, 31, 34})
+        EXPECT_FALSE(w.Checked(id)) << id;
+    EXPECT_EQ(w.MenuAction(40)->text(), "Mezur &Calculator");
+
+    // Lists: built-in lumber, generated slopes, Degrees.dat written to the user folder.
+    for (const auto& list : parts.lumberLists)
+        EXPECT_EQ(list.items.size(), 15u);
+    for (const auto& list : parts.slopeLists)
+        EXPECT_EQ(list.items.size(), 60u);
+    for (const auto& list : parts.degreeLists)
+        EXPECT_EQ(list.items.size(), 80u);
+    EXPECT_TRUE(std::filesystem::is_regular_file(UserFolder() + "/Degrees.dat"));
+
+    // No disclaimer; the tip of the day; hooks installed; nothing written at start.
+    EXPECT_EQ(parts.calls.back(), "@ShowTip");
+    EXPECT_TRUE(w.menuHelpHook().IsHooked());
+    EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
+    w.close();
+}
+
+TEST_F(StartupTest, StepsRunInOrderWithLoadedSetAfterThePlacement)
+{
+    frmDocument& w = MakeWindow();
+    ASSERT_EQ(w.Form_Load(), Load::Completed);
+    const std::vector<std::string> expected = {
+        "ShowSplash",
+        "CreateObjects",
+        "ColorInputControls 0 65535",
+        "SetDrawingBoxBackColor 0",
+        "PrepareInputTabs",
+        "SelectRoofType 0",
+        "SelectFirstSlopes rise",
+        "Rezude1Calculated",
+        "WireDrawingObjects",
+        "LoadRecentFiles 4",
+        "SelectLedger 0",
+        "@AlignRidgeFields",
+        "@SetKneewallTexts 0 0",
+        "@PlaceDegreeLists",
+        "@PressStartButtons",
+        "@SetSpacingText 16\"",
+        "@ShowLayoutBox",
+        "@DrawFirstView",
+        "@SetHelpContext",
+        "@ShowTip",
+    };
+    EXPECT_EQ(parts.calls, expected);
+    w.close();
+}
+
+TEST_F(StartupTest, FilledStore)
+{
+    Store("Settings", "UseSystemColors", "True");
+    Store("Colors", "CtlBackColor", "123"); // not read while system colours are on
+    Store("Settings", "RotateFonts", "True");
+    Store("Settings", "Units", "1");
+    Store("Colors", "BackColor", "16777215");
+    Store("Colors", "LineColor", "0");
+    Store("Settings", "LineWidth", "3");
+    Store("Settings", "Spacing", "24");
+    Store("Settings", "MetricSpacing", "600");
+    Store("DXF", "Dimcolor", "3");
+    Store("DXF", "MetricTextsize", "50");
+    Store("Settings", "Increment", "0.125");
+    Store("Settings", "Degrees", "True");
+    Store("Settings", "Kneewall1", "4'");
+    Store("Settings", "HipLayout", "Corner Flush");
+    Store("Settings", "OverhangsEqual", "False");
+    Store("Settings", "JackMeasurement", "no");
+    Store("Settings", "ShowDisclaimer", "0");
+    store->SaveSetting("Rezude", "Options", "Show Tips at Startup", "0");
+
+    frmDocument& w = MakeWindow();
+    ASSERT_EQ(w.Form_Load(), Load::Completed);
+    EXPECT_TRUE(prompts.calls().empty());
+    const app::DocumentState& s = w.state();
+
+    EXPECT_TRUE(s.m_usesystemcolors);
+    EXPECT_EQ(s.m_CtlBackColor, static_cast<int32_t>(0x80000005u));
+    EXPECT_EQ(s.m_CtlForeColor, static_cast<int32_t>(0x80000008u));
+    EXPECT_EQ(s.m_CtlCalcColor, static_cast<int32_t>(0x80000008u));
+    EXPECT_TRUE(s.m_rotatefonts);
+    EXPECT_EQ(s.SlopeDenominator, 1000);
+    EXPECT_EQ(s.scalefactor, 1.0f);
+    EXPECT_EQ(s.m_BackColor, 0xFFFFFF);
+    EXPECT_EQ(s.m_linecolor, 0);
+    EXPECT_EQ(s.m_linewidth, 3);
+    EXPECT_EQ(s.m_Spacing, 24.0f);
+    EXPECT_EQ(s.m_MetricSpacing, 600.0f);
+    EXPECT_EQ(s.m_DXF_dimcolor, 3);
+    EXPECT_EQ(s.m_DXF_MetricTextsize, 50.0f);
+    EXPECT_EQ(s.g_increment, 0.125f);
+
+    // Metric mode: the metric spacing goes to both rezudes, the unit items follow.
+    EXPECT_EQ(s.Rezude1->spacing(), 600.0f);
+    EXPECT_EQ(s.Rezude2->spacing(), 600.0f);
+    EXPECT_TRUE(w.Checked(34));
+    EXPECT_FALSE(w.Checked(33));
+    EXPECT_EQ(w.MenuAction(40)->text(), "&Calculator");
+    // Metric lists: built-in lumber rows, generated metric slopes.
+    EXPECT_EQ(parts.lumberLists[0].items.front(), "1x4|.75|3.5");
+    ASSERT_EQ(parts.slopeLists[2].items.size(), 50u);
+    EXPECT_EQ(parts.slopeLists[2].items.front(), "100/1000|100|1000");
+
+    // Degrees, flush layout, overhangs and jack measurement off.
+    EXPECT_TRUE(w.Checked(31));
+    EXPECT_FALSE(w.Checked(30));
+    for (int id : {71, 59})
+        EXPECT_TRUE(w.Checked(id)) << id;
+    for (int id : {69, 70, 57, 58, 73, 61, 75, 63})
+        EXPECT_FALSE(w.Checked(id)) << id;
+    EXPECT_FALSE(s.Rezude1->OverhangsEqual());
+
+    const auto has = [&](const std::string& call) {
+        return std::find(parts.calls.begin(), parts.calls.end(), call) != parts.calls.end();
+    };
+    EXPECT_TRUE(has("ColorInputControls -2147483643 -2147483640"));
+    EXPECT_TRUE(has("SelectFirstSlopes degrees"));
+    EXPECT_TRUE(has("@SetKneewallTexts 4' 0"));
+    EXPECT_TRUE(has("@ShowDisclaimer"));
+    EXPECT_FALSE(has("@ShowTip"));
+    w.close();
+}
+
+TEST_F(StartupTest, PlacementOffTheScreenGoesToTheTopLeftCorner)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    struct Case {
+        int left, top;
+        QPoint expected;
+    };
+    const int rightLimit = screen.width() * 15 - 500;
+    const Case cases[] = {
+        {rightLimit + 1, 1500, QPoint(0, 0)},
+        {rightLimit, 1500, QPoint((rightLimit + 7) / 15, 100)}, // on the limit: kept (rounded to pixels)
+        {1500, screen.height() * 15 - 499, QPoint(0, 0)},
+        {-15, 1500, QPoint(0, 0)},
+        {1500, -1, QPoint(0, 0)},
+        {0, 0, QPoint(0, 0)},
+    };
+    for (const Case& c : cases) {
+        Store("Settings", "MainLeft", std::to_string(c.left));
+        Store("Settings", "MainTop", std::to_string(c.top));
+        Store("Settings", "MainWidth", "3000");
+        Store("Settings", "MainHeight", "4500");
+        frmDocument& w = MakeWindow();
+        ASSERT_EQ(w.Form_Load(), Load::Completed);
+        EXPECT_EQ(w.pos(), c.expected) << c.left << "," << c.top;
+        EXPECT_EQ(w.size(), QSize(200, 300));
+        w.close();
+        window.reset();
+    }
+}
+
+TEST_F(StartupTest, StoredMaximizedStateOpensMaximized)
+{
+    Store("Settings", "WindowState", "2");
+    frmDocument& w = MakeWindow();
+    ASSERT_EQ(w.Form_Load(), Load::Completed);
+    EXPECT_TRUE(w.windowState().testFlag(Qt::WindowMaximized));
+    w.close();
+}
+
+TEST_F(StartupTest, TextThatIsNoNumberFailsTheStartAndWritesNothing)
+{
+    Store("Settings", "LineWidth", "thick");
+    Store("Settings", "Spacing", "24");
+    const std::string before = app_test::ReadBytes(SettingsFile());
+
+    frmDocument& w = MakeWindow();
+    EXPECT_EQ(w.Form_Load(), Load::Failed);
+    const auto messages = prompts.Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "13 - Type mismatch");
+    EXPECT_EQ(messages[0].title, "Form_Load");
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(w.menuHelpHook().IsHooked());
+    EXPECT_FALSE(w.StartupCompleted());
+    // The stored settings are left as they were (nothing half-read written over them), and
+    // the objects are released.
+    EXPECT_EQ(app_test::ReadBytes(SettingsFile()), before);
+    EXPECT_FALSE(w.state().Rezude1);
+    EXPECT_EQ(parts.calls.back(), "UnloadTip");
+}
+
+TEST_F(StartupTest, OutOfRangeNumberIsAnOverflow)
+{
+    Store("Colors", "LineColor", "99999999999");
+    frmDocument& w = MakeWindow();
+    EXPECT_EQ(w.Form_Load(), Load::Failed);
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].text, "6 - Overflow");
+    EXPECT_FALSE(std::filesystem::exists(SettingsFile()) &&
+                 app_test::ParseIni(app_test::ReadBytes(SettingsFile())).count("Settings"));
+}
+
+TEST_F(StartupTest, AnotherInstanceEndsAtOnce)
+{
+    otherInstance = true;
+    frmDocument& w = MakeWindow();
+    EXPECT_EQ(w.Form_Load(), Load::OtherInstance);
+    EXPECT_TRUE(parts.calls.empty());
+    EXPECT_TRUE(prompts.calls().empty());
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(StartupTest, StateAtCreation)
+{
+    frmDocument& w = MakeWindow();
+    const app::DocumentState& s = w.state();
+    EXPECT_EQ(s.SlopeDenominator, 12);
+    EXPECT_EQ(s.flgLoadingRezude, 0);
+    EXPECT_DOUBLE_EQ(s.HIPVAL, 16.970562);
+    EXPECT_DOUBLE_EQ(s.HIPVALFACTOR, 16.970562 / 12);
+    EXPECT_EQ(s.RoofType, 0);
+    EXPECT_FALSE(s.loaded);
+    EXPECT_EQ(s.scalefactor, 0.0f);
+    EXPECT_EQ(s.m_CtlBackColor, static_cast<int32_t>(0x80000005u));
+    EXPECT_EQ(s.m_CtlForeColor, static_cast<int32_t>(0x80000008u));
+    EXPECT_EQ(s.m_CtlCalcColor, static_cast<int32_t>(0x8000000Eu));
+    EXPECT_EQ(s.m_DXF_MetricTextsize, 50.0f);
+    EXPECT_FALSE(s.colDimPoints.has_value());
+    EXPECT_FALSE(s.Rezude1);
+    EXPECT_FALSE(s.m_MetaFile);
+    EXPECT_EQ(s.m_Spacing, 16.0f);
+    EXPECT_EQ(s.m_ProjectName, "Untitled");
+    EXPECT_EQ(s.m_FilePath, "");
+    EXPECT_EQ(s.m_TextAngleSign, 1);
+    EXPECT_EQ(s.m_Points.size(), 51u);
+    EXPECT_EQ(s.m_Points[50].X, 0.0f);
+}
+
+TEST_F(StartupTest, UnwritableDegreesFileShowsTheErrorAndStillFillsTheLists)
+{
+    // The user data folder lies below a plain file, so Degrees.dat cannot be written.
+    const std::string blocker = (root_.path() + "/blocker").toStdString();
+    app_test::WriteBytes(blocker, "x");
+    app_test::ScopedEnv data("XDG_DATA_HOME", blocker);
+    frmDocument& w = MakeWindow();
+    ASSERT_EQ(w.Form_Load(), Load::Completed);
+    const auto messages = prompts.Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, "DefaultSlopeList");
+    EXPECT_EQ(messages[0].text, "75 - Path/File access error");
+    for (const auto& list : parts.degreeLists)
+        EXPECT_EQ(list.items.size(), 80u);
+    for (const auto& list : parts.slopeLists)
+        EXPECT_EQ(list.items.size(), 60u);
+    w.close();
+}
+
+TEST_F(StartupTest, ListFilesOfTheProgramFolder)
+{
+    app_test::WriteBytes(programFolder + "/Lumber.dat", "2x6|1.5|5.5\r\nbad\r\n2x8|1.5|7.25\r\n");
+    frmDocument& w = MakeWindow();
+    ASSERT_EQ(w.Form_Load(), Load::Completed);
+    EXPECT_EQ(parts.lumberLists[3].items, (std::vector<std::string>{"2x6|1.5|5.5", "2x8|1.5|7.25"}));
+    w.close();
+}
+
+} // namespace
