@@ -238,9 +238,13 @@ TEST(MetaLoad, TruncatedOrCorruptRecordsPlayWithoutHarm)
         drawing::PlayMetaFile(dc, part);
     }
     // a record claiming a huge point count
-    std::vector<uint8_t> bad(body.begin(), body.begin() + 18);
-    for (uint16_t w : {uint16_t(4), uint16_t(0), uint16_t(wmf::POLYLINE), uint16_t(0x7FFF)})
-        bad.insert(bad.end(), {uint8_t(w & 0xFF), uint8_t(w >> 8)});
+    std::vector<uint8_t> bad(18 + 8);
+    std::copy_n(body.begin(), 18, bad.begin());
+    size_t at = 18;
+    for (uint16_t w : {uint16_t(4), uint16_t(0), uint16_t(wmf::POLYLINE), uint16_t(0x7FFF)}) {
+        bad[at++] = uint8_t(w & 0xFF);
+        bad[at++] = uint8_t(w >> 8);
+    }
     QImage img(50, 50, QImage::Format_RGB32);
     QPainter p(&img);
     drawing::PainterDC dc(p);

@@ -148,10 +148,25 @@ inline FontRec FontOf(const Record& r)
 // and every text as `textHeight` high; the scale members answer as the recording canvas's.
 class FakeCanvas : public drawing::Canvas {
 public:
-    explicit FakeCanvas(float scaleHeight = -1) : scaleHeight_(scaleHeight) {}
+    // Like the recording canvas, the context starts with a font of the canvas's own; the
+    // records of that set-up are not part of Recorded().
+    explicit FakeCanvas(float scaleHeight = -1) : scaleHeight_(scaleHeight)
+    {
+        drawing::LogFont own;
+        own.height = -13;
+        own.SetFaceName("Arial");
+        font_ = drawing::CreateFontIndirect(own);
+        recorder_.SelectObject(font_);
+        start_ = recorder_.Records().size();
+    }
+    ~FakeCanvas() override { drawing::DeleteObject(font_); }
 
     drawing::MetafileRecorder& Recorder() { return recorder_; }
-    std::vector<Record> Recorded() const { return Records(recorder_.Records(), true); }
+    std::vector<Record> Recorded() const
+    {
+        const auto& all = recorder_.Records();
+        return Records(std::vector<uint8_t>(all.begin() + static_cast<std::ptrdiff_t>(start_), all.end()), true);
+    }
 
     int32_t hdc() const override { return recorder_.hdc(); }
     float CurrentX() const override { return currentX_; }
@@ -188,6 +203,8 @@ public:
 
 private:
     drawing::MetafileRecorder recorder_;
+    drawing::Handle font_ = 0;
+    size_t start_ = 0;
     float scaleHeight_;
     float currentX_ = 0, currentY_ = 0;
     int32_t foreColor_ = 0;
