@@ -398,7 +398,7 @@ void LWCombo::BoxKeyDown(Side side, int& KeyCode, int& Shift)
         List1->SelectRow(index + 1);
     else if (KeyCode == kKeyUp && index >= 1)
         List1->SelectRow(index - 1);
-    ApplyListRow();
+    ApplyChosenRow();
     emit KeyDown(KeyCode, Shift);
     KeyCode = 0; // the box ignores the key
 }
@@ -416,6 +416,18 @@ void LWCombo::ApplyListRow()
     SetBoxText(Text2, m_RightParts.at(row));
     SetBoxText(Text1, TrimBlanks(Mzrtools1.Inch2Mezur(LeftValue_)));
     SetBoxText(Text2, TrimBlanks(Mzrtools1.Inch2Mezur(RightValue_)));
+}
+
+void LWCombo::ApplyChosenRow()
+{
+    // A row the user chose by keys, release or Enter whose selection change raised no Click
+    // (the first change after the button was pressed is swallowed) would leave the boxes
+    // showing a pair the host never calculated with; Click tells it.
+    const QString left = Text1->text();
+    const QString right = Text2->text();
+    ApplyListRow();
+    if (Text1->text() != left || Text2->text() != right)
+        emit Click();
 }
 
 void LWCombo::SetLeftValue(double value)
@@ -981,8 +993,7 @@ void LWCombo::Command1Click()
         const auto y = Pixels(top);
         if (x && y)
             List1->move(*x, *y);
-        List1->show();
-        List1->raise();
+        List1->show(); // on top of the host: a tool window kept above the others
         Timer1->start();
         m_OpenLeft = rc.x();
         m_OpenTop = rc.y();
@@ -1032,7 +1043,7 @@ void LWCombo::ListMouseMove(int Button, int Shift, float X, float Y)
 void LWCombo::ListMouseUp()
 {
     HideList();
-    ApplyListRow();
+    ApplyChosenRow();
     SetControlHeight(BoxHeightTwips(Text1) + 2.0 * m_BorderY);
     Text1->setFocus(Qt::OtherFocusReason);
 }

@@ -299,6 +299,7 @@ private:
     void BoxClick(Side side);
     void BoxDblClick(Side side);
     void BoxKeyDown(Side side, int& KeyCode, int& Shift);
+    void ApplyChosenRow();
     void ApplyLocks();
 
     // Drop-down.

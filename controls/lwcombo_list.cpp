@@ -91,7 +91,10 @@ int LWComboList::TopIndex() const
 
 void LWComboList::SetTopIndex(int row)
 {
-    // Past the last page the rows stop where the last one shows at the bottom.
+    // The scroll range of a list just resized or refilled is worked out later; it is
+    // needed now. Past the last page the rows stop where the last one shows at the bottom.
+    executeDelayedItemsLayout();
+    updateGeometries();
     verticalScrollBar()->setValue(std::max(0, row));
 }
 

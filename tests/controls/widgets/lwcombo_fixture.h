@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QStringList>
+#include <QToolButton>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -102,6 +103,7 @@ protected:
     {
         const int shift = y - combo->mapToGlobal(QPoint(0, 0)).y();
         window->move(window->x(), window->y() + shift);
+        QCoreApplication::processEvents();
         ASSERT_EQ(combo->mapToGlobal(QPoint(0, 0)).y(), y);
     }
 
