@@ -40,6 +40,15 @@ public:
     double Height(double innerTwips) const { return innerTwips * unitsPerTwipY_; }
     void SetWidth(double value, double innerTwips);
     void SetHeight(double value, double innerTwips);
+    // A user scale of one twip a unit, y growing up: the drawing boxes' design-time scale,
+    // which holds whatever size the area has (or has not yet).
+    void SetTwipsYUp()
+    {
+        mode_ = vbUser;
+        unitsPerTwipX_ = 1.0;
+        unitsPerTwipY_ = -1.0;
+        left_ = top_ = 0.0;
+    }
     double Left() const { return left_; }
     double Top() const { return top_; }
     void SetLeft(double v) { left_ = v; mode_ = vbUser; }

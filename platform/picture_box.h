@@ -25,6 +25,8 @@ public:
     void SetScaleHeight(float value) override;
     int32_t ScaleMode() const override { return scale_.Mode(); }
     void SetScaleMode(int32_t mode) override { scale_.SetMode(mode); }
+    // One twip a unit with y growing up, as the drawing boxes are designed.
+    void SetTwipsYUp() { scale_.SetTwipsYUp(); }
     float ScaleLeft() const { return static_cast<float>(scale_.Left()); }
     float ScaleTop() const { return static_cast<float>(scale_.Top()); }
     float ScaleX(double value, int32_t fromScale, int32_t toScale) const override;

@@ -46,6 +46,16 @@ TEST(PictureBox, NegativeScaleHeightMakesAUserScaleThatFollowsTheSize)
     EXPECT_EQ(box.ScaleHeight(), 6000);
 }
 
+TEST(PictureBox, DesignScaleHoldsBeforeTheBoxHasASize)
+{
+    PictureBox box; // no size yet: a ScaleHeight of 0 could not be turned round
+    box.SetTwipsYUp();
+    box.resize(320, 200);
+    EXPECT_EQ(box.ScaleMode(), platform::vbUser);
+    EXPECT_EQ(box.ScaleWidth(), 4800);
+    EXPECT_EQ(box.ScaleHeight(), -3000);
+}
+
 TEST(PictureBox, ScaleConversions)
 {
     PictureBox box;
