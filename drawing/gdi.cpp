@@ -90,6 +90,8 @@ std::optional<Rec> Get(Handle h)
 Handle CreatePenIndirect(const LogPen& pen) { return Add(pen); }
 Handle CreatePen(int32_t style, int32_t width, ColorRef color) { return Add(LogPen{style, width, color}); }
 Handle CreateBrushIndirect(const LogBrush& brush) { return Add(brush); }
+Handle CreateSolidBrush(ColorRef color) { return Add(LogBrush{BS_SOLID, color, 0}); }
+Handle CreateHatchBrush(int32_t hatch, ColorRef color) { return Add(LogBrush{BS_HATCHED, color, hatch}); }
 Handle CreateFontIndirect(const LogFont& font) { return Add(font); }
 Handle CreatePolygonRgn(const std::vector<Point>& points, int32_t fillMode)
 {
@@ -180,6 +182,12 @@ DeviceContext* DcFromHandle(Handle hdc)
 {
     const auto it = T().dcs.find(hdc);
     return it == T().dcs.end() ? nullptr : it->second;
+}
+
+int32_t GetDeviceTechnology(Handle hdc)
+{
+    const DeviceContext* dc = DcFromHandle(hdc);
+    return dc ? dc->Technology() : 0;
 }
 
 namespace detail {

@@ -95,6 +95,8 @@ struct LogFont {
 Handle CreatePenIndirect(const LogPen& pen);
 Handle CreatePen(int32_t style, int32_t width, ColorRef color);
 Handle CreateBrushIndirect(const LogBrush& brush);
+Handle CreateSolidBrush(ColorRef color);
+Handle CreateHatchBrush(int32_t hatch, ColorRef color);
 Handle CreateFontIndirect(const LogFont& font);
 // A polygon region, kept as its corners and fill mode.
 Handle CreatePolygonRgn(const std::vector<Point>& points, int32_t fillMode);
@@ -130,6 +132,8 @@ class DeviceContext;
 // The device context behind a handle, nullptr when there is none (as GDI calls on a dead
 // handle do nothing).
 DeviceContext* DcFromHandle(Handle hdc);
+// The device technology of a context (DT_METAFILE for a recording); 0 when there is none.
+int32_t GetDeviceTechnology(Handle hdc);
 
 namespace detail {
 Handle RegisterDc(DeviceContext* dc);

@@ -148,6 +148,19 @@ TEST(MetafileRecorder, ObjectSlotsAreReusedLowestFirst)
     drawing::DeleteMetaFile(h);
 }
 
+TEST(MetafileRecorder, TechnologyOfAHandle)
+{
+    CMetaFile m;
+    EXPECT_EQ(drawing::GetDeviceTechnology(m.hdc()), 0) << "no recording";
+    m.Cls();
+    EXPECT_EQ(drawing::GetDeviceTechnology(m.hdc()), drawing::DT_METAFILE);
+    EXPECT_EQ(drawing::GetDeviceTechnology(m.ReferenceDC()), drawing::DT_RASDISPLAY);
+    const auto hatch = drawing::CreateHatchBrush(drawing::HS_FDIAGONAL, 0x808080);
+    EXPECT_EQ(drawing::GetLogBrush(hatch), (drawing::LogBrush{drawing::BS_HATCHED, 0x808080, drawing::HS_FDIAGONAL}));
+    drawing::DeleteObject(hatch);
+    EXPECT_EQ(drawing::GetObjectType(hatch), 0);
+}
+
 TEST(MetafileRecorder, StockObjectsCannotBeDeleted)
 {
     const auto black = drawing::GetStockObject(drawing::BLACK_PEN);
