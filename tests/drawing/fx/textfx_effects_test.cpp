@@ -29,10 +29,11 @@ std::vector<Written> WrittenTexts(const std::vector<Record>& recs)
 {
     std::vector<Written> out;
     std::vector<fxtest::FontRec> madeFonts;
-    std::vector<bool> used;
+    // Slot 0 holds the fake canvas's own font, made before its records are read.
+    std::vector<bool> used{true};
     fxtest::FontRec current;
     uint32_t colour = 0;
-    std::vector<int> fontSlot; // slot -> index in madeFonts, -1 for other objects
+    std::vector<int> fontSlot{-1}; // slot -> index in madeFonts, -1 for other objects
     for (const Record& r : recs) {
         if (r.function == wmf::CREATEPENINDIRECT || r.function == wmf::CREATEBRUSHINDIRECT ||
             r.function == wmf::CREATEFONTINDIRECT) {
