@@ -122,9 +122,12 @@ int32_t MetafileRecorder::SaveDC()
     return DeviceContext::SaveDC();
 }
 
+// Recorded relative to the last saved state, so the picture restores its own state wherever
+// it is played.
 bool MetafileRecorder::RestoreDC(int32_t level)
 {
-    Append(wmf::RESTOREDC, {static_cast<uint16_t>(ToMetaCoord(level))});
+    const int32_t relative = level > 0 ? level - SaveLevel() - 1 : level;
+    Append(wmf::RESTOREDC, {static_cast<uint16_t>(ToMetaCoord(relative))});
     return DeviceContext::RestoreDC(level);
 }
 

@@ -423,6 +423,9 @@ TEST(MetaFileRecording, RecordingIsAWellFormedMetafile)
     ASSERT_FALSE(recs.empty());
     EXPECT_EQ(recs.front().function, wmf::SAVEDC);
     EXPECT_EQ(recs.back().function, 0);
+    ASSERT_GE(recs.size(), 2u);
+    EXPECT_EQ(recs[recs.size() - 2].function, wmf::RESTOREDC);
+    EXPECT_EQ(recs[recs.size() - 2].S(0), -1) << "the state saved at the start, relative";
     uint32_t largest = 0;
     for (const auto& r : recs)
         largest = std::max<uint32_t>(largest, uint32_t(3 + r.params.size()));
