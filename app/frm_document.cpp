@@ -130,35 +130,42 @@ void frmDocument::BuildMenus()
 {
     QMenuBar* bar = menuBar();
     bar->installEventFilter(this);
+    // Each action is given all its properties before it joins its menu, so the menu lays
+    // itself out once per item rather than once per property.
     for (const app::MenuItemSpec& item : app::kMenuTable) {
+        const auto slot = static_cast<std::size_t>(item.id);
         const QString caption = QString::fromUtf8(item.caption);
+        QMenu* menu = nullptr;
         QAction* action = nullptr;
-        if (item.parent == 0) {
-            if (item.id == kIdTools) {
-                action = bar->addAction(caption);
-            } else {
-                QMenu* menu = bar->addMenu(caption);
-                menu->setObjectName(ItemName(item));
-                menu->installEventFilter(this);
-                menus_[static_cast<std::size_t>(item.id)] = menu;
-                action = menu->menuAction();
-            }
+        if (item.parent == 0 && item.id != kIdTools) {
+            menu = new QMenu(caption, this);
+            menu->setObjectName(ItemName(item));
+            menu->installEventFilter(this);
+            menus_[slot] = menu;
+            action = menu->menuAction();
         } else {
-            QMenu* holder = menus_[static_cast<std::size_t>(item.parent)];
-            action = app::IsSeparator(item) ? holder->addSeparator() : holder->addAction(caption);
+            action = new QAction(caption, this);
+            if (app::IsSeparator(item))
+                action->setSeparator(true);
         }
         action->setObjectName(ItemName(item));
         action->setData(item.id);
-        action->setVisible(item.visible);
+        if (!item.visible)
+            action->setVisible(false);
         if (item.shortcut[0] != '\0')
             action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
-        actions_[static_cast<std::size_t>(item.id)] = action;
-        checked_[static_cast<std::size_t>(item.id)] = item.checked;
-        ApplyCheck(item.id);
-        if (!app::IsSeparator(item) && menus_[static_cast<std::size_t>(item.id)] == nullptr) {
+        actions_[slot] = action;
+        checked_[slot] = item.checked;
+        if (item.checked)
+            ApplyCheck(item.id);
+        if (!app::IsSeparator(item) && !menu) {
             const int id = item.id;
             connect(action, &QAction::triggered, this, [this, id] { OnMenuTriggered(id); });
         }
+        if (item.parent == 0)
+            bar->addAction(action);
+        else
+            menus_[static_cast<std::size_t>(item.parent)]->addAction(action);
     }
 }
 
