@@ -121,7 +121,8 @@ frmDocument::frmDocument(app::DocumentEnvironment environment, QWidget* parent)
 
 frmDocument::~frmDocument()
 {
-    UnhookWindows();
+    // A window destroyed without a close still goes through shut-down.
+    Form_Unload();
 }
 
 // ---- menus ----------------------------------------------------------------------------------
@@ -265,6 +266,11 @@ QString frmDocument::StatusText() const
 void frmDocument::SetStatusText(const QString& text)
 {
     statusPanel1_->setText(text);
+}
+
+void frmDocument::Frame_MouseMove(int /*index*/)
+{
+    SetStatusText(QString());
 }
 
 // ---- hooks ------------------------------------------------------------------------------------
@@ -478,6 +484,7 @@ void frmDocument::LoadSteps()
 
     show();                                                                  // 25
     s.m_LastGambrelCheck = focusWidget();
+    parts_->RefreshPanels();
     QApplication::processEvents();
     if (unloaded_)
         return; // closed while its first messages ran

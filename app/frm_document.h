@@ -90,6 +90,8 @@ public:
     // ---- status bar -------------------------------------------------------------------------
     QString StatusText() const;   // StatusBar1.Panels(1)
     void SetStatusText(const QString& text);
+    // The mouse over one of the frames Frame(0) to Frame(3): clears the hint a field left.
+    void Frame_MouseMove(int index);
 
     const app::MenuHelpHook& menuHelpHook() const { return menuHelpHook_; }
     const app::ComboListHook& comboListHook() const { return comboListHook_; }

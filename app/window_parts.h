@@ -81,6 +81,7 @@ public:
     virtual QComboBox* RoofTypeList() { return nullptr; }
 
     // ---- toolbar, drawing boxes, views ------------------------------------------------------
+    virtual void RefreshPanels() {}                       // VSElastic(1), once the window shows
     virtual void PressStartButtons() {}                   // "Gable" and "Plumb"
     virtual void SetDrawingBoxBackColor(int32_t /*color*/) {} // Picture1 and Picture3
     virtual void ShowLayoutBox() {}                       // the display flag of Picture3

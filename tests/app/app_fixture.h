@@ -109,6 +109,7 @@ public:
     void SetSpacingText(const std::string& text) override { Log("SetSpacingText " + text); }
     void SetHelpContext() override { Log("SetHelpContext"); }
     QComboBox* RoofTypeList() override { return roofTypeList; }
+    void RefreshPanels() override { Log("RefreshPanels"); }
     void PressStartButtons() override { Log("PressStartButtons"); }
     void SetDrawingBoxBackColor(int32_t color) override { Log("SetDrawingBoxBackColor " + std::to_string(color)); }
     void ShowLayoutBox() override { Log("ShowLayoutBox"); }

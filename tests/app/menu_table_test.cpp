@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QApplication>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -240,6 +242,28 @@ TEST_F(MenuWindow, ChoosingAnItemDoesNotToggleItsMark)
     EXPECT_FALSE(toolbar->isCheckable());
     w.SetChecked(31, true);
     EXPECT_TRUE(w.MenuAction(31)->isChecked());
+}
+
+} // namespace
+
+namespace {
+
+// F7 runs the Options command although its item sits in the Settings menu; F5 and F6 the
+// bar switches; Ctrl+N the New command.
+TEST_F(MenuWindow, ShortcutsRunTheirCommands)
+{
+    frmDocument& w = MakeWindow();
+    ASSERT_EQ(w.Form_Load(), frmDocument::LoadResult::Completed);
+    std::vector<int> ran;
+    for (int id : {2, 36, 38, 39})
+        w.SetCommand(id, [&ran, id] { ran.push_back(id); });
+    QApplication::setActiveWindow(&w);
+    QTest::keyClick(&w, Qt::Key_F7);
+    QTest::keyClick(&w, Qt::Key_F5);
+    QTest::keyClick(&w, Qt::Key_F6);
+    QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(ran, (std::vector<int>{36, 38, 39, 2}));
+    w.close();
 }
 
 } // namespace

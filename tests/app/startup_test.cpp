@@ -109,6 +109,7 @@ TEST_F(StartupTest, StepsRunInOrderWithLoadedSetAfterThePlacement)
         "@AlignRidgeFields",
         "@SetKneewallTexts 0 0",
         "@PlaceDegreeLists",
+        "@RefreshPanels",
         "@PressStartButtons",
         "@SetSpacingText 16\"",
         "@ShowLayoutBox",
