@@ -53,8 +53,10 @@ bool LWComboList::AbsolutePlacement()
 LWComboList::LWComboList(QWidget* owner) : QListWidget(owner)
 {
     Qt::WindowFlags flags = Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
+    // On X11 a window manager that handles the list re-places it when it is shown again;
+    // a list it does not manage sits exactly where it is put, above the managed windows.
     if (AbsolutePlacement())
-        flags |= Qt::Tool | Qt::WindowStaysOnTopHint;
+        flags |= Qt::Tool | Qt::WindowStaysOnTopHint | Qt::BypassWindowManagerHint;
     else
         flags |= Qt::ToolTip;
     setWindowFlags(flags);
@@ -136,6 +138,16 @@ bool LWComboList::SelectRow(int row)
         setCurrentRow(row);
     }
     return true;
+}
+
+void LWComboList::changeEvent(QEvent* event)
+{
+    QListWidget::changeEvent(event);
+    // Some platforms activate every window they show, whatever it asks for; the activation
+    // goes back to the host window, whose focus stays in the box.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        if (QWidget* owner = parentWidget())
+            owner->window()->activateWindow();
 }
 
 void LWComboList::mousePressEvent(QMouseEvent* event)

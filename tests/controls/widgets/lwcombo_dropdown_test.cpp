@@ -38,7 +38,10 @@ TEST_F(ComboDropDown, OpeningWithoutSelectionSelectsRowZeroSilently)
     EXPECT_EQ(combo->ListIndex(), 0);
     EXPECT_EQ(combo->LeftText(), QString());
     EXPECT_EQ(events, QStringList{B});
-    // The list does not take the focus from the box.
+    // The list takes neither the activation from the window nor the focus from the box
+    // (given time, where a window manager could hand them over).
+    QTest::qWait(100);
+    EXPECT_TRUE(window->isActiveWindow());
     EXPECT_TRUE(combo->LeftBox()->hasFocus());
     // While open, the combo is taller by the list's height.
     EXPECT_EQ(combo->height(), ClosedHeight() + List()->height());
@@ -279,11 +282,13 @@ TEST_F(ComboDropDown, OpensAboveWhenListLengthRowsWouldPassTheScreenBottom)
 
     PlaceComboAt(exact);
     PressButton();
+    QTest::qWait(100); // where a window manager places windows, it has had its say
     EXPECT_EQ(List()->y(), exact + ClosedHeight()); // equal: below
     PressButton();
 
     PlaceComboAt(exact + 1);
     PressButton();
+    QTest::qWait(100);
     // Above: 8 rows and the border and appearance pixels above the combo's top, which
     // leaves a gap of 4.75 rows and 2 pixels between the 3-row list and the combo.
     EXPECT_EQ(List()->y(), exact + 1 - 2 - rows8);
