@@ -1,0 +1,219 @@
+#include "calculator/core/mem_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <fstream>
+#include <sstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/cp1252.h"
+#include "common/error.h"
+#include "common/numbers.h"
+#include "common/numtext.h"
+
+namespace calculator {
+namespace {
+
+constexpr const char* kSource = "Quillo";
+constexpr int kInvalidCall = 5;
+constexpr int kOverflow = 6;
+constexpr int kSubscript = 9;
+constexpr int kFileNotFound = 53;
+constexpr int kDiskFull = 61;
+constexpr int kPastEnd = 62;
+constexpr int kPermission = 70;
+constexpr int kAccess = 75;
+constexpr int kPathNotFound = 76;
+
+bool HasLineBreak(std::string_view text)
+{
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
+// The one place that writes a line: Windows-1252 bytes and CR LF.
+void PutLine(std::string& out, std::string_view text)
+{
+    out += common::ToCp1252(text);
+    out += "\r\n";
+}
+
+// Reads the file's lines one at a time, as the runtime's line input does.
+class LineReader {
+public:
+    explicit LineReader(std::string_view bytes) : bytes_(bytes) {}
+
+    std::string Next()
+    {
+        if (at_ >= bytes_.size())
+            throw common::AppError(kPastEnd, kSource);
+        const std::size_t end = bytes_.find_first_of("\r\n", at_);
+        std::string_view line = bytes_.substr(at_, end == std::string_view::npos ? end : end - at_);
+        if (end == std::string_view::npos)
+            at_ = bytes_.size();
+        else if (bytes_[end] == '\r' && end + 1 < bytes_.size() && bytes_[end + 1] == '\n')
+            at_ = end + 2;
+        else
+            at_ = end + 1;
+        return common::FromCp1252(line);
+    }
+
+    std::int16_t NextNumber() { return common::ToInt16(common::LeadingNumber(Next())); }
+
+private:
+    std::string_view bytes_;
+    std::size_t at_ = 0;
+};
+
+int WriteErrorNumber(int err)
+{
+    switch (err) {
+    case ENOENT:
+    case ENOTDIR: return kPathNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS: return kPermission;
+    case ENOSPC:
+    case EDQUOT: return kDiskFull;
+    default: return kAccess;
+    }
+}
+
+[[noreturn]] void ThrowWriteError(int err)
+{
+    throw common::AppError(WriteErrorNumber(err), kSource);
+}
+
+} // namespace
+
+std::string MemoryFileBytes(const MemoryFile& file)
+{
+    for (const MemoryFileMemory& m : file.memories)
+        if (HasLineBreak(m.name) || HasLineBreak(m.value))
+            throw common::AppError(kInvalidCall, kSource);
+    std::string out;
+    // The frame's numbers are Singles: written with a Single's digits and a trailing blank.
+    for (double v : {file.left, file.top, file.width, file.height})
+        PutLine(out, common::NumberText(common::ToSingle(v), common::kSingleDigits) + " ");
+    PutLine(out, common::NumberText(static_cast<double>(file.memories.size())));
+    PutLine(out, common::NumberText(file.memoryWidth));
+    for (const MemoryFileMemory& m : file.memories) {
+        PutLine(out, m.name);
+        PutLine(out, m.value);
+    }
+    return out;
+}
+
+MemoryFile ParseMemoryFile(std::string_view bytes)
+{
+    LineReader in(bytes);
+    MemoryFile file;
+    file.left = in.NextNumber();
+    file.top = in.NextNumber();
+    file.width = in.NextNumber();
+    file.height = in.NextNumber();
+    const int count = in.NextNumber();
+    file.memoryWidth = in.NextNumber();
+    if (count < 0)
+        throw common::AppError(kSubscript, kSource);
+    for (int k = 0; k < count; ++k) {
+        MemoryFileMemory m;
+        m.name = in.Next();
+        m.value = in.Next();
+        file.memories.push_back(std::move(m));
+    }
+    return file;
+}
+
+bool MemoryFileExists(const std::string& path)
+{
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+MemoryFile ReadMemoryFile(const std::string& path)
+{
+    if (!MemoryFileExists(path))
+        throw common::AppError(kFileNotFound, kSource);
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw common::AppError(kAccess, kSource);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad())
+        throw common::AppError(kAccess, kSource);
+    return ParseMemoryFile(bytes.str());
+}
+
+void WriteMemoryFile(const std::string& path, const MemoryFile& file)
+{
+    const std::string bytes = MemoryFileBytes(file);
+    if (path.empty())
+        throw common::AppError(kPathNotFound, kSource);
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode))
+            throw common::AppError(kAccess, kSource);
+        if (::access(path.c_str(), W_OK) != 0)
+            ThrowWriteError(errno);
+    }
+
+    // A fresh name beside the target, so the rename stays on one file system.
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            ThrowWriteError(errno);
+    }
+    if (fd < 0)
+        throw common::AppError(kAccess, kSource);
+
+    auto fail = [&](int err) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        ThrowWriteError(err);
+    };
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(errno);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0)
+        fail(errno);
+    if (::close(fd) != 0) {
+        const int err = errno;
+        ::unlink(temp.c_str());
+        ThrowWriteError(err);
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(temp.c_str());
+        ThrowWriteError(err);
+    }
+}
+
+std::string FileTitle(std::string_view path)
+{
+    const std::size_t slash = path.find_last_of("\\/");
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::string MemoryFileCaption(std::string_view path)
+{
+    std::string title = FileTitle(path);
+    if (const std::size_t dot = title.find('.'); dot != std::string::npos)
+        title.erase(dot);
+    return title;
+}
+
+} // namespace calculator
