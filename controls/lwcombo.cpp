@@ -157,6 +157,7 @@ LWCombo::LWCombo(QWidget* parent)
             Qt::DirectConnection);
     connect(List1, &LWComboList::ListDblClick, this, &LWCombo::DblClick, Qt::DirectConnection);
     connect(List1, &LWComboList::ListScroll, this, &LWCombo::Scroll, Qt::DirectConnection);
+    connect(List1, &LWComboList::ListHidden, this, &LWCombo::ListHidden, Qt::DirectConnection);
     connect(qApp, &QApplication::focusChanged, this, &LWCombo::FocusChanged,
             Qt::DirectConnection);
 
@@ -1059,6 +1060,26 @@ void LWCombo::ListEscape()
     HideList();
     SetControlHeight(BoxHeightTwips(Text1) + 2.0 * m_BorderY);
     Text1->setFocus(Qt::OtherFocusReason);
+}
+
+void LWCombo::ListHidden()
+{
+    // Hidden by the platform, not by one of the closing paths: the combo follows.
+    if (!listShown_)
+        return;
+    listShown_ = false;
+    Relayout();
+}
+
+void LWCombo::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // A list left floating over other windows after its combo went (the host window closed
+    // or minimised, the combo hidden) would belong to nothing on screen.
+    if (listShown_) {
+        HideList();
+        Relayout();
+    }
 }
 
 void LWCombo::Timer1Timer()

@@ -279,6 +279,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     enum Side { kLeft, kRight };
@@ -310,6 +311,7 @@ private:
     void ListEnter();
     void ListEscape();
     void Timer1Timer();
+    void ListHidden();
     void HideList();
     void FocusChanged(QWidget* old, QWidget* now);
     bool Contains(const QWidget* widget) const;

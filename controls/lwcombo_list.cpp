@@ -150,6 +150,12 @@ void LWComboList::changeEvent(QEvent* event)
             owner->window()->activateWindow();
 }
 
+void LWComboList::hideEvent(QHideEvent* event)
+{
+    QListWidget::hideEvent(event);
+    emit ListHidden();
+}
+
 void LWComboList::mousePressEvent(QMouseEvent* event)
 {
     // A press selects the row under it; dragging and rubber bands have no part here.

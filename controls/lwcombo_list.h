@@ -56,9 +56,13 @@ signals:
     void EscapePressed();
     // The user scrolled the rows (scroll bar or wheel).
     void ListScroll();
+    // The list window was hidden, by the combo or by the platform (a compositor dismissing
+    // a pop-up).
+    void ListHidden();
 
 protected:
     void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -259,6 +259,24 @@ TEST_F(ComboDropDown, MovingTheWindowClosesTheListWithinHalfASecond)
     EXPECT_TRUE(combo->WatchTimer()->isActive());
 }
 
+TEST_F(ComboDropDown, ListDismissedByThePlatformIsClosedForTheComboToo)
+{
+    PressButton();
+    List()->hide(); // as a compositor dismissing a pop-up
+    EXPECT_FALSE(combo->ListOpen());
+    EXPECT_EQ(combo->height(), ClosedHeight());
+    PressButton(); // opens again
+    EXPECT_TRUE(List()->isVisible());
+}
+
+TEST_F(ComboDropDown, HidingTheHostWindowClosesTheList)
+{
+    PressButton();
+    window->hide();
+    EXPECT_FALSE(List()->isVisible());
+    EXPECT_FALSE(combo->ListOpen());
+}
+
 // ---- placement ----
 
 TEST_F(ComboDropDown, OpensBelowTheComboWhenThereIsRoom)
