@@ -25,11 +25,6 @@
 #include "platform/settings_store.h"
 
 using app::SettingText;
-using app::SettingToBoolean;
-using app::SettingToDouble;
-using app::SettingToInteger;
-using app::SettingToLong;
-using app::SettingToSingle;
 
 namespace {
 
@@ -350,6 +345,28 @@ void frmDocument::SaveSetting(const char* section, const char* key, const std::s
     settings_->SaveSetting(app::kAppTitle, section, key, value);
 }
 
+template <class Convert>
+auto frmDocument::ReadSetting(std::string_view key, Convert convert)
+{
+    const std::string text = Setting(key);
+    try {
+        return convert(text);
+    } catch (const common::AppError&) {
+        badSetting_ = &app::SettingKeyOf(key);
+        throw;
+    }
+}
+
+void frmDocument::ResetBadSetting()
+{
+    if (!badSetting_)
+        return;
+    const char* appName =
+        std::string_view(badSetting_->section) == "Options" ? app::kAppFileName : app::kAppTitle;
+    settings_->SaveSetting(appName, badSetting_->section, badSetting_->key, badSetting_->defaultText);
+    badSetting_ = nullptr;
+}
+
 // ---- start-up ---------------------------------------------------------------------------------
 
 frmDocument::LoadResult frmDocument::Form_Load()
@@ -370,6 +387,7 @@ frmDocument::LoadResult frmDocument::Form_Load()
         return LoadResult::Completed;
     if (!failure.empty())
         IgnoreErrors([&] { ShowError(failure, "Form_Load"); });
+    IgnoreErrors([&] { ResetBadSetting(); });
     UnhookWindows();
     Unload();
     return LoadResult::Failed;
@@ -385,9 +403,9 @@ void frmDocument::LoadSteps()
         platform::JoinPath(platform::JoinPath(env_.programFolder, "help"), "rezude"), *urlOpener_,
         *prompts_, app::kAppTitle);
 
-    s.m_usesystemcolors = SettingToBoolean(Setting("UseSystemColors"));     // 5
-    s.m_rotatefonts = SettingToBoolean(Setting("RotateFonts"));
-    if (SettingToDouble(Setting("Units")) == 0) {
+    s.m_usesystemcolors = ReadSetting("UseSystemColors", app::SettingToBoolean);     // 5
+    s.m_rotatefonts = ReadSetting("RotateFonts", app::SettingToBoolean);
+    if (ReadSetting("Units", app::SettingToDouble) == 0) {
         s.SlopeDenominator = 12;
         s.scalefactor = 10;
     } else {
@@ -399,26 +417,26 @@ void frmDocument::LoadSteps()
         s.m_CtlForeColor = app::kSysWindowText;
         s.m_CtlCalcColor = app::kSysWindowText;
     } else {
-        s.m_CtlBackColor = SettingToLong(Setting("CtlBackColor"));
-        s.m_CtlForeColor = SettingToLong(Setting("CtlForeColor"));
-        s.m_CtlCalcColor = SettingToLong(Setting("CtlCalcColor"));
+        s.m_CtlBackColor = ReadSetting("CtlBackColor", app::SettingToLong);
+        s.m_CtlForeColor = ReadSetting("CtlForeColor", app::SettingToLong);
+        s.m_CtlCalcColor = ReadSetting("CtlCalcColor", app::SettingToLong);
     }
-    s.m_BackColor = SettingToLong(Setting("BackColor"));
-    s.m_linecolor = SettingToLong(Setting("LineColor"));
-    s.m_dimcolor = SettingToLong(Setting("DimColor"));
-    s.m_textcolor = SettingToLong(Setting("TextColor"));
-    s.m_linewidth = SettingToInteger(Setting("LineWidth"));
-    s.m_Spacing = SettingToSingle(Setting("Spacing"));
-    s.m_MetricSpacing = SettingToSingle(Setting("MetricSpacing"));
-    s.m_DXF_backcolor = SettingToLong(Setting("Backcolor"));
-    s.m_DXF_textcolor = SettingToInteger(Setting("Textcolor"));
-    s.m_DXF_linecolor = SettingToInteger(Setting("Linecolor"));
-    s.m_DXF_dimcolor = SettingToInteger(Setting("Dimcolor"));
-    s.m_DXF_Textsize = SettingToSingle(Setting("Textsize"));
-    s.m_DXF_MetricTextsize = SettingToSingle(Setting("MetricTextsize"));
-    s.m_DXF_DimTextsize = SettingToSingle(Setting("DimTextsize"));
-    s.g_increment = SettingToSingle(Setting("Increment"));
-    s.g_metricincrement = SettingToSingle(Setting("MetricIncrement"));
+    s.m_BackColor = ReadSetting("BackColor", app::SettingToLong);
+    s.m_linecolor = ReadSetting("LineColor", app::SettingToLong);
+    s.m_dimcolor = ReadSetting("DimColor", app::SettingToLong);
+    s.m_textcolor = ReadSetting("TextColor", app::SettingToLong);
+    s.m_linewidth = ReadSetting("LineWidth", app::SettingToInteger);
+    s.m_Spacing = ReadSetting("Spacing", app::SettingToSingle);
+    s.m_MetricSpacing = ReadSetting("MetricSpacing", app::SettingToSingle);
+    s.m_DXF_backcolor = ReadSetting("Backcolor", app::SettingToLong);
+    s.m_DXF_textcolor = ReadSetting("Textcolor", app::SettingToInteger);
+    s.m_DXF_linecolor = ReadSetting("Linecolor", app::SettingToInteger);
+    s.m_DXF_dimcolor = ReadSetting("Dimcolor", app::SettingToInteger);
+    s.m_DXF_Textsize = ReadSetting("Textsize", app::SettingToSingle);
+    s.m_DXF_MetricTextsize = ReadSetting("MetricTextsize", app::SettingToSingle);
+    s.m_DXF_DimTextsize = ReadSetting("DimTextsize", app::SettingToSingle);
+    s.g_increment = ReadSetting("Increment", app::SettingToSingle);
+    s.g_metricincrement = ReadSetting("MetricIncrement", app::SettingToSingle);
 
     parts_->ColorInputControls(s.m_CtlBackColor, s.m_CtlForeColor);          // 6
     parts_->SetDrawingBoxBackColor(s.m_BackColor);                           // 7
@@ -509,22 +527,22 @@ void frmDocument::LoadSteps()
     parts_->DrawFirstView(s);                                                // 30
     parts_->SetHelpContext();                                                // 31
     HookWindows();                                                           // 32
-    if (SettingToDouble(Setting("ShowDisclaimer")) == 0)                     // 33
+    if (ReadSetting("ShowDisclaimer", app::SettingToDouble) == 0)                     // 33
         parts_->ShowDisclaimer();
-    if (SettingToDouble(Setting("Show Tips at Startup")) == 1)              // 34
+    if (ReadSetting("Show Tips at Startup", app::SettingToDouble) == 1)              // 34
         parts_->ShowTip();
     startupCompleted_ = !unloaded_;
 }
 
 void frmDocument::ApplyPlacement()
 {
-    const int16_t windowState = SettingToInteger(Setting("WindowState"));
+    const int16_t windowState = ReadSetting("WindowState", app::SettingToInteger);
     if (windowState < 0 || windowState > 2)
         throw common::AppError(380, "", "Invalid property value");
-    int32_t left = SettingToLong(Setting("MainLeft"));
-    int32_t top = SettingToLong(Setting("MainTop"));
-    const int32_t width = SettingToLong(Setting("MainWidth"));
-    const int32_t height = SettingToLong(Setting("MainHeight"));
+    int32_t left = ReadSetting("MainLeft", app::SettingToLong);
+    int32_t top = ReadSetting("MainTop", app::SettingToLong);
+    const int32_t width = ReadSetting("MainWidth", app::SettingToLong);
+    const int32_t height = ReadSetting("MainHeight", app::SettingToLong);
 
     QRect screen(0, 0, 800, 600);
     if (const QScreen* primary = QGuiApplication::primaryScreen())

@@ -19,6 +19,7 @@
 
 #include "app/document_state.h"
 #include "app/menu_table.h"
+#include "app/settings_keys.h"
 #include "app/window_hooks.h"
 #include "app/window_parts.h"
 
@@ -113,6 +114,13 @@ private:
     void WriteSettings();
     void ShowError(const std::string& text, const std::string& title);
     std::string Setting(std::string_view key) const;
+    // A stored text converted to its variable's type; a text that does not convert marks its
+    // key as the one that failed the start, then passes the error on.
+    template <class Convert>
+    auto ReadSetting(std::string_view key, Convert convert);
+    // After a failed start: the key whose text failed goes back to its default, so the next
+    // start is not refused again; no other setting is touched.
+    void ResetBadSetting();
     void SaveSetting(const char* section, const char* key, const std::string& value);
     engine::ListFolders Folders() const;
 
@@ -144,5 +152,6 @@ private:
     };
     Placement placement_;
     bool startupCompleted_ = false;
+    const app::SettingKey* badSetting_ = nullptr;
     bool unloaded_ = false;
 };

@@ -234,11 +234,10 @@ TEST_F(StartupTest, StoredMaximizedStateOpensMaximized)
     w.close();
 }
 
-TEST_F(StartupTest, TextThatIsNoNumberFailsTheStartAndWritesNothing)
+TEST_F(StartupTest, TextThatIsNoNumberFailsTheStartAndResetsOnlyThatKey)
 {
     Store("Settings", "LineWidth", "thick");
     Store("Settings", "Spacing", "24");
-    const std::string before = app_test::ReadBytes(SettingsFile());
 
     frmDocument& w = MakeWindow();
     EXPECT_EQ(w.Form_Load(), Load::Failed);
@@ -249,11 +248,20 @@ TEST_F(StartupTest, TextThatIsNoNumberFailsTheStartAndWritesNothing)
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(w.menuHelpHook().IsHooked());
     EXPECT_FALSE(w.StartupCompleted());
-    // The stored settings are left as they were (nothing half-read written over them), and
-    // the objects are released.
-    EXPECT_EQ(app_test::ReadBytes(SettingsFile()), before);
     EXPECT_FALSE(w.state().Rezude1);
     EXPECT_EQ(parts.calls.back(), "UnloadTip");
+    // Nothing half-read is written over the stored settings: only the key that failed goes
+    // back to its default, so the next start is not refused for ever.
+    const app_test::IniMap stored = StoredSettings();
+    ASSERT_EQ(stored.size(), 1u);
+    const std::map<std::string, std::string> expected = {{"LineWidth", "1"}, {"Spacing", "24"}};
+    EXPECT_EQ(stored.at("Settings"), expected);
+
+    window.reset();
+    frmDocument& again = MakeWindow();
+    EXPECT_EQ(again.Form_Load(), Load::Completed);
+    EXPECT_EQ(again.state().m_linewidth, 1);
+    EXPECT_EQ(again.state().m_Spacing, 24.0f);
 }
 
 TEST_F(StartupTest, OutOfRangeNumberIsAnOverflow)
@@ -263,8 +271,9 @@ TEST_F(StartupTest, OutOfRangeNumberIsAnOverflow)
     EXPECT_EQ(w.Form_Load(), Load::Failed);
     ASSERT_EQ(prompts.Messages().size(), 1u);
     EXPECT_EQ(prompts.Messages()[0].text, "6 - Overflow");
-    EXPECT_FALSE(std::filesystem::exists(SettingsFile()) &&
-                 app_test::ParseIni(app_test::ReadBytes(SettingsFile())).count("Settings"));
+    const app_test::IniMap stored = StoredSettings();
+    EXPECT_FALSE(stored.count("Settings"));
+    EXPECT_EQ(stored.at("Colors").at("LineColor"), "16777215");
 }
 
 TEST_F(StartupTest, AnotherInstanceEndsAtOnce)
