@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include <QWidget>
+
+#include "controls/mezur_about.h"
+
 namespace controls {
 
 MzrConverterObject::MzrConverterObject(QObject* parent) : QObject(parent)
@@ -44,6 +48,11 @@ QString MzrConverterObject::Inch2Mezur(double invalue) const
 QString MzrConverterObject::Inch2Mezur(const QString& invalue) const
 {
     return QString::fromStdString(core_.Inch2Mezur(std::string_view(invalue.toStdString())));
+}
+
+void MzrConverterObject::ShowAboutBox()
+{
+    ShowMezurAboutBox(QStringLiteral("MezurConverter"), qobject_cast<QWidget*>(parent()));
 }
 
 } // namespace controls

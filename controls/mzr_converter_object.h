@@ -50,6 +50,10 @@ public:
     int BaseUnits() const { return core_.BaseUnits(); }
     void SetBaseUnits(int value) { core_.SetBaseUnits(static_cast<BaseUnit>(value)); }
 
+    // Opens the library's about box, modally, over the parent's window when the parent is a
+    // widget; does nothing while one is open.
+    Q_INVOKABLE void ShowAboutBox();
+
     MzrConverter& core() { return core_; }
     const MzrConverter& core() const { return core_; }
 

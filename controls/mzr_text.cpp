@@ -12,6 +12,7 @@
 
 #include "common/numbers.h"
 #include "common/twips.h"
+#include "controls/mezur_about.h"
 
 namespace controls {
 
@@ -415,6 +416,11 @@ void MzrText::Size(float Width, float Height)
 void MzrText::SetFocus()
 {
     box_->setFocus(Qt::OtherFocusReason);
+}
+
+void MzrText::ShowAboutBox()
+{
+    ShowMezurAboutBox(QStringLiteral("MezurText"), this);
 }
 
 // ---- layout and painting ----

@@ -164,6 +164,8 @@ public:
     void Size(float Width, float Height);
     // Gives the focus to the box.
     void SetFocus();
+    // Opens the library's about box, modally; does nothing while one is open.
+    Q_INVOKABLE void ShowAboutBox();
 
     // The hidden converter (its settings are the field's unit settings).
     const MzrConverterObject& Converter() const { return converter_; }
