@@ -47,6 +47,8 @@ struct CalculatorServices {
     std::function<void()> beep;
     // Ends the program once the window has closed; QCoreApplication::quit when empty.
     std::function<void()> endProgram;
+    // The Memory menu's commands; none: they do nothing.
+    MemoryCommands* memories = nullptr;
 };
 
 class Calculator : public QMainWindow, private CalculatorView {
@@ -225,6 +227,7 @@ private:
     // among them), not in a polling loop.
     void FollowMove();
     void EndProgram();
+    void ReportPrintError(const std::string& text);
 
     CalculatorServices services_;
     Quillo1 engine_;

@@ -6,8 +6,11 @@
 // Positions and sizes are twips of the window's outer rectangle.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+class QWidget;
 
 namespace calculator {
 
@@ -47,6 +50,15 @@ public:
     virtual void ClearTape(int tape) = 0;
     // Scrolls the tape in view so that its last line shows.
     virtual void ScrollTapeToEnd() = 0;
+
+    // The window itself, for the always-on-top band; none for stand-ins.
+    virtual QWidget* TopWindow() { return nullptr; }
+    // Makes the next resize of the window only clear this guard (hiding by the Tape command).
+    virtual void SetTapeResizing(bool) {}
+    // The grid's current column: the tape Print Current Tape prints.
+    virtual int CurrentColumn() const { return 0; }
+    // Prints one tape as one job; the error's text when it could not be printed.
+    virtual std::optional<std::string> PrintTape(int) { return std::nullopt; }
 };
 
 // The memory frame (MDIForm1) and the memory bookkeeping the calculator touches.
@@ -66,6 +78,20 @@ public:
     virtual void ResetMemories() = 0;
     // Closes every memory window (the Erase All command).
     virtual void EraseAll() = 0;
+};
+
+// The commands of the Memory menu, and what the print commands need of the numbering.
+class MemoryCommands {
+public:
+    virtual ~MemoryCommands() = default;
+
+    virtual void NewMemory() = 0;
+    virtual void NamedMemory() = 0;
+    virtual void ArrangeMemories() = 0;
+    virtual void ClearAll() = 0;
+    virtual void EraseAll() = 0;
+    // The number the next new memory takes: tapes 0 to this less 1 exist.
+    virtual int NextMemoryNumber() const = 0;
 };
 
 // The converter window (Converter).
@@ -89,6 +115,9 @@ public:
     virtual void SetBackColor(std::uint32_t rgb) = 0;
     virtual void SetReadoutColor(std::uint32_t rgb) = 0;
     virtual void SetResultColor(std::uint32_t rgb) = 0;
+
+    // The window itself, for the always-on-top band; none for stand-ins.
+    virtual QWidget* TopWindow() { return nullptr; }
 };
 
 // Stand-ins that keep their state and show nothing.

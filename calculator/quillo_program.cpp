@@ -16,12 +16,17 @@ QuilloProgram::QuilloProgram()
         .settings = settings_,
         .prompts = prompts_,
         .tape = tape_,
-        .frame = frame_,
+        .frame = memories_,
         .converter = converter_,
         .help = &help_,
         .beep = {},
         .endProgram = {},
+        .memories = &memories_,
     });
+    tape_.SetCalculator(window_.get());
+    frame_.SetCalculator(window_.get());
+    frame_.SetConverter(&converter_);
+    memories_.SetCalculator(window_.get());
     prompts_.SetParent(window_.get());
 }
 

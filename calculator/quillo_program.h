@@ -5,6 +5,9 @@
 #include <memory>
 
 #include "calculator/calculator_window.h"
+#include "calculator/memories.h"
+#include "calculator/memory_frame.h"
+#include "calculator/tape_window.h"
 #include "platform/help.h"
 #include "platform/instance_channel.h"
 #include "platform/prompts.h"
@@ -31,8 +34,10 @@ private:
     platform::QtPrompts prompts_;
     platform::DesktopUrlOpener urlOpener_;
     platform::Help help_;
-    PlaceholderTapeWindow tape_;
-    PlaceholderMemoryFrame frame_;
+    MemoryBook book_;
+    frmTape tape_{book_};
+    MDIForm1 frame_{book_, tape_};
+    Memories memories_{book_, frame_, tape_};
     PlaceholderConverterWindow converter_;
     std::unique_ptr<Calculator> window_;
     platform::InstanceServer server_;

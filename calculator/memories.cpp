@@ -1,0 +1,249 @@
+#include "calculator/memories.h"
+
+#include <QMdiSubWindow>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+#include "calculator/calculator_window.h"
+#include "calculator/key_widgets.h"
+#include "calculator/input_form.h"
+#include "calculator/memory_form.h"
+#include "calculator/memory_frame.h"
+#include "calculator/tape.h"
+#include "calculator/tape_window.h"
+#include "common/numbers.h"
+#include "common/twips.h"
+
+namespace calculator {
+
+std::optional<std::int16_t> Whole16(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    const double r = common::RoundHalfEven(value);
+    if (r < -32768 || r > 32767)
+        return std::nullopt;
+    return static_cast<std::int16_t>(r);
+}
+
+int PixelsOf(double twips)
+{
+    const double px = common::TwipsToPixels(twips);
+    if (!common::FitsInt32(px))
+        return 0;
+    return static_cast<int>(common::RoundHalfEven(px));
+}
+
+void SetOuterGeometryTwips(QWidget& window, double left, double top, double width, double height)
+{
+    const QRect frame = window.frameGeometry();
+    const QRect inner = window.geometry();
+    const int dl = window.isWindow() ? inner.x() - frame.x() : 0;
+    const int dt = window.isWindow() ? inner.y() - frame.y() : 0;
+    const int dw = window.isWindow() ? frame.width() - inner.width() : 0;
+    const int dh = window.isWindow() ? frame.height() - inner.height() : 0;
+    const QRect target(PixelsOf(left) + dl, PixelsOf(top) + dt, std::max(1, PixelsOf(width) - dw),
+                       std::max(1, PixelsOf(height) - dh));
+    // The same place asks nothing of the desktop and raises no event.
+    if (target != inner)
+        window.setGeometry(target);
+}
+
+MemoryTiling ArrangeTiling(const TilingSizes& s)
+{
+    MemoryTiling t;
+    const std::optional<std::int16_t> bw = Whole16(s.frameWidth - s.clientWidth);
+    const std::optional<std::int16_t> bh = Whole16(s.frameHeight - s.clientHeight);
+    int cols = 0, rows = 0;
+    if (s.memoryWidth != 0) {
+        if (const auto c = Whole16(s.clientWidth / s.memoryWidth))
+            cols = *c;
+    }
+    if (s.windowHeight != 0) {
+        if (const auto r = Whole16(s.clientHeight / s.windowHeight))
+            rows = *r;
+    }
+    cols = std::max(cols, 1);
+    rows = std::max(rows, 1);
+    while (cols * rows < s.windowCount) {
+        if (cols > rows) {
+            if (double(cols + 2) * s.memoryWidth < s.screenWidth)
+                ++cols;
+            else
+                ++rows;
+        } else {
+            if (double(rows + 2) * kNamedMemoryHeight < s.screenHeight)
+                ++rows;
+            else
+                ++cols;
+        }
+    }
+    t.cols = cols;
+    t.rows = rows;
+    if (s.frameNormal && bw && bh) {
+        const auto w = Whole16(double(s.memoryWidth) * cols + *bw);
+        const auto h = Whole16(s.windowHeight * rows + *bh);
+        if (w && h)
+            t.frameSize = std::pair<int, int>(*w, *h);
+    }
+    for (int c = 1; c <= cols; ++c) {
+        const double x = double(c - 1) * s.memoryWidth;
+        double y = 0;
+        for (int r = 1; r <= rows; ++r) {
+            const int k = (c - 1) * rows + r;
+            if (k > s.windowCount)
+                return t;
+            const auto px = Whole16(x);
+            const auto py = Whole16(y);
+            t.places.push_back(px && py ? std::optional<TilePlace>(TilePlace{*px, *py}) : std::nullopt);
+            if (const auto next = Whole16(y + s.windowHeight))
+                y = *next;
+        }
+    }
+    return t;
+}
+
+Memories::Memories(MemoryBook& book, MDIForm1& frame, frmTape& tape)
+    : book_(book), frame_(frame), tape_(tape)
+{
+}
+
+double Memories::Left() const { return frame_.LeftTwips(); }
+double Memories::Top() const { return frame_.TopTwips(); }
+
+void Memories::MoveTo(double left, double top)
+{
+    SetOuterGeometryTwips(frame_, left, top, frame_.WidthTwips(), frame_.HeightTwips());
+}
+
+void Memories::SetVisible(bool visible)
+{
+    frame_.setVisible(visible);
+}
+
+void Memories::ResetMemories()
+{
+    book_.MemoryCount = 1;
+    book_.NextMemoryNumber = 1;
+}
+
+void Memories::FocusEqual()
+{
+    if (calculator_ && calculator_->Equal)
+        calculator_->Equal->setFocus(Qt::OtherFocusReason);
+}
+
+void Memories::NewMemory_Click()
+{
+    MakeMemory("Memory " + std::to_string(book_.NextMemoryNumber), false);
+}
+
+void Memories::NamedMemory_Click()
+{
+    if (calculator_)
+        SetTopmost(*calculator_, false);
+    const std::string proposal = "Memory " + std::to_string(book_.NextMemoryNumber);
+    book_.InputResult = askName ? askName(proposal)
+                                : AskMemoryName(book_.InputResult, proposal, calculator_);
+    if (calculator_)
+        SetTopmost(*calculator_, true);
+    if (book_.InputResult.empty())
+        return;
+    MakeMemory(book_.InputResult, true);
+}
+
+void Memories::MakeMemory(const std::string& caption, bool named)
+{
+    // The counters are 16-bit: past their range no memory is made, so none is overwritten.
+    if (book_.NextMemoryNumber >= 32767 || book_.MemoryCount >= 32767)
+        return;
+    const int n = book_.NextMemoryNumber;
+    MemoryForm* form = frame_.AddMemoryWindow();
+    // The stored colours, whatever they are: black is a colour too.
+    if (calculator_) {
+        form->SetBackColor(calculator_->MemoryBackColor);
+        form->SetReadoutColor(calculator_->MemoryReadoutColor);
+    }
+    form->SetCaption(caption);
+    form->Label1Tag = "memory " + std::to_string(n);
+    book_.MemoryNames.resize(static_cast<size_t>(n) + 1);
+    book_.MemoryNames[static_cast<size_t>(n)] = caption;
+    ++book_.MemoryCount;
+    ++book_.NextMemoryNumber;
+    if (named && n > 1)
+        form->Move(0, 0, book_.MemoryWidth, kNamedMemoryHeight);
+    else
+        form->MoveTo(0, 0);
+    frame_.show();
+    form->SubWindow()->show();
+    if (n == 1)
+        book_.MemoryWidth = kFirstMemoryWidth;
+    else if (!named)
+        form->SetWidth(book_.MemoryWidth);
+    if (book_.MemoryCount < 4) {
+        const double w = form->Width();
+        form->SetWidth(w + 10);
+        form->SetWidth(w);
+    }
+    tape_.AddMemoryColumn(n);
+    ArrangeMemories();
+    FocusEqual();
+}
+
+void Memories::ArrangeMemories()
+{
+    if (book_.MemoryCount < 2)
+        return;
+    const std::vector<MemoryForm*> list = frame_.MemoryWindows();
+    if (list.empty())
+        return;
+    for (MemoryForm* form : list) {
+        if (form->Width() > book_.MemoryWidth) {
+            if (const auto w = Whole16(form->Width()))
+                book_.MemoryWidth = *w;
+        } else if (form->Width() < book_.MemoryWidth) {
+            form->SetWidth(book_.MemoryWidth);
+        }
+    }
+    const double h = list.back()->Height();
+    if (book_.NextMemoryNumber == 2) {
+        // Each change runs the frame's own resize handling, which snaps it to its grid.
+        frame_.SetOuterSize(book_.MemoryWidth + 120, frame_.HeightTwips());
+        frame_.MDIForm_Resize();
+        frame_.SetOuterSize(frame_.WidthTwips(), 1040);
+        frame_.MDIForm_Resize();
+        return;
+    }
+    const MemoryTiling tiling = ArrangeTiling(frame_.Sizes(book_.MemoryWidth, h));
+    if (tiling.frameSize && frame_.IsNormal()) {
+        book_.FrameBusy = 1;
+        frame_.SetOuterSize(tiling.frameSize->first, tiling.frameSize->second);
+        book_.FrameBusy = 0;
+    }
+    frame_.ApplyPlaces(frame_.MemoryWindows(), tiling);
+}
+
+void Memories::ClearMemory_Click()
+{
+    for (MemoryForm* form : frame_.MemoryWindows()) {
+        form->SetValue("0.");
+        ClearTape(tape_, form->Number());
+    }
+}
+
+void Memories::EraseMemory_Click()
+{
+    const std::vector<MemoryForm*> open = frame_.MemoryWindows();
+    for (MemoryForm* form : open) {
+        if (QMdiSubWindow* window = form->SubWindow())
+            window->close();
+        else
+            form->Form_Unload();
+    }
+    int cancel = 0;
+    frame_.MDIForm_Unload(cancel);
+}
+
+} // namespace calculator

@@ -1,0 +1,27 @@
+#pragma once
+// Printing lines of text in a fixed-pitch font, one job, new pages as they fill. A printer
+// that cannot start, take a page or finish the job is reported, never passed over.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class QFont;
+class QPrinter;
+
+namespace calculator {
+
+// The font of printed tapes: "Courier", or the fixed-pitch face that stands in for it.
+QFont TapePrintFont();
+
+// How many lines of the font fit on one page of the printer (at least 1).
+int LinesPerPage(QPrinter& printer, const QFont& font);
+
+// The lines cut into pages of `perPage` lines; no lines, one empty page.
+std::vector<std::vector<std::string>> SplitPages(const std::vector<std::string>& lines,
+                                                 int perPage);
+
+// Prints the lines as one job; the error's text ("Printer error") when the job failed.
+std::optional<std::string> PrintTextJob(QPrinter& printer, const std::vector<std::string>& lines);
+
+} // namespace calculator
