@@ -288,6 +288,12 @@ TEST_F(ComboDropDown, OpensBelowTheComboWhenThereIsRoom)
     // Three rows and a quarter (rows of whole pixels; the quarter rounds to a pixel).
     EXPECT_NEAR(List()->height(), 3.25 * RowHeight(), 0.5);
     EXPECT_EQ(List()->TopIndex(), 0);
+    // The rows drawn are the rows the mouse is read against.
+    for (int row = 0; row < 3; ++row) {
+        const QRect drawn = List()->visualItemRect(List()->item(row));
+        EXPECT_EQ(drawn.top(), row * RowHeight());
+        EXPECT_EQ(drawn.height(), RowHeight());
+    }
 }
 
 TEST_F(ComboDropDown, OpensAboveWhenListLengthRowsWouldPassTheScreenBottom)
