@@ -8,7 +8,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QTransform>
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
+#include <utility>
 
 namespace drawing {
 
@@ -43,25 +48,16 @@ QBrush ToQBrush(Handle h)
 
 } // namespace
 
-PainterDC::PainterDC(QPainter& painter, int32_t technology) : painter_(painter), technology_(technology)
-{
-    painter_.save();
-    painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.setRenderHint(QPainter::TextAntialiasing, true);
-}
-
-PainterDC::~PainterDC() { painter_.restore(); }
+namespace {
 
 // GDI draws styled pens only one pixel wide; wider pens are solid.
-void PainterDC::UsePen()
+QPen DevicePen(const DeviceContext& dc)
 {
-    const auto p = GetLogPen(state_.pen);
+    const auto p = GetLogPen(dc.CurrentPen());
     const LogPen pen = p ? *p : LogPen{};
-    if (pen.style == PS_NULL) {
-        painter_.setPen(Qt::NoPen);
-        return;
-    }
-    const double width = pen.width <= 0 ? 0.0 : std::fabs(pen.width * ScaleXFactor());
+    if (pen.style == PS_NULL)
+        return QPen(Qt::NoPen);
+    const double width = pen.width <= 0 ? 0.0 : std::fabs(pen.width * dc.ScaleXFactor());
     QPen qpen(ToQColor(pen.color));
     qpen.setWidthF(width <= 1.0 ? 0.0 : width);
     qpen.setCapStyle(Qt::RoundCap);
@@ -75,23 +71,212 @@ void PainterDC::UsePen()
         default: break;
         }
     }
-    painter_.setPen(qpen);
+    return qpen;
 }
 
-void PainterDC::UseBrush(Handle brush) { painter_.setBrush(ToQBrush(brush)); }
+// The background of dashed lines and hatched fills.
+struct Background {
+    explicit Background(const DeviceContext& dc)
+        : mode(dc.BkMode() == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode), color(ToQColor(dc.BkColor()))
+    {
+    }
+    void Apply(QPainter& p) const
+    {
+        p.setBackgroundMode(mode);
+        p.setBackground(color);
+    }
+    Qt::BGMode mode;
+    QColor color;
+};
 
-void PainterDC::UseBackground()
+// One row's run of filled pixels, both ends included.
+struct Run {
+    int y;
+    int left;
+    int right;
+};
+
+// The pixels reached from (x, y) through pixels whose colour is not `border`, four-connected,
+// as runs of rows. Only the start of each open stretch of a neighbouring row is kept on the
+// stack, so the work space stays within a byte and a few runs per pixel of the image.
+std::vector<Run> ScanLineFill(const QImage& source, int x, int y, QRgb border)
 {
-    painter_.setBackgroundMode(state_.bkMode == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
-    painter_.setBackground(ToQColor(state_.bkColor));
+    std::vector<Run> runs;
+    QImage converted;
+    const QImage* image = &source;
+    if (source.format() != QImage::Format_RGB32 && source.format() != QImage::Format_ARGB32) {
+        converted = source.convertToFormat(QImage::Format_ARGB32);
+        image = &converted;
+    }
+    const int w = image->width();
+    const int h = image->height();
+    if (x < 0 || y < 0 || x >= w || y >= h)
+        return runs;
+    const QRgb stop = border & 0xFFFFFF;
+    auto isBorder = [&](int px, int py) {
+        return (reinterpret_cast<const QRgb*>(image->constScanLine(py))[px] & 0xFFFFFF) == stop;
+    };
+    std::vector<uint8_t> seen(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+    auto open = [&](int px, int py) {
+        return !seen[static_cast<size_t>(py) * static_cast<size_t>(w) + static_cast<size_t>(px)] && !isBorder(px, py);
+    };
+    std::vector<std::pair<int, int>> stack{{x, y}};
+    while (!stack.empty()) {
+        const auto [px, py] = stack.back();
+        stack.pop_back();
+        if (!open(px, py))
+            continue;
+        int l = px;
+        while (l > 0 && open(l - 1, py))
+            --l;
+        int r = px;
+        while (r + 1 < w && open(r + 1, py))
+            ++r;
+        uint8_t* row = seen.data() + static_cast<size_t>(py) * static_cast<size_t>(w);
+        std::fill(row + l, row + r + 1, uint8_t{1});
+        runs.push_back({py, l, r});
+        for (int ny : {py - 1, py + 1}) {
+            if (ny < 0 || ny >= h)
+                continue;
+            bool inStretch = false;
+            for (int i = l; i <= r; ++i) {
+                const bool o = open(i, ny);
+                if (o && !inStretch)
+                    stack.emplace_back(i, ny);
+                inStretch = o;
+            }
+        }
+    }
+    return runs;
+}
+
+// The runs as one path of rectangles in device pixels (a raster pixel is 1 / scale device
+// pixels wide); equal runs on rows that follow one another become one rectangle.
+QPainterPath RunsPath(std::vector<Run> runs, double scale)
+{
+    std::sort(runs.begin(), runs.end(),
+              [](const Run& a, const Run& b) { return a.y != b.y ? a.y < b.y : a.left < b.left; });
+    struct Band {
+        int left;
+        int right;
+        int top;
+    };
+    QPainterPath path;
+    auto close = [&](const Band& b, int bottom) {
+        path.addRect(QRectF(b.left / scale, b.top / scale, (b.right - b.left + 1) / scale, (bottom - b.top) / scale));
+    };
+    std::vector<Band> bands;
+    std::vector<Band> next;
+    int lastY = -2;
+    size_t i = 0;
+    while (i < runs.size()) {
+        const int y = runs[i].y;
+        if (y != lastY + 1) {
+            for (const Band& b : bands)
+                close(b, lastY + 1);
+            bands.clear();
+        }
+        next.clear();
+        size_t k = 0;
+        for (; i < runs.size() && runs[i].y == y; ++i) {
+            const Run& r = runs[i];
+            while (k < bands.size() && bands[k].left < r.left)
+                close(bands[k++], y);
+            if (k < bands.size() && bands[k].left == r.left && bands[k].right == r.right)
+                next.push_back(bands[k++]);
+            else
+                next.push_back({r.left, r.right, y});
+        }
+        while (k < bands.size())
+            close(bands[k++], y);
+        bands.swap(next);
+        lastY = y;
+    }
+    for (const Band& b : bands)
+        close(b, lastY + 1);
+    return path;
+}
+
+} // namespace
+
+struct PainterDC::History {
+    struct Item {
+        QTransform toDevice;
+        std::optional<QPainterPath> clip;
+        std::function<void(QPainter&)> draw;
+    };
+    std::vector<Item> items;
+
+    // What has been drawn on `device`, on white paper, scaled so that its long side has at most
+    // kShadowSide pixels; `scale` answers raster pixels per device pixel. Null when the
+    // device has no size.
+    QImage Shadow(const QPaintDevice& device, double& scale) const
+    {
+        const int w = device.width();
+        const int h = device.height();
+        if (w <= 0 || h <= 0)
+            return {};
+        scale = std::min(1.0, double(kShadowSide) / std::max(w, h));
+        const int sw = std::clamp(static_cast<int>(std::ceil(w * scale)), 1, kShadowSide);
+        const int sh = std::clamp(static_cast<int>(std::ceil(h * scale)), 1, kShadowSide);
+        QImage shadow(sw, sh, QImage::Format_RGB32);
+        if (shadow.isNull())
+            return {};
+        // Fonts are sized in points for the device; the same resolution keeps them its size.
+        shadow.setDotsPerMeterX(qRound(device.logicalDpiX() / 0.0254));
+        shadow.setDotsPerMeterY(qRound(device.logicalDpiY() / 0.0254));
+        shadow.fill(Qt::white);
+        QPainter p(&shadow);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        const QTransform toShadow = QTransform::fromScale(scale, scale);
+        for (const Item& item : items) {
+            p.save();
+            p.setWorldTransform(item.toDevice * toShadow);
+            if (item.clip)
+                p.setClipPath(*item.clip);
+            item.draw(p);
+            p.restore();
+        }
+        return shadow;
+    }
+};
+
+PainterDC::PainterDC(QPainter& painter, int32_t technology) : painter_(painter), technology_(technology)
+{
+    painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    const QPaintDevice* device = painter_.device();
+    if (device && device->devType() != QInternal::Image)
+        history_ = std::make_unique<History>();
+}
+
+PainterDC::~PainterDC() { painter_.restore(); }
+
+// Draws on the device, and keeps the drawing with the painter's transform and clip where a
+// later flood fill has to raster it again.
+template <class Fn>
+void PainterDC::Draw(Fn&& draw)
+{
+    draw(painter_);
+    if (!history_)
+        return;
+    History::Item item{painter_.combinedTransform(), std::nullopt, std::forward<Fn>(draw)};
+    if (painter_.hasClipping())
+        item.clip = painter_.clipPath();
+    history_->items.push_back(std::move(item));
 }
 
 bool PainterDC::LineTo(int32_t x, int32_t y)
 {
-    UsePen();
-    UseBackground();
     const Point from = state_.position;
-    painter_.drawLine(QPointF(LpToDpX(from.x), LpToDpY(from.y)), QPointF(LpToDpX(x), LpToDpY(y)));
+    const QLineF line(QPointF(LpToDpX(from.x), LpToDpY(from.y)), QPointF(LpToDpX(x), LpToDpY(y)));
+    Draw([pen = DevicePen(*this), bg = Background(*this), line](QPainter& p) {
+        p.setPen(pen);
+        bg.Apply(p);
+        p.drawLine(line);
+    });
     return DeviceContext::LineTo(x, y);
 }
 
@@ -104,15 +289,23 @@ QPolygonF DevicePolygon(const DeviceContext& dc, const std::vector<Point>& point
         poly << QPointF(dc.LpToDpX(points[i].x), dc.LpToDpY(points[i].y));
     return poly;
 }
+
+Qt::FillRule FillRuleOf(const DeviceContext& dc)
+{
+    return dc.PolyFillMode() == WINDING ? Qt::WindingFill : Qt::OddEvenFill;
+}
 } // namespace
 
 bool PainterDC::Polyline(const std::vector<Point>& points)
 {
     if (points.size() < 2)
         return false;
-    UsePen();
-    UseBackground();
-    painter_.drawPolyline(DevicePolygon(*this, points, 0, points.size()));
+    Draw([pen = DevicePen(*this), bg = Background(*this),
+          poly = DevicePolygon(*this, points, 0, points.size())](QPainter& p) {
+        p.setPen(pen);
+        bg.Apply(p);
+        p.drawPolyline(poly);
+    });
     return true;
 }
 
@@ -120,18 +313,20 @@ bool PainterDC::Polygon(const std::vector<Point>& points)
 {
     if (points.size() < 2)
         return false;
-    UsePen();
-    UseBrush(state_.brush);
-    UseBackground();
-    painter_.drawPolygon(DevicePolygon(*this, points, 0, points.size()),
-                         state_.polyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+    Draw([pen = DevicePen(*this), brush = ToQBrush(state_.brush), bg = Background(*this),
+          poly = DevicePolygon(*this, points, 0, points.size()), rule = FillRuleOf(*this)](QPainter& p) {
+        p.setPen(pen);
+        p.setBrush(brush);
+        bg.Apply(p);
+        p.drawPolygon(poly, rule);
+    });
     return true;
 }
 
 bool PainterDC::PolyPolygon(const std::vector<Point>& points, const std::vector<int32_t>& counts)
 {
     QPainterPath path;
-    path.setFillRule(state_.polyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+    path.setFillRule(FillRuleOf(*this));
     size_t first = 0;
     for (int32_t c : counts) {
         if (c < 0 || first + static_cast<size_t>(c) > points.size())
@@ -142,10 +337,12 @@ bool PainterDC::PolyPolygon(const std::vector<Point>& points, const std::vector<
         path.addPolygon(poly);
         first += static_cast<size_t>(c);
     }
-    UsePen();
-    UseBrush(state_.brush);
-    UseBackground();
-    painter_.drawPath(path);
+    Draw([pen = DevicePen(*this), brush = ToQBrush(state_.brush), bg = Background(*this), path](QPainter& p) {
+        p.setPen(pen);
+        p.setBrush(brush);
+        bg.Apply(p);
+        p.drawPath(path);
+    });
     return true;
 }
 
@@ -159,31 +356,40 @@ QRectF DeviceBox(const DeviceContext& dc, int32_t left, int32_t top, int32_t rig
 
 bool PainterDC::Ellipse(int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
-    UsePen();
-    UseBrush(state_.brush);
-    UseBackground();
-    painter_.drawEllipse(DeviceBox(*this, left, top, right, bottom));
+    Draw([pen = DevicePen(*this), brush = ToQBrush(state_.brush), bg = Background(*this),
+          box = DeviceBox(*this, left, top, right, bottom)](QPainter& p) {
+        p.setPen(pen);
+        p.setBrush(brush);
+        bg.Apply(p);
+        p.drawEllipse(box);
+    });
     return true;
 }
 
 bool PainterDC::Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
-    UsePen();
-    UseBrush(state_.brush);
-    UseBackground();
-    painter_.drawRect(DeviceBox(*this, left, top, right, bottom));
+    Draw([pen = DevicePen(*this), brush = ToQBrush(state_.brush), bg = Background(*this),
+          box = DeviceBox(*this, left, top, right, bottom)](QPainter& p) {
+        p.setPen(pen);
+        p.setBrush(brush);
+        bg.Apply(p);
+        p.drawRect(box);
+    });
     return true;
 }
 
 bool PainterDC::RoundRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t width,
                           int32_t height)
 {
-    UsePen();
-    UseBrush(state_.brush);
-    UseBackground();
     const double rx = std::fabs(width * ScaleXFactor()) / 2;
     const double ry = std::fabs(height * ScaleYFactor()) / 2;
-    painter_.drawRoundedRect(DeviceBox(*this, left, top, right, bottom), rx, ry, Qt::AbsoluteSize);
+    Draw([pen = DevicePen(*this), brush = ToQBrush(state_.brush), bg = Background(*this),
+          box = DeviceBox(*this, left, top, right, bottom), rx, ry](QPainter& p) {
+        p.setPen(pen);
+        p.setBrush(brush);
+        bg.Apply(p);
+        p.drawRoundedRect(box, rx, ry, Qt::AbsoluteSize);
+    });
     return true;
 }
 
@@ -205,10 +411,12 @@ bool PainterDC::Arc(int32_t left, int32_t top, int32_t right, int32_t bottom, in
     QPainterPath path;
     path.arcMoveTo(box, a0);
     path.arcTo(box, a0, sweep);
-    UsePen();
-    UseBackground();
-    painter_.setBrush(Qt::NoBrush);
-    painter_.drawPath(path);
+    Draw([pen = DevicePen(*this), bg = Background(*this), path](QPainter& p) {
+        p.setPen(pen);
+        bg.Apply(p);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+    });
     return true;
 }
 
@@ -242,75 +450,56 @@ bool PainterDC::TextOut(int32_t x, int32_t y, std::string_view text)
     else if (state_.textAlign & TA_BOTTOM)
         dy = -fm.descent();
 
-    painter_.save();
-    painter_.translate(LpToDpX(at.x), LpToDpY(at.y));
-    painter_.rotate(-angle);
+    const QPointF origin(LpToDpX(at.x), LpToDpY(at.y));
+    std::optional<QColor> box;
     if (state_.bkMode == OPAQUE)
-        painter_.fillRect(QRectF(dx, dy - fm.ascent(), w, fm.ascent() + fm.descent()), ToQColor(state_.bkColor));
-    painter_.setFont(qfont);
-    painter_.setPen(ToQColor(state_.textColor));
-    painter_.drawText(QPointF(dx, dy), str);
-    painter_.restore();
+        box = ToQColor(state_.bkColor);
+    const QRectF boxRect(dx, dy - fm.ascent(), w, fm.ascent() + fm.descent());
+    Draw([origin, angle, box, boxRect, qfont, color = ToQColor(state_.textColor), dx, dy, str](QPainter& p) {
+        p.save();
+        p.translate(origin);
+        p.rotate(-angle);
+        if (box)
+            p.fillRect(boxRect, *box);
+        p.setFont(qfont);
+        p.setPen(color);
+        p.drawText(QPointF(dx, dy), str);
+        p.restore();
+    });
     return DeviceContext::TextOut(x, y, text);
 }
 
 bool PainterDC::FloodFill(int32_t x, int32_t y, ColorRef border)
 {
     QPaintDevice* device = painter_.device();
-    if (!device || device->devType() != QInternal::Image)
+    if (!device)
         return false;
-    const QImage& image = *static_cast<const QImage*>(device);
-    const double fx = LpToDpX(x);
-    const double fy = LpToDpY(y);
-    const int w = image.width();
-    const int h = image.height();
-    // Outside the image (or not a number at all): nothing to fill.
-    if (!(fx >= 0 && fy >= 0 && fx < w && fy < h))
+    double scale = 1;
+    QImage shadow;
+    const QImage* raster = nullptr;
+    if (device->devType() == QInternal::Image)
+        raster = static_cast<const QImage*>(device);
+    else if (history_)
+        raster = &(shadow = history_->Shadow(*device, scale));
+    if (!raster || raster->isNull())
         return false;
-    const int sx = static_cast<int>(fx);
-    const int sy = static_cast<int>(fy);
-    const QRgb stop = ToQColor(border).rgb() & 0xFFFFFF;
-    auto isBorder = [&](int px, int py) { return (image.pixel(px, py) & 0xFFFFFF) == stop; };
-    if (isBorder(int(sx), int(sy)))
+    // The start in raster pixels; outside the raster (or not a number at all): nothing to fill.
+    const QPointF at = painter_.combinedTransform().map(QPointF(LpToDpX(x), LpToDpY(y))) * scale;
+    if (!(at.x() >= 0 && at.y() >= 0 && at.x() < raster->width() && at.y() < raster->height()))
         return false;
-
-    // Scan-line fill into a mask, then paint the brush through it.
-    QImage mask(w, h, QImage::Format_ARGB32_Premultiplied);
-    mask.fill(Qt::transparent);
-    std::vector<uint8_t> seen(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
-    std::vector<std::pair<int, int>> stack{{int(sx), int(sy)}};
-    while (!stack.empty()) {
-        auto [px, py] = stack.back();
-        stack.pop_back();
-        size_t idx = static_cast<size_t>(py) * static_cast<size_t>(w);
-        if (seen[idx + size_t(px)] || isBorder(px, py))
-            continue;
-        int l = px;
-        while (l > 0 && !seen[idx + size_t(l - 1)] && !isBorder(l - 1, py))
-            --l;
-        int r = px;
-        while (r + 1 < w && !seen[idx + size_t(r + 1)] && !isBorder(r + 1, py))
-            ++r;
-        for (int i = l; i <= r; ++i) {
-            seen[idx + size_t(i)] = 1;
-            mask.setPixel(i, py, 0xFFFFFFFF);
-            for (int ny : {py - 1, py + 1}) {
-                if (ny < 0 || ny >= h)
-                    continue;
-                const size_t nidx = static_cast<size_t>(ny) * static_cast<size_t>(w) + size_t(i);
-                if (!seen[nidx] && !isBorder(i, ny))
-                    stack.emplace_back(i, ny);
-            }
-        }
-    }
-    {
-        QPainter mp(&mask);
-        mp.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        mp.fillRect(mask.rect(), ToQBrush(state_.brush));
-    }
+    std::vector<Run> runs = ScanLineFill(*raster, static_cast<int>(at.x()), static_cast<int>(at.y()),
+                                         ToQColor(border).rgb());
+    shadow = QImage();
+    if (runs.empty())
+        return false;
+    // The area is in device pixels: drawn with no transform, the brush pattern on the
+    // device's own grid.
     painter_.save();
     painter_.resetTransform();
-    painter_.drawImage(0, 0, mask);
+    Draw([area = RunsPath(std::move(runs), scale), brush = ToQBrush(state_.brush)](QPainter& p) {
+        p.setBackgroundMode(Qt::TransparentMode);
+        p.fillPath(area, brush);
+    });
     painter_.restore();
     return true;
 }
@@ -324,8 +513,10 @@ bool PainterDC::FillRgn(Handle region, Handle brush)
     path.setFillRule(rgn->fillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
     path.addPolygon(DevicePolygon(*this, rgn->points, 0, rgn->points.size()));
     path.closeSubpath();
-    UseBackground();
-    painter_.fillPath(path, ToQBrush(brush));
+    Draw([bg = Background(*this), path, qbrush = ToQBrush(brush)](QPainter& p) {
+        bg.Apply(p);
+        p.fillPath(path, qbrush);
+    });
     return true;
 }
 

@@ -5,6 +5,8 @@
 
 #include "drawing/device_context.h"
 
+#include <memory>
+
 class QPainter;
 
 namespace drawing {
@@ -29,17 +31,24 @@ public:
     bool Arc(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t xStart, int32_t yStart,
              int32_t xEnd, int32_t yEnd) override;
     bool TextOut(int32_t x, int32_t y, std::string_view text) override;
-    // Works where the painter draws on an image; other devices cannot be read back.
+    // On an image the pixels are read back. A device that cannot be read back (the printer, a
+    // PDF, a picture) is filled from a shadow raster of what this context has drawn on it, at
+    // most kShadowSide pixels on its long side; the filled area reaches the device as a path
+    // of the shadow's pixel rows, painted with the selected brush.
     bool FloodFill(int32_t x, int32_t y, ColorRef border) override;
     bool FillRgn(Handle region, Handle brush) override;
 
+    static constexpr int kShadowSide = 2000;
+
 private:
-    void UsePen();
-    void UseBrush(Handle brush);
-    void UseBackground();
+    struct History;
+    template <class Fn>
+    void Draw(Fn&& draw);
 
     QPainter& painter_;
     int32_t technology_;
+    // What has been drawn, kept only where the device cannot be read back.
+    std::unique_ptr<History> history_;
 };
 
 // A memory context compatible with the 96-dpi reference screen; it only measures text.

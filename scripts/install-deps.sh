@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig
-  libwmf-bin fonts-urw-base35
+  libwmf-bin fonts-urw-base35 poppler-utils
   python3-ezdxf
 )
 
