@@ -97,8 +97,8 @@ struct Run {
 };
 
 // The pixels reached from (x, y) through pixels whose colour is not `border`, four-connected,
-// as runs of rows. Only the start of each open stretch of a neighbouring row is kept on the
-// stack, so the work space stays within a byte and a few runs per pixel of the image.
+// as runs of rows. Only the start of each open stretch of a neighbouring row goes on the
+// stack, not every pixel, so the stack stays far smaller than the image.
 std::vector<Run> ScanLineFill(const QImage& source, int x, int y, QRgb border)
 {
     std::vector<Run> runs;
