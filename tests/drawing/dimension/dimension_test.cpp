@@ -1,0 +1,487 @@
+// Dimension lines: the 37-item record, the point-table entries and the lines on the canvas
+// of dimensions between known points, against geometry worked out by hand; the text turns;
+// and the records of dimensions that fail part way.
+//
+// How the expected numbers were found: for each case the side n of the dimension (a unit
+// vector: +y for left-to-right horizontals, -y for right-to-left ones, -x for upward and +x
+// for downward verticals, the left normal of the measured line for aligned ones) and the
+// line of the dimension, DimOffset + DimBelow beyond the outermost point along n, were
+// taken from the geometry; the extension lines run from DimOffset off each point to
+// DimAbove past that line; barbs of length DimAbove stand 25 degrees off the dimension
+// direction (inside) or off its reverse (outside); trigonometry in python3 gave the
+// figures to six places.
+
+#include "dimension_support.h"
+
+#include "drawing/dimension.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace {
+
+using dimtest::Entry;
+using dimtest::Segment;
+using dimtest::Window;
+
+constexpr float kOff = 5, kAbove = 10, kBelow = 20, kTextSize = 12;
+
+struct EntryValue {
+    int index;
+    char axis; // 'X' or 'Y'
+    double value;
+};
+
+struct Case {
+    const char* name;
+    int32_t direction;
+    Entry p1, p2;
+    float offset;
+    int16_t flipArrows;
+    int32_t flipText;
+    int16_t flipSide;
+    std::optional<std::string> textstring;
+    std::string text;
+    // Eight segments, drawing units: extension lines, the dimension line twice (or the two
+    // tails), then the four barbs.
+    std::array<std::array<double, 4>, 8> segments;
+    double tx, ty;
+    double angle;
+    bool inside;
+    // The entries 10, 11, 12, 14 and 33 that the dimension writes; the others keep what
+    // they held.
+    std::vector<EntryValue> entries;
+};
+
+const Case kCases[] = {
+    // 399 by 532 is 665 long, 53.130102 degrees; n = (-0.8, 0.6); DimOffset 4 keeps the
+    // rounded canvas figures away from halves. 66.5 inches in feet and inches.
+    {"AlignedInside", 1, {100, 200}, {499, 732}, 4, 0, 0, 0, std::nullopt, "5'-6 1/2\"",
+     {{{96.8, 202.4, 72.8, 220.4},
+       {495.8, 734.4, 471.8, 752.4},
+       {80.8, 214.4, 479.8, 746.4},
+       {80.8, 214.4, 479.8, 746.4},
+       {80.8, 214.4, 82.856901, 224.186172},
+       {80.8, 214.4, 89.618793, 219.114753},
+       {479.8, 746.4, 477.743099, 736.613828},
+       {479.8, 746.4, 470.981207, 741.685247}}},
+     277.1, 482.8, 53.130102, true,
+     {{10, 'X', 277.1}, {10, 'Y', 482.8}, {12, 'Y', 752.4}, {33, 'X', 80.8}, {33, 'Y', 214.4}}},
+    // The same points given right to left: the angle still points up the slope, so the
+    // arrows are mirrored (pointing inwards) and the text moves two offsets off the line;
+    // turned half a turn (to -126.869898 degrees, kept negative) and lowered by half the
+    // text height.
+    {"AlignedReversedTextTurned", 1, {499, 732}, {100, 200}, 4, 0, 1, 0, std::string("given"), "given",
+     {{{495.8, 734.4, 471.8, 752.4},
+       {96.8, 202.4, 72.8, 220.4},
+       {479.8, 746.4, 80.8, 214.4},
+       {479.8, 746.4, 80.8, 214.4},
+       {479.8, 746.4, 481.856901, 756.186172},
+       {479.8, 746.4, 488.618793, 751.114753},
+       {80.8, 214.4, 78.743099, 204.613828},
+       {80.8, 214.4, 71.981207, 209.685247}}},
+     273.9, 479.2, -126.869898, true,
+     {{10, 'X', 273.9}, {10, 'Y', 479.2}, {12, 'Y', 752.4}, {33, 'X', 479.8}, {33, 'Y', 746.4}}},
+    // Right to left at different heights: the line lies 25 below the lower point (y 75);
+    // 20 long, so the arrows go outside. The turned text goes to the outer side
+    // (75 - 1.25 * 5 - 12 = 56.75, kept in entry 11), is lowered by 6, and does not fit
+    // between the arrows, so it moves 12 + 2.5 * 5 = 24.5 to the right (entries 12 and 14).
+    {"HorizontalOutsideFlipSide", 2, {300, 100}, {280, 140}, 5, 0, 1, 1, std::string("20"), "20",
+     {{{300, 95, 300, 65},
+       {280, 135, 280, 65},
+       {300, 75, 310, 75},
+       {280, 75, 270, 75},
+       {300, 75, 309.063078, 79.226183},
+       {300, 75, 309.063078, 70.773817},
+       {280, 75, 270.936922, 70.773817},
+       {280, 75, 270.936922, 79.226183}}},
+     314.5, 50.75, 0, false,
+     {{10, 'X', 314.5}, {10, 'Y', 50.75}, {11, 'Y', 56.75}, {12, 'X', -1012 + 24.5}, {14, 'X', 314.5}}},
+    // Left to right, the right point lower: both extension lines end on y 95 + 10; 30 long,
+    // exactly 2.5 text heights: the arrows go outside; the text stays on the line's middle.
+    {"HorizontalExactlyTwoAndAHalfHeights", 2, {40, 70}, {70, 50}, 5, 0, 0, 0, std::string("30"), "30",
+     {{{40, 75, 40, 105},
+       {70, 55, 70, 105},
+       {40, 95, 30, 95},
+       {70, 95, 80, 95},
+       {40, 95, 30.936922, 90.773817},
+       {40, 95, 30.936922, 99.226183},
+       {70, 95, 79.063078, 99.226183},
+       {70, 95, 79.063078, 90.773817}}},
+     55, 95, 0, false, {{10, 'X', 55}, {10, 'Y', 95}, {11, 'Y', 105}}},
+    // Upwards, 10 long, text turned +90 degrees: line at x 25, 25 left of the left point;
+    // the text stays on the line, lowered by 6 and, being taller than the dimension, by
+    // 2 * 10 + 2 * 5 more.
+    {"VerticalOutsideTextTurned", 3, {50, 100}, {60, 110}, 5, 0, 2, 0, std::string("10"), "10",
+     {{{45, 100, 15, 100},
+       {55, 110, 15, 110},
+       {25, 100, 25, 90},
+       {25, 110, 25, 120},
+       {25, 100, 29.226183, 90.936922},
+       {25, 100, 20.773817, 90.936922},
+       {25, 110, 20.773817, 119.063078},
+       {25, 110, 29.226183, 119.063078}}},
+     25, 69, 180, false, {{10, 'X', 25}, {10, 'Y', 69}, {12, 'X', 55}}},
+    // Downwards (270 degrees, side +x), 200 long: arrows inside, text one offset back
+    // towards the points.
+    {"VerticalDownInside", 3, {200, 300}, {180, 100}, 5, 0, 0, 0, std::string("200"), "200",
+     {{{205, 300, 235, 300},
+       {185, 100, 235, 100},
+       {225, 300, 225, 100},
+       {225, 300, 225, 100},
+       {225, 300, 229.226183, 290.936922},
+       {225, 300, 220.773817, 290.936922},
+       {225, 100, 220.773817, 109.063078},
+       {225, 100, 229.226183, 109.063078}}},
+     220, 200, 270, true,
+     {{10, 'X', 220}, {10, 'Y', 200}, {12, 'X', 235}, {33, 'X', 225}, {33, 'Y', 300}}},
+};
+
+// Collection items are Singles of real lengths: a millionth of a unit is far below any
+// figure a wrong step would give.
+constexpr double kTol = 2e-5;
+
+float EntryOf(const Window& w, int index, char axis)
+{
+    return axis == 'X' ? w.m_Points.at(size_t(index)).X : w.m_Points.at(size_t(index)).Y;
+}
+
+class DimensionCases : public ::testing::TestWithParam<Case> {};
+
+TEST_P(DimensionCases, RecordEntriesAndCanvas)
+{
+    const Case& c = GetParam();
+    Window w;
+    w.m_Points[1] = c.p1;
+    w.m_Points[2] = c.p2;
+    w.textFX.SetAngle(7);
+    drawing::Dimension2(w.ctx, c.direction, 1, 2, c.offset, kAbove, kBelow, kTextSize, c.flipArrows, c.flipText,
+                        c.flipSide, c.textstring);
+    EXPECT_TRUE(w.prompts.calls().empty());
+
+    // The record: 37 items in the writer's order, real lengths.
+    ASSERT_TRUE(w.colDimPoints.has_value());
+    const dxfwriter::DimPoints& items = *w.colDimPoints;
+    ASSERT_EQ(items.size(), dxfwriter::kDimRecordItems);
+    for (size_t s = 0; s < 8; ++s)
+        for (size_t k = 0; k < 4; ++k) {
+            SCOPED_TRACE(testing::Message() << "item " << (4 * s + k + 1));
+            ASSERT_FALSE(items[4 * s + k].IsText());
+            EXPECT_NEAR(items[4 * s + k].Number(), c.segments[s][k] / 10, kTol);
+        }
+    EXPECT_NEAR(items[32].Number(), c.tx / 10, kTol);
+    EXPECT_NEAR(items[33].Number(), c.ty / 10, kTol);
+    ASSERT_TRUE(items[34].IsText());
+    EXPECT_EQ(items[34].Text(), c.text);
+    EXPECT_NEAR(items[35].Number(), c.angle, 1e-4);
+    ASSERT_TRUE(items[36].IsText());
+    EXPECT_EQ(items[36].Text(), "C");
+
+    // The point-table entries it writes; all others as they were.
+    for (int index : {10, 11, 12, 14, 33})
+        for (char axis : {'X', 'Y'}) {
+            SCOPED_TRACE(testing::Message() << "entry " << index << axis);
+            double expected = axis == 'X' ? -1000.0 - index : -2000.0 - index;
+            for (const EntryValue& e : c.entries)
+                if (e.index == index && e.axis == axis)
+                    expected = e.value;
+            EXPECT_NEAR(EntryOf(w, index, axis), expected, 1e-3);
+        }
+
+    // The canvas: every line, in drawing order, each rounded to whole units; the dimension
+    // line is drawn once.
+    std::vector<Segment> expected;
+    for (size_t s = 0; s < 8; ++s) {
+        if (c.inside && s == 3)
+            continue;
+        const auto& g = c.segments[s];
+        expected.push_back({int(std::lround(g[0])), int(std::lround(g[1])), int(std::lround(g[2])),
+                            int(std::lround(g[3]))});
+    }
+    const dimtest::Recorded canvas = w.Canvas();
+    EXPECT_EQ(canvas.lines, expected);
+    ASSERT_EQ(canvas.texts.size(), 1u);
+    EXPECT_EQ(canvas.texts[0].text, c.text);
+    ASSERT_FALSE(canvas.fontHeights.empty());
+    EXPECT_EQ(canvas.fontHeights.back(), 12);
+
+    // Left as the callers expect: relative entry from the end of the last barb, the text
+    // object centred on the base line at the dimension's height with its angle as before.
+    EXPECT_EQ(w.drawFX.EntryMode(), 1);
+    EXPECT_NEAR(w.drawFX.LastX(), c.segments[7][2], 1e-3);
+    EXPECT_NEAR(w.drawFX.LastY(), c.segments[7][3], 1e-3);
+    EXPECT_EQ(w.textFX.TextAlign(), 30);
+    EXPECT_EQ(w.textFX.FontHeight(), 12);
+    EXPECT_EQ(w.textFX.Angle(), 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(KnownPoints, DimensionCases, ::testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case>& p) { return std::string(p.param.name); });
+
+class DimensionTest : public ::testing::Test {
+protected:
+    // The aligned dimension of the first case: 665 long at 53.130102 degrees.
+    void Aligned(int16_t p1 = 1, int16_t p2 = 2, std::optional<std::string> text = std::nullopt)
+    {
+        drawing::Dimension2(w.ctx, 1, p1, p2, 4, kAbove, kBelow, kTextSize, 0, 0, 0, text);
+    }
+    void SetUp() override
+    {
+        w.m_Points[1] = {100, 200};
+        w.m_Points[2] = {499, 732};
+    }
+    std::vector<platform::PromptCall> Messages() const { return w.prompts.Messages(); }
+    Window w;
+};
+
+TEST_F(DimensionTest, TheTextOnTheCanvasSitsOnItsPointTurnedWithTheDimension)
+{
+    Aligned();
+    const auto canvas = w.Canvas();
+    ASSERT_EQ(canvas.texts.size(), 1u);
+    // (277.1, 482.8) rounded.
+    EXPECT_EQ(canvas.texts[0].x, 277);
+    EXPECT_EQ(canvas.texts[0].y, 483);
+    // The recording canvas has y growing upwards: tenths of a degree, negated.
+    EXPECT_EQ(canvas.fontEscapements.back(), -531);
+}
+
+TEST_F(DimensionTest, PrintingWithRotatedFontsRecordsTheNegatedAngle)
+{
+    w.m_TextAngleSign = -1;
+    Aligned();
+    ASSERT_EQ(w.colDimPoints->size(), 37u);
+    EXPECT_NEAR((*w.colDimPoints)[35].Number(), -53.130102, 1e-4);
+    EXPECT_EQ(w.Canvas().fontEscapements.back(), 531);
+}
+
+TEST_F(DimensionTest, MetricLengthsAreDividedByOne)
+{
+    // Metric drawings are in millimetres at one unit each: the record holds the drawing's
+    // own figures.
+    w.scalefactor = 1;
+    Aligned(1, 2, std::string("665"));
+    const auto& items = *w.colDimPoints;
+    EXPECT_NEAR(items[0].Number(), 96.8, 1e-4);
+    EXPECT_NEAR(items[1].Number(), 202.4, 1e-4);
+    EXPECT_NEAR(items[32].Number(), 277.1, 1e-4);
+    EXPECT_NEAR(items[33].Number(), 482.8, 1e-4);
+}
+
+TEST_F(DimensionTest, CoincidentPointsStillGiveAWholeRecord)
+{
+    // Length 0, angle 0 (side +y), arrows outside: line at y 50 + 25, tails of 10 to
+    // either side.
+    w.m_Points[1] = {50, 50};
+    w.m_Points[2] = {50, 50};
+    for (int32_t direction : {1, 2, 3}) {
+        SCOPED_TRACE(direction);
+        w.colDimPoints.reset();
+        drawing::Dimension2(w.ctx, direction, 1, 2, kOff, kAbove, kBelow, kTextSize, 0, 0, 0);
+        ASSERT_TRUE(w.colDimPoints.has_value());
+        const auto& items = *w.colDimPoints;
+        ASSERT_EQ(items.size(), 37u);
+        const double tails[8] = {5, 7.5, 4, 7.5, 5, 7.5, 6, 7.5};
+        for (size_t i = 0; i < 8; ++i)
+            EXPECT_NEAR(items[8 + i].Number(), tails[i], kTol) << "item " << 9 + i;
+        EXPECT_EQ(items[34].Text(), w.MzrConverter1.Inch2Mezur(0.0));
+        EXPECT_NEAR(items[35].Number(), 0, 1e-9);
+    }
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(DimensionTest, RecordsFollowEachOtherInDrawingOrder)
+{
+    w.m_Points[3] = {300, 100};
+    w.m_Points[4] = {280, 140};
+    Aligned();
+    drawing::Dimension2(w.ctx, 2, 3, 4, kOff, kAbove, kBelow, kTextSize, 0, 1, 1, std::string("20"));
+    ASSERT_EQ(w.colDimPoints->size(), 74u);
+    EXPECT_NEAR((*w.colDimPoints)[0].Number(), 9.68, kTol);
+    EXPECT_NEAR((*w.colDimPoints)[37].Number(), 30, kTol);
+    EXPECT_NEAR((*w.colDimPoints)[37 + 32].Number(), 31.45, kTol);
+    EXPECT_EQ((*w.colDimPoints)[37 + 34].Text(), "20");
+}
+
+TEST_F(DimensionTest, ArrowsOutsideWhenAsked)
+{
+    // The long aligned dimension with FlipArrows 1: no line between the extension lines,
+    // tails of 10 outwards from D1 (80.8, 214.4) and D2 (479.8, 746.4) along -u and +u,
+    // u = (0.6, 0.8), and the barbs at 205 degrees off u at D1, 25 at D2.
+    drawing::Dimension2(w.ctx, 1, 1, 2, 4, kAbove, kBelow, kTextSize, 1, 0, 0);
+    const auto& items = *w.colDimPoints;
+    const double expected[24] = {80.8,  214.4, 74.8,       206.4,      479.8, 746.4, 485.8,      754.4,
+                                 80.8,  214.4, 78.743099,  204.613828, 80.8,  214.4, 71.981207,  209.685247,
+                                 479.8, 746.4, 481.856901, 756.186172, 479.8, 746.4, 488.618793, 751.114753};
+    for (size_t i = 0; i < 24; ++i)
+        EXPECT_NEAR(items[8 + i].Number(), expected[i] / 10, kTol) << "item " << 9 + i;
+    // Entry 33 is only written with the arrows inside.
+    EXPECT_EQ(w.m_Points[33].X, -1033);
+    EXPECT_EQ(w.m_Points[33].Y, -2033);
+    EXPECT_EQ(w.Canvas().lines.size(), 8u);
+}
+
+// --- failures leave the collection whole ---------------------------------------------------
+
+TEST_F(DimensionTest, AnErrorPartWayAppendsNothingAndLaterRecordsKeepTheirPlace)
+{
+    Aligned();
+    const dxfwriter::DimPoints before = *w.colDimPoints;
+
+    // The second point is beyond any drawing coordinate: the first extension line is drawn,
+    // the second fails.
+    w.m_Points[5] = {1e12f, 200};
+    Aligned(1, 5);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].text, "6 - Overflow");
+    EXPECT_EQ(Messages()[0].title, "Dimension2");
+    EXPECT_EQ(Messages()[0].buttons, platform::MsgButtons::OkOnly);
+    ASSERT_EQ(w.colDimPoints->size(), 37u);
+
+    // A point outside the table.
+    Aligned(1, 51);
+    ASSERT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(Messages()[1].text, "9 - Subscript out of range");
+    ASSERT_EQ(w.colDimPoints->size(), 37u);
+
+    // The next good dimension is the second whole record.
+    Aligned();
+    ASSERT_EQ(w.colDimPoints->size(), 74u);
+    for (size_t i = 0; i < 37; ++i) {
+        const auto& a = before[i];
+        const auto& b = (*w.colDimPoints)[37 + i];
+        ASSERT_EQ(a.IsText(), b.IsText()) << i;
+        EXPECT_EQ(a.Number(), b.Number()) << i;
+        EXPECT_EQ(a.Text(), b.Text()) << i;
+    }
+}
+
+TEST_F(DimensionTest, AnErrorOfTheTextAppendsNoPartOfTheRecord)
+{
+    // The text object has lost its canvas: the lines are drawn, the text fails.
+    w.textFX.Destroy();
+    Aligned();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].title, "DimText");
+    EXPECT_EQ(Messages()[0].text, "91 - Object variable or With block variable not set");
+    EXPECT_FALSE(w.colDimPoints.has_value());
+    EXPECT_EQ(w.Canvas().lines.size(), 7u);
+}
+
+TEST_F(DimensionTest, AnUnusableTextHeightAppendsNoPartOfTheRecord)
+{
+    drawing::Dimension2(w.ctx, 1, 1, 2, 4, kAbove, kBelow, std::numeric_limits<float>::quiet_NaN(), 0, 0, 0);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].title, "DimText");
+    EXPECT_EQ(Messages()[0].text, "6 - Overflow");
+    EXPECT_FALSE(w.colDimPoints.has_value());
+}
+
+TEST_F(DimensionTest, WithoutALineObjectNothingIsDrawnOrAppended)
+{
+    w.ctx.m_DrawFX = nullptr;
+    Aligned();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].title, "Dimension2");
+    EXPECT_FALSE(w.colDimPoints.has_value());
+}
+
+// --- DimText on its own ---------------------------------------------------------------------
+
+TEST_F(DimensionTest, DimTextAppendsItsFiveItems)
+{
+    w.m_Points[10] = {123, 456};
+    drawing::DimText(w.ctx, "abc", 11.5f, 0.5f, 0, 30);
+    ASSERT_TRUE(w.colDimPoints.has_value());
+    const auto& items = *w.colDimPoints;
+    ASSERT_EQ(items.size(), 5u);
+    EXPECT_NEAR(items[0].Number(), 12.3, kTol);
+    EXPECT_NEAR(items[1].Number(), 45.6, kTol);
+    EXPECT_EQ(items[2].Text(), "abc");
+    // 0.5 radians.
+    EXPECT_NEAR(items[3].Number(), 28.647890, 1e-4);
+    EXPECT_EQ(items[4].Text(), "C");
+    // 11.5 rounds to the even 12.
+    EXPECT_EQ(w.textFX.FontHeight(), 12);
+}
+
+TEST_F(DimensionTest, DimTextTurns)
+{
+    struct Turn {
+        int32_t flipText;
+        float angle; // radians
+        double degrees;
+    };
+    const Turn turns[] = {
+        {0, 0.5f, 28.647890},
+        {1, 0.5f, 28.647890 - 180},
+        {2, 0.5f, 28.647890 + 90},
+        {3, 0.5f, 28.647890 - 90},
+        {4, 0.5f, 28.647890},
+        // Past a whole turn once the quarter is added: one turn comes off.
+        {2, 5.0f, 5.0 * 180 / std::numbers::pi + 90 - 360},
+        // Below zero it stays below zero.
+        {1, 1.0f, 1.0 * 180 / std::numbers::pi - 180},
+    };
+    for (const Turn& t : turns) {
+        SCOPED_TRACE(testing::Message() << t.flipText << " " << t.angle);
+        w.colDimPoints.reset();
+        drawing::DimText(w.ctx, "x", 12, t.angle, t.flipText, 30);
+        ASSERT_EQ(w.colDimPoints->size(), 5u);
+        EXPECT_NEAR((*w.colDimPoints)[3].Number(), t.degrees, 1e-4);
+    }
+}
+
+TEST_F(DimensionTest, DimTextJustificationByAlignment)
+{
+    const std::pair<int32_t, const char*> table[] = {{0, "L"},  {8, "L"},  {24, "L"}, {6, "C"}, {14, "C"},
+                                                     {30, "C"}, {2, "R"},  {10, "R"}, {26, "R"}};
+    for (const auto& [alignment, justification] : table) {
+        w.colDimPoints.reset();
+        drawing::DimText(w.ctx, "x", 12, 0, 0, alignment);
+        ASSERT_EQ(w.colDimPoints->size(), 5u) << alignment;
+        EXPECT_EQ((*w.colDimPoints)[4].Text(), justification) << alignment;
+    }
+    EXPECT_TRUE(Messages().empty());
+
+    // Any other alignment would leave a record without its last item: refused, with nothing
+    // drawn.
+    w.colDimPoints.reset();
+    const size_t texts = w.Canvas().texts.size();
+    drawing::DimText(w.ctx, "x", 12, 0, 0, 1);
+    EXPECT_FALSE(w.colDimPoints.has_value());
+    EXPECT_EQ(w.Canvas().texts.size(), texts);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].text, "5 - Invalid procedure call or argument");
+    EXPECT_EQ(Messages()[0].title, "DimText");
+}
+
+TEST_F(DimensionTest, AnEmptyTextDrawsNothingButKeepsItsPlaceInTheRecord)
+{
+    w.textFX.SetTextAlign(0);
+    Aligned(1, 2, std::string());
+    ASSERT_EQ(w.colDimPoints->size(), 37u);
+    EXPECT_EQ((*w.colDimPoints)[34].Text(), "");
+    EXPECT_EQ((*w.colDimPoints)[35].Number(), 0);
+    EXPECT_EQ((*w.colDimPoints)[36].Text(), "C");
+    EXPECT_TRUE(w.Canvas().texts.empty());
+    // The text object is not touched.
+    EXPECT_EQ(w.textFX.TextAlign(), 0);
+}
+
+TEST_F(DimensionTest, AFailedTextPutsTheAngleBack)
+{
+    // The text point cannot be drawn: the failure comes after the angle was turned.
+    w.textFX.SetAngle(15);
+    w.m_Points[10] = {4e9f, 0};
+    drawing::DimText(w.ctx, "x", 12, 1, 0, 30);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].text, "6 - Overflow");
+    EXPECT_EQ(w.textFX.Angle(), 15);
+    EXPECT_FALSE(w.colDimPoints.has_value());
+}
+
+} // namespace
