@@ -165,6 +165,13 @@ void MemoryForm::SetWidth(double width)
         Form_Resize();
 }
 
+void MemoryForm::Detach()
+{
+    unloaded_ = true;
+    if (window_)
+        window_->removeEventFilter(this);
+}
+
 void MemoryForm::Form_Load()
 {
     MemoryBook& book = frame_.Book();

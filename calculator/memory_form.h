@@ -60,6 +60,9 @@ public:
     // change is finer than a pixel.
     void SetWidth(double width);
 
+    // The frame is going: no handler runs any more.
+    void Detach();
+
     void Form_Load();
     void Form_Resize();
     void Form_Activate();

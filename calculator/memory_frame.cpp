@@ -93,7 +93,14 @@ MDIForm1::MDIForm1(MemoryBook& book, frmTape& tape, QWidget* parent)
     });
 }
 
-MDIForm1::~MDIForm1() = default;
+MDIForm1::~MDIForm1()
+{
+    // The windows close as the frame goes: their handlers must not run into it.
+    disconnect(Area, nullptr, this, nullptr);
+    for (MemoryForm* form : windows_)
+        form->Detach();
+    windows_.clear();
+}
 
 MemoryForm* MDIForm1::AddMemoryWindow()
 {

@@ -1,0 +1,297 @@
+// The paper tape: growth, the clear mark, scrolling, snapping, stepping, the printed form,
+// print jobs on PDF with their page breaks, and print failures reported.
+
+#include "quillo_memory_fixture.h"
+
+#include <QAction>
+#include <QTableWidget>
+
+#include "calculator/tape.h"
+#include "calculator/tape_print.h"
+
+namespace quillo_memory_test {
+namespace {
+
+using calculator::frmTape;
+
+TEST(TapeComputations, TopRowShowsTheLastLinesAtTheFoot)
+{
+    struct Row {
+        double grid, row;
+        int last, top;
+    };
+    // Five rows of 240 in a grid of 1200.
+    const Row rows[] = {
+        {1200, 240, 3, 0},  // shorter than the window: from row 0
+        {1200, 240, 9, 5},  // rows 5 to 9
+        {1200, 240, 5, 1},  // 5 - 5 is not negative: rows 1 to 5
+        {1200, 240, 4, 0},  // 4 - 5 is negative
+        {1300, 240, 9, 5},  // 5.4 rows: five whole ones
+        {1200, 0, 9, 0},    // no row height: from row 0
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(calculator::TapeTopRow(r.grid, r.row, r.last), r.top) << r.grid << " " << r.last;
+}
+
+TEST(TapeComputations, HeightSnapsToWholeRowsPlus400)
+{
+    struct Snap {
+        double window, row;
+        int rows;
+        double grid, height;
+    };
+    const Snap snaps[] = {
+        {1500, 240, 5, 1200, 1600}, // 1100 / 240 = 4.58
+        {1480, 240, 4, 960, 1360},  // 1080 / 240 = 4.5: half to even
+        {1600, 240, 5, 1200, 1600}, // already snapped: unchanged
+        {300, 240, 0, 240, 400},    // no whole row: the grid keeps one row
+    };
+    for (const Snap& s : snaps) {
+        const calculator::TapeSnap got = calculator::SnapTapeHeight(s.window, s.row);
+        EXPECT_EQ(got.rows, s.rows) << s.window;
+        EXPECT_DOUBLE_EQ(got.gridHeight, s.grid) << s.window;
+        EXPECT_DOUBLE_EQ(got.windowHeight, s.height) << s.window;
+    }
+}
+
+TEST(TapeComputations, PrintedLinesRightAlignedUnderACentredTitle)
+{
+    // After one clear: W is the title's 10; "Clear" trimmed, 5 blanks before it.
+    EXPECT_EQ(calculator::TapePrintLines("Calculator", {"", " ", "Clear ", " "}),
+              (std::vector<std::string>{"Calculator", std::string(10, ' '), std::string(10, ' '),
+                                        "     Clear", std::string(10, ' ')}));
+    // Longest trimmed line 13, title 8: (13 - 8) / 2 = 2 blanks before the title.
+    const auto lines = calculator::TapePrintLines("Rafters ", {"", " 12' 4-1/2\" ", " + 3' ",
+                                                               "  1234567890123 "});
+    EXPECT_EQ(lines[0], "  Rafters ");
+    EXPECT_EQ(lines[1], std::string(13, ' '));
+    EXPECT_EQ(lines[2], "   12' 4-1/2\"");
+    EXPECT_EQ(lines[3], "         + 3'");
+    EXPECT_EQ(lines[4], "1234567890123");
+    // Widths count characters, not bytes.
+    EXPECT_EQ(calculator::TapePrintLines("Dachstühle", {" 1 "})[1], std::string(9, ' ') + "1");
+}
+
+TEST(TapeComputations, PagesCutEveryLineOnceInOrder)
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < 7; ++i)
+        lines.push_back(std::to_string(i));
+    const auto pages = calculator::SplitPages(lines, 3);
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[0], (std::vector<std::string>{"0", "1", "2"}));
+    EXPECT_EQ(pages[2], (std::vector<std::string>{"6"}));
+    EXPECT_EQ(calculator::SplitPages(std::vector<std::string>(6, "x"), 3).size(), 2u);
+    EXPECT_EQ(calculator::SplitPages({}, 3).size(), 1u);
+    EXPECT_EQ(calculator::SplitPages(lines, 0).size(), 7u);
+}
+
+class Tape : public QuilloMemory {};
+
+TEST_F(Tape, ClearOnANewTapeFillsRowsOneToThree)
+{
+    Start();
+    tape->ClearTape(0);
+    EXPECT_EQ(tape->TapeRows[0], 3);
+    EXPECT_EQ(tape->Cell(0, 0), "");
+    EXPECT_EQ(tape->Cell(0, 1), " ");
+    EXPECT_EQ(tape->Cell(0, 2), "Clear ");
+    EXPECT_EQ(tape->Cell(0, 3), " ");
+    EXPECT_GE(tape->Rows(), 13);
+}
+
+TEST_F(Tape, AddingRowsKeepsTenSpareRows)
+{
+    Start();
+    tape->TapeRows[0] = 5;
+    tape->SetRows(12);
+    ASSERT_TRUE(calculator::AddTapeRows(*tape, 0, 2));
+    EXPECT_EQ(tape->TapeRows[0], 7);
+    EXPECT_EQ(tape->Rows(), 17);
+    // Rows only grow.
+    tape->SetRows(40);
+    ASSERT_TRUE(calculator::AddTapeRows(*tape, 0, 1));
+    EXPECT_EQ(tape->Rows(), 40);
+}
+
+TEST_F(Tape, EngineLinesLandOnTapeZeroInOrder)
+{
+    Start();
+    tape->AppendLines(0, {" 5' ", " + ", " 6' "});
+    tape->AppendLines(0, {" = 11' "});
+    EXPECT_EQ(tape->TapeRows[0], 4);
+    EXPECT_EQ(tape->Cell(0, 1), " 5' ");
+    EXPECT_EQ(tape->Cell(0, 3), " 6' ");
+    EXPECT_EQ(tape->Cell(0, 4), " = 11' ");
+}
+
+TEST_F(Tape, PastRow32767NewLinesNeverOverwriteOldOnes)
+{
+    Start();
+    tape->TapeRows[0] = 32766;
+    tape->SetRows(32776);
+    tape->SetCell(0, 32766, "kept");
+    tape->AppendLines(0, {"a", "b", "c"});
+    tape->ClearTape(0);
+    EXPECT_EQ(tape->TapeRows[0], 32772);
+    EXPECT_EQ(tape->Cell(0, 32766), "kept");
+    EXPECT_EQ(tape->Cell(0, 32767), "a");
+    EXPECT_EQ(tape->Cell(0, 32769), "c");
+    EXPECT_EQ(tape->Cell(0, 32771), "Clear ");
+    EXPECT_GE(tape->Rows(), 32782);
+}
+
+TEST_F(Tape, ScrollShowsTheTapeInViewToItsEnd)
+{
+    Start();
+    tape->SetGridHeight(5 * tape->RowHeight());
+    for (int i = 0; i < 9; ++i)
+        tape->AppendLines(0, {" " + std::to_string(i) + " "});
+    EXPECT_EQ(tape->TopRow(), 5);
+    tape->CurrentTape = 0;
+    tape->TapeRows[0] = 3;
+    tape->ScrollTapeToEnd();
+    EXPECT_EQ(tape->TopRow(), 0);
+}
+
+TEST_F(Tape, StepsWrapAroundAndTitleTheTape)
+{
+    Start();
+    book.MemoryNames = {"Calculator", "Rafters", "Joists"};
+    tape->SetCols(3);
+    tape->ShowCalculatorTape();
+    int key = 37;
+    tape->Grid1_KeyDown(key, 0);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(tape->Col(), 2);
+    EXPECT_EQ(tape->LeftCol(), 2);
+    EXPECT_EQ(tape->CurrentTape, 2);
+    EXPECT_EQ(tape->Title(), "Joists");
+    EXPECT_TRUE(tape->Grid1->isColumnHidden(0));
+    EXPECT_FALSE(tape->Grid1->isColumnHidden(2));
+    tape->cmdScrollTape_Click(1);
+    EXPECT_EQ(tape->Col(), 0);
+    EXPECT_EQ(tape->Title(), "Calculator");
+    // Other keys are the grid's.
+    key = 40;
+    tape->Grid1_KeyDown(key, 0);
+    EXPECT_EQ(key, 40);
+    EXPECT_EQ(tape->Col(), 0);
+}
+
+TEST_F(Tape, CommandShowsAndHidesDoubleClickHides)
+{
+    Start();
+    // "ShowTape" defaults to true.
+    EXPECT_TRUE(tape->isVisible());
+    EXPECT_TRUE(window->mnuTape->isChecked());
+    window->mnuTape_Click();
+    EXPECT_FALSE(tape->isVisible());
+    EXPECT_FALSE(window->mnuTape->isChecked());
+    EXPECT_FALSE(window->mnuPopup1ShowTape->isChecked());
+    window->mnuTape_Click();
+    EXPECT_TRUE(tape->isVisible());
+    EXPECT_TRUE(window->mnuPopup1ShowTape->isChecked());
+    EXPECT_TRUE(tape->windowFlags() & Qt::WindowStaysOnTopHint);
+    tape->Label1_DblClick();
+    EXPECT_FALSE(tape->isVisible());
+    EXPECT_FALSE(window->mnuTape->isChecked());
+    EXPECT_FALSE(window->mnuPopup1ShowTape->isChecked());
+}
+
+TEST_F(Tape, ResizeSnapsAndDocksAboveTheCalculator)
+{
+    Start();
+    QCoreApplication::processEvents();
+    const double r = tape->RowHeight();
+    tape->Move(tape->Left(), tape->Top(), tape->Width(), 400 + 4.6 * r);
+    QCoreApplication::processEvents();
+    // 1600 twips is 106.7 pixels: the window lands on the nearest whole pixel.
+    EXPECT_NEAR(tape->Height(), 400 + 5 * r, 15);
+    EXPECT_DOUBLE_EQ(tape->GridHeight(), 5 * r);
+    EXPECT_DOUBLE_EQ(tape->Left(), window->LeftTwips() + 240);
+    EXPECT_DOUBLE_EQ(tape->Width(), window->WidthTwips() - 480);
+    EXPECT_NEAR(tape->Top(), window->TopTwips() - (400 + 5 * r) + 60, 15);
+    // At the snapped size another resize changes nothing.
+    const QRect snapped = tape->frameGeometry();
+    tape->Form_Resize();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tape->frameGeometry(), snapped);
+}
+
+TEST_F(Tape, PrintingAClearedTapeIsOneJobOfOnePage)
+{
+    Start();
+    tape->ClearTape(0);
+    window->mnuPrint_Click();
+    ASSERT_EQ(jobColumns, std::vector<int>{0});
+    EXPECT_EQ(PdfPageCount(JobPath(0)), 1);
+    EXPECT_TRUE(prompts.Messages().empty());
+}
+
+TEST_F(Tape, LongTapesGoOnOverThePages)
+{
+    Start();
+    QPrinter probe(QPrinter::HighResolution);
+    probe.setOutputFormat(QPrinter::PdfFormat);
+    probe.setOutputFileName(QString::fromStdString(PrintFolder() + "/probe.pdf"));
+    const int perPage = calculator::LinesPerPage(probe, calculator::TapePrintFont());
+    ASSERT_GT(perPage, 10);
+    // The title and rows 0 to R: R + 2 lines. Exactly one page full...
+    tape->TapeRows[0] = 0;
+    for (int i = 0; i < perPage - 2; ++i)
+        tape->AppendLines(0, {" " + std::to_string(i) + " "});
+    ASSERT_FALSE(tape->PrintTape(0).has_value());
+    EXPECT_EQ(PdfPageCount(JobPath(0)), 1);
+    // ... one line more starts a second page; two pages and a half take three.
+    tape->AppendLines(0, {" last "});
+    ASSERT_FALSE(tape->PrintTape(0).has_value());
+    EXPECT_EQ(PdfPageCount(JobPath(1)), 2);
+    for (int i = 0; i < perPage * 3 / 2; ++i)
+        tape->AppendLines(0, {" more "});
+    ASSERT_FALSE(tape->PrintTape(0).has_value());
+    EXPECT_EQ(PdfPageCount(JobPath(2)), 3);
+}
+
+TEST_F(Tape, PrintAllPrintsEveryTapeSinceTheFrameOpenedOneJobEach)
+{
+    Start();
+    window->NewMemory_Click();
+    window->NewMemory_Click();
+    CloseMemory("Memory 1");
+    window->mnuPrintAll_Click();
+    // Tapes 0, 1 (its memory closed) and 2, in order, as three jobs.
+    EXPECT_EQ(jobColumns, (std::vector<int>{0, 1, 2}));
+    for (size_t job = 0; job < 3; ++job)
+        EXPECT_EQ(PdfPageCount(JobPath(job)), 1) << job;
+}
+
+TEST_F(Tape, AFailedPrintIsReportedAndPrintAllStopsThere)
+{
+    Start();
+    tape->makePrinter = [this]() -> std::unique_ptr<QPrinter> {
+        jobColumns.push_back(tape->Col());
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(QString::fromStdString(PrintFolder() + "/no/such/folder/x.pdf"));
+        return printer;
+    };
+    window->NewMemory_Click();
+    window->mnuPrint_Click();
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].text, "Printer error");
+    EXPECT_EQ(prompts.Messages()[0].title, "Mezur Calculator");
+    EXPECT_EQ(prompts.Messages()[0].buttons, platform::MsgButtons::OkOnly);
+    prompts.Clear();
+    jobColumns.clear();
+    window->mnuPrintAll_Click();
+    EXPECT_EQ(jobColumns, std::vector<int>{0});
+    EXPECT_EQ(prompts.Messages().size(), 1u);
+    // The popup's item does the same.
+    prompts.Clear();
+    tape->mnuPopup2PrintTape->trigger();
+    EXPECT_EQ(prompts.Messages().size(), 1u);
+}
+
+} // namespace
+} // namespace quillo_memory_test
