@@ -17,6 +17,7 @@
 #include "common/numbers.h"
 #include "common/twips.h"
 #include "controls/lwcombo_list.h"
+#include "controls/mezur_about.h"
 
 namespace controls {
 
@@ -783,6 +784,12 @@ void LWCombo::EndReadProperties()
 void LWCombo::SetFocus()
 {
     Text1->setFocus(Qt::OtherFocusReason);
+}
+
+void LWCombo::ShowAboutBox()
+{
+    // The combo gives the box no ControlID: it keeps its design caption.
+    ShowMezurAboutBox(QString(), this);
 }
 
 void LWCombo::PopupMenu(QMenu* Menu, int Flags, std::optional<float> X, std::optional<float> Y,

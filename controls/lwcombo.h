@@ -230,6 +230,8 @@ public:
     void Size(float Width, float Height);
     // Gives the focus to the left box.
     void SetFocus();
+    // Opens the library's about box, modally; does nothing while one is open.
+    Q_INVOKABLE void ShowAboutBox();
 
     // Writes the selected row's pair into the boxes: first the parts as stored, then each
     // box's value formatted. A row with an empty display text, or without a pair, changes
