@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 
 #include <algorithm>
+#include <cmath>
 
 #include "calculator/key_widgets.h"
 #include "calculator/memory_frame.h"
@@ -156,8 +157,8 @@ void MemoryForm::MoveTo(double left, double top)
 
 void MemoryForm::SetWidth(double width)
 {
-    if (!window_)
-        return;
+    if (!window_ || !std::isfinite(width) || std::fabs(width - Width()) < 0.5)
+        return; // the same width: no change, no resize
     const QSize before = window_->size();
     window_->resize(std::max(1, PixelsOf(width)), before.height());
     // Finer than a pixel, or a window not shown: no event came, run the handling here.

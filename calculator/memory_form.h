@@ -57,7 +57,7 @@ public:
     void Move(double left, double top, double width, double height);
     void MoveTo(double left, double top);
     // A new width; runs the resize handling as a change of width does, also when the
-    // change is finer than a pixel.
+    // change is finer than a pixel. The same width changes nothing.
     void SetWidth(double width);
 
     // The frame is going: no handler runs any more.

@@ -241,6 +241,101 @@ TEST_F(Memories, ActivatingAMemoryShowsItsTape)
     EXPECT_EQ(tape->Title(), "Calculator");
 }
 
+TEST_F(Memories, AWiderWindowWidensThemAllAndTheFrameFitsRoundThem)
+{
+    Start();
+    for (int i = 0; i < 3; ++i)
+        window->NewMemory_Click();
+    QCoreApplication::processEvents();
+    // The user widens the second to 2500 twips (167 pixels: 2505 twips).
+    calculator::MemoryForm* second = Windows()[1];
+    second->SubWindow()->resize(calculator::PixelsOf(2500), second->SubWindow()->height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(book.MemoryWidth, 2505);
+    for (calculator::MemoryForm* m : Windows()) {
+        EXPECT_EQ(m->Width(), 2505) << m->Caption();
+        EXPECT_EQ(m->Height(), 585) << m->Caption();
+        // Value labels 375 twips narrower than their windows (2130 twips, 142 pixels).
+        EXPECT_EQ(m->Label1->width(), 142) << m->Caption();
+    }
+    EXPECT_EQ(book.MemoryResizeState, 0);
+    // The frame's client area holds the grid exactly.
+    const int cols = static_cast<int>(frame->ClientWidth()) / 2505;
+    const int rows = static_cast<int>(frame->ClientHeight()) / 585;
+    EXPECT_EQ(frame->ClientWidth(), cols * 2505.0);
+    EXPECT_EQ(frame->ClientHeight(), rows * 585.0);
+    EXPECT_GE(cols * rows, 3);
+}
+
+TEST_F(Memories, TheOnlyWindowSnapsBackToTheCommonSize)
+{
+    Start();
+    window->NewMemory_Click();
+    QCoreApplication::processEvents();
+    calculator::MemoryForm* m = Windows()[0];
+    m->SubWindow()->resize(calculator::PixelsOf(3000), calculator::PixelsOf(900));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m->Width(), 1935);
+    EXPECT_EQ(m->Height(), 585);
+    EXPECT_EQ(book.MemoryWidth, 1935);
+}
+
+TEST_F(Memories, AnEmptyFrameDoesNotGrow)
+{
+    Start();
+    window->NewMemory_Click();
+    window->NewMemory_Click();
+    CloseMemory("Memory 1");
+    CloseMemory("Memory 2");
+    ASSERT_TRUE(frame->isVisible());
+    const QSize before = frame->size();
+    for (int i = 0; i < 5; ++i) {
+        frame->MDIForm_Resize();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(frame->size(), before);
+    EXPECT_EQ(book.MemoryCount, 1);
+    EXPECT_FALSE(tape->cmdScrollTape[0]->isVisibleTo(tape.get()));
+    // Arrange does nothing without a memory window.
+    window->mnuArrangeMemory_Click();
+    EXPECT_EQ(frame->size(), before);
+}
+
+TEST_F(Memories, AMaximisedFrameLeavesTheBandAndTheCalculatorTakesTheFocus)
+{
+    Start();
+    window->NewMemory_Click();
+    window->NewMemory_Click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frame->windowFlags() & Qt::WindowStaysOnTopHint);
+    window->Plus->setFocus();
+    frame->showMaximized();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(frame->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(tape->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(window->focusWidget(), window->Equal);
+    // The windows are tiled over the maximised client area, column by column.
+    EXPECT_EQ(Windows()[0]->Left(), 0);
+    EXPECT_EQ(Windows()[0]->Top(), 0);
+    EXPECT_EQ(Windows()[1]->Left(), 0);
+    EXPECT_EQ(Windows()[1]->Top(), 585);
+    frame->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frame->windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+TEST_F(Memories, PastTheCountersRangeNoMemoryIsMade)
+{
+    Start();
+    window->NewMemory_Click();
+    book.MemoryCount = 32767;
+    window->NewMemory_Click();
+    EXPECT_EQ(Windows().size(), 1u);
+    EXPECT_EQ(book.NextMemoryNumber, 2);
+    EXPECT_EQ(tape->Cols(), 2);
+}
+
 TEST(NamePrompt, OkGivesTheTextCancelAndTheCloseBoxGiveNothing)
 {
     std::string result = "earlier answer";
