@@ -197,6 +197,26 @@ TEST_F(Tape, CommandShowsAndHidesDoubleClickHides)
     EXPECT_FALSE(tape->isVisible());
     EXPECT_FALSE(window->mnuTape->isChecked());
     EXPECT_FALSE(window->mnuPopup1ShowTape->isChecked());
+    window->mnuPopup1ShowTape->trigger();
+    EXPECT_TRUE(tape->isVisible());
+    EXPECT_TRUE(window->mnuTape->isChecked());
+    tape->Grid1_DblClick();
+    EXPECT_FALSE(tape->isVisible());
+    EXPECT_FALSE(window->mnuPopup1ShowTape->isChecked());
+}
+
+TEST_F(Tape, TheCalculatorsStepsAndItsClearGoOnTapeZero)
+{
+    Start();
+    window->Number_Click(5);
+    window->Equal_Click();
+    const int afterFirst = tape->TapeRows[0];
+    ASSERT_GT(afterFirst, 0);
+    EXPECT_NE(tape->Cell(0, afterFirst), "");
+    window->Cancel_Click();
+    EXPECT_EQ(tape->TapeRows[0], afterFirst + 3);
+    EXPECT_EQ(tape->Cell(0, afterFirst + 2), "Clear ");
+    EXPECT_EQ(tape->Col(), 0);
 }
 
 TEST_F(Tape, ResizeSnapsAndDocksAboveTheCalculator)
