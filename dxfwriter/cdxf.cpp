@@ -197,7 +197,8 @@ void CDxf::WriteBlock(const DimPoints& colPoints, int n)
     if (text.IsText()) {
         out.Text(1, text.Text());
     } else {
-        out.Plain(1, text.Number());
+        // A number here is a Single like every number of the record.
+        out.Plain(1, ItemSingle(colPoints, t + 2));
     }
     out.Coord(50, ItemSingle(colPoints, t + 3));
     // The alignment is compared exactly: "l" is no alignment.

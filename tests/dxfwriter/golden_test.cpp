@@ -142,3 +142,35 @@ TEST_F(DxfTest, EveryEntityKind)
 }
 
 } // namespace
+
+namespace {
+
+// A number in the text place of a record is a Single, as every number the drawing layer
+// records: it is written in the plain form of a Single (7 significant digits), not from the
+// double the collection keeps it in.
+TEST_F(DxfTest, NumericBlockTextIsWrittenAsASingle)
+{
+    struct Case {
+        dxfwriter::DimPointItem item;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0.1f, " .1 "},
+        {2.5f, " 2.5 "},
+        {-45.3f, "-45.3 "},
+        {1.0 / 3.0, " .3333333 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        DimPoints items = dxftest::Record({}, 1, 2, "t", 0, "L");
+        items[34] = c.item;
+        CDxf dxf;
+        dxf.Filename = PathOf("numeric-text.dxf");
+        ASSERT_TRUE(dxf.CreateDXF(items));
+        dxf.CloseDXF();
+        const std::string blocks = Section(ReadBytes(dxf.Filename), "BLOCKS");
+        EXPECT_EQ(dxftest::ValuesOf(blocks, "  1"), std::vector<std::string>{c.expected});
+    }
+}
+
+} // namespace
