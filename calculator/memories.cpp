@@ -131,8 +131,12 @@ void Memories::ResetMemories()
 
 void Memories::FocusEqual()
 {
-    if (calculator_ && calculator_->Equal)
+    // Typing goes on in the calculator: its window becomes the active one, as the focus on
+    // one of its keys makes it.
+    if (calculator_ && calculator_->Equal) {
+        calculator_->activateWindow();
         calculator_->Equal->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void Memories::NewMemory_Click()

@@ -163,6 +163,11 @@ void frmTape::AddMemoryColumn(int n)
     if (Cols() < n + 1)
         SetCols(n + 1);
     Grid1->setColumnWidth(n, Grid1->width());
+    // The memory's window, shown before its column came, already made it the tape in view.
+    if (CurrentTape == n) {
+        SetCol(n);
+        SetLeftCol(n);
+    }
 }
 
 void frmTape::DropMemoryTapes()

@@ -39,6 +39,9 @@ TEST_F(Memories, FirstMemoryOpensTheFrameWithItsOwnTape)
     EXPECT_EQ(m->Top(), 0);
     EXPECT_TRUE(tape->cmdScrollTape[0]->isVisibleTo(tape.get()));
     EXPECT_EQ(window->focusWidget(), window->Equal);
+    // The tape in view and its title agree.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(book.MemoryNames[static_cast<size_t>(tape->LeftCol())], tape->Title());
 }
 
 TEST_F(Memories, SecondMemoryTakesTheCommonSizeAndTheNextColumn)
