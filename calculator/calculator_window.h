@@ -89,7 +89,8 @@ public:
     void thirtysecond_Click();
 
     // Commands of the companion windows, of zoom and colours, of the memories and their
-    // files. Their windows come later; until then they do nothing.
+    // files. The tape's and the memories' act through the services; the others do nothing
+    // until their windows come.
     void mnuOpen_Click();
     void mnuSave_Click();
     void mnuSaveAs_Click();
