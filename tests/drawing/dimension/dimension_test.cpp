@@ -14,11 +14,15 @@
 #include "dimension_support.h"
 
 #include "drawing/dimension.h"
+#include "dxfwriter/cdxf.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <limits>
+#include <sstream>
 #include <numbers>
 
 namespace {
@@ -148,6 +152,9 @@ float EntryOf(const Window& w, int index, char axis)
 {
     return axis == 'X' ? w.m_Points.at(size_t(index)).X : w.m_Points.at(size_t(index)).Y;
 }
+
+// Test names and failure messages show the case's name.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class DimensionCases : public ::testing::TestWithParam<Case> {};
 
@@ -357,6 +364,54 @@ TEST_F(DimensionTest, AnErrorPartWayAppendsNothingAndLaterRecordsKeepTheirPlace)
         EXPECT_EQ(a.Number(), b.Number()) << i;
         EXPECT_EQ(a.Text(), b.Text()) << i;
     }
+}
+
+// The DXF writer reads the collection in steps of 37: after a failed dimension the next one
+// is still a block of its own, with its own text and justification.
+TEST_F(DimensionTest, TheDxfBlocksAfterAFailedDimensionAreWhole)
+{
+    Aligned(1, 2, std::string("first"));
+    w.m_Points[5] = {1e12f, 200};
+    Aligned(1, 5, std::string("broken"));
+    Aligned(1, 2, std::string("second"));
+    ASSERT_EQ(Messages().size(), 1u);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    dxfwriter::CDxf dxf;
+    dxf.Filename = dir.filePath("dims.dxf").toStdString();
+    ASSERT_TRUE(dxf.CreateDXF(*w.colDimPoints));
+    ASSERT_TRUE(dxf.CloseDXF());
+
+    // Group code and value lines, CR LF each.
+    std::ifstream in(dxf.Filename, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(all, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    std::vector<std::string> blocks, texts, justifications;
+    for (size_t i = 0; i + 1 < lines.size(); i += 2) {
+        const int code = std::stoi(lines[i]);
+        if (code == 2 && lines[i + 1].rfind("*D", 0) == 0)
+            blocks.push_back(lines[i + 1]);
+        // The texts and justifications of the blocks (the header and tables have their own).
+        if (blocks.empty())
+            continue;
+        if (code == 1)
+            texts.push_back(lines[i + 1]);
+        if (code == 72)
+            justifications.push_back(lines[i + 1]);
+    }
+    EXPECT_EQ(blocks, (std::vector<std::string>{"*D1", "*D2"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"first", "second"}));
+    ASSERT_EQ(justifications.size(), 2u);
+    for (const std::string& j : justifications)
+        EXPECT_EQ(std::stoi(j), 1); // centred
 }
 
 TEST_F(DimensionTest, AnErrorOfTheTextAppendsNoPartOfTheRecord)
