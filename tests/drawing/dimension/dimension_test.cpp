@@ -313,6 +313,31 @@ TEST_F(DimensionTest, RecordsFollowEachOtherInDrawingOrder)
     EXPECT_EQ((*w.colDimPoints)[37 + 34].Text(), "20");
 }
 
+TEST_F(DimensionTest, RightToLeftTextStaysOnTheInnerSideUnlessFlippedToTheOuter)
+{
+    // The points of the flipped case: line at y 75 below them. Without FlipSide the text
+    // point goes one offset back towards the points (y 80); turned, it is lowered by 6 and,
+    // not fitting between the arrows, moved 24.5 to the right of x 290.
+    struct Row {
+        int32_t flipText;
+        int16_t flipSide;
+        double tx, ty, entry11;
+    };
+    const Row rows[] = {{0, 0, 290, 80, 135}, {0, 1, 290, 80, 135}, {1, 0, 314.5, 74, 135}};
+    w.m_Points[3] = {300, 100};
+    w.m_Points[4] = {280, 140};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.flipText << " " << r.flipSide);
+        drawing::Dimension2(w.ctx, 2, 3, 4, kOff, kAbove, kBelow, kTextSize, 0, r.flipText, r.flipSide,
+                            std::string("20"));
+        EXPECT_NEAR(w.m_Points[10].X, r.tx, 1e-3);
+        EXPECT_NEAR(w.m_Points[10].Y, r.ty, 1e-3);
+        EXPECT_NEAR(w.m_Points[11].Y, r.entry11, 1e-3);
+        EXPECT_NEAR(w.colDimPoints->at(w.colDimPoints->size() - 5).Number(), r.tx / 10, kTol);
+        EXPECT_NEAR(w.colDimPoints->at(w.colDimPoints->size() - 4).Number(), r.ty / 10, kTol);
+    }
+}
+
 TEST_F(DimensionTest, ArrowsOutsideWhenAsked)
 {
     // The long aligned dimension with FlipArrows 1: no line between the extension lines,
