@@ -1,15 +1,11 @@
 // Commands of the calculator window: the tape's and the memories' (whose work is done by
-// the tape window and the memories), and those whose windows come later: the memory files,
-// the converter, zoom, keys, colours and the About box, which do nothing until then.
+// the tape window and the memories). The memory files are in calculator_files.cpp, the
+// display commands and the About box in calculator_display.cpp.
 
 #include "calculator/calculator_window.h"
 #include "platform/prompts.h"
 
 namespace calculator {
-
-void Calculator::mnuOpen_Click() {}
-void Calculator::mnuSave_Click() {}
-void Calculator::mnuSaveAs_Click() {}
 
 // A print that failed says so: OK, the program's title.
 void Calculator::ReportPrintError(const std::string& text)
@@ -85,12 +81,5 @@ void Calculator::mnuTape_Click()
         SetTopmost(*this, true);
     }
 }
-
-void Calculator::ShowKeys_Click() {}
-void Calculator::mnuConverter_Click() {}
-void Calculator::ZoomSmall_Click() {}
-void Calculator::ZoomLarge_Click() {}
-void Calculator::mnuColor_Click(int) {}
-void Calculator::mnuAbout_Click() {}
 
 } // namespace calculator

@@ -15,12 +15,14 @@
 #include "calculator/companions.h"
 #include "calculator/core/calculator_view.h"
 #include "calculator/core/quillo1.h"
+#include "platform/prompts.h"
 
 class QAction;
 class QMenu;
 
 namespace platform {
 class Help;
+class ProcessStarter;
 class Prompts;
 class SettingsStore;
 } // namespace platform
@@ -28,11 +30,16 @@ class SettingsStore;
 namespace calculator {
 
 class CalculatorSurface;
+class DragController;
+class MDIForm1;
+struct ControlPlace;
 class KeyButton;
 class MouseLabel;
 
 inline constexpr const char* kCalculatorTitle = "Mezur Calculator";
 inline constexpr const char* kSettingsApp = "Quillo";
+// The version the About box shows.
+inline constexpr int kQuilloVersion[3] = {3, 0, 4};
 
 // What the window works with. The references must outlive the window.
 struct CalculatorServices {
@@ -49,6 +56,13 @@ struct CalculatorServices {
     std::function<void()> endProgram;
     // The Memory menu's commands; none: they do nothing.
     MemoryCommands* memories = nullptr;
+    // The memory windows, for the colours, the About box and the memory files; none: those
+    // commands leave the memories alone.
+    MDIForm1* memoryFrame = nullptr;
+    // Values dragged between the readout, the memories and the converter; none: no drags.
+    DragController* drag = nullptr;
+    // Starts the About box's system-information program; a Qt starter when none.
+    platform::ProcessStarter* starter = nullptr;
 };
 
 class Calculator : public QMainWindow, private CalculatorView {
@@ -108,6 +122,16 @@ public:
     void ZoomLarge_Click();
     void mnuColor_Click(int Index);
     void mnuAbout_Click();
+
+    // The readout as a drag source and drop target (positions: twips from its corner).
+    void AttachDrag();
+    void Readout_MouseDown();
+    void Readout_DragOver(QWidget* Source, double X, double Y);
+    void Readout_DragDrop(QWidget* Source, double X, double Y);
+
+    // The current memory file; the file dialog keeps what its last use set.
+    std::string MemoryFileName;
+    platform::FileDialogOptions CMDialog1;
 
     void Exit_Click();
     void mnuHelpContents_Click();
@@ -229,6 +253,12 @@ private:
     void FollowMove();
     void EndProgram();
     void ReportPrintError(const std::string& text);
+    // Zoom and keys: the outer size, the tape docked again, a control's load-time place.
+    void SetOuterSizeTwips(double width, double height);
+    void DockTape();
+    ControlPlace DesignedPlace(std::size_t i) const;
+    void SaveMemoryFile();
+    void LoadMemoryFile();
 
     CalculatorServices services_;
     Quillo1 engine_;

@@ -22,12 +22,20 @@ QuilloProgram::QuilloProgram()
         .beep = {},
         .endProgram = {},
         .memories = &memories_,
+        .memoryFrame = &frame_,
+        .drag = &drag_,
+        .starter = &starter_,
     });
     tape_.SetCalculator(window_.get());
     frame_.SetCalculator(window_.get());
     frame_.SetConverter(&converter_);
     memories_.SetCalculator(window_.get());
     prompts_.SetParent(window_.get());
+    converter_.accuracy = [this] { return window_->Engine().AccuracyDenominator; };
+    converter_.onClosedByUser = [this] { window_->mnuConverter->setChecked(false); };
+    converter_.AttachDrag(drag_);
+    window_->AttachDrag();
+    memoryActions_ = std::make_unique<MemoryActions>(frame_, *window_, drag_);
 }
 
 QuilloProgram::~QuilloProgram() = default;

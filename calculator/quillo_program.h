@@ -5,11 +5,15 @@
 #include <memory>
 
 #include "calculator/calculator_window.h"
+#include "calculator/converter_window.h"
+#include "calculator/drag_controller.h"
 #include "calculator/memories.h"
+#include "calculator/memory_actions.h"
 #include "calculator/memory_frame.h"
 #include "calculator/tape_window.h"
 #include "platform/help.h"
 #include "platform/instance_channel.h"
+#include "platform/process.h"
 #include "platform/prompts.h"
 #include "platform/settings_store.h"
 
@@ -38,8 +42,11 @@ private:
     frmTape tape_{book_};
     MDIForm1 frame_{book_, tape_};
     Memories memories_{book_, frame_, tape_};
-    PlaceholderConverterWindow converter_;
+    Converter converter_;
+    DragController drag_;
+    platform::QtProcessStarter starter_;
     std::unique_ptr<Calculator> window_;
+    std::unique_ptr<MemoryActions> memoryActions_;
     platform::InstanceServer server_;
 };
 

@@ -1,0 +1,220 @@
+// Commands of the calculator window's Display and Help menus: zoom, Show Keys, the
+// converter, the colours and the About box.
+
+#include <QFont>
+#include <QLayout>
+#include <QScreen>
+
+#include <algorithm>
+
+#include "calculator/calculator_window.h"
+#include "calculator/converter_window.h"
+#include "calculator/key_widgets.h"
+#include "calculator/memories.h"
+#include "calculator/memory_form.h"
+#include "calculator/memory_frame.h"
+#include "calculator/zoom.h"
+#include "common/twips.h"
+#include "dialogs/about/frm_about.h"
+#include "platform/process.h"
+#include "platform/prompts.h"
+
+namespace calculator {
+namespace {
+
+QRect PixelRectOf(const ControlPlace& p)
+{
+    return QRect(PixelsOf(p.left), PixelsOf(p.top), PixelsOf(p.width), PixelsOf(p.height));
+}
+
+void SetReadoutFont(QWidget* readout, const ReadoutZoom& zoom)
+{
+    QFont f = readout->font();
+    f.setPointSizeF(zoom.pointSize);
+    f.setBold(zoom.bold);
+    readout->setFont(f);
+}
+
+} // namespace
+
+void Calculator::SetOuterSizeTwips(double width, double height)
+{
+    // The keypad surface takes what the frame and the menu bar leave of the outer size.
+    const QRect frame = frameGeometry();
+    const int dw = frame.width() - Surface->width();
+    const int dh = frame.height() - Surface->height();
+    Surface->setFixedSize(std::max(1, PixelsOf(width) - dw), std::max(1, PixelsOf(height) - dh));
+    if (layout())
+        layout()->activate();
+    adjustSize();
+}
+
+void Calculator::DockTape()
+{
+    TapeWindow& tape = services_.tape;
+    if (!tape.IsVisible())
+        return;
+    tape.SetTapeFollowing(true);
+    const double h = tape.Height();
+    tape.Move(LeftTwips() + 240, TopTwips() - h + 60, WidthTwips() - 480, h);
+    tape.SetTapeFollowing(false);
+}
+
+ControlPlace Calculator::DesignedPlace(std::size_t i) const
+{
+    if (i < ControlLefts.size() && i < ControlTops.size() && i < ControlWidths.size() &&
+        i < ControlHeights.size())
+        return {double(ControlLefts[i]), double(ControlTops[i]), double(ControlWidths[i]),
+                double(ControlHeights[i])};
+    const auto& d = designed_[i];
+    return {double(d[0]), double(d[1]), double(d[2]), double(d[3])};
+}
+
+void Calculator::ZoomSmall_Click()
+{
+    if (WidthTwips() > kZoomWidthLimit) {
+        const bool wasVisible = isVisible();
+        if (wasVisible)
+            hide();
+        for (std::size_t i = 0; i < controls_.size(); ++i)
+            controls_[i]->setGeometry(PixelRectOf(ZoomSmallPlace(DesignedPlace(i))));
+        const QRect r = Readout->geometry();
+        Readout->setGeometry(PixelsOf(kReadout75.left), r.y(), PixelsOf(kReadout75.width), r.height());
+        ZoomSmall->setChecked(true);
+        mnuPopup1Zoom75->setChecked(true);
+        ZoomLarge->setChecked(false);
+        mnuPopup1Zoom100->setChecked(false);
+        SetReadoutFont(Readout, kReadout75);
+        SetOuterSizeTwips(kZoom75.width,
+                          ShowKeys->isChecked() ? kZoom75.heightWithKeys : kZoom75.heightWithoutKeys);
+        if (wasVisible)
+            show();
+    }
+    DockTape();
+}
+
+void Calculator::ZoomLarge_Click()
+{
+    if (WidthTwips() < kZoomWidthLimit) {
+        const bool wasVisible = isVisible();
+        if (wasVisible)
+            hide();
+        for (std::size_t i = 0; i < controls_.size(); ++i)
+            controls_[i]->setGeometry(PixelRectOf(DesignedPlace(i)));
+        const QRect r = Readout->geometry();
+        Readout->setGeometry(PixelsOf(kReadout100.left), r.y(), PixelsOf(kReadout100.width), r.height());
+        ZoomSmall->setChecked(false);
+        mnuPopup1Zoom75->setChecked(false);
+        ZoomLarge->setChecked(true);
+        mnuPopup1Zoom100->setChecked(true);
+        SetReadoutFont(Readout, kReadout100);
+        SetOuterSizeTwips(kZoom100.width,
+                          ShowKeys->isChecked() ? kZoom100.heightWithKeys : kZoom100.heightWithoutKeys);
+        if (wasVisible)
+            show();
+    }
+    DockTape();
+}
+
+void Calculator::ShowKeys_Click()
+{
+    // The controls stay; the keypad lies below the lower edge while the keys are hidden.
+    const ShowKeysStep step = ShowKeysFor(WidthTwips(), HeightTwips(), ShowKeys->isChecked());
+    SetOuterSizeTwips(WidthTwips(), step.height);
+    ShowKeys->setChecked(step.checked);
+    mnuPopup1ShowKeys->setChecked(step.checked);
+}
+
+void Calculator::mnuConverter_Click()
+{
+    ConverterWindow& converter = services_.converter;
+    converter.Load();
+    QWidget* window = converter.TopWindow();
+    const bool visible = window ? window->isVisible() : mnuConverter->isChecked();
+    if (visible) {
+        converter.SetVisible(false);
+        mnuConverter->setChecked(false);
+        return;
+    }
+    const QScreen* s = screen();
+    const double screenWidth = s ? common::PixelsToTwips(s->geometry().width()) : 0;
+    converter.MoveTo(ConverterLeftBeside(screenWidth, LeftTwips(), WidthTwips(), converter.Width()), TopTwips());
+    converter.SetVisible(true);
+    mnuConverter->setChecked(true);
+    if (window)
+        SetTopmost(*window, true);
+}
+
+void Calculator::mnuColor_Click(int Index)
+{
+    // The dialog opens with red selected; a cancel changes nothing.
+    const std::optional<std::uint32_t> chosen = services_.prompts.ChooseColor(255);
+    if (!chosen)
+        return;
+    const std::uint32_t c = *chosen;
+    const std::vector<MemoryForm*> memories =
+        services_.memoryFrame ? services_.memoryFrame->MemoryWindows() : std::vector<MemoryForm*>();
+    switch (Index) {
+    case 0:
+        SetCalcBackColor(c);
+        Surface->repaint();
+        break;
+    case 1:
+        SetReadoutBackColor(c);
+        break;
+    case 2:
+        MemoryBackColor = c;
+        for (MemoryForm* form : memories)
+            form->SetBackColor(c);
+        break;
+    case 3:
+        MemoryReadoutColor = c;
+        for (MemoryForm* form : memories)
+            form->SetReadoutColor(c);
+        break;
+    case 4:
+        services_.converter.SetBackColor(c);
+        ConverterBackColor = c;
+        break;
+    case 5:
+        services_.converter.SetReadoutColor(c);
+        ConverterReadoutColor = c;
+        break;
+    case 6:
+        services_.converter.SetResultColor(c);
+        ConverterResultColor = c;
+        break;
+    default:
+        break;
+    }
+}
+
+void Calculator::mnuAbout_Click()
+{
+    // The floating windows leave the always-on-top band while the box is open, so that
+    // they do not hide it; the memory windows float in their frame.
+    QWidget* tape = services_.tape.TopWindow();
+    QWidget* converter = services_.converter.TopWindow();
+    QWidget* frame = services_.memoryFrame;
+    if (tape && tape->isVisible())
+        SetTopmost(*tape, false);
+    if (converter && converter->isVisible())
+        SetTopmost(*converter, false);
+    if (frame && frame->isVisible())
+        SetTopmost(*frame, false);
+
+    platform::QtProcessStarter qtStarter;
+    platform::ProcessStarter& starter = services_.starter ? *services_.starter : qtStarter;
+    dialogs::ShowAboutBox({kCalculatorTitle, kQuilloVersion[0], kQuilloVersion[1], kQuilloVersion[2]},
+                          {services_.prompts, starter}, this);
+
+    if (tape && tape->isVisible())
+        SetTopmost(*tape, true);
+    SetTopmost(*this, true);
+    if (converter && converter->isVisible())
+        SetTopmost(*converter, true);
+    if (frame && frame->isVisible())
+        SetTopmost(*frame, true);
+}
+
+} // namespace calculator
