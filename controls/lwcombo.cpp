@@ -1,13 +1,10 @@
 #include "controls/lwcombo.h"
 
 #include <algorithm>
-#include <array>
 
-#include <QAction>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QLabel>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -31,72 +28,11 @@ constexpr int kKeyUp = 38;
 constexpr int kKeyDown = 40;
 const QString kZeroInches = QStringLiteral("0\"");
 
-// Pointer shapes of MousePointer 0 to 15, as the text box has them.
-constexpr std::array<Qt::CursorShape, 16> kPointers = {
-    Qt::ArrowCursor,     Qt::ArrowCursor,    Qt::CrossCursor,     Qt::IBeamCursor,
-    Qt::ArrowCursor,     Qt::SizeAllCursor,  Qt::SizeBDiagCursor, Qt::SizeVerCursor,
-    Qt::SizeFDiagCursor, Qt::SizeHorCursor,  Qt::UpArrowCursor,   Qt::WaitCursor,
-    Qt::ForbiddenCursor, Qt::BusyCursor,     Qt::WhatsThisCursor, Qt::SizeAllCursor,
-};
-constexpr int kCustomPointer = 99;
-
-// Twips to whole pixels (halves to even); nullopt for a value no pixel can hold.
-std::optional<int> Pixels(double twips)
-{
-    const double pixels = common::TwipsToPixels(twips);
-    if (!common::FitsInt32(pixels))
-        return std::nullopt;
-    return static_cast<int>(common::RoundHalfEven(pixels));
-}
-
-// Blanks (spaces only) off both ends, as the record splitting trims.
-QString TrimBlanks(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == QLatin1Char(' '))
-        ++first;
-    while (last > first && text[last - 1] == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
-
-int ButtonOf(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton: return kLeftButton;
-    case Qt::RightButton: return kRightButton;
-    case Qt::MiddleButton: return kMiddleButton;
-    default: return 0;
-    }
-}
-
-int ButtonsOf(Qt::MouseButtons buttons)
-{
-    int mask = 0;
-    if (buttons & Qt::LeftButton)
-        mask |= kLeftButton;
-    if (buttons & Qt::RightButton)
-        mask |= kRightButton;
-    if (buttons & Qt::MiddleButton)
-        mask |= kMiddleButton;
-    return mask;
-}
-
 // A font that keeps all its attributes when the parent's font changes.
 QFont Explicit(QFont font)
 {
     font.setResolveMask(QFont::AllPropertiesResolved);
     return font;
-}
-
-void SetColor(QWidget* widget, QPalette::ColorRole role, const QColor& color)
-{
-    QPalette palette = widget->palette();
-    // The disabled look keeps the palette's own colours.
-    palette.setColor(QPalette::Active, role, color);
-    palette.setColor(QPalette::Inactive, role, color);
-    widget->setPalette(palette);
 }
 
 } // namespace
@@ -211,7 +147,7 @@ int LWCombo::ItemHeight() const
 
 void LWCombo::SetControlHeight(double twips)
 {
-    const auto height = Pixels(twips);
+    const auto height = TwipsToWholePixels(twips);
     if (!height || *height < 0)
         return;
     if (this->height() != *height)
@@ -244,24 +180,24 @@ void LWCombo::Relayout()
     const double boxWidth = (W - kButtonWidth - kButtonGap - labelWidth - 4 * bx) / 2;
     const double boxHeight = TextHeight() * 1.2;
     {
-        const auto l = Pixels(bx), t = Pixels(by), w = Pixels(boxWidth), h = Pixels(boxHeight);
+        const auto l = TwipsToWholePixels(bx), t = TwipsToWholePixels(by), w = TwipsToWholePixels(boxWidth), h = TwipsToWholePixels(boxHeight);
         if (l && t && w && h && *w >= 0 && *h >= 0) // a combo too narrow keeps the last width
             Text1->setGeometry(*l, *t, *w, *h);
     }
     const double t1w = static_cast<double>(Text1->width()) * kTwipsPerPixel;
     const double t1h = BoxHeightTwips(Text1);
-    if (const auto l = Pixels(t1w + labelWidth + 3 * bx), t = Pixels(by); l && t)
+    if (const auto l = TwipsToWholePixels(t1w + labelWidth + 3 * bx), t = TwipsToWholePixels(by); l && t)
         Text2->setGeometry(*l, *t, Text1->width(), Text1->height());
 
-    if (const auto l = Pixels(W - kButtonWidth), w = Pixels(kButtonWidth),
-        h = Pixels(t1h + 2 * by);
+    if (const auto l = TwipsToWholePixels(W - kButtonWidth), w = TwipsToWholePixels(kButtonWidth),
+        h = TwipsToWholePixels(t1h + 2 * by);
         l && w && h)
         Command1->setGeometry(*l, 0, *w, *h);
 
     {
         const double labelHeight = TextHeight();
-        const auto l = Pixels(t1w + 2 * bx), t = Pixels((t1h - labelHeight) / 2 + by),
-                   w = Pixels(labelWidth), h = Pixels(labelHeight);
+        const auto l = TwipsToWholePixels(t1w + 2 * bx), t = TwipsToWholePixels((t1h - labelHeight) / 2 + by),
+                   w = TwipsToWholePixels(labelWidth), h = TwipsToWholePixels(labelHeight);
         if (l && t && w && h)
             Label1->setGeometry(*l, *t, *w, *h);
     }
@@ -269,7 +205,7 @@ void LWCombo::Relayout()
     const int itemHeight = ItemHeight();
     const int rows = List1->count() <= ListLength_ ? List1->count() : ListLength_;
     const double listHeight = static_cast<double>(rows) * itemHeight + itemHeight * 0.25;
-    if (const auto w = Pixels(W), h = Pixels(listHeight); w && h && *h >= 0)
+    if (const auto w = TwipsToWholePixels(W), h = TwipsToWholePixels(listHeight); w && h && *h >= 0)
         List1->resize(*w, *h);
 
     if (listShown_ && !designMode_)
@@ -286,12 +222,12 @@ QSize LWCombo::sizeHint() const
 {
     // The width the list has on a new form; the height follows the font.
     const double boxHeight = static_cast<double>(Text1->height()) * kTwipsPerPixel;
-    return QSize(3825 / kTwipsPerPixel, Pixels(boxHeight + 2.0 * m_BorderY).value_or(0));
+    return QSize(3825 / kTwipsPerPixel, TwipsToWholePixels(boxHeight + 2.0 * m_BorderY).value_or(0));
 }
 
 QSize LWCombo::minimumSizeHint() const
 {
-    return QSize(Pixels(kButtonWidth).value_or(0), sizeHint().height());
+    return QSize(TwipsToWholePixels(kButtonWidth).value_or(0), sizeHint().height());
 }
 
 void LWCombo::resizeEvent(QResizeEvent* /*event*/)
@@ -329,8 +265,8 @@ void LWCombo::Refresh()
 
 void LWCombo::Size(float Width, float Height)
 {
-    const auto width = Pixels(Width);
-    const auto height = Pixels(Height);
+    const auto width = TwipsToWholePixels(Width);
+    const auto height = TwipsToWholePixels(Height);
     if (!width || !height || *width < 0 || *height < 0)
         return;
     resize(*width, *height);
@@ -548,11 +484,11 @@ void LWCombo::ApplyColors()
     const QColor back = TranslateColor(backColor_, palette());
     for (QWidget* part : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2),
                           static_cast<QWidget*>(List1)}) {
-        SetColor(part, QPalette::Text, fore);
-        SetColor(part, QPalette::Base, back);
+        SetPaletteColor(part, QPalette::Text, fore);
+        SetPaletteColor(part, QPalette::Base, back);
     }
-    SetColor(Label1, QPalette::WindowText, TranslateColor(separatorColor_, palette()));
-    SetColor(Label1, QPalette::Window, TranslateColor(kSysColorWindow, palette()));
+    SetPaletteColor(Label1, QPalette::WindowText, TranslateColor(separatorColor_, palette()));
+    SetPaletteColor(Label1, QPalette::Window, TranslateColor(kSysColorWindow, palette()));
 }
 
 void LWCombo::SetForeColor(OleColor value)
@@ -665,7 +601,7 @@ void LWCombo::SetFontName(const QString& value)
 
 void LWCombo::SetMousePointer(int value)
 {
-    if (value != kCustomPointer && (value < 0 || value >= static_cast<int>(kPointers.size())))
+    if (!IsMousePointer(value))
         return;
     mousePointer_ = value;
     ApplyCursor();
@@ -681,12 +617,7 @@ void LWCombo::SetMouseIcon(const QPixmap& value)
 
 void LWCombo::ApplyCursor()
 {
-    if (mousePointer_ == 0 || (mousePointer_ == kCustomPointer && mouseIcon_.isNull()))
-        unsetCursor();
-    else if (mousePointer_ == kCustomPointer)
-        setCursor(QCursor(mouseIcon_));
-    else
-        setCursor(kPointers[static_cast<size_t>(mousePointer_)]);
+    ApplyMousePointer(this, mousePointer_, mouseIcon_);
 }
 
 // ---- behaviour ----
@@ -704,8 +635,7 @@ void LWCombo::SetEnabled(bool value)
 
 bool LWCombo::Visible() const
 {
-    // Shown unless hidden on purpose: a combo on a form not yet shown counts as visible.
-    return !(testAttribute(Qt::WA_WState_Hidden) && testAttribute(Qt::WA_WState_ExplicitShowHide));
+    return IsShownUnlessHidden(*this);
 }
 
 void LWCombo::SetVisible(bool value)
@@ -795,58 +725,30 @@ void LWCombo::ShowAboutBox()
 void LWCombo::PopupMenu(QMenu* Menu, int Flags, std::optional<float> X, std::optional<float> Y,
                         QAction* DefaultMenu)
 {
-    if (!Menu)
-        return;
-    QPoint at = mapFromGlobal(QCursor::pos());
-    if (X)
-        if (const auto x = Pixels(*X))
-            at.setX(*x);
-    if (Y)
-        if (const auto y = Pixels(*Y))
-            at.setY(*y);
-    QPoint global = mapToGlobal(at);
-    const int width = Menu->sizeHint().width();
-    if (Flags & 4)
-        global.rx() -= width / 2;
-    else if (Flags & 8)
-        global.rx() -= width;
-    QAction* oldDefault = Menu->defaultAction();
-    if (DefaultMenu)
-        Menu->setDefaultAction(DefaultMenu);
-    Menu->exec(global);
-    Menu->setDefaultAction(oldDefault);
+    ShowPopupMenu(this, Menu, Flags, X, Y, DefaultMenu);
 }
 
 // The combo's own surface (the separator, the gaps, the area below the boxes while the list
 // is open): its mouse events are the combo's.
 void LWCombo::mousePressEvent(QMouseEvent* event)
 {
-    int button = ButtonOf(event->button());
-    int shift = ShiftOf(event->modifiers());
-    float x = static_cast<float>(common::PixelsToTwips(event->position().x()));
-    float y = static_cast<float>(common::PixelsToTwips(event->position().y()));
+    MouseArgs args = MouseArgsOf(*event);
     event->accept();
-    emit MouseDown(button, shift, x, y);
+    emit MouseDown(args.Button, args.Shift, args.X, args.Y);
 }
 
 void LWCombo::mouseReleaseEvent(QMouseEvent* event)
 {
-    int button = ButtonOf(event->button());
-    int shift = ShiftOf(event->modifiers());
-    float x = static_cast<float>(common::PixelsToTwips(event->position().x()));
-    float y = static_cast<float>(common::PixelsToTwips(event->position().y()));
+    MouseArgs args = MouseArgsOf(*event);
     event->accept();
-    emit MouseUp(button, shift, x, y);
+    emit MouseUp(args.Button, args.Shift, args.X, args.Y);
 }
 
 void LWCombo::mouseMoveEvent(QMouseEvent* event)
 {
-    int button = ButtonsOf(event->buttons());
-    int shift = ShiftOf(event->modifiers());
-    float x = static_cast<float>(common::PixelsToTwips(event->position().x()));
-    float y = static_cast<float>(common::PixelsToTwips(event->position().y()));
+    MouseArgs args = MouseArgsOf(*event);
     event->accept();
-    emit MouseMove(button, shift, x, y);
+    emit MouseMove(args.Button, args.Shift, args.X, args.Y);
 }
 
 void LWCombo::mouseDoubleClickEvent(QMouseEvent* event)
@@ -997,8 +899,8 @@ void LWCombo::Command1Click()
             top = rc.y() * tppy - tppy * frame - ListLength_ * itemHeight;
         else
             top = rc.y() * tppy + t1h + 2 * tppy * frame;
-        const auto x = Pixels(rc.x() * static_cast<double>(kTwipsPerPixel));
-        const auto y = Pixels(top);
+        const auto x = TwipsToWholePixels(rc.x() * static_cast<double>(kTwipsPerPixel));
+        const auto y = TwipsToWholePixels(top);
         if (x && y)
             List1->move(*x, *y);
         List1->show(); // on top of the host: a tool window kept above the others

@@ -10,7 +10,6 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
-#include "common/twips.h"
 #include "controls/mezur_tools.h"
 
 namespace controls {
@@ -30,18 +29,6 @@ public:
 private:
     LWComboList* list_;
 };
-
-int ButtonsOf(Qt::MouseButtons buttons)
-{
-    int mask = 0;
-    if (buttons & Qt::LeftButton)
-        mask |= kLeftButton;
-    if (buttons & Qt::RightButton)
-        mask |= kRightButton;
-    if (buttons & Qt::MiddleButton)
-        mask |= kMiddleButton;
-    return mask;
-}
 
 } // namespace
 
@@ -169,9 +156,8 @@ void LWComboList::mousePressEvent(QMouseEvent* event)
 
 void LWComboList::mouseMoveEvent(QMouseEvent* event)
 {
-    const float x = static_cast<float>(common::PixelsToTwips(event->position().x()));
-    const float y = static_cast<float>(common::PixelsToTwips(event->position().y()));
-    emit ListMouseMove(ButtonsOf(event->buttons()), ShiftOf(event->modifiers()), x, y);
+    const MouseArgs args = MouseArgsOf(*event);
+    emit ListMouseMove(args.Button, args.Shift, args.X, args.Y);
     event->accept();
 }
 

@@ -138,13 +138,11 @@ void WriteKeys(const Control& control, PropertyBag& bag,
 
 // The extender's Visible: only a change is passed on, so that reading never shows a control
 // that has no window of its own yet as a window.
-void SetVisible(QWidget& control, bool visible, void (*set)(QWidget&, bool))
+template <class Control>
+void SetVisible(Control& control, bool visible)
 {
-    const bool hidden =
-        control.testAttribute(Qt::WA_WState_Hidden) &&
-        control.testAttribute(Qt::WA_WState_ExplicitShowHide);
-    if (visible == hidden)
-        set(control, visible);
+    if (visible != control.Visible())
+        control.SetVisible(visible);
 }
 
 // ---- the converter ----
@@ -230,10 +228,7 @@ const std::array<KeyRow<MzrText>, 21> kTextKeys = {{
     {"Enabled", Kind::Boolean, 1, nullptr,
      [](MzrText& c, const QVariant& v) { c.SetEnabled(v.toBool()); }},
     {"Visible", Kind::Boolean, 1, nullptr,
-     [](MzrText& c, const QVariant& v) {
-         SetVisible(c, v.toBool(),
-                    [](QWidget& w, bool on) { static_cast<MzrText&>(w).SetVisible(on); });
-     }},
+     [](MzrText& c, const QVariant& v) { SetVisible(c, v.toBool()); }},
     {"Appearance", Kind::Long, 1, nullptr,
      [](MzrText& c, const QVariant& v) { c.SetAppearance(v.toInt()); }},
     {"BorderStyle", Kind::Long, 1, nullptr,
@@ -287,18 +282,6 @@ const std::array<WriteRow<MzrText>, 21> kTextWrites = {{
 }};
 
 // ---- the two-value combo ----
-
-// Blanks (spaces) off both ends, as the list rows and tool tips are trimmed.
-QString TrimBlanks(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == QLatin1Char(' '))
-        ++first;
-    while (last > first && text[last - 1] == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
 
 // The list text is kept as the rows read from it: the List setter, which takes the rows at
 // design time only, writes them back as the list text, each followed by CR LF.
@@ -365,10 +348,7 @@ const std::array<KeyRow<LWCombo>, 28> kComboKeys = {{
     {"Enabled", Kind::Boolean, 1, nullptr,
      [](LWCombo& c, const QVariant& v) { c.SetEnabled(v.toBool()); }},
     {"Visible", Kind::Boolean, 1, nullptr,
-     [](LWCombo& c, const QVariant& v) {
-         SetVisible(c, v.toBool(),
-                    [](QWidget& w, bool on) { static_cast<LWCombo&>(w).SetVisible(on); });
-     }},
+     [](LWCombo& c, const QVariant& v) { SetVisible(c, v.toBool()); }},
     {"ListLength", Kind::Integer, 8, nullptr,
      [](LWCombo& c, const QVariant& v) { c.SetListLength(v.toInt()); }},
     // The frame widths follow Appearance and BorderStyle at each layout.

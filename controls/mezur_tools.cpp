@@ -1,11 +1,15 @@
 #include "controls/mezur_tools.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
+#include <QAction>
+#include <QCursor>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -59,6 +63,15 @@ constexpr SysColor kSysColors[] = {
     {30, QPalette::Active, QPalette::Window},           // menu bar
 };
 
+// Pointer shapes of MousePointer 0 to 15 (0 is the widget's default, 4 has no counterpart
+// here and shows the arrow).
+constexpr std::array<Qt::CursorShape, 16> kPointers = {
+    Qt::ArrowCursor,     Qt::ArrowCursor,    Qt::CrossCursor,     Qt::IBeamCursor,
+    Qt::ArrowCursor,     Qt::SizeAllCursor,  Qt::SizeBDiagCursor, Qt::SizeVerCursor,
+    Qt::SizeFDiagCursor, Qt::SizeHorCursor,  Qt::UpArrowCursor,   Qt::WaitCursor,
+    Qt::ForbiddenCursor, Qt::BusyCursor,     Qt::WhatsThisCursor, Qt::SizeAllCursor,
+};
+
 // Key codes of the controls' key events. Where a code has several Qt keys, the first row
 // is the one KeyOfKeyCode gives back. Shifted symbols give the code of their key (US layout).
 struct KeyRow {
@@ -101,28 +114,6 @@ constexpr KeyRow kKeys[] = {
     {Qt::Key_BracketRight, 221, false}, {Qt::Key_BraceRight, 221, false},
     {Qt::Key_Apostrophe, 222, false}, {Qt::Key_QuoteDbl, 222, false},
 };
-
-int ButtonOf(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton: return kLeftButton;
-    case Qt::RightButton: return kRightButton;
-    case Qt::MiddleButton: return kMiddleButton;
-    default: return 0;
-    }
-}
-
-int ButtonsOf(Qt::MouseButtons buttons)
-{
-    int mask = 0;
-    if (buttons & Qt::LeftButton)
-        mask |= kLeftButton;
-    if (buttons & Qt::RightButton)
-        mask |= kRightButton;
-    if (buttons & Qt::MiddleButton)
-        mask |= kMiddleButton;
-    return mask;
-}
 
 // The character code KeyPress reports for a key: 13 for Enter, the Windows-1252 code of the
 // character typed (63 for a character the code page lacks), 0 when the key types nothing.
@@ -212,6 +203,79 @@ QColor TranslateColor(OleColor color, const QPalette& palette)
     }
     return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
                   static_cast<int>((color >> 16) & 0xFF));
+}
+
+void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Active, role, color);
+    palette.setColor(QPalette::Inactive, role, color);
+    widget->setPalette(palette);
+}
+
+std::optional<int> TwipsToWholePixels(double twips)
+{
+    const double pixels = common::TwipsToPixels(twips);
+    if (!common::FitsInt32(pixels))
+        return std::nullopt;
+    return static_cast<int>(common::RoundHalfEven(pixels));
+}
+
+QString TrimBlanks(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == QLatin1Char(' '))
+        ++first;
+    while (last > first && text[last - 1] == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
+bool IsShownUnlessHidden(const QWidget& control)
+{
+    return !(control.testAttribute(Qt::WA_WState_Hidden) &&
+             control.testAttribute(Qt::WA_WState_ExplicitShowHide));
+}
+
+bool IsMousePointer(int value)
+{
+    return value == kCustomPointer || (value >= 0 && value < static_cast<int>(kPointers.size()));
+}
+
+void ApplyMousePointer(QWidget* widget, int pointer, const QPixmap& icon)
+{
+    if (pointer == 0 || (pointer == kCustomPointer && icon.isNull()))
+        widget->unsetCursor();
+    else if (pointer == kCustomPointer)
+        widget->setCursor(QCursor(icon));
+    else if (IsMousePointer(pointer))
+        widget->setCursor(kPointers[static_cast<size_t>(pointer)]);
+}
+
+void ShowPopupMenu(QWidget* owner, QMenu* menu, int flags, std::optional<float> x,
+                   std::optional<float> y, QAction* defaultAction)
+{
+    if (!menu)
+        return;
+    QPoint at = owner->mapFromGlobal(QCursor::pos());
+    if (x)
+        if (const auto px = TwipsToWholePixels(*x))
+            at.setX(*px);
+    if (y)
+        if (const auto py = TwipsToWholePixels(*y))
+            at.setY(*py);
+    QPoint global = owner->mapToGlobal(at);
+    const int width = menu->sizeHint().width();
+    if (flags & 4)
+        global.rx() -= width / 2;
+    else if (flags & 8)
+        global.rx() -= width;
+    QAction* oldDefault = menu->defaultAction();
+    if (defaultAction)
+        menu->setDefaultAction(defaultAction);
+    menu->exec(global);
+    menu->setDefaultAction(oldDefault);
 }
 
 QRect ControlEdgeRect(const QRectF& box)
@@ -321,6 +385,37 @@ int ShiftOf(Qt::KeyboardModifiers modifiers)
     return mask;
 }
 
+int ButtonOf(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return kLeftButton;
+    case Qt::RightButton: return kRightButton;
+    case Qt::MiddleButton: return kMiddleButton;
+    default: return 0;
+    }
+}
+
+int ButtonsOf(Qt::MouseButtons buttons)
+{
+    int mask = 0;
+    if (buttons & Qt::LeftButton)
+        mask |= kLeftButton;
+    if (buttons & Qt::RightButton)
+        mask |= kRightButton;
+    if (buttons & Qt::MiddleButton)
+        mask |= kMiddleButton;
+    return mask;
+}
+
+MouseArgs MouseArgsOf(const QMouseEvent& event)
+{
+    const int button = event.type() == QEvent::MouseMove ? ButtonsOf(event.buttons())
+                                                         : ButtonOf(event.button());
+    return {button, ShiftOf(event.modifiers()),
+            static_cast<float>(common::PixelsToTwips(event.position().x())),
+            static_cast<float>(common::PixelsToTwips(event.position().y()))};
+}
+
 MezurBox::MezurBox(QWidget* parent) : QLineEdit(parent)
 {
     setFrame(false);
@@ -428,11 +523,8 @@ void MezurBox::mousePressEvent(QMouseEvent* event)
     QPointer<MezurBox> self(this);
     leftPressed_ = event->button() == Qt::LeftButton;
     afterDblClick_ = false;
-    int button = ButtonOf(event->button());
-    int shift = ShiftOf(event->modifiers());
-    float x = static_cast<float>(common::PixelsToTwips(event->position().x()));
-    float y = static_cast<float>(common::PixelsToTwips(event->position().y()));
-    emit MouseDown(button, shift, x, y);
+    MouseArgs args = MouseArgsOf(*event);
+    emit MouseDown(args.Button, args.Shift, args.X, args.Y);
     if (!self)
         return;
     QLineEdit::mousePressEvent(event);
@@ -447,11 +539,8 @@ void MezurBox::mouseReleaseEvent(QMouseEvent* event)
         leftPressed_ = false;
         afterDblClick_ = false;
     }
-    int button = ButtonOf(event->button());
-    int shift = ShiftOf(event->modifiers());
-    float x = static_cast<float>(common::PixelsToTwips(event->position().x()));
-    float y = static_cast<float>(common::PixelsToTwips(event->position().y()));
-    emit MouseUp(button, shift, x, y);
+    MouseArgs args = MouseArgsOf(*event);
+    emit MouseUp(args.Button, args.Shift, args.X, args.Y);
     if (!self)
         return;
     QLineEdit::mouseReleaseEvent(event);
@@ -476,11 +565,8 @@ void MezurBox::mouseDoubleClickEvent(QMouseEvent* event)
 void MezurBox::mouseMoveEvent(QMouseEvent* event)
 {
     QPointer<MezurBox> self(this);
-    int button = ButtonsOf(event->buttons());
-    int shift = ShiftOf(event->modifiers());
-    float x = static_cast<float>(common::PixelsToTwips(event->position().x()));
-    float y = static_cast<float>(common::PixelsToTwips(event->position().y()));
-    emit MouseMove(button, shift, x, y);
+    MouseArgs args = MouseArgsOf(*event);
+    emit MouseMove(args.Button, args.Shift, args.X, args.Y);
     if (!self)
         return;
     QLineEdit::mouseMoveEvent(event);

@@ -1,8 +1,8 @@
 #pragma once
 // Pieces shared by the entry controls (the feet-inch text box and the two-value combo): the
 // inner text box with the controls' key and mouse events, the context-menu suppression of a
-// box, the sunken edge drawn around a box, the colour values the controls store, and the
-// IMezurTools interface.
+// box, the sunken edge drawn around a box, the colour values the controls store, the mouse
+// pointers, the pop-up menu, and the IMezurTools interface.
 
 #include <cstdint>
 #include <optional>
@@ -10,9 +10,12 @@
 #include <QColor>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 
+class QAction;
+class QMenu;
 class QPainter;
 
 namespace controls {
@@ -24,6 +27,36 @@ inline constexpr OleColor kSysColorWindowText = 0x80000008; // window text
 
 // The colour a stored value stands for; system colours are taken from `palette`.
 QColor TranslateColor(OleColor color, const QPalette& palette);
+
+// Sets `role` of the widget's active and inactive palette; the disabled look keeps the
+// palette's own colours.
+void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& color);
+
+// Twips to whole pixels (halves to even); nullopt for a value no pixel can hold.
+std::optional<int> TwipsToWholePixels(double twips);
+
+// Blanks (spaces only) off both ends; other white space stays.
+QString TrimBlanks(const QString& text);
+
+// Whether a control is visible as its Visible property reads: shown unless hidden on purpose,
+// so that a control on a form not yet shown counts as visible.
+bool IsShownUnlessHidden(const QWidget& control);
+
+// Mouse pointers: 0 default, 1 arrow, 2 cross, 3 I-beam, 4 icon (shown as the arrow), 5 size,
+// 6 to 9 the four size directions (NE-SW, N-S, NW-SE, W-E), 10 up arrow, 11 hourglass, 12 no
+// drop, 13 arrow and hourglass, 14 arrow and question mark, 15 size all, 99 the MouseIcon.
+inline constexpr int kCustomPointer = 99;
+bool IsMousePointer(int value);
+// Gives `widget` the pointer `pointer` (one IsMousePointer takes); 0, and 99 without an icon,
+// give it back the default.
+void ApplyMousePointer(QWidget* widget, int pointer, const QPixmap& icon);
+
+// Shows `menu` as a pop-up menu of `owner` and returns when it closes. X and Y are twips from
+// the owner's top left corner (the mouse position when missing or out of reach); flags 4
+// centres the menu on X, 8 puts its right edge there; `defaultAction` is shown in bold while
+// the menu is open. A null menu does nothing.
+void ShowPopupMenu(QWidget* owner, QMenu* menu, int flags, std::optional<float> x,
+                   std::optional<float> y, QAction* defaultAction);
 
 // Edge kinds of DrawControlEdge: raised or sunken, outer and inner ring.
 inline constexpr int kBdrRaisedOuter = 1;
@@ -76,6 +109,21 @@ int KeyCodeOfKey(int qtKey, Qt::KeyboardModifiers modifiers);
 // The Qt key for a key code; Qt::Key_unknown when there is none.
 int KeyOfKeyCode(int keyCode);
 int ShiftOf(Qt::KeyboardModifiers modifiers);
+// The button number of the button that went down or up; 0 for other buttons.
+int ButtonOf(Qt::MouseButton button);
+// The button numbers of the buttons held, added up.
+int ButtonsOf(Qt::MouseButtons buttons);
+
+// The values of the controls' mouse events for a press, release or move: the button that
+// changed (the buttons held for a move), the shift keys, and the position in twips. They are
+// lvalues, as the events take them by reference.
+struct MouseArgs {
+    int Button;
+    int Shift;
+    float X;
+    float Y;
+};
+MouseArgs MouseArgsOf(const QMouseEvent& event);
 
 // The inner text box of the entry controls. It raises the controls' events synchronously
 // (connect directly): the key codes, the character and the mouse values are passed by

@@ -1,43 +1,15 @@
 #include "controls/mzr_text.h"
 
-#include <array>
-
-#include <QAction>
 #include <QEvent>
 #include <QFontMetricsF>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 
 #include "common/numbers.h"
-#include "common/twips.h"
 #include "controls/mezur_about.h"
 
 namespace controls {
-
-namespace {
-
-// Pointer shapes of MousePointer 0 to 15 (0 is the surface's default, 4 has no counterpart
-// here and shows the arrow).
-constexpr std::array<Qt::CursorShape, 16> kPointers = {
-    Qt::ArrowCursor,    Qt::ArrowCursor,     Qt::CrossCursor,    Qt::IBeamCursor,
-    Qt::ArrowCursor,    Qt::SizeAllCursor,   Qt::SizeBDiagCursor, Qt::SizeVerCursor,
-    Qt::SizeFDiagCursor, Qt::SizeHorCursor,  Qt::UpArrowCursor,  Qt::WaitCursor,
-    Qt::ForbiddenCursor, Qt::BusyCursor,     Qt::WhatsThisCursor, Qt::SizeAllCursor,
-};
-constexpr int kCustomPointer = 99;
-
-// Twips to whole pixels; nullopt for a value no pixel can hold.
-std::optional<int> TwipsToPixel(double twips)
-{
-    const double pixels = common::TwipsToPixels(twips);
-    if (!common::FitsInt32(pixels))
-        return std::nullopt;
-    return static_cast<int>(common::RoundHalfEven(pixels));
-}
-
-} // namespace
 
 MzrText::MzrText(QWidget* parent) : QWidget(parent), box_(new MezurBox(this))
 {
@@ -168,12 +140,7 @@ void MzrText::SetBackColor(OleColor value)
 {
     backColor_ = value;
     surfaceColorSet_ = true;
-    QPalette palette = box_->palette();
-    const QColor color = TranslateColor(value, palette);
-    // The disabled look keeps the palette's own colours.
-    palette.setColor(QPalette::Active, QPalette::Base, color);
-    palette.setColor(QPalette::Inactive, QPalette::Base, color);
-    box_->setPalette(palette);
+    SetPaletteColor(box_, QPalette::Base, TranslateColor(value, box_->palette()));
     update();
     Changed("BackColor");
 }
@@ -181,11 +148,7 @@ void MzrText::SetBackColor(OleColor value)
 void MzrText::SetForeColor(OleColor value)
 {
     foreColor_ = value;
-    QPalette palette = box_->palette();
-    const QColor color = TranslateColor(value, palette);
-    palette.setColor(QPalette::Active, QPalette::Text, color);
-    palette.setColor(QPalette::Inactive, QPalette::Text, color);
-    box_->setPalette(palette);
+    SetPaletteColor(box_, QPalette::Text, TranslateColor(value, box_->palette()));
     Changed("ForeColor");
 }
 
@@ -329,7 +292,7 @@ void MzrText::SetMouseIcon(const QPixmap& value)
 
 void MzrText::SetMousePointer(int value)
 {
-    if (value != kCustomPointer && (value < 0 || value >= static_cast<int>(kPointers.size())))
+    if (!IsMousePointer(value))
         return;
     mousePointer_ = value;
     ApplyCursor();
@@ -338,18 +301,12 @@ void MzrText::SetMousePointer(int value)
 
 void MzrText::ApplyCursor()
 {
-    if (mousePointer_ == 0 || (mousePointer_ == kCustomPointer && mouseIcon_.isNull()))
-        unsetCursor();
-    else if (mousePointer_ == kCustomPointer)
-        setCursor(QCursor(mouseIcon_));
-    else
-        setCursor(kPointers[static_cast<size_t>(mousePointer_)]);
+    ApplyMousePointer(this, mousePointer_, mouseIcon_);
 }
 
 bool MzrText::Visible() const
 {
-    // Shown unless hidden on purpose: a field on a form not yet shown counts as visible.
-    return !(testAttribute(Qt::WA_WState_Hidden) && testAttribute(Qt::WA_WState_ExplicitShowHide));
+    return IsShownUnlessHidden(*this);
 }
 
 void MzrText::SetVisible(bool value)
@@ -375,26 +332,7 @@ void MzrText::EndReadProperties()
 void MzrText::PopupMenu(QMenu* Menu, int Flags, std::optional<float> X, std::optional<float> Y,
                         QAction* DefaultMenu)
 {
-    if (!Menu)
-        return;
-    QPoint at = mapFromGlobal(QCursor::pos());
-    if (X)
-        if (const auto x = TwipsToPixel(*X))
-            at.setX(*x);
-    if (Y)
-        if (const auto y = TwipsToPixel(*Y))
-            at.setY(*y);
-    QPoint global = mapToGlobal(at);
-    const int width = Menu->sizeHint().width();
-    if (Flags & 4)
-        global.rx() -= width / 2;
-    else if (Flags & 8)
-        global.rx() -= width;
-    QAction* oldDefault = Menu->defaultAction();
-    if (DefaultMenu)
-        Menu->setDefaultAction(DefaultMenu);
-    Menu->exec(global);
-    Menu->setDefaultAction(oldDefault);
+    ShowPopupMenu(this, Menu, Flags, X, Y, DefaultMenu);
 }
 
 void MzrText::Refresh()
@@ -404,8 +342,8 @@ void MzrText::Refresh()
 
 void MzrText::Size(float Width, float Height)
 {
-    const auto width = TwipsToPixel(Width);
-    const auto height = TwipsToPixel(Height);
+    const auto width = TwipsToWholePixels(Width);
+    const auto height = TwipsToWholePixels(Height);
     if (!width || !height || *width < 0 || *height < 0)
         return;
     resize(*width, *height);

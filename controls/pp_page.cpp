@@ -133,15 +133,4 @@ int PropertyPage::ChosenOption(const std::array<QRadioButton*, 2>& options)
     return options[1]->isChecked() ? 1 : 0;
 }
 
-QString PropertyPage::TrimBlanks(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == QLatin1Char(' '))
-        ++first;
-    while (last > first && text[last - 1] == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
-
 } // namespace controls

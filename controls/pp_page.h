@@ -74,8 +74,6 @@ protected:
     static void ChooseOption(const std::array<QRadioButton*, 2>& options, int value);
     // 1 when option 1 is chosen, else 0.
     static int ChosenOption(const std::array<QRadioButton*, 2>& options);
-    // Blanks (spaces) off both ends.
-    static QString TrimBlanks(const QString& text);
 
 private:
     QList<QPointer<QObject>> selected_;

@@ -10,6 +10,7 @@
 
 #include "common/error.h"
 #include "common/numbers.h"
+#include "controls/mezur_tools.h"
 
 namespace controls {
 
@@ -46,18 +47,6 @@ bool IsNumber(const QVariant& value)
     default:
         return false;
     }
-}
-
-// Blanks (spaces) off both ends, as the runtime trims a text it converts.
-QString TrimBlanks(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == QLatin1Char(' '))
-        ++first;
-    while (last > first && text[last - 1] == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
 }
 
 // The number a text stands for: "&H" hexadecimal (up to eight digits, an optional trailing
