@@ -16,20 +16,6 @@ namespace controls {
 
 namespace {
 
-QCheckBox* Check(QWidget* parent, const char* name, const char* caption)
-{
-    auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
-    box->setObjectName(QLatin1String(name));
-    return box;
-}
-
-QLineEdit* Box(QWidget* parent, const char* name)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    return box;
-}
-
 // A box under its label.
 QVBoxLayout* Labelled(QWidget* parent, const char* label, QWidget* box)
 {
@@ -68,24 +54,20 @@ constexpr const char* kListTip =
 
 ppLWCombo::ppLWCombo(QWidget* parent)
     : PropertyPage(QStringLiteral("Appearance/Behavior"), parent),
-      chkEnabled(Check(Area(), "chkEnabled", "Enabled")),
-      chkVisible(Check(Area(), "chkVisible", "Visible")),
-      chkLocked(Check(Area(), "chkLocked", "Locked")),
-      chkLockLeft(Check(Area(), "chkLockLeft", "LockLeft")),
-      chkLockRight(Check(Area(), "chkLockRight", "LockRight")),
-      txtMaxLength(Box(Area(), "txtMaxLength")),
-      txtListLength(Box(Area(), "txtListLength")),
-      txtLeftText(Box(Area(), "txtLeftText")),
-      txtSeparator(Box(Area(), "txtSeparator")),
-      txtRightText(Box(Area(), "txtRightText")),
+      chkEnabled(CheckBox(Area(), "chkEnabled", "Enabled")),
+      chkVisible(CheckBox(Area(), "chkVisible", "Visible")),
+      chkLocked(CheckBox(Area(), "chkLocked", "Locked")),
+      chkLockLeft(CheckBox(Area(), "chkLockLeft", "LockLeft")),
+      chkLockRight(CheckBox(Area(), "chkLockRight", "LockRight")),
+      txtMaxLength(TextBox(Area(), "txtMaxLength")),
+      txtListLength(TextBox(Area(), "txtListLength")),
+      txtLeftText(TextBox(Area(), "txtLeftText")),
+      txtSeparator(TextBox(Area(), "txtSeparator")),
+      txtRightText(TextBox(Area(), "txtRightText")),
       txtList(new QPlainTextEdit(Area()))
 {
-    QGroupBox* appearance = OptionFrame(QStringLiteral("Appearance"), "optAppearance",
-                                        QStringLiteral("0 - Flat"), QStringLiteral("1 - 3D"),
-                                        optAppearance);
-    QGroupBox* border = OptionFrame(QStringLiteral("BorderStyle"), "optBorder",
-                                    QStringLiteral("0 - None"), QStringLiteral("1 - Fixed Single"),
-                                    optBorder);
+    QGroupBox* appearance = AppearanceFrame(optAppearance);
+    QGroupBox* border = BorderStyleFrame(optBorder);
     MakeDigitsOnly(txtMaxLength);
     MakeDigitsOnly(txtListLength);
     txtList->setObjectName(QStringLiteral("txtList"));

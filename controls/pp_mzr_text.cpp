@@ -12,38 +12,16 @@
 
 namespace controls {
 
-namespace {
-
-QCheckBox* Check(QWidget* parent, const char* name, const char* caption)
-{
-    auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
-    box->setObjectName(QLatin1String(name));
-    return box;
-}
-
-QLineEdit* Box(QWidget* parent, const char* name)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    return box;
-}
-
-} // namespace
-
 ppMzrText::ppMzrText(QWidget* parent)
     : PropertyPage(QStringLiteral("Appearance/Behavior"), parent),
-      chkEnabled(Check(Area(), "chkEnabled", "Enabled")),
-      chkLocked(Check(Area(), "chkLocked", "Locked")),
-      chkVisible(Check(Area(), "chkVisible", "Visible")),
-      txtMaxLength(Box(Area(), "txtMaxLength")),
-      txtText(Box(Area(), "txtText"))
+      chkEnabled(CheckBox(Area(), "chkEnabled", "Enabled")),
+      chkLocked(CheckBox(Area(), "chkLocked", "Locked")),
+      chkVisible(CheckBox(Area(), "chkVisible", "Visible")),
+      txtMaxLength(TextBox(Area(), "txtMaxLength")),
+      txtText(TextBox(Area(), "txtText"))
 {
-    QGroupBox* appearance = OptionFrame(QStringLiteral("Appearance"), "optAppearance",
-                                        QStringLiteral("0 - Flat"), QStringLiteral("1 - 3D"),
-                                        optAppearance);
-    QGroupBox* border = OptionFrame(QStringLiteral("BorderStyle"), "optBorder",
-                                    QStringLiteral("0 - None"), QStringLiteral("1 - Fixed Single"),
-                                    optBorder);
+    QGroupBox* appearance = AppearanceFrame(optAppearance);
+    QGroupBox* border = BorderStyleFrame(optBorder);
     MakeDigitsOnly(txtMaxLength);
 
     // From the left the two frames, the three check boxes one above the other and the

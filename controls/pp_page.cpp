@@ -1,5 +1,6 @@
 #include "controls/pp_page.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -91,6 +92,20 @@ QPushButton* PropertyPage::ApplyButton() const
     return buttons_->button(QDialogButtonBox::Apply);
 }
 
+QCheckBox* PropertyPage::CheckBox(QWidget* parent, const char* name, const char* caption)
+{
+    auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
+    box->setObjectName(QLatin1String(name));
+    return box;
+}
+
+QLineEdit* PropertyPage::TextBox(QWidget* parent, const char* name)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    return box;
+}
+
 void PropertyPage::MakeDigitsOnly(QLineEdit* box)
 {
     box->installEventFilter(new DigitsOnlyFilter(box));
@@ -120,6 +135,18 @@ QGroupBox* PropertyPage::OptionFrame(const QString& title, const char* name,
                 [this] { SetChanged(true); });
     }
     return frame;
+}
+
+QGroupBox* PropertyPage::AppearanceFrame(std::array<QRadioButton*, 2>& options)
+{
+    return OptionFrame(QStringLiteral("Appearance"), "optAppearance", QStringLiteral("0 - Flat"),
+                       QStringLiteral("1 - 3D"), options);
+}
+
+QGroupBox* PropertyPage::BorderStyleFrame(std::array<QRadioButton*, 2>& options)
+{
+    return OptionFrame(QStringLiteral("BorderStyle"), "optBorder", QStringLiteral("0 - None"),
+                       QStringLiteral("1 - Fixed Single"), options);
 }
 
 void PropertyPage::ChooseOption(const std::array<QRadioButton*, 2>& options, int value)

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QString>
 
+class QCheckBox;
 class QDialogButtonBox;
 class QGroupBox;
 class QLineEdit;
@@ -61,6 +62,9 @@ protected:
         }
     }
 
+    // A check box and a text box of the page, named as the page's code knows them.
+    static QCheckBox* CheckBox(QWidget* parent, const char* name, const char* caption);
+    static QLineEdit* TextBox(QWidget* parent, const char* name);
     // Drops every typed character but the digits 0 to 9 and Backspace.
     static void MakeDigitsOnly(QLineEdit* box);
     // The number a text box reads as (its leading number; 0 when empty), as a Long or an
@@ -70,6 +74,10 @@ protected:
     // A frame of two option buttons (index 0 and 1), the page marked changed by either.
     QGroupBox* OptionFrame(const QString& title, const char* name, const QString& option0,
                            const QString& option1, std::array<QRadioButton*, 2>& options);
+    // The Appearance (0 flat, 1 3D) and BorderStyle (0 none, 1 fixed single) frames of the
+    // pages of the two entry controls.
+    QGroupBox* AppearanceFrame(std::array<QRadioButton*, 2>& options);
+    QGroupBox* BorderStyleFrame(std::array<QRadioButton*, 2>& options);
     // Chooses the option of `value` (0 or 1); any other value leaves the options as they are.
     static void ChooseOption(const std::array<QRadioButton*, 2>& options, int value);
     // 1 when option 1 is chosen, else 0.
