@@ -1,7 +1,6 @@
 #include "controls/mezur_persist.h"
 
 #include <array>
-#include <exception>
 #include <string>
 
 #include <QApplication>
@@ -105,17 +104,6 @@ void ReadKey(Control& control, const KeyRow<Control>& row, const PropertyBag& ba
 {
     const QVariant defaultValue = DefaultOf(row.kind, row.number, row.text, control);
     row.read(control, Converted(row.kind, bag.ReadProperty(QString::fromLatin1(row.key), defaultValue)));
-}
-
-// Runs one step of a routine whose failing steps are skipped.
-template <class Step>
-void RunStep(Step&& step)
-{
-    try {
-        step();
-    } catch (const std::exception&) {
-        // skipped: the next step goes on
-    }
 }
 
 // Writes the rows in order, each on its own.

@@ -5,6 +5,7 @@
 // pointers, the pop-up menu, and the IMezurTools interface.
 
 #include <cstdint>
+#include <exception>
 #include <optional>
 
 #include <QColor>
@@ -27,6 +28,19 @@ inline constexpr OleColor kSysColorWindowText = 0x80000008; // window text
 
 // The colour a stored value stands for; system colours are taken from `palette`.
 QColor TranslateColor(OleColor color, const QPalette& palette);
+
+// Runs one step of a routine whose failing steps are skipped (loading and saving the
+// controls' properties, the property pages): a step that fails leaves its property as it
+// was and the next one goes on.
+template <class Step>
+void RunStep(Step&& step)
+{
+    try {
+        step();
+    } catch (const std::exception&) {
+        // skipped: the next step goes on
+    }
+}
 
 // Sets `role` of the widget's active and inactive palette; the disabled look keeps the
 // palette's own colours.

@@ -1,19 +1,20 @@
 #pragma once
 // What the three property pages share: the controls the designer selected, the page's
 // Changed flag, the OK, Cancel and Apply buttons that the container puts under a page, the
-// digits-only text boxes and the step runner of loading and applying.
+// digits-only text boxes and the frames of options.
 //
-// Each step of loading (SelectionChanged) and of applying (ApplyChanges) runs on its own: a
-// step that fails (a value a control refuses, a number too large) is skipped and the next
-// one is done, so a refused value leaves that property as it was.
+// Each step of loading (SelectionChanged) and of applying (ApplyChanges) runs on its own
+// (RunStep): a step that fails (a value a control refuses, a number too large) is skipped and
+// the next one is done, so a refused value leaves that property as it was.
 
 #include <array>
-#include <exception>
 
 #include <QDialog>
 #include <QList>
 #include <QPointer>
 #include <QString>
+
+#include "controls/mezur_tools.h"
 
 class QCheckBox;
 class QDialogButtonBox;
@@ -50,17 +51,6 @@ public:
 
 protected:
     QWidget* Area() const { return area_; }
-
-    // Runs one step; a step that fails is skipped.
-    template <class Step>
-    static void RunStep(Step&& step)
-    {
-        try {
-            step();
-        } catch (const std::exception&) {
-            // skipped: the next step goes on
-        }
-    }
 
     // A check box and a text box of the page, named as the page's code knows them.
     static QCheckBox* CheckBox(QWidget* parent, const char* name, const char* caption);
