@@ -10,9 +10,7 @@
 #include <QWidget>
 
 #include "common/error.h"
-#include "controls/lwcombo.h"
-#include "controls/mzr_converter_object.h"
-#include "controls/mzr_text.h"
+#include "controls/mezur_controls.h"
 
 namespace controls {
 
@@ -544,49 +542,24 @@ void WriteProperties(const LWCombo& control, PropertyBag& bag)
 
 bool InitControlProperties(QObject& control)
 {
-    if (auto* text = qobject_cast<MzrText*>(&control))
-        InitProperties(*text);
-    else if (auto* combo = qobject_cast<LWCombo*>(&control))
-        InitProperties(*combo);
-    else if (auto* converter = qobject_cast<MzrConverterObject*>(&control))
-        InitProperties(*converter);
-    else
-        return false;
-    return true;
+    return WithControl(control, [](auto& c) { InitProperties(c); });
 }
 
 bool ReadControlProperties(QObject& control, const PropertyBag& bag)
 {
-    if (auto* text = qobject_cast<MzrText*>(&control))
-        ReadProperties(*text, bag);
-    else if (auto* combo = qobject_cast<LWCombo*>(&control))
-        ReadProperties(*combo, bag);
-    else if (auto* converter = qobject_cast<MzrConverterObject*>(&control))
-        ReadProperties(*converter, bag);
-    else
-        return false;
-    return true;
+    return WithControl(control, [&bag](auto& c) { ReadProperties(c, bag); });
 }
 
 bool WriteControlProperties(const QObject& control, PropertyBag& bag)
 {
-    if (const auto* text = qobject_cast<const MzrText*>(&control))
-        WriteProperties(*text, bag);
-    else if (const auto* combo = qobject_cast<const LWCombo*>(&control))
-        WriteProperties(*combo, bag);
-    else if (const auto* converter = qobject_cast<const MzrConverterObject*>(&control))
-        WriteProperties(*converter, bag);
-    else
-        return false;
-    return true;
+    return WithControl(control, [&bag](const auto& c) { WriteProperties(c, bag); });
 }
 
 namespace {
 
 bool IsControl(const QObject* object)
 {
-    return qobject_cast<const MzrText*>(object) || qobject_cast<const LWCombo*>(object) ||
-           qobject_cast<const MzrConverterObject*>(object);
+    return object && WithControl(*object, [](const auto&) {});
 }
 
 } // namespace

@@ -6,9 +6,7 @@
 #include <QListWidget>
 #include <QSlider>
 
-#include "controls/lwcombo.h"
-#include "controls/mzr_converter_object.h"
-#include "controls/mzr_text.h"
+#include "controls/mezur_controls.h"
 
 namespace controls {
 
@@ -41,21 +39,6 @@ QLabel* Label(QWidget* parent, const char* text, Qt::Alignment alignment = Qt::A
     auto* label = new QLabel(QString::fromLatin1(text), parent);
     label->setAlignment(alignment);
     return label;
-}
-
-// Calls `f` with the control as its own type when it is one of the three; false otherwise.
-template <class F>
-bool WithConverterSettings(QObject* object, F&& f)
-{
-    if (auto* text = qobject_cast<MzrText*>(object))
-        f(*text);
-    else if (auto* combo = qobject_cast<LWCombo*>(object))
-        f(*combo);
-    else if (auto* converter = qobject_cast<MzrConverterObject*>(object))
-        f(*converter);
-    else
-        return false;
-    return true;
 }
 
 // The row of a fraction denominator; -1 for a value that has none.
@@ -116,7 +99,7 @@ void ppMzrConvert::SelectionChanged()
     const QList<QObject*> controls = SelectedControls();
     if (controls.isEmpty())
         return;
-    WithConverterSettings(controls.front(), [this](auto& c) {
+    WithControl(*controls.front(), [this](auto& c) {
         RunStep([&] {
             if (c.DecimalPlaces() >= 0 && c.DecimalPlaces() <= kMaxDecimals)
                 slideDecimals->setValue(c.DecimalPlaces());
@@ -137,7 +120,7 @@ void ppMzrConvert::SelectionChanged()
 void ppMzrConvert::ApplyChanges()
 {
     for (QObject* control : SelectedControls()) {
-        WithConverterSettings(control, [this](auto& c) {
+        WithControl(*control, [this](auto& c) {
             RunStep([&] { c.SetShowDash(chkShowDash->isChecked()); });
             RunStep([&] { c.SetDecimalPlaces(slideDecimals->value()); });
             // No row offers -1, which the control refuses.
