@@ -1,6 +1,7 @@
 #include "controls/lwcombo.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -536,6 +537,20 @@ void LWCombo::SetFont(const QFont& value)
     Changed("Font");
 }
 
+void LWCombo::ChangeFont(const std::function<void(QFont&)>& change)
+{
+    // The combo's own font and each part's font take the change; the separator keeps its
+    // font but for Font itself.
+    change(font_);
+    setFont(font_);
+    for (QWidget* part : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2),
+                          static_cast<QWidget*>(List1)}) {
+        QFont font = part->font();
+        change(font);
+        part->setFont(Explicit(font));
+    }
+}
+
 float LWCombo::FontSize() const
 {
     return static_cast<float>(Text1->font().pointSizeF());
@@ -546,14 +561,7 @@ void LWCombo::SetFontSize(float value)
     // A size no font can take is refused, as the font object refuses it.
     if (!(value > 0) || value > 2048)
         return;
-    font_.setPointSizeF(value);
-    setFont(font_);
-    for (QWidget* part : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2),
-                          static_cast<QWidget*>(List1)}) {
-        QFont font = part->font();
-        font.setPointSizeF(value);
-        part->setFont(Explicit(font));
-    }
+    ChangeFont([value](QFont& font) { font.setPointSizeF(value); });
     List1->doItemsLayout();
     Relayout();
     Changed("FontSize");
@@ -563,14 +571,7 @@ void LWCombo::SetFontSize(float value)
     Type LWCombo::Name() const { return Text1->font().getter(); }                             \
     void LWCombo::Set##Name(Type value)                                                       \
     {                                                                                         \
-        font_.setter(value);                                                                  \
-        setFont(font_);                                                                       \
-        for (QWidget* part : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2),     \
-                              static_cast<QWidget*>(List1)}) {                                \
-            QFont font = part->font();                                                        \
-            font.setter(value);                                                               \
-            part->setFont(Explicit(font));                                                    \
-        }                                                                                     \
+        ChangeFont([value](QFont& font) { font.setter(value); });                             \
         Changed(#Name);                                                                       \
     }
 
@@ -588,14 +589,7 @@ QString LWCombo::FontName() const
 
 void LWCombo::SetFontName(const QString& value)
 {
-    font_.setFamily(value);
-    setFont(font_);
-    for (QWidget* part : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2),
-                          static_cast<QWidget*>(List1)}) {
-        QFont font = part->font();
-        font.setFamily(value);
-        part->setFont(Explicit(font));
-    }
+    ChangeFont([&value](QFont& font) { font.setFamily(value); });
     Changed("FontName");
 }
 

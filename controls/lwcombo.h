@@ -14,6 +14,7 @@
 // recalculates on Click) and can change the key codes passed by reference.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include <QFont>
@@ -319,6 +320,8 @@ private:
     bool Contains(const QWidget* widget) const;
 
     void SetPartsFont(const QFont& font, bool label);
+    // Applies `change` to the combo's font and to the boxes' and the list's own fonts.
+    void ChangeFont(const std::function<void(QFont&)>& change);
     void ApplyColors();
     void ApplyCursor();
     void Changed(const char* name) { emit propertyChanged(QString::fromLatin1(name)); }
