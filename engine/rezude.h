@@ -346,6 +346,15 @@ private:
     // where the two differ branch on `equalOverhangs`.
     void BastardHipRoof(bool equalOverhangs);
 
+    // What a heel of exactly 0 does. The general routine keeps it and takes the overhang
+    // away; the bastard-hip, octagon and bay routines replace it like a negative heel.
+    enum class ZeroHeel { KeepAndClearOverhang, TakeDefault };
+    // Heel and seat of the common from PlumbCut and Slope: the heel lock is tested first,
+    // then the seat lock, else the default heel; then the heel is held within the plumb
+    // cut and a negative one replaced by the default. CommonHeel and CommonSeat take the
+    // result. The fascia cut is left to the caller.
+    void CommonHeelAndSeat(ZeroHeel zeroHeel);
+
     // Private unit state.
     int16_t m_SlopeDenominator = kImperialDenominator;
     double m_HipVal = kImperialHipVal;

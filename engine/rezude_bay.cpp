@@ -69,27 +69,9 @@ void CRezude::CalculateBay()
     PlumbCut_ = ToSingle(D(Slope_) * D(Depth_) / u);
     PlumbCut_ = ToSingle(std::sqrt(D(PlumbCut_) * D(PlumbCut_) + D(Depth_) * D(Depth_)));
 
-    // Heel and seat; the heel lock is tested first.
-    auto seatFromHeel = [&] {
-        Seat_ = ToSingle((D(PlumbCut_) - D(Heel_)) * u / D(Slope_));
-    };
-    auto defaultHeel = [&] {
-        Heel_ = ToSingle(D(PlumbCut_) * kDefaultHeelFactor);
-        seatFromHeel();
-    };
-    if (HeelLocked_)
-        seatFromHeel();
-    else if (SeatLocked_)
-        Heel_ = ToSingle(D(PlumbCut_) - D(Seat_) * D(Slope_) / u);
-    else
-        defaultHeel();
-    // A heel of 0 is replaced like a negative one; the overhang is never changed here.
-    if (Heel_ > PlumbCut_) {
-        Heel_ = PlumbCut_;
-        Seat_ = 0;
-    } else if (Heel_ <= 0) {
-        defaultHeel();
-    }
+    // Heel and seat of the common; a heel of 0 is replaced like a negative one and the
+    // overhang is never changed here.
+    CommonHeelAndSeat(ZeroHeel::TakeDefault);
 
     // The common's fascia cut; without an overhang the fascia covers the heel only.
     if (m_FasciaCut > PlumbCut_)
@@ -128,8 +110,6 @@ void CRezude::CalculateBay()
         if (m_LedgerFasciaCut > LedgerHeel_)
             m_LedgerFasciaCut = LedgerHeel_;
     }
-    CommonHeel_ = Heel_;
-    CommonSeat_ = Seat_;
 
     // Runs over the projection.
     HipValSpan_ = ToSingle(projection * D(R37) / u);

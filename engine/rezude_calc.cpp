@@ -92,33 +92,8 @@ void CRezude::Calculate()
         ValRidgeAllowance_ = 0;
     RidgeAllowance_ = kind == kShed ? RidgeThickness_ : ToSingle(D(RidgeThickness_) / 2.0);
 
-    // Heel and seat. The heel lock is tested first.
-    auto seatFromHeel = [&] {
-        Seat_ = ToSingle((D(PlumbCut_) - D(Heel_)) * den / D(Slope_));
-    };
-    if (HeelLocked_) {
-        seatFromHeel();
-    } else if (SeatLocked_) {
-        Heel_ = ToSingle(D(PlumbCut_) - D(Seat_) * D(Slope_) / den);
-    } else {
-        Heel_ = ToSingle(D(PlumbCut_) * kDefaultHeelFactor);
-        seatFromHeel();
-    }
-
-    // Limits of the heel, whatever lock is set.
-    if (Heel_ > PlumbCut_) {
-        Heel_ = PlumbCut_;
-        Seat_ = 0;
-    } else if (Heel_ == 0) {
-        Overhang_ = 0;
-        seatFromHeel();
-    } else if (Heel_ < 0) {
-        Heel_ = ToSingle(D(PlumbCut_) * kDefaultHeelFactor);
-        seatFromHeel();
-    }
-
-    CommonHeel_ = Heel_;
-    CommonSeat_ = Seat_;
+    // Heel and seat; a heel of 0 takes the overhang away.
+    CommonHeelAndSeat(ZeroHeel::KeepAndClearOverhang);
     if (Overhang_ == 0 && m_FasciaCut > Heel_)
         m_FasciaCut = Heel_;
 
@@ -207,4 +182,36 @@ void CRezude::Calculate()
     HipPitch_ = HipPitchText(HipValSlope_);
 
     RaiseCalculated();
+}
+
+void CRezude::CommonHeelAndSeat(ZeroHeel zeroHeel)
+{
+    const double den = m_SlopeDenominator;
+    auto seatFromHeel = [&] {
+        Seat_ = ToSingle((D(PlumbCut_) - D(Heel_)) * den / D(Slope_));
+    };
+    auto defaultHeel = [&] {
+        Heel_ = ToSingle(D(PlumbCut_) * kDefaultHeelFactor);
+        seatFromHeel();
+    };
+    if (HeelLocked_)
+        seatFromHeel();
+    else if (SeatLocked_)
+        Heel_ = ToSingle(D(PlumbCut_) - D(Seat_) * D(Slope_) / den);
+    else
+        defaultHeel();
+
+    // Limits of the heel, whatever lock is set.
+    if (Heel_ > PlumbCut_) {
+        Heel_ = PlumbCut_;
+        Seat_ = 0;
+    } else if (Heel_ == 0 && zeroHeel == ZeroHeel::KeepAndClearOverhang) {
+        Overhang_ = 0;
+        seatFromHeel();
+    } else if (Heel_ <= 0) {
+        defaultHeel();
+    }
+
+    CommonHeel_ = Heel_;
+    CommonSeat_ = Seat_;
 }

@@ -84,29 +84,9 @@ void CRezude::CalculateOctagon()
     if (m_FasciaCut > PlumbCut_)
         m_FasciaCut = PlumbCut_;
 
-    // Heel and seat; the heel lock is tested first.
-    auto seatFromHeel = [&] {
-        Seat_ = ToSingle((D(PlumbCut_) - D(Heel_)) * u / D(Slope_));
-    };
-    auto defaultHeel = [&] {
-        Heel_ = ToSingle(D(PlumbCut_) * kDefaultHeelFactor);
-        seatFromHeel();
-    };
-    if (HeelLocked_)
-        seatFromHeel();
-    else if (SeatLocked_)
-        Heel_ = ToSingle(D(PlumbCut_) - D(Seat_) * D(Slope_) / u);
-    else
-        defaultHeel();
-    // A heel of 0 is replaced like a negative one; the overhang is never changed here.
-    if (Heel_ > PlumbCut_) {
-        Heel_ = PlumbCut_;
-        Seat_ = 0;
-    } else if (Heel_ <= 0) {
-        defaultHeel();
-    }
-    CommonHeel_ = Heel_;
-    CommonSeat_ = Seat_;
+    // Heel and seat of the common; a heel of 0 is replaced like a negative one and the
+    // overhang is never changed here.
+    CommonHeelAndSeat(ZeroHeel::TakeDefault);
     if (Overhang_ == 0 && m_FasciaCut > Heel_)
         m_FasciaCut = Heel_;
 
