@@ -65,6 +65,7 @@ const FormatCase kFormatTable[] = {
     {0, Units(FractMezur), "0\""},
     {0.01, Units(FractMezur), "0\""},
     {-66.5, Units(FractMezur), "-5'-6 1/2\""},
+    {-71.99, Units(FractMezur), "-6'-0\""},       // the carry into the foot keeps the sign
     {71.99, Units(FractMezur), "6'-0\""},
     {11.99, Units(FractMezur), "1'-0\""},
     {11.99, Units(FractInch), "12\""},
@@ -87,6 +88,7 @@ const FormatCase kFormatTable[] = {
     {66.5, Units(DecMezur), "5'-6.5\""},
     {5.99, Units(DecMezur), "5.99\""},
     {71.99, Units(DecMezur), "5'-11.99\""},
+    {66.5, With(Units(DecMezur), [](Settings& s) { s.dash = false; }), "5' 6.5\""},
     {60, Units(DecMezur), "5'-0\""},
     {66.00001, Units(DecInch), "66.0\""},           // not whole: at least one decimal
     {66.123456, Units(DecInch), "66.1235\""},
