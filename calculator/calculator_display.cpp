@@ -37,16 +37,27 @@ void SetReadoutFont(QWidget* readout, const ReadoutZoom& zoom)
 
 } // namespace
 
-void Calculator::SetOuterSizeTwips(double width, double height)
+QSize Calculator::FrameExtra() const
 {
-    // The keypad surface takes what the frame and the menu bar leave of the outer size.
-    const QRect frame = frameGeometry();
-    const int dw = frame.width() - Surface->width();
-    const int dh = frame.height() - Surface->height();
-    Surface->setFixedSize(std::max(1, PixelsOf(width) - dw), std::max(1, PixelsOf(height) - dh));
-    if (layout())
-        layout()->activate();
-    adjustSize();
+    return isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
+}
+
+void Calculator::SetOuterSizeTwips(double width, double height, QSize frameExtra)
+{
+    // The keypad surface takes what the frame and the menu bar leave of the outer size. The
+    // menu bar may take another line at the new width, so measure again once it is laid out.
+    const QSize target(PixelsOf(width), PixelsOf(height));
+    for (int pass = 0; pass < 3; ++pass) {
+        const QSize outer = geometry().size() + frameExtra;
+        const int dw = outer.width() - Surface->width();
+        const int dh = outer.height() - Surface->height();
+        Surface->setFixedSize(std::max(1, target.width() - dw), std::max(1, target.height() - dh));
+        if (layout())
+            layout()->activate();
+        adjustSize();
+        if (geometry().size() + frameExtra == target)
+            break;
+    }
 }
 
 void Calculator::DockTape()
@@ -73,6 +84,7 @@ ControlPlace Calculator::DesignedPlace(std::size_t i) const
 void Calculator::ZoomSmall_Click()
 {
     if (WidthTwips() > kZoomWidthLimit) {
+        const QSize extra = FrameExtra();
         const bool wasVisible = isVisible();
         if (wasVisible)
             hide();
@@ -86,7 +98,7 @@ void Calculator::ZoomSmall_Click()
         mnuPopup1Zoom100->setChecked(false);
         SetReadoutFont(Readout, kReadout75);
         SetOuterSizeTwips(kZoom75.width,
-                          ShowKeys->isChecked() ? kZoom75.heightWithKeys : kZoom75.heightWithoutKeys);
+                          ShowKeys->isChecked() ? kZoom75.heightWithKeys : kZoom75.heightWithoutKeys, extra);
         if (wasVisible)
             show();
     }
@@ -96,6 +108,7 @@ void Calculator::ZoomSmall_Click()
 void Calculator::ZoomLarge_Click()
 {
     if (WidthTwips() < kZoomWidthLimit) {
+        const QSize extra = FrameExtra();
         const bool wasVisible = isVisible();
         if (wasVisible)
             hide();
@@ -109,7 +122,7 @@ void Calculator::ZoomLarge_Click()
         mnuPopup1Zoom100->setChecked(true);
         SetReadoutFont(Readout, kReadout100);
         SetOuterSizeTwips(kZoom100.width,
-                          ShowKeys->isChecked() ? kZoom100.heightWithKeys : kZoom100.heightWithoutKeys);
+                          ShowKeys->isChecked() ? kZoom100.heightWithKeys : kZoom100.heightWithoutKeys, extra);
         if (wasVisible)
             show();
     }
@@ -120,7 +133,7 @@ void Calculator::ShowKeys_Click()
 {
     // The controls stay; the keypad lies below the lower edge while the keys are hidden.
     const ShowKeysStep step = ShowKeysFor(WidthTwips(), HeightTwips(), ShowKeys->isChecked());
-    SetOuterSizeTwips(WidthTwips(), step.height);
+    SetOuterSizeTwips(WidthTwips(), step.height, FrameExtra());
     ShowKeys->setChecked(step.checked);
     mnuPopup1ShowKeys->setChecked(step.checked);
 }
@@ -138,8 +151,11 @@ void Calculator::mnuConverter_Click()
     }
     const QScreen* s = screen();
     const double screenWidth = s ? common::PixelsToTwips(s->geometry().width()) : 0;
-    converter.MoveTo(ConverterLeftBeside(screenWidth, LeftTwips(), WidthTwips(), converter.Width()), TopTwips());
+    const double left = ConverterLeftBeside(screenWidth, LeftTwips(), WidthTwips(), converter.Width());
+    converter.MoveTo(left, TopTwips());
     converter.SetVisible(true);
+    // A window shown for the first time may gain its frame round the place it was given.
+    converter.MoveTo(left, TopTwips());
     mnuConverter->setChecked(true);
     if (window)
         SetTopmost(*window, true);

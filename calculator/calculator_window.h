@@ -254,7 +254,8 @@ private:
     void EndProgram();
     void ReportPrintError(const std::string& text);
     // Zoom and keys: the outer size, the tape docked again, a control's load-time place.
-    void SetOuterSizeTwips(double width, double height);
+    QSize FrameExtra() const;
+    void SetOuterSizeTwips(double width, double height, QSize frameExtra);
     void DockTape();
     ControlPlace DesignedPlace(std::size_t i) const;
     void SaveMemoryFile();

@@ -198,7 +198,8 @@ double Converter::Height() const
 
 void Converter::MoveTo(double left, double top)
 {
-    SetOuterGeometryTwips(*this, left, top, Width(), Height());
+    // The frame's corner goes there, also while the window is hidden.
+    move(PixelsOf(left), PixelsOf(top));
 }
 
 void Converter::SetOuterWidth(double width)
