@@ -148,7 +148,7 @@ int LWCombo::ItemHeight() const
 
 void LWCombo::SetControlHeight(double twips)
 {
-    const auto height = TwipsToWholePixels(twips);
+    const auto height = WholePixels(twips);
     if (!height || *height < 0)
         return;
     if (this->height() != *height)
@@ -162,15 +162,9 @@ void LWCombo::Relayout()
         return;
     m_InResize = true;
 
-    if (BorderStyle_ == 1 && Appearance_ == 1) {
-        m_BorderX = 2 * kTwipsPerPixel;
-        m_BorderY = 2 * kTwipsPerPixel;
-    } else if (BorderStyle_ == 1 && Appearance_ == 0) {
-        m_BorderX = kTwipsPerPixel;
-        m_BorderY = kTwipsPerPixel;
-    } else if (BorderStyle_ == 0) {
-        m_BorderX = 0;
-        m_BorderY = 0;
+    if (const auto frame = FramePixels(BorderStyle_, Appearance_)) {
+        m_BorderX = *frame * kTwipsPerPixel;
+        m_BorderY = *frame * kTwipsPerPixel;
     }
     const double bx = m_BorderX;
     const double by = m_BorderY;
@@ -181,24 +175,25 @@ void LWCombo::Relayout()
     const double boxWidth = (W - kButtonWidth - kButtonGap - labelWidth - 4 * bx) / 2;
     const double boxHeight = TextHeight() * 1.2;
     {
-        const auto l = TwipsToWholePixels(bx), t = TwipsToWholePixels(by), w = TwipsToWholePixels(boxWidth), h = TwipsToWholePixels(boxHeight);
+        const auto l = WholePixels(bx), t = WholePixels(by), w = WholePixels(boxWidth),
+                   h = WholePixels(boxHeight);
         if (l && t && w && h && *w >= 0 && *h >= 0) // a combo too narrow keeps the last width
             Text1->setGeometry(*l, *t, *w, *h);
     }
     const double t1w = static_cast<double>(Text1->width()) * kTwipsPerPixel;
     const double t1h = BoxHeightTwips(Text1);
-    if (const auto l = TwipsToWholePixels(t1w + labelWidth + 3 * bx), t = TwipsToWholePixels(by); l && t)
+    if (const auto l = WholePixels(t1w + labelWidth + 3 * bx), t = WholePixels(by); l && t)
         Text2->setGeometry(*l, *t, Text1->width(), Text1->height());
 
-    if (const auto l = TwipsToWholePixels(W - kButtonWidth), w = TwipsToWholePixels(kButtonWidth),
-        h = TwipsToWholePixels(t1h + 2 * by);
+    if (const auto l = WholePixels(W - kButtonWidth), w = WholePixels(kButtonWidth),
+        h = WholePixels(t1h + 2 * by);
         l && w && h)
         Command1->setGeometry(*l, 0, *w, *h);
 
     {
         const double labelHeight = TextHeight();
-        const auto l = TwipsToWholePixels(t1w + 2 * bx), t = TwipsToWholePixels((t1h - labelHeight) / 2 + by),
-                   w = TwipsToWholePixels(labelWidth), h = TwipsToWholePixels(labelHeight);
+        const auto l = WholePixels(t1w + 2 * bx), t = WholePixels((t1h - labelHeight) / 2 + by),
+                   w = WholePixels(labelWidth), h = WholePixels(labelHeight);
         if (l && t && w && h)
             Label1->setGeometry(*l, *t, *w, *h);
     }
@@ -206,7 +201,7 @@ void LWCombo::Relayout()
     const int itemHeight = ItemHeight();
     const int rows = List1->count() <= ListLength_ ? List1->count() : ListLength_;
     const double listHeight = static_cast<double>(rows) * itemHeight + itemHeight * 0.25;
-    if (const auto w = TwipsToWholePixels(W), h = TwipsToWholePixels(listHeight); w && h && *h >= 0)
+    if (const auto w = WholePixels(W), h = WholePixels(listHeight); w && h && *h >= 0)
         List1->resize(*w, *h);
 
     if (listShown_ && !designMode_)
@@ -223,12 +218,12 @@ QSize LWCombo::sizeHint() const
 {
     // The width the list has on a new form; the height follows the font.
     const double boxHeight = static_cast<double>(Text1->height()) * kTwipsPerPixel;
-    return QSize(3825 / kTwipsPerPixel, TwipsToWholePixels(boxHeight + 2.0 * m_BorderY).value_or(0));
+    return QSize(3825 / kTwipsPerPixel, WholePixels(boxHeight + 2.0 * m_BorderY).value_or(0));
 }
 
 QSize LWCombo::minimumSizeHint() const
 {
-    return QSize(TwipsToWholePixels(kButtonWidth).value_or(0), sizeHint().height());
+    return QSize(WholePixels(kButtonWidth).value_or(0), sizeHint().height());
 }
 
 void LWCombo::resizeEvent(QResizeEvent* /*event*/)
@@ -247,13 +242,8 @@ void LWCombo::paintEvent(QPaintEvent* /*event*/)
         // edge of the combo to one pixel beyond the box's right and bottom edges.
         QPainter painter(this);
         for (const MezurBox* box : {Text1, Text2}) {
-            const int left = box->x() - 1;
-            const int right = box->x() + box->width();
-            const int bottom = box->y() + box->height();
-            painter.fillRect(QRect(left, 0, right - left + 1, 1), Qt::black);
-            painter.fillRect(QRect(left, bottom, right - left + 1, 1), Qt::black);
-            painter.fillRect(QRect(left, 0, 1, bottom + 1), Qt::black);
-            painter.fillRect(QRect(right, 0, 1, bottom + 1), Qt::black);
+            const QPoint bottomRight(box->x() + box->width(), box->y() + box->height());
+            DrawFlatFrame(painter, QRect(QPoint(box->x() - 1, 0), bottomRight));
         }
     }
     emit Paint();
@@ -266,12 +256,7 @@ void LWCombo::Refresh()
 
 void LWCombo::Size(float Width, float Height)
 {
-    const auto width = TwipsToWholePixels(Width);
-    const auto height = TwipsToWholePixels(Height);
-    if (!width || !height || *width < 0 || *height < 0)
-        return;
-    resize(*width, *height);
-    if (!isVisible())
+    if (ResizeInTwips(this, Width, Height) && !isVisible())
         Relayout(); // a hidden combo gets its resize event only when shown
 }
 
@@ -893,8 +878,8 @@ void LWCombo::Command1Click()
             top = rc.y() * tppy - tppy * frame - ListLength_ * itemHeight;
         else
             top = rc.y() * tppy + t1h + 2 * tppy * frame;
-        const auto x = TwipsToWholePixels(rc.x() * static_cast<double>(kTwipsPerPixel));
-        const auto y = TwipsToWholePixels(top);
+        const auto x = WholePixels(rc.x() * static_cast<double>(kTwipsPerPixel));
+        const auto y = WholePixels(top);
         if (x && y)
             List1->move(*x, *y);
         List1->show(); // on top of the host: a tool window kept above the others

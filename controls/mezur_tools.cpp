@@ -213,7 +213,7 @@ void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& co
     widget->setPalette(palette);
 }
 
-std::optional<int> TwipsToWholePixels(double twips)
+std::optional<int> WholePixels(double twips)
 {
     const double pixels = common::TwipsToPixels(twips);
     if (!common::FitsInt32(pixels))
@@ -260,10 +260,10 @@ void ShowPopupMenu(QWidget* owner, QMenu* menu, int flags, std::optional<float> 
         return;
     QPoint at = owner->mapFromGlobal(QCursor::pos());
     if (x)
-        if (const auto px = TwipsToWholePixels(*x))
+        if (const auto px = WholePixels(*x))
             at.setX(*px);
     if (y)
-        if (const auto py = TwipsToWholePixels(*y))
+        if (const auto py = WholePixels(*y))
             at.setY(*py);
     QPoint global = owner->mapToGlobal(at);
     const int width = menu->sizeHint().width();
@@ -276,6 +276,39 @@ void ShowPopupMenu(QWidget* owner, QMenu* menu, int flags, std::optional<float> 
         menu->setDefaultAction(defaultAction);
     menu->exec(global);
     menu->setDefaultAction(oldDefault);
+}
+
+std::optional<int> FramePixels(int borderStyle, int appearance)
+{
+    if (borderStyle == 1 && appearance == 1)
+        return 2;
+    if (borderStyle == 1 && appearance == 0)
+        return 1;
+    if (borderStyle == 0)
+        return 0;
+    return std::nullopt;
+}
+
+void DrawFlatFrame(QPainter& painter, const QRect& frame)
+{
+    const int left = frame.left();
+    const int top = frame.top();
+    const int right = frame.right();
+    const int bottom = frame.bottom();
+    painter.fillRect(QRect(left, top, right - left + 1, 1), Qt::black);
+    painter.fillRect(QRect(left, bottom, right - left + 1, 1), Qt::black);
+    painter.fillRect(QRect(left, top, 1, bottom - top + 1), Qt::black);
+    painter.fillRect(QRect(right, top, 1, bottom - top + 1), Qt::black);
+}
+
+bool ResizeInTwips(QWidget* widget, float width, float height)
+{
+    const auto w = WholePixels(width);
+    const auto h = WholePixels(height);
+    if (!w || !h || *w < 0 || *h < 0)
+        return false;
+    widget->resize(*w, *h);
+    return true;
 }
 
 QRect ControlEdgeRect(const QRectF& box)

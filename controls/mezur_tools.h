@@ -47,7 +47,7 @@ void RunStep(Step&& step)
 void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& color);
 
 // Twips to whole pixels (halves to even); nullopt for a value no pixel can hold.
-std::optional<int> TwipsToWholePixels(double twips);
+std::optional<int> WholePixels(double twips);
 
 // Blanks (spaces only) off both ends; other white space stays.
 QString TrimBlanks(const QString& text);
@@ -71,6 +71,19 @@ void ApplyMousePointer(QWidget* widget, int pointer, const QPixmap& icon);
 // the menu is open. A null menu does nothing.
 void ShowPopupMenu(QWidget* owner, QMenu* menu, int flags, std::optional<float> x,
                    std::optional<float> y, QAction* defaultAction);
+
+// The width in pixels of the frame around a box for the controls' BorderStyle and Appearance:
+// 2 for a three-dimensional single border, 1 for a flat one, 0 for none; nullopt for other
+// values, which keep the width there was.
+std::optional<int> FramePixels(int borderStyle, int appearance);
+
+// Draws the one-pixel black frame of a flat box: the outline of `frame`, whose right and
+// bottom are the last pixels of the outline.
+void DrawFlatFrame(QPainter& painter, const QRect& frame);
+
+// Resizes `widget` to a size given in twips; false, leaving it as it was, when either side
+// is negative or beyond what a pixel count holds.
+bool ResizeInTwips(QWidget* widget, float width, float height);
 
 // Edge kinds of DrawControlEdge: raised or sunken, outer and inner ring.
 inline constexpr int kBdrRaisedOuter = 1;

@@ -342,12 +342,7 @@ void MzrText::Refresh()
 
 void MzrText::Size(float Width, float Height)
 {
-    const auto width = TwipsToWholePixels(Width);
-    const auto height = TwipsToWholePixels(Height);
-    if (!width || !height || *width < 0 || *height < 0)
-        return;
-    resize(*width, *height);
-    if (!isVisible())
+    if (ResizeInTwips(this, Width, Height) && !isVisible())
         Layout(); // a hidden field gets its resize event only when shown
 }
 
@@ -375,12 +370,8 @@ void MzrText::Layout()
     if (resizing_)
         return;
     resizing_ = true;
-    if (borderStyle_ == 1 && appearance_ == 1)
-        border_ = 2;
-    else if (borderStyle_ == 1 && appearance_ == 0)
-        border_ = 1;
-    else if (borderStyle_ == 0)
-        border_ = 0;
+    if (const auto frame = FramePixels(borderStyle_, appearance_))
+        border_ = *frame;
     const int boxHeight = BoxHeight();
     box_->setGeometry(border_, border_, std::max(0, width() - 2 * border_), boxHeight);
     const int height = boxHeight + 2 * border_;
@@ -425,12 +416,7 @@ void MzrText::paintEvent(QPaintEvent* /*event*/)
         DrawControlEdge(painter, *box_);
     } else if (appearance_ == 0) {
         // A one-pixel black frame: the rectangle from (0, 0) to (box width + 1, box height + 1).
-        const int right = box_->width() + 1;
-        const int bottom = box_->height() + 1;
-        painter.fillRect(QRect(0, 0, right + 1, 1), Qt::black);
-        painter.fillRect(QRect(0, bottom, right + 1, 1), Qt::black);
-        painter.fillRect(QRect(0, 0, 1, bottom + 1), Qt::black);
-        painter.fillRect(QRect(right, 0, 1, bottom + 1), Qt::black);
+        DrawFlatFrame(painter, QRect(QPoint(0, 0), QPoint(box_->width() + 1, box_->height() + 1)));
     }
 }
 
