@@ -66,6 +66,22 @@ std::string CRezude::HipPitchText(double hipSlope) const
     return " " + CutSlopeText(PitchRise(hipSlope), hipSlope) + RunSuffix();
 }
 
+// ---- Figures shared by the routines -------------------------------------------------------
+
+float CRezude::Hypot(float run, float rise)
+{
+    const double x = run;
+    const double y = rise;
+    return common::ToSingle(std::sqrt(x * x + y * y));
+}
+
+float CRezude::PlumbCutLength(double slope, float depth, double run)
+{
+    const double d = depth;
+    const double rise = common::ToSingle(slope * d / run);
+    return common::ToSingle(std::sqrt(rise * rise + d * d));
+}
+
 // ---- The Calculated event ----------------------------------------------------------------
 
 CRezude::CalculatedToken CRezude::AddCalculatedListener(std::function<void()> listener)

@@ -342,6 +342,12 @@ private:
     // Raises Calculated: the last step of every completed routine.
     void RaiseCalculated();
 
+    // The length of a line over its run and rise, as a Single.
+    static float Hypot(float run, float rise);
+    // A member's plumb cut: the rise of `slope` per `run` across the member's depth, stored
+    // as a Single, then the length of the cut from that rise and the depth.
+    static float PlumbCutLength(double slope, float depth, double run);
+
     // The body shared by the plain and the equal-overhang bastard-hip routines; the places
     // where the two differ branch on `equalOverhangs`.
     void BastardHipRoof(bool equalOverhangs);

@@ -24,11 +24,6 @@ enum Kind : int32_t {
     kHipEndCommon = 17,
 };
 
-float Hypot(float run, float rise)
-{
-    return ToSingle(std::sqrt(D(run) * D(run) + D(rise) * D(rise)));
-}
-
 } // namespace
 
 void CRezude::CalculateBastardHip()
@@ -66,8 +61,7 @@ void CRezude::BastardHipRoof(bool equalOverhangs)
     const double f = std::sqrt(span * span + (k * span) * (k * span)) / span;
 
     // The main roof's common.
-    PlumbCut_ = ToSingle(D(Slope_) * D(Depth_) / u);
-    PlumbCut_ = ToSingle(std::sqrt(D(PlumbCut_) * D(PlumbCut_) + D(Depth_) * D(Depth_)));
+    PlumbCut_ = PlumbCutLength(Slope_, Depth_, u);
     RidgeAllowance_ = ToSingle(D(RidgeThickness_) / 2.0);
     AdjSpan_ = ToSingle(D(Span_) - D(RidgeAllowance_));
     m_AdjSpanWithOverhang = ToSingle(D(AdjSpan_) + D(Overhang_));
@@ -89,9 +83,7 @@ void CRezude::BastardHipRoof(bool equalOverhangs)
     AdjHipEndSpan_ = ToSingle(D(HipEndSpan_) - D(HipEndRidgeAllowance_));
     AdjHipEndSpanWithOverhang_ = ToSingle(D(AdjHipEndSpan_) + D(HipEndOverhang_));
     // The hip-end common is cut from the common's lumber.
-    HipEndPlumbCut_ = ToSingle(D(HipEndSlope_) * D(Depth_) / u);
-    HipEndPlumbCut_ =
-        ToSingle(std::sqrt(D(HipEndPlumbCut_) * D(HipEndPlumbCut_) + D(Depth_) * D(Depth_)));
+    HipEndPlumbCut_ = PlumbCutLength(HipEndSlope_, Depth_, u);
 
     // The hip (with the unadjusted hip factor in both ways).
     HipValSlope_ = ToSingle(D(Slope_) / f);
@@ -99,9 +91,7 @@ void CRezude::BastardHipRoof(bool equalOverhangs)
         common::RoundHalfEven(std::atan(D(HipValSlope_) / u) * engine::kRadToDeg, 2));
     HipValOverhang_ = ToSingle(D(Overhang_) * f);
     HipValSpan_ = ToSingle(D(Span_) * f);
-    HipValPlumbCut_ = ToSingle(D(HipValSlope_) * D(HipValDepth_) / u);
-    HipValPlumbCut_ = ToSingle(
-        std::sqrt(D(HipValPlumbCut_) * D(HipValPlumbCut_) + D(HipValDepth_) * D(HipValDepth_)));
+    HipValPlumbCut_ = PlumbCutLength(HipValSlope_, HipValDepth_, u);
 
     // Half the hip's diagonal thickness at the ridge, from the common's thickness. The two
     // ways take the ratio of the runs the other way round; with equal slopes both give

@@ -27,11 +27,6 @@ enum Kind : int32_t {
 double TanDeg(double degrees) { return std::tan(degrees * engine::kDegToRad); }
 double CosDeg(double degrees) { return std::cos(degrees * engine::kDegToRad); }
 
-float Hypot(float run, float rise)
-{
-    return ToSingle(std::sqrt(D(run) * D(run) + D(rise) * D(rise)));
-}
-
 } // namespace
 
 void CRezude::CalculateBay()
@@ -66,8 +61,7 @@ void CRezude::CalculateBay()
     HipValOverhang_ = ToSingle(D(Overhang_) * D(R37) / u);
     LedgerOverhang_ = ToSingle(D(Overhang_) * D(R36) / u);
 
-    PlumbCut_ = ToSingle(D(Slope_) * D(Depth_) / u);
-    PlumbCut_ = ToSingle(std::sqrt(D(PlumbCut_) * D(PlumbCut_) + D(Depth_) * D(Depth_)));
+    PlumbCut_ = PlumbCutLength(Slope_, Depth_, u);
 
     // Heel and seat of the common; a heel of 0 is replaced like a negative one and the
     // overhang is never changed here.
@@ -85,9 +79,7 @@ void CRezude::CalculateBay()
     // The hip.
     HipHeel_ = ToSingle(D(Heel_) - D(HipDrop_));
     m_HipValFasciaCut = ToSingle(D(m_FasciaCut) - D(HipDrop_));
-    HipValPlumbCut_ = ToSingle(D(Slope_) * D(HipValDepth_) / D(R37));
-    HipValPlumbCut_ = ToSingle(
-        std::sqrt(D(HipValPlumbCut_) * D(HipValPlumbCut_) + D(HipValDepth_) * D(HipValDepth_)));
+    HipValPlumbCut_ = PlumbCutLength(Slope_, HipValDepth_, R37);
     HipValSeat_ = ToSingle((D(HipValPlumbCut_) - D(HipHeel_)) * u / D(HipValSlope_));
     if (m_HipValFasciaCut > HipValPlumbCut_)
         m_HipValFasciaCut = HipValPlumbCut_;
@@ -95,9 +87,7 @@ void CRezude::CalculateBay()
     // The ledger.
     LedgerHeel_ = ToSingle(D(Heel_) - D(LedgerDrop_));
     m_LedgerFasciaCut = ToSingle(D(m_FasciaCut) - D(LedgerDrop_));
-    LedgerPlumbCut_ = ToSingle(D(Slope_) * D(RidgeDepth_) / D(R36));
-    LedgerPlumbCut_ = ToSingle(
-        std::sqrt(D(LedgerPlumbCut_) * D(LedgerPlumbCut_) + D(RidgeDepth_) * D(RidgeDepth_)));
+    LedgerPlumbCut_ = PlumbCutLength(Slope_, RidgeDepth_, R36);
     LedgerSeat_ = ToSingle((D(LedgerPlumbCut_) - D(LedgerHeel_)) * u / D(LedgerSlope_));
     if (m_LedgerFasciaCut > LedgerPlumbCut_)
         m_LedgerFasciaCut = LedgerPlumbCut_;

@@ -68,12 +68,9 @@ void CRezude::Calculate()
     HipAngle1_ = 45;
     HipAngle2_ = 45;
 
-    // Plumb cuts: the vertical component is stored before the hypotenuse is taken.
-    PlumbCut_ = ToSingle(D(Slope_) * D(Depth_) / den);
-    PlumbCut_ = ToSingle(std::sqrt(D(PlumbCut_) * D(PlumbCut_) + D(Depth_) * D(Depth_)));
-    HipValPlumbCut_ = ToSingle(D(Slope_) * D(HipValDepth_) / hipVal);
-    HipValPlumbCut_ = ToSingle(std::sqrt(D(HipValPlumbCut_) * D(HipValPlumbCut_) +
-                                         D(HipValDepth_) * D(HipValDepth_)));
+    // Plumb cuts.
+    PlumbCut_ = PlumbCutLength(Slope_, Depth_, den);
+    HipValPlumbCut_ = PlumbCutLength(Slope_, HipValDepth_, hipVal);
 
     // Fascia cut limits.
     if (m_FasciaCut > PlumbCut_)
@@ -127,22 +124,19 @@ void CRezude::Calculate()
     KneewallRise_ = ToSingle(D(Slope_) * D(Kneewall_) / den);
 
     // Line lengths.
-    auto hyp = [](float run, float rise) {
-        return ToSingle(std::sqrt(D(run) * D(run) + D(rise) * D(rise)));
-    };
-    CommonLength1_ = hyp(AdjSpan_, m_Rise);
+    CommonLength1_ = Hypot(AdjSpan_, m_Rise);
     HipEndLength1_ = CommonLength1_;
-    CommonLength2_ = hyp(m_AdjSpanWithOverhang, m_RiseWithOverhang);
+    CommonLength2_ = Hypot(m_AdjSpanWithOverhang, m_RiseWithOverhang);
     HipEndLength2_ = CommonLength2_;
     if (kind == kCommon || kind == kShed) {
-        Length1_ = hyp(AdjSpan_, m_Rise);
-        Length2_ = hyp(m_AdjSpanWithOverhang, m_RiseWithOverhang);
+        Length1_ = Hypot(AdjSpan_, m_Rise);
+        Length2_ = Hypot(m_AdjSpanWithOverhang, m_RiseWithOverhang);
     } else if (kind == kHip) {
-        Length1_ = hyp(AdjHipSpan_, m_Rise);
-        Length2_ = hyp(m_AdjHipSpanWithOverhang, m_RiseWithOverhang);
+        Length1_ = Hypot(AdjHipSpan_, m_Rise);
+        Length2_ = Hypot(m_AdjHipSpanWithOverhang, m_RiseWithOverhang);
     } else if (IsValleyKind(kind)) {
-        Length1_ = hyp(AdjValSpan_, m_Rise);
-        Length2_ = hyp(m_AdjValSpanWithOverhang, m_RiseWithOverhang);
+        Length1_ = Hypot(AdjValSpan_, m_Rise);
+        Length2_ = Hypot(m_AdjValSpanWithOverhang, m_RiseWithOverhang);
     }
 
     // Jack steps. The 24 step is twice the unit length in both unit systems (in metric

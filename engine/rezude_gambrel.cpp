@@ -26,11 +26,6 @@ enum Kind : int32_t {
 
 double CosDeg(double degrees) { return std::cos(degrees * engine::kDegToRad); }
 
-float Hypot(float run, float rise)
-{
-    return ToSingle(std::sqrt(D(run) * D(run) + D(rise) * D(rise)));
-}
-
 // A slope's angle in degrees, as a Single.
 float SlopeDegrees(float slope, float run)
 {
@@ -47,8 +42,7 @@ void CRezude::CalculateGambrel()
     const bool top = kind == kGambrelTop;
 
     m_FasciaCut = FasciaHeight_;
-    PlumbCut_ = ToSingle(D(Slope_) * D(Depth_) / d);
-    PlumbCut_ = ToSingle(std::sqrt(D(PlumbCut_) * D(PlumbCut_) + D(Depth_) * D(Depth_)));
+    PlumbCut_ = PlumbCutLength(Slope_, Depth_, d);
     // The seat at a heel of 0.
     MaxSeat_ = ToSingle(d * D(PlumbCut_) / D(Slope_));
     if (kind == kGambrelBottom && m_FasciaCut > PlumbCut_)

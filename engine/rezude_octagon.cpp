@@ -25,11 +25,6 @@ enum Kind : int32_t {
 // cos 22.5 degrees as the run of a face's common line per unit of hip run.
 constexpr double kCos22_5 = 0.923879532511287;
 
-float Hypot(float run, float rise)
-{
-    return ToSingle(std::sqrt(D(run) * D(run) + D(rise) * D(rise)));
-}
-
 } // namespace
 
 void CRezude::CalculateOctagon()
@@ -50,8 +45,7 @@ void CRezude::CalculateOctagon()
     HipEndSpan_ = ToSingle(2.0 * D(Span_) * tan22_5);
     const double f = D(HipValSpan_) / D(Span_);
 
-    PlumbCut_ = ToSingle(D(Slope_) * D(Depth_) / u);
-    PlumbCut_ = ToSingle(std::sqrt(D(PlumbCut_) * D(PlumbCut_) + D(Depth_) * D(Depth_)));
+    PlumbCut_ = PlumbCutLength(Slope_, Depth_, u);
     // The hips meet at the apex, without a ridge.
     RidgeAllowance_ = 0;
 
@@ -71,9 +65,7 @@ void CRezude::CalculateOctagon()
         common::RoundHalfEven(std::atan(D(HipValSlope_) / u) * engine::kRadToDeg, 2));
     HipValOverhang_ = ToSingle(D(Overhang_) * f);
     HipValSpan_ = ToSingle(D(Span_) * f);
-    HipValPlumbCut_ = ToSingle(D(HipValSlope_) * D(HipValDepth_) / u);
-    HipValPlumbCut_ = ToSingle(
-        std::sqrt(D(HipValPlumbCut_) * D(HipValPlumbCut_) + D(HipValDepth_) * D(HipValDepth_)));
+    HipValPlumbCut_ = PlumbCutLength(HipValSlope_, HipValDepth_, u);
     HipRidgeAllowance_ = 0;
     AdjHipSpan_ = HipValSpan_;
     m_AdjHipSpanWithOverhang = ToSingle(D(AdjHipSpan_) + D(HipValOverhang_));
