@@ -1,11 +1,13 @@
 // Commands of the calculator window's Display and Help menus: zoom, Show Keys, the
 // converter, the colours and the About box.
 
+#include <QEvent>
 #include <QFont>
 #include <QLayout>
 #include <QScreen>
 
 #include <algorithm>
+#include <functional>
 
 #include "calculator/calculator_window.h"
 #include "calculator/converter_window.h"
@@ -27,6 +29,25 @@ QRect PixelRectOf(const ControlPlace& p)
     return QRect(PixelsOf(p.left), PixelsOf(p.top), PixelsOf(p.width), PixelsOf(p.height));
 }
 
+// Runs a function once its window has been shown.
+class ShowHook : public QObject {
+public:
+    explicit ShowHook(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+    std::function<void()> onShown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parent() && event->type() == QEvent::Show && onShown) {
+            auto run = std::move(onShown);
+            onShown = nullptr;
+            parent()->removeEventFilter(this);
+            run();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 void SetReadoutFont(QWidget* readout, const ReadoutZoom& zoom)
 {
     QFont f = readout->font();
@@ -44,6 +65,7 @@ QSize Calculator::FrameExtra() const
 
 void Calculator::SetOuterSizeTwips(double width, double height, QSize frameExtra)
 {
+    outerSize_ = std::pair(width, height);
     // The keypad surface takes what the frame and the menu bar leave of the outer size. The
     // menu bar may take another line at the new width, so measure again once it is laid out.
     const QSize target(PixelsOf(width), PixelsOf(height));
@@ -58,6 +80,25 @@ void Calculator::SetOuterSizeTwips(double width, double height, QSize frameExtra
         if (geometry().size() + frameExtra == target)
             break;
     }
+    // A hidden window has no frame yet: size it again once it shows with one.
+    if (!isVisible()) {
+        auto* hook = new ShowHook(this);
+        hook->onShown = [this, hook] {
+            if (outerSize_)
+                SetOuterSizeTwips(outerSize_->first, outerSize_->second, FrameExtra());
+            hook->deleteLater();
+        };
+    }
+}
+
+double Calculator::ZoomWidth() const
+{
+    return outerSize_ ? outerSize_->first : WidthTwips();
+}
+
+double Calculator::ZoomHeight() const
+{
+    return outerSize_ ? outerSize_->second : HeightTwips();
 }
 
 void Calculator::DockTape()
@@ -83,7 +124,7 @@ ControlPlace Calculator::DesignedPlace(std::size_t i) const
 
 void Calculator::ZoomSmall_Click()
 {
-    if (WidthTwips() > kZoomWidthLimit) {
+    if (ZoomWidth() > kZoomWidthLimit) {
         const QSize extra = FrameExtra();
         const bool wasVisible = isVisible();
         if (wasVisible)
@@ -107,7 +148,7 @@ void Calculator::ZoomSmall_Click()
 
 void Calculator::ZoomLarge_Click()
 {
-    if (WidthTwips() < kZoomWidthLimit) {
+    if (ZoomWidth() < kZoomWidthLimit) {
         const QSize extra = FrameExtra();
         const bool wasVisible = isVisible();
         if (wasVisible)
@@ -132,8 +173,8 @@ void Calculator::ZoomLarge_Click()
 void Calculator::ShowKeys_Click()
 {
     // The controls stay; the keypad lies below the lower edge while the keys are hidden.
-    const ShowKeysStep step = ShowKeysFor(WidthTwips(), HeightTwips(), ShowKeys->isChecked());
-    SetOuterSizeTwips(WidthTwips(), step.height, FrameExtra());
+    const ShowKeysStep step = ShowKeysFor(ZoomWidth(), ZoomHeight(), ShowKeys->isChecked());
+    SetOuterSizeTwips(ZoomWidth(), step.height, FrameExtra());
     ShowKeys->setChecked(step.checked);
     mnuPopup1ShowKeys->setChecked(step.checked);
 }

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -256,6 +257,12 @@ private:
     // Zoom and keys: the outer size, the tape docked again, a control's load-time place.
     QSize FrameExtra() const;
     void SetOuterSizeTwips(double width, double height, QSize frameExtra);
+    // The outer size the zoom and keys commands last gave (twips). They read the zoom and the
+    // keys from it rather than from the measured size, to which the desktop may add the
+    // frame only once the window shows.
+    double ZoomWidth() const;
+    double ZoomHeight() const;
+    std::optional<std::pair<double, double>> outerSize_;
     void DockTape();
     ControlPlace DesignedPlace(std::size_t i) const;
     void SaveMemoryFile();

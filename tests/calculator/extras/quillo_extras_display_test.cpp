@@ -260,3 +260,28 @@ TEST_F(QuilloExtras, AboutLeavesHiddenFloatersHidden)
 
 } // namespace
 } // namespace quillo_extras_test
+
+namespace quillo_extras_test {
+namespace {
+
+TEST_F(QuilloExtras, StoredZoomKeysAndConverterAreAppliedAtStart)
+{
+    store->SaveSetting("Quillo", "Settings", "Zoom", "True");
+    store->SaveSetting("Quillo", "Settings", "ShowKeys", "False");
+    store->SaveSetting("Quillo", "Settings", "Converter", "True");
+    store->SaveSetting("Quillo", "Settings", "ConvLeft", "4500");
+    store->SaveSetting("Quillo", "Settings", "ConvTop", "3000");
+    Start();
+    EXPECT_EQ(window->WidthTwips(), Twips(calculator::PixelsOf(2745)));
+    EXPECT_EQ(window->HeightTwips(), 1200);
+    EXPECT_TRUE(window->ZoomSmall->isChecked());
+    EXPECT_FALSE(window->ShowKeys->isChecked());
+    EXPECT_TRUE(converter->isVisible());
+    EXPECT_TRUE(window->mnuConverter->isChecked());
+    EXPECT_EQ(converter->Left(), 4500);
+    EXPECT_EQ(converter->Top(), 3000);
+    EXPECT_EQ(converter->Collapsed, 1);
+}
+
+} // namespace
+} // namespace quillo_extras_test
