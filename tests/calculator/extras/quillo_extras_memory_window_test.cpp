@@ -155,3 +155,21 @@ TEST_F(QuilloExtras, AClickOnTheBareStripWidensEveryMemoryToTheWidestValue)
 
 } // namespace
 } // namespace quillo_extras_test
+
+namespace quillo_extras_test {
+namespace {
+
+TEST_F(QuilloExtras, ANewMemoryTakesDropsAsSoonAsItShows)
+{
+    Start();
+    window->NewMemory_Click(); // no explicit attach: the window is taken up as it shows
+    calculator::MemoryForm* m = Window(0);
+    m->SetValue(" 1'- 0\" ");
+    drag.Begin(m->Label1);
+    EXPECT_TRUE(drag.Dragging());
+    drag.Release(m->Label1, QPoint(3, 3));
+    EXPECT_EQ(m->Value(), "0.");
+}
+
+} // namespace
+} // namespace quillo_extras_test
