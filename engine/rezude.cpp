@@ -5,6 +5,7 @@
 
 #include "common/numbers.h"
 #include "common/numtext.h"
+#include "engine/angles.h"
 
 CRezude::CRezude() = default;
 
@@ -80,6 +81,13 @@ float CRezude::PlumbCutLength(double slope, float depth, double run)
     const double d = depth;
     const double rise = common::ToSingle(slope * d / run);
     return common::ToSingle(std::sqrt(rise * rise + d * d));
+}
+
+float CRezude::RoundedDegrees(float slope) const
+{
+    const double den = m_SlopeDenominator;
+    return common::ToSingle(
+        common::RoundHalfEven(std::atan(static_cast<double>(slope) / den) * engine::kRadToDeg, 2));
 }
 
 // ---- The Calculated event ----------------------------------------------------------------

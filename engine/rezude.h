@@ -347,6 +347,11 @@ private:
     // A member's plumb cut: the rise of `slope` per `run` across the member's depth, stored
     // as a Single, then the length of the cut from that rise and the depth.
     static float PlumbCutLength(double slope, float depth, double run);
+    // A slope's angle in degrees, rounded to 2 places (halves to even), as a Single.
+    float RoundedDegrees(float slope) const;
+    // The hip of a roof whose hip runs `f` times as far as the common (the hip factor):
+    // its slope, degrees, overhang, run and plumb cut, from the common's.
+    void HipFromFactor(double f);
 
     // The body shared by the plain and the equal-overhang bastard-hip routines; the places
     // where the two differ branch on `equalOverhangs`.

@@ -86,12 +86,7 @@ void CRezude::BastardHipRoof(bool equalOverhangs)
     HipEndPlumbCut_ = PlumbCutLength(HipEndSlope_, Depth_, u);
 
     // The hip (with the unadjusted hip factor in both ways).
-    HipValSlope_ = ToSingle(D(Slope_) / f);
-    HipDegrees_ = ToSingle(
-        common::RoundHalfEven(std::atan(D(HipValSlope_) / u) * engine::kRadToDeg, 2));
-    HipValOverhang_ = ToSingle(D(Overhang_) * f);
-    HipValSpan_ = ToSingle(D(Span_) * f);
-    HipValPlumbCut_ = PlumbCutLength(HipValSlope_, HipValDepth_, u);
+    HipFromFactor(f);
 
     // Half the hip's diagonal thickness at the ridge, from the common's thickness. The two
     // ways take the ratio of the runs the other way round; with equal slopes both give

@@ -42,10 +42,8 @@ void CRezude::CalculateBay()
     m_FasciaCut = FasciaHeight_;
     HipValSlope_ = ToSingle(u * D(Slope_) / D(R37));
     LedgerSlope_ = ToSingle(u * D(Slope_) / D(R36));
-    HipDegrees_ = ToSingle(
-        common::RoundHalfEven(std::atan(D(HipValSlope_) / u) * engine::kRadToDeg, 2));
-    LedgerDegrees_ = ToSingle(
-        common::RoundHalfEven(std::atan(D(LedgerSlope_) / u) * engine::kRadToDeg, 2));
+    HipDegrees_ = RoundedDegrees(HipValSlope_);
+    LedgerDegrees_ = RoundedDegrees(LedgerSlope_);
 
     // Deductions at the ridge board: the common takes its whole thickness.
     RidgeAllowance_ = RidgeThickness_;

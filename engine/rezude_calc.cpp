@@ -62,8 +62,7 @@ void CRezude::Calculate()
     HipValOverhang_ = ToSingle(D(Overhang_) * hipValFactor);
 
     // Angles.
-    HipDegrees_ = ToSingle(
-        common::RoundHalfEven(std::atan(D(HipValSlope_) / den) * engine::kRadToDeg, 2));
+    HipDegrees_ = RoundedDegrees(HipValSlope_);
     HipEndDegrees_ = degrees_;
     HipAngle1_ = 45;
     HipAngle2_ = 45;
@@ -208,4 +207,14 @@ void CRezude::CommonHeelAndSeat(ZeroHeel zeroHeel)
 
     CommonHeel_ = Heel_;
     CommonSeat_ = Seat_;
+}
+
+void CRezude::HipFromFactor(double f)
+{
+    const double u = m_SlopeDenominator;
+    HipValSlope_ = ToSingle(D(Slope_) / f);
+    HipDegrees_ = RoundedDegrees(HipValSlope_);
+    HipValOverhang_ = ToSingle(D(Overhang_) * f);
+    HipValSpan_ = ToSingle(D(Span_) * f);
+    HipValPlumbCut_ = PlumbCutLength(HipValSlope_, HipValDepth_, u);
 }

@@ -60,12 +60,7 @@ void CRezude::CalculateOctagon()
     m_AdjSpanWithOverhang = ToSingle(D(AdjSpan_) + D(Overhang_));
 
     // The hip.
-    HipValSlope_ = ToSingle(D(Slope_) / f);
-    HipDegrees_ = ToSingle(
-        common::RoundHalfEven(std::atan(D(HipValSlope_) / u) * engine::kRadToDeg, 2));
-    HipValOverhang_ = ToSingle(D(Overhang_) * f);
-    HipValSpan_ = ToSingle(D(Span_) * f);
-    HipValPlumbCut_ = PlumbCutLength(HipValSlope_, HipValDepth_, u);
+    HipFromFactor(f);
     HipRidgeAllowance_ = 0;
     AdjHipSpan_ = HipValSpan_;
     m_AdjHipSpanWithOverhang = ToSingle(D(AdjHipSpan_) + D(HipValOverhang_));
