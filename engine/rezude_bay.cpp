@@ -127,20 +127,22 @@ void CRezude::CalculateBay()
 
     // Jack steps at spacings of 16 and 24 (the same numbers in both unit systems), from
     // the common's length per unit run.
+    // A spacing along the wall over the tangent of the jacks' angle gives the run step
+    // (stored as a Single), which the unit length turns into the length step.
     const double unitLength = std::sqrt(D(Slope_) * D(Slope_) + u * u);
-    HipCommonDifference16_ = ToSingle(16.0 / TanDeg(angle / 2.0));
-    HipCommonDifference16_ = ToSingle(D(HipCommonDifference16_) * unitLength / u);
-    HipCommonDifference24_ = ToSingle(24.0 / TanDeg(angle / 2.0));
-    HipCommonDifference24_ = ToSingle(D(HipCommonDifference24_) * unitLength / u);
+    auto lengthStep = [&](double spacing, double tangent) {
+        const float runStep = ToSingle(spacing / tangent);
+        return ToSingle(D(runStep) * unitLength / u);
+    };
+    HipCommonDifference16_ = lengthStep(16.0, TanDeg(angle / 2.0));
+    HipCommonDifference24_ = lengthStep(24.0, TanDeg(angle / 2.0));
     // Side walls square to the main wall have no ledger jacks (tan 0 would divide by 0).
     if (m_BayAngle == 90) {
         LedgerCommonDifference16_ = 0;
         LedgerCommonDifference24_ = 0;
     } else {
-        LedgerCommonDifference16_ = ToSingle(16.0 / TanDeg(90.0 - angle));
-        LedgerCommonDifference16_ = ToSingle(D(LedgerCommonDifference16_) * unitLength / u);
-        LedgerCommonDifference24_ = ToSingle(24.0 / TanDeg(90.0 - angle));
-        LedgerCommonDifference24_ = ToSingle(D(LedgerCommonDifference24_) * unitLength / u);
+        LedgerCommonDifference16_ = lengthStep(16.0, TanDeg(90.0 - angle));
+        LedgerCommonDifference24_ = lengthStep(24.0, TanDeg(90.0 - angle));
     }
 
     // Pitch texts by member kind. Each view shows its own member's slope: the cut general
