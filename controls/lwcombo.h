@@ -191,7 +191,8 @@ public:
     bool Visible() const;
     void SetVisible(bool value);
 
-    // The pointer over the combo (see MzrText::MousePointer for the values).
+    // The pointer over the combo, one of the values IsMousePointer takes (mezur_tools.h);
+    // other values are ignored.
     int MousePointer() const { return mousePointer_; }
     void SetMousePointer(int value);
     QPixmap MouseIcon() const { return mouseIcon_; }

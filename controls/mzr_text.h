@@ -111,10 +111,8 @@ public:
     void SetMaxLength(int value);
     QPixmap MouseIcon() const { return mouseIcon_; }
     void SetMouseIcon(const QPixmap& value);
-    // The surface's pointer: 0 default, 1 arrow, 2 cross, 3 I-beam, 4 icon, 5 size, 6 to 9
-    // the four size directions (NE-SW, N-S, NW-SE, W-E), 10 up arrow, 11 hourglass, 12 no
-    // drop, 13 arrow and hourglass, 14 arrow and question mark, 15 size all, 99 MouseIcon.
-    // Other values are ignored.
+    // The surface's pointer, one of the values IsMousePointer takes (mezur_tools.h); other
+    // values are ignored.
     int MousePointer() const { return mousePointer_; }
     void SetMousePointer(int value);
     bool Visible() const;
