@@ -1,8 +1,9 @@
 #pragma once
 // Pieces shared by the entry controls (the feet-inch text box and the two-value combo): the
 // inner text box with the controls' key and mouse events, the context-menu suppression of a
-// box, the sunken edge drawn around a box, the colour values the controls store, the mouse
-// pointers, the pop-up menu, and the IMezurTools interface.
+// box, the sunken edge and the flat frame drawn around a box, the colour values the controls
+// store, the mouse pointers, the pop-up menu, sizes in twips, the step runner of loading and
+// saving, and the IMezurTools interface.
 
 #include <cstdint>
 #include <exception>
