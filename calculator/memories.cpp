@@ -51,48 +51,57 @@ void SetOuterGeometryTwips(QWidget& window, double left, double top, double widt
         window.setGeometry(target);
 }
 
-MemoryTiling ArrangeTiling(const TilingSizes& s)
+TileGrid ClientGrid(const TilingSizes& s, double rowHeight)
 {
-    MemoryTiling t;
-    const std::optional<std::int16_t> bw = Whole16(s.frameWidth - s.clientWidth);
-    const std::optional<std::int16_t> bh = Whole16(s.frameHeight - s.clientHeight);
-    int cols = 0, rows = 0;
+    TileGrid g{0, 0};
     if (s.memoryWidth != 0) {
         if (const auto c = Whole16(s.clientWidth / s.memoryWidth))
-            cols = *c;
+            g.cols = *c;
     }
-    if (s.windowHeight != 0) {
-        if (const auto r = Whole16(s.clientHeight / s.windowHeight))
-            rows = *r;
+    if (rowHeight != 0) {
+        if (const auto r = Whole16(s.clientHeight / rowHeight))
+            g.rows = *r;
     }
-    cols = std::max(cols, 1);
-    rows = std::max(rows, 1);
-    while (cols * rows < s.windowCount) {
-        if (cols > rows) {
-            if (double(cols + 2) * s.memoryWidth < s.screenWidth)
-                ++cols;
+    g.cols = std::max(g.cols, 1);
+    g.rows = std::max(g.rows, 1);
+    return g;
+}
+
+void GrowGridWithinScreen(const TilingSizes& s, double screenRowHeight, TileGrid& g)
+{
+    while (g.cols * g.rows < s.windowCount) {
+        if (g.cols > g.rows) {
+            if (double(g.cols + 2) * s.memoryWidth < s.screenWidth)
+                ++g.cols;
             else
-                ++rows;
+                ++g.rows;
         } else {
-            if (double(rows + 2) * kNamedMemoryHeight < s.screenHeight)
-                ++rows;
+            if (double(g.rows + 2) * screenRowHeight < s.screenHeight)
+                ++g.rows;
             else
-                ++cols;
+                ++g.cols;
         }
     }
-    t.cols = cols;
-    t.rows = rows;
+}
+
+MemoryTiling PlaceOnGrid(const TilingSizes& s, const TileGrid& g)
+{
+    MemoryTiling t;
+    t.cols = g.cols;
+    t.rows = g.rows;
+    const std::optional<std::int16_t> bw = Whole16(s.frameWidth - s.clientWidth);
+    const std::optional<std::int16_t> bh = Whole16(s.frameHeight - s.clientHeight);
     if (s.frameNormal && bw && bh) {
-        const auto w = Whole16(double(s.memoryWidth) * cols + *bw);
-        const auto h = Whole16(s.windowHeight * rows + *bh);
+        const auto w = Whole16(double(s.memoryWidth) * g.cols + *bw);
+        const auto h = Whole16(s.windowHeight * g.rows + *bh);
         if (w && h)
             t.frameSize = std::pair<int, int>(*w, *h);
     }
-    for (int c = 1; c <= cols; ++c) {
+    for (int c = 1; c <= g.cols; ++c) {
         const double x = double(c - 1) * s.memoryWidth;
         double y = 0;
-        for (int r = 1; r <= rows; ++r) {
-            const int k = (c - 1) * rows + r;
+        for (int r = 1; r <= g.rows; ++r) {
+            const int k = (c - 1) * g.rows + r;
             if (k > s.windowCount)
                 return t;
             const auto px = Whole16(x);
@@ -103,6 +112,13 @@ MemoryTiling ArrangeTiling(const TilingSizes& s)
         }
     }
     return t;
+}
+
+MemoryTiling ArrangeTiling(const TilingSizes& s)
+{
+    TileGrid g = ClientGrid(s, s.windowHeight);
+    GrowGridWithinScreen(s, kNamedMemoryHeight, g);
+    return PlaceOnGrid(s, g);
 }
 
 Memories::Memories(MemoryBook& book, MDIForm1& frame, frmTape& tape)

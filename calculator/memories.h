@@ -73,6 +73,21 @@ struct MemoryTiling {
     std::vector<std::optional<TilePlace>> places;
 };
 
+// The pieces the tilings share; each tiling picks its own row height and its own growth.
+struct TileGrid {
+    int cols = 1, rows = 1;
+};
+// The grid the client area holds: columns by the common width, rows by `rowHeight`; at
+// least one of each.
+TileGrid ClientGrid(const TilingSizes& sizes, double rowHeight);
+// While too small for every window, the grid grows in the direction in which it is larger
+// as long as the frame two lines larger would fit the screen, rows tested at
+// `screenRowHeight`; otherwise in the other direction.
+void GrowGridWithinScreen(const TilingSizes& sizes, double screenRowHeight, TileGrid& grid);
+// The frame's size for the grid (rows by the measured window's height) and the places,
+// column by column.
+MemoryTiling PlaceOnGrid(const TilingSizes& sizes, const TileGrid& grid);
+
 // Arrange (the calculator's command): rows by the given window height; the grid grows,
 // while it is too small, in the direction in which it is larger as long as the frame two
 // lines larger would fit the screen (rows tested at 630 twips). Not the first-memory case.

@@ -29,55 +29,9 @@ constexpr int kLabelMargin = 375;
 
 MemoryTiling TileMemoriesTiling(const TilingSizes& s)
 {
-    MemoryTiling t;
-    const std::optional<std::int16_t> bw = Whole16(s.frameWidth - s.clientWidth);
-    const std::optional<std::int16_t> bh = Whole16(s.frameHeight - s.clientHeight);
-    int cols = 0, rows = 0;
-    if (s.memoryWidth != 0) {
-        if (const auto c = Whole16(s.clientWidth / s.memoryWidth))
-            cols = *c;
-    }
-    if (const auto r = Whole16(s.clientHeight / kMemoryHeight))
-        rows = *r;
-    cols = std::max(cols, 1);
-    rows = std::max(rows, 1);
-    while (cols * rows < s.windowCount) {
-        if (cols > rows) {
-            if (double(cols + 2) * s.memoryWidth < s.screenWidth)
-                ++cols;
-            else
-                ++rows;
-        } else {
-            if (double(rows + 2) * kMemoryHeight < s.screenHeight)
-                ++rows;
-            else
-                ++cols;
-        }
-    }
-    t.cols = cols;
-    t.rows = rows;
-    if (s.frameNormal && bw && bh) {
-        const auto w = Whole16(double(s.memoryWidth) * cols + *bw);
-        const auto h = Whole16(s.windowHeight * rows + *bh);
-        if (w && h)
-            t.frameSize = std::pair<int, int>(*w, *h);
-    }
-    double x = -s.memoryWidth;
-    for (int c = 1; c <= cols; ++c) {
-        x += s.memoryWidth;
-        double y = 0;
-        for (int r = 1; r <= rows; ++r) {
-            const int j = (c - 1) * rows + r;
-            if (j > s.windowCount)
-                return t;
-            const auto px = Whole16(x);
-            const auto py = Whole16(y);
-            t.places.push_back(px && py ? std::optional<TilePlace>(TilePlace{*px, *py}) : std::nullopt);
-            if (const auto next = Whole16(y + s.windowHeight))
-                y = *next;
-        }
-    }
-    return t;
+    TileGrid g = ClientGrid(s, kMemoryHeight);
+    GrowGridWithinScreen(s, kMemoryHeight, g);
+    return PlaceOnGrid(s, g);
 }
 
 MemoryForm::MemoryForm(MDIForm1& frame) : frame_(frame)
