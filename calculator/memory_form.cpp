@@ -184,13 +184,7 @@ void MemoryForm::ShowMemoryTape()
 
 void MemoryForm::Form_Activate()
 {
-    const int n = Number();
-    frmTape& tape = frame_.Tape();
-    tape.CurrentTape = n;
-    tape.SetCol(n);
-    tape.SetLeftCol(n);
-    tape.Label1->setText(QString::fromStdString(Caption()));
-    tape.ScrollTapeToEnd();
+    ShowMemoryTape();
 }
 
 void MemoryForm::Form_Unload()

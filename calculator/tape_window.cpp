@@ -364,12 +364,8 @@ void frmTape::Grid1_KeyDown(int& KeyCode, int /*Shift*/)
         next = c == Cols() - 1 ? 0 : c + 1;
     else
         return;
-    SetCol(next);
-    Label1->setText(QString::fromStdString(TitleOf(next)));
-    CurrentTape = next;
     KeyCode = 0;
-    SetLeftCol(next);
-    ScrollTapeToEnd();
+    ShowTape(next, TitleOf(next));
 }
 
 void frmTape::cmdScrollTape_Click(int Index)
