@@ -13,6 +13,7 @@
 
 #include "calculator/core/value_texts.h"
 #include "calculator/key_widgets.h"
+#include "calculator/memories.h"
 #include "calculator/setting_values.h"
 #include "common/numbers.h"
 #include "common/twips.h"
@@ -39,15 +40,9 @@ constexpr std::array<int, 4> kRows = {720, 1260, 1800, 2340};
 constexpr std::uint32_t kTeal = 8421376;
 constexpr std::uint32_t kPaleYellow = 8454143;
 
-int Pixels(double twips)
-{
-    const double px = common::TwipsToPixels(twips);
-    return common::FitsInt32(px) ? common::ToInt32(px) : 0;
-}
-
 QRect PixelRect(int left, int top, int width, int height)
 {
-    return QRect(Pixels(left), Pixels(top), Pixels(width), Pixels(height));
+    return QRect(PixelsOf(left), PixelsOf(top), PixelsOf(width), PixelsOf(height));
 }
 
 bool Contains(const std::string& text, const char* part)
@@ -154,7 +149,7 @@ KeyButton* Calculator::MakeKey(const QString& caption, const QString& tooltip, i
 void Calculator::BuildKeys()
 {
     Surface = new CalculatorSurface(this);
-    Surface->setFixedSize(Pixels(kClientWidth), Pixels(kClientHeight));
+    Surface->setFixedSize(PixelsOf(kClientWidth), PixelsOf(kClientHeight));
     Surface->SetBackColor(kTeal);
     setCentralWidget(Surface);
     connect(Surface, &CalculatorSurface::pressed, this, [this](Qt::MouseButton b) {
@@ -383,7 +378,7 @@ double Calculator::HeightTwips() const
 
 void Calculator::MoveTwips(double left, double top)
 {
-    move(Pixels(left), Pixels(top));
+    move(PixelsOf(left), PixelsOf(top));
 }
 
 std::uint32_t Calculator::CalcBackColor() const
