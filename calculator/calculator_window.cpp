@@ -566,11 +566,8 @@ void Calculator::Plus_Click()
         Beep();
         return;
     }
-    if (engine_.Accumulator && (action_.empty() || readout_.empty())) {
-        SetActionLabel("+");
-        SetReadout("");
-        engine_.PendingOp = kOpAdd;
-    }
+    if (engine_.Accumulator && (action_.empty() || readout_.empty()))
+        PendOperation(kOpAdd, "+");
     SetPrompt("");
     FocusEqualKey();
 }
@@ -582,9 +579,7 @@ void Calculator::Minus_Click()
         return;
     }
     if (engine_.Accumulator && engine_.PendingOp == kOpNone) {
-        SetActionLabel("--");
-        SetReadout("");
-        engine_.PendingOp = kOpSubtract;
+        PendOperation(kOpSubtract, "--");
     } else if (readout_.empty() || readout_ == kCleared) {
         SetReadout("-"); // the sign of the value about to be typed
     }
@@ -594,11 +589,8 @@ void Calculator::Minus_Click()
 
 void Calculator::Multiply_Click()
 {
-    if (engine_.Accumulator && (action_.empty() || readout_.empty())) {
-        SetActionLabel("x");
-        SetReadout("");
-        engine_.PendingOp = kOpMultiply;
-    }
+    if (engine_.Accumulator && (action_.empty() || readout_.empty()))
+        PendOperation(kOpMultiply, "x");
     SetPrompt("");
     FocusEqualKey();
 }
@@ -606,9 +598,7 @@ void Calculator::Multiply_Click()
 void Calculator::Divide_Click()
 {
     if (action_.empty() && engine_.Accumulator) {
-        SetActionLabel("÷");
-        SetReadout("");
-        engine_.PendingOp = kOpDivide;
+        PendOperation(kOpDivide, "÷");
     } else if (!ReadoutHas('/')) {
         SetReadout(readout_ + "/"); // the fraction bar
     }
@@ -623,41 +613,40 @@ void Calculator::Equal_Click()
     engine_.Calculate();
 }
 
+void Calculator::PendOperation(int op, const char* actionLabel)
+{
+    SetActionLabel(actionLabel);
+    SetReadout("");
+    engine_.PendingOp = op;
+}
+
+void Calculator::CalculateOnReadout(int op, const char* actionLabel)
+{
+    if (!engine_.Accumulator) {
+        const std::string kept = readout_;
+        engine_.EntryText = kept;
+        engine_.Calculate(); // enters it as the first value
+        engine_.PendingOp = op;
+        engine_.EntryText = kept;
+    } else {
+        SetActionLabel(actionLabel);
+        engine_.PendingOp = op;
+        engine_.EntryText = readout_;
+    }
+    engine_.Calculate();
+}
+
 void Calculator::Square_Click()
 {
-    if (!IsSquareOrCubic(readout_)) {
-        if (!engine_.Accumulator) {
-            const std::string kept = readout_;
-            engine_.EntryText = kept;
-            engine_.Calculate(); // enters it as the first value
-            engine_.PendingOp = kOpMultiply;
-            engine_.EntryText = kept;
-        } else {
-            SetActionLabel("x");
-            engine_.PendingOp = kOpMultiply;
-            engine_.EntryText = readout_;
-        }
-        engine_.Calculate();
-    }
+    if (!IsSquareOrCubic(readout_))
+        CalculateOnReadout(kOpMultiply, "x");
     FocusEqualKey();
 }
 
 void Calculator::SquareRoot_Click()
 {
-    if (!ReadoutHas("cu")) {
-        if (!engine_.Accumulator) {
-            const std::string kept = readout_;
-            engine_.EntryText = kept;
-            engine_.Calculate(); // enters it as the first value
-            engine_.PendingOp = kOpSquareRoot;
-            engine_.EntryText = kept;
-        } else {
-            SetActionLabel("Sqt");
-            engine_.PendingOp = kOpSquareRoot;
-            engine_.EntryText = readout_;
-        }
-        engine_.Calculate();
-    }
+    if (!ReadoutHas("cu"))
+        CalculateOnReadout(kOpSquareRoot, "Sqt");
     FocusEqualKey();
 }
 

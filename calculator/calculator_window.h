@@ -240,6 +240,11 @@ private:
     // The Bks edit, shared by the key and the keyboard's Backspace.
     void BackspaceEdit();
     bool PiGuard() const;
+    // The operation waits for its second value: its sign shows, the readout empties.
+    void PendOperation(int op, const char* actionLabel);
+    // Square and square root: the readout's value taken by itself (as the first value
+    // too when there is none yet), then calculated at once.
+    void CalculateOnReadout(int op, const char* actionLabel);
     bool ReadoutHas(char c) const;
     bool ReadoutHas(const char* s) const;
 
