@@ -161,12 +161,7 @@ void Calculator::BuildKeys()
     Label1 = new MouseLabel(Surface);
     PlaceControl(Label1, 180, 0, 3315, 225);
     Label1->setAutoFillBackground(true);
-    {
-        QPalette p = Label1->palette();
-        p.setColor(QPalette::Window, ColorFromRgb(kPaleYellow));
-        p.setColor(QPalette::WindowText, Qt::black);
-        Label1->setPalette(p);
-    }
+    SetBlackTextOn(*Label1, kPaleYellow);
     connect(Label1, &MouseLabel::pressed, this, [this](Qt::MouseButton b) {
         if (b == Qt::RightButton)
             ShowPopupMenu();
@@ -394,10 +389,7 @@ void Calculator::SetCalcBackColor(std::uint32_t rgb)
 void Calculator::SetReadoutBackColor(std::uint32_t rgb)
 {
     readoutBack_ = rgb;
-    QPalette p = Readout->palette();
-    p.setColor(QPalette::Window, ColorFromRgb(rgb));
-    p.setColor(QPalette::WindowText, Qt::black);
-    Readout->setPalette(p);
+    SetBlackTextOn(*Readout, rgb);
 }
 
 // ---- The engine's view ----

@@ -114,10 +114,10 @@ Converter::Converter(QWidget* parent)
         label->setGeometry(PixelsOf(kLabelLeft), PixelsOf(120 + 300 * (index - 1)), PixelsOf(kLabelWidth),
                            PixelsOf(kLabelHeight));
     }
-    Colour(this, back_);
-    Colour(Label1, readout_);
+    SetBlackTextOn(*this, back_);
+    SetBlackTextOn(*Label1, readout_);
     for (MouseLabel* label : results_)
-        Colour(label, result_);
+        SetBlackTextOn(*label, result_);
     connect(Label1, &MouseLabel::doubleClicked, this, &Converter::Label1_DblClick);
     resize(PixelsOf(1695), PixelsOf(1935));
 }
@@ -138,14 +138,6 @@ std::string Converter::Text(int index) const
 {
     const QLabel* label = index == 1 ? Label1 : lblLabel(index);
     return label ? label->text().toStdString() : std::string();
-}
-
-void Converter::Colour(QWidget* w, std::uint32_t rgb)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, ColorFromRgb(rgb));
-    p.setColor(QPalette::WindowText, Qt::black);
-    w->setPalette(p);
 }
 
 void Converter::AttachDrag(DragController& drag)
@@ -220,20 +212,20 @@ void Converter::SetVisible(bool visible)
 void Converter::SetBackColor(std::uint32_t rgb)
 {
     back_ = rgb;
-    Colour(this, rgb);
+    SetBlackTextOn(*this, rgb);
 }
 
 void Converter::SetReadoutColor(std::uint32_t rgb)
 {
     readout_ = rgb;
-    Colour(Label1, rgb);
+    SetBlackTextOn(*Label1, rgb);
 }
 
 void Converter::SetResultColor(std::uint32_t rgb)
 {
     result_ = rgb;
     for (MouseLabel* label : results_)
-        Colour(label, rgb);
+        SetBlackTextOn(*label, rgb);
 }
 
 void Converter::Form_Resize()

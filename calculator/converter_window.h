@@ -98,7 +98,6 @@ protected:
 
 private:
     void SetOuterHeight(double height);
-    static void Colour(QWidget* w, std::uint32_t rgb);
 
     std::array<MouseLabel*, 5> results_{};
     DragController* drag_ = nullptr;

@@ -11,6 +11,14 @@ QColor ColorFromRgb(std::uint32_t rgb)
                   static_cast<int>((rgb >> 16) & 0xFF));
 }
 
+void SetBlackTextOn(QWidget& widget, std::uint32_t rgb)
+{
+    QPalette p = widget.palette();
+    p.setColor(QPalette::Window, ColorFromRgb(rgb));
+    p.setColor(QPalette::WindowText, Qt::black);
+    widget.setPalette(p);
+}
+
 KeyButton::KeyButton(const QString& caption, const QString& tooltip, QWidget* parent)
     : QPushButton(caption, parent)
 {

@@ -68,6 +68,10 @@ private:
 // A colour as &HBBGGRR (red in the low byte).
 QColor ColorFromRgb(std::uint32_t rgb);
 
+// Black text on the colour (&HBBGGRR): the palette of the readouts and the windows that
+// hold them.
+void SetBlackTextOn(QWidget& widget, std::uint32_t rgb);
+
 // The sunken 3-D edge (sunken outer and inner border on all four sides) of the rectangle
 // that lies 2 pixels outside the control's rectangle.
 void DrawSunkenEdge(QPainter& painter, const QRect& control, const QPalette& palette);

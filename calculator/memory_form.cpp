@@ -86,10 +86,7 @@ void MemoryForm::SetBackColor(std::uint32_t rgb)
 
 void MemoryForm::SetReadoutColor(std::uint32_t rgb)
 {
-    QPalette p = Label1->palette();
-    p.setColor(QPalette::Window, ColorFromRgb(rgb));
-    p.setColor(QPalette::WindowText, Qt::black);
-    Label1->setPalette(p);
+    SetBlackTextOn(*Label1, rgb);
 }
 
 double MemoryForm::Left() const { return window_ ? common::PixelsToTwips(window_->x()) : 0; }
