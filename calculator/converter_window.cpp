@@ -11,6 +11,7 @@
 #include "calculator/drag_controller.h"
 #include "calculator/key_widgets.h"
 #include "calculator/memories.h"
+#include "calculator/tape.h"
 #include "common/numbers.h"
 #include "common/numtext.h"
 #include "common/twips.h"
@@ -24,15 +25,6 @@ constexpr int kLabelLeft = 60;
 constexpr int kLabelWidth = 1575;
 constexpr int kLabelHeight = 255;
 constexpr int kDesignWidth = 1785; // outer: the 1695-twip client area and the borders
-
-std::string Trim(std::string_view s)
-{
-    const size_t first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const size_t last = s.find_last_not_of(' ');
-    return std::string(s.substr(first, last - first + 1));
-}
 
 // r(x): four decimals, halves to even; a number beyond the range keeps the last one rounded.
 class Rounder {
@@ -53,7 +45,7 @@ private:
 ConverterTexts ConverterTextsFor(const std::string& t, int accuracy)
 {
     ConverterTexts out;
-    out.drop = Trim(t) + " ";
+    out.drop = TrimBlanks(t) + " ";
     const std::string inch(1, kInchMark);
     const std::string feet(1, kFeetMark);
     auto num = [](double x) { return common::NumberText(x); };
