@@ -122,51 +122,42 @@ ControlPlace Calculator::DesignedPlace(std::size_t i) const
     return {double(d[0]), double(d[1]), double(d[2]), double(d[3])};
 }
 
+void Calculator::SetZoom(bool zoom75)
+{
+    const ZoomWindowSize& size = zoom75 ? kZoom75 : kZoom100;
+    const ReadoutZoom& readout = zoom75 ? kReadout75 : kReadout100;
+    const QSize extra = FrameExtra();
+    const bool wasVisible = isVisible();
+    if (wasVisible)
+        hide();
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        const ControlPlace designed = DesignedPlace(i);
+        controls_[i]->setGeometry(PixelRectOf(zoom75 ? ZoomSmallPlace(designed) : designed));
+    }
+    const QRect r = Readout->geometry();
+    Readout->setGeometry(PixelsOf(readout.left), r.y(), PixelsOf(readout.width), r.height());
+    ZoomSmall->setChecked(zoom75);
+    mnuPopup1Zoom75->setChecked(zoom75);
+    ZoomLarge->setChecked(!zoom75);
+    mnuPopup1Zoom100->setChecked(!zoom75);
+    SetReadoutFont(Readout, readout);
+    SetOuterSizeTwips(size.width, ShowKeys->isChecked() ? size.heightWithKeys : size.heightWithoutKeys,
+                      extra);
+    if (wasVisible)
+        show();
+}
+
 void Calculator::ZoomSmall_Click()
 {
-    if (ZoomWidth() > kZoomWidthLimit) {
-        const QSize extra = FrameExtra();
-        const bool wasVisible = isVisible();
-        if (wasVisible)
-            hide();
-        for (std::size_t i = 0; i < controls_.size(); ++i)
-            controls_[i]->setGeometry(PixelRectOf(ZoomSmallPlace(DesignedPlace(i))));
-        const QRect r = Readout->geometry();
-        Readout->setGeometry(PixelsOf(kReadout75.left), r.y(), PixelsOf(kReadout75.width), r.height());
-        ZoomSmall->setChecked(true);
-        mnuPopup1Zoom75->setChecked(true);
-        ZoomLarge->setChecked(false);
-        mnuPopup1Zoom100->setChecked(false);
-        SetReadoutFont(Readout, kReadout75);
-        SetOuterSizeTwips(kZoom75.width,
-                          ShowKeys->isChecked() ? kZoom75.heightWithKeys : kZoom75.heightWithoutKeys, extra);
-        if (wasVisible)
-            show();
-    }
+    if (ZoomWidth() > kZoomWidthLimit)
+        SetZoom(true);
     DockTape();
 }
 
 void Calculator::ZoomLarge_Click()
 {
-    if (ZoomWidth() < kZoomWidthLimit) {
-        const QSize extra = FrameExtra();
-        const bool wasVisible = isVisible();
-        if (wasVisible)
-            hide();
-        for (std::size_t i = 0; i < controls_.size(); ++i)
-            controls_[i]->setGeometry(PixelRectOf(DesignedPlace(i)));
-        const QRect r = Readout->geometry();
-        Readout->setGeometry(PixelsOf(kReadout100.left), r.y(), PixelsOf(kReadout100.width), r.height());
-        ZoomSmall->setChecked(false);
-        mnuPopup1Zoom75->setChecked(false);
-        ZoomLarge->setChecked(true);
-        mnuPopup1Zoom100->setChecked(true);
-        SetReadoutFont(Readout, kReadout100);
-        SetOuterSizeTwips(kZoom100.width,
-                          ShowKeys->isChecked() ? kZoom100.heightWithKeys : kZoom100.heightWithoutKeys, extra);
-        if (wasVisible)
-            show();
-    }
+    if (ZoomWidth() < kZoomWidthLimit)
+        SetZoom(false);
     DockTape();
 }
 

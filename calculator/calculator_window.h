@@ -270,6 +270,8 @@ private:
     std::optional<std::pair<double, double>> outerSize_;
     void DockTape();
     ControlPlace DesignedPlace(std::size_t i) const;
+    // The controls, the readout, the check marks and the outer size at 75 % or at 100 %.
+    void SetZoom(bool zoom75);
     void SaveMemoryFile();
     void LoadMemoryFile();
 
