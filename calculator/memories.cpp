@@ -256,12 +256,8 @@ void Memories::ClearMemory_Click()
 void Memories::EraseMemory_Click()
 {
     const std::vector<MemoryForm*> open = frame_.MemoryWindows();
-    for (MemoryForm* form : open) {
-        if (QMdiSubWindow* window = form->SubWindow())
-            window->close();
-        else
-            form->Form_Unload();
-    }
+    for (MemoryForm* form : open)
+        form->CloseWindow();
     int cancel = 0;
     frame_.MDIForm_Unload(cancel);
 }

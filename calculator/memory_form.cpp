@@ -124,6 +124,14 @@ void MemoryForm::Detach()
         window_->removeEventFilter(this);
 }
 
+void MemoryForm::CloseWindow()
+{
+    if (window_)
+        window_->close();
+    else
+        Form_Unload();
+}
+
 void MemoryForm::Form_Load()
 {
     MemoryBook& book = frame_.Book();

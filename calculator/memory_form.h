@@ -62,6 +62,8 @@ public:
 
     // The frame is going: no handler runs any more.
     void Detach();
+    // Closes the memory window (its close box), or unloads it when it has no window.
+    void CloseWindow();
 
     void Form_Load();
     void Form_Resize();

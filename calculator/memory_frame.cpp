@@ -235,12 +235,8 @@ void MDIForm1::MDIForm_Unload(int& Cancel)
     setWindowTitle(QStringLiteral("Memory"));
     hide();
     const std::vector<MemoryForm*> open = windows_;
-    for (auto it = open.rbegin(); it != open.rend(); ++it) {
-        if (QMdiSubWindow* window = (*it)->SubWindow())
-            window->close();
-        else
-            (*it)->Form_Unload();
-    }
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
+        (*it)->CloseWindow();
     tape_.SetCols(1);
     tape_.TapeRows.resize(1);
     book_.MemoryNames.resize(1);
