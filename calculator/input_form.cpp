@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "calculator/calculator_window.h"
 #include "calculator/memories.h"
 
 namespace calculator {
@@ -84,6 +85,18 @@ std::string AskMemoryName(std::string& result, const std::string& proposal, QWid
     // Closed without a button: Cancel.
     result.clear();
     prompt.exec();
+    return result;
+}
+
+std::string AskMemoryNameOver(Calculator* calculator,
+                              const std::function<std::string(const std::string&)>& ask,
+                              std::string& result, const std::string& proposal)
+{
+    if (calculator)
+        SetTopmost(*calculator, false);
+    result = ask ? ask(proposal) : AskMemoryName(result, proposal, calculator);
+    if (calculator)
+        SetTopmost(*calculator, true);
     return result;
 }
 

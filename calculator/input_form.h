@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <string>
 
 class QLabel;
@@ -43,5 +44,14 @@ private:
 
 // Shows the prompt modally with the proposal and returns the answer.
 std::string AskMemoryName(std::string& result, const std::string& proposal, QWidget* parent);
+
+class Calculator;
+
+// Asks for a memory's name over the calculator: the calculator (if any) leaves the
+// always-on-top band while the prompt is open, so that it does not hide it. `ask` stands in
+// for the prompt when set. The answer ("" for Cancel) lands in `result` and is returned.
+std::string AskMemoryNameOver(Calculator* calculator,
+                              const std::function<std::string(const std::string&)>& ask,
+                              std::string& result, const std::string& proposal);
 
 } // namespace calculator

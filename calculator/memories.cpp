@@ -162,13 +162,8 @@ void Memories::NewMemory_Click()
 
 void Memories::NamedMemory_Click()
 {
-    if (calculator_)
-        SetTopmost(*calculator_, false);
     const std::string proposal = "Memory " + std::to_string(book_.NextMemoryNumber);
-    book_.InputResult = askName ? askName(proposal)
-                                : AskMemoryName(book_.InputResult, proposal, calculator_);
-    if (calculator_)
-        SetTopmost(*calculator_, true);
+    AskMemoryNameOver(calculator_, askName, book_.InputResult, proposal);
     if (book_.InputResult.empty())
         return;
     MakeMemory(book_.InputResult, true);

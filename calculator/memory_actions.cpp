@@ -137,11 +137,8 @@ void MemoryActions::Form_Click(MemoryForm& form)
 void MemoryActions::Form_DblClick(MemoryForm& form)
 {
     QPointer<MemoryForm> guard(&form);
-    SetTopmost(calculator_, false);
     MemoryBook& book = frame_.Book();
-    const std::string old = form.Caption();
-    book.InputResult = askName ? askName(old) : AskMemoryName(book.InputResult, old, &calculator_);
-    SetTopmost(calculator_, true);
+    AskMemoryNameOver(&calculator_, askName, book.InputResult, form.Caption());
     if (guard && !book.InputResult.empty()) {
         form.SetCaption(book.InputResult);
         const int n = form.Number();
