@@ -61,11 +61,7 @@ void Calculator::Readout_DragDrop(QWidget* Source, double X, double)
             if (c_.services_.drag)
                 c_.services_.drag->SetImage(c_.Readout, DragImage::Default);
         }
-        void FocusEqualKey() override
-        {
-            c_.activateWindow();
-            c_.FocusEqualKey();
-        }
+        void FocusEqualKey() override { c_.ActivateEqualKey(); }
 
     private:
         Calculator& c_;

@@ -436,6 +436,12 @@ void Calculator::FocusEqualKey()
     Equal->setFocus(Qt::OtherFocusReason);
 }
 
+void Calculator::ActivateEqualKey()
+{
+    activateWindow();
+    FocusEqualKey();
+}
+
 // ---- Keys ----
 
 bool Calculator::PiGuard() const

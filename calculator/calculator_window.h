@@ -177,6 +177,9 @@ public:
 
     // The engine behind the keys.
     Quillo1& Engine() { return engine_; }
+    // Typing goes on in the calculator: its window becomes the active one, its = key takes
+    // the focus.
+    void ActivateEqualKey();
 
     // Window place in twips (outer rectangle).
     double LeftTwips() const;

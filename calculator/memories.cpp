@@ -147,12 +147,8 @@ void Memories::ResetMemories()
 
 void Memories::FocusEqual()
 {
-    // Typing goes on in the calculator: its window becomes the active one, as the focus on
-    // one of its keys makes it.
-    if (calculator_ && calculator_->Equal) {
-        calculator_->activateWindow();
-        calculator_->Equal->setFocus(Qt::OtherFocusReason);
-    }
+    if (calculator_)
+        calculator_->ActivateEqualKey();
 }
 
 void Memories::NewMemory_Click()

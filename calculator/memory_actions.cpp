@@ -149,9 +149,7 @@ void MemoryActions::Form_DblClick(MemoryForm& form)
             book.MemoryNames[static_cast<std::size_t>(n)] = book.InputResult;
         }
     }
-    calculator_.activateWindow();
-    if (calculator_.Equal)
-        calculator_.Equal->setFocus(Qt::OtherFocusReason);
+    calculator_.ActivateEqualKey();
 }
 
 void MemoryActions::Form_MouseUp(MemoryForm& form)
