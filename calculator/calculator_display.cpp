@@ -101,15 +101,19 @@ double Calculator::ZoomHeight() const
     return outerSize_ ? outerSize_->second : HeightTwips();
 }
 
-void Calculator::DockTape()
+void Calculator::DockTapeAt(double left, double top)
 {
     TapeWindow& tape = services_.tape;
-    if (!tape.IsVisible())
-        return;
     tape.SetTapeFollowing(true);
     const double h = tape.Height();
-    tape.Move(LeftTwips() + 240, TopTwips() - h + 60, WidthTwips() - 480, h);
+    tape.Move(left + 240, top - h + 60, WidthTwips() - 480, h);
     tape.SetTapeFollowing(false);
+}
+
+void Calculator::DockTape()
+{
+    if (services_.tape.IsVisible())
+        DockTapeAt(LeftTwips(), TopTwips());
 }
 
 ControlPlace Calculator::DesignedPlace(std::size_t i) const

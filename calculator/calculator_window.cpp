@@ -991,13 +991,9 @@ void Calculator::FollowMove()
     const double left = LeftTwips();
     if (top == LastCalcTop && left == LastCalcLeft)
         return;
-    TapeWindow& tape = services_.tape;
-    tape.SetTapeFollowing(true);
     LastCalcTop = common::ToInt32(top);
     LastCalcLeft = common::ToInt32(left);
-    const double tapeHeight = tape.Height();
-    tape.Move(LastCalcLeft + 240, LastCalcTop - tapeHeight + 60, WidthTwips() - 480, tapeHeight);
-    tape.SetTapeFollowing(false);
+    DockTapeAt(LastCalcLeft, LastCalcTop);
     FocusEqualKey();
 }
 

@@ -271,6 +271,9 @@ private:
     double ZoomWidth() const;
     double ZoomHeight() const;
     std::optional<std::pair<double, double>> outerSize_;
+    // Moves the tape to its docked place above the window's corner at (left, top), twips.
+    void DockTapeAt(double left, double top);
+    // Docks the tape, when it shows, above the window where it is.
     void DockTape();
     ControlPlace DesignedPlace(std::size_t i) const;
     // The controls, the readout, the check marks and the outer size at 75 % or at 100 %.
