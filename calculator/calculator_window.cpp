@@ -772,22 +772,23 @@ void Calculator::mnuDiagonal_Click()
     StartFormula(kDiagonalSide1, " Enter length of side 1");
 }
 
+void Calculator::SetAccuracy(int denominator)
+{
+    engine_.AccuracyDenominator = denominator;
+    Sixteen->setChecked(denominator == 16);
+    mnuPopup1Accuracy16->setChecked(denominator == 16);
+    thirtysecond->setChecked(denominator == 32);
+    mnuPopup1Accuracy32->setChecked(denominator == 32);
+}
+
 void Calculator::Sixteen_Click()
 {
-    engine_.AccuracyDenominator = 16;
-    Sixteen->setChecked(true);
-    mnuPopup1Accuracy16->setChecked(true);
-    thirtysecond->setChecked(false);
-    mnuPopup1Accuracy32->setChecked(false);
+    SetAccuracy(16);
 }
 
 void Calculator::thirtysecond_Click()
 {
-    engine_.AccuracyDenominator = 32;
-    thirtysecond->setChecked(true);
-    mnuPopup1Accuracy32->setChecked(true);
-    Sixteen->setChecked(false);
-    mnuPopup1Accuracy16->setChecked(false);
+    SetAccuracy(32);
 }
 
 // ---- Menus of this window ----

@@ -240,6 +240,8 @@ private:
     QAction* AddItem(QMenu* menu, const QString& caption, std::function<void()> command);
 
     void StartFormula(int step, const char* prompt);
+    // Fractions to 1/16" or 1/32", and the check marks of both menus.
+    void SetAccuracy(int denominator);
     // The Bks edit, shared by the key and the keyboard's Backspace.
     void BackspaceEdit();
     bool PiGuard() const;
