@@ -393,50 +393,22 @@ TEST(Bay, UnsolvedRunsAndZeroSlopeFlowWithoutFault)
     }
 }
 
-// Loads a German locale for the numeric texts, building one into a scratch folder when the
-// system has none installed; false when neither works.
-bool UseGermanNumbers()
-{
-    setenv("LC_ALL", "de_DE.UTF-8", 1);
-    const auto loads = [] {
-        locale_t probe = newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", static_cast<locale_t>(nullptr));
-        if (probe == static_cast<locale_t>(nullptr))
-            return false;
-        freelocale(probe);
-        return true;
-    };
-    if (loads())
-        return true;
-    const std::string dir = ::testing::TempDir() + "sparvik-bay-locales";
-    const std::string command = "mkdir -p '" + dir + "' && localedef -i de_DE -f UTF-8 '" + dir +
-                                "/de_DE.UTF-8' >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0)
-        return false;
-    setenv("LOCPATH", dir.c_str(), 1);
-    return loads();
-}
-
 TEST(Bay, GeneralTextsUseTheUsersDecimalMark)
 {
-    std::optional<std::string> saved[2];
-    const char* names[2] = {"LC_ALL", "LOCPATH"};
-    for (int i = 0; i < 2; ++i)
-        if (const char* v = std::getenv(names[i]))
-            saved[i] = v;
-    const bool german = UseGermanNumbers();
-    CRezude r;
-    BayInputs(r, 10);
-    r.Slope(8.5f);
-    r.CalculateBay();
-    const std::string pitch = r.Pitch(), hipPitch = r.HipPitch();
-    r.RezudeType(12);
-    r.CalculateBay();
-    const std::string ledgerPitch = r.LedgerPitch();
-    for (int i = 0; i < 2; ++i) {
-        if (saved[i])
-            setenv(names[i], saved[i]->c_str(), 1);
-        else
-            unsetenv(names[i]);
+    std::string pitch, hipPitch, ledgerPitch;
+    bool german = false;
+    {
+        const rezude_test::GermanNumbers numbers;
+        german = numbers.Available();
+        CRezude r;
+        BayInputs(r, 10);
+        r.Slope(8.5f);
+        r.CalculateBay();
+        pitch = r.Pitch();
+        hipPitch = r.HipPitch();
+        r.RezudeType(12);
+        r.CalculateBay();
+        ledgerPitch = r.LedgerPitch();
     }
     if (!german)
         GTEST_SKIP() << "no locale with a decimal comma on this machine";

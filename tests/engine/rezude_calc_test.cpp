@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/rezude.h"
+#include "rezude_figures.h"
 
 namespace {
 
@@ -606,18 +607,22 @@ TEST(Calculate, PitchTexts)
 
 TEST(Calculate, HipPitchUsesTheUsersDecimalMark)
 {
-    const char* old = std::getenv("LC_ALL");
-    const std::string saved = old ? old : "";
-    setenv("LC_ALL", "de_DE.UTF-8", 1);
-    CRezude r;
-    r.Slope(8);
-    r.Depth(7.25f);
-    r.Calculate();
-    const std::string pitch = r.Pitch();
-    const std::string hipPitch = r.HipPitch();
-    setenv("LC_ALL", saved.c_str(), 1);
-    if (hipPitch == " 5.65/12")
+    std::string pitch, hipPitch;
+    bool german = false;
+    {
+        const rezude_test::GermanNumbers numbers;
+        german = numbers.Available();
+        CRezude r;
+        r.Slope(8);
+        r.Depth(7.25f);
+        r.Calculate();
+        pitch = r.Pitch();
+        hipPitch = r.HipPitch();
+    }
+    if (!german)
         GTEST_SKIP() << "no locale with a decimal comma on this machine";
+    // The hip's rise 8 / sqrt 2 = 5.656854 is cut, not rounded, to four characters in the
+    // user's mark; the common's text keeps its point.
     EXPECT_EQ(hipPitch, " 5,65/12");
     EXPECT_EQ(pitch, " 8/12");
 }
