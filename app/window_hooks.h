@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QMenu;
@@ -35,6 +36,9 @@ public:
 private:
     QPointer<QMenuBar> bar_;
     std::vector<QMetaObject::Connection> connections_;
+    // Watches the mouse in the menus: a menu highlights no item over a separator or outside
+    // its items, and says nothing of it, so the line is cleared there.
+    std::unique_ptr<QObject> mouseWatch_;
 };
 
 class ComboListHook {

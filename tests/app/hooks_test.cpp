@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QTest>
 
 #include "app_fixture.h"
 
@@ -80,6 +81,27 @@ TEST_F(HooksTest, RealHighlightOfAnOpenMenu)
     EXPECT_EQ(w.StatusText(), "Save the current project.");
     file->hide();
     EXPECT_EQ(w.StatusText(), "");
+    w.close();
+}
+
+// Moving the mouse down an open menu onto a separator leaves no line of the item above it.
+TEST_F(HooksTest, MouseOverASeparatorEmptiesTheLine)
+{
+    frmDocument& w = MakeWindow();
+    ASSERT_EQ(w.Form_Load(), Load::Completed);
+    QMenu* file = w.Menu(1);
+    file->popup(w.mapToGlobal(QPoint(0, 0)));
+    QApplication::processEvents();
+    const QRect open = file->actionGeometry(w.MenuAction(3));
+    const QRect separator = file->actionGeometry(w.MenuAction(4));
+    ASSERT_TRUE(separator.isValid());
+    QTest::mouseMove(file, open.center());
+    QApplication::processEvents();
+    EXPECT_EQ(w.StatusText(), "Open an existing project.");
+    QTest::mouseMove(file, separator.center());
+    QApplication::processEvents();
+    EXPECT_EQ(w.StatusText(), "");
+    file->hide();
     w.close();
 }
 
