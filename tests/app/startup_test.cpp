@@ -195,6 +195,42 @@ TEST_F(StartupTest, FilledStore)
     w.close();
 }
 
+// The stored texts are compared exactly: only "Corner" and "Center" pick their items, any
+// other text (another letter case included) the flush items; only "True" turns an option on.
+TEST_F(StartupTest, StoredTextsPickTheMenuChecksByExactComparison)
+{
+    struct Case {
+        const char* hipLayout;
+        int menuItem, popupItem;  // the checked pair of the layout items
+        const char* flag;         // OverhangsEqual, JackMeasurement and Degrees
+        bool on;
+    };
+    const Case cases[] = {
+        {"Corner", 70, 58, "True", true},
+        {"Center", 69, 57, "False", false},
+        {"Corner Flush", 71, 59, "true", false},
+        {"corner", 71, 59, "TRUE", false},
+        {"Diagonal", 71, 59, "1", false},
+        {"", 71, 59, "", false},
+    };
+    for (const Case& c : cases) {
+        Store("Settings", "HipLayout", c.hipLayout);
+        Store("Settings", "OverhangsEqual", c.flag);
+        Store("Settings", "JackMeasurement", c.flag);
+        Store("Settings", "Degrees", c.flag);
+        frmDocument& w = MakeWindow();
+        ASSERT_EQ(w.Form_Load(), Load::Completed) << c.hipLayout;
+        for (int id : {69, 70, 71, 57, 58, 59})
+            EXPECT_EQ(w.Checked(id), id == c.menuItem || id == c.popupItem) << c.hipLayout << " " << id;
+        for (int id : {75, 63, 73, 61, 31})
+            EXPECT_EQ(w.Checked(id), c.on) << c.flag << " " << id;
+        EXPECT_EQ(w.Checked(30), !c.on) << c.flag;
+        EXPECT_EQ(w.state().Rezude1->OverhangsEqual(), c.on) << c.flag;
+        w.close();
+        window.reset();
+    }
+}
+
 TEST_F(StartupTest, PlacementOffTheScreenGoesToTheTopLeftCorner)
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
