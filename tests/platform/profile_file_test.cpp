@@ -91,6 +91,8 @@ TEST_F(ProfileFile, ReadRules)
                      "name4='x'\r\n"
                      "name5=\"\r\n"
                      "  name6  =  spaced out  \r\n"
+                     "empty=\r\n"
+                     "blank=   \r\n"
                      "[section2]\n"
                      "lf=only\n"
                      "[section1]\r\n"
@@ -109,6 +111,8 @@ TEST_F(ProfileFile, ReadRules)
         {"section1", "name4", "d", 100, "x"},      // single quotes too
         {"section1", "name5", "d", 100, "\""},     // one quote alone stays
         {"section1", "name6", "d", 100, "spaced out"},
+        {"section1", "empty", "d", 100, ""},       // present but empty: no default
+        {"section1", "blank", "d", 100, ""},
         {"section2", "lf", "d", 100, "only"},      // LF-only lines read as well
         {"section1", "late", "d", 100, "d"},       // only the first section of a name counts
         {"section1", "missing", "default  ", 100, "default"}, // default without trailing blanks
