@@ -398,9 +398,19 @@ bool PainterDC::Arc(int32_t left, int32_t top, int32_t right, int32_t bottom, in
 {
     const QRectF box = DeviceBox(*this, left, top, right, bottom);
     const QPointF c = box.center();
-    // Angles as seen on the device, counter-clockwise from three o'clock.
+    const double a = box.width() / 2;
+    const double b = box.height() / 2;
+    // Angles as seen on the device, counter-clockwise from three o'clock. GDI ends the arc
+    // where each radial crosses the ellipse; Qt takes an ellipse's angles as those of the
+    // circle it is stretched from, so the radial is shrunk to that circle first.
     auto angle = [&](int32_t x, int32_t y) {
-        return std::atan2(-(LpToDpY(y) - c.y()), LpToDpX(x) - c.x()) * 180.0 / M_PI;
+        double dx = LpToDpX(x) - c.x();
+        double dy = -(LpToDpY(y) - c.y());
+        if (a > 0 && b > 0) {
+            dx /= a;
+            dy /= b;
+        }
+        return std::atan2(dy, dx) * 180.0 / M_PI;
     };
     const double a0 = angle(xStart, yStart);
     double sweep = angle(xEnd, yEnd) - a0;

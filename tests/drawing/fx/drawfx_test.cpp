@@ -724,6 +724,27 @@ TEST_F(DrawFXTest, ArcIsCounterClockwiseOnTheDeviceSoAYUpMappingMirrorsIt)
     EXPECT_EQ(fxtest::DarkIn(down, 48, 88, 52, 92), 0);
 }
 
+TEST_F(DrawFXTest, EllipticArcEndsWhereItsRadialsCrossTheEllipse)
+{
+    // Aspect 2 on radius 100 about (100, 110): the box runs 50 to 150 across and 10 to 210
+    // down. On a y-down target the radials at 45 and 135 degrees point up the image; they
+    // cross the ellipse (x / 50)^2 + (y / 100)^2 = 1 where |x| = |y| = 44.72, so the arc runs
+    // over the top from (144.7, 65.3) to (55.3, 65.3).
+    fx.SetPenColor(0x000000);
+    fx.DrawArc(100, 110, 100, 0, 0.78539816f, 2.3561945f, 2);
+    meta.MetaClose();
+    const QImage img = fxtest::PlayInto(meta.hmf(), 200, 220, false);
+    // (140, 50) and (60, 50) lie on the ellipse 56.3 degrees up from the horizontal: on the arc.
+    EXPECT_GT(fxtest::DarkIn(img, 138, 48, 142, 52), 0);
+    EXPECT_GT(fxtest::DarkIn(img, 58, 48, 62, 52), 0);
+    // (148, 82) and (52, 82) lie 30.3 degrees up: below the ends, left open.
+    EXPECT_EQ(fxtest::DarkIn(img, 146, 80, 150, 84), 0);
+    EXPECT_EQ(fxtest::DarkIn(img, 50, 80, 54, 84), 0);
+    // The top of the ellipse is drawn, its bottom is not.
+    EXPECT_GT(fxtest::DarkIn(img, 98, 8, 102, 12), 0);
+    EXPECT_EQ(fxtest::DarkIn(img, 90, 200, 110, 215), 0);
+}
+
 TEST(DrawFXDevice, DrawsStraightOnARealDeviceIncludingFloodFill)
 {
     fxtest::ImageCanvas canvas(100, 100, false);
