@@ -90,9 +90,17 @@ TEST(CalcPointSize, PrinterChoosesTheOrientation)
     //    portrait is nearer 1 and above it: N = 2000, portrait, 2000 / 16840.
     //  wide 2000 x 1000: portrait 0.353325, landscape 16840 / 23800 = 0.707563 (nearer);
     //    N = 1000 / 0.707563 = 1413.3 -> 1413, landscape, 1413 / 11900.
+    //  The orientation follows the side of 1 that the chosen ratio lies on, not the orientation
+    //  it was computed for:
+    //  1000 x 850: portrait 11900 x 850 / 16840000 = 0.600653, landscape 14314000 / 11900000
+    //    = 1.202857 (nearer, above 1): N = 850, portrait, 850 / 16840.
+    //  1000 x 1270: portrait 15113000 / 16840000 = 0.897447 (nearer, below 1), landscape
+    //    1.797210: N = 1270 / 0.897447 = 1415.1 -> 1415, landscape, 1415 / 11900.
     const PrinterCase cases[] = {
         {"tall", 1000, 2000, 11900.0f * 2000 / (16840.0f * 1000), 1, 2000.0f / 16840},
         {"wide", 2000, 1000, 16840.0f * 1000 / (11900.0f * 2000), 2, 1413.0f / 11900},
+        {"landscape ratio above 1", 1000, 850, 16840.0f * 850 / (11900.0f * 1000), 1, 850.0f / 16840},
+        {"portrait ratio below 1", 1000, 1270, 11900.0f * 1270 / (16840.0f * 1000), 2, 1415.0f / 11900},
     };
     for (const auto& c : cases) {
         PrinterObject p;
