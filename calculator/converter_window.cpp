@@ -26,13 +26,17 @@ constexpr int kLabelWidth = 1575;
 constexpr int kLabelHeight = 255;
 constexpr int kDesignWidth = 1785; // outer: the 1695-twip client area and the borders
 
-// r(x): four decimals, halves to even; a number beyond the range keeps the last one rounded.
+// r(x): four decimals, halves to even. Beyond the fixed-point range a double holds no
+// fourth decimal anyway: the number shows as it is, never as a figure of another number.
+// Only a value with no figure (infinite) keeps the last one rounded.
 class Rounder {
 public:
     double operator()(double x)
     {
         if (std::fabs(x) <= kFixedPointLimit)
             last_ = common::RoundHalfEven(x, 4);
+        else if (std::isfinite(x))
+            last_ = x;
         return last_;
     }
 

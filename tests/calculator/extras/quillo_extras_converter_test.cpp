@@ -59,13 +59,24 @@ TEST(ConverterTexts, LengthsFollowTheAccuracy)
     EXPECT_EQ(ConverterTextsFor("31.4159265\"", 32).results[1], " 31.4159\" ");
 }
 
-TEST(ConverterTexts, ANumberBeyondTheFixedPointRangeShowsTheLastRounded)
+// Beyond the four-decimal fixed-point range (about 9.2 x 10^14) a number is shown as it is,
+// never as 0 or as the figure of another unit.
+TEST(ConverterTexts, ANumberBeyondTheFixedPointRangeShowsItself)
 {
-    // 10^15 inches cannot be rounded to four decimals: nothing was rounded before it.
+    // 10^15 inches; 10^15 / 12 = 83333333333333.33 is within the range.
     const ConverterTexts t = ConverterTextsFor("1E15\"", 16);
-    EXPECT_EQ(t.results[1], " 0\" ");
-    // 10^15 / 12 = 83333333333333.33 can.
+    EXPECT_EQ(t.results[1], " 1E+15\" ");
     EXPECT_EQ(t.results[2], " 83333333333333.3' ");
+    // 10^300 inches: 8.333...E+298 feet, 2.777...E+298 yards, 10^300 / 63360 =
+    // 1.578282...E+295 miles, each to 15 significant digits.
+    const ConverterTexts huge = ConverterTextsFor("1E300\"", 16);
+    EXPECT_EQ(huge.results[1], " 1E+300\" ");
+    EXPECT_EQ(huge.results[2], " 8.33333333333333E+298' ");
+    EXPECT_EQ(huge.results[3], " 2.77777777777778E+298 yds ");
+    EXPECT_EQ(huge.results[4], " 1.57828282828283E+295 miles ");
+    // 2 x 10^15 square inches, rounded before any other number of the drop.
+    const ConverterTexts area = ConverterTextsFor("2E15\" sq.", 16);
+    EXPECT_EQ(area.results[1], " 2E+15\"sq ");
 }
 
 TEST(ConverterPlace, BesideTheCalculatorOnTheSideWithMoreRoom)
