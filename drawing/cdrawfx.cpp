@@ -287,11 +287,12 @@ void CDrawFX::DrawArc(float cx, float cy, float Radius, float /*NotUsed*/, float
         ry = double(Radius) * Aspect;
     const float left = Single(cx - rx), right = Single(cx + rx);
     const float top = Single(cy - ry), bottom = Single(cy + ry);
-    // The radials use the radius, not the box: GDI takes them only as directions.
-    const float xs = Single(cx + double(Radius) * std::cos(Start));
-    const float ys = Single(cy - double(Radius) * std::sin(Start));
-    const float xe = Single(cx + double(Radius) * std::cos(Finish));
-    const float ye = Single(cy - double(Radius) * std::sin(Finish));
+    // The radials use the radius, not the box: GDI takes them only as directions. They are
+    // worked in double and rounded once, where they are handed to GDI.
+    const double xs = cx + double(Radius) * std::cos(double(Start));
+    const double ys = cy - double(Radius) * std::sin(double(Start));
+    const double xe = cx + double(Radius) * std::cos(double(Finish));
+    const double ye = cy - double(Radius) * std::sin(double(Finish));
     RequireCanvas("DrawArc");
     const int32_t l = Gdi(left), t = Gdi(top), r = Gdi(right), b = Gdi(bottom);
     const int32_t x1 = Gdi(xs), y1 = Gdi(ys), x2 = Gdi(xe), y2 = Gdi(ye);

@@ -350,6 +350,9 @@ TEST_F(DrawFXTest, ArcBoxByAspectAndRadialsByRadius)
         // Aspect 0 flattens it.
         {"aspect 0", 10, 0, halfPi, 0, -10, 0, 10, 0, 10, 0, 0, -10},
         {"aspect 1", 10, halfPi, 3.1415927f, 1, -10, -10, 10, 10, 0, -10, -10, 0},
+        // 397 cos 1 = 214.500015: the radial is rounded once, from its exact value, to 215
+        // (-397 sin 1 = -334.06, 397 cos 2 = -165.21, -397 sin 2 = -360.99).
+        {"radial just past a half", 397, 1, 2, 1, -397, -397, 397, 397, 215, -334, -165, -361},
     };
     fx.SetEntryMode(1); // ignored by arcs
     for (const ArcCase& c : cases) {
