@@ -294,7 +294,8 @@ void CDrawFX::DrawArc(float cx, float cy, float Radius, float /*NotUsed*/, float
     const double xe = cx + double(Radius) * std::cos(double(Finish));
     const double ye = cy - double(Radius) * std::sin(double(Finish));
     RequireCanvas("DrawArc");
-    const int32_t l = Gdi(left), t = Gdi(top), r = Gdi(right), b = Gdi(bottom);
+    // The box too reaches GDI from its double value; the event carries it as Singles.
+    const int32_t l = Gdi(cx - rx), t = Gdi(cy - ry), r = Gdi(cx + rx), b = Gdi(cy + ry);
     const int32_t x1 = Gdi(xs), y1 = Gdi(ys), x2 = Gdi(xe), y2 = Gdi(ye);
     if (DeviceContext* dc = Dc())
         dc->Arc(l, t, r, b, x1, y1, x2, y2);

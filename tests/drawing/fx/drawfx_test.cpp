@@ -378,6 +378,17 @@ TEST_F(DrawFXTest, ArcBoxByAspectAndRadialsByRadius)
     }
 }
 
+TEST_F(DrawFXTest, ArcBoxReachesGdiRoundedOnceFromItsExactValue)
+{
+    // 0.1 - 8 / 5 = -1.4999999985 (0.1 as a Single is 0.100000001): -1, not the -2 that a
+    // Single in between (-1.5) would round to. The right side 1.7000000015 is 2 either way.
+    fx.DrawArc(0.1f, 0, 8, 0, 0, 1, 5);
+    const auto recs = DrawnSinceMark();
+    ASSERT_EQ(recs.size(), 1u);
+    EXPECT_EQ(recs[0].S(7), -1);
+    EXPECT_EQ(recs[0].S(5), 2);
+}
+
 TEST_F(DrawFXTest, RectanglesRelativeSecondCornerIsOffsetFromTheShiftedFirst)
 {
     fx.SetLastX(10);
