@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"[5][Ft][6][Sp][1][/][2][In]", "5'- 6 1/2\""},
         EditCase{"5'6 1/2\"", "5'- 6 1/2\""},
         // The space key needs something typed before it.
-        EditCase{" ", "0."}, EditCase{"[Sp]", "0."},
+        EditCase{" ", "0."}, EditCase{"[Sp]", "0."}, EditCase{"5=+ ", ""},
         // With nothing entered, minus types a sign and divide a fraction bar (once).
         EditCase{"-", "-"}, EditCase{"-5", "-5"}, EditCase{"3/", "3/"}, EditCase{"3//", "3/"},
         EditCase{"3/4/", "3/4"},
