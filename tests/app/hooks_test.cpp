@@ -158,6 +158,31 @@ TEST_F(HooksTest, RoofTypeListShowsElevenRows)
     EXPECT_EQ(roofTypes.maxVisibleItems(), 5);
 }
 
+TEST(MenuHelpHookTest, HookingTwiceDoesNotChainAndOneUnhookEndsIt)
+{
+    QMenuBar bar;
+    QMenu menu;
+    QAction* open = menu.addAction(QStringLiteral("&Open..."));
+    open->setData(3);
+    int calls = 0;
+    QString line;
+    const app::MenuHelpHook::TextSetter set = [&](const QString& text) {
+        ++calls;
+        line = text;
+    };
+    app::MenuHelpHook hook;
+    hook.Hook(&bar, {&menu}, set);
+    hook.Hook(&bar, {&menu}, set);
+    emit menu.hovered(open);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(line, "Open an existing project.");
+    hook.Unhook(&bar);
+    EXPECT_FALSE(hook.IsHooked());
+    emit menu.hovered(open);
+    emit menu.aboutToHide();
+    EXPECT_EQ(calls, 1);
+}
+
 TEST(ComboListHookTest, HookingTwiceKeepsTheFirstSetting)
 {
     QComboBox combo;
