@@ -537,8 +537,11 @@ void frmDocument::LoadSteps()
 void frmDocument::ApplyPlacement()
 {
     const int16_t windowState = ReadSetting("WindowState", app::SettingToInteger);
-    if (windowState < 0 || windowState > 2)
+    if (windowState < 0 || windowState > 2) {
+        // Refused like a text that does not convert: reset after the failed start.
+        badSetting_ = &app::SettingKeyOf("WindowState");
         throw common::AppError(380, "", "Invalid property value");
+    }
     int32_t left = ReadSetting("MainLeft", app::SettingToLong);
     int32_t top = ReadSetting("MainTop", app::SettingToLong);
     const int32_t width = ReadSetting("MainWidth", app::SettingToLong);

@@ -300,6 +300,27 @@ TEST_F(StartupTest, TextThatIsNoNumberFailsTheStartAndResetsOnlyThatKey)
     EXPECT_EQ(again.state().m_Spacing, 24.0f);
 }
 
+// A window state other than 0, 1 or 2 is refused by the window; like a text that does not
+// convert, it goes back to its default so that the next start is not refused again.
+TEST_F(StartupTest, InvalidWindowStateFailsTheStartOnce)
+{
+    Store("Settings", "WindowState", "5");
+    Store("Settings", "MainLeft", "2000");
+    frmDocument& w = MakeWindow();
+    EXPECT_EQ(w.Form_Load(), Load::Failed);
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].text, "380 - Invalid property value");
+    EXPECT_EQ(prompts.Messages()[0].title, "Form_Load");
+    const std::map<std::string, std::string> expected = {{"WindowState", "0"}, {"MainLeft", "2000"}};
+    EXPECT_EQ(StoredSettings().at("Settings"), expected);
+
+    window.reset();
+    frmDocument& again = MakeWindow();
+    EXPECT_EQ(again.Form_Load(), Load::Completed);
+    EXPECT_EQ(prompts.Messages().size(), 1u);
+    again.close();
+}
+
 TEST_F(StartupTest, OutOfRangeNumberIsAnOverflow)
 {
     Store("Colors", "LineColor", "99999999999");
