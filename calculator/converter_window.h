@@ -32,7 +32,8 @@ struct ConverterTexts {
 
 // The texts for the dropped value text `dropped`; lengths are written at `accuracy` (16 or
 // 32). Numbers are rounded to four decimals, halves to even; one beyond the range of the
-// four-decimal numbers shows the number last rounded in the same drop (0 when none was).
+// four-decimal numbers (which has no fourth decimal) shows as it is. An infinite one shows
+// the number last rounded in the same drop (0 when none was).
 ConverterTexts ConverterTextsFor(const std::string& dropped, int accuracy);
 
 // The converter's left edge when it is shown beside the calculator: 200 twips to the left
