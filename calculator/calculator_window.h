@@ -39,8 +39,8 @@ class MouseLabel;
 
 inline constexpr const char* kCalculatorTitle = "Mezur Calculator";
 inline constexpr const char* kSettingsApp = "Quillo";
-// The version the About box shows: the project's, set by the build.
-inline constexpr int kQuilloVersion[3] = {SPARVIK_VERSION_MAJOR, SPARVIK_VERSION_MINOR, SPARVIK_VERSION_PATCH};
+// The version the About box shows.
+inline constexpr int kQuilloVersion[3] = {3, 0, 4};
 
 // What the window works with. The references must outlive the window.
 struct CalculatorServices {

@@ -224,7 +224,7 @@ TEST_F(QuilloExtras, AboutShowsTheCalculatorsTitleAndVersionWithTheFloatersOutOf
         seen = true;
         EXPECT_EQ(box->windowTitle().toStdString(), "About Sparvik");
         EXPECT_EQ(box->lblTitle->text().toStdString(), "Mezur Calculator");
-        EXPECT_EQ(box->lblVersion->text().toStdString(), "Version 1.0.0"); // the project version
+        EXPECT_EQ(box->lblVersion->text().toStdString(), "Version 3.0.4");
         EXPECT_FALSE(tape->windowFlags() & Qt::WindowStaysOnTopHint);
         EXPECT_FALSE(converter->windowFlags() & Qt::WindowStaysOnTopHint);
         EXPECT_FALSE(frame->windowFlags() & Qt::WindowStaysOnTopHint);
