@@ -129,6 +129,33 @@ TEST_F(ComboPersistence, EveryPropertySurvivesABagAndAFile)
     EXPECT_FALSE(controls::IsContextMenuHooked(read->LeftBox()));
 }
 
+TEST_F(ComboPersistence, LowerCaseKeysOfTheMainProgramsFormsAreFound)
+{
+    // A slope combo as the main program's form stores it: keys in lower case, both box texts
+    // stored empty.
+    controls::PropertyFile file;
+    file.FromText("[LWSlope]\nlist=4/12|4|12\\r\\n6/12|6|12\\r\\n\nshowunits=False\n"
+                  "showmmseparator=True\nunits=6\nbaseunits=1\nlistlength=4\nshowpopup=False\n"
+                  "lefttext=\nrighttext=\nseparator=/\nseparatorcolor=255\n");
+    LWCombo* combo = Combo("LWSlope");
+    controls::ReadProperties(*combo, *file.Find(u"LWSlope"));
+    EXPECT_EQ(Rows(*combo), (QStringList{"4/12", "6/12"}));
+    EXPECT_FALSE(combo->ShowUnits());
+    EXPECT_TRUE(combo->ShowMMSeparator());
+    EXPECT_EQ(combo->Units(), 6);
+    EXPECT_EQ(combo->BaseUnits(), 1);
+    EXPECT_EQ(combo->ListLength(), 4);
+    EXPECT_FALSE(combo->ShowPopup());
+    EXPECT_TRUE(controls::IsContextMenuHooked(combo->LeftBox()));
+    EXPECT_TRUE(controls::IsContextMenuHooked(combo->RightBox()));
+    // An empty stored text is a text, not a missing key.
+    EXPECT_EQ(combo->LeftText(), "");
+    EXPECT_EQ(combo->RightText(), "");
+    EXPECT_DOUBLE_EQ(combo->LeftValue(), 0);
+    EXPECT_EQ(combo->Separator(), "/");
+    EXPECT_EQ(combo->SeparatorColor(), 255u);
+}
+
 TEST_F(ComboPersistence, ATipWithoutABarGoesToEveryPart)
 {
     LWCombo* combo = Combo("LWRidge");
