@@ -12,7 +12,10 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 namespace drawing {
@@ -736,7 +739,9 @@ bool CMetaFile::CopyToClipBoard()
         DeleteMetaFile(copy);
         return false;
     }
-    const auto header = PlaceableHeader(0, 0, ToMetaCoord(w), ToMetaCoord(std::abs(h)), 1440);
+    // The size of the height, taken in 64 bits: -2^31 has no positive 32-bit counterpart.
+    const int32_t height = static_cast<int32_t>(std::min<int64_t>(std::llabs(int64_t{h}), INT32_MAX));
+    const auto header = PlaceableHeader(0, 0, ToMetaCoord(w), ToMetaCoord(height), 1440);
     QByteArray data(reinterpret_cast<const char*>(header.data()), static_cast<qsizetype>(header.size()));
     data.append(reinterpret_cast<const char*>(bits->data()), static_cast<qsizetype>(bits->size()));
     DeleteMetaFile(copy);

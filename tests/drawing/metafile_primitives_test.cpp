@@ -246,6 +246,25 @@ TEST(CopyToClipBoard, PutsAPlaceableMetafileThere)
     EXPECT_EQ(recs[0].S(0), 750);
 }
 
+TEST(CopyToClipBoard, ATargetAsHighAsTheLongRangeStopsAtTheHeadersEdge)
+{
+    // A scale height of -2^31 is the one whole number whose size has no 32-bit value; the
+    // header's bottom stops at the 16-bit edge like every other coordinate.
+    platform::PictureBox box;
+    box.resize(100, 100);
+    box.SetScaleHeight(-2147483648.0f);
+    ASSERT_EQ(box.ScaleHeight(), -2147483648.0f);
+    CMetaFile m;
+    m.SetCanvas(&box);
+    m.Cls();
+    DcFromHandle(m.hdc())->LineTo(10, 10);
+    m.MetaClose();
+    ASSERT_TRUE(m.CopyToClipBoard());
+    const QByteArray bytes = QGuiApplication::clipboard()->mimeData()->data("image/x-wmf");
+    ASSERT_GT(bytes.size(), 22);
+    EXPECT_EQ(uint8_t(bytes[12]) | (uint8_t(bytes[13]) << 8), 0x7FFF);
+}
+
 TEST(NonFiniteValues, NeverReachAWholeNumberConversion)
 {
     platform::PictureBox box;
