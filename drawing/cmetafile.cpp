@@ -702,14 +702,16 @@ void CMetaFile::EnhMetaPlay(std::optional<double>, std::optional<double>, std::o
         NoTarget("EnhMetaPlay");
     platform::CanvasTarget& t = *canvas_;
     const int32_t minX = Whole(minX_), minY = Whole(minY_), maxX = Whole(maxX_), maxY = Whole(maxY_);
+    // Whole bounds subtracted as Longs: a span past the Long range is an overflow.
+    auto span = [](int32_t a, int32_t b) { return Whole(double(int64_t{a} - int64_t{b})); };
     const bool yUp = t.ScaleHeight() < 0;
     PlayMapping m;
     m.mapMode = mapMode_ == MM_ISOTROPIC ? MM_ISOTROPIC : MM_ANISOTROPIC;
     if (yUp) {
-        m.windowExt = {maxX - minX, minY - maxY};
+        m.windowExt = {span(maxX, minX), span(minY, maxY)};
         m.windowOrg = {minX, maxY};
     } else {
-        m.windowExt = {maxX - minX, maxY - minY};
+        m.windowExt = {span(maxX, minX), span(maxY, minY)};
         m.windowOrg = {minX, minY};
     }
     m.viewportExt = {Whole(std::fabs(t.ScaleX(t.ScaleWidth(), t.ScaleMode(), platform::vbPixels))),

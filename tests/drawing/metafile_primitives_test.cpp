@@ -203,6 +203,25 @@ TEST(EnhMetaFile, SameCycleWithoutObjectsOrSavedState)
     EXPECT_EQ(m.MaxX(), 0);
 }
 
+TEST(EnhMetaFile, BoundsWhoseSpanPassesTheLongRangeAreAnOverflow)
+{
+    // Each bound fits a Long, their difference (4e9) does not: error 6, nothing played.
+    platform::PictureBox box;
+    box.resize(200, 100);
+    CMetaFile m;
+    m.SetCanvas(&box);
+    m.EnhMetaCreate("");
+    m.DrawFXEvent_BoundsChanged(-2e9f, -2e9f, 2e9f, 2e9f);
+    m.EnhMetaClose();
+    try {
+        m.EnhMetaPlay();
+        FAIL() << "no error";
+    } catch (const common::AppError& e) {
+        EXPECT_EQ(e.number(), 6);
+    }
+    EXPECT_FALSE(box.HasPicture());
+}
+
 TEST(EnhMetaFile, DiskRecordingIsReadBack)
 {
     const std::string path = testing::TempDir() + "/enh_test.wmf";
