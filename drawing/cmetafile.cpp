@@ -461,6 +461,9 @@ void CMetaFile::PresentMapping(const PlayMapping& m)
     const int32_t technology = canvas_->Technology() == 2 ? DT_RASPRINTER : DT_RASDISPLAY;
     canvas_->Present([records, m, technology](QPainter& painter) {
         PainterDC dc(painter, technology);
+        // The picture boxes and the printer write text transparently (their FontTransparent
+        // is on), and a recording that sets no background mode plays in the target's mode.
+        dc.SetBkMode(TRANSPARENT);
         dc.SetMapMode(m.mapMode);
         dc.SetWindowExtEx(m.windowExt.cx, m.windowExt.cy);
         dc.SetWindowOrgEx(m.windowOrg.x, m.windowOrg.y);

@@ -294,6 +294,31 @@ TEST(MetaPlay, PenColourAndFillsArePlayed)
     EXPECT_EQ(img.pixelColor(240, 256), QColor(0, 255, 0));
 }
 
+TEST(MetaPlay, TextLeavesWhatLiesUnderItsCell)
+{
+    // Blanks in an opaque background mode would paint their whole cell white; the box draws
+    // text transparently, so the green under it stays.
+    Box b;
+    CMetaFile m;
+    m.SetCanvas(&b.box);
+    m.Cls();
+    m.DrawFXEvent_BoundsChanged(0, 0, 1000, 1000);
+    auto& dc = *DcFromHandle(m.hdc());
+    const auto rgn = drawing::CreatePolygonRgn({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}, drawing::WINDING);
+    const auto brush = drawing::CreateBrushIndirect({drawing::BS_SOLID, 0x00FF00, 0});
+    dc.FillRgn(rgn, brush);
+    drawing::DeleteObject(brush);
+    drawing::DeleteObject(rgn);
+    m.SetFontHeight(-100); // 32 pixels
+    dc.SetTextAlign(drawing::TA_BASELINE);
+    dc.TextOut(200, 500, "        "); // from pixel (64, 160) to the right
+    m.MetaClose();
+    m.MetaPlay();
+    const QImage img = b.box.Snapshot();
+    for (const int x : {70, 90, 110})
+        EXPECT_EQ(img.pixelColor(x, 150), QColor(0, 255, 0)) << x;
+}
+
 struct PointSizeCase {
     const char* name;
     std::array<float, 4> bounds;
