@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,9 @@ struct ExactCase {
     std::vector<Figure> figures;
     Texts texts;
 };
+
+// A failing case is named, not dumped as bytes.
+void PrintTo(const ExactCase& c, std::ostream* os) { *os << c.name; }
 
 void Apply(CRezude& r, const Inputs& in)
 {
