@@ -15,6 +15,7 @@
 
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -128,6 +129,12 @@ private:
     void WriteAround(const std::string& text, float X, float Y, double startdegree, double R);
     void RefreshCanvas();
     void SetRecordHeight(double height);
+    // The growing writers' common steps: `write` draws the text once at the current height,
+    // `steps` times growing from 1 to the full height in the grow colour, then once more in
+    // the text colour. With `throughFontHeight` each height goes through FontHeight, so the
+    // canvas measures every copy in its own size; otherwise only the record changes.
+    void GrowWrite(const char* source, int16_t steps, bool& animate, bool throughFontHeight,
+                   const std::function<void()>& write);
 
     drawing::Canvas* canvas_ = nullptr;
     bool canvasSet_ = false;

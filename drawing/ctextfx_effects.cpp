@@ -173,32 +173,52 @@ void CTextFX::TextVertical(const std::string& textstring, std::optional<float> X
         dc->SetBkMode(OPAQUE);
 }
 
-void CTextFX::GrowTextLine(const std::string& txt, float& X, float& Y, int16_t& steps, bool& animate)
+void CTextFX::GrowWrite(const char* source, int16_t steps, bool& animate, bool throughFontHeight,
+                        const std::function<void()>& write)
 {
-    if (!canvasSet_)
-        return;
-    RequireSteps(steps, "GrowTextLine");
+    RequireSteps(steps, source);
     if (TypeofDC() == kMetafileTechnology)
         animate = false;
     const int32_t h0 = fontRecord_.height;
     const int32_t keptColor = textColor_;
-    // The height goes through FontHeight, so the canvas measures each copy in its own size.
+    auto setHeight = [&](double height) {
+        if (throughFontHeight)
+            SetFontHeight(Gdi(height));
+        else
+            SetRecordHeight(height);
+    };
+    auto putHeightBack = [&] {
+        if (throughFontHeight)
+            SetFontHeight(h0);
+        else
+            fontRecord_.height = h0;
+    };
     OnError putBack([&] {
-        SetFontHeight(h0);
+        putHeightBack();
         SetTextColor(keptColor);
     });
     SetTextColor(growColor_);
-    SetFontHeight(1);
+    if (throughFontHeight)
+        SetFontHeight(1);
+    else
+        fontRecord_.height = 1;
     const float inc = Single(double(h0) / steps);
     for (int i = 0; i < steps; ++i) {
-        TextLine(txt, X, Y);
-        SetFontHeight(Gdi(double(fontRecord_.height) + inc));
+        write();
+        setHeight(double(fontRecord_.height) + inc);
         if (animate)
             RefreshCanvas();
     }
-    SetFontHeight(h0);
+    putHeightBack();
     SetTextColor(keptColor);
-    TextLine(txt, X, Y);
+    write();
+}
+
+void CTextFX::GrowTextLine(const std::string& txt, float& X, float& Y, int16_t& steps, bool& animate)
+{
+    if (!canvasSet_)
+        return;
+    GrowWrite("GrowTextLine", steps, animate, true, [&] { TextLine(txt, X, Y); });
 }
 
 void CTextFX::GrowTextArc(const std::string& txt, float& Radius, float& X, float& Y, int16_t& steps,
@@ -206,56 +226,16 @@ void CTextFX::GrowTextArc(const std::string& txt, float& Radius, float& X, float
 {
     if (!canvasSet_)
         return;
-    RequireSteps(steps, "GrowTextArc");
-    if (TypeofDC() == kMetafileTechnology)
-        animate = false;
-    const int32_t h0 = fontRecord_.height;
-    const int32_t keptColor = textColor_;
     // Straight into the record: the measuring font keeps its size, so the small copies are
     // spaced as for the full size.
-    OnError putBack([&] {
-        fontRecord_.height = h0;
-        SetTextColor(keptColor);
-    });
-    SetTextColor(growColor_);
-    fontRecord_.height = 1;
-    const float inc = Single(double(h0) / steps);
-    for (int i = 0; i < steps; ++i) {
-        TextArc(txt, Radius, X, Y);
-        SetRecordHeight(double(fontRecord_.height) + inc);
-        if (animate)
-            RefreshCanvas();
-    }
-    fontRecord_.height = h0;
-    SetTextColor(keptColor);
-    TextArc(txt, Radius, X, Y);
+    GrowWrite("GrowTextArc", steps, animate, false, [&] { TextArc(txt, Radius, X, Y); });
 }
 
 void CTextFX::GrowTextVertical(const std::string& textstring, float& X, float& Y, int16_t& steps, bool& animate)
 {
     if (!canvasSet_)
         return;
-    RequireSteps(steps, "GrowTextVertical");
-    if (TypeofDC() == kMetafileTechnology)
-        animate = false;
-    const int32_t h0 = fontRecord_.height;
-    const int32_t keptColor = textColor_;
-    OnError putBack([&] {
-        fontRecord_.height = h0;
-        SetTextColor(keptColor);
-    });
-    SetTextColor(growColor_);
-    fontRecord_.height = 1;
-    const float inc = Single(double(h0) / steps);
-    for (int i = 0; i < steps; ++i) {
-        TextVertical(textstring, X, Y);
-        SetRecordHeight(double(fontRecord_.height) + inc);
-        if (animate)
-            RefreshCanvas();
-    }
-    fontRecord_.height = h0;
-    SetTextColor(keptColor);
-    TextVertical(textstring, X, Y);
+    GrowWrite("GrowTextVertical", steps, animate, false, [&] { TextVertical(textstring, X, Y); });
 }
 
 void CTextFX::SpiralText(const std::string& textstring, float& X, float& Y, int16_t& degrees, int16_t& steps,
