@@ -80,6 +80,15 @@ int TextAlignment(std::string justify)
     return -1;
 }
 
+
+// A point: its x and y groups (code and code + 10) and a z group (code + 20) of 0.0.
+void Point(OutputFile& out, int code, VarNumber x, VarNumber y)
+{
+    out.Coord(code, x);
+    out.Coord(code + 10, y);
+    out.Literal(code + 20, "0.0");
+}
+
 } // namespace
 
 CDxf::~CDxf()
@@ -255,9 +264,7 @@ void CDxf::EntityHead(const char* name, float X1, float Y1,
         out.Text(6, *Linetype);
     }
     out.Int(62, LineColor);
-    out.Coord(10, X1);
-    out.Coord(20, Y1);
-    out.Literal(30, "0.0");
+    Point(out, 10, X1, Y1);
 }
 
 void CDxf::DXFLine(float X1, float Y1, float X2, float Y2,
@@ -265,9 +272,7 @@ void CDxf::DXFLine(float X1, float Y1, float X2, float Y2,
 {
     OutputFile& out = OutputFile::Shared();
     EntityHead("LINE", X1, Y1, Linetype);
-    out.Coord(11, X2);
-    out.Coord(21, Y2);
-    out.Literal(31, "0.0");
+    Point(out, 11, X2, Y2);
 }
 
 void CDxf::DXFArc(float X1, float Y1, float Radius, float Startangle, float Endangle,
@@ -298,9 +303,7 @@ void CDxf::DXFText(const std::string& strText, float X1, float Y1,
     OutputFile& out = OutputFile::Shared();
     out.Literal(0, "TEXT");
     out.Literal(8, kLayer);
-    out.Coord(10, X1);
-    out.Coord(20, Y1);
-    out.Literal(30, "0.0");
+    Point(out, 10, X1, Y1);
     out.Size(40, TextHeight ? *TextHeight : VarNumber(TextSize));
     out.Int(62, TextColor);
     if (Rotation) {
@@ -314,9 +317,7 @@ void CDxf::DXFText(const std::string& strText, float X1, float Y1,
     }
     // The alignment point repeats the insertion point, so a right-aligned or centred text
     // ends or centres at (X1, Y1).
-    out.Coord(11, X1);
-    out.Coord(21, Y1);
-    out.Literal(31, "0.0");
+    Point(out, 11, X1, Y1);
     out.Text(1, strText);
 }
 
@@ -341,30 +342,20 @@ void CDxf::Leader(const std::string& strText, float X1, float Y1, float X2, floa
     out.Coord(10, X1);
     out.Coord(20, Y1);
     out.Plain(30, 0);
-    out.Coord(11, X2);
-    out.Coord(21, Y2);
-    out.Literal(31, "0.0");
+    Point(out, 11, X2, Y2);
 
     out.Literal(0, "LINE");
     out.Literal(8, kLayer);
     out.Int(62, DimColor);
-    out.Coord(10, X2);
-    out.Coord(20, Y2);
-    out.Literal(30, "0.0");
-    out.Coord(11, X3);
-    out.Coord(21, Y3);
-    out.Literal(31, "0.0");
+    Point(out, 10, X2, Y2);
+    Point(out, 11, X3, Y3);
 
     out.Literal(0, "TEXT");
     out.Literal(8, kLayer);
     out.Int(72, toRight ? 0 : 2);
     out.Text(1, strText);
-    out.Coord(10, tx);
-    out.Coord(20, ty);
-    out.Literal(30, "0.0");
-    out.Coord(11, tx);
-    out.Coord(21, ty);
-    out.Literal(31, "0.0");
+    Point(out, 10, tx, ty);
+    Point(out, 11, tx, ty);
     out.Plain(40, h);
     out.Int(62, TextColor);
     if (Slant) {
@@ -388,19 +379,11 @@ void CDxf::DimAligned(float X1, float Y1, float X2, float Y2, float X3, float Y3
 {
     OutputFile& out = OutputFile::Shared();
     DimensionHead(vDimColor ? *vDimColor : DimColor, 1);
-    out.Coord(10, X3);
-    out.Coord(20, Y3);
-    out.Literal(30, "0.0");
-    out.Coord(11, X3);
-    out.Coord(21, Y3);
-    out.Literal(31, "0.0");
+    Point(out, 10, X3, Y3);
+    Point(out, 11, X3, Y3);
     // The first extension point is the second point passed.
-    out.Coord(13, X2);
-    out.Coord(23, Y2);
-    out.Literal(33, "0.0");
-    out.Coord(14, X1);
-    out.Coord(24, Y1);
-    out.Literal(34, "0.0");
+    Point(out, 13, X2, Y2);
+    Point(out, 14, X1, Y1);
 }
 
 void CDxf::DimVertical(float X1, float Y1, float X2, float Y2, float X3,
@@ -411,9 +394,7 @@ void CDxf::DimVertical(float X1, float Y1, float X2, float Y2, float X3,
     // 128: the text stands at a position of the caller's choosing.
     DimensionHead(DimColor, TextX ? 128 : 0);
     out.Literal(50, " 90");
-    out.Coord(10, X3);
-    out.Coord(20, Y1);
-    out.Literal(30, "0.0");
+    Point(out, 10, X3, Y1);
     if (TextX) {
         out.Coord(11, *TextX);
         // Without TextY there is no value for the 21 group; the group is left out whole.
@@ -425,12 +406,8 @@ void CDxf::DimVertical(float X1, float Y1, float X2, float Y2, float X3,
         out.Coord(21, Y1);
     }
     out.Literal(31, "0.0");
-    out.Coord(13, X2);
-    out.Coord(23, Y2);
-    out.Literal(33, "0.0");
-    out.Coord(14, X1);
-    out.Coord(24, Y1);
-    out.Literal(34, "0.0");
+    Point(out, 13, X2, Y2);
+    Point(out, 14, X1, Y1);
 }
 
 void CDxf::DimHorizontal(float X1, float Y1, float X2, float Y2, float Y3,
@@ -453,12 +430,8 @@ void CDxf::DimHorizontal(float X1, float Y1, float X2, float Y2, float Y3,
         out.Coord(21, Y3);
     }
     out.Literal(31, "0.0");
-    out.Coord(13, X2);
-    out.Coord(23, Y2);
-    out.Literal(33, "0.0");
-    out.Coord(14, X1);
-    out.Coord(24, Y1);
-    out.Literal(34, "0.0");
+    Point(out, 13, X2, Y2);
+    Point(out, 14, X1, Y1);
 }
 
 void CDxf::DimAngle3pt(float CenterX, float CenterY, float Ext1X, float Ext1Y, float Ext2X,
@@ -466,30 +439,18 @@ void CDxf::DimAngle3pt(float CenterX, float CenterY, float Ext1X, float Ext1Y, f
 {
     OutputFile& out = OutputFile::Shared();
     DimensionHead(DimColor, 5);
-    out.Coord(15, CenterX);
-    out.Coord(25, CenterY);
-    out.Literal(35, "0.0");
-    out.Coord(10, ArcX);
-    out.Coord(20, ArcY);
-    out.Literal(30, "0.0");
-    out.Coord(13, Ext1X);
-    out.Coord(23, Ext1Y);
-    out.Literal(33, "0.0");
-    out.Coord(14, Ext2X);
-    out.Coord(24, Ext2Y);
-    out.Literal(34, "0.0");
+    Point(out, 15, CenterX, CenterY);
+    Point(out, 10, ArcX, ArcY);
+    Point(out, 13, Ext1X, Ext1Y);
+    Point(out, 14, Ext2X, Ext2Y);
 }
 
 void CDxf::DimRadius(float CenterX, float CenterY, float X1, float Y1, float /*Y3*/)
 {
     OutputFile& out = OutputFile::Shared();
     DimensionHead(DimColor, 4);
-    out.Coord(10, CenterX);
-    out.Coord(20, CenterY);
-    out.Literal(30, "0.0");
-    out.Coord(15, X1);
-    out.Coord(25, Y1);
-    out.Literal(35, "0.0");
+    Point(out, 10, CenterX, CenterY);
+    Point(out, 15, X1, Y1);
 }
 
 void CDxf::DimDiameter(float X1, float /*Y1*/, float /*X2*/, float /*Y2*/, float Y3)
@@ -500,9 +461,7 @@ void CDxf::DimDiameter(float X1, float /*Y1*/, float /*X2*/, float /*Y2*/, float
     out.Group(" 15 ", form::Coordinate(X1));
     out.Coord(25, Y3);
     out.Literal(35, "0.0");
-    out.Coord(10, X1);
-    out.Coord(20, Y3);
-    out.Literal(30, "0.0");
+    Point(out, 10, X1, Y3);
 }
 
 } // namespace dxfwriter
