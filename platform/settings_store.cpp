@@ -91,8 +91,10 @@ std::optional<std::string> Unescape(std::string_view text, std::size_t& pos, cha
 
 bool IsValidUtf8(const std::string& bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    (void)decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // The decoding runs only when its result is converted.
+    [[maybe_unused]] const QString decoded =
+        decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
     return !decoder.hasError();
 }
 
@@ -139,12 +141,13 @@ std::optional<Document> Parse(const std::string& bytes)
     return doc;
 }
 
+// Every section is written, an empty one and a repeated name too: the first section of a
+// name is the one read, and dropping an empty one would bring a later one of that name
+// forward and change what the file reads as.
 std::string Serialize(const Document& doc)
 {
     std::string out;
     for (const Section& s : doc) {
-        if (s.entries.empty())
-            continue;
         out += '[' + Escape(s.name, false) + "]\n";
         for (const Entry& e : s.entries)
             out += Escape(e.key, true) + '=' + Escape(e.value, false) + '\n';
@@ -152,6 +155,8 @@ std::string Serialize(const Document& doc)
     return out;
 }
 
+// The first section of the name, as the Windows profile functions read; a later section of
+// the same name is kept in the file but never read.
 Section* FindSection(Document& doc, std::string_view name)
 {
     const std::string folded = Fold(name);

@@ -5,6 +5,7 @@
 #include "test_util.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -138,6 +139,55 @@ TEST_F(SettingsStoreTest, CorruptFileReadsAsDefaultsAndIsKeptAsideOnTheNextSave)
     ASSERT_TRUE(store_.SaveSetting("Sparvik", "Settings", "Units", "1"));
     EXPECT_EQ(store_.GetSetting("Sparvik", "Settings", "Units", "0"), "1");
     EXPECT_EQ(ReadBytes(path + ".bad"), garbage);
+}
+
+TEST_F(SettingsStoreTest, InvalidUtf8CountsAsCorruptAndIsKeptAsideOnTheNextSave)
+{
+    QDir().mkpath(QString::fromStdString(IniSettingsStore::DefaultFolder()));
+    const std::string path = File("Sparvik");
+    // A hand edit in another code page; then a lone continuation byte, an overlong form and
+    // a text cut inside a character.
+    const std::string files[] = {"[Options]\nUnits=4\xe9\xff\n", "[Options]\nUnits=\x80\n",
+                                 "[Options]\nUnits=\xc0\xb4\n", "[Options]\nUnits=4\xe2\x82"};
+    for (const std::string& bad : files) {
+        SCOPED_TRACE(bad);
+        QFile::remove(QString::fromStdString(path + ".bad"));
+        WriteBytes(path, bad);
+        EXPECT_EQ(store_.GetSetting("Sparvik", "Options", "Units", "1"), "1");
+        ASSERT_TRUE(store_.SaveSetting("Sparvik", "Options", "Spacing", "16"));
+        EXPECT_EQ(ReadBytes(path + ".bad"), bad);
+        EXPECT_EQ(ReadBytes(path), "[Options]\nSpacing=16\n");
+    }
+}
+
+TEST_F(SettingsStoreTest, ARepeatedSectionReadsTheSameBeforeAndAfterASaveOfAnotherKey)
+{
+    QDir().mkpath(QString::fromStdString(IniSettingsStore::DefaultFolder()));
+    const std::string path = File("Sparvik");
+    struct Case {
+        const char* file;
+        const char* units; // what Units reads as, before and after
+    };
+    // The first section of a name is the one read, an empty one too.
+    const Case cases[] = {
+        {"[Options]\n[Options]\nUnits=4\n", "d"},
+        {"[Options]\nUnits=1\n[options]\nUnits=4\n", "1"},
+        {"[Options]\nTips=0\n[Other]\nX=1\n[OPTIONS]\nUnits=4\n", "d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        WriteBytes(path, c.file);
+        EXPECT_EQ(store_.GetSetting("Sparvik", "Options", "Units", "d"), c.units);
+        ASSERT_TRUE(store_.SaveSetting("Sparvik", "Colors", "BackColor", "0"));
+        EXPECT_EQ(store_.GetSetting("Sparvik", "Options", "Units", "d"), c.units);
+        ASSERT_TRUE(store_.SaveSetting("Sparvik", "Options", "Spacing", "16"));
+        EXPECT_EQ(store_.GetSetting("Sparvik", "Options", "Units", "d"), c.units);
+        EXPECT_EQ(store_.GetSetting("Sparvik", "Options", "Spacing", "d"), "16");
+        EXPECT_EQ(store_.GetSetting("Sparvik", "Colors", "BackColor", "d"), "0");
+    }
+    // The later section is kept as it was, though it is not read.
+    EXPECT_EQ(ReadBytes(path), "[Options]\nTips=0\nSpacing=16\n[Other]\nX=1\n[OPTIONS]\nUnits=4\n"
+                               "[Colors]\nBackColor=0\n");
 }
 
 TEST_F(SettingsStoreTest, MalformedLinesCountAsCorrupt)
