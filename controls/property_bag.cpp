@@ -442,7 +442,10 @@ bool PropertyFile::Save(const QString& path, QString* error) const
         return false;
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+    // A failed flush (a full disk, a size limit) is not reported by commit(), which would put
+    // the cut file in place.
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush() ||
+        !file.commit()) {
         if (error)
             *error = file.errorString();
         return false;

@@ -39,8 +39,10 @@ bool ReplaceFile(const std::string& path, const std::string& bytes)
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly))
         return false;
+    // The bytes are only buffered by write(); a flush that fails (a full disk, a size limit)
+    // is not reported by commit(), which would put the cut file in place.
     const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size) {
+    if (file.write(bytes.data(), size) != size || !file.flush()) {
         file.cancelWriting();
         return false;
     }

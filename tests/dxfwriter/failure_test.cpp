@@ -4,16 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cmath>
 #include <limits>
 #include <string>
 
-#include <sys/resource.h>
-
 #include "common/error.h"
 #include "dxf_test_support.h"
 #include "dxfwriter/cdxf.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -278,30 +276,7 @@ TEST_F(DxfTest, DiskFullWhileCreating)
     ExpectExportWorks(PathOf("after.dxf"));
 }
 
-// Lowers the file size limit of the process while it lives, so that writes beyond it fail
-// (with EFBIG instead of the signal).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        savedSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, savedSignal_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*savedSignal_)(int) = SIG_DFL;
-};
+using sparvik_test::FileSizeLimit;
 
 TEST_F(DxfTest, WriteErrorAfterCreateMakesCloseFail)
 {

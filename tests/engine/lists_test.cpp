@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/lists.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -315,6 +316,19 @@ TEST_F(ListsTest, UnwritableDegreesFileStillFillsEveryList)
         EXPECT_EQ(combo->items.front(), "100/1000|100|1000");
         EXPECT_EQ(combo->items.back(), "5000/1000|5000|1000");
     }
+}
+
+TEST_F(ListsTest, AFailedWriteLeavesTheOldListFileWhole)
+{
+    const std::string path = folders.user + "/Degrees.dat";
+    engine::WriteListFile(path, {"1", "2"});
+    {
+        // Past the limit every write fails, for root too.
+        const sparvik_test::FileSizeLimit limit(6);
+        EXPECT_THROW(engine::WriteListFile(path, engine::GeneratedDegrees()), common::AppError);
+    }
+    EXPECT_EQ(ReadBytes(path), "1\r\n2\r\n");
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
 }
 
 TEST_F(ListsTest, MetricSlopeFileIsUsedInMetricMode)

@@ -2,6 +2,9 @@
 #include "platform/profile_file.h"
 
 #include "test_util.h"
+#include "tests/support/file_size_limit.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -166,6 +169,26 @@ TEST_F(ProfileFile, FailedWritesReportFailureAndLeaveTheFileAlone)
     EXPECT_FALSE(WriteProfileString("", "K", "v", path));
     EXPECT_FALSE(WriteProfileString("S", " ", "v", path));
     EXPECT_EQ(ReadBytes(path), before);
+}
+
+TEST_F(ProfileFile, AFailedWriteLeavesTheFileWhole)
+{
+    // Writes past a small size limit fail, for root too. A new key, a changed key and a new
+    // file: each write fails and leaves the old bytes (or no file) and no temporary file.
+    const std::string path = Path();
+    const std::string before = "[S]\r\nK=old\r\n";
+    WriteBytes(path, before);
+    {
+        const sparvik_test::FileSizeLimit limit(before.size());
+        EXPECT_FALSE(WriteProfileString("S", "K", "a longer value", path));
+        EXPECT_FALSE(WriteProfileString("S", "J", "v", path));
+        EXPECT_FALSE(WriteProfileString("T", "K", std::string(20000, 'x'), Path("new.rft")));
+    }
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"p.rft"});
+    // The limit gone, the same write goes through.
+    EXPECT_TRUE(WriteProfileString("S", "K", "a longer value", path));
+    EXPECT_EQ(ReadBytes(path), "[S]\r\nK=a longer value\r\n");
 }
 
 TEST_F(ProfileFile, ReadOnlyFileIsNotWritten)

@@ -3,6 +3,7 @@
 
 #include "common/error.h"
 #include "test_util.h"
+#include "tests/support/file_size_limit.h"
 
 #include <QDir>
 #include <QFile>
@@ -199,6 +200,24 @@ TEST_F(SettingsStoreTest, MalformedLinesCountAsCorrupt)
         WriteBytes(path, bad);
         EXPECT_EQ(store_.GetSetting("Sparvik", "Settings", "Units", "d"), "d") << bad;
     }
+}
+
+TEST_F(SettingsStoreTest, AFailedWriteKeepsTheOldValues)
+{
+    const std::string path = File("Sparvik");
+    ASSERT_TRUE(store_.SaveSetting("Sparvik", "Settings", "Units", "1"));
+    const std::string before = ReadBytes(path);
+    {
+        // Writes past the limit fail, for root too.
+        const sparvik_test::FileSizeLimit limit(before.size());
+        EXPECT_FALSE(store_.SaveSetting("Sparvik", "Settings", "Spacing", "16"));
+        EXPECT_FALSE(store_.SaveSetting("Sparvik", "Settings", "Units", "123456"));
+    }
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(store_.GetSetting("Sparvik", "Settings", "Units", "0"), "1");
+    EXPECT_EQ(QDir(QString::fromStdString(IniSettingsStore::DefaultFolder()))
+                  .entryList(QDir::Files | QDir::Hidden),
+              QStringList{"sparvik.ini"});
 }
 
 TEST_F(SettingsStoreTest, UnreadableFileIsNeverReplaced)

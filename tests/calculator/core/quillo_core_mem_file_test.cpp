@@ -14,6 +14,7 @@
 
 #include "calculator/core/mem_file.h"
 #include "common/error.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -240,6 +241,23 @@ TEST_F(MemFileOnDisk, MissingFileAndFolderRaiseTheirErrors)
 }
 
 TEST_F(MemFileOnDisk, AFailedWriteLeavesTheOldFileWhole)
+{
+    // Writes past a small size limit fail, for root too: the old file stays as it was and
+    // no temporary file is left.
+    const std::string path = Path("deck.mem");
+    Put(path, "old bytes");
+    {
+        const sparvik_test::FileSizeLimit limit(9);
+        EXPECT_EQ(ErrorNumberOf([&] { calculator::WriteMemoryFile(path, TwoMemories()); }), 75);
+        EXPECT_EQ(ErrorNumberOf([&] { calculator::WriteMemoryFile(Path("new.mem"), TwoMemories()); }), 75);
+    }
+    EXPECT_EQ(Slurp(path), "old bytes");
+    EXPECT_EQ(FilesInFolder(), 1u);
+    calculator::WriteMemoryFile(path, TwoMemories());
+    EXPECT_EQ(Slurp(path), kTwoMemoriesBytes);
+}
+
+TEST_F(MemFileOnDisk, AFolderWithoutWritePermissionRaises70)
 {
     if (::geteuid() == 0)
         GTEST_SKIP() << "permissions do not bind the super-user";

@@ -9,6 +9,7 @@
 
 #include "common/error.h"
 #include "controls/property_bag.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -177,6 +178,22 @@ TEST(PropertyFile, SaveAndLoadThroughTheDisk)
     PropertyFile again;
     ASSERT_TRUE(again.Load(path));
     EXPECT_EQ(again.SectionNames(), QStringList{QStringLiteral("FtSpan")});
+
+    // A write that fails on the disk (past a size limit, for root too) leaves it as well.
+    const QByteArray before = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    PropertyFile big;
+    big.Section(QStringLiteral("FtSpan")).SetValue(QStringLiteral("Text"), QString(5000, u'x'));
+    {
+        const sparvik_test::FileSizeLimit limit(static_cast<rlim_t>(before.size()));
+        EXPECT_FALSE(big.Save(path, &error));
+    }
+    QFile after(path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"form.mzp"});
 
     // A missing file is reported and changes nothing.
     EXPECT_FALSE(again.Load(dir.filePath(QStringLiteral("missing.mzp")), &error));
