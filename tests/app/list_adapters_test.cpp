@@ -46,15 +46,32 @@ TEST(ListAdapters, FillTheRealControlsWithoutTheEmptyRow)
     }
 }
 
-TEST(ListAdapters, AControlThatIsGoneIsSkipped)
+TEST(ListAdapters, AControlThatIsGoneIsSkippedAndTheOthersAreFilled)
 {
-    auto* combo = new controls::LWCombo();
-    app::LWComboList list(combo);
-    delete combo;
-    list.Clear();
-    list.RemoveItem(0);
-    list.AddItem("2x6|1.5|5.5");
-    SUCCEED();
+    QTemporaryDir dir;
+    const engine::ListFolders folders{dir.path().toStdString() + "/user", dir.path().toStdString() + "/program"};
+
+    // A two-value combo deleted with its window: the lumber fill goes on with the others.
+    std::array<std::unique_ptr<controls::LWCombo>, 2> combos{std::make_unique<controls::LWCombo>(),
+                                                             std::make_unique<controls::LWCombo>()};
+    app::LWComboList gone(combos[0].get()), living(combos[1].get());
+    combos[0].reset();
+    std::vector<std::string> errors;
+    const auto onError = [&](const common::AppError& e) { errors.push_back(e.MessageText()); };
+    EXPECT_TRUE(engine::DefaultLumberList(12, folders, {&gone, &living, nullptr, nullptr, nullptr, nullptr}, onError));
+    EXPECT_EQ(combos[1]->ListCount(), 15);
+
+    // The same for a plain combo box of the degrees, with every call of the protocol.
+    auto goneBox = std::make_unique<QComboBox>();
+    QComboBox livingBox;
+    livingBox.addItem(QStringLiteral("stale"));
+    app::ComboBoxList goneList(goneBox.get()), livingList(&livingBox);
+    goneBox.reset();
+    goneList.RemoveItem(0);
+    EXPECT_TRUE(engine::DefaultSlopeList(12, folders, engine::SlopeCombos{}, {&goneList, &livingList, nullptr}, onError));
+    EXPECT_EQ(livingBox.count(), 80);
+    EXPECT_EQ(livingBox.itemText(0), "1");
+    EXPECT_TRUE(errors.empty());
 }
 
 } // namespace

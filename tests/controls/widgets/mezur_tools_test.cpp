@@ -10,11 +10,13 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QPainter>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
+#include "controls/lwcombo.h"
 #include "controls/mezur_tools.h"
 
 namespace {
@@ -181,10 +183,16 @@ TEST_F(HookedBox, TypingSelectingCopyingAndPastingWorkAsBefore)
 
 TEST_F(HookedBox, TheHookEndsWithItsBox)
 {
+    const QList<QObject*> before = box->findChildren<QObject*>(Qt::FindDirectChildrenOnly);
     HookContextMenu(box);
+    QPointer<QObject> hook;
+    for (QObject* child : box->findChildren<QObject*>(Qt::FindDirectChildrenOnly))
+        if (!before.contains(child))
+            hook = child;
+    ASSERT_FALSE(hook.isNull());
     delete box;
     box = nullptr;
-    SUCCEED();
+    EXPECT_TRUE(hook.isNull());
 }
 
 // ---- inner box ----
@@ -282,12 +290,16 @@ TEST(TranslateColor, StoredColoursAndSystemColours)
     EXPECT_EQ(TranslateColor(0x800000FF, p), QColor(0, 0, 0));          // no such system colour
 }
 
-TEST(IMezurTools, TheInterfacesOwnAddItemDoesNothing)
+TEST(IMezurTools, AddItemThroughTheInterfaceReachesTheComboAndTheInterfacesOwnDoesNothing)
 {
-    IMezurTools tools;
-    tools.AddItem("4/12|4|12", 0);
+    LWCombo combo;
+    IMezurTools& tools = combo;
     tools.AddItem("2x6|1.5|5.5");
-    SUCCEED();
+    tools.AddItem("4/12|4|12", 0);
+    EXPECT_EQ(combo.ListCount(), 2);
+    // The interface's own AddItem, reached through the base class, adds nothing to the combo.
+    combo.IMezurTools::AddItem("1x4|.75|3.5");
+    EXPECT_EQ(combo.ListCount(), 2);
 }
 
 } // namespace
