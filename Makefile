@@ -1,8 +1,13 @@
 # Thin wrapper over CMake. `make run` builds and starts the program, `make test` builds
-# everything with the sanitizers and runs every test.
+# everything with the sanitizers, runs every test and runs each fuzz target briefly.
 JOBS ?= $(shell nproc)
+# Seconds each fuzz target runs: `make fuzz` (all targets at once; FUZZ_TARGETS="a b" picks
+# some) and, fixed and short, inside `make test`.
+FUZZ_SECONDS ?= 300
+FUZZ_TEST_SECONDS := 15
+FUZZ_TARGETS ?=
 
-.PHONY: deps build run calculator test bench clean
+.PHONY: deps build run calculator test bench fuzz fuzz-build clean
 
 deps:
 	./scripts/install-deps.sh
@@ -21,10 +26,21 @@ test: deps
 	cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSPARVIK_SANITIZE=ON -DSPARVIK_WERROR=ON
 	cmake --build build-test -j $(JOBS)
 	cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory fuzz-build
+	./scripts/fuzz.sh build-fuzz $(FUZZ_TEST_SECONDS)
 
 bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DSPARVIK_TESTS=OFF
 	cmake --build build-bench -j $(JOBS)
 
+# The fuzz targets of tests/fuzz: clang with libFuzzer, ASan and UBSan, in a build of their own.
+fuzz-build: deps
+	cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DSPARVIK_FUZZ=ON -DSPARVIK_SANITIZE=ON -DSPARVIK_TESTS=OFF -DSPARVIK_BENCH=OFF
+	cmake --build build-fuzz -j $(JOBS) --target sparvik_fuzzers
+
+fuzz: fuzz-build
+	./scripts/fuzz.sh build-fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
 clean:
-	rm -rf build build-test build-bench
+	rm -rf build build-test build-bench build-fuzz

@@ -89,7 +89,7 @@ std::optional<std::string> Unescape(std::string_view text, std::size_t& pos, cha
     return out;
 }
 
-bool IsValidUtf8(const std::string& bytes)
+bool IsValidUtf8(std::string_view bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     // The decoding runs only when its result is converted.
@@ -253,6 +253,10 @@ bool IniSettingsStore::SaveSetting(std::string_view appName, std::string_view se
     RequireName(appName);
     RequireName(section);
     RequireName(key);
+    // A text that is not UTF-8 would make the whole file read as corrupt from then on.
+    for (std::string_view text : {section, key, value})
+        if (!IsValidUtf8(text))
+            return false;
     const std::string path = FileFor(appName);
     Document doc;
     switch (Load(path, doc)) {

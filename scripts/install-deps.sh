@@ -9,6 +9,7 @@ packages=(
   fonts-liberation2 fontconfig
   libwmf-bin fonts-urw-base35 poppler-utils
   python3-ezdxf
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -161,6 +161,18 @@ TEST_F(SettingsStoreTest, InvalidUtf8CountsAsCorruptAndIsKeptAsideOnTheNextSave)
     }
 }
 
+TEST_F(SettingsStoreTest, ATextThatIsNotUtf8IsRefusedAndTheFileKept)
+{
+    // Stored, it would make the whole file read as corrupt from then on.
+    ASSERT_TRUE(store_.SaveSetting("Sparvik", "Options", "Units", "1"));
+    const std::string before = ReadBytes(File("Sparvik"));
+    EXPECT_FALSE(store_.SaveSetting("Sparvik", "Options", "Units", "4\xe9"));
+    EXPECT_FALSE(store_.SaveSetting("Sparvik", "Options", "Spac\xffing", "16"));
+    EXPECT_FALSE(store_.SaveSetting("Sparvik", "O\xf0tions", "Units", "2"));
+    EXPECT_EQ(ReadBytes(File("Sparvik")), before);
+    EXPECT_EQ(store_.GetSetting("Sparvik", "Options", "Units", "0"), "1");
+}
+
 TEST_F(SettingsStoreTest, ARepeatedSectionReadsTheSameBeforeAndAfterASaveOfAnotherKey)
 {
     QDir().mkpath(QString::fromStdString(IniSettingsStore::DefaultFolder()));
