@@ -8,11 +8,12 @@
 // from this code. It works each step in double and rounds every value that is stored to a
 // float32 before any later step reads it; 9 significant digits identify a float exactly, so
 // the literals below are the model's floats. The model agreed with this code bit for bit on
-// some 21,000 random cases before the table was drawn from it. To check or regenerate a row
-// by hand: set the row's inputs (all others 0, imperial unless Units = 1), follow the
-// member kind's steps in double, round each stored value with numpy.float32 (or
-// struct.pack('f')), and print it with "%.9g". A figure that the routine leaves as a fresh
-// rezude holds it (0, or the input as given) is not listed, except Heel and Seat.
+// some 21,000 random cases before the table was drawn from it. The model is
+// rezude_float32_model.py beside this file: run as it is, it checks every row below (a ctest
+// of this folder does so); given row names, it prints their figures in this table's form. A
+// row's inputs not written are 0 (imperial unless Units = 1). A figure that the routine
+// leaves as a fresh rezude holds it (0, or the input as given) is not listed, except Heel
+// and Seat.
 #include <gtest/gtest.h>
 
 #include <cmath>
