@@ -29,8 +29,10 @@ public:
 // One INI file per application in a folder (by default $XDG_CONFIG_HOME/sparvik). Every call
 // reads the file afresh and every change rewrites it whole, so two programs writing their own
 // applications never step on each other. A file that cannot be read or parsed reads as the
-// defaults; a change to such a file first moves it aside (".bad") instead of overwriting it,
-// and an unreadable file is never replaced.
+// defaults (a file that is not UTF-8 too); a change to such a file first moves it aside
+// (".bad") instead of overwriting it, and an unreadable file is never replaced. Of two
+// sections of one name the first is read, and a rewrite keeps every section in its place, so
+// a file reads the same after a change of another key. A text that is not UTF-8 is not saved.
 class IniSettingsStore final : public SettingsStore {
 public:
     IniSettingsStore();
