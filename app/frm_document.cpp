@@ -12,17 +12,20 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 
-#include <exception>
-#include <new>
+#include <type_traits>
 
+#include "app/menu_marks.h"
 #include "app/settings_keys.h"
 #include "common/error.h"
 #include "common/numbers.h"
+#include "common/numtext.h"
 #include "common/twips.h"
 #include "platform/folders.h"
 #include "platform/help.h"
 #include "platform/prompts.h"
 #include "platform/settings_store.h"
+#include "platform/step_runner.h"
+#include "document/fake_panel_fields.h"
 
 using app::SettingText;
 
@@ -46,16 +49,6 @@ constexpr int kIdPopUp1LayoutCorner = 58;
 constexpr int kIdPopUp1LayoutCornerFlush = 59;
 constexpr int kIdPopUp1JackMeasurement = 61;
 constexpr int kIdPopUp1OverhangsEqual = 63;
-
-// Shut-down ignores errors step by step: a step that fails is skipped.
-template <class Step>
-void IgnoreErrors(Step&& step)
-{
-    try {
-        step();
-    } catch (...) {
-    }
-}
 
 QString ItemName(const app::MenuItemSpec& item)
 {
@@ -95,10 +88,23 @@ frmDocument::frmDocument(app::DocumentEnvironment environment, QWidget* parent)
         ownUrlOpener_ = std::make_unique<platform::DesktopUrlOpener>();
         urlOpener_ = ownUrlOpener_.get();
     }
-    parts_ = env_.parts;
-    if (!parts_) {
-        ownParts_ = std::make_unique<app::WindowParts>();
-        parts_ = ownParts_.get();
+    // A part that is not given is the stand-in that does nothing.
+    auto take = [](auto* given, auto& own) {
+        using Part = std::remove_pointer_t<decltype(given)>;
+        if (given)
+            return given;
+        own = std::make_unique<Part>();
+        return own.get();
+    };
+    dialogs_ = take(env_.dialogs, ownDialogs_);
+    panelParts_ = take(env_.panelParts, ownPanelParts_);
+    calculation_ = take(env_.calculation, ownCalculation_);
+    drawing_ = take(env_.drawing, ownDrawing_);
+    frame_ = take(env_.frame, ownFrame_);
+    panel_ = env_.panel;
+    if (!panel_) {
+        ownPanel_ = std::make_unique<document::FakePanelFields>(common::UserDecimalMark());
+        panel_ = ownPanel_.get();
     }
     if (env_.programFolder.empty())
         env_.programFolder = platform::ProgramFolder();
@@ -137,6 +143,7 @@ void frmDocument::BuildMenus()
             menu = new QMenu(caption, this);
             menu->setObjectName(ItemName(item));
             menu->installEventFilter(this);
+            connect(menu, &QMenu::aboutToShow, this, [this, menu] { ShowMenuMarks(menu); });
             menus_[slot] = menu;
             action = menu->menuAction();
         } else {
@@ -183,15 +190,41 @@ QMenu* frmDocument::Menu(int id) const
 
 bool frmDocument::Checked(int id) const
 {
-    return id >= 1 && id <= static_cast<int>(app::kMenuItemCount) && checked_[static_cast<std::size_t>(id)];
+    if (id < 1 || id > static_cast<int>(app::kMenuItemCount))
+        return false;
+    if (const auto mark = app::MarkOfItem(id))
+        return state_.Checked(*mark);
+    return checked_[static_cast<std::size_t>(id)];
 }
 
 void frmDocument::SetChecked(int id, bool checked)
 {
     if (id < 1 || id > static_cast<int>(app::kMenuItemCount))
         return;
+    if (const auto mark = app::MarkOfItem(id)) {
+        // The option changes in the state; every item that shows a mark of it follows.
+        state_.SetChecked(*mark, checked);
+        ShowMarks();
+        return;
+    }
     checked_[static_cast<std::size_t>(id)] = checked;
     ApplyCheck(id);
+}
+
+void frmDocument::ShowMarks()
+{
+    for (int id = 1; id <= static_cast<int>(app::kMenuItemCount); ++id)
+        if (app::MarkOfItem(id))
+            ApplyCheck(id);
+}
+
+void frmDocument::ShowMenuMarks(QMenu* menu)
+{
+    for (QAction* action : menu->actions()) {
+        const int id = action->data().toInt();
+        if (app::MarkOfItem(id))
+            ApplyCheck(id);
+    }
 }
 
 void frmDocument::ApplyCheck(int id)
@@ -200,7 +233,9 @@ void frmDocument::ApplyCheck(int id)
     if (!action || action->isSeparator() || Menu(id))
         return;
     // Only a checked item is checkable, so an unchecked one shows no empty box.
-    const bool checked = checked_[static_cast<std::size_t>(id)];
+    const bool checked = Checked(id);
+    if (action->isCheckable() == checked && action->isChecked() == checked)
+        return;
     const QSignalBlocker blocker(action);
     action->setCheckable(checked);
     action->setChecked(checked);
@@ -277,14 +312,14 @@ void frmDocument::HookWindows()
         if (menu)
             menus.push_back(menu);
     menuHelpHook_.Hook(menuBar(), menus, [this](const QString& text) { SetStatusText(text); });
-    comboListHook_.Hook(parts_->RoofTypeList());
+    comboListHook_.Hook(panelParts_->RoofTypeList());
 }
 
 void frmDocument::UnhookWindows()
 {
     menuHelpHook_.Unhook(menuBar());
-    if (parts_)
-        comboListHook_.Unhook(parts_->RoofTypeList());
+    if (panelParts_)
+        comboListHook_.Unhook(panelParts_->RoofTypeList());
 }
 
 bool frmDocument::eventFilter(QObject* watched, QEvent* event)
@@ -313,22 +348,17 @@ engine::ListFolders frmDocument::Folders() const
     return engine::ListFolders{env_.userFolder, env_.programFolder};
 }
 
-void frmDocument::ShowError(const std::string& text, const std::string& title)
-{
-    prompts_->MessageBox(text, platform::MsgButtons::OkOnly, platform::MsgIcon::None, title);
-}
-
 void frmDocument::DefaultLumberList()
 {
-    engine::DefaultLumberList(state_.SlopeDenominator, Folders(), parts_->LumberCombos(),
-                              [this](const common::AppError& e) { ShowError(e.MessageText(), "DefaultLumberList"); });
+    engine::DefaultLumberList(state_.SlopeDenominator, Folders(), panelParts_->LumberCombos(),
+                              [this](const common::AppError& e) { platform::ShowError(prompts_, e, "DefaultLumberList"); });
 }
 
 void frmDocument::DefaultSlopeList()
 {
-    engine::DefaultSlopeList(state_.SlopeDenominator, Folders(), parts_->SlopeCombos(),
-                             parts_->DegreeCombos(),
-                             [this](const common::AppError& e) { ShowError(e.MessageText(), "DefaultSlopeList"); });
+    engine::DefaultSlopeList(state_.SlopeDenominator, Folders(), panelParts_->SlopeCombos(),
+                             panelParts_->DegreeCombos(),
+                             [this](const common::AppError& e) { platform::ShowError(prompts_, e, "DefaultSlopeList"); });
 }
 
 // ---- settings ---------------------------------------------------------------------------------
@@ -373,21 +403,10 @@ frmDocument::LoadResult frmDocument::Form_Load()
 {
     if (env_.anotherInstanceRunning && env_.anotherInstanceRunning())
         return LoadResult::OtherInstance;
-    std::string failure;
-    try {
-        LoadSteps();
-    } catch (const common::AppError& e) {
-        failure = e.MessageText();
-    } catch (const std::bad_alloc&) {
-        failure = common::AppError(7).MessageText();
-    } catch (const std::exception& e) {
-        failure = common::AppError(51, "", e.what()).MessageText();
-    }
-    if (failure.empty() && startupCompleted_)
+    // An error anywhere in the steps is shown titled "Form_Load" and ends the start.
+    if (platform::Guard(prompts_, "Form_Load", [this] { LoadSteps(); }) && startupCompleted_)
         return LoadResult::Completed;
-    if (!failure.empty())
-        IgnoreErrors([&] { ShowError(failure, "Form_Load"); });
-    IgnoreErrors([&] { ResetBadSetting(); });
+    platform::StepRunner::Silent()([this] { ResetBadSetting(); });
     UnhookWindows();
     Unload();
     return LoadResult::Failed;
@@ -395,10 +414,10 @@ frmDocument::LoadResult frmDocument::Form_Load()
 
 void frmDocument::LoadSteps()
 {
-    app::DocumentState& s = state_;
+    document::DocumentState& s = state_;
 
-    parts_->ShowSplash();                                                    // 2
-    parts_->CreateObjects(s);                                                // 3
+    dialogs_->ShowSplash();                                                    // 2
+    drawing_->CreateObjects(s);                                                // 3
     help_ = std::make_unique<platform::Help>(                                // 4
         platform::JoinPath(platform::JoinPath(env_.programFolder, "help"), "rezude"), *urlOpener_,
         *prompts_, app::kAppTitle);
@@ -413,9 +432,9 @@ void frmDocument::LoadSteps()
         s.scalefactor = 1;
     }
     if (s.m_usesystemcolors) {
-        s.m_CtlBackColor = app::kSysWindow;
-        s.m_CtlForeColor = app::kSysWindowText;
-        s.m_CtlCalcColor = app::kSysWindowText;
+        s.m_CtlBackColor = document::kSysWindow;
+        s.m_CtlForeColor = document::kSysWindowText;
+        s.m_CtlCalcColor = document::kSysWindowText;
     } else {
         s.m_CtlBackColor = ReadSetting("CtlBackColor", app::SettingToLong);
         s.m_CtlForeColor = ReadSetting("CtlForeColor", app::SettingToLong);
@@ -438,21 +457,21 @@ void frmDocument::LoadSteps()
     s.g_increment = ReadSetting("Increment", app::SettingToSingle);
     s.g_metricincrement = ReadSetting("MetricIncrement", app::SettingToSingle);
 
-    parts_->ColorInputControls(s.m_CtlBackColor, s.m_CtlForeColor);          // 6
-    parts_->SetDrawingBoxBackColor(s.m_BackColor);                           // 7
-    parts_->PrepareInputTabs();                                              // 8
+    panelParts_->ColorInputControls(s.m_CtlBackColor, s.m_CtlForeColor);          // 6
+    drawing_->SetDrawingBoxBackColor(s.m_BackColor);                           // 7
+    panelParts_->PrepareInputTabs();                                              // 8
 
     s.Rezude1 = std::make_unique<CRezude>();                                 // 9
     s.Rezude2 = std::make_unique<CRezude>();
-    s.Rezude1->AddCalculatedListener([this] { parts_->Rezude1Calculated(); });
-    s.Rezude2->AddCalculatedListener([this] { parts_->Rezude2Calculated(); });
+    s.Rezude1->AddCalculatedListener([this] { calculation_->Rezude1Calculated(); });
+    s.Rezude2->AddCalculatedListener([this] { calculation_->Rezude2Calculated(); });
 
     DefaultLumberList();                                                     // 10
     DefaultSlopeList();
 
-    parts_->SelectRoofType(0);                                               // 11
+    panelParts_->SelectRoofType(0);                                               // 11
 
-    parts_->SelectFirstSlopes(Setting("Degrees") == "True");                 // 12
+    panelParts_->SelectFirstSlopes(Setting("Degrees") == "True");                 // 12
 
     CRezude& r1 = *s.Rezude1;                                                // 13
     r1.RezudeType(0);
@@ -468,15 +487,17 @@ void frmDocument::LoadSteps()
     r1.RidgeThickness(1.5f);
     r1.Calculate();
 
-    parts_->WireDrawingObjects(s);                                           // 14
-    parts_->LoadRecentFiles(s, {MenuAction(kIdMru0), MenuAction(kIdMru0 + 1),  // 15
+    drawing_->WireDrawingObjects(s);                                           // 14
+    frame_->LoadRecentFiles({MenuAction(kIdMru0), MenuAction(kIdMru0 + 1),  // 15
                                 MenuAction(kIdMru0 + 2), MenuAction(kIdMru0 + 3)});
-    parts_->SelectLedger(0);                                                 // 16
+    panelParts_->SelectLedger(0);                                                 // 16
     setWindowTitle(QStringLiteral("Sparvik - [Untitled]"));                  // 17
     ApplyPlacement();                                                        // 18
     s.loaded = true;                                                         // 19
-    parts_->AlignRidgeFields();                                              // 20
-    parts_->SetKneewallTexts(Setting("Kneewall1"), Setting("Kneewall2"));    // 21
+    panelParts_->AlignRidgeFields();                                              // 20
+    panel_->FtKneewall(0).SetText(Setting("Kneewall1"));                     // 21
+    panel_->FtKneewall(1).SetText(Setting("Kneewall2"));
+    panelParts_->ShowOptionalFieldsUnchecked();
 
     const std::string hipLayout = Setting("HipLayout");                      // 22
     const bool corner = hipLayout == "Corner";
@@ -498,39 +519,39 @@ void frmDocument::LoadSteps()
     SetChecked(kIdPopUp1JackMeasurement, jack);
 
     RunCommand(Setting("Degrees") == "True" ? kIdDegrees : kIdRiseOverRun);  // 24
-    parts_->PlaceDegreeLists();
+    panelParts_->PlaceDegreeLists();
 
     show();                                                                  // 25
     s.m_LastGambrelCheck = focusWidget();
-    parts_->RefreshPanels();
+    frame_->RefreshPanels();
     QApplication::processEvents();
     if (unloaded_)
         return; // closed while its first messages ran
 
-    parts_->PressStartButtons();                                             // 26
+    frame_->PressStartButtons();                                             // 26
     if (s.SlopeDenominator == 1000)                                          // 27
         RunCommand(kIdMetric);
 
     if (s.SlopeDenominator == 12) {                                          // 28
         s.MzrConverter1.SetUnits(controls::FractInch);
-        parts_->SetSpacingText(s.MzrConverter1.Inch2Mezur(static_cast<double>(s.m_Spacing)));
+        panel_->cboSpacing().SetText(s.MzrConverter1.Inch2Mezur(static_cast<double>(s.m_Spacing)));
         s.Rezude1->spacing(s.m_Spacing);
         s.Rezude2->spacing(s.m_Spacing);
         s.MzrConverter1.SetUnits(controls::FractMezur);
     } else {
-        parts_->SetSpacingText(s.MzrConverter1.Inch2Mezur(static_cast<double>(s.m_MetricSpacing)));
+        panel_->cboSpacing().SetText(s.MzrConverter1.Inch2Mezur(static_cast<double>(s.m_MetricSpacing)));
         s.Rezude1->spacing(s.m_MetricSpacing);
         s.Rezude2->spacing(s.m_MetricSpacing);
     }
 
-    parts_->ShowLayoutBox();                                                 // 29
-    parts_->DrawFirstView(s);                                                // 30
-    parts_->SetHelpContext();                                                // 31
+    drawing_->ShowLayoutBox();                                                 // 29
+    drawing_->DrawFirstView(s);                                                // 30
+    calculation_->SetHelpContext();                                                // 31
     HookWindows();                                                           // 32
     if (ReadSetting("ShowDisclaimer", app::SettingToDouble) == 0)                     // 33
-        parts_->ShowDisclaimer();
+        dialogs_->ShowDisclaimer();
     if (ReadSetting("Show Tips at Startup", app::SettingToDouble) == 1)              // 34
-        parts_->ShowTip();
+        dialogs_->ShowTip();
     startupCompleted_ = !unloaded_;
 }
 
@@ -577,7 +598,7 @@ void frmDocument::closeEvent(QCloseEvent* event)
 
 void frmDocument::mnuFileExit_Click()
 {
-    IgnoreErrors([this] { close(); });
+    platform::StepRunner::Silent()([this] { close(); });
 }
 
 void frmDocument::Unload()
@@ -591,27 +612,30 @@ void frmDocument::Form_Unload()
     if (unloaded_)
         return;
     unloaded_ = true;
-    app::DocumentState& s = state_;
+    document::DocumentState& s = state_;
 
-    IgnoreErrors([this] { UnhookWindows(); });                               // 1
-    IgnoreErrors([this] { help_.reset(); });                                 // 2
+    // Shut-down ignores errors step by step: a step that fails is skipped.
+    platform::StepRunner step = platform::StepRunner::Silent();
+    step([this] { UnhookWindows(); });                                       // 1
+    step([this] { help_.reset(); });                                         // 2
     if (startupCompleted_)                                                   // 3-13
         WriteSettings();
-    IgnoreErrors([&] { parts_->DestroyObjects(s); });                        // 14
-    IgnoreErrors([&] {                                                       // 15
-        s.m_MRU.reset();
+    step([&] { drawing_->DestroyObjects(s); });                              // 14
+    step([this] { frame_->DestroyRecentFiles(); });
+    step([&] {                                                               // 15
         s.m_MetaFile.reset();
         s.Rezude1.reset();
         s.Rezude2.reset();
         s.m_DrawFX.reset();
         s.m_TextFX.reset();
     });
-    IgnoreErrors([this] { parts_->UnloadTip(); });                           // 16
+    step([this] { dialogs_->UnloadTip(); });                                 // 16
 }
 
 void frmDocument::WriteSettings()
 {
-    const app::DocumentState& s = state_;
+    const document::DocumentState& s = state_;
+    platform::StepRunner step = platform::StepRunner::Silent();
     const Qt::WindowStates ws = windowState();
     const bool minimized = ws.testFlag(Qt::WindowMinimized);
     const bool maximized = ws.testFlag(Qt::WindowMaximized) || ws.testFlag(Qt::WindowFullScreen);
@@ -623,36 +647,36 @@ void frmDocument::WriteSettings()
         const int32_t top = y() == placed.y() ? placement_.top : ToTwips(y());
         const int32_t w = width() == placed.width() ? placement_.width : ToTwips(width());
         const int32_t h = height() == placed.height() ? placement_.height : ToTwips(height());
-        IgnoreErrors([&] { SaveSetting("Settings", "MainLeft", SettingText(left)); });
-        IgnoreErrors([&] { SaveSetting("Settings", "MainTop", SettingText(top)); });
-        IgnoreErrors([&] { SaveSetting("Settings", "MainWidth", SettingText(w)); });
-        IgnoreErrors([&] { SaveSetting("Settings", "MainHeight", SettingText(h)); });
+        step([&] { SaveSetting("Settings", "MainLeft", SettingText(left)); });
+        step([&] { SaveSetting("Settings", "MainTop", SettingText(top)); });
+        step([&] { SaveSetting("Settings", "MainWidth", SettingText(w)); });
+        step([&] { SaveSetting("Settings", "MainHeight", SettingText(h)); });
     }
-    IgnoreErrors([&] { SaveSetting("Settings", "Units", Checked(kIdImperial) ? "0" : "1"); });  // 5
-    IgnoreErrors([&] { SaveSetting("Settings", "UseSystemColors", SettingText(s.m_usesystemcolors)); }); // 6
-    IgnoreErrors([&] { SaveSetting("Settings", "RotateFonts", SettingText(s.m_rotatefonts)); });
-    IgnoreErrors([&] { SaveSetting("Settings", "WindowState", minimized ? "1" : maximized ? "2" : "0"); }); // 7
-    IgnoreErrors([&] { SaveSetting("Colors", "CtlBackColor", SettingText(s.m_CtlBackColor)); });  // 8
-    IgnoreErrors([&] { SaveSetting("Colors", "CtlForeColor", SettingText(s.m_CtlForeColor)); });
-    IgnoreErrors([&] { SaveSetting("Colors", "CtlCalcColor", SettingText(s.m_CtlCalcColor)); });
-    IgnoreErrors([&] { SaveSetting("Colors", "BackColor", SettingText(s.m_BackColor)); });
-    IgnoreErrors([&] { SaveSetting("Colors", "LineColor", SettingText(s.m_linecolor)); });
-    IgnoreErrors([&] { SaveSetting("Colors", "DimColor", SettingText(s.m_dimcolor)); });
-    IgnoreErrors([&] { SaveSetting("Colors", "TextColor", SettingText(s.m_textcolor)); });
-    IgnoreErrors([&] { SaveSetting("Settings", "LineWidth", SettingText(int32_t{s.m_linewidth})); }); // 9
-    IgnoreErrors([&] { SaveSetting("Settings", "Increment", SettingText(double{s.g_increment})); });
-    IgnoreErrors([&] { SaveSetting("Settings", "MetricIncrement", SettingText(double{s.g_metricincrement})); });
-    IgnoreErrors([&] { SaveSetting("Settings", "Spacing", SettingText(double{s.m_Spacing})); });
-    IgnoreErrors([&] { SaveSetting("Settings", "Kneewall1", parts_->KneewallText(0)); });       // 10
-    IgnoreErrors([&] { SaveSetting("Settings", "Kneewall2", parts_->KneewallText(1)); });
-    IgnoreErrors([&] { SaveSetting("DXF", "Backcolor", SettingText(s.m_DXF_backcolor)); });      // 11
-    IgnoreErrors([&] { SaveSetting("DXF", "Textcolor", SettingText(int32_t{s.m_DXF_textcolor})); });
-    IgnoreErrors([&] { SaveSetting("DXF", "Linecolor", SettingText(int32_t{s.m_DXF_linecolor})); });
-    IgnoreErrors([&] { SaveSetting("DXF", "Dimcolor", SettingText(int32_t{s.m_DXF_dimcolor})); });
-    IgnoreErrors([&] { SaveSetting("DXF", "Textsize", SettingText(double{s.m_DXF_Textsize})); });
-    IgnoreErrors([&] { SaveSetting("DXF", "MetricTextsize", SettingText(double{s.m_DXF_MetricTextsize})); });
-    IgnoreErrors([&] { SaveSetting("DXF", "DimTextsize", SettingText(double{s.m_DXF_DimTextsize})); });
-    IgnoreErrors([&] {                                                       // 12
+    step([&] { SaveSetting("Settings", "Units", Checked(kIdImperial) ? "0" : "1"); });  // 5
+    step([&] { SaveSetting("Settings", "UseSystemColors", SettingText(s.m_usesystemcolors)); }); // 6
+    step([&] { SaveSetting("Settings", "RotateFonts", SettingText(s.m_rotatefonts)); });
+    step([&] { SaveSetting("Settings", "WindowState", minimized ? "1" : maximized ? "2" : "0"); }); // 7
+    step([&] { SaveSetting("Colors", "CtlBackColor", SettingText(s.m_CtlBackColor)); });  // 8
+    step([&] { SaveSetting("Colors", "CtlForeColor", SettingText(s.m_CtlForeColor)); });
+    step([&] { SaveSetting("Colors", "CtlCalcColor", SettingText(s.m_CtlCalcColor)); });
+    step([&] { SaveSetting("Colors", "BackColor", SettingText(s.m_BackColor)); });
+    step([&] { SaveSetting("Colors", "LineColor", SettingText(s.m_linecolor)); });
+    step([&] { SaveSetting("Colors", "DimColor", SettingText(s.m_dimcolor)); });
+    step([&] { SaveSetting("Colors", "TextColor", SettingText(s.m_textcolor)); });
+    step([&] { SaveSetting("Settings", "LineWidth", SettingText(int32_t{s.m_linewidth})); }); // 9
+    step([&] { SaveSetting("Settings", "Increment", SettingText(double{s.g_increment})); });
+    step([&] { SaveSetting("Settings", "MetricIncrement", SettingText(double{s.g_metricincrement})); });
+    step([&] { SaveSetting("Settings", "Spacing", SettingText(double{s.m_Spacing})); });
+    step([&] { SaveSetting("Settings", "Kneewall1", panel_->FtKneewall(0).Text()); });       // 10
+    step([&] { SaveSetting("Settings", "Kneewall2", panel_->FtKneewall(1).Text()); });
+    step([&] { SaveSetting("DXF", "Backcolor", SettingText(s.m_DXF_backcolor)); });      // 11
+    step([&] { SaveSetting("DXF", "Textcolor", SettingText(int32_t{s.m_DXF_textcolor})); });
+    step([&] { SaveSetting("DXF", "Linecolor", SettingText(int32_t{s.m_DXF_linecolor})); });
+    step([&] { SaveSetting("DXF", "Dimcolor", SettingText(int32_t{s.m_DXF_dimcolor})); });
+    step([&] { SaveSetting("DXF", "Textsize", SettingText(double{s.m_DXF_Textsize})); });
+    step([&] { SaveSetting("DXF", "MetricTextsize", SettingText(double{s.m_DXF_MetricTextsize})); });
+    step([&] { SaveSetting("DXF", "DimTextsize", SettingText(double{s.m_DXF_DimTextsize})); });
+    step([&] {                                                       // 12
         if (Checked(kIdHipLayoutCorners))
             SaveSetting("Settings", "HipLayout", "Corner");
         if (Checked(kIdHipLayoutCenter))
@@ -660,7 +684,7 @@ void frmDocument::WriteSettings()
         if (Checked(kIdHipLayoutCornersFlush))
             SaveSetting("Settings", "HipLayout", "Corner Flush");
     });
-    IgnoreErrors([&] { SaveSetting("Settings", "OverhangsEqual", SettingText(Checked(kIdHipLayoutOverhangsEqual))); }); // 13
-    IgnoreErrors([&] { SaveSetting("Settings", "JackMeasurement", SettingText(Checked(kIdHipLayoutJackMeasurement))); });
-    IgnoreErrors([&] { SaveSetting("Settings", "Degrees", SettingText(Checked(kIdDegrees))); });
+    step([&] { SaveSetting("Settings", "OverhangsEqual", SettingText(Checked(kIdHipLayoutOverhangsEqual))); }); // 13
+    step([&] { SaveSetting("Settings", "JackMeasurement", SettingText(Checked(kIdHipLayoutJackMeasurement))); });
+    step([&] { SaveSetting("Settings", "Degrees", SettingText(Checked(kIdDegrees))); });
 }

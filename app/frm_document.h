@@ -1,9 +1,11 @@
 #pragma once
-// frmDocument: the main window. It owns the state the other subsystems share (DocumentState),
-// carries the menu tree, reads the settings at start-up and writes them at exit.
+// frmDocument: the main window. It owns the state the other subsystems share
+// (document::DocumentState), carries the menu tree, reads the settings at start-up and writes
+// them at exit.
 //
 // Start-up (Form_Load) runs its steps in a fixed order; the steps that belong to subsystems
-// built elsewhere go through WindowParts. Shut-down (Form_Unload) runs on every close and
+// built elsewhere go through their parts (app/window_parts.h), and the input fields through
+// document::PanelFields. Shut-down (Form_Unload) runs on every close and
 // writes the settings back only when start-up completed, so a start-up that failed half way
 // never overwrites the user's stored settings with half-read ones.
 
@@ -17,14 +19,18 @@
 #include <string>
 #include <string_view>
 
-#include "app/document_state.h"
 #include "app/menu_table.h"
 #include "app/settings_keys.h"
 #include "app/window_hooks.h"
 #include "app/window_parts.h"
+#include "document/document_state.h"
 
 class QLabel;
 class QMenu;
+
+namespace document {
+class PanelFields;
+}
 
 namespace platform {
 class Help;
@@ -37,7 +43,7 @@ namespace app {
 
 // What the window works with. Anything left empty is the program's own: the settings store
 // under $XDG_CONFIG_HOME, Qt dialogs, the desktop's browser, the install and per-user data
-// folders, no other-instance test and the stand-in parts.
+// folders, no other-instance test, the stand-in parts and input fields kept in memory.
 struct DocumentEnvironment {
     platform::SettingsStore* settings = nullptr;
     platform::Prompts* prompts = nullptr;
@@ -46,7 +52,14 @@ struct DocumentEnvironment {
     std::string userFolder;
     // True when another instance of the program runs (start-up then ends at once).
     std::function<bool()> anotherInstanceRunning;
-    WindowParts* parts = nullptr;
+    // The parts of the window that other subsystems build, one seam each.
+    DialogParts* dialogs = nullptr;
+    PanelParts* panelParts = nullptr;
+    CalculationParts* calculation = nullptr;
+    DrawingParts* drawing = nullptr;
+    FrameParts* frame = nullptr;
+    // The input fields as the routines see them.
+    document::PanelFields* panel = nullptr;
 };
 
 } // namespace app
@@ -71,19 +84,24 @@ public:
     void DefaultLumberList();
     void DefaultSlopeList();
 
-    app::DocumentState& state() { return state_; }
-    const app::DocumentState& state() const { return state_; }
-    app::WindowParts& parts() { return *parts_; }
+    document::DocumentState& state() { return state_; }
+    const document::DocumentState& state() const { return state_; }
+    document::PanelFields& panel() { return *panel_; }
+    app::PanelParts& panelParts() { return *panelParts_; }
     bool StartupCompleted() const { return startupCompleted_; }
 
     // ---- menus ------------------------------------------------------------------------------
     QAction* MenuAction(int id) const;
     QAction* MenuAction(std::string_view name, int index = -1) const;
     QMenu* Menu(int id) const; // the menu of a top-level item; nullptr for others
-    // Check marks are kept here: choosing an item never toggles its mark by itself, the
-    // command behind it sets the marks.
+    // Choosing an item never toggles its mark by itself: the command behind it sets the
+    // marks. The marks that hold an option (app/menu_marks.h) are read from and written to
+    // the state, and a popup item shows the mark of its menu twin; the items show the state
+    // again whenever their menu opens, so a change made in the state directly shows too.
     bool Checked(int id) const;
     void SetChecked(int id, bool checked);
+    // Every item's mark as the state holds it.
+    void ShowMarks();
     // The command run when an item is chosen (replaces the one set before).
     void SetCommand(int id, std::function<void()> command);
     void RunCommand(int id);
@@ -105,6 +123,7 @@ private:
     void BuildMenus();
     void OnMenuTriggered(int id);
     void ApplyCheck(int id);
+    void ShowMenuMarks(QMenu* menu);
     void SetDefaultCommands();
     void LoadSteps();
     void Unload();
@@ -112,7 +131,6 @@ private:
     void UnhookWindows();
     void ApplyPlacement();
     void WriteSettings();
-    void ShowError(const std::string& text, const std::string& title);
     std::string Setting(std::string_view key) const;
     // A stored text converted to its variable's type; a text that does not convert marks its
     // key as the one that failed the start, then passes the error on.
@@ -128,14 +146,24 @@ private:
     std::unique_ptr<platform::SettingsStore> ownSettings_;
     std::unique_ptr<platform::Prompts> ownPrompts_;
     std::unique_ptr<platform::UrlOpener> ownUrlOpener_;
-    std::unique_ptr<app::WindowParts> ownParts_;
+    std::unique_ptr<app::DialogParts> ownDialogs_;
+    std::unique_ptr<app::PanelParts> ownPanelParts_;
+    std::unique_ptr<app::CalculationParts> ownCalculation_;
+    std::unique_ptr<app::DrawingParts> ownDrawing_;
+    std::unique_ptr<app::FrameParts> ownFrame_;
+    std::unique_ptr<document::PanelFields> ownPanel_;
     platform::SettingsStore* settings_ = nullptr;
     platform::Prompts* prompts_ = nullptr;
     platform::UrlOpener* urlOpener_ = nullptr;
-    app::WindowParts* parts_ = nullptr;
+    app::DialogParts* dialogs_ = nullptr;
+    app::PanelParts* panelParts_ = nullptr;
+    app::CalculationParts* calculation_ = nullptr;
+    app::DrawingParts* drawing_ = nullptr;
+    app::FrameParts* frame_ = nullptr;
+    document::PanelFields* panel_ = nullptr;
     std::unique_ptr<platform::Help> help_;
 
-    app::DocumentState state_;
+    document::DocumentState state_;
     std::array<QAction*, app::kMenuItemCount + 1> actions_{};
     std::array<QMenu*, app::kMenuItemCount + 1> menus_{};
     std::array<bool, app::kMenuItemCount + 1> checked_{};

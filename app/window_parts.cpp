@@ -8,9 +8,9 @@ void StoredList::RemoveItem(int index)
         items.erase(items.begin() + index);
 }
 
-WindowParts::WindowParts() = default;
+PanelParts::PanelParts() = default;
 
-engine::LumberCombos WindowParts::LumberCombos()
+engine::LumberCombos PanelParts::LumberCombos()
 {
     engine::LumberCombos combos{};
     for (std::size_t i = 0; i < combos.size(); ++i)
@@ -18,7 +18,7 @@ engine::LumberCombos WindowParts::LumberCombos()
     return combos;
 }
 
-engine::SlopeCombos WindowParts::SlopeCombos()
+engine::SlopeCombos PanelParts::SlopeCombos()
 {
     engine::SlopeCombos combos{};
     for (std::size_t i = 0; i < combos.size(); ++i)
@@ -26,22 +26,12 @@ engine::SlopeCombos WindowParts::SlopeCombos()
     return combos;
 }
 
-engine::DegreeCombos WindowParts::DegreeCombos()
+engine::DegreeCombos PanelParts::DegreeCombos()
 {
     engine::DegreeCombos combos{};
     for (std::size_t i = 0; i < combos.size(); ++i)
         combos[i] = &degreeLists[i];
     return combos;
-}
-
-void WindowParts::SetKneewallTexts(const std::string& first, const std::string& second)
-{
-    kneewall_ = {first, second};
-}
-
-std::string WindowParts::KneewallText(int index) const
-{
-    return index == 0 || index == 1 ? kneewall_[static_cast<std::size_t>(index)] : std::string();
 }
 
 } // namespace app

@@ -1,11 +1,20 @@
 #pragma once
 // What start-up and shut-down ask of the parts of the main window that other subsystems
-// build: the splash, tip and disclaimer dialogs, the drawing objects and the recent-file list,
-// the input panel (its lists, fields and roof-type list), the toolbar, the drawing boxes and
-// the first view. Each call does nothing here; the subsystem that lands overrides it.
+// build, one small interface per subsystem, so that each lands in its own seam:
 //
-// The lists are the exception: until the input panel provides its combos, the window keeps
-// the filled lists in stand-ins of its own (StoredList), so the list procedures run for real.
+//   DialogParts       the splash, disclaimer and tip dialogs
+//   PanelParts        the input panel: its lists, colours, first selections and start-up look
+//   CalculationParts  the window's calculation procedures: the Calculated handlers, help contexts
+//   DrawingParts      the drawing objects, the drawing boxes and the first view
+//   FrameParts        the recent-file list, the toolbar and the panel container
+//
+// Each call does nothing here; the subsystem that lands overrides it and hands its object to
+// the window through app::DocumentEnvironment. The input fields themselves are reached through
+// document::PanelFields.
+//
+// The lists are the exception: until the input panel provides its combos, the panel parts
+// keep the filled lists in stand-ins of their own (StoredList), so the list procedures run
+// for real.
 
 #include <array>
 #include <cstdint>
@@ -17,9 +26,11 @@
 class QAction;
 class QComboBox;
 
-namespace app {
-
+namespace document {
 struct DocumentState;
+}
+
+namespace app {
 
 // A list that keeps its entries: the stand-in for a combo of the input panel.
 class StoredList final : public engine::ListTarget {
@@ -30,32 +41,20 @@ public:
     std::vector<std::string> items;
 };
 
-class WindowParts {
+class DialogParts {
 public:
-    WindowParts();
-    virtual ~WindowParts() = default;
-
-    // ---- dialogs ---------------------------------------------------------------------------
+    virtual ~DialogParts() = default;
     virtual void ShowSplash() {}                 // modal; closes itself
     virtual void ShowDisclaimer() {}             // modal
     virtual void ShowTip() {}                    // does not wait
     virtual void UnloadTip() {}                  // at shut-down, if loaded
+};
 
-    // ---- drawing objects and recent files ----------------------------------------------------
-    // Creates m_MRU, m_DrawFX, m_TextFX and m_MetaFile in the state.
-    virtual void CreateObjects(DocumentState&) {}
-    // m_MetaFile plays into Picture1 and takes m_TextFX and m_DrawFX; both draw on it.
-    virtual void WireDrawingObjects(DocumentState&) {}
-    // The recent-file list over the four menu items, under "Rezude", section "MRU"; loads it.
-    virtual void LoadRecentFiles(DocumentState&, const std::array<QAction*, 4>&) {}
-    // Destroy on m_MetaFile, m_MRU, m_DrawFX, m_TextFX, in that order.
-    virtual void DestroyObjects(DocumentState&) {}
+class PanelParts {
+public:
+    PanelParts();
+    virtual ~PanelParts() = default;
 
-    // ---- rezude events ----------------------------------------------------------------------
-    virtual void Rezude1Calculated() {}
-    virtual void Rezude2Calculated() {}
-
-    // ---- input panel ------------------------------------------------------------------------
     // Back and text colour of the input controls (text boxes, combos, feet-inch boxes and
     // two-value combos but the toolbar's captions and lists).
     virtual void ColorInputControls(int32_t /*back*/, int32_t /*fore*/) {}
@@ -70,30 +69,51 @@ public:
     virtual void SelectFirstSlopes(bool /*degreesMode*/) {}
     virtual void SelectLedger(int /*index*/) {}            // cboLedger.ListIndex
     virtual void AlignRidgeFields() {}                     // FtRidge(i).Left := FtSpan(0).Left
-    // The kneewall fields in their unchecked look with the stored texts; the last-common
-    // field greyed.
-    virtual void SetKneewallTexts(const std::string& first, const std::string& second);
-    virtual std::string KneewallText(int index) const;     // as shown
+    // The optional fields in their unchecked look: both kneewall fields (whose texts start-up
+    // has set) grey and disabled with their captions, the last-common field grey.
+    virtual void ShowOptionalFieldsUnchecked() {}
     virtual void PlaceDegreeLists() {}                     // cboDegrees(i).Left := 1290 twips
-    virtual void SetSpacingText(const std::string& /*text*/) {} // cboSpacing
-    virtual void SetHelpContext() {}
     // The roof-type list whose drop-down the list hook sizes; nullptr while there is none.
     virtual QComboBox* RoofTypeList() { return nullptr; }
-
-    // ---- toolbar, drawing boxes, views ------------------------------------------------------
-    virtual void RefreshPanels() {}                       // VSElastic(1), once the window shows
-    virtual void PressStartButtons() {}                   // "Gable" and "Plumb"
-    virtual void SetDrawingBoxBackColor(int32_t /*color*/) {} // Picture1 and Picture3
-    virtual void ShowLayoutBox() {}                       // the display flag of Picture3
-    virtual void DrawFirstView(DocumentState&) {}         // DrawRezude(Rezude1, m_MetaFile)
 
     // The stand-in lists, in the order of the combos they stand for.
     std::array<StoredList, 6> lumberLists;
     std::array<StoredList, 3> slopeLists;
     std::array<StoredList, 3> degreeLists;
+};
 
-private:
-    std::array<std::string, 2> kneewall_;
+class CalculationParts {
+public:
+    virtual ~CalculationParts() = default;
+    virtual void Rezude1Calculated() {}
+    virtual void Rezude2Calculated() {}
+    virtual void SetHelpContext() {}
+};
+
+class DrawingParts {
+public:
+    virtual ~DrawingParts() = default;
+    // m_DrawFX, m_TextFX and m_MetaFile (document::CreateDrawingObjects).
+    virtual void CreateObjects(document::DocumentState&) {}
+    // m_MetaFile plays into Picture1 and takes m_TextFX and m_DrawFX; both draw on it
+    // (document::WireDrawingObjects).
+    virtual void WireDrawingObjects(document::DocumentState&) {}
+    // Destroy on the drawing objects (document::DestroyDrawingObjects).
+    virtual void DestroyObjects(document::DocumentState&) {}
+    virtual void SetDrawingBoxBackColor(int32_t /*color*/) {} // Picture1 and Picture3
+    virtual void ShowLayoutBox() {}                       // the display flag of Picture3
+    virtual void DrawFirstView(document::DocumentState&) {} // DrawRezude(Rezude1, m_MetaFile)
+};
+
+class FrameParts {
+public:
+    virtual ~FrameParts() = default;
+    // The recent-file list over the four menu items, under "Rezude", section "MRU"; loads it.
+    virtual void LoadRecentFiles(const std::array<QAction*, 4>&) {}
+    // Released at shut-down.
+    virtual void DestroyRecentFiles() {}
+    virtual void RefreshPanels() {}                       // VSElastic(1), once the window shows
+    virtual void PressStartButtons() {}                   // "Gable" and "Plumb"
 };
 
 } // namespace app

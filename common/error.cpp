@@ -1,5 +1,6 @@
 #include "common/error.h"
 
+#include <new>
 #include <utility>
 
 namespace common {
@@ -83,6 +84,19 @@ AppError::AppError(int number, std::string source)
 std::string AppError::MessageText() const
 {
     return std::to_string(number_) + " - " + description_;
+}
+
+AppError CurrentError()
+{
+    try {
+        throw;
+    } catch (const AppError& e) {
+        return e;
+    } catch (const std::bad_alloc&) {
+        return AppError(ErrOutOfMemory);
+    } catch (const std::exception& e) {
+        return AppError(ErrInternal, "", e.what());
+    }
 }
 
 } // namespace common

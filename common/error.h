@@ -16,6 +16,8 @@ enum StdError : int {
     ErrTypeMismatch = 13,   // "Type mismatch"
     ErrFileNotFound = 53,   // "File not found"
     ErrFileIO = 57,         // "Device I/O error"
+    ErrOutOfMemory = 7,     // "Out of memory"
+    ErrInternal = 51,       // "Internal error"
     ErrPathNotFound = 76,   // "Path not found"
 };
 
@@ -43,5 +45,10 @@ private:
     std::string source_;
     std::string description_;
 };
+
+// The exception being handled, as the error the user is shown: an AppError as it is, an
+// exhausted memory as error 7, any other standard exception as error 51 with its text.
+// Call it only inside a catch block of AppError or std::exception.
+AppError CurrentError();
 
 } // namespace common

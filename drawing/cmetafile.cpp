@@ -6,12 +6,9 @@
 #include "common/twips.h"
 #include "drawing/file_io.h"
 #include "platform/canvas_target.h"
+#include "platform/desktop.h"
 #include "platform/printer_object.h"
 
-#include <QClipboard>
-#include <QCursor>
-#include <QGuiApplication>
-#include <QMimeData>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -530,11 +527,12 @@ float CMetaFile::CalcPointSize(float& sngRatio)
     if (!canvas_)
         return 0;
     auto round = [](double v) { return WholeOrNothing(v).value_or(0); };
-    if (auto* printer = dynamic_cast<platform::PrinterObject*>(canvas_)) {
+    if (canvas_->HasOrientation()) {
+        platform::CanvasTarget* page = canvas_;
         auto ratioFor = [&](int32_t orientation) {
-            printer->SetOrientation(orientation);
-            float p = common::ToSingle(std::fabs(printer->Width() * h));
-            float q = common::ToSingle(std::fabs(printer->Height() * w));
+            page->SetOrientation(orientation);
+            float p = common::ToSingle(std::fabs(page->Width() * h));
+            float q = common::ToSingle(std::fabs(page->Height() * w));
             if (p == 0)
                 p = 1;
             if (q == 0)
@@ -547,12 +545,12 @@ float CMetaFile::CalcPointSize(float& sngRatio)
         int32_t n = 0;
         if (sngRatio <= 1) {
             n = round(h / sngRatio);
-            printer->SetOrientation(2);
+            page->SetOrientation(2);
         } else {
             n = round(h);
-            printer->SetOrientation(1);
+            page->SetOrientation(1);
         }
-        const double sh = printer->ScaleHeight();
+        const double sh = page->ScaleHeight();
         if (sh != 0)
             pointSize_ = common::ToSingle(std::fabs(n / sh));
         return pointSize_;
@@ -642,9 +640,7 @@ void CMetaFile::MetaPrint(platform::PrinterObject& printer)
 {
     if (hmf_ == 0)
         return;
-    const bool busy = QGuiApplication::instance() != nullptr;
-    if (busy)
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const platform::BusyCursor busy;
     printer.Print("");
     printer.SetScaleMode(platform::vbPixels);
     PlayMapping m;
@@ -658,8 +654,6 @@ void CMetaFile::MetaPrint(platform::PrinterObject& printer)
     PresentMapping(m);
     canvas_ = kept;
     printer.EndDoc();
-    if (busy)
-        QGuiApplication::restoreOverrideCursor();
 }
 
 // --- enhanced family -------------------------------------------------------------------------
@@ -731,7 +725,7 @@ int32_t CMetaFile::EnhMetaLoad(const std::string& Filename)
 
 bool CMetaFile::CopyToClipBoard()
 {
-    if (hmf_ == 0 || !canvas_ || !QGuiApplication::instance())
+    if (hmf_ == 0 || !canvas_ || !platform::ClipboardAvailable())
         return false;
     const int32_t w = Whole(canvas_->ScaleWidth());
     const int32_t h = Whole(canvas_->ScaleHeight());
@@ -747,13 +741,10 @@ bool CMetaFile::CopyToClipBoard()
     // The size of the height, taken in 64 bits: -2^31 has no positive 32-bit counterpart.
     const int32_t height = static_cast<int32_t>(std::min<int64_t>(std::llabs(int64_t{h}), INT32_MAX));
     const auto header = PlaceableHeader(0, 0, ToMetaCoord(w), ToMetaCoord(height), 1440);
-    QByteArray data(reinterpret_cast<const char*>(header.data()), static_cast<qsizetype>(header.size()));
-    data.append(reinterpret_cast<const char*>(bits->data()), static_cast<qsizetype>(bits->size()));
+    std::vector<uint8_t> data(header.begin(), header.end());
+    data.insert(data.end(), bits->begin(), bits->end());
     DeleteMetaFile(copy);
-    auto* mime = new QMimeData;
-    mime->setData("image/x-wmf", data);
-    QGuiApplication::clipboard()->setMimeData(mime);
-    return true;
+    return platform::PutOnClipboard("image/x-wmf", data);
 }
 
 } // namespace drawing

@@ -9,7 +9,7 @@
 #include "drawing/cmetafile.h"
 #include "drawing/ctextfx.h"
 #include "engine/angles.h"
-#include "platform/prompts.h"
+#include "platform/step_runner.h"
 
 namespace drawing {
 
@@ -55,12 +55,6 @@ T& Need(T* object)
     return *object;
 }
 
-void ShowError(const DimensionContext& ctx, const common::AppError& e, const char* title)
-{
-    if (ctx.prompts)
-        ctx.prompts->MessageBox(e.MessageText(), platform::MsgButtons::OkOnly, platform::MsgIcon::None, title);
-}
-
 // The justification of the DXF text for a GDI alignment: the horizontal run decides.
 const char* Justification(int32_t alignment)
 {
@@ -75,20 +69,30 @@ const char* Justification(int32_t alignment)
 // A coordinate as the collection keeps it: in real lengths.
 dxfwriter::DimPointItem Real(float v, float scalefactor) { return S(double(v) / scalefactor); }
 
+// Puts the text object's angle back when it goes out of scope, so that later texts of the
+// caller never inherit the dimension's angle, also after a failing step.
+class KeptAngle {
+public:
+    explicit KeptAngle(CTextFX& textFX) : textFX_(textFX), angle_(textFX.Angle()) {}
+    ~KeptAngle() { textFX_.SetAngle(angle_); }
+    KeptAngle(const KeptAngle&) = delete;
+    KeptAngle& operator=(const KeptAngle&) = delete;
+
+private:
+    CTextFX& textFX_;
+    float angle_;
+};
+
 // Draws the text and adds its five items to `record`; false (after showing the error) when
 // it failed, with the text object's angle as it was.
 bool DimTextInto(const DimensionContext& ctx, dxfwriter::DimPoints& record, const std::string& length,
                  float DimTextSize, float Angle, int32_t FlipText, int32_t alignment)
 {
-    CTextFX* textFX = nullptr;
-    float keptAngle = 0;
-    bool turned = false;
-    try {
+    return platform::Guard(ctx.prompts, "DimText", [&] {
         const char* justification = Justification(alignment);
-        textFX = &Need(ctx.m_TextFX);
+        CTextFX& textFX = Need(ctx.m_TextFX);
         const float scalefactor = Need(ctx.scalefactor);
         const int16_t sign = Need(ctx.m_TextAngleSign);
-        keptAngle = textFX->Angle();
 
         float angle = Angle;
         switch (FlipText) {
@@ -104,28 +108,19 @@ bool DimTextInto(const DimensionContext& ctx, dxfwriter::DimPoints& record, cons
         const float y = ctx.m_Points.Y(10);
         float recordedAngle = 0;
         if (!length.empty()) {
-            textFX->SetTextAlign(alignment);
-            textFX->SetFontHeight(common::ToInt32(common::RoundHalfEven(DimTextSize)));
-            turned = true;
-            textFX->SetAngle(S(double(angle) * kDegreesPerRadian * sign));
-            recordedAngle = textFX->Angle();
-            textFX->TextLine(length, x, y);
-            textFX->SetAngle(keptAngle);
-            turned = false;
+            textFX.SetTextAlign(alignment);
+            textFX.SetFontHeight(common::ToInt32(common::RoundHalfEven(DimTextSize)));
+            const KeptAngle kept(textFX);
+            textFX.SetAngle(S(double(angle) * kDegreesPerRadian * sign));
+            recordedAngle = textFX.Angle();
+            textFX.TextLine(length, x, y);
         }
         record.push_back(Real(x, scalefactor));
         record.push_back(Real(y, scalefactor));
         record.emplace_back(length);
         record.emplace_back(recordedAngle);
         record.emplace_back(justification);
-        return true;
-    } catch (const common::AppError& e) {
-        // Later texts of the caller must not inherit the dimension's angle.
-        if (turned)
-            textFX->SetAngle(keptAngle);
-        ShowError(ctx, e, "DimText");
-        return false;
-    }
+    });
 }
 
 void Append(const DimensionContext& ctx, const dxfwriter::DimPoints& record)
@@ -144,11 +139,7 @@ void DimText(const DimensionContext& ctx, const std::string& length, float DimTe
     dxfwriter::DimPoints record;
     if (!DimTextInto(ctx, record, length, DimTextSize, Angle, FlipText, alignment.value_or(0)))
         return;
-    try {
-        Append(ctx, record);
-    } catch (const common::AppError& e) {
-        ShowError(ctx, e, "DimText");
-    }
+    platform::Guard(ctx.prompts, "DimText", [&] { Append(ctx, record); });
 }
 
 void Dimension2(const DimensionContext& ctx, int32_t Direction, int16_t Point1, int16_t Point2, float DimOffset,
@@ -157,7 +148,7 @@ void Dimension2(const DimensionContext& ctx, int32_t Direction, int16_t Point1, 
 {
     dxfwriter::DimPoints record;
     record.reserve(dxfwriter::kDimRecordItems);
-    try {
+    platform::Guard(ctx.prompts, "Dimension2", [&] {
         const PointTableRef& points = ctx.m_Points;
         Need(ctx.colDimPoints);
         CDrawFX& fx = Need(ctx.m_DrawFX);
@@ -357,9 +348,7 @@ void Dimension2(const DimensionContext& ctx, int32_t Direction, int16_t Point1, 
         if (!DimTextInto(ctx, record, text, DimTextSize, theta, FlipText, CTextFX::kCentreBaseline))
             return;
         Append(ctx, record);
-    } catch (const common::AppError& e) {
-        ShowError(ctx, e, "Dimension2");
-    }
+    });
 }
 
 } // namespace drawing

@@ -98,6 +98,12 @@ public:
     virtual float Width() const = 0;
     virtual float Height() const = 0;
 
+    // A page can be turned (a printer before its first output); a box cannot. The
+    // orientation is 1 portrait, 2 landscape; a target that cannot turn is always 1.
+    virtual bool HasOrientation() const { return false; }
+    virtual int32_t Orientation() const { return 1; }
+    virtual void SetOrientation(int32_t /*orientation*/) {}
+
     virtual void Cls() = 0;
     // Hands the target a picture to draw (a picture box keeps it and draws it again whenever
     // it repaints; the printer draws it on the current page).

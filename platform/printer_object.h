@@ -41,8 +41,9 @@ public:
     float Height() const override;
 
     // 1 portrait, 2 landscape. A change after output on the page holds from the next page.
-    int32_t Orientation() const;
-    void SetOrientation(int32_t orientation);
+    bool HasOrientation() const override { return true; }
+    int32_t Orientation() const override;
+    void SetOrientation(int32_t orientation) override;
     // 1 monochrome, 2 colour.
     int32_t ColorMode() const;
     void SetColorMode(int32_t mode);

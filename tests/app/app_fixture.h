@@ -1,64 +1,34 @@
 #pragma once
 // A main window under test: the settings store and the data folders in scratch folders
-// (XDG_CONFIG_HOME, XDG_DATA_HOME), the prompts recorder, a recording URL opener and window
-// parts that log each start-up call with the state of `loaded` at that moment.
+// (XDG_CONFIG_HOME, XDG_DATA_HOME), the prompts recorder, a recording URL opener, window
+// parts that log each start-up call with the state of `loaded` at that moment, and input
+// fields in memory (document::FakePanelFields) whose writes go into the same log.
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <array>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/frm_document.h"
 #include "app/settings_keys.h"
+#include "document/fake_panel_fields.h"
 #include "platform/help.h"
 #include "platform/prompts.h"
 #include "platform/settings_store.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/scoped_env.h"
 
 namespace app_test {
 
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name)
-    {
-        if (const char* old = std::getenv(name))
-            old_ = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv()
-    {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
-inline std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void WriteBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
+using support::ReadBytes;
+using support::ScopedEnv;
+using support::WriteBytes;
 
 class RecordingOpener final : public platform::UrlOpener {
 public:
@@ -70,22 +40,30 @@ public:
     std::vector<std::string> urls;
 };
 
-// Logs the calls start-up and shut-down make, each with "@" when `loaded` was already True.
-class LoggingParts final : public app::WindowParts {
+// Logs the calls start-up and shut-down make of the window's parts, each with "@" when
+// `loaded` was already True, and the writes into the input fields (FtKneewall(0).Text=...).
+class LoggingParts final : public app::DialogParts,
+                           public app::PanelParts,
+                           public app::CalculationParts,
+                           public app::DrawingParts,
+                           public app::FrameParts {
 public:
-    explicit LoggingParts(const app::DocumentState*& state) : state_(state) {}
+    explicit LoggingParts(const document::DocumentState*& state) : state_(state)
+    {
+        panel.onWrite = [this](const std::string& write) { Log(write); };
+    }
 
     void ShowSplash() override { Log("ShowSplash"); }
     void ShowDisclaimer() override { Log("ShowDisclaimer"); }
     void ShowTip() override { Log("ShowTip"); }
     void UnloadTip() override { Log("UnloadTip"); }
-    void CreateObjects(app::DocumentState&) override { Log("CreateObjects"); }
-    void WireDrawingObjects(app::DocumentState&) override { Log("WireDrawingObjects"); }
-    void LoadRecentFiles(app::DocumentState&, const std::array<QAction*, 4>& items) override
+    void CreateObjects(document::DocumentState&) override { Log("CreateObjects"); }
+    void WireDrawingObjects(document::DocumentState&) override { Log("WireDrawingObjects"); }
+    void LoadRecentFiles(const std::array<QAction*, 4>& items) override
     {
         Log("LoadRecentFiles " + std::to_string(items[0] && items[3] ? 4 : 0));
     }
-    void DestroyObjects(app::DocumentState&) override { Log("DestroyObjects"); }
+    void DestroyObjects(document::DocumentState&) override { Log("DestroyObjects"); }
     void Rezude1Calculated() override { Log("Rezude1Calculated"); }
     void Rezude2Calculated() override { Log("Rezude2Calculated"); }
     void ColorInputControls(int32_t back, int32_t fore) override
@@ -100,27 +78,35 @@ public:
     }
     void SelectLedger(int index) override { Log("SelectLedger " + std::to_string(index)); }
     void AlignRidgeFields() override { Log("AlignRidgeFields"); }
-    void SetKneewallTexts(const std::string& first, const std::string& second) override
-    {
-        Log("SetKneewallTexts " + first + " " + second);
-        app::WindowParts::SetKneewallTexts(first, second);
-    }
+    void ShowOptionalFieldsUnchecked() override { Log("ShowOptionalFieldsUnchecked"); }
     void PlaceDegreeLists() override { Log("PlaceDegreeLists"); }
-    void SetSpacingText(const std::string& text) override { Log("SetSpacingText " + text); }
     void SetHelpContext() override { Log("SetHelpContext"); }
     QComboBox* RoofTypeList() override { return roofTypeList; }
     void RefreshPanels() override { Log("RefreshPanels"); }
     void PressStartButtons() override { Log("PressStartButtons"); }
     void SetDrawingBoxBackColor(int32_t color) override { Log("SetDrawingBoxBackColor " + std::to_string(color)); }
     void ShowLayoutBox() override { Log("ShowLayoutBox"); }
-    void DrawFirstView(app::DocumentState&) override { Log("DrawFirstView"); }
+    void DrawFirstView(document::DocumentState&) override { Log("DrawFirstView"); }
+
+    // Every part of the window, and the input fields, for a window under test.
+    void Give(app::DocumentEnvironment& env)
+    {
+        env.dialogs = this;
+        env.panelParts = this;
+        env.calculation = this;
+        env.drawing = this;
+        env.frame = this;
+        env.panel = &panel;
+    }
 
     std::vector<std::string> calls;
     QComboBox* roofTypeList = nullptr;
+    // The input fields, in memory.
+    document::FakePanelFields panel{'.'};
 
 private:
     void Log(const std::string& call) { calls.push_back((state_ && state_->loaded ? "@" : "") + call); }
-    const app::DocumentState*& state_;
+    const document::DocumentState*& state_;
 };
 
 // Sections and keys of an INI file of the settings store: section -> key -> value.
@@ -172,7 +158,7 @@ protected:
         env.prompts = &prompts;
         env.urlOpener = &opener;
         env.programFolder = programFolder;
-        env.parts = &parts;
+        parts.Give(env);
         if (otherInstance)
             env.anotherInstanceRunning = [] { return true; };
         window = std::make_unique<frmDocument>(std::move(env));
@@ -195,7 +181,7 @@ protected:
     std::unique_ptr<platform::IniSettingsStore> store;
     platform::RecordingPrompts prompts;
     RecordingOpener opener;
-    const app::DocumentState* statePtr = nullptr;
+    const document::DocumentState* statePtr = nullptr;
     LoggingParts parts{statePtr};
     bool otherInstance = false;
     std::unique_ptr<frmDocument> window;

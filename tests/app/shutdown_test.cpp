@@ -47,7 +47,7 @@ TEST_F(ShutdownTest, ChangedStateIsWrittenBack)
     Store("Settings", "ShowDisclaimer", "1");
     frmDocument& w = MakeWindow();
     ASSERT_EQ(w.Form_Load(), Load::Completed);
-    app::DocumentState& s = w.state();
+    document::DocumentState& s = w.state();
     s.m_linecolor = 0x00FF00;
     s.m_usesystemcolors = true;
     s.m_CtlBackColor = static_cast<int32_t>(0x80000005u);
@@ -55,7 +55,7 @@ TEST_F(ShutdownTest, ChangedStateIsWrittenBack)
     s.m_Spacing = 19.2f;
     s.m_DXF_Textsize = 2.5f;
     s.m_linewidth = 2;
-    parts.SetKneewallTexts("3'-6\"", "0");
+    parts.panel.FtKneewall(0).SetText("3'-6\"");
     w.SetChecked(70, false); // hip layout: centre
     w.SetChecked(69, true);
     w.SetChecked(75, false);

@@ -22,7 +22,7 @@ TEST_F(StartupTest, EmptyStoreGivesTheDefaults)
     frmDocument& w = MakeWindow();
     ASSERT_EQ(w.Form_Load(), Load::Completed);
     EXPECT_TRUE(prompts.calls().empty());
-    const app::DocumentState& s = w.state();
+    const document::DocumentState& s = w.state();
 
     EXPECT_EQ(s.SlopeDenominator, 12);
     EXPECT_EQ(s.scalefactor, 10.0f);
@@ -107,11 +107,13 @@ TEST_F(StartupTest, StepsRunInOrderWithLoadedSetAfterThePlacement)
         "LoadRecentFiles 4",
         "SelectLedger 0",
         "@AlignRidgeFields",
-        "@SetKneewallTexts 0 0",
+        "@FtKneewall(0).Text=0",
+        "@FtKneewall(1).Text=0",
+        "@ShowOptionalFieldsUnchecked",
         "@PlaceDegreeLists",
         "@RefreshPanels",
         "@PressStartButtons",
-        "@SetSpacingText 16\"",
+        "@cboSpacing.Text=16\"",
         "@ShowLayoutBox",
         "@DrawFirstView",
         "@SetHelpContext",
@@ -146,7 +148,7 @@ TEST_F(StartupTest, FilledStore)
     frmDocument& w = MakeWindow();
     ASSERT_EQ(w.Form_Load(), Load::Completed);
     EXPECT_TRUE(prompts.calls().empty());
-    const app::DocumentState& s = w.state();
+    const document::DocumentState& s = w.state();
 
     EXPECT_TRUE(s.m_usesystemcolors);
     EXPECT_EQ(s.m_CtlBackColor, static_cast<int32_t>(0x80000005u));
@@ -189,7 +191,8 @@ TEST_F(StartupTest, FilledStore)
     };
     EXPECT_TRUE(has("ColorInputControls -2147483643 -2147483640"));
     EXPECT_TRUE(has("SelectFirstSlopes degrees"));
-    EXPECT_TRUE(has("@SetKneewallTexts 4' 0"));
+    EXPECT_TRUE(has("@FtKneewall(0).Text=4'"));
+    EXPECT_TRUE(has("@FtKneewall(1).Text=0"));
     EXPECT_TRUE(has("@ShowDisclaimer"));
     EXPECT_FALSE(has("@ShowTip"));
     w.close();
@@ -346,7 +349,7 @@ TEST_F(StartupTest, AnotherInstanceEndsAtOnce)
 TEST_F(StartupTest, StateAtCreation)
 {
     frmDocument& w = MakeWindow();
-    const app::DocumentState& s = w.state();
+    const document::DocumentState& s = w.state();
     EXPECT_EQ(s.SlopeDenominator, 12);
     EXPECT_EQ(s.flgLoadingRezude, 0);
     EXPECT_DOUBLE_EQ(s.HIPVAL, 16.970562);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/numtext.h"
+#include "tests/support/german_locale.h"
 
 // glibc keeps the search path it builds when LOCPATH is set; that is its memory, not ours.
 extern "C" const char* __lsan_default_suppressions()
@@ -268,31 +269,9 @@ TEST_F(LocaleEnv, PointWhenUnsetOrC)
     EXPECT_EQ(UserDecimalMark(), '.');
 }
 
-// True when a German locale can be loaded, building one into a scratch folder when the
-// system has none installed.
-bool GermanLocaleAvailable()
-{
-    const auto loads = [] {
-        locale_t probe = newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", static_cast<locale_t>(nullptr));
-        if (probe == static_cast<locale_t>(nullptr))
-            return false;
-        freelocale(probe);
-        return true;
-    };
-    if (loads())
-        return true;
-    const std::string dir = ::testing::TempDir() + "sparvik-locales";
-    const std::string command = "mkdir -p '" + dir + "' && localedef -i de_DE -f UTF-8 '" + dir +
-                                "/de_DE.UTF-8' >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0)
-        return false;
-    setenv("LOCPATH", dir.c_str(), 1);
-    return loads();
-}
-
 TEST_F(LocaleEnv, CommaLocaleLeavesTheGlobalLocaleAlone)
 {
-    if (!GermanLocaleAvailable())
+    if (!support::GermanLocaleAvailable())
         GTEST_SKIP() << "no de_DE.UTF-8 locale";
     setenv("LC_NUMERIC", "de_DE.UTF-8", 1);
     EXPECT_EQ(UserDecimalMark(), ',');

@@ -17,14 +17,11 @@
 
 #include "dxfwriter/dim_points.h"
 #include "dxfwriter/group_writer.h"
+#include "tests/support/file_bytes.h"
 
 namespace dxftest {
 
-inline std::string ReadBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using support::ReadBytes;
 
 inline std::string Golden(const std::string& name)
 {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/lists.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/file_size_limit.h"
 
 namespace {
@@ -79,17 +80,8 @@ private:
     std::string path_;
 };
 
-void WriteBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using support::ReadBytes;
+using support::WriteBytes;
 
 class ListsTest : public ::testing::Test {
 protected:

@@ -16,6 +16,7 @@
 
 #include "engine/rezude.h"
 #include "rezude_figures.h"
+#include "tests/support/german_locale.h"
 
 // glibc keeps the search path it builds when LOCPATH is set (the decimal-mark test below);
 // that is its memory, not ours. Weak, so that another test file of this program may say the
@@ -398,7 +399,7 @@ TEST(Bay, GeneralTextsUseTheUsersDecimalMark)
     std::string pitch, hipPitch, ledgerPitch;
     bool german = false;
     {
-        const rezude_test::GermanNumbers numbers;
+        const support::GermanNumbers numbers;
         german = numbers.Available();
         CRezude r;
         BayInputs(r, 10);

@@ -13,6 +13,7 @@
 
 #include "engine/rezude.h"
 #include "rezude_figures.h"
+#include "tests/support/german_locale.h"
 
 namespace {
 
@@ -610,7 +611,7 @@ TEST(Calculate, HipPitchUsesTheUsersDecimalMark)
     std::string pitch, hipPitch;
     bool german = false;
     {
-        const rezude_test::GermanNumbers numbers;
+        const support::GermanNumbers numbers;
         german = numbers.Available();
         CRezude r;
         r.Slope(8);

@@ -7,9 +7,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
-#include <locale.h>
-#include <optional>
-#include <string>
 
 #include "engine/rezude.h"
 
@@ -35,61 +32,6 @@ inline void ExpectFigures(const CRezude& r, std::initializer_list<Figure> figure
         EXPECT_NEAR(f.get(r), f.expected, tolerance) << where << " " << f.name;
     }
 }
-
-// German numbers (decimal comma) for the lifetime of the object: LC_ALL is set to de_DE, and
-// when the system has no such locale one is built with localedef into a scratch folder and
-// LOCPATH points there. The variables are put back at the end. Available() is false when
-// neither works.
-class GermanNumbers {
-public:
-    GermanNumbers()
-    {
-        for (int i = 0; i < 2; ++i)
-            if (const char* v = std::getenv(kNames[i]))
-                saved_[i] = v;
-        setenv("LC_ALL", "de_DE.UTF-8", 1);
-        if (Loads()) {
-            available_ = true;
-            return;
-        }
-        const std::string dir = ::testing::TempDir() + "sparvik-engine-locales";
-        setenv("LOCPATH", dir.c_str(), 1); // built by an earlier test of this run?
-        if (Loads()) {
-            available_ = true;
-            return;
-        }
-        const std::string command = "mkdir -p '" + dir + "' && localedef -i de_DE -f UTF-8 '" +
-                                    dir + "/de_DE.UTF-8' >/dev/null 2>&1";
-        if (std::system(command.c_str()) != 0)
-            return;
-        available_ = Loads();
-    }
-    ~GermanNumbers()
-    {
-        for (int i = 0; i < 2; ++i) {
-            if (saved_[i])
-                setenv(kNames[i], saved_[i]->c_str(), 1);
-            else
-                unsetenv(kNames[i]);
-        }
-    }
-    GermanNumbers(const GermanNumbers&) = delete;
-    GermanNumbers& operator=(const GermanNumbers&) = delete;
-    bool Available() const { return available_; }
-
-private:
-    static bool Loads()
-    {
-        locale_t probe = newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", static_cast<locale_t>(nullptr));
-        if (probe == static_cast<locale_t>(nullptr))
-            return false;
-        freelocale(probe);
-        return true;
-    }
-    static constexpr const char* kNames[2] = {"LC_ALL", "LOCPATH"};
-    std::optional<std::string> saved_[2];
-    bool available_ = false;
-};
 
 // Pitch texts hold the user's decimal mark: pin the locale of the test run.
 class PinLocale : public ::testing::Environment {

@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "tests/support/file_bytes.h"
 #include "calculator/core/mem_file.h"
 #include "common/error.h"
 #include "tests/support/file_size_limit.h"
@@ -189,17 +190,6 @@ protected:
         fs::remove_all(dir_);
     }
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-    static std::string Slurp(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    static void Put(const std::string& path, const std::string& bytes)
-    {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
     std::size_t FilesInFolder() const
     {
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
@@ -212,7 +202,7 @@ TEST_F(MemFileOnDisk, WriteThenReadRoundTrip)
 {
     const std::string path = Path("deck.mem");
     calculator::WriteMemoryFile(path, TwoMemories());
-    EXPECT_EQ(Slurp(path), kTwoMemoriesBytes);
+    EXPECT_EQ(support::ReadBytes(path), kTwoMemoriesBytes);
     EXPECT_EQ(FilesInFolder(), 1u); // no temporary file left behind
     const MemoryFile back = calculator::ReadMemoryFile(path);
     EXPECT_EQ(back.memories.size(), 2u);
@@ -222,9 +212,9 @@ TEST_F(MemFileOnDisk, WriteThenReadRoundTrip)
 TEST_F(MemFileOnDisk, ReplacingKeepsOnlyTheNewBytes)
 {
     const std::string path = Path("deck.mem");
-    Put(path, std::string(5000, 'x'));
+    support::WriteBytes(path, std::string(5000, 'x'));
     calculator::WriteMemoryFile(path, TwoMemories());
-    EXPECT_EQ(Slurp(path), kTwoMemoriesBytes);
+    EXPECT_EQ(support::ReadBytes(path), kTwoMemoriesBytes);
 }
 
 TEST_F(MemFileOnDisk, MissingFileAndFolderRaiseTheirErrors)
@@ -245,16 +235,16 @@ TEST_F(MemFileOnDisk, AFailedWriteLeavesTheOldFileWhole)
     // Writes past a small size limit fail, for root too: the old file stays as it was and
     // no temporary file is left.
     const std::string path = Path("deck.mem");
-    Put(path, "old bytes");
+    support::WriteBytes(path, "old bytes");
     {
         const sparvik_test::FileSizeLimit limit(9);
         EXPECT_EQ(ErrorNumberOf([&] { calculator::WriteMemoryFile(path, TwoMemories()); }), 75);
         EXPECT_EQ(ErrorNumberOf([&] { calculator::WriteMemoryFile(Path("new.mem"), TwoMemories()); }), 75);
     }
-    EXPECT_EQ(Slurp(path), "old bytes");
+    EXPECT_EQ(support::ReadBytes(path), "old bytes");
     EXPECT_EQ(FilesInFolder(), 1u);
     calculator::WriteMemoryFile(path, TwoMemories());
-    EXPECT_EQ(Slurp(path), kTwoMemoriesBytes);
+    EXPECT_EQ(support::ReadBytes(path), kTwoMemoriesBytes);
 }
 
 TEST_F(MemFileOnDisk, AFolderWithoutWritePermissionRaises70)
@@ -262,22 +252,22 @@ TEST_F(MemFileOnDisk, AFolderWithoutWritePermissionRaises70)
     if (::geteuid() == 0)
         GTEST_SKIP() << "permissions do not bind the super-user";
     const std::string path = Path("deck.mem");
-    Put(path, "old bytes");
+    support::WriteBytes(path, "old bytes");
     fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_EQ(ErrorNumberOf([&] { calculator::WriteMemoryFile(path, TwoMemories()); }), 70);
     fs::permissions(dir_, fs::perms::owner_all);
-    EXPECT_EQ(Slurp(path), "old bytes");
+    EXPECT_EQ(support::ReadBytes(path), "old bytes");
     EXPECT_EQ(FilesInFolder(), 1u);
 }
 
 TEST_F(MemFileOnDisk, ALineBreakInANameLeavesTheOldFileWhole)
 {
     const std::string path = Path("deck.mem");
-    Put(path, kTwoMemoriesBytes);
+    support::WriteBytes(path, kTwoMemoriesBytes);
     MemoryFile f = TwoMemories();
     f.memories[0].name = "a\rb";
     EXPECT_EQ(ErrorNumberOf([&] { calculator::WriteMemoryFile(path, f); }), 5);
-    EXPECT_EQ(Slurp(path), kTwoMemoriesBytes);
+    EXPECT_EQ(support::ReadBytes(path), kTwoMemoriesBytes);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/file_bytes.h"
 #include "calculator/calculator_window.h"
 #include "calculator/converter_window.h"
 #include "calculator/drag_controller.h"
@@ -139,17 +140,6 @@ protected:
     std::string FilePath(const std::string& name) const
     {
         return (files_.path() + "/" + QString::fromStdString(name)).toStdString();
-    }
-    static std::string Slurp(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    static void Put(const std::string& path, const std::string& bytes)
-    {
-        std::ofstream(path, std::ios::binary) << bytes;
     }
 
     std::unique_ptr<platform::IniSettingsStore> store;

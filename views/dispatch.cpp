@@ -1,0 +1,189 @@
+#include "views/dispatch.h"
+
+#include <array>
+
+namespace views {
+
+namespace {
+
+// Short names for the table.
+constexpr int A = kAny;
+constexpr int K = kKeep;
+constexpr When Al = When::Always;
+constexpr HipMenus NoMenus = HipMenus::None;
+constexpr Recalc NoCalc = Recalc::None;
+constexpr Focus NoFocus = Focus::None;
+constexpr ViewRoutine kNotBuilt = nullptr;
+
+// clang-format off
+constexpr std::array<TabRow, 44> kTabRows = {{
+    // roof r1Kind tab when menus             r1Bef r2Bef spacing recalc                    view routine                                     rezudes         r1Aft focus                   slope
+    // Common gable 0, valley 2, common shed 3.
+    { 0, A, 0, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 kNotBuilt, Rezudes::R1,   K, Focus::SlopeWhenActive, 0},
+    { 0, A, 1, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
+    { 2, A, 0, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 kNotBuilt, Rezudes::R1,   K, Focus::SlopeWhenActive, 0},
+    { 2, A, 1, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
+    { 3, A, 0, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 kNotBuilt, Rezudes::R1,   K, Focus::SlopeWhenActive, 0},
+    { 3, A, 1, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
+    // Hip whose hip end has the main slope (Rezude1 type 1).
+    { 1, 1, 0, Al, HipMenus::Regular,  K,  K, false, NoCalc,                   "DrawHipPlan",                kNotBuilt, Rezudes::R1,   K, Focus::SlopeWhenActive, 0},
+    { 1, 1, 1, Al, HipMenus::Regular,  0,  K, false, NoCalc,                   "DrawRezude",                 kNotBuilt, Rezudes::R1,   1, NoFocus,                0},
+    { 1, 1, 2, Al, HipMenus::Regular,  K,  K, false, NoCalc,                   "DrawRezude",                 kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
+    { 1, 1, 3, Al, HipMenus::Regular,  K,  K, true,  NoCalc,                   "DrawHipLayout",              kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
+    // Hip whose hip end has a slope of its own (Rezude1 type 16).
+    { 1, 16, 0, Al, HipMenus::Bastard, K,  K, false, NoCalc,                   "DrawHipPlan",                kNotBuilt, Rezudes::R1,   K, Focus::SlopeWhenActive, 2},
+    { 1, 16, 1, Al, HipMenus::Bastard, 0,  K, false, NoCalc,                   "DrawBastardHipRezudes",      kNotBuilt, Rezudes::R1,  16, NoFocus,                0},
+    { 1, 16, 2, Al, HipMenus::Bastard, 17, K, false, NoCalc,                   "DrawBastardHipRezudes",      kNotBuilt, Rezudes::R1,  16, NoFocus,                0},
+    { 1, 16, 3, Al, HipMenus::Bastard, 16, K, false, NoCalc,                   "DrawBastardHipRezudes",      kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
+    { 1, 16, 4, Al, HipMenus::Bastard, 16, K, true,  Recalc::OverhangRule,     "DrawHipLayout",              kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
+    // Dual slope.
+    { 4, A, 0, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawSaltbox",                kNotBuilt, Rezudes::R1R2, K, Focus::SlopeOfInputSet, 0},
+    { 4, A, 1, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
+    { 4, A, 2, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 kNotBuilt, Rezudes::R2,   K, NoFocus,                0},
+    // Bay: the Design tab by m_BayDerivedField; the member tabs through the bay steps, which
+    // set the member type only when the four bay dimensions are all entered.
+    { 5, A, 0, When::BayNotDerived, NoMenus, K, K, false, NoCalc,              "DrawBayDiagram",             kNotBuilt, Rezudes::None, K, NoFocus,                0},
+    { 5, A, 0, When::BayDerived, NoMenus, K,  K, false, NoCalc,                "DrawBayPlan",                kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
+    { 5, A, 1, Al, NoMenus,            10, K, false, Recalc::BayMember,        "DrawBayRezude",              kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
+    { 5, A, 2, Al, NoMenus,            11, K, false, Recalc::BayMember,        "DrawBayRezude",              kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
+    { 5, A, 3, Al, NoMenus,            12, K, false, Recalc::BayMember,        "DrawBayRezude",              kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
+    { 5, A, 4, Al, NoMenus,            13, K, false, Recalc::BayMember,        "DrawBayCenterLedger",        kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
+    // Dutch hip.
+    { 8, A, 0, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawDutchPlan",              kNotBuilt, Rezudes::R1R2, K, NoFocus,                0},
+    { 8, A, 1, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
+    { 8, A, 2, Al, NoMenus,            K, 10, false, NoCalc,                   "DrawBayRezude",              kNotBuilt, Rezudes::R2,   K, NoFocus,                0},
+    { 8, A, 3, Al, NoMenus,            K, 11, false, NoCalc,                   "DrawBayRezude",              kNotBuilt, Rezudes::R2,   K, NoFocus,                0},
+    { 8, A, 4, Al, NoMenus,            K, 13, false, NoCalc,                   "DrawBayCenterLedger",        kNotBuilt, Rezudes::R2,   K, NoFocus,                0},
+    // Octagon.
+    { 9, A, 0, Al, NoMenus,            9,  K, false, NoCalc,                   "DrawOctagonPlan",            kNotBuilt, Rezudes::R1,   K, Focus::Slope,           0},
+    { 9, A, 1, Al, NoMenus,            9,  K, false, Recalc::CalculateOctagon, "DrawOctagonRezude",          kNotBuilt, Rezudes::R1,  18, NoFocus,                0},
+    { 9, A, 2, Al, NoMenus,            18, K, true,  Recalc::CalculateOctagon, "DrawOctagonRezude",          kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
+    { 9, A, 3, Al, NoMenus,            18, K, true,  Recalc::CalculateOctagon, "DrawOctagonLayout",          kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
+    // Unequal span valley.
+    {10, A, 0, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawUnequalSpanValley",      kNotBuilt, Rezudes::None, K, NoFocus,                0},
+    {10, A, 1, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
+    {10, A, 2, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 kNotBuilt, Rezudes::R2,   K, NoFocus,                0},
+    // Blind valley: one routine for its four tabs (it reads the tab itself).
+    {11, A, 0, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawBlindValley",            kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
+    {11, A, 1, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawBlindValley",            kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
+    {11, A, 2, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawBlindValley",            kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
+    {11, A, 3, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawBlindValley",            kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
+    // Gambrel: the Design tab recalculates, and the calculation draws the section.
+    {13, A, 0, Al, NoMenus,            19, 20, false, Recalc::GambrelHeel,     "",                           kNotBuilt, Rezudes::None, K, Focus::FtSpan0,         0},
+    {13, A, 1, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawGambrelRezude",          kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
+    {13, A, 2, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawGambrelRezude",          kNotBuilt, Rezudes::R2,   K, NoFocus,                0},
+}};
+
+constexpr TabIs Any = TabIs::Any;
+constexpr TabIs Design = TabIs::Design;
+
+// Rezude1's rows follow its handler: first the roof types whose second-rezude step ends the
+// handler, then the redraw by member kind.
+constexpr std::array<CalculatedRow, 16> kRows = {{
+    // source            roof kinds   tab              routine                                    rezudes         overhang
+    {Source::Rezude1,  4, A, A,   Any,             "",                      kNotBuilt, Rezudes::None, false}, // Rezude2's handler draws
+    {Source::Rezude1,  8, A, A,   Design,          "DrawDutchPlan",         kNotBuilt, Rezudes::R1R2, false},
+    {Source::Rezude1,  8, A, A,   Any,             "",                      kNotBuilt, Rezudes::None, false},
+    {Source::Rezude1, 11, 0, 3,   TabIs::NotDesign, "DrawBlindValley",      kNotBuilt, Rezudes::R1,   false},
+    {Source::Rezude1, 11, 0, 3,   Any,             "",                      kNotBuilt, Rezudes::None, false}, // Design: nothing
+    {Source::Rezude1,  1, 0, 3,   Design,          "DrawHipPlan",           kNotBuilt, Rezudes::R1,   false},
+    {Source::Rezude1,  A, 0, 3,   Any,             "DrawRezude",            kNotBuilt, Rezudes::R1,   false},
+    {Source::Rezude1,  A, 9, 9,   Any,             "DrawOctagonPlan",       kNotBuilt, Rezudes::R1,   false},
+    {Source::Rezude1,  A, 18, 18, Any,             "DrawOctagonPlan",       kNotBuilt, Rezudes::R1,   false},
+    {Source::Rezude1,  A, 10, 10, Design,          "DrawBayPlan",           kNotBuilt, Rezudes::R1,   false},
+    {Source::Rezude1,  A, 15, 15, Any,             "DrawUnequalSpanValley", kNotBuilt, Rezudes::None, false},
+    {Source::Rezude1,  A, 16, 16, Design,          "DrawHipPlan",           kNotBuilt, Rezudes::R1,   false},
+    {Source::Rezude1,  A, 19, 19, Any,             "",                      kNotBuilt, Rezudes::None, true},
+    {Source::Rezude2,  4, A, A,   Any,             "DrawSaltbox",           kNotBuilt, Rezudes::R1R2, false},
+    {Source::Rezude2,  8, A, A,   Any,             "DrawDutchPlan",         kNotBuilt, Rezudes::R1R2, false},
+    {Source::Rezude2, 10, A, A,   Any,             "DrawUnequalSpanValley", kNotBuilt, Rezudes::None, false},
+}};
+
+constexpr std::array<TabCaptions, 13> kCaptions = {{
+    { 0, A,  "Design|Rezude"},
+    { 1, 1,  "Design|Common|Hip Rezude|Layout"},
+    { 1, 16, "Design|Common|Hip End Common|Hip Rezude|Layout"},
+    {12, A,  "Design|Common|Hip End Common|Hip Rezude|Layout"},
+    { 2, A,  "Design|Valley Rezude"},
+    { 3, A,  "Design|Shed Rezude"},
+    { 4, A,  "Design|Front Rezude|Rear Rezude"},
+    { 5, A,  "Design|Bay Common|Bay Hip|Bay Ledger|Center Ledger"},
+    { 8, A,  "Design|Common|Dutch Common|Dutch Hip|Center Ledger"},
+    { 9, A,  "Design|Octagon Hip|Longest Jack|Octagon Layout"},
+    {10, A,  "Design|Short Valley|Long Valley"},
+    {11, A,  "Design|Jack Rezude|Valley Plate|Ridge"},
+    {13, A,  "Design|Gambrel Bottom|Gambrel Top"},
+}};
+// clang-format on
+
+bool Matches(int wanted, int value)
+{
+    return wanted == kAny || wanted == value;
+}
+
+bool WhenHolds(When when, int bayDerivedField)
+{
+    switch (when) {
+    case When::BayNotDerived: return bayDerivedField == 0;
+    case When::BayDerived: return bayDerivedField != 0;
+    case When::Always: break;
+    }
+    return true;
+}
+
+bool TabHolds(TabIs rule, int tab)
+{
+    switch (rule) {
+    case TabIs::Design: return tab == 0;
+    case TabIs::NotDesign: return tab != 0;
+    case TabIs::Any: break;
+    }
+    return true;
+}
+
+} // namespace
+
+std::span<const TabRow> TabSwitchRows()
+{
+    return kTabRows;
+}
+
+const TabRow* FindTabRow(int roofType, int r1Kind, int tab, int bayDerivedField)
+{
+    for (const TabRow& row : kTabRows) {
+        if (row.roofType == roofType && Matches(row.r1Kind, r1Kind) && row.tab == tab &&
+            WhenHolds(row.when, bayDerivedField))
+            return &row;
+    }
+    return nullptr;
+}
+
+std::span<const CalculatedRow> CalculatedRows()
+{
+    return kRows;
+}
+
+const CalculatedRow* FindCalculatedRow(Source source, int roofType, int r1Kind, int tab)
+{
+    for (const CalculatedRow& row : kRows) {
+        const bool kind = row.kindMin == kAny || (r1Kind >= row.kindMin && r1Kind <= row.kindMax);
+        if (row.source == source && Matches(row.roofType, roofType) && kind && TabHolds(row.tab, tab))
+            return &row;
+    }
+    return nullptr;
+}
+
+std::span<const TabCaptions> ViewTabCaptions()
+{
+    return kCaptions;
+}
+
+const char* ViewTabCaption(int roofType, int r1Kind)
+{
+    for (const TabCaptions& row : kCaptions)
+        if (row.roofType == roofType && Matches(row.r1Kind, r1Kind))
+            return row.caption;
+    return nullptr;
+}
+
+} // namespace views
