@@ -63,3 +63,54 @@ function(sparvik_test name)
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=${leaks}:detect_stack_use_after_return=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endfunction()
+
+# The libraries `target` links, directly or through others.
+function(sparvik_linked_targets target out)
+  set(seen)
+  set(todo ${target})
+  while(todo)
+    list(POP_FRONT todo t)
+    if(NOT TARGET ${t} OR t IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${t})
+    get_target_property(type ${t} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(deps ${t} INTERFACE_LINK_LIBRARIES)
+    else()
+      get_target_property(deps ${t} LINK_LIBRARIES)
+    endif()
+    if(deps)
+      list(APPEND todo ${deps})
+    endif()
+  endwhile()
+  list(REMOVE_ITEM seen ${target})
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# Dependencies point down only (docs/ARCHITECTURE.md): configuring stops when a library
+# links one of the layers above it.
+function(sparvik_check_layers)
+  set(rules
+    "common engine mezurcore dexlin quillocore platform|drawing document figures views sheets export input dialogs appwin mezur"
+    "drawing|document figures views sheets export input dialogs appwin mezur"
+    "document|figures views sheets export input dialogs appwin mezur"
+    "figures|views sheets export input dialogs appwin mezur"
+    "views sheets export|input dialogs appwin mezur"
+    "input dialogs|appwin")
+  foreach(rule IN LISTS rules)
+    string(REPLACE "|" ";" parts "${rule}")
+    list(GET parts 0 lower)
+    list(GET parts 1 above)
+    separate_arguments(lower)
+    separate_arguments(above)
+    foreach(target IN LISTS lower)
+      sparvik_linked_targets(${target} linked)
+      foreach(t IN LISTS above)
+        if(t IN_LIST linked)
+          message(FATAL_ERROR "Layering: ${target} links ${t}, a layer above it")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endfunction()

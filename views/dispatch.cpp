@@ -1,7 +1,5 @@
 #include "views/dispatch.h"
 
-#include <array>
-
 namespace views {
 
 namespace {
@@ -16,7 +14,7 @@ constexpr Focus NoFocus = Focus::None;
 constexpr ViewRoutine kNotBuilt = nullptr;
 
 // clang-format off
-constexpr std::array<TabRow, 44> kTabRows = {{
+constexpr TabRow kTabRows[] = {
     // roof r1Kind tab when menus             r1Bef r2Bef spacing recalc                    view routine                                     rezudes         r1Aft focus                   slope
     // Common gable 0, valley 2, common shed 3.
     { 0, A, 0, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 kNotBuilt, Rezudes::R1,   K, Focus::SlopeWhenActive, 0},
@@ -72,14 +70,14 @@ constexpr std::array<TabRow, 44> kTabRows = {{
     {13, A, 0, Al, NoMenus,            19, 20, false, Recalc::GambrelHeel,     "",                           kNotBuilt, Rezudes::None, K, Focus::FtSpan0,         0},
     {13, A, 1, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawGambrelRezude",          kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
     {13, A, 2, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawGambrelRezude",          kNotBuilt, Rezudes::R2,   K, NoFocus,                0},
-}};
+};
 
 constexpr TabIs Any = TabIs::Any;
 constexpr TabIs Design = TabIs::Design;
 
 // Rezude1's rows follow its handler: first the roof types whose second-rezude step ends the
 // handler, then the redraw by member kind.
-constexpr std::array<CalculatedRow, 16> kRows = {{
+constexpr CalculatedRow kRows[] = {
     // source            roof kinds   tab              routine                                    rezudes         overhang
     {Source::Rezude1,  4, A, A,   Any,             "",                      kNotBuilt, Rezudes::None, false}, // Rezude2's handler draws
     {Source::Rezude1,  8, A, A,   Design,          "DrawDutchPlan",         kNotBuilt, Rezudes::R1R2, false},
@@ -97,9 +95,9 @@ constexpr std::array<CalculatedRow, 16> kRows = {{
     {Source::Rezude2,  4, A, A,   Any,             "DrawSaltbox",           kNotBuilt, Rezudes::R1R2, false},
     {Source::Rezude2,  8, A, A,   Any,             "DrawDutchPlan",         kNotBuilt, Rezudes::R1R2, false},
     {Source::Rezude2, 10, A, A,   Any,             "DrawUnequalSpanValley", kNotBuilt, Rezudes::None, false},
-}};
+};
 
-constexpr std::array<TabCaptions, 13> kCaptions = {{
+constexpr TabCaptions kCaptions[] = {
     { 0, A,  "Design|Rezude"},
     { 1, 1,  "Design|Common|Hip Rezude|Layout"},
     { 1, 16, "Design|Common|Hip End Common|Hip Rezude|Layout"},
@@ -113,7 +111,7 @@ constexpr std::array<TabCaptions, 13> kCaptions = {{
     {10, A,  "Design|Short Valley|Long Valley"},
     {11, A,  "Design|Jack Rezude|Valley Plate|Ridge"},
     {13, A,  "Design|Gambrel Bottom|Gambrel Top"},
-}};
+};
 // clang-format on
 
 bool Matches(int wanted, int value)
