@@ -350,15 +350,16 @@ engine::ListFolders frmDocument::Folders() const
 
 void frmDocument::DefaultLumberList()
 {
-    engine::DefaultLumberList(state_.SlopeDenominator, Folders(), panelParts_->LumberCombos(),
-                              [this](const common::AppError& e) { platform::ShowError(prompts_, e, "DefaultLumberList"); });
+    engine::DefaultLumberList(
+        state_.SlopeDenominator, Folders(), panelParts_->LumberCombos(),
+        [this](const common::AppError& e) { platform::ShowError(prompts_, e, "DefaultLumberList"); });
 }
 
 void frmDocument::DefaultSlopeList()
 {
-    engine::DefaultSlopeList(state_.SlopeDenominator, Folders(), panelParts_->SlopeCombos(),
-                             panelParts_->DegreeCombos(),
-                             [this](const common::AppError& e) { platform::ShowError(prompts_, e, "DefaultSlopeList"); });
+    engine::DefaultSlopeList(
+        state_.SlopeDenominator, Folders(), panelParts_->SlopeCombos(), panelParts_->DegreeCombos(),
+        [this](const common::AppError& e) { platform::ShowError(prompts_, e, "DefaultSlopeList"); });
 }
 
 // ---- settings ---------------------------------------------------------------------------------
@@ -416,8 +417,8 @@ void frmDocument::LoadSteps()
 {
     document::DocumentState& s = state_;
 
-    dialogs_->ShowSplash();                                                    // 2
-    drawing_->CreateObjects(s);                                                // 3
+    dialogs_->ShowSplash();                                                  // 2
+    drawing_->CreateObjects(s);                                              // 3
     help_ = std::make_unique<platform::Help>(                                // 4
         platform::JoinPath(platform::JoinPath(env_.programFolder, "help"), "rezude"), *urlOpener_,
         *prompts_, app::kAppTitle);
@@ -457,9 +458,9 @@ void frmDocument::LoadSteps()
     s.g_increment = ReadSetting("Increment", app::SettingToSingle);
     s.g_metricincrement = ReadSetting("MetricIncrement", app::SettingToSingle);
 
-    panelParts_->ColorInputControls(s.m_CtlBackColor, s.m_CtlForeColor);          // 6
-    drawing_->SetDrawingBoxBackColor(s.m_BackColor);                           // 7
-    panelParts_->PrepareInputTabs();                                              // 8
+    panelParts_->ColorInputControls(s.m_CtlBackColor, s.m_CtlForeColor);     // 6
+    drawing_->SetDrawingBoxBackColor(s.m_BackColor);                         // 7
+    panelParts_->PrepareInputTabs();                                         // 8
 
     s.Rezude1 = std::make_unique<CRezude>();                                 // 9
     s.Rezude2 = std::make_unique<CRezude>();
@@ -469,9 +470,9 @@ void frmDocument::LoadSteps()
     DefaultLumberList();                                                     // 10
     DefaultSlopeList();
 
-    panelParts_->SelectRoofType(0);                                               // 11
+    panelParts_->SelectRoofType(0);                                          // 11
 
-    panelParts_->SelectFirstSlopes(Setting("Degrees") == "True");                 // 12
+    panelParts_->SelectFirstSlopes(Setting("Degrees") == "True");            // 12
 
     CRezude& r1 = *s.Rezude1;                                                // 13
     r1.RezudeType(0);
@@ -487,14 +488,14 @@ void frmDocument::LoadSteps()
     r1.RidgeThickness(1.5f);
     r1.Calculate();
 
-    drawing_->WireDrawingObjects(s);                                           // 14
-    frame_->LoadRecentFiles({MenuAction(kIdMru0), MenuAction(kIdMru0 + 1),  // 15
-                                MenuAction(kIdMru0 + 2), MenuAction(kIdMru0 + 3)});
-    panelParts_->SelectLedger(0);                                                 // 16
+    drawing_->WireDrawingObjects(s);                                         // 14
+    frame_->LoadRecentFiles({MenuAction(kIdMru0), MenuAction(kIdMru0 + 1),   // 15
+                             MenuAction(kIdMru0 + 2), MenuAction(kIdMru0 + 3)});
+    panelParts_->SelectLedger(0);                                            // 16
     setWindowTitle(QStringLiteral("Sparvik - [Untitled]"));                  // 17
     ApplyPlacement();                                                        // 18
     s.loaded = true;                                                         // 19
-    panelParts_->AlignRidgeFields();                                              // 20
+    panelParts_->AlignRidgeFields();                                         // 20
     panel_->FtKneewall(0).SetText(Setting("Kneewall1"));                     // 21
     panel_->FtKneewall(1).SetText(Setting("Kneewall2"));
     panelParts_->ShowOptionalFieldsUnchecked();
@@ -544,13 +545,13 @@ void frmDocument::LoadSteps()
         s.Rezude2->spacing(s.m_MetricSpacing);
     }
 
-    drawing_->ShowLayoutBox();                                                 // 29
-    drawing_->DrawFirstView(s);                                                // 30
-    calculation_->SetHelpContext();                                                // 31
+    drawing_->ShowLayoutBox();                                               // 29
+    drawing_->DrawFirstView(s);                                              // 30
+    calculation_->SetHelpContext();                                          // 31
     HookWindows();                                                           // 32
-    if (ReadSetting("ShowDisclaimer", app::SettingToDouble) == 0)                     // 33
+    if (ReadSetting("ShowDisclaimer", app::SettingToDouble) == 0)            // 33
         dialogs_->ShowDisclaimer();
-    if (ReadSetting("Show Tips at Startup", app::SettingToDouble) == 1)              // 34
+    if (ReadSetting("Show Tips at Startup", app::SettingToDouble) == 1)      // 34
         dialogs_->ShowTip();
     startupCompleted_ = !unloaded_;
 }
@@ -676,7 +677,7 @@ void frmDocument::WriteSettings()
     step([&] { SaveSetting("DXF", "Textsize", SettingText(double{s.m_DXF_Textsize})); });
     step([&] { SaveSetting("DXF", "MetricTextsize", SettingText(double{s.m_DXF_MetricTextsize})); });
     step([&] { SaveSetting("DXF", "DimTextsize", SettingText(double{s.m_DXF_DimTextsize})); });
-    step([&] {                                                       // 12
+    step([&] {                                                               // 12
         if (Checked(kIdHipLayoutCorners))
             SaveSetting("Settings", "HipLayout", "Corner");
         if (Checked(kIdHipLayoutCenter))

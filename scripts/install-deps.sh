@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, skipping those already present.
+# "locales" brings the locale sources and charmaps (/usr/share/i18n) from which the
+# decimal-comma tests build a German locale with localedef; without it they skip.
 set -euo pipefail
 
 packages=(
@@ -10,6 +12,7 @@ packages=(
   libwmf-bin fonts-urw-base35 poppler-utils
   python3-ezdxf
   clang libclang-rt-14-dev
+  locales
 )
 
 missing=()

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "app/menu_marks.h"
 #include "app/menu_table.h"
 #include "app_fixture.h"
 
@@ -242,6 +243,47 @@ TEST_F(MenuWindow, ChoosingAnItemDoesNotToggleItsMark)
     EXPECT_FALSE(toolbar->isCheckable());
     w.SetChecked(31, true);
     EXPECT_TRUE(w.MenuAction(31)->isChecked());
+}
+
+// The marks that hold an option live in the state: an item, its popup twins and the state
+// agree, and a popup item shows the mark of its menu twin.
+TEST_F(MenuWindow, MarksOfOptionsLiveInTheState)
+{
+    frmDocument& w = MakeWindow();
+    using document::Mark;
+    // Every item that shows an option names it by its own name (or its twin's).
+    for (const auto& item : kMenuTable) {
+        if (const auto mark = app::MarkOfItem(item.id)) {
+            EXPECT_EQ(w.Checked(item.id), w.state().Checked(*mark)) << item.name;
+        }
+    }
+    EXPECT_FALSE(app::MarkOfItem(2));  // New holds no option
+    EXPECT_FALSE(app::MarkOfItem(44)); // nor does a menu
+
+    // Square cut, chosen on the Settings menu: the popups' cut items follow; the gambrel
+    // menu keeps its own cut.
+    w.SetChecked(27, true);
+    for (int id : {27, 52, 102})
+        EXPECT_TRUE(w.Checked(id) && w.MenuAction(id)->isChecked()) << id;
+    for (int id : {26, 28, 51, 101, 103, 85})
+        EXPECT_FALSE(w.Checked(id) || w.MenuAction(id)->isChecked()) << id;
+    EXPECT_TRUE(w.Checked(84));
+    EXPECT_EQ(w.state().marks.fasciaCut, document::FasciaCut::Square);
+
+    // The popup's "No Ledger" is the Dutch Hip menu's.
+    w.SetChecked(55, true);
+    EXPECT_FALSE(w.state().marks.dutchLedger);
+    EXPECT_TRUE(w.MenuAction(43)->isChecked());
+    EXPECT_FALSE(w.MenuAction(42)->isChecked());
+
+    // A change made in the state shows when its menu opens.
+    w.state().SetChecked(Mark::mnuHipLayoutCornersFlush, true);
+    emit w.Menu(68)->aboutToShow();
+    EXPECT_TRUE(w.MenuAction(71)->isChecked());
+    EXPECT_FALSE(w.MenuAction(69)->isChecked());
+    emit w.Menu(44)->aboutToShow();
+    EXPECT_TRUE(w.MenuAction(59)->isChecked());
+    EXPECT_FALSE(w.MenuAction(57)->isChecked());
 }
 
 } // namespace
