@@ -86,8 +86,8 @@ public:
 
     document::DocumentState& state() { return state_; }
     const document::DocumentState& state() const { return state_; }
+    // The input fields as the routines see them.
     document::PanelFields& panel() { return *panel_; }
-    app::PanelParts& panelParts() { return *panelParts_; }
     bool StartupCompleted() const { return startupCompleted_; }
 
     // ---- menus ------------------------------------------------------------------------------

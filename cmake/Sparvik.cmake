@@ -17,10 +17,25 @@ function(sparvik_sources var)
   set(${var} ${files} PARENT_SCOPE)
 endfunction()
 
+# Precompiled headers: the Qt headers that nearly every source of the Qt-heavy libraries and
+# of the Qt test programs includes, compiled once for the libraries (sparvik_qt_pch) and once
+# for the test programs (sparvik_qt_test_main, which adds GoogleTest) and reused by the rest.
+set(SPARVIK_QT_PCH
+    <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtGui/QColor> <QtGui/QFont>
+    <QtGui/QImage> <QtGui/QPainter> <QtWidgets/QWidget>
+    <functional> <memory> <optional> <string> <vector>)
+
+function(sparvik_qt_pch_target)
+  add_library(sparvik_qt_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/qt_pch.cpp)
+  target_link_libraries(sparvik_qt_pch PRIVATE Qt6::Widgets)
+  target_precompile_headers(sparvik_qt_pch PRIVATE ${SPARVIK_QT_PCH})
+endfunction()
+
 # A library from a folder's sources; a folder with no .cpp yet gives an INTERFACE library
-# so that the layering is already in place.
+# so that the layering is already in place. QTPCH: its sources are mostly Qt code and take
+# the precompiled Qt headers.
 function(sparvik_library name kind)
-  cmake_parse_arguments(A "" "" "DIRS;LINK;DEFINES" ${ARGN})
+  cmake_parse_arguments(A "QTPCH" "" "DIRS;LINK;DEFINES" ${ARGN})
   sparvik_sources(src ${A_DIRS})
   list(FILTER src INCLUDE REGEX "\\.cpp$")
   if(src)
@@ -29,6 +44,9 @@ function(sparvik_library name kind)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${A_LINK})
     target_compile_definitions(${name} PRIVATE ${A_DEFINES})
+    if(A_QTPCH)
+      target_precompile_headers(${name} REUSE_FROM sparvik_qt_pch)
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -47,6 +65,7 @@ function(sparvik_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   if(A_QT)
     target_link_libraries(${name} PRIVATE ${A_LINK} sparvik_qt_test_main GTest::gtest GTest::gmock Qt6::Widgets Qt6::Test)
+    target_precompile_headers(${name} REUSE_FROM sparvik_qt_test_main)
   else()
     target_link_libraries(${name} PRIVATE ${A_LINK} GTest::gtest_main GTest::gmock)
   endif()

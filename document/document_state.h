@@ -90,7 +90,6 @@ enum class Mark : int8_t {
     mnuGambrelSquare,
     mnuGambrelLevel,
 };
-inline constexpr int kMarkCount = static_cast<int>(Mark::mnuGambrelLevel) + 1;
 
 // The marks as they stand when the window is created. A pair of items that exclude one
 // another is one Boolean (true: the first item is checked); a group of three is a choice.

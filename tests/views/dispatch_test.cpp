@@ -1,4 +1,4 @@
-// The redraw tables read as the view dispatch and the Calculated handlers are specified:
+// The redraw tables read as the view dispatch and the Calculated handlers work:
 // one row per tab of every roof type's captions, the member types and recalculations of the
 // rows that set them, and the first-match redraw after a calculation by roof type, member
 // kind and tab.
