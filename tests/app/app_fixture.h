@@ -26,9 +26,9 @@
 
 namespace app_test {
 
-using support::ReadBytes;
-using support::ScopedEnv;
-using support::WriteBytes;
+using sparvik_test::ReadBytes;
+using sparvik_test::ScopedEnv;
+using sparvik_test::WriteBytes;
 
 class RecordingOpener final : public platform::UrlOpener {
 public:

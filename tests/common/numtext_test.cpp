@@ -271,7 +271,7 @@ TEST_F(LocaleEnv, PointWhenUnsetOrC)
 
 TEST_F(LocaleEnv, CommaLocaleLeavesTheGlobalLocaleAlone)
 {
-    if (!support::GermanLocaleAvailable())
+    if (!sparvik_test::GermanLocaleAvailable())
         GTEST_SKIP() << "no de_DE.UTF-8 locale";
     setenv("LC_NUMERIC", "de_DE.UTF-8", 1);
     EXPECT_EQ(UserDecimalMark(), ',');

@@ -13,7 +13,7 @@
 
 namespace {
 
-using ViewFixture = support::ViewFixture;
+using ViewFixture = sparvik_test::ViewFixture;
 
 TEST_F(ViewFixture, StartsAsTheWindowAfterStartUp)
 {

@@ -21,7 +21,7 @@
 
 namespace dxftest {
 
-using support::ReadBytes;
+using sparvik_test::ReadBytes;
 
 inline std::string Golden(const std::string& name)
 {

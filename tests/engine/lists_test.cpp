@@ -80,8 +80,8 @@ private:
     std::string path_;
 };
 
-using support::ReadBytes;
-using support::WriteBytes;
+using sparvik_test::ReadBytes;
+using sparvik_test::WriteBytes;
 
 class ListsTest : public ::testing::Test {
 protected:

@@ -399,7 +399,7 @@ TEST(Bay, GeneralTextsUseTheUsersDecimalMark)
     std::string pitch, hipPitch, ledgerPitch;
     bool german = false;
     {
-        const support::GermanNumbers numbers;
+        const sparvik_test::GermanNumbers numbers;
         german = numbers.Available();
         CRezude r;
         BayInputs(r, 10);

@@ -611,7 +611,7 @@ TEST(Calculate, HipPitchUsesTheUsersDecimalMark)
     std::string pitch, hipPitch;
     bool german = false;
     {
-        const support::GermanNumbers numbers;
+        const sparvik_test::GermanNumbers numbers;
         german = numbers.Available();
         CRezude r;
         r.Slope(8);

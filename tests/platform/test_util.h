@@ -11,9 +11,9 @@
 
 namespace platform_test {
 
-using support::ReadBytes;
-using support::ScopedEnv;
-using support::WriteBytes;
+using sparvik_test::ReadBytes;
+using sparvik_test::ScopedEnv;
+using sparvik_test::WriteBytes;
 
 inline std::string TempPath(const QTemporaryDir& dir, const std::string& name)
 {

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string>
 
-namespace support {
+namespace sparvik_test {
 
 // The whole file; "" when it cannot be read.
 inline std::string ReadBytes(const std::filesystem::path& path)
@@ -22,4 +22,4 @@ inline void WriteBytes(const std::filesystem::path& path, const std::string& byt
     out << bytes;
 }
 
-} // namespace support
+} // namespace sparvik_test

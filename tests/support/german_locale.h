@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-namespace support {
+namespace sparvik_test {
 
 inline constexpr const char* kGermanLocale = "de_DE.UTF-8";
 
@@ -70,4 +70,4 @@ private:
     bool available_ = false;
 };
 
-} // namespace support
+} // namespace sparvik_test

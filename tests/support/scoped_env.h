@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace support {
+namespace sparvik_test {
 
 class ScopedEnv {
 public:
@@ -34,4 +34,4 @@ private:
     std::optional<std::string> old_;
 };
 
-} // namespace support
+} // namespace sparvik_test

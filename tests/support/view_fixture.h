@@ -33,7 +33,7 @@
 #include "platform/picture_box.h"
 #include "platform/prompts.h"
 
-namespace support {
+namespace sparvik_test {
 
 class ViewFixture : public ::testing::Test {
 protected:
@@ -117,4 +117,4 @@ protected:
     document::Document doc{state, panel, prompts};
 };
 
-} // namespace support
+} // namespace sparvik_test

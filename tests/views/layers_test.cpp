@@ -34,7 +34,7 @@ void TwoRezudes(document::Document&, CRezude& main, CRezude& second)
     seen.second = &second;
 }
 
-using LayersTest = support::ViewFixture;
+using LayersTest = sparvik_test::ViewFixture;
 
 TEST_F(LayersTest, ViewRoutinesRunOverADocumentWithoutTheWindow)
 {

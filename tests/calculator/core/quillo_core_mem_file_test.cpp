@@ -202,7 +202,7 @@ TEST_F(MemFileOnDisk, WriteThenReadRoundTrip)
 {
     const std::string path = Path("deck.mem");
     calculator::WriteMemoryFile(path, TwoMemories());
-    EXPECT_EQ(support::ReadBytes(path), kTwoMemoriesBytes);
+    EXPECT_EQ(sparvik_test::ReadBytes(path), kTwoMemoriesBytes);
     EXPECT_EQ(FilesInFolder(), 1u); // no temporary file left behind
     const MemoryFile back = calculator::ReadMemoryFile(path);
     EXPECT_EQ(back.memories.size(), 2u);
@@ -212,9 +212,9 @@ TEST_F(MemFileOnDisk, WriteThenReadRoundTrip)
 TEST_F(MemFileOnDisk, ReplacingKeepsOnlyTheNewBytes)
 {
     const std::string path = Path("deck.mem");
-    support::WriteBytes(path, std::string(5000, 'x'));
+    sparvik_test::WriteBytes(path, std::string(5000, 'x'));
     calculator::WriteMemoryFile(path, TwoMemories());
-    EXPECT_EQ(support::ReadBytes(path), kTwoMemoriesBytes);
+    EXPECT_EQ(sparvik_test::ReadBytes(path), kTwoMemoriesBytes);
 }
 
 TEST_F(MemFileOnDisk, MissingFileAndFolderRaiseTheirErrors)
@@ -235,16 +235,16 @@ TEST_F(MemFileOnDisk, AFailedWriteLeavesTheOldFileWhole)
     // Writes past a small size limit fail, for root too: the old file stays as it was and
     // no temporary file is left.
     const std::string path = Path("deck.mem");
-    support::WriteBytes(path, "old bytes");
+    sparvik_test::WriteBytes(path, "old bytes");
     {
         const sparvik_test::FileSizeLimit limit(9);
         EXPECT_EQ(ErrorNumberOf([&] { calculator::WriteMemoryFile(path, TwoMemories()); }), 75);
         EXPECT_EQ(ErrorNumberOf([&] { calculator::WriteMemoryFile(Path("new.mem"), TwoMemories()); }), 75);
     }
-    EXPECT_EQ(support::ReadBytes(path), "old bytes");
+    EXPECT_EQ(sparvik_test::ReadBytes(path), "old bytes");
     EXPECT_EQ(FilesInFolder(), 1u);
     calculator::WriteMemoryFile(path, TwoMemories());
-    EXPECT_EQ(support::ReadBytes(path), kTwoMemoriesBytes);
+    EXPECT_EQ(sparvik_test::ReadBytes(path), kTwoMemoriesBytes);
 }
 
 TEST_F(MemFileOnDisk, AFolderWithoutWritePermissionRaises70)
@@ -252,22 +252,22 @@ TEST_F(MemFileOnDisk, AFolderWithoutWritePermissionRaises70)
     if (::geteuid() == 0)
         GTEST_SKIP() << "permissions do not bind the super-user";
     const std::string path = Path("deck.mem");
-    support::WriteBytes(path, "old bytes");
+    sparvik_test::WriteBytes(path, "old bytes");
     fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_EQ(ErrorNumberOf([&] { calculator::WriteMemoryFile(path, TwoMemories()); }), 70);
     fs::permissions(dir_, fs::perms::owner_all);
-    EXPECT_EQ(support::ReadBytes(path), "old bytes");
+    EXPECT_EQ(sparvik_test::ReadBytes(path), "old bytes");
     EXPECT_EQ(FilesInFolder(), 1u);
 }
 
 TEST_F(MemFileOnDisk, ALineBreakInANameLeavesTheOldFileWhole)
 {
     const std::string path = Path("deck.mem");
-    support::WriteBytes(path, kTwoMemoriesBytes);
+    sparvik_test::WriteBytes(path, kTwoMemoriesBytes);
     MemoryFile f = TwoMemories();
     f.memories[0].name = "a\rb";
     EXPECT_EQ(ErrorNumberOf([&] { calculator::WriteMemoryFile(path, f); }), 5);
-    EXPECT_EQ(support::ReadBytes(path), kTwoMemoriesBytes);
+    EXPECT_EQ(sparvik_test::ReadBytes(path), kTwoMemoriesBytes);
 }
 
 } // namespace

@@ -48,7 +48,7 @@ TEST_F(QuilloExtras, SaveAsWritesTheMemoriesInWindowOrderThenSaveWritesWithoutAD
     EXPECT_EQ(call.file.flags, platform::kOfnHideReadOnly);
     EXPECT_EQ(window->MemoryFileName, path);
 
-    const std::string bytes = support::ReadBytes(path);
+    const std::string bytes = sparvik_test::ReadBytes(path);
     EXPECT_NE(bytes.find("\r\n 2\r\n"), std::string::npos) << bytes; // two memories
     EXPECT_NE(bytes.find("\r\nMemory 1\r\n 5'- 6\" \r\nMemory 2\r\n0.\r\n"), std::string::npos) << bytes;
     EXPECT_EQ(bytes.substr(bytes.size() - 4), "0.\r\n");
@@ -56,7 +56,7 @@ TEST_F(QuilloExtras, SaveAsWritesTheMemoriesInWindowOrderThenSaveWritesWithoutAD
     Window(1)->SetValue(" 1'- 0\" ");
     window->mnuSave->trigger();
     EXPECT_EQ(prompts.calls().size(), 1u); // no second dialog
-    EXPECT_NE(support::ReadBytes(path).find("Memory 2\r\n 1'- 0\" \r\n"), std::string::npos);
+    EXPECT_NE(sparvik_test::ReadBytes(path).find("Memory 2\r\n 1'- 0\" \r\n"), std::string::npos);
 }
 
 TEST_F(QuilloExtras, OpenGivesBackTheMemoriesNumberedInFileOrderEachTapeWithItsValue)
@@ -103,7 +103,7 @@ TEST_F(QuilloExtras, OpenRightAfterStartAsksNothingAndCancelInTheWarningChangesN
 {
     Start();
     const std::string path = FilePath("one.mem");
-    support::WriteBytes(path, " 0 \r\n 0 \r\n 3000 \r\n 1500 \r\n 1\r\n 1935\r\nDeck\r\n 9'- 0\" \r\n");
+    sparvik_test::WriteBytes(path, " 0 \r\n 0 \r\n 3000 \r\n 1500 \r\n 1\r\n 1935\r\nDeck\r\n 9'- 0\" \r\n");
     prompts.QueueFile(path);
     window->mnuOpen->trigger();
     EXPECT_TRUE(prompts.Messages().empty());
@@ -133,7 +133,7 @@ TEST_F(QuilloExtras, DamagedOrMissingFilesLeaveTheMemoriesAndTapesAsTheyWere)
         SCOPED_TRACE(f.name);
         const std::string path = FilePath(f.name);
         if (f.bytes)
-            support::WriteBytes(path, *f.bytes);
+            sparvik_test::WriteBytes(path, *f.bytes);
         prompts.QueueMessage(MsgResult::Ok);
         prompts.QueueFile(path);
         window->mnuOpen->trigger();
@@ -149,20 +149,20 @@ TEST_F(QuilloExtras, SaveAsAsksBeforeReplacingAnotherFile)
     Start();
     MakeMemories({" 5'- 6\" "});
     const std::string other = FilePath("other.mem");
-    support::WriteBytes(other, "keep me");
+    sparvik_test::WriteBytes(other, "keep me");
     prompts.QueueFile(other);
     prompts.QueueMessage(MsgResult::No);
     window->mnuSaveAs->trigger();
     ASSERT_EQ(prompts.Messages().size(), 1u);
     EXPECT_EQ(prompts.Messages()[0].text, "other.mem already exists.\r\nDo you want to replace it?");
     EXPECT_EQ(prompts.Messages()[0].buttons, platform::MsgButtons::YesNo);
-    EXPECT_EQ(support::ReadBytes(other), "keep me");
+    EXPECT_EQ(sparvik_test::ReadBytes(other), "keep me");
     EXPECT_EQ(window->MemoryFileName, "");
 
     prompts.QueueFile(other);
     prompts.QueueMessage(MsgResult::Yes);
     window->mnuSaveAs->trigger();
-    EXPECT_NE(support::ReadBytes(other).find("Memory 1\r\n 5'- 6\" \r\n"), std::string::npos);
+    EXPECT_NE(sparvik_test::ReadBytes(other).find("Memory 1\r\n 5'- 6\" \r\n"), std::string::npos);
     EXPECT_EQ(window->MemoryFileName, other);
 
     // The current file itself is replaced without a question.
@@ -188,7 +188,7 @@ TEST_F(QuilloExtras, AFileWithNoMemoriesGivesTheFramesTitleButNoMemory)
     Start();
     MakeMemories({" 1'- 0\" "});
     const std::string path = FilePath("empty.job.mem");
-    support::WriteBytes(path, " 600 \r\n 300 \r\n 3000 \r\n 1500 \r\n 0\r\n 2200\r\n");
+    sparvik_test::WriteBytes(path, " 600 \r\n 300 \r\n 3000 \r\n 1500 \r\n 0\r\n 2200\r\n");
     prompts.QueueMessage(MsgResult::Ok);
     prompts.QueueFile(path);
     window->mnuOpen->trigger();
