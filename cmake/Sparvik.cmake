@@ -111,11 +111,12 @@ endfunction()
 # links one of the layers above it.
 function(sparvik_check_layers)
   set(rules
-    "common engine mezurcore dexlin quillocore platform|drawing document figures views sheets export input dialogs appwin mezur"
-    "drawing|document figures views sheets export input dialogs appwin mezur"
-    "document|figures views sheets export input dialogs appwin mezur"
-    "figures|views sheets export input dialogs appwin mezur"
-    "views sheets export|input dialogs appwin mezur"
+    "common engine mezurcore dexlin quillocore platform|drawing document figures views sheets export roof input dialogs appwin mezur"
+    "drawing|document figures views sheets export roof input dialogs appwin mezur"
+    "document|figures views sheets export roof input dialogs appwin mezur"
+    "figures|views sheets export roof input dialogs appwin mezur"
+    "views sheets export|roof input dialogs appwin mezur"
+    "roof|input dialogs appwin mezur"
     "input dialogs|appwin")
   foreach(rule IN LISTS rules)
     string(REPLACE "|" ";" parts "${rule}")

@@ -2,7 +2,7 @@
 # the window (app/), the input panel (input/) or the dialogs (dialogs/), and nothing below
 # the input panel includes a widget of the control library (only controls/core/).
 #   cmake -DROOT=<source dir> -P check_includes.cmake
-set(lower common engine dxfwriter controls/core platform drawing document figures views sheets export)
+set(lower common engine dxfwriter controls/core platform drawing document figures views sheets export roof)
 set(failures)
 foreach(dir IN LISTS lower)
   file(GLOB_RECURSE files "${ROOT}/${dir}/*.h" "${ROOT}/${dir}/*.cpp")

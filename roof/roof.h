@@ -1,0 +1,43 @@
+#pragma once
+// The main window's calculation procedures, as functions over the document: what ties the
+// roof type chosen to the two rezudes, the input fields and the view shown.
+//
+// Every one of them runs synchronously and nested, as the rezudes' Calculated events do:
+// Rezude1_Calculated runs inside Rezude1's calculation, and may calculate Rezude2, whose
+// handler then runs inside it.
+
+#include <cstdint>
+#include <string>
+
+#include "document/document.h"
+
+namespace roof {
+
+// Prepares Rezude1 and Rezude2 for the current roof type (member kinds, shared inputs, the
+// family's calculation), sets the view tab captions and the help context. `loading` is true
+// when the project loader calls. Does nothing before start-up is complete.
+void CalculateRoof(document::Document& doc, bool loading);
+
+// Chooses the help topic of the current roof type.
+void SetHelpContext(document::Document& doc);
+
+// Lets another window run the view-tab switch handler, so the current view is redrawn.
+void SwitchTab(document::Document& doc, int16_t& index, int16_t& oldTab, int16_t& newTab,
+               int16_t& cancel);
+
+// The view-tab switch handler of VSTab (index 0 the view tabs, 1 the input pages).
+void VSTab_Switch(document::Document& doc, int16_t& index, int16_t& oldTab, int16_t& newTab,
+                  int16_t& cancel);
+
+// The rezudes' Calculated handlers: write the results back into the fields and redraw.
+void Rezude1_Calculated(document::Document& doc);
+void Rezude2_Calculated(document::Document& doc);
+
+// Derives the missing one of the four bay dimensions and calculates the bay.
+void CalculateBayDimensions(document::Document& doc);
+
+// Keeps the gambrel consistent after the named input changed ("Lower Span", "Heel", ...;
+// compared without case).
+void CalculateGambrelDimensions(document::Document& doc, const std::string& changed);
+
+} // namespace roof
