@@ -7,7 +7,7 @@
 
 #include <iterator>
 
-#include "common/twips.h"
+#include "dialogs/about/twips_layout.h"
 #include "platform/process.h"
 #include "platform/prompts.h"
 #include "platform/sysinfo.h"
@@ -16,16 +16,6 @@ namespace dialogs {
 namespace {
 
 frmAbout* currentBox = nullptr;
-
-int Px(int twips)
-{
-    return static_cast<int>(common::TwipsToPixels(twips) + 0.5);
-}
-
-void Place(QWidget* w, int left, int top, int width, int height)
-{
-    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
-}
 
 QFont BoldFont()
 {
