@@ -25,8 +25,7 @@ constexpr const char* kPlatformName = "Windows";
 constexpr const char* kPlatformVersions = "95/98/Me/NT4/2000";
 // The short legal notice at the bottom left.
 constexpr const char* kLegalNotice =
-    "Copyright \u00a9 Sparvik Roof Software. The figures are dimensional only: no structural "
-    "calculation is made.";
+    "Copyright \u00a9 Sparvik Roof Software. Dimensional figures only: no structural design.";
 
 // Line `index` of the contact text.
 std::string ContactLine(int index)

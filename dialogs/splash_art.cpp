@@ -103,12 +103,13 @@ QPixmap WoodGrainTile()
     for (int y = 0; y < kWoodTileSize; ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < kWoodTileSize; ++x) {
-            const double warp = 1.6 * std::sin(k * 2 * x + 0.7) + 0.6 * std::sin(k * (x + 2 * y));
-            const double grain = std::sin(k * 9 * y + warp);
-            const double fine = std::sin(k * 37 * y + 2.0 * warp + 0.4 * std::sin(k * 5 * x));
-            const double rings = std::pow((grain + 1) / 2, 6);
-            const double shade = 0.10 * fine + 0.32 * rings;
-            row[x] = qRgb(Clamp(226 - 80 * shade), Clamp(190 - 86 * shade), Clamp(140 - 78 * shade));
+            // Long grain lines across the board, drifting gently up and down.
+            const double warp = 0.9 * std::sin(k * x + 0.7) + 0.3 * std::sin(k * (2 * x + y));
+            const double grain = std::sin(k * 6 * y + warp);
+            const double fine = std::sin(k * 41 * y + 3.0 * warp + 0.3 * std::sin(k * 3 * x));
+            const double rings = std::pow((grain + 1) / 2, 8);
+            const double shade = 0.08 * (fine + 1) + 0.45 * rings;
+            row[x] = qRgb(Clamp(224 - 96 * shade), Clamp(178 - 96 * shade), Clamp(120 - 70 * shade));
         }
     }
     return QPixmap::fromImage(image);

@@ -106,8 +106,11 @@ TEST(Splash, LayoutStackingAndTexts)
     EXPECT_EQ(splash.lblVersion[1]->geometry().right() + 1, 484);
     EXPECT_EQ(splash.lblPlatform[3]->geometry().right() + 1, 485);
     for (QLabel* l : {splash.lblCompanyProduct[1], splash.lblProductName[1], splash.lblPlatform[2],
-                      splash.lblPlatform[3], splash.lblVersion[1]})
+                      splash.lblPlatform[3], splash.lblVersion[1], splash.lblCopyright, splash.lblCompany})
         EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
+    // The notice wraps within its two lines.
+    EXPECT_EQ(splash.lblWarning->geometry(), QRect(6, 282, 227, 31));
+    EXPECT_LE(splash.lblWarning->heightForWidth(splash.lblWarning->width()), splash.lblWarning->height());
 
     // Front to back: the picture, then each red copy before its black copy.
     const QObjectList& kids = splash.Client()->children();
