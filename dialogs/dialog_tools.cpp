@@ -7,18 +7,9 @@
 
 #include "common/numbers.h"
 #include "controls/core/locale_number.h"
-#include "controls/mezur_about.h"
 #include "dialogs/about/twips_layout.h"
 
 namespace dialogs {
-
-QFont DesignFont(const char* name, double points, bool bold)
-{
-    QFont font(controls::AboutFontFamily(QString::fromLatin1(name)));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 void FitWidth(QWidget* widget)
 {

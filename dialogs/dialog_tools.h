@@ -1,9 +1,8 @@
 #pragma once
-// Small pieces the secondary dialogs share: their design fonts, widening a control whose
-// caption would be cut off, the white panels of the disclaimer and tip windows, and reading
-// a stored on/off flag.
+// Small pieces the secondary dialogs share besides those of dialogs/about/twips_layout.h:
+// widening a control whose caption would be cut off, label texts, the white panels of the
+// disclaimer and tip windows, and reading a stored on/off flag.
 
-#include <QFont>
 #include <QString>
 
 #include <string_view>
@@ -11,10 +10,6 @@
 class QWidget;
 
 namespace dialogs {
-
-// The font a dialog is designed with ("MS Sans Serif", "Stencil BT"...), or the installed
-// font that stands in for it.
-QFont DesignFont(const char* name, double points, bool bold = false);
 
 // Widens `widget` to the width its caption needs when the designed width is too narrow, so no
 // caption is cut off; the left edge stays.

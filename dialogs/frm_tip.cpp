@@ -61,8 +61,12 @@ frmTip::~frmTip() = default;
 
 void frmTip::ShowTip()
 {
-    if (!isVisible())
+    if (!isVisible()) {
         Form_Load();
+        // Shown again where the user left it (the window manager would place it anew).
+        if (placed_)
+            move(lastPos_);
+    }
     show();
     raise();
     activateWindow();
@@ -115,6 +119,8 @@ void frmTip::reject()
 {
     // OK, Esc and the close box all end here: the window hides, the object stays.
     Form_Unload();
+    lastPos_ = pos();
+    placed_ = true;
     QDialog::reject();
 }
 

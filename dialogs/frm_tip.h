@@ -72,6 +72,8 @@ private:
     platform::SettingsStore& settings_;
     std::function<std::string()> tipFile_;
     TipList tips_;
+    QPoint lastPos_;
+    bool placed_ = false;
 };
 
 } // namespace dialogs

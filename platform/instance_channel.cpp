@@ -154,9 +154,18 @@ bool ClaimSingleInstance(InstanceServer& server)
     return server.Listen();
 }
 
+std::string ResolveCalculatorProgram(const std::string& exeFolder)
+{
+    const std::string beside = JoinPath(exeFolder, "quillo");
+    const std::string built = JoinPath(JoinPath(FolderOf(exeFolder), "calculator"), "quillo");
+    if (!FileExists(beside) && FileExists(built))
+        return built;
+    return beside;
+}
+
 std::string CalculatorProgram()
 {
-    return JoinPath(ExecutableFolder(), "quillo");
+    return ResolveCalculatorProgram(ExecutableFolder());
 }
 
 const std::vector<std::string>& SystemCalculators()

@@ -62,8 +62,11 @@ void ComeForward(QWidget& window);
 // false when another instance already does. Keep the server alive as long as the program runs.
 bool ClaimSingleInstance(InstanceServer& server);
 
-// The calculator program beside the running one: <executable folder>/quillo.
+// The calculator program beside the running one: <executable folder>/quillo; in the build
+// tree, where the two programs are built in folders of their own, the calculator's folder
+// beside the program's (../calculator/quillo) when only that one exists.
 std::string CalculatorProgram();
+std::string ResolveCalculatorProgram(const std::string& exeFolder);
 
 // The calculator command: asks a running calculator to come forward, or starts `program`
 // (the calculator's path). Raises error 53 "File not found" when it cannot be started.

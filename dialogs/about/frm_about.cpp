@@ -19,10 +19,18 @@ frmAbout* currentBox = nullptr;
 
 QFont BoldFont()
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(9.75);
-    font.setBold(true);
-    return font;
+    return DesignFont("MS Sans Serif", 9.75, true);
+}
+
+// A wrapped label whose text would run past its bottom edge in the installed font takes a
+// slightly smaller size, so that it keeps its designed place and shows all of its text.
+void FitWrappedText(QLabel* label)
+{
+    QFont font = label->font();
+    while (label->heightForWidth(label->width()) > label->height() && font.pointSizeF() > 6.0) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        label->setFont(font);
+    }
 }
 
 QFrame* SeparatorLine(QWidget* parent, const QColor& colour, int left, int top, int right,
@@ -69,6 +77,7 @@ frmAbout::frmAbout(AboutInfo info, AboutServices services, QWidget* owner)
       info_(std::move(info)), services_(services)
 {
     setWindowTitle(QString::fromUtf8(kAboutCaption));
+    setFont(DesignFont("MS Sans Serif", 8.25));
     setFixedSize(Px(5655), Px(4065));
 
     // The two buttons first: they lead the tab order.
@@ -105,6 +114,7 @@ frmAbout::frmAbout(AboutInfo info, AboutServices services, QWidget* owner)
     Place(lblTipText, 3180, 480, 2295, 1815);
     lblTipText->setWordWrap(true);
     lblTipText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    FitWrappedText(lblTipText);
 
     Label1 = new QLabel(QString::fromUtf8(kDisclaimerHeading), this);
     Place(Label1, 3600, 180, 1395, 255);

@@ -160,6 +160,25 @@ TEST(ShowCalculator, TheCalculatorSitsBesideTheRunningProgram)
     EXPECT_EQ(CalculatorProgram(), QCoreApplication::applicationDirPath().toStdString() + "/quillo");
 }
 
+// Installed, both programs share one folder; in the build tree each has a folder of its own.
+TEST(ShowCalculator, InTheBuildTreeTheCalculatorsOwnFolderIsUsed)
+{
+    QTemporaryDir root;
+    const std::string top = root.path().toStdString();
+    QDir(root.path()).mkpath("app");
+    QDir(root.path()).mkpath("calculator");
+    const auto touch = [](const std::string& path) {
+        QFile f(QString::fromStdString(path));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    };
+    // Neither exists: the program's own folder, so that the message names the expected place.
+    EXPECT_EQ(ResolveCalculatorProgram(top + "/app"), top + "/app/quillo");
+    touch(top + "/calculator/quillo");
+    EXPECT_EQ(ResolveCalculatorProgram(top + "/app"), top + "/calculator/quillo");
+    touch(top + "/app/quillo");
+    EXPECT_EQ(ResolveCalculatorProgram(top + "/app"), top + "/app/quillo");
+}
+
 TEST(ShowSystemCalculator, StartsTheFirstDesktopCalculatorOnThePath)
 {
     QTemporaryDir dir;

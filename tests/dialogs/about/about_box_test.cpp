@@ -86,6 +86,8 @@ TEST_F(AboutBox, LayoutInPixelsOfTheDesignedTwips)
     EXPECT_EQ(box.size(), QSize(377, 271));
     EXPECT_EQ(box.cmdOK->geometry(), QRect(283, 207, 84, 23));
     EXPECT_EQ(box.lblTipText->geometry(), QRect(212, 32, 153, 121));
+    // The whole paragraph shows within its place.
+    EXPECT_LE(box.lblTipText->heightForWidth(box.lblTipText->width()), box.lblTipText->height());
     // The transparent paragraph lies in front of the opaque contact text it overlaps.
     EXPECT_TRUE(box.lblDescription->geometry().intersects(box.lblTipText->geometry()));
     const QObjectList& kids = box.children();
