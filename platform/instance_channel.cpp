@@ -182,10 +182,15 @@ void ShowSystemCalculator(ProcessStarter& starter)
         if (const std::string path = FindOnPath(name); !path.empty()) {
             if (starter.StartDetached(path))
                 return;
-            break;
+            throw common::AppError(common::ErrFileNotFound, "ShowSystemCalculator",
+                                   "The calculator " + path + " could not be started.");
         }
     }
-    throw common::AppError(common::ErrFileNotFound, "ShowSystemCalculator");
+    std::string names;
+    for (const std::string& name : SystemCalculators())
+        names += (names.empty() ? "" : ", ") + name;
+    throw common::AppError(common::ErrFileNotFound, "ShowSystemCalculator",
+                           "No calculator program was found. Install one of these: " + names + ".");
 }
 
 void ShowCalculator(ProcessStarter& starter, const std::string& program, const std::string& caption)

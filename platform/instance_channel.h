@@ -77,8 +77,8 @@ void ShowCalculator(ProcessStarter& starter, const std::string& program = Calcul
 const std::vector<std::string>& SystemCalculators();
 
 // Starts the first desktop calculator found on $PATH (those keep to one window of their own,
-// so a running one comes forward). Raises error 53 "File not found" when there is none or
-// it does not start.
+// so a running one comes forward). Raises error 53 with a description that names the
+// calculators to install when there is none, or the one that did not start.
 void ShowSystemCalculator(ProcessStarter& starter);
 
 } // namespace platform

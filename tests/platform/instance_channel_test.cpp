@@ -196,8 +196,27 @@ TEST(ShowSystemCalculator, StartsTheFirstDesktopCalculatorOnThePath)
         ASSERT_EQ(starter.calls.size(), 1u);
         EXPECT_EQ(starter.calls[0].program, dir.path().toStdString() + "/kcalc");
     }
+    // A calculator that is found but does not start is named in the message.
+    {
+        platform_test::ScopedEnv path("PATH", dir.path().toStdString());
+        starter.result = false;
+        try {
+            ShowSystemCalculator(starter);
+            ADD_FAILURE() << "no error";
+        } catch (const common::AppError& e) {
+            EXPECT_EQ(e.MessageText(), "53 - The calculator " + dir.path().toStdString() + "/kcalc could not be started.");
+        }
+        starter.result = true;
+    }
+    // None at all: the message says which ones would do.
     platform_test::ScopedEnv path("PATH", std::string("/nonexistent"));
-    EXPECT_THROW(ShowSystemCalculator(starter), common::AppError);
+    try {
+        ShowSystemCalculator(starter);
+        ADD_FAILURE() << "no error";
+    } catch (const common::AppError& e) {
+        EXPECT_EQ(e.MessageText(), "53 - No calculator program was found. Install one of these: gnome-calculator, "
+                                   "kcalc, mate-calc, galculator, qalculate-qt, qalculate-gtk, xcalc.");
+    }
 }
 
 } // namespace
