@@ -22,10 +22,14 @@
 #include "common/twips.h"
 #include "platform/folders.h"
 #include "platform/help.h"
+#include "platform/instance_channel.h"
+#include "platform/process.h"
 #include "platform/prompts.h"
 #include "platform/settings_store.h"
 #include "platform/step_runner.h"
+#include "document/document.h"
 #include "document/fake_panel_fields.h"
+#include "roof/roof.h"
 
 using app::SettingText;
 
@@ -38,7 +42,16 @@ constexpr int kIdRiseOverRun = 30;
 constexpr int kIdDegrees = 31;
 constexpr int kIdImperial = 33;
 constexpr int kIdMetric = 34;
+constexpr int kIdViewOptions = 36;
+constexpr int kIdViewToolbar = 38;
+constexpr int kIdViewStatusBar = 39;
 constexpr int kIdTools = 40;
+constexpr int kIdSpinIncrement = 65;
+constexpr int kIdHelpContents = 88;
+constexpr int kIdHelpGlossary = 89;
+constexpr int kIdHelpSearch = 90;
+constexpr int kIdHelpTips = 91;
+constexpr int kIdHelpAbout = 93;
 constexpr int kIdHipLayoutCenter = 69;
 constexpr int kIdHipLayoutCorners = 70;
 constexpr int kIdHipLayoutCornersFlush = 71;
@@ -88,6 +101,13 @@ frmDocument::frmDocument(app::DocumentEnvironment environment, QWidget* parent)
         ownUrlOpener_ = std::make_unique<platform::DesktopUrlOpener>();
         urlOpener_ = ownUrlOpener_.get();
     }
+    starter_ = env_.starter;
+    if (!starter_) {
+        ownStarter_ = std::make_unique<platform::QtProcessStarter>();
+        starter_ = ownStarter_.get();
+    }
+    if (env_.calculatorCaption.empty())
+        env_.calculatorCaption = platform::kCalculatorCaption;
     // A part that is not given is the stand-in that does nothing.
     auto take = [](auto* given, auto& own) {
         using Part = std::remove_pointer_t<decltype(given)>;
@@ -147,7 +167,8 @@ void frmDocument::BuildMenus()
             menus_[slot] = menu;
             action = menu->menuAction();
         } else {
-            action = new QAction(caption, this);
+            // The table's "-" only marks a separator; drawn as text it would show beside the line.
+            action = new QAction(app::IsSeparator(item) ? QString() : caption, this);
             if (app::IsSeparator(item))
                 action->setSeparator(true);
         }
@@ -263,6 +284,16 @@ void frmDocument::OnMenuTriggered(int id)
 void frmDocument::SetDefaultCommands()
 {
     SetCommand(kIdFileExit, [this] { mnuFileExit_Click(); });
+    SetCommand(kIdHelpContents, [this] { mnuHelpcontents_Click(); });
+    SetCommand(kIdHelpGlossary, [this] { mnuHelpGlossary_Click(); });
+    SetCommand(kIdHelpSearch, [this] { mnuHelpSearch_Click(); });
+    SetCommand(kIdHelpTips, [this] { mnuHelpTips_Click(); });
+    SetCommand(kIdHelpAbout, [this] { mnuHelpAbout_Click(); });
+    SetCommand(kIdSpinIncrement, [this] { mnuSpinIncrement_Click(); });
+    SetCommand(kIdTools, [this] { mnuTools_Click(); });
+    SetCommand(kIdViewOptions, [this] { mnuViewOptions_Click(); });
+    SetCommand(kIdViewToolbar, [this] { mnuViewToolbar_Click(); });
+    SetCommand(kIdViewStatusBar, [this] { mnuViewStatusBar_Click(); });
     // The slope-entry and unit commands are built with the settings menus and the unit
     // switch; until then choosing them moves their check marks, so the choice is kept in the
     // settings written at exit.
@@ -371,6 +402,15 @@ std::string frmDocument::Setting(std::string_view key) const
     return settings_->GetSetting(appName, entry.section, entry.key, entry.defaultText);
 }
 
+double frmDocument::ReadFlag(std::string_view key) const
+{
+    try {
+        return app::SettingToDouble(Setting(key));
+    } catch (const common::AppError&) {
+        return app::SettingToDouble(app::SettingKeyOf(key).defaultText);
+    }
+}
+
 void frmDocument::SaveSetting(const char* section, const char* key, const std::string& value)
 {
     settings_->SaveSetting(app::kAppTitle, section, key, value);
@@ -396,6 +436,124 @@ void frmDocument::ResetBadSetting()
         std::string_view(badSetting_->section) == "Options" ? app::kAppFileName : app::kAppTitle;
     settings_->SaveSetting(appName, badSetting_->section, badSetting_->key, badSetting_->defaultText);
     badSetting_ = nullptr;
+}
+
+// ---- help, tools and view commands ------------------------------------------------------------
+
+void frmDocument::HelpCommand(const std::function<void(platform::Help&)>& call)
+{
+    if (!help_ || help_->folder().empty()) {
+        prompts_->MessageBox("Unable to display Help Contents. There is no Help associated with this project.",
+                             platform::MsgButtons::OkOnly, platform::MsgIcon::Information,
+                             windowTitle().toStdString());
+        return;
+    }
+    // An error of the help call shows its description alone, titled with the program's title.
+    try {
+        call(*help_);
+    } catch (const std::exception&) {
+        prompts_->MessageBox(common::CurrentError().description(), platform::MsgButtons::OkOnly,
+                             platform::MsgIcon::None, app::kAppTitle);
+    }
+}
+
+void frmDocument::mnuHelpcontents_Click()
+{
+    HelpCommand([](platform::Help& help) { help.ShowContents(); });
+}
+
+void frmDocument::mnuHelpGlossary_Click()
+{
+    HelpCommand([](platform::Help& help) { help.ShowGlossary(); });
+}
+
+void frmDocument::mnuHelpSearch_Click()
+{
+    HelpCommand([](platform::Help& help) { help.ShowSearch(); });
+}
+
+void frmDocument::ShowHelpForFocus()
+{
+    int topic = 0;
+    for (const QWidget* w = focusWidget(); w && topic <= 0 && isAncestorOf(w); w = w->parentWidget())
+        topic = w->property(app::kHelpContextProperty).toInt();
+    HelpCommand([topic](platform::Help& help) {
+        if (topic > 0)
+            help.ShowContext(topic);
+        else
+            help.ShowContents();
+    });
+}
+
+void frmDocument::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        ShowHelpForFocus();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void frmDocument::mnuHelpTips_Click()
+{
+    dialogs_->ShowTip();
+}
+
+void frmDocument::mnuHelpAbout_Click()
+{
+    platform::StepRunner::Silent()([this] { dialogs_->ShowAbout(this); });
+}
+
+void frmDocument::mnuSpinIncrement_Click()
+{
+    platform::StepRunner::Silent()([this] { dialogs_->ShowIncrement(this, state_); });
+}
+
+void frmDocument::mnuTools_Click()
+{
+    platform::Guard(prompts_, "mnuTools_Click", [this] {
+        if (state_.SlopeDenominator != 12)
+            platform::ShowSystemCalculator(*starter_);
+        else
+            platform::ShowCalculator(*starter_,
+                                     env_.calculatorProgram.empty() ? platform::CalculatorProgram()
+                                                                    : env_.calculatorProgram,
+                                     env_.calculatorCaption);
+    });
+}
+
+void frmDocument::mnuViewOptions_Click()
+{
+    platform::StepRunner run = platform::StepRunner::Silent();
+    run([this] { dialogs_->ShowOptions(this); });
+    run([this] { repaint(); });
+    run([this] {
+        // The current view drawn again, so that new colours and options show at once.
+        document::Document doc{state_, *panel_, *prompts_};
+        int16_t index = 0, oldTab = 0, cancel = 0;
+        auto tab = static_cast<int16_t>(panel_->VSTab(0).CurrentTab());
+        roof::SwitchTab(doc, index, oldTab, tab, cancel);
+    });
+    run([this] { panel_->Refresh(); });
+}
+
+void frmDocument::mnuViewToolbar_Click()
+{
+    // The bars' state lives only in their check marks; both show again at the next start.
+    const bool show = !Checked(kIdViewToolbar);
+    platform::StepRunner::Silent()([&] { frame_->SetToolbarVisible(show); });
+    SetChecked(kIdViewToolbar, show);
+}
+
+void frmDocument::mnuViewStatusBar_Click()
+{
+    const bool show = !Checked(kIdViewStatusBar);
+    platform::StepRunner::Silent()([&] {
+        statusBar()->setVisible(show);
+        statusBar()->setEnabled(show);
+    });
+    SetChecked(kIdViewStatusBar, show);
 }
 
 // ---- start-up ---------------------------------------------------------------------------------
@@ -549,9 +707,9 @@ void frmDocument::LoadSteps()
     drawing_->DrawFirstView(s);                                              // 30
     calculation_->SetHelpContext();                                          // 31
     HookWindows();                                                           // 32
-    if (ReadSetting("ShowDisclaimer", app::SettingToDouble) == 0)            // 33
+    if (ReadFlag("ShowDisclaimer") == 0)                                     // 33
         dialogs_->ShowDisclaimer();
-    if (ReadSetting("Show Tips at Startup", app::SettingToDouble) == 1)      // 34
+    if (ReadFlag("Show Tips at Startup") == 1)                               // 34
         dialogs_->ShowTip();
     startupCompleted_ = !unloaded_;
 }

@@ -34,6 +34,7 @@ class PanelFields;
 
 namespace platform {
 class Help;
+class ProcessStarter;
 class Prompts;
 class SettingsStore;
 class UrlOpener;
@@ -42,14 +43,18 @@ class UrlOpener;
 namespace app {
 
 // What the window works with. Anything left empty is the program's own: the settings store
-// under $XDG_CONFIG_HOME, Qt dialogs, the desktop's browser, the install and per-user data
-// folders, no other-instance test, the stand-in parts and input fields kept in memory.
+// under $XDG_CONFIG_HOME, Qt dialogs, the desktop's browser, programs started without a
+// shell, the install and per-user data folders, the calculator beside the program found by
+// its caption, no other-instance test, the stand-in parts and input fields kept in memory.
 struct DocumentEnvironment {
     platform::SettingsStore* settings = nullptr;
     platform::Prompts* prompts = nullptr;
     platform::UrlOpener* urlOpener = nullptr;
+    platform::ProcessStarter* starter = nullptr;
     std::string programFolder;
     std::string userFolder;
+    std::string calculatorProgram; // empty: platform::CalculatorProgram(), looked up at each use
+    std::string calculatorCaption; // empty: "Mezur Calculator"
     // True when another instance of the program runs (start-up then ends at once).
     std::function<bool()> anotherInstanceRunning;
     // The parts of the window that other subsystems build, one seam each.
@@ -83,6 +88,22 @@ public:
     // Fill the lumber, and the slope and degree lists (errors shown titled with the name).
     void DefaultLumberList();
     void DefaultSlopeList();
+
+    // ---- help, tools and view commands --------------------------------------------------------
+    void mnuHelpcontents_Click();
+    void mnuHelpGlossary_Click();
+    void mnuHelpSearch_Click();
+    void mnuHelpTips_Click();
+    void mnuHelpAbout_Click();
+    void mnuSpinIncrement_Click();
+    // The calculator beside the program in imperial mode, the desktop's own in metric mode.
+    void mnuTools_Click();
+    void mnuViewOptions_Click();
+    void mnuViewToolbar_Click();
+    void mnuViewStatusBar_Click();
+    // F1 outside the menus: the topic of the focused control or of its nearest parent that has
+    // one, else the contents.
+    void ShowHelpForFocus();
 
     document::DocumentState& state() { return state_; }
     const document::DocumentState& state() const { return state_; }
@@ -118,6 +139,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildMenus();
@@ -132,6 +154,12 @@ private:
     void ApplyPlacement();
     void WriteSettings();
     std::string Setting(std::string_view key) const;
+    // A stored on/off flag as a number; a text that is no number reads as the key's default,
+    // so a garbled flag never keeps the program from starting.
+    double ReadFlag(std::string_view key) const;
+    // The help guard of the help commands: help that is not set up is reported, and so is an
+    // error of the help call.
+    void HelpCommand(const std::function<void(platform::Help&)>& call);
     // A stored text converted to its variable's type; a text that does not convert marks its
     // key as the one that failed the start, then passes the error on.
     template <class Convert>
@@ -146,6 +174,7 @@ private:
     std::unique_ptr<platform::SettingsStore> ownSettings_;
     std::unique_ptr<platform::Prompts> ownPrompts_;
     std::unique_ptr<platform::UrlOpener> ownUrlOpener_;
+    std::unique_ptr<platform::ProcessStarter> ownStarter_;
     std::unique_ptr<app::DialogParts> ownDialogs_;
     std::unique_ptr<app::PanelParts> ownPanelParts_;
     std::unique_ptr<app::CalculationParts> ownCalculation_;
@@ -155,6 +184,7 @@ private:
     platform::SettingsStore* settings_ = nullptr;
     platform::Prompts* prompts_ = nullptr;
     platform::UrlOpener* urlOpener_ = nullptr;
+    platform::ProcessStarter* starter_ = nullptr;
     app::DialogParts* dialogs_ = nullptr;
     app::PanelParts* panelParts_ = nullptr;
     app::CalculationParts* calculation_ = nullptr;

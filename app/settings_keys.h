@@ -56,7 +56,8 @@ inline constexpr std::array<SettingKey, 35> kSettingKeys = {{
     {"Settings", "HipLayout", "Corner"},
     {"Settings", "OverhangsEqual", "True"},
     {"Settings", "JackMeasurement", "True"},
-    {"Settings", "ShowDisclaimer", "1"},
+    // The disclaimer shows until the user ticks it off, on a fresh install too.
+    {"Settings", "ShowDisclaimer", "0"},
     {"Options", "Show Tips at Startup", "1"},
 }};
 

@@ -2,7 +2,8 @@
 // What start-up and shut-down ask of the parts of the main window that other subsystems
 // build, one small interface per subsystem, so that each lands in its own seam:
 //
-//   DialogParts       the splash, disclaimer and tip dialogs
+//   DialogParts       the splash, disclaimer, tip, About, increment and Options dialogs
+//                     (app/program_dialogs.h has the program's own)
 //   PanelParts        the input panel: its lists, colours, first selections and start-up look
 //   CalculationParts  the window's calculation procedures: the Calculated handlers, help contexts
 //   DrawingParts      the drawing objects, the drawing boxes and the first view
@@ -25,12 +26,17 @@
 
 class QAction;
 class QComboBox;
+class QWidget;
 
 namespace document {
 struct DocumentState;
 }
 
 namespace app {
+
+// A widget whose dynamic property of this name holds a help topic above 0 opens that topic
+// with F1; without one, F1 looks at the widget's parents, then opens the contents.
+inline constexpr const char* kHelpContextProperty = "HelpContextID";
 
 // A list that keeps its entries: the stand-in for a combo of the input panel.
 class StoredList final : public engine::ListTarget {
@@ -46,8 +52,12 @@ public:
     virtual ~DialogParts() = default;
     virtual void ShowSplash() {}                 // modal; closes itself
     virtual void ShowDisclaimer() {}             // modal
-    virtual void ShowTip() {}                    // does not wait
+    virtual void ShowTip() {}                    // does not wait; an open one is only shown again
     virtual void UnloadTip() {}                  // at shut-down, if loaded
+    virtual void ShowAbout(QWidget* /*owner*/) {}                  // modal
+    // Modal; edits g_increment in imperial mode, g_metricincrement in metric mode.
+    virtual void ShowIncrement(QWidget* /*owner*/, document::DocumentState&) {}
+    virtual void ShowOptions(QWidget* /*owner*/) {}                // modal
 };
 
 class PanelParts {
@@ -87,6 +97,8 @@ public:
     virtual ~CalculationParts() = default;
     virtual void Rezude1Calculated() {}
     virtual void Rezude2Calculated() {}
+    // roof::SetHelpContext, then the help topic (DocumentState::HelpTopic) into the property
+    // kHelpContextProperty of the window's LWCombo, MzrText and picture box controls.
     virtual void SetHelpContext() {}
 };
 
@@ -114,6 +126,7 @@ public:
     virtual void DestroyRecentFiles() {}
     virtual void RefreshPanels() {}                       // VSElastic(1), once the window shows
     virtual void PressStartButtons() {}                   // "Gable" and "Plumb"
+    virtual void SetToolbarVisible(bool /*visible*/) {}   // tbToolBar shown and enabled, or neither
 };
 
 } // namespace app

@@ -4,7 +4,6 @@
 namespace roof {
 
 void CalculateRoof(document::Document&, bool) {}
-void SetHelpContext(document::Document&) {}
 void SwitchTab(document::Document& doc, int16_t& index, int16_t& oldTab, int16_t& newTab,
                int16_t& cancel)
 {

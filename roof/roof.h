@@ -18,7 +18,9 @@ namespace roof {
 // when the project loader calls. Does nothing before start-up is complete.
 void CalculateRoof(document::Document& doc, bool loading);
 
-// Chooses the help topic of the current roof type.
+// Chooses the help topic of the current roof type into HelpTopic (roof/help_context.h); a
+// roof type without one keeps the old topic and says "Unrecognized roof type!". The window's
+// calculation part then gives the topic to the input controls.
 void SetHelpContext(document::Document& doc);
 
 // Lets another window run the view-tab switch handler, so the current view is redrawn.

@@ -57,6 +57,13 @@ public:
     void ShowDisclaimer() override { Log("ShowDisclaimer"); }
     void ShowTip() override { Log("ShowTip"); }
     void UnloadTip() override { Log("UnloadTip"); }
+    void ShowAbout(QWidget* owner) override { Log(owner ? "ShowAbout owned" : "ShowAbout"); }
+    void ShowIncrement(QWidget* owner, document::DocumentState&) override
+    {
+        Log(owner ? "ShowIncrement owned" : "ShowIncrement");
+    }
+    void ShowOptions(QWidget* owner) override { Log(owner ? "ShowOptions owned" : "ShowOptions"); }
+    void SetToolbarVisible(bool visible) override { Log(visible ? "SetToolbarVisible 1" : "SetToolbarVisible 0"); }
     void CreateObjects(document::DocumentState&) override { Log("CreateObjects"); }
     void WireDrawingObjects(document::DocumentState&) override { Log("WireDrawingObjects"); }
     void LoadRecentFiles(const std::array<QAction*, 4>& items) override

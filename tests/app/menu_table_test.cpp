@@ -211,6 +211,8 @@ TEST_F(MenuWindow, ActionsCarryTheTable)
         EXPECT_EQ(a->isSeparator(), app::IsSeparator(item)) << item.name;
         if (!app::IsSeparator(item)) {
             EXPECT_EQ(a->text().toStdString(), item.caption);
+        } else {
+            EXPECT_TRUE(a->text().isEmpty()) << item.name; // a separator shows no "-"
         }
         EXPECT_EQ(a->isVisible(), item.visible) << item.name;
         EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromUtf8(item.shortcut))) << item.name;

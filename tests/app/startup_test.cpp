@@ -83,7 +83,9 @@ TEST_F(StartupTest, EmptyStoreGivesTheDefaults)
         EXPECT_EQ(list.items.size(), 80u);
     EXPECT_TRUE(std::filesystem::is_regular_file(UserFolder() + "/Degrees.dat"));
 
-    // No disclaimer; the tip of the day; hooks installed; nothing written at start.
+    // The disclaimer, then the tip of the day; hooks installed; nothing written at start.
+    ASSERT_GE(parts.calls.size(), 2u);
+    EXPECT_EQ(parts.calls[parts.calls.size() - 2], "@ShowDisclaimer");
     EXPECT_EQ(parts.calls.back(), "@ShowTip");
     EXPECT_TRUE(w.menuHelpHook().IsHooked());
     EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
@@ -117,6 +119,7 @@ TEST_F(StartupTest, StepsRunInOrderWithLoadedSetAfterThePlacement)
         "@ShowLayoutBox",
         "@DrawFirstView",
         "@SetHelpContext",
+        "@ShowDisclaimer", // shown until the user ticks it off, on a fresh install too
         "@ShowTip",
     };
     EXPECT_EQ(parts.calls, expected);
