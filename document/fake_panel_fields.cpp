@@ -24,6 +24,16 @@ double Base::Parse(const std::string& text) const
     return panel_.Converter().Mezur2Inch(std::string_view(text));
 }
 
+std::string Base::FormatDecimal(double value) const
+{
+    return panel_.decimalConverter_.Inch2Mezur(value);
+}
+
+double Base::ParseDecimal(const std::string& text) const
+{
+    return panel_.decimalConverter_.Mezur2Inch(std::string_view(text));
+}
+
 namespace {
 
 std::string Number(double value)
@@ -39,12 +49,12 @@ Length::Length(FakePanelFields& panel, std::string name, bool plain) : Base(pane
 
 std::string Length::Show(double value) const
 {
-    return plain_ ? Number(value) : Format(value);
+    return plain_ ? FormatDecimal(value) : Format(value);
 }
 
 double Length::Read(const std::string& text) const
 {
-    return plain_ ? common::LeadingNumber(text) : Parse(text);
+    return plain_ ? ParseDecimal(text) : Parse(text);
 }
 
 void Length::SetValue(double value)
@@ -202,6 +212,7 @@ std::string Indexed(const char* name, int index)
 
 FakePanelFields::FakePanelFields(char decimalMark)
     : converter_(decimalMark),
+      decimalConverter_(decimalMark),
       spans_{{{*this, Indexed("FtSpan", 0)}, {*this, Indexed("FtSpan", 1)}, {*this, Indexed("FtSpan", 2)}}},
       overhangs_{{{*this, Indexed("FtOverhang", 0)}, {*this, Indexed("FtOverhang", 1)}}},
       heels_{{{*this, Indexed("FtHeel", 0)}, {*this, Indexed("FtHeel", 1)}}},
@@ -235,6 +246,10 @@ FakePanelFields::FakePanelFields(char decimalMark)
                      {*this, "chkLowerHeight"}}},
       tabs_{{{*this, Indexed("VSTab", 0)}, {*this, Indexed("VSTab", 1)}}}
 {
+    // The angle field: decimal inches to four places, without the inch mark.
+    decimalConverter_.SetUnits(controls::DecInch);
+    decimalConverter_.SetDecimalPlaces(4);
+    decimalConverter_.SetShowUnits(false);
 }
 
 FakePanelFields::~FakePanelFields() = default;

@@ -5,8 +5,10 @@
 //
 // A value set is shown as the panel's controls show it: the feet-inch fields and the lumber
 // combos through the fake's converter (imperial, feet and inches with fractions, until a test
-// sets it otherwise through Converter()), the bay angle field and the slope combos as plain
-// numbers; Value carries the shown rounding. A text set is kept as given (a control would
+// sets it otherwise through Converter()), the bay angle field as a decimal number of at most
+// four places (the panel's angle field: decimal inches without the mark) and the slope combos
+// as plain numbers. A field's Value carries the shown rounding, as the real field's does: a
+// value written and read back is the value read from the text shown. A text set is kept as given (a control would
 // show a plain number in its own format) and its value is read from it. Setting a list
 // position or a check box value only keeps it: no click handling runs. Every write is written to the journal in the form "FtSpan(0).Text=144", in order,
 // so a test can tell a text write from a value write.
@@ -35,12 +37,15 @@ protected:
     void Wrote(const std::string& member, const std::string& value) const;
     std::string Format(double value) const;
     double Parse(const std::string& text) const;
+    // The same for the angle field's decimal form.
+    std::string FormatDecimal(double value) const;
+    double ParseDecimal(const std::string& text) const;
 
     FakePanelFields& panel_;
     std::string name_;
 };
 
-// A feet-inch field; `plain` fields (the bay angle) show a plain number.
+// A feet-inch field; `plain` fields (the bay angle) show a decimal number.
 class Length final : public LengthField, public Base {
 public:
     Length(FakePanelFields& panel, std::string name, bool plain = false);
@@ -205,6 +210,7 @@ private:
     void Journal(std::string entry);
 
     controls::MzrConverter converter_;
+    controls::MzrConverter decimalConverter_; // the bay angle field's
     std::array<fake::Length, 3> spans_;
     std::array<fake::Length, 2> overhangs_, heels_, seats_, ridges_, kneewalls_;
     fake::Length lastCommon_, projection_, face_, back_, bayAngle_;

@@ -15,7 +15,9 @@ namespace roof {
 
 // Prepares Rezude1 and Rezude2 for the current roof type (member kinds, shared inputs, the
 // family's calculation), sets the view tab captions and the help context. `loading` is true
-// when the project loader calls. Does nothing before start-up is complete.
+// when the project loader calls (a dual slope roof then keeps the rear rezude it loaded).
+// Does nothing before start-up is complete. A failing step is shown titled "CalculateRoof"
+// and the next one runs.
 void CalculateRoof(document::Document& doc, bool loading);
 
 // Chooses the help topic of the current roof type into HelpTopic (roof/help_context.h); a
@@ -24,6 +26,7 @@ void CalculateRoof(document::Document& doc, bool loading);
 void SetHelpContext(document::Document& doc);
 
 // Lets another window run the view-tab switch handler, so the current view is redrawn.
+// The handler gets a Cancel of its own: `cancel` is neither passed on nor changed.
 void SwitchTab(document::Document& doc, int16_t& index, int16_t& oldTab, int16_t& newTab,
                int16_t& cancel);
 
@@ -31,15 +34,20 @@ void SwitchTab(document::Document& doc, int16_t& index, int16_t& oldTab, int16_t
 void VSTab_Switch(document::Document& doc, int16_t& index, int16_t& oldTab, int16_t& newTab,
                   int16_t& cancel);
 
-// The rezudes' Calculated handlers: write the results back into the fields and redraw.
+// The rezudes' Calculated handlers: write the results back into the fields, bring the second
+// rezude up to date and redraw by views::CalculatedRows(). Failing steps are skipped.
 void Rezude1_Calculated(document::Document& doc);
 void Rezude2_Calculated(document::Document& doc);
 
-// Derives the missing one of the four bay dimensions and calculates the bay.
+// Derives the missing one of the four bay dimensions (shown in the calculated look and
+// recorded in m_BayDerivedField), checks them and calculates the bay: Rezude2's for the
+// dutch hip, else Rezude1's. A dutch hip whose hips would cross gets two thirds of the
+// main run as its dutch run and is calculated with it.
 void CalculateBayDimensions(document::Document& doc);
 
-// Keeps the gambrel consistent after the named input changed ("Lower Span", "Heel", ...;
-// compared without case).
+// Keeps the gambrel consistent after the named input changed ("Lower Span", "Upper Span",
+// "Lower Height", "Upper Height", "Lower Slope", "Upper Slope", "Heel", "Seat", "Rezude",
+// "Overhang", "Fascia", "Ridge"; compared without case; any other name does nothing).
 void CalculateGambrelDimensions(document::Document& doc, const std::string& changed);
 
 } // namespace roof

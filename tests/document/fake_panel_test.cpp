@@ -36,6 +36,16 @@ TEST(FakePanelFields, AnglesAndSlopesArePlainNumbers)
     FakePanelFields panel('.');
     panel.FtBayAngle().SetValue(22.5);
     EXPECT_EQ(panel.FtBayAngle().Text(), "22.5");
+    // The angle field shows four places, and its value is what it shows: atan(2) in degrees,
+    // 63.43494882..., reads back as 63.4349; 33.69007 as 33.6901.
+    panel.FtBayAngle().SetValue(63.43494882292201);
+    EXPECT_EQ(panel.FtBayAngle().Text(), "63.4349");
+    EXPECT_DOUBLE_EQ(panel.FtBayAngle().Value(), 63.4349);
+    panel.FtBayAngle().SetValue(33.69007);
+    EXPECT_DOUBLE_EQ(panel.FtBayAngle().Value(), 33.6901);
+    panel.FtBayAngle().SetValue(-45);
+    EXPECT_EQ(panel.FtBayAngle().Text(), "-45");
+    EXPECT_DOUBLE_EQ(panel.FtBayAngle().Value(), -45);
     panel.LWSlope(2).SetLeftValue(6);
     panel.LWSlope(2).SetRightValue(12);
     EXPECT_EQ(panel.LWSlope(2).LeftText(), "6");

@@ -1,0 +1,194 @@
+// The rezudes' Calculated handlers: the results go back into the input fields, the second
+// rezude follows the first where the roof has one, and the current view is drawn again as
+// the redraw table of views/dispatch.h says. A failing step is skipped without a word.
+#include <span>
+
+#include "common/numbers.h"
+#include "document/document_state.h"
+#include "document/panel_fields.h"
+#include "document/step_runner.h"
+#include "roof/roof.h"
+#include "roof/roof_shared.h"
+#include "views/dispatch.h"
+
+namespace roof {
+
+namespace {
+
+using detail::Shared;
+using document::Mark;
+using platform::StepRunner;
+using R = CRezude;
+
+// What the dutch rezude takes from the main one after each calculation of the main one, up
+// to the ridge thickness, which depends on the ledger; then the rest.
+constexpr Shared kDutchBeforeLedger[] = {
+    {&R::Slope, &R::Slope},
+    {&R::Depth, &R::Depth},
+    {&R::Thickness, &R::Thickness},
+    {&R::FasciaHeight, &R::FasciaHeight},
+    {&R::FasciaThickness, &R::FasciaThickness},
+    {&R::CommonHeel, &R::Heel},
+    {&R::CommonSeat, &R::Seat},
+    {&R::RidgeDepth, &R::RidgeDepth},
+};
+constexpr Shared kDutchAfterLedger[] = {
+    {&R::Overhang, &R::Overhang},
+    {&R::HeelLocked, &R::HeelLocked},
+    {&R::SeatLocked, &R::SeatLocked},
+};
+
+// What the long valley takes from the short one, after the slope and its own run.
+constexpr Shared kLongValleyShared[] = {
+    {&R::Depth, &R::Depth},
+    {&R::HipValDepth, &R::HipValDepth},
+    {&R::HipValThickness, &R::HipValThickness},
+    {&R::Thickness, &R::Thickness},
+    {&R::RidgeDepth, &R::RidgeDepth},
+    {&R::RidgeThickness, &R::RidgeThickness},
+    {&R::FasciaHeight, &R::FasciaHeight},
+    {&R::FasciaThickness, &R::FasciaThickness},
+    {&R::Overhang, &R::Overhang},
+    {&R::HeelLocked, &R::HeelLocked},
+    {&R::SeatLocked, &R::SeatLocked},
+    {&R::CommonHeel, &R::Heel},
+    {&R::CommonSeat, &R::Seat},
+};
+
+// A rezude's results into one set of fields: index 0 the first rezude's (with the ridge
+// board and the hip or valley lumber), 1 the rear rezude's of a dual slope roof. Lengths go
+// in as text; the combos take values.
+void WriteFieldSet(StepRunner& run, document::Document& doc, const CRezude& r, int index)
+{
+    document::PanelFields& p = doc.panel;
+    const double d = doc.state.SlopeDenominator;
+    const auto asText = [&](document::LengthField& field, float value) {
+        field.SetText(detail::SingleText(doc, value));
+    };
+    const bool first = index == 0;
+    run([&] { p.LWSlope(index).SetLeftValue(r.Slope()); });
+    run([&] { p.LWSlope(index).SetRightValue(d); });
+    run([&] { asText(p.FtSpan(index), r.Span()); });
+    run([&] { asText(p.FtOverhang(index), r.Overhang()); });
+    run([&] { asText(p.FtHeel(index), r.CommonHeel()); });
+    run([&] { asText(p.FtSeat(index), r.CommonSeat()); });
+    run([&] { p.LWRezude(index).SetLeftValue(r.Thickness()); });
+    run([&] { p.LWRezude(index).SetRightValue(r.Depth()); });
+    if (first) {
+        run([&] { p.LWRidge().SetLeftValue(r.RidgeThickness()); });
+        run([&] { p.LWRidge().SetRightValue(r.RidgeDepth()); });
+    }
+    run([&] { p.LWFascia(index).SetLeftValue(r.FasciaThickness()); });
+    run([&] { p.LWFascia(index).SetRightValue(r.FasciaHeight()); });
+    if (first) {
+        run([&] { p.LWHipVal().SetLeftValue(r.HipValThickness()); });
+        run([&] { p.LWHipVal().SetRightValue(r.HipValDepth()); });
+    }
+}
+
+// The redraw after a calculation: the first row of the table that matches the roof type,
+// the first rezude's member kind and the tab shown now.
+void Redraw(StepRunner& run, document::Document& doc, views::Source source)
+{
+    document::DocumentState& s = doc.state;
+    CRezude& r1 = *s.Rezude1;
+    CRezude& r2 = *s.Rezude2;
+    const views::CalculatedRow* row = nullptr;
+    if (!run.Condition([&] {
+            row = views::FindCalculatedRow(source, s.RoofType, r1.RezudeType(), doc.panel.VSTab(0).CurrentTab());
+            return row != nullptr;
+        }))
+        return;
+    if (row->overhangValue)
+        run([&] { doc.panel.FtOverhang(0).SetValue(r1.Overhang()); });
+    if (!row->routine)
+        return;
+    CRezude* first = nullptr;
+    CRezude* second = nullptr;
+    switch (row->rezudes) {
+    case views::Rezudes::None: break;
+    case views::Rezudes::R1: first = &r1; break;
+    case views::Rezudes::R2: first = &r2; break;
+    case views::Rezudes::R1R2:
+        first = &r1;
+        second = &r2;
+        break;
+    }
+    run([&] { row->routine(doc, first, second); });
+}
+
+bool Ready(const document::DocumentState& s)
+{
+    return s.Rezude1 && s.Rezude2;
+}
+
+} // namespace
+
+void Rezude1_Calculated(document::Document& doc)
+{
+    document::DocumentState& s = doc.state;
+    if (!Ready(s))
+        return;
+    document::PanelFields& p = doc.panel;
+    CRezude& r1 = *s.Rezude1;
+    CRezude& r2 = *s.Rezude2;
+    StepRunner run = StepRunner::Silent();
+
+    // The results of the first rezude; the gambrel's own fields are the solver's to write.
+    if (s.RoofType == 13) {
+        run([&] { p.FtHeel(0).SetValue(r1.Heel()); });
+        run([&] { p.FtSeat(0).SetValue(r1.Seat()); });
+    } else {
+        WriteFieldSet(run, doc, r1, 0);
+    }
+    run([&] { p.Refresh(); });
+
+    // The second rezude and the fields only some roofs have.
+    switch (s.RoofType) {
+    case 4: // dual slope: the rear rezude keeps its own inputs; its handler writes and draws
+        run([&] { r2.Calculate(); });
+        break;
+    case 1: // hip: a project being loaded keeps the hip-end slope it stored
+        if (s.flgLoadingRezude == 0) {
+            run([&] { p.LWSlope(2).SetLeftValue(r1.HipEndSlope()); });
+            run([&] { p.LWSlope(2).SetRightValue(s.SlopeDenominator); });
+        }
+        break;
+    case 8: // dutch hip: the dutch rezude follows the main one
+        detail::CopyInputs(run, r1, r2, kDutchBeforeLedger);
+        run([&] { r2.RidgeThickness(s.Checked(Mark::mnuDutchLedger0) ? r1.RidgeThickness() : 0.0f); });
+        detail::CopyInputs(run, r1, r2, kDutchAfterLedger);
+        run([&] { CalculateBayDimensions(doc); });
+        run([&] { r2.CalculateBay(); });
+        break;
+    case 10: // unequal span valley: the long valley runs over the third run field
+        run([&] { r2.Slope(r1.Slope()); });
+        run([&] { r2.Span(common::ToSingle(p.FtSpan(2).Value())); });
+        detail::CopyInputs(run, r1, r2, kLongValleyShared);
+        run([&] { r2.Calculate(); });
+        break;
+    case 9: // octagon: the hip run the calculation derived
+        run([&] { p.FtSpan(2).SetText(detail::SingleText(doc, r1.HipValSpan())); });
+        break;
+    default:
+        break;
+    }
+
+    Redraw(run, doc, views::Source::Rezude1);
+}
+
+void Rezude2_Calculated(document::Document& doc)
+{
+    document::DocumentState& s = doc.state;
+    if (!Ready(s))
+        return;
+    StepRunner run = StepRunner::Silent();
+    // The rear rezude of a dual slope roof has fields of its own.
+    if (s.RoofType == 4) {
+        WriteFieldSet(run, doc, *s.Rezude2, 1);
+        run([&] { doc.panel.Refresh(); });
+    }
+    Redraw(run, doc, views::Source::Rezude2);
+}
+
+} // namespace roof

@@ -1,0 +1,219 @@
+// The gambrel dimensions solver: after one of the gambrel's inputs changed, the runs,
+// slopes, top heel and overhang of the bottom rezude (Rezude1) and the top rezude (Rezude2),
+// their calculation, the spans and heights written back and the cross-section drawn.
+//
+// Regular mode: slopes of 67.5 and 22.5 degrees with the breaks on a half circle over the
+// span. Custom mode: slopes, spans and heights from the panel; what the changed input
+// leaves open gives way.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <optional>
+
+#include "common/numbers.h"
+#include "document/document_state.h"
+#include "document/panel_fields.h"
+#include "document/step_runner.h"
+#include "engine/angles.h"
+#include "roof/roof.h"
+#include "roof/roof_shared.h"
+#include "views/draw_gambrel_preview.h"
+
+namespace roof {
+
+namespace {
+
+using common::ToSingle;
+
+// What the custom mode keeps and what gives way, by the input that changed.
+enum class GivesWay {
+    UpperSpan,  // lower span or lower height: the bottom run follows the lower height
+    UpperSlope, // upper height: the spans stay
+    Heights,    // everything else: spans and slopes stay
+};
+
+struct ChangedName {
+    const char* name; // in capitals
+    GivesWay givesWay;
+};
+
+constexpr ChangedName kChangedNames[] = {
+    {"LOWER SPAN", GivesWay::UpperSpan},  {"UPPER SPAN", GivesWay::Heights}, {"LOWER HEIGHT", GivesWay::UpperSpan},
+    {"UPPER HEIGHT", GivesWay::UpperSlope}, {"LOWER SLOPE", GivesWay::Heights}, {"UPPER SLOPE", GivesWay::Heights},
+    {"HEEL", GivesWay::Heights},           {"SEAT", GivesWay::Heights},       {"REZUDE", GivesWay::Heights},
+    {"OVERHANG", GivesWay::Heights},       {"FASCIA", GivesWay::Heights},     {"RIDGE", GivesWay::Heights},
+};
+
+std::optional<GivesWay> Lookup(const std::string& changed)
+{
+    std::string upper = changed;
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    for (const ChangedName& row : kChangedNames)
+        if (upper == row.name)
+            return row.givesWay;
+    return std::nullopt;
+}
+
+// The regular gambrel's slopes per unit run: as the slope combos show them and as the
+// rezudes calculate with them (22.5 and 67.5 degrees).
+struct RegularSlopes {
+    double shownTop, shownBottom;
+    float top, bottom;
+};
+constexpr RegularSlopes kImperialSlopes{5, 29, 4.9705629f, 28.970564f};
+constexpr RegularSlopes kMetricSlopes{414, 2414, 414.21356f, 2414.2134f};
+
+double Degrees(double slope, double d)
+{
+    return std::atan(slope / d) * engine::kRadToDeg;
+}
+
+// The top rezude's slope for an upper height that includes the heel the top rezude stands
+// on. On a raised wall the heel is the fascia height over the cosine of the slope (the
+// rezude calculation holds it within the plumb cut, so the fascia counts at most as deep as
+// the rezude): with a the top run, F the fascia and θ the slope angle, a·tanθ + F/cosθ = H,
+// that is H·cosθ − a·sinθ = F, so θ = acos(F / √(H² + a²)) − atan2(a, H). Solving it so
+// writes the same height back, and a height left unchanged keeps its slope. Without a heel,
+// or with a height not above the heel, the slope is taken from the height alone.
+double UpperSlope(double height, double run, double fascia, double d)
+{
+    if (fascia > 0 && fascia < height && run > 0) {
+        const double angle = std::acos(fascia / std::hypot(height, run)) - std::atan2(run, height);
+        return d * std::tan(angle);
+    }
+    return d * height / run;
+}
+
+} // namespace
+
+void CalculateGambrelDimensions(document::Document& doc, const std::string& changed)
+{
+    document::DocumentState& s = doc.state;
+    if (!s.Rezude1 || !s.Rezude2)
+        return;
+    // No caller passes another name; one would leave both runs at 0, so it changes nothing.
+    const std::optional<GivesWay> givesWay = Lookup(changed);
+    if (!givesWay)
+        return;
+    document::PanelFields& p = doc.panel;
+    CRezude& bottom = *s.Rezude1;
+    CRezude& top = *s.Rezude2;
+    document::StepRunner run = document::Steps(doc, "CalculateGambrelDimensions");
+    const double d = s.SlopeDenominator;
+    const bool raisedWall = s.Checked(document::Mark::mnuGambrelWallSupportRaised);
+    float L = 0; // the lower span: the building's span between the wall lines
+    float U = 0; // the upper span: between the two slope breaks
+
+    // The fascia height the top rezude stands on, on a raised wall.
+    const auto upperFascia = [&] { return s.MzrConverter1.Mezur2Inch(p.FTUpperFascia().Text()); };
+
+    // 1. No heel, no overhang.
+    if (run.Condition([&] { return bottom.Heel() == 0; })) {
+        run([&] { bottom.Overhang(0); });
+        run([&] { p.FtOverhang(0).SetValue(0); });
+    }
+
+    if (s.Checked(document::Mark::mnuGambrelRegular)) {
+        // 2. Regular: fixed slopes, the breaks at 45 degrees on the half circle of radius R
+        // round the middle of the span.
+        const RegularSlopes& slopes = s.SlopeDenominator == 12 ? kImperialSlopes : kMetricSlopes;
+        run([&] { p.LWSlope(0).SetLeftValue(slopes.shownTop); });
+        run([&] { p.LWSlope(2).SetLeftValue(slopes.shownBottom); });
+        run([&] { top.Slope(slopes.top); });
+        run([&] { bottom.Slope(slopes.bottom); });
+        run([&] { bottom.HipValSlope(top.Slope()); });
+        run([&] { top.HipValSlope(bottom.Slope()); });
+        run([&] { p.cboDegrees(0).SetText(detail::SingleText(doc, 22.5f)); });
+        run([&] { p.cboDegrees(2).SetText(detail::SingleText(doc, 67.5f)); });
+        run([&] { bottom.degrees(67.5f); });
+        run([&] { top.degrees(22.5f); });
+        float h = 0;
+        run([&] {
+            L = ToSingle(p.FtSpan(0).Value());
+            const float R = ToSingle(static_cast<double>(L) / 2 + ToSingle(p.FtOverhang(0).Value()));
+            h = ToSingle(std::sqrt(static_cast<double>(R) * R / 2));
+            U = ToSingle(2.0 * h);
+        });
+        run([&] { bottom.Span(ToSingle((static_cast<double>(L) - U) / 2)); });
+        run([&] { top.Span(h); });
+        run([&] { top.Heel(0); });
+        run([&] { top.Overhang(0); });
+    } else {
+        // 3. Custom: the slopes from the combos.
+        run([&] { top.Slope(ToSingle(p.LWSlope(0).LeftValue())); });
+        run([&] { bottom.Slope(ToSingle(p.LWSlope(2).LeftValue())); });
+        run([&] { bottom.HipValSlope(top.Slope()); });
+        run([&] { top.HipValSlope(bottom.Slope()); });
+        run([&] { bottom.degrees(ToSingle(Degrees(bottom.Slope(), d))); });
+        run([&] { top.degrees(ToSingle(Degrees(top.Slope(), d))); });
+
+        switch (*givesWay) {
+        case GivesWay::UpperSpan:
+            run([&] {
+                L = ToSingle(p.FtSpan(0).Value());
+                const double r1 = (p.FtRidge(1).Value() - bottom.Heel()) * d / bottom.Slope();
+                bottom.Span(ToSingle(r1));
+                U = ToSingle(L - 2 * r1);
+            });
+            break;
+        case GivesWay::UpperSlope:
+            run([&] {
+                L = ToSingle(p.FtSpan(0).Value());
+                U = ToSingle(p.FtSpan(2).Value());
+            });
+            run([&] {
+                // On a raised wall the typed height includes the heel the new slope gives.
+                const double fascia = raisedWall ? std::min<double>(upperFascia(), top.Depth()) : 0.0;
+                top.Slope(ToSingle(UpperSlope(p.FtRidge(0).Value(), U / 2.0, fascia, d)));
+            });
+            run([&] { p.LWSlope(0).SetLeftValue(top.Slope()); });
+            run([&] { p.cboDegrees(0).SetText(detail::DoubleText(doc, Degrees(top.Slope(), d))); });
+            run([&] { top.degrees(ToSingle(Degrees(top.Slope(), d))); });
+            run([&] { bottom.HipValSlope(top.Slope()); });
+            break;
+        case GivesWay::Heights:
+            run([&] {
+                L = ToSingle(p.FtSpan(0).Value());
+                U = ToSingle(p.FtSpan(2).Value());
+            });
+            break;
+        }
+        run([&] { bottom.Span(ToSingle((static_cast<double>(L) - U) / 2)); });
+        run([&] { top.Span(ToSingle(U / 2.0)); });
+
+        // The top rezude on a raised wall stands on the upper fascia: its heel is the
+        // fascia over the cosine of its slope, its overhang the fascia times the sine.
+        if (raisedWall) {
+            double F = 0;
+            run([&] { F = ToSingle(upperFascia()); });
+            run([&] {
+                const double rise = F * top.Slope() / d;
+                top.Heel(ToSingle(std::sqrt(rise * rise + F * F)));
+            });
+            run([&] {
+                const double theta = engine::SlopeAngle(top.Slope(), static_cast<float>(d));
+                float x = 0, y = 0;
+                engine::AngleDistance(theta + engine::kHalfPi, F, x, y);
+                top.Overhang(std::fabs(x));
+            });
+        } else {
+            run([&] { top.Heel(0); });
+            run([&] { top.Overhang(0); });
+        }
+    }
+
+    // 4. Both rezudes; each Calculated handler runs before the solver goes on.
+    run([&] { bottom.Calculate(); });
+    run([&] { top.Calculate(); });
+
+    // 5. The spans and heights back into the panel; the lower span is the user's alone.
+    run([&] { p.FtSpan(2).SetValue(U); });
+    run([&] { p.FtRidge(0).SetValue(top.m_ActualRise + top.Heel()); });
+    run([&] { p.FtRidge(1).SetValue(bottom.m_ActualRise + bottom.Heel()); });
+
+    // 6. The cross-section.
+    run([&] { views::DrawGambrelPreview(doc, bottom, top); });
+}
+
+} // namespace roof

@@ -1,0 +1,51 @@
+#pragma once
+// What the calculation procedures share: the texts they write into fields and combos, and
+// the copying of the inputs that the second rezude takes from the first.
+
+#include <span>
+#include <string>
+
+#include "document/document.h"
+#include "engine/rezude.h"
+#include "platform/step_runner.h"
+
+namespace roof::detail {
+
+// The window's title: the title of the solvers' messages that have none of their own.
+inline constexpr const char* kAppTitle = "Sparvik";
+
+// A Single as the locale writes it: at most seven significant digits, the locale's decimal
+// mark (the one the window's converter reads). What a field receives "as text".
+std::string SingleText(const document::Document& doc, float value);
+// A Double in its shortest form, up to fifteen significant digits, the locale's mark.
+std::string DoubleText(const document::Document& doc, double value);
+// The number at the start of a text written with the locale's mark.
+double ReadNumber(const document::Document& doc, const std::string& text);
+
+// One input the target rezude takes from the source: the setter `set` of the target gets
+// what the getter `get` of the source returns (mostly the same member; the dutch rezude's
+// heel comes from the main rezude's CommonHeel).
+class Shared {
+public:
+    constexpr Shared(float (CRezude::*get)() const, void (CRezude::*set)(float)) : getF_(get), setF_(set) {}
+    constexpr Shared(bool (CRezude::*get)() const, void (CRezude::*set)(bool)) : getB_(get), setB_(set) {}
+
+    void Copy(const CRezude& from, CRezude& to) const
+    {
+        if (getF_)
+            (to.*setF_)((from.*getF_)());
+        else
+            (to.*setB_)((from.*getB_)());
+    }
+
+private:
+    float (CRezude::*getF_)() const = nullptr;
+    void (CRezude::*setF_)(float) = nullptr;
+    bool (CRezude::*getB_)() const = nullptr;
+    void (CRezude::*setB_)(bool) = nullptr;
+};
+
+// Copies the members in the order listed, each as one step.
+void CopyInputs(platform::StepRunner& run, const CRezude& from, CRezude& to, std::span<const Shared> members);
+
+} // namespace roof::detail

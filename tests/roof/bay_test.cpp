@@ -1,0 +1,267 @@
+// The bay dimensions solver on a bay roof and a dutch hip: the derived field with its look,
+// the read-back rounding of the fields, the checks with their messages and titles, and the
+// bay handed to the rezude.
+//
+// Expected figures worked in python apart from this code: R36 = 12 / sin A, R37 =
+// 12 / sin(90 - A/2), R30 = P / sin A, R31 = back - 2 R30, each a float32; for back 96,
+// face 48, angle 45 and projection 24: 16.970562, 12.988707, 33.941124, 28.117752. A derived
+// angle goes through the angle field three times (ratio, radians, degrees), each time
+// rounded to the field's four places: 24 / 24 = 1 -> 0.7854 -> 45.0001; 24 / 16 -> 0.9828
+// -> 56.3103 (56.3099 unrounded).
+#include <array>
+
+#include "document/document_state.h"
+#include "roof_fixture.h"
+
+namespace {
+
+using roof_test::RoofFixture;
+
+class Bay : public RoofFixture {
+protected:
+    Bay()
+    {
+        state.RoofType = 5;
+        R1().RezudeType(10);
+        R1().Slope(8);
+        Reset();
+    }
+
+    // The four fields as the user left them; 0 is an empty field.
+    void Enter(double projection, double face, double back, double angle)
+    {
+        const auto set = [](document::LengthField& field, double value) {
+            if (value == 0)
+                field.SetText("");
+            else
+                field.SetValue(value);
+        };
+        set(panel.FtProjection(), projection);
+        set(panel.FtFace(), face);
+        set(panel.FtBack(), back);
+        set(panel.FtBayAngle(), angle);
+        Reset();
+    }
+
+    void ExpectCalculatedLook(document::LengthField& field)
+    {
+        EXPECT_EQ(field.ForeColor(), state.m_CtlCalcColor);
+        EXPECT_TRUE(field.FontItalic());
+        EXPECT_TRUE(field.Locked());
+    }
+};
+
+TEST_F(Bay, WorkedExampleDerivesTheProjectionAndHandsTheBayToRezude1)
+{
+    Enter(0, 48, 96, 45);
+    roof::CalculateBayDimensions(doc);
+
+    EXPECT_EQ(panel.FtProjection().Value(), 24);
+    ExpectCalculatedLook(panel.FtProjection());
+    EXPECT_EQ(state.m_BayDerivedField, 1);
+    // The look first, then the half difference, then the projection, then the lock.
+    const std::vector<std::string> derivation(log.begin(), log.begin() + 5);
+    EXPECT_EQ(derivation, (std::vector<std::string>{"FtProjection.ForeColor=255", "FtProjection.FontItalic=True",
+                                                    "FtProjection.Value=24", "FtProjection.Value=24",
+                                                    "FtProjection.Locked=True"}));
+    EXPECT_EQ(R1().m_Back, 96.0f);
+    EXPECT_EQ(R1().m_Face, 48.0f);
+    EXPECT_EQ(R1().m_BayAngle, 45.0f);
+    EXPECT_EQ(R1().m_Projection, 24.0f);
+    EXPECT_FLOAT_EQ(R1().R36, 16.970562f);
+    EXPECT_FLOAT_EQ(R1().R37, 12.988707f);
+    EXPECT_FLOAT_EQ(R1().R30, 33.941124f);
+    EXPECT_FLOAT_EQ(R1().R31, 28.117752f);
+    EXPECT_EQ(calculated1, 1); // CalculateBay ran and raised its event
+    EXPECT_EQ(calculated2, 0);
+    EXPECT_TRUE(prompts.calls().empty());
+}
+
+TEST_F(Bay, DerivesWhicheverFieldIsMissingThroughTheFieldsRounding)
+{
+    struct Case {
+        double projection, face, back, angle;
+        int derived;
+        double value;
+    };
+    const Case cases[] = {
+        {24, 48, 96, 0, 4, 45.0001},
+        {24, 64, 96, 0, 4, 56.3103},
+        {24, 96, 96, 0, 4, 90},
+        {24, 48, 0, 45, 3, 96},
+        {24, 0, 96, 45, 2, 48},
+        // The half difference 10 / 2 = 5 over tan 30 = 8.660254 shows as 8 11/16.
+        {0, 86, 96, 60, 1, 8.6875},
+    };
+    for (const Case& c : cases) {
+        Enter(c.projection, c.face, c.back, c.angle);
+        state.m_BayDerivedField = 0;
+        roof::CalculateBayDimensions(doc);
+        document::LengthField* fields[] = {nullptr, &panel.FtProjection(), &panel.FtFace(), &panel.FtBack(),
+                                           &panel.FtBayAngle()};
+        document::LengthField& field = *fields[c.derived];
+        EXPECT_NEAR(field.Value(), c.value, 1e-9) << c.derived << " " << c.value;
+        ExpectCalculatedLook(field);
+        EXPECT_EQ(state.m_BayDerivedField, c.derived);
+        EXPECT_EQ(calculated1, 1) << c.derived << " " << c.value;
+        EXPECT_FLOAT_EQ(R1().m_BayAngle, static_cast<float>(panel.FtBayAngle().Value()));
+        EXPECT_TRUE(prompts.calls().empty());
+        // Reset as the button does, for the next case.
+        for (document::LengthField* f : {&panel.FtProjection(), &panel.FtFace(), &panel.FtBack(), &panel.FtBayAngle()})
+            f->SetLocked(false);
+    }
+}
+
+TEST_F(Bay, AllFourEnteredChangeNoLookAndGoToTheRezudeAsTyped)
+{
+    state.m_BayDerivedField = 3;
+    Enter(30, 40, 100, 60);
+    roof::CalculateBayDimensions(doc);
+    EXPECT_FALSE(WroteAny("FtProjection."));
+    EXPECT_FALSE(WroteAny("FtBack."));
+    EXPECT_EQ(state.m_BayDerivedField, 3);
+    EXPECT_EQ(R1().m_Projection, 30.0f);
+    EXPECT_EQ(R1().m_BayAngle, 60.0f);
+    EXPECT_EQ(calculated1, 1);
+}
+
+TEST_F(Bay, RightAngleGivesTheProjectionAsSideWallAndTheUnitRunAsLedgerRun)
+{
+    Enter(30, 100, 100, 90);
+    roof::CalculateBayDimensions(doc);
+    EXPECT_EQ(R1().R30, 30.0f);
+    EXPECT_EQ(R1().R36, 12.0f);
+    EXPECT_EQ(R1().R31, 40.0f);
+    EXPECT_TRUE(prompts.calls().empty());
+}
+
+TEST_F(Bay, MetricUnitRun)
+{
+    state.SlopeDenominator = 1000;
+    Enter(30, 100, 100, 90);
+    roof::CalculateBayDimensions(doc);
+    EXPECT_EQ(R1().R36, 1000.0f);
+    // 1000 / sin 45
+    EXPECT_FLOAT_EQ(R1().R37, 1414.2136f);
+}
+
+TEST_F(Bay, TwoFieldsOrFewerDoNothing)
+{
+    for (const auto& c : {std::array<double, 4>{0, 0, 96, 45}, {24, 0, 0, 45}, {0, 48, 96, 0}, {0, 0, 0, 0}}) {
+        Enter(c[0], c[1], c[2], c[3]);
+        roof::CalculateBayDimensions(doc);
+        EXPECT_TRUE(log.empty());
+        EXPECT_TRUE(prompts.calls().empty());
+        EXPECT_EQ(calculated1, 0);
+    }
+}
+
+TEST_F(Bay, ProjectionCannotBeDerivedAtARightAngle)
+{
+    Enter(0, 48, 96, 90);
+    roof::CalculateBayDimensions(doc);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Sparvik: Projection must be entered if bay angle = 90\u00BA"});
+    EXPECT_EQ(prompts.Messages()[0].buttons, platform::MsgButtons::OkOnly);
+    EXPECT_EQ(panel.command1Clicks, 1);
+    EXPECT_EQ(calculated1, 0);
+    EXPECT_EQ(R1().m_Projection, 0.0f);
+}
+
+TEST_F(Bay, DerivedAngleOutsideItsRangeStaysAndIsReported)
+{
+    Enter(24, 96, 48, 0); // a face wider than the back
+    roof::CalculateBayDimensions(doc);
+    EXPECT_NEAR(panel.FtBayAngle().Value(), -45.0001, 1e-9);
+    EXPECT_EQ(state.m_BayDerivedField, 4);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Bay dimensions: Bay Angle must be between 0 and 90 degrees."});
+    EXPECT_EQ(calculated1, 0);
+    EXPECT_EQ(R1().m_BayAngle, 0.0f);
+
+    Enter(24, 48, 96, 95);
+    roof::CalculateBayDimensions(doc);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Bay dimensions: Bay Angle must be between 0 and 90 degrees."});
+    EXPECT_EQ(calculated1, 0);
+}
+
+TEST_F(Bay, HipsThatWouldCrossEmptyTheBayFields)
+{
+    // Back derived as 10 + 2 x 24 = 58, shorter than the two side walls 2 x 33.94.
+    Enter(24, 10, 0, 45);
+    roof::CalculateBayDimensions(doc);
+    EXPECT_EQ(panel.FtBack().Value(), 58);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Bay Dimensions: Not possible... Hip rezudes will cross!"});
+    EXPECT_EQ(panel.command1Clicks, 1);
+    EXPECT_EQ(calculated1, 0);
+    EXPECT_EQ(R1().m_Back, 0.0f);
+}
+
+class DutchHip : public RoofFixture {
+protected:
+    DutchHip()
+    {
+        state.RoofType = 8;
+        R1().Span(144);
+        R2().RezudeType(10);
+        R2().Slope(8);
+        R2().Depth(7.25f);
+        panel.FtSpan(0).SetValue(144);
+        panel.FtBack().SetValue(288);
+        panel.FtFace().SetValue(288);
+        panel.FtBayAngle().SetValue(90);
+    }
+};
+
+TEST_F(DutchHip, TheDutchEndGoesToRezude2)
+{
+    panel.FtSpan(2).SetValue(96);
+    panel.FtProjection().SetValue(96);
+    Reset();
+    roof::CalculateBayDimensions(doc);
+    EXPECT_EQ(R2().m_Back, 288.0f);
+    EXPECT_EQ(R2().m_Face, 288.0f);
+    EXPECT_EQ(R2().m_BayAngle, 90.0f);
+    EXPECT_EQ(R2().m_Projection, 96.0f);
+    EXPECT_EQ(R2().R30, 96.0f);
+    EXPECT_EQ(R2().R31, 96.0f);
+    EXPECT_EQ(R2().R36, 12.0f);
+    EXPECT_FLOAT_EQ(R2().R37, 16.970562f);
+    EXPECT_EQ(calculated2, 1);
+    EXPECT_EQ(calculated1, 0);
+    EXPECT_EQ(R1().m_Projection, 0.0f);
+    EXPECT_TRUE(prompts.calls().empty());
+}
+
+// The dutch run gives way when the hips would cross; the dutch rezude is then calculated
+// with the run the fields show, so the panel and Rezude2 agree.
+TEST_F(DutchHip, CrossingHipsRecalculateAfterTheAdjustment)
+{
+    panel.FtSpan(2).SetValue(150);
+    panel.FtProjection().SetValue(150);
+    Reset();
+    roof::CalculateBayDimensions(doc);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Dutch Hip Dimensions: Not possible... Hip rezudes will cross!"});
+    EXPECT_EQ(panel.FtSpan(2).Value(), 96);
+    EXPECT_EQ(panel.FtProjection().Value(), 96);
+    EXPECT_EQ(panel.command1Clicks, 0);
+    EXPECT_EQ(calculated2, 1);
+    EXPECT_EQ(R2().m_Projection, 96.0f);
+    EXPECT_EQ(R2().R30, 96.0f);
+    EXPECT_EQ(R2().R31, 96.0f);
+}
+
+// A back too short even for two thirds of the main run: one message, the run adjusted once,
+// nothing calculated.
+TEST_F(DutchHip, CrossingThatTheAdjustmentCannotMendIsReportedOnce)
+{
+    panel.FtBack().SetValue(150);
+    panel.FtFace().SetValue(150);
+    panel.FtSpan(2).SetValue(120);
+    panel.FtProjection().SetValue(120);
+    Reset();
+    roof::CalculateBayDimensions(doc);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Dutch Hip Dimensions: Not possible... Hip rezudes will cross!"});
+    EXPECT_EQ(panel.FtProjection().Value(), 96);
+    EXPECT_EQ(calculated2, 0);
+}
+
+} // namespace

@@ -1,0 +1,343 @@
+// The roof-type driver: per roof type the member kinds set, the calculation run, the view
+// tab captions and the help topic; the dual slope copy, the hip end with a slope of its own,
+// the octagon's cleared hip run, an unknown roof type, a driver before start-up, and the
+// tab switch that never cancels.
+//
+// Which routine ran is told by the results: the driver's Rezude1 is compared with a copy of
+// its inputs on which the expected routine was called directly. The captions and help
+// topics are written out here as the window is to show them.
+#include <cmath>
+#include <functional>
+
+#include "common/error.h"
+#include "document/document_state.h"
+#include "roof_fixture.h"
+
+namespace {
+
+using roof_test::RoofFixture;
+using Driver = RoofFixture;
+
+// The results that tell the calculation routines apart.
+void ExpectSameResults(const CRezude& got, const CRezude& want, const std::string& what)
+{
+    EXPECT_FLOAT_EQ(got.Length1(), want.Length1()) << what;
+    EXPECT_FLOAT_EQ(got.CommonHeel(), want.CommonHeel()) << what;
+    EXPECT_FLOAT_EQ(got.HipEndSpan(), want.HipEndSpan()) << what;
+    EXPECT_FLOAT_EQ(got.HipValSpan(), want.HipValSpan()) << what;
+    EXPECT_FLOAT_EQ(got.HipValPlumbCut(), want.HipValPlumbCut()) << what;
+    EXPECT_FLOAT_EQ(got.m_HipOffset, want.m_HipOffset) << what;
+    EXPECT_FLOAT_EQ(got.m_WallHeightDifference, want.m_WallHeightDifference) << what;
+    EXPECT_EQ(got.Pitch(), want.Pitch()) << what;
+}
+
+struct RoofRow {
+    int roofType;
+    int r1Kind;                                 // Rezude1's member kind afterwards
+    void (CRezude::*routine)();                 // what calculates Rezude1
+    const char* caption;
+    int helpTopic;
+};
+
+// Roof types whose driver steps set Rezude1's kind and calculate it once.
+TEST_F(Driver, EachRoofTypeSetsItsKindCalculatesAndCaptions)
+{
+    const RoofRow rows[] = {
+        {0, 0, &CRezude::Calculate, "Design|Rezude", 60},
+        {1, 1, &CRezude::Calculate, "Design|Common|Hip Rezude|Layout", 400},
+        {2, 2, &CRezude::Calculate, "Design|Valley Rezude", 70},
+        {3, 3, &CRezude::Calculate, "Design|Shed Rezude", 60},
+        {9, 9, &CRezude::CalculateOctagon, "Design|Octagon Hip|Longest Jack|Octagon Layout", 410},
+        {10, 15, &CRezude::Calculate, "Design|Short Valley|Long Valley", 380},
+        {11, 0, &CRezude::Calculate, "Design|Jack Rezude|Valley Plate|Ridge", 390},
+    };
+    for (const RoofRow& row : rows) {
+        const std::string what = "roof type " + std::to_string(row.roofType);
+        R1().RezudeType(5); // a kind no row keeps
+        R1().Slope(8);
+        R1().HipValSpan(0);
+        CRezude want = R1();
+        want.RezudeType(row.r1Kind);
+        (want.*row.routine)();
+        Reset();
+        state.RoofType = row.roofType;
+        roof::CalculateRoof(doc, false);
+        EXPECT_EQ(R1().RezudeType(), row.r1Kind) << what;
+        EXPECT_EQ(calculated1, 1) << what;
+        ExpectSameResults(R1(), want, what);
+        EXPECT_EQ(panel.VSTab(0).Caption(), row.caption) << what;
+        EXPECT_EQ(state.HelpTopic, row.helpTopic) << what;
+        EXPECT_TRUE(prompts.calls().empty()) << what;
+    }
+}
+
+TEST_F(Driver, HipWritesTheHipEndRunIntoTheLastCommonField)
+{
+    state.RoofType = 1;
+    R1().Span(150);
+    roof::CalculateRoof(doc, false);
+    // A hip end of the main slope runs as far as the main roof.
+    EXPECT_EQ(panel.FtLastCommon().Value(), 150);
+    EXPECT_GT(At("FtLastCommon.Value=150"), At("]")); // after Rezude1's handler
+}
+
+TEST_F(Driver, UnequalSpanValleySetsBothKindsAndCalculatesTheLongValleyThroughTheHandler)
+{
+    state.RoofType = 10;
+    panel.FtSpan(2).SetValue(200);
+    Reset();
+    roof::CalculateRoof(doc, false);
+    EXPECT_EQ(R1().RezudeType(), 15);
+    EXPECT_EQ(R2().RezudeType(), 14);
+    EXPECT_EQ(calculated1, 1);
+    EXPECT_EQ(calculated2, 1);
+    EXPECT_EQ(R2().Span(), 200.0f);
+}
+
+TEST_F(Driver, HipEndWithItsOwnSlopeBecomesAHipAndRunsTheBastardHipRoutineTheMenuChooses)
+{
+    // A main slope of 6 and a hip end of 12: with equal overhangs the hip end's run shrinks.
+    const auto Inputs = [](CRezude& r) {
+        r.Slope(6);
+        r.HipEndSlope(12);
+        r.HipEndDegrees(45);
+        r.Span(120);
+        r.Overhang(12);
+        r.Depth(7.25f);
+    };
+    struct Case {
+        bool overhangsEqual;
+        void (CRezude::*routine)();
+    };
+    for (const Case c : {Case{true, &CRezude::CalculateAdjustedBastardHip}, Case{false, &CRezude::CalculateBastardHip}}) {
+        const std::string what = c.overhangsEqual ? "overhangs equal" : "plain";
+        Inputs(R1());
+        CRezude want = R1();
+        want.RezudeType(16);
+        (want.*c.routine)();
+        state.SetChecked(document::Mark::mnuHipLayoutOverhangsEqual, c.overhangsEqual);
+        state.RoofType = 12;
+        Reset();
+        roof::CalculateRoof(doc, false);
+        EXPECT_EQ(state.RoofType, 1) << what;
+        EXPECT_EQ(R1().RezudeType(), 16) << what;
+        ExpectSameResults(R1(), want, what);
+        // The hip end's slope as the project gave it, before the calculation.
+        EXPECT_LT(At("LWSlope(2).LeftValue=12"), At("[Rezude1_Calculated")) << what;
+        EXPECT_TRUE(Wrote("cboDegrees(2).Text=45")) << what;
+        EXPECT_EQ(panel.VSTab(0).Caption(), "Design|Common|Hip End Common|Hip Rezude|Layout") << what;
+        EXPECT_EQ(state.HelpTopic, 400) << what;
+        EXPECT_TRUE(prompts.calls().empty()) << what;
+    }
+    // The two routines differ for these inputs, so the comparison above tells them apart.
+    CRezude plain, equal;
+    Inputs(plain);
+    Inputs(equal);
+    plain.CalculateBastardHip();
+    equal.CalculateAdjustedBastardHip();
+    EXPECT_NE(plain.HipEndSpan(), equal.HipEndSpan());
+}
+
+TEST_F(Driver, OctagonAlwaysDerivesTheHipRunFromTheRun)
+{
+    state.RoofType = 9;
+    R1().Span(144);
+    R1().HipValSpan(50); // left from an earlier roof
+    roof::CalculateRoof(doc, false);
+    // The octagon's hip runs 1 / cos 22.5 times as far as the common.
+    const double hipRun = 144 / std::cos(22.5 * 3.14159265358979 / 180);
+    EXPECT_NEAR(R1().HipValSpan(), hipRun, 1e-4);
+    // The handler shows it in the third run field, as text.
+    EXPECT_NEAR(panel.FtSpan(2).Value(), hipRun, 1e-4);
+    EXPECT_TRUE(WroteAny("FtSpan(2).Text=155.86"));
+}
+
+TEST_F(Driver, BayOnlySetsTheKindAndTheCaptions)
+{
+    state.RoofType = 5;
+    roof::CalculateRoof(doc, false);
+    EXPECT_EQ(R1().RezudeType(), 10);
+    EXPECT_EQ(calculated1, 0);
+    EXPECT_EQ(panel.VSTab(0).Caption(), "Design|Bay Common|Bay Hip|Bay Ledger|Center Ledger");
+    EXPECT_EQ(state.HelpTopic, 90);
+}
+
+TEST_F(Driver, DualSlopeRearStartsAsACopyCalculatedBeforeTheFront)
+{
+    state.RoofType = 4;
+    R1().Slope(8);
+    R1().degrees(33.69f);
+    R1().Span(120);
+    R1().Depth(9.25f);
+    R1().HeelLocked(true);
+    R1().Heel(3.5f);
+    R2().Slope(4);
+    R2().Span(60);
+    Reset();
+    roof::CalculateRoof(doc, false);
+
+    EXPECT_EQ(R1().RezudeType(), 0);
+    EXPECT_EQ(R2().RezudeType(), 0);
+    EXPECT_EQ(R2().Slope(), 8.0f);
+    EXPECT_EQ(R2().degrees(), 33.69f);
+    EXPECT_EQ(R2().Span(), 120.0f);
+    EXPECT_EQ(R2().Depth(), 9.25f);
+    EXPECT_TRUE(R2().HeelLocked());
+    // The rear slope lists back at their first entries; the degrees shown.
+    EXPECT_EQ(panel.LWSlope(1).ListIndex(), 0);
+    EXPECT_EQ(panel.cboDegrees(1).ListIndex(), 0);
+    EXPECT_EQ(panel.cboDegrees(1).Text(), "33.69");
+    // Rear first, then the front, whose handler calculates the rear again.
+    EXPECT_EQ(calculated2, 2);
+    EXPECT_EQ(calculated1, 1);
+    EXPECT_LT(At("[Rezude2_Calculated"), At("[Rezude1_Calculated"));
+    EXPECT_EQ(panel.VSTab(0).Caption(), "Design|Front Rezude|Rear Rezude");
+    EXPECT_EQ(state.HelpTopic, 80);
+}
+
+TEST_F(Driver, DualSlopeDegreesKeepTheirDecimalsUnderADecimalComma)
+{
+    state.MzrConverter1.SetLocaleDecimalMark(',');
+    state.RoofType = 4;
+    R1().degrees(33.69f);
+    roof::CalculateRoof(doc, false);
+    // Read back with the comma, not cut at it to "33".
+    EXPECT_EQ(panel.cboDegrees(1).Text(), "33,69");
+}
+
+TEST_F(Driver, DualSlopeBeingLoadedKeepsTheRearRezude)
+{
+    state.RoofType = 4;
+    R1().Slope(8);
+    R2().Slope(4);
+    R2().Span(60);
+    Reset();
+    roof::CalculateRoof(doc, true);
+    EXPECT_EQ(R2().Slope(), 4.0f);
+    EXPECT_EQ(R2().Span(), 60.0f);
+    EXPECT_FALSE(WroteAny("LWSlope(1).ListIndex"));
+    EXPECT_FALSE(WroteAny("cboDegrees(1)."));
+    // Only the front is calculated here; its handler calculates the rear from its own inputs.
+    EXPECT_EQ(calculated1, 1);
+    EXPECT_EQ(calculated2, 1);
+    EXPECT_TRUE(Wrote("LWSlope(1).LeftValue=4"));
+    EXPECT_TRUE(Wrote("FtSpan(1).Text=60"));
+}
+
+TEST_F(Driver, DutchHipSetsTheDutchEndAsABayOfNinetyDegreesAsWideAsTheBuilding)
+{
+    state.RoofType = 8;
+    R1().Span(144);
+    R1().Slope(8);
+    R1().Heel(3);
+    R1().HeelLocked(true);
+    panel.FtSpan(0).SetValue(144);
+    panel.FtSpan(2).SetValue(96);
+    Reset();
+    roof::CalculateRoof(doc, false);
+
+    EXPECT_EQ(R1().RezudeType(), 0);
+    EXPECT_EQ(R2().RezudeType(), 10);
+    EXPECT_EQ(panel.FtProjection().Value(), 96);
+    EXPECT_EQ(panel.FtBayAngle().Value(), 90);
+    EXPECT_EQ(panel.FtBack().Value(), 288);
+    EXPECT_EQ(panel.FtFace().Value(), 288);
+    EXPECT_EQ(R2().Slope(), 8.0f);
+    EXPECT_EQ(R2().Heel(), 3.0f);
+    // The solver derived nothing (all four given) and handed the bay to the dutch rezude.
+    EXPECT_EQ(state.m_BayDerivedField, 0);
+    EXPECT_EQ(R2().m_Projection, 96.0f);
+    EXPECT_EQ(R2().m_Back, 288.0f);
+    EXPECT_GE(calculated2, 1);
+    EXPECT_EQ(panel.VSTab(0).Caption(), "Design|Common|Dutch Common|Dutch Hip|Center Ledger");
+    EXPECT_EQ(state.HelpTopic, 370);
+    EXPECT_TRUE(prompts.calls().empty());
+}
+
+TEST_F(Driver, GambrelSetsBothKindsSharesTheLumberAndRunsTheSolver)
+{
+    state.RoofType = 13;
+    R1().Depth(9.25f);
+    R1().FasciaHeight(7.25f);
+    panel.FtSpan(0).SetValue(288);
+    panel.FtOverhang(0).SetValue(12);
+    Reset();
+    roof::CalculateRoof(doc, false);
+    EXPECT_EQ(R1().RezudeType(), 19);
+    EXPECT_EQ(R2().RezudeType(), 20);
+    EXPECT_EQ(R2().Depth(), 9.25f);
+    EXPECT_EQ(R2().FasciaHeight(), 7.25f);
+    // The solver ran (regular mode): both rezudes calculated, the upper span written back.
+    EXPECT_EQ(calculated1, 1);
+    EXPECT_EQ(calculated2, 1);
+    EXPECT_TRUE(WroteAny("FtSpan(2).Value="));
+    EXPECT_EQ(panel.VSTab(0).Caption(), "Design|Gambrel Bottom|Gambrel Top");
+    EXPECT_EQ(state.HelpTopic, 430);
+}
+
+TEST_F(Driver, UnknownRoofTypeChangesNothingAndSaysSoOnce)
+{
+    for (int roofType : {6, 7, 14, -1}) {
+        R1().RezudeType(3);
+        R2().RezudeType(5);
+        panel.VSTab(0).SetCaption("Design|Rezude");
+        state.HelpTopic = 60;
+        state.RoofType = roofType;
+        Reset();
+        roof::CalculateRoof(doc, false);
+        const std::string what = "roof type " + std::to_string(roofType);
+        EXPECT_EQ(R1().RezudeType(), 3) << what;
+        EXPECT_EQ(R2().RezudeType(), 5) << what;
+        EXPECT_EQ(calculated1 + calculated2, 0) << what;
+        EXPECT_EQ(panel.VSTab(0).Caption(), "Design|Rezude") << what;
+        EXPECT_EQ(state.HelpTopic, 60) << what;
+        EXPECT_EQ(Messages(), std::vector<std::string>{"SetHelpContext: Unrecognized roof type!"}) << what;
+        ASSERT_EQ(prompts.Messages().size(), 1u);
+        EXPECT_EQ(prompts.Messages()[0].buttons, platform::MsgButtons::OkOnly);
+    }
+}
+
+TEST_F(Driver, NothingBeforeStartUpIsComplete)
+{
+    state.loaded = false;
+    state.RoofType = 6; // would be reported by the help context
+    state.HelpTopic = 0;
+    Reset();
+    roof::CalculateRoof(doc, false);
+    state.RoofType = 1;
+    roof::CalculateRoof(doc, false);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(calculated1, 0);
+    EXPECT_EQ(state.HelpTopic, 0);
+    EXPECT_TRUE(prompts.calls().empty());
+}
+
+TEST_F(Driver, AFailingCalculationIsShownAndTheCaptionsAndHelpStillFollow)
+{
+    state.Rezude1->AddCalculatedListener([] { throw common::AppError(6, "CRezude", "Overflow"); });
+    state.RoofType = 2;
+    Reset();
+    roof::CalculateRoof(doc, false);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"CalculateRoof: 6 - Overflow"});
+    EXPECT_EQ(panel.VSTab(0).Caption(), "Design|Valley Rezude");
+    EXPECT_EQ(state.HelpTopic, 70);
+}
+
+TEST_F(Driver, SetHelpContextAtStartUpIsTheGablesTopic)
+{
+    state.RoofType = 0;
+    roof::SetHelpContext(doc);
+    EXPECT_EQ(state.HelpTopic, 60);
+    EXPECT_TRUE(prompts.calls().empty());
+}
+
+TEST_F(Driver, SwitchTabNeverCancelsAndLeavesTheCallersCancelAlone)
+{
+    int16_t index = 0, oldTab = 0, newTab = 2, cancel = 7;
+    roof::SwitchTab(doc, index, oldTab, newTab, cancel);
+    EXPECT_EQ(cancel, 7);
+    EXPECT_EQ(newTab, 2);
+    EXPECT_TRUE(prompts.calls().empty());
+}
+
+} // namespace

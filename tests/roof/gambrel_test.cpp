@@ -1,0 +1,223 @@
+// The gambrel dimensions solver: the regular mode with its fixed slopes, the custom mode by
+// the input that changed, the raised wall's heel and overhang, the write-back, and the upper
+// height on a raised wall that keeps its slope when it is left unchanged.
+//
+// Expected figures worked in python (float32 by struct) apart from this code:
+// - Regular, imperial, L = 288 with a bottom overhang of 12: R = 156, h = R / sqrt 2 =
+//   110.30865, U = 2h = 220.61731 (shown 220 5/8), bottom run (L - U) / 2 = 33.691345; top
+//   rise 4.9705629 x 110.30865 / 12 = 45.691341 (shown 45 11/16); bottom rise 28.970564 x
+//   33.691345 / 12 = 81.338104, plus the heel 4 = 85.338104 (shown 85 5/16).
+// - Custom: slopes 24 (bottom) and 6 (top) over 12, L = 288, bottom heel 4. A lower height
+//   of 76 gives a bottom run of (76 - 4) x 12 / 24 = 36 and U = 216.
+// - Raised wall, fascia 5 1/2, top slope 6: heel 5.5 x sqrt(1 + 0.25) = 6.149187, overhang
+//   5.5 x sin(atan 0.5) = 2.459675.
+// - Raised wall, upper height 60 over a top run of 108: the slope whose rise plus the heel it
+//   stands on make 60: 108 tan t + 5.5 / cos t = 60, t = acos(5.5 / hypot(60, 108)) -
+//   atan2(108, 60), slope 12 tan t = 5.9837923; heel 6.1458683 and rise 53.85413.
+#include <cmath>
+
+#include "document/document_state.h"
+#include "roof_fixture.h"
+
+namespace {
+
+using document::Mark;
+using roof_test::RoofFixture;
+
+const char* const kNames[] = {"Lower Span", "Upper Span", "Lower Height", "Upper Height", "Lower Slope", "Upper Slope",
+                              "Heel",       "Seat",       "Rezude",       "Overhang",     "Fascia",      "Ridge"};
+
+class Gambrel : public RoofFixture {
+protected:
+    Gambrel()
+    {
+        state.RoofType = 13;
+        for (CRezude* r : {&R1(), &R2()}) {
+            r->Thickness(1.5f);
+            r->Depth(7.25f);
+            r->RidgeThickness(1.5f);
+            r->RidgeDepth(7.25f);
+            r->FasciaHeight(5.5f);
+            r->FasciaThickness(1.5f);
+        }
+        R1().RezudeType(19);
+        R2().RezudeType(20);
+        R1().HeelLocked(true);
+        R1().Heel(4);
+        R1().Overhang(12);
+        panel.FtSpan(0).SetValue(288);
+        panel.FtOverhang(0).SetValue(12);
+        panel.FTUpperFascia().SetText("5 1/2\"");
+        Reset();
+    }
+
+    void Custom()
+    {
+        state.SetChecked(Mark::mnuGambrelCustom, true);
+        panel.LWSlope(0).SetLeftValue(6);
+        panel.LWSlope(2).SetLeftValue(24);
+        panel.FtSpan(2).SetValue(216);
+        panel.FtRidge(1).SetValue(76);
+        panel.FtRidge(0).SetValue(54);
+        Reset();
+    }
+};
+
+TEST_F(Gambrel, RegularWorkedExampleIsTheSameForEveryName)
+{
+    for (const char* name : kNames) {
+        Reset();
+        roof::CalculateGambrelDimensions(doc, name);
+        EXPECT_EQ(panel.LWSlope(0).LeftValue(), 5) << name;
+        EXPECT_EQ(panel.LWSlope(2).LeftValue(), 29) << name;
+        EXPECT_EQ(R2().Slope(), 4.9705629f) << name;
+        EXPECT_EQ(R1().Slope(), 28.970564f) << name;
+        EXPECT_EQ(R1().HipValSlope(), R2().Slope()) << name;
+        EXPECT_EQ(R2().HipValSlope(), R1().Slope()) << name;
+        EXPECT_EQ(panel.cboDegrees(0).Text(), "22.5") << name;
+        EXPECT_EQ(panel.cboDegrees(2).Text(), "67.5") << name;
+        EXPECT_EQ(R1().degrees(), 67.5f) << name;
+        EXPECT_EQ(R2().degrees(), 22.5f) << name;
+        EXPECT_FLOAT_EQ(R2().Span(), 110.30865f) << name;
+        EXPECT_FLOAT_EQ(R1().Span(), 33.691345f) << name;
+        EXPECT_EQ(R2().Heel(), 0.0f) << name;
+        EXPECT_EQ(R2().Overhang(), 0.0f) << name;
+        EXPECT_FLOAT_EQ(R2().m_ActualRise, 45.691341f) << name;
+        EXPECT_EQ(panel.FtSpan(2).Value(), 220.625) << name;
+        EXPECT_EQ(panel.FtRidge(0).Value(), 45.6875) << name;
+        EXPECT_EQ(panel.FtRidge(1).Value(), 85.3125) << name;
+        EXPECT_FALSE(WroteAny("FtSpan(0).")) << name;
+        EXPECT_EQ(calculated1, 1) << name;
+        EXPECT_EQ(calculated2, 1) << name;
+        EXPECT_TRUE(prompts.calls().empty()) << name;
+    }
+}
+
+TEST_F(Gambrel, HandlersRunInsideTheSolverBeforeItWritesBack)
+{
+    roof::CalculateGambrelDimensions(doc, "Heel");
+    const std::size_t bottom = At("[Rezude1_Calculated");
+    const std::size_t top = At("[Rezude2_Calculated");
+    const std::size_t upperSpan = AtPrefix("FtSpan(2).Value=");
+    ASSERT_LT(upperSpan, log.size());
+    EXPECT_LT(bottom, top);
+    EXPECT_LT(top, upperSpan);
+    // The bottom rezude's handler writes its heel, seat and overhang as values.
+    EXPECT_TRUE(Wrote("FtHeel(0).Value=4"));
+    EXPECT_TRUE(Wrote("FtOverhang(0).Value=12"));
+}
+
+TEST_F(Gambrel, RegularMetricSlopes)
+{
+    state.SlopeDenominator = 1000;
+    R1().Units(1);
+    R2().Units(1);
+    roof::CalculateGambrelDimensions(doc, "Lower Span");
+    EXPECT_EQ(panel.LWSlope(0).LeftValue(), 414);
+    EXPECT_EQ(panel.LWSlope(2).LeftValue(), 2414);
+    EXPECT_EQ(R2().Slope(), 414.21356f);
+    EXPECT_EQ(R1().Slope(), 2414.2134f);
+}
+
+TEST_F(Gambrel, BottomWithoutHeelLosesItsOverhang)
+{
+    R1().Heel(0);
+    roof::CalculateGambrelDimensions(doc, "Heel");
+    EXPECT_TRUE(Wrote("FtOverhang(0).Value=0"));
+    EXPECT_EQ(R1().Overhang(), 0.0f);
+    // R = L / 2 = 144, so the top run is 144 / sqrt 2.
+    EXPECT_FLOAT_EQ(R2().Span(), 101.82338f);
+}
+
+TEST_F(Gambrel, CustomLowerHeightMovesTheUpperSpan)
+{
+    Custom();
+    roof::CalculateGambrelDimensions(doc, "LOWER HEIGHT");
+    EXPECT_EQ(R1().Span(), 36.0f);
+    EXPECT_EQ(R2().Span(), 108.0f);
+    EXPECT_EQ(panel.FtSpan(2).Value(), 216);
+    EXPECT_EQ(panel.FtRidge(1).Value(), 76);
+    EXPECT_EQ(panel.FtRidge(0).Value(), 54);
+    EXPECT_EQ(R2().Heel(), 0.0f);
+    EXPECT_EQ(R2().Overhang(), 0.0f);
+    EXPECT_FLOAT_EQ(R1().degrees(), static_cast<float>(std::atan(2.0) * 57.29577951308238));
+
+    // 12 higher at the same slope: the bottom run 12 x 12 / 24 = 6 longer, the upper span 12
+    // shorter.
+    panel.FtRidge(1).SetValue(88);
+    roof::CalculateGambrelDimensions(doc, "lower height");
+    EXPECT_EQ(R1().Span(), 42.0f);
+    EXPECT_EQ(panel.FtSpan(2).Value(), 204);
+    EXPECT_EQ(panel.FtRidge(1).Value(), 88);
+}
+
+TEST_F(Gambrel, CustomUpperHeightMovesTheUpperSlope)
+{
+    Custom();
+    panel.FtRidge(0).SetValue(60);
+    roof::CalculateGambrelDimensions(doc, "Upper Height");
+    // 12 x 60 / 108
+    EXPECT_EQ(R2().Slope(), 6.6666665f);
+    EXPECT_EQ(panel.LWSlope(0).LeftValue(), static_cast<double>(6.6666665f));
+    EXPECT_EQ(panel.cboDegrees(0).Text(), "29.0546035191554");
+    EXPECT_EQ(R1().HipValSlope(), 6.6666665f);
+    EXPECT_EQ(R1().Span(), 36.0f);
+    EXPECT_EQ(R2().Span(), 108.0f);
+    EXPECT_EQ(panel.FtRidge(0).Value(), 60);
+}
+
+TEST_F(Gambrel, CustomOtherInputsMoveOnlyTheHeights)
+{
+    Custom();
+    panel.FtSpan(2).SetValue(200);
+    for (const char* name : {"Upper Span", "Lower Slope", "Upper Slope", "Heel", "Seat", "Rezude", "Overhang", "Fascia",
+                             "Ridge"}) {
+        roof::CalculateGambrelDimensions(doc, name);
+        EXPECT_EQ(R1().Span(), 44.0f) << name;
+        EXPECT_EQ(R2().Span(), 100.0f) << name;
+        EXPECT_EQ(R1().Slope(), 24.0f) << name;
+        EXPECT_EQ(R2().Slope(), 6.0f) << name;
+        EXPECT_EQ(panel.FtSpan(2).Value(), 200) << name;
+        EXPECT_EQ(panel.FtRidge(1).Value(), 92) << name; // 24 x 44 / 12 + 4
+        EXPECT_EQ(panel.FtRidge(0).Value(), 50) << name; // 6 x 100 / 12
+    }
+}
+
+TEST_F(Gambrel, RaisedWallGivesTheTopRezudeAHeelAndOverhang)
+{
+    Custom();
+    state.SetChecked(Mark::mnuGambrelWallSupportRaised, true);
+    roof::CalculateGambrelDimensions(doc, "Upper Slope");
+    EXPECT_FLOAT_EQ(R2().Heel(), 6.149187f);
+    EXPECT_FLOAT_EQ(R2().Overhang(), 2.459675f);
+    // The rise 6 x 108 / 12 = 54 and the heel: 60.149187, shown as 60 1/8.
+    EXPECT_EQ(panel.FtRidge(0).Value(), 60.125);
+}
+
+// The upper height includes the top rezude's heel; the slope taken from it leaves room for
+// that heel, so the height comes back as typed and leaving it again changes nothing.
+TEST_F(Gambrel, RaisedWallUpperHeightRoundTripIsStable)
+{
+    Custom();
+    state.SetChecked(Mark::mnuGambrelWallSupportRaised, true);
+    panel.FtRidge(0).SetValue(60);
+    roof::CalculateGambrelDimensions(doc, "Upper Height");
+    EXPECT_FLOAT_EQ(R2().Slope(), 5.9837923f);
+    EXPECT_FLOAT_EQ(R2().Heel(), 6.1458683f);
+    EXPECT_EQ(panel.FtRidge(0).Value(), 60);
+    const double slope = panel.LWSlope(0).LeftValue();
+    for (int again = 0; again < 3; ++again) {
+        roof::CalculateGambrelDimensions(doc, "Upper Height");
+        EXPECT_EQ(panel.LWSlope(0).LeftValue(), slope) << again;
+        EXPECT_EQ(panel.FtRidge(0).Value(), 60) << again;
+    }
+}
+
+TEST_F(Gambrel, UnknownNameDoesNothing)
+{
+    roof::CalculateGambrelDimensions(doc, "Pitch");
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(calculated1 + calculated2, 0);
+}
+
+} // namespace
