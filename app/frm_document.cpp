@@ -15,6 +15,7 @@
 #include <type_traits>
 
 #include "app/menu_marks.h"
+#include "app/roof_calculation.h"
 #include "app/settings_keys.h"
 #include "common/error.h"
 #include "common/numbers.h"
@@ -118,13 +119,20 @@ frmDocument::frmDocument(app::DocumentEnvironment environment, QWidget* parent)
     };
     dialogs_ = take(env_.dialogs, ownDialogs_);
     panelParts_ = take(env_.panelParts, ownPanelParts_);
-    calculation_ = take(env_.calculation, ownCalculation_);
     drawing_ = take(env_.drawing, ownDrawing_);
     frame_ = take(env_.frame, ownFrame_);
     panel_ = env_.panel;
     if (!panel_) {
         ownPanel_ = std::make_unique<document::FakePanelFields>(common::UserDecimalMark());
         panel_ = ownPanel_.get();
+    }
+    // Unless given, the rezudes' events and the help context go to roof/, on the document as
+    // it stands at each call.
+    calculation_ = env_.calculation;
+    if (!calculation_) {
+        ownCalculation_ = std::make_unique<app::RoofCalculation>(
+            [this] { return document::Document{state_, *panel_, *prompts_}; });
+        calculation_ = ownCalculation_.get();
     }
     if (env_.programFolder.empty())
         env_.programFolder = platform::ProgramFolder();

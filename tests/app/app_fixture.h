@@ -166,6 +166,8 @@ protected:
         env.urlOpener = &opener;
         env.programFolder = programFolder;
         parts.Give(env);
+        if (roofCalculation)
+            env.calculation = nullptr; // the window's own: roof/
         if (otherInstance)
             env.anotherInstanceRunning = [] { return true; };
         window = std::make_unique<frmDocument>(std::move(env));
@@ -191,6 +193,8 @@ protected:
     const document::DocumentState* statePtr = nullptr;
     LoggingParts parts{statePtr};
     bool otherInstance = false;
+    // The window's own calculation part (roof/) instead of the logging one.
+    bool roofCalculation = false;
     std::unique_ptr<frmDocument> window;
 };
 

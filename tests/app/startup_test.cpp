@@ -126,6 +126,25 @@ TEST_F(StartupTest, StepsRunInOrderWithLoadedSetAfterThePlacement)
     w.close();
 }
 
+// Without a calculation part of its own the window runs roof/: start-up's first calculation
+// writes the run back into its field, and the gable's help topic is set.
+TEST_F(StartupTest, RezudeEventsAndHelpContextGoToTheRoofProcedures)
+{
+    roofCalculation = true;
+    frmDocument& w = MakeWindow();
+    ASSERT_EQ(w.Form_Load(), Load::Completed);
+    const auto has = [&](const std::string& call) {
+        return std::find(parts.calls.begin(), parts.calls.end(), call) != parts.calls.end();
+    };
+    EXPECT_TRUE(has("FtSpan(0).Text=144"));
+    EXPECT_TRUE(has("LWRezude(0).RightValue=7.25"));
+    EXPECT_FALSE(has("Rezude1Calculated"));
+    EXPECT_FALSE(has("@SetHelpContext"));
+    EXPECT_EQ(w.state().HelpTopic, 60);
+    EXPECT_TRUE(prompts.calls().empty());
+    w.close();
+}
+
 TEST_F(StartupTest, FilledStore)
 {
     Store("Settings", "UseSystemColors", "True");
