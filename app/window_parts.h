@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/lists.h"
+#include "platform/help.h"
 
 class QAction;
 class QComboBox;
@@ -34,9 +35,8 @@ struct DocumentState;
 
 namespace app {
 
-// A widget whose dynamic property of this name holds a help topic above 0 opens that topic
-// with F1; without one, F1 looks at the widget's parents, then opens the contents.
-inline constexpr const char* kHelpContextProperty = "HelpContextID";
+// The dynamic property of a widget's help topic (platform/help.h).
+inline constexpr const char* kHelpContextProperty = platform::kHelpContextProperty;
 
 // A list that keeps its entries: the stand-in for a combo of the input panel.
 class StoredList final : public engine::ListTarget {
@@ -97,7 +97,7 @@ public:
     virtual ~CalculationParts() = default;
     virtual void Rezude1Calculated() {}
     virtual void Rezude2Calculated() {}
-    // roof::SetHelpContext, then the help topic (DocumentState::HelpTopic) into the property
+    // roof::SetHelpContext: the help topic (DocumentState::HelpTopic), also into the property
     // kHelpContextProperty of the window's LWCombo, MzrText and picture box controls.
     virtual void SetHelpContext() {}
 };

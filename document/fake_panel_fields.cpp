@@ -288,4 +288,10 @@ void FakePanelFields::Refresh()
     Journal("Refresh");
 }
 
+void FakePanelFields::SetHelpContextID(int32_t topic)
+{
+    helpContextID = topic;
+    Journal("HelpContextID=" + std::to_string(topic));
+}
+
 } // namespace document

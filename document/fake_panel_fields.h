@@ -193,6 +193,7 @@ public:
     TabStrip& VSTab(int index) override;
     void Command1_Click() override;
     void Refresh() override;
+    void SetHelpContextID(int32_t topic) override;
 
     // The converter of the feet-inch fields and lumber combos.
     controls::MzrConverter& Converter() { return converter_; }
@@ -204,6 +205,7 @@ public:
     std::function<void(const std::string&)> onWrite;
     int command1Clicks = 0;
     int refreshes = 0;
+    int32_t helpContextID = 0; // of every field and combo
 
 private:
     friend class fake::Base;

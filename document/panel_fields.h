@@ -170,6 +170,9 @@ public:
     virtual void Command1_Click() = 0;
     // Repaints the panel after a write-back (VSElastic(1).Refresh).
     virtual void Refresh() = 0;
+    // Gives every feet-inch field and two-value combo of the panel `topic` as its help
+    // context (their HelpContextID: what F1 in them opens).
+    virtual void SetHelpContextID(int32_t topic) = 0;
 };
 
 } // namespace document

@@ -25,6 +25,10 @@ public:
 // Context id of the glossary topic.
 inline constexpr int kGlossaryTopic = 64000;
 
+// A widget whose dynamic property of this name holds a help topic above 0 opens that topic
+// with F1; without one, F1 looks at the widget's parents, then opens the contents.
+inline constexpr const char* kHelpContextProperty = "HelpContextID";
+
 class Help {
 public:
     // `folder`: the topic folder; `title`: title of the message boxes (the program's title).

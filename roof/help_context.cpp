@@ -2,6 +2,9 @@
 
 #include "document/document.h"
 #include "document/document_state.h"
+#include "document/panel_fields.h"
+#include "platform/help.h"
+#include "platform/picture_box.h"
 #include "platform/prompts.h"
 #include "platform/step_runner.h"
 #include "roof/roof.h"
@@ -19,14 +22,22 @@ std::optional<int32_t> HelpTopicForRoofType(int32_t roofType)
 void SetHelpContext(document::Document& doc)
 {
     // Errors are skipped step by step; a roof type without a topic keeps the old one.
-    if (const std::optional<int32_t> topic = HelpTopicForRoofType(doc.state.RoofType)) {
-        doc.state.HelpTopic = *topic;
-        return;
+    document::DocumentState& s = doc.state;
+    platform::StepRunner run = platform::StepRunner::Silent();
+    if (const std::optional<int32_t> topic = HelpTopicForRoofType(s.RoofType)) {
+        s.HelpTopic = *topic;
+    } else {
+        run([&] {
+            doc.prompts.MessageBox("Unrecognized roof type!", platform::MsgButtons::OkOnly, platform::MsgIcon::None,
+                                   "SetHelpContext");
+        });
     }
-    platform::StepRunner::Silent()([&] {
-        doc.prompts.MessageBox("Unrecognized roof type!", platform::MsgButtons::OkOnly, platform::MsgIcon::None,
-                               "SetHelpContext");
-    });
+    // The topic F1 opens in the entry fields and the drawing boxes; other controls keep
+    // their own.
+    run([&] { doc.panel.SetHelpContextID(s.HelpTopic); });
+    for (platform::PictureBox* box : {s.Picture1, s.Picture3})
+        if (box)
+            run([&] { box->setProperty(platform::kHelpContextProperty, s.HelpTopic); });
 }
 
 } // namespace roof

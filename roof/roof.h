@@ -21,8 +21,8 @@ namespace roof {
 void CalculateRoof(document::Document& doc, bool loading);
 
 // Chooses the help topic of the current roof type into HelpTopic (roof/help_context.h); a
-// roof type without one keeps the old topic and says "Unrecognized roof type!". The window's
-// calculation part then gives the topic to the input controls.
+// roof type without one keeps the old topic and says "Unrecognized roof type!". Then gives
+// the topic to the panel's fields and combos and to the drawing boxes, as what F1 opens.
 void SetHelpContext(document::Document& doc);
 
 // Lets another window run the view-tab switch handler, so the current view is redrawn.

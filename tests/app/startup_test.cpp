@@ -127,7 +127,7 @@ TEST_F(StartupTest, StepsRunInOrderWithLoadedSetAfterThePlacement)
 }
 
 // Without a calculation part of its own the window runs roof/: start-up's first calculation
-// writes the run back into its field, and the gable's help topic is set.
+// writes the run back into its field, and the gable's help topic goes to the fields.
 TEST_F(StartupTest, RezudeEventsAndHelpContextGoToTheRoofProcedures)
 {
     roofCalculation = true;
@@ -141,6 +141,7 @@ TEST_F(StartupTest, RezudeEventsAndHelpContextGoToTheRoofProcedures)
     EXPECT_FALSE(has("Rezude1Calculated"));
     EXPECT_FALSE(has("@SetHelpContext"));
     EXPECT_EQ(w.state().HelpTopic, 60);
+    EXPECT_TRUE(has("@HelpContextID=60"));
     EXPECT_TRUE(prompts.calls().empty());
     w.close();
 }

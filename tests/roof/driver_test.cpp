@@ -323,12 +323,24 @@ TEST_F(Driver, AFailingCalculationIsShownAndTheCaptionsAndHelpStillFollow)
     EXPECT_EQ(state.HelpTopic, 70);
 }
 
-TEST_F(Driver, SetHelpContextAtStartUpIsTheGablesTopic)
+// The roof type's topic reaches what F1 opens in the fields and the drawing boxes, also when
+// the driver chooses it.
+TEST_F(Driver, HelpTopicGoesToTheFieldsAndDrawingBoxes)
 {
     state.RoofType = 0;
     roof::SetHelpContext(doc);
     EXPECT_EQ(state.HelpTopic, 60);
-    EXPECT_TRUE(prompts.calls().empty());
+    EXPECT_EQ(panel.helpContextID, 60);
+    state.RoofType = 9;
+    roof::CalculateRoof(doc, false);
+    EXPECT_EQ(panel.helpContextID, 410);
+    EXPECT_EQ(Picture1.property("HelpContextID").toInt(), 410);
+    EXPECT_EQ(Picture3.property("HelpContextID").toInt(), 410);
+    // An unknown roof type keeps the topic it had.
+    state.RoofType = 7;
+    roof::CalculateRoof(doc, false);
+    EXPECT_EQ(panel.helpContextID, 410);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"SetHelpContext: Unrecognized roof type!"});
 }
 
 TEST_F(Driver, SwitchTabNeverCancelsAndLeavesTheCallersCancelAlone)
