@@ -1,5 +1,7 @@
 #include "views/dispatch.h"
 
+#include "views/draw_rezude.h"
+
 namespace views {
 
 namespace {
@@ -17,16 +19,16 @@ constexpr ViewRoutine kNotBuilt = nullptr;
 constexpr TabRow kTabRows[] = {
     // roof r1Kind tab when menus             r1Bef r2Bef spacing recalc                    view routine                                     rezudes         r1Aft focus                   slope
     // Common gable 0, valley 2, common shed 3.
-    { 0, A, 0, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 kNotBuilt, Rezudes::R1,   K, Focus::SlopeWhenActive, 0},
-    { 0, A, 1, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
-    { 2, A, 0, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 kNotBuilt, Rezudes::R1,   K, Focus::SlopeWhenActive, 0},
-    { 2, A, 1, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
-    { 3, A, 0, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 kNotBuilt, Rezudes::R1,   K, Focus::SlopeWhenActive, 0},
-    { 3, A, 1, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
+    { 0, A, 0, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 View<&DrawRezude>, Rezudes::R1,   K, Focus::SlopeWhenActive, 0},
+    { 0, A, 1, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 View<&DrawRezude>, Rezudes::R1,   K, NoFocus,                0},
+    { 2, A, 0, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 View<&DrawRezude>, Rezudes::R1,   K, Focus::SlopeWhenActive, 0},
+    { 2, A, 1, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 View<&DrawRezude>, Rezudes::R1,   K, NoFocus,                0},
+    { 3, A, 0, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 View<&DrawRezude>, Rezudes::R1,   K, Focus::SlopeWhenActive, 0},
+    { 3, A, 1, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 View<&DrawRezude>, Rezudes::R1,   K, NoFocus,                0},
     // Hip whose hip end has the main slope (Rezude1 type 1).
     { 1, 1, 0, Al, HipMenus::Regular,  K,  K, false, NoCalc,                   "DrawHipPlan",                kNotBuilt, Rezudes::R1,   K, Focus::SlopeWhenActive, 0},
-    { 1, 1, 1, Al, HipMenus::Regular,  0,  K, false, NoCalc,                   "DrawRezude",                 kNotBuilt, Rezudes::R1,   1, NoFocus,                0},
-    { 1, 1, 2, Al, HipMenus::Regular,  K,  K, false, NoCalc,                   "DrawRezude",                 kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
+    { 1, 1, 1, Al, HipMenus::Regular,  0,  K, false, NoCalc,                   "DrawRezude",                 View<&DrawRezude>, Rezudes::R1,   1, NoFocus,                0},
+    { 1, 1, 2, Al, HipMenus::Regular,  K,  K, false, NoCalc,                   "DrawRezude",                 View<&DrawRezude>, Rezudes::R1,   K, NoFocus,                0},
     { 1, 1, 3, Al, HipMenus::Regular,  K,  K, true,  NoCalc,                   "DrawHipLayout",              kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
     // Hip whose hip end has a slope of its own (Rezude1 type 16).
     { 1, 16, 0, Al, HipMenus::Bastard, K,  K, false, NoCalc,                   "DrawHipPlan",                kNotBuilt, Rezudes::R1,   K, Focus::SlopeWhenActive, 2},
@@ -36,8 +38,8 @@ constexpr TabRow kTabRows[] = {
     { 1, 16, 4, Al, HipMenus::Bastard, 16, K, true,  Recalc::OverhangRule,     "DrawHipLayout",              kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
     // Dual slope.
     { 4, A, 0, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawSaltbox",                kNotBuilt, Rezudes::R1R2, K, Focus::SlopeOfInputSet, 0},
-    { 4, A, 1, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
-    { 4, A, 2, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 kNotBuilt, Rezudes::R2,   K, NoFocus,                0},
+    { 4, A, 1, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 View<&DrawRezude>, Rezudes::R1,   K, NoFocus,                0},
+    { 4, A, 2, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 View<&DrawRezude>, Rezudes::R2,   K, NoFocus,                0},
     // Bay: the Design tab by m_BayDerivedField; the member tabs through the bay steps, which
     // set the member type only when the four bay dimensions are all entered.
     { 5, A, 0, When::BayNotDerived, NoMenus, K, K, false, NoCalc,              "DrawBayDiagram",             kNotBuilt, Rezudes::None, K, NoFocus,                0},
@@ -48,7 +50,7 @@ constexpr TabRow kTabRows[] = {
     { 5, A, 4, Al, NoMenus,            13, K, false, Recalc::BayMember,        "DrawBayCenterLedger",        kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
     // Dutch hip.
     { 8, A, 0, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawDutchPlan",              kNotBuilt, Rezudes::R1R2, K, NoFocus,                0},
-    { 8, A, 1, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
+    { 8, A, 1, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 View<&DrawRezude>, Rezudes::R1,   K, NoFocus,                0},
     { 8, A, 2, Al, NoMenus,            K, 10, false, NoCalc,                   "DrawBayRezude",              kNotBuilt, Rezudes::R2,   K, NoFocus,                0},
     { 8, A, 3, Al, NoMenus,            K, 11, false, NoCalc,                   "DrawBayRezude",              kNotBuilt, Rezudes::R2,   K, NoFocus,                0},
     { 8, A, 4, Al, NoMenus,            K, 13, false, NoCalc,                   "DrawBayCenterLedger",        kNotBuilt, Rezudes::R2,   K, NoFocus,                0},
@@ -59,8 +61,8 @@ constexpr TabRow kTabRows[] = {
     { 9, A, 3, Al, NoMenus,            18, K, true,  Recalc::CalculateOctagon, "DrawOctagonLayout",          kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
     // Unequal span valley.
     {10, A, 0, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawUnequalSpanValley",      kNotBuilt, Rezudes::None, K, NoFocus,                0},
-    {10, A, 1, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
-    {10, A, 2, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 kNotBuilt, Rezudes::R2,   K, NoFocus,                0},
+    {10, A, 1, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 View<&DrawRezude>, Rezudes::R1,   K, NoFocus,                0},
+    {10, A, 2, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 View<&DrawRezude>, Rezudes::R2,   K, NoFocus,                0},
     // Blind valley: one routine for its four tabs (it reads the tab itself).
     {11, A, 0, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawBlindValley",            kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
     {11, A, 1, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawBlindValley",            kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
@@ -85,7 +87,7 @@ constexpr CalculatedRow kRows[] = {
     {Source::Rezude1, 11, 0, 3,   TabIs::NotDesign, "DrawBlindValley",      kNotBuilt, Rezudes::R1,   false},
     {Source::Rezude1, 11, 0, 3,   Any,             "",                      kNotBuilt, Rezudes::None, false}, // Design: nothing
     {Source::Rezude1,  1, 0, 3,   Design,          "DrawHipPlan",           kNotBuilt, Rezudes::R1,   false},
-    {Source::Rezude1,  A, 0, 3,   Any,             "DrawRezude",            kNotBuilt, Rezudes::R1,   false},
+    {Source::Rezude1,  A, 0, 3,   Any,             "DrawRezude",            View<&DrawRezude>, Rezudes::R1,   false},
     {Source::Rezude1,  A, 9, 9,   Any,             "DrawOctagonPlan",       kNotBuilt, Rezudes::R1,   false},
     {Source::Rezude1,  A, 18, 18, Any,             "DrawOctagonPlan",       kNotBuilt, Rezudes::R1,   false},
     {Source::Rezude1,  A, 10, 10, Design,          "DrawBayPlan",           kNotBuilt, Rezudes::R1,   false},
