@@ -5,13 +5,15 @@
 // A figure is one function in namespace figures that draws through the caller's drawing
 // objects (state.m_DrawFX, state.m_TextFX on state.m_MetaFile) and writes the point-table
 // entries its routines name, taking as arguments only what differs between screen and
-// paper (pen colour and width, tail mode, precision). It has no frame, title, value table,
-// recording or playing of its own: the view or sheet around it does those. For example:
+// paper (pen colour and width, tail mode, precision). It has no frame, page title, value table,
+// recording or playing of its own: the view or sheet around it does those.
 //
-//   // The birdsmouth, ridge cut and bottom edge of a rezude; writes P5 to P9.
-//   void RezudeCuts(document::Document& doc, const CRezude& rezude, const Pen& pen);
-//
-// called by DrawRezude with the screen pen and by PrintRezude with the paper pen.
+// The figures:
+// - rezude_outline.h: RezudeOutline, the elevation of a common, shed, hip or valley rezude
+//   (entries 0-8, 27-30), drawn by DrawRezude with the screen pens and by PrintRezude with
+//   the paper pens; ApplyPen.
+// - rezude_notes.h: RezudeNotes, the ridge and tail angle notes and the slope title that the
+//   two write after their dimensions; AngleNoteText, RidgeCutAngle.
 //
 // A figure runs its statements under the caller's error rule: it takes the caller's
 // document::StepRunner, so a failing statement is reported titled with the view's or

@@ -546,6 +546,160 @@ TEST_F(HipValleyTest, NoSketchOnTheDesignTabOrForACommon)
     }
 }
 
+// ---- the recording read back ------------------------------------------------------------------
+
+// The recording saved as the Export Metafile command saves it and read by libwmf's wmf2svg:
+// the outline's top edge and tail lie where the point table has them (scaled into the
+// picture's width), every dimension text and both notes are there, and the title.
+class RecordingReadBack : public HipValleyTest {
+protected:
+    struct SvgLine {
+        double x1, y1, x2, y2;
+        QString colour;
+    };
+    struct Svg {
+        double width = 0, height = 0;
+        std::vector<SvgLine> lines;
+        QStringList texts;
+    };
+
+    std::optional<Svg> ReadBack()
+    {
+        const QString tool = QStandardPaths::findExecutable("wmf2svg");
+        if (tool.isEmpty())
+            return std::nullopt;
+        QTemporaryDir dir;
+        const QString wmfPath = dir.filePath("export.wmf");
+        const QString svgPath = dir.filePath("export.svg");
+        drawing::CMetaFile& m = Meta();
+        EXPECT_TRUE(m.MetaSave(wmfPath.toStdString(), m.hmf(), 0, 0, int32_t(m.MaxX() - m.MinX()),
+                               int32_t(m.MaxY() - m.MinY())));
+        QProcess proc;
+        proc.start(tool, {"-o", svgPath, wmfPath});
+        EXPECT_TRUE(proc.waitForFinished(20000));
+        EXPECT_EQ(proc.exitCode(), 0) << proc.readAllStandardError().toStdString();
+        QFile f(svgPath);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        // Texts come out in the metafile's own code page: º is byte 186.
+        const QString svg = QString::fromLatin1(f.readAll());
+        Svg out;
+        const auto size = QRegularExpression(R"re(<svg width="([\d.]+)" height="([\d.]+)")re").match(svg);
+        EXPECT_TRUE(size.hasMatch());
+        out.width = size.captured(1).toDouble();
+        out.height = size.captured(2).toDouble();
+        QRegularExpression lineRe(
+            R"re(<line x1="([-\d.]+)" y1="([-\d.]+)" x2="([-\d.]+)" y2="([-\d.]+)"\s*style="[^"]*stroke:(\w+)")re");
+        for (auto it = lineRe.globalMatch(svg); it.hasNext();) {
+            const auto mm = it.next();
+            out.lines.push_back({mm.captured(1).toDouble(), mm.captured(2).toDouble(), mm.captured(3).toDouble(),
+                                 mm.captured(4).toDouble(), mm.captured(5)});
+        }
+        QRegularExpression textRe(R"re(<text[^>]*>([^<]*)</text>)re");
+        for (auto it = textRe.globalMatch(svg); it.hasNext();)
+            out.texts << it.next().captured(1).trimmed().replace("&quot;", "\"");
+        return out;
+    }
+
+    // The reader fits what it finds drawn into its picture, each axis on its own, so the
+    // picture's scales and origin are taken from one line: the longest white line, which is
+    // the top edge from the ridge end (its upper end) to the wall line.
+    struct Map {
+        double sx = 0, sy = 0, x0 = 0, y0 = 0;
+    };
+    Map MapOf(const Svg& svg)
+    {
+        const SvgLine* top = nullptr;
+        for (const SvgLine& l : svg.lines)
+            if (l.colour == "white" && (!top || std::hypot(l.x2 - l.x1, l.y2 - l.y1) >
+                                                    std::hypot(top->x2 - top->x1, top->y2 - top->y1)))
+                top = &l;
+        if (!top)
+            return {};
+        const document::PointXY p0 = state.m_Points[0], p1 = state.m_Points[1];
+        Map m;
+        m.sx = std::fabs(top->x2 - top->x1) / (double(p0.X) - p1.X);
+        m.sy = std::fabs(top->y2 - top->y1) / (double(p0.Y) - p1.Y);
+        const double ux = top->y1 < top->y2 ? top->x1 : top->x2, uy = std::min(top->y1, top->y2);
+        m.x0 = ux - p0.X * m.sx;
+        m.y0 = uy + p0.Y * m.sy;
+        return m;
+    }
+
+    // Whether the picture holds a line of `colour` between entries a and b (either way round).
+    bool HasLine(const Svg& svg, int a, int b, const QString& colour)
+    {
+        const Map m = MapOf(svg);
+        auto x = [&](int n) { return m.x0 + state.m_Points[n].X * m.sx; };
+        auto y = [&](int n) { return m.y0 - state.m_Points[n].Y * m.sy; };
+        const double tol = svg.width * 0.003;
+        for (const SvgLine& l : svg.lines) {
+            if (l.colour != colour)
+                continue;
+            const bool forward = std::hypot(l.x1 - x(a), l.y1 - y(a)) < tol && std::hypot(l.x2 - x(b), l.y2 - y(b)) < tol;
+            const bool back = std::hypot(l.x1 - x(b), l.y1 - y(b)) < tol && std::hypot(l.x2 - x(a), l.y2 - y(a)) < tol;
+            if (forward || back)
+                return true;
+        }
+        return false;
+    }
+
+    void ExpectTexts(const Svg& svg, const std::vector<std::string>& wanted)
+    {
+        for (const std::string& w : wanted)
+            EXPECT_TRUE(svg.texts.contains(QString::fromLatin1(common::ToCp1252(w).c_str()).trimmed()))
+                << w << " in " << svg.texts.join(" | ").toStdString();
+    }
+
+    std::vector<std::string> DimensionTexts()
+    {
+        std::vector<std::string> texts;
+        for (std::size_t i = 0; i < Records(); ++i)
+            texts.push_back(Items().at(i * dxfwriter::kDimRecordItems + 34).Text());
+        return texts;
+    }
+};
+
+TEST_F(RecordingReadBack, HipDiagram)
+{
+    Square(true);
+    Member(1, 1, 8, 7.25f, 12);
+    Draw(2);
+    const std::optional<Svg> svg = ReadBack();
+    if (!svg)
+        GTEST_SKIP() << "wmf2svg (Debian package libwmf-bin) is not installed";
+    EXPECT_NEAR(svg->width / svg->height, (double(Meta().MaxX()) - Meta().MinX()) / (double(Meta().MaxY()) - Meta().MinY()),
+                0.01);
+    EXPECT_TRUE(HasLine(*svg, 1, 2, "white"));   // the shortened tail
+    EXPECT_TRUE(HasLine(*svg, 2, 3, "white"));   // the square cut
+    EXPECT_TRUE(HasLine(*svg, 18, 19, "white")); // the sketch
+    // The full tail, in the background colour, to the origin.
+    state.m_Points[40] = {0, 0};
+    EXPECT_TRUE(HasLine(*svg, 1, 40, "black"));
+    std::vector<std::string> texts = DimensionTexts();
+    ASSERT_EQ(texts.size(), 6u); // 1a 1b 2b 3b 4a 5a: no overall rise for a hip
+    texts.insert(texts.end(), {state.m_AngleText1, state.m_AngleText2, R().HipPitch(), "45\xC2\xBA bevels"});
+    ExpectTexts(*svg, texts);
+    EXPECT_EQ(state.m_AngleText1, "64.76\xC2\xBA");
+}
+
+TEST_F(RecordingReadBack, CommonDiagram)
+{
+    rezude_view_test::WorkedCommon(R(), 48);
+    Draw(1);
+    const std::optional<Svg> svg = ReadBack();
+    if (!svg)
+        GTEST_SKIP() << "wmf2svg (Debian package libwmf-bin) is not installed";
+    EXPECT_TRUE(HasLine(*svg, 1, 2, "white"));
+    EXPECT_TRUE(HasLine(*svg, 2, 3, "white"));  // the plumb fascia cut
+    EXPECT_TRUE(HasLine(*svg, 3, 4, "white"));  // the level cut
+    EXPECT_TRUE(HasLine(*svg, 28, 29, "white")); // the kneewall seat
+    EXPECT_TRUE(HasLine(*svg, 8, 0, "white"));  // the ridge cut
+    std::vector<std::string> texts = DimensionTexts();
+    ASSERT_EQ(texts.size(), 12u); // 1d 1e 1f 2a 2c 3b 4b 4c 4d 5b 5c 6
+    texts.insert(texts.end(), {"56.31\xC2\xBA", R().Pitch()});
+    ExpectTexts(*svg, texts);
+}
+
 // ---- the redraw tables ---------------------------------------------------------------------------
 
 // The tab switch and the Calculated handler call DrawRezude through their rows.
