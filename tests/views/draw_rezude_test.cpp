@@ -556,6 +556,7 @@ protected:
     struct SvgLine {
         double x1, y1, x2, y2;
         QString colour;
+        bool dotted;
     };
     struct Svg {
         double width = 0, height = 0;
@@ -588,11 +589,12 @@ protected:
         out.width = size.captured(1).toDouble();
         out.height = size.captured(2).toDouble();
         QRegularExpression lineRe(
-            R"re(<line x1="([-\d.]+)" y1="([-\d.]+)" x2="([-\d.]+)" y2="([-\d.]+)"\s*style="[^"]*stroke:(\w+)")re");
+            R"re(<line x1="([-\d.]+)" y1="([-\d.]+)" x2="([-\d.]+)" y2="([-\d.]+)"\s*style="([^"]*)stroke:(\w+)")re");
         for (auto it = lineRe.globalMatch(svg); it.hasNext();) {
             const auto mm = it.next();
             out.lines.push_back({mm.captured(1).toDouble(), mm.captured(2).toDouble(), mm.captured(3).toDouble(),
-                                 mm.captured(4).toDouble(), mm.captured(5)});
+                                 mm.captured(4).toDouble(), mm.captured(6),
+                                 !mm.captured(5).contains("stroke-dasharray:none")});
         }
         QRegularExpression textRe(R"re(<text[^>]*>([^<]*)</text>)re");
         for (auto it = textRe.globalMatch(svg); it.hasNext();)
@@ -626,14 +628,14 @@ protected:
     }
 
     // Whether the picture holds a line of `colour` between entries a and b (either way round).
-    bool HasLine(const Svg& svg, int a, int b, const QString& colour)
+    bool HasLine(const Svg& svg, int a, int b, const QString& colour, bool dotted = false)
     {
         const Map m = MapOf(svg);
         auto x = [&](int n) { return m.x0 + state.m_Points[n].X * m.sx; };
         auto y = [&](int n) { return m.y0 - state.m_Points[n].Y * m.sy; };
         const double tol = svg.width * 0.003;
         for (const SvgLine& l : svg.lines) {
-            if (l.colour != colour)
+            if (l.colour != colour || l.dotted != dotted)
                 continue;
             const bool forward = std::hypot(l.x1 - x(a), l.y1 - y(a)) < tol && std::hypot(l.x2 - x(b), l.y2 - y(b)) < tol;
             const bool back = std::hypot(l.x1 - x(b), l.y1 - y(b)) < tol && std::hypot(l.x2 - x(a), l.y2 - y(a)) < tol;
@@ -672,6 +674,8 @@ TEST_F(RecordingReadBack, HipDiagram)
     EXPECT_TRUE(HasLine(*svg, 1, 2, "white"));   // the shortened tail
     EXPECT_TRUE(HasLine(*svg, 2, 3, "white"));   // the square cut
     EXPECT_TRUE(HasLine(*svg, 18, 19, "white")); // the sketch
+    EXPECT_TRUE(HasLine(*svg, 1, 5, "white", true)); // the dotted heel line
+    EXPECT_TRUE(HasLine(*svg, 25, 26, "red", true)); // the sketch's centre line
     // The full tail, in the background colour, to the origin.
     state.m_Points[40] = {0, 0};
     EXPECT_TRUE(HasLine(*svg, 1, 40, "black"));
@@ -693,6 +697,7 @@ TEST_F(RecordingReadBack, CommonDiagram)
     EXPECT_TRUE(HasLine(*svg, 2, 3, "white"));  // the plumb fascia cut
     EXPECT_TRUE(HasLine(*svg, 3, 4, "white"));  // the level cut
     EXPECT_TRUE(HasLine(*svg, 28, 29, "white")); // the kneewall seat
+    EXPECT_TRUE(HasLine(*svg, 27, 28, "white", true)); // its dotted heel line
     EXPECT_TRUE(HasLine(*svg, 8, 0, "white"));  // the ridge cut
     std::vector<std::string> texts = DimensionTexts();
     ASSERT_EQ(texts.size(), 12u); // 1d 1e 1f 2a 2c 3b 4b 4c 4d 5b 5c 6
