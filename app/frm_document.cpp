@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QVBoxLayout>
 
 #include <type_traits>
 
@@ -28,8 +29,12 @@
 #include "platform/prompts.h"
 #include "platform/settings_store.h"
 #include "platform/step_runner.h"
+#include "app/input_panel_parts.h"
 #include "document/document.h"
 #include "document/fake_panel_fields.h"
+#include "input/input_panel.h"
+#include "input/panel_controls.h"
+#include "input/tab_strip.h"
 #include "roof/roof.h"
 
 using app::SettingText;
@@ -118,6 +123,13 @@ frmDocument::frmDocument(app::DocumentEnvironment environment, QWidget* parent)
         return own.get();
     };
     dialogs_ = take(env_.dialogs, ownDialogs_);
+    if (!env_.panelParts && !env_.panel) {
+        // The real input panel, over this window's state.
+        inputPanel_ = std::make_unique<input::InputPanel>(state_, *prompts_, *this);
+        ownPanelParts_ = std::make_unique<app::InputPanelParts>(*inputPanel_);
+        env_.panelParts = ownPanelParts_.get();
+        env_.panel = &inputPanel_->Fields();
+    }
     panelParts_ = take(env_.panelParts, ownPanelParts_);
     drawing_ = take(env_.drawing, ownDrawing_);
     frame_ = take(env_.frame, ownFrame_);
@@ -141,6 +153,8 @@ frmDocument::frmDocument(app::DocumentEnvironment environment, QWidget* parent)
 
     setObjectName(QStringLiteral("frmDocument"));
     BuildMenus();
+    if (inputPanel_)
+        HostInputPanel();
     SetDefaultCommands();
     statusPanel1_ = new QLabel(this);
     statusPanel1_->setObjectName(QStringLiteral("StatusBar1.Panels(1)"));
@@ -308,10 +322,12 @@ void frmDocument::SetDefaultCommands()
     SetCommand(kIdRiseOverRun, [this] {
         SetChecked(kIdRiseOverRun, true);
         SetChecked(kIdDegrees, false);
+        panelParts_->ShowSlopeEntry(false);
     });
     SetCommand(kIdDegrees, [this] {
         SetChecked(kIdRiseOverRun, false);
         SetChecked(kIdDegrees, true);
+        panelParts_->ShowSlopeEntry(true);
     });
     SetCommand(kIdImperial, [this] {
         SetChecked(kIdImperial, true);
@@ -323,6 +339,94 @@ void frmDocument::SetDefaultCommands()
         SetChecked(kIdMetric, true);
         MenuAction(kIdTools)->setText(QStringLiteral("&Calculator"));
     });
+}
+
+// ---- the input panel ------------------------------------------------------------------------
+
+void frmDocument::HostInputPanel()
+{
+    input::InputPanel& p = *inputPanel_;
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("VSElastic(1)"));
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    // The toolbar's boxes, of which the roof type and the view tab show some.
+    auto* boxes = new QHBoxLayout;
+    boxes->setContentsMargins(4, 0, 4, 0);
+    for (QWidget* box : std::initializer_list<QWidget*>{&p.txtUpperFascia(), &p.FTUpperFascia(), &p.txtLedger(),
+                                                        &p.cboLedger(), &p.txtSpacing(), &p.cboSpacing()}) {
+        box->setParent(central);
+        boxes->addWidget(box);
+    }
+    boxes->addStretch(1);
+    column->addLayout(boxes);
+    p.Toolbar1().setParent(central);
+    column->addWidget(&p.Toolbar1());
+
+    // The view tabs; the Design page holds the input tabs at (120, 120) twips.
+    viewTabs_ = new input::TabStrip(0, central);
+    auto* design = new QWidget;
+    design->setObjectName(QStringLiteral("Frame(2)"));
+    auto* row = new QHBoxLayout(design);
+    row->setContentsMargins(8, 8, 8, 8);
+    p.InputTabs().setParent(design);
+    p.InputTabs().setFixedWidth(p.InputTabs().width());
+    row->addWidget(&p.InputTabs());
+    row->addStretch(1);
+    auto* others = new QWidget;
+    others->setObjectName(QStringLiteral("Frame(3)"));
+    viewTabs_->AddPage(design);
+    viewTabs_->AddPage(others);
+    viewTabs_->SetCaption("Design|Rezude");
+    column->addWidget(viewTabs_, 1);
+    setCentralWidget(central);
+    p.SetViewTabs(viewTabs_);
+    connect(viewTabs_, &input::TabStrip::Switch, this,
+            [this](int16_t& index, int16_t& oldTab, int16_t& newTab, int16_t& cancel) {
+                roof::VSTab_Switch(inputPanel_->doc(), index, oldTab, newTab, cancel);
+            },
+            Qt::DirectConnection);
+}
+
+void frmDocument::PressToolbarButton(std::string_view)
+{
+    // The cut buttons show the state's cut, as the menus do.
+    ShowMarks();
+}
+
+void frmDocument::SetLevelButtonMixed(bool) {}
+
+void frmDocument::SetMenuVisible(std::string_view name, int index, bool visible)
+{
+    QAction* action = MenuAction(name, index);
+    if (!action)
+        throw common::AppError(common::ErrSubscript);
+    action->setVisible(visible);
+}
+
+void frmDocument::SetMenuEnabled(std::string_view name, int index, bool enabled)
+{
+    QAction* action = MenuAction(name, index);
+    if (!action)
+        throw common::AppError(common::ErrSubscript);
+    action->setEnabled(enabled);
+}
+
+void frmDocument::LockWindowUpdate(bool lock)
+{
+    setUpdatesEnabled(!lock);
+}
+
+void frmDocument::Form_Resize() {}
+
+void frmDocument::PlaceMainArea(int) {}
+
+void frmDocument::mnuGambrelRegular_Click()
+{
+    if (const app::MenuItemSpec* item = app::MenuItemByName("mnuGambrelRegular"))
+        RunCommand(item->id);
 }
 
 // ---- status bar -------------------------------------------------------------------------------

@@ -24,6 +24,7 @@
 #include "app/window_hooks.h"
 #include "app/window_parts.h"
 #include "document/document_state.h"
+#include "input/panel_window.h"
 
 class QLabel;
 class QMenu;
@@ -31,6 +32,11 @@ class QMenu;
 namespace document {
 class PanelFields;
 }
+
+namespace input {
+class InputPanel;
+class TabStrip;
+} // namespace input
 
 namespace platform {
 class Help;
@@ -45,7 +51,9 @@ namespace app {
 // What the window works with. Anything left empty is the program's own: the settings store
 // under $XDG_CONFIG_HOME, Qt dialogs, the desktop's browser, programs started without a
 // shell, the install and per-user data folders, the calculator beside the program found by
-// its caption, no other-instance test, the stand-in parts and input fields kept in memory.
+// its caption, no other-instance test, the stand-in parts. With neither the panel parts nor
+// the input fields given, the window builds the real input panel (input::InputPanel) and
+// hosts it; with either given, the fields it is not given are kept in memory.
 struct DocumentEnvironment {
     platform::SettingsStore* settings = nullptr;
     platform::Prompts* prompts = nullptr;
@@ -69,7 +77,7 @@ struct DocumentEnvironment {
 
 } // namespace app
 
-class frmDocument : public QMainWindow {
+class frmDocument : public QMainWindow, public input::PanelWindow {
     Q_OBJECT
 public:
     enum class LoadResult { Completed, OtherInstance, Failed };
@@ -109,6 +117,22 @@ public:
     const document::DocumentState& state() const { return state_; }
     // The input fields as the routines see them.
     document::PanelFields& panel() { return *panel_; }
+    // The input panel the window built; null when the environment gave the panel's parts.
+    input::InputPanel* inputPanel() const { return inputPanel_.get(); }
+    // The view tabs VSTab(0); null without the real panel.
+    input::TabStrip* viewTabs() const { return viewTabs_; }
+
+    // ---- what the input panel asks of the window (input::PanelWindow) -------------------------
+    void PressToolbarButton(std::string_view key) override;
+    void SetLevelButtonMixed(bool mixed) override;
+    void SetMenuVisible(std::string_view name, int index, bool visible) override;
+    void SetMenuEnabled(std::string_view name, int index, bool enabled) override;
+    void LockWindowUpdate(bool lock) override;
+    // The layout pass of the window; lays out nothing yet (the panel's host places its parts
+    // with Qt layouts).
+    void Form_Resize() override;
+    void PlaceMainArea(int topTwips) override;
+    void mnuGambrelRegular_Click() override;
     bool StartupCompleted() const { return startupCompleted_; }
 
     // ---- menus ------------------------------------------------------------------------------
@@ -143,6 +167,9 @@ protected:
 
 private:
     void BuildMenus();
+    // Builds the input panel and hosts it: the toolbar's boxes and the bay bar at the top,
+    // the view tabs below them with the input tabs at the left of the Design page.
+    void HostInputPanel();
     void OnMenuTriggered(int id);
     void ApplyCheck(int id);
     void ShowMenuMarks(QMenu* menu);
@@ -181,6 +208,8 @@ private:
     std::unique_ptr<app::DrawingParts> ownDrawing_;
     std::unique_ptr<app::FrameParts> ownFrame_;
     std::unique_ptr<document::PanelFields> ownPanel_;
+    std::unique_ptr<input::InputPanel> inputPanel_;
+    input::TabStrip* viewTabs_ = nullptr;
     platform::SettingsStore* settings_ = nullptr;
     platform::Prompts* prompts_ = nullptr;
     platform::UrlOpener* urlOpener_ = nullptr;

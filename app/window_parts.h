@@ -13,9 +13,9 @@
 // the window through app::DocumentEnvironment. The input fields themselves are reached through
 // document::PanelFields.
 //
-// The lists are the exception: until the input panel provides its combos, the panel parts
-// keep the filled lists in stand-ins of their own (StoredList), so the list procedures run
-// for real.
+// The lists are the exception: the stand-in panel parts keep the filled lists in stand-ins
+// of their own (StoredList), so the list procedures run for real without the panel; the
+// panel's own parts (app/input_panel_parts.h) give its combos.
 
 #include <array>
 #include <cstdint>
@@ -83,6 +83,9 @@ public:
     // has set) grey and disabled with their captions, the last-common field grey.
     virtual void ShowOptionalFieldsUnchecked() {}
     virtual void PlaceDegreeLists() {}                     // cboDegrees(i).Left := 1290 twips
+    // The slope boxes of the entry mode (the Rise over Run and Degrees commands): the degree
+    // lists in degrees mode, else the rise/run combos.
+    virtual void ShowSlopeEntry(bool /*degreesMode*/) {}
     // The roof-type list whose drop-down the list hook sizes; nullptr while there is none.
     virtual QComboBox* RoofTypeList() { return nullptr; }
 

@@ -115,24 +115,6 @@ constexpr KeyRow kKeys[] = {
     {Qt::Key_Apostrophe, 222, false}, {Qt::Key_QuoteDbl, 222, false},
 };
 
-// The character code KeyPress reports for a key: 13 for Enter, the Windows-1252 code of the
-// character typed (63 for a character the code page lacks), 0 when the key types nothing.
-int KeyAsciiOf(const QKeyEvent& event)
-{
-    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
-        return 13;
-    if (event.key() == Qt::Key_Delete)
-        return 0;
-    const QString text = event.text();
-    if (text.isEmpty())
-        return 0;
-    const char32_t first = text.toUcs4().value(0);
-    if (first < 0x80)
-        return static_cast<int>(first);
-    const std::string bytes = common::ToCp1252(QString::fromUcs4(&first, 1).toStdString());
-    return bytes.empty() ? 0 : static_cast<unsigned char>(bytes[0]);
-}
-
 bool IsFocusHandled(Qt::FocusReason reason)
 {
     // Activation of another window and pop-up menus do not move the focus within the form.
@@ -191,6 +173,24 @@ QObject* FindHook(const QWidget* box)
 }
 
 } // namespace
+
+// The character code KeyPress reports for a key: 13 for Enter, the Windows-1252 code of the
+// character typed (63 for a character the code page lacks), 0 when the key types nothing.
+int KeyAsciiOf(const QKeyEvent& event)
+{
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
+        return 13;
+    if (event.key() == Qt::Key_Delete)
+        return 0;
+    const QString text = event.text();
+    if (text.isEmpty())
+        return 0;
+    const char32_t first = text.toUcs4().value(0);
+    if (first < 0x80)
+        return static_cast<int>(first);
+    const std::string bytes = common::ToCp1252(QString::fromUcs4(&first, 1).toStdString());
+    return bytes.empty() ? 0 : static_cast<unsigned char>(bytes[0]);
+}
 
 QColor TranslateColor(OleColor color, const QPalette& palette)
 {

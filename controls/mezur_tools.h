@@ -17,6 +17,7 @@
 #include <QString>
 
 class QAction;
+class QKeyEvent;
 class QMenu;
 class QPainter;
 
@@ -137,6 +138,9 @@ int KeyCodeOfKey(int qtKey, Qt::KeyboardModifiers modifiers);
 // The Qt key for a key code; Qt::Key_unknown when there is none.
 int KeyOfKeyCode(int keyCode);
 int ShiftOf(Qt::KeyboardModifiers modifiers);
+// The character code KeyPress reports for a key: 13 for Enter, the Windows-1252 code of the
+// character typed (63 for a character the code page lacks), 0 when the key types nothing.
+int KeyAsciiOf(const QKeyEvent& event);
 // The button number of the button that went down or up; 0 for other buttons.
 int ButtonOf(Qt::MouseButton button);
 // The button numbers of the buttons held, added up.

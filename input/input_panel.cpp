@@ -1,0 +1,628 @@
+#include "input/input_panel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+#include <utility>
+
+#include "common/error.h"
+#include "controls/lwcombo.h"
+#include "controls/mzr_text.h"
+#include "document/document_state.h"
+#include "input/panel_controls.h"
+#include "input/panel_fields_impl.h"
+#include "input/set_and_run.h"
+#include "input/spin_button.h"
+#include "input/tab_strip.h"
+#include "input/twips_place.h"
+#include "roof/roof.h"
+
+namespace input {
+
+namespace {
+
+// Lefts and widths in twips. Labels are right-justified: those of the length rows end at
+// 1245, those of the lumber rows at 1005.
+constexpr int kLabelLeft = 60;
+constexpr int kLabelWidth = 1185;
+constexpr int kLumberLabelWidth = 945;
+constexpr int kFieldLeft = 1290;
+constexpr int kFieldWidth = 1890;
+constexpr int kComboLeft = 1050;
+constexpr int kComboWidth = 2130;
+constexpr int kSpinLeft = 3210;
+constexpr int kCheckLeft = 3215;
+constexpr int kBoxWidth = 255;
+// The input tabs and their pages.
+constexpr int kInputTabsWidth = 3705;
+constexpr int kInputTabsHeight = 4215;
+
+// The labels' design captions and Tops; `rear` ones stand on the rear page, `lumber` ones
+// caption a lumber row, `hidden` ones are not shown at design time.
+struct LabelDesign {
+    const char* caption;
+    int top;
+    bool rear;
+    bool lumber;
+    bool hidden;
+};
+
+constexpr std::array<LabelDesign, 24> kLabels{{
+    {"Kneewall:", 3570, false, false, false},    // 0 front kneewall
+    {"Kneewall:", 3555, true, false, false},     // 1 rear kneewall
+    {"Run:", 870, true, false, false},           // 2
+    {"Overhang:", 1230, true, false, false},     // 3
+    {"Heel:", 1590, true, false, false},         // 4
+    {"Seat:", 1950, true, false, false},         // 5
+    {"Kneewall:", 3600, false, false, true},     // 6 spare (gambrel heel)
+    {"Fascia:", 2430, true, true, false},        // 7
+    {"Slope:", 540, true, false, false},         // 8
+    {"RezudeType:", 180, false, false, false},   // 9
+    {"Slope:", 540, false, false, false},        // 10
+    {"Run:", 870, false, false, false},          // 11
+    {"Overhang:", 1230, false, false, false},    // 12
+    {"Heel:", 1590, false, false, false},        // 13
+    {"Seat:", 1950, false, false, false},        // 14
+    {"Fascia:", 2430, false, true, false},       // 15
+    {"Ridge:", 2760, false, true, false},        // 16
+    {"Common:", 3090, false, true, false},       // 17
+    {"Hip/Val:", 3420, false, true, false},      // 18
+    {"Common:", 2760, true, true, false},        // 19
+    {"Dutch Run:", -150, false, false, true},    // 20 parked outside the page
+    {"Kneewall:", 3600, false, false, true},     // 21 spare (gambrel seat)
+    {"Kneewall:", 3600, false, true, true},      // 22 spare (gambrel ridge or purlins)
+    {"Last Common:", 4250, false, false, true},  // 23
+}};
+
+template <class T, std::size_t N>
+T& At(const std::array<T*, N>& controls, int index)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= N)
+        throw common::AppError(common::ErrSubscript);
+    return *controls[static_cast<std::size_t>(index)];
+}
+
+QString Indexed(const char* name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+template <class W>
+W* Make(QWidget* parent, const QString& name)
+{
+    W* w = new W(parent);
+    w->setObjectName(name);
+    return w;
+}
+
+ComboBox* MakeList(QWidget* parent, const QString& name, bool editable)
+{
+    auto* list = new ComboBox(editable, parent);
+    list->setObjectName(name);
+    return list;
+}
+
+// Feet and inches in sixteenths of the imperial design; `plain` fields (slopes, the bay
+// angle) show decimal numbers without unit marks.
+void DesignUnits(controls::MzrText& field, bool plain)
+{
+    field.SetBaseUnits(controls::InchBase);
+    field.SetDecimalPlaces(4);
+    field.SetUnits(plain ? controls::DecInch : controls::FractMezur);
+    if (plain)
+        field.SetShowUnits(false);
+}
+
+void DesignUnits(controls::LWCombo& combo, bool plain)
+{
+    combo.SetBaseUnits(controls::InchBase);
+    combo.SetDecimalPlaces(4);
+    combo.SetUnits(plain ? controls::DecInch : controls::FractMezur);
+    if (plain)
+        combo.SetShowUnits(false);
+}
+
+} // namespace
+
+InputPanel::InputPanel(document::DocumentState& state, platform::Prompts& prompts, PanelWindow& window)
+    : state_(state), prompts_(prompts), window_(window), fields_(std::make_unique<PanelFieldsImpl>(*this)),
+      doc_{state, *fields_, prompts}
+{
+    holder_ = new QWidget;
+    holder_->setObjectName(QStringLiteral("InputPanelHolder"));
+    vsTab1_ = new TabStrip(1, holder_);
+    for (int i = 0; i < 2; ++i) {
+        frame_[static_cast<std::size_t>(i)] = Make<QWidget>(nullptr, Indexed("Frame", i));
+        vsTab1_->AddPage(frame_[static_cast<std::size_t>(i)]);
+    }
+    vsTab1_->SetCaption("Front Roof|Rear Roof");
+    vsTab1_->resize(static_cast<int>(kInputTabsWidth / 15), static_cast<int>(kInputTabsHeight / 15));
+    BuildFrontPage();
+    BuildRearPage();
+    BuildBayBar();
+    BuildToolbarBoxes();
+    PlaceDesign();
+    fields_->Bind();
+    ConnectEvents();
+}
+
+InputPanel::~InputPanel()
+{
+    // The widgets the window took are the window's; the others go with the holder.
+    delete holder_;
+}
+
+document::PanelFields& InputPanel::Fields()
+{
+    return *fields_;
+}
+
+void InputPanel::SetViewTabs(document::TabStrip* tabs)
+{
+    fields_->SetViewTabs(tabs);
+}
+
+QWidget& InputPanel::Frame(int index) { return At(frame_, index); }
+QLabel& InputPanel::Label(int index) { return At(label_, index); }
+controls::MzrText& InputPanel::FtSpan(int index) { return At(ftSpan_, index); }
+controls::MzrText& InputPanel::FtOverhang(int index) { return At(ftOverhang_, index); }
+controls::MzrText& InputPanel::FtHeel(int index) { return At(ftHeel_, index); }
+controls::MzrText& InputPanel::FtSeat(int index) { return At(ftSeat_, index); }
+controls::MzrText& InputPanel::FtRidge(int index) { return At(ftRidge_, index); }
+controls::MzrText& InputPanel::FtKneewall(int index) { return At(ftKneewall_, index); }
+QLabel& InputPanel::Text2(int index) { return At(text2_, index); }
+controls::LWCombo& InputPanel::LWSlope(int index) { return At(lwSlope_, index); }
+controls::LWCombo& InputPanel::LWRezude(int index) { return At(lwRezude_, index); }
+controls::LWCombo& InputPanel::LWFascia(int index) { return At(lwFascia_, index); }
+ComboBox& InputPanel::cboDegrees(int index) { return At(cboDegrees_, index); }
+CheckBox& InputPanel::chkHeel(int index) { return At(chkHeel_, index); }
+CheckBox& InputPanel::chkSeat(int index) { return At(chkSeat_, index); }
+CheckBox& InputPanel::chkKneewall(int index) { return At(chkKneewall_, index); }
+SpinButton& InputPanel::Spin(int index) { return At(spin_, index); }
+
+// ---- building -----------------------------------------------------------------------------------
+
+void InputPanel::BuildFrontPage()
+{
+    QWidget* front = frame_[0];
+    QWidget* rear = frame_[1];
+    for (std::size_t i = 0; i < label_.size(); ++i) {
+        const LabelDesign& d = kLabels[i];
+        QLabel* label = Make<QLabel>(d.rear ? rear : front, Indexed("Label", static_cast<int>(i)));
+        label->setText(QString::fromUtf8(d.caption));
+        label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        label->setMouseTracking(true);
+        label_[i] = label;
+    }
+    cboType_ = MakeList(front, QStringLiteral("cboType"), false);
+    for (const char* text : {"Common Gable", "Common Shed", "Dual Slope", "Hip", "Valley", "Unequal Span Valley",
+                             "Bay Roof", "Dutch Hip", "Blind Valley", "Octagon", "Gambrel Roof"})
+        cboType_->addItem(QString::fromUtf8(text));
+    cboType_->setMaxVisibleItems(11);
+
+    for (int i : {0, 2}) {
+        lwSlope_[static_cast<std::size_t>(i)] = Make<controls::LWCombo>(front, Indexed("LWSlope", i));
+        cboDegrees_[static_cast<std::size_t>(i)] = MakeList(front, Indexed("cboDegrees", i), true);
+    }
+    ftSpan_[0] = Make<controls::MzrText>(front, Indexed("FtSpan", 0));
+    ftSpan_[2] = Make<controls::MzrText>(front, Indexed("FtSpan", 2));
+    ftOverhang_[0] = Make<controls::MzrText>(front, Indexed("FtOverhang", 0));
+    ftHeel_[0] = Make<controls::MzrText>(front, Indexed("FtHeel", 0));
+    ftSeat_[0] = Make<controls::MzrText>(front, Indexed("FtSeat", 0));
+    for (int i = 0; i < 2; ++i)
+        ftRidge_[static_cast<std::size_t>(i)] = Make<controls::MzrText>(front, Indexed("FtRidge", i));
+    ftKneewall_[0] = Make<controls::MzrText>(front, Indexed("FtKneewall", 0));
+    ftLastCommon_ = Make<controls::MzrText>(front, QStringLiteral("FtLastCommon"));
+    chkHeel_[0] = Make<CheckBox>(front, Indexed("chkHeel", 0));
+    chkSeat_[0] = Make<CheckBox>(front, Indexed("chkSeat", 0));
+    chkKneewall_[0] = Make<CheckBox>(front, Indexed("chkKneewall", 0));
+    chkLastCommon_ = Make<CheckBox>(front, QStringLiteral("chkLastCommon"));
+    const std::array<const char*, 5> locks{"chkUpperSlope", "chkLowerSlope", "chkUpperSpan", "chkUpperHeight",
+                                           "chkLowerHeight"};
+    for (std::size_t i = 0; i < locks.size(); ++i)
+        gambrelLocks_[i] = Make<CheckBox>(front, QString::fromUtf8(locks[i]));
+    lwFascia_[0] = Make<controls::LWCombo>(front, Indexed("LWFascia", 0));
+    lwRidge_ = Make<controls::LWCombo>(front, QStringLiteral("LWRidge"));
+    lwRezude_[0] = Make<controls::LWCombo>(front, Indexed("LWRezude", 0));
+    lwHipVal_ = Make<controls::LWCombo>(front, QStringLiteral("LWHipVal"));
+    for (int i : {0, 1, 2, 3, 4, 7})
+        spin_[static_cast<std::size_t>(i)] = Make<SpinButton>(front, Indexed("Spin", i));
+}
+
+void InputPanel::BuildRearPage()
+{
+    QWidget* rear = frame_[1];
+    lwSlope_[1] = Make<controls::LWCombo>(rear, Indexed("LWSlope", 1));
+    cboDegrees_[1] = MakeList(rear, Indexed("cboDegrees", 1), true);
+    ftSpan_[1] = Make<controls::MzrText>(rear, Indexed("FtSpan", 1));
+    ftOverhang_[1] = Make<controls::MzrText>(rear, Indexed("FtOverhang", 1));
+    ftHeel_[1] = Make<controls::MzrText>(rear, Indexed("FtHeel", 1));
+    ftSeat_[1] = Make<controls::MzrText>(rear, Indexed("FtSeat", 1));
+    ftKneewall_[1] = Make<controls::MzrText>(rear, Indexed("FtKneewall", 1));
+    chkHeel_[1] = Make<CheckBox>(rear, Indexed("chkHeel", 1));
+    chkSeat_[1] = Make<CheckBox>(rear, Indexed("chkSeat", 1));
+    chkKneewall_[1] = Make<CheckBox>(rear, Indexed("chkKneewall", 1));
+    lwFascia_[1] = Make<controls::LWCombo>(rear, Indexed("LWFascia", 1));
+    lwRezude_[1] = Make<controls::LWCombo>(rear, Indexed("LWRezude", 1));
+    spin_[5] = Make<SpinButton>(rear, Indexed("Spin", 5));
+    spin_[6] = Make<SpinButton>(rear, Indexed("Spin", 6));
+}
+
+void InputPanel::BuildBayBar()
+{
+    toolbar1_ = Make<QWidget>(holder_, QStringLiteral("Toolbar1"));
+    auto* row = new QHBoxLayout(toolbar1_);
+    row->setContentsMargins(4, 2, 4, 2);
+    const std::array<const char*, 4> captions{"Projection:", "Face:", "Back:", "Angle:"};
+    const std::array<const char*, 4> names{"FtProjection", "FtFace", "FtBack", "FtBayAngle"};
+    std::array<controls::MzrText**, 4> fields{&ftProjection_, &ftFace_, &ftBack_, &ftBayAngle_};
+    for (std::size_t i = 0; i < 4; ++i) {
+        text2_[i] = Make<QLabel>(toolbar1_, Indexed("Text2", static_cast<int>(i)));
+        text2_[i]->setText(QString::fromUtf8(captions[i]));
+        *fields[i] = Make<controls::MzrText>(toolbar1_, QString::fromUtf8(names[i]));
+        (*fields[i])->setFixedWidth(1200 / 15);
+        row->addWidget(text2_[i]);
+        row->addWidget(*fields[i]);
+    }
+    command1_ = Make<QPushButton>(toolbar1_, QStringLiteral("Command1"));
+    command1_->setText(QStringLiteral("&Reset"));
+    command1_->setMouseTracking(true);
+    row->addWidget(command1_);
+    row->addStretch(1);
+    toolbar1_->setFixedHeight(420 / 15);
+}
+
+void InputPanel::BuildToolbarBoxes()
+{
+    txtLedger_ = Make<QLabel>(holder_, QStringLiteral("txtLedger"));
+    txtLedger_->setText(QStringLiteral("Dutch Hip:"));
+    cboLedger_ = MakeList(holder_, QStringLiteral("cboLedger"), false);
+    cboLedger_->addItem(QStringLiteral("Use Ledger"));
+    cboLedger_->addItem(QStringLiteral("Don't use Ledger"));
+    txtUpperFascia_ = Make<QLabel>(holder_, QStringLiteral("txtUpperFascia"));
+    txtUpperFascia_->setText(QStringLiteral("Upper Fascia:"));
+    ftUpperFascia_ = MakeList(holder_, QStringLiteral("FTUpperFascia"), true);
+    for (const char* text : {"3 1/2\"", "5 1/2\"", "7 1/4\"", "9 1/2\"", "11 1/4\""})
+        ftUpperFascia_->addItem(QString::fromUtf8(text));
+    txtSpacing_ = Make<QLabel>(holder_, QStringLiteral("txtSpacing"));
+    txtSpacing_->setText(QStringLiteral("O.C. Spacing:"));
+    cboSpacing_ = MakeList(holder_, QStringLiteral("cboSpacing"), true);
+    for (const char* text : {"12\"", "16\"", "19.2\"", "24\"", "48\""})
+        cboSpacing_->addItem(QString::fromUtf8(text));
+    for (QWidget* w : std::initializer_list<QWidget*>{txtLedger_, cboLedger_, txtUpperFascia_, ftUpperFascia_,
+                                                      txtSpacing_, cboSpacing_})
+        w->hide();
+}
+
+void InputPanel::PlaceDesign()
+{
+    for (std::size_t i = 0; i < label_.size(); ++i) {
+        const LabelDesign& d = kLabels[i];
+        Place(*label_[i], kLabelLeft, d.top, d.lumber ? kLumberLabelWidth : kLabelWidth);
+        label_[i]->setVisible(!d.hidden);
+    }
+    Place(*cboType_, kFieldLeft, 150, kFieldWidth);
+
+    struct At {
+        QWidget* control;
+        int left, top, width;
+        bool hidden;
+    };
+    const std::initializer_list<At> design{
+        // Front page.
+        {lwSlope_[0], kFieldLeft, 510, kFieldWidth, false},
+        {cboDegrees_[0], kFieldLeft, 500, kFieldWidth, true},
+        {lwSlope_[2], kFieldLeft, 860, kFieldWidth, true},
+        {cboDegrees_[2], kFieldLeft, 860, kFieldWidth, true},
+        {ftSpan_[0], kFieldLeft, 840, kFieldWidth, false},
+        {spin_[0], kSpinLeft, 840, kBoxWidth, false},
+        {ftSpan_[2], kFieldLeft, 1200, kFieldWidth, true},
+        {spin_[2], kSpinLeft, 1200, kBoxWidth, true},
+        {ftOverhang_[0], kFieldLeft, 1200, kFieldWidth, false},
+        {spin_[1], kSpinLeft, 1200, kBoxWidth, false},
+        {ftHeel_[0], kFieldLeft, 1560, kFieldWidth, false},
+        {chkHeel_[0], kCheckLeft, 1560, kBoxWidth, false},
+        {ftSeat_[0], kFieldLeft, 1920, kFieldWidth, false},
+        {chkSeat_[0], kCheckLeft, 1920, kBoxWidth, false},
+        {ftRidge_[0], kFieldLeft, 1560, kFieldWidth, true},
+        {spin_[3], kSpinLeft, 1560, kBoxWidth, true},
+        {ftRidge_[1], kFieldLeft, 1920, kFieldWidth, true},
+        {spin_[4], kSpinLeft, 1920, kBoxWidth, true},
+        {spin_[7], kSpinLeft, 2280, kBoxWidth, true},
+        {lwFascia_[0], kComboLeft, 2400, kComboWidth, false},
+        {lwRidge_, kComboLeft, 2730, kComboWidth, false},
+        {lwRezude_[0], kComboLeft, 3060, kComboWidth, false},
+        {lwHipVal_, kComboLeft, 3390, kComboWidth, false},
+        {ftKneewall_[0], kFieldLeft, 3525, kFieldWidth, false},
+        {chkKneewall_[0], kCheckLeft, 3525, kBoxWidth, false},
+        {ftLastCommon_, kFieldLeft, 4220, kFieldWidth, true},
+        {chkLastCommon_, kCheckLeft, 4220, kBoxWidth, true},
+        {gambrelLocks_[0], kCheckLeft, 500, kBoxWidth, true},
+        {gambrelLocks_[1], kCheckLeft, 840, kBoxWidth, true},
+        {gambrelLocks_[2], kCheckLeft, 1200, kBoxWidth, true},
+        {gambrelLocks_[3], kCheckLeft, 1920, kBoxWidth, true},
+        {gambrelLocks_[4], kCheckLeft, 2280, kBoxWidth, true},
+        // Rear page.
+        {lwSlope_[1], kFieldLeft, 510, kFieldWidth, false},
+        {cboDegrees_[1], kFieldLeft, 500, kFieldWidth, true},
+        {ftSpan_[1], kFieldLeft, 840, kFieldWidth, false},
+        {spin_[5], kSpinLeft, 840, kBoxWidth, false},
+        {ftOverhang_[1], kFieldLeft, 1200, kFieldWidth, false},
+        {spin_[6], kSpinLeft, 1200, kBoxWidth, false},
+        {ftHeel_[1], kFieldLeft, 1560, kFieldWidth, false},
+        {chkHeel_[1], kCheckLeft, 1560, kBoxWidth, false},
+        {ftSeat_[1], kFieldLeft, 1920, kFieldWidth, false},
+        {chkSeat_[1], kCheckLeft, 1920, kBoxWidth, false},
+        {lwFascia_[1], kComboLeft, 2400, kComboWidth, false},
+        {lwRezude_[1], kComboLeft, 2730, kComboWidth, false},
+        {ftKneewall_[1], kFieldLeft, 3525, kFieldWidth, false},
+        {chkKneewall_[1], kCheckLeft, 3525, kBoxWidth, false},
+    };
+    for (const At& at : design) {
+        Place(*at.control, at.left, at.top, at.width);
+        at.control->setVisible(!at.hidden);
+    }
+
+    for (controls::MzrText* field : {ftSpan_[0], ftSpan_[1], ftSpan_[2], ftOverhang_[0], ftOverhang_[1], ftHeel_[0],
+                                     ftHeel_[1], ftSeat_[0], ftSeat_[1], ftRidge_[0], ftRidge_[1], ftKneewall_[0],
+                                     ftKneewall_[1], ftLastCommon_, ftProjection_, ftFace_, ftBack_})
+        DesignUnits(*field, false);
+    DesignUnits(*ftBayAngle_, true);
+    for (controls::LWCombo* combo : {lwRezude_[0], lwRezude_[1], lwFascia_[0], lwFascia_[1], lwRidge_, lwHipVal_})
+        DesignUnits(*combo, false);
+    for (controls::LWCombo* combo : lwSlope_)
+        DesignUnits(*combo, true);
+}
+
+// ---- events -------------------------------------------------------------------------------------
+
+void InputPanel::ConnectEvents()
+{
+    using controls::LWCombo;
+    using controls::MzrText;
+    const auto direct = Qt::DirectConnection;
+
+    // The slopes and degrees.
+    for (int i = 0; i < 3; ++i) {
+        LWCombo* slope = lwSlope_[static_cast<std::size_t>(i)];
+        connect(slope, &LWCombo::Click, this, [this, i] { LWSlope_Click(i); }, direct);
+        connect(slope, &LWCombo::LostFocus, this, [this, i] { LWSlope_LostFocus(i); }, direct);
+        connect(slope, &LWCombo::GotFocus, this, [this, i] { LWSlope_GotFocus(i); }, direct);
+        connect(slope, &LWCombo::KeyPress, this, [this, i](int& k) { LWSlope_KeyPress(i, k); }, direct);
+        connect(slope, &LWCombo::MouseMove, this, [this, i] { ShowHint("LWSlope", i); }, direct);
+        ComboBox* degrees = cboDegrees_[static_cast<std::size_t>(i)];
+        connect(degrees, &ComboBox::Click, this, [this, i] { cboDegrees_Click(i); }, direct);
+        connect(degrees, &ComboBox::LostFocus, this, [this, i] { cboDegrees_LostFocus(i); }, direct);
+        connect(degrees, &ComboBox::KeyPress, this, [this, i](int& k) { cboDegrees_KeyPress(i, k); }, direct);
+        connect(degrees, &ComboBox::MouseMove, this, [this, i] { ShowHint("cboDegrees", i); }, direct);
+    }
+
+    // Runs, overhangs, heel, seat, ridge heights, kneewalls.
+    for (int i = 0; i < 3; ++i) {
+        MzrText* span = ftSpan_[static_cast<std::size_t>(i)];
+        connect(span, &MzrText::LostFocus, this, [this, i] { FtSpan_LostFocus(i); }, direct);
+        connect(span, &MzrText::GotFocus, this, [this, i] { FtSpan_GotFocus(i); }, direct);
+        connect(span, &MzrText::KeyPress, this, [this, i](int& k) { FtSpan_KeyPress(i, k); }, direct);
+        connect(span, &MzrText::MouseDown, this,
+                [this, i](int& b, int& s, float& x, float& y) { FtSpan_MouseDown(i, b, s, x, y); }, direct);
+        connect(span, &MzrText::MouseMove, this, [this, i] { ShowHint("FtSpan", i); }, direct);
+    }
+    for (int i = 0; i < 2; ++i) {
+        const auto n = static_cast<std::size_t>(i);
+        connect(ftOverhang_[n], &MzrText::LostFocus, this, [this, i] { FtOverhang_LostFocus(i); }, direct);
+        connect(ftOverhang_[n], &MzrText::KeyPress, this, [this, i](int& k) { FtOverhang_KeyPress(i, k); }, direct);
+        connect(ftOverhang_[n], &MzrText::MouseDown, this,
+                [this, i](int& b, int& s, float& x, float& y) { FtOverhang_MouseDown(i, b, s, x, y); }, direct);
+        connect(ftOverhang_[n], &MzrText::MouseMove, this, [this, i] { ShowHint("FtOverhang", i); }, direct);
+        connect(ftHeel_[n], &MzrText::LostFocus, this, [this, i] { FtHeel_LostFocus(i); }, direct);
+        connect(ftHeel_[n], &MzrText::Click, this, [this, i] { FtHeel_Click(i); }, direct);
+        connect(ftHeel_[n], &MzrText::MouseMove, this, [this, i] { ShowHint("FtHeel", i); }, direct);
+        connect(ftSeat_[n], &MzrText::LostFocus, this, [this, i] { FtSeat_LostFocus(i); }, direct);
+        connect(ftSeat_[n], &MzrText::Click, this, [this, i] { FtSeat_Click(i); }, direct);
+        connect(ftSeat_[n], &MzrText::MouseMove, this, [this, i] { ShowHint("FtSeat", i); }, direct);
+        connect(ftRidge_[n], &MzrText::LostFocus, this, [this, i] { FtRidge_LostFocus(i); }, direct);
+        connect(ftRidge_[n], &MzrText::GotFocus, this, [this, i] { FtRidge_GotFocus(i); }, direct);
+        connect(ftRidge_[n], &MzrText::MouseDown, this,
+                [this, i](int& b, int& s, float& x, float& y) { FtRidge_MouseDown(i, b, s, x, y); }, direct);
+        connect(ftRidge_[n], &MzrText::MouseMove, this, [this, i] { ShowHint("FtRidge", i); }, direct);
+        connect(ftKneewall_[n], &MzrText::LostFocus, this, [this, i] { FtKneewall_LostFocus(i); }, direct);
+        connect(ftKneewall_[n], &MzrText::KeyPress, this, [this, i](int& k) { FtKneewall_KeyPress(i, k); }, direct);
+        connect(ftKneewall_[n], &MzrText::MouseMove, this, [this, i] { ShowHint("FtKneewall", i); }, direct);
+        connect(chkHeel_[n], &CheckBox::Click, this, [this, i] { chkHeel_Click(i); }, direct);
+        connect(chkHeel_[n], &CheckBox::MouseMove, this, [this, i] { ShowHint("chkHeel", i); }, direct);
+        connect(chkSeat_[n], &CheckBox::Click, this, [this, i] { chkSeat_Click(i); }, direct);
+        connect(chkSeat_[n], &CheckBox::MouseMove, this, [this, i] { ShowHint("chkSeat", i); }, direct);
+        connect(chkKneewall_[n], &CheckBox::Click, this, [this, i] { chkKneewall_Click(i); }, direct);
+        connect(chkKneewall_[n], &CheckBox::MouseMove, this, [this, i] { ShowHint("chkKneewall", i); }, direct);
+    }
+    connect(ftLastCommon_, &MzrText::LostFocus, this, [this] { FtLastCommon_LostFocus(); }, direct);
+    connect(ftLastCommon_, &MzrText::KeyPress, this, [this](int& k) { FtLastCommon_KeyPress(k); }, direct);
+    connect(ftLastCommon_, &MzrText::MouseMove, this, [this] { ShowHint("FtLastCommon", -1); }, direct);
+    connect(chkLastCommon_, &CheckBox::Click, this, [this] { chkLastCommon_Click(); }, direct);
+    connect(chkLastCommon_, &CheckBox::MouseMove, this, [this] { ShowHint("chkLastCommon", -1); }, direct);
+
+    // The spin buttons.
+    for (int i = 0; i < 8; ++i) {
+        SpinButton* spin = spin_[static_cast<std::size_t>(i)];
+        connect(spin, &SpinButton::SpinUp, this, [this, i] { Spin_SpinUp(i); }, direct);
+        connect(spin, &SpinButton::SpinDown, this, [this, i] { Spin_SpinDown(i); }, direct);
+        connect(spin, &SpinButton::MouseMove, this, [this, i] { ShowHint("Spin", i); }, direct);
+    }
+
+    // The gambrel lock boxes.
+    const std::array<void (InputPanel::*)(), 5> lockClicks{
+        &InputPanel::chkUpperSlope_Click, &InputPanel::chkLowerSlope_Click, &InputPanel::chkUpperSpan_Click,
+        &InputPanel::chkUpperHeight_Click, &InputPanel::chkLowerHeight_Click};
+    for (std::size_t i = 0; i < lockClicks.size(); ++i) {
+        CheckBox* box = gambrelLocks_[i];
+        const auto click = lockClicks[i];
+        connect(box, &CheckBox::Click, this, [this, click] { (this->*click)(); }, direct);
+        connect(box, &CheckBox::MouseMove, this, [this, box] { ShowHint(box->objectName().toStdString(), -1); }, direct);
+    }
+
+    // The bay fields and their Reset.
+    struct Bay {
+        MzrText* field;
+        const char* name;
+        void (InputPanel::*gotFocus)();
+        void (InputPanel::*lostFocus)();
+        void (InputPanel::*click)();
+        void (InputPanel::*mouseDown)(int&, int&, float&, float&);
+    };
+    for (const Bay& bay : {Bay{ftProjection_, "FtProjection", &InputPanel::FtProjection_GotFocus,
+                               &InputPanel::FtProjection_LostFocus, &InputPanel::FtProjection_Click,
+                               &InputPanel::FtProjection_MouseDown},
+                           Bay{ftFace_, "FtFace", &InputPanel::FtFace_GotFocus, &InputPanel::FtFace_LostFocus,
+                               &InputPanel::FtFace_Click, &InputPanel::FtFace_MouseDown},
+                           Bay{ftBack_, "FtBack", &InputPanel::FtBack_GotFocus, &InputPanel::FtBack_LostFocus,
+                               &InputPanel::FtBack_Click, &InputPanel::FtBack_MouseDown},
+                           Bay{ftBayAngle_, "FtBayAngle", &InputPanel::FtBayAngle_GotFocus,
+                               &InputPanel::FtBayAngle_LostFocus, &InputPanel::FtBayAngle_Click,
+                               &InputPanel::FtBayAngle_MouseDown}}) {
+        connect(bay.field, &MzrText::GotFocus, this, [this, f = bay.gotFocus] { (this->*f)(); }, direct);
+        connect(bay.field, &MzrText::LostFocus, this, [this, f = bay.lostFocus] { (this->*f)(); }, direct);
+        connect(bay.field, &MzrText::Click, this, [this, f = bay.click] { (this->*f)(); }, direct);
+        connect(bay.field, &MzrText::MouseDown, this,
+                [this, f = bay.mouseDown](int& b, int& s, float& x, float& y) { (this->*f)(b, s, x, y); }, direct);
+        connect(bay.field, &MzrText::MouseMove, this, [this, name = bay.name] { ShowHint(name, -1); }, direct);
+    }
+    connect(command1_, &QPushButton::clicked, this, [this] { Command1_Click(); }, direct);
+
+    // The lumber combos.
+    for (int i = 0; i < 2; ++i) {
+        const auto n = static_cast<std::size_t>(i);
+        connect(lwRezude_[n], &LWCombo::Click, this, [this, i] { LWRezude_Click(i); }, direct);
+        connect(lwRezude_[n], &LWCombo::LostFocus, this, [this, i] { LWRezude_LostFocus(i); }, direct);
+        connect(lwRezude_[n], &LWCombo::KeyPress, this, [this, i](int& k) { LWRezude_KeyPress(i, k); }, direct);
+        connect(lwRezude_[n], &LWCombo::MouseMove, this, [this, i] { ShowHint("LWRezude", i); }, direct);
+        connect(lwFascia_[n], &LWCombo::Click, this, [this, i] { LWFascia_Click(i); }, direct);
+        connect(lwFascia_[n], &LWCombo::LostFocus, this, [this, i] { LWFascia_LostFocus(i); }, direct);
+        connect(lwFascia_[n], &LWCombo::KeyPress, this, [this, i](int& k) { LWFascia_KeyPress(i, k); }, direct);
+        connect(lwFascia_[n], &LWCombo::MouseMove, this, [this, i] { ShowHint("LWFascia", i); }, direct);
+    }
+    connect(lwRidge_, &LWCombo::Click, this, [this] { LWRidge_Click(); }, direct);
+    connect(lwRidge_, &LWCombo::LostFocus, this, [this] { LWRidge_LostFocus(); }, direct);
+    connect(lwRidge_, &LWCombo::KeyPress, this, [this](int& k) { LWRidge_KeyPress(k); }, direct);
+    connect(lwRidge_, &LWCombo::MouseMove, this, [this] { ShowHint("LWRidge", -1); }, direct);
+    connect(lwHipVal_, &LWCombo::Click, this, [this] { LWHipVal_Click(); }, direct);
+    connect(lwHipVal_, &LWCombo::LostFocus, this, [this] { LWHipVal_LostFocus(); }, direct);
+    connect(lwHipVal_, &LWCombo::KeyPress, this, [this](int& k) { LWHipVal_KeyPress(k); }, direct);
+    connect(lwHipVal_, &LWCombo::MouseMove, this, [this] { ShowHint("LWHipVal", -1); }, direct);
+
+    // The toolbar's lists and the roof-type list.
+    connect(cboSpacing_, &ComboBox::Click, this, [this] { cboSpacing_Click(); }, direct);
+    connect(cboSpacing_, &ComboBox::LostFocus, this, [this] { cboSpacing_LostFocus(); }, direct);
+    connect(cboSpacing_, &ComboBox::KeyPress, this, [this](int& k) { cboSpacing_KeyPress(k); }, direct);
+    connect(cboLedger_, &ComboBox::Click, this, [this] { cboLedger_Click(); }, direct);
+    connect(ftUpperFascia_, &ComboBox::Click, this, [this] { FTUpperFascia_Click(); }, direct);
+    connect(ftUpperFascia_, &ComboBox::LostFocus, this, [this] { FTUpperFascia_LostFocus(); }, direct);
+    connect(ftUpperFascia_, &ComboBox::KeyPress, this, [this](int& k) { FTUpperFascia_KeyPress(k); }, direct);
+    connect(cboType_, &ComboBox::Click, this, [this] { cboType_Click(); }, direct);
+
+    // The input tabs.
+    connect(vsTab1_, &TabStrip::Switch, this,
+            [this](int16_t& index, int16_t& oldTab, int16_t& newTab, int16_t& cancel) {
+                roof::VSTab_Switch(doc_, index, oldTab, newTab, cancel);
+            },
+            direct);
+}
+
+// ---- start-up steps -------------------------------------------------------------------------------
+
+void InputPanel::ColorInputControls(int32_t back, int32_t fore)
+{
+    const auto backColor = static_cast<controls::OleColor>(back);
+    const auto foreColor = static_cast<controls::OleColor>(fore);
+    for (QObject* root : {static_cast<QObject*>(frame_[0]), static_cast<QObject*>(frame_[1]),
+                          static_cast<QObject*>(toolbar1_)}) {
+        for (controls::MzrText* field : root->findChildren<controls::MzrText*>(Qt::FindDirectChildrenOnly)) {
+            field->SetBackColor(backColor);
+            field->SetForeColor(foreColor);
+        }
+        for (controls::LWCombo* combo : root->findChildren<controls::LWCombo*>(Qt::FindDirectChildrenOnly)) {
+            combo->SetBackColor(backColor);
+            combo->SetForeColor(foreColor);
+        }
+        for (ComboBox* list : root->findChildren<ComboBox*>(Qt::FindDirectChildrenOnly)) {
+            QPalette palette = list->palette();
+            palette.setColor(QPalette::Base, controls::TranslateColor(backColor, palette));
+            palette.setColor(QPalette::Text, controls::TranslateColor(foreColor, palette));
+            palette.setColor(QPalette::Button, controls::TranslateColor(backColor, palette));
+            palette.setColor(QPalette::ButtonText, controls::TranslateColor(foreColor, palette));
+            list->setPalette(palette);
+        }
+    }
+}
+
+void InputPanel::PrepareInputTabs()
+{
+    vsTab1_->SetSinglePage(true);
+}
+
+void InputPanel::SelectRoofType(int index)
+{
+    SetAndRun(*cboType_, index);
+}
+
+void InputPanel::SelectFirstSlopes(bool degreesMode)
+{
+    const auto slopes = [this] {
+        SetAndRun(*lwSlope_[0], 0);
+        SetAndRun(*lwSlope_[1], 0);
+    };
+    const auto degrees = [this] {
+        SetAndRun(*cboDegrees_[0], 0);
+        SetAndRun(*cboDegrees_[1], 0);
+    };
+    if (degreesMode) {
+        slopes();
+        degrees();
+    } else {
+        degrees();
+        slopes();
+    }
+}
+
+void InputPanel::SelectLedger(int index)
+{
+    SetAndRun(*cboLedger_, index);
+}
+
+void InputPanel::AlignRidgeFields()
+{
+    SetLeft(*ftRidge_[0], Left(*ftSpan_[0]));
+    SetLeft(*ftRidge_[1], Left(*ftSpan_[0]));
+}
+
+void InputPanel::ShowOptionalFieldsUnchecked()
+{
+    const auto grey = static_cast<controls::OleColor>(document::kSysGrayText);
+    for (std::size_t i = 0; i < 2; ++i) {
+        ftKneewall_[i]->SetForeColor(grey);
+        label_[i]->setEnabled(false);
+        ftKneewall_[i]->SetEnabled(false);
+    }
+    ftLastCommon_->SetForeColor(grey);
+    label_[23]->setEnabled(false);
+}
+
+void InputPanel::PlaceDegreeLists()
+{
+    for (ComboBox* list : cboDegrees_)
+        SetLeft(*list, kFieldLeft);
+}
+
+void InputPanel::ShowSlopeEntry(bool degreesMode)
+{
+    for (std::size_t i = 0; i < 3; ++i) {
+        const bool pairShown = !lwSlope_[i]->isHidden() || !cboDegrees_[i]->isHidden();
+        if (i == 0 || pairShown) {
+            lwSlope_[i]->setVisible(!degreesMode);
+            cboDegrees_[i]->setVisible(degreesMode);
+        }
+    }
+}
+
+} // namespace input

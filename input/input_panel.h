@@ -1,0 +1,285 @@
+#pragma once
+// InputPanel: the roof input panel of the main window. It builds the panel's controls as
+// Qt widgets, as control arrays with their names and indexes (FtSpan(0..2), LWSlope(0..2),
+// cboDegrees(0..2), Label(0..23), Spin(0..7), ...) at their design positions in twips (a
+// pixel is 15 twips; input/twips_place.h reads them back), and runs the roof-type selection
+// cboType_Click, which rebuilds the panel for the chosen roof (input/roof_type.cpp).
+//
+// The window hosts what the panel builds: the input tabs VSTab(1) with the two input pages
+// Frame(0) ("Front Roof") and Frame(1) ("Rear Roof"), the bay dimension bar Toolbar1, and
+// the toolbar's boxes (the ledger, upper-fascia and spacing pairs). What the selection
+// changes in the window itself goes through input::PanelWindow. The routines outside the
+// window reach the controls through Fields() (document::PanelFields).
+//
+// Each control's events are connected, directly, to the handler named after the control and
+// the event (FtSpan_LostFocus, LWSlope_Click, Spin_SpinUp, ...); a control array's handler
+// takes the index first. The handlers' bodies are in input/handlers_*.cpp. Moving the mouse
+// over a control runs ShowHint with its name and index.
+//
+// A value or list position that the panel's code sets goes through SetAndRun
+// (input/set_and_run.h), so the control's click handling runs nested, as the selection
+// relies on.
+
+#include <QObject>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "document/document.h"
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace controls {
+class LWCombo;
+class MzrText;
+} // namespace controls
+
+namespace document {
+struct DocumentState;
+class PanelFields;
+class TabStrip;
+} // namespace document
+
+namespace platform {
+class Prompts;
+}
+
+namespace input {
+
+class CheckBox;
+class ComboBox;
+class PanelFieldsImpl;
+class PanelWindow;
+class SpinButton;
+class TabStrip;
+
+class InputPanel : public QObject {
+    Q_OBJECT
+public:
+    // The panel of the window whose state, prompts and window parts are given.
+    InputPanel(document::DocumentState& state, platform::Prompts& prompts, PanelWindow& window);
+    ~InputPanel() override;
+    InputPanel(const InputPanel&) = delete;
+    InputPanel& operator=(const InputPanel&) = delete;
+
+    // The document the panel's routines work on: the window's state, these fields, the prompts.
+    document::Document& doc() { return doc_; }
+    // The controls as the routines outside the window see them.
+    document::PanelFields& Fields();
+    // The view tabs VSTab(0), which the window builds; until it gives them, VSTab(0) of the
+    // fields raises error 91.
+    void SetViewTabs(document::TabStrip* tabs);
+
+    // ---- what the window hosts -----------------------------------------------------------------
+    TabStrip& InputTabs() { return *vsTab1_; }      // VSTab(1)
+    QWidget& Frame(int index);                      // 0 front page, 1 rear page
+    QWidget& Toolbar1() { return *toolbar1_; }      // the bay dimension bar
+    QLabel& txtLedger() { return *txtLedger_; }
+    ComboBox& cboLedger() { return *cboLedger_; }
+    QLabel& txtUpperFascia() { return *txtUpperFascia_; }
+    ComboBox& FTUpperFascia() { return *ftUpperFascia_; }
+    QLabel& txtSpacing() { return *txtSpacing_; }
+    ComboBox& cboSpacing() { return *cboSpacing_; }
+
+    // ---- the controls by name (an index outside an array raises error 9) ----------------------
+    ComboBox& cboType() { return *cboType_; }
+    QLabel& Label(int index);
+    controls::MzrText& FtSpan(int index);
+    controls::MzrText& FtOverhang(int index);
+    controls::MzrText& FtHeel(int index);
+    controls::MzrText& FtSeat(int index);
+    controls::MzrText& FtRidge(int index);
+    controls::MzrText& FtKneewall(int index);
+    controls::MzrText& FtLastCommon() { return *ftLastCommon_; }
+    controls::MzrText& FtProjection() { return *ftProjection_; }
+    controls::MzrText& FtFace() { return *ftFace_; }
+    controls::MzrText& FtBack() { return *ftBack_; }
+    controls::MzrText& FtBayAngle() { return *ftBayAngle_; }
+    QLabel& Text2(int index);                       // captions of the bay fields
+    QPushButton& Command1() { return *command1_; }  // the bay fields' "&Reset"
+    controls::LWCombo& LWSlope(int index);
+    controls::LWCombo& LWRezude(int index);
+    controls::LWCombo& LWFascia(int index);
+    controls::LWCombo& LWRidge() { return *lwRidge_; }
+    controls::LWCombo& LWHipVal() { return *lwHipVal_; }
+    ComboBox& cboDegrees(int index);
+    CheckBox& chkHeel(int index);
+    CheckBox& chkSeat(int index);
+    CheckBox& chkKneewall(int index);
+    CheckBox& chkLastCommon() { return *chkLastCommon_; }
+    CheckBox& chkUpperSlope() { return *gambrelLocks_[0]; }
+    CheckBox& chkLowerSlope() { return *gambrelLocks_[1]; }
+    CheckBox& chkUpperSpan() { return *gambrelLocks_[2]; }
+    CheckBox& chkUpperHeight() { return *gambrelLocks_[3]; }
+    CheckBox& chkLowerHeight() { return *gambrelLocks_[4]; }
+    SpinButton& Spin(int index);
+
+    // ---- roof-type selection (input/roof_type.cpp) ----------------------------------------------
+    // The Click handler of cboType: rebuilds the panel for the chosen roof type and calculates.
+    void cboType_Click();
+
+    // ---- start-up steps of the window -------------------------------------------------------------
+    // Back and text colour of the input controls (not the toolbar's captions and lists).
+    void ColorInputControls(int32_t back, int32_t fore);
+    // VSTab(1) offers the first input page only.
+    void PrepareInputTabs();
+    void SelectRoofType(int index);                 // cboType.ListIndex, its Click runs
+    // Position 0 of LWSlope(0), LWSlope(1), cboDegrees(0) and cboDegrees(1), each Click
+    // running; the lists of the active entry mode last.
+    void SelectFirstSlopes(bool degreesMode);
+    void SelectLedger(int index);                   // cboLedger.ListIndex, its Click runs
+    void AlignRidgeFields();                        // FtRidge(i).Left := FtSpan(0).Left
+    // Both kneewall fields and the last-common field in their unchecked look.
+    void ShowOptionalFieldsUnchecked();
+    void PlaceDegreeLists();                        // cboDegrees(i).Left := 1290
+    // The slope boxes of the entry mode: the degree lists in degrees mode, else the rise/run
+    // combos; index 1 and 2 only where either box of the pair is shown.
+    void ShowSlopeEntry(bool degreesMode);
+
+    // ---- handlers (bodies in input/handlers_*.cpp; Index is the control-array index) -------------
+    // Runs, overhangs, heel and seat, spin buttons, slopes and degrees.
+    void FtSpan_LostFocus(int Index);
+    void FtSpan_KeyPress(int Index, int& KeyAscii);
+    void FtSpan_MouseDown(int Index, int& Button, int& Shift, float& X, float& Y);
+    void FtSpan_GotFocus(int Index);
+    void FtOverhang_LostFocus(int Index);
+    void FtOverhang_KeyPress(int Index, int& KeyAscii);
+    void FtOverhang_MouseDown(int Index, int& Button, int& Shift, float& X, float& Y);
+    void FtHeel_LostFocus(int Index);
+    void FtHeel_Click(int Index);
+    void FtSeat_LostFocus(int Index);
+    void FtSeat_Click(int Index);
+    void chkHeel_Click(int Index);
+    void chkSeat_Click(int Index);
+    void Spin_SpinUp(int Index);
+    void Spin_SpinDown(int Index);
+    void LWSlope_Click(int Index);
+    void LWSlope_LostFocus(int Index);
+    void LWSlope_KeyPress(int Index, int& KeyAscii);
+    void LWSlope_GotFocus(int Index);
+    void cboDegrees_Click(int Index);
+    void cboDegrees_LostFocus(int Index);
+    void cboDegrees_KeyPress(int Index, int& KeyAscii);
+    // Bay fields, ridge and gambrel heights, kneewall, last common, lumber, spacing, ledger,
+    // upper fascia, gambrel lock boxes and hints.
+    void FtProjection_GotFocus();
+    void FtProjection_LostFocus();
+    void FtProjection_Click();
+    void FtProjection_MouseDown(int& Button, int& Shift, float& X, float& Y);
+    void FtFace_GotFocus();
+    void FtFace_LostFocus();
+    void FtFace_Click();
+    void FtFace_MouseDown(int& Button, int& Shift, float& X, float& Y);
+    void FtBack_GotFocus();
+    void FtBack_LostFocus();
+    void FtBack_Click();
+    void FtBack_MouseDown(int& Button, int& Shift, float& X, float& Y);
+    void FtBayAngle_GotFocus();
+    void FtBayAngle_LostFocus();
+    void FtBayAngle_Click();
+    void FtBayAngle_MouseDown(int& Button, int& Shift, float& X, float& Y);
+    void Command1_Click();
+    void FtRidge_LostFocus(int Index);
+    void FtRidge_MouseDown(int Index, int& Button, int& Shift, float& X, float& Y);
+    void FtRidge_GotFocus(int Index);
+    void FtKneewall_LostFocus(int Index);
+    void FtKneewall_KeyPress(int Index, int& KeyAscii);
+    void chkKneewall_Click(int Index);
+    void FtLastCommon_LostFocus();
+    void FtLastCommon_KeyPress(int& KeyAscii);
+    void chkLastCommon_Click();
+    void chkUpperSlope_Click();
+    void chkLowerSlope_Click();
+    void chkUpperSpan_Click();
+    void chkUpperHeight_Click();
+    void chkLowerHeight_Click();
+    void LWRezude_Click(int Index);
+    void LWRezude_LostFocus(int Index);
+    void LWRezude_KeyPress(int Index, int& KeyAscii);
+    void LWFascia_Click(int Index);
+    void LWFascia_LostFocus(int Index);
+    void LWFascia_KeyPress(int Index, int& KeyAscii);
+    void LWRidge_Click();
+    void LWRidge_LostFocus();
+    void LWRidge_KeyPress(int& KeyAscii);
+    void LWHipVal_Click();
+    void LWHipVal_LostFocus();
+    void LWHipVal_KeyPress(int& KeyAscii);
+    void cboSpacing_Click();
+    void cboSpacing_LostFocus();
+    void cboSpacing_KeyPress(int& KeyAscii);
+    void cboLedger_Click();
+    void FTUpperFascia_Click();
+    void FTUpperFascia_LostFocus();
+    void FTUpperFascia_KeyPress(int& KeyAscii);
+    // The mouse moved over a control: `control` is its name ("FtSpan", "Spin", "Command1"),
+    // `index` its index in its array, -1 for a single control.
+    void ShowHint(std::string_view control, int index);
+
+private:
+    void BuildFrontPage();
+    void BuildRearPage();
+    void BuildBayBar();
+    void BuildToolbarBoxes();
+    void PlaceDesign();
+    void ConnectEvents();
+
+    // The layout blocks of cboType_Click (input/roof_type.cpp).
+    void RunLayoutBlock(const QString& text);
+    void PlaceBayBarHidden();
+    void MoveDownLabelLoops();
+    void UnequalSpanValleyLayout();
+    void BayLayout();
+    void DutchHipLayout();
+    void OctagonLayout();
+    void HipLayout();
+    void BlindValleyLayout();
+    void GambrelLayout();
+    void StandardLayout();
+    void CopySlopePosition();                       // step C
+    void ShowSlopeBoxOfIndex2();                    // step S
+    void EndLayout();                               // Form_Resize, then Picture1 cleared
+
+    document::DocumentState& state_;
+    platform::Prompts& prompts_;
+    PanelWindow& window_;
+    std::unique_ptr<PanelFieldsImpl> fields_;
+    document::Document doc_;
+
+    QWidget* holder_ = nullptr;   // owns the widgets until the window takes them
+    TabStrip* vsTab1_ = nullptr;
+    std::array<QWidget*, 2> frame_{};
+    QWidget* toolbar1_ = nullptr;
+    ComboBox* cboType_ = nullptr;
+    std::array<QLabel*, 24> label_{};
+    std::array<controls::MzrText*, 3> ftSpan_{};
+    std::array<controls::MzrText*, 2> ftOverhang_{}, ftHeel_{}, ftSeat_{}, ftRidge_{}, ftKneewall_{};
+    controls::MzrText* ftLastCommon_ = nullptr;
+    controls::MzrText* ftProjection_ = nullptr;
+    controls::MzrText* ftFace_ = nullptr;
+    controls::MzrText* ftBack_ = nullptr;
+    controls::MzrText* ftBayAngle_ = nullptr;
+    std::array<QLabel*, 4> text2_{};
+    QPushButton* command1_ = nullptr;
+    std::array<controls::LWCombo*, 3> lwSlope_{};
+    std::array<controls::LWCombo*, 2> lwRezude_{}, lwFascia_{};
+    controls::LWCombo* lwRidge_ = nullptr;
+    controls::LWCombo* lwHipVal_ = nullptr;
+    std::array<ComboBox*, 3> cboDegrees_{};
+    std::array<CheckBox*, 2> chkHeel_{}, chkSeat_{}, chkKneewall_{};
+    CheckBox* chkLastCommon_ = nullptr;
+    std::array<CheckBox*, 5> gambrelLocks_{};
+    std::array<SpinButton*, 8> spin_{};
+    QLabel* txtLedger_ = nullptr;
+    ComboBox* cboLedger_ = nullptr;
+    QLabel* txtUpperFascia_ = nullptr;
+    ComboBox* ftUpperFascia_ = nullptr;
+    QLabel* txtSpacing_ = nullptr;
+    ComboBox* cboSpacing_ = nullptr;
+};
+
+} // namespace input

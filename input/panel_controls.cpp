@@ -1,0 +1,186 @@
+#include "input/panel_controls.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSignalBlocker>
+
+#include "common/error.h"
+#include "controls/mezur_tools.h"
+
+namespace input {
+
+// ---- list box ---------------------------------------------------------------------------------
+
+ComboBox::ComboBox(bool editable, QWidget* parent) : QComboBox(parent)
+{
+    setMouseTracking(true);
+    setEditable(editable);
+    HookLineEdit();
+    // Qt chooses the first entry added to an empty list; the panel's lists choose none
+    // until code or the user does.
+    connect(model(), &QAbstractItemModel::rowsAboutToBeInserted, this,
+            [this] { noneBeforeInsert_ = currentIndex() < 0; }, Qt::DirectConnection);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this] {
+        if (noneBeforeInsert_ && currentIndex() >= 0) {
+            const QSignalBlocker blocker(this);
+            setCurrentIndex(-1);
+        }
+    }, Qt::DirectConnection);
+    connect(this, &QComboBox::activated, this, [this] { emit Click(); }, Qt::DirectConnection);
+    connect(qApp, &QApplication::focusChanged, this, &ComboBox::FocusChanged);
+}
+
+ComboBox::~ComboBox()
+{
+    // No focus change reaches a list being taken down.
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
+void ComboBox::SetListIndex(int index)
+{
+    if (index < -1 || index >= count())
+        throw common::AppError(380, "", "Invalid property value");
+    const QSignalBlocker blocker(this);
+    setCurrentIndex(index);
+}
+
+void ComboBox::SetText(const QString& text)
+{
+    if (isEditable()) {
+        setEditText(text);
+        return;
+    }
+    const int found = findText(text);
+    if (found >= 0) {
+        const QSignalBlocker blocker(this);
+        setCurrentIndex(found);
+    }
+}
+
+void ComboBox::SetLocked(bool locked)
+{
+    locked_ = locked;
+    if (locked)
+        hidePopup();
+    if (QLineEdit* edit = lineEdit())
+        edit->setReadOnly(locked);
+}
+
+void ComboBox::showPopup()
+{
+    if (!locked_)
+        QComboBox::showPopup();
+}
+
+void ComboBox::HookLineEdit()
+{
+    if (QLineEdit* edit = lineEdit()) {
+        edit->installEventFilter(this);
+        edit->setMouseTracking(true);
+        edit->setReadOnly(locked_);
+    }
+}
+
+bool ComboBox::RaiseKeyPress(QKeyEvent* event)
+{
+    const int typed = controls::KeyAsciiOf(*event);
+    if (typed == 0)
+        return false;
+    QPointer<ComboBox> self(this);
+    int keyAscii = typed;
+    emit KeyPress(keyAscii);
+    return !self || keyAscii == 0;
+}
+
+bool ComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lineEdit()) {
+        if (event->type() == QEvent::KeyPress && RaiseKeyPress(static_cast<QKeyEvent*>(event)))
+            return true;
+        if (event->type() == QEvent::MouseMove)
+            emit MouseMove();
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (locked_ && (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown ||
+                    key == Qt::Key_Home || key == Qt::Key_End)) {
+        event->accept();
+        return;
+    }
+    if (!lineEdit() && RaiseKeyPress(event)) {
+        event->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void ComboBox::wheelEvent(QWheelEvent* event)
+{
+    if (locked_)
+        return;
+    QComboBox::wheelEvent(event);
+}
+
+void ComboBox::mouseMoveEvent(QMouseEvent* event)
+{
+    emit MouseMove();
+    QComboBox::mouseMoveEvent(event);
+}
+
+bool ComboBox::Contains(const QWidget* widget) const
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (w == this)
+            return true;
+    return false;
+}
+
+void ComboBox::FocusChanged(QWidget* old, QWidget* now)
+{
+    const bool wasIn = Contains(old);
+    const bool isIn = Contains(now);
+    if (wasIn && !isIn && now)
+        emit LostFocus();
+    else if (!wasIn && isIn)
+        emit GotFocus();
+}
+
+// ---- check box --------------------------------------------------------------------------------
+
+CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent)
+{
+    setMouseTracking(true);
+    connect(this, &QCheckBox::clicked, this, [this] { emit Click(); }, Qt::DirectConnection);
+}
+
+int CheckBox::Value() const
+{
+    switch (checkState()) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    default: return 0;
+    }
+}
+
+void CheckBox::SetValue(int value)
+{
+    if (value < 0 || value > 2)
+        throw common::AppError(380, "", "Invalid property value");
+    const QSignalBlocker blocker(this);
+    setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+void CheckBox::mouseMoveEvent(QMouseEvent* event)
+{
+    emit MouseMove();
+    QCheckBox::mouseMoveEvent(event);
+}
+
+} // namespace input

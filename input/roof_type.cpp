@@ -1,0 +1,542 @@
+// The roof-type selection: cboType_Click and the layout block of each roof type.
+#include <QLabel>
+#include <QPushButton>
+
+#include <string_view>
+
+#include "common/error.h"
+#include "controls/lwcombo.h"
+#include "controls/mzr_text.h"
+#include "document/document_state.h"
+#include "document/step_runner.h"
+#include "input/input_panel.h"
+#include "input/panel_controls.h"
+#include "input/panel_window.h"
+#include "input/roof_types.h"
+#include "input/set_and_run.h"
+#include "input/spin_button.h"
+#include "input/tab_strip.h"
+#include "input/twips_place.h"
+#include "platform/picture_box.h"
+#include "roof/roof.h"
+#include "views/dispatch.h"
+
+namespace input {
+
+namespace {
+
+using document::Mark;
+
+// The window-update lock of the rebuild: taken when made, released by Release or, on an
+// error that ends the handler, when it goes out of scope, so the window never stays locked.
+class WindowUpdateLock {
+public:
+    explicit WindowUpdateLock(PanelWindow& window) : window_(window)
+    {
+        window_.LockWindowUpdate(true);
+        locked_ = true;
+    }
+    ~WindowUpdateLock()
+    {
+        platform::StepRunner::Silent()([this] { Release(); });
+    }
+    WindowUpdateLock(const WindowUpdateLock&) = delete;
+    WindowUpdateLock& operator=(const WindowUpdateLock&) = delete;
+
+    void Release()
+    {
+        if (!locked_)
+            return;
+        locked_ = false;
+        window_.LockWindowUpdate(false);
+    }
+
+private:
+    PanelWindow& window_;
+    bool locked_ = false;
+};
+
+CRezude& Rezude1Of(document::DocumentState& s)
+{
+    if (!s.Rezude1)
+        throw common::AppError(91, "", "Object variable or With block variable not set");
+    return *s.Rezude1;
+}
+
+// Tops of several controls, in twips.
+struct TopOf {
+    QWidget* control;
+    int top;
+};
+
+void SetTops(std::initializer_list<TopOf> tops)
+{
+    for (const TopOf& t : tops)
+        SetTop(*t.control, t.top);
+}
+
+void Show(std::initializer_list<QWidget*> controls, bool visible)
+{
+    for (QWidget* control : controls)
+        control->setVisible(visible);
+}
+
+} // namespace
+
+void InputPanel::cboType_Click()
+{
+    document::Guard(&prompts_, "cboType_Click", [this] {
+        document::DocumentState& s = state_;
+        const QString text = cboType_->Text();
+        const auto is = [&text](const char* roof) { return text == QLatin1String(roof); };
+
+        s.m_BayDerivedField = 0;                                                 // 1
+        // One page: a strip left on the rear page goes back to the front page first.
+        vsTab1_->SetSinglePage(true);                                            // 2
+        window_.SetLevelButtonMixed(false);                                      // 3
+
+        if (s.m_SavedSpan > 0) {                                                 // 4
+            CRezude& r1 = Rezude1Of(s);
+            r1.Span(s.m_SavedSpan);
+            s.m_SavedSpan = 0;
+            r1.Slope(s.m_SavedSlope);
+            s.m_SavedSlope = 0;
+        }
+
+        if (s.Checked(Mark::mnuSettingsLevelCut)) {                              // 5
+            // The plumb cut becomes current, in the Settings menu, its popup twins and the
+            // toolbar.
+            s.SetChecked(Mark::mnuSettingsPlumbCut, true);
+            window_.PressToolbarButton("Plumb");
+            lwFascia_[0]->SetEnabled(true);
+        }
+
+        for (CheckBox* box : gambrelLocks_) {                                    // 6
+            box->hide();
+            SetAndRun(*box, 0);
+        }
+        Show({txtUpperFascia_, ftUpperFascia_, ftLastCommon_, chkLastCommon_, label_[23]}, false); // 7
+
+        for (const RoofTypeEntry& entry : kRoofTypes) {                          // 8
+            if (!is(entry.text))
+                continue;
+            s.RoofType = entry.roofType;
+            if (entry.roofType == 4) {
+                vsTab1_->SetSinglePage(false);
+                const bool rise = s.Checked(Mark::mnuSettingsRiseOverRun);
+                lwSlope_[1]->setVisible(rise);
+                cboDegrees_[1]->setVisible(!rise);
+            } else if (entry.roofType == 9) {
+                Rezude1Of(s).RezudeType(9);
+            }
+            window_.PressToolbarButton(entry.key);
+            if (entry.roofType == 13)
+                window_.SetLevelButtonMixed(true);
+            break;
+        }
+
+        WindowUpdateLock lock(window_);                                          // 9
+
+        for (const char* menu : {"mnuHipLayout", "mnuSeparator15", "mnuPopUp1LayoutCenter",   // 10
+                                 "mnuPopUp1LayoutCorner", "mnuPopUp1LayoutCornerFlush", "mnuSeparator17",
+                                 "mnuSeparator18", "mnuSeparator19", "mnuPopUp1JackMeasurement",
+                                 "mnuPopUp1OverhangsEqual", "mnuDutch", "mnuGambrel", "mnuSettingsLevelCut"})
+            window_.SetMenuVisible(menu, -1, false);
+        window_.SetMenuEnabled("mnuDutchLedger", 0, false);
+        window_.SetMenuEnabled("mnuDutchLedger", 1, false);
+
+        for (controls::LWCombo* slope : {lwSlope_[0], lwSlope_[2]})              // 11
+            slope->SetLocked(false);
+        cboDegrees_[0]->SetLocked(false);
+        cboDegrees_[2]->SetLocked(false);
+        Show({cboLedger_, txtLedger_, ftRidge_[0], ftRidge_[1], lwSlope_[2], cboDegrees_[2]}, false);
+        Show({ftOverhang_[0], ftHeel_[0], ftSeat_[0], chkHeel_[0], chkSeat_[0], lwFascia_[0], lwRidge_, lwHipVal_},
+             true);
+
+        label_[0]->setText(QStringLiteral("Kneewall:"));                         // 12
+        label_[0]->setEnabled(chkKneewall_[0]->Value() != 0);
+        SetTop(*label_[0], 3570);
+
+        Show({label_[6], label_[21], label_[22]}, false);                        // 13
+        Show({label_[16], label_[13], label_[14], label_[15]}, true);
+        label_[10]->setText(is("Valley") || is("Unequal Span Valley") ? QStringLiteral("Commn Slope:")
+                                                                      : QStringLiteral("Slope:"));
+        label_[11]->setText(QStringLiteral("Run:"));
+        label_[12]->setText(QStringLiteral("Overhang:"));
+        label_[13]->setText(QStringLiteral("Heel:"));
+        label_[14]->setText(QStringLiteral("Seat:"));
+        label_[16]->setText(QStringLiteral("Ridge:"));
+        label_[17]->setText(QStringLiteral("Common:"));
+        label_[18]->setText(QStringLiteral("Hip/Val:"));
+
+        SetTops({{ftSpan_[0], 840}, {spin_[0], 840}, {spin_[1], 1200}});          // 14
+        Show({spin_[0], spin_[1]}, true);
+        Show({spin_[2], spin_[3], spin_[4], spin_[7]}, false);
+
+        const int position = cboType_->ListIndex();                              // 15
+        if (position > 2) {
+            Show({ftKneewall_[0], label_[0], chkKneewall_[0], ftKneewall_[1], label_[1], chkKneewall_[1]}, false);
+        } else {
+            Show({ftKneewall_[0], label_[0], chkKneewall_[0]}, true);
+            Show({ftKneewall_[1], label_[1], chkKneewall_[1]}, position == 2);
+        }
+
+        RunLayoutBlock(text);                                                    // 16
+
+        if (is("Common Shed") || is("Bay Roof"))                                 // 17
+            label_[16]->setText(QStringLiteral("Ledger:"));
+        else if (is("Unequal Span Valley"))
+            label_[16]->setText(QStringLiteral("Ridges:"));
+        else if (is("Octagon"))
+            label_[16]->setText(QStringLiteral("Jacks:"));
+        else
+            label_[16]->setText(QStringLiteral("Ridge:"));
+
+        if (is("Hip") || is("Valley") || is("Bay Roof")) {                       // 18
+            label_[18]->setText(QStringLiteral("Hip/Val:"));
+            Show({label_[18], lwHipVal_}, true);
+        } else if (is("Dutch Hip")) {
+            label_[18]->setText(QStringLiteral("Dutch Hip:"));
+            Show({label_[18], lwHipVal_}, true);
+        } else if (is("Unequal Span Valley")) {
+            label_[18]->setText(QStringLiteral("Valleys:"));
+            Show({label_[18], lwHipVal_}, true);
+        } else if (is("Octagon")) {
+            label_[18]->hide();
+            label_[17]->setText(QStringLiteral("Hips:"));
+            lwHipVal_->show();
+        } else if (is("Blind Valley")) {
+            label_[18]->setText(QStringLiteral("Val Plates:"));
+            Show({label_[18], lwHipVal_}, true);
+        } else {
+            label_[18]->setText(QStringLiteral("Hip/Val:"));
+            Show({label_[18], lwHipVal_}, false);
+        }
+
+        lock.Release();                                                          // 19
+        roof::CalculateRoof(doc_, false);                                        // 20
+    });
+}
+
+void InputPanel::RunLayoutBlock(const QString& text)
+{
+    if (text == QLatin1String("Bay Roof"))
+        BayLayout();
+    else if (text == QLatin1String("Dutch Hip"))
+        DutchHipLayout();
+    else if (text == QLatin1String("Unequal Span Valley"))
+        UnequalSpanValleyLayout();
+    else if (text == QLatin1String("Octagon"))
+        OctagonLayout();
+    else if (text == QLatin1String("Hip"))
+        HipLayout();
+    else if (text == QLatin1String("Blind Valley"))
+        BlindValleyLayout();
+    else if (text == QLatin1String("Gambrel Roof"))
+        GambrelLayout();
+    else
+        StandardLayout();
+}
+
+// ---- steps the blocks share -----------------------------------------------------------------------
+
+void InputPanel::PlaceBayBarHidden()
+{
+    toolbar1_->hide();
+    toolbar1_->setFixedHeight(0);
+    window_.PlaceMainArea(state_.Checked(Mark::mnuViewToolbar) ? 420 : 0);
+}
+
+void InputPanel::MoveDownLabelLoops()
+{
+    for (int i = 12; i <= 14; ++i)
+        SetTop(*label_[static_cast<std::size_t>(i)], 1590 + 360 * (i - 12));
+    for (int i = 15; i <= 18; ++i)
+        SetTop(*label_[static_cast<std::size_t>(i)], 2790 + 330 * (i - 15));
+}
+
+void InputPanel::CopySlopePosition()
+{
+    SetAndRun(*lwSlope_[2], lwSlope_[0]->ListIndex());
+    SetAndRun(*cboDegrees_[2], cboDegrees_[0]->ListIndex());
+}
+
+void InputPanel::ShowSlopeBoxOfIndex2()
+{
+    const bool rise = state_.Checked(Mark::mnuSettingsRiseOverRun);
+    lwSlope_[2]->setVisible(rise);
+    cboDegrees_[2]->setVisible(!rise);
+}
+
+void InputPanel::EndLayout()
+{
+    window_.Form_Resize();
+    if (state_.Picture1)
+        state_.Picture1->Cls();
+}
+
+// ---- the blocks ---------------------------------------------------------------------------------------
+
+void InputPanel::UnequalSpanValleyLayout()
+{
+    PlaceBayBarHidden();                                                         // 1
+    ftSpan_[0]->show();                                                          // 2
+    label_[11]->show();
+    SetTop(*label_[11], 870);
+    // The main run starts 24 base units (inches, or millimetres) longer than the run.
+    ftSpan_[2]->SetValue(ftSpan_[0]->Value() + 24);                              // 3
+    ftSpan_[2]->show();
+    SetTop(*ftSpan_[2], 1200);
+    SetTop(*label_[20], 1230);
+    label_[20]->setText(QStringLiteral("Main Run:"));
+    label_[20]->show();
+    SetTops({{ftOverhang_[0], 1560}, {ftHeel_[0], 1920}, {ftSeat_[0], 2280}, {chkHeel_[0], 1920},  // 4
+             {chkSeat_[0], 2280}, {lwFascia_[0], 2760}, {lwRidge_, 3090}, {lwRezude_[0], 3420}, {lwHipVal_, 3750}});
+    SetTop(*spin_[1], 1560);                                                     // 5
+    SetTop(*spin_[2], 1200);
+    spin_[2]->show();
+    MoveDownLabelLoops();                                                        // 6
+    EndLayout();                                                                 // 7
+}
+
+void InputPanel::BayLayout()
+{
+    toolbar1_->setFixedHeight(420 / 15);                                         // 1
+    toolbar1_->show();
+    // Every run starts with no bay dimension entered and none shown as calculated.
+    for (controls::MzrText* field : {ftProjection_, ftFace_, ftBack_, ftBayAngle_}) {   // 2
+        field->SetForeColor(static_cast<controls::OleColor>(state_.m_CtlForeColor));
+        field->SetFontItalic(false);
+        field->SetText(QString());
+        field->SetLocked(false);
+    }
+    toolbar1_->update();                                                         // 3
+    window_.PlaceMainArea(state_.Checked(Mark::mnuViewToolbar) ? 840 : 420);     // 4
+    Show({ftSpan_[0], label_[11], ftSpan_[2], label_[20], spin_[0]}, false);     // 5
+    SetTops({{spin_[1], 840}, {ftOverhang_[0], 840}, {ftHeel_[0], 1200}, {ftSeat_[0], 1560},   // 6
+             {chkHeel_[0], 1200}, {chkSeat_[0], 1560}, {lwFascia_[0], 2040}, {lwRidge_, 2370},
+             {lwRezude_[0], 2700}, {lwHipVal_, 3030}});
+    for (int i = 11; i <= 14; ++i)                                               // 7
+        SetTop(*label_[static_cast<std::size_t>(i)], 510 + 360 * (i - 11));
+    for (int i = 15; i <= 18; ++i)
+        SetTop(*label_[static_cast<std::size_t>(i)], 2070 + 330 * (i - 15));
+    window_.Form_Resize();                                                       // 8
+    // The key diagram of the bay dimensions, drawn by the Design view of a bay with none
+    // derived.                                                                  // 9
+    for (const views::TabRow& row : views::TabSwitchRows())
+        if (std::string_view(row.name) == "DrawBayDiagram" && row.routine) {
+            row.routine(doc_, nullptr, nullptr);
+            break;
+        }
+    ftProjection_->SetFocus();                                                   // 10
+}
+
+void InputPanel::DutchHipLayout()
+{
+    window_.SetMenuEnabled("mnuDutchLedger", 0, true);                           // 1
+    window_.SetMenuEnabled("mnuDutchLedger", 1, true);
+    Show({cboLedger_, txtLedger_}, true);
+    PlaceBayBarHidden();                                                         // 2
+    ftSpan_[0]->show();                                                          // 3
+    label_[11]->setText(QStringLiteral("Main Run:"));
+    label_[11]->show();
+    SetTop(*label_[11], 870);
+    ftSpan_[2]->SetValue(ftSpan_[0]->Value() * 2 / 3);                           // 4
+    ftSpan_[2]->show();
+    SetTop(*ftSpan_[2], 1200);
+    SetTop(*label_[20], 1230);
+    label_[20]->setText(QStringLiteral("Dutch Run:"));
+    label_[20]->show();
+    SetTops({{ftOverhang_[0], 1560}, {ftHeel_[0], 1920}, {ftSeat_[0], 2280}, {chkHeel_[0], 1920},  // 5
+             {chkSeat_[0], 2280}, {lwFascia_[0], 2760}, {lwRidge_, 3090}, {lwRezude_[0], 3420}, {lwHipVal_, 3750}});
+    SetTop(*spin_[1], Top(*ftOverhang_[0]));                                     // 6
+    SetTop(*spin_[2], 1200);
+    spin_[2]->show();
+    MoveDownLabelLoops();                                                        // 7
+    EndLayout();                                                                 // 8
+}
+
+void InputPanel::OctagonLayout()
+{
+    PlaceBayBarHidden();                                                         // 1
+    ftSpan_[0]->show();                                                          // 2
+    label_[11]->show();
+    SetTop(*label_[11], 870);
+    ftSpan_[2]->SetValue(ftSpan_[0]->Value());                                   // 3
+    ftSpan_[2]->show();
+    SetTop(*ftSpan_[2], 1200);
+    SetTop(*label_[20], 1230);
+    label_[20]->setText(QStringLiteral("Hip Run:"));
+    label_[20]->show();
+    SetTops({{ftOverhang_[0], 1560}, {ftHeel_[0], 1920}, {ftSeat_[0], 2280}, {chkHeel_[0], 1920},  // 4
+             {chkSeat_[0], 2280}});
+    lwRidge_->hide();                                                            // 5
+    lwHipVal_->show();
+    SetTops({{lwFascia_[0], 2760}, {lwRezude_[0], 3090}, {lwHipVal_, 3420}});
+    SetTop(*spin_[1], 1560);                                                     // 6
+    SetTop(*spin_[2], 1200);
+    spin_[2]->show();
+    MoveDownLabelLoops();                                                        // 7
+    EndLayout();                                                                 // 8
+}
+
+void InputPanel::HipLayout()
+{
+    window_.SetMenuVisible("mnuHipLayout", -1, true);                            // 1
+    window_.SetMenuVisible("mnuHipLayoutOverhangsEqual", -1, false);
+    window_.SetMenuVisible("mnuSeparator17", -1, false);
+    window_.SetMenuVisible("mnuPopUp1JackMeasurement", -1, true);
+    window_.SetMenuVisible("mnuSeparator18", -1, true);
+    window_.SetMenuVisible("mnuPopUp1OverhangsEqual", -1, false);
+    window_.SetMenuVisible("mnuSeparator19", -1, false);
+    PlaceBayBarHidden();                                                         // 2
+    Show({ftLastCommon_, chkLastCommon_, label_[23]}, true);                     // 3
+    ftSpan_[0]->show();                                                          // 4
+    // The third run field has no row in the hip panel: left shown from an earlier roof type
+    // it would stand on the run's place without a label.
+    ftSpan_[2]->hide();
+    label_[10]->setText(QStringLiteral("Main Slope:"));
+    label_[11]->show();
+    SetTop(*label_[20], 890);                                                    // 5
+    label_[20]->show();
+    label_[20]->setText(QStringLiteral("End Slope:"));
+    SetTop(*lwSlope_[2], 860);
+    SetTop(*cboDegrees_[2], 860);
+    if (state_.flgLoadingRezude == 0)                                            // 6
+        CopySlopePosition();
+    ShowSlopeBoxOfIndex2();                                                      // 7
+    SetTops({{label_[11], 1230}, {ftSpan_[0], 1200}, {spin_[0], 1200}, {ftOverhang_[0], 1560},   // 8
+             {ftHeel_[0], 1920}, {ftSeat_[0], 2280}, {chkHeel_[0], 1920}, {chkSeat_[0], 2280},
+             {lwFascia_[0], 2760}, {lwRidge_, 3090}, {lwRezude_[0], 3420}, {lwHipVal_, 3750}, {spin_[1], 1560}});
+    MoveDownLabelLoops();                                                        // 9
+    Rezude1Of(state_).OverhangsEqual(state_.Checked(Mark::mnuHipLayoutOverhangsEqual)); // 10
+    EndLayout();                                                                 // 11
+}
+
+void InputPanel::BlindValleyLayout()
+{
+    PlaceBayBarHidden();                                                         // 1
+    if (state_.loaded) {                                                         // 2
+        CopySlopePosition();                                                     // 2.1
+        Show({ftSpan_[2], label_[20]}, false);                                   // 2.2
+        Show({ftSpan_[0], label_[11]}, true);
+        ShowSlopeBoxOfIndex2();                                                  // 2.3
+        SetTop(*ftRidge_[0], 1560);                                              // 2.4
+        SetTop(*ftRidge_[1], 1920);
+        Show({ftRidge_[0], ftRidge_[1], spin_[3], spin_[4]}, true);
+        SetTop(*spin_[3], Top(*ftRidge_[0]));
+        SetTop(*spin_[4], Top(*ftRidge_[1]));
+        SetTop(*spin_[0], 1200);
+        label_[13]->setText(QStringLiteral("Thrtcl Ridge:"));                    // 2.5
+        label_[14]->setText(QStringLiteral("Actual Ridge:"));
+        label_[15]->hide();
+        // The overhang row goes; its spin button, which the run's now covers, with it, so a
+        // click cannot change the hidden overhang.
+        Show({ftOverhang_[0], ftHeel_[0], ftSeat_[0], chkHeel_[0], chkSeat_[0], lwFascia_[0], spin_[1]}, false); // 2.6
+        SetTops({{lwSlope_[2], 860}, {cboDegrees_[2], 860}, {ftSpan_[0], 1200}});  // 2.7
+        label_[10]->setText(QStringLiteral("Addtn Slope:"));                     // 2.8
+        label_[11]->setText(QStringLiteral("Main Slope:"));
+        label_[12]->setText(QStringLiteral("Addtn Span:"));
+        label_[17]->setText(QStringLiteral("Jacks:"));
+        SetTops({{lwRidge_, 2730}, {lwRezude_[0], 3060}, {lwHipVal_, 3390}});     // 2.9
+        for (int k = 0; k < 4; ++k) {                                            // 2.10
+            SetTop(*label_[static_cast<std::size_t>(11 + k)], 870 + 360 * k);
+            SetTop(*label_[static_cast<std::size_t>(15 + k)], 2430 + 330 * k);
+        }
+    }
+    EndLayout();                                                                 // 3
+}
+
+void InputPanel::GambrelLayout()
+{
+    document::DocumentState& s = state_;
+    window_.SetMenuVisible("mnuGambrel", -1, true);                              // 1
+    window_.SetMenuVisible("mnuSettingsLevelCut", -1, true);
+    PlaceBayBarHidden();                                                         // 2
+    Show({label_[16], spin_[0]}, false);                                         // 3
+    label_[10]->setText(QStringLiteral("Upper Slope:"));                         // 4
+    SetTop(*label_[20], 890);
+    label_[20]->show();
+    label_[20]->setText(QStringLiteral("Lower Slope:"));
+    SetTop(*lwSlope_[2], 860);                                                   // 5
+    SetAndRun(*lwSlope_[2], lwSlope_[0]->ListIndex());
+    SetTop(*cboDegrees_[2], 860);
+    SetAndRun(*cboDegrees_[2], cboDegrees_[0]->ListIndex());
+    ShowSlopeBoxOfIndex2();                                                      // 6
+
+    // Rows 7 to 10: caption, label Top, field and its spin button at the field's Top.
+    struct Row {
+        QLabel* label;
+        const char* caption;
+        int labelTop;
+        controls::MzrText* field;
+        SpinButton* spin;
+        int top;
+    };
+    for (const Row& row : {Row{label_[11], "Upper Span:", 1230, ftSpan_[2], spin_[2], 1200},      // 7
+                           Row{label_[12], "Lower Span:", 1590, ftSpan_[0], spin_[3], 1560},      // 8
+                           Row{label_[13], "Upper Height:", 1950, ftRidge_[0], spin_[4], 1920},   // 9
+                           Row{label_[14], "Lower Height:", 2310, ftRidge_[1], spin_[7], 2280}}) { // 10
+        row.label->setText(QString::fromUtf8(row.caption));
+        row.label->show();
+        SetTop(*row.label, row.labelTop);
+        row.field->show();
+        SetTop(*row.field, row.top);
+        SetTop(*row.spin, row.top);
+        row.spin->show();
+    }
+    label_[0]->setText(QStringLiteral("Overhang:"));                             // 11
+    label_[0]->show();
+    label_[0]->setEnabled(true);
+    SetTop(*label_[0], 2670);
+    SetTop(*ftOverhang_[0], 2640);
+    SetTop(*spin_[1], 2640);
+    label_[6]->setText(QStringLiteral("Heel:"));                                 // 12
+    label_[6]->show();
+    SetTop(*label_[6], 3030);
+    SetLeft(*label_[6], Left(*label_[0]));
+    SetTops({{ftHeel_[0], 3000}, {chkHeel_[0], 3000}});
+    label_[21]->setText(QStringLiteral("Seat:"));                                // 13
+    label_[21]->show();
+    SetTop(*label_[21], 3360);
+    SetLeft(*label_[21], Left(*label_[0]));
+    SetTops({{ftSeat_[0], 3360}, {chkSeat_[0], 3360}});
+    SetTops({{label_[15], 3780}, {lwFascia_[0], 3750}});                         // 14
+    label_[17]->setText(QStringLiteral("Rezudes:"));                             // 15
+    SetTops({{label_[17], 4140}, {lwRezude_[0], 4110}});
+    lwRidge_->show();                                                            // 16
+    SetTop(*lwRidge_, 4470);
+    const bool purlins = s.Checked(Mark::mnuGambrelPurlins);                     // 17
+    Rezude1Of(s).Purlins(purlins);
+    if (!s.Rezude2)
+        throw common::AppError(91, "", "Object variable or With block variable not set");
+    s.Rezude2->Purlins(purlins);
+    label_[22]->setText(purlins ? QStringLiteral("Purlins:") : QStringLiteral("Ridge:"));
+    label_[22]->show();
+    SetTop(*label_[22], 4500);
+    window_.mnuGambrelRegular_Click();                                           // 18
+    // Read after the regular gambrel is set up: the lower span and the upper slope as the
+    // boxes show them, given back to Rezude1 at the next roof-type change.
+    s.m_SavedSpan = static_cast<float>(ftSpan_[0]->Value());                     // 19
+    s.m_SavedSlope = static_cast<float>(lwSlope_[0]->LeftValue());
+    EndLayout();                                                                 // 20
+}
+
+void InputPanel::StandardLayout()
+{
+    PlaceBayBarHidden();                                                         // 1
+    if (state_.loaded) {                                                         // 2
+        Show({ftSpan_[2], label_[20]}, false);
+        Show({ftSpan_[0], label_[11]}, true);
+        SetTops({{ftOverhang_[0], 1200}, {ftHeel_[0], 1560}, {ftSeat_[0], 1920}, {chkHeel_[0], 1560},
+                 {chkSeat_[0], 1920}, {lwFascia_[0], 2400}, {lwRidge_, 2730}, {lwRezude_[0], 3060},
+                 {lwHipVal_, 3390}});
+        for (int k = 0; k < 4; ++k) {
+            SetTop(*label_[static_cast<std::size_t>(11 + k)], 870 + 360 * k);
+            SetTop(*label_[static_cast<std::size_t>(15 + k)], 2430 + 330 * k);
+        }
+    }
+    EndLayout();                                                                 // 3
+}
+
+} // namespace input
