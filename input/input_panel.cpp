@@ -1,5 +1,6 @@
 #include "input/input_panel.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -24,10 +25,11 @@ namespace input {
 namespace {
 
 // Lefts and widths in twips. Labels are right-justified: those of the length rows end at
-// 1245, those of the lumber rows at 1005.
-constexpr int kLabelLeft = 60;
-constexpr int kLabelWidth = 1185;
-constexpr int kLumberLabelWidth = 945;
+// 1245, those of the lumber rows at 1005. They begin at the page's left edge rather than 60
+// twips in, so the longest captions ("Commn Slope:", "Last Common:") fit in our font.
+constexpr int kLabelLeft = 0;
+constexpr int kLabelWidth = 1245;
+constexpr int kLumberLabelWidth = 1005;
 constexpr int kFieldLeft = 1290;
 constexpr int kFieldWidth = 1890;
 constexpr int kComboLeft = 1050;
@@ -130,12 +132,20 @@ InputPanel::InputPanel(document::DocumentState& state, platform::Prompts& prompt
     : state_(state), prompts_(prompts), window_(window), fields_(std::make_unique<PanelFieldsImpl>(*this)),
       doc_{state, *fields_, prompts}
 {
+    // The window's design font, which the panel's twips are laid out for; the controls take
+    // it from their frames as they are made.
+    QFont font = QApplication::font();
+    font.setPointSizeF(state.FontSize);
     holder_ = new QWidget;
     holder_->setObjectName(QStringLiteral("InputPanelHolder"));
+    holder_->setFont(font);
     vsTab1_ = new TabStrip(1, holder_);
+    vsTab1_->setFont(font);
     for (int i = 0; i < 2; ++i) {
-        frame_[static_cast<std::size_t>(i)] = Make<QWidget>(nullptr, Indexed("Frame", i));
-        vsTab1_->AddPage(frame_[static_cast<std::size_t>(i)]);
+        QWidget* frame = Make<QWidget>(nullptr, Indexed("Frame", i));
+        frame->setFont(font);
+        frame_[static_cast<std::size_t>(i)] = frame;
+        vsTab1_->AddPage(frame);
     }
     vsTab1_->SetCaption("Front Roof|Rear Roof");
     vsTab1_->resize(static_cast<int>(kInputTabsWidth / 15), static_cast<int>(kInputTabsHeight / 15));
@@ -253,6 +263,7 @@ void InputPanel::BuildRearPage()
 void InputPanel::BuildBayBar()
 {
     toolbar1_ = Make<QWidget>(holder_, QStringLiteral("Toolbar1"));
+    toolbar1_->setFont(holder_->font());
     auto* row = new QHBoxLayout(toolbar1_);
     row->setContentsMargins(4, 2, 4, 2);
     const std::array<const char*, 4> captions{"Projection:", "Face:", "Back:", "Angle:"};
@@ -292,8 +303,10 @@ void InputPanel::BuildToolbarBoxes()
     for (const char* text : {"12\"", "16\"", "19.2\"", "24\"", "48\""})
         cboSpacing_->addItem(QString::fromUtf8(text));
     for (QWidget* w : std::initializer_list<QWidget*>{txtLedger_, cboLedger_, txtUpperFascia_, ftUpperFascia_,
-                                                      txtSpacing_, cboSpacing_})
+                                                      txtSpacing_, cboSpacing_}) {
+        w->setFont(holder_->font());
         w->hide();
+    }
 }
 
 void InputPanel::PlaceDesign()
@@ -303,7 +316,9 @@ void InputPanel::PlaceDesign()
         Place(*label_[i], kLabelLeft, d.top, d.lumber ? kLumberLabelWidth : kLabelWidth);
         label_[i]->setVisible(!d.hidden);
     }
-    Place(*cboType_, kFieldLeft, 150, kFieldWidth);
+    // The roof-type list reaches to the right edge of the spin buttons, so its longest text
+    // ("Unequal Span Valley") fits.
+    Place(*cboType_, kFieldLeft, 150, kSpinLeft + kBoxWidth - kFieldLeft);
 
     struct At {
         QWidget* control;
