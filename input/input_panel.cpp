@@ -18,6 +18,7 @@
 #include "input/spin_button.h"
 #include "input/tab_strip.h"
 #include "input/twips_place.h"
+#include "platform/help.h"
 #include "roof/roof.h"
 
 namespace input {
@@ -542,6 +543,16 @@ void InputPanel::ConnectEvents()
                 roof::VSTab_Switch(doc_, index, oldTab, newTab, cancel);
             },
             direct);
+}
+
+void InputPanel::SetHelpContextID(int32_t topic)
+{
+    for (QWidget* root : {frame_[0], frame_[1], toolbar1_}) {
+        for (controls::MzrText* field : root->findChildren<controls::MzrText*>(Qt::FindDirectChildrenOnly))
+            field->setProperty(platform::kHelpContextProperty, topic);
+        for (controls::LWCombo* combo : root->findChildren<controls::LWCombo*>(Qt::FindDirectChildrenOnly))
+            combo->setProperty(platform::kHelpContextProperty, topic);
+    }
 }
 
 // ---- start-up steps -------------------------------------------------------------------------------

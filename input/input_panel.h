@@ -122,6 +122,10 @@ public:
     // The Click handler of cboType: rebuilds the panel for the chosen roof type and calculates.
     void cboType_Click();
 
+    // Every feet-inch field and two-value combo of the panel gets `topic` as the help topic
+    // F1 opens in it (the property platform::kHelpContextProperty).
+    void SetHelpContextID(int32_t topic);
+
     // ---- start-up steps of the window -------------------------------------------------------------
     // Back and text colour of the input controls (not the toolbar's captions and lists).
     void ColorInputControls(int32_t back, int32_t fore);

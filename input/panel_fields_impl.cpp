@@ -193,4 +193,9 @@ void PanelFieldsImpl::Refresh()
     panel_.InputTabs().update();
 }
 
+void PanelFieldsImpl::SetHelpContextID(int32_t topic)
+{
+    panel_.SetHelpContextID(topic);
+}
+
 } // namespace input

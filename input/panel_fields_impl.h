@@ -63,6 +63,7 @@ public:
     document::TabStrip& VSTab(int index) override;
     void Command1_Click() override;
     void Refresh() override;
+    void SetHelpContextID(int32_t topic) override;
 
 private:
     InputPanel& panel_;

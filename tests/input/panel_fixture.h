@@ -2,7 +2,9 @@
 // A real input panel without the window: the window's state as start-up leaves it (imperial,
 // loaded, slopes as rise over run), Rezude1 and Rezude2, the slope, degree and lumber lists
 // filled, view tabs of its own, recording prompts, and a window that records what the panel
-// asks of it.
+// asks of it. The roof calculation at the end of a selection is the real one, so a test that
+// looks at what the selection itself did looks from inside it: the window's update lock is
+// taken after the reset (onLock), its layout pass ends the layout block (onResize).
 
 #include <QLabel>
 
@@ -57,6 +59,8 @@ public:
     {
         locked = lock;
         Call(lock ? "Lock" : "Unlock");
+        if (lock && onLock)
+            onLock();
     }
     void Form_Resize() override
     {
@@ -91,6 +95,7 @@ public:
     std::map<std::string, bool> menuVisible;
     std::map<std::string, bool> menuEnabled;
     std::string failOnMenu;                      // this item's SetMenuVisible raises error 5
+    std::function<void()> onLock;
     std::function<void()> onResize;
     std::function<void()> onGambrelRegular;
 };

@@ -4,6 +4,8 @@
 // copies.
 #include <QSignalSpy>
 
+#include <algorithm>
+
 #include "panel_fixture.h"
 
 namespace {
@@ -175,7 +177,8 @@ TEST_F(Selection, ALevelCutBecomesPlumb)
 }
 
 // The gambrel keeps its lower span and upper slope as the boxes show them after the regular
-// gambrel is set up; the next choice of any roof type gives them to Rezude1 once.
+// gambrel is set up; the next choice of any roof type gives them to Rezude1 once, before the
+// panel is rebuilt.
 TEST_F(Selection, TheGambrelsSavedRunAndSlopeGoBackToRezude1Once)
 {
     panel->FtSpan(0).SetValue(300);
@@ -183,27 +186,34 @@ TEST_F(Selection, TheGambrelsSavedRunAndSlopeGoBackToRezude1Once)
     // The regular gambrel puts its upper slope into the first slope box.
     window.onGambrelRegular = [this] { panel->LWSlope(0).SetLeftValue(5); };
     Choose("Gambrel Roof");
+    window.onGambrelRegular = nullptr;
     EXPECT_EQ(state.m_SavedSpan, 300.0f);
     EXPECT_EQ(state.m_SavedSlope, 5.0f);
 
+    // What Rezude1 holds when the rebuild starts.
+    float span = 0, slope = 0;
+    window.onLock = [&] {
+        span = state.Rezude1->Span();
+        slope = state.Rezude1->Slope();
+    };
     state.Rezude1->Span(100);
     state.Rezude1->Slope(3);
     Choose("Hip");
-    EXPECT_EQ(state.Rezude1->Span(), 300.0f);
-    EXPECT_EQ(state.Rezude1->Slope(), 5.0f);
+    EXPECT_EQ(span, 300.0f);
+    EXPECT_EQ(slope, 5.0f);
     EXPECT_EQ(state.m_SavedSpan, 0.0f);
     EXPECT_EQ(state.m_SavedSlope, 0.0f);
 
     state.Rezude1->Span(100);
     Choose("Valley");
-    EXPECT_EQ(state.Rezude1->Span(), 100.0f);
+    EXPECT_EQ(span, 100.0f);
 
     // Choosing the gambrel again gives the stored values first, then stores anew.
     Choose("Gambrel Roof");
     panel->FtSpan(0).SetValue(240);
     state.Rezude1->Span(100);
     Choose("Gambrel Roof");
-    EXPECT_EQ(state.Rezude1->Span(), 300.0f);
+    EXPECT_EQ(span, 300.0f);
     EXPECT_EQ(state.m_SavedSpan, 240.0f);
 }
 
@@ -225,37 +235,49 @@ TEST_F(Selection, TheGambrelsSupportSetsPurlins)
 }
 
 // The second slope box takes the main slope's list position, not its value, and its click
-// runs nested, once; a hip read from a project keeps its stored end slope.
+// runs nested, once; a hip read from a project keeps its stored end slope. (Seen at the end
+// of the layout block: the calculation after it puts the regular gambrel's slopes in.)
 TEST_F(Selection, TheSecondSlopeTakesTheMainSlopesPosition)
 {
+    struct Seen {
+        int index = 0;
+        double left = 0, right = 0;
+        int degrees = 0;
+    } seen;
+    window.onResize = [&] {
+        seen = {panel->LWSlope(2).ListIndex(), panel->LWSlope(2).LeftValue(), panel->LWSlope(2).RightValue(),
+                panel->cboDegrees(2).ListIndex()};
+    };
     input::SetAndRun(panel->LWSlope(0), 5);       // 6/12
     input::SetAndRun(panel->cboDegrees(0), 20);   // 21
     for (const char* text : {"Hip", "Blind Valley", "Gambrel Roof"}) {
+        Choose("Common Gable");
         input::SetAndRun(panel->LWSlope(2), 1);
         input::SetAndRun(panel->cboDegrees(2), 1);
         QSignalSpy slopeClicks(&panel->LWSlope(2), &controls::LWCombo::Click);
         QSignalSpy degreeClicks(&panel->cboDegrees(2), &input::ComboBox::Click);
         Choose(text);
-        EXPECT_EQ(panel->LWSlope(2).ListIndex(), 5) << text;
-        EXPECT_EQ(panel->LWSlope(2).LeftValue(), 6) << text;
-        EXPECT_EQ(panel->LWSlope(2).RightValue(), 12) << text;
-        EXPECT_EQ(panel->cboDegrees(2).ListIndex(), 20) << text;
+        EXPECT_EQ(seen.index, 5) << text;
+        EXPECT_EQ(seen.left, 6) << text;
+        EXPECT_EQ(seen.right, 12) << text;
+        EXPECT_EQ(seen.degrees, 20) << text;
         EXPECT_EQ(slopeClicks.count(), 1) << text;
         EXPECT_EQ(degreeClicks.count(), 1) << text;
     }
 
-    // A typed main slope has no list position: the copy takes the list's, not the value.
+    // A typed main slope has no list position of its own: the copy takes the list's.
+    Choose("Common Gable");
     panel->LWSlope(0).SetLeftText(QStringLiteral("7.5"));
     input::SetAndRun(panel->LWSlope(2), 1);
     Choose("Hip");
-    EXPECT_EQ(panel->LWSlope(2).ListIndex(), 5);
-    EXPECT_EQ(panel->LWSlope(2).LeftValue(), 6);
+    EXPECT_EQ(seen.index, 5);
+    EXPECT_EQ(seen.left, 6);
 
     state.flgLoadingRezude = 1;
     input::SetAndRun(panel->LWSlope(2), 2);
     QSignalSpy clicks(&panel->LWSlope(2), &controls::LWCombo::Click);
     Choose("Hip");
-    EXPECT_EQ(panel->LWSlope(2).ListIndex(), 2);
+    EXPECT_EQ(seen.index, 2);
     EXPECT_EQ(clicks.count(), 0);
 }
 
@@ -276,13 +298,17 @@ TEST_F(Selection, TheHipsEndSlopeBoxAndOverhangsRule)
 }
 
 // Only the octagon sets the first rezude's member type (the octagon hip) itself.
+// (Seen before the calculation, which sets the member types of every roof type.)
 TEST_F(Selection, OnlyTheOctagonSetsTheMemberType)
 {
+    int32_t kind = -1;
+    window.onLock = [&] { kind = state.Rezude1->RezudeType(); };
     state.Rezude1->RezudeType(16);
     Choose("Valley");
-    EXPECT_EQ(state.Rezude1->RezudeType(), 16);
+    EXPECT_EQ(kind, 16);
+    state.Rezude1->RezudeType(16);
     Choose("Octagon");
-    EXPECT_EQ(state.Rezude1->RezudeType(), 9);
+    EXPECT_EQ(kind, 9);
 }
 
 // The kneewall caption is greyed while its box is clear.
@@ -336,6 +362,70 @@ TEST_F(Selection, BeforeLoadingTheStandardRowsStay)
     EXPECT_EQ(Caption(10), "Slope:");
     EXPECT_EQ(TopOf("FtSpan(0)"), 840);
     EXPECT_EQ(state.RoofType, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The roof is calculated last, after the update lock is released and the layout pass: the
+// view tabs get the roof type's captions and the fields its help topic; the rezudes'
+// Calculated events run (for the bay only once its dimensions are entered). Before the
+// window has loaded nothing is calculated.
+TEST_F(Selection, TheRoofIsCalculatedLastOutsideTheLock)
+{
+    struct Case {
+        const char* text;
+        const char* captions;
+        int topic;
+        bool calculates;
+    };
+    const Case cases[] = {
+        {"Common Gable", "Design|Rezude", 60, true},
+        {"Common Shed", "Design|Shed Rezude", 60, true},
+        {"Dual Slope", "Design|Front Rezude|Rear Rezude", 80, true},
+        {"Hip", "Design|Common|Hip Rezude|Layout", 400, true},
+        {"Valley", "Design|Valley Rezude", 70, true},
+        {"Unequal Span Valley", "Design|Short Valley|Long Valley", 380, true},
+        {"Bay Roof", "Design|Bay Common|Bay Hip|Bay Ledger|Center Ledger", 90, false},
+        {"Dutch Hip", "Design|Common|Dutch Common|Dutch Hip|Center Ledger", 370, true},
+        {"Blind Valley", "Design|Jack Rezude|Valley Plate|Ridge", 390, true},
+        {"Octagon", "Design|Octagon Hip|Longest Jack|Octagon Layout", 410, true},
+        {"Gambrel Roof", "Design|Gambrel Bottom|Gambrel Top", 430, true},
+    };
+    int events = 0;
+    std::vector<std::string> problems;
+    for (CRezude* r : {state.Rezude1.get(), state.Rezude2.get()})
+        r->AddCalculatedListener([&] {
+            ++events;
+            if (window.locked)
+                problems.push_back("calculated under the lock");
+            if (std::find(window.calls.begin(), window.calls.end(), "Form_Resize") == window.calls.end())
+                problems.push_back("calculated before the layout");
+        });
+    panel->FtSpan(0).SetValue(144);
+    for (const Case& c : cases) {
+        events = 0;
+        problems.clear();
+        window.calls.clear();
+        viewTabs.SetCaption("Design");
+        Choose(c.text);
+        EXPECT_EQ(viewTabs.Caption(), c.captions) << c.text;
+        EXPECT_EQ(state.HelpTopic, c.topic) << c.text;
+        EXPECT_EQ(panel->FtSpan(0).property("HelpContextID").toInt(), c.topic) << c.text;
+        EXPECT_EQ(panel->LWRidge().property("HelpContextID").toInt(), c.topic) << c.text;
+        EXPECT_EQ(events > 0, c.calculates) << c.text;
+        EXPECT_EQ(problems, std::vector<std::string>{}) << c.text;
+    }
+    for (const platform::PromptCall& m : prompts.Messages())
+        ADD_FAILURE() << m.title << ": " << m.text;
+
+    state.loaded = false;
+    events = 0;
+    viewTabs.SetCaption("Design");
+    Choose("Hip");
+    EXPECT_EQ(events, 0);
+    EXPECT_EQ(viewTabs.Caption(), "Design");
 }
 
 } // namespace
