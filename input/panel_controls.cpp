@@ -18,6 +18,8 @@ ComboBox::ComboBox(bool editable, QWidget* parent) : QComboBox(parent)
 {
     setMouseTracking(true);
     setEditable(editable);
+    // A typed text is the list's text, never a new entry of it.
+    setInsertPolicy(QComboBox::NoInsert);
     HookLineEdit();
     // Qt chooses the first entry added to an empty list; the panel's lists choose none
     // until code or the user does.

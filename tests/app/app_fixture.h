@@ -168,6 +168,10 @@ protected:
         parts.Give(env);
         if (roofCalculation)
             env.calculation = nullptr; // the window's own: roof/
+        if (realPanel) {
+            env.panelParts = nullptr; // the window's own: input/
+            env.panel = nullptr;
+        }
         if (otherInstance)
             env.anotherInstanceRunning = [] { return true; };
         window = std::make_unique<frmDocument>(std::move(env));
@@ -195,6 +199,9 @@ protected:
     bool otherInstance = false;
     // The window's own calculation part (roof/) instead of the logging one.
     bool roofCalculation = false;
+    // The window's own input panel (input/) instead of the logging parts and the fields in
+    // memory.
+    bool realPanel = false;
     std::unique_ptr<frmDocument> window;
 };
 

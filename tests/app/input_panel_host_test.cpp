@@ -1,0 +1,128 @@
+// The window with its own input panel: start-up fills and selects the panel's real controls,
+// the panel stands in the window, and the roof-type selection reaches the window's menus.
+#include <QAction>
+#include <QLabel>
+
+#include "app_fixture.h"
+#include "controls/lwcombo.h"
+#include "controls/mzr_text.h"
+#include "input/input_panel.h"
+#include "input/panel_controls.h"
+#include "input/tab_strip.h"
+#include "input/twips_place.h"
+
+namespace {
+
+using app_test::AppFixture;
+using Load = frmDocument::LoadResult;
+
+class InputPanelHost : public AppFixture {
+protected:
+    InputPanelHost()
+    {
+        realPanel = true;
+        roofCalculation = true;
+    }
+    void Choose(input::InputPanel& p, const char* text)
+    {
+        const int position = p.cboType().findText(QString::fromUtf8(text));
+        p.cboType().setCurrentIndex(position);
+        emit p.cboType().activated(position);
+    }
+    static bool Shown(const QWidget& w) { return w.isVisibleTo(w.parentWidget()); }
+};
+
+TEST_F(InputPanelHost, StartUpFillsAndSelectsThePanelsControls)
+{
+    frmDocument& w = MakeWindow();
+    ASSERT_EQ(w.Form_Load(), Load::Completed);
+    EXPECT_TRUE(prompts.calls().empty());
+    input::InputPanel* p = w.inputPanel();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(&w.panel(), &p->Fields());
+
+    // Hosted in the window, the input tabs on the Design page of the view tabs.
+    EXPECT_EQ(p->InputTabs().window(), &w);
+    EXPECT_EQ(p->Toolbar1().window(), &w);
+    ASSERT_NE(w.viewTabs(), nullptr);
+    EXPECT_TRUE(w.viewTabs()->isAncestorOf(&p->InputTabs()));
+    EXPECT_EQ(&p->Fields().VSTab(0), static_cast<document::TabStrip*>(w.viewTabs()));
+    EXPECT_TRUE(w.comboListHook().IsHooked());
+
+    // The lists: 15 built-in lumber sizes, 60 generated slopes, 80 degrees.
+    EXPECT_EQ(p->LWRezude(0).ListCount(), 15);
+    EXPECT_EQ(p->LWHipVal().ListCount(), 15);
+    EXPECT_EQ(p->LWSlope(2).ListCount(), 60);
+    EXPECT_EQ(p->cboDegrees(2).count(), 80);
+
+    // The first roof type and slopes selected, the ledger too.
+    EXPECT_EQ(p->cboType().Text(), "Common Gable");
+    EXPECT_EQ(w.state().RoofType, 0);
+    EXPECT_EQ(p->LWSlope(0).ListIndex(), 0);
+    EXPECT_EQ(p->cboDegrees(1).ListIndex(), 0);
+    EXPECT_EQ(p->cboLedger().ListIndex(), 0);
+    EXPECT_FALSE(p->InputTabs().TabOffered(1));
+
+    // The input controls in the stored colours (black, yellow text); the toolbar's list not.
+    EXPECT_EQ(p->FtSpan(0).BackColor(), 0u);
+    EXPECT_EQ(p->LWRidge().ForeColor(), 0xFFFFu);
+    EXPECT_NE(p->cboLedger().palette().color(QPalette::Base), QColor(0, 0, 0));
+
+    // The start values written back by the first rezude's calculation.
+    EXPECT_EQ(p->FtSpan(0).Text(), "12'-0\"");
+    EXPECT_EQ(p->FtOverhang(0).Text(), "10 1/2\"");
+
+    // The optional fields in their unchecked look, the degree lists at the slopes' edge, the
+    // rise/run combos shown.
+    EXPECT_FALSE(p->FtKneewall(0).Enabled());
+    EXPECT_FALSE(p->Label(0).isEnabled());
+    EXPECT_EQ(p->FtKneewall(1).Text(), "0\"");
+    EXPECT_EQ(input::Left(p->cboDegrees(0)), 1290);
+    EXPECT_TRUE(Shown(p->LWSlope(0)));
+    EXPECT_FALSE(Shown(p->cboDegrees(0)));
+    w.close();
+}
+
+TEST_F(InputPanelHost, TheSlopeEntryCommandsShowTheirBoxes)
+{
+    Store("Settings", "Degrees", "True");
+    frmDocument& w = MakeWindow();
+    ASSERT_EQ(w.Form_Load(), Load::Completed);
+    input::InputPanel& p = *w.inputPanel();
+    EXPECT_TRUE(Shown(p.cboDegrees(0)));
+    EXPECT_FALSE(Shown(p.LWSlope(0)));
+
+    w.RunCommand(app::MenuItemByName("mnuSettingsRiseOverRun")->id);
+    EXPECT_TRUE(Shown(p.LWSlope(0)));
+    EXPECT_FALSE(Shown(p.cboDegrees(0)));
+    w.close();
+}
+
+TEST_F(InputPanelHost, TheSelectionReachesTheWindowsMenus)
+{
+    frmDocument& w = MakeWindow();
+    ASSERT_EQ(w.Form_Load(), Load::Completed);
+    input::InputPanel& p = *w.inputPanel();
+
+    Choose(p, "Hip");
+    EXPECT_TRUE(w.MenuAction("mnuHipLayout")->isVisible());
+    EXPECT_TRUE(w.MenuAction("mnuPopUp1JackMeasurement")->isVisible());
+    EXPECT_FALSE(w.MenuAction("mnuHipLayoutOverhangsEqual")->isVisible());
+    EXPECT_EQ(w.viewTabs()->Caption(), "Design|Common|Hip Rezude|Layout");
+    EXPECT_TRUE(w.updatesEnabled());
+
+    Choose(p, "Dutch Hip");
+    EXPECT_FALSE(w.MenuAction("mnuHipLayout")->isVisible());
+    EXPECT_TRUE(w.MenuAction("mnuDutchLedger", 0)->isEnabled());
+    EXPECT_FALSE(w.MenuAction("mnuDutch")->isVisible());
+
+    Choose(p, "Gambrel Roof");
+    EXPECT_TRUE(w.MenuAction("mnuGambrel")->isVisible());
+    EXPECT_TRUE(w.MenuAction("mnuSettingsLevelCut")->isVisible());
+    EXPECT_FALSE(w.MenuAction("mnuDutchLedger", 1)->isEnabled());
+    EXPECT_TRUE(w.updatesEnabled());
+    EXPECT_TRUE(prompts.Messages().empty());
+    w.close();
+}
+
+} // namespace
