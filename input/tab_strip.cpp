@@ -27,7 +27,11 @@ TabStrip::TabStrip(int index, QWidget* parent) : QWidget(parent), index_(index),
     connect(bar_, &QTabBar::currentChanged, this, &TabStrip::BarChanged, Qt::DirectConnection);
 }
 
-TabStrip::~TabStrip() = default;
+TabStrip::~TabStrip()
+{
+    // The row goes after the strip's own part: nothing it raises then reaches the strip.
+    bar_->disconnect(this);
+}
 
 std::string TabStrip::Caption() const
 {

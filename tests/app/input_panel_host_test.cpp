@@ -116,7 +116,14 @@ TEST_F(InputPanelHost, TheSelectionReachesTheWindowsMenus)
     EXPECT_TRUE(w.MenuAction("mnuDutchLedger", 0)->isEnabled());
     EXPECT_FALSE(w.MenuAction("mnuDutch")->isVisible());
 
+    // The bay: its dimension bar shown and the focus in its projection field.
+    Choose(p, "Bay Roof");
+    EXPECT_TRUE(Shown(p.Toolbar1()));
+    ASSERT_NE(w.focusWidget(), nullptr);
+    EXPECT_TRUE(p.FtProjection().isAncestorOf(w.focusWidget()));
+
     Choose(p, "Gambrel Roof");
+    EXPECT_FALSE(Shown(p.Toolbar1()));
     EXPECT_TRUE(w.MenuAction("mnuGambrel")->isVisible());
     EXPECT_TRUE(w.MenuAction("mnuSettingsLevelCut")->isVisible());
     EXPECT_FALSE(w.MenuAction("mnuDutchLedger", 1)->isEnabled());
