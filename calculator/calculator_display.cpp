@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QLayout>
+#include <QMenuBar>
 #include <QScreen>
 
 #include <algorithm>
@@ -15,9 +16,11 @@
 #include "calculator/memories.h"
 #include "calculator/memory_form.h"
 #include "calculator/memory_frame.h"
+#include "calculator/window_place.h"
 #include "calculator/zoom.h"
 #include "common/twips.h"
 #include "dialogs/about/frm_about.h"
+#include "platform/captions.h"
 #include "platform/process.h"
 #include "platform/prompts.h"
 
@@ -28,25 +31,6 @@ QRect PixelRectOf(const ControlPlace& p)
 {
     return QRect(PixelsOf(p.left), PixelsOf(p.top), PixelsOf(p.width), PixelsOf(p.height));
 }
-
-// Runs a function once its window has been shown.
-class ShowHook : public QObject {
-public:
-    explicit ShowHook(QWidget* window) : QObject(window) { window->installEventFilter(this); }
-    std::function<void()> onShown;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == parent() && event->type() == QEvent::Show && onShown) {
-            auto run = std::move(onShown);
-            onShown = nullptr;
-            parent()->removeEventFilter(this);
-            run();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 void SetReadoutFont(QWidget* readout, const ReadoutZoom& zoom)
 {
@@ -60,15 +44,45 @@ void SetReadoutFont(QWidget* readout, const ReadoutZoom& zoom)
 
 QSize Calculator::FrameExtra() const
 {
-    return isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
+    const QMargins m = FrameMargins(*this).value_or(QMargins());
+    return QSize(m.left() + m.right(), m.top() + m.bottom());
 }
 
-void Calculator::SetOuterSizeTwips(double width, double height, QSize frameExtra)
+int Calculator::FittedWidth(int width, QSize frameExtra) const
+{
+    // The whole menu bar (no "»" overflow) and the whole caption, with its icon and the
+    // minimise, maximise and close buttons.
+    const int menu = menuBar()->sizeHint().width() + frameExtra.width();
+    const QMargins m = FrameMargins(*this).value_or(QMargins());
+    const int caption = platform::CaptionFitWidth(windowTitle(), 3, this, m.top());
+    return std::max({width, menu, caption});
+}
+
+void Calculator::SetOuterSizeTwips(double width, double height)
 {
     outerSize_ = std::pair(width, height);
+    ApplyOuterSize();
+    // The desktop's frame is known only once it has framed the window: size it again then,
+    // so a window sized before it shows (a restart at 75 %) ends as one sized on screen.
+    if (!IsFramed(*this))
+        WhenFramed(*this, [this] { ApplyOuterSize(); });
+}
+
+void Calculator::ApplyOuterSize()
+{
+    if (!outerSize_)
+        return;
+    const QSize frameExtra = FrameExtra();
     // The keypad surface takes what the frame and the menu bar leave of the outer size. The
     // menu bar may take another line at the new width, so measure again once it is laid out.
-    const QSize target(PixelsOf(width), PixelsOf(height));
+    const int width = PixelsOf(outerSize_->first);
+    const QSize target(FittedWidth(width, frameExtra), PixelsOf(outerSize_->second));
+    // A window made wider for its menu bar and caption keeps its keys in the middle.
+    const int offset = (target.width() - width) / 2;
+    if (offset != contentOffset_) {
+        contentOffset_ = offset;
+        PlaceControls(ZoomWidth() <= kZoomWidthLimit);
+    }
     for (int pass = 0; pass < 3; ++pass) {
         const QSize outer = geometry().size() + frameExtra;
         const int dw = outer.width() - Surface->width();
@@ -79,15 +93,6 @@ void Calculator::SetOuterSizeTwips(double width, double height, QSize frameExtra
         adjustSize();
         if (geometry().size() + frameExtra == target)
             break;
-    }
-    // A hidden window has no frame yet: size it again once it shows with one.
-    if (!isVisible()) {
-        auto* hook = new ShowHook(this);
-        hook->onShown = [this, hook] {
-            if (outerSize_)
-                SetOuterSizeTwips(outerSize_->first, outerSize_->second, FrameExtra());
-            hook->deleteLater();
-        };
     }
 }
 
@@ -130,25 +135,30 @@ void Calculator::SetZoom(bool zoom75)
 {
     const ZoomWindowSize& size = zoom75 ? kZoom75 : kZoom100;
     const ReadoutZoom& readout = zoom75 ? kReadout75 : kReadout100;
-    const QSize extra = FrameExtra();
     const bool wasVisible = isVisible();
     if (wasVisible)
         hide();
-    for (std::size_t i = 0; i < controls_.size(); ++i) {
-        const ControlPlace designed = DesignedPlace(i);
-        controls_[i]->setGeometry(PixelRectOf(zoom75 ? ZoomSmallPlace(designed) : designed));
-    }
-    const QRect r = Readout->geometry();
-    Readout->setGeometry(PixelsOf(readout.left), r.y(), PixelsOf(readout.width), r.height());
+    PlaceControls(zoom75);
     ZoomSmall->setChecked(zoom75);
     mnuPopup1Zoom75->setChecked(zoom75);
     ZoomLarge->setChecked(!zoom75);
     mnuPopup1Zoom100->setChecked(!zoom75);
     SetReadoutFont(Readout, readout);
-    SetOuterSizeTwips(size.width, ShowKeys->isChecked() ? size.heightWithKeys : size.heightWithoutKeys,
-                      extra);
+    SetOuterSizeTwips(size.width, ShowKeys->isChecked() ? size.heightWithKeys : size.heightWithoutKeys);
     if (wasVisible)
         show();
+}
+
+void Calculator::PlaceControls(bool zoom75)
+{
+    const ReadoutZoom& readout = zoom75 ? kReadout75 : kReadout100;
+    const QPoint shift(contentOffset_, 0);
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        const ControlPlace designed = DesignedPlace(i);
+        controls_[i]->setGeometry(PixelRectOf(zoom75 ? ZoomSmallPlace(designed) : designed).translated(shift));
+    }
+    const QRect r = Readout->geometry();
+    Readout->setGeometry(PixelsOf(readout.left) + shift.x(), r.y(), PixelsOf(readout.width), r.height());
 }
 
 void Calculator::ZoomSmall_Click()
@@ -169,7 +179,7 @@ void Calculator::ShowKeys_Click()
 {
     // The controls stay; the keypad lies below the lower edge while the keys are hidden.
     const ShowKeysStep step = ShowKeysFor(ZoomWidth(), ZoomHeight(), ShowKeys->isChecked());
-    SetOuterSizeTwips(ZoomWidth(), step.height, FrameExtra());
+    SetOuterSizeTwips(ZoomWidth(), step.height);
     ShowKeys->setChecked(step.checked);
     mnuPopup1ShowKeys->setChecked(step.checked);
 }
@@ -188,10 +198,9 @@ void Calculator::mnuConverter_Click()
     const QScreen* s = screen();
     const double screenWidth = s ? common::PixelsToTwips(s->geometry().width()) : 0;
     const double left = ConverterLeftBeside(screenWidth, LeftTwips(), WidthTwips(), converter.Width());
+    // Placed before it shows: the desktop puts its frame there when it maps it.
     converter.MoveTo(left, TopTwips());
     converter.SetVisible(true);
-    // A window shown for the first time may gain its frame round the place it was given.
-    converter.MoveTo(left, TopTwips());
     mnuConverter->setChecked(true);
     if (window)
         SetTopmost(*window, true);

@@ -139,7 +139,7 @@ void Calculator::LoadMemoryFile()
         book.MemoryNames[static_cast<std::size_t>(k)] = m.name;
         form->SetValue(m.value);
         form->Label1Tag = "memory " + std::to_string(k);
-        form->Move(0, 0, book.MemoryWidth, kNamedMemoryHeight);
+        form->Move(0, 0, book.MemoryWidth, book.NamedMemoryHeight());
         if (QMdiSubWindow* window = form->SubWindow())
             window->show();
         tape.AddMemoryColumn(k);

@@ -15,6 +15,7 @@
 #include "calculator/key_widgets.h"
 #include "calculator/memories.h"
 #include "calculator/setting_values.h"
+#include "calculator/window_place.h"
 #include "common/numbers.h"
 #include "common/twips.h"
 #include "platform/help.h"
@@ -98,14 +99,18 @@ void DropLastCharacter(std::string& text)
 
 void SetTopmost(QWidget& window, bool onTop)
 {
-    const QRect frame = window.frameGeometry();
+    const QPoint corner = OuterRect(window).topLeft();
+    const QSize size = window.size();
     const bool wasVisible = window.isVisible();
     window.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
     window.setAttribute(Qt::WA_ShowWithoutActivating, true);
-    // Changing the flags hides a shown window; show it again in its place, and show a hidden
-    // one too, as the system call does.
-    if (wasVisible)
-        window.move(frame.topLeft());
+    // Changing the flags hides a shown window and gives it a new native one; show it again in
+    // its place (the frame's corner, as a window without a native one is moved), and show a
+    // hidden one too, as the system call does.
+    if (wasVisible) {
+        window.resize(size);
+        window.move(corner);
+    }
     window.show();
     window.setAttribute(Qt::WA_ShowWithoutActivating, false);
 }
@@ -114,6 +119,7 @@ Calculator::Calculator(CalculatorServices services, QWidget* parent)
     : QMainWindow(parent), services_(std::move(services)), engine_(*this)
 {
     setWindowTitle(QString::fromUtf8(kCalculatorTitle));
+    KeepOuterPlace(*this);
     BuildKeys();
     BuildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -353,27 +359,28 @@ KeyButton* Calculator::Key(const std::string& name) const
 
 double Calculator::LeftTwips() const
 {
-    return common::PixelsToTwips(frameGeometry().x());
+    return common::PixelsToTwips(OuterRect(*this).x());
 }
 
 double Calculator::TopTwips() const
 {
-    return common::PixelsToTwips(frameGeometry().y());
+    return common::PixelsToTwips(OuterRect(*this).y());
 }
 
 double Calculator::WidthTwips() const
 {
-    return common::PixelsToTwips(frameGeometry().width());
+    return common::PixelsToTwips(OuterRect(*this).width());
 }
 
 double Calculator::HeightTwips() const
 {
-    return common::PixelsToTwips(frameGeometry().height());
+    return common::PixelsToTwips(OuterRect(*this).height());
 }
 
 void Calculator::MoveTwips(double left, double top)
 {
-    move(PixelsOf(left), PixelsOf(top));
+    const QRect outer = OuterRect(*this);
+    SetOuterRect(*this, QRect(QPoint(PixelsOf(left), PixelsOf(top)), outer.size()));
 }
 
 std::uint32_t Calculator::CalcBackColor() const

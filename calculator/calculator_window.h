@@ -266,7 +266,10 @@ private:
     void ReportPrintError(const std::string& text);
     // Zoom and keys: the outer size, the tape docked again, a control's load-time place.
     QSize FrameExtra() const;
-    void SetOuterSizeTwips(double width, double height, QSize frameExtra);
+    // The outer width for `width` (pixels) that shows the whole menu bar and caption.
+    int FittedWidth(int width, QSize frameExtra) const;
+    void SetOuterSizeTwips(double width, double height);
+    void ApplyOuterSize();
     // The outer size the zoom and keys commands last gave (twips). They read the zoom and the
     // keys from it rather than from the measured size, to which the desktop may add the
     // frame only once the window shows.
@@ -280,6 +283,10 @@ private:
     ControlPlace DesignedPlace(std::size_t i) const;
     // The controls, the readout, the check marks and the outer size at 75 % or at 100 %.
     void SetZoom(bool zoom75);
+    // The controls and the readout at their places for the zoom, shifted right by
+    // contentOffset_ pixels.
+    void PlaceControls(bool zoom75);
+    int contentOffset_ = 0;
     void SaveMemoryFile();
     void LoadMemoryFile();
 

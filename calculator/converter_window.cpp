@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <cmath>
 
 #include "calculator/core/value_texts.h"
@@ -12,9 +13,11 @@
 #include "calculator/key_widgets.h"
 #include "calculator/memories.h"
 #include "calculator/tape.h"
+#include "calculator/window_place.h"
 #include "common/numbers.h"
 #include "common/numtext.h"
 #include "common/twips.h"
+#include "platform/captions.h"
 
 namespace calculator {
 namespace {
@@ -25,6 +28,10 @@ constexpr int kLabelLeft = 60;
 constexpr int kLabelWidth = 1575;
 constexpr int kLabelHeight = 255;
 constexpr int kDesignWidth = 1785; // outer: the 1695-twip client area and the borders
+// What the client area must hold: folded, the drop label and the gap below it (the next
+// label starts at 420); unfolded, the designed client area.
+constexpr int kFoldedClient = 405;
+constexpr int kUnfoldedClient = 1935;
 
 // r(x): four decimals, halves to even. Beyond the fixed-point range a double holds no
 // fourth decimal anyway: the number shows as it is, never as a figure of another number.
@@ -90,10 +97,12 @@ double ConverterLeftBeside(double screenWidth, double calcLeft, double calcWidth
     return common::ToSingle(common::ToSingle(calcLeft) + common::ToSingle(calcWidth) + 200);
 }
 
+// A tool window with a close box only: it cannot be minimised or maximised.
 Converter::Converter(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Converter"));
+    KeepOuterPlace(*this);
     setAutoFillBackground(true);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(8.25);
@@ -161,33 +170,54 @@ void Converter::Form_Load()
 {
     setWindowIcon(QIcon());
     Collapsed = 1;
-    SetOuterGeometryTwips(*this, Left(), Top(), kDesignWidth, kConverterFolded);
+    const QMargins frame = FrameMargins(*this).value_or(QMargins());
+    // Room for the caption also where the desktop adds minimise and maximise buttons of its
+    // own to every window.
+    const double captionWidth = common::PixelsToTwips(
+        platform::CaptionFitWidth(windowTitle(), 3, this, frame.top()));
+    SetOuterGeometryTwips(*this, Left(), Top(), std::max<double>(kDesignWidth, captionWidth),
+                          OuterHeight(true));
+}
+
+double Converter::OuterHeight(bool folded) const
+{
+    // The designed outer heights, unless the desktop's frame leaves too little of them for
+    // the labels.
+    const QMargins frame = FrameMargins(*this).value_or(QMargins());
+    const double frameHeight = common::PixelsToTwips(frame.top() + frame.bottom());
+    return folded ? std::max<double>(kConverterFolded, frameHeight + kFoldedClient)
+                  : std::max<double>(kConverterUnfolded, frameHeight + kUnfoldedClient);
+}
+
+bool Converter::IsUnfolded() const
+{
+    return PixelsOf(Height()) == PixelsOf(OuterHeight(false));
 }
 
 double Converter::Left() const
 {
-    return common::PixelsToTwips(frameGeometry().x());
+    return common::PixelsToTwips(OuterRect(*this).x());
 }
 
 double Converter::Top() const
 {
-    return common::PixelsToTwips(frameGeometry().y());
+    return common::PixelsToTwips(OuterRect(*this).y());
 }
 
 double Converter::Width() const
 {
-    return common::PixelsToTwips(frameGeometry().width());
+    return common::PixelsToTwips(OuterRect(*this).width());
 }
 
 double Converter::Height() const
 {
-    return common::PixelsToTwips(frameGeometry().height());
+    return common::PixelsToTwips(OuterRect(*this).height());
 }
 
 void Converter::MoveTo(double left, double top)
 {
     // The frame's corner goes there, also while the window is hidden.
-    move(PixelsOf(left), PixelsOf(top));
+    SetOuterRect(*this, QRect(QPoint(PixelsOf(left), PixelsOf(top)), OuterRect(*this).size()));
 }
 
 void Converter::SetOuterWidth(double width)
@@ -233,19 +263,19 @@ void Converter::Form_Resize()
         for (MouseLabel* label : results_)
             label->resize(px, label->height());
     }
-    const double height = Collapsed == 1 ? kConverterFolded : kConverterUnfolded;
+    const double height = OuterHeight(Collapsed == 1);
     if (PixelsOf(Height()) != PixelsOf(height))
         SetOuterHeight(height);
 }
 
 void Converter::Form_DblClick()
 {
-    if (PixelsOf(Height()) != PixelsOf(kConverterUnfolded)) {
+    if (!IsUnfolded()) {
         Collapsed = 0;
-        SetOuterHeight(kConverterUnfolded);
+        SetOuterHeight(OuterHeight(false));
     } else {
         Collapsed = 1;
-        SetOuterHeight(kConverterFolded);
+        SetOuterHeight(OuterHeight(true));
     }
 }
 
@@ -272,9 +302,9 @@ void Converter::DropText(const std::string& text)
 {
     const ConverterTexts texts = ConverterTextsFor(text, accuracy ? accuracy() : 16);
     Label1->setText(QString::fromStdString(texts.drop));
-    if (PixelsOf(Height()) != PixelsOf(kConverterUnfolded)) {
+    if (!IsUnfolded()) {
         Collapsed = 0;
-        SetOuterHeight(kConverterUnfolded);
+        SetOuterHeight(OuterHeight(false));
     }
     for (std::size_t i = 0; i < results_.size(); ++i)
         results_[i]->setText(QString::fromStdString(texts.results[i]));

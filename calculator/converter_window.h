@@ -97,6 +97,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
+    // The outer height folded or unfolded: 770 or 2310 twips, or more where the desktop's
+    // frame would leave too little of that for the labels.
+    double OuterHeight(bool folded) const;
+    bool IsUnfolded() const;
+
 private:
     void SetOuterHeight(double height);
 

@@ -13,6 +13,7 @@
 #include "calculator/memory_frame.h"
 #include "calculator/tape.h"
 #include "calculator/tape_window.h"
+#include "calculator/window_place.h"
 #include "common/numbers.h"
 #include "common/twips.h"
 
@@ -38,17 +39,22 @@ int PixelsOf(double twips)
 
 void SetOuterGeometryTwips(QWidget& window, double left, double top, double width, double height)
 {
-    const QRect frame = window.frameGeometry();
-    const QRect inner = window.geometry();
-    const int dl = window.isWindow() ? inner.x() - frame.x() : 0;
-    const int dt = window.isWindow() ? inner.y() - frame.y() : 0;
-    const int dw = window.isWindow() ? frame.width() - inner.width() : 0;
-    const int dh = window.isWindow() ? frame.height() - inner.height() : 0;
-    const QRect target(PixelsOf(left) + dl, PixelsOf(top) + dt, std::max(1, PixelsOf(width) - dw),
-                       std::max(1, PixelsOf(height) - dh));
-    // The same place asks nothing of the desktop and raises no event.
-    if (target != inner)
-        window.setGeometry(target);
+    const QRect outer(PixelsOf(left), PixelsOf(top), std::max(1, PixelsOf(width)), std::max(1, PixelsOf(height)));
+    if (window.isWindow()) {
+        SetOuterRect(window, outer);
+        return;
+    }
+    // The same place asks nothing and raises no event.
+    if (outer != window.geometry())
+        window.setGeometry(outer);
+}
+
+std::int16_t FittedMemoryHeight(const QWidget& subWindow, const QWidget& valueLabel)
+{
+    const QMargins frame = subWindow.contentsMargins();
+    const int label = std::max(valueLabel.height(), valueLabel.sizeHint().height());
+    const double need = std::ceil(common::PixelsToTwips(frame.top() + frame.bottom() + label));
+    return static_cast<std::int16_t>(std::clamp<double>(need, kMemoryHeight, 32767));
 }
 
 TileGrid ClientGrid(const TilingSizes& s, double rowHeight)
@@ -117,7 +123,7 @@ MemoryTiling PlaceOnGrid(const TilingSizes& s, const TileGrid& g)
 MemoryTiling ArrangeTiling(const TilingSizes& s)
 {
     TileGrid g = ClientGrid(s, s.windowHeight);
-    GrowGridWithinScreen(s, kNamedMemoryHeight, g);
+    GrowGridWithinScreen(s, s.rowHeight + (kNamedMemoryHeight - kMemoryHeight), g);
     return PlaceOnGrid(s, g);
 }
 
@@ -184,7 +190,7 @@ void Memories::MakeMemory(const std::string& caption, bool named)
     ++book_.MemoryCount;
     ++book_.NextMemoryNumber;
     if (named && n > 1)
-        form->Move(0, 0, book_.MemoryWidth, kNamedMemoryHeight);
+        form->Move(0, 0, book_.MemoryWidth, book_.NamedMemoryHeight());
     else
         form->MoveTo(0, 0);
     frame_.show();
@@ -223,7 +229,7 @@ void Memories::ArrangeMemories()
         // Each change runs the frame's own resize handling, which snaps it to its grid.
         frame_.SetOuterSize(book_.MemoryWidth + 120, frame_.HeightTwips());
         frame_.MDIForm_Resize();
-        frame_.SetOuterSize(frame_.WidthTwips(), 1040);
+        frame_.SetOuterSize(frame_.WidthTwips(), 1040 + (book_.MemoryHeight - kMemoryHeight));
         frame_.MDIForm_Resize();
         return;
     }

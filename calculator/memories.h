@@ -19,7 +19,9 @@ class Calculator;
 class MDIForm1;
 class frmTape;
 
-// The height every memory window takes, and the height a named memory is made with.
+// The height every memory window takes, and the height a named memory is made with: the
+// designed heights, which MemoryBook::MemoryHeight raises where the title bar and frame of
+// our memory windows leave too little of them for the value.
 inline constexpr int kMemoryHeight = 585;
 inline constexpr int kNamedMemoryHeight = 630;
 // The width of the first memory.
@@ -40,7 +42,15 @@ struct MemoryBook {
     std::string InputResult;
     // 0 idle, 1 a memory window's resize pass runs, 2 a memory window has just loaded.
     std::int16_t MemoryResizeState = 0;
+    // The height every memory window takes (kMemoryHeight, or more when the value would not
+    // fit below the title bar); a named memory is made 45 twips higher, as designed.
+    std::int16_t MemoryHeight = kMemoryHeight;
+    int NamedMemoryHeight() const { return MemoryHeight + (kNamedMemoryHeight - kMemoryHeight); }
 };
+
+// The height a memory window needs: 585 twips, or its title bar and frame plus the value
+// label when that is more.
+std::int16_t FittedMemoryHeight(const QWidget& subWindow, const QWidget& valueLabel);
 
 // A size or place rounded to a 16-bit whole number, halves to even; none when it does not
 // fit (the step that needed it is then skipped).
@@ -57,6 +67,9 @@ struct TilingSizes {
     int windowCount = 0;
     bool frameNormal = true;
     double screenWidth = 0, screenHeight = 0;
+    // The memory windows' own height (MemoryBook::MemoryHeight), by which the frame and the
+    // memory windows count rows; a named memory's is 45 twips more.
+    double rowHeight = kMemoryHeight;
 };
 
 struct TilePlace {
@@ -90,7 +103,8 @@ MemoryTiling PlaceOnGrid(const TilingSizes& sizes, const TileGrid& grid);
 
 // Arrange (the calculator's command): rows by the given window height; the grid grows,
 // while it is too small, in the direction in which it is larger as long as the frame two
-// lines larger would fit the screen (rows tested at 630 twips). Not the first-memory case.
+// lines larger would fit the screen (rows tested at a named memory's height, 630 twips as
+// designed). Not the first-memory case.
 MemoryTiling ArrangeTiling(const TilingSizes& sizes);
 
 // Places the window in its frame by its outer rectangle, twips.

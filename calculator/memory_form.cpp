@@ -29,8 +29,8 @@ constexpr int kLabelMargin = 375;
 
 MemoryTiling TileMemoriesTiling(const TilingSizes& s)
 {
-    TileGrid g = ClientGrid(s, kMemoryHeight);
-    GrowGridWithinScreen(s, kMemoryHeight, g);
+    TileGrid g = ClientGrid(s, s.rowHeight);
+    GrowGridWithinScreen(s, s.rowHeight, g);
     return PlaceOnGrid(s, g);
 }
 
@@ -160,7 +160,7 @@ void MemoryForm::Form_Resize()
             book.MemoryWidth = *w;
     }
     for (MemoryForm* form : frame_.MemoryWindows()) {
-        form->Move(form->Left(), form->Top(), book.MemoryWidth, kMemoryHeight);
+        form->Move(form->Left(), form->Top(), book.MemoryWidth, book.MemoryHeight);
         form->Label1->resize(std::max(0, PixelsOf(form->Width() - kLabelMargin)), form->Label1->height());
     }
     TileMemories();

@@ -19,9 +19,9 @@ namespace calculator {
 class MDIForm1;
 class MouseLabel;
 
-// The memory windows' own tiling: rows by 585 twips, the grid grown until every window fits
-// while the frame two lines larger would fit the screen (rows tested at 585), the frame's
-// height from the last memory window's height.
+// The memory windows' own tiling: rows by the memory height (585 twips as designed), the grid
+// grown until every window fits while the frame two lines larger would fit the screen (rows
+// tested at that height), the frame's height from the last memory window's height.
 MemoryTiling TileMemoriesTiling(const TilingSizes& sizes);
 
 class MemoryForm : public QWidget {

@@ -13,6 +13,7 @@
 #include "calculator/key_widgets.h"
 #include "calculator/memory_form.h"
 #include "calculator/tape_window.h"
+#include "calculator/window_place.h"
 #include "common/twips.h"
 
 namespace calculator {
@@ -29,7 +30,7 @@ constexpr int kClosedWidth = 2055;
 
 MemoryTiling FrameResizeTiling(const TilingSizes& s)
 {
-    TileGrid g = ClientGrid(s, kMemoryHeight);
+    TileGrid g = ClientGrid(s, s.rowHeight);
     // One line more, once.
     if (g.cols * g.rows < s.windowCount) {
         if (g.cols > g.rows)
@@ -44,6 +45,7 @@ MDIForm1::MDIForm1(MemoryBook& book, frmTape& tape, QWidget* parent)
     : QMainWindow(parent), book_(book), tape_(tape)
 {
     setWindowTitle(QStringLiteral("Memory"));
+    KeepOuterPlace(*this);
     Area = new QMdiArea(this);
     Area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -81,8 +83,9 @@ MemoryForm* MDIForm1::AddMemoryWindow()
         window->layout()->setSizeConstraint(QLayout::SetNoConstraint);
     form->setMinimumSize(0, 0);
     form->SetSubWindow(window);
+    book_.MemoryHeight = FittedMemoryHeight(*window, *form->Label1);
     // The designed size.
-    window->resize(PixelsOf(kFirstMemoryWidth), PixelsOf(kNamedMemoryHeight));
+    window->resize(PixelsOf(kFirstMemoryWidth), PixelsOf(book_.NamedMemoryHeight()));
     window->installEventFilter(form);
     windows_.push_back(form);
     form->Form_Load();
@@ -95,10 +98,10 @@ void MDIForm1::RemoveMemoryWindow(MemoryForm* form)
     MemoryList.erase(std::remove(MemoryList.begin(), MemoryList.end(), form), MemoryList.end());
 }
 
-double MDIForm1::LeftTwips() const { return common::PixelsToTwips(frameGeometry().x()); }
-double MDIForm1::TopTwips() const { return common::PixelsToTwips(frameGeometry().y()); }
-double MDIForm1::WidthTwips() const { return common::PixelsToTwips(frameGeometry().width()); }
-double MDIForm1::HeightTwips() const { return common::PixelsToTwips(frameGeometry().height()); }
+double MDIForm1::LeftTwips() const { return common::PixelsToTwips(OuterRect(*this).x()); }
+double MDIForm1::TopTwips() const { return common::PixelsToTwips(OuterRect(*this).y()); }
+double MDIForm1::WidthTwips() const { return common::PixelsToTwips(OuterRect(*this).width()); }
+double MDIForm1::HeightTwips() const { return common::PixelsToTwips(OuterRect(*this).height()); }
 double MDIForm1::ClientWidth() const { return common::PixelsToTwips(Area->viewport()->width()); }
 double MDIForm1::ClientHeight() const { return common::PixelsToTwips(Area->viewport()->height()); }
 
@@ -138,6 +141,7 @@ TilingSizes MDIForm1::Sizes(int memoryWidth, double windowHeight) const
     s.frameNormal = IsNormal();
     s.screenWidth = ScreenWidth();
     s.screenHeight = ScreenHeight();
+    s.rowHeight = book_.MemoryHeight;
     return s;
 }
 

@@ -15,6 +15,7 @@
 #include "calculator/key_widgets.h"
 #include "calculator/memories.h"
 #include "calculator/tape.h"
+#include "calculator/window_place.h"
 #include "common/twips.h"
 
 namespace calculator {
@@ -33,9 +34,13 @@ constexpr int kKeyRight = 39;
 
 } // namespace
 
-frmTape::frmTape(MemoryBook& book, QWidget* parent) : QWidget(parent, Qt::Tool), book_(book)
+// No title bar: the window's caption is empty and its title is the label across its top,
+// which also hides it on a double-click; it follows the calculator and needs no buttons.
+frmTape::frmTape(MemoryBook& book, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint), book_(book)
 {
     setWindowTitle(QString());
+    KeepOuterPlace(*this);
 
     Label1 = new MouseLabel(this);
     Label1->setText(QStringLiteral("Calculator"));
@@ -52,6 +57,10 @@ frmTape::frmTape(MemoryBook& book, QWidget* parent) : QWidget(parent, Qt::Tool),
     Grid1->setSelectionMode(QAbstractItemView::NoSelection);
     Grid1->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     Grid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The rows fill the grid's whole height, and the one column in view takes exactly the
+    // width left of the scroll bar, shown or not, so a line's end is never under it.
+    Grid1->setFrameShape(QFrame::NoFrame);
+    Grid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     Grid1->installEventFilter(this);
     Grid1->viewport()->installEventFilter(this);
 
@@ -96,10 +105,10 @@ void frmTape::SetVisible(bool visible)
     setVisible(visible);
 }
 
-double frmTape::Left() const { return common::PixelsToTwips(frameGeometry().x()); }
-double frmTape::Top() const { return common::PixelsToTwips(frameGeometry().y()); }
-double frmTape::Width() const { return common::PixelsToTwips(frameGeometry().width()); }
-double frmTape::Height() const { return common::PixelsToTwips(frameGeometry().height()); }
+double frmTape::Left() const { return common::PixelsToTwips(OuterRect(*this).x()); }
+double frmTape::Top() const { return common::PixelsToTwips(OuterRect(*this).y()); }
+double frmTape::Width() const { return common::PixelsToTwips(OuterRect(*this).width()); }
+double frmTape::Height() const { return common::PixelsToTwips(OuterRect(*this).height()); }
 
 void frmTape::Move(double left, double top, double width, double height)
 {
@@ -162,7 +171,6 @@ void frmTape::AddMemoryColumn(int n)
         return;
     if (Cols() < n + 1)
         SetCols(n + 1);
-    Grid1->setColumnWidth(n, Grid1->width());
     // The memory's window, shown before its column came, already made it the tape in view.
     if (CurrentTape == n) {
         SetCol(n);
@@ -198,10 +206,7 @@ void frmTape::SetCols(int cols)
 {
     if (cols < 1)
         return;
-    const int old = Grid1->columnCount();
     Grid1->setColumnCount(cols);
-    for (int c = old; c < cols; ++c)
-        Grid1->setColumnWidth(c, Grid1->width());
     if (col_ >= cols)
         col_ = cols - 1;
     SetLeftCol(leftCol_ >= cols ? cols - 1 : leftCol_);
@@ -289,7 +294,6 @@ void frmTape::Form_Load()
     Label1->setGeometry(0, 0, width(), PixelsOf(kLabelHeight));
     gridHeight_ = kLoadGridHeight;
     Grid1->setGeometry(0, PixelsOf(kLabelHeight), width(), PixelsOf(kLoadGridHeight));
-    Grid1->setColumnWidth(0, Grid1->width());
     TapeRows.assign(1, 0);
     book_.MemoryNames.assign(1, "Calculator");
     if (calculator_ && calculator_->Equal)
@@ -328,9 +332,7 @@ void frmTape::Form_Resize()
 void frmTape::Layout()
 {
     Grid1->setGeometry(0, PixelsOf(kLabelHeight), width(), Grid1->height());
-    const int w = Grid1->width();
-    for (int i = 0; i < Cols(); ++i)
-        Grid1->setColumnWidth(i, w);
+    Label1->resize(width(), Label1->height());
     cmdScrollTape[1]->move(width() - PixelsOf(kButtonWidth), 0);
 }
 

@@ -1,0 +1,40 @@
+#pragma once
+// Where a top-level window stands: its outer rectangle (title bar and borders included), in
+// pixels. On X11 the desktop adds the frame only a moment after a window is shown and
+// forgets it again while the window is hidden; a window moved in between lands by its inner
+// corner, one title bar lower than asked. The keeper attached to a window remembers the frame
+// as last seen on screen and the place last given, and places a window that is shown but not
+// yet framed once more when the frame comes. So a place that is read and stored is the place
+// that is restored, on X11 and on the offscreen platform alike.
+
+#include <QMargins>
+#include <QRect>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace calculator {
+
+// Starts keeping the window's place (its constructor calls it); calling it again does nothing.
+void KeepOuterPlace(QWidget& window);
+
+// The outer rectangle: as the desktop shows it, or, while the window is hidden or not yet
+// framed, where it was last put or seen.
+QRect OuterRect(const QWidget& window);
+
+// Gives the window that outer rectangle; a shown window that the desktop has not framed yet
+// is placed again once it has.
+void SetOuterRect(QWidget& window, const QRect& outer);
+
+// The frame round the window as last seen on screen; none before it was first framed.
+std::optional<QMargins> FrameMargins(const QWidget& window);
+
+// Shown, and framed by the desktop.
+bool IsFramed(const QWidget& window);
+
+// Runs `fn` once the shown window has been framed by the desktop (at once when it has).
+void WhenFramed(QWidget& window, std::function<void()> fn);
+
+} // namespace calculator
