@@ -954,6 +954,9 @@ void Calculator::Form_Load()
 
     // 14.
     FocusEqualKey();
+    // The tape is docked by the calculator's outer width, known once the desktop has framed
+    // the window (after a zoom has sized it).
+    WhenFramed(*this, [this] { DockTape(); });
 }
 
 // ---- Window events ----

@@ -170,6 +170,8 @@ void Converter::Form_Load()
 {
     setWindowIcon(QIcon());
     Collapsed = 1;
+    // The height holds the labels below the desktop's frame, which is known once it shows.
+    WhenFramed(*this, [this] { Form_Resize(); });
     const QMargins frame = FrameMargins(*this).value_or(QMargins());
     // Room for the caption also where the desktop adds minimise and maximise buttons of its
     // own to every window.

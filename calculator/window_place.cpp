@@ -1,10 +1,12 @@
 #include "calculator/window_place.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QMetaObject>
 #include <QWidget>
 
 #include <algorithm>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -13,6 +15,24 @@ namespace calculator {
 namespace {
 
 constexpr const char* kKeeperName = "sparvikOuterPlace";
+// How long a place given stands against a different one seen, before the desktop's answer
+// is taken as final (it may keep a window on screen, for one).
+constexpr qint64 kAnswerMs = 1000;
+
+// The frames last seen round windows of each kind: the first guess for a window of that kind
+// that the desktop has not framed yet.
+std::map<int, QMargins>& FramesByKind()
+{
+    static std::map<int, QMargins> frames;
+    return frames;
+}
+
+int KindOf(const QWidget& window)
+{
+    const Qt::WindowFlags decoration = Qt::WindowType_Mask | Qt::CustomizeWindowHint |
+                                       Qt::WindowTitleHint | Qt::FramelessWindowHint;
+    return static_cast<int>((window.windowFlags() & decoration).toInt());
+}
 
 class OuterPlaceKeeper final : public QObject {
 public:
@@ -26,6 +46,8 @@ public:
     // does after adding the frame.
     bool OnScreen() const { return window_.isVisible() && window_.testAttribute(Qt::WA_Mapped); }
 
+    // Takes in what the desktop shows. The desktop answers a move some time later and may
+    // first report older places; until it shows the corner given, the corner given stands.
     void Observe()
     {
         if (!OnScreen())
@@ -34,12 +56,40 @@ public:
         const QRect g = window_.geometry();
         margins = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
                            f.bottom() - g.bottom());
+        FramesByKind()[KindOf(window_)] = *margins;
+        if (pending)
+            return; // framed before the frame was known: placed again shortly
+        if (given) {
+            if (f.topLeft() != *given && givenSince.elapsed() < kAnswerMs)
+                return;
+            given.reset();
+        }
         outer = f;
     }
 
-    std::optional<QRect> outer;
-    std::optional<QMargins> margins;
-    std::optional<QRect> pending;
+    bool Settled() const { return OnScreen() && !pending && !given; }
+
+    // The frame as last seen, or as last seen round a window of the same kind.
+    QMargins Frame() const
+    {
+        if (margins)
+            return *margins;
+        const auto it = FramesByKind().find(KindOf(window_));
+        return it != FramesByKind().end() ? it->second : QMargins();
+    }
+
+    void Gave(const QRect& place)
+    {
+        outer = place;
+        given = place.topLeft();
+        givenSince.start();
+    }
+
+    std::optional<QRect> outer;     // the place last given or seen
+    std::optional<QMargins> margins; // the frame as last seen on screen
+    std::optional<QRect> pending;   // given before the frame was known: to give again
+    std::optional<QPoint> given;    // a corner given and not yet seen on screen
+    QElapsedTimer givenSince;
     std::vector<std::function<void()>> whenFramed;
 
 protected:
@@ -47,11 +97,6 @@ protected:
     {
         if (watched != &window_)
             return false;
-        // A size the program gives a window that is not on screen holds when it shows.
-        if (event->type() == QEvent::Resize && !OnScreen() && outer) {
-            const QMargins m = margins.value_or(QMargins());
-            outer->setSize(window_.size().grownBy(m));
-        }
         switch (event->type()) {
         case QEvent::Move:
         case QEvent::Resize:
@@ -59,19 +104,20 @@ protected:
         case QEvent::Show:
         case QEvent::WindowActivate:
         case QEvent::WindowStateChange:
-            if (OnScreen()) {
-                Observe();
-                // Not from inside a paint: the work waits for the event loop's next turn.
-                if (event->type() != QEvent::Paint)
-                    RunPending();
-                else if ((pending || !whenFramed.empty()) && !posted_) {
-                    posted_ = true;
-                    QMetaObject::invokeMethod(this, [this] {
-                        posted_ = false;
-                        if (OnScreen())
-                            RunPending();
-                    }, Qt::QueuedConnection);
-                }
+            if (!OnScreen())
+                break;
+            Observe();
+            // Before the window's own handler sees the event; not from inside a paint, where
+            // the work waits for the event loop's next turn.
+            if (event->type() != QEvent::Paint) {
+                RunPending();
+            } else if ((pending || !whenFramed.empty()) && !posted_) {
+                posted_ = true;
+                QMetaObject::invokeMethod(this, [this] {
+                    posted_ = false;
+                    if (OnScreen())
+                        RunPending();
+                }, Qt::QueuedConnection);
             }
             break;
         default:
@@ -86,7 +132,7 @@ private:
         if (pending) {
             const QRect place = *pending;
             pending.reset();
-            SetOuterRect(window_, place);
+            PlaceAgain(place);
         }
         if (!whenFramed.empty()) {
             std::vector<std::function<void()>> run;
@@ -94,6 +140,20 @@ private:
             for (auto& fn : run)
                 fn();
         }
+    }
+
+    // The window was moved and sized while the desktop was still framing it: some of those
+    // requests may reach the desktop only now, read as the inner corner's place. One request
+    // after them puts the frame where it belongs, even where Qt believes it already is there.
+    void PlaceAgain(const QRect& place)
+    {
+        const QMargins m = Frame();
+        const QRect target(place.topLeft() + QPoint(m.left(), m.top()),
+                           QSize(std::max(1, place.width() - m.left() - m.right()),
+                                 std::max(1, place.height() - m.top() - m.bottom())));
+        if (target == window_.geometry())
+            window_.move(window_.pos() + QPoint(1, 0));
+        SetOuterRect(window_, place);
     }
 
     QWidget& window_;
@@ -125,11 +185,13 @@ QRect OuterRect(const QWidget& window)
     OuterPlaceKeeper* k = Find(window);
     if (!k)
         return window.frameGeometry();
-    if (k->OnScreen()) {
-        k->Observe();
+    k->Observe();
+    if (k->Settled())
         return window.frameGeometry();
-    }
-    return k->outer ? *k->outer : window.frameGeometry();
+    // Hidden, or not yet where it was put: the size the window has now with the frame round
+    // it, at the place it was last put or seen.
+    const QSize size = window.size().grownBy(k->Frame());
+    return QRect(k->outer ? k->outer->topLeft() : window.frameGeometry().topLeft(), size);
 }
 
 std::optional<QMargins> FrameMargins(const QWidget& window)
@@ -145,8 +207,8 @@ void SetOuterRect(QWidget& window, const QRect& outer)
 {
     OuterPlaceKeeper& k = Keeper(window);
     k.Observe();
-    k.outer = outer;
-    const QMargins m = k.margins.value_or(QMargins());
+    k.Gave(outer);
+    const QMargins m = k.Frame();
     const QSize inner(std::max(1, outer.width() - m.left() - m.right()),
                       std::max(1, outer.height() - m.top() - m.bottom()));
     if (!window.testAttribute(Qt::WA_WState_Created)) {
@@ -158,6 +220,7 @@ void SetOuterRect(QWidget& window, const QRect& outer)
             k.pending = outer; // the size once the frame is known
         return;
     }
+    // Once there is a native window, Qt places its inner rectangle.
     const QRect target(outer.topLeft() + QPoint(m.left(), m.top()), inner);
     if (target != window.geometry())
         window.setGeometry(target);

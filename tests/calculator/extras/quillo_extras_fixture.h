@@ -43,6 +43,11 @@ protected:
         qputenv("XDG_CONFIG_HOME", configHome_.path().toUtf8());
         QApplication::setQuitOnLastWindowClosed(false);
         store = std::make_unique<platform::IniSettingsStore>();
+        MakeWindows();
+    }
+
+    void MakeWindows()
+    {
         tape = std::make_unique<calculator::frmTape>(book);
         frame = std::make_unique<calculator::MDIForm1>(book, *tape);
         memories = std::make_unique<calculator::Memories>(book, *frame, *tape);
@@ -50,7 +55,7 @@ protected:
         memories->askName = [](const std::string& proposal) { return proposal; };
     }
 
-    void TearDown() override
+    void DropWindows()
     {
         actions.reset();
         window.reset();
@@ -58,6 +63,24 @@ protected:
         memories.reset();
         frame.reset();
         tape.reset();
+    }
+
+    // Ends the program as the user does (its shut-down writes the settings) and starts a new
+    // run of it over the same settings store.
+    void Restart()
+    {
+        window->close();
+        QCoreApplication::processEvents();
+        DropWindows();
+        store = std::make_unique<platform::IniSettingsStore>();
+        book = calculator::MemoryBook();
+        MakeWindows();
+        Start();
+    }
+
+    void TearDown() override
+    {
+        DropWindows();
         if (hadConfigHome_)
             qputenv("XDG_CONFIG_HOME", oldConfigHome_);
         else
