@@ -32,6 +32,14 @@ constexpr int kRowPixels = 16;
 constexpr int kKeyLeft = 37;
 constexpr int kKeyRight = 39;
 
+// The grid brings its scroll range up to date when told, so that a tape scrolled right
+// after new rows came can show them (the view updates the range only later by itself).
+class TapeGrid final : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+    void UpdateScrollRange() { updateGeometries(); }
+};
+
 } // namespace
 
 // No title bar: the window's caption is empty and its title is the label across its top,
@@ -47,7 +55,7 @@ frmTape::frmTape(MemoryBook& book, QWidget* parent)
     Label1->setAlignment(Qt::AlignCenter);
     connect(Label1, &MouseLabel::doubleClicked, this, &frmTape::Label1_DblClick);
 
-    Grid1 = new QTableWidget(2, 1, this);
+    Grid1 = new TapeGrid(2, 1, this);
     Grid1->horizontalHeader()->hide();
     Grid1->verticalHeader()->hide();
     Grid1->verticalHeader()->setMinimumSectionSize(1);
@@ -233,6 +241,7 @@ void frmTape::SetTopRow(int row)
     if (row < 0 || row >= std::max(Rows(), 1))
         return;
     topRow_ = row;
+    static_cast<TapeGrid*>(Grid1)->UpdateScrollRange();
     Grid1->verticalScrollBar()->setValue(row);
 }
 
