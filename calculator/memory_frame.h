@@ -77,6 +77,7 @@ protected:
 
 private:
     void AdjustBands();
+    void FitCaption();
 
     MemoryBook& book_;
     frmTape& tape_;

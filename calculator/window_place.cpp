@@ -89,6 +89,7 @@ public:
     std::optional<QMargins> margins; // the frame as last seen on screen
     std::optional<QRect> pending;   // given before the frame was known: to give again
     std::optional<QPoint> given;    // a corner given and not yet seen on screen
+    bool sentUnframed = false;       // moved or sized while shown and not yet framed
     QElapsedTimer givenSince;
     std::vector<std::function<void()>> whenFramed;
 
@@ -151,8 +152,9 @@ private:
         const QRect target(place.topLeft() + QPoint(m.left(), m.top()),
                            QSize(std::max(1, place.width() - m.left() - m.right()),
                                  std::max(1, place.height() - m.top() - m.bottom())));
-        if (target == window_.geometry())
-            window_.move(window_.pos() + QPoint(1, 0));
+        if (sentUnframed && target == window_.geometry())
+            window_.setGeometry(target.translated(1, 0));
+        sentUnframed = false;
         SetOuterRect(window_, place);
     }
 
@@ -207,6 +209,7 @@ void SetOuterRect(QWidget& window, const QRect& outer)
 {
     OuterPlaceKeeper& k = Keeper(window);
     k.Observe();
+    k.pending.reset(); // this place stands, not one given before
     k.Gave(outer);
     const QMargins m = k.Frame();
     const QSize inner(std::max(1, outer.width() - m.left() - m.right()),
@@ -222,9 +225,12 @@ void SetOuterRect(QWidget& window, const QRect& outer)
     }
     // Once there is a native window, Qt places its inner rectangle.
     const QRect target(outer.topLeft() + QPoint(m.left(), m.top()), inner);
-    if (target != window.geometry())
+    const bool unframed = window.isVisible() && !k.OnScreen();
+    if (target != window.geometry()) {
         window.setGeometry(target);
-    if (!k.margins || (window.isVisible() && !k.OnScreen()))
+        k.sentUnframed = k.sentUnframed || unframed;
+    }
+    if (!k.margins || unframed)
         k.pending = outer;
 }
 

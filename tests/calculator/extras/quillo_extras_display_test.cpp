@@ -5,6 +5,8 @@
 #include "quillo_extras_fixture.h"
 
 #include <QLabel>
+#include <QMenuBar>
+#include <QToolButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -17,6 +19,26 @@ namespace {
 double Twips(int px)
 {
     return px * 15.0;
+}
+
+// The whole menu bar shows: no item hides behind the "»" overflow button.
+void ExpectWholeMenuBar(calculator::Calculator& window)
+{
+    QMenuBar* bar = window.menuBar();
+    for (QToolButton* overflow : bar->findChildren<QToolButton*>())
+        EXPECT_FALSE(overflow->isVisibleTo(bar)) << "the menu bar overflows";
+    for (QAction* menu : bar->actions()) {
+        const QRect place = bar->actionGeometry(menu);
+        EXPECT_FALSE(place.isEmpty()) << menu->text().toStdString();
+        EXPECT_LE(place.right(), bar->width() - 1) << menu->text().toStdString();
+    }
+}
+
+// How far the keys stand right of their places at 75 % in a window widened for its menu bar
+// and caption: half the widening, so they keep to the middle.
+int SeventyFiveShift(calculator::Calculator& window)
+{
+    return (calculator::PixelsOf(window.WidthTwips()) - calculator::PixelsOf(2745)) / 2;
 }
 
 // The Tape command toggles; bring the tape to the state wanted.
@@ -134,22 +156,25 @@ TEST_F(QuilloExtras, ZoomSeventyFiveAndBackRestoresEveryControlExactly)
     const QFont readoutFont = window->Readout->font();
 
     window->ZoomSmall->trigger();
-    EXPECT_EQ(window->WidthTwips(), Twips(calculator::PixelsOf(2745)));
+    // 2745 twips wide, or wider where the menu bar or the caption needs it.
+    EXPECT_GE(window->WidthTwips(), Twips(calculator::PixelsOf(2745)));
+    ExpectWholeMenuBar(*window);
     EXPECT_EQ(window->HeightTwips(), Twips(calculator::PixelsOf(2844)));
     EXPECT_TRUE(window->ZoomSmall->isChecked());
     EXPECT_TRUE(window->mnuPopup1Zoom75->isChecked());
     EXPECT_FALSE(window->ZoomLarge->isChecked());
     EXPECT_FALSE(window->mnuPopup1Zoom100->isChecked());
     // The 7 key at 130, 720, 480 x 480: 107.5, 540, 360 x 360 (97.5 rounds to 98, even).
-    EXPECT_EQ(window->Number[7]->geometry(), QRect(7, 36, 24, 24));
+    const int shift = SeventyFiveShift(*window);
+    EXPECT_EQ(window->Number[7]->geometry(), QRect(7 + shift, 36, 24, 24));
     // The readout: left 139, width 2385; 9.75 point bold.
-    EXPECT_EQ(window->Readout->x(), calculator::PixelsOf(139));
+    EXPECT_EQ(window->Readout->x(), calculator::PixelsOf(139) + shift);
     EXPECT_EQ(window->Readout->width(), calculator::PixelsOf(2385));
     EXPECT_TRUE(window->Readout->font().bold());
     EXPECT_EQ(window->Readout->font().pointSizeF(), 9.75);
 
     window->ZoomSmall->trigger(); // already 75 %: nothing moves
-    EXPECT_EQ(window->Number[7]->geometry(), QRect(7, 36, 24, 24));
+    EXPECT_EQ(window->Number[7]->geometry(), QRect(7 + shift, 36, 24, 24));
 
     for (int round = 0; round < 3; ++round) {
         window->mnuPopup1Zoom100->trigger();
@@ -178,7 +203,7 @@ TEST_F(QuilloExtras, ShowKeysAtEachZoom)
     EXPECT_FALSE(window->mnuPopup1ShowKeys->isChecked());
     // Hidden at 100 %, then 75 %: 2745 x 1200, still hidden.
     window->ZoomSmall->trigger();
-    EXPECT_EQ(window->WidthTwips(), Twips(calculator::PixelsOf(2745)));
+    EXPECT_GE(window->WidthTwips(), Twips(calculator::PixelsOf(2745)));
     EXPECT_EQ(window->HeightTwips(), 1200);
     window->mnuPopup1ShowKeys->trigger();
     EXPECT_EQ(window->HeightTwips(), Twips(calculator::PixelsOf(2844)));
@@ -272,7 +297,8 @@ TEST_F(QuilloExtras, StoredZoomKeysAndConverterAreAppliedAtStart)
     store->SaveSetting("Quillo", "Settings", "ConvLeft", "4500");
     store->SaveSetting("Quillo", "Settings", "ConvTop", "3000");
     Start();
-    EXPECT_EQ(window->WidthTwips(), Twips(calculator::PixelsOf(2745)));
+    EXPECT_GE(window->WidthTwips(), Twips(calculator::PixelsOf(2745)));
+    ExpectWholeMenuBar(*window);
     EXPECT_EQ(window->HeightTwips(), 1200);
     EXPECT_TRUE(window->ZoomSmall->isChecked());
     EXPECT_FALSE(window->ShowKeys->isChecked());

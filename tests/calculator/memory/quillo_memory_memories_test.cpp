@@ -48,16 +48,16 @@ TEST_F(Memories, SecondMemoryTakesTheCommonSizeAndTheNextColumn)
 {
     Start();
     window->NewMemory_Click();
-    nameAnswers = {"Rafters"};
+    nameAnswers = {"Rezudes"};
     window->NamedMemory_Click();
     EXPECT_EQ(proposals, std::vector<std::string>{"Memory 2"});
     ASSERT_EQ(Windows().size(), 2u);
     for (calculator::MemoryForm* m : Windows()) {
         EXPECT_EQ(m->Width(), 1935) << m->Caption();
-        EXPECT_EQ(m->Height(), 585) << m->Caption();
+        EXPECT_EQ(m->Height(), book.MemoryHeight) << m->Caption();
     }
-    EXPECT_EQ(Windows()[1]->Caption(), "Rafters");
-    EXPECT_EQ(book.MemoryNames[2], "Rafters");
+    EXPECT_EQ(Windows()[1]->Caption(), "Rezudes");
+    EXPECT_EQ(book.MemoryNames[2], "Rezudes");
     EXPECT_EQ(tape->Cols(), 3);
     // Stacked in the order of opening.
     EXPECT_EQ(Windows()[0]->Left(), 0);
@@ -257,16 +257,16 @@ TEST_F(Memories, AWiderWindowWidensThemAllAndTheFrameFitsRoundThem)
     EXPECT_EQ(book.MemoryWidth, 2505);
     for (calculator::MemoryForm* m : Windows()) {
         EXPECT_EQ(m->Width(), 2505) << m->Caption();
-        EXPECT_EQ(m->Height(), 585) << m->Caption();
+        EXPECT_EQ(m->Height(), book.MemoryHeight) << m->Caption();
         // Value labels 375 twips narrower than their windows (2130 twips, 142 pixels).
         EXPECT_EQ(m->Label1->width(), 142) << m->Caption();
     }
     EXPECT_EQ(book.MemoryResizeState, 0);
     // The frame's client area holds the grid exactly.
     const int cols = static_cast<int>(frame->ClientWidth()) / 2505;
-    const int rows = static_cast<int>(frame->ClientHeight()) / 585;
+    const int rows = static_cast<int>(frame->ClientHeight()) / book.MemoryHeight;
     EXPECT_EQ(frame->ClientWidth(), cols * 2505.0);
-    EXPECT_EQ(frame->ClientHeight(), rows * 585.0);
+    EXPECT_EQ(frame->ClientHeight(), rows * double(book.MemoryHeight));
     EXPECT_GE(cols * rows, 3);
 }
 
@@ -279,7 +279,7 @@ TEST_F(Memories, TheOnlyWindowSnapsBackToTheCommonSize)
     m->SubWindow()->resize(calculator::PixelsOf(3000), calculator::PixelsOf(900));
     QCoreApplication::processEvents();
     EXPECT_EQ(m->Width(), 1935);
-    EXPECT_EQ(m->Height(), 585);
+    EXPECT_EQ(m->Height(), book.MemoryHeight);
     EXPECT_EQ(book.MemoryWidth, 1935);
 }
 
@@ -322,7 +322,7 @@ TEST_F(Memories, AMaximisedFrameLeavesTheBandAndTheCalculatorTakesTheFocus)
     EXPECT_EQ(Windows()[0]->Left(), 0);
     EXPECT_EQ(Windows()[0]->Top(), 0);
     EXPECT_EQ(Windows()[1]->Left(), 0);
-    EXPECT_EQ(Windows()[1]->Top(), 585);
+    EXPECT_EQ(Windows()[1]->Top(), book.MemoryHeight);
     frame->showNormal();
     QCoreApplication::processEvents();
     EXPECT_TRUE(frame->windowFlags() & Qt::WindowStaysOnTopHint);
