@@ -53,8 +53,7 @@ int Calculator::FittedWidth(int width, QSize frameExtra) const
     // The whole menu bar (no "»" overflow) and the whole caption, with its icon and the
     // minimise, maximise and close buttons.
     const int menu = menuBar()->sizeHint().width() + frameExtra.width();
-    const QMargins m = FrameMargins(*this).value_or(QMargins());
-    const int caption = platform::CaptionFitWidth(windowTitle(), 3, this, m.top());
+    const int caption = platform::CaptionFitWidth(windowTitle(), 3, this);
     return std::max({width, menu, caption});
 }
 

@@ -172,11 +172,10 @@ void Converter::Form_Load()
     Collapsed = 1;
     // The height holds the labels below the desktop's frame, which is known once it shows.
     WhenFramed(*this, [this] { Form_Resize(); });
-    const QMargins frame = FrameMargins(*this).value_or(QMargins());
     // Room for the caption also where the desktop adds minimise and maximise buttons of its
     // own to every window.
     const double captionWidth = common::PixelsToTwips(
-        platform::CaptionFitWidth(windowTitle(), 3, this, frame.top()));
+        platform::CaptionFitWidth(windowTitle(), 3, this));
     SetOuterGeometryTwips(*this, Left(), Top(), std::max<double>(kDesignWidth, captionWidth),
                           OuterHeight(true));
 }

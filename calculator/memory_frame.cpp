@@ -48,7 +48,6 @@ MDIForm1::MDIForm1(MemoryBook& book, frmTape& tape, QWidget* parent)
     setWindowTitle(QStringLiteral("Memory"));
     KeepOuterPlace(*this);
     FitCaption();
-    WhenFramed(*this, [this] { FitCaption(); });
     Area = new QMdiArea(this);
     Area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -175,8 +174,7 @@ void MDIForm1::FitCaption()
 {
     // Never narrower than its caption (a file's title) needs, up to half the screen; the
     // columns of memory windows then leave some workspace at the right.
-    const QMargins frame = FrameMargins(*this).value_or(QMargins());
-    const int need = platform::CaptionFitWidth(windowTitle(), 3, this, frame.top()) - frame.left() - frame.right();
+    const int need = platform::CaptionFitWidth(windowTitle(), 3, this);
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     const int limit = s ? s->geometry().width() / 2 : need;
     setMinimumWidth(std::max(0, std::min(need, limit)));

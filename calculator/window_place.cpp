@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QMetaObject>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <map>
@@ -80,6 +81,8 @@ public:
 
     void Gave(const QRect& place)
     {
+        if (!given || *given != place.topLeft())
+            insisted_ = 0;
         outer = place;
         given = place.topLeft();
         givenSince.start();
@@ -112,6 +115,8 @@ protected:
             // the work waits for the event loop's next turn.
             if (event->type() != QEvent::Paint) {
                 RunPending();
+                if (event->type() == QEvent::Move)
+                    Insist();
             } else if ((pending || !whenFramed.empty()) && !posted_) {
                 posted_ = true;
                 QMetaObject::invokeMethod(this, [this] {
@@ -128,6 +133,18 @@ protected:
     }
 
 private:
+    // A request of ours that reached the desktop late (after it had hidden or framed the
+    // window) may leave the window one frame away from the place given: give it again, twice
+    // at most, while the place given still stands.
+    void Insist()
+    {
+        if (pending || !given || window_.frameGeometry().topLeft() == *given ||
+            givenSince.elapsed() >= kAnswerMs || insisted_ >= 2)
+            return;
+        ++insisted_;
+        SetOuterRect(window_, QRect(*given, window_.frameGeometry().size()));
+    }
+
     void RunPending()
     {
         if (pending) {
@@ -160,6 +177,7 @@ private:
 
     QWidget& window_;
     bool posted_ = false;
+    int insisted_ = 0;
 };
 
 OuterPlaceKeeper* Find(const QWidget& window)
@@ -223,8 +241,14 @@ void SetOuterRect(QWidget& window, const QRect& outer)
             k.pending = outer; // the size once the frame is known
         return;
     }
-    // Once there is a native window, Qt places its inner rectangle.
+    // Once there is a native window, Qt places its inner rectangle. Where the desktop shows
+    // the window elsewhere than Qt believes it to be (a request of ours reached the desktop
+    // after it had hidden the window), Qt would send nothing: make it send the place again.
     const QRect target(outer.topLeft() + QPoint(m.left(), m.top()), inner);
+    const QWindow* handle = window.windowHandle();
+    if (handle && handle->geometry() == target && k.OnScreen() &&
+        window.frameGeometry().topLeft() != outer.topLeft())
+        window.setGeometry(target.translated(1, 0));
     const bool unframed = window.isVisible() && !k.OnScreen();
     if (target != window.geometry()) {
         window.setGeometry(target);

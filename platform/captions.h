@@ -12,9 +12,9 @@ class QWidget;
 namespace platform {
 
 // The outer width in pixels that shows `caption` with `buttons` title-bar buttons (close
-// only: 1; minimise, maximise and close: 3). `window` gives the style and, once the desktop
-// has framed it, the title bar's height (its frame's top); null: the application's.
-int CaptionFitWidth(const QString& caption, int buttons, const QWidget* window = nullptr,
-                    int titleBarHeight = 0);
+// only: 1; minimise, maximise and close: 3). `window` gives the font and the style; null:
+// the application's. It depends on nothing the desktop reports, so a window sized by it
+// has the same width before and after the desktop frames it.
+int CaptionFitWidth(const QString& caption, int buttons, const QWidget* window = nullptr);
 
 } // namespace platform
