@@ -188,11 +188,14 @@ void frmDocument::BuildMenus()
             connect(menu, &QMenu::aboutToShow, this, [this, menu] { ShowMenuMarks(menu); });
             menus_[slot] = menu;
             action = menu->menuAction();
+        } else if (app::IsSeparator(item)) {
+            // No text: a separator with one is drawn as a titled section.
+            action = new QAction(this);
+            action->setSeparator(true);
         } else {
-            // The table's "-" only marks a separator; drawn as text it would show beside the line.
-            action = new QAction(app::IsSeparator(item) ? QString() : caption, this);
-            if (app::IsSeparator(item))
-                action->setSeparator(true);
+            action = new QAction(caption, this);
+            // Until its command is set the item does nothing, so it is not offered.
+            action->setEnabled(!app::RunsCommand(item));
         }
         action->setObjectName(ItemName(item));
         action->setData(item.id);
@@ -286,6 +289,9 @@ void frmDocument::ApplyCheck(int id)
 
 void frmDocument::SetCommand(int id, std::function<void()> command)
 {
+    const app::MenuItemSpec* item = app::MenuItemById(id);
+    if (QAction* action = MenuAction(id); action && item && app::RunsCommand(*item))
+        action->setEnabled(static_cast<bool>(command));
     commands_[id] = std::move(command);
 }
 

@@ -147,7 +147,8 @@ public:
     void SetChecked(int id, bool checked);
     // Every item's mark as the state holds it.
     void ShowMarks();
-    // The command run when an item is chosen (replaces the one set before).
+    // The command run when an item is chosen (replaces the one set before). An item that runs
+    // a command (app::RunsCommand) is enabled while one is set and disabled while none is.
     void SetCommand(int id, std::function<void()> command);
     void RunCommand(int id);
 

@@ -147,6 +147,15 @@ const std::array<MenuItemSpec, kMenuItemCount> kMenuTable = {{
 }};
 // clang-format on
 
+bool RunsCommand(const MenuItemSpec& item)
+{
+    constexpr int kIdTools = 40;
+    constexpr int kIdSpinCancel = 67;
+    if (IsSeparator(item) || item.id == kIdSpinCancel)
+        return false;
+    return item.parent != 0 || item.id == kIdTools;
+}
+
 const MenuItemSpec* MenuItemById(int id)
 {
     if (id < 1 || id > static_cast<int>(kMenuTable.size()))

@@ -42,4 +42,10 @@ int MenuHelpTopic(int id);
 
 inline bool IsSeparator(const MenuItemSpec& item) { return std::string_view(item.caption) == "-"; }
 
+// Whether choosing the item runs a command of its own: not a separator, not a menu (every
+// top-level item but the calculator command on the menu bar opens one), and not the spin
+// popup's Cancel, which only closes its popup. An item that runs a command is disabled while
+// no command is set for it.
+bool RunsCommand(const MenuItemSpec& item);
+
 } // namespace app

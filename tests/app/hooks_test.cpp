@@ -75,6 +75,7 @@ TEST_F(HooksTest, RealHighlightOfAnOpenMenu)
 {
     frmDocument& w = MakeWindow();
     ASSERT_EQ(w.Form_Load(), Load::Completed);
+    w.SetCommand(5, [] {}); // only enabled items are highlighted
     QMenu* file = w.Menu(1);
     file->popup(w.mapToGlobal(QPoint(0, 0)));
     file->setActiveAction(w.MenuAction(5));
@@ -89,6 +90,7 @@ TEST_F(HooksTest, MouseOverASeparatorEmptiesTheLine)
 {
     frmDocument& w = MakeWindow();
     ASSERT_EQ(w.Form_Load(), Load::Completed);
+    w.SetCommand(3, [] {}); // the mouse highlights only enabled items
     QMenu* file = w.Menu(1);
     file->popup(w.mapToGlobal(QPoint(0, 0)));
     QApplication::processEvents();

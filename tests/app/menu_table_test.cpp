@@ -189,7 +189,68 @@ TEST(MenuTable, HelpTopicOfAnItemIsItsMenus)
     EXPECT_EQ(app::MenuHelpTopic(101), 0);
 }
 
+// The items whose choosing runs no command of their own, from the menu tree's command
+// column: the separators, the menus (the calculator command sits on the bar but is a
+// command), and the spin popup's Cancel, which only closes the popup.
+TEST(MenuTable, WhichItemsRunACommand)
+{
+    const std::set<int> separators = {4,  8,  12, 15, 20, 25, 29, 32, 35, 47, 50, 53, 56,
+                                      60, 62, 66, 72, 74, 79, 83, 92, 97, 100, 104, 107};
+    const std::set<int> menus = {1, 22, 37, 41, 44, 64, 68, 76, 87, 94};
+    for (const auto& item : kMenuTable) {
+        const bool none = separators.count(item.id) || menus.count(item.id) || item.id == 67;
+        EXPECT_EQ(app::RunsCommand(item), !none) << item.id << " " << item.name;
+        EXPECT_EQ(app::IsSeparator(item), separators.count(item.id) == 1) << item.name;
+    }
+}
+
 using MenuWindow = app_test::AppFixture;
+
+// A separator is a line, never a titled section showing a "-".
+TEST_F(MenuWindow, SeparatorsHaveNoText)
+{
+    frmDocument& w = MakeWindow();
+    for (const auto& item : kMenuTable) {
+        if (!app::IsSeparator(item))
+            continue;
+        QAction* a = w.MenuAction(item.id);
+        EXPECT_TRUE(a->isSeparator()) << item.name;
+        EXPECT_TRUE(a->text().isEmpty()) << item.name << ": \"" << a->text().toStdString() << "\"";
+    }
+}
+
+// No enabled item is a silent no-op: an item that runs a command is disabled while none is
+// set, whatever else happens to it (shown later, checked), and enabled once one is set.
+TEST_F(MenuWindow, ItemsWithoutACommandAreDisabledUntilOneIsSet)
+{
+    frmDocument& w = MakeWindow();
+    ASSERT_EQ(w.Form_Load(), frmDocument::LoadResult::Completed);
+    const std::set<int> withCommand = {21, 30, 31, 33, 34}; // Exit, slope entry, units
+    for (const auto& item : kMenuTable) {
+        QAction* a = w.MenuAction(item.id);
+        a->setVisible(true); // as the roof types show them
+        const bool runs = app::RunsCommand(item);
+        EXPECT_EQ(a->isEnabled(), !runs || withCommand.count(item.id) == 1) << item.name;
+    }
+    EXPECT_TRUE(w.MenuAction("mnuSpinCancel")->isEnabled());
+    EXPECT_TRUE(w.MenuAction("mnuHelp")->isEnabled());
+    EXPECT_FALSE(w.MenuAction("mnuTools")->isEnabled());
+
+    // A disabled item does nothing when chosen; its command, once set, enables and runs it.
+    QAction* about = w.MenuAction("mnuHelpAbout");
+    int runs = 0;
+    about->trigger();
+    w.SetCommand(93, [&runs] { ++runs; });
+    EXPECT_TRUE(about->isEnabled());
+    about->trigger();
+    EXPECT_EQ(runs, 1);
+    w.SetCommand(93, {});
+    EXPECT_FALSE(about->isEnabled());
+    // A checked item keeps its mark while disabled.
+    EXPECT_TRUE(w.MenuAction("mnuSettingsPlumbCut")->isChecked());
+    EXPECT_FALSE(w.MenuAction("mnuSettingsPlumbCut")->isEnabled());
+    w.close();
+}
 
 TEST_F(MenuWindow, BarShowsTheVisibleMenusInOrder)
 {
@@ -220,7 +281,10 @@ TEST_F(MenuWindow, ActionsCarryTheTable)
         if (!app::IsSeparator(item) && item.parent != 0) {
             EXPECT_EQ(a->isChecked(), item.checked) << item.name;
         }
-        EXPECT_EQ(a->isEnabled(), item.visible) << item.name; // Qt disables what it hides
+        // Qt disables what it hides; an item that runs a command is disabled while it has
+        // none (the window itself sets only Exit and the slope-entry and unit switches).
+        const bool hasCommand = item.id == 21 || (item.id >= 30 && item.id <= 34 && item.id != 32);
+        EXPECT_EQ(a->isEnabled(), item.visible && (!app::RunsCommand(item) || hasCommand)) << item.name;
     }
     EXPECT_EQ(w.MenuAction("mnuFileMRU", 2)->text(), "&3 ");
     EXPECT_EQ(w.MenuAction("mnuFileExit")->shortcut(), QKeySequence());
