@@ -33,13 +33,14 @@ void Calculator::mnuOpen_Click()
             platform::MsgResult::Cancel)
         return;
     // The dialog keeps what earlier uses set and this one does not.
-    CMDialog1.initialFolder = platform::ExecutableFolder();
+    CMDialog1.initialFolder = platform::DialogStartFolder(LastFolder);
     CMDialog1.filter = kMemoryFilter;
     CMDialog1.filterIndex = 1;
     const std::optional<std::string> chosen = services_.prompts.OpenFile(CMDialog1);
     if (!chosen)
         return;
     CMDialog1.fileName = *chosen;
+    LastFolder = platform::FolderOf(*chosen);
     MemoryFileName = *chosen;
     LoadMemoryFile();
 }
@@ -59,7 +60,7 @@ void Calculator::mnuSaveAs_Click()
     if (services_.frame.MemoryCount() == 1)
         return;
     CMDialog1.title = "Save As";
-    CMDialog1.initialFolder = platform::ExecutableFolder();
+    CMDialog1.initialFolder = platform::DialogStartFolder(LastFolder);
     CMDialog1.defaultExt = "mem";
     CMDialog1.filter = kMemoryFilter;
     CMDialog1.filterIndex = 1;
@@ -68,6 +69,7 @@ void Calculator::mnuSaveAs_Click()
     if (!chosen)
         return;
     CMDialog1.fileName = *chosen;
+    LastFolder = platform::FolderOf(*chosen);
     // Another file of that name is replaced only when the user says so.
     if (*chosen != MemoryFileName && MemoryFileExists(*chosen) &&
         services_.prompts.MessageBox(FileTitle(*chosen) + " already exists.\r\nDo you want to replace it?",
@@ -77,6 +79,15 @@ void Calculator::mnuSaveAs_Click()
         return;
     MemoryFileName = *chosen;
     SaveMemoryFile();
+}
+
+void Calculator::ReportUnreadableFile(const std::string& reason)
+{
+    services_.prompts.MessageBox("The memory file " + FileTitle(MemoryFileName) +
+                                     " could not be read: " + reason +
+                                     ".\r\nThe memories were left as they were.",
+                                 platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation,
+                                 kCalculatorTitle);
 }
 
 void Calculator::SaveMemoryFile()
@@ -108,11 +119,16 @@ void Calculator::LoadMemoryFile()
     MemoryFile file;
     try {
         file = ReadMemoryFile(MemoryFileName);
-    } catch (const common::AppError&) {
-        return; // a damaged file leaves every memory as it was
-    }
-    if (file.memories.size() > static_cast<std::size_t>(kMaxMemories))
+    } catch (const common::AppError& e) {
+        // A damaged file leaves every memory as it was, and the user learns why, once.
+        ReportUnreadableFile(MemoryFileReadProblem(e.number()));
         return;
+    }
+    if (file.memories.size() > static_cast<std::size_t>(kMaxMemories)) {
+        ReportUnreadableFile("it holds more memories than the calculator can keep (" +
+                             std::to_string(kMaxMemories) + ")");
+        return;
+    }
 
     if (services_.memories)
         services_.memories->EraseAll();

@@ -3,6 +3,7 @@
 // display commands and the About box in calculator_display.cpp.
 
 #include "calculator/calculator_window.h"
+#include "platform/folders.h"
 #include "platform/prompts.h"
 
 namespace calculator {
@@ -17,6 +18,10 @@ void Calculator::ReportPrintError(const std::string& text)
 void Calculator::mnuPrint_Click()
 {
     TapeWindow& tape = services_.tape;
+    if (!tape.HasPrinter()) {
+        PrintToPdf({tape.CurrentColumn()});
+        return;
+    }
     if (const std::optional<std::string> error = tape.PrintTape(tape.CurrentColumn()))
         ReportPrintError(*error);
 }
@@ -24,12 +29,42 @@ void Calculator::mnuPrint_Click()
 void Calculator::mnuPrintAll_Click()
 {
     const int next = services_.memories ? services_.memories->NextMemoryNumber() : 1;
+    if (!services_.tape.HasPrinter()) {
+        std::vector<int> tapes;
+        for (int t = 0; t < next; ++t)
+            tapes.push_back(t);
+        PrintToPdf(tapes);
+        return;
+    }
     for (int t = 0; t < next; ++t) {
         if (const std::optional<std::string> error = services_.tape.PrintTape(t)) {
             ReportPrintError(*error);
             return;
         }
     }
+}
+
+void Calculator::PrintToPdf(const std::vector<int>& tapes)
+{
+    const char* offer = tapes.size() == 1
+                            ? "No printer is installed. Do you want to save the tape as a PDF file instead?"
+                            : "No printer is installed. Do you want to save the tapes as a PDF file instead?";
+    if (services_.prompts.MessageBox(offer, platform::MsgButtons::YesNo, platform::MsgIcon::Question,
+                                     kCalculatorTitle) != platform::MsgResult::Yes)
+        return;
+    platform::FileDialogOptions options;
+    options.title = "Save As PDF";
+    options.filter = "PDF (*.pdf)|*.pdf";
+    options.defaultExt = "pdf";
+    options.initialFolder = platform::DialogStartFolder(LastFolder);
+    options.fileName = tapes.size() == 1 ? "Tape.pdf" : "Tapes.pdf";
+    options.flags = platform::kOfnOverwritePrompt | platform::kOfnHideReadOnly;
+    const std::optional<std::string> path = services_.prompts.SaveFile(options);
+    if (!path)
+        return;
+    LastFolder = platform::FolderOf(*path);
+    if (const std::optional<std::string> error = services_.tape.PrintTapesToPdf(tapes, *path))
+        ReportPrintError(*error);
 }
 
 void Calculator::NewMemory_Click()

@@ -871,6 +871,7 @@ void Calculator::Form_Load()
           convLeft);
     whole("Settings", "MDITop", "1635", mdiTop);
     whole("Settings", "MDILeft", "1575", mdiLeft);
+    LastFolder = get("Settings", "LastFolder", "");
 
     // 3. The memory frame (loaded, not shown).
     services_.frame.MoveTo(mdiLeft, mdiTop);
@@ -1083,6 +1084,7 @@ void Calculator::Form_Unload()
     save("Settings", "Converter", FlagText(mnuConverter->isChecked()));
     save("Settings", "ShowKeys", FlagText(ShowKeys->isChecked()));
     save("Settings", "ShowTape", FlagText(mnuTape->isChecked()));
+    save("Settings", "LastFolder", LastFolder);
 
     services_.frame.EraseAll();
     services_.converter.Unload();

@@ -133,6 +133,9 @@ public:
     // The current memory file; the file dialog keeps what its last use set.
     std::string MemoryFileName;
     platform::FileDialogOptions CMDialog1;
+    // The folder of the last file chosen in a file dialog, where the next one starts (kept in
+    // the settings as "LastFolder").
+    std::string LastFolder;
 
     void Exit_Click();
     void mnuHelpContents_Click();
@@ -264,6 +267,8 @@ private:
     void FollowMove();
     void EndProgram();
     void ReportPrintError(const std::string& text);
+    // No printer: offers to save the tapes as one PDF file.
+    void PrintToPdf(const std::vector<int>& tapes);
     // Zoom and keys: the outer size, the tape docked again, a control's load-time place.
     QSize FrameExtra() const;
     // The outer width for `width` (pixels) that shows the whole menu bar and caption.
@@ -289,6 +294,8 @@ private:
     int contentOffset_ = 0;
     void SaveMemoryFile();
     void LoadMemoryFile();
+    // A memory file that could not be read, and why.
+    void ReportUnreadableFile(const std::string& reason);
 
     CalculatorServices services_;
     Quillo1 engine_;

@@ -59,6 +59,13 @@ public:
     virtual int CurrentColumn() const { return 0; }
     // Prints one tape as one job; the error's text when it could not be printed.
     virtual std::optional<std::string> PrintTape(int) { return std::nullopt; }
+    // Whether there is a printer to print on; without one the tapes are saved as PDF files.
+    virtual bool HasPrinter() const { return true; }
+    // Saves the tapes as one PDF file; the error's text when it could not be written.
+    virtual std::optional<std::string> PrintTapesToPdf(const std::vector<int>&, const std::string&)
+    {
+        return std::nullopt;
+    }
 };
 
 // The memory frame (MDIForm1) and the memory bookkeeping the calculator touches.

@@ -10,6 +10,7 @@
 #include "calculator/tape_window.h"
 #include "common/error.h"
 #include "common/numbers.h"
+#include "platform/printer_object.h"
 
 namespace calculator {
 
@@ -114,24 +115,52 @@ std::vector<std::string> TapePrintLines(const std::string& title, const std::vec
     return lines;
 }
 
-std::optional<std::string> PrintTape(frmTape& tape, int TapeIndex)
+namespace {
+
+bool IsTape(frmTape& tape, int t)
 {
-    if (TapeIndex < 0 || static_cast<size_t>(TapeIndex) >= tape.TapeRows.size() ||
-        TapeIndex >= tape.Cols())
-        return std::nullopt; // no such tape: nothing to print
-    tape.SetCol(TapeIndex);
+    return t >= 0 && static_cast<size_t>(t) < tape.TapeRows.size() && t < tape.Cols();
+}
+
+// The printed lines of tape t; makes its column current, as printing does.
+std::vector<std::string> PrintedLines(frmTape& tape, int t)
+{
+    tape.SetCol(t);
     std::vector<std::string> cells;
-    const int last = tape.TapeRows[static_cast<size_t>(TapeIndex)];
+    const int last = tape.TapeRows[static_cast<size_t>(t)];
     cells.reserve(static_cast<size_t>(last) + 1);
     for (int r = 0; r <= last; ++r)
-        cells.push_back(tape.Cell(TapeIndex, r));
-    const std::string title = tape.TitleOf(TapeIndex);
-    const std::vector<std::string> lines = TapePrintLines(title, cells);
+        cells.push_back(tape.Cell(t, r));
+    return TapePrintLines(tape.TitleOf(t), cells);
+}
+
+} // namespace
+
+std::optional<std::string> PrintTape(frmTape& tape, int TapeIndex)
+{
+    if (!IsTape(tape, TapeIndex))
+        return std::nullopt; // no such tape: nothing to print
+    const std::vector<std::string> lines = PrintedLines(tape, TapeIndex);
     std::unique_ptr<QPrinter> printer =
         tape.makePrinter ? tape.makePrinter() : std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!printer)
         return common::StandardErrorText(482);
     return PrintTextJob(*printer, lines);
+}
+
+std::optional<std::string> PrintTapesToPdf(frmTape& tape, const std::vector<int>& tapes,
+                                           const std::string& path)
+{
+    std::vector<std::vector<std::string>> documents;
+    for (const int t : tapes) {
+        if (IsTape(tape, t))
+            documents.push_back(PrintedLines(tape, t));
+    }
+    if (documents.empty())
+        return std::nullopt;
+    platform::PrinterObject pdf;
+    pdf.SetOutputFileName(path);
+    return PrintTextJob(pdf.Printer(), documents);
 }
 
 } // namespace calculator

@@ -30,6 +30,10 @@ bool AddTapeRows(frmTape& tape, int TapeIndex, int RowCount);
 void ScrollTapeToEnd(frmTape& tape);
 // Prints the tape as one job; the error's text when it could not be printed.
 std::optional<std::string> PrintTape(frmTape& tape, int TapeIndex);
+// Saves the tapes, in their order, each from a new page, as one PDF file (where no printer
+// is installed); the error's text when the file could not be written.
+std::optional<std::string> PrintTapesToPdf(frmTape& tape, const std::vector<int>& tapes,
+                                           const std::string& path);
 
 // ---- Computations, without the window ----
 

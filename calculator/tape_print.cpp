@@ -1,5 +1,6 @@
 #include "calculator/tape_print.h"
 
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -53,33 +54,70 @@ std::vector<std::vector<std::string>> SplitPages(const std::vector<std::string>&
     return pages;
 }
 
+namespace {
+
+// Printing into a file of our choosing (Qt also reports PDF output for a printer it cannot
+// reach, with no file name).
+bool ToPdfFile(const QPrinter& printer)
+{
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+}
+
+} // namespace
+
+std::string PrintFailureText(const QPrinter& printer, const std::string& reason)
+{
+    if (ToPdfFile(printer))
+        return "\"" + printer.outputFileName().toStdString() + "\" could not be saved: " + reason + ".";
+    const QString name = printer.printerName();
+    return common::StandardErrorText(kPrinterError) + " on \"" +
+           (name.isEmpty() ? std::string("the default printer") : name.toStdString()) + "\": " + reason + ".";
+}
+
 std::optional<std::string> PrintTextJob(QPrinter& printer, const std::vector<std::string>& lines)
 {
-    const std::string failure = common::StandardErrorText(kPrinterError);
+    return PrintTextJob(printer, std::vector<std::vector<std::string>>{lines});
+}
+
+std::optional<std::string> PrintTextJob(QPrinter& printer,
+                                        const std::vector<std::vector<std::string>>& documents)
+{
+    const bool pdf = ToPdfFile(printer);
     const QFont font = TapePrintFont();
     const int perPage = LinesPerPage(printer, font);
     QPainter painter;
-    if (!painter.begin(&printer))
-        return failure;
+    if (!painter.begin(&printer)) {
+        if (pdf) {
+            const QFileInfo folder(QFileInfo(printer.outputFileName()).absolutePath());
+            return PrintFailureText(printer, !folder.isDir() ? "its folder does not exist"
+                                             : !folder.isWritable() ? "its folder may not be written to"
+                                                                    : "the file cannot be written");
+        }
+        return PrintFailureText(printer, printer.isValid() ? "the printer did not accept the job"
+                                                           : "the printer is not available");
+    }
     painter.setFont(font);
     const QFontMetricsF fm(font, &printer);
     const double lineHeight = fm.lineSpacing();
-    const auto pages = SplitPages(lines, perPage);
-    for (size_t p = 0; p < pages.size(); ++p) {
-        if (p > 0 && !printer.newPage()) {
-            painter.end();
-            return failure;
-        }
-        double y = fm.ascent();
-        for (const std::string& line : pages[p]) {
-            painter.drawText(QPointF(0, y), QString::fromStdString(line));
-            y += lineHeight;
+    bool first = true;
+    for (const std::vector<std::string>& lines : documents) {
+        for (const std::vector<std::string>& page : SplitPages(lines, perPage)) {
+            if (!first && !printer.newPage()) {
+                painter.end();
+                return PrintFailureText(printer, "the printer stopped taking pages");
+            }
+            first = false;
+            double y = fm.ascent();
+            for (const std::string& line : page) {
+                painter.drawText(QPointF(0, y), QString::fromStdString(line));
+                y += lineHeight;
+            }
         }
     }
-    if (!painter.end())
-        return failure;
-    if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
-        return failure;
+    if (!painter.end() || printer.printerState() == QPrinter::Error ||
+        printer.printerState() == QPrinter::Aborted)
+        return PrintFailureText(printer, pdf ? "the file could not be completed"
+                                             : "the printer did not finish the job");
     return std::nullopt;
 }
 

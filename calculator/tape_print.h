@@ -21,7 +21,15 @@ int LinesPerPage(QPrinter& printer, const QFont& font);
 std::vector<std::vector<std::string>> SplitPages(const std::vector<std::string>& lines,
                                                  int perPage);
 
-// Prints the lines as one job; the error's text ("Printer error") when the job failed.
+// Prints the lines as one job; the error's text when the job failed.
 std::optional<std::string> PrintTextJob(QPrinter& printer, const std::vector<std::string>& lines);
+
+// Prints several documents as one job, each starting on a new page.
+std::optional<std::string> PrintTextJob(QPrinter& printer,
+                                        const std::vector<std::vector<std::string>>& documents);
+
+// What a failed job tells the user: the standard text "Printer error" with the printer's
+// name and the reason, or, for a PDF file, the file and the reason.
+std::string PrintFailureText(const QPrinter& printer, const std::string& reason);
 
 } // namespace calculator

@@ -17,6 +17,7 @@
 #include "calculator/tape.h"
 #include "calculator/window_place.h"
 #include "common/twips.h"
+#include "platform/printer_object.h"
 
 namespace calculator {
 
@@ -171,6 +172,16 @@ void frmTape::ScrollTapeToEnd()
 std::optional<std::string> frmTape::PrintTape(int tape)
 {
     return calculator::PrintTape(*this, tape);
+}
+
+bool frmTape::HasPrinter() const
+{
+    return printerInstalled ? printerInstalled() : platform::PrinterInstalled();
+}
+
+std::optional<std::string> frmTape::PrintTapesToPdf(const std::vector<int>& tapes, const std::string& path)
+{
+    return calculator::PrintTapesToPdf(*this, tapes, path);
 }
 
 void frmTape::AddMemoryColumn(int n)

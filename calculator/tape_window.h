@@ -37,6 +37,8 @@ public:
     // Where print jobs go: a new printer for each job. The system's default printer when
     // not set.
     std::function<std::unique_ptr<QPrinter>()> makePrinter;
+    // Whether a printer is installed; platform::PrinterInstalled when not set.
+    std::function<bool()> printerInstalled;
 
     // TapeWindow.
     void Load() override;
@@ -59,6 +61,8 @@ public:
     void SetTapeResizing(bool resizing) override { TapeResizing = resizing ? 1 : 0; }
     int CurrentColumn() const override { return Col(); }
     std::optional<std::string> PrintTape(int tape) override;
+    bool HasPrinter() const override;
+    std::optional<std::string> PrintTapesToPdf(const std::vector<int>& tapes, const std::string& path) override;
 
     // Shows tape t with the title: current and first visible column, title, scrolled.
     void ShowTape(int t, const std::string& title);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <cstdlib>
 #include <filesystem>
@@ -68,6 +69,21 @@ std::string UserDataFolder()
     if (xdg && xdg[0] == '/')
         return Clean(QString::fromLocal8Bit(xdg) + "/sparvik");
     return Clean(QDir::homePath() + "/.local/share/sparvik");
+}
+
+std::string DocumentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return Clean(documents);
+    return Clean(QDir::homePath());
+}
+
+std::string DialogStartFolder(const std::string& lastFolder)
+{
+    if (!lastFolder.empty() && QFileInfo(QString::fromStdString(lastFolder)).isDir())
+        return lastFolder;
+    return DocumentsFolder();
 }
 
 std::string JoinPath(std::string_view folder, std::string_view name)

@@ -35,6 +35,15 @@ std::string FindDataFile(std::string_view name);
 // folder cannot be created.
 std::string WritableDataFile(std::string_view name);
 
+// The user's documents folder ($XDG_DOCUMENTS_DIR, usually ~/Documents), or the home folder
+// when there is none.
+std::string DocumentsFolder();
+
+// Where a file dialog starts: the folder of the last file the user chose (`lastFolder`)
+// while it exists, else the documents folder. Never the program's own folder, which an
+// installed program may not write to.
+std::string DialogStartFolder(const std::string& lastFolder);
+
 // `folder` and `name` joined with one "/" between them.
 std::string JoinPath(std::string_view folder, std::string_view name);
 

@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QPageLayout>
+#include <QPrinterInfo>
 #include <cmath>
 
 namespace platform {
@@ -17,6 +18,11 @@ int32_t NextPrinterHdc()
 
 QColor FromRgb(uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 } // namespace
+
+bool PrinterInstalled()
+{
+    return !QPrinterInfo::availablePrinters().isEmpty();
+}
 
 PrinterObject::PrinterObject() : printer_(QPrinter::HighResolution), hdc_(NextPrinterHdc())
 {

@@ -14,6 +14,10 @@
 
 namespace platform {
 
+// True when the system knows a printer (on Linux, CUPS with a printer set up). Without one
+// the programs offer to save their pages as PDF files instead.
+bool PrinterInstalled();
+
 class PrinterObject : public CanvasTarget {
 public:
     PrinterObject();

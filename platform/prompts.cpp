@@ -1,7 +1,10 @@
 #include "platform/prompts.h"
 
+#include "platform/captions.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -89,6 +92,19 @@ std::vector<std::string> QtNameFilters(const std::string& filter)
 
 QtPrompts::QtPrompts(QWidget* parent, QPrinter* printer) : parent_(parent), printer_(printer) {}
 
+void FitCaption(QMessageBox& box)
+{
+    // A short message would make the box narrower than its title; a strut across the box's
+    // grid keeps it as wide as the title needs (the box has a close button only).
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const QMargins margins = grid->contentsMargins();
+    const int need = CaptionFitWidth(box.windowTitle(), 1, &box) - margins.left() - margins.right();
+    grid->addItem(new QSpacerItem(need, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 MsgResult QtPrompts::MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                                 const std::string& title, MsgDefault defaultButton)
 {
@@ -123,6 +139,7 @@ MsgResult QtPrompts::MessageBox(const std::string& text, MsgButtons buttons, Msg
         box.addButton(toButton(r));
     box.setDefaultButton(toButton(DefaultResult(buttons, defaultButton)));
     box.setEscapeButton(box.button(toButton(EscapeResult(buttons))));
+    FitCaption(box);
     box.exec();
     const auto pressed = box.standardButton(box.clickedButton());
     for (const Mapping& m : kMap)

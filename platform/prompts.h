@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class QMessageBox;
 class QPrinter;
 class QWidget;
 
@@ -73,6 +74,9 @@ public:
     // The printer set-up dialog; true when accepted (its choices then hold for later prints).
     virtual bool PrintSetup() = 0;
 };
+
+// Makes the message box at least as wide as its title needs, so the desktop shows it whole.
+void FitCaption(QMessageBox& box);
 
 // Qt dialogs, owned by `parent` (may be null).
 class QtPrompts final : public Prompts {

@@ -127,6 +127,20 @@ MemoryFile ParseMemoryFile(std::string_view bytes)
     return file;
 }
 
+std::string MemoryFileReadProblem(int errorNumber)
+{
+    switch (errorNumber) {
+    case kPastEnd: return "the file ends before all the memories it lists";
+    case kOverflow: return "a place or size in it is out of range";
+    case kSubscript: return "its number of memories is negative";
+    case kFileNotFound: return "the file no longer exists";
+    case kPathNotFound: return "its folder no longer exists";
+    case kPermission: return "you may not read it";
+    case kAccess: return "it cannot be read";
+    default: return common::StandardErrorText(errorNumber);
+    }
+}
+
 bool MemoryFileExists(const std::string& path)
 {
     struct stat st {};

@@ -43,6 +43,10 @@ bool MemoryFileExists(const std::string& path);
 // and the errors of ParseMemoryFile.
 MemoryFile ReadMemoryFile(const std::string& path);
 
+// Why a file could not be read, in the user's words, for an error number that ReadMemoryFile
+// raises ("the file ends before all its memories", ...).
+std::string MemoryFileReadProblem(int errorNumber);
+
 // Writes the file to a temporary file beside `path` and renames it over `path`, so an
 // existing file stays intact when anything fails. Raises common::AppError (76 no such
 // folder, 70 no permission, 61 the disk full, 75 any other failure).

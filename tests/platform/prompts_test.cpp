@@ -2,12 +2,14 @@
 #include "platform/prompts.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace platform;
@@ -142,6 +144,27 @@ TEST(QtPrompts, MessageBoxShowsTheTextsAndReturnsThePressedButton)
     EXPECT_EQ(seenText, "Save the changes?");
     EXPECT_EQ(seenButtons.size(), 3);
     EXPECT_TRUE(yesIsDefault);
+}
+
+// A short message in a box titled with the program's name: the box is wide enough for its
+// title in a bold face, with room for the window's icon and close button (a title bar's
+// height each, at least 24 pixels) and a margin at each end.
+TEST(QtPrompts, TheBoxIsAsWideAsItsTitleNeeds)
+{
+    QtPrompts prompts;
+    int width = 0, need = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        QFont bold = box->font();
+        bold.setBold(true);
+        const QFontMetrics fm(bold);
+        need = fm.horizontalAdvance(box->windowTitle()) + 2 * std::max(24, fm.height() + 8) + 16;
+        width = box->width();
+        box->button(QMessageBox::Ok)->click();
+    });
+    prompts.MessageBox("Printer error", MsgButtons::OkOnly, MsgIcon::None, "Mezur Calculator - Print All Tapes");
+    EXPECT_GE(width, need);
 }
 
 TEST(QtPrompts, EscapeOnAnOkBoxGivesOk)

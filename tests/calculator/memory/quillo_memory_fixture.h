@@ -1,7 +1,7 @@
 #pragma once
 // The calculator with its real tape window, memory frame and memories, on the offscreen
-// platform, over a settings store in a temporary XDG_CONFIG_HOME. Print jobs go to PDF files
-// in a temporary folder, one file per job.
+// platform, over a settings store in a temporary XDG_CONFIG_HOME. A printer is installed:
+// its print jobs go to PDF files in a temporary folder, one file per job.
 
 #include <QApplication>
 #include <QFile>
@@ -51,6 +51,7 @@ protected:
         tape = std::make_unique<calculator::frmTape>(book);
         frame = std::make_unique<calculator::MDIForm1>(book, *tape);
         memories = std::make_unique<calculator::Memories>(book, *frame, *tape);
+        tape->printerInstalled = [] { return true; };
         tape->makePrinter = [this]() -> std::unique_ptr<QPrinter> {
             jobColumns.push_back(tape->Col());
             auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);

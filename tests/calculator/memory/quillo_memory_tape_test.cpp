@@ -1,13 +1,19 @@
 // The paper tape: growth, the clear mark, scrolling, snapping, stepping, the printed form,
-// print jobs on PDF with their page breaks, and print failures reported.
+// print jobs on PDF with their page breaks, print failures reported, and the PDF file
+// offered where no printer is installed.
 
 #include "quillo_memory_fixture.h"
 
 #include <QAction>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTableWidget>
+
+#include <optional>
 
 #include "calculator/tape.h"
 #include "calculator/tape_print.h"
+#include "platform/folders.h"
 
 namespace quillo_memory_test {
 namespace {
@@ -299,7 +305,9 @@ TEST_F(Tape, AFailedPrintIsReportedAndPrintAllStopsThere)
     window->NewMemory_Click();
     window->mnuPrint_Click();
     ASSERT_EQ(prompts.Messages().size(), 1u);
-    EXPECT_EQ(prompts.Messages()[0].text, "Printer error");
+    // The file the job went to, and why it failed.
+    EXPECT_EQ(prompts.Messages()[0].text,
+              "\"" + PrintFolder() + "/no/such/folder/x.pdf\" could not be saved: its folder does not exist.");
     EXPECT_EQ(prompts.Messages()[0].title, "Mezur Calculator");
     EXPECT_EQ(prompts.Messages()[0].buttons, platform::MsgButtons::OkOnly);
     prompts.Clear();
@@ -311,6 +319,97 @@ TEST_F(Tape, AFailedPrintIsReportedAndPrintAllStopsThere)
     prompts.Clear();
     tape->mnuPopup2PrintTape->trigger();
     EXPECT_EQ(prompts.Messages().size(), 1u);
+}
+
+// The text of a PDF file as poppler's pdftotext reads it; none when it is not installed.
+std::optional<std::string> PdfText(const std::string& path)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        return std::nullopt;
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QString::fromStdString(path), QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return p.readAllStandardOutput().toStdString();
+}
+
+// No printer installed: Print Current Tape offers the tape as a PDF file, in a save dialog
+// that starts in the documents folder, and writes it through the printer object.
+TEST_F(Tape, WithoutAPrinterTheTapeIsSavedAsAPdfFile)
+{
+    Start();
+    tape->printerInstalled = [] { return false; };
+    tape->ClearTape(0);
+    const std::string pdf = PrintFolder() + "/tape.pdf";
+    prompts.QueueMessage(platform::MsgResult::Yes);
+    prompts.QueueFile(pdf);
+    window->mnuPrint_Click();
+    ASSERT_EQ(prompts.calls().size(), 2u);
+    const platform::PromptCall& offer = prompts.calls()[0];
+    EXPECT_EQ(offer.text, "No printer is installed. Do you want to save the tape as a PDF file instead?");
+    EXPECT_EQ(offer.buttons, platform::MsgButtons::YesNo);
+    EXPECT_EQ(offer.title, "Mezur Calculator");
+    const platform::PromptCall& save = prompts.calls()[1];
+    EXPECT_EQ(save.kind, platform::PromptCall::Kind::Save);
+    EXPECT_EQ(save.file.filter, "PDF (*.pdf)|*.pdf");
+    EXPECT_EQ(save.file.defaultExt, "pdf");
+    EXPECT_EQ(save.file.initialFolder, platform::DocumentsFolder());
+    EXPECT_TRUE(save.file.flags & platform::kOfnOverwritePrompt);
+    EXPECT_TRUE(jobColumns.empty()); // nothing went to a printer
+    EXPECT_EQ(PdfPageCount(pdf), 1);
+    if (const auto text = PdfText(pdf)) {
+        EXPECT_NE(text->find("Calculator"), std::string::npos) << *text;
+        EXPECT_NE(text->find("Clear"), std::string::npos) << *text;
+    }
+    EXPECT_EQ(window->LastFolder, PrintFolder());
+}
+
+// Print All Tapes without a printer: one PDF file, each tape from a new page; No to the
+// offer or Cancel in the dialog writes nothing and says nothing more.
+TEST_F(Tape, WithoutAPrinterAllTapesGoIntoOnePdfFile)
+{
+    Start();
+    tape->printerInstalled = [] { return false; };
+    window->NewMemory_Click();
+    window->NewMemory_Click();
+    const std::string pdf = PrintFolder() + "/all.pdf";
+    prompts.QueueMessage(platform::MsgResult::Yes);
+    prompts.QueueFile(pdf);
+    window->mnuPrintAll_Click();
+    EXPECT_EQ(prompts.Messages().at(0).text,
+              "No printer is installed. Do you want to save the tapes as a PDF file instead?");
+    EXPECT_EQ(PdfPageCount(pdf), 3);
+    if (const auto text = PdfText(pdf)) {
+        for (const char* title : {"Calculator", "Memory 1", "Memory 2"})
+            EXPECT_NE(text->find(title), std::string::npos) << title;
+    }
+
+    prompts.Clear();
+    prompts.QueueMessage(platform::MsgResult::No);
+    window->mnuPrint_Click();
+    prompts.QueueMessage(platform::MsgResult::Yes);
+    prompts.QueueFile(std::nullopt);
+    window->mnuPrintAll_Click();
+    EXPECT_EQ(prompts.calls().size(), 3u); // two offers and one dialog, no message after them
+    EXPECT_EQ(prompts.Pending(), 0u);
+}
+
+// A printer that fails is named, with the reason (here the system's printer, which a test
+// machine cannot print on; Qt names it, or it is the default printer).
+TEST_F(Tape, AFailingPrinterIsNamedWithTheReason)
+{
+    Start();
+    std::string name;
+    tape->makePrinter = [&name] {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        name = printer->printerName().isEmpty() ? "the default printer" : printer->printerName().toStdString();
+        return printer;
+    };
+    window->mnuPrint_Click();
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    const std::string text = prompts.Messages()[0].text;
+    const std::string head = "Printer error on \"" + name + "\": ";
+    EXPECT_EQ(text.rfind(head, 0), 0u) << text;
+    EXPECT_GT(text.size(), head.size() + 10) << text; // and why
 }
 
 } // namespace
