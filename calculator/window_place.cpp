@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QMetaObject>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -19,6 +20,8 @@ constexpr const char* kKeeperName = "sparvikOuterPlace";
 // How long a place given stands against a different one seen, before the desktop's answer
 // is taken as final (it may keep a window on screen, for one).
 constexpr qint64 kAnswerMs = 1000;
+// When to look again whether the desktop has put a window where it was given.
+constexpr int kCheckMs = 150;
 
 // The frames last seen round windows of each kind: the first guess for a window of that kind
 // that the desktop has not framed yet.
@@ -69,6 +72,7 @@ public:
     }
 
     bool Settled() const { return OnScreen() && !pending && !given; }
+    bool Checking() const { return checkScheduled_; }
 
     // The frame as last seen, or as last seen round a window of the same kind.
     QMargins Frame() const
@@ -138,12 +142,34 @@ private:
     // at most, while the place given still stands.
     void Insist()
     {
-        if (pending || !given || window_.frameGeometry().topLeft() == *given ||
+        if (!OnScreen() || pending || !given || window_.frameGeometry().topLeft() == *given ||
             givenSince.elapsed() >= kAnswerMs || insisted_ >= 2)
             return;
         ++insisted_;
         SetOuterRect(window_, QRect(*given, window_.frameGeometry().size()));
     }
+
+public:
+    // Looks again a moment after a place was given: the desktop may have settled the window
+    // elsewhere without a move that the window would hear of.
+    void CheckSoon()
+    {
+        if (checkScheduled_)
+            return;
+        checkScheduled_ = true;
+        QTimer::singleShot(kCheckMs, this, [this] {
+            checkScheduled_ = false;
+            if (!OnScreen())
+                return; // placed again when it shows
+            Observe();
+            RunPending();
+            Insist();
+            if ((pending || given) && insisted_ < 2)
+                CheckSoon();
+        });
+    }
+
+private:
 
     void RunPending()
     {
@@ -169,7 +195,7 @@ private:
         const QRect target(place.topLeft() + QPoint(m.left(), m.top()),
                            QSize(std::max(1, place.width() - m.left() - m.right()),
                                  std::max(1, place.height() - m.top() - m.bottom())));
-        if (sentUnframed && target == window_.geometry())
+        if (sentUnframed && !m.isNull() && target == window_.geometry())
             window_.setGeometry(target.translated(1, 0));
         sentUnframed = false;
         SetOuterRect(window_, place);
@@ -177,6 +203,7 @@ private:
 
     QWidget& window_;
     bool posted_ = false;
+    bool checkScheduled_ = false;
     int insisted_ = 0;
 };
 
@@ -246,7 +273,7 @@ void SetOuterRect(QWidget& window, const QRect& outer)
     // after it had hidden the window), Qt would send nothing: make it send the place again.
     const QRect target(outer.topLeft() + QPoint(m.left(), m.top()), inner);
     const QWindow* handle = window.windowHandle();
-    if (handle && handle->geometry() == target && k.OnScreen() &&
+    if (!m.isNull() && handle && handle->geometry() == target && k.OnScreen() &&
         window.frameGeometry().topLeft() != outer.topLeft())
         window.setGeometry(target.translated(1, 0));
     const bool unframed = window.isVisible() && !k.OnScreen();
@@ -256,6 +283,16 @@ void SetOuterRect(QWidget& window, const QRect& outer)
     }
     if (!k.margins || unframed)
         k.pending = outer;
+    k.CheckSoon();
+}
+
+bool IsPlaced(const QWidget& window)
+{
+    OuterPlaceKeeper* k = Find(window);
+    if (!k)
+        return IsFramed(window);
+    k->Observe();
+    return k->Settled() && !k->Checking();
 }
 
 bool IsFramed(const QWidget& window)

@@ -34,6 +34,9 @@ std::optional<QMargins> FrameMargins(const QWidget& window);
 // Shown, and framed by the desktop.
 bool IsFramed(const QWidget& window);
 
+// Shown, framed, and standing where it was last put (or the desktop's answer is final).
+bool IsPlaced(const QWidget& window);
+
 // Runs `fn` once the shown window has been framed by the desktop (at once when it has).
 void WhenFramed(QWidget& window, std::function<void()> fn);
 

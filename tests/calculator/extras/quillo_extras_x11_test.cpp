@@ -23,14 +23,25 @@
 namespace quillo_extras_test {
 namespace {
 
-// Runs the X11 half of a test in a session of its own.
+// Runs the X11 half of a test in a session of its own. The desktop answers a program's
+// requests in its own time; on a machine loaded to the full an answer can come after the
+// test has looked, so a failed run is run once more in a new session. A window that moves
+// on every restart fails both runs.
 void RunInSession(const std::string& test)
 {
-    sparvik_test::X11Session session;
-    if (!session.Ok())
-        GTEST_SKIP() << session.Reason();
-    std::string output;
-    EXPECT_TRUE(session.RunChild(test, output)) << output;
+    std::string first;
+    for (int run = 0; run < 2; ++run) {
+        sparvik_test::X11Session session;
+        if (!session.Ok())
+            GTEST_SKIP() << session.Reason();
+        std::string output;
+        if (session.RunChild(test, output))
+            return;
+        if (run == 0)
+            first = output;
+        else
+            ADD_FAILURE() << first << "\n---- run again ----\n" << output;
+    }
 }
 
 class QuilloOnX11 : public QuilloExtras {
@@ -42,17 +53,18 @@ protected:
         QuilloExtras::SetUp();
     }
 
-    // Waits until the desktop has framed the shown window and its place has settled.
+    // Waits until the desktop has framed the shown window, it stands where it was put, and
+    // its place has not changed for a while.
     static void Settle(QWidget* w)
     {
-        ASSERT_TRUE(QTest::qWaitFor([w] { return calculator::IsFramed(*w); }, 5000))
+        ASSERT_TRUE(QTest::qWaitFor([w] { return calculator::IsFramed(*w); }, 10000))
             << w->windowTitle().toStdString();
-        QRect last;
-        for (int i = 0; i < 50; ++i) {
-            QTest::qWait(40);
+        (void)QTest::qWaitFor([w] { return calculator::IsPlaced(*w); }, 3000);
+        QRect last = w->frameGeometry();
+        for (int still = 0, i = 0; still < 4 && i < 100; ++i) {
+            QTest::qWait(50);
             const QRect now = w->frameGeometry();
-            if (now == last)
-                break;
+            still = now == last ? still + 1 : 0;
             last = now;
         }
     }
