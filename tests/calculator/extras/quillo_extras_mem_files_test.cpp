@@ -4,6 +4,10 @@
 
 #include "quillo_extras_fixture.h"
 
+#include <QDir>
+
+#include "platform/folders.h"
+
 namespace quillo_extras_test {
 namespace {
 
@@ -118,6 +122,8 @@ TEST_F(QuilloExtras, OpenRightAfterStartAsksNothingAndCancelInTheWarningChangesN
     EXPECT_EQ(Window(0)->Value(), " 9'- 0\" ");
 }
 
+// A damaged file leaves the memories and tapes as they were and tells the user so, and why,
+// in one message; a file gone since it was chosen changes nothing and says nothing.
 TEST_F(QuilloExtras, DamagedOrMissingFilesLeaveTheMemoriesAndTapesAsTheyWere)
 {
     Start();
@@ -128,12 +134,16 @@ TEST_F(QuilloExtras, DamagedOrMissingFilesLeaveTheMemoriesAndTapesAsTheyWere)
     const struct {
         const char* name;
         const std::string* bytes;
-    } files[] = {{"short.mem", &kTooFewPairs}, {"range.mem", &kOutOfRange}, {"gone.mem", nullptr}};
+        const char* why; // none: no message
+    } files[] = {{"short.mem", &kTooFewPairs, "the file ends before all the memories it lists"},
+                 {"range.mem", &kOutOfRange, "a place or size in it is out of range"},
+                 {"gone.mem", nullptr, nullptr}};
     for (const auto& f : files) {
         SCOPED_TRACE(f.name);
         const std::string path = FilePath(f.name);
         if (f.bytes)
             sparvik_test::WriteBytes(path, *f.bytes);
+        prompts.Clear();
         prompts.QueueMessage(MsgResult::Ok);
         prompts.QueueFile(path);
         window->mnuOpen->trigger();
@@ -141,7 +151,58 @@ TEST_F(QuilloExtras, DamagedOrMissingFilesLeaveTheMemoriesAndTapesAsTheyWere)
         EXPECT_EQ(TapeLines(1), tapeBefore);
         EXPECT_EQ(book.NextMemoryNumber, 3);
         EXPECT_EQ(window->MemoryFileName, path); // a later Save writes there
+        const std::vector<platform::PromptCall> messages = prompts.Messages();
+        ASSERT_EQ(messages.size(), f.why ? 2u : 1u); // the erase warning, then the reason
+        if (f.why) {
+            EXPECT_EQ(messages[1].text, std::string("The memory file ") + f.name + " could not be read: " +
+                                            f.why + ".\r\nThe memories were left as they were.");
+            EXPECT_EQ(messages[1].title, "Mezur Calculator");
+            EXPECT_EQ(messages[1].buttons, platform::MsgButtons::OkOnly);
+        }
     }
+}
+
+// The file dialogs start in the user's documents folder, never in the program's own folder
+// (an installed one may not be written to), and then in the folder of the last file chosen,
+// also after a restart; a folder since removed sends them back to the documents folder.
+TEST_F(QuilloExtras, FileDialogsStartInTheFolderOfTheLastFileChosen)
+{
+    Start();
+    MakeMemories({" 5'- 6\" "});
+    const std::string path = FilePath("deck.mem");
+    prompts.QueueFile(path);
+    window->mnuSaveAs->trigger();
+    ASSERT_EQ(prompts.calls().size(), 1u);
+    EXPECT_EQ(prompts.calls()[0].file.initialFolder, platform::DocumentsFolder());
+    EXPECT_NE(prompts.calls()[0].file.initialFolder, platform::ExecutableFolder());
+
+    prompts.Clear();
+    prompts.QueueMessage(MsgResult::Ok);
+    prompts.QueueFile(std::nullopt);
+    window->mnuOpen->trigger();
+    ASSERT_EQ(prompts.calls().size(), 2u);
+    const std::string folder = platform::FolderOf(path);
+    EXPECT_EQ(prompts.calls()[1].file.initialFolder, folder);
+
+    Restart();
+    prompts.Clear();
+    prompts.QueueFile(std::nullopt);
+    window->mnuOpen->trigger();
+    ASSERT_EQ(prompts.calls().size(), 1u);
+    EXPECT_EQ(prompts.calls()[0].file.initialFolder, folder);
+
+    const std::string sub = folder + "/jobs";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(sub)));
+    MakeMemories({" 1'- 0\" "});
+    prompts.Clear();
+    prompts.QueueFile(sub + "/roof.mem");
+    window->mnuSaveAs->trigger();
+    ASSERT_TRUE(QDir(QString::fromStdString(sub)).removeRecursively());
+    Restart();
+    prompts.Clear();
+    prompts.QueueFile(std::nullopt);
+    window->mnuOpen->trigger();
+    EXPECT_EQ(prompts.calls().at(0).file.initialFolder, platform::DocumentsFolder());
 }
 
 TEST_F(QuilloExtras, SaveAsAsksBeforeReplacingAnotherFile)
