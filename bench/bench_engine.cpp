@@ -1,6 +1,6 @@
 // link: engine
 // The rezude calculations, one benchmark per member kind, with the inputs of a typical
-// roof: imperial 8 in 12 on 2x8 rafters, metric 500 in 1000 on 45 x 200.
+// roof: imperial 8 in 12 on 2x8 rezudes, metric 500 in 1000 on 45 x 200.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

@@ -21,6 +21,8 @@
 #include "common/twips.h"
 #include "dialogs/about/frm_about.h"
 #include "platform/captions.h"
+#include "platform/folders.h"
+#include "platform/help.h"
 #include "platform/process.h"
 #include "platform/prompts.h"
 
@@ -265,7 +267,9 @@ void Calculator::mnuAbout_Click()
 
     platform::QtProcessStarter qtStarter;
     platform::ProcessStarter& starter = services_.starter ? *services_.starter : qtStarter;
-    dialogs::ShowAboutBox({kCalculatorTitle, kQuilloVersion[0], kQuilloVersion[1], kQuilloVersion[2]},
+    const std::string helpPage =
+        services_.help ? platform::JoinPath(services_.help->folder(), "index.html") : std::string();
+    dialogs::ShowAboutBox({kCalculatorTitle, kQuilloVersion[0], kQuilloVersion[1], kQuilloVersion[2], helpPage},
                           {services_.prompts, starter}, this);
 
     if (tape && tape->isVisible())

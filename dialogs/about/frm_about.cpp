@@ -4,8 +4,10 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QUrl>
 
-#include <iterator>
+#include <algorithm>
+#include <initializer_list>
 
 #include "dialogs/about/twips_layout.h"
 #include "platform/process.h"
@@ -48,20 +50,14 @@ QFrame* SeparatorLine(QWidget* parent, const QColor& colour, int left, int top, 
 
 } // namespace
 
-std::string ContactText()
+std::string ContactText(const std::string& title, const std::string& helpPage)
 {
-    const char* lines[] = {
-        "Sparvik Roof Software",
-        "12 Rafter Lane",
-        "Timberton, OR 97000",
-        "Tel. (541) 555-0142",
-        "",
-        "E-mail: support@sparvik.example",
-        "Web: www.sparvik.example",
-    };
-    std::string text = lines[0];
-    for (std::size_t i = 1; i < std::size(lines); ++i)
-        text += std::string("\r\n") + lines[i];
+    std::string text = kProjectName;
+    if (!helpPage.empty()) {
+        const QString url = QUrl::fromLocalFile(QString::fromStdString(helpPage)).toString(QUrl::FullyEncoded);
+        text += "<br><br>Help: <a href=\"" + url.toHtmlEscaped().toStdString() + "\">" +
+                QString::fromStdString(title).toHtmlEscaped().toStdString() + " Help</a>";
+    }
     return text;
 }
 
@@ -97,8 +93,8 @@ frmAbout::frmAbout(AboutInfo info, AboutServices services, QWidget* owner)
     Place(lblVersion, 270, 480, 3885, 225);
 
     // An etched separator: a grey line with a white one just below it.
-    SeparatorLine(this, Qt::white, 240, 2445, 5450, 2);
-    SeparatorLine(this, QColor(128, 128, 128), 210, 2430, 5435, 1);
+    separatorLight_ = SeparatorLine(this, Qt::white, 240, 2445, 5450, 2);
+    separatorDark_ = SeparatorLine(this, QColor(128, 128, 128), 210, 2430, 5435, 1);
 
     lblTitle = new QLabel(this);
     Place(lblTitle, 270, 180, 3885, 300);
@@ -109,6 +105,9 @@ frmAbout::frmAbout(AboutInfo info, AboutServices services, QWidget* owner)
     Place(lblDescription, 270, 885, 3885, 1470);
     lblDescription->setAutoFillBackground(true);
     lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblDescription->setTextFormat(Qt::RichText);
+    lblDescription->setWordWrap(true);
+    lblDescription->setOpenExternalLinks(true);
 
     lblTipText = new QLabel(QString::fromUtf8(kDisclaimerParagraph), this);
     Place(lblTipText, 3180, 480, 2295, 1815);
@@ -147,8 +146,51 @@ void frmAbout::Form_Load()
 {
     lblVersion->setText(QString::fromStdString(VersionText(info_.major, info_.minor, info_.revision)));
     lblTitle->setText(QString::fromStdString(info_.title));
-    lblDescription->setText(QString::fromStdString(ContactText()));
+    lblDescription->setText(QString::fromStdString(ContactText(info_.title, info_.helpPage)));
     lblDisclaimer->setText(QString::fromUtf8(kLegalWarning));
+    FitLayout();
+}
+
+void frmAbout::FitLayout()
+{
+    const auto textHeight = [](const QLabel* label, int width) {
+        return label->wordWrap() || label->textFormat() == Qt::RichText ? label->heightForWidth(width)
+                                                                          : label->sizeHint().height();
+    };
+    const auto fitHeight = [&](QLabel* label) {
+        const QRect r = label->geometry();
+        label->resize(r.width(), std::max(r.height(), textHeight(label, r.width())));
+    };
+    // The heading keeps its middle and grows to its text's width.
+    const QRect heading = Label1->geometry();
+    const int headingWidth = std::max(heading.width(), Label1->sizeHint().width());
+    Label1->setGeometry(heading.center().x() - headingWidth / 2, heading.y(), headingWidth,
+                        std::max(heading.height(), Label1->sizeHint().height()));
+    // The left column (title, version, contact text) ends a little left of the paragraph and
+    // its heading, so its texts never run under them.
+    const int columnRight = lblTipText->x() - Px(120);
+    for (QLabel* label : {lblTitle, lblVersion, lblDescription}) {
+        label->resize(columnRight - label->x(), label->height());
+        fitHeight(label);
+    }
+    fitHeight(lblTipText);
+
+    // Everything from the separator down moves by what the texts above it need.
+    const int designedSeparator = Px(2430);
+    const int textBottom = std::max({lblDescription->geometry().bottom(), lblTipText->geometry().bottom(),
+                                     lblVersion->geometry().bottom(), Label1->geometry().bottom()});
+    const int shift = std::max(0, textBottom + Px(75) - designedSeparator);
+    for (QWidget* w : std::initializer_list<QWidget*>{separatorDark_, separatorLight_, lblDisclaimer, cmdOK, cmdSysInfo})
+        w->move(w->x(), w->y() + shift);
+    fitHeight(lblDisclaimer);
+    // The buttons keep their right edges and grow to their captions.
+    for (QPushButton* b : {cmdOK, cmdSysInfo}) {
+        const QRect r = b->geometry();
+        const int width = std::max(r.width(), b->sizeHint().width());
+        b->setGeometry(r.right() + 1 - width, r.y(), width, std::max(r.height(), b->sizeHint().height()));
+    }
+    const int bottom = std::max({lblDisclaimer->geometry().bottom(), cmdSysInfo->geometry().bottom()});
+    setFixedSize(Px(5655), std::max(Px(4065), bottom + 1 + (Px(4065) - Px(3555 + 345))));
 }
 
 void frmAbout::cmdOK_Click()

@@ -27,9 +27,12 @@ inline constexpr const char* kDisclaimerParagraph =
 // The legal warning below the separator is empty in this release.
 inline constexpr const char* kLegalWarning = "";
 
-// The contact text: name, street, town, telephone, an empty line, e-mail and web address,
-// joined by CR LF.
-std::string ContactText();
+// The project's own name.
+inline constexpr const char* kProjectName = "Sparvik";
+
+// The contact text: the project's name, an empty line and, when the program has one, its
+// help page as a link to the page ("Help: <title> Help"). Rich text; no invented address.
+std::string ContactText(const std::string& title, const std::string& helpPage);
 
 // "Version " and the three numbers joined by ".".
 std::string VersionText(int major, int minor, int revision);
@@ -40,6 +43,7 @@ struct AboutInfo {
     int major = 0;
     int minor = 0;
     int revision = 0;
+    std::string helpPage;   // the program's help contents page (a file); none: not shown
 };
 
 // What the box works with; the references must outlive the box.
@@ -73,9 +77,15 @@ public:
 
 private:
     void Form_Load();
+    // Fits the box round its texts at the fonts in use: labels as high as their text, the
+    // contact text clear of the paragraph beside it, and the separator, the legal warning,
+    // the buttons and the box itself moved down as far as the texts need.
+    void FitLayout();
 
     AboutInfo info_;
     AboutServices services_;
+    QWidget* separatorDark_ = nullptr;
+    QWidget* separatorLight_ = nullptr;
 };
 
 // Shows a fresh box modally over `owner` and returns when it is closed.

@@ -81,7 +81,7 @@ TEST_F(DxfTest, IndependentReaderReadsBack)
     dxf.DXFLine(24, 12.5f, 0, 0);
     dxf.DXFLine(24, 0, 24, 12.5f, "CENTER");
     dxf.Justify = "C";
-    dxf.DXFText("COMMON RAFTER", 24, 20);
+    dxf.DXFText("COMMON REZUDE", 24, 20);
     dxf.Justify = "L";
     dxf.DXFText("Run = 2'-0\"", 0, -6, 1.0f);
     dxf.DimSeqNum_Reset();
@@ -112,7 +112,7 @@ TEST_F(DxfTest, IndependentReaderReadsBack)
         "LINE Layer-0 15 BYLAYER 48.00 0.00 24.00 12.50",
         "LINE Layer-0 15 BYLAYER 24.00 12.50 0.00 0.00",
         "LINE Layer-0 15 CENTER 24.00 0.00 24.00 12.50",
-        "TEXT Layer-0 14 24.00 20.00 h=1.50 rot=0.00 align=1 COMMON RAFTER",
+        "TEXT Layer-0 14 24.00 20.00 h=1.50 rot=0.00 align=1 COMMON REZUDE",
         "TEXT Layer-0 14 0.00 -6.00 h=1.00 rot=0.00 align=0 Run = 2'-0\"",
         "DIMENSION Layer-0 12 *D1 type=0 def=0.00 -2.00 text=0.00 -2.00",
         "DIMENSION Layer-0 12 *D2 type=0 def=52.00 0.00 text=52.00 0.00",

@@ -22,7 +22,7 @@ namespace {
 using rezude_test::EventCounter;
 using rezude_test::ExpectFigures;
 
-// Slope 6 on a hip end of 12, run 120, overhang 12, 2x6 rafters, 2x8 hip of 1.5.
+// Slope 6 on a hip end of 12, run 120, overhang 12, 2x6 rezudes, 2x8 hip of 1.5.
 class BastardHip : public ::testing::Test {
 protected:
     void SetUp() override { Inputs(r); }

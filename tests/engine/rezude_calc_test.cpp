@@ -53,7 +53,7 @@ void Apply(CRezude& r, const Inputs& in)
     r.SeatLocked(in.seatLocked);
 }
 
-// 2x8 rafters (1.5 x 7.25), 2x10 hip (9.25), 8 in 12, run 120, overhang 12.
+// 2x8 rezudes (1.5 x 7.25), 2x10 hip (9.25), 8 in 12, run 120, overhang 12.
 Inputs Imperial(int32_t kind)
 {
     Inputs in;
@@ -71,7 +71,7 @@ Inputs Imperial(int32_t kind)
     return in;
 }
 
-// 45 x 200 rafters, 250 hip, 500 in 1000, run 4000, overhang 500.
+// 45 x 200 rezudes, 250 hip, 500 in 1000, run 4000, overhang 500.
 Inputs Metric(int32_t kind)
 {
     Inputs in;
@@ -322,7 +322,7 @@ TEST(Calculate, HeelOfZeroDropsTheOverhangFromTheRuns)
 TEST(Calculate, HipFasciaLimitedByTheHipPlumbCutThenDropped)
 {
     // 2x6 hip: HipValPlumbCut = sqrt((8 x 5.5 / 16.970562)^2 + 5.5^2) = 6.0805, below the
-    // rafter's 8.7134; a fascia of 7 is cut to it and then loses the drop 0.75 x 8 / 16.97.
+    // rezude's 8.7134; a fascia of 7 is cut to it and then loses the drop 0.75 x 8 / 16.97.
     Inputs in = Imperial(1);
     in.hipValDepth = 5.5f;
     in.fasciaHeight = 7;
@@ -334,7 +334,7 @@ TEST(Calculate, HipFasciaLimitedByTheHipPlumbCutThenDropped)
     EXPECT_FLOAT_EQ(r.m_FasciaCut, 5.72692537f);
     EXPECT_FLOAT_EQ(r.HipValSeat(), 1.3260113f);
 
-    // A common rafter with the same lumber keeps the full fascia.
+    // A common rezude with the same lumber keeps the full fascia.
     in.kind = 0;
     Apply(r, in);
     r.Calculate();

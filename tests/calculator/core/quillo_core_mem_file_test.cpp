@@ -32,7 +32,7 @@ MemoryFile TwoMemories()
     f.width = 4000;
     f.height = 1215;
     f.memoryWidth = 2220;
-    f.memories = {{"Deck", " 5'- 6\" "}, {" Rafters ", "0."}};
+    f.memories = {{"Deck", " 5'- 6\" "}, {" Rezudes ", "0."}};
     return f;
 }
 
@@ -47,7 +47,7 @@ const std::string kTwoMemoriesBytes =
     " 2220\r\n"
     "Deck\r\n"
     " 5'- 6\" \r\n"
-    " Rafters \r\n"
+    " Rezudes \r\n"
     "0.\r\n";
 
 int ErrorNumberOf(const std::function<void()>& f)
@@ -76,7 +76,7 @@ TEST(MemFile, ReadBackGivesTheSameMemoriesAndFrame)
     ASSERT_EQ(f.memories.size(), 2u);
     EXPECT_EQ(f.memories[0].name, "Deck");
     EXPECT_EQ(f.memories[0].value, " 5'- 6\" ");
-    EXPECT_EQ(f.memories[1].name, " Rafters "); // outer blanks kept
+    EXPECT_EQ(f.memories[1].name, " Rezudes "); // outer blanks kept
     EXPECT_EQ(f.memories[1].value, "0.");
     EXPECT_EQ(calculator::MemoryFileBytes(f), kTwoMemoriesBytes);
 }
@@ -206,7 +206,7 @@ TEST_F(MemFileOnDisk, WriteThenReadRoundTrip)
     EXPECT_EQ(FilesInFolder(), 1u); // no temporary file left behind
     const MemoryFile back = calculator::ReadMemoryFile(path);
     EXPECT_EQ(back.memories.size(), 2u);
-    EXPECT_EQ(back.memories[1].name, " Rafters ");
+    EXPECT_EQ(back.memories[1].name, " Rezudes ");
 }
 
 TEST_F(MemFileOnDisk, ReplacingKeepsOnlyTheNewBytes)

@@ -122,18 +122,18 @@ TEST_F(QuilloExtras, RenamingByADoubleClickOnTheBareStrip)
     Start();
     MakeMemories({"0.", "0."});
     calculator::MemoryForm* b = Window(1);
-    nameAnswers = {"Rafters"};
+    nameAnswers = {"Rezudes"};
     QTest::mouseDClick(b, Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_EQ(proposals.size(), 1u);
     EXPECT_EQ(proposals[0], "Memory 2"); // the old name, selected
-    EXPECT_EQ(b->Caption(), "Rafters");
-    EXPECT_EQ(book.MemoryNames.at(2), "Rafters");
+    EXPECT_EQ(b->Caption(), "Rezudes");
+    EXPECT_EQ(book.MemoryNames.at(2), "Rezudes");
     EXPECT_EQ(tape->CurrentTape, 2);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
     // Cancel (an empty answer) keeps the name.
     actions->Form_DblClick(*b);
-    EXPECT_EQ(b->Caption(), "Rafters");
-    EXPECT_EQ(book.MemoryNames.at(2), "Rafters");
+    EXPECT_EQ(b->Caption(), "Rezudes");
+    EXPECT_EQ(book.MemoryNames.at(2), "Rezudes");
 }
 
 TEST_F(QuilloExtras, AClickOnTheBareStripWidensEveryMemoryToTheWidestValue)

@@ -67,9 +67,9 @@ TEST(TapeComputations, PrintedLinesRightAlignedUnderACentredTitle)
               (std::vector<std::string>{"Calculator", std::string(10, ' '), std::string(10, ' '),
                                         "     Clear", std::string(10, ' ')}));
     // Longest trimmed line 13, title 8: (13 - 8) / 2 = 2 blanks before the title.
-    const auto lines = calculator::TapePrintLines("Rafters ", {"", " 12' 4-1/2\" ", " + 3' ",
+    const auto lines = calculator::TapePrintLines("Rezudes ", {"", " 12' 4-1/2\" ", " + 3' ",
                                                                "  1234567890123 "});
-    EXPECT_EQ(lines[0], "  Rafters ");
+    EXPECT_EQ(lines[0], "  Rezudes ");
     EXPECT_EQ(lines[1], std::string(13, ' '));
     EXPECT_EQ(lines[2], "   12' 4-1/2\"");
     EXPECT_EQ(lines[3], "         + 3'");
@@ -163,7 +163,7 @@ TEST_F(Tape, ScrollShowsTheTapeInViewToItsEnd)
 TEST_F(Tape, StepsWrapAroundAndTitleTheTape)
 {
     Start();
-    book.MemoryNames = {"Calculator", "Rafters", "Joists"};
+    book.MemoryNames = {"Calculator", "Rezudes", "Joists"};
     tape->SetCols(3);
     tape->ShowCalculatorTape();
     int key = 37;

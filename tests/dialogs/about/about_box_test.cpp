@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/about/frm_about.h"
+#include "tests/support/text_fit.h"
 #include "platform/process.h"
 #include "platform/prompts.h"
 
@@ -35,7 +36,7 @@ protected:
     platform::RecordingPrompts prompts;
     platform::RecordingProcessStarter starter;
     dialogs::AboutServices services{prompts, starter};
-    dialogs::AboutInfo calculator{"Mezur Calculator", 3, 0, 4};
+    dialogs::AboutInfo calculator{"Mezur Calculator", 3, 0, 4, "/usr/share/sparvik/help/quillo/index.html"};
 };
 
 TEST_F(AboutBox, TextsOfTheCalculatorsBox)
@@ -56,43 +57,61 @@ TEST_F(AboutBox, TextsOfTheCalculatorsBox)
     EXPECT_TRUE(box.cmdOK->isDefault());
 }
 
-TEST_F(AboutBox, ContactTextHasSevenLinesWithAnEmptyFifth)
+// The project's own name and the program's help page, nothing invented (no street, town,
+// telephone or mail address).
+TEST_F(AboutBox, ContactTextIsTheProjectAndItsHelpPage)
 {
-    const std::string text = dialogs::ContactText();
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t at; (at = text.find("\r\n", start)) != std::string::npos; start = at + 2)
-        lines.push_back(text.substr(start, at - start));
-    lines.push_back(text.substr(start));
-    ASSERT_EQ(lines.size(), 7u);
-    EXPECT_EQ(lines[4], "");
-    for (int i : {0, 1, 2, 3, 5, 6})
-        EXPECT_FALSE(lines[i].empty()) << i;
-    EXPECT_EQ(text.find('\n', 0), text.find("\r\n") + 1); // no bare line feeds
+    EXPECT_EQ(dialogs::ContactText("Mezur Calculator", "/usr/share/sparvik/help/quillo/index.html"),
+              "Sparvik<br><br>Help: <a href=\"file:///usr/share/sparvik/help/quillo/index.html\">"
+              "Mezur Calculator Help</a>");
+    EXPECT_EQ(dialogs::ContactText("Sparvik", ""), "Sparvik");
+    frmAbout box(calculator, services);
+    EXPECT_EQ(box.lblDescription->textFormat(), Qt::RichText);
+    EXPECT_TRUE(box.lblDescription->openExternalLinks());
+    EXPECT_NE(Text(box.lblDescription).find("quillo/index.html"), std::string::npos);
 }
 
 TEST_F(AboutBox, MainProgramTitleAndVersionNumbersAsPlainDigits)
 {
-    frmAbout box({"Sparvik", 12, 0, 105}, services);
+    frmAbout box({"Sparvik", 12, 0, 105, ""}, services);
     EXPECT_EQ(Text(box.lblTitle), "Sparvik");
     EXPECT_EQ(Text(box.lblVersion), "Version 12.0.105");
     EXPECT_EQ(box.windowTitle().toStdString(), "About Sparvik"); // the caption never changes
 }
 
-TEST_F(AboutBox, LayoutInPixelsOfTheDesignedTwips)
+// The designed twips (15 a pixel) where the texts fit them; where they do not, the box grows
+// downwards: every label shows its whole text, the paragraph ends its sentence, and no
+// text runs into another.
+TEST_F(AboutBox, LayoutFitsEveryTextAtOurFonts)
 {
-    frmAbout box(calculator, services);
-    // 5655 x 4065 twips at 15 twips a pixel: 377 x 271.
-    EXPECT_EQ(box.size(), QSize(377, 271));
-    EXPECT_EQ(box.cmdOK->geometry(), QRect(283, 207, 84, 23));
-    EXPECT_EQ(box.lblTipText->geometry(), QRect(212, 32, 153, 121));
-    // The whole paragraph shows within its place.
-    EXPECT_LE(box.lblTipText->heightForWidth(box.lblTipText->width()), box.lblTipText->height());
-    // The transparent paragraph lies in front of the opaque contact text it overlaps.
-    EXPECT_TRUE(box.lblDescription->geometry().intersects(box.lblTipText->geometry()));
-    const QObjectList& kids = box.children();
-    EXPECT_GT(kids.indexOf(box.lblTipText), kids.indexOf(box.lblDescription));
-    EXPECT_GT(kids.indexOf(box.Label1), kids.indexOf(box.lblTipText));
+    for (const dialogs::AboutInfo& info : {calculator, dialogs::AboutInfo{"Sparvik", 12, 0, 105, "/h/rezude/index.html"}}) {
+        SCOPED_TRACE(info.title);
+        frmAbout box(info, services);
+        // 5655 x 4065 twips: 377 x 271 pixels, or taller.
+        EXPECT_EQ(box.width(), 377);
+        EXPECT_GE(box.height(), 271);
+        EXPECT_EQ(box.lblTipText->x(), 212); // 3180 twips
+        EXPECT_EQ(box.lblTipText->width(), 153);
+        const std::vector<QWidget*> parts = {box.lblTitle, box.lblVersion, box.lblDescription, box.Label1,
+                                             box.lblTipText, box.lblDisclaimer, box.cmdOK, box.cmdSysInfo};
+        for (QLabel* label : {box.lblTitle, box.lblVersion, box.lblDescription, box.Label1, box.lblTipText,
+                              box.lblDisclaimer})
+            EXPECT_TRUE(sparvik_test::TextFits(*label)) << label->text().toStdString();
+        for (QPushButton* button : {box.cmdOK, box.cmdSysInfo})
+            EXPECT_TRUE(sparvik_test::TextFits(*button));
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_TRUE(box.rect().contains(parts[i]->geometry())) << i;
+            for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                const bool empty = parts[j] == box.lblDisclaimer && box.lblDisclaimer->text().isEmpty();
+                if (!empty) {
+                    EXPECT_FALSE(parts[i]->geometry().intersects(parts[j]->geometry())) << i << " and " << j;
+                }
+            }
+        }
+        // The heading stands in front of the paragraph it heads.
+        const QObjectList& kids = box.children();
+        EXPECT_GT(kids.indexOf(box.Label1), kids.indexOf(box.lblTipText));
+    }
 }
 
 // Runs `inside` once the modal box is up, then returns when the box has closed.
