@@ -34,6 +34,22 @@ QRect PixelRectOf(const ControlPlace& p)
     return QRect(PixelsOf(p.left), PixelsOf(p.top), PixelsOf(p.width), PixelsOf(p.height));
 }
 
+// The label's designed font, or the largest size below it in steps of a quarter point (6
+// points at least) whose lines fit the label's height and `widest` its width.
+void FitFont(QLabel& label, const QFont& designed, const QString& widest)
+{
+    QFont f = designed;
+    const QRect room = label.contentsRect();
+    for (double size = designed.pointSizeF(); size > 6; size -= 0.25) {
+        f.setPointSizeF(size);
+        const QSize need = QFontMetrics(f).size(0, widest);
+        if (need.height() <= room.height() && need.width() <= room.width())
+            break;
+    }
+    if (label.font() != f)
+        label.setFont(f);
+}
+
 void SetReadoutFont(QWidget* readout, const ReadoutZoom& zoom)
 {
     QFont f = readout->font();
@@ -160,6 +176,10 @@ void Calculator::PlaceControls(bool zoom75)
     }
     const QRect r = Readout->geometry();
     Readout->setGeometry(PixelsOf(readout.left) + shift.x(), r.y(), PixelsOf(readout.width), r.height());
+    // The prompt line and the operation sign keep their font where it fits; at 75 % their
+    // boxes are too low for it and it shrinks until it fits.
+    FitFont(*Label1, labelFont_, QStringLiteral("Enter"));
+    FitFont(*ActionLabel, actionFont_, QStringLiteral("Sqt"));
 }
 
 void Calculator::ZoomSmall_Click()

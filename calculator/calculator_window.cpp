@@ -166,6 +166,7 @@ void Calculator::BuildKeys()
 
     Label1 = new MouseLabel(Surface);
     PlaceControl(Label1, 180, 0, 3315, 225);
+    labelFont_ = Label1->font();
     Label1->setAutoFillBackground(true);
     SetBlackTextOn(*Label1, kPaleYellow);
     connect(Label1, &MouseLabel::pressed, this, [this](Qt::MouseButton b) {
@@ -201,6 +202,7 @@ void Calculator::BuildKeys()
         ActionLabel->setPalette(p);
     }
     ActionLabel->raise(); // in front of the readout's left end
+    actionFont_ = ActionLabel->font();
 
     const auto cell = [](int row, int column) { return std::pair{kColumns[column - 1], kRows[row - 1]}; };
     const auto key = [&](const QString& caption, const QString& tip, int row, int column,

@@ -292,6 +292,8 @@ private:
     // contentOffset_ pixels.
     void PlaceControls(bool zoom75);
     int contentOffset_ = 0;
+    // The designed fonts of the prompt line and the operation sign.
+    QFont labelFont_, actionFont_;
     void SaveMemoryFile();
     void LoadMemoryFile();
     // A memory file that could not be read, and why.

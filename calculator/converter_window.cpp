@@ -182,11 +182,12 @@ void Converter::Form_Load()
 
 double Converter::OuterHeight(bool folded) const
 {
-    // The designed outer heights, unless the desktop's frame leaves too little of them for
-    // the labels.
+    // Folded, the drop label alone shows below the desktop's frame, whatever its height (the
+    // designed 770 twips assumed a frame of 365, and a thinner one showed part of the next
+    // label); unfolded, the designed height unless the frame leaves too little of it.
     const QMargins frame = FrameMargins(*this).value_or(QMargins());
     const double frameHeight = common::PixelsToTwips(frame.top() + frame.bottom());
-    return folded ? std::max<double>(kConverterFolded, frameHeight + kFoldedClient)
+    return folded ? frameHeight + kFoldedClient
                   : std::max<double>(kConverterUnfolded, frameHeight + kUnfoldedClient);
 }
 

@@ -20,7 +20,6 @@ namespace calculator {
 class DragController;
 class MouseLabel;
 
-inline constexpr int kConverterFolded = 770;
 inline constexpr int kConverterUnfolded = 2310;
 inline constexpr const char* kDropHere = "Drop Here     ";
 
@@ -97,8 +96,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
-    // The outer height folded or unfolded: 770 or 2310 twips, or more where the desktop's
-    // frame would leave too little of that for the labels.
+    // The outer height folded or unfolded: the frame and the drop label with the gap below it,
+    // or 2310 twips (more where the desktop's frame would leave too little of that).
     double OuterHeight(bool folded) const;
     bool IsUnfolded() const;
 
