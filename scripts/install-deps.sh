@@ -13,6 +13,7 @@ packages=(
   python3-ezdxf
   clang libclang-rt-14-dev
   locales
+  xvfb openbox
 )
 
 missing=()
