@@ -295,6 +295,12 @@ void frmDocument::SetCommand(int id, std::function<void()> command)
     commands_[id] = std::move(command);
 }
 
+bool frmDocument::HasCommand(int id) const
+{
+    const auto it = commands_.find(id);
+    return it != commands_.end() && static_cast<bool>(it->second);
+}
+
 void frmDocument::RunCommand(int id)
 {
     const auto it = commands_.find(id);

@@ -150,6 +150,7 @@ public:
     // The command run when an item is chosen (replaces the one set before). An item that runs
     // a command (app::RunsCommand) is enabled while one is set and disabled while none is.
     void SetCommand(int id, std::function<void()> command);
+    bool HasCommand(int id) const;
     void RunCommand(int id);
 
     // ---- status bar -------------------------------------------------------------------------

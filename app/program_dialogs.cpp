@@ -8,6 +8,7 @@
 #include "dialogs/frm_tip.h"
 #include "document/document_state.h"
 #include "platform/folders.h"
+#include "platform/help.h"
 
 namespace app {
 
@@ -50,7 +51,8 @@ void ProgramDialogs::UnloadTip()
 
 void ProgramDialogs::ShowAbout(QWidget* owner)
 {
-    dialogs::ShowAboutBox({kAppTitle, kVersionMajor, kVersionMinor, kVersionRevision},
+    dialogs::ShowAboutBox({kAppTitle, kVersionMajor, kVersionMinor, kVersionRevision,
+                           platform::JoinPath(platform::Help::FolderFor("rezude"), "index.html")},
                           {services_.prompts, services_.starter}, owner);
 }
 

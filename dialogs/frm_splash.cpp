@@ -27,18 +27,12 @@ constexpr const char* kPlatformVersions = "95/98/Me/NT4/2000";
 constexpr const char* kLegalNotice =
     "Copyright \u00a9 Sparvik Roof Software. Dimensional figures only: no structural design.";
 
-// Line `index` of the contact text.
+// Line `index` of the splash's contact lines: the maker line under the product name, then
+// the project and where its help is; no invented address.
 std::string ContactLine(int index)
 {
-    const std::string text = ContactText();
-    std::size_t start = 0;
-    for (int i = 0; i < index; ++i) {
-        const std::size_t at = text.find("\r\n", start);
-        if (at == std::string::npos)
-            return {};
-        start = at + 2;
-    }
-    return text.substr(start, text.find("\r\n", start) - start);
+    const char* const lines[] = {"Roof-framing tools", kProjectName, "Help: press F1"};
+    return index >= 0 && index < 3 ? lines[index] : std::string();
 }
 
 const char* const kElementProperty = "splashElement";

@@ -20,6 +20,7 @@ namespace {
 
 constexpr const char* kSource = "Quillo";
 constexpr int kInvalidCall = 5;
+constexpr int kOverflow = 6; // raised by common::ToInt16
 constexpr int kSubscript = 9;
 constexpr int kFileNotFound = 53;
 constexpr int kDiskFull = 61;

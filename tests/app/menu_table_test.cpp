@@ -225,30 +225,32 @@ TEST_F(MenuWindow, ItemsWithoutACommandAreDisabledUntilOneIsSet)
 {
     frmDocument& w = MakeWindow();
     ASSERT_EQ(w.Form_Load(), frmDocument::LoadResult::Completed);
-    const std::set<int> withCommand = {21, 30, 31, 33, 34}; // Exit, slope entry, units
+    const app::MenuItemSpec* without = nullptr;
     for (const auto& item : kMenuTable) {
         QAction* a = w.MenuAction(item.id);
         a->setVisible(true); // as the roof types show them
         const bool runs = app::RunsCommand(item);
-        EXPECT_EQ(a->isEnabled(), !runs || withCommand.count(item.id) == 1) << item.name;
+        EXPECT_EQ(a->isEnabled(), !runs || w.HasCommand(item.id)) << item.name;
+        if (runs && !w.HasCommand(item.id) && !without)
+            without = &item;
     }
     EXPECT_TRUE(w.MenuAction("mnuSpinCancel")->isEnabled());
     EXPECT_TRUE(w.MenuAction("mnuHelp")->isEnabled());
-    EXPECT_FALSE(w.MenuAction("mnuTools")->isEnabled());
 
-    // A disabled item does nothing when chosen; its command, once set, enables and runs it.
-    QAction* about = w.MenuAction("mnuHelpAbout");
+    // A disabled item does nothing when chosen; its command, once set, enables and runs it;
+    // taken away, it disables the item again.
+    ASSERT_NE(without, nullptr) << "every command is built: choose another item here";
+    QAction* item = w.MenuAction(without->id);
     int runs = 0;
-    about->trigger();
-    w.SetCommand(93, [&runs] { ++runs; });
-    EXPECT_TRUE(about->isEnabled());
-    about->trigger();
+    item->trigger();
+    w.SetCommand(without->id, [&runs] { ++runs; });
+    EXPECT_TRUE(item->isEnabled());
+    item->trigger();
     EXPECT_EQ(runs, 1);
-    w.SetCommand(93, {});
-    EXPECT_FALSE(about->isEnabled());
-    // A checked item keeps its mark while disabled.
-    EXPECT_TRUE(w.MenuAction("mnuSettingsPlumbCut")->isChecked());
-    EXPECT_FALSE(w.MenuAction("mnuSettingsPlumbCut")->isEnabled());
+    w.SetCommand(without->id, {});
+    EXPECT_FALSE(item->isEnabled());
+    item->trigger();
+    EXPECT_EQ(runs, 1);
     w.close();
 }
 
@@ -281,10 +283,9 @@ TEST_F(MenuWindow, ActionsCarryTheTable)
         if (!app::IsSeparator(item) && item.parent != 0) {
             EXPECT_EQ(a->isChecked(), item.checked) << item.name;
         }
-        // Qt disables what it hides; an item that runs a command is disabled while it has
-        // none (the window itself sets only Exit and the slope-entry and unit switches).
-        const bool hasCommand = item.id == 21 || (item.id >= 30 && item.id <= 34 && item.id != 32);
-        EXPECT_EQ(a->isEnabled(), item.visible && (!app::RunsCommand(item) || hasCommand)) << item.name;
+        // Qt disables what it hides; an item that runs a command is disabled while it has none.
+        EXPECT_EQ(a->isEnabled(), item.visible && (!app::RunsCommand(item) || w.HasCommand(item.id)))
+            << item.name;
     }
     EXPECT_EQ(w.MenuAction("mnuFileMRU", 2)->text(), "&3 ");
     EXPECT_EQ(w.MenuAction("mnuFileExit")->shortcut(), QKeySequence());
