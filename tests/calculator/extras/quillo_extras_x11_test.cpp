@@ -61,8 +61,8 @@ protected:
             << w->windowTitle().toStdString();
         (void)QTest::qWaitFor([w] { return calculator::IsPlaced(*w); }, 3000);
         QRect last = w->frameGeometry();
-        for (int still = 0, i = 0; still < 4 && i < 100; ++i) {
-            QTest::qWait(50);
+        for (int still = 0, i = 0; still < 3 && i < 100; ++i) {
+            QTest::qWait(40);
             const QRect now = w->frameGeometry();
             still = now == last ? still + 1 : 0;
             last = now;
