@@ -26,6 +26,56 @@ T& Need(const std::shared_ptr<T>& object)
     return *object;
 }
 
+// The columns of a family's row for one member type.
+enum class Title : int8_t { None, Common, Hip, Ledger, HipEnd };
+struct NoteRow {
+    double run;    // the run over which the ridge cut's angle is taken
+    float slope;   // the rise it divides
+    bool tailNote;
+    Title title;
+};
+
+NoteRow RowOf(const document::DocumentState& state, const CRezude& r, float slope, NoteMembers members)
+{
+    const double sd = state.SlopeDenominator;
+    const int32_t type = r.RezudeType();
+    switch (members) {
+    case NoteMembers::Rezude:
+        if (CommonOrShed(type))
+            return {sd, slope, false, Title::Common};
+        return {state.HIPVAL, slope, HipOrValley(type), HipOrValley(type) ? Title::Hip : Title::None};
+    case NoteMembers::Bay:
+        switch (type) {
+        case 11: return {r.R37, slope, true, Title::Hip};
+        case 12: return {r.R36, slope, true, Title::Ledger};
+        default: return {sd, slope, false, Title::Common};
+        }
+    case NoteMembers::BastardHip:
+        switch (type) {
+        case 0: return {sd, r.Slope(), false, Title::Common};
+        case 17: return {sd, r.HipEndSlope(), true, Title::HipEnd};
+        case 16: return {sd, r.HipValSlope(), true, Title::Hip};
+        default: return {sd, r.Slope(), false, Title::None};
+        }
+    }
+    return {sd, slope, false, Title::None};
+}
+
+std::string TitleOf(const document::DocumentState& state, const CRezude& r, Title title)
+{
+    const bool riseOverRun = state.Checked(document::Mark::mnuSettingsRiseOverRun);
+    const char mark = common::UserDecimalMark();
+    auto degrees = [&](float d) { return common::GeneralNumber(d, common::kSingleDigits, mark) + kDegreeSign; };
+    switch (title) {
+    case Title::Common: return riseOverRun ? r.Pitch() : degrees(r.degrees());
+    case Title::Hip: return riseOverRun ? r.HipPitch() : degrees(r.HipDegrees());
+    case Title::Ledger: return riseOverRun ? r.LedgerPitch() : degrees(r.LedgerDegrees());
+    case Title::HipEnd: return riseOverRun ? r.HipEndPitch() : degrees(r.HipEndDegrees());
+    case Title::None: break;
+    }
+    return {};
+}
+
 } // namespace
 
 std::string AngleNoteText(double degrees)
@@ -39,8 +89,14 @@ float RidgeCutAngle(const document::DocumentState& state, int32_t rezudeType, fl
     return common::ToSingle(engine::kRadToDeg * std::atan(run / slope));
 }
 
+float RidgeCutAngle(const document::DocumentState& state, const CRezude& rezude, float slope, NoteMembers members)
+{
+    const NoteRow row = RowOf(state, rezude, slope, members);
+    return common::ToSingle(engine::kRadToDeg * std::atan(row.run / row.slope));
+}
+
 void RezudeNotes(document::DocumentState& state, document::StepRunner& run, const CRezude& rezude, float slope,
-                 std::optional<float> tailCutAngle)
+                 std::optional<float> tailCutAngle, NoteMembers members)
 {
     auto text = [&]() -> drawing::CTextFX& { return Need(state.m_TextFX); };
     document::PointXY& p0 = state.m_Points[0];
@@ -48,7 +104,7 @@ void RezudeNotes(document::DocumentState& state, document::StepRunner& run, cons
     document::PointXY& p10 = state.m_Points[10];
 
     // The ridge note, right of the ridge end and above it.
-    run([&] { state.m_AngleText1 = AngleNoteText(RidgeCutAngle(state, rezude.RezudeType(), slope)); });
+    run([&] { state.m_AngleText1 = AngleNoteText(RidgeCutAngle(state, rezude, slope, members)); });
     run([&] { text().SetTextAlign(drawing::CTextFX::kLeftBottom); });
     run([&] {
         p10 = {common::ToSingle(double(p0.X) + state.m_DimOffset), common::ToSingle(double(p0.Y) + state.FontSize)};
@@ -58,7 +114,8 @@ void RezudeNotes(document::DocumentState& state, document::StepRunner& run, cons
     // The tail note, left of the tail end and below it. Without the cut's angle (its step
     // failed and was reported) there is nothing true to write.
     if (run.Condition([&] {
-            return state.Checked(document::Mark::mnuSettingsSquareCut) && HipOrValley(rezude.RezudeType());
+            return state.Checked(document::Mark::mnuSettingsSquareCut) &&
+                   RowOf(state, rezude, slope, members).tailNote;
         }) &&
         tailCutAngle) {
         run([&] { state.m_AngleText2 = AngleNoteText(*tailCutAngle); });
@@ -70,17 +127,7 @@ void RezudeNotes(document::DocumentState& state, document::StepRunner& run, cons
 
     // The slope title, hanging from the top left of everything recorded so far.
     std::string title;
-    run([&] {
-        const int32_t type = rezude.RezudeType();
-        const bool riseOverRun = state.Checked(document::Mark::mnuSettingsRiseOverRun);
-        const char mark = common::UserDecimalMark();
-        if (CommonOrShed(type))
-            title = riseOverRun ? rezude.Pitch()
-                                : common::GeneralNumber(rezude.degrees(), common::kSingleDigits, mark) + kDegreeSign;
-        else if (HipOrValley(type))
-            title = riseOverRun ? rezude.HipPitch()
-                                : common::GeneralNumber(rezude.HipDegrees(), common::kSingleDigits, mark) + kDegreeSign;
-    });
+    run([&] { title = TitleOf(state, rezude, RowOf(state, rezude, slope, members).title); });
     run([&] { text().SetTextAlign(drawing::CTextFX::kLeftTop); });
     run([&] { text().SetFontBold(true); });
     run([&] { text().SetFontHeight(common::ToInt32(common::ToSingle(double(state.pointheight) * 360))); });

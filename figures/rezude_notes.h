@@ -11,6 +11,7 @@
 //
 // Each statement is one step of the caller's runner.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,26 @@ struct DocumentState;
 
 namespace figures {
 
+// The member types a diagram writes its notes for, each family with its own table:
+//
+//   family      type  ridge cut angle           tail note  title (rise over run | degrees)
+//   Rezude      0, 3  atan(SD / slope)          -          Pitch | degrees
+//               1     atan(HIPVAL / slope)      square     HipPitch | HipDegrees
+//               2 14 15 atan(HIPVAL / slope)    square     HipPitch | HipDegrees
+//               other atan(HIPVAL / slope)      -          (none)
+//   Bay         10    atan(SD / slope)          -          Pitch | degrees
+//               11    atan(R37 / slope)         square     HipPitch | HipDegrees
+//               12    atan(R36 / slope)         square     LedgerPitch | LedgerDegrees
+//               other as 10
+//   BastardHip  0     atan(SD / Slope)          -          Pitch | degrees
+//               17    atan(SD / HipEndSlope)    square     HipEndPitch | HipEndDegrees
+//               16    atan(SD / HipValSlope)    square     HipPitch | HipDegrees
+//               other as 0, no title
+//
+// SD is SlopeDenominator, `slope` the rezude's Slope as the caller read it at its start; the
+// bastard hip's members divide by their own slope. "square": only under the square cut.
+enum class NoteMembers : int8_t { Rezude, Bay, BastardHip };
+
 // The degree sign of the notes and titles, UTF-8.
 inline constexpr const char* kDegreeSign = "\xC2\xBA";
 
@@ -34,14 +55,16 @@ std::string AngleNoteText(double degrees);
 // atan(SlopeDenominator / slope) for a common or shed (types 0, 3), atan(HIPVAL / slope) for
 // every other member type.
 float RidgeCutAngle(const document::DocumentState& state, int32_t rezudeType, float slope);
+// The same for any family of the table above.
+float RidgeCutAngle(const document::DocumentState& state, const CRezude& rezude, float slope, NoteMembers members);
 
 // The ridge note (TextAlign 8 at P10 := (P0.X + m_DimOffset, P0.Y + FontSize)), then, when
-// the square cut is checked and the member is a hip or valley (1, 2, 14, 15) and its
-// outline gave the cut's angle, the tail note (TextAlign 2 at (P2.X - m_DimOffset, P2.Y)),
-// then the slope title: the rezude's Pitch or HipPitch with rise over run, else its degrees
-// or HipDegrees in the general number format and "º"; bold, 360 x pointheight high,
-// TextAlign 0, at (MinX, MaxY) of the recording. The text object stays bold.
+// the square cut is checked, the member has a tail note (table above) and its outline gave
+// the cut's angle, the tail note (TextAlign 2 at (P2.X - m_DimOffset, P2.Y)), then the slope
+// title: the member's pitch text with rise over run, else its degrees in the general number
+// format and "º"; bold, 360 x pointheight high, TextAlign 0, at (MinX, MaxY) of the
+// recording. The text object stays bold.
 void RezudeNotes(document::DocumentState& state, document::StepRunner& run, const CRezude& rezude, float slope,
-                 std::optional<float> tailCutAngle);
+                 std::optional<float> tailCutAngle, NoteMembers members = NoteMembers::Rezude);
 
 } // namespace figures

@@ -1,5 +1,7 @@
 #include "views/dispatch.h"
 
+#include "views/draw_bastard_hip_rezudes.h"
+#include "views/draw_bay_rezude.h"
 #include "views/draw_rezude.h"
 
 namespace views {
@@ -32,9 +34,9 @@ constexpr TabRow kTabRows[] = {
     { 1, 1, 3, Al, HipMenus::Regular,  K,  K, true,  NoCalc,                   "DrawHipLayout",              kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
     // Hip whose hip end has a slope of its own (Rezude1 type 16).
     { 1, 16, 0, Al, HipMenus::Bastard, K,  K, false, NoCalc,                   "DrawHipPlan",                kNotBuilt, Rezudes::R1,   K, Focus::SlopeWhenActive, 2},
-    { 1, 16, 1, Al, HipMenus::Bastard, 0,  K, false, NoCalc,                   "DrawBastardHipRezudes",      kNotBuilt, Rezudes::R1,  16, NoFocus,                0},
-    { 1, 16, 2, Al, HipMenus::Bastard, 17, K, false, NoCalc,                   "DrawBastardHipRezudes",      kNotBuilt, Rezudes::R1,  16, NoFocus,                0},
-    { 1, 16, 3, Al, HipMenus::Bastard, 16, K, false, NoCalc,                   "DrawBastardHipRezudes",      kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
+    { 1, 16, 1, Al, HipMenus::Bastard, 0,  K, false, NoCalc,                   "DrawBastardHipRezudes",      View<&DrawBastardHipRezudes>, Rezudes::R1,  16, NoFocus,                0},
+    { 1, 16, 2, Al, HipMenus::Bastard, 17, K, false, NoCalc,                   "DrawBastardHipRezudes",      View<&DrawBastardHipRezudes>, Rezudes::R1,  16, NoFocus,                0},
+    { 1, 16, 3, Al, HipMenus::Bastard, 16, K, false, NoCalc,                   "DrawBastardHipRezudes",      View<&DrawBastardHipRezudes>, Rezudes::R1,   K, NoFocus,                0},
     { 1, 16, 4, Al, HipMenus::Bastard, 16, K, true,  Recalc::OverhangRule,     "DrawHipLayout",              kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
     // Dual slope.
     { 4, A, 0, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawSaltbox",                kNotBuilt, Rezudes::R1R2, K, Focus::SlopeOfInputSet, 0},
@@ -44,15 +46,15 @@ constexpr TabRow kTabRows[] = {
     // set the member type only when the four bay dimensions are all entered.
     { 5, A, 0, When::BayNotDerived, NoMenus, K, K, false, NoCalc,              "DrawBayDiagram",             kNotBuilt, Rezudes::None, K, NoFocus,                0},
     { 5, A, 0, When::BayDerived, NoMenus, K,  K, false, NoCalc,                "DrawBayPlan",                kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
-    { 5, A, 1, Al, NoMenus,            10, K, false, Recalc::BayMember,        "DrawBayRezude",              kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
-    { 5, A, 2, Al, NoMenus,            11, K, false, Recalc::BayMember,        "DrawBayRezude",              kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
-    { 5, A, 3, Al, NoMenus,            12, K, false, Recalc::BayMember,        "DrawBayRezude",              kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
+    { 5, A, 1, Al, NoMenus,            10, K, false, Recalc::BayMember,        "DrawBayRezude",              View<&DrawBayRezude>, Rezudes::R1,   K, NoFocus,                0},
+    { 5, A, 2, Al, NoMenus,            11, K, false, Recalc::BayMember,        "DrawBayRezude",              View<&DrawBayRezude>, Rezudes::R1,   K, NoFocus,                0},
+    { 5, A, 3, Al, NoMenus,            12, K, false, Recalc::BayMember,        "DrawBayRezude",              View<&DrawBayRezude>, Rezudes::R1,   K, NoFocus,                0},
     { 5, A, 4, Al, NoMenus,            13, K, false, Recalc::BayMember,        "DrawBayCenterLedger",        kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
     // Dutch hip.
     { 8, A, 0, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawDutchPlan",              kNotBuilt, Rezudes::R1R2, K, NoFocus,                0},
     { 8, A, 1, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 View<&DrawRezude>, Rezudes::R1,   K, NoFocus,                0},
-    { 8, A, 2, Al, NoMenus,            K, 10, false, NoCalc,                   "DrawBayRezude",              kNotBuilt, Rezudes::R2,   K, NoFocus,                0},
-    { 8, A, 3, Al, NoMenus,            K, 11, false, NoCalc,                   "DrawBayRezude",              kNotBuilt, Rezudes::R2,   K, NoFocus,                0},
+    { 8, A, 2, Al, NoMenus,            K, 10, false, NoCalc,                   "DrawBayRezude",              View<&DrawBayRezude>, Rezudes::R2,   K, NoFocus,                0},
+    { 8, A, 3, Al, NoMenus,            K, 11, false, NoCalc,                   "DrawBayRezude",              View<&DrawBayRezude>, Rezudes::R2,   K, NoFocus,                0},
     { 8, A, 4, Al, NoMenus,            K, 13, false, NoCalc,                   "DrawBayCenterLedger",        kNotBuilt, Rezudes::R2,   K, NoFocus,                0},
     // Octagon.
     { 9, A, 0, Al, NoMenus,            9,  K, false, NoCalc,                   "DrawOctagonPlan",            kNotBuilt, Rezudes::R1,   K, Focus::Slope,           0},

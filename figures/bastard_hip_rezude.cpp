@@ -1,0 +1,383 @@
+#include "figures/bastard_hip_rezude.h"
+
+#include <cmath>
+#include <string>
+
+#include "common/error.h"
+#include "common/numbers.h"
+#include "document/document_state.h"
+#include "drawing/cdrawfx.h"
+#include "drawing/cmetafile.h"
+#include "drawing/ctextfx.h"
+#include "engine/angles.h"
+#include "engine/rezude.h"
+#include "figures/heel_cut.h"
+#include "figures/pencil.h"
+#include "figures/rezude_notes.h"
+
+namespace figures {
+
+namespace {
+
+constexpr double K = engine::kRadToDeg;
+constexpr double k = engine::kDegToRad;
+
+float S(double v) { return common::ToSingle(v); }
+
+bool Served(int32_t type) { return type == 0 || type == 17 || type == 16; }
+
+// The member's own values (the table of the header); all 0 for another member type.
+struct Member {
+    float ridgeX = 0, ridgeY = 0, run = 0, rise = 0, riseWithOverhang = 0, overhang = 0, slope = 0;
+    float fasciaCut = 0, plumbCut = 0, heel = 0, seat = 0;
+};
+
+Member Of(const CRezude& r)
+{
+    switch (r.RezudeType()) {
+    case 0:
+        return {r.m_AdjSpanWithOverhang, r.m_RiseWithOverhang, r.AdjSpan(), r.m_Rise, r.m_RiseWithOverhang,
+                r.Overhang(), r.Slope(), r.m_FasciaCut, r.PlumbCut(), r.Heel(), r.Seat()};
+    case 17:
+        return {r.AdjHipEndSpanWithOverhang(), r.m_HipEndRiseWithOverhang, r.AdjHipEndSpan(), r.m_HipEndRise,
+                r.m_HipEndRiseWithOverhang, r.HipEndOverhang(), r.HipEndSlope(), r.HipEndFasciaCut(),
+                r.HipEndPlumbCut(), r.Heel(), r.HipEndSeat()};
+    case 16:
+        return {r.m_AdjHipSpanWithOverhang, r.m_HipRiseWithOverhang, r.AdjHipSpan(), r.m_HipRise,
+                r.m_HipRiseWithOverhang, r.HipValOverhang(), r.HipValSlope(), r.HipFasciaCut(),
+                r.HipValPlumbCut(), r.HipHeel(), r.HipValSeat()};
+    default: return {};
+    }
+}
+
+class Outline {
+public:
+    Outline(document::DocumentState& state, document::StepRunner& run, const CRezude& rezude,
+            const BastardHipStyle& style)
+        : state_(state), run_(run), pen_(state, run), r_(rezude), style_(style)
+    {
+    }
+
+    std::optional<float> Draw()
+    {
+        TopEdge();
+        const bool square = pen_.Condition([&] { return Square(); });
+        if (square)
+            SquareCut();
+        else
+            FasciaCut();
+        HeelCut(state_, run_,
+                {.heel = [&] { return Of(r_).heel; },
+                 .plumbCut = [&] { return Of(r_).plumbCut; },
+                 .squareCut = square,
+                 .cut = style_.cut,
+                 .reference = style_.reference});
+        Seat();
+        RidgeEnd();
+        return tailCutAngle_;
+    }
+
+private:
+    bool Square() const { return state_.Checked(document::Mark::mnuSettingsSquareCut); }
+    double Sd() const { return state_.SlopeDenominator; }
+    float Sf() const { return state_.scalefactor; }
+    document::PointXY& P(int n) const { return pen_.P(n); }
+
+    void TopEdge();
+    void SquareCut();
+    // The main roof's square cut from the tail end: (dx, dy) of one Depth, square to Slope.
+    void CommonCut(float& dx, float& dy) const
+    {
+        const float beta = S(std::atan(Sd() / r_.Slope()));
+        engine::AngleDistance(-double(beta), r_.Depth(), dx, dy);
+    }
+    // A cut aimed at the corner of the common's cut (its drop cy below the tail end) set out
+    // `out` from the wall line, across `depth` of a member whose slope is `slope`: its angle g
+    // to the top edge (degrees) and its vector (dx, dy) in length units; e is 90 degrees
+    // less the member's pitch.
+    void CarriedCut(float cy, double out, double slope, float depth, float& g, float& e, float& dx, float& dy);
+    void FasciaCut();
+    void Seat();
+    void RidgeEnd();
+
+    document::DocumentState& state_;
+    document::StepRunner& run_;
+    Pencil pen_;
+    const CRezude& r_;
+    const BastardHipStyle& style_;
+    std::optional<float> tailCutAngle_;
+};
+
+void Outline::TopEdge()
+{
+    pen_.Step([&] {
+        const Member m = Of(r_);
+        pen_.FX().MoveToPoint(pen_.U(m.ridgeX), pen_.U(m.ridgeY));
+        pen_.Store(0);
+    });
+    pen_.Mode(1);
+    pen_.Step([&] {
+        const Member m = Of(r_);
+        pen_.FX().DrawLine(-pen_.U(m.run), -pen_.U(m.rise));
+        pen_.Store(1);
+    });
+    // The bastard hip's full tail under the square cut only counts in the bounds: its cut
+    // draws the shortened one.
+    const bool hidden = pen_.Condition([&] { return r_.RezudeType() == 16 && Square(); });
+    if (hidden && style_.hiddenTail)
+        pen_.Apply(*style_.hiddenTail);
+    pen_.Step([&] {
+        const Member m = Of(r_);
+        const float dx = -pen_.U(m.overhang);
+        const float dy = -pen_.U(S(double(m.riseWithOverhang) - m.rise));
+        if (hidden && !style_.hiddenTail)
+            pen_.FX().MoveToPoint(dx, dy);
+        else
+            pen_.FX().DrawLine(dx, dy);
+        pen_.Store(2);
+    });
+    if (hidden && style_.hiddenTail)
+        pen_.Apply(style_.cut);
+}
+
+void Outline::CarriedCut(float cy, double out, double slope, float depth, float& g, float& e, float& dx, float& dy)
+{
+    const float qx = S(double(P(1).X) - Sf() * out);
+    const float qy = S(double(P(2).Y) - std::fabs(double(cy) * Sf()));
+    const double a = std::fabs(double(P(2).Y) - qy);
+    const double b = std::fabs(double(P(2).X) - qx);
+    const double c = std::atan(b / a) * K;
+    e = S(std::atan(Sd() / slope) * K);
+    g = S(180.0 - e - c);
+    const float len = S(depth / std::cos((90.0 - g) * k));
+    engine::AngleDistance(-std::fabs(double(g) - std::fabs(90.0 - e)) * k, len, dx, dy);
+}
+
+void Outline::SquareCut()
+{
+    pen_.Mode(0);
+    pen_.MoveTo(2);
+    const int32_t type = r_.RezudeType();
+    if (type == 0) {
+        pen_.Step([&] {
+            float dx = 0, dy = 0;
+            CommonCut(dx, dy);
+            pen_.FX().SetEntryMode(1);
+            pen_.FX().DrawLine(pen_.U(dx), pen_.U(dy));
+            pen_.Store(3);
+        });
+        return;
+    }
+    if (type != 17 && type != 16)
+        return;
+
+    float g = 0, e = 0, dx = 0, dy = 0;
+    const bool cut = pen_.Step([&] {
+        float cx = 0, cy = 0;
+        CommonCut(cx, cy);
+        if (type == 17) {
+            // Parallel to the common's cut: the corner lies oE out from the wall line.
+            const double oE = double(r_.HipEndOverhang()) - std::fabs(cx);
+            CarriedCut(cy, oE, r_.HipEndSlope(), r_.Depth(), g, e, dx, dy);
+        } else {
+            // Aimed at the common's cut corner where the two roofs' tails meet.
+            const float oM = S(double(r_.Overhang()) - std::fabs(cx));
+            const double oE = double(r_.HipEndOverhang()) - std::fabs(cx);
+            const double out = std::sqrt(double(oM) * oM + oE * oE);
+            CarriedCut(cy, out, r_.HipValSlope(), r_.HipValDepth(), g, e, dx, dy);
+        }
+    });
+    if (!cut)
+        return;
+    tailCutAngle_ = g;
+
+    if (type == 16) {
+        // The hip's tail, shortened by the run its drop takes.
+        float run = 0, rise = 0;
+        const bool shortened = pen_.Step([&] {
+            const double s = double(r_.HipDrop()) * std::sin((double(e) + g) * k) / std::sin(double(g) * k);
+            const float t = S(s * std::cos((90.0 - e) * k));
+            run = S(double(r_.HipValOverhang()) - t);
+            rise = S(double(run) * r_.HipValSlope() / Sd());
+        });
+        pen_.Mode(0);
+        pen_.MoveTo(1);
+        pen_.Mode(1);
+        if (shortened)
+            pen_.By(-pen_.U(run), -pen_.U(rise), 2);
+    }
+    pen_.Step([&] { P(3) = {S(double(P(2).X) + double(dx) * Sf()), S(double(P(2).Y) + double(dy) * Sf())}; });
+    pen_.Mode(0);
+    pen_.Between(2, 3);
+}
+
+void Outline::FasciaCut()
+{
+    pen_.Step([&] {
+        pen_.FX().DrawLine(0, -pen_.U(Of(r_).fasciaCut));
+        pen_.Store(3);
+    });
+    pen_.Step([&] {
+        const Member m = Of(r_);
+        float level = S(double(S(double(m.plumbCut) - m.fasciaCut)) * Sd() / m.slope);
+        if (level > m.overhang)
+            level = m.overhang;
+        pen_.FX().DrawLine(pen_.U(level), 0);
+        pen_.Store(4);
+    });
+}
+
+void Outline::Seat()
+{
+    pen_.Mode(0);
+    pen_.MoveTo(5);
+    pen_.Mode(1);
+    pen_.Step([&] {
+        const float w = pen_.U(Of(r_).seat);
+        if (S(double(P(5).X) + w) > P(0).X)
+            pen_.FX().DrawLine(S(double(P(0).X) - P(5).X), 0);
+        else
+            pen_.FX().DrawLine(w, 0);
+        pen_.Store(7);
+    });
+}
+
+void Outline::RidgeEnd()
+{
+    pen_.Mode(0);
+    pen_.MoveTo(0);
+    pen_.Mode(1);
+    pen_.Step([&] {
+        if (!Served(r_.RezudeType())) {
+            pen_.Store(8);
+            return;
+        }
+        const float depth = pen_.U(Of(r_).plumbCut);
+        const float above = S(double(P(0).Y) - P(5).Y);
+        if (above > depth) {
+            pen_.FX().DrawLine(0, -depth);
+            pen_.Store(8);
+        } else {
+            // Stopped at the seat's level. The relative line's end is rounded to a Single and
+            // may miss P5.Y by a unit in the last place; the heel dimension tests the two for
+            // equality, so the entry takes P5.Y itself.
+            pen_.FX().DrawLine(0, -above);
+            pen_.Store(8);
+            P(8).Y = P(5).Y;
+        }
+    });
+    pen_.Mode(0);
+    pen_.Between(8, 7);
+}
+
+} // namespace
+
+std::optional<float> BastardHipOutline(document::DocumentState& state, document::StepRunner& run,
+                                       const CRezude& rezude, const BastardHipStyle& style)
+{
+    return Outline(state, run, rezude, style).Draw();
+}
+
+void BastardHipSketch(document::DocumentState& state, document::StepRunner& run, const CRezude& rezude, bool below,
+                      const Pen& outline, const Pen& centre)
+{
+    Pencil pen(state, run);
+    if (!pen.Condition([&] { return rezude.RezudeType() == 16; }))
+        return;
+    auto canvas = [&]() -> drawing::CMetaFile& {
+        if (!state.m_MetaFile)
+            throw common::AppError(91);
+        return *state.m_MetaFile;
+    };
+    auto text = [&]() -> drawing::CTextFX& {
+        if (!state.m_TextFX)
+            throw common::AppError(91);
+        return *state.m_TextFX;
+    };
+    auto P = [&](int n) -> document::PointXY& { return pen.P(n); };
+    const float ts = state.m_DimTextSize;
+    const float h = S(ts / 2.0);
+    const float d = S(2.0 * ts);
+
+    // The strip: P18, an absolute long side to P19, then five relative sides to P20..P24.
+    pen.Step([&] {
+        P(18) = below ? document::PointXY{S(double(P(0).X) - h), S(double(canvas().MinY()) - d)}
+                      : document::PointXY{S(double(canvas().MinX()) - 4.0 * ts), S(double(P(2).Y) + h)};
+    });
+    pen.Step([&] {
+        if (below)
+            pen.FX().DrawLine(P(18).X, P(18).Y, S(double(P(2).X) + h), S(double(canvas().MinY()) - d));
+        else
+            pen.FX().DrawLine(P(18).X, P(18).Y, P(18).X, S(double(P(0).Y) - h));
+        pen.Store(19);
+    });
+    pen.Mode(1);
+    const float length = S(double(P(0).X) - P(2).X), height = S(double(P(0).Y) - P(2).Y);
+    if (below) {
+        pen.By(-h, -h, 20);
+        pen.By(h, -h, 21);
+        pen.By(S(double(length) - ts), 0, 22);
+        pen.By(h, h, 23);
+        pen.By(-h, h, 24);
+    } else {
+        pen.By(-h, h, 20);
+        pen.By(-h, -h, 21);
+        pen.By(0, -S(double(height) - ts), 22);
+        pen.By(h, -h, 23);
+        pen.By(h, h, 24);
+    }
+
+    // The dotted centre line, past both points: TS below, h upright.
+    pen.Mode(0);
+    pen.Step([&] {
+        if (below)
+            pen.FX().MoveToPoint(S(double(P(20).X) - ts), P(20).Y);
+        else
+            pen.FX().MoveToPoint(P(20).X, S(double(P(20).Y) + h));
+        pen.Store(25);
+    });
+    pen.Apply(centre);
+    pen.Mode(1);
+    pen.Step([&] {
+        if (below)
+            pen.FX().DrawLine(S(double(length) + 2.0 * ts), 0);
+        else
+            pen.FX().DrawLine(0, -S(double(height) + ts));
+        pen.Store(26);
+    });
+    pen.Apply(outline);
+
+    // The bevels: each end carries both angles, one on each side of the centre line, the
+    // same angle diagonally across the strip.
+    struct Note {
+        int32_t align;
+        bool second; // HipAngle2, else HipAngle1
+        float dx;    // from P20.X
+        bool atRidge; // below: from P0.X instead of P20.X; upright: at P2.Y - h, not P20.Y + h
+    };
+    const Note rowNotes[4] = {{drawing::CTextFX::kRightBottom, true, -h, false},
+                              {drawing::CTextFX::kRightTop, false, -h, false},
+                              {drawing::CTextFX::kLeftBottom, false, h, true},
+                              {drawing::CTextFX::kLeftTop, true, h, true}};
+    const Note columnNotes[4] = {{drawing::CTextFX::kLeftBottom, true, h, false},
+                                 {drawing::CTextFX::kRightBottom, false, -h, false},
+                                 {drawing::CTextFX::kLeftTop, false, h, true},
+                                 {drawing::CTextFX::kRightTop, true, -h, true}};
+    for (const Note& n : below ? rowNotes : columnNotes) {
+        pen.Step([&] { text().SetTextAlign(n.align); });
+        pen.Step([&] {
+            const std::string note = AngleNoteText(n.second ? rezude.HipAngle2() : rezude.HipAngle1()) + " bevel";
+            float x = 0, y = 0;
+            if (below) {
+                x = S(double(n.atRidge ? P(0).X : P(20).X) + n.dx);
+                y = P(20).Y;
+            } else {
+                x = S(double(P(20).X) + n.dx);
+                y = n.atRidge ? S(double(P(2).Y) - h) : S(double(P(20).Y) + h);
+            }
+            text().TextLine(note, x, y);
+        });
+    }
+}
+
+} // namespace figures

@@ -1,0 +1,74 @@
+#include "figures/pencil.h"
+
+#include "common/error.h"
+#include "common/numbers.h"
+#include "drawing/cdrawfx.h"
+
+namespace figures {
+
+drawing::CDrawFX& Pencil::FX() const
+{
+    if (!state_.m_DrawFX)
+        throw common::AppError(91);
+    return *state_.m_DrawFX;
+}
+
+void Pencil::Store(int n) const
+{
+    const drawing::SinglePoint p = FX().GetLastPoint();
+    P(n) = {p.X, p.Y};
+}
+
+float Pencil::U(double length) const
+{
+    return common::ToSingle(length * state_.scalefactor);
+}
+
+void Pencil::Mode(int32_t mode)
+{
+    Step([&] { FX().SetEntryMode(mode); });
+}
+
+void Pencil::Apply(const Pen& pen)
+{
+    Step([&] { ApplyPen(FX(), pen); });
+}
+
+void Pencil::By(float dx, float dy, int n)
+{
+    Step([&] {
+        FX().DrawLine(dx, dy);
+        if (n >= 0)
+            Store(n);
+    });
+}
+
+void Pencil::MoveTo(int n)
+{
+    Step([&] { FX().MoveToPoint(P(n).X, P(n).Y); });
+}
+
+void Pencil::Between(int a, int b)
+{
+    Step([&] { FX().DrawLine(P(a).X, P(a).Y, P(b).X, P(b).Y); });
+}
+
+void Pencil::Line(document::PointXY from, document::PointXY to, int n)
+{
+    Step([&] {
+        FX().DrawLine(from.X, from.Y, to.X, to.Y);
+        if (n >= 0)
+            Store(n);
+    });
+}
+
+void Pencil::Move(document::PointXY to, int n)
+{
+    Step([&] {
+        FX().MoveToPoint(to.X, to.Y);
+        if (n >= 0)
+            Store(n);
+    });
+}
+
+} // namespace figures
