@@ -18,11 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "common/cp1252.h"
 #include "drawing/cmetafile.h"
-#include "drawing/gdi.h"
-#include "drawing/wmf.h"
-#include "tests/drawing/wmf_records.h"
 #include "tests/views/rezude_view_support.h"
 #include "views/dispatch.h"
 #include "views/draw_rezude.h"
@@ -33,41 +29,8 @@ using rezude_view_test::kSentinel;
 using rezude_view_test::RezudeViewTest;
 using document::FasciaCut;
 
-// A text of the recording with its reference point, alignment and font.
-struct Text {
-    std::string text; // UTF-8
-    int x = 0, y = 0;
-    int align = 0;
-    int height = 0;
-    int weight = 0;
-};
-
-std::vector<Text> RecordedTexts(const drawing::CMetaFile& meta)
-{
-    std::vector<Text> out;
-    const std::vector<uint8_t>* bits = drawing::GetMetaFileBits(meta.hmf());
-    if (!bits)
-        return out;
-    int align = 0, height = 0, weight = 0;
-    for (const testing_wmf::Record& r : testing_wmf::Records(*bits)) {
-        if (r.function == drawing::wmf::SETTEXTALIGN) {
-            align = r.params.at(0);
-        } else if (r.function == drawing::wmf::CREATEFONTINDIRECT) {
-            height = r.S(0);
-            weight = r.S(4);
-        } else if (r.function == drawing::wmf::TEXTOUT) {
-            const std::size_t n = r.params.at(0);
-            std::string bytes;
-            for (std::size_t i = 0; i < n; ++i) {
-                const uint16_t w = r.params.at(1 + i / 2);
-                bytes.push_back(static_cast<char>(i % 2 ? w >> 8 : w & 0xFF));
-            }
-            const std::size_t after = 1 + (n + 1) / 2;
-            out.push_back({common::FromCp1252(bytes), r.S(after + 1), r.S(after), align, height, weight});
-        }
-    }
-    return out;
-}
+using rezude_view_test::RecordedTexts;
+using rezude_view_test::Text;
 
 class DrawRezudeTest : public RezudeViewTest {
 protected:

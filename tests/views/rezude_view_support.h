@@ -1,6 +1,6 @@
 #pragma once
 // What the rezude diagram tests share: the worked common rezude of the examples, sentinels
-// in the point table, and the records of colDimPoints read back.
+// in the point table, the records of colDimPoints and the texts of the recording read back.
 //
 // The worked common (imperial, sf 10, SD 12): a 144" run of 2x6 (5.5 deep) at 8/12 with a
 // 12" overhang and a 1.5" ridge board, heel locked at 3, fascia cut 4. Worked by hand:
@@ -14,9 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "common/cp1252.h"
 #include "common/numtext.h"
 #include "document/document_state.h"
+#include "drawing/cmetafile.h"
+#include "drawing/gdi.h"
+#include "drawing/wmf.h"
 #include "engine/rezude.h"
+#include "tests/drawing/wmf_records.h"
 #include "tests/support/view_fixture.h"
 
 namespace rezude_view_test {
@@ -54,10 +59,61 @@ inline void WorkedCommon(CRezude& r, float kneewall = 0)
     r.m_FasciaCut = 4;
 }
 
+// A text of the recording with its reference point, alignment and font.
+struct Text {
+    std::string text; // UTF-8
+    int x = 0, y = 0;
+    int align = 0;
+    int height = 0;
+    int weight = 0;
+};
+
+inline std::vector<Text> RecordedTexts(const drawing::CMetaFile& meta)
+{
+    std::vector<Text> out;
+    const std::vector<uint8_t>* bits = drawing::GetMetaFileBits(meta.hmf());
+    if (!bits)
+        return out;
+    int align = 0, height = 0, weight = 0;
+    for (const testing_wmf::Record& r : testing_wmf::Records(*bits)) {
+        if (r.function == drawing::wmf::SETTEXTALIGN) {
+            align = r.params.at(0);
+        } else if (r.function == drawing::wmf::CREATEFONTINDIRECT) {
+            height = r.S(0);
+            weight = r.S(4);
+        } else if (r.function == drawing::wmf::TEXTOUT) {
+            const std::size_t n = r.params.at(0);
+            std::string bytes;
+            for (std::size_t i = 0; i < n; ++i) {
+                const uint16_t w = r.params.at(1 + i / 2);
+                bytes.push_back(static_cast<char>(i % 2 ? w >> 8 : w & 0xFF));
+            }
+            const std::size_t after = 1 + (n + 1) / 2;
+            out.push_back({common::FromCp1252(bytes), r.S(after + 1), r.S(after), align, height, weight});
+        }
+    }
+    return out;
+}
+
 inline void NearRel(float actual, double expected, const std::string& what, double rel = 1e-5)
 {
     EXPECT_NEAR(actual, expected, rel * std::max(1.0, std::fabs(expected))) << what;
 }
+
+// A picture box that reports no outer size: the fit ratio of the frame, |width x drawing
+// height| over |height x drawing width| with each product counted as 1 when it is 0, comes
+// out exactly 1 whatever is drawn. It counts the times it is cleared.
+class EvenRatioBox : public platform::PictureBox {
+public:
+    float Width() const override { return 0; }
+    float Height() const override { return 0; }
+    void Cls() override
+    {
+        ++cleared;
+        platform::PictureBox::Cls();
+    }
+    int cleared = 0;
+};
 
 class RezudeViewTest : public sparvik_test::ViewFixture {
 protected:
