@@ -1,5 +1,6 @@
 #include "figures/bastard_hip_rezude.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -299,10 +300,22 @@ void BastardHipSketch(document::DocumentState& state, document::StepRunner& run,
     const float h = S(ts / 2.0);
     const float d = S(2.0 * ts);
 
+    auto note = [&](bool second) {
+        return AngleNoteText(second ? rezude.HipAngle2() : rezude.HipAngle1()) + " bevel";
+    };
+
     // The strip: P18, an absolute long side to P19, then five relative sides to P20..P24.
+    // Upright, it stands 4 TS left of the drawing, or further when the notes written to its
+    // right are wider than that: they end TS short of the drawing, clear of the tail's note
+    // and the title.
     pen.Step([&] {
-        P(18) = below ? document::PointXY{S(double(P(0).X) - h), S(double(canvas().MinY()) - d)}
-                      : document::PointXY{S(double(canvas().MinX()) - 4.0 * ts), S(double(P(2).Y) + h)};
+        if (below) {
+            P(18) = {S(double(P(0).X) - h), S(double(canvas().MinY()) - d)};
+            return;
+        }
+        const double wide = std::max(canvas().TextWidth(note(true)), canvas().TextWidth(note(false)));
+        const double gap = std::max(4.0 * ts, wide + ts);
+        P(18) = {S(double(canvas().MinX()) - gap), S(double(P(2).Y) + h)};
     });
     pen.Step([&] {
         if (below)
@@ -366,7 +379,6 @@ void BastardHipSketch(document::DocumentState& state, document::StepRunner& run,
     for (const Note& n : below ? rowNotes : columnNotes) {
         pen.Step([&] { text().SetTextAlign(n.align); });
         pen.Step([&] {
-            const std::string note = AngleNoteText(n.second ? rezude.HipAngle2() : rezude.HipAngle1()) + " bevel";
             float x = 0, y = 0;
             if (below) {
                 x = S(double(n.atRidge ? P(0).X : P(20).X) + n.dx);
@@ -375,7 +387,7 @@ void BastardHipSketch(document::DocumentState& state, document::StepRunner& run,
                 x = S(double(P(20).X) + n.dx);
                 y = n.atRidge ? S(double(P(2).Y) - h) : S(double(P(20).Y) + h);
             }
-            text().TextLine(note, x, y);
+            text().TextLine(note(n.second), x, y);
         });
     }
 }

@@ -66,7 +66,9 @@ std::optional<float> BastardHipOutline(document::DocumentState& state, document:
 // edge in plan as a strip TS (m_DimTextSize) wide, pointed at 45 degrees at both ends,
 // spanning the top edge's extent, with its dotted centre line and four notes of HipAngle1 and
 // HipAngle2 ("60.00º bevel"). `below`: under the recording (its top 2 TS under MinY), else
-// upright left of it (its right side 4 TS left of MinX), ridge end up. Writes P18 to P24
+// upright left of it, ridge end up, its right side 4 TS left of MinX, or further when the
+// notes to its right are wider than 3 TS, so that they end TS short of the drawing (in the
+// text font the caller set). Writes P18 to P24
 // (P24 back on P18; P20 the pointed end at the tail below, at the ridge end's height
 // left) and P25, P26 the centre line's ends. The caller sets the outline pen, absolute mode
 // and the notes' font first; the line object ends with `outline` in relative mode.

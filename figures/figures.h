@@ -13,7 +13,16 @@
 //   (entries 0-8, 27-30), drawn by DrawRezude with the screen pens and by PrintRezude with
 //   the paper pens; ApplyPen.
 // - rezude_notes.h: RezudeNotes, the ridge and tail angle notes and the slope title that the
-//   two write after their dimensions; AngleNoteText, RidgeCutAngle.
+//   rezude, bay and bastard-hip diagrams and sheets write after their dimensions (by member
+//   family, NoteMembers); AngleNoteText, RidgeCutAngle.
+// - heel_cut.h: HeelCut, the heel line, heel cut and lower tail edge of the bay and
+//   bastard-hip rezudes (entries 4 under the square cut, 5, 6).
+// - bay_rezude.h: BayRidgeEnd (the bay rezude's seat and ridge cut, entries 7 and 8, the
+//   plumb cut stored back), BayHipBevelText, BayLedgerBevelText: DrawBayRezude and
+//   PrintBayRezude.
+// - bastard_hip_rezude.h: BastardHipOutline (entries 0-8) and BastardHipSketch (18-26):
+//   DrawBastardHipRezudes and PrintBastardHipRezudes.
+// - pencil.h: Pencil, the drawing statements figures are written in.
 //
 // A figure runs its statements under the caller's error rule: it takes the caller's
 // document::StepRunner, so a failing statement is reported titled with the view's or

@@ -1,5 +1,6 @@
 #include "views/draw_bay_rezude.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -321,9 +322,6 @@ void CutSketch(ViewRun& v, const CRezude& r)
     const bool below = v.ratio < 1;
     const double D = s.m_DimTextSize, h = S(D / 2);
     const double x0 = P(0).X, y0 = P(0).Y, x2 = P(2).X, y2 = P(2).Y;
-    double base = 0; // the strip's top line (below) or right line (upright)
-    if (!pen.Step([&] { base = S((below ? double(v.Canvas().MinY()) : double(v.Canvas().MinX())) - 2 * D); }))
-        return;
 
     // The bevel notes: the hip's half the bay angle, the ledger's the field's text as shown.
     // When the field cannot be read the hip's notes go without the angle and the ledger's
@@ -334,6 +332,22 @@ void CutSketch(ViewRun& v, const CRezude& r)
         pen.Step([&] { half = figures::BayHipBevelText(v.doc.panel.FtBayAngle().Value()); });
     else
         pen.Step([&] { ledger = figures::BayLedgerBevelText(v.doc.panel.FtBayAngle().Text()); });
+
+    // The strip's top line (below), or its right side (upright): 2 D from the drawing, and
+    // upright further when its notes, centred on its left side, are wider than 4 D, so that
+    // they end D short of the drawing.
+    double base = 0;
+    if (!pen.Step([&] {
+            if (below) {
+                base = S(double(v.Canvas().MinY()) - 2 * D);
+                return;
+            }
+            const double wide = type == 11 ? std::max(v.Canvas().TextWidth(half + " bevel"),
+                                                      v.Canvas().TextWidth(half + " bevels"))
+                                           : v.Canvas().TextWidth(ledger.value_or(""));
+            base = S(double(v.Canvas().MinX()) - std::max(2 * D, wide / 2));
+        }))
+        return;
 
     if (type == 11 && below) {
         P(18) = at(x0 - h, base);

@@ -19,6 +19,7 @@
 // The points below follow from these by the construction of the diagram, in drawing units.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -295,8 +296,9 @@ TEST_F(DrawBastardHipTest, WhichDimensions)
 
 // The bastard hip's sketch on a rezude tab: a strip TS wide, pointed at both ends, under the
 // drawing when it is relatively wider than the box (a tall box), else upright 4 TS left of
-// it (a wide box, or one of exactly the drawing's proportions). Its notes carry HipAngle1
-// (56.31) and HipAngle2 (33.69), each end with both, the same angle diagonally across.
+// it (a wide box, or a fit ratio of exactly 1), further when its notes need it. Its notes
+// carry HipAngle1 (56.31) and HipAngle2 (33.69), each end with both, the same angle
+// diagonally across.
 TEST_F(DrawBastardHipTest, Sketch)
 {
     Square(true);
@@ -352,6 +354,16 @@ TEST_F(DrawBastardHipTest, Sketch)
             ASSERT_TRUE(t.has_value()) << *n.text << " " << n.align;
             EXPECT_NEAR(t->x, n.x, 1) << *n.text << " " << n.align;
             EXPECT_NEAR(t->y, n.y, 1) << *n.text << " " << n.align;
+        }
+        if (box != Box::Tall) {
+            // The notes right of the upright strip end TS short of the tail's note "76.50º",
+            // the leftmost of the drawing at their height: 4 TS alone is narrower than
+            // "56.31º bevel", which then ran into it.
+            const double wide = std::max(Meta().TextWidth(a1), Meta().TextWidth(a2));
+            ASSERT_GT(wide, 3 * ts);
+            const std::optional<Text> tail = Find(state.m_AngleText2, 2);
+            ASSERT_TRUE(tail.has_value());
+            EXPECT_NEAR(double(p18.X) + wide + ts, tail->x - Meta().TextWidth(state.m_AngleText2), 1.5);
         }
     }
 }

@@ -429,9 +429,10 @@ TEST_F(DrawBayRezudeTest, BevelNotesFromTheBayAngle)
 }
 
 // The four sketches, by the drawing's proportion in the box: under the drawing when it is
-// relatively wider (a tall box), else upright at its left (a wide box, or one of exactly the
-// drawing's proportions). D the text height, h = D/2; (x0, y0) the ridge end and (x2, y2) the
-// tail end of the top edge; Yb the strip's top (P18.Y of the row), Xb its right side.
+// relatively wider (a tall box), else upright at its left (a wide box, or a fit ratio of
+// exactly 1), further left when its notes need it. D the text height, h = D/2; (x0, y0) the
+// ridge end and (x2, y2) the tail end of the top edge; Yb the strip's top (P18.Y of the
+// row), Xb its right side.
 TEST_F(DrawBayRezudeTest, Sketches)
 {
     Square(true);
@@ -520,6 +521,21 @@ TEST_F(DrawBayRezudeTest, Sketches)
             }
         }
     }
+
+    // An upright sketch whose notes are wider than 4 D stands further left: centred on its
+    // left side they end D short of the drawing, here of the tail note "85.82º" at its left.
+    panel.FtBayAngle().SetText("67.4321");
+    Picture3.resize(1200, 200);
+    Bay(11);
+    Draw(2);
+    const std::string longest = " 33.71605\xC2\xBA bevels";
+    const std::optional<Text> tail = Find(longest);
+    ASSERT_TRUE(tail.has_value());
+    const double D = state.m_DimTextSize, wide = Meta().TextWidth(longest);
+    ASSERT_GT(wide, 4 * D);
+    const std::optional<Text> cut = Find(state.m_AngleText2);
+    ASSERT_TRUE(cut.has_value());
+    EXPECT_NEAR(tail->x + wide / 2 + D, cut->x - Meta().TextWidth(state.m_AngleText2), 1.5);
     EXPECT_EQ(exact.cleared, 3); // before playing, once a drawing
 }
 
