@@ -62,7 +62,6 @@ public:
     // A move to a point, absolute or relative as the mode is, then entry n := where it ends.
     void Move(document::PointXY to, int n = -1);
 
-
 private:
     document::DocumentState& state_;
     document::StepRunner& run_;
