@@ -178,8 +178,10 @@ void Layout::CornerHipEnd()
     e.first = {ToSingle(D(at_.x0) + (O - k * s) * U()), at_.y0, 0, ToSingle(height * U())};
     for (int i = 1; i <= e.count; ++i) {
         const float foot = ToSingle(D(at_.x0) + (O - k * s + i * s) * U());
-        if (foot > at_.x2)
+        if (foot > at_.x2) {
+            e.stoppedAt = JackLine{foot, at_.y0, 0, 0};
             break;
+        }
         e.jacks.push_back({foot, at_.y0, 0, ToSingle((Oe - OD + i * dE - k * dE) * U())});
     }
 
@@ -260,8 +262,10 @@ void Layout::MainFromCorner()
     m.first = {at_.x0, ToSingle(D(at_.y0) + (Oe - k * s) * U()), ToSingle(firstRun * U()), 0};
     for (int i = 1; i <= m.count; ++i) {
         const float foot = ToSingle(D(at_.y0) + (Oe - k * s + i * s) * U());
-        if (foot > at_.y2)
+        if (foot > at_.y2) {
+            m.stoppedAt = JackLine{at_.x0, foot, 0, 0};
             break;
+        }
         const double dx = OD < 0 ? (O - (HO + k * s) * R) * U() + i * dM * U()
                                  : std::fabs((O - k * dM + HO) * U()) + i * dM * U();
         m.jacks.push_back({at_.x0, foot, ToSingle(dx), 0});

@@ -135,6 +135,9 @@ struct LayoutSide {
     JackLine first;
     // The further jack lines, in drawing order (a corner layout stops at the ridge end).
     std::vector<JackLine> jacks;
+    // Corner layouts: the first foot past the ridge end, where the loop stopped; the pen
+    // moves there before the test, so it widens the drawing's bounds.
+    std::optional<JackLine> stoppedAt;
     int16_t count = 0;         // the bound of the jack loop (HipEndJacks, SideJacks)
     int16_t overhangSteps = 0; // corner layouts: jack positions stepped into the overhang
     float jackStep = 0;        // change of a jack's plan length from one jack to the next

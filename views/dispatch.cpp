@@ -1,7 +1,12 @@
 #include "views/dispatch.h"
 
 #include "views/draw_bastard_hip_rezudes.h"
+#include "views/draw_bay_center_ledger.h"
 #include "views/draw_bay_rezude.h"
+#include "views/draw_dutch_plan.h"
+#include "views/draw_hip_layout.h"
+#include "views/draw_hip_plan.h"
+#include "views/draw_octagon_plan.h"
 #include "views/draw_rezude.h"
 
 namespace views {
@@ -28,16 +33,16 @@ constexpr TabRow kTabRows[] = {
     { 3, A, 0, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 View<&DrawRezude>, Rezudes::R1,   K, Focus::SlopeWhenActive, 0},
     { 3, A, 1, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 View<&DrawRezude>, Rezudes::R1,   K, NoFocus,                0},
     // Hip whose hip end has the main slope (Rezude1 type 1).
-    { 1, 1, 0, Al, HipMenus::Regular,  K,  K, false, NoCalc,                   "DrawHipPlan",                kNotBuilt, Rezudes::R1,   K, Focus::SlopeWhenActive, 0},
+    { 1, 1, 0, Al, HipMenus::Regular,  K,  K, false, NoCalc,                   "DrawHipPlan",                View<&DrawHipPlan>, Rezudes::R1,   K, Focus::SlopeWhenActive, 0},
     { 1, 1, 1, Al, HipMenus::Regular,  0,  K, false, NoCalc,                   "DrawRezude",                 View<&DrawRezude>, Rezudes::R1,   1, NoFocus,                0},
     { 1, 1, 2, Al, HipMenus::Regular,  K,  K, false, NoCalc,                   "DrawRezude",                 View<&DrawRezude>, Rezudes::R1,   K, NoFocus,                0},
-    { 1, 1, 3, Al, HipMenus::Regular,  K,  K, true,  NoCalc,                   "DrawHipLayout",              kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
+    { 1, 1, 3, Al, HipMenus::Regular,  K,  K, true,  NoCalc,                   "DrawHipLayout",              View<&DrawHipLayout>, Rezudes::R1,   K, NoFocus,                0},
     // Hip whose hip end has a slope of its own (Rezude1 type 16).
-    { 1, 16, 0, Al, HipMenus::Bastard, K,  K, false, NoCalc,                   "DrawHipPlan",                kNotBuilt, Rezudes::R1,   K, Focus::SlopeWhenActive, 2},
+    { 1, 16, 0, Al, HipMenus::Bastard, K,  K, false, NoCalc,                   "DrawHipPlan",                View<&DrawHipPlan>, Rezudes::R1,   K, Focus::SlopeWhenActive, 2},
     { 1, 16, 1, Al, HipMenus::Bastard, 0,  K, false, NoCalc,                   "DrawBastardHipRezudes",      View<&DrawBastardHipRezudes>, Rezudes::R1,  16, NoFocus,                0},
     { 1, 16, 2, Al, HipMenus::Bastard, 17, K, false, NoCalc,                   "DrawBastardHipRezudes",      View<&DrawBastardHipRezudes>, Rezudes::R1,  16, NoFocus,                0},
     { 1, 16, 3, Al, HipMenus::Bastard, 16, K, false, NoCalc,                   "DrawBastardHipRezudes",      View<&DrawBastardHipRezudes>, Rezudes::R1,   K, NoFocus,                0},
-    { 1, 16, 4, Al, HipMenus::Bastard, 16, K, true,  Recalc::OverhangRule,     "DrawHipLayout",              kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
+    { 1, 16, 4, Al, HipMenus::Bastard, 16, K, true,  Recalc::OverhangRule,     "DrawHipLayout",              View<&DrawHipLayout>, Rezudes::R1,   K, NoFocus,                0},
     // Dual slope.
     { 4, A, 0, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawSaltbox",                kNotBuilt, Rezudes::R1R2, K, Focus::SlopeOfInputSet, 0},
     { 4, A, 1, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 View<&DrawRezude>, Rezudes::R1,   K, NoFocus,                0},
@@ -49,18 +54,18 @@ constexpr TabRow kTabRows[] = {
     { 5, A, 1, Al, NoMenus,            10, K, false, Recalc::BayMember,        "DrawBayRezude",              View<&DrawBayRezude>, Rezudes::R1,   K, NoFocus,                0},
     { 5, A, 2, Al, NoMenus,            11, K, false, Recalc::BayMember,        "DrawBayRezude",              View<&DrawBayRezude>, Rezudes::R1,   K, NoFocus,                0},
     { 5, A, 3, Al, NoMenus,            12, K, false, Recalc::BayMember,        "DrawBayRezude",              View<&DrawBayRezude>, Rezudes::R1,   K, NoFocus,                0},
-    { 5, A, 4, Al, NoMenus,            13, K, false, Recalc::BayMember,        "DrawBayCenterLedger",        kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
+    { 5, A, 4, Al, NoMenus,            13, K, false, Recalc::BayMember,        "DrawBayCenterLedger",        View<&DrawBayCenterLedger>, Rezudes::R1,   K, NoFocus,                0},
     // Dutch hip.
-    { 8, A, 0, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawDutchPlan",              kNotBuilt, Rezudes::R1R2, K, NoFocus,                0},
+    { 8, A, 0, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawDutchPlan",              View<&DrawDutchPlan>, Rezudes::R1R2, K, NoFocus,                0},
     { 8, A, 1, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 View<&DrawRezude>, Rezudes::R1,   K, NoFocus,                0},
     { 8, A, 2, Al, NoMenus,            K, 10, false, NoCalc,                   "DrawBayRezude",              View<&DrawBayRezude>, Rezudes::R2,   K, NoFocus,                0},
     { 8, A, 3, Al, NoMenus,            K, 11, false, NoCalc,                   "DrawBayRezude",              View<&DrawBayRezude>, Rezudes::R2,   K, NoFocus,                0},
-    { 8, A, 4, Al, NoMenus,            K, 13, false, NoCalc,                   "DrawBayCenterLedger",        kNotBuilt, Rezudes::R2,   K, NoFocus,                0},
+    { 8, A, 4, Al, NoMenus,            K, 13, false, NoCalc,                   "DrawBayCenterLedger",        View<&DrawBayCenterLedger>, Rezudes::R2,   K, NoFocus,                0},
     // Octagon.
-    { 9, A, 0, Al, NoMenus,            9,  K, false, NoCalc,                   "DrawOctagonPlan",            kNotBuilt, Rezudes::R1,   K, Focus::Slope,           0},
+    { 9, A, 0, Al, NoMenus,            9,  K, false, NoCalc,                   "DrawOctagonPlan",            View<&DrawOctagonPlan>, Rezudes::R1,   K, Focus::Slope,           0},
     { 9, A, 1, Al, NoMenus,            9,  K, false, Recalc::CalculateOctagon, "DrawOctagonRezude",          kNotBuilt, Rezudes::R1,  18, NoFocus,                0},
     { 9, A, 2, Al, NoMenus,            18, K, true,  Recalc::CalculateOctagon, "DrawOctagonRezude",          kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
-    { 9, A, 3, Al, NoMenus,            18, K, true,  Recalc::CalculateOctagon, "DrawOctagonLayout",          kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
+    { 9, A, 3, Al, NoMenus,            18, K, true,  Recalc::CalculateOctagon, "DrawOctagonLayout",          View<&DrawOctagonLayout>, Rezudes::R1,   K, NoFocus,                0},
     // Unequal span valley.
     {10, A, 0, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawUnequalSpanValley",      kNotBuilt, Rezudes::None, K, NoFocus,                0},
     {10, A, 1, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 View<&DrawRezude>, Rezudes::R1,   K, NoFocus,                0},
@@ -84,20 +89,20 @@ constexpr TabIs Design = TabIs::Design;
 constexpr CalculatedRow kRows[] = {
     // source            roof kinds   tab              routine                                    rezudes         overhang
     {Source::Rezude1,  4, A, A,   Any,             "",                      kNotBuilt, Rezudes::None, false}, // Rezude2's handler draws
-    {Source::Rezude1,  8, A, A,   Design,          "DrawDutchPlan",         kNotBuilt, Rezudes::R1R2, false},
+    {Source::Rezude1,  8, A, A,   Design,          "DrawDutchPlan",         View<&DrawDutchPlan>, Rezudes::R1R2, false},
     {Source::Rezude1,  8, A, A,   Any,             "",                      kNotBuilt, Rezudes::None, false},
     {Source::Rezude1, 11, 0, 3,   TabIs::NotDesign, "DrawBlindValley",      kNotBuilt, Rezudes::R1,   false},
     {Source::Rezude1, 11, 0, 3,   Any,             "",                      kNotBuilt, Rezudes::None, false}, // Design: nothing
-    {Source::Rezude1,  1, 0, 3,   Design,          "DrawHipPlan",           kNotBuilt, Rezudes::R1,   false},
+    {Source::Rezude1,  1, 0, 3,   Design,          "DrawHipPlan",           View<&DrawHipPlan>, Rezudes::R1,   false},
     {Source::Rezude1,  A, 0, 3,   Any,             "DrawRezude",            View<&DrawRezude>, Rezudes::R1,   false},
-    {Source::Rezude1,  A, 9, 9,   Any,             "DrawOctagonPlan",       kNotBuilt, Rezudes::R1,   false},
-    {Source::Rezude1,  A, 18, 18, Any,             "DrawOctagonPlan",       kNotBuilt, Rezudes::R1,   false},
+    {Source::Rezude1,  A, 9, 9,   Any,             "DrawOctagonPlan",       View<&DrawOctagonPlan>, Rezudes::R1,   false},
+    {Source::Rezude1,  A, 18, 18, Any,             "DrawOctagonPlan",       View<&DrawOctagonPlan>, Rezudes::R1,   false},
     {Source::Rezude1,  A, 10, 10, Design,          "DrawBayPlan",           kNotBuilt, Rezudes::R1,   false},
     {Source::Rezude1,  A, 15, 15, Any,             "DrawUnequalSpanValley", kNotBuilt, Rezudes::None, false},
-    {Source::Rezude1,  A, 16, 16, Design,          "DrawHipPlan",           kNotBuilt, Rezudes::R1,   false},
+    {Source::Rezude1,  A, 16, 16, Design,          "DrawHipPlan",           View<&DrawHipPlan>, Rezudes::R1,   false},
     {Source::Rezude1,  A, 19, 19, Any,             "",                      kNotBuilt, Rezudes::None, true},
     {Source::Rezude2,  4, A, A,   Any,             "DrawSaltbox",           kNotBuilt, Rezudes::R1R2, false},
-    {Source::Rezude2,  8, A, A,   Any,             "DrawDutchPlan",         kNotBuilt, Rezudes::R1R2, false},
+    {Source::Rezude2,  8, A, A,   Any,             "DrawDutchPlan",         View<&DrawDutchPlan>, Rezudes::R1R2, false},
     {Source::Rezude2, 10, A, A,   Any,             "DrawUnequalSpanValley", kNotBuilt, Rezudes::None, false},
 };
 

@@ -1,0 +1,213 @@
+#include "views/draw_dutch_plan.h"
+
+#include "document/document_state.h"
+#include "document/panel_fields.h"
+#include "drawing/cmetafile.h"
+#include "engine/rezude.h"
+#include "views/plan_view_steps.h"
+
+namespace views {
+
+namespace {
+
+float S(double v) { return common::ToSingle(v); }
+
+constexpr FrameRow kRow{
+    .name = "DrawDutchPlan",
+    .guards = {{{Leave::WhenBayFieldsEmpty, GuardAt::BeforeReset}, {Leave::WhenOnPicture3, GuardAt::BeforeReset}}},
+    .clearAtStart = Box::Target,
+    .sizes = {.kept = Kept::PlanDimSizes, .planIndex = 0},
+    .textAlign = drawing::CTextFX::kCentreBottom,
+    .clearAtClose = Box::Picture1,
+    .setDrawingWidth = true,
+};
+
+// A tick: 400 drawing units in either unit system.
+constexpr float kTick = 400;
+
+} // namespace
+
+void DrawDutchPlan(document::Document& doc, CRezude& M, CRezude& Du)
+{
+    float G = 0;
+    DrawView(
+        doc, kRow,
+        {
+            .prepare =
+                [&](ViewRun& v) {
+                    // The gap between the figures: the sizes the previous drawing left (the
+                    // dutch rezude's depth three times on the first).
+                    std::array<float, 9>& sizes = v.state.m_PlanDimSizes;
+                    v.run([&] {
+                        if (double(sizes[0]) * sizes[1] * sizes[2] == 0)
+                            sizes[0] = sizes[1] = sizes[2] = S(double(Du.Depth()) * v.state.scalefactor);
+                    });
+                    v.run([&] { G = S(double(sizes[0]) + sizes[1] + sizes[2]); });
+                },
+            .outline =
+                [&](ViewRun& v) {
+                    document::DocumentState& s = v.state;
+                    document::PanelFields& panel = doc.panel;
+                    auto P = [&](int n) -> document::PointXY& { return s.m_Points.at(static_cast<std::size_t>(n)); };
+                    const double sf = s.scalefactor;
+                    auto mode = [&](int m) { v.run([&] { v.DrawFX().SetEntryMode(m); }); };
+                    auto moveTo = [&](double x, double y, int n = -1) {
+                        v.run([&] {
+                            v.DrawFX().MoveToPoint(S(x), S(y));
+                            if (n >= 0)
+                                v.StorePen(n);
+                        });
+                    };
+                    auto lineTo = [&](double x, double y, int n = -1) {
+                        v.run([&] {
+                            v.DrawFX().DrawLine(S(x), S(y));
+                            if (n >= 0)
+                                v.StorePen(n);
+                        });
+                    };
+                    // A relative move or line by an offset worked out inside the step.
+                    auto moveBy = [&](auto offset, int n) {
+                        v.run([&] {
+                            const auto [x, y] = offset();
+                            v.DrawFX().MoveToPoint(S(x), S(y));
+                            v.StorePen(n);
+                        });
+                    };
+                    auto lineBy = [&](auto offset, int n = -1) {
+                        v.run([&] {
+                            const auto [x, y] = offset();
+                            v.DrawFX().DrawLine(S(x), S(y));
+                            if (n >= 0)
+                                v.StorePen(n);
+                        });
+                    };
+                    struct XY {
+                        double x, y;
+                    };
+                    auto back = [&] { return panel.FtBack().Value(); };
+                    auto face = [&] { return panel.FtFace().Value(); };
+                    auto projection = [&] { return panel.FtProjection().Value(); };
+
+                    // 1. The plan: the back line (not drawn), the face, closed at the origin.
+                    moveTo(0, 0, 0);
+                    mode(1);
+                    moveBy([&] { return XY{back() * sf, 0}; }, 1);
+                    lineBy([&] { return XY{(face() - back()) / 2 * sf, -projection() * sf}; }, 2);
+                    lineBy([&] { return XY{-face() * sf, 0}; }, 3);
+                    mode(0);
+                    lineTo(P(0).X, P(0).Y);
+                    // 2. Ticks up from the back line: at its ends and its middle.
+                    auto tick = [&](double x, int foot, int top) {
+                        mode(0);
+                        moveTo(x, 0, foot);
+                        mode(1);
+                        lineBy([&] { return XY{0, kTick}; }, top);
+                    };
+                    tick(0, -1, 17);
+                    tick((double(P(0).X) + P(1).X) / 2, 23, 19);
+                    tick(double(P(0).X) + P(1).X, -1, 20);
+                    mode(0);
+                    // 3. The hip lines dotted, the inner back line solid.
+                    v.run([&] { v.DrawFX().SetDrawStyle(2); });
+                    moveTo(projection() * sf + P(0).X, P(0).Y, 24);
+                    lineTo(P(3).X, P(3).Y);
+                    moveTo(double(P(1).X) - projection() * sf, P(1).Y, 18);
+                    lineTo(P(2).X, P(2).Y);
+                    v.run([&] { v.DrawFX().SetDrawStyle(0); });
+                    v.run([&] { v.DrawFX().DrawLine(P(24).X, P(24).Y, P(18).X, P(18).Y); });
+
+                    // 4. The front elevation above the plan: the end's fascia.
+                    const auto width = [&] { return (2.0 * Du.LedgerOverhang() + Du.m_Back) * sf; };
+                    v.run([&] {
+                        const double y4 = double(v.Canvas().MaxY()) + G + kTick;
+                        v.DrawFX().MoveToPoint(S(double(P(0).X) - double(Du.LedgerOverhang()) * sf), S(y4));
+                        v.StorePen(4);
+                    });
+                    mode(1);
+                    lineBy([&] { return XY{width(), 0}; }, 13);
+                    lineBy([&] { return XY{0, double(Du.FasciaHeight()) * sf}; }, 14);
+                    lineBy([&] { return XY{-width(), 0}; }, 5);
+                    lineBy([&] { return XY{0, -double(Du.FasciaHeight()) * sf}; });
+                    // 5. The centre ledger line.
+                    const auto ledgerRun = [&] {
+                        return (double(Du.m_AdjLedgerSpanWithOverhang) + Du.LedgerRidgeAllowance()) * sf;
+                    };
+                    mode(0);
+                    moveTo(P(5).X, P(5).Y);
+                    mode(1);
+                    moveBy([&] { return XY{ledgerRun(), double(Du.m_LedgerRiseWithOverhang) * sf}; }, 6);
+                    lineBy([&] { return XY{(double(Du.R32) - 2.0 * Du.LedgerRidgeAllowance()) * sf, 0}; }, 7);
+                    moveBy([&] { return XY{ledgerRun(), -double(Du.m_LedgerRiseWithOverhang) * sf}; }, 8);
+                    // 6. The main roof's end profile.
+                    const auto mainRun = [&] { return (double(M.m_AdjSpanWithOverhang) + M.RidgeAllowance()) * sf; };
+                    mode(0);
+                    moveTo(P(5).X, P(5).Y);
+                    mode(1);
+                    lineBy([&] { return XY{mainRun(), double(M.m_RiseWithOverhang) * sf}; }, 9);
+                    lineBy([&] { return XY{mainRun(), -double(M.m_RiseWithOverhang) * sf}; });
+                    // 7. The wall ticks under the front fascia.
+                    mode(0);
+                    moveTo(double(M.Overhang()) * sf + P(4).X, P(4).Y, 11);
+                    mode(1);
+                    lineBy([&] { return XY{0, -kTick}; }, 32);
+                    mode(0);
+                    moveTo(double(P(13).X) - double(M.Overhang()) * sf, P(13).Y, 15);
+                    mode(1);
+                    lineBy([&] { return XY{0, -kTick}; }, 16);
+
+                    // 8. The side elevation, G right of the front one: the main fascia, open
+                    // on the right.
+                    const auto fasciaRun = [&] { return mainRun() + kTick; };
+                    mode(0);
+                    moveTo(double(P(8).X) + G, P(8).Y, 21);
+                    mode(1);
+                    lineBy([&] { return XY{fasciaRun(), 0}; }, 22);
+                    mode(0);
+                    moveTo(P(21).X, P(21).Y);
+                    mode(1);
+                    lineBy([&] { return XY{0, -double(M.FasciaHeight()) * sf}; }, 25);
+                    lineBy([&] { return XY{fasciaRun(), 0}; }, 26);
+                    // 9. The dutch slope, the step up to the main roof, the main ridge.
+                    mode(0);
+                    moveTo(P(21).X, P(21).Y);
+                    mode(1);
+                    lineBy([&] {
+                        return XY{(double(Du.m_AdjSpanWithOverhang) + Du.RidgeAllowance()) * sf,
+                                  double(Du.m_RiseWithOverhang) * sf};
+                    }, 27);
+                    lineBy([&] { return XY{0, (double(M.m_RiseWithOverhang) - Du.m_RiseWithOverhang) * sf}; }, 28);
+                    lineBy([&] {
+                        return XY{(double(M.m_AdjSpanWithOverhang) - Du.m_AdjSpanWithOverhang) * sf + kTick, 0};
+                    }, 29);
+                    // 10. The wall.
+                    mode(0);
+                    moveTo(double(P(8).X) + G + double(M.Overhang()) * sf, double(P(8).Y) - double(M.FasciaHeight()) * sf,
+                           30);
+                    mode(1);
+                    lineBy([&] { return XY{0, -kTick}; }, 31);
+                    mode(0);
+                },
+            .margin =
+                [&](ViewRun& v) {
+                    const double sf = v.state.scalefactor;
+                    auto move = [&](auto point) {
+                        v.run([&] {
+                            const auto [x, y] = point(v.Canvas());
+                            v.DrawFX().MoveToPoint(S(x), S(y));
+                        });
+                    };
+                    using C = drawing::CMetaFile;
+                    move([&](C& c) { return std::pair{double(c.MinX()) - double(Du.Thickness()) * sf, double(c.MaxY())}; });
+                    move([&](C& c) { return std::pair{double(c.MaxX()) + double(Du.Thickness()) * sf, double(c.MaxY())}; });
+                    move([&](C& c) { return std::pair{0.0, double(c.MinY()) - double(Du.Depth()) * sf}; });
+                },
+            .annotations =
+                [&](ViewRun& v) {
+                    const float O = v.offset, A = v.above, B = S(2.0 * v.below), T = v.textSize;
+                    v.Dimension(3, 1, 2, O, A, B, T, 0, 1, 0);
+                    v.Dimension(1, 2, 3, O, A, B, T, 0, 1, 1);
+                },
+        });
+}
+
+} // namespace views
