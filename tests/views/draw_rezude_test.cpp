@@ -19,6 +19,10 @@
 #include <vector>
 
 #include "drawing/cmetafile.h"
+#include "drawing/gdi.h"
+#include "drawing/wmf.h"
+#include "tests/drawing/wmf_records.h"
+#include "tests/views/recording_reader.h"
 #include "tests/views/rezude_view_support.h"
 #include "views/dispatch.h"
 #include "views/draw_rezude.h"
@@ -29,8 +33,8 @@ using rezude_view_test::kSentinel;
 using rezude_view_test::RezudeViewTest;
 using document::FasciaCut;
 
-using rezude_view_test::RecordedTexts;
-using rezude_view_test::Text;
+using recording_reader::RecordedTexts;
+using recording_reader::Text;
 
 class DrawRezudeTest : public RezudeViewTest {
 protected:

@@ -22,6 +22,7 @@
 #include "drawing/wmf.h"
 #include "engine/rezude.h"
 #include "tests/drawing/wmf_records.h"
+#include "tests/views/recording_reader.h"
 #include "tests/support/view_fixture.h"
 
 namespace rezude_view_test {
@@ -59,41 +60,8 @@ inline void WorkedCommon(CRezude& r, float kneewall = 0)
     r.m_FasciaCut = 4;
 }
 
-// A text of the recording with its reference point, alignment and font.
-struct Text {
-    std::string text; // UTF-8
-    int x = 0, y = 0;
-    int align = 0;
-    int height = 0;
-    int weight = 0;
-};
-
-inline std::vector<Text> RecordedTexts(const drawing::CMetaFile& meta)
-{
-    std::vector<Text> out;
-    const std::vector<uint8_t>* bits = drawing::GetMetaFileBits(meta.hmf());
-    if (!bits)
-        return out;
-    int align = 0, height = 0, weight = 0;
-    for (const testing_wmf::Record& r : testing_wmf::Records(*bits)) {
-        if (r.function == drawing::wmf::SETTEXTALIGN) {
-            align = r.params.at(0);
-        } else if (r.function == drawing::wmf::CREATEFONTINDIRECT) {
-            height = r.S(0);
-            weight = r.S(4);
-        } else if (r.function == drawing::wmf::TEXTOUT) {
-            const std::size_t n = r.params.at(0);
-            std::string bytes;
-            for (std::size_t i = 0; i < n; ++i) {
-                const uint16_t w = r.params.at(1 + i / 2);
-                bytes.push_back(static_cast<char>(i % 2 ? w >> 8 : w & 0xFF));
-            }
-            const std::size_t after = 1 + (n + 1) / 2;
-            out.push_back({common::FromCp1252(bytes), r.S(after + 1), r.S(after), align, height, weight});
-        }
-    }
-    return out;
-}
+using recording_reader::RecordedTexts;
+using recording_reader::Text;
 
 inline void NearRel(float actual, double expected, const std::string& what, double rel = 1e-5)
 {
