@@ -23,6 +23,13 @@
 // - bastard_hip_rezude.h: BastardHipOutline (entries 0-8) and BastardHipSketch (18-26):
 //   DrawBastardHipRezudes and PrintBastardHipRezudes.
 // - pencil.h: Pencil, the drawing statements figures are written in.
+// - plan_outlines.h: HipEndOutline (the hip plan and the hip jack layout, and their sheets)
+//   and OctagonPlanOutline (the octagon plan and its sheet), with the caller's pens.
+//
+// Some shared geometry is arithmetic only, since its consumers place it differently (the
+// screen and paper in drawing units, the DXF exports in lengths): hip_jack_layout.h
+// (LayoutHipJacks, HipLayoutNotes) and octagon_jacks.h (LayoutOctagonJacks). They draw
+// nothing; each consumer draws the lines and writes the labels they give.
 //
 // A figure runs its statements under the caller's error rule: it takes the caller's
 // document::StepRunner, so a failing statement is reported titled with the view's or
