@@ -202,6 +202,11 @@ void SymmetricMargin(ViewRun& v, float m)
 
 void DrawView(document::Document& doc, const FrameRow& row, const ViewBody& body)
 {
+    // Without its canvas a view has nothing to draw on, as a drawing object without a canvas
+    // draws nothing: it leaves before touching anything (a window whose drawing objects are
+    // not made yet would otherwise answer every recalculation with a message per step).
+    if (!doc.state.m_MetaFile)
+        return;
     ViewRun v(doc, row);
     if (Leaves(v, row, GuardAt::BeforeReset))
         return;

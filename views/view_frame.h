@@ -28,6 +28,7 @@
 // failing step is shown as "number - description" titled with the row's name, and the next
 // step runs):
 //
+//   0. without the window's canvas (no m_MetaFile) the view leaves at once, silently;
 //   1. the guards marked GuardAt::BeforeReset, in row order; one that holds leaves the view
 //      with nothing reset, drawn or played;
 //   2. body.prepare (values the view reads before it resets anything);

@@ -199,4 +199,18 @@ TEST_F(ViewFrameTest, FailingStepsAreShownAndTheRestRuns)
     EXPECT_EQ(Meta().MaxY(), 600);
 }
 
+// Without the window's canvas (the drawing objects not made yet) a view leaves at once and
+// says nothing, colDimPoints kept.
+TEST_F(ViewFrameTest, NoCanvasNoView)
+{
+    ShowTab(0);
+    std::shared_ptr<drawing::CMetaFile> canvas = state.m_MetaFile;
+    state.m_MetaFile.reset();
+    views::DrawView(doc, {.name = "DrawHipPlan", .guards = {{{Leave::WhenOnPicture3, GuardAt::BeforeReset}}}}, Body());
+    EXPECT_TRUE(seen.empty());
+    EXPECT_TRUE(prompts.Messages().empty());
+    EXPECT_TRUE(state.colDimPoints.has_value());
+    state.m_MetaFile = canvas;
+}
+
 } // namespace
