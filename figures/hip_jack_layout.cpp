@@ -352,12 +352,15 @@ int16_t OverhangSteps(float overhang, float spacing)
     const double o = overhang, s = spacing;
     if (!(o > s) || !(s > 0))
         return 0;
-    const double q = std::floor(o / s);
+    const double q = o / s;
     if (!(q < 32768))
         return 0;
-    // An exact multiple would put the first jack on the overhang's edge: one step less.
-    const auto k = static_cast<int16_t>(q);
-    return o == k * s ? static_cast<int16_t>(k - 1) : k;
+    // A whole multiple would put the first jack on the overhang's edge: one step less. The
+    // quotient of two Singles may miss the whole number it stands for by a rounding.
+    const double whole = std::nearbyint(q);
+    if (std::fabs(q - whole) <= 1e-6 * whole)
+        return static_cast<int16_t>(whole - 1);
+    return static_cast<int16_t>(std::floor(q));
 }
 
 HipJackLayout LayoutHipJacks(const HipLayoutInput& in, const HipLayoutFrame& at)

@@ -362,6 +362,7 @@ TEST(HipJackLayout, OverhangStepsFromTheUnroundedOverhang)
     };
     for (const Case c : {Case{12, 16, 0}, Case{16, 16, 0}, Case{16.4f, 16, 1}, Case{24, 16, 1}, Case{31.6f, 16, 1},
                          Case{32, 16, 1}, Case{40, 16, 2}, Case{47.6f, 16, 2}, Case{38.4f, 19.2f, 1},
+                         Case{57.6f, 19.2f, 2}, Case{96, 19.2f, 4}, Case{1200, 400, 2}, Case{1250, 400, 3},
                          Case{-5, 16, 0}, Case{20, 0, 0}})
         EXPECT_EQ(figures::OverhangSteps(c.overhang, c.spacing), c.steps) << c.overhang << " / " << c.spacing;
 

@@ -303,6 +303,11 @@ TEST_F(HipLayoutTest, CentreLayoutLabelsEntriesAndNotes)
 TEST_F(HipLayoutTest, CornerLayoutEntriesAndTitles)
 {
     Draw(document::HipLayout::Corners, true);
+    // The wall-corner jack 13.069 (11.68934 x sqrt(1.25)), each next 16 x 1.118034 longer.
+    const std::vector<double> upright = Numbers(kUpright);
+    ASSERT_FALSE(upright.empty());
+    EXPECT_NEAR(upright[0], 13.069, 1e-3);
+    EXPECT_NEAR(upright[1], 30.958, 1e-3);
     ExpectPoint(15, 120, 0);
     ExpectPoint(16, 120, 120);
     ExpectPoint(17, 0, 120);
@@ -392,6 +397,8 @@ TEST_F(PlanViewTest, OctagonPlanEntriesAndDimensions)
         ExpectPoint(i, 100 + 1200 * std::cos(a), 100 + 1200 * std::sin(a));
     }
     ExpectMeasured({240 * std::sin(22.5 * kPi / 180), 120, 120 * std::cos(22.5 * kPi / 180)});
+    for (int n : {9, 13, 15, 16, 17, 20})
+        EXPECT_TRUE(Kept(n)) << n;
     const float ph = state.pointheight;
     EXPECT_FLOAT_EQ(state.m_DimOffset, 120 * ph);
     EXPECT_FLOAT_EQ(state.m_DimBelow, 160 * ph);
@@ -470,6 +477,8 @@ TEST_F(PlanViewTest, OctagonLayoutJacksAndLabels)
                         bottom + (r.m_AdjSpanWithOverhang - n * 16 * d) * sf, Dim()));
     // One dimension, the lower left side; the note; the text 280 x pointheight high.
     ExpectMeasured({w}, 1e-3);
+    for (int entry : {13, 14, 15, 16, 17, 20})
+        EXPECT_TRUE(Kept(entry)) << entry;
     EXPECT_TRUE(Find("* jacks are measured along longest edge").has_value());
     EXPECT_FLOAT_EQ(state.m_DimTextSize, 280 * state.pointheight);
     EXPECT_EQ(state.m_DimOffset, kSentinel);
@@ -575,6 +584,8 @@ TEST_F(DutchPlanTest, EntriesOfThePlanAndBothElevations)
     ExpectPoint(31, x8 + g + m.Overhang() * sf, y4 + 55 - m.FasciaHeight() * sf - 400);
     // The projection and the face.
     ExpectMeasured({48, 96});
+    for (int n : {34, 40, 50})
+        EXPECT_TRUE(Kept(n)) << n;
     EXPECT_FLOAT_EQ(state.m_PlanDimSizes[0], 120 * state.pointheight);
 
     // The next drawing spaces them by 440 x the pointheight of this one.
