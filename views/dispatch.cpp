@@ -4,9 +4,11 @@
 #include "views/draw_bay_center_ledger.h"
 #include "views/draw_bay_rezude.h"
 #include "views/draw_dutch_plan.h"
+#include "views/draw_gambrel_rezude.h"
 #include "views/draw_hip_layout.h"
 #include "views/draw_hip_plan.h"
 #include "views/draw_octagon_plan.h"
+#include "views/draw_octagon_rezude.h"
 #include "views/draw_rezude.h"
 
 namespace views {
@@ -63,8 +65,8 @@ constexpr TabRow kTabRows[] = {
     { 8, A, 4, Al, NoMenus,            K, 13, false, NoCalc,                   "DrawBayCenterLedger",        View<&DrawBayCenterLedger>, Rezudes::R2,   K, NoFocus,                0},
     // Octagon.
     { 9, A, 0, Al, NoMenus,            9,  K, false, NoCalc,                   "DrawOctagonPlan",            View<&DrawOctagonPlan>, Rezudes::R1,   K, Focus::Slope,           0},
-    { 9, A, 1, Al, NoMenus,            9,  K, false, Recalc::CalculateOctagon, "DrawOctagonRezude",          kNotBuilt, Rezudes::R1,  18, NoFocus,                0},
-    { 9, A, 2, Al, NoMenus,            18, K, true,  Recalc::CalculateOctagon, "DrawOctagonRezude",          kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
+    { 9, A, 1, Al, NoMenus,            9,  K, false, Recalc::CalculateOctagon, "DrawOctagonRezude",          View<&DrawOctagonRezude>, Rezudes::R1,  18, NoFocus,         0},
+    { 9, A, 2, Al, NoMenus,            18, K, true,  Recalc::CalculateOctagon, "DrawOctagonRezude",          View<&DrawOctagonRezude>, Rezudes::R1,   K, NoFocus,         0},
     { 9, A, 3, Al, NoMenus,            18, K, true,  Recalc::CalculateOctagon, "DrawOctagonLayout",          View<&DrawOctagonLayout>, Rezudes::R1,   K, NoFocus,                0},
     // Unequal span valley.
     {10, A, 0, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawUnequalSpanValley",      kNotBuilt, Rezudes::None, K, NoFocus,                0},
@@ -77,8 +79,8 @@ constexpr TabRow kTabRows[] = {
     {11, A, 3, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawBlindValley",            kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
     // Gambrel: the Design tab recalculates, and the calculation draws the section.
     {13, A, 0, Al, NoMenus,            19, 20, false, Recalc::GambrelHeel,     "",                           kNotBuilt, Rezudes::None, K, Focus::FtSpan0,         0},
-    {13, A, 1, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawGambrelRezude",          kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
-    {13, A, 2, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawGambrelRezude",          kNotBuilt, Rezudes::R2,   K, NoFocus,                0},
+    {13, A, 1, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawGambrelRezude",          View<&DrawGambrelRezude>, Rezudes::R1,   K, NoFocus,         0},
+    {13, A, 2, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawGambrelRezude",          View<&DrawGambrelRezude>, Rezudes::R2,   K, NoFocus,         0},
 };
 
 constexpr TabIs Any = TabIs::Any;

@@ -1,0 +1,668 @@
+#include "figures/octagon_rezude.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "common/error.h"
+#include "common/numbers.h"
+#include "common/numtext.h"
+#include "document/document_state.h"
+#include "drawing/cdrawfx.h"
+#include "drawing/cmetafile.h"
+#include "drawing/ctextfx.h"
+#include "drawing/dimension.h"
+#include "engine/angles.h"
+#include "engine/rezude.h"
+#include "figures/dimension_layout.h"
+#include "figures/rezude_notes.h"
+
+namespace figures {
+
+namespace {
+
+constexpr int32_t kOctagonHip = 9;
+constexpr int32_t kLongestJack = 18;
+// The cosine of 22.5 degrees: a run along a face's common line per unit of hip run.
+constexpr double kCos22_5 = 0.923879532511287;
+
+float S(double v) { return common::ToSingle(v); }
+
+template <class T>
+T& Need(const std::shared_ptr<T>& object)
+{
+    if (!object)
+        throw common::AppError(91);
+    return *object;
+}
+
+bool Octagonal(int32_t type) { return type == kOctagonHip || type == kLongestJack; }
+
+// The member's values, by type (see the header's table).
+struct Member {
+    bool hip = false;
+    float L = 0, A = 0, O = 0, R = 0, RO = 0, S = 0, D = 0, P = 0, H = 0, T = 0, F = 0;
+};
+
+Member Read(const CRezude& r)
+{
+    Member m;
+    m.hip = r.RezudeType() == kOctagonHip;
+    m.R = r.m_Rise;
+    m.RO = r.m_RiseWithOverhang;
+    if (m.hip) {
+        m.L = r.m_AdjHipSpanWithOverhang;
+        m.A = r.AdjHipSpan();
+        m.O = r.HipValOverhang();
+        m.S = r.HipValSlope();
+        m.D = r.HipValDepth();
+        m.P = r.HipValPlumbCut();
+        m.H = r.HipHeel();
+        m.T = r.HipValSeat();
+        m.F = r.HipFasciaCut();
+    } else {
+        m.L = r.m_AdjSpanWithOverhang;
+        m.A = r.AdjSpan();
+        m.O = r.Overhang();
+        m.S = r.Slope();
+        m.D = r.Depth();
+        m.P = r.PlumbCut();
+        m.H = r.Heel();
+        m.T = r.Seat();
+        m.F = r.m_FasciaCut;
+    }
+    return m;
+}
+
+// ---- outline ---------------------------------------------------------------------------------
+
+class Outline {
+public:
+    Outline(document::DocumentState& state, document::StepRunner& run, const CRezude& rezude,
+            const OctagonOutlineStyle& style)
+        : state_(state), run_(run), r_(rezude), style_(style)
+    {
+    }
+
+    OctagonOutlineResult Draw();
+
+private:
+    drawing::CDrawFX& FX() const { return Need(state_.m_DrawFX); }
+    document::PointXY& P(int n) const { return state_.m_Points.at(static_cast<std::size_t>(n)); }
+    void Store(int n) const
+    {
+        const drawing::SinglePoint p = FX().GetLastPoint();
+        P(n) = {p.X, p.Y};
+    }
+    // A length in drawing units.
+    float U(double length) const { return S(length * state_.scalefactor); }
+    double N() const { return state_.SlopeDenominator; }
+
+    template <class F>
+    bool Step(F&& f) { return run_(std::forward<F>(f)); }
+    void Mode(int32_t m) { Step([&] { FX().SetEntryMode(m); }); }
+    void Apply(const Pen& pen) { Step([&] { ApplyPen(FX(), pen); }); }
+    void MoveTo(int n) { Step([&] { FX().MoveToPoint(P(n).X, P(n).Y); }); }
+    void LineBetween(int a, int b) { Step([&] { FX().DrawLine(P(a).X, P(a).Y, P(b).X, P(b).Y); }); }
+
+    void TopEdge();
+    void SquareCutJack();
+    void SquareCutHip();
+    void FasciaCut();
+    void StopAtTheWallLine(float dx, float dy);
+    void HeelAndTail();
+    void SeatRidgeAndLowerEdge();
+
+    document::DocumentState& state_;
+    document::StepRunner& run_;
+    const CRezude& r_;
+    const OctagonOutlineStyle& style_;
+    Member m_;
+    bool square_ = false;
+    OctagonOutlineResult result_;
+};
+
+OctagonOutlineResult Outline::Draw()
+{
+    bool octagonal = false;
+    if (!Step([&] {
+            octagonal = Octagonal(r_.RezudeType());
+            if (octagonal)
+                m_ = Read(r_);
+        }) ||
+        !octagonal)
+        return result_;
+    square_ = run_.Condition([&] { return state_.Checked(document::Mark::mnuSettingsSquareCut); });
+
+    TopEdge();
+    if (square_) {
+        Mode(0);
+        MoveTo(2);
+        if (m_.hip)
+            SquareCutHip();
+        else
+            SquareCutJack();
+    } else {
+        FasciaCut();
+    }
+    HeelAndTail();
+    SeatRidgeAndLowerEdge();
+    Step([&] { result_.margin = S(2.0 * U(m_.P)); });
+    return result_;
+}
+
+void Outline::TopEdge()
+{
+    Step([&] {
+        FX().MoveToPoint(U(m_.L), U(m_.RO));
+        Store(0);
+    });
+    Mode(1);
+    Step([&] {
+        FX().DrawLine(-U(m_.A), -U(m_.R));
+        Store(1);
+    });
+    // The hip under the square cut: its full tail only widens the bounds (or is passed over);
+    // the visible one, shortened by the drop, is drawn with the cut.
+    const bool hidden = m_.hip && square_;
+    if (hidden && style_.hiddenTail)
+        Apply(*style_.hiddenTail);
+    Step([&] {
+        const float dx = -U(m_.O);
+        const float dy = -U(S(double(m_.RO) - m_.R));
+        if (hidden && !style_.hiddenTail)
+            FX().MoveToPoint(dx, dy);
+        else
+            FX().DrawLine(dx, dy);
+        Store(2);
+    });
+    if (hidden && style_.hiddenTail)
+        Apply(style_.cut);
+}
+
+// A cut that would pass the wall line (a tail too short for it) stops there; the cut by
+// (dx, dy) from P2 is drawn to its end or to the wall line. P4 := P3: the heel cut of the
+// short tail ends where the tail cut does.
+void Outline::StopAtTheWallLine(float dx, float dy)
+{
+    document::PointXY& p2 = P(2);
+    const float wall = P(1).X;
+    document::PointXY end{S(double(p2.X) + dx), S(double(p2.Y) + dy)};
+    if (end.X > wall) {
+        if (p2.X >= wall || dx <= 0)
+            end = p2; // no tail: the cut has no length
+        else
+            end = {wall, S(double(p2.Y) + double(dy) * (double(wall) - p2.X) / dx)};
+    }
+    P(3) = end;
+    P(4) = end;
+}
+
+void Outline::SquareCutJack()
+{
+    Step([&] {
+        const float a = S(std::atan(N() / m_.S));
+        float dx = 0, dy = 0;
+        engine::AngleDistance(-double(a), m_.D, dx, dy);
+        FX().SetEntryMode(1);
+        if (dx > m_.O) {
+            // The full cut would pass the wall line: it stops on it, O x tan a below the tail end.
+            const float drop = S(double(m_.O) * std::tan(double(a)));
+            FX().DrawLine(U(m_.O), -U(drop));
+        } else {
+            FX().DrawLine(U(dx), U(dy));
+        }
+        Store(3);
+        P(4) = P(3);
+    });
+}
+
+void Outline::SquareCutHip()
+{
+    const double deg = engine::kDegToRad;
+    float cutAngle = 0, plumbAngle = 0, dx = 0, dy = 0;
+    // The hip's cut aims at the lower corner of the commons' square cuts beside it.
+    const bool angled = Step([&] {
+        const float commonPlumb = S(std::atan(N() / r_.Slope()));
+        float cx = 0, cy = 0;
+        engine::AngleDistance(-double(commonPlumb), r_.Depth(), cx, cy);
+        const float cornerRun = S(double(r_.Overhang()) - std::fabs(double(cx)));
+        const double hipCornerRun = cornerRun / kCos22_5;
+        const document::PointXY corner{S(double(P(1).X) - double(state_.scalefactor) * hipCornerRun),
+                                       S(double(P(2).Y) - std::fabs(double(cy) * state_.scalefactor))};
+        P(3) = corner;
+        const double rise = std::fabs(double(P(2).Y) - corner.Y);
+        const double run = std::fabs(double(P(2).X) - corner.X);
+        const double fromPlumb = std::atan(run / rise) * engine::kRadToDeg;
+        plumbAngle = S(std::atan(N() / m_.S) * engine::kRadToDeg);
+        cutAngle = S(180.0 - plumbAngle - fromPlumb);
+        const float length = S(m_.D / std::cos((90.0 - cutAngle) * deg));
+        engine::AngleDistance(-std::fabs(double(cutAngle) - std::fabs(90.0 - plumbAngle)) * deg, length, dx, dy);
+    });
+    if (!angled)
+        return;
+    result_.tailCutAngle = cutAngle;
+    // The visible top edge of the tail, shorter by the run of the hip's drop.
+    float run = 0, rise = 0;
+    const bool shortened = Step([&] {
+        const double dropLength =
+            r_.HipDrop() * std::sin((double(plumbAngle) + cutAngle) * deg) / std::sin(double(cutAngle) * deg);
+        const float dropRun = S(dropLength * std::cos((90.0 - plumbAngle) * deg));
+        run = S(double(m_.O) - dropRun);
+        rise = S(double(run) * m_.S / N());
+    });
+    Mode(0);
+    MoveTo(1);
+    Mode(1);
+    if (shortened)
+        Step([&] {
+            FX().DrawLine(-U(run), -U(rise));
+            Store(2);
+        });
+    Step([&] { StopAtTheWallLine(U(dx), U(dy)); });
+    Mode(0);
+    LineBetween(2, 3);
+}
+
+void Outline::FasciaCut()
+{
+    Step([&] {
+        FX().DrawLine(0, -U(m_.F));
+        Store(3);
+    });
+    Step([&] {
+        float level = S((double(m_.P) - m_.F) * N() / m_.S);
+        if (level > m_.O)
+            level = m_.O;
+        FX().DrawLine(U(level), 0);
+        Store(4);
+    });
+}
+
+void Outline::HeelAndTail()
+{
+    Mode(0);
+    MoveTo(1);
+    Apply(style_.reference);
+    Mode(1);
+    Step([&] {
+        FX().DrawLine(0, -U(m_.H));
+        Store(5);
+    });
+    Apply(style_.cut);
+    Mode(0);
+    // The heel cut down to the lower edge, or, when the tail cut ends above that (a short
+    // tail), to the tail cut's end.
+    Step([&] {
+        if (S(double(P(1).Y) - U(m_.P)) < P(3).Y) {
+            FX().DrawLine(P(5).X, P(5).Y, P(4).X, P(4).Y);
+        } else {
+            FX().SetEntryMode(1);
+            FX().DrawLine(0, -U(S(double(m_.P) - m_.H)));
+        }
+        Store(6);
+    });
+    Mode(0);
+    LineBetween(square_ ? 3 : 4, 6);
+}
+
+void Outline::SeatRidgeAndLowerEdge()
+{
+    Mode(0);
+    MoveTo(5);
+    Mode(1);
+    Step([&] {
+        const float seat = U(m_.T);
+        if (S(double(seat) + P(5).X) > P(0).X)
+            FX().DrawLine(S(double(P(0).X) - P(5).X), 0);
+        else
+            FX().DrawLine(seat, 0);
+        Store(7);
+    });
+    Mode(0);
+    MoveTo(0);
+    Mode(1);
+    Step([&] {
+        const float plumb = U(m_.P);
+        if (S(double(P(0).Y) - P(5).Y) > plumb) {
+            FX().DrawLine(0, -plumb);
+            Store(8);
+        } else {
+            // Stopped at the seat's level. The relative line's end may miss P5.Y by a unit in
+            // the last place, and the heel dimension tests the two for equality.
+            FX().DrawLine(0, -S(double(P(0).Y) - P(5).Y));
+            Store(8);
+            P(8).Y = P(5).Y;
+        }
+    });
+    Mode(0);
+    LineBetween(8, 7);
+}
+
+// ---- dimensions ----------------------------------------------------------------------------
+
+enum class Cond : int8_t { Any, Yes, No };
+
+enum class Below : int8_t {
+    Be,       // n x below
+    Tail,     // n x below + (the lower of P2.Y and P6.Y) - P3.Y
+    TailCut,  // n x below + (P6.Y - P3.Y)
+    HeelFoot, // 6 x above + (P7.X - P1.X) - run - offset
+    HeelSeat, // run - 6 x above - (P7.X - P1.X) - offset
+};
+
+enum class Also : int8_t { None, AtFoot, NotAtFoot, HipOnRezudeTab };
+
+// The overhang run shares the run's line under the rezude, unless its text, pushed out of its
+// short span, would run into the run's text: then it goes a line lower (OverhangLine).
+enum class Line : int8_t { Own, Overhang };
+
+struct DimRow {
+    Cond overhang, square;
+    Also also;
+    Line line;
+    bool setP14; // P14 := (P2.X, P0.Y) first
+    int32_t direction;
+    int16_t point1, point2;
+    Below below;
+    float n;
+    int16_t flipArrows;
+    int32_t flipText;
+    int16_t flipSide;
+};
+
+constexpr Cond A = Cond::Any, Y = Cond::Yes, N = Cond::No;
+
+// In drawing order: the DXF export takes one block per record in this order.
+// clang-format off
+constexpr DimRow kDimensions[] = {
+    // O  SQ also                line            P14   dir p1 p2  below            n  arrows text side
+    {Y, A, Also::None,           Line::Own,      false, 1, 1,  0, Below::Be,       1, 0, 0, 0}, // top edge from the wall line
+    {Y, A, Also::None,           Line::Own,      false, 1, 2,  0, Below::Be,       4, 0, 0, 0}, // top edge from the tail
+    {N, A, Also::None,           Line::Own,      false, 1, 2,  0, Below::Be,       1, 0, 0, 0},
+    {A, N, Also::None,           Line::Own,      false, 3, 3,  2, Below::Be,       4, 1, 3, 0}, // fascia cut height
+    {A, Y, Also::None,           Line::Overhang, false, 2, 6,  2, Below::Tail,     3, 0, 1, 1}, // overhang run
+    {Y, N, Also::None,           Line::Overhang, false, 2, 6,  3, Below::Be,       3, 0, 1, 1},
+    {A, A, Also::AtFoot,         Line::Own,      false, 3, 1,  5, Below::HeelFoot, 0, 1, 2, 0}, // heel
+    {A, A, Also::NotAtFoot,      Line::Own,      false, 3, 1,  7, Below::HeelSeat, 0, 1, 2, 0},
+    {A, A, Also::None,           Line::Own,      false, 3, 0,  7, Below::Be,       3, 0, 1, 0}, // ridge end above the seat
+    {A, A, Also::None,           Line::Own,      false, 2, 8,  6, Below::TailCut,  3, 0, 1, 1}, // run
+    {A, A, Also::HipOnRezudeTab, Line::Own,      true,  3, 2, 14, Below::Be,       4, 0, 0, 1}, // the hip's rise
+};
+// clang-format on
+
+bool Meets(Cond need, bool value) { return need == Cond::Any || (need == Cond::Yes) == value; }
+
+// ---- sketch ------------------------------------------------------------------------------------
+
+struct SketchStep {
+    document::PointXY by;
+    int first, last; // the entries that take its end
+};
+struct Dotted {
+    document::PointXY from, by;
+    int atFrom, atEnd; // the entries that take its start and its end (-1: none)
+};
+struct Label {
+    const char* text;
+    int32_t align;
+    document::PointXY at;
+};
+struct Variant {
+    document::PointXY start, firstEnd;
+    std::vector<SketchStep> steps;
+    std::vector<Dotted> dotted;
+    std::vector<Label> labels;
+};
+
+Variant VariantOf(bool hip, bool below, float t, float edge, document::PointXY p0, document::PointXY p2)
+{
+    auto at = [](double x, double y) { return document::PointXY{S(x), S(y)}; };
+    const double h = t / 2.0, x0 = p0.X, y0 = p0.Y, x2 = p2.X, y2 = p2.Y;
+    using drawing::CTextFX;
+    if (below) {
+        const double B = edge;
+        if (!hip)
+            return {at(x0 - t, B - t), at(x2, B - t),
+                    {{at(0, -t), 20, 21}, {at(x0 - x2, 0), 22, 22}, {at(-t, t), 23, 24}},
+                    {{at(x2 - 2 * t, B - 2 * t), at(2 * t, 0), 25, -1},
+                     {at(x0 + 2 * t, B - 2 * t), at(-2 * t, 0), 26, -1}},
+                    {{kBevel675, CTextFX::kLeftBottom, at(x0 + h, B - 2 * t)}}};
+        return {at(x0 - h, B - 2 * t), at(x2 + h, B - 2 * t),
+                {{at(-h, -h), 20, 20}, {at(h, -h), 21, 21}, {at(x0 - x2 - t, 0), 22, 22}, {at(h, h), 23, 23},
+                 {at(-h, h), 24, 24}},
+                {{at(x2 - t, B - 2.5 * t), at(x0 - x2 + 2 * t, 0), 25, 26}},
+                {{kBevel225, CTextFX::kRightBottom, at(x2 - h, B - 2.5 * t)},
+                 {kBevel225, CTextFX::kRightTop, at(x2 - h, B - 2.5 * t)},
+                 {kBevel675, CTextFX::kLeftBottom, at(x0 + h, B - 2.5 * t)},
+                 {kBevel675, CTextFX::kLeftTop, at(x0 + h, B - 2.5 * t)}}};
+    }
+    const double A = edge;
+    if (!hip)
+        return {at(A - 2 * t, y2), at(A - 2 * t, y0),
+                {{at(-t, -t), 20, 21}, {at(0, -(y0 - y2 - t)), 22, 22}, {at(t, 0), 23, 24}},
+                {{at(A - 2 * t, y2 - 2 * t), at(0, 2 * t), 25, -1}, {at(A - 2 * t, y0 + 2 * t), at(0, -2 * t), 26, -1}},
+                {{kBevel675, CTextFX::kRightBottom, at(A - 3.5 * t, y0 - h)}}};
+    return {at(A - 4 * t, y2 + h), at(A - 4 * t, y0 - h),
+            {{at(-h, h), 20, 20}, {at(-h, -h), 21, 21}, {at(0, -(y0 - y2 - t)), 22, 22}, {at(h, -h), 23, 23},
+             {at(h, h), 24, 24}},
+            {{at(A - 4.5 * t, y0 + h), at(0, -(y0 - y2 + t)), 25, 26}},
+            {{kBevel675, CTextFX::kLeftBottom, at(A - 4 * t, y0 + h)},
+             {kBevel675, CTextFX::kRightBottom, at(A - 5 * t, y0 + h)},
+             {kBevel225, CTextFX::kLeftTop, at(A - 4 * t, y2 - h)},
+             {kBevel225, CTextFX::kRightTop, at(A - 5 * t, y2 - h)}}};
+}
+
+} // namespace
+
+OctagonOutlineResult OctagonOutline(document::DocumentState& state, document::StepRunner& run, const CRezude& rezude,
+                                    const OctagonOutlineStyle& style)
+{
+    return Outline(state, run, rezude, style).Draw();
+}
+
+void OctagonDimensions(document::DocumentState& state, document::StepRunner& run,
+                       const drawing::DimensionContext& dims, const CRezude& r)
+{
+    auto P = [&](int n) -> document::PointXY& { return state.m_Points.at(static_cast<std::size_t>(n)); };
+    bool hip = false;
+    if (!run([&] {
+            const int32_t type = r.RezudeType();
+            if (!Octagonal(type))
+                throw common::AppError(5);
+            hip = type == kOctagonHip;
+        }))
+        return;
+    // Each flag tested once, in this order.
+    const bool overhang = run.Condition([&] { return r.Overhang() > 0; });
+    const bool square = run.Condition([&] { return state.Checked(document::Mark::mnuSettingsSquareCut); });
+    std::optional<bool> atFoot;
+
+    auto also = [&](Also a) {
+        switch (a) {
+        case Also::None: return true;
+        case Also::AtFoot:
+        case Also::NotAtFoot:
+            if (!atFoot) {
+                bool at = false;
+                if (!run([&] { at = P(5).Y == P(8).Y; }))
+                    return false;
+                atFoot = at;
+            }
+            return *atFoot == (a == Also::AtFoot);
+        case Also::HipOnRezudeTab: return run.Condition([&] { return hip && state.m_CurrentTab > 0; });
+        }
+        return false;
+    };
+
+    for (const DimRow& row : kDimensions) {
+        if (!Meets(row.overhang, overhang) || !Meets(row.square, square))
+            continue;
+        if (row.setP14)
+            run([&] { P(14) = {P(2).X, P(0).Y}; });
+        if (!also(row.also))
+            continue;
+        float below = 0;
+        const bool sized = run([&] {
+            const double be = state.m_DimBelow;
+            const double n = row.line == Line::Overhang ? OverhangLine(state, row.point1, row.point2, 8, 6, 3) : row.n;
+            switch (row.below) {
+            case Below::Be: below = S(n * be); break;
+            case Below::Tail: below = S(n * be + S(double(std::min(P(2).Y, P(6).Y)) - P(3).Y)); break;
+            case Below::TailCut: below = S(n * be + S(double(P(6).Y) - P(3).Y)); break;
+            case Below::HeelFoot:
+            case Below::HeelSeat: {
+                const float ridgeRun = hip ? S(double(S(double(r.HipValSpan()) - r.HipRidgeAllowance())) * state.scalefactor)
+                                           : S(double(S(double(r.AdjSpan()) - r.RidgeAllowance())) * state.scalefactor);
+                const double k = S(double(ridgeRun) - 6.0 * state.m_DimAbove - S(double(P(7).X) - P(1).X));
+                below = row.below == Below::HeelFoot ? S(-(k + state.m_DimOffset)) : S(k - state.m_DimOffset);
+                break;
+            }
+            }
+        });
+        if (!sized)
+            continue;
+        run([&] {
+            drawing::Dimension2(dims, row.direction, row.point1, row.point2, state.m_DimOffset, state.m_DimAbove,
+                                below, state.m_DimTextSize, row.flipArrows, row.flipText, row.flipSide);
+        });
+    }
+}
+
+void OctagonNotes(document::DocumentState& state, document::StepRunner& run, const CRezude& r,
+                  std::optional<float> tailCutAngle)
+{
+    auto text = [&]() -> drawing::CTextFX& { return Need(state.m_TextFX); };
+    document::PointXY& p0 = state.m_Points[0];
+    document::PointXY& p2 = state.m_Points[2];
+    document::PointXY& p10 = state.m_Points[10];
+    bool hip = false;
+    if (!run([&] {
+            const int32_t type = r.RezudeType();
+            if (!Octagonal(type))
+                throw common::AppError(5);
+            hip = type == kOctagonHip;
+        }))
+        return;
+
+    // The ridge note: the angle between the top edge and the ridge plumb cut.
+    run([&] {
+        const float slope = hip ? r.HipValSlope() : r.Slope();
+        state.m_AngleText1 = AngleNoteText(S(engine::kRadToDeg * std::atan(double(state.SlopeDenominator) / slope)));
+    });
+    run([&] { p10 = {S(double(p0.X) + state.m_DimOffset), S(double(p0.Y) + state.FontSize)}; });
+    run([&] { text().SetTextAlign(drawing::CTextFX::kLeftBottom); });
+    run([&] { text().TextLine(state.m_AngleText1, p10.X, p10.Y); });
+
+    // The hip's tail note. Without the cut's angle (its step failed and was reported) there
+    // is nothing true to write.
+    if (hip && run.Condition([&] { return state.Checked(document::Mark::mnuSettingsSquareCut); }) && tailCutAngle) {
+        run([&] { state.m_AngleText2 = AngleNoteText(*tailCutAngle); });
+        run([&] { text().SetTextAlign(drawing::CTextFX::kRightTop); });
+        run([&] {
+            text().TextLine(state.m_AngleText2, S(double(p2.X) - state.m_DimOffset),
+                            S(double(p2.Y) - state.m_DimOffset / 2.0));
+        });
+    }
+
+    // The slope title, hanging from the top left of everything recorded so far.
+    std::string title;
+    run([&] {
+        const bool riseOverRun = state.Checked(document::Mark::mnuSettingsRiseOverRun);
+        if (riseOverRun)
+            title = hip ? r.HipPitch() : r.Pitch();
+        else
+            title = common::GeneralNumber(hip ? r.HipDegrees() : r.degrees(), common::kSingleDigits,
+                                          common::UserDecimalMark()) +
+                    kDegreeSign;
+    });
+    run([&] { text().SetFontBold(true); });
+    run([&] { text().SetFontHeight(common::ToInt32(S(double(state.pointheight) * 360))); });
+    run([&] { text().SetTextAlign(drawing::CTextFX::kLeftTop); });
+    run([&] {
+        const drawing::CMetaFile& canvas = Need(state.m_MetaFile);
+        text().TextLine(title, canvas.MinX(), canvas.MaxY());
+    });
+}
+
+void OctagonBevelSketch(document::DocumentState& state, document::StepRunner& run, const CRezude& r, float ratio,
+                        const BevelSketchPens& pens)
+{
+    auto fx = [&]() -> drawing::CDrawFX& { return Need(state.m_DrawFX); };
+    auto text = [&]() -> drawing::CTextFX& { return Need(state.m_TextFX); };
+    auto P = [&](int n) -> document::PointXY& { return state.m_Points.at(static_cast<std::size_t>(n)); };
+    auto store = [&](int n) {
+        const drawing::SinglePoint p = fx().GetLastPoint();
+        P(n) = {p.X, p.Y};
+    };
+
+    bool hip = false;
+    if (!run([&] {
+            const int32_t type = r.RezudeType();
+            if (!Octagonal(type))
+                throw common::AppError(5);
+            hip = type == kOctagonHip;
+        }))
+        return;
+
+    // The note style.
+    run([&] { ApplyPen(fx(), pens.outline); });
+    run([&] { fx().SetEntryMode(0); });
+    run([&] { text().SetFontBold(false); });
+    run([&] { text().SetFontHeight(common::ToInt32(state.m_DimTextSize)); });
+
+    // Below the drawing when it is relatively wider than the box, else left of it, from the
+    // bounds as they stand (title and dimensions included). The hip's column has labels on
+    // its right, from its right edge 4t left of the bounds: where they are wider than 3.5t
+    // the column moves left by the difference, so they end clear of the drawing (the title).
+    Variant k;
+    if (!run([&] {
+            const bool below = ratio < 1;
+            const drawing::CMetaFile& canvas = Need(state.m_MetaFile);
+            const float t = state.m_DimTextSize;
+            double edge = below ? canvas.MinY() : canvas.MinX();
+            if (hip && !below) {
+                const double w = std::max(canvas.TextWidth(kBevel675), canvas.TextWidth(kBevel225));
+                edge -= std::max(0.0, w - 3.5 * t);
+            }
+            k = VariantOf(hip, below, t, S(edge), P(0), P(2));
+        }))
+        return;
+
+    run([&] { P(18) = k.start; });
+    run([&] {
+        fx().DrawLine(P(18).X, P(18).Y, k.firstEnd.X, k.firstEnd.Y);
+        store(19);
+    });
+    run([&] { fx().SetEntryMode(1); });
+    for (const SketchStep& step : k.steps)
+        run([&] {
+            fx().DrawLine(step.by.X, step.by.Y);
+            for (int n = step.first; n <= step.last; ++n)
+                store(n);
+        });
+    for (const Dotted& d : k.dotted) {
+        run([&] { fx().SetEntryMode(0); });
+        run([&] {
+            fx().MoveToPoint(d.from.X, d.from.Y);
+            if (d.atFrom >= 0)
+                store(d.atFrom);
+        });
+        run([&] { ApplyPen(fx(), pens.dotted); });
+        run([&] { fx().SetEntryMode(1); });
+        run([&] {
+            fx().DrawLine(d.by.X, d.by.Y);
+            if (d.atEnd >= 0)
+                store(d.atEnd);
+        });
+        for (const Pen& pen : pens.after)
+            run([&] { ApplyPen(fx(), pen); });
+    }
+    for (const Label& label : k.labels) {
+        run([&] { text().SetTextAlign(label.align); });
+        run([&] { text().TextLine(label.text, label.at.X, label.at.Y); });
+    }
+}
+
+} // namespace figures
