@@ -35,6 +35,21 @@ DimensionText HorizontalDimensionText(const document::DocumentState& state, int1
     return out;
 }
 
+TextBox LevelTextOfVerticalDimension(const document::DocumentState& state, int16_t lower, int16_t upper, float below)
+{
+    if (!state.m_MetaFile)
+        throw common::AppError(91);
+    const document::PointXY p1 = state.m_Points.at(std::size_t(lower)), p2 = state.m_Points.at(std::size_t(upper));
+    const float length = S(std::fabs(double(p2.Y) - p1.Y));
+    const std::string text = state.MzrConverter1.Inch2Mezur(S(double(length) / state.scalefactor));
+    const double width = state.m_MetaFile->TextWidth(text), t = state.m_DimTextSize;
+    const double x = std::min(p1.X, p2.X) - double(state.m_DimOffset) - below;
+    double y = (double(p1.Y) + p2.Y) / 2.0 - t / 2.0;
+    if (1.5 * t > double(length))
+        y -= 2.0 * state.m_DimAbove + 2.0 * state.m_DimOffset;
+    return {x - width / 2.0, x + width / 2.0, y - 0.2 * t, y + 0.8 * t};
+}
+
 float OverhangLine(const document::DocumentState& state, int16_t o1, int16_t o2, int16_t r1, int16_t r2,
                    float runLine)
 {

@@ -28,6 +28,22 @@ struct DimensionText {
 };
 DimensionText HorizontalDimensionText(const document::DocumentState& state, int16_t p1, int16_t p2);
 
+// A text's box on the drawing.
+struct TextBox {
+    double left = 0, right = 0, bottom = 0, top = 0;
+    bool Overlaps(const TextBox& other) const
+    {
+        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+    }
+};
+
+// The text of a vertical dimension from entry `lower` up to entry `upper` (one above the
+// other), drawn `below` to their left with outside arrows and FlipText 3 (turned level), as
+// Dimension2 writes it: centred on the dimension line, half a text height under the middle,
+// and 2 x DimAbove + 2 x DimOffset lower when the dimension is shorter than 1.5 text heights;
+// its base line a fifth of the height up from the box's bottom.
+TextBox LevelTextOfVerticalDimension(const document::DocumentState& state, int16_t lower, int16_t upper, float below);
+
 // The overhang run (entries o1, o2) and the run of the rezude (r1, r2, to its right) are
 // dimensioned on one line under the rezude, the run at runLine x DimBelow. Returns the
 // overhang's line: 3 (with the run) unless its text, pushed right out of its short span,

@@ -11,6 +11,7 @@
 #include "engine/rezude.h"
 #include "figures/dimension_layout.h"
 #include "figures/gambrel_rezude.h"
+#include "figures/rezude_notes.h"
 #include "views/view_frame.h"
 
 namespace views {
@@ -49,6 +50,7 @@ constexpr int16_t kRunStart = -3; // 0 with "Purlins" checked, else 8
 // DimBelow of a row. B is m_DimBelow, O m_DimOffset, sf scalefactor.
 enum class Below : int8_t {
     Be,         // n x B
+    Fascia,     // n x B, or further out when its level text would meet the tail note
     Tail,       // square cut: n x B + (the lower of P2.Y, P6.Y) - P3.Y; else n x B; n 3, or
                 // below the run's line when the overhang's text would run into the run's
     Run,        // k x B + P6.Y - P3.Y; k 3 when the run's text fits between P5 and P8, else 6
@@ -85,7 +87,7 @@ constexpr DimRow kDimensions[] = {
     {"D2",      19, {Y, A, A, A, A, A, A}, false, 1, 2,         0,         Below::Be,         4,   1, 0, 0, 0},
     {"D3",      19, {N, A, A, A, A, A, A}, false, 1, 2,         0,         Below::Be,         1,   1, 0, 0, 0},
     // The plumb fascia cut's height, then the overhang run.
-    {"D4",      19, {Y, A, A, A, Y, A, A}, false, 3, 3,         2,         Below::Be,         5,   1, 1, 3, 0},
+    {"D4",      19, {Y, A, A, A, Y, A, A}, false, 3, 3,         2,         Below::Fascia,     5,   1, 1, 3, 0},
     {"D5-D10",  19, {Y, A, A, A, A, A, A}, false, 2, kWallFoot, kTailEnd,  Below::Tail,       3,   1, 0, 1, 1},
     // The heel, the upper end above the seat.
     {"D11",     19, {A, Y, Y, A, A, A, A}, false, 3, 1,         7,         Below::HeelOnPurlin, 0, 1, 1, 2, 0},
@@ -164,6 +166,18 @@ void Dimensions(ViewRun& v, const CRezude& r)
             const double seat = double(r.Seat()) * sf;
             switch (row.below) {
             case Below::Be: below = S(row.n * B); break;
+            case Below::Fascia: {
+                // The plumb cut's note is written left of the tail end, under it; where the
+                // fascia height's text would stand on it, the dimension moves out past the note.
+                below = S(row.n * B);
+                const std::string note = figures::AngleNoteText(S(double(r.degrees()) + 90));
+                const double w = v.Canvas().TextWidth(note), t = s.m_DimTextSize;
+                const double x = double(P(2).X) - O, y = double(P(2).Y) - O / 2;
+                const figures::TextBox text = figures::LevelTextOfVerticalDimension(s, p1, p2, below);
+                if (text.Overlaps({x - w, x, y - t, y}))
+                    below = S((text.right - text.left) / 2 + w + O);
+                break;
+            }
             case Below::Tail: {
                 // On the run's line, unless the overhang's text would run into the run's.
                 const double n = figures::OverhangLine(s, p1, p2, entry(kRunStart), entry(kWallFoot), runLine());

@@ -30,11 +30,10 @@
 namespace {
 
 using rezude_view_test::kSentinel;
+using rezude_view_test::RecordedTexts;
+using rezude_view_test::Text;
 using rezude_view_test::RezudeViewTest;
 using document::FasciaCut;
-
-using recording_reader::RecordedTexts;
-using recording_reader::Text;
 
 class DrawRezudeTest : public RezudeViewTest {
 protected:

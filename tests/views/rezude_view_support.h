@@ -18,6 +18,7 @@
 #include "common/numtext.h"
 #include "document/document_state.h"
 #include "drawing/cmetafile.h"
+#include "drawing/ctextfx.h"
 #include "drawing/gdi.h"
 #include "drawing/wmf.h"
 #include "engine/rezude.h"
@@ -29,6 +30,50 @@ namespace rezude_view_test {
 
 // A value no drawing writes.
 inline constexpr float kSentinel = -7777.25f;
+
+using recording_reader::RecordedTexts;
+using recording_reader::Text;
+
+// The level texts of the recording whose boxes overlap, "a / b" a pair, one a line; "" when
+// none do. A box is the text's measured width (in its font, set on `text` for the measuring)
+// by its font height, placed by its alignment (the base line a fifth up from the bottom).
+// Turned texts are left out.
+inline std::string OverlappingLevelTexts(const drawing::CMetaFile& meta, drawing::CTextFX& text)
+{
+    struct Box {
+        std::string text;
+        double left, right, bottom, top;
+    };
+    std::vector<Box> boxes;
+    for (const Text& x : RecordedTexts(meta)) {
+        if (x.escapement != 0)
+            continue;
+        text.SetFontBold(x.weight > 400);
+        text.SetFontHeight(std::abs(x.height));
+        const double w = meta.TextWidth(x.text), h = std::abs(x.height);
+        Box b{x.text, double(x.x), double(x.x), double(x.y), double(x.y)};
+        switch (x.align & 6) {
+        case 0: b.right += w; break;
+        case 2: b.left -= w; break;
+        default: b.left -= w / 2; b.right += w / 2; break;
+        }
+        switch (x.align & 24) {
+        case 0: b.bottom -= h; break; // top
+        case 8: b.top += h; break;    // bottom
+        default: b.top += 0.8 * h; b.bottom -= 0.2 * h; break;
+        }
+        boxes.push_back(b);
+    }
+    std::string out;
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            const Box& a = boxes[i];
+            const Box& b = boxes[j];
+            if (a.left < b.right - 1 && b.left < a.right - 1 && a.bottom < b.top - 1 && b.bottom < a.top - 1)
+                out += a.text + " / " + b.text + "\n";
+        }
+    return out;
+}
 
 // The worked common, calculated by the engine and then pinned to the worked figures.
 inline void WorkedCommon(CRezude& r, float kneewall = 0)
@@ -59,9 +104,6 @@ inline void WorkedCommon(CRezude& r, float kneewall = 0)
     r.Seat(5.415266f);
     r.m_FasciaCut = 4;
 }
-
-using recording_reader::RecordedTexts;
-using recording_reader::Text;
 
 inline void NearRel(float actual, double expected, const std::string& what, double rel = 1e-5)
 {
