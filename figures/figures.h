@@ -31,6 +31,12 @@
 // (LayoutHipJacks, HipLayoutNotes) and octagon_jacks.h (LayoutOctagonJacks). They draw
 // nothing; each consumer draws the lines and writes the labels they give.
 //
+// - octagon_rezude.h: the octagon hip and longest jack (DrawOctagonRezude, the octagon rezude
+//   sheet): OctagonOutline, OctagonDimensions, OctagonNotes, OctagonBevelSketch.
+// - gambrel_rezude.h: the gambrel bottom and top rezudes (DrawGambrelRezude, the gambrel rezude
+//   sheet): GambrelOutline, GambrelNotes, WallPlateOf.
+// - dimension_layout.h: where Dimension2 writes a text, to keep dimensions on one line apart.
+//
 // A figure runs its statements under the caller's error rule: it takes the caller's
 // document::StepRunner, so a failing statement is reported titled with the view's or
 // sheet's own name.

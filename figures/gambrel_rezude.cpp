@@ -14,6 +14,7 @@
 #include "drawing/ctextfx.h"
 #include "engine/angles.h"
 #include "engine/rezude.h"
+#include "figures/drawing_steps.h"
 #include "figures/rezude_notes.h"
 
 namespace figures {
@@ -25,52 +26,21 @@ constexpr int32_t kTop = 20;
 
 float S(double v) { return common::ToSingle(v); }
 
-template <class T>
-T& Need(const std::shared_ptr<T>& object)
-{
-    if (!object)
-        throw common::AppError(91);
-    return *object;
-}
-
 using document::Mark;
 
-class Outline {
+class Outline : DrawingSteps {
 public:
     Outline(document::DocumentState& state, document::StepRunner& run, const CRezude& rezude,
             const GambrelOutlineStyle& style)
-        : state_(state), run_(run), r_(rezude), style_(style)
+        : DrawingSteps(state, run), r_(rezude), style_(style)
     {
     }
 
     void Draw();
 
 private:
-    drawing::CDrawFX& FX() const { return Need(state_.m_DrawFX); }
-    document::PointXY& P(int n) const { return state_.m_Points.at(static_cast<std::size_t>(n)); }
-    void Store(int n) const
-    {
-        const drawing::SinglePoint p = FX().GetLastPoint();
-        P(n) = {p.X, p.Y};
-    }
-    float U(double length) const { return S(length * state_.scalefactor); }
-    double SD() const { return state_.SlopeDenominator; }
     bool Checked(Mark m) { return run_.Condition([&] { return state_.Checked(m); }); }
 
-    template <class F>
-    bool Step(F&& f) { return run_(std::forward<F>(f)); }
-    void Mode(int32_t m) { Step([&] { FX().SetEntryMode(m); }); }
-    void MoveTo(int n) { Step([&] { FX().MoveToPoint(P(n).X, P(n).Y); }); }
-    void LineBetween(int a, int b) { Step([&] { FX().DrawLine(P(a).X, P(a).Y, P(b).X, P(b).Y); }); }
-    // A relative line by (dx, dy), then entry n := pen (n < 0: none).
-    void LineBy(float dx, float dy, int n = -1)
-    {
-        Step([&] {
-            FX().DrawLine(dx, dy);
-            if (n >= 0)
-                Store(n);
-        });
-    }
     // A polar line from the pen, then entry n := pen.
     void Polar(double angle, double length, int n)
     {
@@ -86,8 +56,6 @@ private:
     void Bottom();
     void TailCut();
 
-    document::DocumentState& state_;
-    document::StepRunner& run_;
     const CRezude& r_;
     const GambrelOutlineStyle& style_;
 };
@@ -260,10 +228,10 @@ void Outline::Bottom()
     // The dotted heel line at the wall line.
     Mode(0);
     MoveTo(1);
-    Step([&] { ApplyPen(FX(), style_.reference); });
+    Apply(style_.reference);
     Mode(1);
     LineBy(0, -U(r_.Heel()), 5);
-    Step([&] { ApplyPen(FX(), style_.cut); });
+    Apply(style_.cut);
 
     // The heel cut down to the lower edge; from the seat straight to the tail cut's end when
     // that lies higher (a short tail).

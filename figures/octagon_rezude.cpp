@@ -16,6 +16,7 @@
 #include "engine/angles.h"
 #include "engine/rezude.h"
 #include "figures/dimension_layout.h"
+#include "figures/drawing_steps.h"
 #include "figures/rezude_notes.h"
 
 namespace figures {
@@ -28,14 +29,6 @@ constexpr int32_t kLongestJack = 18;
 constexpr double kCos22_5 = 0.923879532511287;
 
 float S(double v) { return common::ToSingle(v); }
-
-template <class T>
-T& Need(const std::shared_ptr<T>& object)
-{
-    if (!object)
-        throw common::AppError(91);
-    return *object;
-}
 
 bool Octagonal(int32_t type) { return type == kOctagonHip || type == kLongestJack; }
 
@@ -77,35 +70,17 @@ Member Read(const CRezude& r)
 
 // ---- outline ---------------------------------------------------------------------------------
 
-class Outline {
+class Outline : DrawingSteps {
 public:
     Outline(document::DocumentState& state, document::StepRunner& run, const CRezude& rezude,
             const OctagonOutlineStyle& style)
-        : state_(state), run_(run), r_(rezude), style_(style)
+        : DrawingSteps(state, run), r_(rezude), style_(style)
     {
     }
 
     OctagonOutlineResult Draw();
 
 private:
-    drawing::CDrawFX& FX() const { return Need(state_.m_DrawFX); }
-    document::PointXY& P(int n) const { return state_.m_Points.at(static_cast<std::size_t>(n)); }
-    void Store(int n) const
-    {
-        const drawing::SinglePoint p = FX().GetLastPoint();
-        P(n) = {p.X, p.Y};
-    }
-    // A length in drawing units.
-    float U(double length) const { return S(length * state_.scalefactor); }
-    double N() const { return state_.SlopeDenominator; }
-
-    template <class F>
-    bool Step(F&& f) { return run_(std::forward<F>(f)); }
-    void Mode(int32_t m) { Step([&] { FX().SetEntryMode(m); }); }
-    void Apply(const Pen& pen) { Step([&] { ApplyPen(FX(), pen); }); }
-    void MoveTo(int n) { Step([&] { FX().MoveToPoint(P(n).X, P(n).Y); }); }
-    void LineBetween(int a, int b) { Step([&] { FX().DrawLine(P(a).X, P(a).Y, P(b).X, P(b).Y); }); }
-
     void TopEdge();
     void SquareCutJack();
     void SquareCutHip();
@@ -114,8 +89,6 @@ private:
     void HeelAndTail();
     void SeatRidgeAndLowerEdge();
 
-    document::DocumentState& state_;
-    document::StepRunner& run_;
     const CRezude& r_;
     const OctagonOutlineStyle& style_;
     Member m_;
@@ -202,7 +175,7 @@ void Outline::StopAtTheWallLine(float dx, float dy)
 void Outline::SquareCutJack()
 {
     Step([&] {
-        const float a = S(std::atan(N() / m_.S));
+        const float a = S(std::atan(SD() / m_.S));
         float dx = 0, dy = 0;
         engine::AngleDistance(-double(a), m_.D, dx, dy);
         FX().SetEntryMode(1);
@@ -224,7 +197,7 @@ void Outline::SquareCutHip()
     float cutAngle = 0, plumbAngle = 0, dx = 0, dy = 0;
     // The hip's cut aims at the lower corner of the commons' square cuts beside it.
     const bool angled = Step([&] {
-        const float commonPlumb = S(std::atan(N() / r_.Slope()));
+        const float commonPlumb = S(std::atan(SD() / r_.Slope()));
         float cx = 0, cy = 0;
         engine::AngleDistance(-double(commonPlumb), r_.Depth(), cx, cy);
         const float cornerRun = S(double(r_.Overhang()) - std::fabs(double(cx)));
@@ -235,7 +208,7 @@ void Outline::SquareCutHip()
         const double rise = std::fabs(double(P(2).Y) - corner.Y);
         const double run = std::fabs(double(P(2).X) - corner.X);
         const double fromPlumb = std::atan(run / rise) * engine::kRadToDeg;
-        plumbAngle = S(std::atan(N() / m_.S) * engine::kRadToDeg);
+        plumbAngle = S(std::atan(SD() / m_.S) * engine::kRadToDeg);
         cutAngle = S(180.0 - plumbAngle - fromPlumb);
         const float length = S(m_.D / std::cos((90.0 - cutAngle) * deg));
         engine::AngleDistance(-std::fabs(double(cutAngle) - std::fabs(90.0 - plumbAngle)) * deg, length, dx, dy);
@@ -250,7 +223,7 @@ void Outline::SquareCutHip()
             r_.HipDrop() * std::sin((double(plumbAngle) + cutAngle) * deg) / std::sin(double(cutAngle) * deg);
         const float dropRun = S(dropLength * std::cos((90.0 - plumbAngle) * deg));
         run = S(double(m_.O) - dropRun);
-        rise = S(double(run) * m_.S / N());
+        rise = S(double(run) * m_.S / SD());
     });
     Mode(0);
     MoveTo(1);
@@ -272,7 +245,7 @@ void Outline::FasciaCut()
         Store(3);
     });
     Step([&] {
-        float level = S((double(m_.P) - m_.F) * N() / m_.S);
+        float level = S((double(m_.P) - m_.F) * SD() / m_.S);
         if (level > m_.O)
             level = m_.O;
         FX().DrawLine(U(level), 0);

@@ -1,0 +1,69 @@
+#pragma once
+// The statements a figure draws with, each one step of the caller's runner: the line object
+// (error 91 when missing), point-table entries, lengths in drawing units, moves and lines in
+// absolute or relative entry, pens. A figure's drawing class derives from it.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+#include "common/error.h"
+#include "common/numbers.h"
+#include "document/document_state.h"
+#include "document/step_runner.h"
+#include "drawing/cdrawfx.h"
+#include "figures/rezude_outline.h"
+
+namespace figures {
+
+// A drawing object of the window, or error 91 when it has none.
+template <class T>
+T& Need(const std::shared_ptr<T>& object)
+{
+    if (!object)
+        throw common::AppError(91);
+    return *object;
+}
+
+class DrawingSteps {
+protected:
+    DrawingSteps(document::DocumentState& state, document::StepRunner& run) : state_(state), run_(run) {}
+
+    drawing::CDrawFX& FX() const { return Need(state_.m_DrawFX); }
+    document::PointXY& P(int n) const { return state_.m_Points.at(static_cast<std::size_t>(n)); }
+    // Entry n := the line object's last point.
+    void Store(int n) const
+    {
+        const drawing::SinglePoint p = FX().GetLastPoint();
+        P(n) = {p.X, p.Y};
+    }
+    // A length in drawing units.
+    float U(double length) const { return common::ToSingle(length * state_.scalefactor); }
+    double SD() const { return state_.SlopeDenominator; }
+
+    template <class F>
+    bool Step(F&& f)
+    {
+        return run_(std::forward<F>(f));
+    }
+    void Mode(int32_t m) { Step([&] { FX().SetEntryMode(m); }); }
+    void Apply(const Pen& pen) { Step([&] { ApplyPen(FX(), pen); }); }
+    void MoveTo(int n) { Step([&] { FX().MoveToPoint(P(n).X, P(n).Y); }); }
+    // A line from entry a to entry b (absolute entry).
+    void LineBetween(int a, int b) { Step([&] { FX().DrawLine(P(a).X, P(a).Y, P(b).X, P(b).Y); }); }
+    // A relative line by (dx, dy), then entry n := its end (n < 0: none).
+    void LineBy(float dx, float dy, int n = -1)
+    {
+        Step([&] {
+            FX().DrawLine(dx, dy);
+            if (n >= 0)
+                Store(n);
+        });
+    }
+
+    document::DocumentState& state_;
+    document::StepRunner& run_;
+};
+
+} // namespace figures
