@@ -1,0 +1,342 @@
+#include "figures/blind_valley_sketch.h"
+
+#include <cmath>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "common/numtext.h"
+#include "drawing/cdrawfx.h"
+#include "drawing/cmetafile.h"
+#include "drawing/ctextfx.h"
+#include "figures/blind_valley_values.h"
+#include "figures/window_object.h"
+
+namespace figures {
+
+namespace {
+
+using detail::Object;
+using document::PointXY;
+
+PointXY Last(const drawing::CDrawFX& fx)
+{
+    const drawing::SinglePoint p = fx.GetLastPoint();
+    return {p.X, p.Y};
+}
+
+PointXY Middle(PointXY a, PointXY b)
+{
+    return {static_cast<float>((static_cast<double>(a.X) + b.X) / 2),
+            static_cast<float>((static_cast<double>(a.Y) + b.Y) / 2)};
+}
+
+std::vector<float> Quad(PointXY a, PointXY b, PointXY c, PointXY d)
+{
+    return {a.X, a.Y, b.X, b.Y, c.X, c.Y, d.X, d.Y};
+}
+
+// A line of the outline: from `from` to `to` (absolute), or by `to` from the last point
+// (relative, `from` unused); its end goes into `entry` when it is not -1.
+struct SketchLine {
+    bool relative;
+    SketchPoint from;
+    SketchPoint to;
+    int entry;
+};
+
+constexpr SketchLine kOutline[] = {
+    // the gable end: the theoretical span and the two slopes
+    {false, {0, 0, 0}, {144, 0, 0}, 1},
+    {true, {}, {-72, 48, 0}, 2},
+    {true, {}, {-72, -48, 0}, -1},
+    // the theoretical ridge back onto the main roof, and the two valley lines
+    {false, {72, 48, 0}, {72, 48, -72}, 3},
+    {true, {}, {-72, -48, 72}, 4},
+    {false, {72, 48, -72}, {144, 0, 0}, -1},
+    // the ridge board: 8 deep, ending 12 short, its end cut rising to the ridge's end
+    {false, {72, 48, 0}, {72, 40, 0}, 7},
+    {true, {}, {0, 0, -60}, 5},
+    {true, {}, {0, 8, -12}, -1},
+    // the inner edges of the gable's two slope bands, and of the left valley plate
+    {false, {0, 0, 0}, {12, 0, 0}, 6},
+    {true, {}, {60, 40, 0}, -1},
+    {true, {}, {60, -40, 0}, 8},
+    {false, {72, 40, -60}, {12, 0, 0}, -1},
+    // the main roof: its eave on both sides, its right rake and its ridge
+    {false, {0, 0, 0}, {-24, 0, 0}, 9},
+    {false, {144, 0, 0}, {156, 0, 0}, 10},
+    {false, {156, 0, 0}, {156, 60, -72}, 11},
+    {false, {156, 60, -72}, {24, 60, -72}, 12},
+};
+
+// The addition's front gable, 60 in front of the gable end, dotted.
+constexpr SketchLine kFrontGable[] = {
+    {false, {0, 0, 0}, {0, 0, 60}, 13},
+    {false, {72, 48, 0}, {72, 48, 60}, 14},
+    {false, {144, 0, 0}, {144, 0, 60}, 15},
+    {false, {0, 0, 60}, {72, 48, 60}, -1},
+    {false, {72, 48, 60}, {144, 0, 60}, -1},
+    {false, {0, 0, 60}, {144, 0, 60}, -1},
+};
+
+} // namespace
+
+void BlindValleySketch(document::StepRunner& run, document::DocumentState& s, float scale, const SketchStyle& style)
+{
+    std::array<PointXY, kBlindValleySketchPoints.size()> p{};
+    const auto keep = [&](int entry, PointXY point) {
+        p[static_cast<std::size_t>(entry)] = point;
+        if (style.keepPoints)
+            s.m_Points[static_cast<std::size_t>(entry)] = point;
+    };
+    const auto draw = [&](const SketchLine& line) {
+        run([&] {
+            drawing::CDrawFX& fx = Object(s.m_DrawFX);
+            const float k = scale;
+            if (line.relative) {
+                fx.SetEntryMode(1);
+                fx.DrawLine3D(line.to.x * k, line.to.y * k, line.to.z * k);
+            } else {
+                fx.SetEntryMode(0);
+                fx.DrawLine3D(line.from.x * k, line.from.y * k, line.from.z * k, line.to.x * k, line.to.y * k,
+                              line.to.z * k);
+            }
+            if (line.entry >= 0)
+                keep(line.entry, Last(fx));
+        });
+    };
+    const auto segment = [&](int a, int b) {
+        run([&] {
+            drawing::CDrawFX& fx = Object(s.m_DrawFX);
+            fx.DrawLine(p[a].X, p[a].Y, p[b].X, p[b].Y);
+        });
+    };
+    const auto fill = [&](int32_t shade, int a, int b, int c, int d) {
+        run([&] { Object(s.m_DrawFX).SetFillColor(shade); });
+        run([&] { Object(s.m_DrawFX).DrawRegionFill(Quad(p[a], p[b], p[c], p[d])); });
+    };
+
+    run([&] {
+        drawing::CDrawFX& fx = Object(s.m_DrawFX);
+        fx.SetLastX3D(0);
+        fx.SetLastY3D(0);
+        fx.SetLastZ3D(0);
+    });
+    keep(0, {0, 0});
+    for (int i = 0; i < 13; ++i)
+        draw(kOutline[i]);
+
+    // The shades go under the outline, whose edges are drawn again over them. The valley
+    // plate is filled as the polygon of its four corners.
+    run([&] { Object(s.m_DrawFX).SetEntryMode(0); });
+    run([&] { Object(s.m_DrawFX).SetDrawStyle(0); });
+    run([&] { Object(s.m_DrawFX).SetFillStyle(0); });
+    fill(style.plateShade, 0, 6, 5, 3);
+    segment(0, 3);
+    segment(5, 6);
+    fill(kDarkGrey, 2, 3, 5, 7); // the side of the ridge board
+    segment(5, 7);
+    segment(2, 3);
+    fill(kLightGrey, 0, 6, 7, 2); // the two slope bands of the gable end
+    fill(kLightGrey, 1, 2, 7, 8);
+    constexpr std::pair<int, int> kEdges[] = {{0, 2}, {1, 2}, {7, 2}, {0, 6}, {6, 7}, {7, 8}, {8, 1}, {3, 5}};
+    for (auto [a, b] : kEdges)
+        segment(a, b);
+
+    for (int i = 13; i < 17; ++i)
+        draw(kOutline[i]);
+
+    run([&] { Object(s.m_DrawFX).SetDrawStyle(2); });
+    if (style.outlineWidth)
+        run([&] { Object(s.m_DrawFX).SetDrawWidth(0); });
+    for (const SketchLine& line : kFrontGable)
+        draw(line);
+    run([&] { Object(s.m_DrawFX).SetDrawStyle(0); });
+    if (style.outlineWidth)
+        run([&] { Object(s.m_DrawFX).SetDrawWidth(*style.outlineWidth); });
+}
+
+void BlindValleySketchLabels(document::StepRunner& run, document::DocumentState& s, float scale, float T)
+{
+    const auto P = [&](int k) { return s.m_Points[static_cast<std::size_t>(k)]; };
+    const float k = scale;
+
+    run([&] {
+        drawing::CTextFX& text = Object(s.m_TextFX);
+        text.SetFontItalic(true);
+        text.SetTextAlign(drawing::CTextFX::kCentreTop);
+    });
+    // Along the span, whatever its direction.
+    run([&] {
+        const double angle = kBlindValleyDegrees * std::atan((static_cast<double>(P(0).Y) - P(1).Y) /
+                                                             (static_cast<double>(P(0).X) - P(1).X));
+        Object(s.m_TextFX).SetAngle(static_cast<float>(angle));
+    });
+    run([&] {
+        const PointXY m = Middle(P(0), P(1));
+        Object(s.m_TextFX).TextLine("Theoretical Span", m.X, m.Y - T / 2);
+    });
+    run([&] {
+        drawing::CTextFX& text = Object(s.m_TextFX);
+        text.SetAngle(0);
+        text.SetFontItalic(false);
+        text.SetTextAlign(drawing::CTextFX::kLeftBottom);
+    });
+    run([&] { Object(s.m_DrawFX).SetPenColor(Object(s.m_TextFX).TextColor()); });
+
+    struct Leader {
+        PointXY start;
+        PointXY first, second;
+        const char* line1;
+        const char* line2; // under line1, or null for a one-line label
+    };
+    const PointXY p1 = P(1), p3 = P(3);
+    const Leader leaders[] = {
+        {Middle(P(2), P(3)), {12 * k, 12 * k}, {12 * k, 0}, "Ridge", nullptr},
+        {Middle(P(2), P(1)), {24 * k, 24 * k}, {12 * k, 0}, "Jack Rezude", nullptr},
+        {{static_cast<float>((static_cast<double>(p3.X) + p1.X) / 2 + 12 * k), p3.Y + 12 * k},
+         {24 * k, 24 * k},
+         {12 * k, 0},
+         "Main Roof",
+         nullptr},
+        {{p1.X + 6 * k, p1.Y - 12 * k}, {12 * k, 12 * k}, {12 * k, 0}, "Addition", "Roof"},
+        {Middle(P(0), P(3)), {-12 * k, 6 * k}, {-12 * k, 0}, "Valley", "Plate"},
+    };
+    for (const Leader& leader : leaders) {
+        // The last label ends at its leader, on its left.
+        const bool left = leader.first.X < 0;
+        if (left)
+            run([&] { Object(s.m_TextFX).SetTextAlign(drawing::CTextFX::kRightBottom); });
+        run([&] {
+            drawing::CDrawFX& fx = Object(s.m_DrawFX);
+            fx.SetEntryMode(0);
+            fx.MoveToPoint(leader.start.X, leader.start.Y);
+            fx.SetEntryMode(1);
+            fx.DrawLine(leader.first.X, leader.first.Y);
+            fx.DrawLine(leader.second.X, leader.second.Y);
+        });
+        run([&] {
+            const drawing::CDrawFX& fx = Object(s.m_DrawFX);
+            drawing::CTextFX& text = Object(s.m_TextFX);
+            const float x = left ? fx.LastX() - T / 3 : fx.LastX() + T / 3;
+            if (!leader.line2) {
+                text.TextLine(leader.line1, x, fx.LastY() - T / 2);
+            } else {
+                text.TextLine(leader.line1, x, fx.LastY());
+                text.TextLine(leader.line2, x, fx.LastY() - T);
+            }
+        });
+    }
+    run([&] {
+        Object(s.m_DrawFX).SetEntryMode(0);
+        Object(s.m_TextFX).SetTextAlign(drawing::CTextFX::kLeftBottom);
+    });
+}
+
+void BevelSketch(document::StepRunner& run, document::DocumentState& s, BevelMember member, bool below, float T,
+                 const std::string& note, const BevelPens& pens, BevelNumbering numbering)
+{
+    const PointXY p0 = s.m_Points[0], p1 = s.m_Points[1], p2 = s.m_Points[2];
+    // The band's points under the screen's entry numbers 18 to 23; `store` puts one into
+    // the table under the caller's numbering.
+    std::array<PointXY, 6> q{};
+    const auto at = [&](int entry) -> PointXY& { return q[static_cast<std::size_t>(entry - 18)]; };
+    const auto store = [&](int entry, PointXY point) {
+        at(entry) = point;
+        int into = entry;
+        if (numbering == BevelNumbering::Paper && !below && entry <= 21)
+            into = entry >= 20 ? entry - 2 : entry + 2;
+        s.m_Points[static_cast<std::size_t>(into)] = point;
+    };
+    const auto fx = [&]() -> drawing::CDrawFX& { return Object(s.m_DrawFX); };
+    const auto line = [&](PointXY by, int entry) {
+        run([&] {
+            fx().SetEntryMode(1);
+            fx().DrawLine(by.X, by.Y);
+            if (entry >= 0)
+                store(entry, Last(fx()));
+        });
+    };
+    const auto moveTo = [&](PointXY to, int entry) {
+        run([&] {
+            fx().SetEntryMode(0);
+            fx().MoveToPoint(to.X, to.Y);
+            if (entry >= 0)
+                store(entry, Last(fx()));
+        });
+    };
+    const auto dotted = [&] {
+        run([&] { fx().SetDrawStyle(2); });
+        if (pens.outlineWidth)
+            run([&] { fx().SetDrawWidth(0); });
+        run([&] { fx().SetPenColor(pens.reference); });
+    };
+    const auto solid = [&] {
+        run([&] { fx().SetDrawStyle(0); });
+        if (pens.outlineWidth)
+            run([&] { fx().SetDrawWidth(*pens.outlineWidth); });
+        run([&] { fx().SetPenColor(pens.outline); });
+    };
+    const auto write = [&](int32_t align, PointXY where) {
+        run([&] {
+            drawing::CTextFX& text = Object(s.m_TextFX);
+            text.SetTextAlign(align);
+            text.TextLine(note, where.X, where.Y);
+        });
+    };
+    const bool jack = member == BevelMember::JackRezude;
+
+    if (below) {
+        float ys = 0;
+        run([&] { ys = Object(s.m_MetaFile).MinY() - 2 * T; });
+        store(18, {p0.X, ys});
+        // The foot end is cut off by a T by T line; the jack's long edge is its lower one.
+        const PointXY firstEnd = jack ? PointXY{p1.X + T, ys} : PointXY{p1.X, ys};
+        run([&] {
+            fx().SetEntryMode(0);
+            fx().DrawLine(at(18).X, at(18).Y, firstEnd.X, firstEnd.Y);
+            store(19, Last(fx()));
+        });
+        line(jack ? PointXY{-T, -T} : PointXY{T, -T}, 20);
+        line({jack ? p0.X - p1.X : p0.X - p1.X - T, 0}, 21);
+        line({0, T}, -1);
+        // The reference lines prolong the long edge beyond both ends.
+        const PointXY edgeFoot = jack ? at(20) : at(19);
+        moveTo({edgeFoot.X - 2 * T, edgeFoot.Y}, 22);
+        dotted();
+        line({2 * T, 0}, -1);
+        moveTo({p0.X, jack ? at(20).Y : at(18).Y}, -1);
+        line({2 * T, 0}, 23);
+        solid();
+        write(drawing::CTextFX::kRightBottom, {jack ? at(20).X - T / 2 : at(20).X - 1.5f * T, at(20).Y});
+    } else {
+        float xs = 0;
+        run([&] { xs = Object(s.m_MetaFile).MinX() - 2 * T; });
+        store(20, {xs, jack ? p1.Y : p1.Y + T});
+        run([&] {
+            fx().SetEntryMode(0);
+            fx().DrawLine(at(20).X, at(20).Y, xs, p0.Y);
+            store(21, Last(fx()));
+        });
+        line({-T, 0}, 18);
+        line({0, jack ? -(p0.Y - p1.Y - T) : -(p0.Y - p1.Y)}, 19);
+        line(jack ? PointXY{T, -T} : PointXY{T, T}, -1);
+        // The jack's long edge is the right one, the plate's the left one.
+        moveTo(jack ? at(20) : at(19), -1);
+        dotted();
+        line({0, -2 * T}, 22);
+        moveTo({jack ? at(20).X : at(18).X, p0.Y}, -1);
+        line({0, 2 * T}, 23);
+        solid();
+        write(drawing::CTextFX::kRightTop, jack ? PointXY{at(18).X, p2.Y - T / 2} : PointXY{at(18).X - T, p2.Y});
+    }
+    run([&] { fx().SetEntryMode(0); });
+}
+
+std::string BevelNote(double degrees)
+{
+    return common::FormatPattern(degrees, "0.00") + "\u00BA bevel";
+}
+
+} // namespace figures
