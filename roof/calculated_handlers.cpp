@@ -7,6 +7,7 @@
 #include "document/document_state.h"
 #include "document/panel_fields.h"
 #include "document/step_runner.h"
+#include "figures/blind_valley_values.h"
 #include "roof/roof.h"
 #include "roof/roof_shared.h"
 #include "views/dispatch.h"
@@ -166,6 +167,13 @@ void Rezude1_Calculated(document::Document& doc)
         run([&] { r2.Span(common::ToSingle(p.FtSpan(2).Value())); });
         detail::CopyInputs(run, r1, r2, kLongValleyShared);
         run([&] { r2.Calculate(); });
+        break;
+    case 11: // blind valley: its own values replace the common rezude's on every tab, so that
+             // printing and exporting from the Design tab find them too
+        run([&] {
+            const double mainSlope = p.LWSlope(2).LeftValue();
+            figures::WriteBlindValley(figures::ComputeBlindValley(r1, mainSlope, s.SlopeDenominator), r1);
+        });
         break;
     case 9: // octagon: the hip run the calculation derived
         run([&] { p.FtSpan(2).SetText(detail::SingleText(doc, r1.HipValSpan())); });

@@ -11,6 +11,7 @@
 
 #include "common/error.h"
 #include "document/document_state.h"
+#include "figures/blind_valley_values.h"
 #include "roof_fixture.h"
 
 namespace {
@@ -59,6 +60,8 @@ TEST_F(Driver, EachRoofTypeSetsItsKindCalculatesAndCaptions)
         CRezude want = R1();
         want.RezudeType(row.r1Kind);
         (want.*row.routine)();
+        if (row.roofType == 11) // then the blind valley's own values replace the common rezude's
+            figures::WriteBlindValley(figures::ComputeBlindValley(want, panel.LWSlope(2).LeftValue(), 12), want);
         Reset();
         state.RoofType = row.roofType;
         roof::CalculateRoof(doc, false);

@@ -175,6 +175,35 @@ TEST_F(Handlers, UnequalSpanValleyLongValleyRunsOverTheThirdRunField)
     EXPECT_LT(At("[Rezude1_Calculated"), At("[Rezude2_Calculated"));
 }
 
+// A calculation of the blind valley (a lumber change on the Design tab) leaves the blind
+// valley's values in the rezude, not the common rezude's, so Print and Export find them: 240
+// of 8 in 12 on a main roof of 8 in 12 with 1 1/2 ridge and plates (blind_valley_model.py).
+// With a main slope of 0 the rezude keeps the common values, and nothing is reported.
+TEST_F(Handlers, BlindValleyValuesOnEveryTab)
+{
+    state.RoofType = 11;
+    Common(R1());
+    R1().Span(240);
+    R1().HipValThickness(1.5f);
+    for (int tab : {0, 2}) {
+        panel.VSTab(0).SetCurrentTab(tab);
+        panel.LWSlope(2).SetLeftValue(8);
+        Reset();
+        R1().Calculate();
+        EXPECT_FLOAT_EQ(R1().AdjSpan(), 116.545837f) << tab;
+        EXPECT_FLOAT_EQ(R1().m_Rise, 77.6972275f) << tab;
+        EXPECT_FLOAT_EQ(R1().AdjHipSpan(), 117.295837f) << tab;
+        EXPECT_FLOAT_EQ(R1().m_AdjSpanWithOverhang, 236.255768f) << tab;
+        EXPECT_FLOAT_EQ(R1().TopAngle(), 0.982793748f) << tab;
+
+        panel.LWSlope(2).SetLeftValue(0);
+        Reset();
+        R1().Calculate();
+        EXPECT_FLOAT_EQ(R1().AdjSpan(), 239.25f) << tab; // the common rezude: the span as its run
+        EXPECT_TRUE(prompts.calls().empty()) << tab;
+    }
+}
+
 TEST_F(Handlers, GambrelWritesOnlyHeelSeatAndTheBottomOverhangAsValues)
 {
     state.RoofType = 13;
