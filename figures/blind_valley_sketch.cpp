@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "common/numtext.h"
 #include "drawing/cdrawfx.h"
 #include "drawing/cmetafile.h"
 #include "drawing/ctextfx.h"
 #include "figures/blind_valley_values.h"
+#include "figures/rezude_notes.h"
 #include "figures/window_object.h"
 
 namespace figures {
@@ -147,14 +147,10 @@ void BlindValleySketch(document::StepRunner& run, document::DocumentState& s, fl
     for (int i = 13; i < 17; ++i)
         draw(kOutline[i]);
 
-    run([&] { Object(s.m_DrawFX).SetDrawStyle(2); });
-    if (style.outlineWidth)
-        run([&] { Object(s.m_DrawFX).SetDrawWidth(0); });
+    run([&] { ApplyPen(Object(s.m_DrawFX), style.gable); });
     for (const SketchLine& line : kFrontGable)
         draw(line);
-    run([&] { Object(s.m_DrawFX).SetDrawStyle(0); });
-    if (style.outlineWidth)
-        run([&] { Object(s.m_DrawFX).SetDrawWidth(*style.outlineWidth); });
+    run([&] { ApplyPen(Object(s.m_DrawFX), style.after); });
 }
 
 void BlindValleySketchLabels(document::StepRunner& run, document::DocumentState& s, float scale, float T)
@@ -266,18 +262,8 @@ void BevelSketch(document::StepRunner& run, document::DocumentState& s, BevelMem
                 store(entry, Last(fx()));
         });
     };
-    const auto dotted = [&] {
-        run([&] { fx().SetDrawStyle(2); });
-        if (pens.outlineWidth)
-            run([&] { fx().SetDrawWidth(0); });
-        run([&] { fx().SetPenColor(pens.reference); });
-    };
-    const auto solid = [&] {
-        run([&] { fx().SetDrawStyle(0); });
-        if (pens.outlineWidth)
-            run([&] { fx().SetDrawWidth(*pens.outlineWidth); });
-        run([&] { fx().SetPenColor(pens.outline); });
-    };
+    const auto dotted = [&] { run([&] { ApplyPen(fx(), pens.reference); }); };
+    const auto solid = [&] { run([&] { ApplyPen(fx(), pens.cut); }); };
     const auto write = [&](int32_t align, PointXY where) {
         run([&] {
             drawing::CTextFX& text = Object(s.m_TextFX);
@@ -336,7 +322,7 @@ void BevelSketch(document::StepRunner& run, document::DocumentState& s, BevelMem
 
 std::string BevelNote(double degrees)
 {
-    return common::FormatPattern(degrees, "0.00") + "\u00BA bevel";
+    return AngleNoteText(degrees) + " bevel";
 }
 
 } // namespace figures

@@ -18,6 +18,7 @@
 
 #include "document/document_state.h"
 #include "document/step_runner.h"
+#include "figures/rezude_outline.h"
 
 namespace figures {
 
@@ -55,16 +56,15 @@ inline constexpr std::array<SketchPoint, 16> kBlindValleySketchPoints = {{
 struct SketchStyle {
     // Fill of the left valley plate: dark on screen, light on paper.
     int32_t plateShade = kDarkGrey;
-    // Paper: the dotted front gable is drawn 0 wide and the pen then takes this width again.
-    // Empty: the pen keeps its width (screen).
-    std::optional<int16_t> outlineWidth;
+    // The pen of the dotted front gable (the paper's is also 0 wide), and the pen after it.
+    Pen gable{.style = 2};
+    Pen after{.style = 0};
     // The screen keeps entries 0 to 15 in the point table; the sheet keeps none.
     bool keepPoints = true;
 };
 
 // The sketch's outline, shades, main roof and dotted front gable at scale `s` (the scale
-// factor), in the pen as the caller set it; the dotted gable is drawn dotted and the pen is
-// solid afterwards. Ends with the line object's last 3-D point where the gable left it.
+// factor), in the pen as the caller set it, the gable in `style.gable`, then `style.after`.
 void BlindValleySketch(document::StepRunner& run, document::DocumentState& s, float scale,
                        const SketchStyle& style);
 
@@ -88,21 +88,20 @@ enum class BevelMember : int8_t {
 enum class BevelNumbering : int8_t { Screen, Paper };
 
 struct BevelPens {
-    int32_t outline;                    // the band's colour, and the pen's afterwards
-    int32_t reference;                  // the dotted reference lines
-    std::optional<int16_t> outlineWidth; // paper: the dotted lines 0 wide, then this width
+    Pen reference; // set before the dotted reference lines
+    Pen cut;       // set after them
 };
 
 // The bevel sketch beside the member whose outline left its ends in entries 0 (upper end of
 // the top edge), 1 (its foot) and 2 (end of the seat cut): a band `T` wide along the
 // member's extent, below everything drawn so far when `below`, else left of it, two dotted
 // lines prolonging its long edge by 2 T, and `note` (the bevel angle with "º bevel").
-// Writes entries 18 to 23; draws in absolute mode with the band in the pen as the caller set
-// it, the dotted lines in `pens.reference`, and leaves the pen solid in `pens.outline`.
+// Writes entries 18 to 23; draws the band in the pen as the caller set it, the dotted lines
+// in `pens.reference`, then sets `pens.cut`; ends in absolute mode.
 void BevelSketch(document::StepRunner& run, document::DocumentState& s, BevelMember member, bool below, float T,
                  const std::string& note, const BevelPens& pens, BevelNumbering numbering = BevelNumbering::Screen);
 
-// The bevel note: the main roof's complement angle in the "Fixed" format and "º bevel".
+// The bevel note: the main roof's complement angle as an angle note and " bevel".
 std::string BevelNote(double degrees);
 
 } // namespace figures

@@ -1,10 +1,10 @@
 #include "figures/blind_valley_values.h"
 
 #include <cmath>
+#include <string>
 
 #include "common/error.h"
 #include "common/numbers.h"
-#include "common/numtext.h"
 #include "engine/rezude.h"
 
 namespace figures {
@@ -108,11 +108,6 @@ void WriteBlindValley(const BlindValleyValues& v, CRezude& r)
     r.CommonDifference16(v.CommonDifference16);
     r.CommonDifference24(v.CommonDifference24);
     r.m_AdjSpanWithOverhang = v.m_AdjSpanWithOverhang;
-}
-
-std::string AngleNote(double degrees)
-{
-    return common::FormatPattern(degrees, "0.00") + "\u00BA";
 }
 
 } // namespace figures

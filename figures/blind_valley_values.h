@@ -10,8 +10,6 @@
 // Every value is worked in double precision and kept as a Single, as the rezude keeps its
 // members; a value a later formula reads is read back as that Single.
 
-#include <string>
-
 class CRezude;
 
 namespace figures {
@@ -76,8 +74,5 @@ BlindValleyValues ComputeBlindValley(const CRezude& rezude, double mainSlope, in
 // m_Rise, PlumbCut, Seat, Length1, TopAngle, HipValPlumbCut, HipValSeat, m_HipRise,
 // AdjHipSpan, the common differences, m_AdjSpanWithOverhang). Heel and the inputs stay.
 void WriteBlindValley(const BlindValleyValues& values, CRezude& rezude);
-
-// An angle in the "Fixed" format (two decimals) followed by "º": the angle notes.
-std::string AngleNote(double degrees);
 
 } // namespace figures

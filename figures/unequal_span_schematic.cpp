@@ -1,6 +1,7 @@
 #include "figures/unequal_span_schematic.h"
 
 #include <memory>
+#include <optional>
 
 #include "drawing/cdrawfx.h"
 #include "drawing/ctextfx.h"
@@ -22,7 +23,7 @@ PointXY Middle(PointXY a, PointXY b)
 } // namespace
 
 void UnequalSpanSchematic(document::StepRunner& run, document::DocumentState& s, const UnequalSpanLayout& layout,
-                          int32_t centreColor, bool centreWidth0, SchematicPoints points)
+                          const Pen& centre, SchematicPoints points)
 {
     // Entry 8, the short valley's lower edge start, places the addition's members.
     PointXY p8{};
@@ -49,7 +50,7 @@ void UnequalSpanSchematic(document::StepRunner& run, document::DocumentState& s,
 
     segment({0, 7400}, {9600, 0}, 0, 1);  // main ridge board, upper edge
     segment({0, 7000}, {9600, 0}, 2, 3);  // main ridge board, lower edge
-    const float lower = layout.longLowerX, upper = layout.longUpperX, centre = layout.longCentreX;
+    const float lower = layout.longLowerX, upper = layout.longUpperX, middle = layout.longCentreX;
     segment({lower, 7000}, {-lower, -lower}, 4, 5); // long valley, lower edge
     segment({upper, 7000}, {-upper, -upper}, 6, 7); // long valley, upper edge
     segment({4800, 4234}, {4800, -4800}, 8, 9);     // short valley, lower edge
@@ -57,14 +58,11 @@ void UnequalSpanSchematic(document::StepRunner& run, document::DocumentState& s,
     segment(fromP8(-200, -200), {0, -4800}, 12, 13);  // addition ridge board, left edge
     segment(fromP8(200, -200), {0, -4800}, 14, 15);   // addition ridge board, right edge
 
-    run([&] { Object(s.m_DrawFX).SetPenColor(centreColor); });
-    run([&] { Object(s.m_DrawFX).SetDrawStyle(2); });
-    if (centreWidth0)
-        run([&] { Object(s.m_DrawFX).SetDrawWidth(0); });
+    run([&] { ApplyPen(Object(s.m_DrawFX), centre); });
     run([&] { Object(s.m_DrawFX).SetEntryMode(0); });
     segment({0, 7200}, {9600, 0}, 16, 17);               // main ridge
     segment(fromP8(0, 283), {0, -5350}, 19, 20);         // addition ridge
-    segment({centre, 7200}, {-centre, -centre}, 21, 22); // long valley
+    segment({middle, 7200}, {-middle, -middle}, 21, 22); // long valley
     segment(fromP8(0, 283), {4800, -4800}, 23, 24);      // short valley
 }
 

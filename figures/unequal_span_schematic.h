@@ -9,10 +9,10 @@
 // Drawn through the caller's m_DrawFX and m_TextFX, under the caller's StepRunner.
 
 #include <cstdint>
-#include <optional>
 
 #include "document/document_state.h"
 #include "document/step_runner.h"
+#include "figures/rezude_outline.h"
 
 namespace figures {
 
@@ -32,10 +32,10 @@ inline constexpr UnequalSpanLayout kUnequalSpanPaper{7550, 6950, 7450, 7425};
 enum class SchematicPoints : int8_t { All, LabelAnchors };
 
 // The twelve segments: the eight edges in the pen as the caller set it, then the four
-// dotted centre lines in `centreColor` (and 0 wide when `centreWidth0`). Each segment is a
-// move to its start and a relative line. Leaves the pen dotted, in absolute mode.
+// centre lines in `centre` (dotted). Each segment is a move to its start and a relative
+// line. Leaves the pen as `centre`, in absolute mode.
 void UnequalSpanSchematic(document::StepRunner& run, document::DocumentState& s, const UnequalSpanLayout& layout,
-                          int32_t centreColor, bool centreWidth0, SchematicPoints points);
+                          const Pen& centre, SchematicPoints points);
 
 // The four labels in the caller's font: the two ridge boards' labels upright at the current
 // angle, the valleys' along their upper edges (45 and -45 degrees) on the middles of entries

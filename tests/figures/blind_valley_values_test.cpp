@@ -10,6 +10,7 @@
 #include "common/error.h"
 #include "engine/rezude.h"
 #include "figures/blind_valley_values.h"
+#include "figures/rezude_notes.h"
 
 namespace {
 
@@ -115,13 +116,13 @@ TEST(BlindValleyValues, EveryValueOfTheModel)
 TEST(BlindValleyValues, AngleNotesOfEightInTwelve)
 {
     const BlindValleyValues v = figures::ComputeBlindValley(Addition(kRows[0].in), 8, 12);
-    EXPECT_EQ(figures::AngleNote(v.TopAngle * figures::kBlindValleyDegrees), "56.31\u00BA");
-    EXPECT_EQ(figures::AngleNote(v.AdditionAngle * figures::kBlindValleyDegrees), "33.69\u00BA");
-    EXPECT_EQ(figures::AngleNote(v.PlateAngle), "39.76\u00BA");
-    EXPECT_EQ(figures::AngleNote(v.PlateComplementAngle), "50.24\u00BA");
-    EXPECT_EQ(figures::AngleNote(v.MainAngle), "33.69\u00BA");
-    EXPECT_EQ(figures::AngleNote(v.MainComplementAngle), "56.31\u00BA");
-    EXPECT_EQ(figures::AngleNote(45), "45.00\u00BA");
+    EXPECT_EQ(figures::AngleNoteText(v.TopAngle * figures::kBlindValleyDegrees), "56.31\u00BA");
+    EXPECT_EQ(figures::AngleNoteText(v.AdditionAngle * figures::kBlindValleyDegrees), "33.69\u00BA");
+    EXPECT_EQ(figures::AngleNoteText(v.PlateAngle), "39.76\u00BA");
+    EXPECT_EQ(figures::AngleNoteText(v.PlateComplementAngle), "50.24\u00BA");
+    EXPECT_EQ(figures::AngleNoteText(v.MainAngle), "33.69\u00BA");
+    EXPECT_EQ(figures::AngleNoteText(v.MainComplementAngle), "56.31\u00BA");
+    EXPECT_EQ(figures::AngleNoteText(45), "45.00\u00BA");
 }
 
 // Equal slopes: the theoretical ridge is the addition's run, and a jack changes length as

@@ -80,7 +80,7 @@ TEST_F(Figures, SketchOnPaper)
     Picture1.Cls();
     Meta().Cls();
     DrawFX().SetDrawWidth(0);
-    figures::BlindValleySketch(run, state, 10, {figures::kLightGrey, int16_t{2}, false});
+    figures::BlindValleySketch(run, state, 10, {figures::kLightGrey, {.style = 2, .width = 0}, {.style = 0, .width = 2}, false});
     EXPECT_EQ(DrawFX().DrawWidth(), 2);
     for (const PointXY& p : state.m_Points)
         EXPECT_EQ(p.X, -1);
@@ -172,7 +172,7 @@ TEST_F(Figures, BevelSketchInItsFourPlaces)
         state.m_Points[2] = {130, 20};
         DrawFX().SetPenColor(0xFFFFFF);
         figures::BevelSketch(run, state, c.member, c.below, 10, figures::BevelNote(56.3099327),
-                             {0xFFFFFF, 0x0000FF, std::nullopt});
+                             {{.style = 2, .color = 0x0000FF}, {.style = 0, .color = 0xFFFFFF}});
         for (int k = 0; k < 6; ++k) {
             EXPECT_FLOAT_EQ(state.m_Points[18 + k].X, c.entries[k].X) << c.name << " " << 18 + k;
             EXPECT_FLOAT_EQ(state.m_Points[18 + k].Y, c.entries[k].Y) << c.name << " " << 18 + k;
@@ -194,6 +194,7 @@ TEST_F(Figures, BevelSketchInItsFourPlaces)
 // below the member both number alike. Its dotted lines are 0 wide.
 TEST_F(Figures, BevelSketchNumberedForPaper)
 {
+    const figures::BevelPens kPaperPens{{.style = 2, .width = 0, .color = 0}, {.style = 0, .width = 4, .color = 0}};
     const auto member = [&] {
         Meta().Cls();
         DrawFX().MoveToPoint(-50, -40);
@@ -203,7 +204,7 @@ TEST_F(Figures, BevelSketchNumberedForPaper)
     };
     for (bool below : {false, true}) {
         member();
-        figures::BevelSketch(run, state, figures::BevelMember::JackRezude, below, 10, "x", {0, 0, int16_t{4}});
+        figures::BevelSketch(run, state, figures::BevelMember::JackRezude, below, 10, "x", kPaperPens);
         const std::array<PointXY, 4> paper = below ? std::array<PointXY, 4>{{{1000, -60}, {10, -60}, {0, -70}, {1000, -70}}}
                                                    : std::array<PointXY, 4>{{{-70, 20}, {-70, 600}, {-80, 600}, {-80, 30}}};
         // With the screen's numbering the same corners, beside the member turned by two.
@@ -213,7 +214,7 @@ TEST_F(Figures, BevelSketchNumberedForPaper)
             EXPECT_FLOAT_EQ(state.m_Points[static_cast<std::size_t>(screen)].Y, paper[k].Y) << below << k;
         }
         member();
-        figures::BevelSketch(run, state, figures::BevelMember::JackRezude, below, 10, "x", {0, 0, int16_t{4}},
+        figures::BevelSketch(run, state, figures::BevelMember::JackRezude, below, 10, "x", kPaperPens,
                              figures::BevelNumbering::Paper);
         for (int k = 0; k < 4; ++k) {
             EXPECT_FLOAT_EQ(state.m_Points[static_cast<std::size_t>(18 + k)].X, paper[k].X) << below << k;
@@ -227,7 +228,7 @@ TEST_F(Figures, BevelSketchNumberedForPaper)
 // the paper keeps only what its labels stand on, with its wider long valley.
 TEST_F(Figures, UnequalSpanSchematicPoints)
 {
-    figures::UnequalSpanSchematic(run, state, figures::kUnequalSpanScreen, 0xFF, false, figures::SchematicPoints::All);
+    figures::UnequalSpanSchematic(run, state, figures::kUnequalSpanScreen, {.style = 2, .color = 0xFF}, figures::SchematicPoints::All);
     const std::array<PointXY, 25> screen = {{
         {0, 7400}, {9600, 7400}, {0, 7000}, {9600, 7000}, {7483, 7000}, {0, -483}, {6917, 7000}, {0, 83},
         {4800, 4234}, {9600, -566}, {5083, 4517}, {9600, 0}, {4600, 4034}, {4600, -766}, {5000, 4034},
@@ -247,7 +248,7 @@ TEST_F(Figures, UnequalSpanSchematicPoints)
     for (PointXY& p : state.m_Points)
         p = {-1, -1};
     DrawFX().SetDrawWidth(3);
-    figures::UnequalSpanSchematic(run, state, figures::kUnequalSpanPaper, 0, true, figures::SchematicPoints::LabelAnchors);
+    figures::UnequalSpanSchematic(run, state, figures::kUnequalSpanPaper, {.style = 2, .width = 0, .color = 0}, figures::SchematicPoints::LabelAnchors);
     EXPECT_EQ(DrawFX().DrawWidth(), 0);
     for (std::size_t k = 0; k < state.m_Points.size(); ++k) {
         const PointXY p = state.m_Points[k];
@@ -265,7 +266,7 @@ TEST_F(Figures, UnequalSpanSchematicPoints)
 // The valley labels stand on the middles of the upper edges, turned with them.
 TEST_F(Figures, UnequalSpanLabels)
 {
-    figures::UnequalSpanSchematic(run, state, figures::kUnequalSpanScreen, 0xFF, false, figures::SchematicPoints::All);
+    figures::UnequalSpanSchematic(run, state, figures::kUnequalSpanScreen, {.style = 2, .color = 0xFF}, figures::SchematicPoints::All);
     TextFX().SetFontHeight(200);
     figures::UnequalSpanLabels(run, state, figures::kUnequalSpanScreen);
     EXPECT_EQ(TextFX().Angle(), 0);
