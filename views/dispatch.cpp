@@ -3,6 +3,7 @@
 #include "views/draw_bastard_hip_rezudes.h"
 #include "views/draw_bay_center_ledger.h"
 #include "views/draw_bay_rezude.h"
+#include "views/draw_blind_valley.h"
 #include "views/draw_dutch_plan.h"
 #include "views/draw_gambrel_rezude.h"
 #include "views/draw_hip_layout.h"
@@ -10,6 +11,7 @@
 #include "views/draw_octagon_plan.h"
 #include "views/draw_octagon_rezude.h"
 #include "views/draw_rezude.h"
+#include "views/draw_unequal_span_valley.h"
 
 namespace views {
 
@@ -69,14 +71,14 @@ constexpr TabRow kTabRows[] = {
     { 9, A, 2, Al, NoMenus,            18, K, true,  Recalc::CalculateOctagon, "DrawOctagonRezude",          View<&DrawOctagonRezude>, Rezudes::R1,   K, NoFocus,         0},
     { 9, A, 3, Al, NoMenus,            18, K, true,  Recalc::CalculateOctagon, "DrawOctagonLayout",          View<&DrawOctagonLayout>, Rezudes::R1,   K, NoFocus,                0},
     // Unequal span valley.
-    {10, A, 0, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawUnequalSpanValley",      kNotBuilt, Rezudes::None, K, NoFocus,                0},
+    {10, A, 0, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawUnequalSpanValley",      View<&DrawUnequalSpanValley>, Rezudes::None, K, NoFocus,                0},
     {10, A, 1, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 View<&DrawRezude>, Rezudes::R1,   K, NoFocus,                0},
     {10, A, 2, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 View<&DrawRezude>, Rezudes::R2,   K, NoFocus,                0},
     // Blind valley: one routine for its four tabs (it reads the tab itself).
-    {11, A, 0, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawBlindValley",            kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
-    {11, A, 1, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawBlindValley",            kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
-    {11, A, 2, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawBlindValley",            kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
-    {11, A, 3, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawBlindValley",            kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
+    {11, A, 0, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawBlindValley",            View<&DrawBlindValley>, Rezudes::R1,   K, NoFocus,                0},
+    {11, A, 1, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawBlindValley",            View<&DrawBlindValley>, Rezudes::R1,   K, NoFocus,                0},
+    {11, A, 2, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawBlindValley",            View<&DrawBlindValley>, Rezudes::R1,   K, NoFocus,                0},
+    {11, A, 3, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawBlindValley",            View<&DrawBlindValley>, Rezudes::R1,   K, NoFocus,                0},
     // Gambrel: the Design tab recalculates, and the calculation draws the section.
     {13, A, 0, Al, NoMenus,            19, 20, false, Recalc::GambrelHeel,     "",                           kNotBuilt, Rezudes::None, K, Focus::FtSpan0,         0},
     {13, A, 1, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawGambrelRezude",          View<&DrawGambrelRezude>, Rezudes::R1,   K, NoFocus,         0},
@@ -93,19 +95,19 @@ constexpr CalculatedRow kRows[] = {
     {Source::Rezude1,  4, A, A,   Any,             "",                      kNotBuilt, Rezudes::None, false}, // Rezude2's handler draws
     {Source::Rezude1,  8, A, A,   Design,          "DrawDutchPlan",         View<&DrawDutchPlan>, Rezudes::R1R2, false},
     {Source::Rezude1,  8, A, A,   Any,             "",                      kNotBuilt, Rezudes::None, false},
-    {Source::Rezude1, 11, 0, 3,   TabIs::NotDesign, "DrawBlindValley",      kNotBuilt, Rezudes::R1,   false},
+    {Source::Rezude1, 11, 0, 3,   TabIs::NotDesign, "DrawBlindValley",      View<&DrawBlindValley>, Rezudes::R1,   false},
     {Source::Rezude1, 11, 0, 3,   Any,             "",                      kNotBuilt, Rezudes::None, false}, // Design: nothing
     {Source::Rezude1,  1, 0, 3,   Design,          "DrawHipPlan",           View<&DrawHipPlan>, Rezudes::R1,   false},
     {Source::Rezude1,  A, 0, 3,   Any,             "DrawRezude",            View<&DrawRezude>, Rezudes::R1,   false},
     {Source::Rezude1,  A, 9, 9,   Any,             "DrawOctagonPlan",       View<&DrawOctagonPlan>, Rezudes::R1,   false},
     {Source::Rezude1,  A, 18, 18, Any,             "DrawOctagonPlan",       View<&DrawOctagonPlan>, Rezudes::R1,   false},
     {Source::Rezude1,  A, 10, 10, Design,          "DrawBayPlan",           kNotBuilt, Rezudes::R1,   false},
-    {Source::Rezude1,  A, 15, 15, Any,             "DrawUnequalSpanValley", kNotBuilt, Rezudes::None, false},
+    {Source::Rezude1,  A, 15, 15, Any,             "DrawUnequalSpanValley", View<&DrawUnequalSpanValley>, Rezudes::None, false},
     {Source::Rezude1,  A, 16, 16, Design,          "DrawHipPlan",           View<&DrawHipPlan>, Rezudes::R1,   false},
     {Source::Rezude1,  A, 19, 19, Any,             "",                      kNotBuilt, Rezudes::None, true},
     {Source::Rezude2,  4, A, A,   Any,             "DrawSaltbox",           kNotBuilt, Rezudes::R1R2, false},
     {Source::Rezude2,  8, A, A,   Any,             "DrawDutchPlan",         View<&DrawDutchPlan>, Rezudes::R1R2, false},
-    {Source::Rezude2, 10, A, A,   Any,             "DrawUnequalSpanValley", kNotBuilt, Rezudes::None, false},
+    {Source::Rezude2, 10, A, A,   Any,             "DrawUnequalSpanValley", View<&DrawUnequalSpanValley>, Rezudes::None, false},
 };
 
 constexpr TabCaptions kCaptions[] = {

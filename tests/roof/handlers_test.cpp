@@ -178,7 +178,8 @@ TEST_F(Handlers, UnequalSpanValleyLongValleyRunsOverTheThirdRunField)
 // A calculation of the blind valley (a lumber change on the Design tab) leaves the blind
 // valley's values in the rezude, not the common rezude's, so Print and Export find them: 240
 // of 8 in 12 on a main roof of 8 in 12 with 1 1/2 ridge and plates (blind_valley_model.py).
-// With a main slope of 0 the rezude keeps the common values, and nothing is reported.
+// With a main slope of 0 the rezude keeps the common values; the handler itself reports
+// nothing, the redraw of a member tab says once why it draws nothing.
 TEST_F(Handlers, BlindValleyValuesOnEveryTab)
 {
     state.RoofType = 11;
@@ -200,7 +201,10 @@ TEST_F(Handlers, BlindValleyValuesOnEveryTab)
         Reset();
         R1().Calculate();
         EXPECT_FLOAT_EQ(R1().AdjSpan(), 239.25f) << tab; // the common rezude: the span as its run
-        EXPECT_TRUE(prompts.calls().empty()) << tab;
+        const std::vector<std::string> said =
+            tab == 0 ? std::vector<std::string>{}
+                     : std::vector<std::string>{"DrawBlindValley: 11 - Division by zero: the main roof slope is 0"};
+        EXPECT_EQ(Messages(), said) << tab;
     }
 }
 
