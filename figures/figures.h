@@ -36,6 +36,14 @@
 // - gambrel_rezude.h: the gambrel bottom and top rezudes (DrawGambrelRezude, the gambrel rezude
 //   sheet): GambrelOutline, GambrelNotes, WallPlateOf.
 // - dimension_layout.h: where Dimension2 writes a text, to keep dimensions on one line apart.
+// - blind_valley_values.h: ComputeBlindValley, the blind valley's values (one pure
+//   computation for DrawBlindValley, PrintBlindValley and ExportBlindValley, whose names of
+//   the values the struct lists), WriteBlindValley into the rezude.
+// - blind_valley_sketch.h: BlindValleySketch and BlindValleySketchLabels, the Design tab's
+//   isometric sketch (entries 0-15 on screen); BevelSketch, the member tabs' bevel sketch
+//   (entries 18-23).
+// - unequal_span_schematic.h: UnequalSpanSchematic and UnequalSpanLabels, the unequal span
+//   valley's plan schematic, with the screen's and the paper's layouts.
 //
 // A figure runs its statements under the caller's error rule: it takes the caller's
 // document::StepRunner, so a failing statement is reported titled with the view's or
