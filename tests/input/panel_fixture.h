@@ -1,6 +1,6 @@
 #pragma once
 // A real input panel without the window: the window's state as start-up leaves it (imperial,
-// loaded, slopes as rise over run), Rezude1 and Rezude2, the slope, degree and lumber lists
+// loaded, slopes as rise over run, the drawing objects on a Design box), Rezude1 and Rezude2, the slope, degree and lumber lists
 // filled, view tabs of its own, recording prompts, and a window that records what the panel
 // asks of it. The roof calculation at the end of a selection is the real one, so a test that
 // looks at what the selection itself did looks from inside it: the window's update lock is
@@ -19,6 +19,7 @@
 #include "controls/lwcombo.h"
 #include "controls/mzr_text.h"
 #include "document/document_state.h"
+#include "document/drawing_objects.h"
 #include "engine/lists.h"
 #include "engine/rezude.h"
 #include "input/input_panel.h"
@@ -28,6 +29,7 @@
 #include "input/spin_button.h"
 #include "input/tab_strip.h"
 #include "input/twips_place.h"
+#include "platform/picture_box.h"
 #include "platform/prompts.h"
 
 namespace input_test {
@@ -108,6 +110,12 @@ protected:
         state.scalefactor = 10;
         state.Rezude1 = std::make_unique<CRezude>();
         state.Rezude2 = std::make_unique<CRezude>();
+        // The drawing objects start-up makes, playing into the Design tab's box.
+        picture1.SetTwipsYUp();
+        picture1.resize(400, 300);
+        state.Picture1 = &picture1;
+        document::CreateDrawingObjects(state);
+        document::WireDrawingObjects(state, picture1);
         for (int i = 0; i < 3; ++i) {
             for (const std::string& row : engine::GeneratedSlopeRows(12))
                 panel->LWSlope(i).AddItem(QString::fromStdString(row));
@@ -150,6 +158,7 @@ protected:
     int TopOf(const std::string& name) { return input::Top(Control(name)); }
     std::string Caption(int label) { return panel->Label(label).text().toStdString(); }
 
+    platform::PictureBox picture1; // outlives the drawing objects in `state`
     document::DocumentState state;
     platform::RecordingPrompts prompts;
     RecordingWindow window;

@@ -404,6 +404,9 @@ TEST_F(Selection, TheRoofIsCalculatedLastOutsideTheLock)
                 problems.push_back("calculated before the layout");
         });
     panel->FtSpan(0).SetValue(144);
+    // A roof the blind valley can be worked out for (its view refuses a slope or span of 0).
+    state.Rezude1->Slope(8);
+    state.Rezude1->Span(144);
     for (const Case& c : cases) {
         events = 0;
         problems.clear();
