@@ -186,22 +186,23 @@ void BlindValleySketchLabels(document::StepRunner& run, document::DocumentState&
         PointXY first, second;
         const char* line1;
         const char* line2; // under line1, or null for a one-line label
+        bool endsLeft;     // the label ends at its leader, on its left
     };
     const PointXY p1 = P(1), p3 = P(3);
     const Leader leaders[] = {
-        {Middle(P(2), P(3)), {12 * k, 12 * k}, {12 * k, 0}, "Ridge", nullptr},
-        {Middle(P(2), P(1)), {24 * k, 24 * k}, {12 * k, 0}, "Jack Rezude", nullptr},
+        {Middle(P(2), P(3)), {12 * k, 12 * k}, {12 * k, 0}, "Ridge", nullptr, false},
+        {Middle(P(2), P(1)), {24 * k, 24 * k}, {12 * k, 0}, "Jack Rezude", nullptr, false},
         {{static_cast<float>((static_cast<double>(p3.X) + p1.X) / 2 + 12 * k), p3.Y + 12 * k},
          {24 * k, 24 * k},
          {12 * k, 0},
          "Main Roof",
-         nullptr},
-        {{p1.X + 6 * k, p1.Y - 12 * k}, {12 * k, 12 * k}, {12 * k, 0}, "Addition", "Roof"},
-        {Middle(P(0), P(3)), {-12 * k, 6 * k}, {-12 * k, 0}, "Valley", "Plate"},
+         nullptr,
+         false},
+        {{p1.X + 6 * k, p1.Y - 12 * k}, {12 * k, 12 * k}, {12 * k, 0}, "Addition", "Roof", false},
+        {Middle(P(0), P(3)), {-12 * k, 6 * k}, {-12 * k, 0}, "Valley", "Plate", true},
     };
     for (const Leader& leader : leaders) {
-        // The last label ends at its leader, on its left.
-        const bool left = leader.first.X < 0;
+        const bool left = leader.endsLeft;
         if (left)
             run([&] { Object(s.m_TextFX).SetTextAlign(drawing::CTextFX::kRightBottom); });
         run([&] {
