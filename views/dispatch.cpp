@@ -2,6 +2,8 @@
 
 #include "views/draw_bastard_hip_rezudes.h"
 #include "views/draw_bay_center_ledger.h"
+#include "views/draw_bay_diagram.h"
+#include "views/draw_bay_plan.h"
 #include "views/draw_bay_rezude.h"
 #include "views/draw_blind_valley.h"
 #include "views/draw_dutch_plan.h"
@@ -11,6 +13,7 @@
 #include "views/draw_octagon_plan.h"
 #include "views/draw_octagon_rezude.h"
 #include "views/draw_rezude.h"
+#include "views/draw_saltbox.h"
 #include "views/draw_unequal_span_valley.h"
 
 namespace views {
@@ -48,13 +51,13 @@ constexpr TabRow kTabRows[] = {
     { 1, 16, 3, Al, HipMenus::Bastard, 16, K, false, NoCalc,                   "DrawBastardHipRezudes",      View<&DrawBastardHipRezudes>, Rezudes::R1,   K, NoFocus,                0},
     { 1, 16, 4, Al, HipMenus::Bastard, 16, K, true,  Recalc::OverhangRule,     "DrawHipLayout",              View<&DrawHipLayout>, Rezudes::R1,   K, NoFocus,                0},
     // Dual slope.
-    { 4, A, 0, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawSaltbox",                kNotBuilt, Rezudes::R1R2, K, Focus::SlopeOfInputSet, 0},
+    { 4, A, 0, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawSaltbox",                View<&DrawSaltbox>, Rezudes::R1R2, K, Focus::SlopeOfInputSet, 0},
     { 4, A, 1, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 View<&DrawRezude>, Rezudes::R1,   K, NoFocus,                0},
     { 4, A, 2, Al, NoMenus,            K,  K, false, NoCalc,                   "DrawRezude",                 View<&DrawRezude>, Rezudes::R2,   K, NoFocus,                0},
     // Bay: the Design tab by m_BayDerivedField; the member tabs through the bay steps, which
     // set the member type only when the four bay dimensions are all entered.
-    { 5, A, 0, When::BayNotDerived, NoMenus, K, K, false, NoCalc,              "DrawBayDiagram",             kNotBuilt, Rezudes::None, K, NoFocus,                0},
-    { 5, A, 0, When::BayDerived, NoMenus, K,  K, false, NoCalc,                "DrawBayPlan",                kNotBuilt, Rezudes::R1,   K, NoFocus,                0},
+    { 5, A, 0, When::BayNotDerived, NoMenus, K, K, false, NoCalc,              "DrawBayDiagram",             View<&DrawBayDiagram>, Rezudes::None, K, NoFocus,            0},
+    { 5, A, 0, When::BayDerived, NoMenus, K,  K, false, NoCalc,                "DrawBayPlan",                View<&DrawBayPlan>, Rezudes::R1,   K, NoFocus,               0},
     { 5, A, 1, Al, NoMenus,            10, K, false, Recalc::BayMember,        "DrawBayRezude",              View<&DrawBayRezude>, Rezudes::R1,   K, NoFocus,                0},
     { 5, A, 2, Al, NoMenus,            11, K, false, Recalc::BayMember,        "DrawBayRezude",              View<&DrawBayRezude>, Rezudes::R1,   K, NoFocus,                0},
     { 5, A, 3, Al, NoMenus,            12, K, false, Recalc::BayMember,        "DrawBayRezude",              View<&DrawBayRezude>, Rezudes::R1,   K, NoFocus,                0},
@@ -101,11 +104,11 @@ constexpr CalculatedRow kRows[] = {
     {Source::Rezude1,  A, 0, 3,   Any,             "DrawRezude",            View<&DrawRezude>, Rezudes::R1,   false},
     {Source::Rezude1,  A, 9, 9,   Any,             "DrawOctagonPlan",       View<&DrawOctagonPlan>, Rezudes::R1,   false},
     {Source::Rezude1,  A, 18, 18, Any,             "DrawOctagonPlan",       View<&DrawOctagonPlan>, Rezudes::R1,   false},
-    {Source::Rezude1,  A, 10, 10, Design,          "DrawBayPlan",           kNotBuilt, Rezudes::R1,   false},
+    {Source::Rezude1,  A, 10, 10, Design,          "DrawBayPlan",           View<&DrawBayPlan>, Rezudes::R1,   false},
     {Source::Rezude1,  A, 15, 15, Any,             "DrawUnequalSpanValley", View<&DrawUnequalSpanValley>, Rezudes::None, false},
     {Source::Rezude1,  A, 16, 16, Design,          "DrawHipPlan",           View<&DrawHipPlan>, Rezudes::R1,   false},
     {Source::Rezude1,  A, 19, 19, Any,             "",                      kNotBuilt, Rezudes::None, true},
-    {Source::Rezude2,  4, A, A,   Any,             "DrawSaltbox",           kNotBuilt, Rezudes::R1R2, false},
+    {Source::Rezude2,  4, A, A,   Any,             "DrawSaltbox",           View<&DrawSaltbox>, Rezudes::R1R2, false},
     {Source::Rezude2,  8, A, A,   Any,             "DrawDutchPlan",         View<&DrawDutchPlan>, Rezudes::R1R2, false},
     {Source::Rezude2, 10, A, A,   Any,             "DrawUnequalSpanValley", View<&DrawUnequalSpanValley>, Rezudes::None, false},
 };

@@ -256,9 +256,11 @@ TEST_F(Handlers, SecondRezudeOfOtherRoofsWritesNothing)
 TEST_F(Handlers, AFailingStepIsSkippedSilently)
 {
     // The rear rezude's calculation fails inside the front's handler: the front's handler
-    // goes on, and nothing is reported.
+    // goes on, and nothing is reported. (The rear rezude has lumber of its own: its handler
+    // draws the section before the failing listener runs.)
     state.RoofType = 4;
     Common(R1());
+    Common(R2());
     state.Rezude2->AddCalculatedListener([] { throw common::AppError(6, "CRezude", "Overflow"); });
     Reset();
     EXPECT_NO_THROW(R1().Calculate());

@@ -1,0 +1,98 @@
+#include "figures/bay_key.h"
+
+#include <cmath>
+
+#include "common/error.h"
+#include "common/numbers.h"
+#include "document/document_state.h"
+#include "drawing/cmetafile.h"
+#include "drawing/ctextfx.h"
+#include "drawing/dimension.h"
+#include "engine/angles.h"
+#include "figures/pen_trace.h"
+
+namespace figures {
+
+namespace {
+
+float S(double v) { return common::ToSingle(v); }
+
+// The sample bay, in drawing units.
+constexpr float kBack = 1200, kProjection = 360, kFace = 480;
+
+struct KeyDimension {
+    const char* label;
+    int32_t direction;
+    int16_t point1, point2;
+    int32_t flipText;
+    int16_t flipSide;
+};
+
+constexpr KeyDimension kKeyDimensions[] = {
+    {"Projection", drawing::kDimVertical, 1, 2, 0, 0},
+    {"Back", drawing::kDimAligned, 0, 1, 0, 1},
+    {"Face", drawing::kDimAligned, 2, 3, 1, 1},
+};
+
+} // namespace
+
+float BaySideLength(double projection, double angleDegrees)
+{
+    const float run = S(projection * std::tan((90 - angleDegrees) * engine::kDegToRad));
+    return S(std::sqrt(projection * projection + double(run) * run));
+}
+
+void BayAngleLines(document::DocumentState& state, document::StepRunner& run, float side, const Pen& dotted,
+                   const Pen& solid)
+{
+    PenTrace t(state, run);
+    t.Apply(dotted);
+    t.MoveTo(S(double(t.P(0).X) + side), t.P(0).Y, {11});
+    t.LineTo(t.P(3).X, t.P(3).Y);
+    t.MoveTo(S(double(t.P(1).X) - side), t.P(1).Y, {18});
+    t.LineTo(t.P(2).X, t.P(2).Y);
+    t.Mode(0);
+    t.Apply(solid);
+}
+
+void BayKeyOutline(document::DocumentState& state, document::StepRunner& run, const Pen& dotted, const Pen& solid)
+{
+    PenTrace t(state, run);
+    t.MoveTo(0, 0, {0});
+    t.LineBy(kBack, 0, {1});
+    t.LineBy(-kProjection, -kProjection, {2});
+    t.LineBy(-kFace, 0, {3});
+    t.Line(3, 0);
+    float side = 0;
+    t.Step([&] { side = BaySideLength(kProjection, 45); });
+    BayAngleLines(state, run, side, dotted, solid);
+}
+
+void BayKeyDimensions(document::DocumentState& state, document::StepRunner& run,
+                      const drawing::DimensionContext& dimensions)
+{
+    for (const KeyDimension& d : kKeyDimensions)
+        run([&] {
+            drawing::Dimension2(dimensions, d.direction, d.point1, d.point2, state.m_DimOffset, state.m_DimAbove,
+                                state.m_DimBelow, state.m_DimTextSize, 0, d.flipText, d.flipSide, d.label);
+        });
+}
+
+void BayKeyAngleLabel(document::DocumentState& state, document::StepRunner& run)
+{
+    PenTrace t(state, run);
+    const auto text = [&]() -> drawing::CTextFX& {
+        if (!state.m_TextFX)
+            throw common::AppError(91);
+        return *state.m_TextFX;
+    };
+    float dx = 0, dy = 0;
+    t.Step([&] {
+        engine::AngleDistance(112.5, t.Canvas().TextWidth("Angle"), dx, dy);
+    });
+    t.Mode(0);
+    t.Step([&] { text().SetTextAlign(drawing::CTextFX::kLeftBaseline); });
+    t.Step([&] { text().TextLine("Angle", S(double(t.P(0).X) + dx), S(double(t.P(0).Y) + dy)); });
+}
+
+} // namespace figures
