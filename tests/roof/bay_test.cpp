@@ -77,6 +77,31 @@ TEST_F(Bay, WorkedExampleDerivesTheProjectionAndHandsTheBayToRezude1)
     EXPECT_TRUE(prompts.calls().empty());
 }
 
+// Once the projection is derived, the solver draws the plan of the four fields, and the
+// bay calculation's event draws it again with the new rezude: P1 (960, 0), P2 (720, -240),
+// P3 (240, -240), the dotted lines from 240 / sin 45 = 339.41 along the wall line from each
+// corner.
+TEST_F(Bay, DerivedBayIsDrawnAsThePlan)
+{
+    Enter(0, 48, 96, 45);
+    roof::CalculateBayDimensions(doc);
+    const auto expect = [&](int n, double x, double y) {
+        EXPECT_NEAR(state.m_Points[n].X, x, 1e-3) << n;
+        EXPECT_NEAR(state.m_Points[n].Y, y, 1e-3) << n;
+    };
+    expect(0, 0, 0);
+    expect(1, 960, 0);
+    expect(2, 720, -240);
+    expect(3, 240, -240);
+    expect(11, 339.411, 0);
+    expect(18, 620.589, 0);
+    ASSERT_TRUE(state.colDimPoints.has_value());
+    EXPECT_EQ(state.colDimPoints->size(), 4 * dxfwriter::kDimRecordItems);
+    EXPECT_TRUE(Picture1.HasPicture());
+    EXPECT_NE(state.m_PlanDimSizes[6], 0);
+    EXPECT_TRUE(prompts.calls().empty());
+}
+
 TEST_F(Bay, DerivesWhicheverFieldIsMissingThroughTheFieldsRounding)
 {
     struct Case {

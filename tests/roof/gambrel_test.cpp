@@ -213,6 +213,63 @@ TEST_F(Gambrel, RaisedWallUpperHeightRoundTripIsStable)
     }
 }
 
+// The solver draws the section last, from the rezudes it has just calculated: the worked
+// section (custom slopes 29 and 5 over 12, a building of 144 with the breaks 96 apart, heel 7,
+// 2x6 lumber, 12 of overhang), on flush walls under the square cut, then on purlins. The
+// points as worked by hand for the view: the joint 24 x 10 in and 58 x 10 up from the wall
+// line, the ridge 480 further in and 200 up, the left wall's seat level 70 below the top
+// edge at the wall line.
+TEST_F(Gambrel, SolverDrawsTheSection)
+{
+    Custom();
+    panel.LWSlope(0).SetLeftValue(5);
+    panel.LWSlope(2).SetLeftValue(29);
+    panel.FtSpan(0).SetValue(144);
+    panel.FtSpan(2).SetValue(96);
+    for (CRezude* r : {&R1(), &R2()}) {
+        r->Depth(5.5f);
+        r->Purlins(false);
+    }
+    R1().Heel(7);
+    state.SetChecked(Mark::mnuGambrelWallSupport, true);
+    state.SetChecked(Mark::mnuGambrelSquare, true);
+    Reset();
+    roof::CalculateGambrelDimensions(doc, "Heel");
+    ASSERT_FLOAT_EQ(R1().Span(), 24);
+    ASSERT_FLOAT_EQ(R2().Span(), 48);
+    const auto expect = [&](int n, double x, double y) {
+        EXPECT_NEAR(state.m_Points[n].X, x, 2e-3) << n;
+        EXPECT_NEAR(state.m_Points[n].Y, y, 2e-3) << n;
+    };
+    expect(1, 120, 290);
+    expect(2, 360, 870);
+    expect(3, 840, 1070);
+    expect(4, 840, 1010.417);
+    expect(6, 1560, 290);
+    expect(7, 1680, 0);
+    expect(8, 503, 870);
+    expect(9, 360, 726.153);
+    expect(32, 120, 220);
+    expect(13, 150.557, 220);
+    expect(18, 50.821, -21.029);
+    expect(22, 120, 146.153);
+    ASSERT_TRUE(state.colDimPoints.has_value());
+    EXPECT_EQ(state.colDimPoints->size(), 4 * dxfwriter::kDimRecordItems);
+    EXPECT_TRUE(Picture1.HasPicture());
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+
+    // On purlins the joint cut bisects the two slopes: it ends on both undersides.
+    state.SetChecked(Mark::mnuGambrelPurlins, true);
+    R1().Purlins(true);
+    R2().Purlins(true);
+    roof::CalculateGambrelDimensions(doc, "Heel");
+    EXPECT_NEAR(R1().Purlin_angle, 45.0702, 1e-3);
+    expect(8, 402.132, 827.972);
+    expect(9, 402.132, 827.972);
+    expect(31, 1277.868, 827.972);
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+}
+
 TEST_F(Gambrel, UnknownNameDoesNothing)
 {
     roof::CalculateGambrelDimensions(doc, "Pitch");
