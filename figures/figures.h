@@ -25,6 +25,10 @@
 // - pencil.h: Pencil, the drawing statements figures are written in.
 // - plan_outlines.h: HipEndOutline (the hip plan and the hip jack layout, and their sheets)
 //   and OctagonPlanOutline (the octagon plan and its sheet), with the caller's pens.
+// - gambrel_section.h: GambrelSection, the gambrel cross-section (entries 0-23) of
+//   DrawGambrelPreview and the gambrel section sheet; GambrelWallOf.
+// - bay_key.h: the bay key diagram (BayKeyOutline, BayKeyDimensions, BayKeyAngleLabel) of
+//   DrawBayDiagram and its sheet; BayAngleLines and BaySideLength, shared with the bay plan.
 //
 // Some shared geometry is arithmetic only, since its consumers place it differently (the
 // screen and paper in drawing units, the DXF exports in lengths): hip_jack_layout.h
