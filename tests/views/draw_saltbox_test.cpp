@@ -306,6 +306,20 @@ TEST_F(SaltboxTest, ZeroOverhangSquareCut)
     ExpectPoint(4, -1432.5, 0);
 }
 
+// A flat front rezude whose fascia cut is as deep as the rezude: the level cut has no length
+// (its run SD x (PlumbCut - fascia) / slope is 0 / 0 here), and nothing fails.
+TEST_F(SaltboxTest, FlatRezudeWithAFasciaAsDeepAsIt)
+{
+    state.marks.fasciaCut = FasciaCut::Plumb;
+    F().Slope(0);
+    F().PlumbCut(5.5f);
+    F().m_FasciaCut = 5.5f;
+    Draw();
+    ExpectPoint(3, -1552.5, -55);
+    ExpectPoint(4, -1552.5, -55);
+    EXPECT_TRUE(prompts.Messages().empty()) << MessageTitles().front();
+}
+
 // The board is drawn with the front's thickness, the rear starts at its own.
 TEST_F(SaltboxTest, RidgeThicknessOfEachRezude)
 {
