@@ -9,7 +9,7 @@
 #include "drawing/ctextfx.h"
 #include "drawing/dimension.h"
 #include "engine/angles.h"
-#include "figures/pen_trace.h"
+#include "figures/pencil.h"
 
 namespace figures {
 
@@ -45,26 +45,29 @@ float BaySideLength(double projection, double angleDegrees)
 void BayAngleLines(document::DocumentState& state, document::StepRunner& run, float side, const Pen& dotted,
                    const Pen& solid)
 {
-    PenTrace t(state, run);
-    t.Apply(dotted);
-    t.MoveTo(S(double(t.P(0).X) + side), t.P(0).Y, {11});
-    t.LineTo(t.P(3).X, t.P(3).Y);
-    t.MoveTo(S(double(t.P(1).X) - side), t.P(1).Y, {18});
-    t.LineTo(t.P(2).X, t.P(2).Y);
-    t.Mode(0);
-    t.Apply(solid);
+    Pencil p(state, run);
+    p.Apply(dotted);
+    p.Mode(0);
+    p.Move({S(double(p.P(0).X) + side), p.P(0).Y}, 11);
+    p.Line(p.P(11), p.P(3));
+    p.Move({S(double(p.P(1).X) - side), p.P(1).Y}, 18);
+    p.Line(p.P(18), p.P(2));
+    p.Apply(solid);
 }
 
 void BayKeyOutline(document::DocumentState& state, document::StepRunner& run, const Pen& dotted, const Pen& solid)
 {
-    PenTrace t(state, run);
-    t.MoveTo(0, 0, {0});
-    t.LineBy(kBack, 0, {1});
-    t.LineBy(-kProjection, -kProjection, {2});
-    t.LineBy(-kFace, 0, {3});
-    t.Line(3, 0);
+    Pencil p(state, run);
+    p.Mode(0);
+    p.Move({0, 0}, 0);
+    p.Mode(1);
+    p.By(kBack, 0, 1);
+    p.By(-kProjection, -kProjection, 2);
+    p.By(-kFace, 0, 3);
+    p.Mode(0);
+    p.Between(3, 0);
     float side = 0;
-    t.Step([&] { side = BaySideLength(kProjection, 45); });
+    p.Step([&] { side = BaySideLength(kProjection, 45); });
     BayAngleLines(state, run, side, dotted, solid);
 }
 
@@ -80,19 +83,17 @@ void BayKeyDimensions(document::DocumentState& state, document::StepRunner& run,
 
 void BayKeyAngleLabel(document::DocumentState& state, document::StepRunner& run)
 {
-    PenTrace t(state, run);
+    Pencil p(state, run);
     const auto text = [&]() -> drawing::CTextFX& {
         if (!state.m_TextFX)
             throw common::AppError(91);
         return *state.m_TextFX;
     };
     float dx = 0, dy = 0;
-    t.Step([&] {
-        engine::AngleDistance(112.5, t.Canvas().TextWidth("Angle"), dx, dy);
-    });
-    t.Mode(0);
-    t.Step([&] { text().SetTextAlign(drawing::CTextFX::kLeftBaseline); });
-    t.Step([&] { text().TextLine("Angle", S(double(t.P(0).X) + dx), S(double(t.P(0).Y) + dy)); });
+    p.Step([&] { engine::AngleDistance(112.5, p.Canvas().TextWidth("Angle"), dx, dy); });
+    p.Mode(0);
+    p.Step([&] { text().SetTextAlign(drawing::CTextFX::kLeftBaseline); });
+    p.Step([&] { text().TextLine("Angle", S(double(p.P(0).X) + dx), S(double(p.P(0).Y) + dy)); });
 }
 
 } // namespace figures

@@ -3,6 +3,7 @@
 #include "common/error.h"
 #include "common/numbers.h"
 #include "drawing/cdrawfx.h"
+#include "drawing/cmetafile.h"
 
 namespace figures {
 
@@ -11,6 +12,13 @@ drawing::CDrawFX& Pencil::FX() const
     if (!state_.m_DrawFX)
         throw common::AppError(91);
     return *state_.m_DrawFX;
+}
+
+drawing::CMetaFile& Pencil::Canvas() const
+{
+    if (!state_.m_MetaFile)
+        throw common::AppError(91);
+    return *state_.m_MetaFile;
 }
 
 void Pencil::Store(int n) const
@@ -69,6 +77,20 @@ void Pencil::Move(document::PointXY to, int n)
         if (n >= 0)
             Store(n);
     });
+}
+
+void Pencil::Polar(double angle, double distance, int n)
+{
+    Step([&] {
+        FX().DrawPolarLine(angle, distance);
+        if (n >= 0)
+            Store(n);
+    });
+}
+
+void Pencil::Copy(int to, int from)
+{
+    Step([&] { P(to) = P(from); });
 }
 
 } // namespace figures

@@ -20,7 +20,8 @@
 
 namespace drawing {
 class CDrawFX;
-}
+class CMetaFile;
+} // namespace drawing
 
 namespace figures {
 
@@ -28,8 +29,9 @@ class Pencil {
 public:
     Pencil(document::DocumentState& state, document::StepRunner& run) : state_(state), run_(run) {}
 
-    // The line object (error 91 when it is missing) and entry n of the point table.
+    // The line object and the canvas (error 91 when missing), and entry n of the point table.
     drawing::CDrawFX& FX() const;
+    drawing::CMetaFile& Canvas() const;
     document::PointXY& P(int n) const { return state_.m_Points.at(static_cast<std::size_t>(n)); }
     // Entry n := the line object's last point; for use inside a step.
     void Store(int n) const;
@@ -61,6 +63,11 @@ public:
     void Line(document::PointXY from, document::PointXY to, int n = -1);
     // A move to a point, absolute or relative as the mode is, then entry n := where it ends.
     void Move(document::PointXY to, int n = -1);
+    // A line of `distance` at `angle` degrees (counter-clockwise) from the last point, in any
+    // mode, then entry n := its end.
+    void Polar(double angle, double distance, int n = -1);
+    // Entry `to` := entry `from`.
+    void Copy(int to, int from);
 
 private:
     document::DocumentState& state_;

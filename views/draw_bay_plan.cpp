@@ -12,7 +12,7 @@
 #include "engine/angles.h"
 #include "engine/rezude.h"
 #include "figures/bay_key.h"
-#include "figures/pen_trace.h"
+#include "figures/pencil.h"
 #include "figures/rezude_notes.h"
 #include "views/view_frame.h"
 
@@ -52,87 +52,86 @@ double Angle(const ViewRun& v) { return v.doc.panel.FtBayAngle().Value(); }
 void Outline(ViewRun& v, const CRezude& r)
 {
     document::DocumentState& s = v.state;
-    figures::PenTrace t(s, v.run);
+    figures::Pencil p(s, v.run);
     const float sf = s.scalefactor;
 
     // The plan: wall line, right side, face, left side.
-    t.MoveTo(0, 0, {0});
-    t.Step([&] {
-        t.FX().SetEntryMode(1);
-        t.FX().DrawLine(S(Back(v) * sf), 0);
-        t.Store({1});
+    p.Mode(0);
+    p.Move({0, 0}, 0);
+    p.Mode(1);
+    p.Step([&] {
+        p.FX().DrawLine(S(Back(v) * sf), 0);
+        p.Store(1);
     });
-    t.Step([&] {
-        t.FX().DrawLine(S((Face(v) - Back(v)) * sf / 2), S(-Projection(v) * sf));
-        t.Store({2});
+    p.Step([&] {
+        p.FX().DrawLine(S((Face(v) - Back(v)) * sf / 2), S(-Projection(v) * sf));
+        p.Store(2);
     });
-    t.Step([&] {
-        t.FX().DrawLine(S(-Face(v) * sf), 0);
-        t.Store({3});
+    p.Step([&] {
+        p.FX().DrawLine(S(-Face(v) * sf), 0);
+        p.Store(3);
     });
-    t.Line(3, 0);
+    p.Mode(0);
+    p.Between(3, 0);
 
     float side = 0;
-    t.Step([&] { side = figures::BaySideLength(Projection(v) * sf, Angle(v)); });
+    p.Step([&] { side = figures::BaySideLength(Projection(v) * sf, Angle(v)); });
     figures::BayAngleLines(s, v.run, side, {.style = 2}, {.style = 0});
 
     // The fascia band of the front view, lifted above the plan by the dimension room of the
     // previous drawing.
     const auto& kept = s.m_PlanDimSizes;
-    t.Step([&] {
+    p.Mode(0);
+    p.Step([&] {
         const double lift = 2.0 * S(double(S(double(kept[kPlanSizes]) + kept[kPlanSizes + 1])) + kept[kPlanSizes + 2]);
-        t.FX().SetEntryMode(0);
-        t.FX().MoveToPoint(S(double(t.P(0).X) - t.U(r.LedgerOverhang())), S(double(t.Canvas().MaxY()) + lift));
-        t.Store({4});
+        p.FX().MoveToPoint(S(double(p.P(0).X) - p.U(r.LedgerOverhang())), S(double(p.Canvas().MaxY()) + lift));
+        p.Store(4);
     });
-    const float w = t.U(S(double(r.m_Back) + 2.0 * r.LedgerOverhang()));
-    const float h = t.U(r.FasciaHeight());
-    t.LineBy(w, 0, {13});
-    t.LineBy(0, h, {14});
-    t.LineBy(-w, 0, {5});
-    t.LineBy(0, -h);
-    t.Mode(0);
+    const float w = p.U(S(double(r.m_Back) + 2.0 * r.LedgerOverhang()));
+    const float h = p.U(r.FasciaHeight());
+    p.Mode(1);
+    p.By(w, 0, 13);
+    p.By(0, h, 14);
+    p.By(-w, 0, 5);
+    p.By(0, -h);
+    p.Mode(0);
 
     // The roof outline: up to the centre ledger, along it, down to the eaves.
-    t.MoveToEntry(5);
-    const float u = t.U(S(double(r.m_AdjLedgerSpanWithOverhang) + r.LedgerRidgeAllowance()));
-    const float rise = t.U(r.m_LedgerRiseWithOverhang);
-    t.LineBy(u, rise, {6});
-    t.LineBy(t.U(S(double(r.R32) - 2.0 * r.LedgerRidgeAllowance())), 0, {7});
-    t.LineBy(u, -rise, {8});
+    p.MoveTo(5);
+    p.Mode(1);
+    const float u = p.U(S(double(r.m_AdjLedgerSpanWithOverhang) + r.LedgerRidgeAllowance()));
+    const float rise = p.U(r.m_LedgerRiseWithOverhang);
+    p.By(u, rise, 6);
+    p.By(p.U(S(double(r.R32) - 2.0 * r.LedgerRidgeAllowance())), 0, 7);
+    p.By(u, -rise, 8);
 
     // The hips from the front corners and the corner lines down the fascia; the right ones
     // measured from the end of the roof outline.
     float e = 0;
-    t.Step([&] {
+    p.Step([&] {
         const float angle = S((90 - double(r.m_BayAngle)) * engine::kDegToRad);
         e = S(double(S(double(r.m_Projection) + r.Overhang())) * std::tan(double(angle)) * sf);
     });
-    t.MoveTo(S(double(t.P(4).X) + e), t.P(5).Y, {9});
-    t.Line(9, 6);
-    t.Step([&] {
-        t.FX().DrawLine(t.P(9).X, t.P(9).Y, t.P(9).X, t.P(4).Y);
-        t.Store({15});
-    });
-    t.MoveTo(S(double(t.P(8).X) - e), t.P(5).Y, {17});
-    t.Line(17, 7);
-    t.Step([&] {
-        t.FX().DrawLine(t.P(17).X, t.P(17).Y, t.P(17).X, t.P(4).Y);
-        t.Store({16});
-    });
+    p.Mode(0);
+    p.Move({S(double(p.P(4).X) + e), p.P(5).Y}, 9);
+    p.Between(9, 6);
+    p.Line(p.P(9), {p.P(9).X, p.P(4).Y}, 15);
+    p.Move({S(double(p.P(8).X) - e), p.P(5).Y}, 17);
+    p.Between(17, 7);
+    p.Line(p.P(17), {p.P(17).X, p.P(4).Y}, 16);
 }
 
 // One lumber thickness left and right of everything, one depth below.
 void Margin(ViewRun& v, const CRezude& r)
 {
-    figures::PenTrace t(v.state, v.run);
-    t.Step([&] {
-        drawing::CMetaFile& c = t.Canvas();
-        t.FX().SetEntryMode(0);
-        t.FX().MoveToPoint(S(double(c.MinX()) - t.U(r.Thickness())), c.MaxY());
+    figures::Pencil p(v.state, v.run);
+    p.Mode(0);
+    p.Step([&] {
+        drawing::CMetaFile& c = p.Canvas();
+        p.FX().MoveToPoint(S(double(c.MinX()) - p.U(r.Thickness())), c.MaxY());
     });
-    t.Step([&] { t.FX().MoveToPoint(S(double(t.Canvas().MaxX()) + t.U(r.Thickness())), t.Canvas().MaxY()); });
-    t.Step([&] { t.FX().MoveToPoint(0, S(double(t.Canvas().MinY()) - t.U(r.Depth()))); });
+    p.Step([&] { p.FX().MoveToPoint(S(double(p.Canvas().MaxX()) + p.U(r.Thickness())), p.Canvas().MaxY()); });
+    p.Step([&] { p.FX().MoveToPoint(0, S(double(p.Canvas().MinY()) - p.U(r.Depth()))); });
 }
 
 void Annotations(ViewRun& v)

@@ -12,7 +12,7 @@
 #include "drawing/dimension.h"
 #include "engine/angles.h"
 #include "engine/rezude.h"
-#include "figures/pen_trace.h"
+#include "figures/pencil.h"
 #include "figures/rezude_notes.h"
 #include "views/view_frame.h"
 
@@ -33,6 +33,13 @@ constexpr FrameRow kRow{
     .clearAtClose = Box::Picture1,
 };
 
+// An entry a line or move ends at, and the copies taken of it.
+struct Stored {
+    int n;
+    int copy1 = -1;
+    int copy2 = -1;
+};
+
 // The entries of one rezude's drawing. The front runs from the ridge board down to the left
 // (sigma -1), the rear down to the right (+1); each mirrors the other.
 struct Side {
@@ -44,11 +51,11 @@ struct Side {
     int level;      // end of the level cut (and of a shortened square cut)
     int seatLevel;  // foot of the dotted wall line
     int heelBottom; // foot of the heel cut
-    figures::Entries seatEnd;
+    Stored seatEnd;
     int ridgePlumb; // foot of the plumb cut at the ridge
-    // Kneewall: top point, foot of its dotted line, end of its seat, foot of its heel cut;
-    // the seat's second drawing stores only kneewallSeatAgain.
-    figures::Entries kneewallTop, kneewallFoot, kneewallSeat, kneewallSeatAgain, kneewallHeel;
+    // Kneewall: top point, foot of its dotted line, end of its seat (and of the seat's second
+    // drawing), foot of its heel cut.
+    Stored kneewallTop, kneewallFoot, kneewallSeat, kneewallSeatAgain, kneewallHeel;
 };
 
 constexpr Side kFront{-1, 0, 1, 2, 3, 4, 5, 6, {7, 14}, 8, {27, 37}, {28, 38}, {29, 39}, {29, 39}, {30, 36}};
@@ -57,17 +64,37 @@ constexpr Side kRear{1, 20, 21, 22, 23, 24, 25, 26, {27}, 28, {27, 47}, {28, 48}
 class Section {
 public:
     Section(ViewRun& v, const CRezude& rezude, float slope, const Side& side)
-        : v_(v), t_(v.state, v.run), R(rezude), slope_(slope), side_(side)
+        : v_(v), p_(v.state, v.run), R(rezude), slope_(slope), side_(side)
     {
     }
 
-    // From the top point at the ridge board, with the line object's last point on it.
+    // From the top point at the ridge board, with the line object's last point on it, in
+    // relative mode.
     void Draw();
 
 private:
-    document::PointXY& P(int n) const { return t_.P(n); }
-    float U(double length) const { return t_.U(length); }
-    // Whether a seat of length s laid from x towards the ridge passes `limit`.
+    document::PointXY& P(int n) const { return p_.P(n); }
+    float U(double length) const { return p_.U(length); }
+    void Keep(const Stored& e)
+    {
+        for (int copy : {e.copy1, e.copy2})
+            if (copy >= 0)
+                p_.Copy(copy, e.n);
+    }
+    void By(float dx, float dy, const Stored& e)
+    {
+        p_.By(dx, dy, e.n);
+        Keep(e);
+    }
+    // A move to entry n, then relative mode.
+    void From(int n)
+    {
+        p_.Mode(0);
+        p_.MoveTo(n);
+        p_.Mode(1);
+    }
+    bool Square() { return p_.Condition([&] { return v_.state.Checked(document::Mark::mnuSettingsSquareCut); }); }
+    // Whether a seat laid from x towards the ridge passes `limit`.
     bool Passes(float x, float limit) const
     {
         return side_.sigma < 0 ? S(double(seat_) + x) > limit : S(double(x) - seat_) < limit;
@@ -75,17 +102,18 @@ private:
     // PenColor m_linecolor, then DrawStyle solid: the pen after each dotted line.
     void SolidOutlinePen()
     {
-        t_.Apply({.color = v_.state.m_linecolor});
-        t_.Apply({.style = 0});
+        p_.Apply({.color = v_.state.m_linecolor});
+        p_.Apply({.style = 0});
     }
-    // A seat cut from the last point towards the ridge, stopped at the ridge board's face.
-    void SeatTowardsRidge(float from, const figures::Entries& entries);
+    // A seat cut from the last point (at x) towards the ridge, stopped at the ridge board's
+    // face; relative mode.
+    void SeatTowardsRidge(float x, const Stored& e);
 
     void TailCut();
     void Kneewall();
 
     ViewRun& v_;
-    figures::PenTrace t_;
+    figures::Pencil p_;
     const CRezude& R;
     const float slope_;
     const Side& side_;
@@ -96,57 +124,61 @@ void Section::Draw()
 {
     const Side& e = side_;
     const float sg = e.sigma;
-    t_.LineBy(sg * U(R.AdjSpan()), -U(R.m_Rise), {e.wall});
-    t_.LineBy(sg * U(S(double(R.m_AdjSpanWithOverhang) - R.AdjSpan())),
-              -U(S(double(R.m_RiseWithOverhang) - R.m_Rise)), {e.tip});
+    p_.By(sg * U(R.AdjSpan()), -U(R.m_Rise), e.wall);
+    p_.By(sg * U(S(double(R.m_AdjSpanWithOverhang) - R.AdjSpan())), -U(S(double(R.m_RiseWithOverhang) - R.m_Rise)),
+          e.tip);
     TailCut();
 
     // The wall line, dotted, down to the seat level.
-    t_.MoveToEntry(e.wall);
-    t_.Apply({.style = 2});
-    t_.LineBy(0, -U(R.Heel()), {e.seatLevel});
+    p_.Mode(0);
+    p_.MoveTo(e.wall);
+    p_.Apply({.style = 2});
+    p_.Mode(1);
+    p_.By(0, -U(R.Heel()), e.seatLevel);
 
     // The heel cut, down to the underside, or to a tail cut that ends on the wall line.
     SolidOutlinePen();
-    if (t_.Condition([&] { return S(double(P(e.wall).Y) - U(R.PlumbCut())) < P(e.cut).Y; }))
-        t_.Line(e.seatLevel, e.level, {e.heelBottom});
-    else
-        t_.LineBy(0, -U(S(double(R.PlumbCut()) - R.Heel())), {e.heelBottom});
+    if (p_.Condition([&] { return S(double(P(e.wall).Y) - U(R.PlumbCut())) < P(e.cut).Y; })) {
+        p_.Mode(0);
+        p_.Line(P(e.seatLevel), P(e.level), e.heelBottom);
+    } else {
+        p_.Mode(1);
+        p_.By(0, -U(S(double(R.PlumbCut()) - R.Heel())), e.heelBottom);
+    }
 
     // The underside of the tail.
-    if (t_.Condition([&] { return v_.state.Checked(document::Mark::mnuSettingsSquareCut); }))
-        t_.Line(e.cut, e.heelBottom);
-    else
-        t_.Line(e.level, e.heelBottom);
+    p_.Mode(0);
+    p_.Between(Square() ? e.cut : e.level, e.heelBottom);
 
-    t_.Step([&] { seat_ = U(R.Seat()); });
-    const bool kneewall = t_.Condition([&] { return R.Kneewall() > 0; });
+    p_.Step([&] { seat_ = U(R.Seat()); });
+    const bool kneewall = p_.Condition([&] { return R.Kneewall() > 0; });
     if (kneewall) {
         Kneewall();
     } else {
-        t_.MoveToEntry(e.seatLevel);
+        From(e.seatLevel);
         SeatTowardsRidge(P(e.seatLevel).X, e.seatEnd);
     }
 
-    t_.MoveToEntry(e.top);
-    t_.LineBy(0, -U(R.PlumbCut()), {e.ridgePlumb});
+    From(e.top);
+    p_.By(0, -U(R.PlumbCut()), e.ridgePlumb);
 
     // The underside: from the ridge to the kneewall's seat, from its heel to the wall seat.
+    p_.Mode(0);
     if (kneewall) {
-        t_.Line(*e.kneewallSeat.begin(), e.ridgePlumb);
-        t_.Line(*e.kneewallHeel.begin(), *e.seatEnd.begin());
+        p_.Between(e.kneewallSeat.n, e.ridgePlumb);
+        p_.Between(e.kneewallHeel.n, e.seatEnd.n);
     } else {
-        t_.Line(e.ridgePlumb, *e.seatEnd.begin());
+        p_.Between(e.ridgePlumb, e.seatEnd.n);
     }
 }
 
-void Section::SeatTowardsRidge(float from, const figures::Entries& entries)
+void Section::SeatTowardsRidge(float x, const Stored& e)
 {
     const float ridge = P(side_.top).X;
-    if (t_.Condition([&] { return Passes(from, ridge); }))
-        t_.LineBy(S(double(ridge) - from), 0, entries);
+    if (p_.Condition([&] { return Passes(x, ridge); }))
+        By(S(double(ridge) - x), 0, e);
     else
-        t_.LineBy(-side_.sigma * seat_, 0, entries);
+        By(-side_.sigma * seat_, 0, e);
 }
 
 // Square to the rezude (stopped at the wall line when its foot would pass it), or a plumb
@@ -154,26 +186,28 @@ void Section::SeatTowardsRidge(float from, const figures::Entries& entries)
 void Section::TailCut()
 {
     const Side& e = side_;
-    if (t_.Condition([&] { return v_.state.Checked(document::Mark::mnuSettingsSquareCut); })) {
-        t_.MoveToEntry(e.tip);
+    if (Square()) {
+        p_.Mode(0);
+        p_.MoveTo(e.tip);
         float theta = 0, dx = 0, dy = 0;
-        t_.Step([&] {
+        p_.Step([&] {
             theta = S(std::atan(double(v_.state.SlopeDenominator) / slope_));
             const double angle = e.sigma < 0 ? -double(theta) : double(theta) + kPi;
             engine::AngleDistance(angle, R.Depth(), dx, dy);
         });
-        if (t_.Condition([&] { return std::fabs(dx) > R.Overhang(); })) {
+        p_.Mode(1);
+        if (p_.Condition([&] { return std::fabs(dx) > R.Overhang(); })) {
             float h = 0;
-            t_.Step([&] { h = S(double(R.Overhang()) * std::tan(double(theta))); });
-            t_.LineBy(-e.sigma * U(R.Overhang()), -U(h), {e.cut, e.level});
+            p_.Step([&] { h = S(double(R.Overhang()) * std::tan(double(theta))); });
+            By(-e.sigma * U(R.Overhang()), -U(h), {e.cut, e.level});
         } else {
-            t_.LineBy(U(dx), U(dy), {e.cut});
+            p_.By(U(dx), U(dy), e.cut);
         }
         return;
     }
-    t_.LineBy(0, -U(R.m_FasciaCut), {e.cut});
+    p_.By(0, -U(R.m_FasciaCut), e.cut);
     float L = 0;
-    t_.Step([&] {
+    p_.Step([&] {
         // From a fascia cut as deep as the rezude there is no level cut, whatever the slope
         // (a flat rezude would otherwise give 0 / 0).
         const float below = S(double(R.PlumbCut()) - R.m_FasciaCut);
@@ -181,38 +215,47 @@ void Section::TailCut()
         if (L > R.Overhang())
             L = R.Overhang();
     });
-    t_.LineBy(-e.sigma * U(L), 0, {e.level});
+    p_.By(-e.sigma * U(L), 0, e.level);
 }
 
 // The birdsmouth over the kneewall, and the wall seat that may run to its heel.
 void Section::Kneewall()
 {
     const Side& e = side_;
-    const int foot = *e.kneewallFoot.begin(), heel = *e.kneewallHeel.begin();
-    t_.MoveToEntry(e.top);
-    t_.Apply({.style = 2});
-    t_.MoveBy(e.sigma * U(S(double(R.AdjSpan()) - R.Kneewall())), -U(S(double(R.m_Rise) - R.KneewallRise())),
-              e.kneewallTop);
-    t_.LineBy(0, -U(R.CommonHeel()), e.kneewallFoot);
+    const int foot = e.kneewallFoot.n, heel = e.kneewallHeel.n;
+    p_.Mode(0);
+    p_.MoveTo(e.top);
+    p_.Apply({.style = 2});
+    p_.Mode(1);
+    p_.Move({e.sigma * U(S(double(R.AdjSpan()) - R.Kneewall())), -U(S(double(R.m_Rise) - R.KneewallRise()))},
+            e.kneewallTop.n);
+    Keep(e.kneewallTop);
+    By(0, -U(R.CommonHeel()), e.kneewallFoot);
     SolidOutlinePen();
     SeatTowardsRidge(P(foot).X, e.kneewallSeat);
 
     // Its heel cut ends on the wall's seat level when the kneewall stands within one seat
     // of the wall.
-    t_.MoveToEntry(foot);
-    if (t_.Condition([&] { return Passes(P(e.seatLevel).X, P(foot).X); }))
-        t_.LineTo(P(foot).X, P(e.seatLevel).Y, e.kneewallHeel);
-    else
-        t_.LineBy(0, -U(S(double(R.PlumbCut()) - R.Heel())), e.kneewallHeel);
+    From(foot);
+    if (p_.Condition([&] { return Passes(P(e.seatLevel).X, P(foot).X); })) {
+        p_.Mode(0);
+        p_.Line(P(foot), {P(foot).X, P(e.seatLevel).Y}, heel);
+        Keep(e.kneewallHeel);
+    } else {
+        By(0, -U(S(double(R.PlumbCut()) - R.Heel())), e.kneewallHeel);
+    }
 
-    t_.MoveToEntry(foot);
+    From(foot);
     SeatTowardsRidge(P(foot).X, e.kneewallSeatAgain);
 
-    t_.MoveToEntry(e.seatLevel);
-    if (t_.Condition([&] { return Passes(P(e.seatLevel).X, P(heel).X); }))
-        t_.Line(e.seatLevel, heel, e.seatEnd);
-    else
+    From(e.seatLevel);
+    if (p_.Condition([&] { return Passes(P(e.seatLevel).X, P(heel).X); })) {
+        p_.Mode(0);
+        p_.Line(P(e.seatLevel), P(heel), e.seatEnd.n);
+        Keep(e.seatEnd);
+    } else {
         SeatTowardsRidge(P(e.seatLevel).X, e.seatEnd);
+    }
 }
 
 // The slope title of a rezude: its pitch with rise over run, else its degrees and "º".
@@ -240,22 +283,31 @@ void DrawSaltbox(document::Document& doc, CRezude& front, CRezude& rear)
             .outline =
                 [&](ViewRun& v) {
                     document::DocumentState& s = v.state;
-                    figures::PenTrace t(s, v.run);
-                    t.MoveTo(0, t.U(front.m_RiseWithOverhang), {0});
+                    figures::Pencil p(s, v.run);
+                    p.Move({0, p.U(front.m_RiseWithOverhang)}, 0);
+                    p.Mode(1);
                     Section(v, front, frontSlope, kFront).Draw();
 
                     // The ridge board, from the front rezude's top point.
-                    t.MoveToEntry(0);
-                    t.LineBy(0, -t.U(front.RidgeDepth()), {18});
-                    t.LineBy(t.U(front.RidgeThickness()), 0, {19});
-                    t.LineBy(0, t.U(front.RidgeDepth()));
-                    t.LineBy(-t.U(front.RidgeThickness()), 0);
+                    p.Mode(0);
+                    p.MoveTo(0);
+                    p.Mode(1);
+                    p.By(0, -p.U(front.RidgeDepth()), 18);
+                    p.By(p.U(front.RidgeThickness()), 0, 19);
+                    p.By(0, p.U(front.RidgeDepth()));
+                    p.By(-p.U(front.RidgeThickness()), 0);
 
                     // The rear rezude from the board's far face.
-                    t.Mode(0);
-                    t.Step([&] { t.P(34) = {S(double(t.P(0).X) + double(front.RidgeThickness()) * 0.5 * s.scalefactor), t.P(18).Y}; });
-                    t.Step([&] { t.P(20) = {S(double(t.P(0).X) + t.U(rear.RidgeThickness())), t.FX().GetLastPoint().Y}; });
-                    t.MoveToEntry(20);
+                    p.Mode(0);
+                    p.Step([&] {
+                        p.P(34) = {S(double(p.P(0).X) + double(front.RidgeThickness()) * 0.5 * s.scalefactor),
+                                   p.P(18).Y};
+                    });
+                    p.Step([&] {
+                        p.P(20) = {S(double(p.P(0).X) + p.U(rear.RidgeThickness())), p.FX().GetLastPoint().Y};
+                    });
+                    p.MoveTo(20);
+                    p.Mode(1);
                     Section(v, rear, rearSlope, kRear).Draw();
                 },
             .annotations =

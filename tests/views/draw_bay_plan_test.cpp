@@ -17,7 +17,7 @@
 #include "common/numbers.h"
 #include "document/document_state.h"
 #include "engine/rezude.h"
-#include "tests/views/recorded_drawing.h"
+#include "tests/views/recording_reader.h"
 #include "tests/views/rezude_view_support.h"
 #include "views/dispatch.h"
 #include "views/draw_bay_diagram.h"
@@ -78,13 +78,13 @@ TEST_F(BayPlanTest, WorkedPlan)
     ExpectPoint(11, 339.41125, 0);
     ExpectPoint(18, 620.58875, 0);
     // The sides at 45 degrees, the dotted lines from P11 and P18 to the face's ends.
-    const recorded::Drawing d = recorded::Read(Meta());
-    ASSERT_EQ(recorded::LinesBetween(d, 339.4, 0, 240, -240).size(), 1u);
-    EXPECT_EQ(recorded::LinesBetween(d, 339.4, 0, 240, -240)[0].style, 2);
-    ASSERT_EQ(recorded::LinesBetween(d, 620.6, 0, 720, -240).size(), 1u);
-    EXPECT_EQ(recorded::LinesBetween(d, 620.6, 0, 720, -240)[0].style, 2);
-    ASSERT_EQ(recorded::LinesBetween(d, 240, -240, 0, 0).size(), 1u);
-    EXPECT_EQ(recorded::LinesBetween(d, 240, -240, 0, 0)[0].style, 0);
+    const std::vector<recording_reader::Line> d = recording_reader::RecordedLines(Meta());
+    ASSERT_EQ(recording_reader::LinesBetween(d, 339.4, 0, 240, -240).size(), 1u);
+    EXPECT_EQ(recording_reader::LinesBetween(d, 339.4, 0, 240, -240)[0].style, 2);
+    ASSERT_EQ(recording_reader::LinesBetween(d, 620.6, 0, 720, -240).size(), 1u);
+    EXPECT_EQ(recording_reader::LinesBetween(d, 620.6, 0, 720, -240)[0].style, 2);
+    ASSERT_EQ(recording_reader::LinesBetween(d, 240, -240, 0, 0).size(), 1u);
+    EXPECT_EQ(recording_reader::LinesBetween(d, 240, -240, 0, 0)[0].style, 0);
 
     // Projection, back, face, left side, in this order.
     ASSERT_EQ(Records(), 4u);
@@ -123,9 +123,9 @@ TEST_F(BayPlanTest, FrontView)
     ExpectPoint(15, -lo + 360, y4, 1e-4);
     ExpectPoint(17, P(8).X - 360, y4 + h, 1e-4);
     ExpectPoint(16, P(8).X - 360, y4, 1e-4);
-    const recorded::Drawing d = recorded::Read(Meta());
-    EXPECT_EQ(recorded::LinesBetween(d, P(9).X, P(9).Y, P(6).X, P(6).Y).size(), 1u);  // left hip
-    EXPECT_EQ(recorded::LinesBetween(d, P(17).X, P(17).Y, P(7).X, P(7).Y).size(), 1u); // right hip
+    const std::vector<recording_reader::Line> d = recording_reader::RecordedLines(Meta());
+    EXPECT_EQ(recording_reader::LinesBetween(d, P(9).X, P(9).Y, P(6).X, P(6).Y).size(), 1u);  // left hip
+    EXPECT_EQ(recording_reader::LinesBetween(d, P(17).X, P(17).Y, P(7).X, P(7).Y).size(), 1u); // right hip
 }
 
 // The plan's sizes are its own: 120, 160 and 160 times pointheight kept in m_PlanDimSizes[6..8]
@@ -181,9 +181,9 @@ TEST_F(BayPlanTest, RightAngle)
 TEST_F(BayPlanTest, AngleText)
 {
     Draw();
-    const std::vector<recorded::Text> texts = recorded::RecordedTexts(Meta());
+    const std::vector<recording_reader::Text> texts = recording_reader::RecordedTexts(Meta());
     ASSERT_FALSE(texts.empty());
-    const recorded::Text& t = texts.back();
+    const recording_reader::Text& t = texts.back();
     EXPECT_EQ(t.text, panel.FtBayAngle().Text() + "\xC2\xBA");
     EXPECT_EQ(t.text, "45\xC2\xBA");
     EXPECT_EQ(t.align, 0);
@@ -199,7 +199,7 @@ TEST_F(BayPlanTest, Margins)
     R().Depth(7.25f);
     Draw();
     bool below = false;
-    for (const recorded::Move& m : recorded::Read(Meta()).moves)
+    for (const recording_reader::Move& m : recording_reader::RecordedMoves(Meta()))
         below = below || (m.x == 0 && std::abs(m.y + 312.5) <= 1);
     EXPECT_TRUE(below);
 }
@@ -263,9 +263,9 @@ TEST_F(BayPlanTest, KeyDiagram)
             EXPECT_EQ(Items().at(i * dxfwriter::kDimRecordItems + 34).Text(), labels[i]);
         // "Angle" below the wall line right of the corner: (cos 112.5, sin 112.5) x W with the
         // angle taken as radians.
-        const std::vector<recorded::Text> texts = recorded::RecordedTexts(Meta());
+        const std::vector<recording_reader::Text> texts = recording_reader::RecordedTexts(Meta());
         ASSERT_EQ(texts.size(), 4u);
-        const recorded::Text& angle = texts.back();
+        const recording_reader::Text& angle = texts.back();
         EXPECT_EQ(angle.text, "Angle");
         EXPECT_EQ(angle.align, 24);
         const double w = Meta().TextWidth("Angle");
@@ -274,13 +274,13 @@ TEST_F(BayPlanTest, KeyDiagram)
 
         // The outline in a pen one wide, the angle lines dotted; the margins at (1300, 100)
         // and (0, -460).
-        const recorded::Drawing d = recorded::Read(Meta());
-        ASSERT_EQ(recorded::LinesBetween(d, 0, 0, 1200, 0).size(), 1u);
-        EXPECT_EQ(recorded::LinesBetween(d, 0, 0, 1200, 0)[0].width, 1);
-        ASSERT_EQ(recorded::LinesBetween(d, 509, 0, 360, -360).size(), 1u);
-        EXPECT_EQ(recorded::LinesBetween(d, 509, 0, 360, -360)[0].style, 2);
+        const std::vector<recording_reader::Line> d = recording_reader::RecordedLines(Meta());
+        ASSERT_EQ(recording_reader::LinesBetween(d, 0, 0, 1200, 0).size(), 1u);
+        EXPECT_EQ(recording_reader::LinesBetween(d, 0, 0, 1200, 0)[0].width, 1);
+        ASSERT_EQ(recording_reader::LinesBetween(d, 509, 0, 360, -360).size(), 1u);
+        EXPECT_EQ(recording_reader::LinesBetween(d, 509, 0, 360, -360)[0].style, 2);
         bool right = false, below = false;
-        for (const recorded::Move& m : d.moves) {
+        for (const recording_reader::Move& m : recording_reader::RecordedMoves(Meta())) {
             right = right || (m.x == 1300 && m.y == 100);
             below = below || (m.x == 0 && m.y == -460);
         }

@@ -23,7 +23,7 @@
 #include "document/document_state.h"
 #include "engine/rezude.h"
 #include "figures/gambrel_section.h"
-#include "tests/views/recorded_drawing.h"
+#include "tests/views/recording_reader.h"
 #include "tests/views/rezude_view_support.h"
 #include "views/draw_gambrel_preview.h"
 
@@ -92,12 +92,12 @@ protected:
         FillSentinels();
         views::DrawGambrelPreview(doc, B(), T());
     }
-    recorded::Drawing Recording() { return recorded::Read(Meta()); }
+    std::vector<recording_reader::Line> Recording() { return recording_reader::RecordedLines(Meta()); }
     // The lines of the recording between two points, as (x, y) in drawing units.
     std::size_t LinesBetween(double x1, double y1, double x2, double y2, int style = 0, double tol = 1)
     {
         std::size_t n = 0;
-        for (const recorded::Line& l : recorded::LinesBetween(Recording(), x1, y1, x2, y2, tol))
+        for (const recording_reader::Line& l : recording_reader::LinesBetween(Recording(), x1, y1, x2, y2, tol))
             n += l.style == style;
         return n;
     }
@@ -428,7 +428,7 @@ TEST_F(GambrelPreviewTest, FourDimensionsInOrder)
     const int text = common::ToInt32(state.m_DimTextSize);
     const int small = common::ToInt32(common::ToSingle(0.8 * state.m_DimTextSize));
     ASSERT_NE(text, small);
-    const std::vector<recorded::Text> texts = recorded::RecordedTexts(Meta());
+    const std::vector<recording_reader::Text> texts = recording_reader::RecordedTexts(Meta());
     ASSERT_EQ(texts.size(), 4u);
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(texts[i].text, Items().at(i * dxfwriter::kDimRecordItems + 34).Text());
@@ -468,9 +468,8 @@ TEST_F(GambrelPreviewTest, WidthTextSide)
 TEST_F(GambrelPreviewTest, Margins)
 {
     Draw();
-    const recorded::Drawing d = Recording();
-    bool right = false, left = false;
-    for (const recorded::Move& m : d.moves) {
+        bool right = false, left = false;
+    for (const recording_reader::Move& m : recording_reader::RecordedMoves(Meta())) {
         right = right || (m.x == 1735 && m.y == 1125);
         left = left || (m.x == -110 && m.y == -76);
     }

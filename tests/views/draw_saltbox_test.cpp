@@ -17,7 +17,7 @@
 #include "common/numbers.h"
 #include "document/document_state.h"
 #include "engine/rezude.h"
-#include "tests/views/recorded_drawing.h"
+#include "tests/views/recording_reader.h"
 #include "tests/views/rezude_view_support.h"
 #include "views/dispatch.h"
 #include "views/draw_saltbox.h"
@@ -116,11 +116,11 @@ TEST_F(SaltboxTest, WorkedFrontRezudeAndRidgeBoard)
     EXPECT_TRUE(prompts.Messages().empty()) << MessageTitles().front();
     EXPECT_TRUE(Picture1.HasPicture());
     // The wall lines dotted, the heel cuts solid below them.
-    const recorded::Drawing d = recorded::Read(Meta());
-    ASSERT_EQ(recorded::LinesBetween(d, -1432.5, 80, -1432.5, 50).size(), 1u);
-    EXPECT_EQ(recorded::LinesBetween(d, -1432.5, 80, -1432.5, 50)[0].style, 2);
-    ASSERT_EQ(recorded::LinesBetween(d, -1432.5, 50, -1432.5, 14).size(), 1u);
-    EXPECT_EQ(recorded::LinesBetween(d, -1432.5, 50, -1432.5, 14)[0].style, 0);
+    const std::vector<recording_reader::Line> d = recording_reader::RecordedLines(Meta());
+    ASSERT_EQ(recording_reader::LinesBetween(d, -1432.5, 80, -1432.5, 50).size(), 1u);
+    EXPECT_EQ(recording_reader::LinesBetween(d, -1432.5, 80, -1432.5, 50)[0].style, 2);
+    ASSERT_EQ(recording_reader::LinesBetween(d, -1432.5, 50, -1432.5, 14).size(), 1u);
+    EXPECT_EQ(recording_reader::LinesBetween(d, -1432.5, 50, -1432.5, 14)[0].style, 0);
     // The sizes: 100, 120, 120 and 220 times pointheight.
     EXPECT_FLOAT_EQ(state.m_DimOffset, common::ToSingle(100.0 * state.pointheight));
     EXPECT_FLOAT_EQ(state.m_DimAbove, common::ToSingle(120.0 * state.pointheight));
@@ -243,9 +243,9 @@ TEST_F(SaltboxTest, WallHeightTextThatDoesNotFit)
 TEST_F(SaltboxTest, TitlesHangFromTheTopCornersUnlessASlopeIsLow)
 {
     Draw();
-    std::vector<recorded::Text> texts = recorded::RecordedTexts(Meta());
+    std::vector<recording_reader::Text> texts = recording_reader::RecordedTexts(Meta());
     ASSERT_GE(texts.size(), 2u);
-    recorded::Text front = texts[texts.size() - 2], rear = texts.back();
+    recording_reader::Text front = texts[texts.size() - 2], rear = texts.back();
     EXPECT_EQ(front.text, F().Pitch());
     EXPECT_EQ(rear.text, Rr().Pitch());
     EXPECT_EQ(front.align, 0);
@@ -266,7 +266,7 @@ TEST_F(SaltboxTest, TitlesHangFromTheTopCornersUnlessASlopeIsLow)
         F().Slope(c.front);
         Rr().Slope(c.rear);
         Draw();
-        texts = recorded::RecordedTexts(Meta());
+        texts = recording_reader::RecordedTexts(Meta());
         front = texts[texts.size() - 2];
         rear = texts.back();
         EXPECT_EQ(front.align, c.low ? 8 : 0) << c.front << " " << c.rear;
@@ -283,7 +283,7 @@ TEST_F(SaltboxTest, TitlesInDegrees)
     state.marks.riseOverRun = false;
     FourTwelve(Rr());
     Draw();
-    const std::vector<recorded::Text> texts = recorded::RecordedTexts(Meta());
+    const std::vector<recording_reader::Text> texts = recording_reader::RecordedTexts(Meta());
     ASSERT_GE(texts.size(), 2u);
     EXPECT_EQ(texts[texts.size() - 2].text, "33.69007\xC2\xBA");
     EXPECT_EQ(texts.back().text, "18.43495\xC2\xBA");

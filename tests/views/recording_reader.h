@@ -3,6 +3,7 @@
 // the player): each text with its reference point, alignment, font height, weight and
 // escapement; each line with its ends and the style and colour of the pen it was drawn with.
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,6 +29,12 @@ struct Line {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     int style = 0;       // the pen's style: 0 solid, 2 dotted
     uint32_t color = 0;  // the pen's colour, &HBBGGRR
+    int width = 0;       // the pen's width
+};
+
+// A move (it draws nothing; it widens the bounds).
+struct Move {
+    int x = 0, y = 0;
 };
 
 inline std::vector<testing_wmf::Record> RecordsOf(const drawing::CMetaFile& meta)
@@ -69,6 +76,7 @@ inline std::vector<Line> RecordedLines(const drawing::CMetaFile& meta)
         bool used = false, pen = false;
         int style = 0;
         uint32_t color = 0;
+        int width = 0;
     };
     std::vector<Slot> table;
     auto create = [&](Slot s) {
@@ -81,11 +89,11 @@ inline std::vector<Line> RecordedLines(const drawing::CMetaFile& meta)
         table.push_back(s);
     };
     std::vector<Line> out;
-    int x = 0, y = 0, style = 0;
+    int x = 0, y = 0, style = 0, width = 0;
     uint32_t color = 0;
     for (const testing_wmf::Record& r : RecordsOf(meta)) {
         switch (r.function) {
-        case drawing::wmf::CREATEPENINDIRECT: create({true, true, r.S(0), r.D(3)}); break;
+        case drawing::wmf::CREATEPENINDIRECT: create({true, true, r.S(0), r.D(3), r.S(1)}); break;
         case drawing::wmf::CREATEBRUSHINDIRECT:
         case drawing::wmf::CREATEFONTINDIRECT: create({}); break;
         case drawing::wmf::DELETEOBJECT: table.at(r.params.at(0)).used = false; break;
@@ -94,6 +102,7 @@ inline std::vector<Line> RecordedLines(const drawing::CMetaFile& meta)
             if (s.pen) {
                 style = s.style;
                 color = s.color;
+                width = s.width;
             }
             break;
         }
@@ -102,7 +111,7 @@ inline std::vector<Line> RecordedLines(const drawing::CMetaFile& meta)
             y = r.S(0);
             break;
         case drawing::wmf::LINETO:
-            out.push_back({x, y, r.S(1), r.S(0), style, color});
+            out.push_back({x, y, r.S(1), r.S(0), style, color, width});
             x = r.S(1);
             y = r.S(0);
             break;
@@ -110,6 +119,31 @@ inline std::vector<Line> RecordedLines(const drawing::CMetaFile& meta)
         }
     }
     return out;
+}
+
+// The moves of the recording, in order (each line's own move to its start among them).
+inline std::vector<Move> RecordedMoves(const drawing::CMetaFile& meta)
+{
+    std::vector<Move> out;
+    for (const testing_wmf::Record& r : RecordsOf(meta))
+        if (r.function == drawing::wmf::MOVETO)
+            out.push_back({r.S(1), r.S(0)});
+    return out;
+}
+
+// The lines between (x1, y1) and (x2, y2), either way round, within `tol` recording units.
+inline std::vector<Line> LinesBetween(const std::vector<Line>& lines, double x1, double y1, double x2, double y2,
+                                      double tol = 1)
+{
+    std::vector<Line> found;
+    const auto near = [&](int ax, int ay, double bx, double by) {
+        return std::abs(ax - bx) <= tol && std::abs(ay - by) <= tol;
+    };
+    for (const Line& l : lines)
+        if ((near(l.x1, l.y1, x1, y1) && near(l.x2, l.y2, x2, y2)) ||
+            (near(l.x1, l.y1, x2, y2) && near(l.x2, l.y2, x1, y1)))
+            found.push_back(l);
+    return found;
 }
 
 } // namespace recording_reader
