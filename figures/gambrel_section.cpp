@@ -43,6 +43,16 @@ private:
         p_.Mode(1);
     }
 
+    // The drop from a heel foot down the wall line to the lower rezude's underside (its end
+    // entry `eave`), then the underside out to the tail cut's end.
+    void DropTo(int heelFoot, int eave, int cutEnd)
+    {
+        From(heelFoot);
+        p_.By(0, -Drop(), eave);
+        p_.Mode(0);
+        p_.Between(eave, cutEnd);
+    }
+
     void Joint(int joint, float side, int first, int second);
     void Wall(float side);
     void HeelAndSeat(int top, float side, int heelFoot, int seatEnd);
@@ -242,14 +252,8 @@ void Section::SquareEaves()
     p_.By(-U(dx), U(dy), 19);
     if (style_.tailCopies)
         p_.Copy(17, 7);
-    From(12);
-    p_.By(0, -Drop(), 22);
-    p_.Mode(0);
-    p_.Between(22, 18);
-    From(14);
-    p_.By(0, -Drop(), 23);
-    p_.Mode(0);
-    p_.Between(23, 19);
+    DropTo(12, 22, 18);
+    DropTo(14, 23, 19);
 }
 
 // A plumb fascia cut at the tail end, then a level soffit cut to the rezude's underside or
@@ -275,14 +279,11 @@ void Section::PlumbEaves()
 
     // Both sides follow the left side's test.
     const auto wallSide = [&](int heelFoot, int eave, int soffitEnd) {
-        p_.Mode(0);
-        p_.MoveTo(heelFoot);
         if (p_.Condition([&] { return P(18).X < P(12).X; })) {
-            p_.Mode(1);
-            p_.By(0, -Drop(), eave);
-            p_.Mode(0);
-            p_.Between(eave, soffitEnd);
+            DropTo(heelFoot, eave, soffitEnd);
         } else {
+            p_.Mode(0);
+            p_.MoveTo(heelFoot);
             p_.Copy(eave, soffitEnd);
             p_.Between(heelFoot, soffitEnd);
         }
@@ -305,14 +306,8 @@ void Section::LevelEaves()
         p_.By(-U(B.MaxSeat()), 0, 17);
         if (style_.tailCopies)
             p_.Copy(19, 17);
-        From(12);
-        p_.By(0, -Drop(), 22);
-        p_.Mode(0);
-        p_.Between(22, 16);
-        From(14);
-        p_.By(0, -Drop(), 23);
-        p_.Mode(0);
-        p_.Between(23, 17);
+        DropTo(12, 22, 16);
+        DropTo(14, 23, 17);
         return;
     }
     // The origin is the tail end, so P12.X is the overhang's run.
