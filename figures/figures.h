@@ -26,7 +26,7 @@
 // - plan_outlines.h: HipEndOutline (the hip plan and the hip jack layout, and their sheets)
 //   and OctagonPlanOutline (the octagon plan and its sheet), with the caller's pens.
 // - gambrel_section.h: GambrelSection, the gambrel cross-section (entries 0-23) of
-//   DrawGambrelPreview and the gambrel section sheet; GambrelWallOf.
+//   DrawGambrelPreview and the gambrel section sheet (walls of WallPlateOf on screen).
 // - bay_key.h: the bay key diagram (BayKeyOutline, BayKeyDimensions, BayKeyAngleLabel) of
 //   DrawBayDiagram and its sheet; BayAngleLines and BaySideLength, shared with the bay plan.
 //

@@ -166,7 +166,7 @@ void Section::Wall(float side)
 {
     const float h = U(S(double(B.m_ActualRise) + B.Heel()));
     const float w = side * U(style_.wall.width);
-    const float t = U(style_.wall.plate);
+    const float t = U(style_.wall.thickness);
     p_.By(0, -h);
     p_.By(w, 0);
     p_.By(0, h);
@@ -327,11 +327,6 @@ void Section::LevelEaves()
 }
 
 } // namespace
-
-GambrelWall GambrelWallOf(int16_t slopeDenominator)
-{
-    return slopeDenominator == 12 ? GambrelWall{6, 1.5f} : GambrelWall{152, 38};
-}
 
 void GambrelSection(document::DocumentState& state, document::StepRunner& run, const CRezude& bottom,
                     const CRezude& top, const GambrelStyle& style)

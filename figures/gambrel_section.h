@@ -38,6 +38,7 @@
 #include <cstdint>
 
 #include "document/step_runner.h"
+#include "figures/gambrel_rezude.h"
 #include "figures/rezude_outline.h"
 
 class CRezude;
@@ -48,19 +49,10 @@ struct DocumentState;
 
 namespace figures {
 
-// The wall under a joint, in the document's length unit (drawn times scalefactor): its
-// width, and the thickness of its top and bottom plates.
-struct GambrelWall {
-    float width = 0;
-    float plate = 0;
-};
-
-// The walls as the section shows them: 6 x 1.5 inches (SlopeDenominator 12), else 152 x 38
-// millimetres.
-GambrelWall GambrelWallOf(int16_t slopeDenominator);
-
 struct GambrelStyle {
-    GambrelWall wall{};
+    // The walls under the joints (drawn times scalefactor): width and plate thickness;
+    // WallPlateOf gives the screen's.
+    WallPlate wall{};
     Pen cut{};       // set after each heel line (and so for everything after it)
     Pen reference{}; // the heel lines, set before each only when B.Overhang > 0
     // The screen's copies in the eaves: under the square cut P16 := P0 and P17 := P7, under

@@ -57,10 +57,10 @@ void Dimensions(ViewRun& v)
 
 void DrawGambrelPreview(document::Document& doc, CRezude& bottom, CRezude& top)
 {
-    figures::GambrelWall wall;
+    figures::WallPlate wall;
     DrawView(doc, kRow,
              {
-                 .prepare = [&](ViewRun& v) { v.run([&] { wall = figures::GambrelWallOf(v.state.SlopeDenominator); }); },
+                 .prepare = [&](ViewRun& v) { v.run([&] { wall = figures::WallPlateOf(v.state); }); },
                  .outline =
                      [&](ViewRun& v) {
                          const figures::GambrelStyle style{

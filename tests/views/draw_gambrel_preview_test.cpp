@@ -263,7 +263,7 @@ TEST_F(MetricGambrelTest, WallsOf152By38)
 // the tail ends (P16, P17 under the square cut; P18, P19 under the level cut).
 TEST_F(MetricGambrelTest, FigureAsTheSheetDrawsIt)
 {
-    const figures::GambrelStyle sheet{.wall = {6, 1.5f}, .cut = {.style = 0}, .reference = {.style = 2},
+    const figures::GambrelStyle sheet{.wall = {.thickness = 1.5f, .width = 6}, .cut = {.style = 0}, .reference = {.style = 2},
                                       .tailCopies = false};
     for (FasciaCut cut : {FasciaCut::Square, FasciaCut::Level}) {
         Cut(cut);
