@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -451,6 +452,18 @@ QString frmDocument::StatusText() const
 void frmDocument::SetStatusText(const QString& text)
 {
     statusPanel1_->setText(text);
+}
+
+void frmDocument::SetStatusBarText(std::string_view text)
+{
+    SetStatusText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void frmDocument::PopupMenu(std::string_view name)
+{
+    const app::MenuItemSpec* item = app::MenuItemByName(name);
+    if (QMenu* menu = item ? Menu(item->id) : nullptr)
+        menu->exec(QCursor::pos());
 }
 
 void frmDocument::Frame_MouseMove(int /*index*/)

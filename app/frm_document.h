@@ -133,6 +133,8 @@ public:
     void Form_Resize() override;
     void PlaceMainArea(int topTwips) override;
     void mnuGambrelRegular_Click() override;
+    void SetStatusBarText(std::string_view text) override;
+    void PopupMenu(std::string_view name) override;
     bool StartupCompleted() const { return startupCompleted_; }
 
     // ---- menus ------------------------------------------------------------------------------

@@ -1,61 +1,495 @@
-// The commits of the bay dimensions and their Reset, the ridge and gambrel heights, the
-// gambrel lock boxes, the kneewalls, the last common, the lumber sizes, the spacing, the
-// ledger and the upper fascia, and the status-bar hints. Each handler is connected to its
-// control's event; the bodies are empty until these commits are built.
+// The commits of the bay dimensions and their Reset, the lumber sizes and the upper fascia,
+// the rezude spacing and the ledger choice. Their steps skip a failing step without a word
+// unless said otherwise; the messages are those of the refusals and of the solvers.
+#include <QPushButton>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "common/numbers.h"
+#include "controls/lwcombo.h"
+#include "controls/mzr_text.h"
+#include "document/document_state.h"
+#include "document/panel_fields.h"
+#include "document/step_runner.h"
 #include "input/input_panel.h"
+#include "input/panel_controls.h"
+#include "input/panel_fields_impl.h"
+#include "platform/prompts.h"
+#include "roof/roof.h"
+#include "views/dispatch.h"
 
 namespace input {
 
-void InputPanel::FtProjection_GotFocus() {}
-void InputPanel::FtProjection_LostFocus() {}
-void InputPanel::FtProjection_Click() {}
-void InputPanel::FtProjection_MouseDown(int&, int&, float&, float&) {}
-void InputPanel::FtFace_GotFocus() {}
-void InputPanel::FtFace_LostFocus() {}
-void InputPanel::FtFace_Click() {}
-void InputPanel::FtFace_MouseDown(int&, int&, float&, float&) {}
-void InputPanel::FtBack_GotFocus() {}
-void InputPanel::FtBack_LostFocus() {}
-void InputPanel::FtBack_Click() {}
-void InputPanel::FtBack_MouseDown(int&, int&, float&, float&) {}
-void InputPanel::FtBayAngle_GotFocus() {}
-void InputPanel::FtBayAngle_LostFocus() {}
-void InputPanel::FtBayAngle_Click() {}
-void InputPanel::FtBayAngle_MouseDown(int&, int&, float&, float&) {}
-void InputPanel::Command1_Click() {}
-void InputPanel::FtRidge_LostFocus(int) {}
-void InputPanel::FtRidge_MouseDown(int, int&, int&, float&, float&) {}
-void InputPanel::FtRidge_GotFocus(int) {}
-void InputPanel::FtKneewall_LostFocus(int) {}
-void InputPanel::FtKneewall_KeyPress(int, int&) {}
-void InputPanel::chkKneewall_Click(int) {}
-void InputPanel::FtLastCommon_LostFocus() {}
-void InputPanel::FtLastCommon_KeyPress(int&) {}
-void InputPanel::chkLastCommon_Click() {}
-void InputPanel::chkUpperSlope_Click() {}
-void InputPanel::chkLowerSlope_Click() {}
-void InputPanel::chkUpperSpan_Click() {}
-void InputPanel::chkUpperHeight_Click() {}
-void InputPanel::chkLowerHeight_Click() {}
-void InputPanel::LWRezude_Click(int) {}
-void InputPanel::LWRezude_LostFocus(int) {}
-void InputPanel::LWRezude_KeyPress(int, int&) {}
-void InputPanel::LWFascia_Click(int) {}
-void InputPanel::LWFascia_LostFocus(int) {}
-void InputPanel::LWFascia_KeyPress(int, int&) {}
-void InputPanel::LWRidge_Click() {}
-void InputPanel::LWRidge_LostFocus() {}
-void InputPanel::LWRidge_KeyPress(int&) {}
-void InputPanel::LWHipVal_Click() {}
-void InputPanel::LWHipVal_LostFocus() {}
-void InputPanel::LWHipVal_KeyPress(int&) {}
-void InputPanel::cboSpacing_Click() {}
-void InputPanel::cboSpacing_LostFocus() {}
-void InputPanel::cboSpacing_KeyPress(int&) {}
-void InputPanel::cboLedger_Click() {}
-void InputPanel::FTUpperFascia_Click() {}
-void InputPanel::FTUpperFascia_LostFocus() {}
-void InputPanel::FTUpperFascia_KeyPress(int&) {}
-void InputPanel::ShowHint(std::string_view, int) {}
+namespace {
+
+using document::Mark;
+using platform::StepRunner;
+using R = CRezude;
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+CRezude& Need(const std::unique_ptr<CRezude>& rezude)
+{
+    if (!rezude)
+        throw common::AppError(91, "", "Object variable or With block variable not set");
+    return *rezude;
+}
+
+// A view drawn directly by a commit, once it is built.
+void DrawNamed(document::Document& doc, const char* name, CRezude& rezude)
+{
+    if (const views::ViewRoutine draw = views::RoutineNamed(name))
+        draw(doc, &rezude, nullptr);
+}
+
+void Message(platform::Prompts& prompts, const std::string& text, const char* title)
+{
+    prompts.MessageBox(text, platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation, title);
+}
+
+} // namespace
+
+// ---- bay dimensions -----------------------------------------------------------------------------
+
+controls::MzrText& InputPanel::BayField(int number)
+{
+    switch (number) {
+    case 1: return *ftProjection_;
+    case 2: return *ftFace_;
+    case 3: return *ftBack_;
+    case 4: return *ftBayAngle_;
+    default: throw common::AppError(common::ErrSubscript);
+    }
+}
+
+void InputPanel::ShowBayFieldsEmpty()
+{
+    for (controls::MzrText* field : {ftFace_, ftBack_, ftBayAngle_, ftProjection_}) {
+        field->SetForeColor(static_cast<controls::OleColor>(state_.m_CtlForeColor));
+        field->SetFontItalic(false);
+        field->SetText(QString());
+        field->SetLocked(false);
+    }
+}
+
+void InputPanel::ShowDesignTab()
+{
+    StepRunner::Silent()([this] { fields_->VSTab(0).SetCurrentTab(0); });
+}
+
+void InputPanel::CommitBayField(int number)
+{
+    StepRunner run = StepRunner::Silent();
+    controls::MzrText& field = BayField(number);
+    run([&] {
+        if (field.Value() == 0)
+            field.SetText(QString());
+    });
+    // A dimension entered while another is derived: the derived one is worked out again from
+    // the values now entered, never kept from the old ones.
+    run([&] {
+        const int derived = state_.m_BayDerivedField;
+        if (derived != 0 && derived != number && field.Value() != 0) {
+            BayField(derived).SetValue(0);
+            BayField(derived).SetText(QString());
+        }
+    });
+    run([&] { roof::CalculateBayDimensions(doc_); });
+}
+
+void InputPanel::ReleaseDerivedBayField(int number)
+{
+    StepRunner::Silent()([&] {
+        const int derived = state_.m_BayDerivedField;
+        if (derived == 0 || derived == number)
+            return;
+        BayField(derived).SetValue(0);
+        BayField(derived).SetText(QString());
+    });
+}
+
+void InputPanel::FtProjection_GotFocus()
+{
+    // The print and export commands keep the tab they show for one arrival of the focus.
+    if (state_.m_SuppressTabSwitch) {
+        state_.m_SuppressTabSwitch = 0;
+        return;
+    }
+    ShowDesignTab();
+}
+void InputPanel::FtFace_GotFocus() { ShowDesignTab(); }
+void InputPanel::FtBack_GotFocus() { ShowDesignTab(); }
+void InputPanel::FtBayAngle_GotFocus() { ShowDesignTab(); }
+
+void InputPanel::FtProjection_LostFocus() { CommitBayField(1); }
+void InputPanel::FtFace_LostFocus() { CommitBayField(2); }
+void InputPanel::FtBack_LostFocus() { CommitBayField(3); }
+void InputPanel::FtBayAngle_LostFocus() { CommitBayField(4); }
+
+void InputPanel::FtProjection_Click() { ReleaseDerivedBayField(1); }
+void InputPanel::FtFace_Click() { ReleaseDerivedBayField(2); }
+void InputPanel::FtBack_Click() { ReleaseDerivedBayField(3); }
+void InputPanel::FtBayAngle_Click() { ReleaseDerivedBayField(4); }
+void InputPanel::FtProjection_MouseDown(int&, int&, float&, float&) { ReleaseDerivedBayField(1); }
+void InputPanel::FtFace_MouseDown(int&, int&, float&, float&) { ReleaseDerivedBayField(2); }
+void InputPanel::FtBack_MouseDown(int&, int&, float&, float&) { ReleaseDerivedBayField(3); }
+void InputPanel::FtBayAngle_MouseDown(int&, int&, float&, float&) { ReleaseDerivedBayField(4); }
+
+void InputPanel::Command1_Click()
+{
+    StepRunner run = StepRunner::Silent();
+    run([&] { ShowBayFieldsEmpty(); });
+    run([&] { ftProjection_->SetFocus(); });
+    state_.m_BayDerivedField = 0;
+    run([&] {
+        if (const views::ViewRoutine draw = views::RoutineNamed("DrawBayDiagram"))
+            draw(doc_, nullptr, nullptr);
+    });
+}
+
+// ---- lumber ------------------------------------------------------------------------------------
+
+enum class Lumber : int8_t { Rezude, Fascia, Ridge, HipVal };
+
+namespace {
+
+// What a commit of index 0 or of a single combo runs once the sizes are in Rezude1.
+enum class Then : int8_t {
+    Calculate,    // Rezude1.Calculate
+    CalculateBay, // Rezude1.CalculateBay
+    Octagon,      // Rezude1.Heel := FtHeel(0); Rezude1.CalculateOctagon
+    Gambrel,      // the sizes into Rezude2 as well; CalculateGambrelDimensions(kind's name)
+    HipA,         // Rezude1.Heel := FtHeel(0); a bastard hip takes "Make Overhangs Equal" and
+                  // CalculateBastardHip, any other hip Calculate
+    HipB,         // the same with "Make Overhangs Equal" taken by every hip
+    DualRidge,    // Rezude2.RidgeThickness := Rezude1's (not the depth); Rezude1.Calculate
+};
+
+constexpr int kOtherRoofs = -1;
+
+struct LumberRow {
+    int roofType; // kOtherRoofs: every roof type without a row of its own
+    Then rezude, fascia, ridge, hipVal;
+};
+
+constexpr LumberRow kLumberRows[] = {
+    {5, Then::CalculateBay, Then::CalculateBay, Then::CalculateBay, Then::CalculateBay},
+    {9, Then::Octagon, Then::Octagon, Then::Calculate, Then::Octagon},
+    {13, Then::Gambrel, Then::Gambrel, Then::Gambrel, Then::Calculate},
+    {1, Then::HipA, Then::HipA, Then::HipA, Then::HipB},
+    {4, Then::Calculate, Then::Calculate, Then::DualRidge, Then::Calculate},
+    {kOtherRoofs, Then::Calculate, Then::Calculate, Then::Calculate, Then::Calculate},
+};
+
+// What a size must be for the commit to take it.
+enum class Must : int8_t {
+    BePositive,     // rezude and hip or valley lumber: both sizes above 0
+    NotBeNegative,  // fascia and ridge board: 0 stands for none
+};
+
+// The rezude members one combo writes: thickness from LeftValue, depth from RightValue.
+struct LumberKind {
+    float (R::*thickness)() const;
+    void (R::*setThickness)(float);
+    float (R::*depth)() const;
+    void (R::*setDepth)(float);
+    Must must;
+    const char* gambrelName; // the solver's name of the input on a gambrel
+};
+
+constexpr LumberKind KindOf(Lumber kind)
+{
+    switch (kind) {
+    case Lumber::Fascia:
+        return {&R::FasciaThickness, &R::FasciaThickness, &R::FasciaHeight, &R::FasciaHeight, Must::NotBeNegative,
+                "Fascia"};
+    case Lumber::Ridge:
+        return {&R::RidgeThickness, &R::RidgeThickness, &R::RidgeDepth, &R::RidgeDepth, Must::NotBeNegative, "Ridge"};
+    case Lumber::HipVal:
+        return {&R::HipValThickness, &R::HipValThickness, &R::HipValDepth, &R::HipValDepth, Must::BePositive, ""};
+    case Lumber::Rezude: break;
+    }
+    return {&R::Thickness, &R::Thickness, &R::Depth, &R::Depth, Must::BePositive, "Rezude"};
+}
+
+Then ThenFor(Lumber kind, int32_t roofType)
+{
+    for (const LumberRow& row : kLumberRows) {
+        if (row.roofType != roofType && row.roofType != kOtherRoofs)
+            continue;
+        switch (kind) {
+        case Lumber::Rezude: return row.rezude;
+        case Lumber::Fascia: return row.fascia;
+        case Lumber::Ridge: return row.ridge;
+        case Lumber::HipVal: return row.hipVal;
+        }
+    }
+    return Then::Calculate;
+}
+
+bool Acceptable(Must must, double thickness, double depth)
+{
+    if (must == Must::BePositive)
+        return thickness > 0 && depth > 0;
+    return thickness >= 0 && depth >= 0;
+}
+
+} // namespace
+
+void InputPanel::CommitLumber(Lumber which, int index)
+{
+    if (index != 0 && index != 1)
+        return;
+    controls::LWCombo* combo = nullptr;
+    switch (which) {
+    case Lumber::Rezude: combo = lwRezude_[static_cast<std::size_t>(index)]; break;
+    case Lumber::Fascia: combo = lwFascia_[static_cast<std::size_t>(index)]; break;
+    case Lumber::Ridge: combo = lwRidge_; break;
+    case Lumber::HipVal: combo = lwHipVal_; break;
+    }
+    document::DocumentState& s = state_;
+    const LumberKind kind = KindOf(which);
+    StepRunner run = StepRunner::Silent();
+    CRezude* target = nullptr;
+    run([&] { target = &Need(index == 0 ? s.Rezude1 : s.Rezude2); });
+    if (!target)
+        return;
+    CRezude& r = *target;
+
+    // The sizes typed or chosen are tested, not those the rezude holds: a refused size
+    // gives way to the rezude's, which the combo shows again.
+    bool acceptable = false;
+    run([&] { acceptable = Acceptable(kind.must, combo->LeftValue(), combo->RightValue()); });
+    if (!acceptable) {
+        run([&] {
+            Message(prompts_,
+                    kind.must == Must::BePositive ? "A lumber size must be greater than 0."
+                                                  : "A lumber size cannot be less than 0.",
+                    "Lumber Size");
+        });
+        run([&] { combo->SetLeftValue((r.*kind.thickness)()); });
+        run([&] { combo->SetRightValue((r.*kind.depth)()); });
+        return;
+    }
+    run([&] { (r.*kind.setThickness)(common::ToSingle(combo->LeftValue())); });
+    run([&] { (r.*kind.setDepth)(common::ToSingle(combo->RightValue())); });
+    if (index == 1) {
+        run([&] { r.Calculate(); });
+        return;
+    }
+
+    const auto hip = [&](bool overhangsForEveryHip) {
+        run([&] { r.Heel(common::ToSingle(ftHeel_[0]->Value())); });
+        const bool overhangsEqual = s.Checked(Mark::mnuHipLayoutOverhangsEqual);
+        if (overhangsForEveryHip)
+            run([&] { r.OverhangsEqual(overhangsEqual); });
+        if (r.RezudeType() == 16) {
+            if (!overhangsForEveryHip)
+                run([&] { r.OverhangsEqual(overhangsEqual); });
+            run([&] { r.CalculateBastardHip(); });
+        } else {
+            run([&] { r.Calculate(); });
+        }
+    };
+    switch (ThenFor(which, s.RoofType)) {
+    case Then::Calculate: run([&] { r.Calculate(); }); break;
+    case Then::CalculateBay: run([&] { r.CalculateBay(); }); break;
+    case Then::Octagon:
+        run([&] { r.Heel(common::ToSingle(ftHeel_[0]->Value())); });
+        run([&] { r.CalculateOctagon(); });
+        break;
+    case Then::Gambrel:
+        run([&] {
+            CRezude& top = Need(s.Rezude2);
+            (top.*kind.setThickness)((r.*kind.thickness)());
+            (top.*kind.setDepth)((r.*kind.depth)());
+        });
+        run([&] { roof::CalculateGambrelDimensions(doc_, kind.gambrelName); });
+        break;
+    case Then::HipA: hip(false); break;
+    case Then::HipB: hip(true); break;
+    case Then::DualRidge:
+        run([&] { Need(s.Rezude2).RidgeThickness(r.RidgeThickness()); });
+        run([&] { r.Calculate(); });
+        break;
+    }
+}
+
+void InputPanel::LWRezude_Click(int Index) { CommitLumber(Lumber::Rezude, Index); }
+void InputPanel::LWRezude_LostFocus(int Index) { CommitLumber(Lumber::Rezude, Index); }
+void InputPanel::LWRezude_KeyPress(int Index, int& KeyAscii)
+{
+    if (KeyAscii == 13)
+        CommitLumber(Lumber::Rezude, Index);
+}
+void InputPanel::LWFascia_Click(int Index) { CommitLumber(Lumber::Fascia, Index); }
+void InputPanel::LWFascia_LostFocus(int Index) { CommitLumber(Lumber::Fascia, Index); }
+void InputPanel::LWFascia_KeyPress(int Index, int& KeyAscii)
+{
+    if (KeyAscii == 13)
+        CommitLumber(Lumber::Fascia, Index);
+}
+void InputPanel::LWRidge_Click() { CommitLumber(Lumber::Ridge, 0); }
+void InputPanel::LWRidge_LostFocus() { CommitLumber(Lumber::Ridge, 0); }
+void InputPanel::LWRidge_KeyPress(int& KeyAscii)
+{
+    if (KeyAscii == 13)
+        CommitLumber(Lumber::Ridge, 0);
+}
+void InputPanel::LWHipVal_Click() { CommitLumber(Lumber::HipVal, 0); }
+void InputPanel::LWHipVal_LostFocus() { CommitLumber(Lumber::HipVal, 0); }
+void InputPanel::LWHipVal_KeyPress(int& KeyAscii)
+{
+    if (KeyAscii == 13)
+        CommitLumber(Lumber::HipVal, 0);
+}
+
+// ---- upper fascia -----------------------------------------------------------------------------
+
+namespace {
+
+// A length as the toolbar's boxes show it: fractional inches with the inch mark in imperial
+// mode, not feet and inches; millimetres in metric mode.
+std::string InchText(document::DocumentState& s, double height)
+{
+    controls::MzrConverter& converter = s.MzrConverter1;
+    if (s.SlopeDenominator != 12)
+        return converter.Inch2Mezur(height);
+    converter.SetUnits(controls::FractInch);
+    std::string text = converter.Inch2Mezur(height);
+    converter.SetUnits(controls::FractMezur);
+    return text;
+}
+
+} // namespace
+
+void InputPanel::RefuseUpperFascia(float depth)
+{
+    document::DocumentState& s = state_;
+    StepRunner run = StepRunner::Silent();
+    run([&] {
+        Message(prompts_,
+                "The upper fascia height must be between 0 and the rezude depth (" + InchText(s, depth) + ").",
+                "Upper Fascia");
+    });
+    // Back once to the height shown before; when that no longer fits either, the depth.
+    run([&] {
+        const double kept = s.MzrConverter1.Mezur2Inch(upperFasciaKept_.toStdString());
+        const bool fits = !upperFasciaKept_.isEmpty() && kept >= 0 && kept <= depth;
+        ftUpperFascia_->SetText(fits ? upperFasciaKept_ : Q(InchText(s, depth)));
+    });
+}
+
+void InputPanel::FTUpperFascia_Click()
+{
+    document::DocumentState& s = state_;
+    StepRunner run = StepRunner::Silent();
+    double height = 0;
+    run([&] { height = s.MzrConverter1.Mezur2Inch(ftUpperFascia_->Text().toStdString()); });
+    float depth = 0;
+    bool refused = false;
+    run([&] {
+        depth = Need(s.Rezude1).Depth();
+        refused = height > depth || height < 0;
+    });
+    if (refused) {
+        RefuseUpperFascia(depth);
+    } else {
+        run([&] { ftUpperFascia_->SetText(Q(InchText(s, height))); });
+        upperFasciaKept_ = ftUpperFascia_->Text();
+    }
+    run([&] { roof::CalculateGambrelDimensions(doc_, "Heel"); });
+    run([&] {
+        const int tab = fields_->VSTab(0).CurrentTab();
+        if (tab == 1)
+            DrawNamed(doc_, "DrawGambrelRezude", Need(s.Rezude1));
+        else if (tab == 2)
+            DrawNamed(doc_, "DrawGambrelRezude", Need(s.Rezude2));
+    });
+}
+
+void InputPanel::FTUpperFascia_LostFocus() { FTUpperFascia_Click(); }
+void InputPanel::FTUpperFascia_KeyPress(int& KeyAscii)
+{
+    if (KeyAscii == 13)
+        FTUpperFascia_Click();
+}
+
+// ---- spacing and ledger ---------------------------------------------------------------------
+
+void InputPanel::cboSpacing_Click()
+{
+    document::DocumentState& s = state_;
+    StepRunner run = StepRunner::Silent();
+    const bool imperial = s.SlopeDenominator == 12;
+    float spacing = 0;
+    run([&] { spacing = common::ToSingle(s.MzrConverter1.Mezur2Inch(cboSpacing_->Text().toStdString())); });
+    // The layouts step by the spacing: one of 0 or less is refused, and the box shows the
+    // spacing it had before.
+    if (!(spacing > 0)) {
+        run([&] { Message(prompts_, "The rezude spacing must be greater than 0.", "O.C. Spacing"); });
+        run([&] {
+            const bool keptFits = s.MzrConverter1.Mezur2Inch(spacingKept_.toStdString()) > 0;
+            cboSpacing_->SetText(keptFits ? spacingKept_ : Q(InchText(s, Need(s.Rezude1).spacing())));
+        });
+        return;
+    }
+    run([&] { Need(s.Rezude1).spacing(spacing); });
+    run([&] { Need(s.Rezude2).spacing(spacing); });
+    // Each unit system keeps its own spacing, so a metric one never becomes the imperial.
+    if (imperial)
+        s.m_Spacing = spacing;
+    else
+        s.m_MetricSpacing = spacing;
+    // A plain number gains its unit mark (fractional inches in imperial mode); any other
+    // text stays as typed.
+    run([&] {
+        controls::MzrConverter& converter = s.MzrConverter1;
+        if (imperial)
+            converter.SetUnits(controls::FractInch);
+        const std::string text = converter.Inch2Mezur(std::string_view(cboSpacing_->Text().toStdString()));
+        if (imperial)
+            converter.SetUnits(controls::FractMezur);
+        cboSpacing_->SetText(Q(text));
+    });
+    spacingKept_ = cboSpacing_->Text();
+
+    int tab = -1;
+    run([&] { tab = fields_->VSTab(0).CurrentTab(); });
+    if (s.RoofType == 9) {
+        run([&] { Need(s.Rezude1).CalculateOctagon(); });
+        if (tab == 2)
+            run([&] { DrawNamed(doc_, "DrawOctagonRezude", Need(s.Rezude1)); });
+        else if (tab == 3)
+            run([&] { DrawNamed(doc_, "DrawOctagonLayout", Need(s.Rezude1)); });
+        return;
+    }
+    // The hip layout, only where it is the view shown: a commit as the box leaves the
+    // Layout tab must not draw the layout over the next tab's view.
+    bool layoutShown = false;
+    run([&] {
+        const std::string caption = fields_->VSTab(0).Caption();
+        const auto lastTab = static_cast<int>(std::count(caption.begin(), caption.end(), '|'));
+        layoutShown = (s.RoofType == 1 || s.RoofType == 12) && tab == lastTab;
+    });
+    if (layoutShown)
+        run([&] { DrawNamed(doc_, "DrawHipLayout", Need(s.Rezude1)); });
+}
+
+void InputPanel::cboSpacing_LostFocus() { cboSpacing_Click(); }
+void InputPanel::cboSpacing_KeyPress(int& KeyAscii)
+{
+    if (KeyAscii == 13)
+        cboSpacing_Click();
+}
+
+void InputPanel::cboLedger_Click()
+{
+    document::Guard(&prompts_, "cboLedger_Click", [this] { roof::mnuDutchLedger_Click(doc_, cboLedger_->ListIndex()); });
+}
 
 } // namespace input

@@ -13,6 +13,7 @@
 #include "controls/mzr_text.h"
 #include "document/document_state.h"
 #include "input/panel_controls.h"
+#include "input/hints.h"
 #include "input/panel_fields_impl.h"
 #include "input/set_and_run.h"
 #include "input/spin_button.h"
@@ -157,6 +158,7 @@ InputPanel::InputPanel(document::DocumentState& state, platform::Prompts& prompt
     PlaceDesign();
     fields_->Bind();
     ConnectEvents();
+    ApplyTooltips(*holder_);
 }
 
 InputPanel::~InputPanel()
@@ -298,6 +300,8 @@ void InputPanel::BuildToolbarBoxes()
     ftUpperFascia_ = MakeList(holder_, QStringLiteral("FTUpperFascia"), true);
     for (const char* text : {"3 1/2\"", "5 1/2\"", "7 1/4\"", "9 1/2\"", "11 1/4\""})
         ftUpperFascia_->addItem(QString::fromUtf8(text));
+    ftUpperFascia_->SetText(QStringLiteral("3 1/2\""));
+    upperFasciaKept_ = ftUpperFascia_->Text();
     txtSpacing_ = Make<QLabel>(holder_, QStringLiteral("txtSpacing"));
     txtSpacing_->setText(QStringLiteral("O.C. Spacing:"));
     cboSpacing_ = MakeList(holder_, QStringLiteral("cboSpacing"), true);
@@ -390,6 +394,11 @@ void InputPanel::PlaceDesign()
         DesignUnits(*combo, false);
     for (controls::LWCombo* combo : lwSlope_)
         DesignUnits(*combo, true);
+    // A right click on a ridge or height field opens the spin menu, not the field's own.
+    for (controls::MzrText* field : ftRidge_) {
+        field->StoreShowPopup(false);
+        field->EndReadProperties();
+    }
 }
 
 // ---- events -------------------------------------------------------------------------------------
@@ -505,6 +514,7 @@ void InputPanel::ConnectEvents()
         connect(bay.field, &MzrText::MouseMove, this, [this, name = bay.name] { ShowHint(name, -1); }, direct);
     }
     connect(command1_, &QPushButton::clicked, this, [this] { Command1_Click(); }, direct);
+    WatchMouseMove(*command1_, [this] { ShowHint("Command1", -1); });
 
     // The lumber combos.
     for (int i = 0; i < 2; ++i) {
@@ -536,6 +546,9 @@ void InputPanel::ConnectEvents()
     connect(ftUpperFascia_, &ComboBox::LostFocus, this, [this] { FTUpperFascia_LostFocus(); }, direct);
     connect(ftUpperFascia_, &ComboBox::KeyPress, this, [this](int& k) { FTUpperFascia_KeyPress(k); }, direct);
     connect(cboType_, &ComboBox::Click, this, [this] { cboType_Click(); }, direct);
+    // What a refused upper fascia or spacing gives back: the text the box showed on entry.
+    connect(ftUpperFascia_, &ComboBox::GotFocus, this, [this] { upperFasciaKept_ = ftUpperFascia_->Text(); }, direct);
+    connect(cboSpacing_, &ComboBox::GotFocus, this, [this] { spacingKept_ = cboSpacing_->Text(); }, direct);
 
     // The input tabs.
     connect(vsTab1_, &TabStrip::Switch, this,

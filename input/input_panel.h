@@ -21,6 +21,7 @@
 // relies on.
 
 #include <QObject>
+#include <QString>
 
 #include <array>
 #include <cstdint>
@@ -56,6 +57,8 @@ class PanelFieldsImpl;
 class PanelWindow;
 class SpinButton;
 class TabStrip;
+
+enum class Lumber : int8_t; // the lumber combos (input/handlers_bay_lumber.cpp)
 
 class InputPanel : public QObject {
     Q_OBJECT
@@ -248,6 +251,21 @@ private:
     void ShowSlopeBoxOfIndex2();                    // step S
     void EndLayout();                               // Form_Resize, then Picture1 cleared
 
+    // Steps of the handlers (input/handlers_*.cpp).
+    // The bay field numbered as m_BayDerivedField numbers it (1 projection ... 4 angle).
+    controls::MzrText& BayField(int number);
+    void ShowBayFieldsEmpty();                      // empty, editable, in the normal look
+    void ShowDesignTab();
+    void CommitBayField(int number);
+    void ReleaseDerivedBayField(int number);
+    void CommitLumber(Lumber kind, int index);
+    void RefuseUpperFascia(float depth);
+    void GambrelLockClick(CheckBox& box);
+    // After a kneewall or last-common box changed: the field when it is enabled, else the
+    // main slope entry of the page shown.
+    void FocusFieldOrSlope(controls::MzrText& field);
+    void CommitKneewall(int index);
+
     document::DocumentState& state_;
     platform::Prompts& prompts_;
     PanelWindow& window_;
@@ -284,6 +302,11 @@ private:
     ComboBox* ftUpperFascia_ = nullptr;
     QLabel* txtSpacing_ = nullptr;
     ComboBox* cboSpacing_ = nullptr;
+
+    // The texts a refused entry gives back: what the box showed when it took the focus or
+    // after its last accepted commit.
+    QString upperFasciaKept_;
+    QString spacingKept_;
 };
 
 } // namespace input

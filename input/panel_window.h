@@ -31,6 +31,11 @@ public:
     virtual void PlaceMainArea(int topTwips) = 0;
     // The gambrel's "Regular Gambrel" command.
     virtual void mnuGambrelRegular_Click() = 0;
+    // The text of the status bar's first panel, where the panel's hints show.
+    virtual void SetStatusBarText(std::string_view text) = 0;
+    // Shows the window's menu of that name ("mnuSpin") at the mouse position; returns when
+    // it has closed.
+    virtual void PopupMenu(std::string_view name) = 0;
 };
 
 } // namespace input

@@ -2,8 +2,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <string_view>
-
 #include "common/error.h"
 #include "controls/lwcombo.h"
 #include "controls/mzr_text.h"
@@ -304,12 +302,7 @@ void InputPanel::BayLayout()
     toolbar1_->setFixedHeight(420 / 15);                                         // 1
     toolbar1_->show();
     // Every run starts with no bay dimension entered and none shown as calculated.
-    for (controls::MzrText* field : {ftProjection_, ftFace_, ftBack_, ftBayAngle_}) {   // 2
-        field->SetForeColor(static_cast<controls::OleColor>(state_.m_CtlForeColor));
-        field->SetFontItalic(false);
-        field->SetText(QString());
-        field->SetLocked(false);
-    }
+    ShowBayFieldsEmpty();                                                        // 2
     toolbar1_->update();                                                         // 3
     window_.PlaceMainArea(state_.Checked(Mark::mnuViewToolbar) ? 840 : 420);     // 4
     Show({ftSpan_[0], label_[11], ftSpan_[2], label_[20], spin_[0]}, false);     // 5
@@ -323,11 +316,8 @@ void InputPanel::BayLayout()
     window_.Form_Resize();                                                       // 8
     // The key diagram of the bay dimensions, drawn by the Design view of a bay with none
     // derived.                                                                  // 9
-    for (const views::TabRow& row : views::TabSwitchRows())
-        if (std::string_view(row.name) == "DrawBayDiagram" && row.routine) {
-            row.routine(doc_, nullptr, nullptr);
-            break;
-        }
+    if (const views::ViewRoutine draw = views::RoutineNamed("DrawBayDiagram"))
+        draw(doc_, nullptr, nullptr);
     ftProjection_->SetFocus();                                                   // 10
 }
 

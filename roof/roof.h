@@ -50,4 +50,11 @@ void CalculateBayDimensions(document::Document& doc);
 // "Overhang", "Fascia", "Ridge"; compared without case; any other name does nothing).
 void CalculateGambrelDimensions(document::Document& doc, const std::string& changed);
 
+// The dutch hip's ledger command (menu "Ledger" 0, "No Ledger" 1, their popup twins and the
+// panel's list cboLedger): marks the choice, moves cboLedger to it (whose click runs this
+// command again, nested, once), gives the dutch rezude the main rezude's ridge thickness as
+// its ledger (0 without a ledger), calculates Rezude1 and redraws the dutch rezude or
+// centre-ledger tab. An error ends the command and goes to the caller.
+void mnuDutchLedger_Click(document::Document& doc, int index);
+
 } // namespace roof

@@ -187,6 +187,17 @@ const CalculatedRow* FindCalculatedRow(Source source, int roofType, int r1Kind, 
     return nullptr;
 }
 
+ViewRoutine RoutineNamed(std::string_view name)
+{
+    for (const TabRow& row : kTabRows)
+        if (row.routine && name == row.name)
+            return row.routine;
+    for (const CalculatedRow& row : kRows)
+        if (row.routine && name == row.name)
+            return row.routine;
+    return nullptr;
+}
+
 std::span<const TabCaptions> ViewTabCaptions()
 {
     return kCaptions;

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <type_traits>
 
 #include "document/document.h"
@@ -148,6 +149,13 @@ std::span<const CalculatedRow> CalculatedRows();
 // first rezude are looked at after its write-back and second-rezude steps; a match on a row
 // that names no routine ends the handler's redraw.
 const CalculatedRow* FindCalculatedRow(Source source, int roofType, int r1Kind, int tab);
+
+// ---- a view by its name -----------------------------------------------------------------------
+
+// The routine of the first row of either table that names `name` and has one ("DrawHipLayout"),
+// or null while that view is not built. For the commands and commits that draw a view
+// directly; they hand it the rezudes the view takes (a view of one rezude needs `first`).
+ViewRoutine RoutineNamed(std::string_view name);
 
 // ---- tab captions ---------------------------------------------------------------------------
 

@@ -82,6 +82,9 @@ public:
             onGambrelRegular();
     }
 
+    void SetStatusBarText(std::string_view text) override { statusText = text; }
+    void PopupMenu(std::string_view name) override { Call("PopupMenu " + std::string(name)); }
+
     static std::string Item(std::string_view name, int index)
     {
         return index < 0 ? std::string(name) : std::string(name) + "(" + std::to_string(index) + ")";
@@ -96,6 +99,7 @@ public:
     int mainAreaTop = -1;
     std::map<std::string, bool> menuVisible;
     std::map<std::string, bool> menuEnabled;
+    std::string statusText;                      // the status bar's first panel
     std::string failOnMenu;                      // this item's SetMenuVisible raises error 5
     std::function<void()> onLock;
     std::function<void()> onResize;

@@ -1,0 +1,247 @@
+// The commits of the ridge lengths (blind valley) and the gambrel heights, the gambrel lock
+// boxes, the kneewalls and the last common rezude of a hip roof.
+#include <QLabel>
+#include <QPointer>
+
+#include "common/numbers.h"
+#include "controls/lwcombo.h"
+#include "controls/mezur_tools.h"
+#include "controls/mzr_text.h"
+#include "document/document_state.h"
+#include "document/step_runner.h"
+#include "input/input_panel.h"
+#include "input/panel_controls.h"
+#include "input/panel_window.h"
+#include "input/set_and_run.h"
+#include "input/tab_strip.h"
+#include "platform/prompts.h"
+#include "roof/roof.h"
+#include "roof/roof_shared.h"
+#include "views/dispatch.h"
+#include "views/draw_blind_valley.h"
+
+namespace input {
+
+namespace {
+
+using document::Mark;
+using platform::StepRunner;
+
+CRezude& Need(const std::unique_ptr<CRezude>& rezude)
+{
+    if (!rezude)
+        throw common::AppError(91, "", "Object variable or With block variable not set");
+    return *rezude;
+}
+
+// The ridge lengths and the main slope that give them, from one entered length.
+struct BlindValleyRidges {
+    float theoretical = 0;
+    float actual = 0;
+    float mainSlope = 0;
+};
+
+// The main roof rises, over the ridge length, to the height of the addition's ridge: its
+// theoretical rise (half the span) or its actual one (to the face of the ridge board). In
+// Singles throughout, as the rezude holds its values. Index 0 enters the theoretical length,
+// 1 the actual one.
+BlindValleyRidges RidgesFrom(int index, float entered, float unitRun, float span, float slope, float ridgeThickness)
+{
+    const float theoreticalRise = span / 2 * slope / unitRun;
+    const float actualRise = (span - ridgeThickness) * slope / 2 / unitRun;
+    BlindValleyRidges r;
+    if (index == 0) {
+        r.theoretical = entered;
+        r.mainSlope = unitRun * theoreticalRise / r.theoretical;
+        r.actual = unitRun * actualRise / r.mainSlope;
+    } else {
+        r.actual = entered;
+        r.mainSlope = unitRun * actualRise / r.actual;
+        r.theoretical = unitRun * theoreticalRise / r.mainSlope;
+    }
+    return r;
+}
+
+} // namespace
+
+// ---- ridge lengths and gambrel heights ------------------------------------------------------------
+
+void InputPanel::FtRidge_LostFocus(int Index)
+{
+    document::Guard(&prompts_, "FtRidge_LostFocus", [&] {
+        document::DocumentState& s = state_;
+        if (s.RoofType == 13) {
+            roof::CalculateGambrelDimensions(doc_, Index == 0 ? "Upper Height" : "Lower Height");
+            return;
+        }
+        if (Index != 0 && Index != 1)
+            return;
+        const double entered = FtRidge(Index).Value();
+        if (entered <= 0)
+            return; // no length: nothing to work out
+        CRezude& r1 = Need(s.Rezude1);
+        const float unitRun = s.SlopeDenominator;
+        const float span = r1.Span();
+        const float slope = r1.Slope();
+        const float thickness = r1.RidgeThickness();
+        // An addition that does not rise to its ridge gives no main slope to reach it.
+        if (!(span / 2 * slope > 0) || !((span - thickness) * slope > 0)) {
+            prompts_.MessageBox("The addition roof must rise to its ridge: enter its span and slope first.",
+                                platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation, "Blind Valley");
+            return;
+        }
+        const BlindValleyRidges r =
+            RidgesFrom(Index, common::ToSingle(entered), unitRun, span, slope, thickness);
+        ftRidge_[0]->SetValue(r.theoretical);
+        ftRidge_[1]->SetValue(r.actual);
+        lwSlope_[2]->SetLeftValue(r.mainSlope);
+        views::DrawBlindValley(doc_, r1);
+    });
+}
+
+void InputPanel::FtRidge_MouseDown(int, int& Button, int&, float&, float&)
+{
+    if (Button == controls::kRightButton)
+        StepRunner::Silent()([this] { window_.PopupMenu("mnuSpin"); });
+}
+
+void InputPanel::FtRidge_GotFocus(int) {}
+
+// ---- gambrel lock boxes ---------------------------------------------------------------------------
+
+void InputPanel::GambrelLockClick(CheckBox& box)
+{
+    document::DocumentState& s = state_;
+    // Only a click of the user's in custom mode, and not the changes the rule itself makes.
+    if (!s.m_LastGambrelCheck || s.m_GambrelLockBusy || s.Checked(Mark::mnuGambrelRegular))
+        return;
+    StepRunner run = StepRunner::Silent();
+    s.m_GambrelLockBusy = true;
+    const QPointer<QWidget> previous = s.m_LastGambrelCheck;
+    // One box against the other four: a box set clears the others, a box cleared sets them.
+    const int others = box.Value() == 1 ? 0 : 1;
+    for (CheckBox* other : gambrelLocks_)
+        if (other != &box)
+            run([&] { SetAndRun(*other, others); });
+    s.m_GambrelLockBusy = false;
+    s.m_LastGambrelCheck = &box;
+    run([&] {
+        if (previous)
+            previous->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void InputPanel::chkUpperSlope_Click() { GambrelLockClick(*gambrelLocks_[0]); }
+void InputPanel::chkLowerSlope_Click() { GambrelLockClick(*gambrelLocks_[1]); }
+void InputPanel::chkUpperSpan_Click() { GambrelLockClick(*gambrelLocks_[2]); }
+void InputPanel::chkUpperHeight_Click() { GambrelLockClick(*gambrelLocks_[3]); }
+void InputPanel::chkLowerHeight_Click() { GambrelLockClick(*gambrelLocks_[4]); }
+
+// ---- kneewall and last common ---------------------------------------------------------------------
+
+void InputPanel::FocusFieldOrSlope(controls::MzrText& field)
+{
+    if (field.Enabled()) {
+        field.SetFocus();
+        return;
+    }
+    const bool rise = state_.Checked(Mark::mnuSettingsRiseOverRun);
+    int index = 1;
+    if (vsTab1_->CurrentTab() == 0)
+        index = state_.RoofType == 12 ? 2 : 0;
+    if (rise)
+        LWSlope(index).SetFocus();
+    else
+        cboDegrees(index).setFocus(Qt::OtherFocusReason);
+}
+
+void InputPanel::chkKneewall_Click(int Index)
+{
+    document::DocumentState& s = state_;
+    StepRunner run = document::Steps(doc_, "chkKneewall_Click");
+    bool set = false;
+    run([&] { set = chkKneewall(Index).Value() != 0; });
+    run([&] { FtKneewall(Index).SetEnabled(set); });
+    run([&] { Label(Index).setEnabled(set); });
+    run([&] {
+        FtKneewall(Index).SetForeColor(static_cast<controls::OleColor>(set ? s.m_CtlForeColor : document::kSysGrayText));
+    });
+    // 0 means no kneewall, and so does a distance of less than 0.
+    run([&] {
+        const double distance = set ? FtKneewall(Index).Value() : 0;
+        Need(Index == 0 ? s.Rezude1 : s.Rezude2).Kneewall(distance > 0 ? common::ToSingle(distance) : 0.0f);
+    });
+    run([&] { Need(Index == 0 ? s.Rezude1 : s.Rezude2).Calculate(); });
+    run([&] { FocusFieldOrSlope(FtKneewall(Index)); });
+}
+
+void InputPanel::CommitKneewall(int index)
+{
+    document::DocumentState& s = state_;
+    StepRunner run = StepRunner::Silent();
+    double distance = 0;
+    run([&] { distance = FtKneewall(index).Value(); });
+    if (distance <= 0 || (index != 0 && index != 1))
+        return;
+    run([&] { Need(index == 0 ? s.Rezude1 : s.Rezude2).Kneewall(common::ToSingle(distance)); });
+    run([&] { Need(index == 0 ? s.Rezude1 : s.Rezude2).Calculate(); });
+}
+
+void InputPanel::FtKneewall_LostFocus(int Index) { CommitKneewall(Index); }
+void InputPanel::FtKneewall_KeyPress(int Index, int& KeyAscii)
+{
+    if (KeyAscii == 13)
+        CommitKneewall(Index);
+}
+
+void InputPanel::chkLastCommon_Click()
+{
+    document::Guard(&prompts_, "chkLastCommon_Click", [&] {
+        document::DocumentState& s = state_;
+        const bool set = chkLastCommon_->Value() == 1;
+        ftLastCommon_->SetEnabled(set);
+        label_[23]->setEnabled(set);
+        ftLastCommon_->SetForeColor(static_cast<controls::OleColor>(set ? s.m_CtlForeColor : document::kSysGrayText));
+        FocusFieldOrSlope(*ftLastCommon_);
+        // The hip views are drawn again with or without the last common rezude.
+        Need(s.Rezude1).Calculate();
+    });
+}
+
+void InputPanel::FtLastCommon_LostFocus()
+{
+    document::Guard(&prompts_, "FtLastCommon_LostFocus", [&] {
+        document::DocumentState& s = state_;
+        CRezude& r1 = Need(s.Rezude1);
+        // From the hip-end run to one spacing beyond it, both ends included.
+        const float hipEndSpan = r1.HipEndSpan();
+        const float farthest = hipEndSpan + r1.spacing();
+        const double distance = ftLastCommon_->Value();
+        if (distance < hipEndSpan) {
+            ftLastCommon_->SetValue(hipEndSpan);
+        } else if (distance > farthest) {
+            prompts_.MessageBox("Distance to last common cannot be more than the hipend span plus the rezude "
+                                "spacing (" +
+                                    cboSpacing_->Text().toStdString() + ")",
+                                platform::MsgButtons::OkOnly, platform::MsgIcon::None, roof::detail::kAppTitle);
+            ftLastCommon_->SetValue(hipEndSpan);
+        }
+        if (const views::ViewRoutine draw = views::RoutineNamed("DrawHipPlan"))
+            draw(doc_, &r1, nullptr);
+    });
+}
+
+void InputPanel::FtLastCommon_KeyPress(int& KeyAscii)
+{
+    if (KeyAscii != 13)
+        return;
+    FtLastCommon_LostFocus();
+    document::Guard(&prompts_, "FtLastCommon_KeyPress", [&] {
+        if (state_.Checked(Mark::mnuSettingsRiseOverRun))
+            lwSlope_[0]->SetFocus();
+        else
+            cboDegrees_[0]->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+} // namespace input
