@@ -963,6 +963,8 @@ void frmDocument::WriteSettings()
     step([&] { SaveSetting("Settings", "Increment", SettingText(double{s.g_increment})); });
     step([&] { SaveSetting("Settings", "MetricIncrement", SettingText(double{s.g_metricincrement})); });
     step([&] { SaveSetting("Settings", "Spacing", SettingText(double{s.m_Spacing})); });
+    // The metric spacing under its own key: millimetres never land where the inches are read.
+    step([&] { SaveSetting("Settings", "MetricSpacing", SettingText(double{s.m_MetricSpacing})); });
     step([&] { SaveSetting("Settings", "Kneewall1", panel_->FtKneewall(0).Text()); });       // 10
     step([&] { SaveSetting("Settings", "Kneewall2", panel_->FtKneewall(1).Text()); });
     step([&] { SaveSetting("DXF", "Backcolor", SettingText(s.m_DXF_backcolor)); });      // 11

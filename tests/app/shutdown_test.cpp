@@ -24,6 +24,7 @@ TEST_F(ShutdownTest, WritesExactlyTheKeysWithTheirTexts)
          {{"MainLeft", "1000"}, {"MainTop", "1000"}, {"MainWidth", "6500"}, {"MainHeight", "6500"},
           {"Units", "0"}, {"UseSystemColors", "False"}, {"RotateFonts", "False"}, {"WindowState", "0"},
           {"LineWidth", "1"}, {"Increment", "0.25"}, {"MetricIncrement", "0.25"}, {"Spacing", "16"},
+          {"MetricSpacing", "400"},
           {"Kneewall1", "0"}, {"Kneewall2", "0"}, {"HipLayout", "Corner"}, {"OverhangsEqual", "True"},
           {"JackMeasurement", "True"}, {"Degrees", "False"}}},
         {"Colors",
@@ -53,6 +54,7 @@ TEST_F(ShutdownTest, ChangedStateIsWrittenBack)
     s.m_CtlBackColor = static_cast<int32_t>(0x80000005u);
     s.g_increment = 0.0625f;
     s.m_Spacing = 19.2f;
+    s.m_MetricSpacing = 600;
     s.m_DXF_Textsize = 2.5f;
     s.m_linewidth = 2;
     parts.panel.FtKneewall(0).SetText("3'-6\"");
@@ -73,7 +75,7 @@ TEST_F(ShutdownTest, ChangedStateIsWrittenBack)
     EXPECT_EQ(set.at("UseSystemColors"), "True");
     EXPECT_EQ(set.at("Increment"), "0.0625");
     EXPECT_EQ(set.at("Spacing"), "19.2");  // the imperial spacing, in either unit system
-    EXPECT_EQ(set.at("MetricSpacing"), "450"); // never written
+    EXPECT_EQ(set.at("MetricSpacing"), "600"); // the metric spacing, under its own key
     EXPECT_EQ(set.at("ShowDisclaimer"), "1");  // never written
     EXPECT_EQ(set.at("LineWidth"), "2");
     EXPECT_EQ(set.at("Kneewall1"), "3'-6\"");
