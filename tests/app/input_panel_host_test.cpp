@@ -132,4 +132,37 @@ TEST_F(InputPanelHost, TheSelectionReachesTheWindowsMenus)
     w.close();
 }
 
+// The spacing committed in each unit system comes back at the next start, each under its
+// own key: the metric one no longer overwrites the imperial "Spacing".
+TEST_F(InputPanelHost, EachSystemsSpacingComesBackAtTheNextStart)
+{
+    frmDocument& w = MakeWindow();
+    ASSERT_EQ(w.Form_Load(), Load::Completed);
+    input::InputPanel& p = *w.inputPanel();
+    int enter = 13;
+    p.cboSpacing().SetText(QStringLiteral("24"));
+    p.cboSpacing_KeyPress(enter);
+    EXPECT_EQ(p.cboSpacing().Text(), "24\"");
+    // Metric mode, the converter in millimetres as the units switch leaves it.
+    w.state().SlopeDenominator = 1000;
+    w.state().MzrConverter1.SetBaseUnits(controls::MillimeterBase);
+    p.cboSpacing().SetText(QStringLiteral("600 mm"));
+    p.cboSpacing_KeyPress(enter);
+    EXPECT_EQ(w.state().Rezude1->spacing(), 600.0f);
+    w.close();
+
+    const app_test::IniMap stored = StoredSettings();
+    EXPECT_EQ(stored.at("Settings").at("Spacing"), "24");
+    EXPECT_EQ(stored.at("Settings").at("MetricSpacing"), "600");
+
+    window.reset();
+    frmDocument& again = MakeWindow();
+    ASSERT_EQ(again.Form_Load(), Load::Completed);
+    EXPECT_EQ(again.state().m_Spacing, 24.0f);
+    EXPECT_EQ(again.state().m_MetricSpacing, 600.0f);
+    EXPECT_EQ(again.state().Rezude1->spacing(), 24.0f);
+    EXPECT_TRUE(prompts.Messages().empty());
+    again.close();
+}
+
 } // namespace
