@@ -818,7 +818,14 @@ void frmDocument::LoadSteps()
     panelParts_->PlaceDegreeLists();
 
     show();                                                                  // 25
-    s.m_LastGambrelCheck = focusWidget();
+    // The window's active control: the one with the focus, else the first the focus goes
+    // to (the window has given it to none before it is activated). The gambrel lock boxes
+    // work only once it is set.
+    QWidget* active = focusWidget();
+    for (QWidget* w = nextInFocusChain(); !active && w && w != this; w = w->nextInFocusChain())
+        if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            active = w;
+    s.m_LastGambrelCheck = active;
     frame_->RefreshPanels();
     QApplication::processEvents();
     if (unloaded_)

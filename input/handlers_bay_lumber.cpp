@@ -261,18 +261,19 @@ void InputPanel::CommitLumber(Lumber which, int index)
     CRezude& r = *target;
 
     // The sizes typed or chosen are tested, not those the rezude holds: a refused size
-    // gives way to the rezude's, which the combo shows again.
+    // gives way to the rezude's, which the combo shows again before the message takes the
+    // focus (and its leaving commits what the combo then shows).
     bool acceptable = false;
     run([&] { acceptable = Acceptable(kind.must, combo->LeftValue(), combo->RightValue()); });
     if (!acceptable) {
+        run([&] { combo->SetLeftValue((r.*kind.thickness)()); });
+        run([&] { combo->SetRightValue((r.*kind.depth)()); });
         run([&] {
             Message(prompts_,
                     kind.must == Must::BePositive ? "A lumber size must be greater than 0."
                                                   : "A lumber size cannot be less than 0.",
                     "Lumber Size");
         });
-        run([&] { combo->SetLeftValue((r.*kind.thickness)()); });
-        run([&] { combo->SetRightValue((r.*kind.depth)()); });
         return;
     }
     run([&] { (r.*kind.setThickness)(common::ToSingle(combo->LeftValue())); });
@@ -371,16 +372,17 @@ void InputPanel::RefuseUpperFascia(float depth)
 {
     document::DocumentState& s = state_;
     StepRunner run = StepRunner::Silent();
-    run([&] {
-        Message(prompts_,
-                "The upper fascia height must be between 0 and the rezude depth (" + InchText(s, depth) + ").",
-                "Upper Fascia");
-    });
-    // Back once to the height shown before; when that no longer fits either, the depth.
+    // Back once to the height shown before (when that no longer fits either, the depth),
+    // before the message takes the focus and the box's leaving commits what it shows.
     run([&] {
         const double kept = s.MzrConverter1.Mezur2Inch(upperFasciaKept_.toStdString());
         const bool fits = !upperFasciaKept_.isEmpty() && kept >= 0 && kept <= depth;
         ftUpperFascia_->SetText(fits ? upperFasciaKept_ : Q(InchText(s, depth)));
+    });
+    run([&] {
+        Message(prompts_,
+                "The upper fascia height must be between 0 and the rezude depth (" + InchText(s, depth) + ").",
+                "Upper Fascia");
     });
 }
 
@@ -431,11 +433,11 @@ void InputPanel::cboSpacing_Click()
     // The layouts step by the spacing: one of 0 or less is refused, and the box shows the
     // spacing it had before.
     if (!(spacing > 0)) {
-        run([&] { Message(prompts_, "The rezude spacing must be greater than 0.", "O.C. Spacing"); });
         run([&] {
             const bool keptFits = s.MzrConverter1.Mezur2Inch(spacingKept_.toStdString()) > 0;
             cboSpacing_->SetText(keptFits ? spacingKept_ : Q(InchText(s, Need(s.Rezude1).spacing())));
         });
+        run([&] { Message(prompts_, "The rezude spacing must be greater than 0.", "O.C. Spacing"); });
         return;
     }
     run([&] { Need(s.Rezude1).spacing(spacing); });

@@ -84,10 +84,15 @@ void InputPanel::FtRidge_LostFocus(int Index)
         const float span = r1.Span();
         const float slope = r1.Slope();
         const float thickness = r1.RidgeThickness();
-        // An addition that does not rise to its ridge gives no main slope to reach it.
+        // An addition that does not rise to its ridge gives no main slope to reach it: the
+        // commit is refused, and a length just entered is told why.
         if (!(span / 2 * slope > 0) || !((span - thickness) * slope > 0)) {
-            prompts_.MessageBox("The addition roof must rise to its ridge: enter its span and slope first.",
-                                platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation, "Blind Valley");
+            const QString text = FtRidge(Index).Text();
+            const bool typed = text != ridgeOnEntry_[static_cast<std::size_t>(Index)];
+            ridgeOnEntry_[static_cast<std::size_t>(Index)] = text;
+            if (typed)
+                prompts_.MessageBox("The addition roof must rise to its ridge: enter its span and slope first.",
+                                    platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation, "Blind Valley");
             return;
         }
         const BlindValleyRidges r =
@@ -105,7 +110,11 @@ void InputPanel::FtRidge_MouseDown(int, int& Button, int&, float&, float&)
         StepRunner::Silent()([this] { window_.PopupMenu("mnuSpin"); });
 }
 
-void InputPanel::FtRidge_GotFocus(int) {}
+void InputPanel::FtRidge_GotFocus(int Index)
+{
+    if (Index == 0 || Index == 1)
+        ridgeOnEntry_[static_cast<std::size_t>(Index)] = FtRidge(Index).Text();
+}
 
 // ---- gambrel lock boxes ---------------------------------------------------------------------------
 
@@ -220,11 +229,13 @@ void InputPanel::FtLastCommon_LostFocus()
         if (distance < hipEndSpan) {
             ftLastCommon_->SetValue(hipEndSpan);
         } else if (distance > farthest) {
+            // The field is set back before the message takes the focus, so that its leaving
+            // finds a distance within the limits.
+            ftLastCommon_->SetValue(hipEndSpan);
             prompts_.MessageBox("Distance to last common cannot be more than the hipend span plus the rezude "
                                 "spacing (" +
                                     cboSpacing_->Text().toStdString() + ")",
                                 platform::MsgButtons::OkOnly, platform::MsgIcon::None, roof::detail::kAppTitle);
-            ftLastCommon_->SetValue(hipEndSpan);
         }
         if (const views::ViewRoutine draw = views::RoutineNamed("DrawHipPlan"))
             draw(doc_, &r1, nullptr);

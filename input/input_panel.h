@@ -307,6 +307,9 @@ private:
     // after its last accepted commit.
     QString upperFasciaKept_;
     QString spacingKept_;
+    // The ridge lengths as shown when their fields took the focus: a length left as it was
+    // is no new entry to be told about.
+    std::array<QString, 2> ridgeOnEntry_;
 };
 
 } // namespace input

@@ -37,6 +37,9 @@ TEST_F(InputPanelHost, StartUpFillsAndSelectsThePanelsControls)
     frmDocument& w = MakeWindow();
     ASSERT_EQ(w.Form_Load(), Load::Completed);
     EXPECT_TRUE(prompts.calls().empty());
+    // The control the gambrel lock boxes first hand the focus back to: without one their
+    // rule would never run.
+    EXPECT_NE(w.state().m_LastGambrelCheck, nullptr);
     input::InputPanel* p = w.inputPanel();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(&w.panel(), &p->Fields());

@@ -75,23 +75,31 @@ TEST_F(BlindValleyRidge, NoLengthChangesNothing)
 }
 
 // Mended: an addition that does not rise (no span or no slope, or a ridge board as wide as
-// its span) made the other length a division by zero. The commit is refused with a message;
-// the main slope keeps its value.
+// its span) made the other length a division by zero. The commit is refused, with a message
+// for a length just entered; the main slope keeps its value. Leaving the field again with
+// the length unchanged says nothing more.
 TEST_F(BlindValleyRidge, AnAdditionWithoutRiseIsRefused)
 {
     Commit(0, 60);
     struct Case {
         float span, slope, ridgeThickness;
     };
+    double length = 40;
     for (const Case& c : {Case{0, 6, 1.5f}, Case{240, 0, 1.5f}, Case{1.5f, 6, 1.5f}}) {
         for (int index : {0, 1}) {
             SCOPED_TRACE(testing::Message() << c.span << " " << c.slope << " " << index);
             Recount();
             SetAddition(c.span, c.slope, c.ridgeThickness);
-            Commit(index, 48);
+            length += 1;
+            Commit(index, length);
             EXPECT_EQ(panel->LWSlope(2).LeftValue(), 12);
+            EXPECT_EQ(panel->FtRidge(index).Value(), length);
             ASSERT_EQ(prompts.Messages().size(), 1u);
             EXPECT_EQ(prompts.Messages()[0].title, "Blind Valley");
+            panel->FtRidge_LostFocus(index);
+            panel->FtRidge_GotFocus(index);
+            panel->FtRidge_LostFocus(index);
+            EXPECT_EQ(prompts.Messages().size(), 1u);
         }
     }
 }
