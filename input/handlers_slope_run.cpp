@@ -1,31 +1,468 @@
-// The commits of the slopes (rise over run and degrees), runs, overhangs, heel and seat with
-// their locks, and the spin buttons. Each handler is connected to its control's event; the
-// bodies are empty until these commits are built.
+// The commits of the runs and overhangs, the spin buttons beside the length fields, and the
+// heel and seat with their lock boxes. Each commit writes the field's value into the rezude
+// that the index and the roof type name and starts that roof's calculation, whose Calculated
+// handling writes the results back and redraws the view.
+#include <QString>
+
+#include <cmath>
+
+#include "common/numbers.h"
+#include "controls/lwcombo.h"
+#include "controls/mzr_text.h"
+#include "document/document_state.h"
+#include "document/step_runner.h"
+#include "input/commit_steps.h"
 #include "input/input_panel.h"
+#include "input/panel_controls.h"
+#include "input/panel_window.h"
+#include "input/set_and_run.h"
+#include "platform/picture_box.h"
+#include "roof/roof.h"
+#include "views/draw_blind_valley.h"
 
 namespace input {
 
-void InputPanel::FtSpan_LostFocus(int) {}
-void InputPanel::FtSpan_KeyPress(int, int&) {}
-void InputPanel::FtSpan_MouseDown(int, int&, int&, float&, float&) {}
+namespace {
+
+using commit::Rezude;
+using common::ToSingle;
+using document::Mark;
+using platform::StepRunner;
+
+// The field a spin button steps, and the commit it runs then.
+enum class Stepped : int8_t { None, Span, Overhang, Ridge };
+struct SpinTarget {
+    Stepped field;
+    int index;
+};
+
+// By button: every roof type but the gambrel, and the gambrel, whose buttons stand beside
+// its upper span, lower span, upper height, lower height and overhang.
+constexpr SpinTarget kSpinTargets[8] = {
+    {Stepped::Span, 0},     {Stepped::Overhang, 0}, {Stepped::Span, 2},  {Stepped::Ridge, 0},
+    {Stepped::Ridge, 1},    {Stepped::Span, 1},     {Stepped::Overhang, 1}, {Stepped::None, 0},
+};
+constexpr SpinTarget kGambrelSpinTargets[8] = {
+    {Stepped::None, 0},     {Stepped::Overhang, 0}, {Stepped::Span, 2},  {Stepped::Span, 0},
+    {Stepped::Ridge, 0},    {Stepped::None, 0},     {Stepped::None, 0},  {Stepped::Ridge, 1},
+};
+
+// The two halves of a lock: the heel and the seat mirror each other.
+struct LockSide {
+    Mark mark;
+    Mark otherMark;
+    void (CRezude::*setLocked)(bool);
+    void (CRezude::*setOtherLocked)(bool);
+    void (CRezude::*setValue)(float);
+    const char* gambrelName;   // the input CalculateGambrelDimensions is told changed
+    const char* handlerName;   // the title of the lock handler's messages
+};
+
+constexpr LockSide kHeel{Mark::mnuSettingsHeelLocked, Mark::mnuSettingsSeatLocked, &CRezude::HeelLocked,
+                         &CRezude::SeatLocked, &CRezude::Heel, "Heel", "chkHeel_Click"};
+constexpr LockSide kSeat{Mark::mnuSettingsSeatLocked, Mark::mnuSettingsHeelLocked, &CRezude::SeatLocked,
+                         &CRezude::HeelLocked, &CRezude::Seat, "Seat", "chkSeat_Click"};
+
+} // namespace
+
+void InputPanel::SetUpCommitFields()
+{
+    using controls::LWCombo;
+    using controls::MzrText;
+    for (MzrText* field : {ftSpan_[0], ftSpan_[1], ftSpan_[2], ftOverhang_[0], ftOverhang_[1]}) {
+        // A right click opens the increment menu, not the box's own menu.
+        field->StoreShowPopup(false);
+        field->EndReadProperties();
+        connect(field, &MzrText::GotFocus, this, [this, field] { RememberInUse(*field); }, Qt::DirectConnection);
+    }
+    for (int i = 0; i < 3; ++i)
+        connect(lwSlope_[static_cast<std::size_t>(i)], &LWCombo::KeyDown, this,
+                [this, i](int& keyCode, int& shift) { LWSlope_KeyDown(i, keyCode, shift); }, Qt::DirectConnection);
+}
+
+void InputPanel::ShowStatus(const char* text)
+{
+    StepRunner::Silent()([&] { window_.SetStatusBarText(text); });
+}
+
+void InputPanel::Picture1Done()
+{
+    // Repainting rather than taking the focus, which would make the field just given the
+    // focus commit again at once.
+    StepRunner::Silent()([&] {
+        if (state_.Picture1)
+            state_.Picture1->update();
+    });
+}
+
+void InputPanel::RememberInUse(controls::MzrText& field)
+{
+    inUse_[&field] = field.Value();
+}
+
+bool InputPanel::RefuseNegative(controls::MzrText& field, const char* message)
+{
+    if (field.Value() >= 0)
+        return false;
+    const auto known = inUse_.find(&field);
+    if (known != inUse_.end())
+        StepRunner::Silent()([&] { field.SetValue(known->second); });
+    ShowStatus(message);
+    return true;
+}
+
+// ---- the hip's calculation ------------------------------------------------------------------------
+
+bool InputPanel::HipEndHasOwnSlope()
+{
+    return LWSlope(2).LeftValue() != LWSlope(0).LeftValue();
+}
+
+void InputPanel::CalculateHip(StepRunner& run, bool bastard, bool setOverhangsFlag)
+{
+    document::DocumentState& s = state_;
+    const auto r1 = [&s]() -> CRezude& { return Rezude(s, 1); };
+    if (!bastard) {
+        run([&] { r1().Calculate(); });
+        return;
+    }
+    const bool equal = s.Checked(Mark::mnuHipLayoutOverhangsEqual);
+    if (setOverhangsFlag)
+        run([&] { r1().OverhangsEqual(equal); });
+    if (equal)
+        run([&] { r1().CalculateAdjustedBastardHip(); });
+    else
+        run([&] { r1().CalculateBastardHip(); });
+}
+
+void InputPanel::WriteLastCommonDefault(StepRunner& run)
+{
+    // The main run in the ratio of the slopes, less the overhang difference of the
+    // equal-overhang calculation: the run of the hip-end common (the run itself for a
+    // regular hip, whose hip end takes the main slope).
+    run([&] {
+        const CRezude& r1 = Rezude(state_, 1);
+        const double distance = r1.HipEndSlope() == 0
+                                    ? NAN
+                                    : static_cast<double>(r1.Slope()) / r1.HipEndSlope() * r1.Span() -
+                                          r1.m_OverhangDifference;
+        if (!std::isfinite(distance)) {
+            ShowStatus(commit::kNoHipEndSlope);
+            return;
+        }
+        FtLastCommon().SetValue(distance);
+    });
+}
+
+// ---- runs -------------------------------------------------------------------------------------------
+
 void InputPanel::FtSpan_GotFocus(int) {}
-void InputPanel::FtOverhang_LostFocus(int) {}
-void InputPanel::FtOverhang_KeyPress(int, int&) {}
-void InputPanel::FtOverhang_MouseDown(int, int&, int&, float&, float&) {}
-void InputPanel::FtHeel_LostFocus(int) {}
-void InputPanel::FtHeel_Click(int) {}
-void InputPanel::FtSeat_LostFocus(int) {}
-void InputPanel::FtSeat_Click(int) {}
-void InputPanel::chkHeel_Click(int) {}
-void InputPanel::chkSeat_Click(int) {}
-void InputPanel::Spin_SpinUp(int) {}
-void InputPanel::Spin_SpinDown(int) {}
-void InputPanel::LWSlope_Click(int) {}
-void InputPanel::LWSlope_LostFocus(int) {}
-void InputPanel::LWSlope_KeyPress(int, int&) {}
-void InputPanel::LWSlope_GotFocus(int) {}
-void InputPanel::cboDegrees_Click(int) {}
-void InputPanel::cboDegrees_LostFocus(int) {}
-void InputPanel::cboDegrees_KeyPress(int, int&) {}
+
+void InputPanel::FtSpan_LostFocus(int Index)
+{
+    if (Index < 0 || Index > 2)
+        return;
+    document::DocumentState& s = state_;
+    controls::MzrText& field = FtSpan(Index);
+    if (RefuseNegative(field, commit::kNegativeRun))
+        return;
+    StepRunner run = StepRunner::Silent();
+    const auto v = [&field] { return field.Value(); };
+    const auto r1 = [&s]() -> CRezude& { return Rezude(s, 1); };
+    const auto r2 = [&s]() -> CRezude& { return Rezude(s, 2); };
+
+    if (Index == 0) {
+        run([&] { r1().Span(ToSingle(v())); });
+        switch (s.RoofType) {
+        case 8: // the dutch bay is as wide as the building
+            run([&] { FtFace().SetValue(2 * v()); });
+            run([&] { FtBack().SetValue(FtFace().Value()); });
+            run([&] { r1().Calculate(); });
+            break;
+        case 11:
+            run([&] { r1().Calculate(); });
+            run([&] { views::DrawBlindValley(doc_, r1()); });
+            break;
+        case 1: {
+            run([&] { r1().Heel(ToSingle(FtHeel(0).Value())); });
+            bool bastard = false;
+            if (run.Condition([&] {
+                    bastard = HipEndHasOwnSlope();
+                    return true;
+                }))
+                CalculateHip(run, bastard, true);
+            if (chkLastCommon().Value() == 0)
+                WriteLastCommonDefault(run);
+            break;
+        }
+        case 9: // the hip run follows from the run
+            run([&] { r1().HipValSpan(0); });
+            run([&] { r1().CalculateOctagon(); });
+            break;
+        case 13: run([&] { roof::CalculateGambrelDimensions(doc_, "Lower Span"); }); break;
+        case 5: break; // the bay roof has no run of its own
+        default: run([&] { r1().Calculate(); }); break;
+        }
+    } else if (Index == 1) {
+        run([&] { r2().Span(ToSingle(v())); });
+        run([&] { r2().Calculate(); });
+    } else {
+        switch (s.RoofType) {
+        case 9: // the run follows from the hip run
+            run([&] { r1().Span(0); });
+            run([&] { r1().HipValSpan(ToSingle(v())); });
+            run([&] { r1().CalculateOctagon(); });
+            break;
+        case 13: run([&] { roof::CalculateGambrelDimensions(doc_, "Upper Span"); }); break;
+        case 10:
+            // The main run of the unequal span valley: the short valley's calculation hands
+            // it, with the rest of the roof, to the long valley and calculates that.
+            run([&] { r1().Calculate(); });
+            break;
+        default: // the dutch run: the projection of the dutch bay
+            run([&] { FtProjection().SetValue(v()); });
+            run([&] { roof::CalculateBayDimensions(doc_); });
+            run([&] { r2().CalculateBay(); });
+            break;
+        }
+    }
+    RememberInUse(field);
+}
+
+void InputPanel::FtSpan_KeyPress(int Index, int& KeyAscii)
+{
+    StepRunner::Silent()([&] {
+        if (FtSpan(Index).Value() > 0 && KeyAscii == 13)
+            FtSpan_LostFocus(Index);
+    });
+}
+
+void InputPanel::FtSpan_MouseDown(int, int& Button, int&, float&, float&)
+{
+    StepRunner::Silent()([&] {
+        if (Button == 2)
+            window_.PopupMenu("mnuSpin");
+    });
+}
+
+// ---- overhangs --------------------------------------------------------------------------------------
+
+void InputPanel::FtOverhang_LostFocus(int Index)
+{
+    if (Index < 0 || Index > 1)
+        return;
+    document::DocumentState& s = state_;
+    controls::MzrText& field = FtOverhang(Index);
+    if (RefuseNegative(field, commit::kNegativeOverhang))
+        return;
+    StepRunner run = StepRunner::Silent();
+    const auto v = [&field] { return ToSingle(field.Value()); };
+    const auto r1 = [&s]() -> CRezude& { return Rezude(s, 1); };
+
+    if (Index == 1) {
+        run([&] { Rezude(s, 2).Overhang(v()); });
+        run([&] { Rezude(s, 2).Calculate(); });
+    } else {
+        run([&] { r1().Overhang(v()); });
+        switch (s.RoofType) {
+        case 5: run([&] { r1().CalculateBay(); }); break;
+        case 9: run([&] { r1().CalculateOctagon(); }); break;
+        case 13: run([&] { roof::CalculateGambrelDimensions(doc_, "Overhang"); }); break;
+        case 1: {
+            run([&] { r1().Heel(ToSingle(FtHeel(0).Value())); });
+            bool bastard = false;
+            if (run.Condition([&] {
+                    bastard = HipEndHasOwnSlope();
+                    return true;
+                }))
+                CalculateHip(run, bastard, true);
+            break;
+        }
+        default: run([&] { r1().Calculate(); }); break;
+        }
+    }
+    RememberInUse(field);
+}
+
+void InputPanel::FtOverhang_KeyPress(int Index, int& KeyAscii)
+{
+    if (KeyAscii == 13)
+        FtOverhang_LostFocus(Index);
+}
+
+void InputPanel::FtOverhang_MouseDown(int, int& Button, int&, float&, float&)
+{
+    StepRunner::Silent()([&] {
+        if (Button == 2)
+            window_.PopupMenu("mnuSpin");
+    });
+}
+
+// ---- spin buttons -----------------------------------------------------------------------------------
+
+void InputPanel::Spin_SpinUp(int Index)
+{
+    StepField(Index, true);
+}
+
+void InputPanel::Spin_SpinDown(int Index)
+{
+    StepField(Index, false);
+}
+
+void InputPanel::StepField(int Index, bool up)
+{
+    document::DocumentState& s = state_;
+    const bool gambrel = s.RoofType == 13;
+    StepRunner run = StepRunner::Silent();
+    if (Index >= 0 && Index < 8) {
+        const SpinTarget target = (gambrel ? kGambrelSpinTargets : kSpinTargets)[Index];
+        const double increment = s.SlopeDenominator == 12 ? s.g_increment : s.g_metricincrement;
+        controls::MzrText* field = nullptr;
+        switch (target.field) {
+        case Stepped::Span: field = &FtSpan(target.index); break;
+        case Stepped::Overhang: field = &FtOverhang(target.index); break;
+        case Stepped::Ridge: field = &FtRidge(target.index); break;
+        case Stepped::None: break;
+        }
+        if (field) {
+            if (up)
+                run([&] { field->SetValue(field->Value() + increment); });
+            else {
+                if (gambrel || field->Value() > 0)
+                    run([&] { field->SetValue(field->Value() - increment); });
+                run([&] {
+                    if (field->Value() < 0)
+                        field->SetValue(0);
+                });
+            }
+            switch (target.field) {
+            case Stepped::Span: run([&] { FtSpan_LostFocus(target.index); }); break;
+            case Stepped::Overhang: run([&] { FtOverhang_LostFocus(target.index); }); break;
+            case Stepped::Ridge: run([&] { FtRidge_LostFocus(target.index); }); break;
+            case Stepped::None: break;
+            }
+        }
+    }
+    Picture1Done();
+}
+
+// ---- heel and seat ------------------------------------------------------------------------------------
+
+void InputPanel::chkHeel_Click(int Index)
+{
+    LockClick(Lock::Heel, Index);
+}
+
+void InputPanel::chkSeat_Click(int Index)
+{
+    LockClick(Lock::Seat, Index);
+}
+
+void InputPanel::FtHeel_LostFocus(int Index)
+{
+    CommitLocked(Lock::Heel, Index);
+}
+
+void InputPanel::FtSeat_LostFocus(int Index)
+{
+    CommitLocked(Lock::Seat, Index);
+}
+
+void InputPanel::FtHeel_Click(int Index)
+{
+    ClickIntoLocked(Lock::Heel, Index);
+}
+
+void InputPanel::FtSeat_Click(int Index)
+{
+    ClickIntoLocked(Lock::Seat, Index);
+}
+
+void InputPanel::LockClick(Lock lock, int Index)
+{
+    if (Index < 0 || Index > 1)
+        return;
+    document::DocumentState& s = state_;
+    const LockSide& side = lock == Lock::Heel ? kHeel : kSeat;
+    CheckBox& box = lock == Lock::Heel ? chkHeel(Index) : chkSeat(Index);
+    CheckBox& other = lock == Lock::Heel ? chkSeat(Index) : chkHeel(Index);
+    controls::MzrText& field = lock == Lock::Heel ? FtHeel(Index) : FtSeat(Index);
+    document::StepRunner run = document::Steps(doc_, side.handlerName);
+    const auto r = [&s, Index]() -> CRezude& { return Rezude(s, Index == 0 ? 1 : 2); };
+
+    if (box.Value() != 0) {
+        // On: the other lock of the set goes off first (running its own off steps).
+        run([&] { SetAndRun(other, 0); });
+        run([&] { s.SetChecked(side.otherMark, false); });
+        run([&] { s.SetChecked(side.mark, true); });
+        run([&] { (r().*side.setLocked)(true); });
+        run([&] { (r().*side.setOtherLocked)(false); });
+    } else {
+        // Off: the rezude sets both again, so it is calculated at once; the gambrel's first
+        // set waits for its next commit.
+        run([&] { s.SetChecked(side.mark, false); });
+        run([&] { (r().*side.setLocked)(false); });
+        if (Index == 1) {
+            run([&] { r().Calculate(); });
+        } else if (s.RoofType != 13) {
+            run([&] { r().OverhangsEqual(s.Checked(Mark::mnuHipLayoutOverhangsEqual) && s.RoofType == 1); });
+            run([&] { r().Calculate(); });
+        }
+    }
+    StepRunner::Silent()([&] { field.SetFocus(); });
+    Picture1Done();
+}
+
+void InputPanel::CommitLocked(Lock lock, int Index)
+{
+    if (Index < 0 || Index > 1)
+        return;
+    document::DocumentState& s = state_;
+    const LockSide& side = lock == Lock::Heel ? kHeel : kSeat;
+    StepRunner run = StepRunner::Silent();
+    bool locked = false;
+    if (!run.Condition([&] {
+            locked = (lock == Lock::Heel ? chkHeel(Index) : chkSeat(Index)).Value() != 0;
+            return true;
+        }))
+        return;
+    if (!locked) {
+        // The typed value is not the rezude's; only the gambrel is worked out again.
+        if (s.RoofType == 13)
+            run([&] { roof::CalculateGambrelDimensions(doc_, side.gambrelName); });
+        return;
+    }
+    const auto v = [&] { return ToSingle((lock == Lock::Heel ? FtHeel(Index) : FtSeat(Index)).Value()); };
+    if (Index == 1) {
+        run([&] { (Rezude(s, 2).*side.setValue)(v()); });
+        run([&] { Rezude(s, 2).Calculate(); });
+        return;
+    }
+    run([&] { (Rezude(s, 1).*side.setValue)(v()); });
+    if (s.RoofType == 13) {
+        run([&] { roof::CalculateGambrelDimensions(doc_, side.gambrelName); });
+    } else if (s.RoofType == 1) {
+        bool bastard = false;
+        if (run.Condition([&] {
+                bastard = HipEndHasOwnSlope();
+                return true;
+            }))
+            CalculateHip(run, bastard, true);
+    } else {
+        run([&] { Rezude(s, 1).Calculate(); });
+    }
+}
+
+void InputPanel::ClickIntoLocked(Lock lock, int Index)
+{
+    const LockSide& side = lock == Lock::Heel ? kHeel : kSeat;
+    StepRunner::Silent()([&] {
+        if ((lock == Lock::Heel ? chkHeel(Index) : chkSeat(Index)).Value() == 0)
+            return;
+        const double v = (lock == Lock::Heel ? FtHeel(Index) : FtSeat(Index)).Value();
+        (Rezude(state_, Index == 0 ? 1 : 2).*side.setValue)(ToSingle(v));
+    });
+}
 
 } // namespace input

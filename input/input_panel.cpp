@@ -159,6 +159,7 @@ InputPanel::InputPanel(document::DocumentState& state, platform::Prompts& prompt
     fields_->Bind();
     ConnectEvents();
     ApplyTooltips(*holder_);
+    SetUpCommitFields();
 }
 
 InputPanel::~InputPanel()

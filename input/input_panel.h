@@ -25,7 +25,9 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "document/document.h"
@@ -47,7 +49,8 @@ class TabStrip;
 
 namespace platform {
 class Prompts;
-}
+class StepRunner;
+} // namespace platform
 
 namespace input {
 
@@ -265,6 +268,66 @@ private:
     // main slope entry of the page shown.
     void FocusFieldOrSlope(controls::MzrText& field);
     void CommitKneewall(int index);
+
+    // ---- the commits' shared steps (input/handlers_slope.cpp, input/handlers_slope_run.cpp) ----
+    // The three ways a slope box commits: leaving it, a list row, Enter (or Tab).
+    enum class SlopeCommit : int8_t { LostFocus, Click, Enter };
+    void CommitSlope(int Index, SlopeCommit variant);
+    void WriteSlope(platform::StepRunner& run, int Index, SlopeCommit variant);
+    // The degree list's commit: by a list row or Enter (`click`), or on leaving it. `angle`
+    // is the angle as the commit stores it, none when its text is no number.
+    void CommitDegrees(int Index, bool click);
+    void WriteDegrees(platform::StepRunner& run, int Index, bool click, std::optional<double> angle);
+    // Brings the pair to the unit run; false (and the slope in use shown again) for a run of 0.
+    bool NormaliseRun(int Index);
+    // A percent sign in either box of the pair: the rise is that percentage of the unit run.
+    bool PercentEntry(int Index);
+    // A key going down in a slope box: a percentage typed is taken before Enter moves on.
+    void LWSlope_KeyDown(int Index, int& KeyCode, int& Shift);
+    // The rise the rezudes use for the slope of the index (what a refused commit keeps).
+    double RiseInUse(int Index) const;
+    void RefuseSlope(int Index, const char* message);
+    // The hip's main slope committed: a regular hip whose end takes the main slope;
+    // `copyPair` gives LWSlope(2) the pair of LWSlope(0), `degreesCommit` the second rezude
+    // the slope too (the degree commit's steps).
+    void MakeRegularHip(platform::StepRunner& run, bool copyPair, bool degreesCommit);
+    // The hip end committed with a slope of its own, or with the main slope. The default
+    // distance to the last common follows, unless `keepCheckedLastCommon` and the user's own
+    // distance counts (chkLastCommon set).
+    void BastardHipEnd(platform::StepRunner& run, bool setOverhangsFlag, bool keepCheckedLastCommon);
+    void RegularHipEnd(platform::StepRunner& run, bool heelFirst, bool keepCheckedLastCommon);
+    // The hip's "Make Overhangs Equal" menu items and their separators.
+    void ShowOverhangsEqualMenus(platform::StepRunner& run, bool visible);
+    // The view tabs of a hip and its plan, after a slope commit.
+    void HipTabsAndPlan(platform::StepRunner& run, bool ownHipEndSlope);
+    // The hip as its two rises have it: the bastard hip (adjusted to equal overhangs when the
+    // menu says so) or the regular one; with `setOverhangsFlag` the rezude's OverhangsEqual
+    // follows the menu first.
+    void CalculateHip(platform::StepRunner& run, bool bastard, bool setOverhangsFlag);
+    // The hip end's rise differs from the main roof's.
+    bool HipEndHasOwnSlope();
+    // FtLastCommon := the default distance to the last common rezude; refused, with a
+    // message, while the hip end has no slope.
+    void WriteLastCommonDefault(platform::StepRunner& run);
+    // A run or overhang field's value in use: taken when the field gains the focus and after
+    // every commit it passes; a refused value goes back to it.
+    void RememberInUse(controls::MzrText& field);
+    bool RefuseNegative(controls::MzrText& field, const char* message);
+    void StepField(int Index, bool up);
+    // The heel and the seat with their lock boxes, one the mirror of the other.
+    enum class Lock : int8_t { Heel, Seat };
+    void LockClick(Lock lock, int Index);
+    void CommitLocked(Lock lock, int Index);
+    void ClickIntoLocked(Lock lock, int Index);
+    // The last step of the lock and spin handlers: the drawing box is repainted.
+    void Picture1Done();
+    void ShowStatus(const char* text);
+    // The run and overhang fields' right click reaches the panel only, their values in use
+    // are kept; a percentage typed into a slope box is taken on Enter.
+    void SetUpCommitFields();
+
+    std::map<const controls::MzrText*, double> inUse_;
+    std::array<double, 3> acceptedRise_{};
 
     document::DocumentState& state_;
     platform::Prompts& prompts_;

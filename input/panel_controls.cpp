@@ -41,6 +41,17 @@ ComboBox::~ComboBox()
     disconnect(qApp, nullptr, this, nullptr);
 }
 
+int ComboBox::ListIndex() const
+{
+    const int current = currentIndex();
+    if (!isEditable() || current < 0)
+        return current;
+    const QString text = currentText();
+    if (itemText(current) == text)
+        return current;
+    return findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
 void ComboBox::SetListIndex(int index)
 {
     if (index < -1 || index >= count())

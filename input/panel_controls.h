@@ -19,8 +19,10 @@ public:
 
     // The position chosen, -1 for none. Adding entries to a list with none chosen chooses
     // none (a list box chooses nothing by itself). SetListIndex raises nothing; an index
-    // outside -1 to count - 1 raises error 380 "Invalid property value".
-    int ListIndex() const { return currentIndex(); }
+    // outside -1 to count - 1 raises error 380 "Invalid property value". In a list that
+    // takes typed text the position follows the text: the entry it matches exactly, or none
+    // for a text of its own (typed, or set by code).
+    int ListIndex() const;
     void SetListIndex(int index);
     // The text shown (the entry chosen, or what was typed into an editable list).
     QString Text() const { return currentText(); }

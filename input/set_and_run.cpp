@@ -18,7 +18,9 @@ void SetAndRun(ComboBox& list, int index)
     if (list.ListIndex() == index)
         return;
     list.SetListIndex(index);
-    list.RaiseClick();
+    // No entry is no choice.
+    if (index >= 0)
+        list.RaiseClick();
 }
 
 void SetAndRun(controls::LWCombo& combo, int index)

@@ -235,8 +235,11 @@ TEST_F(Selection, TheGambrelsSupportSetsPurlins)
 }
 
 // The second slope box takes the main slope's list position, not its value, and its click
-// runs nested, once; a hip read from a project keeps its stored end slope. (Seen at the end
-// of the layout block: the calculation after it puts the regular gambrel's slopes in.)
+// runs nested, once; a hip read from a project keeps its stored end slope. Seen at the end
+// of the layout block, after the nested commits: the main slope's degree list (21 degrees,
+// which the first rezude uses) gives the hip end and the blind valley's main roof their
+// rise; the regular gambrel's own slopes replace both, the main degree list then showing
+// 22.5, a text of its own, whose position of none raises no click.
 TEST_F(Selection, TheSecondSlopeTakesTheMainSlopesPosition)
 {
     struct Seen {
@@ -250,7 +253,15 @@ TEST_F(Selection, TheSecondSlopeTakesTheMainSlopesPosition)
     };
     input::SetAndRun(panel->LWSlope(0), 5);       // 6/12
     input::SetAndRun(panel->cboDegrees(0), 20);   // 21
-    for (const char* text : {"Hip", "Blind Valley", "Gambrel Roof"}) {
+    struct Expected {
+        const char* text;
+        double left;    // 12 tan 21 degrees = 4.60635, as the box shows it
+        int degrees;
+        int degreeClicks;
+    };
+    for (const Expected& e : {Expected{"Hip", 4.6064, 20, 1}, Expected{"Blind Valley", 4.6064, 20, 1},
+                              Expected{"Gambrel Roof", 29, -1, 0}}) {
+        const char* text = e.text;
         Choose("Common Gable");
         input::SetAndRun(panel->LWSlope(2), 1);
         input::SetAndRun(panel->cboDegrees(2), 1);
@@ -258,11 +269,11 @@ TEST_F(Selection, TheSecondSlopeTakesTheMainSlopesPosition)
         QSignalSpy degreeClicks(&panel->cboDegrees(2), &input::ComboBox::Click);
         Choose(text);
         EXPECT_EQ(seen.index, 5) << text;
-        EXPECT_EQ(seen.left, 6) << text;
+        EXPECT_DOUBLE_EQ(seen.left, e.left) << text;
         EXPECT_EQ(seen.right, 12) << text;
-        EXPECT_EQ(seen.degrees, 20) << text;
+        EXPECT_EQ(seen.degrees, e.degrees) << text;
         EXPECT_EQ(slopeClicks.count(), 1) << text;
-        EXPECT_EQ(degreeClicks.count(), 1) << text;
+        EXPECT_EQ(degreeClicks.count(), e.degreeClicks) << text;
     }
 
     // A typed main slope has no list position of its own: the copy takes the list's.
@@ -407,6 +418,10 @@ TEST_F(Selection, TheRoofIsCalculatedLastOutsideTheLock)
     // A roof the blind valley can be worked out for (its view refuses a slope or span of 0).
     state.Rezude1->Slope(8);
     state.Rezude1->Span(144);
+    // The slope boxes of index 2 at the main slope's positions already: their nested commits,
+    // which calculate inside the layout when a position changes, are another test's.
+    input::SetAndRun(panel->LWSlope(2), panel->LWSlope(0).ListIndex());
+    input::SetAndRun(panel->cboDegrees(2), panel->cboDegrees(0).ListIndex());
     for (const Case& c : cases) {
         events = 0;
         problems.clear();

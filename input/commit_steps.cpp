@@ -1,0 +1,59 @@
+#include "input/commit_steps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "common/numtext.h"
+#include "controls/core/locale_number.h"
+#include "engine/angles.h"
+
+namespace input::commit {
+
+namespace {
+
+// The text with the locale's decimal mark read as a point: the degree lists hold texts
+// written either way (the list file's with points, the commits' own with the locale's mark).
+std::string WithPoint(const document::Document& doc, const QString& text)
+{
+    std::string plain = text.toStdString();
+    const char mark = doc.state.MzrConverter1.LocaleDecimalMark();
+    if (mark != '.')
+        std::replace(plain.begin(), plain.end(), mark, '.');
+    return plain;
+}
+
+constexpr double kPi = 3.14159265358979;
+
+} // namespace
+
+double LeadingNumber(const document::Document& doc, const QString& text)
+{
+    return common::LeadingNumber(WithPoint(doc, text));
+}
+
+double WholeNumber(const document::Document& doc, const QString& text)
+{
+    const std::optional<double> value = controls::LocaleNumber(WithPoint(doc, text), '.');
+    if (!value)
+        throw common::AppError(common::ErrTypeMismatch);
+    return *value;
+}
+
+QString NumberText(const document::Document& doc, double value)
+{
+    return QString::fromStdString(
+        common::GeneralNumber(value, common::kDoubleDigits, doc.state.MzrConverter1.LocaleDecimalMark()));
+}
+
+double RiseOfAngle(double slopeDenominator, double degrees)
+{
+    return slopeDenominator * std::tan(degrees * kPi / 180);
+}
+
+double AngleOfRise(double slopeDenominator, double rise)
+{
+    return std::atan(rise / slopeDenominator) * engine::kRadToDeg;
+}
+
+} // namespace input::commit

@@ -1,0 +1,46 @@
+#pragma once
+// What the panel's commits share besides the panel's own members: the rezudes as a step
+// reads them, the number readings of a typed text, and the messages of a refused entry.
+
+#include <QString>
+
+#include <string>
+
+#include "common/error.h"
+#include "document/document.h"
+#include "document/document_state.h"
+#include "engine/rezude.h"
+
+namespace input::commit {
+
+// Rezude1 and Rezude2; error 91 while the window has not created them.
+inline CRezude& Rezude(document::DocumentState& s, int which)
+{
+    CRezude* r = which == 1 ? s.Rezude1.get() : s.Rezude2.get();
+    if (!r)
+        throw common::AppError(91, "", "Object variable or With block variable not set");
+    return *r;
+}
+
+// The number at the start of a text (0 when it begins with none), with the locale's decimal
+// mark or a point.
+double LeadingNumber(const document::Document& doc, const QString& text);
+// The whole text as a number, blanks around it allowed, with the locale's decimal mark or a
+// point; error 13 "Type mismatch" for any other text.
+double WholeNumber(const document::Document& doc, const QString& text);
+// A number in its shortest form, up to fifteen significant digits, the locale's mark.
+QString NumberText(const document::Document& doc, double value);
+
+// The rise over the unit run of an angle in degrees (pi as 3.14159265358979), and back.
+double RiseOfAngle(double slopeDenominator, double degrees);
+double AngleOfRise(double slopeDenominator, double rise);
+
+// The status line of an entry that was refused; the field shows the value in use again.
+inline constexpr const char* kZeroRun = "A slope needs a run other than 0: the slope was not changed.";
+inline constexpr const char* kZeroRise = "A slope needs a rise other than 0: the slope was not changed.";
+inline constexpr const char* kNoHipEndSlope =
+    "The hip end has no slope: the distance to the last common rezude was not changed.";
+inline constexpr const char* kNegativeRun = "A run cannot be negative: the run was not changed.";
+inline constexpr const char* kNegativeOverhang = "An overhang cannot be negative: the overhang was not changed.";
+
+} // namespace input::commit

@@ -1,0 +1,454 @@
+// The slope commits: a slope typed or chosen as rise over run in LWSlope(Index), or as an
+// angle in cboDegrees(Index). Each commit writes the other box of the pair too, stores the
+// slope in the rezude that the index and the roof type name, and calculates; on a hip roof
+// it decides between the regular hip and the hip whose end has a slope of its own.
+#include <QString>
+
+#include <optional>
+
+#include "common/numbers.h"
+#include "controls/lwcombo.h"
+#include "controls/mzr_text.h"
+#include "document/document_state.h"
+#include "document/panel_fields.h"
+#include "document/step_runner.h"
+#include "input/commit_steps.h"
+#include "input/input_panel.h"
+#include "input/panel_controls.h"
+#include "input/panel_window.h"
+#include "input/set_and_run.h"
+#include "roof/roof.h"
+#include "views/dispatch.h"
+#include "views/draw_blind_valley.h"
+
+namespace input {
+
+namespace {
+
+using commit::Rezude;
+using common::ToSingle;
+using document::Mark;
+using platform::StepRunner;
+
+// The rise as the box shows it. A value written into a box reads back as the text it
+// shows; read the text again so that this holds also when the text did not change, and a
+// commit run twice stores the same rise.
+void SetRise(controls::LWCombo& box, double rise)
+{
+    box.SetLeftValue(rise);
+    box.SetLeftText(box.LeftText());
+}
+
+} // namespace
+
+// ---- rise over run ----------------------------------------------------------------------------------
+
+void InputPanel::LWSlope_LostFocus(int Index)
+{
+    CommitSlope(Index, SlopeCommit::LostFocus);
+}
+
+void InputPanel::LWSlope_Click(int Index)
+{
+    CommitSlope(Index, SlopeCommit::Click);
+}
+
+void InputPanel::LWSlope_KeyPress(int Index, int& KeyAscii)
+{
+    if (KeyAscii == 13 || KeyAscii == 9)
+        CommitSlope(Index, SlopeCommit::Enter);
+}
+
+void InputPanel::LWSlope_GotFocus(int) {}
+
+void InputPanel::LWSlope_KeyDown(int Index, int& KeyCode, int&)
+{
+    // Enter moves the focus on before the box reports the key, and a box that loses the focus
+    // shows its value without the percent sign: take the percentage while it is still there.
+    if (KeyCode == 13)
+        StepRunner::Silent()([&] { PercentEntry(Index); });
+}
+
+void InputPanel::CommitSlope(int Index, SlopeCommit variant)
+{
+    if (Index < 0 || Index > 2)
+        return;
+    controls::LWCombo& box = LWSlope(Index);
+    const double d = state_.SlopeDenominator;
+    if (variant != SlopeCommit::Enter) {
+        if (box.Locked() || state_.flgLoadingRezude == 1)                       // C1, C2
+            return;
+        if (!NormaliseRun(Index))                                                // C3
+            return;
+    }
+    if (variant != SlopeCommit::Click && !PercentEntry(Index) && !NormaliseRun(Index)) // C4
+        return;
+    // A rise of 0 would divide by zero in the rezude (and on a hip in the hip end's ratio).
+    if (box.LeftValue() == 0) {
+        RefuseSlope(Index, commit::kZeroRise);
+        return;
+    }
+    acceptedRise_[static_cast<std::size_t>(Index)] = box.LeftValue();
+
+    StepRunner run = StepRunner::Silent();
+    run([&] {                                                                    // C5
+        double angle = commit::AngleOfRise(d, box.LeftValue());
+        if (variant == SlopeCommit::Click)
+            angle = common::RoundHalfEven(angle, 2);
+        cboDegrees(Index).SetText(commit::NumberText(doc_, angle));
+    });
+    WriteSlope(run, Index, variant);                                             // C6
+    if (state_.RoofType == 1) {                                                  // C7
+        bool own = false;
+        if (run.Condition([&] {
+                own = LWSlope(2).LeftValue() != LWSlope(0).LeftValue();
+                return true;
+            }))
+            HipTabsAndPlan(run, own);
+    }
+}
+
+bool InputPanel::NormaliseRun(int Index)
+{
+    controls::LWCombo& box = LWSlope(Index);
+    const double d = state_.SlopeDenominator;
+    if (box.RightValue() == d)
+        return true;
+    if (box.RightValue() == 0) {
+        RefuseSlope(Index, commit::kZeroRun);
+        return false;
+    }
+    StepRunner run = StepRunner::Silent();
+    run([&] { SetRise(box, box.LeftValue() * (d / box.RightValue())); });
+    run([&] { box.SetRightValue(d); });
+    return true;
+}
+
+bool InputPanel::PercentEntry(int Index)
+{
+    controls::LWCombo& box = LWSlope(Index);
+    QString text;
+    if (box.RightText().contains(QLatin1Char('%')))
+        text = box.RightText();
+    else if (box.LeftText().contains(QLatin1Char('%')))
+        text = box.LeftText();
+    else
+        return false;
+    text.chop(1);
+    const double d = state_.SlopeDenominator;
+    const double percent = commit::LeadingNumber(doc_, text);
+    StepRunner run = StepRunner::Silent();
+    run([&] { SetRise(box, percent * (d / 100)); });
+    run([&] { box.SetRightValue(d); });
+    return true;
+}
+
+double InputPanel::RiseInUse(int Index) const
+{
+    document::DocumentState& s = state_;
+    const bool gambrel = s.RoofType == 13;
+    switch (Index) {
+    case 0: return Rezude(s, gambrel ? 2 : 1).Slope();
+    case 1: return Rezude(s, 2).Slope();
+    default:
+        if (s.RoofType == 1)
+            return Rezude(s, 1).HipEndSlope();
+        if (gambrel)
+            return Rezude(s, 1).Slope();
+        // Only the box holds it (the blind valley's main roof).
+        return acceptedRise_[2];
+    }
+}
+
+void InputPanel::RefuseSlope(int Index, const char* message)
+{
+    StepRunner run = StepRunner::Silent();
+    run([&] { LWSlope(Index).SetLeftValue(RiseInUse(Index)); });
+    run([&] { LWSlope(Index).SetRightValue(state_.SlopeDenominator); });
+    ShowStatus(message);
+}
+
+void InputPanel::WriteSlope(StepRunner& run, int Index, SlopeCommit variant)
+{
+    document::DocumentState& s = state_;
+    const bool click = variant == SlopeCommit::Click;
+    const bool lostFocus = variant == SlopeCommit::LostFocus;
+    const auto rise = [this](int i) { return ToSingle(LWSlope(i).LeftValue()); };
+    const auto r1 = [&s]() -> CRezude& { return Rezude(s, 1); };
+    const auto r2 = [&s]() -> CRezude& { return Rezude(s, 2); };
+    const bool customGambrel = !s.Checked(Mark::mnuGambrelRegular);
+    // The custom gambrel: each rezude's slope, and the other section's as its HipValSlope.
+    const auto gambrelSlopes = [&] {
+        run([&] { r1().Slope(rise(2)); });
+        run([&] { r1().HipValSlope(rise(0)); });
+        run([&] { r2().Slope(rise(0)); });
+        run([&] { r2().HipValSlope(rise(2)); });
+    };
+
+    if (Index == 0 && s.RoofType == 13) {
+        if (customGambrel)
+            gambrelSlopes();
+        run([&] { roof::CalculateGambrelDimensions(doc_, "Upper Slope"); });
+    } else if (Index == 0) {
+        run([&] { r1().Slope(rise(0)); });
+        run([&] { r1().degrees(ToSingle(commit::LeadingNumber(doc_, cboDegrees(0).Text()))); });
+        switch (s.RoofType) {
+        case 8:
+            run([&] { r2().Slope(r1().Slope()); });
+            run([&] { r1().Calculate(); });
+            break;
+        case 11:
+            run([&] { r1().Calculate(); });
+            run([&] { views::DrawBlindValley(doc_, r1()); });
+            break;
+        case 1: MakeRegularHip(run, !lostFocus, false); break;
+        case 9: run([&] { r1().CalculateOctagon(); }); break;
+        case 5: run([&] { r1().CalculateBay(); }); break;
+        default: run([&] { r1().Calculate(); }); break;
+        }
+    } else if (Index == 1) {
+        run([&] { r2().Slope(rise(1)); });
+        if (click)
+            run([&] { r2().degrees(ToSingle(commit::LeadingNumber(doc_, cboDegrees(1).Text()))); });
+        run([&] { r2().Calculate(); });
+    } else if (s.RoofType == 1) {
+        bool own = false;
+        if (!run.Condition([&] {
+                own = LWSlope(2).LeftValue() != LWSlope(0).LeftValue();
+                return true;
+            }))
+            return;
+        if (own) {
+            run([&] { r1().RezudeType(16); });
+            run([&] { r1().HipEndSlope(rise(2)); });
+            if (click)
+                run([&] {
+                    const double angle = commit::AngleOfRise(s.SlopeDenominator, LWSlope(2).LeftValue());
+                    r1().HipEndDegrees(ToSingle(common::RoundHalfEven(angle, 2)));
+                });
+            BastardHipEnd(run, variant != SlopeCommit::Enter, lostFocus);
+        } else {
+            RegularHipEnd(run, click, lostFocus);
+        }
+    } else if (s.RoofType == 11) {
+        run([&] { r1().Calculate(); });
+        run([&] { views::DrawBlindValley(doc_, r1()); });
+    } else if (s.RoofType == 13) {
+        if (customGambrel)
+            gambrelSlopes();
+        run([&] { roof::CalculateGambrelDimensions(doc_, "Lower Slope"); });
+    }
+}
+
+// ---- the hip's shared steps -----------------------------------------------------------------------------
+
+void InputPanel::MakeRegularHip(StepRunner& run, bool copyPair, bool degreesCommit)
+{
+    document::DocumentState& s = state_;
+    const auto r1 = [&s]() -> CRezude& { return Rezude(s, 1); };
+    const auto regular = [&] {
+        run([&] { r1().RezudeType(1); });
+        ShowOverhangsEqualMenus(run, false);
+    };
+    regular();
+    run([&] { r1().Heel(ToSingle(FtHeel(0).Value())); });
+    // Giving index 2 the list row of index 0 commits index 2 at once when the row changes.
+    if (copyPair) {
+        run([&] { SetAndRun(LWSlope(2), LWSlope(0).ListIndex()); });
+        run([&] { LWSlope(2).SetLeftText(LWSlope(0).LeftText()); });
+        run([&] { LWSlope(2).SetRightText(LWSlope(0).RightText()); });
+    }
+    if (degreesCommit) {
+        run([&] { Rezude(s, 2).degrees(r1().degrees()); });
+        run([&] { Rezude(s, 2).Slope(ToSingle(LWSlope(2).LeftValue())); });
+    }
+    run([&] { SetAndRun(cboDegrees(2), cboDegrees(0).ListIndex()); });
+    run([&] { cboDegrees(2).SetText(cboDegrees(0).Text()); });
+    // The main slope always makes a regular hip, also when a list row copied above was a
+    // row of its own that committed a hip end of another slope.
+    regular();
+    run([&] { r1().Calculate(); });
+    // While the last-common box is clear its field keeps the default distance, which such a
+    // nested commit changed to its own.
+    if (chkLastCommon().Value() == 0)
+        WriteLastCommonDefault(run);
+}
+
+void InputPanel::BastardHipEnd(StepRunner& run, bool setOverhangsFlag, bool keepCheckedLastCommon)
+{
+    ShowOverhangsEqualMenus(run, true);
+    CalculateHip(run, true, setOverhangsFlag);
+    if (!keepCheckedLastCommon || chkLastCommon().Value() == 0)
+        WriteLastCommonDefault(run);
+}
+
+void InputPanel::RegularHipEnd(StepRunner& run, bool heelFirst, bool keepCheckedLastCommon)
+{
+    document::DocumentState& s = state_;
+    const auto r1 = [&s]() -> CRezude& { return Rezude(s, 1); };
+    if (heelFirst)
+        run([&] { r1().Heel(ToSingle(FtHeel(0).Value())); });
+    run([&] { r1().RezudeType(1); });
+    run([&] { r1().Calculate(); });
+    if (!keepCheckedLastCommon || chkLastCommon().Value() == 0)
+        run([&] { FtLastCommon().SetValue(r1().Span()); });
+}
+
+void InputPanel::ShowOverhangsEqualMenus(StepRunner& run, bool visible)
+{
+    for (const char* menu :
+         {"mnuHipLayoutOverhangsEqual", "mnuSeparator17", "mnuPopUp1OverhangsEqual", "mnuSeparator19"})
+        run([&] { window_.SetMenuVisible(menu, -1, visible); });
+}
+
+void InputPanel::HipTabsAndPlan(StepRunner& run, bool ownHipEndSlope)
+{
+    run([&] {
+        if (const char* caption = views::ViewTabCaption(1, ownHipEndSlope ? 16 : 1))
+            doc_.panel.VSTab(0).SetCaption(caption);
+    });
+    // The Design row of the hip draws its plan.
+    run([&] {
+        const views::TabRow* row = views::FindTabRow(1, 1, 0, state_.m_BayDerivedField);
+        if (row && row->routine)
+            row->routine(doc_, &Rezude(state_, 1), nullptr);
+    });
+}
+
+// ---- degrees ------------------------------------------------------------------------------------------
+
+void InputPanel::cboDegrees_Click(int Index)
+{
+    CommitDegrees(Index, true);
+}
+
+void InputPanel::cboDegrees_LostFocus(int Index)
+{
+    CommitDegrees(Index, false);
+}
+
+void InputPanel::cboDegrees_KeyPress(int Index, int& KeyAscii)
+{
+    if (KeyAscii == 13)
+        cboDegrees_Click(Index);
+}
+
+void InputPanel::CommitDegrees(int Index, bool click)
+{
+    if (Index < 0 || Index > 2)
+        return;
+    document::DocumentState& s = state_;
+    ComboBox& box = cboDegrees(Index);
+    controls::LWCombo& pair = LWSlope(Index);
+    const double d = s.SlopeDenominator;
+    if (click ? box.Locked() : s.flgLoadingRezude == 1)                         // 1
+        return;
+
+    StepRunner run = StepRunner::Silent();
+    // 2. An empty text, 0 or a text that does not begin with a number is the default 45
+    // degrees, a rise equal to the run; whichever way the text is committed.
+    if (commit::LeadingNumber(doc_, box.Text()) == 0) {
+        run([&] { box.SetText(QStringLiteral("45")); });
+        run([&] { SetRise(pair, d); });
+    } else {
+        run([&] { SetRise(pair, commit::RiseOfAngle(d, commit::WholeNumber(doc_, box.Text()))); });
+    }
+    run([&] { pair.SetRightValue(d); });
+
+    // The angle of index 0 as it is stored: the whole text, or its leading number on leaving.
+    double angle0 = 0;
+    const bool angleRead = run([&] {
+        angle0 = click || Index != 0 ? commit::WholeNumber(doc_, box.Text()) : commit::LeadingNumber(doc_, box.Text());
+    });
+    WriteDegrees(run, Index, click, angleRead ? std::optional<double>(angle0) : std::nullopt);
+
+    if (s.RoofType == 1) {                                                       // 6
+        bool own = false;
+        if (run.Condition([&] {
+                own = commit::LeadingNumber(doc_, cboDegrees(2).Text()) !=
+                      commit::LeadingNumber(doc_, cboDegrees(0).Text());
+                return true;
+            }))
+            HipTabsAndPlan(run, own);
+    }
+}
+
+void InputPanel::WriteDegrees(StepRunner& run, int Index, bool click, std::optional<double> angle)
+{
+    document::DocumentState& s = state_;
+    const auto rise = [this](int i) { return ToSingle(LWSlope(i).LeftValue()); };
+    const auto r1 = [&s]() -> CRezude& { return Rezude(s, 1); };
+    const auto r2 = [&s]() -> CRezude& { return Rezude(s, 2); };
+    // A step that stores the angle fails, as reading it did, when the text is no number.
+    const auto theAngle = [&angle] {
+        if (!angle)
+            throw common::AppError(common::ErrTypeMismatch);
+        return ToSingle(*angle);
+    };
+    const bool customGambrel = !s.Checked(Mark::mnuGambrelRegular);
+    const auto gambrelSlopes = [&] {
+        run([&] { r2().Slope(rise(0)); });
+        run([&] { r2().HipValSlope(rise(2)); });
+        run([&] { r1().Slope(rise(2)); });
+        run([&] { r1().HipValSlope(rise(0)); });
+    };
+
+    if (Index == 0) {                                                            // 3
+        run([&] { r1().degrees(theAngle()); });
+        if (s.RoofType != 13)
+            run([&] { r1().Slope(rise(0)); });
+        switch (s.RoofType) {
+        case 8:
+            run([&] { r2().degrees(r1().degrees()); });
+            run([&] { r2().Slope(r1().Slope()); });
+            run([&] { r1().Calculate(); });
+            break;
+        case 11:
+            run([&] { r1().Calculate(); });
+            run([&] { views::DrawBlindValley(doc_, r1()); });
+            break;
+        case 1: MakeRegularHip(run, true, true); break;
+        case 9: run([&] { r1().CalculateOctagon(); }); break;
+        case 13:
+            if (customGambrel) {
+                run([&] { r2().degrees(theAngle()); });
+                gambrelSlopes();
+            }
+            run([&] { roof::CalculateGambrelDimensions(doc_, "Upper Slope"); });
+            break;
+        case 5: run([&] { r1().CalculateBay(); }); break;
+        default: run([&] { r1().Calculate(); }); break;
+        }
+    } else if (Index == 1) {                                                     // 4
+        run([&] { r2().degrees(theAngle()); });
+        run([&] { r2().Slope(rise(1)); });
+        run([&] { r2().Calculate(); });
+    } else if (s.RoofType == 1) {                                                // 5
+        bool own = false;
+        if (!run.Condition([&] {
+                own = commit::LeadingNumber(doc_, cboDegrees(2).Text()) !=
+                      commit::LeadingNumber(doc_, cboDegrees(0).Text());
+                return true;
+            }))
+            return;
+        if (own) {
+            run([&] { r1().RezudeType(16); });
+            run([&] { r1().HipEndDegrees(theAngle()); });
+            run([&] { r1().HipEndSlope(ToSingle(commit::RiseOfAngle(s.SlopeDenominator, theAngle()))); });
+            BastardHipEnd(run, false, !click);
+        } else {
+            RegularHipEnd(run, click, !click);
+        }
+    } else if (s.RoofType == 11) {
+        run([&] { r1().Calculate(); });
+        run([&] { views::DrawBlindValley(doc_, r1()); });
+    } else if (s.RoofType == 13) {
+        if (customGambrel) {
+            run([&] { r1().degrees(theAngle()); });
+            gambrelSlopes();
+        }
+        run([&] { roof::CalculateGambrelDimensions(doc_, "Lower Slope"); });
+    }
+}
+
+} // namespace input
