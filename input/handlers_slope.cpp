@@ -69,18 +69,25 @@ void InputPanel::LWSlope_KeyDown(int Index, int& KeyCode, int&)
         StepRunner::Silent()([&] { PercentEntry(Index); });
 }
 
+double InputPanel::RiseShown(int Index)
+{
+    controls::LWCombo& box = LWSlope(Index);
+    box.SetLeftText(box.LeftText());
+    return box.LeftValue();
+}
+
 void InputPanel::CommitSlope(int Index, SlopeCommit variant)
 {
     if (Index < 0 || Index > 2)
         return;
     controls::LWCombo& box = LWSlope(Index);
     const double d = state_.SlopeDenominator;
-    if (variant != SlopeCommit::Enter) {
-        if (box.Locked() || state_.flgLoadingRezude == 1)                       // C1, C2
-            return;
-        if (!NormaliseRun(Index))                                                // C3
-            return;
-    }
+    if (variant != SlopeCommit::Enter && (box.Locked() || state_.flgLoadingRezude == 1)) // C1, C2
+        return;
+    RiseShown(Index);
+    box.SetRightText(box.RightText());
+    if (variant != SlopeCommit::Enter && !NormaliseRun(Index))                   // C3
+        return;
     if (variant != SlopeCommit::Click && !PercentEntry(Index) && !NormaliseRun(Index)) // C4
         return;
     // A rise of 0 would divide by zero in the rezude (and on a hip in the hip end's ratio).
@@ -101,7 +108,7 @@ void InputPanel::CommitSlope(int Index, SlopeCommit variant)
     if (state_.RoofType == 1) {                                                  // C7
         bool own = false;
         if (run.Condition([&] {
-                own = LWSlope(2).LeftValue() != LWSlope(0).LeftValue();
+                own = HipEndHasOwnSlope();
                 return true;
             }))
             HipTabsAndPlan(run, own);
@@ -173,7 +180,7 @@ void InputPanel::WriteSlope(StepRunner& run, int Index, SlopeCommit variant)
     document::DocumentState& s = state_;
     const bool click = variant == SlopeCommit::Click;
     const bool lostFocus = variant == SlopeCommit::LostFocus;
-    const auto rise = [this](int i) { return ToSingle(LWSlope(i).LeftValue()); };
+    const auto rise = [this](int i) { return ToSingle(RiseShown(i)); };
     const auto r1 = [&s]() -> CRezude& { return Rezude(s, 1); };
     const auto r2 = [&s]() -> CRezude& { return Rezude(s, 2); };
     const bool customGambrel = !s.Checked(Mark::mnuGambrelRegular);
@@ -214,7 +221,7 @@ void InputPanel::WriteSlope(StepRunner& run, int Index, SlopeCommit variant)
     } else if (s.RoofType == 1) {
         bool own = false;
         if (!run.Condition([&] {
-                own = LWSlope(2).LeftValue() != LWSlope(0).LeftValue();
+                own = HipEndHasOwnSlope();
                 return true;
             }))
             return;
@@ -223,7 +230,7 @@ void InputPanel::WriteSlope(StepRunner& run, int Index, SlopeCommit variant)
             run([&] { r1().HipEndSlope(rise(2)); });
             if (click)
                 run([&] {
-                    const double angle = commit::AngleOfRise(s.SlopeDenominator, LWSlope(2).LeftValue());
+                    const double angle = commit::AngleOfRise(s.SlopeDenominator, RiseShown(2));
                     r1().HipEndDegrees(ToSingle(common::RoundHalfEven(angle, 2)));
                 });
             BastardHipEnd(run, variant != SlopeCommit::Enter, lostFocus);
@@ -260,7 +267,7 @@ void InputPanel::MakeRegularHip(StepRunner& run, bool copyPair, bool degreesComm
     }
     if (degreesCommit) {
         run([&] { Rezude(s, 2).degrees(r1().degrees()); });
-        run([&] { Rezude(s, 2).Slope(ToSingle(LWSlope(2).LeftValue())); });
+        run([&] { Rezude(s, 2).Slope(ToSingle(RiseShown(2))); });
     }
     run([&] { SetAndRun(cboDegrees(2), cboDegrees(0).ListIndex()); });
     run([&] { cboDegrees(2).SetText(cboDegrees(0).Text()); });
@@ -376,7 +383,7 @@ void InputPanel::CommitDegrees(int Index, bool click)
 void InputPanel::WriteDegrees(StepRunner& run, int Index, bool click, std::optional<double> angle)
 {
     document::DocumentState& s = state_;
-    const auto rise = [this](int i) { return ToSingle(LWSlope(i).LeftValue()); };
+    const auto rise = [this](int i) { return ToSingle(RiseShown(i)); };
     const auto r1 = [&s]() -> CRezude& { return Rezude(s, 1); };
     const auto r2 = [&s]() -> CRezude& { return Rezude(s, 2); };
     // A step that stores the angle fails, as reading it did, when the text is no number.

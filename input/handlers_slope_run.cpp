@@ -115,7 +115,7 @@ bool InputPanel::RefuseNegative(controls::MzrText& field, const char* message)
 
 bool InputPanel::HipEndHasOwnSlope()
 {
-    return LWSlope(2).LeftValue() != LWSlope(0).LeftValue();
+    return RiseShown(2) != RiseShown(0);
 }
 
 void InputPanel::CalculateHip(StepRunner& run, bool bastard, bool setOverhangsFlag)

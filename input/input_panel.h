@@ -282,6 +282,11 @@ private:
     bool NormaliseRun(int Index);
     // A percent sign in either box of the pair: the rise is that percentage of the unit run.
     bool PercentEntry(int Index);
+    // The rise of a slope box as the box shows it. A value written into a box is kept as
+    // written while the text it shows does not change (the Calculated handlers write Singles
+    // back); the commits read what the box shows, so that a commit run twice, and the
+    // comparison of two rises, see the same numbers.
+    double RiseShown(int Index);
     // A key going down in a slope box: a percentage typed is taken before Enter moves on.
     void LWSlope_KeyDown(int Index, int& KeyCode, int& Shift);
     // The rise the rezudes use for the slope of the index (what a refused commit keeps).

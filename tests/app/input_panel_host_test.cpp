@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QLabel>
 
+#include <cmath>
+
 #include "app_fixture.h"
 #include "controls/lwcombo.h"
 #include "controls/mzr_text.h"
@@ -62,7 +64,7 @@ TEST_F(InputPanelHost, StartUpFillsAndSelectsThePanelsControls)
     EXPECT_EQ(p->cboType().Text(), "Common Gable");
     EXPECT_EQ(w.state().RoofType, 0);
     EXPECT_EQ(p->LWSlope(0).ListIndex(), 0);
-    EXPECT_EQ(p->cboDegrees(1).ListIndex(), 0);
+    EXPECT_EQ(p->cboDegrees(1).Text(), "4.76"); // written by the first slope's commit
     EXPECT_EQ(p->cboLedger().ListIndex(), 0);
     EXPECT_FALSE(p->InputTabs().TabOffered(1));
 
@@ -71,9 +73,19 @@ TEST_F(InputPanelHost, StartUpFillsAndSelectsThePanelsControls)
     EXPECT_EQ(p->LWRidge().ForeColor(), 0xFFFFu);
     EXPECT_NE(p->cboLedger().palette().color(QPalette::Base), QColor(0, 0, 0));
 
-    // The start values written back by the first rezude's calculation.
+    // The start values written back by the first rezude's calculation, with the first
+    // slope of the list committed: a finite seat cut, not a division by a slope of 0.
     EXPECT_EQ(p->FtSpan(0).Text(), "12'-0\"");
     EXPECT_EQ(p->FtOverhang(0).Text(), "10 1/2\"");
+    EXPECT_EQ(w.state().Rezude1->Slope(), 1.0f);
+    EXPECT_EQ(p->LWSlope(0).LeftText(), "1");
+    EXPECT_EQ(p->cboDegrees(0).Text(), "4.76");
+    EXPECT_TRUE(std::isfinite(w.state().Rezude1->Seat()));
+    EXPECT_GT(w.state().Rezude1->Seat(), 0.0f);
+    for (const controls::MzrText* field : {&p->FtHeel(0), &p->FtSeat(0)}) {
+        EXPECT_FALSE(field->Text().isEmpty());
+        EXPECT_FALSE(field->Text().contains(QLatin1Char('#'))) << field->Text().toStdString();
+    }
 
     // The optional fields in their unchecked look, the degree lists at the slopes' edge, the
     // rise/run combos shown.
