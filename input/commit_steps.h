@@ -41,6 +41,7 @@ inline constexpr const char* kZeroRise = "A slope needs a rise other than 0: the
 inline constexpr const char* kNoHipEndSlope =
     "The hip end has no slope: the distance to the last common rezude was not changed.";
 inline constexpr const char* kNegativeRun = "A run cannot be negative: the run was not changed.";
+inline constexpr const char* kZeroOctagonRun = "An octagon needs a run other than 0: the run was not changed.";
 inline constexpr const char* kNegativeOverhang = "An overhang cannot be negative: the overhang was not changed.";
 
 } // namespace input::commit

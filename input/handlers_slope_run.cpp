@@ -100,10 +100,15 @@ void InputPanel::RememberInUse(controls::MzrText& field)
     inUse_[&field] = field.Value();
 }
 
-bool InputPanel::RefuseNegative(controls::MzrText& field, const char* message)
+void InputPanel::RememberRunsAndOverhangs()
 {
-    if (field.Value() >= 0)
-        return false;
+    // A commit's calculation writes the other fields back too.
+    for (controls::MzrText* field : {ftSpan_[0], ftSpan_[1], ftSpan_[2], ftOverhang_[0], ftOverhang_[1]})
+        RememberInUse(*field);
+}
+
+bool InputPanel::Refuse(controls::MzrText& field, const char* message)
+{
     const auto known = inUse_.find(&field);
     if (known != inUse_.end())
         StepRunner::Silent()([&] { field.SetValue(known->second); });
@@ -164,8 +169,11 @@ void InputPanel::FtSpan_LostFocus(int Index)
         return;
     document::DocumentState& s = state_;
     controls::MzrText& field = FtSpan(Index);
-    if (RefuseNegative(field, commit::kNegativeRun))
-        return;
+    if (field.Value() < 0)
+        return void(Refuse(field, commit::kNegativeRun));
+    // The octagon derives each run from the other: both 0 would divide 0 by 0.
+    if (field.Value() == 0 && s.RoofType == 9 && Index != 1)
+        return void(Refuse(field, commit::kZeroOctagonRun));
     StepRunner run = StepRunner::Silent();
     const auto v = [&field] { return field.Value(); };
     const auto r1 = [&s]() -> CRezude& { return Rezude(s, 1); };
@@ -226,7 +234,7 @@ void InputPanel::FtSpan_LostFocus(int Index)
             break;
         }
     }
-    RememberInUse(field);
+    RememberRunsAndOverhangs();
 }
 
 void InputPanel::FtSpan_KeyPress(int Index, int& KeyAscii)
@@ -253,8 +261,8 @@ void InputPanel::FtOverhang_LostFocus(int Index)
         return;
     document::DocumentState& s = state_;
     controls::MzrText& field = FtOverhang(Index);
-    if (RefuseNegative(field, commit::kNegativeOverhang))
-        return;
+    if (field.Value() < 0)
+        return void(Refuse(field, commit::kNegativeOverhang));
     StepRunner run = StepRunner::Silent();
     const auto v = [&field] { return ToSingle(field.Value()); };
     const auto r1 = [&s]() -> CRezude& { return Rezude(s, 1); };
@@ -281,7 +289,7 @@ void InputPanel::FtOverhang_LostFocus(int Index)
         default: run([&] { r1().Calculate(); }); break;
         }
     }
-    RememberInUse(field);
+    RememberRunsAndOverhangs();
 }
 
 void InputPanel::FtOverhang_KeyPress(int Index, int& KeyAscii)

@@ -315,9 +315,10 @@ private:
     // message, while the hip end has no slope.
     void WriteLastCommonDefault(platform::StepRunner& run);
     // A run or overhang field's value in use: taken when the field gains the focus and after
-    // every commit it passes; a refused value goes back to it.
+    // every commit it passes; a refused value goes back to it, and the status line says why.
     void RememberInUse(controls::MzrText& field);
-    bool RefuseNegative(controls::MzrText& field, const char* message);
+    void RememberRunsAndOverhangs();
+    bool Refuse(controls::MzrText& field, const char* message);
     void StepField(int Index, bool up);
     // The heel and the seat with their lock boxes, one the mirror of the other.
     enum class Lock : int8_t { Heel, Seat };

@@ -1,0 +1,572 @@
+// The run and overhang commits by roof type and field, Enter and the right-click menu, the
+// refused negative values; the spin buttons' fields and steps; the heel and seat with their
+// lock boxes, the rezudes' lock flags and the Settings menu's marks.
+//
+// Worked numbers: an octagon run of 120 has the hip run 120 / 0.9238795 = 129.88707
+// (10'-9 7/8" to the sixteenth), a hip run of 130 the run 130 x 0.9238795 = 120.10433
+// (10'-0 1/8"); a hip with main slope 8 and end slope 6 over a run of 120 has the hip-end
+// run 120 x 8 / 6 = 160 (13'-4"); with equal overhangs of 12 the end's overhang 16 gives
+// the difference -4 and the end's run 164 (13'-8").
+#include <QApplication>
+
+#include <map>
+#include <vector>
+
+#include "commit_fixture.h"
+#include "input/commit_steps.h"
+
+namespace {
+
+using document::Mark;
+using input_test::CommitFixture;
+using RunCommit = CommitFixture;
+
+// The roof types whose run goes into the first rezude, which is calculated.
+TEST_F(RunCommit, TheMainRunOfEachRoofType)
+{
+    struct Case {
+        const char* roof;
+        int r1Events;
+        int r2Events;   // the second rezude calculated by the first one's handler
+    };
+    for (const Case& c : {Case{"Common Gable", 1, 0}, Case{"Common Shed", 1, 0}, Case{"Valley", 1, 0},
+                          Case{"Dual Slope", 1, 1}, Case{"Unequal Span Valley", 1, 1},
+                          Case{"Blind Valley", 1, 0}, Case{"Bay Roof", 0, 0}}) {
+        Choose(c.roof);
+        ResetCounts();
+        LeaveSpan(0, "10'");
+        EXPECT_EQ(R1().Span(), 120.0f) << c.roof;
+        EXPECT_EQ(r1Events, c.r1Events) << c.roof;
+        EXPECT_EQ(r2Events, c.r2Events) << c.roof;
+        EXPECT_EQ(panel->FtSpan(0).Value(), 120) << c.roof;
+    }
+    ExpectNoMessages();
+}
+
+// The runs that are not the main rezude's own, and the derived ones.
+TEST_F(RunCommit, TheOtherRunsByRoofType)
+{
+    // Dual slope: the rear run is the rear rezude's alone.
+    Choose("Dual Slope");
+    ResetCounts();
+    LeaveSpan(1, "8'");
+    EXPECT_EQ(R2().Span(), 96.0f);
+    EXPECT_EQ(R1().Span(), 144.0f);
+    EXPECT_EQ(r1Events, 0);
+    EXPECT_EQ(r2Events, 1);
+    EXPECT_EQ(Text(panel->FtSpan(1)), "8'-0\"");
+
+    // Dutch hip: twice the main run is the dutch bay's face and back; the dutch run is its
+    // projection, from which the dutch rezude is calculated.
+    Choose("Dutch Hip");
+    LeaveSpan(0, "10'");
+    EXPECT_EQ(R1().Span(), 120.0f);
+    EXPECT_EQ(panel->FtFace().Value(), 240);
+    EXPECT_EQ(panel->FtBack().Value(), 240);
+    ResetCounts();
+    LeaveSpan(2, "6'");
+    EXPECT_EQ(panel->FtProjection().Value(), 72);
+    EXPECT_EQ(R2().m_Projection, 72.0f);
+    EXPECT_EQ(r1Events, 0);
+    EXPECT_GE(r2Events, 1);
+
+    // Octagon: the run and the hip run each derive the other; the last one committed wins.
+    Choose("Octagon");
+    LeaveSpan(0, "10'");
+    EXPECT_EQ(R1().Span(), 120.0f);
+    EXPECT_NEAR(R1().HipValSpan(), 129.88707, 1e-4);
+    EXPECT_EQ(Text(panel->FtSpan(2)), "10'-9 7/8\"");
+    LeaveSpan(2, "130");
+    EXPECT_EQ(R1().HipValSpan(), 130.0f);
+    EXPECT_NEAR(R1().Span(), 120.10433, 1e-4);
+    EXPECT_EQ(Text(panel->FtSpan(0)), "10'-0 1/8\"");
+
+    // Unequal span valley: the main run goes to the long valley with the rest of the roof.
+    Choose("Unequal Span Valley");
+    ResetCounts();
+    LeaveSpan(2, "15'");
+    EXPECT_EQ(R2().Span(), 180.0f);
+    EXPECT_EQ(R2().RezudeType(), 14);
+    EXPECT_EQ(r1Events, 1);
+    EXPECT_EQ(r2Events, 1);
+
+    // Custom gambrel: the upper span, read from its field, halves into the top rezude's run;
+    // the lower span goes to the gambrel's own calculation, which never rewrites it.
+    Choose("Gambrel Roof");
+    state.SetChecked(Mark::mnuGambrelCustom, true);
+    LeaveSpan(0, "24'");
+    ResetCounts();
+    LeaveSpan(2, "10'");
+    EXPECT_EQ(R2().Span(), 60.0f);
+    EXPECT_EQ(panel->FtSpan(0).Value(), 288);
+    EXPECT_EQ(panel->FtSpan(2).Value(), 120);
+    EXPECT_GE(r1Events, 1);
+    EXPECT_GE(r2Events, 1);
+    ExpectNoMessages();
+}
+
+// The hip's run: the heel field into the rezude first; the regular hip, the bastard hip or
+// the adjusted one; the distance to the last common while its box is clear. The distance is
+// the hip end's run, less the overhang difference where the overhangs are made equal, as
+// the slope commits give it.
+TEST_F(RunCommit, TheHipsRunAndTheDistanceToTheLastCommon)
+{
+    Choose("Hip");
+    ChooseSlopeRow(0, 8);
+    input::SetAndRun(panel->chkHeel(0), 1);
+    panel->FtHeel(0).SetValue(5);
+    LeaveSpan(0, "10'");
+    EXPECT_EQ(R1().Heel(), 5.0f);
+    EXPECT_EQ(R1().RezudeType(), 1);
+    EXPECT_EQ(Text(panel->FtLastCommon()), "10'-0\"");
+
+    ChooseSlopeRow(2, 6);
+    LeaveOverhang(0, "12");
+    LeaveSpan(0, "10'");
+    EXPECT_EQ(R1().RezudeType(), 16);
+    EXPECT_FALSE(R1().OverhangsEqual());
+    EXPECT_EQ(R1().m_OverhangDifference, 0.0f);
+    EXPECT_EQ(Text(panel->FtLastCommon()), "13'-4\"");
+
+    state.SetChecked(Mark::mnuHipLayoutOverhangsEqual, true);
+    LeaveSpan(0, "10'");
+    EXPECT_TRUE(R1().OverhangsEqual());
+    EXPECT_EQ(R1().m_OverhangDifference, -4.0f);
+    EXPECT_EQ(R1().HipEndSpan(), 164.0f);
+    EXPECT_EQ(Text(panel->FtLastCommon()), "13'-8\"");
+
+    // With the box set the typed distance stays.
+    input::SetAndRun(panel->chkLastCommon(), 1);
+    panel->FtLastCommon().SetValue(170);
+    LeaveSpan(0, "11'");
+    EXPECT_EQ(panel->FtLastCommon().Value(), 170);
+    ExpectNoMessages();
+}
+
+// A hip end without a slope (as a project file can leave it) would divide the distance to
+// the last common by zero: the field keeps its distance and the status line says why.
+TEST_F(RunCommit, AHipEndWithoutSlopeKeepsTheDistance)
+{
+    Choose("Hip");
+    ChooseSlopeRow(0, 8);
+    LeaveSpan(0, "10'");
+    ASSERT_EQ(panel->FtLastCommon().Value(), 120);
+    R1().RezudeType(16);
+    R1().HipEndSlope(0);
+    panel->LWSlope(2).SetLeftText(QStringLiteral("0"));
+    ResetCounts();
+    LeaveSpan(0, "11'");
+    EXPECT_EQ(R1().Span(), 132.0f);
+    EXPECT_EQ(panel->FtLastCommon().Value(), 120);
+    EXPECT_EQ(window.status, input::commit::kNoHipEndSlope);
+}
+
+// A negative run or overhang is refused: the field shows the value in use again (the one it
+// held when it took the focus, or after its last commit), the status line says why, and
+// nothing is written or calculated; also on Enter and after a spin click.
+TEST_F(RunCommit, ANegativeValueIsRefusedAndTheFieldRestored)
+{
+    LeaveSpan(0, "10'");
+    LeaveOverhang(0, "9");
+    ResetCounts();
+    LeaveSpan(0, "-5");
+    EXPECT_EQ(Text(panel->FtSpan(0)), "10'-0\"");
+    EXPECT_EQ(R1().Span(), 120.0f);
+    EXPECT_EQ(window.status, input::commit::kNegativeRun);
+    LeaveOverhang(0, "-1");
+    EXPECT_EQ(Text(panel->FtOverhang(0)), "9\"");
+    EXPECT_EQ(R1().Overhang(), 9.0f);
+    EXPECT_EQ(window.status, input::commit::kNegativeOverhang);
+    EXPECT_EQ(r1Events, 0);
+
+    // The value the field held when it took the focus.
+    Choose("Dual Slope");
+    emit panel->FtOverhang(1).GotFocus();
+    const std::string shown = Text(panel->FtOverhang(1));
+    panel->FtOverhang(1).SetText(QStringLiteral("-2"));
+    int key = 13;
+    panel->FtOverhang_KeyPress(1, key);
+    EXPECT_EQ(Text(panel->FtOverhang(1)), shown);
+    emit panel->FtSpan(1).GotFocus();
+    const std::string run = Text(panel->FtSpan(1));
+    panel->FtSpan(1).SetText(QStringLiteral("-3"));
+    ResetCounts();
+    panel->Spin_SpinUp(5); // -2.75
+    EXPECT_EQ(Text(panel->FtSpan(1)), run);
+    EXPECT_EQ(r2Events, 0);
+}
+
+// The octagon derives each of its runs from the other; both 0 would divide 0 by 0 (a hip run
+// shown as not a number): a run of 0 is refused as a negative one is.
+TEST_F(RunCommit, AnOctagonRunOf0IsRefused)
+{
+    Choose("Octagon");
+    LeaveSpan(0, "10'");
+    for (int index : {0, 2}) {
+        const std::string shown = Text(panel->FtSpan(index));
+        ResetCounts();
+        LeaveSpan(index, "0");
+        EXPECT_EQ(window.status, input::commit::kZeroOctagonRun) << index;
+        EXPECT_EQ(Text(panel->FtSpan(index)), shown) << index;
+        EXPECT_EQ(R1().Span(), 120.0f) << index;
+        EXPECT_NEAR(R1().HipValSpan(), 129.88707, 1e-4) << index;
+        EXPECT_EQ(r1Events, 0) << index;
+    }
+    EXPECT_FALSE(Text(panel->FtSpan(2)).empty());
+    EXPECT_EQ(Text(panel->FtSpan(2)).find('#'), std::string::npos);
+}
+
+// Enter commits a run above 0 only (leaving the field commits a 0); an overhang whatever it
+// holds. No key is swallowed.
+TEST_F(RunCommit, EnterInARunOrOverhang)
+{
+    panel->FtSpan(0).SetText(QStringLiteral("9'"));
+    int key = 'x';
+    panel->FtSpan_KeyPress(0, key);
+    EXPECT_EQ(R1().Span(), 144.0f);
+    EXPECT_EQ(key, 'x');
+    key = 13;
+    panel->FtSpan_KeyPress(0, key);
+    EXPECT_EQ(R1().Span(), 108.0f);
+    EXPECT_EQ(key, 13);
+    panel->FtSpan(0).SetText(QStringLiteral("0"));
+    panel->FtSpan_KeyPress(0, key);
+    EXPECT_EQ(R1().Span(), 108.0f);
+    panel->FtSpan_LostFocus(0);
+    EXPECT_EQ(R1().Span(), 0.0f);
+
+    panel->FtOverhang(0).SetText(QStringLiteral("0"));
+    ResetCounts();
+    panel->FtOverhang_KeyPress(0, key);
+    EXPECT_EQ(R1().Overhang(), 0.0f);
+    EXPECT_EQ(r1Events, 1);
+}
+
+// The overhang by roof type and field.
+TEST_F(RunCommit, TheOverhangOfEachRoofType)
+{
+    struct Case {
+        const char* roof;
+        int r1Events;
+        int r2Events;
+    };
+    // The bay is calculated once its dimensions are entered; the gambrel calculates both.
+    for (const Case& c : {Case{"Common Gable", 1, 0}, Case{"Bay Roof", 0, 0}, Case{"Octagon", 1, 0},
+                          Case{"Gambrel Roof", 1, 1}, Case{"Valley", 1, 0}}) {
+        Choose(c.roof);
+        panel->FtHeel(0).SetValue(4);
+        input::SetAndRun(panel->chkHeel(0), 1);
+        ResetCounts();
+        LeaveOverhang(0, "1'");
+        EXPECT_EQ(R1().Overhang(), 12.0f) << c.roof;
+        EXPECT_EQ(r1Events, c.r1Events) << c.roof;
+        EXPECT_EQ(r2Events, c.r2Events) << c.roof;
+        input::SetAndRun(panel->chkHeel(0), 0);
+    }
+    // The rear overhang: the second rezude, whatever the roof.
+    for (const char* roof : {"Dual Slope", "Hip"}) {
+        Choose(roof);
+        ResetCounts();
+        LeaveOverhang(1, "8");
+        EXPECT_EQ(R2().Overhang(), 8.0f) << roof;
+        EXPECT_EQ(r1Events, 0) << roof;
+        EXPECT_EQ(r2Events, 1) << roof;
+    }
+    // The hip: the heel field's value first, locked or not; then its calculation.
+    Choose("Hip");
+    ChooseSlopeRow(0, 8);
+    ChooseSlopeRow(2, 6);
+    input::SetAndRun(panel->chkSeat(0), 1);
+    panel->FtHeel(0).SetValue(3);
+    state.SetChecked(Mark::mnuHipLayoutOverhangsEqual, true);
+    LeaveOverhang(0, "12");
+    EXPECT_EQ(R1().RezudeType(), 16);
+    EXPECT_TRUE(R1().OverhangsEqual());
+    EXPECT_EQ(R1().m_OverhangDifference, -4.0f);
+    ExpectNoMessages();
+}
+
+// A right click over a run or overhang field opens the increment menu; other buttons do
+// nothing.
+TEST_F(RunCommit, TheRightClickMenu)
+{
+    int shift = 0;
+    float x = 0, y = 0;
+    for (int button : {1, 2, 4}) {
+        for (int i : {0, 1, 2})
+            panel->FtSpan_MouseDown(i, button, shift, x, y);
+        for (int i : {0, 1})
+            panel->FtOverhang_MouseDown(i, button, shift, x, y);
+    }
+    EXPECT_EQ(window.calls, std::vector<std::string>(5, "PopupMenu mnuSpin"));
+}
+
+// ---- spin buttons -----------------------------------------------------------------------------
+
+class SpinButtons : public CommitFixture {
+protected:
+    // The first change of a field after a click: which field, and its value.
+    struct Change {
+        std::string field;
+        double value;
+    };
+    SpinButtons()
+    {
+        for (auto [name, field] : Fields())
+            QObject::connect(field, &controls::MzrText::Change, [this, name = name, field = field] {
+                changes.push_back({name, field->Value()});
+            });
+    }
+    std::vector<std::pair<std::string, controls::MzrText*>> Fields()
+    {
+        return {{"FtSpan(0)", &panel->FtSpan(0)},         {"FtSpan(1)", &panel->FtSpan(1)},
+                {"FtSpan(2)", &panel->FtSpan(2)},         {"FtOverhang(0)", &panel->FtOverhang(0)},
+                {"FtOverhang(1)", &panel->FtOverhang(1)}, {"FtRidge(0)", &panel->FtRidge(0)},
+                {"FtRidge(1)", &panel->FtRidge(1)}};
+    }
+    controls::MzrText& Field(const std::string& name)
+    {
+        for (auto [n, f] : Fields())
+            if (n == name)
+                return *f;
+        throw std::logic_error(name);
+    }
+    // Each button's field (empty for none) and the step up it makes.
+    void ExpectMap(const std::vector<std::string>& map, double step)
+    {
+        for (int i = 0; i < 8; ++i) {
+            const std::string& name = map[static_cast<std::size_t>(i)];
+            const double before = name.empty() ? 0 : Field(name).Value();
+            changes.clear();
+            ResetCounts();
+            panel->Spin_SpinUp(i);
+            if (name.empty()) {
+                EXPECT_TRUE(changes.empty()) << i;
+                EXPECT_EQ(r1Events + r2Events, 0) << i;
+                continue;
+            }
+            ASSERT_FALSE(changes.empty()) << i;
+            EXPECT_EQ(changes[0].field, name) << i;
+            EXPECT_EQ(changes[0].value, before + step) << i;
+        }
+    }
+    std::vector<Change> changes;
+};
+
+TEST_F(SpinButtons, TheFieldOfEachButton)
+{
+    for (auto [name, field] : Fields())
+        field->SetValue(field->Value() > 0 ? field->Value() : 30);
+    const std::vector<std::string> map{"FtSpan(0)", "FtOverhang(0)", "FtSpan(2)", "FtRidge(0)",
+                                       "FtRidge(1)", "FtSpan(1)", "FtOverhang(1)", ""};
+    ExpectMap(map, 0.25);
+    // Each step is committed as if typed and left.
+    EXPECT_EQ(R1().Span(), 144.25f);
+    EXPECT_EQ(R1().Overhang(), 10.75f);
+    EXPECT_EQ(R2().Span(), 30.25f);
+    EXPECT_EQ(R2().Overhang(), 30.25f);
+
+    // Metric: the metric step, whatever the fields show.
+    state.SlopeDenominator = 1000;
+    state.g_metricincrement = 10;
+    ExpectMap(map, 10);
+    state.SlopeDenominator = 12;
+
+    // The gambrel's buttons stand beside its upper span, lower span, heights and overhang.
+    Choose("Gambrel Roof");
+    state.SetChecked(Mark::mnuGambrelCustom, true);
+    ExpectMap({"", "FtOverhang(0)", "FtSpan(2)", "FtSpan(0)", "FtRidge(0)", "", "", "FtRidge(1)"}, 0.25);
+}
+
+// A step down: the step off a value above 0, never below 0; every click commits, also one
+// that changed nothing. The gambrel steps down whatever the value.
+TEST_F(SpinButtons, StepsDownStopAtZero)
+{
+    struct Case {
+        const char* typed;
+        double after;
+    };
+    for (const Case& c : {Case{"144", 143.75}, Case{"0.1", 0}, Case{"0", 0}, Case{"-3", 0}}) {
+        panel->FtSpan(0).SetText(QString::fromUtf8(c.typed));
+        ResetCounts();
+        panel->Spin_SpinDown(0);
+        EXPECT_EQ(panel->FtSpan(0).Value(), c.after) << c.typed;
+        EXPECT_EQ(R1().Span(), static_cast<float>(c.after)) << c.typed;
+        EXPECT_EQ(r1Events, 1) << c.typed;
+    }
+    Choose("Gambrel Roof");
+    panel->FtOverhang(0).SetText(QStringLiteral("0"));
+    changes.clear();
+    panel->Spin_SpinDown(1);
+    ASSERT_FALSE(changes.empty());
+    EXPECT_EQ(changes[0].value, -0.25);
+    EXPECT_EQ(panel->FtOverhang(0).Value(), 0);
+}
+
+// ---- heel and seat ----------------------------------------------------------------------------
+
+class HeelAndSeat : public CommitFixture {
+protected:
+    bool HeelMark() const { return state.Checked(Mark::mnuSettingsHeelLocked); }
+    bool SeatMark() const { return state.Checked(Mark::mnuSettingsSeatLocked); }
+};
+
+// Turning one lock on turns the other off: the other's off steps (with their calculation)
+// first, then the flags and the menu's marks, nothing calculated. Turning a lock off
+// calculates the rezude at once, but the gambrel's first set.
+TEST_F(HeelAndSeat, TheLocksExcludeEachOther)
+{
+    input::SetAndRun(panel->chkSeat(0), 1);
+    EXPECT_TRUE(R1().SeatLocked());
+    EXPECT_TRUE(SeatMark());
+    EXPECT_FALSE(HeelMark());
+    EXPECT_EQ(r1Events, 0);
+
+    input::SetAndRun(panel->chkHeel(0), 1);
+    EXPECT_EQ(panel->chkSeat(0).Value(), 0);
+    EXPECT_TRUE(R1().HeelLocked());
+    EXPECT_FALSE(R1().SeatLocked());
+    EXPECT_TRUE(HeelMark());
+    EXPECT_FALSE(SeatMark());
+    EXPECT_EQ(r1Events, 1); // the seat lock's off steps
+
+    ResetCounts();
+    input::SetAndRun(panel->chkHeel(0), 0);
+    EXPECT_FALSE(R1().HeelLocked());
+    EXPECT_FALSE(HeelMark());
+    EXPECT_EQ(r1Events, 1);
+
+    // The hip with equal overhangs: the rezude's flag follows the menu on the way.
+    Choose("Hip");
+    state.SetChecked(Mark::mnuHipLayoutOverhangsEqual, true);
+    input::SetAndRun(panel->chkHeel(0), 1);
+    R1().OverhangsEqual(false);
+    input::SetAndRun(panel->chkHeel(0), 0);
+    EXPECT_TRUE(R1().OverhangsEqual());
+    Choose("Common Gable");
+    input::SetAndRun(panel->chkHeel(0), 1);
+    input::SetAndRun(panel->chkHeel(0), 0);
+    EXPECT_FALSE(R1().OverhangsEqual());
+
+    // The gambrel's first set: off without a calculation.
+    Choose("Gambrel Roof");
+    input::SetAndRun(panel->chkSeat(0), 1);
+    ResetCounts();
+    input::SetAndRun(panel->chkSeat(0), 0);
+    EXPECT_FALSE(R1().SeatLocked());
+    EXPECT_EQ(r1Events + r2Events, 0);
+    ExpectNoMessages();
+}
+
+// The rear set acts on the second rezude; the Settings menu's marks follow the box clicked,
+// as the menu's own command sets the box of the tab shown.
+TEST_F(HeelAndSeat, TheRearSet)
+{
+    Choose("Dual Slope");
+    panel->InputTabs().SetCurrentTab(1);
+    panel->Fields().chkHeel(1).SetValue(1);
+    EXPECT_TRUE(R2().HeelLocked());
+    EXPECT_FALSE(R1().HeelLocked());
+    EXPECT_TRUE(HeelMark());
+    ResetCounts();
+    panel->Fields().chkSeat(1).SetValue(1);
+    EXPECT_EQ(panel->chkHeel(1).Value(), 0);
+    EXPECT_TRUE(R2().SeatLocked());
+    EXPECT_FALSE(R2().HeelLocked());
+    EXPECT_TRUE(SeatMark());
+    EXPECT_FALSE(HeelMark());
+    EXPECT_EQ(r1Events, 0);
+    EXPECT_EQ(r2Events, 1);
+
+    // A locked rear heel or seat is committed into the second rezude.
+    panel->FtSeat(1).SetValue(6);
+    ResetCounts();
+    panel->FtSeat_LostFocus(1);
+    EXPECT_EQ(R2().Seat(), 6.0f);
+    EXPECT_EQ(r2Events, 1);
+    EXPECT_EQ(r1Events, 0);
+}
+
+// A typed heel counts only while it is locked: stored and calculated (the hip as its slopes
+// say, the gambrel by its own calculation). An unlocked one is not stored; the gambrel is
+// worked out again all the same. A click into a locked field stores its value without a
+// calculation.
+TEST_F(HeelAndSeat, TheHeelAndSeatCommits)
+{
+    panel->FtHeel(0).SetValue(2);
+    panel->FtHeel_LostFocus(0);
+    EXPECT_NE(R1().Heel(), 2.0f);
+    EXPECT_EQ(r1Events, 0);
+
+    input::SetAndRun(panel->chkHeel(0), 1);
+    panel->FtHeel(0).SetValue(5);
+    panel->FtHeel_LostFocus(0);
+    EXPECT_EQ(R1().Heel(), 5.0f);
+    EXPECT_EQ(r1Events, 1);
+    EXPECT_EQ(Text(panel->FtHeel(0)), "5\"");
+
+    // A click into the locked field: stored, not calculated.
+    panel->FtHeel(0).SetText(QStringLiteral("4"));
+    ResetCounts();
+    panel->FtHeel_Click(0);
+    EXPECT_EQ(R1().Heel(), 4.0f);
+    EXPECT_EQ(r1Events, 0);
+    panel->FtSeat(0).SetText(QStringLiteral("9"));
+    panel->FtSeat_Click(0);
+    EXPECT_NE(R1().Seat(), 9.0f);
+
+    // The hip end of its own slope: the bastard hip's calculation.
+    Choose("Hip");
+    ChooseSlopeRow(0, 8);
+    ChooseSlopeRow(2, 6);
+    input::SetAndRun(panel->chkSeat(0), 1);
+    panel->FtSeat(0).SetValue(3.5);
+    R1().OverhangsEqual(true);
+    panel->FtSeat_LostFocus(0);
+    EXPECT_EQ(R1().Seat(), 3.5f);
+    EXPECT_EQ(R1().RezudeType(), 16);
+    EXPECT_FALSE(R1().OverhangsEqual());
+
+    // The gambrel, locked or not.
+    Choose("Gambrel Roof");
+    input::SetAndRun(panel->chkSeat(0), 0);
+    ResetCounts();
+    panel->FtSeat_LostFocus(0);
+    EXPECT_GE(r1Events, 1);
+    EXPECT_GE(r2Events, 1);
+    ExpectNoMessages();
+}
+
+// The lock box hands the focus to its field; an error in its steps is shown, titled with the
+// handler, and the next steps run.
+TEST_F(HeelAndSeat, TheFocusAndTheErrorRule)
+{
+    QWidget* window = panel->InputTabs().window();
+    window->show();
+    QApplication::setActiveWindow(window);
+    panel->chkHeel(0).setFocus();
+    input::SetAndRun(panel->chkHeel(0), 1);
+    EXPECT_TRUE(panel->FtHeel(0).isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == &panel->FtHeel(0));
+    input::SetAndRun(panel->chkSeat(0), 1);
+    EXPECT_TRUE(panel->FtSeat(0).isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == &panel->FtSeat(0));
+    window->hide();
+
+    // Without the first rezude: the seat lock's off steps report theirs, then the heel
+    // lock its own, each step going on after its error, so the marks are set.
+    state.Rezude1.reset();
+    input::SetAndRun(panel->chkHeel(0), 1);
+    std::vector<std::string> titles;
+    for (const platform::PromptCall& m : prompts.Messages()) {
+        titles.push_back(m.title);
+        EXPECT_EQ(m.text, "91 - Object variable or With block variable not set");
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"chkSeat_Click", "chkSeat_Click", "chkSeat_Click",
+                                                "chkHeel_Click", "chkHeel_Click"}));
+    EXPECT_TRUE(HeelMark());
+    EXPECT_FALSE(SeatMark());
+    EXPECT_EQ(panel->chkSeat(0).Value(), 0);
+}
+
+} // namespace
