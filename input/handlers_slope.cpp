@@ -361,6 +361,12 @@ void InputPanel::CommitDegrees(int Index, bool click)
         run([&] { SetRise(pair, commit::RiseOfAngle(d, commit::WholeNumber(doc_, box.Text()))); });
     }
     run([&] { pair.SetRightValue(d); });
+    // An angle so small that the box shows no rise: refused as a rise of 0 typed is.
+    if (pair.LeftValue() == 0) {
+        RefuseSlope(Index, commit::kZeroRise);
+        run([&] { box.SetText(commit::NumberText(doc_, commit::AngleOfRise(d, pair.LeftValue()))); });
+        return;
+    }
 
     // The angle of index 0 as it is stored: the whole text, or its leading number on leaving.
     double angle0 = 0;

@@ -463,6 +463,24 @@ TEST_F(SlopeCommit, DegreesToRiseAndBack)
     EXPECT_EQ(key, 13);
 }
 
+// An angle whose rise the box shows as 0 is refused as a rise of 0 is; the degree list shows
+// the angle of the slope in use again (8/12: 33.6900675259798).
+TEST_F(SlopeCommit, AnAngleWithoutRiseIsRefused)
+{
+    ChooseSlopeRow(0, 8);
+    ResetCounts();
+    for (bool click : {true, false}) {
+        TypeDegrees(0, "0.0001");
+        click ? panel->cboDegrees_Click(0) : panel->cboDegrees_LostFocus(0);
+        EXPECT_EQ(window.status, input::commit::kZeroRise);
+        EXPECT_EQ(panel->LWSlope(0).LeftValue(), 8);
+        EXPECT_EQ(Degrees(0), "33.6900675259798");
+        EXPECT_EQ(R1().Slope(), 8.0f);
+        EXPECT_FLOAT_EQ(R1().degrees(), 33.69f);
+        EXPECT_EQ(r1Events, 0);
+    }
+}
+
 // The default angle: an empty text, 0 or a text that does not begin with a number is 45
 // degrees, a rise exactly equal to the run. Leaving the list decides it on the text left
 // behind, as a list row or Enter does: a typed 0 is the default, and a typed angle stays
