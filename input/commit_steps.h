@@ -41,7 +41,11 @@ inline constexpr const char* kZeroRise = "A slope needs a rise other than 0: the
 inline constexpr const char* kNoHipEndSlope =
     "The hip end has no slope: the distance to the last common rezude was not changed.";
 inline constexpr const char* kNegativeRun = "A run cannot be negative: the run was not changed.";
-inline constexpr const char* kZeroOctagonRun = "An octagon needs a run other than 0: the run was not changed.";
+inline constexpr const char* kZeroRoofRun = "This roof needs a run other than 0: the run was not changed.";
+inline constexpr const char* kHeelNotLocked =
+    "The heel is not locked: check the box beside it to keep a heel of your own.";
+inline constexpr const char* kSeatNotLocked =
+    "The seat cut is not locked: check the box beside it to keep a seat cut of your own.";
 inline constexpr const char* kNegativeOverhang = "An overhang cannot be negative: the overhang was not changed.";
 
 } // namespace input::commit

@@ -54,14 +54,18 @@ struct LockSide {
     void (CRezude::*setLocked)(bool);
     void (CRezude::*setOtherLocked)(bool);
     void (CRezude::*setValue)(float);
+    float (CRezude::*shown)() const; // what the Calculated handlers show in the field
     const char* gambrelName;   // the input CalculateGambrelDimensions is told changed
     const char* handlerName;   // the title of the lock handler's messages
+    const char* notLocked;     // the status line when a typed value is not taken
 };
 
 constexpr LockSide kHeel{Mark::mnuSettingsHeelLocked, Mark::mnuSettingsSeatLocked, &CRezude::HeelLocked,
-                         &CRezude::SeatLocked, &CRezude::Heel, "Heel", "chkHeel_Click"};
+                         &CRezude::SeatLocked, &CRezude::Heel, &CRezude::CommonHeel, "Heel", "chkHeel_Click",
+                         commit::kHeelNotLocked};
 constexpr LockSide kSeat{Mark::mnuSettingsSeatLocked, Mark::mnuSettingsHeelLocked, &CRezude::SeatLocked,
-                         &CRezude::HeelLocked, &CRezude::Seat, "Seat", "chkSeat_Click"};
+                         &CRezude::HeelLocked, &CRezude::Seat, &CRezude::CommonSeat, "Seat", "chkSeat_Click",
+                         commit::kSeatNotLocked};
 
 } // namespace
 
@@ -171,9 +175,10 @@ void InputPanel::FtSpan_LostFocus(int Index)
     controls::MzrText& field = FtSpan(Index);
     if (field.Value() < 0)
         return void(Refuse(field, commit::kNegativeRun));
-    // The octagon derives each run from the other: both 0 would divide 0 by 0.
-    if (field.Value() == 0 && s.RoofType == 9 && Index != 1)
-        return void(Refuse(field, commit::kZeroOctagonRun));
+    // The octagon derives each run from the other, and the hip whose end has a slope of its
+    // own scales its end by the run: a run of 0 would divide 0 by 0 in either.
+    if (field.Value() == 0 && ((s.RoofType == 9 && Index != 1) || (s.RoofType == 1 && Index == 0)))
+        return void(Refuse(field, commit::kZeroRoofRun));
     StepRunner run = StepRunner::Silent();
     const auto v = [&field] { return field.Value(); };
     const auto r1 = [&s]() -> CRezude& { return Rezude(s, 1); };
@@ -436,9 +441,22 @@ void InputPanel::CommitLocked(Lock lock, int Index)
         }))
         return;
     if (!locked) {
-        // The typed value is not the rezude's; only the gambrel is worked out again.
-        if (s.RoofType == 13)
+        // The typed value is not the rezude's: the gambrel is worked out again, which shows
+        // its own; any other field shows the value in use again at once, rather than a value
+        // the rezude does not use.
+        if (s.RoofType == 13) {
             run([&] { roof::CalculateGambrelDimensions(doc_, side.gambrelName); });
+            return;
+        }
+        run([&] {
+            controls::MzrText& field = lock == Lock::Heel ? FtHeel(Index) : FtSeat(Index);
+            const float inUse = (Rezude(s, Index == 0 ? 1 : 2).*side.shown)();
+            field.SetValue(field.Value());
+            const QString typed = field.Text();
+            field.SetText(commit::NumberText(doc_, static_cast<double>(inUse)));
+            if (field.Text() != typed)
+                ShowStatus(side.notLocked);
+        });
         return;
     }
     const auto v = [&] { return ToSingle((lock == Lock::Heel ? FtHeel(Index) : FtSeat(Index)).Value()); };

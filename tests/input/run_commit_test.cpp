@@ -196,17 +196,32 @@ TEST_F(RunCommit, ANegativeValueIsRefusedAndTheFieldRestored)
     EXPECT_EQ(r2Events, 0);
 }
 
-// The octagon derives each of its runs from the other; both 0 would divide 0 by 0 (a hip run
-// shown as not a number): a run of 0 is refused as a negative one is.
-TEST_F(RunCommit, AnOctagonRunOf0IsRefused)
+// The octagon derives each of its runs from the other, the hip whose end has its own slope
+// scales the end by the run; a run of 0 would divide 0 by 0 (a hip run shown as not a
+// number): it is refused as a negative one is, also after a spin click.
+TEST_F(RunCommit, ARunOf0IsRefusedWhereItDivides)
 {
+    Choose("Hip");
+    ChooseSlopeRow(0, 8);
+    LeaveSpan(0, "10'");
+    ResetCounts();
+    LeaveSpan(0, "0");
+    EXPECT_EQ(window.status, input::commit::kZeroRoofRun);
+    EXPECT_EQ(Text(panel->FtSpan(0)), "10'-0\"");
+    EXPECT_EQ(R1().Span(), 120.0f);
+    EXPECT_EQ(r1Events, 0);
+    LeaveSpan(0, "0.25");
+    panel->Spin_SpinDown(0);
+    EXPECT_EQ(panel->FtSpan(0).Value(), 0.25);
+    EXPECT_EQ(R1().Span(), 0.25f);
+
     Choose("Octagon");
     LeaveSpan(0, "10'");
     for (int index : {0, 2}) {
         const std::string shown = Text(panel->FtSpan(index));
         ResetCounts();
         LeaveSpan(index, "0");
-        EXPECT_EQ(window.status, input::commit::kZeroOctagonRun) << index;
+        EXPECT_EQ(window.status, input::commit::kZeroRoofRun) << index;
         EXPECT_EQ(Text(panel->FtSpan(index)), shown) << index;
         EXPECT_EQ(R1().Span(), 120.0f) << index;
         EXPECT_NEAR(R1().HipValSpan(), 129.88707, 1e-4) << index;
@@ -488,15 +503,28 @@ TEST_F(HeelAndSeat, TheRearSet)
 }
 
 // A typed heel counts only while it is locked: stored and calculated (the hip as its slopes
-// say, the gambrel by its own calculation). An unlocked one is not stored; the gambrel is
+// say, the gambrel by its own calculation). An unlocked one is not stored, and the field
+// shows the heel in use again at once, with a word in the status line; the gambrel is
 // worked out again all the same. A click into a locked field stores its value without a
 // calculation.
 TEST_F(HeelAndSeat, TheHeelAndSeatCommits)
 {
+    const std::string heel = Text(panel->FtHeel(0));
+    const std::string seat = Text(panel->FtSeat(0));
     panel->FtHeel(0).SetValue(2);
     panel->FtHeel_LostFocus(0);
     EXPECT_NE(R1().Heel(), 2.0f);
     EXPECT_EQ(r1Events, 0);
+    EXPECT_EQ(Text(panel->FtHeel(0)), heel);
+    EXPECT_EQ(window.status, input::commit::kHeelNotLocked);
+    window.status.clear();
+    panel->FtSeat_LostFocus(0); // left as it was: nothing to say
+    EXPECT_EQ(Text(panel->FtSeat(0)), seat);
+    EXPECT_EQ(window.status, "");
+    panel->FtSeat(0).SetText(QStringLiteral("1'"));
+    panel->FtSeat_LostFocus(0);
+    EXPECT_EQ(Text(panel->FtSeat(0)), seat);
+    EXPECT_EQ(window.status, input::commit::kSeatNotLocked);
 
     input::SetAndRun(panel->chkHeel(0), 1);
     panel->FtHeel(0).SetValue(5);
