@@ -1,15 +1,13 @@
 #pragma once
 // The panel with its rezudes calculated as the window calculates them: each rezude's
 // Calculated event runs the window's handler (results written back into the fields, the view
-// redrawn on offscreen drawing boxes) and is counted. The first rezude holds start-up's
+// redrawn on the fixture's drawing box) and is counted. The first rezude holds start-up's
 // values (a 12' run of 2x8 with a 10 1/2" overhang), calculated; the spin steps are 0.25.
 
 #include <cmath>
 #include <string>
 
-#include "document/drawing_objects.h"
 #include "panel_fixture.h"
-#include "platform/picture_box.h"
 #include "roof/roof.h"
 
 namespace input_test {
@@ -19,14 +17,6 @@ protected:
     CommitFixture()
     {
         document::DocumentState& s = state;
-        for (platform::PictureBox* box : {&Picture1, &Picture3}) {
-            box->SetTwipsYUp();
-            box->resize(400, 300);
-        }
-        s.Picture1 = &Picture1;
-        s.Picture3 = &Picture3;
-        document::CreateDrawingObjects(s);
-        document::WireDrawingObjects(s, Picture1);
         s.g_increment = 0.25f;
         s.g_metricincrement = 0.25f;
 
@@ -54,13 +44,6 @@ protected:
         r1.Calculate();
         ResetCounts();
     }
-    ~CommitFixture() override
-    {
-        document::DestroyDrawingObjects(state);
-        state.Picture1 = nullptr;
-        state.Picture3 = nullptr;
-    }
-
     CRezude& R1() { return *state.Rezude1; }
     CRezude& R2() { return *state.Rezude2; }
     void ResetCounts()
@@ -111,8 +94,6 @@ protected:
             ADD_FAILURE() << m.title << ": " << m.text;
     }
 
-    platform::PictureBox Picture1;
-    platform::PictureBox Picture3;
     int r1Events = 0;
     int r2Events = 0;
 };
