@@ -8,6 +8,8 @@
 // run 120 x 8 / 6 = 160 (13'-4"); with equal overhangs of 12 the end's overhang 16 gives
 // the difference -4 and the end's run 164 (13'-8").
 #include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 
 #include <map>
 #include <vector>
@@ -314,6 +316,16 @@ TEST_F(RunCommit, TheRightClickMenu)
             panel->FtOverhang_MouseDown(i, button, shift, x, y);
     }
     EXPECT_EQ(window.calls, std::vector<std::string>(5, "PopupMenu mnuSpin"));
+
+    // A real right click in a field's box reaches the panel.
+    window.calls.clear();
+    QWidget* page = panel->InputTabs().window();
+    page->show();
+    QLineEdit* box = panel->FtOverhang(0).findChild<QLineEdit*>();
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(window.calls, std::vector<std::string>{"PopupMenu mnuSpin"});
+    page->hide();
 }
 
 // ---- spin buttons -----------------------------------------------------------------------------
