@@ -314,11 +314,9 @@ void InputPanel::HipTabsAndPlan(StepRunner& run, bool ownHipEndSlope)
         if (const char* caption = views::ViewTabCaption(1, ownHipEndSlope ? 16 : 1))
             doc_.panel.VSTab(0).SetCaption(caption);
     });
-    // The Design row of the hip draws its plan.
     run([&] {
-        const views::TabRow* row = views::FindTabRow(1, 1, 0, state_.m_BayDerivedField);
-        if (row && row->routine)
-            row->routine(doc_, &Rezude(state_, 1), nullptr);
+        if (const views::ViewRoutine draw = views::RoutineNamed("DrawHipPlan"))
+            draw(doc_, &Rezude(state_, 1), nullptr);
     });
 }
 

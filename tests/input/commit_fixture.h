@@ -50,7 +50,7 @@ protected:
     {
         r1Events = 0;
         r2Events = 0;
-        window.status.clear();
+        window.statusText.clear();
     }
 
     // What the user does: a text typed into a field, then the field left.

@@ -160,7 +160,7 @@ TEST_F(RunCommit, AHipEndWithoutSlopeKeepsTheDistance)
     LeaveSpan(0, "11'");
     EXPECT_EQ(R1().Span(), 132.0f);
     EXPECT_EQ(panel->FtLastCommon().Value(), 120);
-    EXPECT_EQ(window.status, input::commit::kNoHipEndSlope);
+    EXPECT_EQ(window.statusText, input::commit::kNoHipEndSlope);
 }
 
 // A negative run or overhang is refused: the field shows the value in use again (the one it
@@ -174,11 +174,11 @@ TEST_F(RunCommit, ANegativeValueIsRefusedAndTheFieldRestored)
     LeaveSpan(0, "-5");
     EXPECT_EQ(Text(panel->FtSpan(0)), "10'-0\"");
     EXPECT_EQ(R1().Span(), 120.0f);
-    EXPECT_EQ(window.status, input::commit::kNegativeRun);
+    EXPECT_EQ(window.statusText, input::commit::kNegativeRun);
     LeaveOverhang(0, "-1");
     EXPECT_EQ(Text(panel->FtOverhang(0)), "9\"");
     EXPECT_EQ(R1().Overhang(), 9.0f);
-    EXPECT_EQ(window.status, input::commit::kNegativeOverhang);
+    EXPECT_EQ(window.statusText, input::commit::kNegativeOverhang);
     EXPECT_EQ(r1Events, 0);
 
     // The value the field held when it took the focus.
@@ -208,7 +208,7 @@ TEST_F(RunCommit, ARunOf0IsRefusedWhereItDivides)
     LeaveSpan(0, "10'");
     ResetCounts();
     LeaveSpan(0, "0");
-    EXPECT_EQ(window.status, input::commit::kZeroRoofRun);
+    EXPECT_EQ(window.statusText, input::commit::kZeroRoofRun);
     EXPECT_EQ(Text(panel->FtSpan(0)), "10'-0\"");
     EXPECT_EQ(R1().Span(), 120.0f);
     EXPECT_EQ(r1Events, 0);
@@ -223,7 +223,7 @@ TEST_F(RunCommit, ARunOf0IsRefusedWhereItDivides)
         const std::string shown = Text(panel->FtSpan(index));
         ResetCounts();
         LeaveSpan(index, "0");
-        EXPECT_EQ(window.status, input::commit::kZeroRoofRun) << index;
+        EXPECT_EQ(window.statusText, input::commit::kZeroRoofRun) << index;
         EXPECT_EQ(Text(panel->FtSpan(index)), shown) << index;
         EXPECT_EQ(R1().Span(), 120.0f) << index;
         EXPECT_NEAR(R1().HipValSpan(), 129.88707, 1e-4) << index;
@@ -528,15 +528,15 @@ TEST_F(HeelAndSeat, TheHeelAndSeatCommits)
     EXPECT_NE(R1().Heel(), 2.0f);
     EXPECT_EQ(r1Events, 0);
     EXPECT_EQ(Text(panel->FtHeel(0)), heel);
-    EXPECT_EQ(window.status, input::commit::kHeelNotLocked);
-    window.status.clear();
+    EXPECT_EQ(window.statusText, input::commit::kHeelNotLocked);
+    window.statusText.clear();
     panel->FtSeat_LostFocus(0); // left as it was: nothing to say
     EXPECT_EQ(Text(panel->FtSeat(0)), seat);
-    EXPECT_EQ(window.status, "");
+    EXPECT_EQ(window.statusText, "");
     panel->FtSeat(0).SetText(QStringLiteral("1'"));
     panel->FtSeat_LostFocus(0);
     EXPECT_EQ(Text(panel->FtSeat(0)), seat);
-    EXPECT_EQ(window.status, input::commit::kSeatNotLocked);
+    EXPECT_EQ(window.statusText, input::commit::kSeatNotLocked);
 
     input::SetAndRun(panel->chkHeel(0), 1);
     panel->FtHeel(0).SetValue(5);

@@ -193,13 +193,13 @@ TEST_F(SlopeCommit, AZeroRunOrRiseIsRefused)
             Enter(0);
         else
             panel->LWSlope_LostFocus(0);
-        EXPECT_EQ(window.status, c.message) << c.rise << " " << c.run;
+        EXPECT_EQ(window.statusText, c.message) << c.rise << " " << c.run;
         EXPECT_EQ(panel->LWSlope(0).LeftValue(), 8) << c.rise << " " << c.run;
         EXPECT_EQ(panel->LWSlope(0).RightValue(), 12);
         EXPECT_EQ(R1().Slope(), 8.0f);
         EXPECT_EQ(Degrees(0), degrees);
         EXPECT_EQ(r1Events, 0);
-        window.status.clear();
+        window.statusText.clear();
     }
 
     // The hip end keeps its own slope; the rear slope its own.
@@ -208,7 +208,7 @@ TEST_F(SlopeCommit, AZeroRunOrRiseIsRefused)
     ResetCounts();
     TypeSlope(2, "0", "12");
     panel->LWSlope_LostFocus(2);
-    EXPECT_EQ(window.status, input::commit::kZeroRise);
+    EXPECT_EQ(window.statusText, input::commit::kZeroRise);
     EXPECT_EQ(panel->LWSlope(2).LeftValue(), 6);
     EXPECT_EQ(R1().HipEndSlope(), 6.0f);
     EXPECT_EQ(R1().RezudeType(), 16);
@@ -472,7 +472,7 @@ TEST_F(SlopeCommit, AnAngleWithoutRiseIsRefused)
     for (bool click : {true, false}) {
         TypeDegrees(0, "0.0001");
         click ? panel->cboDegrees_Click(0) : panel->cboDegrees_LostFocus(0);
-        EXPECT_EQ(window.status, input::commit::kZeroRise);
+        EXPECT_EQ(window.statusText, input::commit::kZeroRise);
         EXPECT_EQ(panel->LWSlope(0).LeftValue(), 8);
         EXPECT_EQ(Degrees(0), "33.6900675259798");
         EXPECT_EQ(R1().Slope(), 8.0f);
