@@ -329,6 +329,7 @@ void frmDocument::SetDefaultCommands()
     SetCommand(kIdViewOptions, [this] { mnuViewOptions_Click(); });
     SetCommand(kIdViewToolbar, [this] { mnuViewToolbar_Click(); });
     SetCommand(kIdViewStatusBar, [this] { mnuViewStatusBar_Click(); });
+    SetOptionsCommands();
     // The slope-entry and unit commands are built with the settings menus and the unit
     // switch; until then choosing them moves their check marks, so the choice is kept in the
     // settings written at exit.
@@ -663,7 +664,7 @@ void frmDocument::mnuTools_Click()
 void frmDocument::mnuViewOptions_Click()
 {
     platform::StepRunner run = platform::StepRunner::Silent();
-    run([this] { dialogs_->ShowOptions(this); });
+    run([this] { OpenOptions(0); });
     run([this] { repaint(); });
     run([this] {
         // The current view drawn again, so that new colours and options show at once.

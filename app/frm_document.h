@@ -112,6 +112,9 @@ public:
     // F1 outside the menus: the topic of the focused control or of its nearest parent that has
     // one, else the contents.
     void ShowHelpForFocus();
+    // File > DXF Settings... and its popup twins: the Options dialog on "DXF Settings"
+    // (app/options_commands.cpp).
+    void mnuFileDXFSettings_Click();
 
     document::DocumentState& state() { return state_; }
     const document::DocumentState& state() const { return state_; }
@@ -178,6 +181,10 @@ private:
     void ApplyCheck(int id);
     void ShowMenuMarks(QMenu* menu);
     void SetDefaultCommands();
+    void SetOptionsCommands();
+    // The Options dialog through the dialog part, over this window, first selecting the tab at
+    // `tab` (1 to 4; 0 none).
+    void OpenOptions(int tab);
     void LoadSteps();
     void Unload();
     void HookWindows();

@@ -4,6 +4,7 @@
 #include "dialogs/about/frm_about.h"
 #include "dialogs/frm_disclaimer.h"
 #include "dialogs/frm_increment.h"
+#include "dialogs/frm_options.h"
 #include "dialogs/frm_splash.h"
 #include "dialogs/frm_tip.h"
 #include "document/document_state.h"
@@ -59,6 +60,15 @@ void ProgramDialogs::ShowAbout(QWidget* owner)
 void ProgramDialogs::ShowIncrement(QWidget* owner, document::DocumentState& state)
 {
     dialogs::ShowIncrement({state.SlopeDenominator, state.g_increment, state.g_metricincrement}, owner);
+}
+
+void ProgramDialogs::ShowOptions(QWidget* owner, const dialogs::OptionsServices& services, int tab)
+{
+    // A fresh dialog each time, loaded from the window as it is now.
+    dialogs::frmOptions dialog(services, owner);
+    if (tab > 0)
+        dialog.SelectTab(tab);
+    dialog.exec();
 }
 
 } // namespace app

@@ -1,7 +1,7 @@
 #pragma once
 // The program's own secondary windows behind the main window's dialog seam (app::DialogParts):
 // the splash at start-up, the disclaimer, the tip of the day (one window object for the whole
-// run), the About box and the spin-increment dialog. The Options dialog is not built yet.
+// run), the About box, the spin-increment dialog and the Options dialog.
 
 #include <memory>
 #include <string>
@@ -45,6 +45,7 @@ public:
     void UnloadTip() override;
     void ShowAbout(QWidget* owner) override;
     void ShowIncrement(QWidget* owner, document::DocumentState& state) override;
+    void ShowOptions(QWidget* owner, const dialogs::OptionsServices& services, int tab) override;
 
     // The tip window once it has been opened in this run; null before and after unloading.
     dialogs::frmTip* TipWindow() const { return tip_.get(); }

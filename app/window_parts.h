@@ -29,6 +29,10 @@ class QAction;
 class QComboBox;
 class QWidget;
 
+namespace dialogs {
+struct OptionsServices;
+}
+
 namespace document {
 struct DocumentState;
 }
@@ -57,7 +61,8 @@ public:
     virtual void ShowAbout(QWidget* /*owner*/) {}                  // modal
     // Modal; edits g_increment in imperial mode, g_metricincrement in metric mode.
     virtual void ShowIncrement(QWidget* /*owner*/, document::DocumentState&) {}
-    virtual void ShowOptions(QWidget* /*owner*/) {}                // modal
+    // Modal; opened on the tab at `tab` (1 to 4), or on the first page for 0.
+    virtual void ShowOptions(QWidget* /*owner*/, const dialogs::OptionsServices& /*services*/, int /*tab*/) {}
 };
 
 class PanelParts {

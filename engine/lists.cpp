@@ -33,6 +33,77 @@ bool IsRegularFile(const std::string& path)
     return fs::is_regular_file(path, ec);
 }
 
+// The bytes of a list file: each line in Windows-1252, ended by CR LF.
+std::string ListBytes(const std::vector<std::string>& lines)
+{
+    std::string bytes;
+    for (const std::string& line : lines) {
+        bytes += common::ToCp1252(line);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+void CreateFolderOf(const std::string& path)
+{
+    const fs::path target(path);
+    std::error_code ec;
+    if (target.has_parent_path())
+        fs::create_directories(target.parent_path(), ec);
+}
+
+// Writes `file` whole; a failed write removes it again. Errors name `path`, the file the
+// caller means.
+void WriteWhole(const std::string& file, const std::string& path, const std::string& bytes)
+{
+    errno = 0;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out)
+        throw FileError(errno, path);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+        std::error_code ec;
+        fs::remove(file, ec);
+        throw common::AppError(common::ErrFileIO);
+    }
+}
+
+std::string ReadWhole(const std::string& path)
+{
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw FileError(errno, path);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        throw common::AppError(common::ErrFileIO);
+    return bytes;
+}
+
+void MoveInto(const std::string& temp, const std::string& path)
+{
+    std::error_code ec;
+    fs::rename(temp, path, ec);
+    if (ec)
+        throw common::AppError(kErrPathFileAccess, "", "Path/File access error");
+}
+
+// Replaces `path` whole: written beside it first, then moved into place, so a failed write
+// leaves the old file as it was.
+void ReplaceFile(const std::string& path, const std::string& bytes)
+{
+    const std::string temp = path + ".tmp";
+    WriteWhole(temp, path, bytes);
+    try {
+        MoveInto(temp, path);
+    } catch (...) {
+        std::error_code ec;
+        fs::remove(temp, ec);
+        throw;
+    }
+}
+
 void Empty(ListTarget* combo)
 {
     if (combo)
@@ -190,42 +261,73 @@ std::string FindListFile(const ListFolders& folders, std::string_view name)
 
 std::vector<std::string> ReadListFile(const std::string& path)
 {
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw FileError(errno, path);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        throw common::AppError(common::ErrFileIO);
-    return ReadListFields(common::FromCp1252(bytes));
+    return ReadListFields(common::FromCp1252(ReadWhole(path)));
+}
+
+ListRows ReadListRows(const std::vector<std::string>& fields)
+{
+    ListRows result;
+    for (const std::string& field : fields) {
+        if (field.find_first_not_of(' ') == std::string::npos)
+            continue;
+        if (std::optional<ListRow> row = SplitListRecord(field))
+            result.rows.push_back(std::move(*row));
+        else
+            result.skipped.push_back(field);
+    }
+    return result;
+}
+
+std::optional<ListRow> SplitListRecord(std::string_view record)
+{
+    const std::size_t first = record.find('|');
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    const std::size_t second = record.find('|', first + 1);
+    if (second == std::string_view::npos)
+        return std::nullopt;
+    return ListRow{std::string(record.substr(0, first)),
+                   std::string(record.substr(first + 1, second - first - 1)),
+                   std::string(record.substr(second + 1))};
+}
+
+std::string JoinListRow(const ListRow& row)
+{
+    return row.display + "|" + row.left + "|" + row.right;
+}
+
+bool IsListCellText(std::string_view text)
+{
+    if (text.find_first_of(",\"|\r\n") != std::string_view::npos)
+        return false;
+    return common::FromCp1252(common::ToCp1252(text)) == text;
 }
 
 void WriteListFile(const std::string& path, const std::vector<std::string>& lines)
 {
-    std::string bytes;
-    for (const std::string& line : lines) {
-        bytes += common::ToCp1252(line);
-        bytes += "\r\n";
-    }
-    const fs::path target(path);
-    std::error_code ec;
-    if (target.has_parent_path())
-        fs::create_directories(target.parent_path(), ec);
+    CreateFolderOf(path);
+    ReplaceFile(path, ListBytes(lines));
+}
+
+void SaveListFile(const std::string& path, const std::string& backupPath,
+                  const std::string& previousPath, const std::vector<std::string>& lines)
+{
+    CreateFolderOf(path);
     const std::string temp = path + ".tmp";
-    errno = 0;
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out)
-        throw FileError(errno, path);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
+    WriteWhole(temp, path, ListBytes(lines));
+    std::error_code ec;
+    try {
+        if (!previousPath.empty() && IsRegularFile(previousPath)) {
+            ReplaceFile(backupPath, ReadWhole(previousPath));
+        } else {
+            fs::remove(backupPath, ec);
+            if (ec)
+                throw FileError(ec.value(), backupPath);
+        }
+        MoveInto(temp, path);
+    } catch (...) {
         fs::remove(temp, ec);
-        throw common::AppError(common::ErrFileIO);
-    }
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        throw common::AppError(kErrPathFileAccess, "", "Path/File access error");
+        throw;
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,6 +90,44 @@ std::vector<std::string> ReadListFile(const std::string& path);
 // Writes lines, each ended by CR LF, in Windows-1252, replacing the file whole (a failed
 // write leaves no half-written file). Creates the folder. Raises common::AppError on failure.
 void WriteListFile(const std::string& path, const std::vector<std::string>& lines);
+
+// One row of a list as the Options dialog edits it: the display text and the two values,
+// each kept exactly as the file holds it.
+struct ListRow {
+    std::string display;
+    std::string left;
+    std::string right;
+    bool operator==(const ListRow&) const = default;
+};
+
+// A record split at its first two "|": the text before the first, the text between the two,
+// and all after the second (further "|" stay in it). Nothing when it holds fewer than two.
+std::optional<ListRow> SplitListRecord(std::string_view record);
+
+// The record of a row: the three texts joined by "|".
+std::string JoinListRow(const ListRow& row);
+
+// The rows of a list file's fields. A field that is empty or blank (an empty line) is passed
+// over; a field without two "|" is not a row and goes to `skipped`, as read.
+struct ListRows {
+    std::vector<ListRow> rows;
+    std::vector<std::string> skipped;
+};
+ListRows ReadListRows(const std::vector<std::string>& fields);
+
+// Whether a cell text is written and read back whole: no comma or double quote (they end or
+// open a field), no "|" (it splits the record), no line break, and only characters that
+// Windows-1252 holds.
+bool IsListCellText(std::string_view text);
+
+// Replaces the list file `path` by `lines` and keeps the list it replaces as `backupPath`.
+// `previousPath` is the file the list was read from (the user folder's or the program
+// folder's; "" for none). The new text is written beside `path` first; only then is the
+// previous file copied to the backup (replacing an older one) and the new file moved into
+// place. With no previous file an older backup is deleted. On failure the list file is left
+// as it was and common::AppError is raised.
+void SaveListFile(const std::string& path, const std::string& backupPath,
+                  const std::string& previousPath, const std::vector<std::string>& lines);
 
 // Empties the lumber combos and fills them from the lumber file of the unit system, or from
 // the built-in sizes when it is missing. False (after telling onError) when it failed; the

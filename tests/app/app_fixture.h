@@ -62,7 +62,10 @@ public:
     {
         Log(owner ? "ShowIncrement owned" : "ShowIncrement");
     }
-    void ShowOptions(QWidget* owner) override { Log(owner ? "ShowOptions owned" : "ShowOptions"); }
+    void ShowOptions(QWidget* owner, const dialogs::OptionsServices&, int tab) override
+    {
+        Log(std::string(owner ? "ShowOptions owned" : "ShowOptions") + (tab > 0 ? " " + std::to_string(tab) : ""));
+    }
     void SetToolbarVisible(bool visible) override { Log(visible ? "SetToolbarVisible 1" : "SetToolbarVisible 0"); }
     void CreateObjects(document::DocumentState&) override { Log("CreateObjects"); }
     void WireDrawingObjects(document::DocumentState&) override { Log("WireDrawingObjects"); }
