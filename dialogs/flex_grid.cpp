@@ -50,6 +50,9 @@ FlexGrid::FlexGrid(int rows, int cols, int fixedRows, QWidget* parent)
     setLineWidth(1);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    // A cell under the mouse keeps its own colour: a swatch shows exactly what was chosen.
+    viewport()->setAttribute(Qt::WA_Hover, false);
+    setMouseTracking(false);
 
     connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
         if (row < 0 || col < 0)

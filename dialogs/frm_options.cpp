@@ -78,8 +78,8 @@ QLabel* NewLabel(const char* caption, QWidget* parent)
 } // namespace
 
 frmOptions::frmOptions(OptionsServices services, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                         Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       services_(std::move(services))
 {
     BuildWindow();
@@ -98,7 +98,10 @@ void frmOptions::BuildWindow()
 {
     setWindowTitle(QString::fromUtf8(kOptionsCaption));
     setObjectName(QStringLiteral("frmOptions"));
-    QFont font(QStringLiteral("MS Sans Serif"));
+    // The layout is measured for the dialog font of the desktop the lists were designed on;
+    // where that font is missing a face of the same widths stands in.
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     font.setPointSizeF(8.25);
     setFont(font);
     setFixedSize(Px(kClientWidth), Px(kClientHeight));
@@ -159,6 +162,7 @@ void frmOptions::BuildColorsPage(QWidget* page)
     grdColors[0] = new FlexGrid(7, 2, 0, page);
     grdColors[0]->setToolTip(QString::fromUtf8(kColorListTip));
     grdColors[0]->SetRowHeight(Px(kColorRowHeight));
+    grdColors[0]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grdColors[0]->move(Px(30), Px(30));
 
     cmdArrow[0] = new QToolButton(page);
@@ -175,7 +179,7 @@ void frmOptions::BuildColorsPage(QWidget* page)
     Picture1[0]->setFrameShadow(QFrame::Sunken);
     Picture1[0]->setAutoFillBackground(true);
     Picture1[0]->setToolTip(QStringLiteral("Preview your new color selections here"));
-    Place(Picture1[0], 3540, 30, 1920, 1020);
+    Place(Picture1[0], 3450, 30, 2010, 1020);
     const char* previewCaptions[] = {"Text Color", "Line Color", "Dimension Color"};
     for (int i = 0; i < 3; ++i) {
         Label1[static_cast<std::size_t>(i)] = NewLabel(previewCaptions[i], Picture1[0]);
@@ -185,11 +189,11 @@ void frmOptions::BuildColorsPage(QWidget* page)
 
     txtControlText = new QLineEdit(QStringLiteral("Sample Control Text"), page);
     txtControlText->setToolTip(QStringLiteral("This is the color of the text in the input boxes"));
-    Place(txtControlText, 3540, 1170, 1920, 315);
+    Place(txtControlText, 3450, 1170, 2010, 315);
     txtCalcText = new QLineEdit(QStringLiteral("Sample Calculated Text"), page);
     txtCalcText->setToolTip(
         QStringLiteral("This is the color of the calculated text in the Bay Window dimesnions toolbar"));
-    Place(txtCalcText, 3540, 1560, 1920, 315);
+    Place(txtCalcText, 3450, 1560, 2010, 315);
 
     chkSystemColors = new QCheckBox(QStringLiteral("Use System Colors"), page);
     chkSystemColors->setToolTip(QStringLiteral("Check here to use default Windows colors"));
@@ -203,16 +207,16 @@ void frmOptions::BuildColorsPage(QWidget* page)
 
     Label2 = NewLabel("Printer Line Weight", page);
     Label2->setToolTip(QString::fromUtf8(kLineWeightTip));
-    Place(Label2, 3540, 2040, 1920, 255);
+    Place(Label2, 3450, 2040, 2010, 255);
     Slider1 = new QSlider(Qt::Horizontal, page);
     Slider1->setRange(1, 8);
     Slider1->setPageStep(1);
     Slider1->setTickPosition(QSlider::TicksBelow);
     Slider1->setTickInterval(1);
     Slider1->setToolTip(QString::fromUtf8(kLineWeightTip));
-    Place(Slider1, 3540, 2340, 1920, 420);
+    Place(Slider1, 3450, 2340, 2010, 420);
     Label3 = NewLabel("lighter", page);
-    Place(Label3, 3540, 2790, 900, 255);
+    Place(Label3, 3450, 2790, 900, 255);
     Label4 = NewLabel("darker", page);
     Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Place(Label4, 4560, 2790, 900, 255);
@@ -265,6 +269,7 @@ void frmOptions::BuildDxfPage(QWidget* page)
     grdColors[2] = new FlexGrid(4, 2, 0, Picture1[1]);
     grdColors[2]->setToolTip(QString::fromUtf8(kColorListTip));
     grdColors[2]->SetRowHeight(Px(kColorRowHeight));
+    grdColors[2]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grdColors[2]->move(0, 0);
     cmdArrow[1] = new QToolButton(Picture1[1]);
     cmdArrow[1]->setArrowType(Qt::DownArrow);

@@ -68,15 +68,15 @@ struct OptionsServices {
     // The window whose input controls Apply recolours; none in tests that need none.
     QWidget* window = nullptr;
     // The background of the drawing boxes Picture1 and Picture3.
-    std::function<void(int32_t)> setDrawingBoxBackColor;
+    std::function<void(int32_t)> setDrawingBoxBackColor{};
     // The combos refilled from a saved list: LWSlope(0) to LWSlope(2), and the six lumber
     // combos in fill order.
     engine::SlopeCombos slopeCombos{};
     engine::LumberCombos lumberCombos{};
     // The window's own rebuild of its slope or lumber lists from the list files, after a saved
     // list could not be read back.
-    std::function<void()> defaultSlopeList;
-    std::function<void()> defaultLumberList;
+    std::function<void()> defaultSlopeList{};
+    std::function<void()> defaultLumberList{};
 };
 
 // The overlay editor of a list grid: the key and character handlers of the dialog see each

@@ -149,6 +149,8 @@ void frmOptions::LoadPreviews()
     SetWidgetBackColor(txtCalcText, copies_.ctlBackColor);
     SetWidgetForeColor(txtControlText, copies_.ctlForeColor);
     SetWidgetForeColor(txtCalcText, copies_.ctlCalcColor);
+    txtControlText->setCursorPosition(0);
+    txtCalcText->setCursorPosition(0);
 
     chkSystemColors->setChecked(s.m_usesystemcolors);
     chkPrintAllBlack->setChecked(s.m_printallblack);

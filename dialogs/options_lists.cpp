@@ -30,8 +30,8 @@ public:
         if (engine::IsListCellText(input.toStdString()))
             return Acceptable;
         QToolTip::showText(editor_->mapToGlobal(QPoint(0, editor_->height())),
-                           QStringLiteral("A list entry cannot hold a comma, a double quote, a \"|\" "
-                                          "or a character outside the Windows-1252 set."),
+                           QStringLiteral("A list entry cannot hold a comma, a double quote or a \"|\",\n"
+                                          "nor a character outside Windows-1252."),
                            editor_);
         return Invalid;
     }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -359,6 +360,95 @@ TEST_F(ListsTest, SlopeFillStartsFromEmptyLists)
     EXPECT_EQ(log.calls[5], "LWSlope(2):RemoveItem 0");
     EXPECT_EQ(log.calls[6], "cboDegrees(0):Clear");
     EXPECT_EQ(log.calls[9], "cboDegrees(0):+1");
+}
+
+// ---- the rows the Options dialog edits, and its saving with a backup -------------------------
+
+TEST(ListRows, SplitAtTheFirstTwoSeparators)
+{
+    using engine::ListRow;
+    struct Case {
+        const char* record;
+        std::optional<ListRow> row;
+    };
+    const Case cases[] = {
+        {"4/12|4|12", ListRow{"4/12", "4", "12"}},
+        {"4x4||3.5", ListRow{"4x4", "", "3.5"}},
+        {"||", ListRow{"", "", ""}},
+        {"a|b|c|d", ListRow{"a", "b", "c|d"}},
+        {" 2x6 |1.5|5.5 ", ListRow{" 2x6 ", "1.5", "5.5 "}},
+        {"2x4|1.5", std::nullopt},
+        {"none", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(engine::SplitListRecord(c.record), c.row) << c.record;
+        if (c.row) {
+            EXPECT_EQ(engine::JoinListRow(*c.row), c.record);
+        }
+    }
+}
+
+TEST(ListRows, BlankFieldsArePassedOverAndOthersWithoutTwoSeparatorsSkipped)
+{
+    const engine::ListRows read =
+        engine::ReadListRows(engine::ReadListFields("4/12|4|12\r\n\r\n   \r\nx,5/12|5|12\r\n6/12|6\r\n7/12|7|12"));
+    EXPECT_EQ(read.rows, (std::vector<engine::ListRow>{{"4/12", "4", "12"}, {"5/12", "5", "12"}, {"7/12", "7", "12"}}));
+    EXPECT_EQ(read.skipped, (std::vector<std::string>{"x", "6/12|6"}));
+}
+
+TEST(ListRows, CellTextsThatAreReadBackWhole)
+{
+    for (const char* ok : {"", " ", "2x6", "5/4x10 #2", "Dachneigung \xC3\xA4\xE2\x82\xAC"})
+        EXPECT_TRUE(engine::IsListCellText(ok)) << ok;
+    for (const char* bad : {"a,b", "6\"", "a|b", "a\r", "b\n", "\xCE\xA9"}) // Ω has no Windows-1252 code
+        EXPECT_FALSE(engine::IsListCellText(bad)) << bad;
+}
+
+TEST_F(ListsTest, SaveKeepsTheReplacedFileAsTheBackup)
+{
+    const std::string path = folders.user + "/Slope.dat";
+    const std::string backup = folders.user + "/Slope.old";
+    WriteBytes(path, "4/12|4|12\r\n");
+    WriteBytes(backup, "older\r\n");
+    engine::SaveListFile(path, backup, path, {"5/12|5|12", "Dach\xC3\xA4|6|12"});
+    EXPECT_EQ(ReadBytes(path), "5/12|5|12\r\nDach\xE4|6|12\r\n");
+    EXPECT_EQ(ReadBytes(backup), "4/12|4|12\r\n");
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    EXPECT_FALSE(fs::exists(backup + ".tmp"));
+
+    // The list read from the program folder is the one kept.
+    const std::string lumber = folders.user + "/Lumber.dat";
+    WriteBytes(folders.program + "/Lumber.dat", "2x6|1.5|5.5\r\n");
+    engine::SaveListFile(lumber, folders.user + "/Lumber.old", folders.program + "/Lumber.dat", {});
+    EXPECT_EQ(ReadBytes(lumber), "");
+    EXPECT_TRUE(fs::exists(lumber));
+    EXPECT_EQ(ReadBytes(folders.user + "/Lumber.old"), "2x6|1.5|5.5\r\n");
+}
+
+TEST_F(ListsTest, SaveWithoutAPreviousListDropsTheOldBackup)
+{
+    const std::string path = folders.user + "/SlopeM.dat";
+    const std::string backup = folders.user + "/SlopeM.old";
+    WriteBytes(backup, "older\r\n");
+    engine::SaveListFile(path, backup, "", {"300/1000|300|1000"});
+    EXPECT_EQ(ReadBytes(path), "300/1000|300|1000\r\n");
+    EXPECT_FALSE(fs::exists(backup));
+}
+
+TEST_F(ListsTest, AFailedSaveLeavesListAndBackupAsTheyWere)
+{
+    const std::string path = folders.user + "/Lumber.dat";
+    const std::string backup = folders.user + "/Lumber.old";
+    WriteBytes(path, "2x6|1.5|5.5\r\n");
+    WriteBytes(backup, "older\r\n");
+    {
+        const sparvik_test::FileSizeLimit limit(8);
+        EXPECT_THROW(engine::SaveListFile(path, backup, path, {"2x8|1.5|7.25", "2x10|1.5|9.5"}), common::AppError);
+    }
+    EXPECT_EQ(ReadBytes(path), "2x6|1.5|5.5\r\n");
+    EXPECT_EQ(ReadBytes(backup), "older\r\n");
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
 }
 
 } // namespace
