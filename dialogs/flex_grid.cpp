@@ -203,9 +203,13 @@ int FlexGrid::RowHeight(int row) const
 
 QRect FlexGrid::CellRect() const
 {
-    QRect cell = visualRect(model()->index(TableRow(Row()), Col()));
-    cell.translate(viewport()->geometry().topLeft());
-    return cell;
+    // From the frame, the heading and the scroll position, so that it holds before the grid
+    // was ever shown and laid out.
+    const int row = TableRow(Row());
+    const int col = Col();
+    const int heading = fixedRows_ > 0 ? horizontalHeader()->height() : 0;
+    return QRect(frameWidth() + columnViewportPosition(col), frameWidth() + heading + rowViewportPosition(row),
+                 columnWidth(col), rowHeight(row));
 }
 
 int FlexGrid::FitWidth(bool scrollBar) const

@@ -14,11 +14,10 @@
 #include <QTabBar>
 #include <QToolButton>
 
-#include <cmath>
-
 #include "common/error.h"
-#include "common/twips.h"
 #include "controls/mzr_text.h"
+#include "dialogs/about/twips_layout.h"
+#include "dialogs/attempt.h"
 #include "dialogs/flex_grid.h"
 #include "document/document.h"
 #include "document/document_state.h"
@@ -58,16 +57,6 @@ constexpr const char* kDxfWarning[] = {
     "same size text on the printout.",
 };
 
-int Px(int twips)
-{
-    return static_cast<int>(std::lround(common::TwipsToPixels(twips)));
-}
-
-void Place(QWidget* widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(Px(left), Px(top), Px(width), Px(height));
-}
-
 QLabel* NewLabel(const char* caption, QWidget* parent)
 {
     auto* label = new QLabel(QString::fromUtf8(caption), parent);
@@ -98,12 +87,7 @@ void frmOptions::BuildWindow()
 {
     setWindowTitle(QString::fromUtf8(kOptionsCaption));
     setObjectName(QStringLiteral("frmOptions"));
-    // The layout is measured for the dialog font of the desktop the lists were designed on;
-    // where that font is missing a face of the same widths stands in.
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setFont(DesignFont("MS Sans Serif", 8.25));
     setFixedSize(Px(kClientWidth), Px(kClientHeight));
 
     // The buttons lead the tab order: OK, Cancel, Apply.
@@ -316,10 +300,9 @@ void frmOptions::ShowText(const std::string& text, const std::string& title) con
     services_.doc.prompts.MessageBox(text, platform::MsgButtons::OkOnly, platform::MsgIcon::None, title);
 }
 
-void frmOptions::ShowError(const std::string& title) const
+void frmOptions::ShowError(const common::AppError& error, const std::string& title) const
 {
-    const common::AppError e = common::CurrentError();
-    ShowText(std::to_string(e.number()) + " " + e.description(), title);
+    ShowText(std::to_string(error.number()) + " " + error.description(), title);
 }
 
 void frmOptions::Form_Load()
@@ -327,13 +310,7 @@ void frmOptions::Form_Load()
     const document::DocumentState& s = services_.doc.state;
     // A failing set-up step is shown and loading goes on with the next one.
     auto step = [this](auto&& body) {
-        try {
-            body();
-        } catch (const common::AppError&) {
-            ShowError("Form_Load");
-        } catch (const std::exception&) {
-            ShowError("Form_Load");
-        }
+        Attempt(body, [this](const common::AppError& e) { ShowError(e, "Form_Load"); });
     };
     for (FlexGrid* grid : grdList)
         grid->SetNotify(false);
@@ -434,7 +411,7 @@ void frmOptions::SelectTab(int position)
 void frmOptions::tbsOptions_Click()
 {
     setUpdatesEnabled(false);
-    try {
+    Attempt([&] {
         const int selected = tbsOptions->currentIndex();
         for (int i = 0; i < tbsOptions->count(); ++i) {
             QWidget* page = fraOptions[static_cast<std::size_t>(i)];
@@ -450,9 +427,7 @@ void frmOptions::tbsOptions_Click()
                 editor->selectAll();
             }
         }
-    } catch (const std::exception&) {
-        ShowError("Options_Click");
-    }
+    }, [this](const common::AppError& e) { ShowError(e, "Options_Click"); });
     setUpdatesEnabled(true);
 }
 

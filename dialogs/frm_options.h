@@ -31,6 +31,10 @@ class QSlider;
 class QTabBar;
 class QToolButton;
 
+namespace common {
+class AppError;
+}
+
 namespace controls {
 class MzrText;
 }
@@ -199,7 +203,7 @@ private:
     void RefillCombos(int index, const std::string& path);
 
     // A message of the dialog's own errors: the number, one blank and the description.
-    void ShowError(const std::string& title) const;
+    void ShowError(const common::AppError& error, const std::string& title) const;
     void ShowText(const std::string& text, const std::string& title) const;
 
     OptionsServices services_;

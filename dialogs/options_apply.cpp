@@ -20,6 +20,7 @@
 #include "common/numbers.h"
 #include "controls/lwcombo.h"
 #include "controls/mzr_text.h"
+#include "dialogs/attempt.h"
 #include "dialogs/flex_grid.h"
 #include "dialogs/frm_options.h"
 #include "dialogs/widget_colors.h"
@@ -116,9 +117,9 @@ bool frmOptions::Apply()
     FlushEditor(1);
 
     document::DocumentState& s = services_.doc.state;
-    const bool applied = [&] {
-        try {
-            const bool system = chkSystemColors->checkState() != Qt::Unchecked;        // 2
+    const bool applied = Attempt(
+        [&] {
+            const bool system = chkSystemColors->checkState() != Qt::Unchecked;       // 2
             s.m_CtlBackColor = static_cast<int32_t>(system ? kSysWindow : copies_.ctlBackColor);
             s.m_CtlForeColor = static_cast<int32_t>(system ? kSysWindowText : copies_.ctlForeColor);
             s.m_CtlCalcColor = static_cast<int32_t>(system ? kRed : copies_.ctlCalcColor);
@@ -127,36 +128,32 @@ bool frmOptions::Apply()
             s.m_linecolor = static_cast<int32_t>(system ? kSysWindowText : copies_.lineColor);
             s.m_dimcolor = static_cast<int32_t>(system ? kSysWindowText : copies_.dimColor);
             s.m_textcolor = static_cast<int32_t>(system ? kSysWindowText : copies_.textColor);
-            s.m_linewidth = static_cast<int16_t>(Slider1->value());                       // 3
+            s.m_linewidth = static_cast<int16_t>(Slider1->value());                      // 3
             s.m_printallblack = chkPrintAllBlack->checkState() != Qt::Unchecked;
             s.m_rotatefonts = chkRotateFonts->checkState() != Qt::Unchecked;
-            RecolorControls(services_.window, static_cast<uint32_t>(s.m_CtlBackColor),   // 4
+            RecolorControls(services_.window, static_cast<uint32_t>(s.m_CtlBackColor),  // 4
                             static_cast<uint32_t>(s.m_CtlForeColor));
-            if (services_.setDrawingBoxBackColor)                                          // 5
+            if (services_.setDrawingBoxBackColor)                                         // 5
                 services_.setDrawingBoxBackColor(s.m_BackColor);
-            int16_t index = 0;                                                             // 6
+            int16_t index = 0;                                                            // 6
             int16_t oldTab = 0;
             auto newTab = static_cast<int16_t>(services_.doc.panel.VSTab(0).CurrentTab());
             int16_t cancel = 0;
             roof::SwitchTab(services_.doc, index, oldTab, newTab, cancel);
-            const float size = common::ToSingle(ftDXFTextsize->Value());                   // 7
+            const float size = common::ToSingle(ftDXFTextsize->Value());                  // 7
             if (!std::isfinite(size))
                 throw common::AppError(common::ErrOverflow);
             if (s.SlopeDenominator == 12)
                 s.m_DXF_Textsize = size;
             else
                 s.m_DXF_MetricTextsize = size;
-            s.m_DXF_DimTextsize = copies_.dxfDimTextsize;                                   // 8
+            s.m_DXF_DimTextsize = copies_.dxfDimTextsize;                                  // 8
             s.m_DXF_backcolor = static_cast<int32_t>(copies_.dxfBackColor);
             s.m_DXF_linecolor = copies_.dxfLineColor;
             s.m_DXF_dimcolor = copies_.dxfDimColor;
             s.m_DXF_textcolor = copies_.dxfTextColor;
-            return true;
-        } catch (const std::exception&) {
-            ShowError("Apply Options");
-            return false;
-        }
-    }();
+        },
+        [this](const common::AppError& e) { ShowError(e, "Apply Options"); });
     if (!applied)
         return false;
     // Each list keeps its change flag until it is saved, so a failed save is not forgotten.
@@ -179,29 +176,31 @@ bool frmOptions::SaveList(int index)
     const std::string& file = index == 0 ? m_SlopeFile : m_LumberFile;
     const std::string& backup = index == 0 ? m_SlopeBackup : m_LumberBackup;
     const std::string path = Join(services_.folders.user, file);
-    try {
-        // Each row read through the current cell, as the editor sees the grid.
-        std::vector<std::string> lines;
-        for (int r = 1; r < grid.Rows(); ++r) {
-            grid.SetRow(r);
-            std::string line;
-            for (int c = 0; c < 3; ++c) {
-                grid.SetCol(c);
-                line += (c > 0 ? "|" : "") + grid.Text().toStdString();
+    const bool saved = Attempt(
+        [&] {
+            // Each row read through the current cell, as the editor sees the grid.
+            std::vector<std::string> lines;
+            for (int r = 1; r < grid.Rows(); ++r) {
+                grid.SetRow(r);
+                std::string line;
+                for (int c = 0; c < 3; ++c) {
+                    grid.SetCol(c);
+                    line += (c > 0 ? "|" : "") + grid.Text().toStdString();
+                }
+                lines.push_back(std::move(line));
             }
-            lines.push_back(std::move(line));
-        }
-        if (services_.folders.user.empty())
-            throw common::AppError(common::ErrPathNotFound);
-        engine::SaveListFile(path, Join(services_.folders.user, backup),
-                             engine::FindListFile(services_.folders, file), lines);
-    } catch (const std::exception&) {
-        const common::AppError e = common::CurrentError();
-        ShowText(std::to_string(e.number()) + " " + e.description() + "\r\n\r\nThe " +
-                     (index == 0 ? "slope" : "lumber") + " list was not saved; " + path + " is unchanged.",
-                 "Apply Options");
+            if (services_.folders.user.empty())
+                throw common::AppError(common::ErrPathNotFound);
+            engine::SaveListFile(path, Join(services_.folders.user, backup),
+                                 engine::FindListFile(services_.folders, file), lines);
+        },
+        [&](const common::AppError& e) {
+            ShowText(std::to_string(e.number()) + " " + e.description() + "\r\n\r\nThe " +
+                         (index == 0 ? "slope" : "lumber") + " list was not saved; " + path + " is unchanged.",
+                     "Apply Options");
+        });
+    if (!saved)
         return false;
-    }
     RefillCombos(index, path);
     return true;
 }
@@ -220,17 +219,20 @@ void frmOptions::RefillCombos(int index, const std::string& path)
                 if (combo)
                     combo->AddItem(field);
     };
-    try {
-        if (index == 0)
-            fill(services_.slopeCombos);
-        else
-            fill(services_.lumberCombos);
-    } catch (const std::exception&) {
-        // The window rebuilds the lists from the files itself and reports its own failures.
-        const std::function<void()>& rebuild = index == 0 ? services_.defaultSlopeList : services_.defaultLumberList;
-        if (rebuild)
-            rebuild();
-    }
+    // A list the combos cannot take: the window rebuilds its lists from the files itself and
+    // reports its own failures.
+    const std::function<void()>& rebuild = index == 0 ? services_.defaultSlopeList : services_.defaultLumberList;
+    Attempt(
+        [&] {
+            if (index == 0)
+                fill(services_.slopeCombos);
+            else
+                fill(services_.lumberCombos);
+        },
+        [&](const common::AppError&) {
+            if (rebuild)
+                rebuild();
+        });
 }
 
 void frmOptions::cmdOK_Click()

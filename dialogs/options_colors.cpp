@@ -8,10 +8,9 @@
 #include <QToolButton>
 
 #include <array>
-#include <cmath>
 
-#include "common/twips.h"
 #include "controls/mzr_text.h"
+#include "dialogs/about/twips_layout.h"
 #include "dialogs/flex_grid.h"
 #include "dialogs/frm_options.h"
 #include "dialogs/widget_colors.h"
@@ -45,11 +44,6 @@ constexpr std::array<uint32_t, 16> kDxfColors = {
 };
 
 constexpr int kTwoPixels = 2;
-
-int Px(int twips)
-{
-    return static_cast<int>(std::lround(common::TwipsToPixels(twips)));
-}
 
 // A cell colour of 0 would show the grid's own background: black is written as 1.
 uint32_t Swatch(uint32_t color)

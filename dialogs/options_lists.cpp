@@ -9,6 +9,7 @@
 
 #include "common/error.h"
 #include "common/numbers.h"
+#include "dialogs/attempt.h"
 #include "dialogs/flex_grid.h"
 #include "dialogs/frm_options.h"
 #include "document/document.h"
@@ -109,18 +110,19 @@ void frmOptions::LoadList(int index)
     std::vector<std::string> skipped;
     bool builtIn = path.empty();
     if (!builtIn) {
-        try {
-            engine::ListRows read = engine::ReadListRows(engine::ReadListFile(path));
-            for (const engine::ListRow& row : read.rows)
-                records.push_back(engine::JoinListRow(row));
-            skipped = std::move(read.skipped);
-        } catch (const common::AppError&) {
-            const common::AppError e = common::CurrentError();
-            ShowText(std::to_string(e.number()) + " " + e.description() + "\r\n\r\n" + path +
-                         "\r\n\r\nThe built-in " + listName + " list is shown instead.",
-                     "Form_Load");
-            builtIn = true;
-        }
+        Attempt(
+            [&] {
+                engine::ListRows read = engine::ReadListRows(engine::ReadListFile(path));
+                for (const engine::ListRow& row : read.rows)
+                    records.push_back(engine::JoinListRow(row));
+                skipped = std::move(read.skipped);
+            },
+            [&](const common::AppError& e) {
+                ShowText(std::to_string(e.number()) + " " + e.description() + "\r\n\r\n" + path +
+                             "\r\n\r\nThe built-in " + listName + " list is shown instead.",
+                         "Form_Load");
+                builtIn = true;
+            });
     }
     if (builtIn) {
         if (index == 0)

@@ -297,10 +297,11 @@ TEST_F(OptionsLoad, ChoosingAListPageHandsItsEditorTheFocusWithItsTextSelected)
     EXPECT_EQ(d.txtEdit[1]->selectedText().toStdString(), "1x4");
     d.SelectTab(2);
     EXPECT_EQ(QApplication::focusWidget(), d.txtEdit[0]);
-    // The editor lies over its cell.
-    const QRect cell = List(0).CellRect();
-    EXPECT_EQ(d.txtEdit[0]->pos(), List(0).pos() + cell.topLeft());
-    EXPECT_EQ(d.txtEdit[0]->width(), cell.width() + 1);
+    // The editor, placed while the dialog was not shown yet, lies over its cell as the
+    // shown grid draws it.
+    const QRect cell = List(0).visualRect(List(0).model()->index(0, 0));
+    EXPECT_EQ(d.txtEdit[0]->pos(), List(0).pos() + List(0).viewport()->geometry().topLeft() + cell.topLeft());
+    EXPECT_EQ(d.txtEdit[0]->width(), List(0).columnWidth(0) + 1);
 }
 
 } // namespace
