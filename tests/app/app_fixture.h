@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/frm_document.h"
+#include "app/program_dialogs.h"
 #include "app/settings_keys.h"
 #include "document/fake_panel_fields.h"
 #include "platform/help.h"
@@ -117,6 +118,14 @@ public:
 private:
     void Log(const std::string& call) { calls.push_back((state_ && state_->loaded ? "@" : "") + call); }
     const document::DocumentState*& state_;
+};
+
+// The program's dialog parts, but with the splash left out: it would hold a test for seven
+// seconds.
+class QuietProgramDialogs final : public app::ProgramDialogs {
+public:
+    using app::ProgramDialogs::ProgramDialogs;
+    void ShowSplash() override {}
 };
 
 // Sections and keys of an INI file of the settings store: section -> key -> value.

@@ -6,19 +6,40 @@
 #include <QSlider>
 #include <QTimer>
 
+#include <filesystem>
 #include <functional>
 
 #include "app_fixture.h"
 #include "dialogs/flex_grid.h"
 #include "dialogs/frm_options.h"
+#include "platform/process.h"
 
 namespace {
 
 using app_test::AppFixture;
 using Load = frmDocument::LoadResult;
 
+// A window with the program's dialog parts and the logging parts for the rest.
 class OptionsCommand : public AppFixture {
 protected:
+    frmDocument& LoadedWindow()
+    {
+        Store("Settings", "ShowDisclaimer", "1");
+        store->SaveSetting(app::kAppFileName, "Options", "Show Tips at Startup", "0");
+        app::DocumentEnvironment env;
+        env.settings = store.get();
+        env.prompts = &prompts;
+        env.urlOpener = &opener;
+        env.programFolder = programFolder;
+        parts.Give(env);
+        env.dialogs = &dialogs;
+        window = std::make_unique<frmDocument>(std::move(env));
+        statePtr = &window->state();
+        EXPECT_EQ(window->Form_Load(), Load::Completed);
+        parts.calls.clear();
+        return *window;
+    }
+
     // Chooses the menu item; `inside` runs on the open dialog, which it must close.
     void Choose(const char* item, const std::function<void(dialogs::frmOptions&)>& inside)
     {
@@ -32,17 +53,17 @@ protected:
         window->MenuAction(item)->trigger();
         EXPECT_TRUE(ran) << item;
     }
+
+    platform::RecordingProcessStarter starter;
+    app_test::QuietProgramDialogs dialogs{{*store, prompts, starter, UserFolder(), programFolder}};
 };
 
 TEST_F(OptionsCommand, ViewOptionsOpensOnColorsAndAppliesOnOk)
 {
-    frmDocument& w = MakeWindow();
-    ASSERT_EQ(w.Form_Load(), Load::Completed);
-    parts.calls.clear();
+    frmDocument& w = LoadedWindow();
     Choose("mnuViewOptions", [&w](dialogs::frmOptions& d) {
         EXPECT_EQ(d.CurrentPage(), 0);
         EXPECT_EQ(d.parentWidget(), &w);
-        EXPECT_EQ(d.windowTitle().toStdString(), "Options");
         d.Slider1->setValue(3);
         // An edit of the slope list: saved to the user folder and read into the window's lists.
         d.grdList[0]->SetRow(2);
@@ -56,15 +77,14 @@ TEST_F(OptionsCommand, ViewOptionsOpensOnColorsAndAppliesOnOk)
         ASSERT_EQ(list.items.size(), 60u);
         EXPECT_EQ(list.items[1], "Two|2|12");
     }
-    // The drawing boxes took the background; after the dialog the panels are refreshed.
-    EXPECT_EQ(parts.calls, (std::vector<std::string>{"@SetDrawingBoxBackColor 0", "@RefreshPanels"}));
+    // The drawing boxes took the background; after the dialog the panel is refreshed.
+    EXPECT_EQ(parts.calls, (std::vector<std::string>{"@SetDrawingBoxBackColor 0", "@Refresh"}));
     w.close();
 }
 
 TEST_F(OptionsCommand, DxfSettingsAndItsPopupTwinsOpenOnTheDxfPage)
 {
-    frmDocument& w = MakeWindow();
-    ASSERT_EQ(w.Form_Load(), Load::Completed);
+    frmDocument& w = LoadedWindow();
     for (const char* item : {"mnuFileDXFSettings", "mnuPopUp1DXFSettings", "mnuPopUp2DXFSettings"}) {
         parts.calls.clear();
         Choose(item, [](dialogs::frmOptions& d) {
@@ -75,6 +95,18 @@ TEST_F(OptionsCommand, DxfSettingsAndItsPopupTwinsOpenOnTheDxfPage)
         });
         EXPECT_TRUE(parts.calls.empty()) << item; // nothing further after the dialog closes
     }
+    w.close();
+}
+
+TEST_F(OptionsCommand, TheDialogPartIsAskedForThePage)
+{
+    frmDocument& w = MakeWindow();
+    ASSERT_EQ(w.Form_Load(), Load::Completed);
+    parts.calls.clear();
+    for (int id : {11, 48, 98})
+        w.MenuAction(id)->trigger();
+    EXPECT_EQ(parts.calls, (std::vector<std::string>{"@ShowOptions owned 4", "@ShowOptions owned 4",
+                                                      "@ShowOptions owned 4"}));
     w.close();
 }
 

@@ -21,12 +21,7 @@ namespace {
 using app_test::AppFixture;
 using Load = frmDocument::LoadResult;
 
-// The program's parts, but with the splash left out: it would hold the test for seven seconds.
-class QuietProgramDialogs final : public app::ProgramDialogs {
-public:
-    using app::ProgramDialogs::ProgramDialogs;
-    void ShowSplash() override {}
-};
+using app_test::QuietProgramDialogs;
 
 class ProgramDialogsTest : public AppFixture {
 protected:
