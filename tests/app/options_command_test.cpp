@@ -12,6 +12,10 @@
 #include "app_fixture.h"
 #include "dialogs/flex_grid.h"
 #include "dialogs/frm_options.h"
+#include "input/input_panel.h"
+#include "input/panel_controls.h"
+#include "controls/lwcombo.h"
+#include "controls/mzr_text.h"
 #include "platform/process.h"
 
 namespace {
@@ -22,7 +26,7 @@ using Load = frmDocument::LoadResult;
 // A window with the program's dialog parts and the logging parts for the rest.
 class OptionsCommand : public AppFixture {
 protected:
-    frmDocument& LoadedWindow()
+    frmDocument& LoadedWindow(bool realPanel = false)
     {
         Store("Settings", "ShowDisclaimer", "1");
         store->SaveSetting(app::kAppFileName, "Options", "Show Tips at Startup", "0");
@@ -33,6 +37,10 @@ protected:
         env.programFolder = programFolder;
         parts.Give(env);
         env.dialogs = &dialogs;
+        if (realPanel) {
+            env.panelParts = nullptr; // the window's own: input/
+            env.panel = nullptr;
+        }
         window = std::make_unique<frmDocument>(std::move(env));
         statePtr = &window->state();
         EXPECT_EQ(window->Form_Load(), Load::Completed);
@@ -95,6 +103,37 @@ TEST_F(OptionsCommand, DxfSettingsAndItsPopupTwinsOpenOnTheDxfPage)
         });
         EXPECT_TRUE(parts.calls.empty()) << item; // nothing further after the dialog closes
     }
+    w.close();
+}
+
+TEST_F(OptionsCommand, ApplyRecoloursThePanelsControlsButTheToolbarLists)
+{
+    frmDocument& w = LoadedWindow(true);
+    input::InputPanel* p = w.inputPanel();
+    ASSERT_NE(p, nullptr);
+    const QColor spacingBase = p->cboSpacing().palette().color(QPalette::Active, QPalette::Base);
+    Choose("mnuViewOptions", [](dialogs::frmOptions& d) {
+        for (auto [row, number] : {std::pair{0, 15}, std::pair{1, 1}}) { // white boxes, navy text
+            d.grdColors[0]->SetRow(row);
+            d.grdColors[0]->SetCol(1);
+            d.grdColors[1]->SetRow(number);
+        }
+        // A new slope list, read into the panel's three slope combos.
+        d.grdList[0]->SetRow(1);
+        d.txtEdit[0]->setText(QStringLiteral("One"));
+        d.txtEdit_KeyPress(0, 13);
+        d.cmdOK_Click();
+    });
+    const uint32_t white = 0xFFFFFF;
+    const uint32_t navy = 0x800000;
+    EXPECT_EQ(p->FtSpan(0).BackColor(), white);
+    EXPECT_EQ(p->FtSpan(0).ForeColor(), navy);
+    EXPECT_EQ(p->LWSlope(1).BackColor(), white);
+    EXPECT_EQ(p->LWRezude(0).ForeColor(), navy);
+    EXPECT_EQ(p->cboType().palette().color(QPalette::Active, QPalette::Base), QColor(255, 255, 255));
+    EXPECT_EQ(p->cboSpacing().palette().color(QPalette::Active, QPalette::Base), spacingBase);
+    EXPECT_EQ(p->LWSlope(2).ListCount(), 60);
+    EXPECT_EQ(w.state().m_CtlBackColor, static_cast<int32_t>(white));
     w.close();
 }
 
