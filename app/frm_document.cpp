@@ -132,8 +132,13 @@ frmDocument::frmDocument(app::DocumentEnvironment environment, QWidget* parent)
         env_.panel = &inputPanel_->Fields();
     }
     panelParts_ = take(env_.panelParts, ownPanelParts_);
-    drawing_ = take(env_.drawing, ownDrawing_);
-    frame_ = take(env_.frame, ownFrame_);
+    // Unless given, the drawing boxes and the toolbar are the window's own.
+    if (!env_.drawing)
+        ownDrawing_ = MakeOwnDrawing();
+    drawing_ = env_.drawing ? env_.drawing : ownDrawing_.get();
+    if (!env_.frame)
+        ownFrame_ = MakeOwnFrame();
+    frame_ = env_.frame ? env_.frame : ownFrame_.get();
     panel_ = env_.panel;
     if (!panel_) {
         ownPanel_ = std::make_unique<document::FakePanelFields>(common::UserDecimalMark());
@@ -154,13 +159,10 @@ frmDocument::frmDocument(app::DocumentEnvironment environment, QWidget* parent)
 
     setObjectName(QStringLiteral("frmDocument"));
     BuildMenus();
+    BuildFrame();
     if (inputPanel_)
         HostInputPanel();
     SetDefaultCommands();
-    statusPanel1_ = new QLabel(this);
-    statusPanel1_->setObjectName(QStringLiteral("StatusBar1.Panels(1)"));
-    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
-    statusBar()->addWidget(statusPanel1_, 1);
 }
 
 frmDocument::~frmDocument()
@@ -263,6 +265,7 @@ void frmDocument::ShowMarks()
     for (int id = 1; id <= static_cast<int>(app::kMenuItemCount); ++id)
         if (app::MarkOfItem(id))
             ApplyCheck(id);
+    ShowCutButtons();
 }
 
 void frmDocument::ShowMenuMarks(QMenu* menu)
@@ -294,6 +297,7 @@ void frmDocument::SetCommand(int id, std::function<void()> command)
     if (QAction* action = MenuAction(id); action && item && app::RunsCommand(*item))
         action->setEnabled(static_cast<bool>(command));
     commands_[id] = std::move(command);
+    ShowFileButtonsEnabled();
 }
 
 bool frmDocument::HasCommand(int id) const
@@ -355,63 +359,6 @@ void frmDocument::SetDefaultCommands()
     });
 }
 
-// ---- the input panel ------------------------------------------------------------------------
-
-void frmDocument::HostInputPanel()
-{
-    input::InputPanel& p = *inputPanel_;
-    auto* central = new QWidget(this);
-    central->setObjectName(QStringLiteral("VSElastic(1)"));
-    auto* column = new QVBoxLayout(central);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    // The toolbar's boxes, of which the roof type and the view tab show some.
-    auto* boxes = new QHBoxLayout;
-    boxes->setContentsMargins(4, 0, 4, 0);
-    for (QWidget* box : std::initializer_list<QWidget*>{&p.txtUpperFascia(), &p.FTUpperFascia(), &p.txtLedger(),
-                                                        &p.cboLedger(), &p.txtSpacing(), &p.cboSpacing()}) {
-        box->setParent(central);
-        boxes->addWidget(box);
-    }
-    boxes->addStretch(1);
-    column->addLayout(boxes);
-    p.Toolbar1().setParent(central);
-    column->addWidget(&p.Toolbar1());
-
-    // The view tabs; the Design page holds the input tabs at (120, 120) twips.
-    viewTabs_ = new input::TabStrip(0, central);
-    auto* design = new QWidget;
-    design->setObjectName(QStringLiteral("Frame(2)"));
-    auto* row = new QHBoxLayout(design);
-    row->setContentsMargins(8, 8, 8, 8);
-    p.InputTabs().setParent(design);
-    p.InputTabs().setFixedWidth(p.InputTabs().width());
-    row->addWidget(&p.InputTabs());
-    row->addStretch(1);
-    auto* others = new QWidget;
-    others->setObjectName(QStringLiteral("Frame(3)"));
-    viewTabs_->AddPage(design);
-    viewTabs_->AddPage(others);
-    viewTabs_->SetCaption("Design|Rezude");
-    column->addWidget(viewTabs_, 1);
-    setCentralWidget(central);
-    p.SetViewTabs(viewTabs_);
-    connect(viewTabs_, &input::TabStrip::Switch, this,
-            [this](int16_t& index, int16_t& oldTab, int16_t& newTab, int16_t& cancel) {
-                roof::VSTab_Switch(inputPanel_->doc(), index, oldTab, newTab, cancel);
-            },
-            Qt::DirectConnection);
-}
-
-void frmDocument::PressToolbarButton(std::string_view)
-{
-    // The cut buttons show the state's cut, as the menus do.
-    ShowMarks();
-}
-
-void frmDocument::SetLevelButtonMixed(bool) {}
-
 void frmDocument::SetMenuVisible(std::string_view name, int index, bool visible)
 {
     QAction* action = MenuAction(name, index);
@@ -432,10 +379,6 @@ void frmDocument::LockWindowUpdate(bool lock)
 {
     setUpdatesEnabled(!lock);
 }
-
-void frmDocument::Form_Resize() {}
-
-void frmDocument::PlaceMainArea(int) {}
 
 void frmDocument::mnuGambrelRegular_Click()
 {
@@ -493,6 +436,8 @@ void frmDocument::UnhookWindows()
 
 bool frmDocument::eventFilter(QObject* watched, QEvent* event)
 {
+    if (FrameEvent(watched, event))
+        return true;
     // F1 on a highlighted menu item or menu title opens its help topic.
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
         QAction* active = nullptr;
@@ -668,7 +613,7 @@ void frmDocument::mnuViewOptions_Click()
     run([this] { repaint(); });
     run([this] {
         // The current view drawn again, so that new colours and options show at once.
-        document::Document doc{state_, *panel_, *prompts_};
+        document::Document doc = Doc();
         int16_t index = 0, oldTab = 0, cancel = 0;
         auto tab = static_cast<int16_t>(panel_->VSTab(0).CurrentTab());
         roof::SwitchTab(doc, index, oldTab, tab, cancel);
@@ -680,18 +625,23 @@ void frmDocument::mnuViewToolbar_Click()
 {
     // The bars' state lives only in their check marks; both show again at the next start.
     const bool show = !Checked(kIdViewToolbar);
-    platform::StepRunner::Silent()([&] { frame_->SetToolbarVisible(show); });
+    platform::StepRunner run = platform::StepRunner::Silent();
+    run([&] { frame_->SetToolbarVisible(show); });
     SetChecked(kIdViewToolbar, show);
+    // The bars and the view area placed for the new state, the view drawn again.
+    run([this] { Form_Resize(); });
 }
 
 void frmDocument::mnuViewStatusBar_Click()
 {
     const bool show = !Checked(kIdViewStatusBar);
-    platform::StepRunner::Silent()([&] {
+    platform::StepRunner run = platform::StepRunner::Silent();
+    run([&] {
         statusBar()->setVisible(show);
         statusBar()->setEnabled(show);
     });
     SetChecked(kIdViewStatusBar, show);
+    run([this] { Form_Resize(); });
 }
 
 // ---- start-up ---------------------------------------------------------------------------------

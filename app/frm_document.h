@@ -19,13 +19,17 @@
 #include <string>
 #include <string_view>
 
+#include "app/drawing_box_popups.h"
 #include "app/menu_table.h"
 #include "app/settings_keys.h"
 #include "app/window_hooks.h"
 #include "app/window_parts.h"
+#include "document/document.h"
 #include "document/document_state.h"
+#include "document/window_side.h"
 #include "input/panel_window.h"
 
+class QFrame;
 class QLabel;
 class QMenu;
 
@@ -40,6 +44,7 @@ class TabStrip;
 
 namespace platform {
 class Help;
+class PictureBox;
 class ProcessStarter;
 class Prompts;
 class SettingsStore;
@@ -47,6 +52,8 @@ class UrlOpener;
 } // namespace platform
 
 namespace app {
+
+class ToolBar;
 
 // What the window works with. Anything left empty is the program's own: the settings store
 // under $XDG_CONFIG_HOME, Qt dialogs, the desktop's browser, programs started without a
@@ -73,11 +80,14 @@ struct DocumentEnvironment {
     FrameParts* frame = nullptr;
     // The input fields as the routines see them.
     document::PanelFields* panel = nullptr;
+    // Shows a popup menu at the pointer and returns once it closed (the item chosen has run
+    // its command); empty: the menu's own exec.
+    std::function<void(QMenu&)> showPopup;
 };
 
 } // namespace app
 
-class frmDocument : public QMainWindow, public input::PanelWindow {
+class frmDocument : public QMainWindow, public input::PanelWindow, public document::WindowSide {
     Q_OBJECT
 public:
     enum class LoadResult { Completed, OtherInstance, Failed };
@@ -122,8 +132,14 @@ public:
     document::PanelFields& panel() { return *panel_; }
     // The input panel the window built; null when the environment gave the panel's parts.
     input::InputPanel* inputPanel() const { return inputPanel_.get(); }
-    // The view tabs VSTab(0); null without the real panel.
+    // The view tabs VSTab(0).
     input::TabStrip* viewTabs() const { return viewTabs_; }
+    app::ToolBar& toolbar() const { return *toolbar_; }
+    platform::PictureBox& picture1() const { return *picture1_; }   // the Design drawing box
+    platform::PictureBox& picture3() const { return *picture3_; }   // the layout box
+    QFrame& drawingFrame() const { return *drawingFrame_; }         // SSPanel1(1)
+    QWidget& mainArea() const { return *vsElastic1_; }              // VSElastic(1)
+    QWidget& layoutArea() const { return *vsElastic2_; }            // VSElastic(2)
 
     // ---- what the input panel asks of the window (input::PanelWindow) -------------------------
     void PressToolbarButton(std::string_view key) override;
@@ -131,14 +147,48 @@ public:
     void SetMenuVisible(std::string_view name, int index, bool visible) override;
     void SetMenuEnabled(std::string_view name, int index, bool enabled) override;
     void LockWindowUpdate(bool lock) override;
-    // The layout pass of the window; lays out nothing yet (the panel's host places its parts
-    // with Qt layouts).
+    // The layout pass (app/window_layout.h): once start-up has set `loaded`, and not nested,
+    // the window is kept at its minimum outer size of 9400 x 7000 twips, the view area, the
+    // drawing frame and box and the input tabs are fitted to the window and its counted bars
+    // (unless it is minimized), and the current view is drawn again (views::RedrawTable::
+    // Layout). An error is shown titled "Form_Resize" and ends the pass.
     void Form_Resize() override;
     void PlaceMainArea(int topTwips) override;
     void mnuGambrelRegular_Click() override;
     void SetStatusBarText(std::string_view text) override;
     void PopupMenu(std::string_view name) override;
     bool StartupCompleted() const { return startupCompleted_; }
+
+    // ---- what the view-tab switch asks of the window (document::WindowSide) -------------------
+    bool IsActiveForm() const override;
+    void SetSpacingVisible(bool visible) override;
+    void FitLayoutBox() override;
+
+    // ---- toolbar ------------------------------------------------------------------------------
+    // A button of tbToolBar clicked, by its key: the file commands, the roof types (both tab
+    // strips back to their first tab, then the roof-type list's entry) and the fascia cuts
+    // (the cut chosen, Square showing the rezude depths in the fascia combos, the view drawn
+    // again by views::RedrawTable::CutButtons). A key of no button does nothing; failing
+    // steps are skipped.
+    void tbToolBar_ButtonClick(std::string_view key);
+    // The pointer over the toolbar clears the hint line.
+    void tbToolBar_MouseMove();
+    // Steps 1 and 2 of the fascia cut choice, shared by the toolbar and the Settings menu's
+    // cut commands: the cut marked in the Settings, gambrel and popup menus and the toolbar;
+    // under plumb the fascia combos enabled and given back the heights saved when they were
+    // disabled, under square and level disabled with their heights saved. Failing steps are
+    // skipped.
+    void SelectFasciaCut(document::FasciaCut cut);
+
+    // ---- drawing boxes --------------------------------------------------------------------------
+    // Button 1 left, 2 right; X and Y in the box's scale units. A right click opens the box's
+    // popup menu (app/drawing_box_popups.h); on the dual slope's Design drawing a left click
+    // chooses the input set of the roof half clicked. Errors are ignored.
+    void Picture1_MouseDown(int Button, int Shift, float X, float Y);
+    void Picture3_MouseDown(int Button, int Shift, float X, float Y);
+    // The pointer over a drawing box shows the popup hint; over a tab strip it clears it.
+    void Picture_MouseMove();
+    void VSTab_MouseMove(int Index);
 
     // ---- menus ------------------------------------------------------------------------------
     QAction* MenuAction(int id) const;
@@ -171,12 +221,43 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    class OwnDrawing;
+    class OwnFrame;
+    // The window's own drawing and toolbar parts, for an environment that gives none.
+    std::unique_ptr<app::DrawingParts> MakeOwnDrawing();
+    std::unique_ptr<app::FrameParts> MakeOwnFrame();
+
     void BuildMenus();
-    // Builds the input panel and hosts it: the toolbar's boxes and the bay bar at the top,
-    // the view tabs below them with the input tabs at the left of the Design page.
+    // The window's frame: the toolbar and the view area at the top of the client area, the
+    // view tabs VSTab(0) with the Design page (the drawing frame SSPanel1(1) holding Picture1)
+    // and the page of the other tabs (VSElastic(2) holding Picture3), the status bar.
+    void BuildFrame();
+    // Hosts the input panel's parts in the frame: the input tabs on the Design page, the bay
+    // bar under the toolbar and the toolbar's boxes on the toolbar.
     void HostInputPanel();
+    // The containers fit what they hold: the client area its bars' widths and the view area's
+    // width, VSElastic(1) the view tabs, the page of the other tabs VSElastic(2).
+    void FitContainers();
+    void LayOut();
+    // The outer size, title bar and borders included, in twips.
+    QSize OuterTwips() const;
+    int32_t ClientHeightTwips() const;
+    void ShowPopup(app::DrawingBox box);
+    // The toolbar's file buttons offered while their menu items have commands.
+    void ShowFileButtonsEnabled();
+    // The toolbar's cut buttons show the cut the state holds.
+    void ShowCutButtons();
+    // The frame's share of the event filter: the drawing boxes' mouse, the hint lines, the
+    // containers' resizes. True when the event is used up.
+    bool FrameEvent(QObject* watched, QEvent* event);
+    void OnPictureMouse(app::DrawingBox box, QEvent* event);
+    document::Document Doc();
+    void FocusSlopeEntry(int index);
     void OnMenuTriggered(int id);
     void ApplyCheck(int id);
     void ShowMenuMarks(QMenu* menu);
@@ -220,7 +301,21 @@ private:
     std::unique_ptr<app::FrameParts> ownFrame_;
     std::unique_ptr<document::PanelFields> ownPanel_;
     std::unique_ptr<input::InputPanel> inputPanel_;
+    // The frame's widgets; the window owns them.
+    QWidget* client_ = nullptr;
+    app::ToolBar* toolbar_ = nullptr;
+    QWidget* bayBar_ = nullptr;
+    QWidget* vsElastic1_ = nullptr;
     input::TabStrip* viewTabs_ = nullptr;
+    QWidget* frame2_ = nullptr;
+    QWidget* frame3_ = nullptr;
+    QFrame* drawingFrame_ = nullptr;
+    platform::PictureBox* picture1_ = nullptr;
+    QWidget* vsElastic2_ = nullptr;
+    platform::PictureBox* picture3_ = nullptr;
+    // The frame round the window at the last layout pass: a pass runs again when the desktop
+    // frames the window later.
+    QSize decoration_;
     platform::SettingsStore* settings_ = nullptr;
     platform::Prompts* prompts_ = nullptr;
     platform::UrlOpener* urlOpener_ = nullptr;

@@ -36,6 +36,8 @@ class PictureBox;
 
 namespace document {
 
+class WindowSide;
+
 // System colours as the Longs the settings store keeps.
 inline constexpr int32_t kSysWindow = static_cast<int32_t>(0x80000005u);
 inline constexpr int32_t kSysWindowText = static_cast<int32_t>(0x80000008u);
@@ -205,6 +207,8 @@ struct DocumentState {
     // Design tab, Picture3 every other tab. Null until the window has them.
     platform::PictureBox* Picture1 = nullptr;
     platform::PictureBox* Picture3 = nullptr;
+    // The window's own side (menu items, active window, toolbar boxes); null without a window.
+    WindowSide* Window = nullptr;
 
     // ---- Options held by menu check marks ----------------------------------------------------
     MenuMarks marks;

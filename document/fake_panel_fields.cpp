@@ -34,6 +34,13 @@ double Base::ParseDecimal(const std::string& text) const
     return panel_.decimalConverter_.Mezur2Inch(std::string_view(text));
 }
 
+void Base::Focus() const
+{
+    if (panel_.refuseFocus)
+        throw common::AppError(5, "", "Invalid procedure call or argument");
+    panel_.focused.push_back(name_);
+}
+
 namespace {
 
 std::string Number(double value)
@@ -141,6 +148,12 @@ void Pair::SetLocked(bool on)
 {
     locked_ = on;
     Wrote("Locked", on ? "True" : "False");
+}
+
+void Pair::SetEnabled(bool on)
+{
+    enabled_ = on;
+    Wrote("Enabled", on ? "True" : "False");
 }
 
 // ---- plain combo box ----------------------------------------------------------------------------

@@ -40,6 +40,9 @@ protected:
     // The same for the angle field's decimal form.
     std::string FormatDecimal(double value) const;
     double ParseDecimal(const std::string& text) const;
+    // The focus given to the control: noted in the panel's focus list, or refused with error
+    // 5 while the panel refuses it.
+    void Focus() const;
 
     FakePanelFields& panel_;
     std::string name_;
@@ -60,6 +63,7 @@ public:
     void SetFontItalic(bool on) override;
     bool Locked() const override { return locked_; }
     void SetLocked(bool on) override;
+    void SetFocus() override { Focus(); }
 
 private:
     std::string Show(double value) const;
@@ -90,6 +94,9 @@ public:
     void SetListIndex(int index) override;
     bool Locked() const override { return locked_; }
     void SetLocked(bool on) override;
+    bool Enabled() const override { return enabled_; }
+    void SetEnabled(bool on) override;
+    void SetFocus() override { Focus(); }
 
 private:
     std::string Show(double value) const;
@@ -100,6 +107,7 @@ private:
     std::string leftText_, rightText_;
     int listIndex_ = -1;
     bool locked_ = false;
+    bool enabled_ = true;
 };
 
 // A plain combo box. With `items` filled, choosing a position shows that entry.
@@ -113,6 +121,7 @@ public:
     void SetListIndex(int index) override;
     bool Locked() const override { return locked_; }
     void SetLocked(bool on) override;
+    void SetFocus() override { Focus(); }
 
     std::vector<std::string> items;
 
@@ -203,6 +212,11 @@ public:
     std::vector<std::string> journal;
     // Told of each write as it is journalled.
     std::function<void(const std::string&)> onWrite;
+    // The controls given the focus, in order ("LWSlope(0)"); not in the journal, which holds
+    // writes only.
+    std::vector<std::string> focused;
+    // While set, giving a control the focus raises error 5 (as a hidden or minimized window).
+    bool refuseFocus = false;
     int command1Clicks = 0;
     int refreshes = 0;
     int32_t helpContextID = 0; // of every field and combo

@@ -49,6 +49,9 @@ public:
     virtual void SetFontItalic(bool on) = 0;
     virtual bool Locked() const = 0;
     virtual void SetLocked(bool on) = 0;
+    // Gives the control the keyboard focus; a control that cannot take it (hidden or
+    // disabled) raises error 5, "Invalid procedure call or argument".
+    virtual void SetFocus() = 0;
 };
 
 // A two-value combo (LWCombo): a slope (rise left, run right) or a lumber size (thickness
@@ -70,6 +73,12 @@ public:
     virtual void SetListIndex(int index) = 0;
     virtual bool Locked() const = 0;
     virtual void SetLocked(bool on) = 0;
+    // A disabled combo takes no input (the fascia combos under a square or level cut).
+    virtual bool Enabled() const = 0;
+    virtual void SetEnabled(bool on) = 0;
+    // Gives the control the keyboard focus; a control that cannot take it (hidden or
+    // disabled) raises error 5, "Invalid procedure call or argument".
+    virtual void SetFocus() = 0;
 };
 
 // A plain combo box (cboDegrees, cboSpacing, cboLedger, FTUpperFascia).
@@ -85,6 +94,9 @@ public:
     virtual void SetListIndex(int index) = 0;
     virtual bool Locked() const = 0;
     virtual void SetLocked(bool on) = 0;
+    // Gives the control the keyboard focus; a control that cannot take it (hidden or
+    // disabled) raises error 5, "Invalid procedure call or argument".
+    virtual void SetFocus() = 0;
 };
 
 // A check box: Value 0 clear, 1 checked, 2 grey. Setting a different value runs the click

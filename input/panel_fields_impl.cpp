@@ -20,6 +20,13 @@ QString Q(const std::string& text)
     return QString::fromStdString(text);
 }
 
+// A control that is hidden or disabled cannot take the focus.
+void CheckFocusable(const QWidget& control)
+{
+    if (control.isHidden() || !control.isEnabled())
+        throw common::AppError(5, "", "Invalid procedure call or argument");
+}
+
 class Length final : public document::LengthField {
 public:
     explicit Length(controls::MzrText& field) : f_(field) {}
@@ -33,6 +40,11 @@ public:
     void SetFontItalic(bool on) override { f_.SetFontItalic(on); }
     bool Locked() const override { return f_.Locked(); }
     void SetLocked(bool on) override { f_.SetLocked(on); }
+    void SetFocus() override
+    {
+        CheckFocusable(f_);
+        f_.SetFocus();
+    }
 
 private:
     controls::MzrText& f_;
@@ -53,6 +65,13 @@ public:
     void SetListIndex(int index) override { SetAndRun(c_, index); }
     bool Locked() const override { return c_.Locked(); }
     void SetLocked(bool on) override { c_.SetLocked(on); }
+    bool Enabled() const override { return c_.Enabled(); }
+    void SetEnabled(bool on) override { c_.SetEnabled(on); }
+    void SetFocus() override
+    {
+        CheckFocusable(c_);
+        c_.SetFocus();
+    }
 
 private:
     controls::LWCombo& c_;
@@ -67,6 +86,11 @@ public:
     void SetListIndex(int index) override { SetAndRun(l_, index); }
     bool Locked() const override { return l_.Locked(); }
     void SetLocked(bool on) override { l_.SetLocked(on); }
+    void SetFocus() override
+    {
+        CheckFocusable(l_);
+        l_.setFocus(Qt::OtherFocusReason);
+    }
 
 private:
     ComboBox& l_;

@@ -144,12 +144,17 @@ void TabStrip::ShowPages()
         page->setVisible(page == shown);
 }
 
-void TabStrip::LayOut()
+QRect TabStrip::PageArea() const
 {
     const int barHeight = bar_->sizeHint().height();
-    bar_->setGeometry(0, 0, width(), barHeight);
-    const QRect area(kPageInset, barHeight + kPageInset, std::max(0, width() - 2 * kPageInset),
-                     std::max(0, height() - barHeight - 2 * kPageInset));
+    return QRect(kPageInset, barHeight + kPageInset, std::max(0, width() - 2 * kPageInset),
+                 std::max(0, height() - barHeight - 2 * kPageInset));
+}
+
+void TabStrip::LayOut()
+{
+    bar_->setGeometry(0, 0, width(), bar_->sizeHint().height());
+    const QRect area = PageArea();
     for (QWidget* page : pages_)
         page->setGeometry(area);
 }

@@ -59,6 +59,8 @@ public:
     QWidget* PageOfTab(int tab) const;
 
     QTabBar* Bar() const { return bar_; }
+    // Where the pages stand inside the strip at its present size.
+    QRect PageArea() const;
 
     QSize sizeHint() const override;
 

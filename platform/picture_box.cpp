@@ -68,6 +68,14 @@ void PictureBox::SetBackColor(uint32_t rgb)
     update();
 }
 
+void PictureBox::SetAutoRedraw(bool on)
+{
+    autoRedraw_ = on;
+    setUpdatesEnabled(on);
+    if (on)
+        update();
+}
+
 void PictureBox::Render() const
 {
     const QSize size = contentsRect().size();

@@ -45,6 +45,12 @@ public:
     // The inner area as it is drawn now.
     QImage Snapshot() const;
 
+    // The display flag: while off, the box keeps what the screen shows of it and does not
+    // repaint, so a picture that is being replaced is not seen half made; switching it on
+    // shows the box's picture at once. On when the box is made.
+    bool AutoRedraw() const { return autoRedraw_; }
+    void SetAutoRedraw(bool on);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -60,6 +66,7 @@ private:
     int32_t hdc_;
     mutable QImage buffer_;
     mutable bool dirty_ = true;
+    bool autoRedraw_ = true;
 };
 
 } // namespace platform

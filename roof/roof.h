@@ -11,6 +11,11 @@
 
 #include "document/document.h"
 
+namespace views {
+struct TabRow;
+enum class RedrawTable : int8_t;
+} // namespace views
+
 namespace roof {
 
 // Prepares Rezude1 and Rezude2 for the current roof type (member kinds, shared inputs, the
@@ -30,9 +35,30 @@ void SetHelpContext(document::Document& doc);
 void SwitchTab(document::Document& doc, int16_t& index, int16_t& oldTab, int16_t& newTab,
                int16_t& cancel);
 
-// The view-tab switch handler of VSTab (index 0 the view tabs, 1 the input pages).
+// The switch handler of the tab strips VSTab (index 0 the view tabs, 1 the input pages).
+// The input pages only bring the heel and seat lock marks into line with the input set shown.
+// A view tab is recorded in m_CurrentTab, m_MetaFile plays into Picture1 (Design) or
+// Picture3 (every other tab, cleared and fitted to its container), and the row of
+// views::TabSwitchRows() for the roof type, Rezude1's member kind and the tab is carried out
+// (the hip rows first set the hip-layout menus). OldTab and Cancel are not used: no switch
+// is refused. An error ends the handler, shown titled "VSTab_Switch".
 void VSTab_Switch(document::Document& doc, int16_t& index, int16_t& oldTab, int16_t& newTab,
                   int16_t& cancel);
+
+// One row of the switch table carried out: the steps before the view (spacing boxes shown,
+// member types, the recalculation; a bay member row stops at once while a bay dimension is
+// missing, and draws with the layout box's display flag off), the row's routine with its
+// rezudes, and the steps after it (member type, focus rule). Errors pass to the caller.
+void RunTabRow(document::Document& doc, const views::TabRow& row);
+
+// Gives the focus to slope entry `index`: LWSlope(index) while slopes are entered as rise over
+// run, else cboDegrees(index). A control that cannot take it raises error 5.
+void FocusSlopeEntry(document::Document& doc, int index);
+
+// Redraws the view of the tab VSTab(0) shows by the window's redraw table (after a layout
+// pass, after a cut button): through the switch, or the one routine the table names. Errors
+// pass to the caller; the switch and the views report their own.
+void RedrawView(document::Document& doc, views::RedrawTable table);
 
 // The rezudes' Calculated handlers: write the results back into the fields, bring the second
 // rezude up to date and redraw by views::CalculatedRows(). Failing steps are skipped.

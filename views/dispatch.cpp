@@ -113,6 +113,44 @@ constexpr CalculatedRow kRows[] = {
     {Source::Rezude2, 10, A, A,   Any,             "DrawUnequalSpanValley", View<&DrawUnequalSpanValley>, Rezudes::None, false},
 };
 
+constexpr int kLast = 32767;               // the last tab there can be
+constexpr RedrawTable L = RedrawTable::Layout;
+constexpr RedrawTable C = RedrawTable::CutButtons;
+constexpr Redraw Dispatch = Redraw::Dispatch;
+constexpr Redraw Clear = Redraw::ClearThenDispatch;
+constexpr Redraw Routine = Redraw::DesignRoutine;
+constexpr Redraw NoRedraw = Redraw::Nothing;
+
+constexpr RedrawRow kRedrawRows[] = {
+    // After a layout pass. The octagon's full-width tabs go through the switch as well, so
+    // the layout box is refitted to its new size like every other roof type's.
+    {L,  0, 0, 0, Dispatch}, {L,  0, 1, 4, Clear}, {L,  0, 5, kLast, NoRedraw},
+    {L,  1, 0, 0, Dispatch}, {L,  1, 1, 4, Clear}, {L,  1, 5, kLast, NoRedraw},
+    {L,  2, 0, 0, Dispatch}, {L,  2, 1, 4, Clear}, {L,  2, 5, kLast, NoRedraw},
+    {L,  3, 0, 0, Dispatch}, {L,  3, 1, 4, Clear}, {L,  3, 5, kLast, NoRedraw},
+    {L,  4, 0, 0, Routine},   {L,  4, 1, 2, Dispatch}, {L,  4, 3, kLast, NoRedraw},
+    {L,  5, 0, 0, Routine},   {L,  5, 1, 4, Dispatch}, {L,  5, 5, kLast, NoRedraw},
+    {L,  8, 0, 0, Routine},   {L,  8, 1, kLast, Dispatch},
+    {L,  9, 0, 0, Routine},   {L,  9, 1, kLast, Dispatch},
+    {L, 10, 0, 0, Routine},   {L, 10, 1, kLast, Dispatch},
+    {L, 11, 0, kLast, Routine},
+    {L, 13, 0, 0, Redraw::GambrelHeel}, {L, 13, 1, 2, Dispatch}, {L, 13, 3, kLast, NoRedraw},
+    {L,  A, 0, kLast, Redraw::RezudeDiagram},
+    // After a cut button of the toolbar.
+    {C,  0, 0, 0, Dispatch}, {C,  0, 1, 2, Clear}, {C,  0, 3, kLast, NoRedraw},
+    {C,  2, 0, 0, Dispatch}, {C,  2, 1, 2, Clear}, {C,  2, 3, kLast, NoRedraw},
+    {C,  3, 0, 0, Dispatch}, {C,  3, 1, 2, Clear}, {C,  3, 3, kLast, NoRedraw},
+    {C,  1, 0, 0, Dispatch}, {C,  1, 1, 3, Clear}, {C,  1, 4, kLast, NoRedraw},
+    {C,  4, 0, 0, Routine},   {C,  4, 1, 2, Dispatch}, {C,  4, 3, kLast, NoRedraw},
+    {C,  5, 0, 0, Routine},   {C,  5, 1, 4, Dispatch}, {C,  5, 5, kLast, NoRedraw},
+    {C,  8, 0, 0, Routine},   {C,  8, 1, kLast, Dispatch},
+    {C,  9, 1, 2, Dispatch}, {C,  9, 0, kLast, NoRedraw},
+    {C, 10, 0, kLast, Dispatch},
+    {C, 11, 0, kLast, NoRedraw},
+    {C, 13, 0, 0, Redraw::GambrelHeel}, {C, 13, 1, 2, Clear}, {C, 13, 3, kLast, NoRedraw},
+    {C,  A, 0, kLast, Redraw::RezudeDiagram},
+};
+
 constexpr TabCaptions kCaptions[] = {
     { 0, A,  "Design|Rezude"},
     { 1, 1,  "Design|Common|Hip Rezude|Layout"},
@@ -196,6 +234,21 @@ ViewRoutine RoutineNamed(std::string_view name)
         if (row.routine && name == row.name)
             return row.routine;
     return nullptr;
+}
+
+std::span<const RedrawRow> RedrawRows()
+{
+    return kRedrawRows;
+}
+
+const RedrawRow& FindRedrawRow(RedrawTable table, int roofType, int tab)
+{
+    for (const RedrawRow& row : kRedrawRows)
+        if (row.table == table && Matches(row.roofType, roofType) && tab >= row.tabMin && tab <= row.tabMax)
+            return row;
+    // A tab below 0 matches no row: nothing is redrawn for it.
+    static constexpr RedrawRow kNone{RedrawTable::Layout, kAny, 0, 0, Redraw::Nothing};
+    return kNone;
 }
 
 std::span<const TabCaptions> ViewTabCaptions()

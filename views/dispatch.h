@@ -9,6 +9,8 @@
 //   rezude that raised the event, the roof type, the first rezude's member kind and
 //   whether the Design tab shows.
 // - ViewTabCaptions(): the captions of the view tabs by roof type.
+// - RedrawRows(): how the window redraws the view it shows after a layout pass and after a
+//   cut button of the toolbar, by roof type and tab: through the switch, or one routine.
 //
 // The code that walks the tables (the switch and the handlers) looks a row up and carries it
 // out; it holds no roof-type chains of its own. A row whose routine is still null draws
@@ -156,6 +158,36 @@ const CalculatedRow* FindCalculatedRow(Source source, int roofType, int r1Kind, 
 // or null while that view is not built. For the commands and commits that draw a view
 // directly; they hand it the rezudes the view takes (a view of one rezude needs `first`).
 ViewRoutine RoutineNamed(std::string_view name);
+
+// ---- redraw of the view shown ------------------------------------------------------------------
+
+// The window's redraw tables: after every layout pass (the window's resize), and after a cut
+// button of the toolbar.
+enum class RedrawTable : int8_t { Layout, CutButtons };
+
+enum class Redraw : int8_t {
+    Nothing,
+    Dispatch,           // the view-tab switch for the tab shown (VSTab_Switch(0, 1, t, 0))
+    ClearThenDispatch,  // Picture3 cleared, then the switch
+    // The routine of the roof type's Design row alone (no switch steps), on the canvas as the
+    // last switch left it: DrawSaltbox, DrawBayDiagram or DrawBayPlan, DrawDutchPlan, ...
+    DesignRoutine,
+    GambrelHeel,        // CalculateGambrelDimensions("Heel"), which draws the gambrel section
+    RezudeDiagram,      // DrawRezude(Rezude1) on the canvas as it is
+};
+
+struct RedrawRow {
+    RedrawTable table;
+    int roofType;           // kAny for every other roof type code
+    int tabMin, tabMax;     // the tabs the row serves
+    Redraw redraw;
+};
+
+std::span<const RedrawRow> RedrawRows();
+
+// The first row of the table for the roof type and the tab shown; every table ends with a
+// row for any roof type, so there always is one.
+const RedrawRow& FindRedrawRow(RedrawTable table, int roofType, int tab);
 
 // ---- tab captions ---------------------------------------------------------------------------
 

@@ -18,7 +18,9 @@
 #include "app/frm_document.h"
 #include "app/program_dialogs.h"
 #include "app/settings_keys.h"
+#include "document/drawing_objects.h"
 #include "document/fake_panel_fields.h"
+#include "platform/picture_box.h"
 #include "platform/help.h"
 #include "platform/prompts.h"
 #include "platform/settings_store.h"
@@ -43,6 +45,8 @@ public:
 
 // Logs the calls start-up and shut-down make of the window's parts, each with "@" when
 // `loaded` was already True, and the writes into the input fields (FtKneewall(0).Text=...).
+// The drawing objects are made, wired to the window's drawing box and destroyed for real, so
+// the window's redraws work as in the program.
 class LoggingParts final : public app::DialogParts,
                            public app::PanelParts,
                            public app::CalculationParts,
@@ -68,13 +72,26 @@ public:
         Log(std::string(owner ? "ShowOptions owned" : "ShowOptions") + (tab > 0 ? " " + std::to_string(tab) : ""));
     }
     void SetToolbarVisible(bool visible) override { Log(visible ? "SetToolbarVisible 1" : "SetToolbarVisible 0"); }
-    void CreateObjects(document::DocumentState&) override { Log("CreateObjects"); }
-    void WireDrawingObjects(document::DocumentState&) override { Log("WireDrawingObjects"); }
+    void CreateObjects(document::DocumentState& s) override
+    {
+        Log("CreateObjects");
+        document::CreateDrawingObjects(s);
+    }
+    void WireDrawingObjects(document::DocumentState& s) override
+    {
+        Log("WireDrawingObjects");
+        if (s.Picture1)
+            document::WireDrawingObjects(s, *s.Picture1);
+    }
     void LoadRecentFiles(const std::array<QAction*, 4>& items) override
     {
         Log("LoadRecentFiles " + std::to_string(items[0] && items[3] ? 4 : 0));
     }
-    void DestroyObjects(document::DocumentState&) override { Log("DestroyObjects"); }
+    void DestroyObjects(document::DocumentState& s) override
+    {
+        Log("DestroyObjects");
+        document::DestroyDrawingObjects(s);
+    }
     void Rezude1Calculated() override { Log("Rezude1Calculated"); }
     void Rezude2Calculated() override { Log("Rezude2Calculated"); }
     void ColorInputControls(int32_t back, int32_t fore) override

@@ -17,11 +17,16 @@ TEST_F(ShutdownTest, WritesExactlyTheKeysWithTheirTexts)
 {
     frmDocument& w = MakeWindow();
     ASSERT_EQ(w.Form_Load(), Load::Completed);
+    // The default 6500 x 6500 twips grew to the layout's smallest outer size; the size the
+    // window then has is written.
+    const std::string width = std::to_string(w.width() * 15);
+    const std::string height = std::to_string(w.height() * 15);
+    EXPECT_EQ(w.frameGeometry().size(), QSize(627, 467));
     w.close();
 
     const app_test::IniMap expected = {
         {"Settings",
-         {{"MainLeft", "1000"}, {"MainTop", "1000"}, {"MainWidth", "6500"}, {"MainHeight", "6500"},
+         {{"MainLeft", "1000"}, {"MainTop", "1000"}, {"MainWidth", width}, {"MainHeight", height},
           {"Units", "0"}, {"UseSystemColors", "False"}, {"RotateFonts", "False"}, {"WindowState", "0"},
           {"LineWidth", "1"}, {"Increment", "0.25"}, {"MetricIncrement", "0.25"}, {"Spacing", "16"},
           {"MetricSpacing", "400"},
@@ -46,6 +51,8 @@ TEST_F(ShutdownTest, ChangedStateIsWrittenBack)
 {
     Store("Settings", "MetricSpacing", "450");
     Store("Settings", "ShowDisclaimer", "1");
+    Store("Settings", "MainWidth", "10007");
+    Store("Settings", "MainHeight", "7508");
     frmDocument& w = MakeWindow();
     ASSERT_EQ(w.Form_Load(), Load::Completed);
     document::DocumentState& s = w.state();
@@ -70,7 +77,8 @@ TEST_F(ShutdownTest, ChangedStateIsWrittenBack)
     const auto& set = ini.at("Settings");
     EXPECT_EQ(set.at("MainLeft"), "1500");
     EXPECT_EQ(set.at("MainTop"), "750");
-    EXPECT_EQ(set.at("MainWidth"), "6500"); // size unchanged: the stored twips, no rounding
+    EXPECT_EQ(set.at("MainWidth"), "10007"); // size unchanged: the stored twips, no rounding
+    EXPECT_EQ(set.at("MainHeight"), "7508");
     EXPECT_EQ(set.at("Units"), "1");
     EXPECT_EQ(set.at("UseSystemColors"), "True");
     EXPECT_EQ(set.at("Increment"), "0.0625");

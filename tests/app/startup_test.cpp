@@ -60,11 +60,12 @@ TEST_F(StartupTest, EmptyStoreGivesTheDefaults)
     EXPECT_EQ(s.Rezude1->spacing(), 16.0f);
     EXPECT_EQ(s.Rezude2->spacing(), 16.0f);
 
-    // Caption, placement 6500 x 6500 twips at (1000, 1000): 433 x 433 pixels at (67, 67).
+    // Caption, placement 6500 x 6500 twips at (1000, 1000): at (67, 67) pixels, and grown by
+    // the layout to the window's smallest outer size, 9400 x 7000 twips (627 x 467 pixels).
     EXPECT_EQ(w.windowTitle(), "Sparvik - [Untitled]");
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.pos(), QPoint(67, 67));
-    EXPECT_EQ(w.size(), QSize(433, 433));
+    EXPECT_EQ(w.frameGeometry().size(), QSize(627, 467));
 
     // Hip layout from the wall corners, overhangs equal and jack measurement on, rise over
     // run, imperial.
@@ -276,12 +277,12 @@ TEST_F(StartupTest, PlacementOffTheScreenGoesToTheTopLeftCorner)
     for (const Case& c : cases) {
         Store("Settings", "MainLeft", std::to_string(c.left));
         Store("Settings", "MainTop", std::to_string(c.top));
-        Store("Settings", "MainWidth", "3000");
-        Store("Settings", "MainHeight", "4500");
+        Store("Settings", "MainWidth", "10500");
+        Store("Settings", "MainHeight", "7500");
         frmDocument& w = MakeWindow();
         ASSERT_EQ(w.Form_Load(), Load::Completed);
         EXPECT_EQ(w.pos(), c.expected) << c.left << "," << c.top;
-        EXPECT_EQ(w.size(), QSize(200, 300));
+        EXPECT_EQ(w.size(), QSize(700, 500));
         w.close();
         window.reset();
     }
