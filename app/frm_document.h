@@ -222,7 +222,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -244,7 +243,7 @@ private:
     // width, VSElastic(1) the view tabs, the page of the other tabs VSElastic(2).
     void FitContainers();
     void LayOut();
-    // The outer size, title bar and borders included, in twips.
+    // The outer size as the layout counts it (app/window_layout.h), in twips.
     QSize OuterTwips() const;
     int32_t ClientHeightTwips() const;
     void ShowPopup(app::DrawingBox box);
@@ -313,9 +312,6 @@ private:
     platform::PictureBox* picture1_ = nullptr;
     QWidget* vsElastic2_ = nullptr;
     platform::PictureBox* picture3_ = nullptr;
-    // The frame round the window at the last layout pass: a pass runs again when the desktop
-    // frames the window later.
-    QSize decoration_;
     platform::SettingsStore* settings_ = nullptr;
     platform::Prompts* prompts_ = nullptr;
     platform::UrlOpener* urlOpener_ = nullptr;

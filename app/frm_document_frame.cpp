@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStatusBar>
@@ -46,6 +47,12 @@ int Px(int32_t twips)
 int32_t Twips(int pixels)
 {
     return static_cast<int32_t>(pixels) * common::kTwipsPerPixel;
+}
+
+// Whole pixels that hold at least the length.
+int CeilPx(int32_t twips)
+{
+    return (twips + common::kTwipsPerPixel - 1) / common::kTwipsPerPixel;
 }
 
 // Design places of the frame, in twips.
@@ -274,8 +281,7 @@ void frmDocument::FitContainers()
 
 QSize frmDocument::OuterTwips() const
 {
-    const QSize outer = frameGeometry().size();
-    return QSize(Twips(outer.width()), Twips(outer.height()));
+    return QSize(Twips(width()) + app::kNonClientWidth, ClientHeightTwips() + app::kNonClientHeight);
 }
 
 int32_t frmDocument::ClientHeightTwips() const
@@ -310,19 +316,23 @@ void frmDocument::LayOut()
 
     if (!isMinimized()) {                                                     // 7
         QSize outer = OuterTwips();
+        // The desktop is asked not to make the window smaller than that either.
+        const int menuBar = height() - Px(ClientHeightTwips());
+        const QSize smallest(CeilPx(app::kMinWindowWidth - app::kNonClientWidth),
+                             menuBar + CeilPx(app::kMinWindowHeight - app::kNonClientHeight));
         if (outer.width() < app::kMinWindowWidth || outer.height() < app::kMinWindowHeight) {   // 7.1
             // The nested resize event this causes returns at once; the pass goes on with the
-            // new size.
-            const QSize frame = frameGeometry().size() - size();
+            // new size, to which the window's own layout is brought at once.
             outer = QSize(app::AtLeast(outer.width(), app::kMinWindowWidth),
                           app::AtLeast(outer.height(), app::kMinWindowHeight));
-            resize(static_cast<int>(std::ceil(outer.width() / double(common::kTwipsPerPixel))) - frame.width(),
-                   static_cast<int>(std::ceil(outer.height() / double(common::kTwipsPerPixel))) - frame.height());
+            resize(size().expandedTo(smallest));
+            if (QLayout* frame = layout())
+                frame->setGeometry(rect());
         }
+        setMinimumSize(smallest);
         in.outerWidth = outer.width();
         in.outerHeight = outer.height();
-        in.clientHeight = ClientHeightTwips();
-        decoration_ = frameGeometry().size() - size();
+        in.clientHeight = outer.height() - app::kNonClientHeight;
         const app::WindowLayout l = app::LayOutWindow(in);
 
         vsElastic1_->setGeometry(vsElastic1_->x(), Px(l.mainTop), vsElastic1_->width(),   // 7.2
@@ -353,14 +363,6 @@ void frmDocument::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     Form_Resize();
-}
-
-void frmDocument::moveEvent(QMoveEvent* event)
-{
-    QMainWindow::moveEvent(event);
-    // The desktop framed the window after the last pass: lay it out for its outer size.
-    if (state_.loaded && frameGeometry().size() - size() != decoration_)
-        Form_Resize();
 }
 
 void frmDocument::changeEvent(QEvent* event)

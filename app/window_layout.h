@@ -3,6 +3,11 @@
 // bars that are counted, the sizes the pass gives the view area VSElastic(1), the drawing
 // frame SSPanel1(1), the drawing box Picture1 and the input tabs VSTab(1). frmDocument's
 // Form_Resize applies them to its widgets.
+//
+// The outer size is the client area (below the menu bar) with the title bar, menu bar and
+// borders the arithmetic was laid out for round it (kNonClientWidth, kNonClientHeight), not
+// with the frame a desktop happens to draw: so the same window places its controls the same
+// on every desktop, and at once, before the desktop has framed it.
 
 #include <cstdint>
 
@@ -16,6 +21,8 @@ inline constexpr int32_t kMinWindowHeight = 7000;
 inline constexpr int32_t kFrameWidthMargin = 4325;  // SSPanel1(1) width = window width - 4325
 inline constexpr int32_t kFrameHeightMargin = 1350; // SSPanel1(1) height = window height - 1350 - bars
 inline constexpr int32_t kBoxInsetPixels = 4;       // Picture1 is 4 pixels narrower and shorter
+inline constexpr int32_t kNonClientWidth = 120;     // the two borders
+inline constexpr int32_t kNonClientHeight = 825;    // title bar, menu bar and borders
 
 struct LayoutInput {
     int32_t outerWidth = 0;   // the window's outer size, twips, after the minimum

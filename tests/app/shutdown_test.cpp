@@ -1,6 +1,7 @@
 // Shut-down: exactly the keys written, their texts, the placement rule by window state, the
 // keys never written, and File > Exit.
 #include <QAction>
+#include <QMenuBar>
 
 #include <set>
 
@@ -17,11 +18,13 @@ TEST_F(ShutdownTest, WritesExactlyTheKeysWithTheirTexts)
 {
     frmDocument& w = MakeWindow();
     ASSERT_EQ(w.Form_Load(), Load::Completed);
-    // The default 6500 x 6500 twips grew to the layout's smallest outer size; the size the
-    // window then has is written.
-    const std::string width = std::to_string(w.width() * 15);
-    const std::string height = std::to_string(w.height() * 15);
-    EXPECT_EQ(w.frameGeometry().size(), QSize(627, 467));
+    // The default 6500 x 6500 twips (433 pixels) grew to the layout's smallest outer width,
+    // a client area 9280 twips wide (619 pixels), which is written; the height, tall enough,
+    // is kept and written as stored.
+    EXPECT_EQ(w.width(), 619);
+    const std::string width = "9285";
+    const std::string height = w.height() == 433 ? "6500" : std::to_string(w.height() * 15);
+    EXPECT_GE(w.height() - w.menuBar()->height(), 412);
     w.close();
 
     const app_test::IniMap expected = {

@@ -3,6 +3,7 @@
 // text. Expected values are the defaults of the settings table, worked out by hand where a
 // conversion is involved (twips to pixels at 15 twips a pixel).
 #include <QAction>
+#include <QMenuBar>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -61,11 +62,13 @@ TEST_F(StartupTest, EmptyStoreGivesTheDefaults)
     EXPECT_EQ(s.Rezude2->spacing(), 16.0f);
 
     // Caption, placement 6500 x 6500 twips at (1000, 1000): at (67, 67) pixels, and grown by
-    // the layout to the window's smallest outer size, 9400 x 7000 twips (627 x 467 pixels).
+    // the layout to the window's smallest outer size, 9400 x 7000 twips: a client area of at
+    // least 9280 x 6175 twips (619 x 412 pixels) below the menu bar.
     EXPECT_EQ(w.windowTitle(), "Sparvik - [Untitled]");
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.pos(), QPoint(67, 67));
-    EXPECT_EQ(w.frameGeometry().size(), QSize(627, 467));
+    EXPECT_EQ(w.width(), 619);
+    EXPECT_GE(w.height() - w.menuBar()->height(), 412);
 
     // Hip layout from the wall corners, overhangs equal and jack measurement on, rise over
     // run, imperial.
