@@ -315,6 +315,9 @@ void frmDocument::LayOut()
     in.statusBar = Checked(ItemId("mnuViewStatusBar"));
 
     if (!isMinimized()) {                                                     // 7
+        // The status bar just shown or hidden gives or takes its room at once.
+        if (QLayout* frame = layout())
+            frame->activate();
         QSize outer = OuterTwips();
         // The desktop is asked not to make the window smaller than that either.
         const int menuBar = height() - Px(ClientHeightTwips());

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -201,6 +202,11 @@ protected:
             env.panelParts = nullptr; // the window's own: input/
             env.panel = nullptr;
         }
+        if (windowParts) {
+            env.drawing = nullptr; // the window's own drawing boxes and toolbar
+            env.frame = nullptr;
+        }
+        env.showPopup = showPopup;
         if (otherInstance)
             env.anotherInstanceRunning = [] { return true; };
         window = std::make_unique<frmDocument>(std::move(env));
@@ -231,6 +237,10 @@ protected:
     // The window's own input panel (input/) instead of the logging parts and the fields in
     // memory.
     bool realPanel = false;
+    // The window's own drawing and toolbar parts instead of the logging ones.
+    bool windowParts = false;
+    // Given to the window as its way of showing a popup menu.
+    std::function<void(QMenu&)> showPopup;
     std::unique_ptr<frmDocument> window;
 };
 
