@@ -12,7 +12,6 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
-#include <QVBoxLayout>
 
 #include <type_traits>
 
@@ -34,8 +33,8 @@
 #include "document/document.h"
 #include "document/fake_panel_fields.h"
 #include "input/input_panel.h"
-#include "input/panel_controls.h"
 #include "input/tab_strip.h"
+#include "app/toolbar.h"
 #include "roof/roof.h"
 
 using app::SettingText;
@@ -169,6 +168,11 @@ frmDocument::~frmDocument()
 {
     // A window destroyed without a close still goes through shut-down.
     Form_Unload();
+    // The frame's widgets go after the state: nothing they raise while they go reaches it.
+    viewTabs_->disconnect(this);
+    toolbar_->disconnect(this);
+    client_ = nullptr;
+    state_.Window = nullptr;
 }
 
 // ---- menus ----------------------------------------------------------------------------------

@@ -1,7 +1,6 @@
 // The main window's frame: the toolbar, the view tabs with the drawing boxes, the layout pass,
 // the drawing boxes' mouse and popup menus, and the parts of start-up that draw (the window's
 // own drawing and toolbar parts).
-#include <QApplication>
 #include <QComboBox>
 #include <QCursor>
 #include <QEvent>
@@ -15,7 +14,7 @@
 #include <QToolButton>
 
 #include <algorithm>
-#include <cmath>
+#include <array>
 
 #include "app/frm_document.h"
 #include "app/toolbar.h"

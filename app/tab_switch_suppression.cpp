@@ -1,7 +1,6 @@
 #include "app/tab_switch_suppression.h"
 
 #include <QEvent>
-#include <QPointer>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
