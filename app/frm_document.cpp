@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -411,7 +410,7 @@ void frmDocument::PopupMenu(std::string_view name)
 {
     const app::MenuItemSpec* item = app::MenuItemByName(name);
     if (QMenu* menu = item ? Menu(item->id) : nullptr)
-        menu->exec(QCursor::pos());
+        ExecPopup(*menu);
 }
 
 void frmDocument::Frame_MouseMove(int /*index*/)

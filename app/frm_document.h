@@ -247,6 +247,9 @@ private:
     QSize OuterTwips() const;
     int32_t ClientHeightTwips() const;
     void ShowPopup(app::DrawingBox box);
+    // Shows a menu as a popup at the pointer (DocumentEnvironment::showPopup where given),
+    // its marks as the state holds them; returns once it has closed.
+    void ExecPopup(QMenu& menu);
     // The toolbar's file buttons offered while their menu items have commands.
     void ShowFileButtonsEnabled();
     // The toolbar's cut buttons show the cut the state holds.

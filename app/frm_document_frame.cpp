@@ -561,11 +561,16 @@ void frmDocument::ShowPopup(app::DrawingBox box)
     QMenu* menu = Menu(ItemId(choice.menu == app::Popup::PopUp1 ? "mnuPopUp1" : "mnuPopUp2"));
     if (!menu)
         return;
-    ShowMenuMarks(menu);
+    ExecPopup(*menu);
+}
+
+void frmDocument::ExecPopup(QMenu& menu)
+{
+    ShowMenuMarks(&menu);
     if (env_.showPopup)
-        env_.showPopup(*menu);
+        env_.showPopup(menu);
     else
-        menu->exec(QCursor::pos());
+        menu.exec(QCursor::pos());
 }
 
 void frmDocument::Picture_MouseMove()

@@ -219,6 +219,14 @@ protected:
         store->SaveSetting("Sparvik", section, key, value);
     }
     std::string SettingsFile() const { return store->FileFor("Sparvik"); }
+    // The message boxes shown, as "title: text".
+    std::vector<std::string> MessageTexts() const
+    {
+        std::vector<std::string> out;
+        for (const platform::PromptCall& call : prompts.Messages())
+            out.push_back(call.title + ": " + call.text);
+        return out;
+    }
     IniMap StoredSettings() const { return ParseIni(ReadBytes(SettingsFile())); }
     std::string UserFolder() const { return (root_.path() + "/data/sparvik").toStdString(); }
 

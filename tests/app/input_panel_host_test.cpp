@@ -8,6 +8,7 @@
 #include "app_fixture.h"
 #include "controls/lwcombo.h"
 #include "controls/mzr_text.h"
+#include "engine/rezude.h"
 #include "input/input_panel.h"
 #include "input/panel_controls.h"
 #include "input/tab_strip.h"
@@ -118,6 +119,8 @@ TEST_F(InputPanelHost, TheSelectionReachesTheWindowsMenus)
     frmDocument& w = MakeWindow();
     ASSERT_EQ(w.Form_Load(), Load::Completed);
     input::InputPanel& p = *w.inputPanel();
+    // A slope the plans can be drawn with.
+    w.state().Rezude1->Slope(6);
 
     Choose(p, "Hip");
     EXPECT_TRUE(w.MenuAction("mnuHipLayout")->isVisible());
@@ -143,7 +146,7 @@ TEST_F(InputPanelHost, TheSelectionReachesTheWindowsMenus)
     EXPECT_TRUE(w.MenuAction("mnuSettingsLevelCut")->isVisible());
     EXPECT_FALSE(w.MenuAction("mnuDutchLedger", 1)->isEnabled());
     EXPECT_TRUE(w.updatesEnabled());
-    EXPECT_TRUE(prompts.Messages().empty());
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
     w.close();
 }
 

@@ -48,6 +48,13 @@ protected:
         EXPECT_EQ(w.Form_Load(), Load::Completed);
         w.resize(800, 600);
         QApplication::processEvents();
+        // Slopes the plans and sketches can be drawn with: 6/12 in the three slope combos and
+        // both rezudes.
+        input::InputPanel& p = *w.inputPanel();
+        for (int i = 0; i < 3; ++i)
+            p.LWSlope(i).SetListIndex(5);
+        w.state().Rezude1->Slope(6);
+        w.state().Rezude2->Slope(6);
         return w;
     }
     void Choose(const char* text)
@@ -213,7 +220,7 @@ TEST_F(WindowFrame, PopupContentsByRoofTypeAndTab)
     w.Picture1_MouseDown(4, 0, 10, -10);
     w.Picture3_MouseDown(1, 0, 10, -10);
     EXPECT_TRUE(shown.empty());
-    EXPECT_TRUE(prompts.Messages().empty());
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
     w.close();
 }
 
@@ -271,7 +278,7 @@ TEST_F(WindowFrame, DualSlopeLeftClickChoosesTheRoofHalf)
     w.Picture1_MouseDown(1, 0, 0, 0);
     w.Picture3_MouseDown(1, 0, 0, 0);
     EXPECT_EQ(inputTabs.CurrentTab(), 0);
-    EXPECT_TRUE(prompts.Messages().empty());
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
     w.close();
 }
 
@@ -386,7 +393,7 @@ TEST_F(WindowFrame, RoofTypeKeysChooseTheRoofFromTheFirstTabs)
     w.tbToolBar_ButtonClick("gable");
     w.tbToolBar_ButtonClick("Nope");
     EXPECT_EQ(w.state().RoofType, 0);
-    EXPECT_TRUE(prompts.Messages().empty());
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
     w.close();
 }
 
@@ -440,7 +447,7 @@ TEST_F(WindowFrame, CutKeysMarkTheCutAndSetTheFasciaCombos)
     EXPECT_FALSE(fascia.Enabled());
     EXPECT_EQ(fascia.RightText(), before);
     EXPECT_EQ(s.m_SavedFasciaHeight, before.toStdString());
-    EXPECT_TRUE(prompts.Messages().empty());
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
     w.close();
 }
 
@@ -493,7 +500,7 @@ TEST_F(WindowFrame, CutKeysRedrawByTheirTable)
     bar.Button("Square")->click();
     EXPECT_FALSE(w.picture1().HasPicture());
     EXPECT_TRUE(w.Checked(w.MenuAction("mnuSettingsSquareCut")->data().toInt()));
-    EXPECT_TRUE(prompts.Messages().empty());
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
     w.close();
 }
 

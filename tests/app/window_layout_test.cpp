@@ -153,7 +153,7 @@ TEST_F(WindowLayout, ThreeWindowSizes)
         EXPECT_EQ(w.picture3().size(), w.layoutArea().size());
         EXPECT_EQ(w.state().m_InResize, 0);
     }
-    EXPECT_TRUE(prompts.Messages().empty());
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
     w.close();
 }
 
@@ -185,7 +185,7 @@ TEST_F(WindowLayout, TheBarsMoveTheViewArea)
     w.mnuViewToolbar_Click();
     w.mnuViewStatusBar_Click();
     EXPECT_EQ(w.mainArea().geometry(), QRect(0, 24, 800, client - 24 - 19));
-    EXPECT_TRUE(prompts.Messages().empty());
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
     w.close();
 }
 
@@ -200,7 +200,7 @@ TEST_F(WindowLayout, TheWindowKeepsItsSmallestSize)
     EXPECT_EQ(w.state().m_InResize, 0);
     // 619 pixels make the window 9405 twips wide outside, the drawing frame 5080 twips.
     EXPECT_EQ(w.drawingFrame().width(), 339);
-    EXPECT_TRUE(prompts.Messages().empty());
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
     w.close();
 }
 
@@ -211,7 +211,7 @@ TEST_F(WindowLayout, NothingBeforeStartUpAndTheViewDrawnEvenWhenMinimized)
     const QRect frame = w.drawingFrame().geometry();
     w.Form_Resize();
     EXPECT_EQ(w.drawingFrame().geometry(), frame);
-    EXPECT_TRUE(prompts.Messages().empty());
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
     ASSERT_EQ(w.Form_Load(), Load::Completed);
 
     // A minimized window keeps its layout, and its view is drawn again.
@@ -247,7 +247,7 @@ TEST_F(WindowLayout, EveryPassDrawsTheViewOfTheTabShown)
             EXPECT_EQ(shot.size(), box.contentsRect().size());
         }
     }
-    EXPECT_TRUE(prompts.Messages().empty());
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
     w.close();
 }
 

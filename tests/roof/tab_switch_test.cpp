@@ -207,6 +207,8 @@ TEST_F(TabSwitch, TheTableByRoofTypeAndTab)
         R1().RezudeType(e.r1Kind);
         R2().RezudeType(R2Start);
         state.m_BayDerivedField = 0;
+        // The box of the tab, as the switch's own steps choose it before the row.
+        ShowTab(e.tab);
         panel.focused.clear();
         window.spacing.reset();
         call = Call{};
@@ -239,7 +241,8 @@ TEST_F(TabSwitch, TheTableByRoofTypeAndTab)
         const std::vector<std::string> focus =
             *e.focus ? std::vector<std::string>{e.focus} : std::vector<std::string>{};
         EXPECT_EQ(panel.focused, focus);
-        EXPECT_TRUE(Messages().empty());
+        EXPECT_EQ(Messages(), std::vector<std::string>{});
+        prompts.Clear();
     }
 }
 
@@ -482,10 +485,13 @@ TEST_F(TabSwitch, WithoutAWindowTheWindowStepsAreLeftOut)
 {
     state.Window = nullptr;
     state.RoofType = 1;
+    R1().Slope(8);
     R1().RezudeType(1);
+    R1().Calculate();
+    Reset();
     for (int tab = 0; tab < 4; ++tab)
         Switch(0, tab);
-    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
     EXPECT_TRUE(panel.focused.empty()); // no window, so it is not the active one
 }
 
