@@ -184,8 +184,12 @@ TEST_F(WindowFrame, PopupContentsByRoofTypeAndTab)
 
     // A hip end with a slope of its own: its layout tab shows the jack-layout choices, the
     // other tabs keep them as they are.
-    w.state().Rezude1->RezudeType(16);
-    tabs.SetCaption("Design|Common|Hip End Common|Hip Rezude|Layout");
+    // The user goes to the hip end's slope and chooses 9/12 on a roof of 6/12.
+    w.inputPanel()->LWSlope(2).SetFocus();
+    QApplication::processEvents();
+    w.inputPanel()->LWSlope(2).SetListIndex(8);
+    ASSERT_EQ(w.state().Rezude1->RezudeType(), 16);
+    ASSERT_EQ(tabs.Caption(), "Design|Common|Hip End Common|Hip Rezude|Layout");
     tabs.SetCurrentTab(0);
     for (const app::PopupItem& item : app::kJackLayoutGroup)
         w.SetMenuVisible(item.name, item.index, false);
