@@ -24,6 +24,9 @@ TabStrip::TabStrip(int index, QWidget* parent) : QWidget(parent), index_(index),
     bar_->setDrawBase(true);
     bar_->setExpanding(false);
     bar_->setUsesScrollButtons(true);
+    // A click on a tab takes the focus first, as the index tab did: the field being left
+    // commits its entry (and redraws) before the switch draws the new tab.
+    bar_->setFocusPolicy(Qt::StrongFocus);
     connect(bar_, &QTabBar::currentChanged, this, &TabStrip::BarChanged, Qt::DirectConnection);
 }
 

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTabBar>
+#include <QTest>
 #include <QToolButton>
 
 #include <stdexcept>
@@ -236,6 +238,30 @@ TEST_F(WindowFrame, RightButtonOverTheBoxOpensItsPopup)
                       Qt::RightButton, Qt::NoModifier);
     QApplication::sendEvent(&box, &press);
     EXPECT_EQ(shown, Items{"mnuPopUp1"});
+    w.close();
+}
+
+// A field left by a click on a view tab commits its entry before the switch draws the tab: the
+// redraw of that commit goes to the tab being left, and the new tab shows its own view.
+TEST_F(WindowFrame, AFieldLeftByATabClickCommitsBeforeTheSwitch)
+{
+    frmDocument& w = Loaded();
+    Choose("Hip");
+    QApplication::setActiveWindow(&w);
+    input::InputPanel& p = *w.inputPanel();
+    p.LWSlope(0).SetFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(p.LWSlope(0).isAncestorOf(QApplication::focusWidget()));
+
+    // The layout tab: the hip plan of the commit went to the Design box, and no rezude
+    // diagram (the redraw of a tab other than Design) was drawn over the layout.
+    w.state().m_AngleText1.clear();
+    QTabBar* bar = w.viewTabs()->Bar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(3).center());
+    QApplication::processEvents();
+    EXPECT_EQ(w.state().m_CurrentTab, 3);
+    EXPECT_EQ(w.state().m_AngleText1, "");
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
     w.close();
 }
 
