@@ -1,6 +1,6 @@
 #pragma once
 // An Options dialog over a main window's state as start-up leaves it on an empty settings
-// store (imperial), with the list files in a scratch user folder and program folder, input
+// store (imperial), drawing into the view fixture's boxes, with the list files in a scratch user folder and program folder, input
 // fields and prompts in memory, and combos that record every call made on them.
 
 #include <QTemporaryDir>
@@ -20,6 +20,7 @@
 #include "document/fake_panel_fields.h"
 #include "platform/prompts.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/view_fixture.h"
 
 namespace options_test {
 
@@ -54,7 +55,8 @@ private:
     std::vector<std::string>& log_;
 };
 
-class OptionsFixture : public ::testing::Test {
+// The window behind the dialog is the view fixture's: Apply redraws the current view into it.
+class OptionsFixture : public sparvik_test::ViewFixture {
 protected:
     OptionsFixture()
     {
@@ -118,10 +120,6 @@ protected:
     }
 
     QTemporaryDir dir;
-    document::DocumentState state;
-    document::FakePanelFields panel{'.'};
-    platform::RecordingPrompts prompts;
-    document::Document doc{state, panel, prompts};
     QWidget* window = nullptr;
     std::vector<int32_t> drawingBoxColors;
     std::vector<std::string> comboLog;
