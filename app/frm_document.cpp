@@ -24,6 +24,7 @@
 #include "platform/folders.h"
 #include "platform/help.h"
 #include "platform/instance_channel.h"
+#include "platform/printer_object.h"
 #include "platform/process.h"
 #include "platform/prompts.h"
 #include "platform/settings_store.h"
@@ -98,7 +99,9 @@ frmDocument::frmDocument(app::DocumentEnvironment environment, QWidget* parent)
     }
     prompts_ = env_.prompts;
     if (!prompts_) {
-        ownPrompts_ = std::make_unique<platform::QtPrompts>(this);
+        auto own = std::make_unique<platform::QtPrompts>(this);
+        qtPrompts_ = own.get();
+        ownPrompts_ = std::move(own);
         prompts_ = ownPrompts_.get();
     }
     urlOpener_ = env_.urlOpener;
@@ -337,6 +340,7 @@ void frmDocument::SetDefaultCommands()
     SetCommand(kIdViewToolbar, [this] { mnuViewToolbar_Click(); });
     SetCommand(kIdViewStatusBar, [this] { mnuViewStatusBar_Click(); });
     SetOptionsCommands();
+    SetPrintCommands();
     // The slope-entry and unit commands are built with the settings menus and the unit
     // switch; until then choosing them moves their check marks, so the choice is kept in the
     // settings written at exit.

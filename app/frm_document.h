@@ -45,8 +45,10 @@ class TabStrip;
 namespace platform {
 class Help;
 class PictureBox;
+class PrinterObject;
 class ProcessStarter;
 class Prompts;
+class QtPrompts;
 class SettingsStore;
 class UrlOpener;
 } // namespace platform
@@ -72,6 +74,9 @@ struct DocumentEnvironment {
     std::string calculatorCaption; // empty: "Mezur Calculator"
     // True when another instance of the program runs (start-up then ends at once).
     std::function<bool()> anotherInstanceRunning;
+    // Whether a printer is installed; platform::PrinterInstalled when not set. Without one
+    // File > Print offers a PDF file.
+    std::function<bool()> printerInstalled;
     // The parts of the window that other subsystems build, one seam each.
     DialogParts* dialogs = nullptr;
     PanelParts* panelParts = nullptr;
@@ -125,6 +130,17 @@ public:
     // File > DXF Settings... and its popup twins: the Options dialog on "DXF Settings"
     // (app/options_commands.cpp).
     void mnuFileDXFSettings_Click();
+
+    // ---- print commands (app/print_commands.cpp) ----------------------------------------------
+    // File > Print, the drawing boxes' popups and the toolbar's Print button: the sheet of the
+    // current roof type and view tab on the printer (app::PrintCommand); with no printer
+    // installed, after asking, into a PDF file.
+    void mnuFilePrint_Click();
+    // File > Page Setup and the popups' Page Setup: the printer set-up dialog, whose choices
+    // hold for later prints. Errors and a cancel are passed over.
+    void mnuFilePageSetup_Click();
+    // The printer the prints go to (made at its first use).
+    platform::PrinterObject& Printer();
 
     document::DocumentState& state() { return state_; }
     const document::DocumentState& state() const { return state_; }
@@ -268,6 +284,7 @@ private:
     // The Options dialog through the dialog part, over this window, first selecting the tab at
     // `tab` (1 to 4; 0 none).
     void OpenOptions(int tab);
+    void SetPrintCommands();
     void LoadSteps();
     void Unload();
     void HookWindows();
@@ -326,6 +343,9 @@ private:
     app::FrameParts* frame_ = nullptr;
     document::PanelFields* panel_ = nullptr;
     std::unique_ptr<platform::Help> help_;
+    platform::QtPrompts* qtPrompts_ = nullptr; // the window's own prompts, when they are Qt's
+    std::unique_ptr<platform::PrinterObject> printer_;
+    std::string pdfFolder_; // the folder of the last PDF a print saved
 
     document::DocumentState state_;
     std::array<QAction*, app::kMenuItemCount + 1> actions_{};

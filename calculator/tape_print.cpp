@@ -1,6 +1,5 @@
 #include "calculator/tape_print.h"
 
-#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -9,13 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/error.h"
+#include "platform/printer_object.h"
 
 namespace calculator {
-
-namespace {
-constexpr int kPrinterError = 482;
-} // namespace
 
 QFont TapePrintFont()
 {
@@ -56,22 +51,20 @@ std::vector<std::vector<std::string>> SplitPages(const std::vector<std::string>&
 
 namespace {
 
-// Printing into a file of our choosing (Qt also reports PDF output for a printer it cannot
-// reach, with no file name).
-bool ToPdfFile(const QPrinter& printer)
+// The PDF file of the job (Qt also reports PDF output for a printer it cannot reach, with no
+// file name); empty for a printer.
+std::string PdfFile(const QPrinter& printer)
 {
-    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return printer.outputFileName().toStdString();
+    return {};
 }
 
 } // namespace
 
 std::string PrintFailureText(const QPrinter& printer, const std::string& reason)
 {
-    if (ToPdfFile(printer))
-        return "\"" + printer.outputFileName().toStdString() + "\" could not be saved: " + reason + ".";
-    const QString name = printer.printerName();
-    return common::StandardErrorText(kPrinterError) + " on \"" +
-           (name.isEmpty() ? std::string("the default printer") : name.toStdString()) + "\": " + reason + ".";
+    return platform::PrintFailureText(printer, PdfFile(printer), reason);
 }
 
 std::optional<std::string> PrintTextJob(QPrinter& printer, const std::vector<std::string>& lines)
@@ -82,20 +75,12 @@ std::optional<std::string> PrintTextJob(QPrinter& printer, const std::vector<std
 std::optional<std::string> PrintTextJob(QPrinter& printer,
                                         const std::vector<std::vector<std::string>>& documents)
 {
-    const bool pdf = ToPdfFile(printer);
+    const bool pdf = !PdfFile(printer).empty();
     const QFont font = TapePrintFont();
     const int perPage = LinesPerPage(printer, font);
     QPainter painter;
-    if (!painter.begin(&printer)) {
-        if (pdf) {
-            const QFileInfo folder(QFileInfo(printer.outputFileName()).absolutePath());
-            return PrintFailureText(printer, !folder.isDir() ? "its folder does not exist"
-                                             : !folder.isWritable() ? "its folder may not be written to"
-                                                                    : "the file cannot be written");
-        }
-        return PrintFailureText(printer, printer.isValid() ? "the printer did not accept the job"
-                                                           : "the printer is not available");
-    }
+    if (!painter.begin(&printer))
+        return PrintFailureText(printer, platform::JobStartFailureReason(printer, PdfFile(printer)));
     painter.setFont(font);
     const QFontMetricsF fm(font, &printer);
     const double lineHeight = fm.lineSpacing();

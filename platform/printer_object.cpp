@@ -2,10 +2,15 @@
 
 #include "common/numbers.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
+#include <QPen>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
 #include <cmath>
+#include <cstdio>
 
 namespace platform {
 
@@ -24,6 +29,36 @@ bool PrinterInstalled()
     return !QPrinterInfo::availablePrinters().isEmpty();
 }
 
+PrinterError::PrinterError(const std::string& description)
+    : common::AppError(kPrinterErrorNumber, "Printer", description)
+{
+}
+
+std::string PrintFailureText(const QPrinter& printer, const std::string& pdfFile, const std::string& reason)
+{
+    if (!pdfFile.empty())
+        return "\"" + pdfFile + "\" could not be saved: " + reason + ".";
+    const QString name = printer.printerName();
+    return common::StandardErrorText(kPrinterErrorNumber) + " on \"" +
+           (name.isEmpty() ? std::string("the default printer") : name.toStdString()) + "\": " + reason + ".";
+}
+
+std::string JobStartFailureReason(const QPrinter& printer, const std::string& pdfFile)
+{
+    if (!pdfFile.empty()) {
+        const QFileInfo file(QString::fromStdString(pdfFile));
+        const QFileInfo folder(file.absolutePath());
+        if (!folder.isDir())
+            return "its folder does not exist";
+        if (!folder.isWritable())
+            return "its folder may not be written to";
+        if (file.exists() && (!file.isFile() || !file.isWritable()))
+            return "the file may not be written to";
+        return "the file cannot be written";
+    }
+    return printer.isValid() ? "the printer did not accept the job" : "the printer is not available";
+}
+
 PrinterObject::PrinterObject() : printer_(QPrinter::HighResolution), hdc_(NextPrinterHdc())
 {
     // The metric-compatible family stands in for the fonts the sheets name.
@@ -35,12 +70,15 @@ PrinterObject::PrinterObject() : printer_(QPrinter::HighResolution), hdc_(NextPr
 
 PrinterObject::~PrinterObject()
 {
+    // A job never ended is dropped, not sent half done.
     if (painter_.isActive())
-        painter_.end();
+        Abort();
+    DropPartFile();
 }
 
 void PrinterObject::SetOutputFileName(const std::string& path)
 {
+    pdfPath_ = path;
     printer_.setOutputFormat(QPrinter::PdfFormat);
     printer_.setOutputFileName(QString::fromStdString(path));
     scale_.SetTwipsPerPixel(1440.0 / printer_.resolution());
@@ -118,16 +156,53 @@ QFont PrinterObject::DeviceFont() const
     return f;
 }
 
-bool PrinterObject::Begin()
+void PrinterObject::Fail(const std::string& reason)
 {
+    failure_.emplace(PrintFailureText(printer_, pdfPath_, reason));
+    throw *failure_;
+}
+
+void PrinterObject::DropPartFile()
+{
+    if (!partPath_.empty()) {
+        QFile::remove(QString::fromStdString(partPath_));
+        partPath_.clear();
+    }
+    if (!pdfPath_.empty())
+        printer_.setOutputFileName(QString::fromStdString(pdfPath_));
+}
+
+void PrinterObject::Begin()
+{
+    if (failure_)
+        throw *failure_;
     if (painter_.isActive())
-        return true;
+        return;
     pages_ = 0;
-    if (!painter_.begin(&printer_))
-        return false;
+    if (!pdfPath_.empty()) {
+        // The pages go to a file beside the one asked for, put in its place at EndDoc.
+        const QFileInfo target(QString::fromStdString(pdfPath_));
+        QTemporaryFile part(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                            QStringLiteral(".XXXXXX.part"));
+        part.setAutoRemove(false);
+        if (!part.open())
+            Fail(JobStartFailureReason(printer_, pdfPath_));
+        partPath_ = part.fileName().toStdString();
+        part.close();
+        printer_.setOutputFileName(part.fileName());
+    }
+    if (!painter_.begin(&printer_)) {
+        DropPartFile();
+        Fail(JobStartFailureReason(printer_, pdfPath_));
+    }
     pages_ = 1;
     pageHasOutput_ = false;
-    return true;
+}
+
+void PrinterObject::CheckDevice()
+{
+    if (painter_.isActive() && printer_.printerState() == QPrinter::Error)
+        Fail(pdfPath_.empty() ? "the printer stopped taking the job" : "the file could not be written");
 }
 
 float PrinterObject::TextWidth(const std::string& text) const
@@ -144,8 +219,7 @@ float PrinterObject::TextHeight(const std::string&) const
 
 void PrinterObject::Print(const std::string& text, bool endLine)
 {
-    if (!Begin())
-        return;
+    Begin();
     const double x = scale_.ToDeviceX(currentX_);
     const double y = scale_.ToDeviceY(currentY_);
     if (std::isfinite(x) && std::isfinite(y) && !text.empty()) {
@@ -157,6 +231,7 @@ void PrinterObject::Print(const std::string& text, bool endLine)
         painter_.drawText(QPointF(x, y + fm.ascent()), QString::fromStdString(text));
         painter_.restore();
     }
+    CheckDevice();
     pageHasOutput_ = true;
     if (endLine) {
         currentX_ = ScaleLeft();
@@ -166,11 +241,31 @@ void PrinterObject::Print(const std::string& text, bool endLine)
     }
 }
 
+void PrinterObject::Line(float x1, float y1, float x2, float y2)
+{
+    Begin();
+    const QPointF from(scale_.ToDeviceX(x1), scale_.ToDeviceY(y1));
+    const QPointF to(scale_.ToDeviceX(x2), scale_.ToDeviceY(y2));
+    if (std::isfinite(from.x()) && std::isfinite(from.y()) && std::isfinite(to.x()) && std::isfinite(to.y())) {
+        painter_.save();
+        QPen pen(FromRgb(foreColor_));
+        pen.setCosmetic(true);
+        pen.setWidthF(1);
+        painter_.setPen(pen);
+        painter_.drawLine(from, to);
+        painter_.restore();
+    }
+    CheckDevice();
+    pageHasOutput_ = true;
+    currentX_ = x2;
+    currentY_ = y2;
+}
+
 void PrinterObject::NewPage()
 {
-    if (!Begin())
-        return;
-    printer_.newPage();
+    Begin();
+    if (!printer_.newPage())
+        Fail(pdfPath_.empty() ? "the printer stopped taking pages" : "the file could not be written");
     ++pages_;
     pageHasOutput_ = false;
     currentX_ = ScaleLeft();
@@ -179,20 +274,60 @@ void PrinterObject::NewPage()
 
 void PrinterObject::EndDoc()
 {
-    if (painter_.isActive())
-        painter_.end();
+    if (failure_)
+        throw *failure_;
     pageHasOutput_ = false;
+    currentX_ = 0;
+    currentY_ = 0;
+    if (!painter_.isActive())
+        return;
+    const bool ended = painter_.end();
+    const bool sent = ended && printer_.printerState() != QPrinter::Error && printer_.printerState() != QPrinter::Aborted;
+    if (!sent) {
+        DropPartFile();
+        Fail(pdfPath_.empty() ? "the printer did not finish the job" : "the file could not be completed");
+    }
+    if (partPath_.empty())
+        return;
+    // The finished file takes the place of the one asked for (an older one is replaced whole),
+    // with the permissions an older one had, else those of a new file.
+    const QString target = QString::fromStdString(pdfPath_);
+    const bool existed = QFileInfo::exists(target);
+    const QFileDevice::Permissions kept =
+        existed ? QFile::permissions(target)
+                : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    if (std::rename(partPath_.c_str(), pdfPath_.c_str()) != 0) {
+        DropPartFile();
+        Fail(JobStartFailureReason(printer_, pdfPath_));
+    }
+    partPath_.clear();
+    printer_.setOutputFileName(target);
+    QFile::setPermissions(target, kept);
+}
+
+void PrinterObject::Abort()
+{
+    if (painter_.isActive()) {
+        printer_.abort();
+        painter_.end();
+    }
+    DropPartFile();
+    failure_.reset();
+    pageHasOutput_ = false;
+    pages_ = 0;
     currentX_ = 0;
     currentY_ = 0;
 }
 
 void PrinterObject::Present(PaintFn paint)
 {
-    if (!paint || !Begin())
+    if (!paint)
         return;
+    Begin();
     painter_.save();
     paint(painter_);
     painter_.restore();
+    CheckDevice();
     pageHasOutput_ = true;
 }
 

@@ -1,15 +1,25 @@
 #pragma once
 // The printer object: the system printer (or a PDF file) with the members the program uses:
 // a scale over the printable area, page size, orientation, colour mode, font, current
-// position, Print, TextWidth/TextHeight, EndDoc, and a page the drawing layer plays into.
-// The job starts with the first real output, so the orientation can be chosen until then.
+// position, Print, Line, TextWidth/TextHeight, EndDoc, and a page the drawing layer plays
+// into. The job starts with the first real output, so the orientation can be chosen until
+// then.
+//
+// A job that cannot start (no such printer, a PDF file that cannot be written) or that the
+// device drops makes every later output raise PrinterError, the same one each time, until
+// the job is ended or aborted: a caller reports it once and stops (Failed()). A PDF file is
+// written beside its name and put in place only by an EndDoc that succeeded, so an aborted
+// or failed job leaves no file and an older file of that name as it was.
 
 #include "platform/canvas_target.h"
+
+#include "common/error.h"
 
 #include <QFont>
 #include <QPainter>
 #include <QPrinter>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -18,6 +28,22 @@ namespace platform {
 // the programs offer to save their pages as PDF files instead.
 bool PrinterInstalled();
 
+// The printer error (482) of a job that failed, its description naming the printer (or the
+// PDF file) and the reason: see PrintFailureText.
+class PrinterError : public common::AppError {
+public:
+    explicit PrinterError(const std::string& description);
+};
+
+inline constexpr int kPrinterErrorNumber = 482;
+
+// What a failed job tells the user: the standard text "Printer error" with the printer's name
+// and the reason, or, for a PDF file, the file and the reason. `pdfFile` empty: the printer.
+std::string PrintFailureText(const QPrinter& printer, const std::string& pdfFile, const std::string& reason);
+// Why a job could not start: for a PDF file what is wrong with its folder, else the printer's
+// state.
+std::string JobStartFailureReason(const QPrinter& printer, const std::string& pdfFile);
+
 class PrinterObject : public CanvasTarget {
 public:
     PrinterObject();
@@ -25,6 +51,8 @@ public:
 
     // Sends the pages to a PDF file instead of the system printer.
     void SetOutputFileName(const std::string& path);
+    // The PDF file the pages go to; empty for the system printer.
+    const std::string& OutputFileName() const { return pdfPath_; }
     QPrinter& Printer() { return printer_; }
 
     int32_t hdc() const override { return hdc_; }
@@ -73,21 +101,35 @@ public:
     // Writes the text with its top at the current position; with `endLine` the position moves
     // to the start of the next line, otherwise to the end of the text.
     void Print(const std::string& text, bool endLine = true);
+    // A line between two points of the scale in ForeColor, the thinnest the device draws; the
+    // current position moves to its end.
+    void Line(float x1, float y1, float x2, float y2);
     float TextWidth(const std::string& text) const;
     float TextHeight(const std::string& text) const;
 
     void NewPage();
-    // Ends the job: the pages are sent (the file is written).
+    // Ends the job: the pages are sent (the file is put in place). PrinterError when that
+    // fails; after a failure nothing is sent and the error is raised again.
     void EndDoc();
+    // Drops the job: nothing more is sent, a PDF file is not written, and the failure is
+    // forgotten, so the next output starts a new job.
+    void Abort();
     bool IsPrinting() const { return painter_.isActive(); }
     int32_t PageCount() const { return pages_; }
+    // The failure of the job in hand, raised by every output until EndDoc or Abort.
+    bool Failed() const { return failure_.has_value(); }
+    const std::optional<PrinterError>& Failure() const { return failure_; }
 
     // The printer has no Cls; a box's Cls does nothing here.
     void Cls() override {}
     void Present(PaintFn paint) override;
 
 private:
-    bool Begin();
+    // Starts the job at the first output; PrinterError when it cannot.
+    void Begin();
+    [[noreturn]] void Fail(const std::string& reason);
+    void CheckDevice();
+    void DropPartFile();
     double InnerWidthTwips() const;
     double InnerHeightTwips() const;
     QFont DeviceFont() const;
@@ -102,6 +144,9 @@ private:
     int32_t hdc_;
     int32_t pages_ = 0;
     bool pageHasOutput_ = false;
+    std::string pdfPath_;  // the PDF file asked for; empty: the system printer
+    std::string partPath_; // where the job in hand writes it until EndDoc
+    std::optional<PrinterError> failure_;
 };
 
 } // namespace platform

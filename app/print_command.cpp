@@ -1,0 +1,208 @@
+#include "app/print_command.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "common/error.h"
+#include "common/numbers.h"
+#include "document/document_state.h"
+#include "document/panel_fields.h"
+#include "document/step_runner.h"
+#include "drawing/cdrawfx.h"
+#include "drawing/cmetafile.h"
+#include "drawing/ctextfx.h"
+#include "engine/rezude.h"
+#include "platform/printer_object.h"
+#include "sheets/print_dispatch.h"
+#include "sheets/sheet_page.h"
+
+namespace app {
+
+namespace {
+
+constexpr int32_t kWhite = 0xFFFFFF;
+
+template <class T>
+T& Need(const std::shared_ptr<T>& object)
+{
+    if (!object)
+        throw common::AppError(91);
+    return *object;
+}
+
+// What a DXF export reads back of the last drawing: the sheets write it as the screen views
+// do, so the command keeps it and puts it back.
+struct DrawingState {
+    std::array<document::PointXY, document::kPointTableSize> points{};
+    float pointheight = 0;
+    float dimTextSize = 0, dimOffset = 0, dimAbove = 0, dimBelow = 0;
+    std::array<float, 9> planDimSizes{};
+    int32_t drawingWidth = 0;
+    std::string angleText1, angleText2;
+    std::optional<dxfwriter::DimPoints> colDimPoints;
+
+    static DrawingState Of(const document::DocumentState& s)
+    {
+        return {s.m_Points,    s.pointheight,    s.m_DimTextSize,  s.m_DimOffset,  s.m_DimAbove,
+                s.m_DimBelow,  s.m_PlanDimSizes, s.m_DrawingWidth, s.m_AngleText1, s.m_AngleText2,
+                s.colDimPoints};
+    }
+
+    void RestoreTo(document::DocumentState& s) const
+    {
+        s.m_Points = points;
+        s.pointheight = pointheight;
+        s.m_DimTextSize = dimTextSize;
+        s.m_DimOffset = dimOffset;
+        s.m_DimAbove = dimAbove;
+        s.m_DimBelow = dimBelow;
+        s.m_PlanDimSizes = planDimSizes;
+        s.m_DrawingWidth = drawingWidth;
+        s.m_AngleText1 = angleText1;
+        s.m_AngleText2 = angleText2;
+        s.colDimPoints = colDimPoints;
+    }
+};
+
+CRezude* RezudeOf(document::DocumentState& s, int n)
+{
+    const std::unique_ptr<CRezude>& r = n == 1 ? s.Rezude1 : s.Rezude2;
+    if (!r)
+        throw common::AppError(91);
+    return r.get();
+}
+
+// Step 9: the row of the roof type and tab, carried out.
+void PrintSheet(document::Document& doc)
+{
+    document::DocumentState& s = doc.state;
+    const int roofType = s.RoofType;
+    if (sheets::SuppressesTabSwitch(roofType))
+        s.m_SuppressTabSwitch = 1;
+    const sheets::Rises rises =
+        sheets::ComparesRises(roofType)
+            ? sheets::HipRises(doc.panel.LWSlope(2).LeftValue(), doc.panel.LWSlope(0).LeftValue())
+            : sheets::Rises::Any;
+    const int tab = sheets::ReadsTab(roofType) ? doc.panel.VSTab(0).CurrentTab() : sheets::kAny;
+    const sheets::PrintRow* row = sheets::FindPrintRow(roofType, rises, tab, s.m_BayDerivedField);
+    if (!row)
+        return;
+    if (row->r1TypeBefore != sheets::kKeep)
+        RezudeOf(s, 1)->RezudeType(row->r1TypeBefore);
+    if (row->routine) {
+        CRezude* first = nullptr;
+        CRezude* second = nullptr;
+        switch (row->rezudes) {
+        case sheets::Rezudes::None: break;
+        case sheets::Rezudes::R1: first = RezudeOf(s, 1); break;
+        case sheets::Rezudes::R2: first = RezudeOf(s, 2); break;
+        case sheets::Rezudes::R1R2:
+            first = RezudeOf(s, 1);
+            second = RezudeOf(s, 2);
+            break;
+        }
+        row->routine(doc, first, second);
+    }
+    if (row->r1TypeAfter != sheets::kKeep)
+        RezudeOf(s, 1)->RezudeType(row->r1TypeAfter);
+}
+
+} // namespace
+
+PaperColours ChoosePaperColours(std::optional<int32_t> colorMode, bool printAllBlack, int32_t textcolor,
+                                int32_t linecolor)
+{
+    if (sheets::PrintsBlack(colorMode, printAllBlack))
+        return {0, 0, true};
+    // White outlines would not show on white paper.
+    return {textcolor, linecolor == kWhite ? 0 : linecolor, false};
+}
+
+void PrintCommand(document::Document& doc, platform::PrinterObject& printer)
+{
+    document::DocumentState& s = doc.state;
+    const DrawingState kept = DrawingState::Of(s);
+    std::optional<float> keptScaleHeight;
+    std::optional<platform::CanvasTarget*> keptCanvas;
+    std::optional<int32_t> userDimColor;
+
+    // Step 10, and what a print must not leave changed: the drawing state, the user's
+    // dimension colour (black while a black page prints; a sheet gives it back, but no sheet
+    // runs for some roof types and tabs) and the tab-switch suppression.
+    auto restore = [&] {
+        if (keptScaleHeight)
+            printer.SetScaleHeight(*keptScaleHeight);
+        if (keptCanvas)
+            Need(s.m_MetaFile).SetCanvas(*keptCanvas);
+        s.m_TextAngleSign = 1;
+        kept.RestoreTo(s);
+        if (userDimColor)
+            s.m_dimcolor = *userDimColor;
+        s.m_SuppressTabSwitch = 0;
+    };
+
+    const bool completed = document::Guard(&doc.prompts, "mnuFilePrint", [&] {
+        // 2. y grows up the page.
+        keptScaleHeight = common::ToSingle(std::nearbyint(double(printer.ScaleHeight())));
+        printer.SetScaleHeight(-std::fabs(printer.ScaleHeight()));
+        // 3. The canvas plays into the printer.
+        drawing::CMetaFile& meta = Need(s.m_MetaFile);
+        keptCanvas = meta.Canvas();
+        meta.SetCanvas(&printer);
+        // 4.
+        s.m_TextAngleSign = s.m_rotatefonts ? -1 : 1;
+        // 5. A new, empty recording.
+        if (meta.hmf() > 0) {
+            meta.MetaDelete();
+        } else if (meta.hdc() > 0) {
+            meta.MetaClose();
+            meta.MetaDelete();
+        }
+        meta.SetBackColor(kWhite);
+        meta.MetaCreate("");
+        // 6.
+        printer.SetFontName("Arial");
+        printer.SetFontSize(12);
+        // 7.
+        s.m_SavedDimColor = s.m_dimcolor;
+        userDimColor = s.m_dimcolor;
+        meta.SetBackColor(kWhite);
+        // 8. The paper colours, the colour mode read with errors ignored (unread: black).
+        document::StepRunner quiet = document::StepRunner::Silent();
+        std::optional<int32_t> colorMode;
+        quiet([&] { colorMode = printer.ColorMode(); });
+        const PaperColours paper = ChoosePaperColours(colorMode, s.m_printallblack, s.m_textcolor, s.m_linecolor);
+        quiet([&] { Need(s.m_TextFX).SetTextColor(paper.text); });
+        quiet([&] { s.m_PrintLineColor = paper.printLine; });
+        quiet([&] { Need(s.m_DrawFX).SetPenColor(paper.printLine); });
+        quiet([&] {
+            if (paper.blackDimensions)
+                s.m_dimcolor = 0;
+        });
+        // 9.
+        PrintSheet(doc);
+        // 10.
+        restore();
+    });
+    if (!completed) {
+        document::StepRunner quiet = document::StepRunner::Silent();
+        quiet([&] { s.m_SuppressTabSwitch = 0; });
+        quiet([&] {
+            if (keptScaleHeight)
+                printer.SetScaleHeight(*keptScaleHeight);
+        });
+        quiet([&] {
+            if (keptCanvas)
+                Need(s.m_MetaFile).SetCanvas(*keptCanvas);
+        });
+        quiet([&] { s.m_TextAngleSign = 1; });
+        quiet([&] { kept.RestoreTo(s); });
+        quiet([&] {
+            if (userDimColor)
+                s.m_dimcolor = *userDimColor;
+        });
+    }
+}
+
+} // namespace app

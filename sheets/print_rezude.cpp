@@ -1,0 +1,415 @@
+#include "sheets/print_rezude.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/numbers.h"
+#include "common/numtext.h"
+#include "document/document_state.h"
+#include "document/panel_fields.h"
+#include "drawing/cdrawfx.h"
+#include "drawing/cmetafile.h"
+#include "drawing/ctextfx.h"
+#include "engine/rezude.h"
+#include "figures/rezude_dimensions.h"
+#include "figures/rezude_notes.h"
+#include "figures/rezude_outline.h"
+#include "sheets/sheet_page.h"
+#include "sheets/value_texts.h"
+
+namespace sheets {
+
+namespace {
+
+float S(double v) { return common::ToSingle(v); }
+
+constexpr SheetFrame kFrame{.name = "PrintRezude"};
+
+bool CommonOrShed(int32_t type) { return type == 0 || type == 3; }
+
+const char* TitleOf(int32_t type)
+{
+    switch (type) {
+    case 0: return "Common Rezude";
+    case 3: return "Shed Rezude";
+    case 1: return "Hip Rezude";
+    case 2: return "Valley Rezude";
+    case 15: return "Unequal Span - Short Valley Rezude";
+    case 14: return "Unequal Span - Long Valley Rezude";
+    default: return "";
+    }
+}
+
+// The kneewall the outline draws (and the table measures): above 0, on a common gable,
+// common shed or dual slope roof.
+bool KneewallDrawn(const document::DocumentState& s, const CRezude& r)
+{
+    const int32_t roof = s.RoofType;
+    return r.Kneewall() > 0 && (roof == 0 || roof == 3 || roof == 4);
+}
+
+// ---- the drawing ---------------------------------------------------------------------------
+
+// A margin of one plumb height round everything recorded so far: two moves, each bound read
+// just before its move.
+void Margin(SheetPage& page, const CRezude& r)
+{
+    document::DocumentState& s = page.state;
+    float m = 0;
+    page.run([&] {
+        m = S(double(CommonOrShed(r.RezudeType()) ? r.PlumbCut() : r.HipValPlumbCut()) * s.scalefactor);
+    });
+    page.run([&] {
+        page.DrawFX().SetEntryMode(0);
+        page.DrawFX().MoveToPoint(S(double(page.Canvas().MaxX()) + m), S(double(page.Canvas().MaxY()) + m));
+    });
+    page.run([&] {
+        page.DrawFX().SetEntryMode(0);
+        page.DrawFX().MoveToPoint(S(double(page.Canvas().MinX()) - m), S(double(page.Canvas().MinY()) - m));
+    });
+}
+
+// The sizes of the printed drawing: the point size (which chooses the paper's orientation)
+// and from it the dimension sizes; `ratio` is the drawing's proportion against the page's.
+void Sizes(SheetPage& page, float& ratio)
+{
+    document::DocumentState& s = page.state;
+    page.run([&] { s.pointheight = page.Canvas().CalcPointSize(ratio); });
+    page.run([&] {
+        const double ph = s.pointheight;
+        s.m_DimOffset = S(ph * 120);
+        s.m_DimAbove = S(ph * 160);
+        s.m_DimBelow = s.m_DimAbove;
+        s.m_DimTextSize = S(ph * 240);
+    });
+    page.run([&] { page.TextFX().SetFontName("Arial"); });
+    page.run([&] { page.TextFX().SetFontBold(false); });
+    page.run([&] { page.TextFX().SetFontHeight(common::ToInt32(s.m_DimTextSize)); });
+    page.run([&] { page.TextFX().SetTextAlign(drawing::CTextFX::kLeftBaseline); });
+    page.run([&] { page.DrawFX().SetPenColor(s.m_dimcolor); });
+}
+
+// ---- the bevel sketch ------------------------------------------------------------------------
+
+constexpr const char* kBevels = "45\xC2\xBA bevels";
+constexpr const char* kBevel = "45\xC2\xBA bevel";
+
+struct Note {
+    const char* text = nullptr; // none when null
+    int32_t align = 0;
+    // Where it stands, from P8 of the sketch as the point table holds it.
+    std::function<document::PointXY(const document::PointXY& p8)> at;
+};
+
+// One sketch: the bar's first edge (absolute), the further edges as offsets, the centre line
+// from P8, and the notes in the order they are written.
+struct Sketch {
+    document::PointXY first, second;
+    std::vector<document::PointXY> steps;
+    std::function<document::PointXY(const document::PointXY& p8)> centreStart;
+    document::PointXY centreStep;
+    Note notes[2];
+};
+
+// The sketch of a hip (1) or valley (2, 15 short, 14 long) below the drawing (from m =
+// MinY) or left of it (from m = MinX), s the dimension text size.
+Sketch SketchOf(int32_t type, bool below, float m, float s, const document::PointXY& p0,
+                const document::PointXY& p2)
+{
+    auto at = [](double x, double y) { return document::PointXY{S(x), S(y)}; };
+    const double h = S(double(s) / 2);
+    const bool hip = type == 1;
+    Sketch k;
+    if (below) {
+        const double edge = double(m) - 2.0 * s;
+        const double run = double(p0.X) - p2.X;
+        k.second = at(hip ? p2.X + h : p2.X - h, edge);
+        switch (type) {
+        case 1:
+            k.first = at(p0.X - h, edge);
+            k.steps = {at(-h, -h), at(h, -h), at(run - s, 0), at(h, h), at(-h, h)};
+            break;
+        case 2:
+            k.first = at(p0.X - h, edge);
+            k.steps = {at(h, -h), at(-h, -h), at(run, 0), at(h, h), at(-h, h)};
+            break;
+        case 15:
+            k.first = at(p0.X, edge);
+            k.steps = {at(h, -h), at(-h, -h), at(run + h, 0), at(0, s)};
+            break;
+        default: // 14
+            k.first = at(p0.X - h, edge);
+            k.steps = {at(h, -h), at(-h, -h), at(run + s, 0), at(-s, s)};
+            break;
+        }
+        const double back = hip ? s : 2.0 * s;
+        k.centreStart = [=](const document::PointXY& p8) { return at(p8.X - back, p8.Y); };
+        k.centreStep = at(run + 2.0 * back, 0);
+        const double tailGap = hip ? h : double(s);
+        k.notes[0] = {kBevels, drawing::CTextFX::kRightBottom,
+                      [=](const document::PointXY& p8) { return at(p8.X - tailGap, p8.Y); }};
+        const char* ridge = type == 14 ? kBevel : type == 15 ? nullptr : kBevels;
+        k.notes[1] = {ridge, drawing::CTextFX::kLeftBottom,
+                      [=](const document::PointXY& p8) { return at(double(p0.X) + h, p8.Y); }};
+    } else {
+        const double edge = double(m) - 2.0 * s;
+        const double rise = double(p0.Y) - p2.Y;
+        switch (type) {
+        case 1:
+            k.first = at(edge, p2.Y + h);
+            k.second = at(edge, p0.Y - h);
+            k.steps = {at(-h, h), at(-h, -h), at(0, -(rise - s)), at(h, -h), at(h, h)};
+            break;
+        case 2:
+            k.first = at(edge, p2.Y - h);
+            k.second = at(edge, p0.Y - h);
+            k.steps = {at(-h, h), at(-h, -h), at(0, -rise), at(h, h), at(h, -h)};
+            break;
+        case 15:
+            k.first = at(edge, p2.Y - h);
+            k.second = at(edge, p0.Y);
+            k.steps = {at(-h, 0), at(-h, 0), at(0, -(rise + h)), at(h, h), at(h, -h)};
+            break;
+        default: // 14
+            k.first = at(edge, p2.Y - h);
+            k.second = at(edge, p0.Y + h);
+            k.steps = {at(-h, -h), at(-h, -h), at(0, -rise), at(h, h), at(h, -h)};
+            break;
+        }
+        const double over = hip ? h : double(s);
+        k.centreStart = [=](const document::PointXY& p8) { return at(p8.X, p8.Y + over); };
+        k.centreStep = at(0, -(rise + 2.0 * over));
+        const double gap = hip ? h : 1.5 * s;
+        const char* ridge = type == 14 ? kBevel : type == 15 ? nullptr : kBevels;
+        k.notes[0] = {ridge, drawing::CTextFX::kCentreBottom,
+                      [=](const document::PointXY& p8) { return at(p8.X, p8.Y + gap); }};
+        k.notes[1] = {kBevels, drawing::CTextFX::kCentreTop,
+                      [=](const document::PointXY& p8) { return at(p8.X, double(p2.Y) - gap); }};
+    }
+    return k;
+}
+
+// The sheet draws its own sketch rather than the screen diagram's: it has two edges fewer on
+// the short and long valleys, its column's centre line and ridge note stand farther out,
+// its pens follow the black rule, and it keeps only its reference point (P8).
+void BevelSketch(SheetPage& page, const CRezude& r, float ratio, int16_t lineWeight)
+{
+    document::DocumentState& s = page.state;
+    page.run([&] { page.DrawFX().SetPenColor(page.Black() ? 0 : s.m_PrintLineColor); });
+    page.run([&] { page.DrawFX().SetEntryMode(0); });
+    page.run([&] { page.TextFX().SetFontBold(false); });
+    page.run([&] { page.TextFX().SetFontHeight(common::ToInt32(s.m_DimTextSize)); });
+    const bool below = ratio < 1;
+    int32_t type = 0;
+    if (!page.run([&] { type = r.RezudeType(); }))
+        return;
+    if (!(type == 1 || type == 2 || type == 14 || type == 15))
+        return;
+
+    Sketch k;
+    if (!page.run([&] {
+            const float m = below ? page.Canvas().MinY() : page.Canvas().MinX();
+            k = SketchOf(type, below, m, s.m_DimTextSize, s.m_Points[0], s.m_Points[2]);
+        }))
+        return;
+    document::PointXY& p8 = s.m_Points[8];
+    page.run([&] { page.DrawFX().DrawLine(k.first.X, k.first.Y, k.second.X, k.second.Y); });
+    page.run([&] { page.DrawFX().SetEntryMode(1); });
+    for (std::size_t i = 0; i < k.steps.size(); ++i)
+        page.run([&] {
+            page.DrawFX().DrawLine(k.steps[i].X, k.steps[i].Y);
+            if (i == 0) {
+                const drawing::SinglePoint p = page.DrawFX().GetLastPoint();
+                p8 = {p.X, p.Y};
+            }
+        });
+
+    // The dotted centre line, in the dimension colour.
+    page.run([&] { page.DrawFX().SetEntryMode(0); });
+    page.run([&] {
+        const document::PointXY start = k.centreStart(p8);
+        page.DrawFX().MoveToPoint(start.X, start.Y);
+    });
+    page.run([&] { page.DrawFX().SetDrawWidth(0); });
+    page.run([&] { page.DrawFX().SetDrawStyle(2); });
+    page.run([&] { page.DrawFX().SetPenColor(page.Black() ? 0 : s.m_dimcolor); });
+    page.run([&] { page.DrawFX().SetEntryMode(1); });
+    page.run([&] { page.DrawFX().DrawLine(k.centreStep.X, k.centreStep.Y); });
+    page.run([&] { page.DrawFX().SetDrawStyle(0); });
+    page.run([&] { page.DrawFX().SetDrawWidth(lineWeight); });
+    page.run([&] { page.DrawFX().SetPenColor(page.Black() ? 0 : s.m_PrintLineColor); });
+
+    for (const Note& note : k.notes) {
+        if (!note.text)
+            continue;
+        page.run([&] { page.TextFX().SetTextAlign(note.align); });
+        page.run([&] {
+            const document::PointXY at = note.at(p8);
+            page.TextFX().TextLine(note.text, at.X, at.Y);
+        });
+    }
+}
+
+// ---- the table of values ---------------------------------------------------------------------
+
+// The input fields a sheet's rows show: the rear rezude of a dual slope roof has fields of
+// its own (index 1), and the long valley of an unequal span valley its own run (the main
+// run, index 2); every other rezude the first set.
+struct FieldSet {
+    int span = 0;
+    int other = 0; // overhang, heel, seat, rezude and fascia lumber
+};
+
+FieldSet FieldsOf(const document::DocumentState& s, const CRezude& r)
+{
+    const bool second = s.Rezude2 && &r == s.Rezude2.get();
+    if (second && s.RoofType == 4)
+        return {1, 1};
+    if (second && s.RoofType == 10)
+        return {2, 0};
+    return {};
+}
+
+void ValueTable(SheetPage& page, const CRezude& r, int32_t type, bool kneewall)
+{
+    document::DocumentState& s = page.state;
+    document::PanelFields& panel = page.doc.panel;
+    const FieldSet f = FieldsOf(s, r);
+    using Text = std::function<std::string()>;
+    auto row = [&](const char* label, const Text& value) { page.Row([&] { return label + value(); }); };
+    auto length = [&](double v) { return s.MzrConverter1.Inch2Mezur(v); };
+    auto span = [&] { return panel.FtSpan(f.span).Text(); };
+    auto overhang = [&] { return panel.FtOverhang(f.other).Text(); };
+    auto heel = [&] { return panel.FtHeel(f.other).Text(); };
+    auto seat = [&] { return panel.FtSeat(f.other).Text(); };
+    auto rezudeLumber = [&] { return LumberText(panel.LWRezude(f.other)); };
+    auto fascia = [&] { return LumberText(panel.LWFascia(f.other)); };
+    auto ridge = [&] { return LumberText(panel.LWRidge()); };
+    auto hipVal = [&] { return LumberText(panel.LWHipVal()); };
+    auto commonSlope = [&] { return SlopeText(r.Pitch(), r.degrees()); };
+    auto hipSlope = [&] { return SlopeText(r.HipPitch(), r.HipDegrees()); };
+    auto halfDiagonal = [](double t) { return std::sqrt(t * t + t * t) / 2; };
+
+    if (CommonOrShed(type)) {
+        const bool shed = type == 3;
+        page.Column(0, 1);
+        row("Slope = ", commonSlope);
+        row("Run = ", span);
+        row("Overhang = ", overhang);
+        row("Heel = ", heel);
+        row("Seat = ", seat);
+        page.Column(1, 3);
+        row("Common = ", rezudeLumber);
+        row("Ridge = ", ridge);
+        row("Fascia = ", fascia);
+        // The allowance a Single, as the rezude takes it.
+        auto allowance = [&] { return shed ? r.RidgeThickness() : S(double(r.RidgeThickness()) / 2); };
+        row("Ridge Allowance = ", [&] { return length(allowance()); });
+        row("Adjusted Run = ", [&] { return length(S(double(r.Span()) - allowance())); });
+        // The kneewall's height reads the kneewall seat the outline drew: only under the
+        // kneewall it drew.
+        if (kneewall) {
+            page.Column(2, 3);
+            row("Kneewall Location = ", [&] { return length(r.Kneewall()); });
+            row("Kneewall Height Above Plate = ",
+                [&] { return length((double(s.m_Points[29].Y) - s.m_Points[7].Y) / s.scalefactor); });
+        }
+        return;
+    }
+    if (type == 1) {
+        page.Column(0, 1);
+        row("Common Slope = ", commonSlope);
+        row("Common Run = ", span);
+        row("Common Overhang = ", overhang);
+        row("Common Heel = ", [&] { return length(r.CommonHeel()); });
+        row("Common Seat = ", seat);
+        page.Column(1, 4);
+        row("Hip Slope = ", hipSlope);
+        row("Hip Run = ", [&] { return length(r.HipValSpan()); });
+        row("Hip Overhang = ", [&] { return length(r.HipValOverhang()); });
+        row("Hip Heel = ", [&] { return length(r.HipHeel()); });
+        row("Hip Seat = ", [&] { return length(r.HipValSeat()); });
+        page.Column(1, 2);
+        row("Common = ", rezudeLumber);
+        row("Hip = ", hipVal);
+        row("Ridge = ", ridge);
+        row("Fascia = ", fascia);
+        row("Hip Drop = ", [&] { return length(r.HipDrop()); });
+        page.Column(3, 4);
+        row("Ridge Allowance = ", [&] { return length(halfDiagonal(r.Thickness())); });
+        row("Adjusted Run = ", [&] { return length(r.AdjHipSpan()); });
+        row("CommonDiff 16\" = ", [&] { return length(r.CommonDifference16()); });
+        row("CommonDiff 24\" = ", [&] { return length(r.CommonDifference24()); });
+        return;
+    }
+    if (type == 2 || type == 14 || type == 15) {
+        page.Column(0, 1);
+        row("Common Slope = ", commonSlope);
+        row("Common Run = ", span);
+        row("Common Overhang = ", overhang);
+        row("Common Heel = ", [&] { return length(r.CommonHeel()); });
+        row("Common Seat = ", seat);
+        page.Column(1, 4);
+        row("Valley Slope = ", hipSlope);
+        row(type == 2 ? "Valley Run = " : type == 14 ? "Long Valley Run = " : "Short Valley Run = ",
+            [&] { return length(double(r.Span()) * s.HIPVALFACTOR); });
+        row("Valley Overhang = ", [&] { return length(r.HipValOverhang()); });
+        row("Valley Heel = ", [&] { return length(r.Heel()); });
+        row("Valley Seat = ", [&] { return length(r.HipValSeat()); });
+        page.Column(1, 2);
+        row("Common = ", rezudeLumber);
+        row("Valley = ", hipVal);
+        row("Ridge = ", ridge);
+        if (!page.run.Condition([&] { return s.Checked(document::Mark::mnuSettingsSquareCut); }))
+            row("Fascia = ", fascia);
+        page.Column(3, 4);
+        row("Ridge Allowance = ", [&] {
+            return length(type == 15 ? double(r.HipValThickness()) / 2 : halfDiagonal(r.RidgeThickness()));
+        });
+        row("Adjusted Run = ", [&] { return length(r.AdjValSpan()); });
+        row("CommonDiff 16\" = ", [&] { return length(r.CommonDifference16()); });
+        row("CommonDiff 24\" = ", [&] { return length(r.CommonDifference24()); });
+    }
+}
+
+} // namespace
+
+void PrintRezude(document::Document& doc, CRezude& rezude)
+{
+    SheetPage page(doc, kFrame);
+    document::DocumentState& s = page.state;
+
+    float slope = 0;
+    int16_t lineWeight = 0;
+    page.run([&] { slope = rezude.Slope(); });
+    page.run([&] { lineWeight = s.m_linewidth; });
+    page.run([&] { page.DrawFX().SetDrawWidth(lineWeight); });
+    page.run([&] { page.DrawFX().SetEntryMode(0); });
+
+    // The same lines and point-table entries as the screen diagram, in the paper's pens; a
+    // hip's full tail under the square cut is only moved over.
+    const figures::OutlineStyle style{
+        .cut = {.style = 0, .width = lineWeight, .color = s.m_PrintLineColor},
+        .reference = {.style = 2, .width = 0},
+        .hiddenTail = std::nullopt,
+        .hipCutAngle = figures::HipCutAngle::ValleyForm,
+    };
+    const figures::OutlineResult outline = figures::RezudeOutline(s, page.run, rezude, slope, style);
+
+    Margin(page, rezude);
+    float ratio = 0;
+    Sizes(page, ratio);
+    figures::RezudeDimensions(s, page.run, page.Dimensions(), rezude, figures::kSheetDimensions);
+    figures::RezudeNotes(s, page.run, rezude, slope, outline.tailCutAngle);
+    BevelSketch(page, rezude, ratio, lineWeight);
+    page.run([&] { s.m_dimcolor = s.m_SavedDimColor; });
+
+    int32_t type = -1;
+    page.run([&] { type = rezude.RezudeType(); });
+    const bool kneewall = page.run.Condition([&] { return KneewallDrawn(s, rezude); });
+    page.PrintPage(TitleOf(type), [&](SheetPage& p) { ValueTable(p, rezude, type, kneewall); });
+}
+
+} // namespace sheets

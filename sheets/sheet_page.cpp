@@ -1,0 +1,188 @@
+#include "sheets/sheet_page.h"
+
+#include "common/error.h"
+#include "common/numbers.h"
+#include "common/twips.h"
+#include "document/dimension_context.h"
+#include "document/document_state.h"
+#include "drawing/cdrawfx.h"
+#include "drawing/cmetafile.h"
+#include "drawing/ctextfx.h"
+#include "drawing/dimension.h"
+#include "drawing/print_header.h"
+
+namespace sheets {
+
+namespace {
+
+template <class T>
+T& Need(const std::shared_ptr<T>& object)
+{
+    if (!object)
+        throw common::AppError(91);
+    return *object;
+}
+
+float S(double v) { return common::ToSingle(v); }
+
+} // namespace
+
+bool PrintsBlack(std::optional<int32_t> colorMode, bool printAllBlack)
+{
+    return !colorMode || *colorMode != 2 || printAllBlack;
+}
+
+platform::PrinterObject* PagePrinter(const document::DocumentState& state)
+{
+    if (!state.m_MetaFile)
+        return nullptr;
+    return dynamic_cast<platform::PrinterObject*>(state.m_MetaFile->Canvas());
+}
+
+SheetPage::SheetPage(document::Document& d, const SheetFrame& f)
+    : doc(d), state(d.state), frame(f), run(document::Steps(d, f.name)),
+      dims_(document::MakeDimensionContext(d.state, d.prompts))
+{
+    document::DocumentState* s = &state;
+    run.OnFailure([s] { s->m_dimcolor = s->m_SavedDimColor; });
+}
+
+drawing::CDrawFX& SheetPage::DrawFX() const { return Need(state.m_DrawFX); }
+drawing::CTextFX& SheetPage::TextFX() const { return Need(state.m_TextFX); }
+drawing::CMetaFile& SheetPage::Canvas() const { return Need(state.m_MetaFile); }
+
+platform::PrinterObject& SheetPage::Printer() const
+{
+    platform::PrinterObject* printer = PagePrinter(state);
+    if (!printer)
+        throw common::AppError(91);
+    return *printer;
+}
+
+bool SheetPage::Black() const
+{
+    std::optional<int32_t> mode;
+    platform::StepRunner::Silent()([&] { mode = Printer().ColorMode(); });
+    return PrintsBlack(mode, state.m_printallblack);
+}
+
+void SheetPage::Dimension(int32_t direction, int16_t point1, int16_t point2, float dimOffset, float dimAbove,
+                          float dimBelow, float dimTextSize, int16_t flipArrows, int32_t flipText, int16_t flipSide,
+                          const std::optional<std::string>& text)
+{
+    run([&] {
+        drawing::Dimension2(dims_, direction, point1, point2, dimOffset, dimAbove, dimBelow, dimTextSize, flipArrows,
+                            flipText, flipSide, text);
+    });
+}
+
+bool SheetPage::PrinterFailed() const
+{
+    const platform::PrinterObject* printer = PagePrinter(state);
+    return printer && printer->Failed();
+}
+
+void SheetPage::Stop()
+{
+    stopped_ = true;
+    platform::PrinterObject* printer = PagePrinter(state);
+    if (!printer || !printer->Failure())
+        return;
+    const platform::PrinterError failure = *printer->Failure();
+    state.m_dimcolor = state.m_SavedDimColor;
+    document::ShowError(&doc.prompts, failure, frame.name);
+    printer->Abort();
+}
+
+void SheetPage::CloseRecording()
+{
+    run([&] { Canvas().MetaClose(); });
+}
+
+void SheetPage::Header()
+{
+    Page([&] { drawing::PrintHeader(Printer(), state.SlopeDenominator, state.m_ProjectName, state.MzrConverter1); });
+}
+
+void SheetPage::Title(const std::string& title)
+{
+    Page([&] { Printer().SetCurrentY(S(double(Printer().ScaleHeight()) + frame.titleAboveBottom)); });
+    Page([&] { columnX = S(double(Printer().ScaleWidth()) / 2); });
+    Page([&] { Printer().SetCurrentX(S(double(columnX) - double(Printer().TextWidth(title)) / 2)); });
+    Page([&] { Printer().Print(title); });
+}
+
+void SheetPage::Rule()
+{
+    Page([&] {
+        platform::PrinterObject& p = Printer();
+        const float y = p.CurrentY();
+        p.Line(p.ScaleLeft(), y, S(double(p.ScaleWidth()) + 100), y);
+    });
+    Page([&] {
+        platform::PrinterObject& p = Printer();
+        p.SetCurrentY(S(double(p.CurrentY()) + double(p.TextHeight("X")) / 4));
+    });
+    Page([&] { tableTop = Printer().CurrentY(); });
+    if (frame.table) {
+        Page([&] { Printer().SetFontItalic(false); });
+        Page([&] { Printer().SetFontSize(9); });
+    }
+}
+
+void SheetPage::Column(int numerator, int denominator)
+{
+    Page([&] { columnX = S(double(Printer().ScaleWidth()) * numerator / denominator); });
+    Page([&] { Printer().SetCurrentY(tableTop); });
+    Page([&] { Printer().SetCurrentX(columnX); });
+    firstRow_ = true;
+}
+
+void SheetPage::Row(const std::function<std::string()>& text)
+{
+    if (!firstRow_)
+        Page([&] { Printer().SetCurrentX(columnX); });
+    firstRow_ = false;
+    Page([&] { Printer().Print(text()); });
+}
+
+void SheetPage::Play()
+{
+    Page([&] {
+        platform::PrinterObject& p = Printer();
+        Canvas().MetaPlay(S(double(frame.playBorderPixels) * common::kTwipsPerPixel), p.ScaleWidth(),
+                          S(double(p.ScaleHeight()) + kPlayHeightLess), 0, kPlayTop);
+    });
+}
+
+void SheetPage::End()
+{
+    auto discard = [&] { run([&] { Canvas().MetaDelete(); }); };
+    auto endDoc = [&] { Page([&] { Printer().EndDoc(); }); };
+    if (frame.end == PageEnd::DeleteThenEndDoc) {
+        discard();
+        endDoc();
+    } else {
+        endDoc();
+        discard();
+    }
+    if (frame.unitsOffWhenMetric)
+        run([&] {
+            if (state.SlopeDenominator == 1000)
+                state.MzrConverter1.SetShowUnits(false);
+        });
+}
+
+void SheetPage::PrintPage(const std::string& title, const std::function<void(SheetPage&)>& table)
+{
+    CloseRecording();
+    Header();
+    Title(title);
+    Rule();
+    if (frame.table && table)
+        table(*this);
+    Play();
+    End();
+}
+
+} // namespace sheets

@@ -1,0 +1,182 @@
+#pragma once
+// SheetPage: what every printed sheet repeats around its own drawing and table. A sheet is
+// one routine over the document; the print command has turned the canvas m_MetaFile to the
+// printer (y up, twips, origin at the top left of the printable area), opened an empty
+// recording and chosen the paper colours before it calls the sheet.
+//
+//   constexpr sheets::SheetFrame kFrame{.name = "PrintHipPlan", .end = sheets::PageEnd::EndDocThenDelete};
+//   void PrintHipPlan(document::Document& doc, CRezude& rezude)
+//   {
+//       sheets::SheetPage page(doc, kFrame);
+//       page.run([&] { ... });                       // the drawing, recorded; one statement a step
+//       page.Dimension(...);                         // Dimension2 with the window's context
+//       page.run([&] { doc.state.m_dimcolor = doc.state.m_SavedDimColor; });
+//       page.PrintPage(title, [&](sheets::SheetPage& p) {
+//           p.Column(0, 1);                                   // x = 0
+//           p.Row([&] { return "Run = " + doc.panel.FtSpan(0).Text(); });
+//           p.Column(1, 3);                                   // x = ScaleWidth / 3
+//           ...
+//       });
+//   }
+//
+// PrintPage runs the page in this order (each numbered statement one step):
+//   1. MetaClose: the recording is finished;
+//   2. PrintHeader: product line, project name, date (bold italic; in metric mode the
+//      converter's unit marks go on);
+//   3. the title: CurrentY := ScaleHeight + titleAboveBottom (its top that far above the
+//      bottom edge), CurrentX := ScaleWidth / 2 - TextWidth(title) / 2, Print title
+//      (Arial 12 bold italic, as the command and the header left the font);
+//   4. the rule: Line (ScaleLeft, CurrentY)-(ScaleWidth + 100, CurrentY) in the printer's own
+//      black, then CurrentY := CurrentY + TextHeight("X") / 4, tableTop := CurrentY; with
+//      `table`, FontItalic := False and FontSize := 9 (the table prints in Arial 9 bold);
+//   5. the sheet's table (with `table`), through Column and Row;
+//   6. MetaPlay(playBorderPixels x 15 twips, ScaleWidth, ScaleHeight + 2160, 0, -720): the
+//      drawing fitted into the box from 720 twips below the top edge down to 1440 above the
+//      bottom edge, less the border, centred where it has room to spare;
+//   7. by `end`: MetaDelete then EndDoc, or EndDoc then MetaDelete;
+//   8. with unitsOffWhenMetric, in metric mode (SlopeDenominator 1000) MzrConverter1.ShowUnits
+//      := False (the header turned it on).
+// A sheet that plays more than one recording onto its page calls the pieces (Header, Title,
+// Rule, Column/Row, Play, End) in its own order.
+//
+// Error rules. Every statement of the sheet runs as one step of `run`, titled with the
+// frame's name: a failing one is shown and the next one runs, and before it is shown the
+// user's dimension colour goes back into m_dimcolor (m_SavedDimColor). The page statements
+// (Page, and every piece above that writes on the printer) follow one more rule: when the
+// printer fails (a job that cannot start, a device that drops it, a file that cannot be
+// written) the failure is shown once, naming the printer or file and the reason, the job is
+// aborted (no half page goes out, no PDF file is left) and every later page statement is
+// skipped; the recording is still discarded and the unit marks still put back.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "document/document.h"
+#include "document/step_runner.h"
+#include "drawing/dimension_context.h"
+#include "platform/printer_object.h"
+
+namespace document {
+struct DocumentState;
+}
+namespace drawing {
+class CDrawFX;
+class CTextFX;
+class CMetaFile;
+} // namespace drawing
+
+namespace sheets {
+
+// The order of the page's last two statements.
+enum class PageEnd : int8_t {
+    DeleteThenEndDoc, // MetaDelete, then EndDoc (the rezude sheets)
+    EndDocThenDelete, // EndDoc, then MetaDelete
+};
+
+// What differs between the sheets' pages.
+struct SheetFrame {
+    const char* name = "";          // the sheet routine's name: the title of its messages
+    float titleAboveBottom = 1440;  // twips from the bottom edge of the printable area up to the title's top
+    int playBorderPixels = 5;       // the played drawing's border, in screen pixels of 15 twips
+    bool table = true;              // the table font after the rule, and the table
+    PageEnd end = PageEnd::DeleteThenEndDoc;
+    bool unitsOffWhenMetric = true; // MzrConverter1.ShowUnits := False after a metric page
+};
+
+// The drawing box of every sheet, in twips: from kPlayTop down to the title's place.
+inline constexpr float kPlayTop = -720;          // OriginY of MetaPlay
+inline constexpr float kPlayHeightLess = 2160;   // ExtentY = ScaleHeight + 2160
+
+// Whether what is chosen while printing is black: the printer prints no colour (colour mode
+// not 2, or a mode that cannot be read) or "Print All As Black" is set.
+bool PrintsBlack(std::optional<int32_t> colorMode, bool printAllBlack);
+
+// The printer the canvas m_MetaFile plays into; null when it plays elsewhere (or is missing).
+platform::PrinterObject* PagePrinter(const document::DocumentState& state);
+
+class SheetPage {
+public:
+    SheetPage(document::Document& doc, const SheetFrame& frame);
+    SheetPage(const SheetPage&) = delete;
+    SheetPage& operator=(const SheetPage&) = delete;
+
+    document::Document& doc;
+    document::DocumentState& state;
+    const SheetFrame& frame;
+    // The sheet's error rule: a failing step is shown titled with the frame's name (after
+    // m_dimcolor := m_SavedDimColor) and the next step runs.
+    document::StepRunner run;
+
+    // The window's drawing objects; error 91 when one is missing (the step fails).
+    drawing::CDrawFX& DrawFX() const;
+    drawing::CTextFX& TextFX() const;
+    drawing::CMetaFile& Canvas() const;
+    // The page's printer; error 91 when the canvas does not play into a printer.
+    platform::PrinterObject& Printer() const;
+    // The black rule now (read afresh at each choice of a colour; errors count as black).
+    bool Black() const;
+
+    // Dimension2 with the window's context, as one step (its own errors are its own).
+    void Dimension(int32_t direction, int16_t point1, int16_t point2, float dimOffset, float dimAbove,
+                   float dimBelow, float dimTextSize, int16_t flipArrows, int32_t flipText, int16_t flipSide,
+                   const std::optional<std::string>& text = std::nullopt);
+    const drawing::DimensionContext& Dimensions() const { return dims_; }
+
+    // One statement that writes on the printer: a step of `run`, skipped once the printer
+    // failed; the printer's failure is shown once and the job aborted. True when it ran
+    // through.
+    template <class Step>
+    bool Page(Step&& step)
+    {
+        if (stopped_)
+            return false;
+        const bool ran = run([&] {
+            try {
+                std::forward<Step>(step)();
+            } catch (const platform::PrinterError&) {
+                // Shown once below, whichever statement met it.
+            }
+        });
+        if (PrinterFailed()) {
+            Stop();
+            return false;
+        }
+        return ran;
+    }
+    // Whether the printer failed and the page statements are skipped.
+    bool Stopped() const { return stopped_; }
+
+    // The pieces of the page, in the order PrintPage runs them.
+    void CloseRecording();
+    void Header();
+    void Title(const std::string& title);
+    void Rule();
+    // A table column at x = ScaleWidth x numerator / denominator: columnX := x, CurrentY :=
+    // tableTop, CurrentX := columnX (three steps).
+    void Column(int numerator, int denominator);
+    // One row: CurrentX := columnX (but for the column's first), then Print of the text,
+    // assembled when it is printed (a failing text leaves the row out).
+    void Row(const std::function<std::string()>& text);
+    void Play();
+    void End();
+
+    // The whole page after the drawing: steps 1 to 8 above; `table` prints the table (with
+    // the frame's table only).
+    void PrintPage(const std::string& title, const std::function<void(SheetPage&)>& table);
+
+    float columnX = 0;  // the x of the current column (first the page's centre)
+    float tableTop = 0; // the y of the table's first row
+
+private:
+    bool PrinterFailed() const;
+    void Stop();
+
+    drawing::DimensionContext dims_;
+    bool stopped_ = false;
+    bool firstRow_ = true;
+};
+
+} // namespace sheets

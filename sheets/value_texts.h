@@ -1,0 +1,20 @@
+#pragma once
+// The value texts of the sheets' tables.
+
+#include <string>
+
+namespace document {
+class PairField;
+}
+
+namespace sheets {
+
+// A slope: the pitch text as the rezude gives it (its leading blank kept), " (", the angle
+// in degrees in the form "#.0###" (one to four decimals, the user's decimal mark, no digit
+// before it for an angle under 1: "33.6901", "45.0", ".5"), "º" and ")".
+std::string SlopeText(const std::string& pitch, double degrees);
+
+// A lumber combo as shown: its left text, " x ", its right text.
+std::string LumberText(const document::PairField& combo);
+
+} // namespace sheets

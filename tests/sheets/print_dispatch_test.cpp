@@ -1,0 +1,3 @@
+#include "sheets/print_dispatch.h"
+
+#include <gtest/gtest.h>
