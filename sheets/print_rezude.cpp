@@ -278,100 +278,89 @@ void ValueTable(SheetPage& page, const CRezude& r, int32_t type, bool kneewall)
     document::PanelFields& panel = page.doc.panel;
     const FieldSet f = FieldsOf(s, r);
     using Text = std::function<std::string()>;
-    auto row = [&](const char* label, const Text& value) { page.Row([&] { return label + value(); }); };
-    auto length = [&](double v) { return s.MzrConverter1.Inch2Mezur(v); };
-    auto span = [&] { return panel.FtSpan(f.span).Text(); };
-    auto overhang = [&] { return panel.FtOverhang(f.other).Text(); };
-    auto heel = [&] { return panel.FtHeel(f.other).Text(); };
-    auto seat = [&] { return panel.FtSeat(f.other).Text(); };
-    auto rezudeLumber = [&] { return LumberText(panel.LWRezude(f.other)); };
-    auto fascia = [&] { return LumberText(panel.LWFascia(f.other)); };
-    auto ridge = [&] { return LumberText(panel.LWRidge()); };
-    auto hipVal = [&] { return LumberText(panel.LWHipVal()); };
-    auto commonSlope = [&] { return SlopeText(r.Pitch(), r.degrees()); };
-    auto hipSlope = [&] { return SlopeText(r.HipPitch(), r.HipDegrees()); };
+    auto row = [](const char* label, Text value) -> Text {
+        return [label, value = std::move(value)] { return label + value(); };
+    };
+    auto length = [&](auto value) -> Text { return [&s, value] { return s.MzrConverter1.Inch2Mezur(double(value())); }; };
+    const Text span = [&] { return panel.FtSpan(f.span).Text(); };
+    const Text overhang = [&] { return panel.FtOverhang(f.other).Text(); };
+    const Text heel = [&] { return panel.FtHeel(f.other).Text(); };
+    const Text seat = [&] { return panel.FtSeat(f.other).Text(); };
+    const Text rezudeLumber = [&] { return LumberText(panel.LWRezude(f.other)); };
+    const Text fascia = [&] { return LumberText(panel.LWFascia(f.other)); };
+    const Text ridge = [&] { return LumberText(panel.LWRidge()); };
+    const Text hipVal = [&] { return LumberText(panel.LWHipVal()); };
+    const Text commonSlope = [&] { return SlopeText(r.Pitch(), r.degrees()); };
+    const Text hipSlope = [&] { return SlopeText(r.HipPitch(), r.HipDegrees()); };
     auto halfDiagonal = [](double t) { return std::sqrt(t * t + t * t) / 2; };
 
+    std::vector<TableColumn> columns;
     if (CommonOrShed(type)) {
-        const bool shed = type == 3;
-        page.Column(0, 1);
-        row("Slope = ", commonSlope);
-        row("Run = ", span);
-        row("Overhang = ", overhang);
-        row("Heel = ", heel);
-        row("Seat = ", seat);
-        page.Column(1, 3);
-        row("Common = ", rezudeLumber);
-        row("Ridge = ", ridge);
-        row("Fascia = ", fascia);
         // The allowance a Single, as the rezude takes it.
-        auto allowance = [&] { return shed ? r.RidgeThickness() : S(double(r.RidgeThickness()) / 2); };
-        row("Ridge Allowance = ", [&] { return length(allowance()); });
-        row("Adjusted Run = ", [&] { return length(S(double(r.Span()) - allowance())); });
+        const bool shed = type == 3;
+        auto allowance = [&r, shed] { return shed ? r.RidgeThickness() : S(double(r.RidgeThickness()) / 2); };
+        columns = {
+            {0, 1,
+             {row("Slope = ", commonSlope), row("Run = ", span), row("Overhang = ", overhang), row("Heel = ", heel),
+              row("Seat = ", seat)}},
+            {1, 3,
+             {row("Common = ", rezudeLumber), row("Ridge = ", ridge), row("Fascia = ", fascia),
+              row("Ridge Allowance = ", length(allowance)),
+              row("Adjusted Run = ", length([&r, allowance] { return S(double(r.Span()) - allowance()); }))}},
+        };
         // The kneewall's height reads the kneewall seat the outline drew: only under the
         // kneewall it drew.
-        if (kneewall) {
-            page.Column(2, 3);
-            row("Kneewall Location = ", [&] { return length(r.Kneewall()); });
-            row("Kneewall Height Above Plate = ",
-                [&] { return length((double(s.m_Points[29].Y) - s.m_Points[7].Y) / s.scalefactor); });
-        }
-        return;
-    }
-    if (type == 1) {
-        page.Column(0, 1);
-        row("Common Slope = ", commonSlope);
-        row("Common Run = ", span);
-        row("Common Overhang = ", overhang);
-        row("Common Heel = ", [&] { return length(r.CommonHeel()); });
-        row("Common Seat = ", seat);
-        page.Column(1, 4);
-        row("Hip Slope = ", hipSlope);
-        row("Hip Run = ", [&] { return length(r.HipValSpan()); });
-        row("Hip Overhang = ", [&] { return length(r.HipValOverhang()); });
-        row("Hip Heel = ", [&] { return length(r.HipHeel()); });
-        row("Hip Seat = ", [&] { return length(r.HipValSeat()); });
-        page.Column(1, 2);
-        row("Common = ", rezudeLumber);
-        row("Hip = ", hipVal);
-        row("Ridge = ", ridge);
-        row("Fascia = ", fascia);
-        row("Hip Drop = ", [&] { return length(r.HipDrop()); });
-        page.Column(3, 4);
-        row("Ridge Allowance = ", [&] { return length(halfDiagonal(r.Thickness())); });
-        row("Adjusted Run = ", [&] { return length(r.AdjHipSpan()); });
-        row("CommonDiff 16\" = ", [&] { return length(r.CommonDifference16()); });
-        row("CommonDiff 24\" = ", [&] { return length(r.CommonDifference24()); });
-        return;
-    }
-    if (type == 2 || type == 14 || type == 15) {
-        page.Column(0, 1);
-        row("Common Slope = ", commonSlope);
-        row("Common Run = ", span);
-        row("Common Overhang = ", overhang);
-        row("Common Heel = ", [&] { return length(r.CommonHeel()); });
-        row("Common Seat = ", seat);
-        page.Column(1, 4);
-        row("Valley Slope = ", hipSlope);
-        row(type == 2 ? "Valley Run = " : type == 14 ? "Long Valley Run = " : "Short Valley Run = ",
-            [&] { return length(double(r.Span()) * s.HIPVALFACTOR); });
-        row("Valley Overhang = ", [&] { return length(r.HipValOverhang()); });
-        row("Valley Heel = ", [&] { return length(r.Heel()); });
-        row("Valley Seat = ", [&] { return length(r.HipValSeat()); });
-        page.Column(1, 2);
-        row("Common = ", rezudeLumber);
-        row("Valley = ", hipVal);
-        row("Ridge = ", ridge);
+        if (kneewall)
+            columns.push_back({2, 3,
+                               {row("Kneewall Location = ", length([&r] { return r.Kneewall(); })),
+                                row("Kneewall Height Above Plate = ", length([&s] {
+                                        return (double(s.m_Points[29].Y) - s.m_Points[7].Y) / s.scalefactor;
+                                    }))}});
+    } else if (type == 1) {
+        columns = {
+            {0, 1,
+             {row("Common Slope = ", commonSlope), row("Common Run = ", span), row("Common Overhang = ", overhang),
+              row("Common Heel = ", length([&r] { return r.CommonHeel(); })), row("Common Seat = ", seat)}},
+            {1, 4,
+             {row("Hip Slope = ", hipSlope), row("Hip Run = ", length([&r] { return r.HipValSpan(); })),
+              row("Hip Overhang = ", length([&r] { return r.HipValOverhang(); })),
+              row("Hip Heel = ", length([&r] { return r.HipHeel(); })),
+              row("Hip Seat = ", length([&r] { return r.HipValSeat(); }))}},
+            {1, 2,
+             {row("Common = ", rezudeLumber), row("Hip = ", hipVal), row("Ridge = ", ridge), row("Fascia = ", fascia),
+              row("Hip Drop = ", length([&r] { return r.HipDrop(); }))}},
+            {3, 4,
+             {row("Ridge Allowance = ", length([&r, halfDiagonal] { return halfDiagonal(r.Thickness()); })),
+              row("Adjusted Run = ", length([&r] { return r.AdjHipSpan(); })),
+              row("CommonDiff 16\" = ", length([&r] { return r.CommonDifference16(); })),
+              row("CommonDiff 24\" = ", length([&r] { return r.CommonDifference24(); }))}},
+        };
+    } else if (type == 2 || type == 14 || type == 15) {
+        TableColumn lumber{1, 2, {row("Common = ", rezudeLumber), row("Valley = ", hipVal), row("Ridge = ", ridge)}};
         if (!page.run.Condition([&] { return s.Checked(document::Mark::mnuSettingsSquareCut); }))
-            row("Fascia = ", fascia);
-        page.Column(3, 4);
-        row("Ridge Allowance = ", [&] {
-            return length(type == 15 ? double(r.HipValThickness()) / 2 : halfDiagonal(r.RidgeThickness()));
-        });
-        row("Adjusted Run = ", [&] { return length(r.AdjValSpan()); });
-        row("CommonDiff 16\" = ", [&] { return length(r.CommonDifference16()); });
-        row("CommonDiff 24\" = ", [&] { return length(r.CommonDifference24()); });
+            lumber.rows.push_back(row("Fascia = ", fascia));
+        columns = {
+            {0, 1,
+             {row("Common Slope = ", commonSlope), row("Common Run = ", span), row("Common Overhang = ", overhang),
+              row("Common Heel = ", length([&r] { return r.CommonHeel(); })), row("Common Seat = ", seat)}},
+            {1, 4,
+             {row("Valley Slope = ", hipSlope),
+              row(type == 2 ? "Valley Run = " : type == 14 ? "Long Valley Run = " : "Short Valley Run = ",
+                  length([&r, &s] { return double(r.Span()) * s.HIPVALFACTOR; })),
+              row("Valley Overhang = ", length([&r] { return r.HipValOverhang(); })),
+              row("Valley Heel = ", length([&r] { return r.Heel(); })),
+              row("Valley Seat = ", length([&r] { return r.HipValSeat(); }))}},
+            std::move(lumber),
+            {3, 4,
+             {row("Ridge Allowance = ", length([&r, type, halfDiagonal] {
+                      return type == 15 ? double(r.HipValThickness()) / 2 : halfDiagonal(r.RidgeThickness());
+                  })),
+              row("Adjusted Run = ", length([&r] { return r.AdjValSpan(); })),
+              row("CommonDiff 16\" = ", length([&r] { return r.CommonDifference16(); })),
+              row("CommonDiff 24\" = ", length([&r] { return r.CommonDifference24(); }))}},
+        };
     }
+    page.Table(columns);
 }
 
 } // namespace

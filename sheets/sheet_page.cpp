@@ -1,5 +1,8 @@
 #include "sheets/sheet_page.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "common/error.h"
 #include "common/numbers.h"
 #include "common/twips.h"
@@ -126,24 +129,62 @@ void SheetPage::Rule()
     Page([&] { tableTop = Printer().CurrentY(); });
     if (frame.table) {
         Page([&] { Printer().SetFontItalic(false); });
-        Page([&] { Printer().SetFontSize(9); });
+        Page([&] { Printer().SetFontSize(kTableSize); });
     }
 }
 
-void SheetPage::Column(int numerator, int denominator)
+void SheetPage::Table(const std::vector<TableColumn>& columns)
 {
-    Page([&] { columnX = S(double(Printer().ScaleWidth()) * numerator / denominator); });
-    Page([&] { Printer().SetCurrentY(tableTop); });
-    Page([&] { Printer().SetCurrentX(columnX); });
-    firstRow_ = true;
-}
+    if (stopped_)
+        return;
+    // The texts first, so the columns can be placed clear of one another.
+    std::vector<std::vector<std::string>> texts(columns.size());
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        for (const std::function<std::string()>& row : columns[c].rows) {
+            std::string text;
+            if (run([&] { text = row(); }))
+                texts[c].push_back(std::move(text));
+        }
 
-void SheetPage::Row(const std::function<std::string()>& text)
-{
-    if (!firstRow_)
+    std::vector<float> xs(columns.size(), 0);
+    auto place = [&] {
+        platform::PrinterObject& p = Printer();
+        const double width = p.ScaleWidth();
+        const double gap = p.TextWidth("X");
+        double end = 0;
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            double x = width * columns[c].numerator / columns[c].denominator;
+            if (c > 0 && x < end + gap)
+                x = end + gap;
+            xs[c] = S(x);
+            double widest = 0;
+            for (const std::string& text : texts[c])
+                widest = std::max(widest, double(p.TextWidth(text)));
+            end = x + widest;
+        }
+        return end <= width ? 1.0 : width / end;
+    };
+    double fit = 1;
+    Page([&] { fit = place(); });
+    if (fit < 1)
+        Page([&] {
+            // Widths grow with the size: the size that fits, to the half point below it.
+            platform::PrinterObject& p = Printer();
+            const float size = S(std::max<double>(kSmallestTableSize, std::floor(p.FontSize() * fit * 2) / 2));
+            p.SetFontSize(size);
+            place();
+        });
+
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        Page([&] { columnX = xs[c]; });
+        Page([&] { Printer().SetCurrentY(tableTop); });
         Page([&] { Printer().SetCurrentX(columnX); });
-    firstRow_ = false;
-    Page([&] { Printer().Print(text()); });
+        for (std::size_t r = 0; r < texts[c].size(); ++r) {
+            if (r > 0)
+                Page([&] { Printer().SetCurrentX(columnX); });
+            Page([&] { Printer().Print(texts[c][r]); });
+        }
+    }
 }
 
 void SheetPage::Play()

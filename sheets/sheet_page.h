@@ -12,10 +12,8 @@
 //       page.Dimension(...);                         // Dimension2 with the window's context
 //       page.run([&] { doc.state.m_dimcolor = doc.state.m_SavedDimColor; });
 //       page.PrintPage(title, [&](sheets::SheetPage& p) {
-//           p.Column(0, 1);                                   // x = 0
-//           p.Row([&] { return "Run = " + doc.panel.FtSpan(0).Text(); });
-//           p.Column(1, 3);                                   // x = ScaleWidth / 3
-//           ...
+//           p.Table({{0, 1, {[&] { return "Run = " + doc.panel.FtSpan(0).Text(); }, ...}},  // x = 0
+//                    {1, 3, {...}}});                                               // x = W / 3
 //       });
 //   }
 //
@@ -29,7 +27,7 @@
 //   4. the rule: Line (ScaleLeft, CurrentY)-(ScaleWidth + 100, CurrentY) in the printer's own
 //      black, then CurrentY := CurrentY + TextHeight("X") / 4, tableTop := CurrentY; with
 //      `table`, FontItalic := False and FontSize := 9 (the table prints in Arial 9 bold);
-//   5. the sheet's table (with `table`), through Column and Row;
+//   5. the sheet's table (with `table`), through Table;
 //   6. MetaPlay(playBorderPixels x 15 twips, ScaleWidth, ScaleHeight + 2160, 0, -720): the
 //      drawing fitted into the box from 720 twips below the top edge down to 1440 above the
 //      bottom edge, less the border, centred where it has room to spare;
@@ -37,7 +35,15 @@
 //   8. with unitsOffWhenMetric, in metric mode (SlopeDenominator 1000) MzrConverter1.ShowUnits
 //      := False (the header turned it on).
 // A sheet that plays more than one recording onto its page calls the pieces (Header, Title,
-// Rule, Column/Row, Play, End) in its own order.
+// Rule, Table, Play, End) in its own order.
+//
+// The table: each column starts at its share of the printable width W, its rows stacked one
+// line apart from tableTop down (CurrentX := the column's x before each row, CurrentY :=
+// tableTop at each column). A column whose rows would run into the next one moves that one
+// right, clear of its widest row by the width of an "X"; a table wider than the page then
+// prints in a smaller size that fits (down to kSmallestTableSize points). A row's text is
+// assembled when the table prints; one that fails is shown and left out, and the rows under
+// it move up.
 //
 // Error rules. Every statement of the sheet runs as one step of `run`, titled with the
 // frame's name: a failing one is shown and the next one runs, and before it is shown the
@@ -53,6 +59,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "document/document.h"
 #include "document/step_runner.h"
@@ -89,6 +96,17 @@ struct SheetFrame {
 // The drawing box of every sheet, in twips: from kPlayTop down to the title's place.
 inline constexpr float kPlayTop = -720;          // OriginY of MetaPlay
 inline constexpr float kPlayHeightLess = 2160;   // ExtentY = ScaleHeight + 2160
+
+// A column of a table: its x is W x numerator / denominator; its rows, each a text made when
+// the table prints.
+struct TableColumn {
+    int numerator = 0;
+    int denominator = 1;
+    std::vector<std::function<std::string()>> rows;
+};
+
+inline constexpr float kTableSize = 9;          // points
+inline constexpr float kSmallestTableSize = 6;  // points
 
 // Whether what is chosen while printing is black: the printer prints no colour (colour mode
 // not 2, or a mode that cannot be read) or "Print All As Black" is set.
@@ -154,12 +172,8 @@ public:
     void Header();
     void Title(const std::string& title);
     void Rule();
-    // A table column at x = ScaleWidth x numerator / denominator: columnX := x, CurrentY :=
-    // tableTop, CurrentX := columnX (three steps).
-    void Column(int numerator, int denominator);
-    // One row: CurrentX := columnX (but for the column's first), then Print of the text,
-    // assembled when it is printed (a failing text leaves the row out).
-    void Row(const std::function<std::string()>& text);
+    // The table below the rule (see above).
+    void Table(const std::vector<TableColumn>& columns);
     void Play();
     void End();
 
@@ -176,7 +190,6 @@ private:
 
     drawing::DimensionContext dims_;
     bool stopped_ = false;
-    bool firstRow_ = true;
 };
 
 } // namespace sheets

@@ -16,33 +16,19 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "tests/support/pdf_words.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct Word {
-    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
-    std::string text;
-};
+using Word = sparvik_test::PdfWord;
 
-// The words of the first page with their boxes in points, as poppler's pdftotext reads them.
 std::vector<Word> WordsOf(const QString& pdf)
 {
-    QProcess p;
-    p.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
-    p.waitForFinished(30000);
-    const QString out = QString::fromUtf8(p.readAllStandardOutput());
-    std::vector<Word> words;
-    QRegularExpression re(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-    for (auto it = re.globalMatch(out); it.hasNext();) {
-        const auto m = it.next();
-        words.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                         m.captured(4).toDouble(), m.captured(5).toStdString()});
-    }
-    return words;
+    return sparvik_test::PdfWords(pdf);
 }
 
 std::string FontsOf(const QString& pdf)
