@@ -13,6 +13,7 @@
 #include "drawing/cmetafile.h"
 #include "drawing/ctextfx.h"
 #include "engine/rezude.h"
+#include "platform/canvas_target.h"
 #include "platform/printer_object.h"
 #include "sheets/print_dispatch.h"
 #include "sheets/sheet_page.h"
@@ -124,15 +125,25 @@ void PrintCommand(document::Document& doc, platform::PrinterObject& printer)
     document::DocumentState& s = doc.state;
     const DrawingState kept = DrawingState::Of(s);
     std::optional<float> keptScaleHeight;
+    int32_t keptScaleMode = platform::vbUser;
     std::optional<platform::CanvasTarget*> keptCanvas;
+    // The printer's scale as it was. A sheet may have turned the page: its height in twips is
+    // then another, and the kept number set as a user scale would stretch every later page;
+    // a scale of a fixed unit (twips) is given back as that unit.
+    auto restoreScale = [&] {
+        if (!keptScaleHeight)
+            return;
+        printer.SetScaleHeight(*keptScaleHeight);
+        if (keptScaleMode != platform::vbUser)
+            printer.SetScaleMode(keptScaleMode);
+    };
     std::optional<int32_t> userDimColor;
 
     // Step 10, and what a print must not leave changed: the drawing state, the user's
     // dimension colour (black while a black page prints; a sheet gives it back, but no sheet
     // runs for some roof types and tabs) and the tab-switch suppression.
     auto restore = [&] {
-        if (keptScaleHeight)
-            printer.SetScaleHeight(*keptScaleHeight);
+        restoreScale();
         if (keptCanvas)
             Need(s.m_MetaFile).SetCanvas(*keptCanvas);
         s.m_TextAngleSign = 1;
@@ -144,6 +155,7 @@ void PrintCommand(document::Document& doc, platform::PrinterObject& printer)
 
     const bool completed = document::Guard(&doc.prompts, "mnuFilePrint", [&] {
         // 2. y grows up the page.
+        keptScaleMode = printer.ScaleMode();
         keptScaleHeight = common::ToSingle(std::nearbyint(double(printer.ScaleHeight())));
         printer.SetScaleHeight(-std::fabs(printer.ScaleHeight()));
         // 3. The canvas plays into the printer.
@@ -188,10 +200,7 @@ void PrintCommand(document::Document& doc, platform::PrinterObject& printer)
     if (!completed) {
         document::StepRunner quiet = document::StepRunner::Silent();
         quiet([&] { s.m_SuppressTabSwitch = 0; });
-        quiet([&] {
-            if (keptScaleHeight)
-                printer.SetScaleHeight(*keptScaleHeight);
-        });
+        quiet([&] { restoreScale(); });
         quiet([&] {
             if (keptCanvas)
                 Need(s.m_MetaFile).SetCanvas(*keptCanvas);

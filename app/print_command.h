@@ -9,7 +9,8 @@
 //      (the point table, pointheight and the dimension sizes, the plan sizes, the drawing
 //      width, the angle notes, colDimPoints): a print must not change what the screen shows
 //      or exports;
-//   2. the printer's ScaleHeight kept (rounded), then made negative: y grows up the page;
+//   2. the printer's ScaleHeight kept (rounded) with its ScaleMode, then made negative: y
+//      grows up the page;
 //   3. the canvas of m_MetaFile kept, then turned to the printer;
 //   4. m_TextAngleSign := -1 with m_rotatefonts, else 1;
 //   5. the recording reset (a picture deleted, an open recording closed and deleted), white
@@ -19,8 +20,9 @@
 //   8. the paper colours by ChoosePaperColours, the colour mode read with errors ignored;
 //   9. the sheet of sheets::FindPrintRow (m_SuppressTabSwitch first for bay and dutch hip
 //      roofs; Rezude1's member type set before and after where the row says);
-//  10. the printer's scale height, the canvas and m_TextAngleSign := 1 put back, the kept
-//      drawing state put back and m_SuppressTabSwitch cleared.
+//  10. the printer's scale (twips again after a sheet that turned the page), the canvas and
+//      m_TextAngleSign := 1 put back, the kept drawing state and the user's dimension colour
+//      put back, and m_SuppressTabSwitch cleared.
 // An error of the command's own steps is shown ("number - description", titled
 // "mnuFilePrint") and step 10 runs with its errors ignored. A sheet handles its own errors.
 
