@@ -22,6 +22,17 @@ int32_t NextPrinterHdc()
 }
 
 QColor FromRgb(uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+
+// Whether the file ends as a PDF file does, with "%%EOF" (and a line end).
+bool EndsWholePdf(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 16)
+        return false;
+    if (!file.seek(file.size() - 16))
+        return false;
+    return file.read(16).trimmed().endsWith("%%EOF");
+}
 } // namespace
 
 bool PrinterInstalled()
@@ -289,6 +300,12 @@ void PrinterObject::EndDoc()
     }
     if (partPath_.empty())
         return;
+    // The PDF writer does not tell a failed write (a full disk, a size limit): a file cut
+    // short lacks the end-of-file mark its last write puts there.
+    if (!EndsWholePdf(partPath_)) {
+        DropPartFile();
+        Fail("the file could not be completed");
+    }
     // The finished file takes the place of the one asked for (an older one is replaced whole),
     // with the permissions an older one had, else those of a new file.
     const QString target = QString::fromStdString(pdfPath_);

@@ -4,12 +4,17 @@
 #include "drawing/cmetafile.h"
 #include "platform/printer_object.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/file_size_limit.h"
 
 using drawing::CMetaFile;
 using drawing::DcFromHandle;
@@ -211,4 +216,98 @@ TEST(MetaPrint, PrintsOnePageAndLeavesPixels)
     const Pdf pdf = ReadPdf(pdfPath);
     EXPECT_EQ(pdf.pages, 1);
     EXPECT_EQ(m.Canvas(), nullptr) << "the canvas's own target is untouched";
+}
+
+namespace {
+
+QStringList FilesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden);
+}
+
+} // namespace
+
+TEST(PrinterObject, AJobThatCannotStartFailsEveryOutputAlikeUntilAborted)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("missing/sheet.pdf");
+    PrinterObject p;
+    p.SetOutputFileName(path.toStdString());
+    std::string first;
+    try {
+        p.Print("Sparvik");
+        ADD_FAILURE() << "no error";
+    } catch (const platform::PrinterError& e) {
+        first = e.MessageText();
+    }
+    EXPECT_EQ(first, "482 - \"" + path.toStdString() + "\" could not be saved: its folder does not exist.");
+    EXPECT_TRUE(p.Failed());
+    EXPECT_THROW(p.Line(0, 0, 100, 0), platform::PrinterError);
+    EXPECT_THROW(p.EndDoc(), platform::PrinterError);
+    p.Abort();
+    EXPECT_FALSE(p.Failed());
+    EXPECT_FALSE(QFile::exists(path));
+    // Once the folder is there the next job starts.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("missing"));
+    p.Print("Sparvik");
+    p.EndDoc();
+    EXPECT_EQ(ReadPdf(path).pages, 1);
+}
+
+TEST(PrinterObject, APdfFileIsPutInPlaceWholeOnlyByEndDoc)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sheet.pdf");
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("older page");
+    }
+    PrinterObject p;
+    p.SetOutputFileName(path.toStdString());
+    A4(p);
+    p.Print("Sparvik");
+    p.Line(0, 500, 5000, 500);
+    auto bytes = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    EXPECT_EQ(bytes(), "older page") << "the page goes beside it until the job ends";
+    p.Abort();
+    EXPECT_EQ(bytes(), "older page") << "an aborted job leaves the older file";
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{"sheet.pdf"}) << "and nothing beside it";
+
+    p.Print("Sparvik");
+    p.EndDoc();
+    EXPECT_TRUE(bytes().startsWith("%PDF"));
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{"sheet.pdf"});
+}
+
+TEST(PrinterObject, APageThatCannotBeWrittenFailsAtEndDocAndKeepsTheOlderFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sheet.pdf");
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("older page");
+    }
+    PrinterObject p;
+    p.SetOutputFileName(path.toStdString());
+    A4(p);
+    {
+        // A page far larger than the file may grow.
+        const sparvik_test::FileSizeLimit limit(2000);
+        for (int i = 0; i < 40; ++i)
+            p.Print("Sparvik from the Sparvik project, line " + std::to_string(i));
+        EXPECT_THROW(p.EndDoc(), platform::PrinterError);
+    }
+    ASSERT_TRUE(p.Failure().has_value());
+    EXPECT_NE(p.Failure()->description().find("could not be completed"), std::string::npos)
+        << p.Failure()->description();
+    p.Abort();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "older page");
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{"sheet.pdf"});
 }
