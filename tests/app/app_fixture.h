@@ -209,6 +209,7 @@ protected:
         env.showPopup = showPopup;
         if (otherInstance)
             env.anotherInstanceRunning = [] { return true; };
+        env.printerInstalled = printerInstalled;
         window = std::make_unique<frmDocument>(std::move(env));
         statePtr = &window->state();
         return *window;
@@ -249,6 +250,8 @@ protected:
     bool windowParts = false;
     // Given to the window as its way of showing a popup menu.
     std::function<void(QMenu&)> showPopup;
+    // Whether a printer is installed; the system's answer when empty.
+    std::function<bool()> printerInstalled;
     std::unique_ptr<frmDocument> window;
 };
 
