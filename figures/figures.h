@@ -12,6 +12,8 @@
 // - rezude_outline.h: RezudeOutline, the elevation of a common, shed, hip or valley rezude
 //   (entries 0-8, 27-30), drawn by DrawRezude with the screen pens and by PrintRezude with
 //   the paper pens; ApplyPen.
+// - rezude_dimensions.h: RezudeDimensions, the dimensions of that elevation, with the two
+//   tests in which the diagram and the sheet differ as rules.
 // - rezude_notes.h: RezudeNotes, the ridge and tail angle notes and the slope title that the
 //   rezude, bay and bastard-hip diagrams and sheets write after their dimensions (by member
 //   family, NoteMembers); AngleNoteText, RidgeCutAngle.
