@@ -406,3 +406,54 @@ TEST_F(PrintRezudeTest, AFailingRowIsShownOnceAndTheRestOfThePagePrints)
 
 } // namespace
 } // namespace sheets_test
+
+namespace sheets_test {
+namespace {
+
+TEST_F(PrintRezudeTest, AMetricPageCarriesUnitMarksAndPutsThemAwayAfter)
+{
+    RequirePdfToText();
+    // Metric mode as the unit switch leaves it: millimetres, no unit marks on screen.
+    state.SlopeDenominator = 1000;
+    state.scalefactor = 1;
+    state.HIPVAL = 1414.2135;
+    state.HIPVALFACTOR = 1414.2135 / 1000;
+    controls::MzrConverter& c = state.MzrConverter1;
+    c.SetBaseUnits(controls::MillimeterBase);
+    c.SetUnits(controls::Millimeters);
+    c.SetDecimalPlaces(0);
+    c.SetShowMMSeparator(true);
+    c.SetShowUnits(false);
+    CRezude& r = *state.Rezude1;
+    r.Units(1);
+    r.Thickness(38);
+    r.Depth(184);
+    r.HipValThickness(38);
+    r.HipValDepth(235);
+    r.RidgeThickness(38);
+    r.RidgeDepth(235);
+    r.FasciaHeight(140);
+    r.RezudeType(0);
+    r.Slope(667);
+    r.degrees(33.7f);
+    r.Span(3600);
+    r.Overhang(300);
+    r.Calculate();
+    panel.FtSpan(0).SetText("3 600");
+    Print();
+    // The ridge allowance is half the 38 mm ridge board; the adjusted run 3600 - 19.
+    EXPECT_TRUE(Has("Ridge Allowance = 19 mm")) << Text();
+    EXPECT_TRUE(Has("Adjusted Run = 3 581 mm")) << Text();
+    EXPECT_TRUE(Has("Run = 3 600")) << "a field as it shows";
+    EXPECT_FALSE(c.ShowUnits());
+    EXPECT_TRUE(prompts.Messages().empty());
+
+    // An imperial page leaves the converter's marks as they were.
+    state.SlopeDenominator = 12;
+    c.SetShowUnits(true);
+    Print();
+    EXPECT_TRUE(c.ShowUnits());
+}
+
+} // namespace
+} // namespace sheets_test
