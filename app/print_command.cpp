@@ -13,6 +13,7 @@
 #include "drawing/cmetafile.h"
 #include "drawing/ctextfx.h"
 #include "engine/rezude.h"
+#include "figures/drawing_steps.h"
 #include "platform/canvas_target.h"
 #include "platform/printer_object.h"
 #include "sheets/print_dispatch.h"
@@ -22,15 +23,9 @@ namespace app {
 
 namespace {
 
-constexpr int32_t kWhite = 0xFFFFFF;
+using figures::Need;
 
-template <class T>
-T& Need(const std::shared_ptr<T>& object)
-{
-    if (!object)
-        throw common::AppError(91);
-    return *object;
-}
+constexpr int32_t kWhite = 0xFFFFFF;
 
 // What a DXF export reads back of the last drawing: the sheets write it as the screen views
 // do, so the command keeps it and puts it back.

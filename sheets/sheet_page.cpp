@@ -13,18 +13,13 @@
 #include "drawing/ctextfx.h"
 #include "drawing/dimension.h"
 #include "drawing/print_header.h"
+#include "figures/drawing_steps.h"
 
 namespace sheets {
 
 namespace {
 
-template <class T>
-T& Need(const std::shared_ptr<T>& object)
-{
-    if (!object)
-        throw common::AppError(91);
-    return *object;
-}
+using figures::Need;
 
 float S(double v) { return common::ToSingle(v); }
 
