@@ -457,3 +457,33 @@ TEST_F(PrintRezudeTest, AMetricPageCarriesUnitMarksAndPutsThemAwayAfter)
 
 } // namespace
 } // namespace sheets_test
+
+namespace sheets_test {
+namespace {
+
+TEST_F(PrintRezudeTest, TableColumnsStandClearOfOneAnother)
+{
+    RequirePdfToText();
+    // A steep short valley prints upright: a quarter of the width is narrower than its
+    // first column's slope row, so the second column moves right of it.
+    state.RoofType = 10;
+    Rezude(15, 24, 60, 10.5f);
+    Print();
+    ASSERT_EQ(printer.Orientation(), 1);
+    const std::vector<PdfWord> words = Words();
+    const PdfWord* slope = Find(words, "Common Slope =");
+    const PdfWord* valley = Find(words, "Valley Slope =");
+    ASSERT_TRUE(slope && valley) << Text();
+    double end = 0;
+    for (const PdfWord* w = slope; w < valley && std::fabs(w->yMax - slope->yMax) < 1; ++w)
+        end = std::max(end, w->xMax);
+    EXPECT_GT(valley->xMin, end + 3) << "clear of the first column";
+    EXPECT_GT(valley->xMin, kMargin + 540.0 / 4) << "never left of its place";
+    // Every row still on the page.
+    for (const PdfWord& w : words)
+        EXPECT_LE(w.xMax, 612 - kMargin + 1) << w.text;
+    EXPECT_TRUE(prompts.Messages().empty());
+}
+
+} // namespace
+} // namespace sheets_test
