@@ -145,7 +145,6 @@ void PrintCommand(document::Document& doc, platform::PrinterObject& printer)
         kept.RestoreTo(s);
         if (userDimColor)
             s.m_dimcolor = *userDimColor;
-        s.m_SuppressTabSwitch = 0;
     };
 
     const bool completed = document::Guard(&doc.prompts, "mnuFilePrint", [&] {
@@ -194,7 +193,6 @@ void PrintCommand(document::Document& doc, platform::PrinterObject& printer)
     });
     if (!completed) {
         document::StepRunner quiet = document::StepRunner::Silent();
-        quiet([&] { s.m_SuppressTabSwitch = 0; });
         quiet([&] { restoreScale(); });
         quiet([&] {
             if (keptCanvas)

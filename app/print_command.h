@@ -22,7 +22,8 @@
 //      roofs; Rezude1's member type set before and after where the row says);
 //  10. the printer's scale (twips again after a sheet that turned the page), the canvas and
 //      m_TextAngleSign := 1 put back, the kept drawing state and the user's dimension colour
-//      put back, and m_SuppressTabSwitch cleared.
+//      put back. m_SuppressTabSwitch stays set: the window's command holds an
+//      app::TabSwitchSuppression that clears it once the focus is back.
 // An error of the command's own steps is shown ("number - description", titled
 // "mnuFilePrint") and step 10 runs with its errors ignored. A sheet handles its own errors.
 

@@ -5,6 +5,7 @@
 
 #include "app/print_command.h"
 #include "app/settings_keys.h"
+#include "app/tab_switch_suppression.h"
 #include "document/document.h"
 #include "platform/folders.h"
 #include "platform/printer_object.h"
@@ -39,6 +40,8 @@ platform::PrinterObject& frmDocument::Printer()
 
 void frmDocument::mnuFilePrint_Click()
 {
+    // A bay or dutch-hip print sets m_SuppressTabSwitch; it is cleared once the focus is back.
+    app::TabSwitchSuppression suppression(*this, state_);
     document::Document doc{state_, *panel_, *prompts_};
     const bool installed = env_.printerInstalled ? env_.printerInstalled() : platform::PrinterInstalled();
     if (installed) {

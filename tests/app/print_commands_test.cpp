@@ -1,6 +1,7 @@
 // The window's print commands: File > Print and Page Setup and their popup twins run their
 // commands; without a printer the sheet can be saved as a PDF file.
 
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -105,6 +106,20 @@ TEST_F(PrintCommands, WithoutAPrinterTheSheetCanBeSavedAsAPdfFile)
     w.RunCommand(14);
     EXPECT_EQ(prompts.calls().size(), 1u);
     EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(PrintCommands, ABayPrintClearsTheTabSwitchFlagOnceTheFocusIsBack)
+{
+    frmDocument& w = Window();
+    w.state().RoofType = 5;
+    QApplication::setActiveWindow(&w);
+    const QString path = pdfDir.filePath("Bay.pdf");
+    prompts.QueueMessage(platform::MsgResult::Yes);
+    prompts.QueueFile(path.toStdString());
+    w.RunCommand(14);
+    EXPECT_NE(w.state().m_SuppressTabSwitch, 0) << "still set while the focus comes back";
+    QApplication::processEvents();
+    EXPECT_EQ(w.state().m_SuppressTabSwitch, 0);
 }
 
 } // namespace

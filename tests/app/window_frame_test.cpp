@@ -538,13 +538,19 @@ TEST_F(WindowFrame, FileButtonsRunTheFileCommands)
 {
     frmDocument& w = Loaded();
     app::ToolBar& bar = w.toolbar();
-    const std::pair<const char*, const char*> files[] = {
-        {"New", "mnuFileNew"}, {"Open", "mnuFileOpen"}, {"Save", "mnuFileSave"}, {"Print", "mnuFilePrint"}};
+    // Print has its command from the start; the others are offered once theirs is set.
+    const struct {
+        const char* key;
+        const char* item;
+        bool hasCommand;
+    } files[] = {{"New", "mnuFileNew", false},
+                 {"Open", "mnuFileOpen", false},
+                 {"Save", "mnuFileSave", false},
+                 {"Print", "mnuFilePrint", true}};
     std::vector<std::string> ran;
-    for (const auto& [key, item] : files) {
+    for (const auto& [key, item, hasCommand] : files) {
         SCOPED_TRACE(key);
-        // Offered only once the menu item has its command.
-        EXPECT_FALSE(bar.Button(key)->isEnabled());
+        EXPECT_EQ(bar.Button(key)->isEnabled(), hasCommand);
         const int id = w.MenuAction(item)->data().toInt();
         w.SetCommand(id, [&ran, item = std::string(item)] { ran.push_back(item); });
         EXPECT_TRUE(bar.Button(key)->isEnabled());

@@ -198,13 +198,13 @@ TEST_F(PrintCommandTest, MemberTypesAroundTheHipSheets)
     EXPECT_TRUE(prompts.Messages().empty());
 }
 
-TEST_F(PrintCommandTest, BayPrintLeavesTheTabSwitchAlone)
+TEST_F(PrintCommandTest, BayPrintSuppressesTheTabSwitch)
 {
     state.RoofType = 5;
     panel.VSTab(0).SetCurrentTab(2);
     Print();
     EXPECT_EQ(state.Rezude1->RezudeType(), 11);
-    EXPECT_EQ(state.m_SuppressTabSwitch, 0) << "cleared when the print ends";
+    EXPECT_NE(state.m_SuppressTabSwitch, 0) << "the window's command clears it once the focus is back";
     EXPECT_TRUE(prompts.Messages().empty());
 }
 
