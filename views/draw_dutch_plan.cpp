@@ -4,6 +4,7 @@
 #include "document/panel_fields.h"
 #include "drawing/cmetafile.h"
 #include "engine/rezude.h"
+#include "figures/dutch_plan_outline.h"
 #include "views/plan_view_steps.h"
 
 namespace views {
@@ -58,13 +59,6 @@ void DrawDutchPlan(document::Document& doc, CRezude& M, CRezude& Du)
                                 v.StorePen(n);
                         });
                     };
-                    auto lineTo = [&](double x, double y, int n = -1) {
-                        v.run([&] {
-                            v.DrawFX().DrawLine(S(x), S(y));
-                            if (n >= 0)
-                                v.StorePen(n);
-                        });
-                    };
                     // A relative move or line by an offset worked out inside the step.
                     auto moveBy = [&](auto offset, int n) {
                         v.run([&] {
@@ -84,37 +78,8 @@ void DrawDutchPlan(document::Document& doc, CRezude& M, CRezude& Du)
                     struct XY {
                         double x, y;
                     };
-                    auto back = [&] { return panel.FtBack().Value(); };
-                    auto face = [&] { return panel.FtFace().Value(); };
-                    auto projection = [&] { return panel.FtProjection().Value(); };
-
-                    // 1. The plan: the back line (not drawn), the face, closed at the origin.
-                    moveTo(0, 0, 0);
-                    mode(1);
-                    moveBy([&] { return XY{back() * sf, 0}; }, 1);
-                    lineBy([&] { return XY{(face() - back()) / 2 * sf, -projection() * sf}; }, 2);
-                    lineBy([&] { return XY{-face() * sf, 0}; }, 3);
-                    mode(0);
-                    lineTo(P(0).X, P(0).Y);
-                    // 2. Ticks up from the back line: at its ends and its middle.
-                    auto tick = [&](double x, int foot, int top) {
-                        mode(0);
-                        moveTo(x, 0, foot);
-                        mode(1);
-                        lineBy([&] { return XY{0, kTick}; }, top);
-                    };
-                    tick(0, -1, 17);
-                    tick((double(P(0).X) + P(1).X) / 2, 23, 19);
-                    tick(double(P(0).X) + P(1).X, -1, 20);
-                    mode(0);
-                    // 3. The hip lines dotted, the inner back line solid.
-                    v.run([&] { v.DrawFX().SetDrawStyle(2); });
-                    moveTo(projection() * sf + P(0).X, P(0).Y, 24);
-                    lineTo(P(3).X, P(3).Y);
-                    moveTo(double(P(1).X) - projection() * sf, P(1).Y, 18);
-                    lineTo(P(2).X, P(2).Y);
-                    v.run([&] { v.DrawFX().SetDrawStyle(0); });
-                    v.run([&] { v.DrawFX().DrawLine(P(24).X, P(24).Y, P(18).X, P(18).Y); });
+                    // 1. to 3. The plan.
+                    figures::DutchPlanOutline(s, v.run, panel, figures::kDutchPlanScreen);
 
                     // 4. The front elevation above the plan: the end's fascia.
                     const auto width = [&] { return (2.0 * Du.LedgerOverhang() + Du.m_Back) * sf; };
