@@ -1,6 +1,9 @@
 #include "sheets/print_dispatch.h"
 
+#include "sheets/print_dutch_plan.h"
 #include "sheets/print_rezude.h"
+#include "sheets/print_saltbox.h"
+#include "sheets/print_unequal_span_valley.h"
 
 namespace sheets {
 
@@ -34,7 +37,7 @@ constexpr PrintRow kPrintRows[] = {
     { 1, Df, 3, Al,                     16, "PrintBastardHipRezudes",   kNotBuilt,           Rezudes::R1,  16},
     { 1, Df, 4, Al,                      K, "PrintHipLayout",           kNotBuilt,           Rezudes::R1,   K},
     // Dual slope.
-    { 4, Ri, 0, Al,                      K, "PrintSaltBox",             kNotBuilt,           Rezudes::R1R2, K},
+    { 4, Ri, 0, Al,                      K, "PrintSaltBox",             Sheet<&PrintSaltBox>, Rezudes::R1R2, K},
     { 4, Ri, 1, Al,                      K, "PrintRezude",              Sheet<&PrintRezude>, Rezudes::R1,   K},
     { 4, Ri, 2, Al,                      K, "PrintRezude",              Sheet<&PrintRezude>, Rezudes::R2,   K},
     // Bay (m_SuppressTabSwitch first): the Design sheet by m_BayDerivedField.
@@ -45,7 +48,7 @@ constexpr PrintRow kPrintRows[] = {
     { 5, Ri, 3, Al,                     12, "PrintBayRezude",           kNotBuilt,           Rezudes::R1,   K},
     { 5, Ri, 4, Al,                      K, "PrintBayCenterLedger",     kNotBuilt,           Rezudes::R1,   K},
     // Dutch hip (m_SuppressTabSwitch first); its rezudes print with the types they have.
-    { 8, Ri, 0, Al,                      K, "PrintDutchPlan",           kNotBuilt,           Rezudes::R1R2, K},
+    { 8, Ri, 0, Al,                      K, "PrintDutchPlan",           Sheet<&PrintDutchPlan>, Rezudes::R1R2, K},
     { 8, Ri, 1, Al,                      K, "PrintRezude",              Sheet<&PrintRezude>, Rezudes::R1,   K},
     { 8, Ri, 2, Al,                      K, "PrintBayRezude",           kNotBuilt,           Rezudes::R2,   K},
     { 8, Ri, 3, Al,                      K, "PrintBayRezude",           kNotBuilt,           Rezudes::R2,   K},
@@ -56,7 +59,7 @@ constexpr PrintRow kPrintRows[] = {
     { 9, Ri, 2, Al,                     18, "PrintOctagonRezude",       kNotBuilt,           Rezudes::R1,   K},
     { 9, Ri, 3, Al,                      K, "PrintOctagonLayout",       kNotBuilt,           Rezudes::R1,   K},
     // Unequal span valley.
-    {10, Ri, 0, Al,                      K, "PrintUnequalSpanValley",   kNotBuilt,           Rezudes::None, K},
+    {10, Ri, 0, Al,                      K, "PrintUnequalSpanValley",   Sheet<&PrintUnequalSpanValley>, Rezudes::None, K},
     {10, Ri, 1, Al,                      K, "PrintRezude",              Sheet<&PrintRezude>, Rezudes::R1,   K},
     {10, Ri, 2, Al,                      K, "PrintRezude",              Sheet<&PrintRezude>, Rezudes::R2,   K},
     // Blind valley: one routine whatever the tab (it reads the tab itself).

@@ -173,6 +173,8 @@ void SheetPage::Table(const std::vector<TableColumn>& columns)
     for (std::size_t c = 0; c < columns.size(); ++c) {
         Page([&] { columnX = xs[c]; });
         Page([&] { Printer().SetCurrentY(tableTop); });
+        for (int b = 0; b < columns[c].blankLines; ++b)
+            Page([&] { Printer().Print(""); });
         Page([&] { Printer().SetCurrentX(columnX); });
         for (std::size_t r = 0; r < texts[c].size(); ++r) {
             if (r > 0)

@@ -39,7 +39,7 @@
 //
 // The table: each column starts at its share of the printable width W, its rows stacked one
 // line apart from tableTop down (CurrentX := the column's x before each row, CurrentY :=
-// tableTop at each column). A column whose rows would run into the next one moves that one
+// tableTop at each column, then its blank lines printed). A column whose rows would run into the next one moves that one
 // right, clear of its widest row by the width of an "X"; a table wider than the page then
 // prints in a smaller size that fits (down to kSmallestTableSize points). A row's text is
 // assembled when the table prints; one that fails is shown and left out, and the rows under
@@ -98,11 +98,12 @@ inline constexpr float kPlayTop = -720;          // OriginY of MetaPlay
 inline constexpr float kPlayHeightLess = 2160;   // ExtentY = ScaleHeight + 2160
 
 // A column of a table: its x is W x numerator / denominator; its rows, each a text made when
-// the table prints.
+// the table prints, from `blankLines` empty lines below the table's top down.
 struct TableColumn {
     int numerator = 0;
     int denominator = 1;
     std::vector<std::function<std::string()>> rows;
+    int blankLines = 0;
 };
 
 inline constexpr float kTableSize = 9;          // points

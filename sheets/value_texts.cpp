@@ -1,6 +1,7 @@
 #include "sheets/value_texts.h"
 
 #include "common/numtext.h"
+#include "document/document_state.h"
 #include "document/panel_fields.h"
 #include "figures/rezude_notes.h"
 
@@ -15,6 +16,16 @@ std::string SlopeText(const std::string& pitch, double degrees)
 std::string LumberText(const document::PairField& combo)
 {
     return combo.LeftText() + " x " + combo.RightText();
+}
+
+RowText Row(const std::string& label, RowText value)
+{
+    return [label, value = std::move(value)] { return label + value(); };
+}
+
+RowText LengthText(const document::DocumentState& state, std::function<float()> value)
+{
+    return [&state, value = std::move(value)] { return state.MzrConverter1.Inch2Mezur(double(value())); };
 }
 
 } // namespace sheets

@@ -1,11 +1,13 @@
 #pragma once
 // The value texts of the sheets' tables.
 
+#include <functional>
 #include <string>
 
 namespace document {
 class PairField;
-}
+struct DocumentState;
+} // namespace document
 
 namespace sheets {
 
@@ -16,5 +18,12 @@ std::string SlopeText(const std::string& pitch, double degrees);
 
 // A lumber combo as shown: its left text, " x ", its right text.
 std::string LumberText(const document::PairField& combo);
+
+// A row of a table, made when the table prints: the label, then its value's text.
+using RowText = std::function<std::string()>;
+RowText Row(const std::string& label, RowText value);
+// A length's text: MzrConverter1.Inch2Mezur of the value (a Single), in the converter's
+// units when the table prints.
+RowText LengthText(const document::DocumentState& state, std::function<float()> value);
 
 } // namespace sheets

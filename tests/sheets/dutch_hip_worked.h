@@ -1,8 +1,10 @@
 #pragma once
 // The worked dutch hip of the sheet tests (imperial, sf 10): the main rezude Rezude1 a 144"
 // run at 8/12 with a 12" overhang (2x8, fascia 5 1/2"); the dutch rezude Rezude2 calculated
-// as the bay of the dutch end: back 192, face 96, projection 48, bay angle 45. The bay fields
-// of the panel hold the same values.
+// as the bay of the dutch end, as wide as the building: back 288, face 288, bay angle 90, a
+// dutch run (projection) of 48. The bay solver's values for it: R30 = 48, R31 = 288 - 2 x 48
+// = 192, R36 = 12 / sin 90 = 12, R37 = 12 / sin 45 = 16.970563. The bay fields of the panel
+// hold the same values.
 
 #include <string>
 
@@ -23,6 +25,7 @@ inline void WorkedDutchHip(document::DocumentState& state, document::PanelFields
     m.Span(144);
     m.Overhang(12);
     m.Slope(8);
+    m.degrees(33.690067f);
     m.Calculate();
     CRezude& d = *state.Rezude2;
     d.Span(48);
@@ -33,18 +36,19 @@ inline void WorkedDutchHip(document::DocumentState& state, document::PanelFields
     d.RidgeThickness(1.5f);
     d.FasciaHeight(5.5f);
     d.m_Projection = 48;
-    d.m_Face = 96;
-    d.m_Back = 192;
-    d.m_BayAngle = 45;
-    d.R31 = 96;
+    d.m_Face = 288;
+    d.m_Back = 288;
+    d.m_BayAngle = 90;
+    d.R30 = 48;
+    d.R31 = 192;
     d.R36 = 12;
-    d.R37 = 16.970562f;
+    d.R37 = 16.970563f;
     d.RezudeType(10);
     d.CalculateBay();
     panel.FtProjection().SetValue(48);
-    panel.FtFace().SetValue(96);
-    panel.FtBack().SetValue(192);
-    panel.FtBayAngle().SetValue(45);
+    panel.FtFace().SetValue(288);
+    panel.FtBack().SetValue(288);
+    panel.FtBayAngle().SetValue(90);
 }
 
 class DutchHipTest : public sparvik_test::ViewFixture {

@@ -1,11 +1,10 @@
 // The printed dutch hip sheet's drawing: the plan with the paper's entries and pens, the
 // front view above it and the side view at the gap it is given, the margin.
 //
-// The worked dutch hip (imperial, sf 10): a main roof of 144" at 8/12 with a 12" overhang;
-// the dutch end's back 192, face 96, projection 48, bay angle 45. In drawing units the plan
-// is P0 (0, 0), P1 (1920, 0), P2 (1440, -480), P3 (480, -480), with the hip lines' feet at
-// x 480 and 1440. The front and side views are worked from the rezudes' values the sheet is
-// given (the engine's bay calculation is tested elsewhere).
+// The worked dutch hip (tests/sheets/dutch_hip_worked.h): in drawing units the plan is P0
+// (0, 0), P1 (2880, 0), P2 (2880, -480), P3 (0, -480), with the hip lines' feet at x 480 and
+// 2400. The front and side views are worked from the rezudes' values the sheet is given (the
+// engine's bay calculation is tested elsewhere).
 
 #include "sheets/dutch_plan_paper.h"
 
@@ -62,33 +61,33 @@ TEST_F(DutchPlanPaperTest, PlanKeepsOnlyThePapersEntriesAndDrawsThinDottedHips)
 {
     Record(3);
     ExpectPoint(0, 0, 0);
-    ExpectPoint(1, 1920, 0);
-    ExpectPoint(2, 1440, -480);
-    ExpectPoint(3, 480, -480);
+    ExpectPoint(1, 2880, 0);
+    ExpectPoint(2, 2880, -480);
+    ExpectPoint(3, 0, -480);
     ExpectPoint(11, 480, 0);
-    ExpectPoint(18, 1440, 0);
+    ExpectPoint(18, 2400, 0);
     // The screen's tick and foot entries are not the paper's.
     for (int n : {17, 19, 20, 23, 24})
         EXPECT_TRUE(Untouched(n)) << n;
 
     // The face and its sides in the outline pen.
-    for (const Line& l : {Only(1920, 0, 1440, -480), Only(1440, -480, 480, -480), Only(480, -480, 0, 0)}) {
+    for (const Line& l : {Only(2880, 0, 2880, -480), Only(2880, -480, 0, -480), Only(0, -480, 0, 0)}) {
         EXPECT_EQ(l.style, 0);
         EXPECT_EQ(l.width, 3);
     }
     // Three 400-unit ticks from the ends and the middle of the back line.
-    for (double x : {0.0, 960.0, 1920.0})
+    for (double x : {0.0, 1440.0, 2880.0})
         EXPECT_EQ(Only(x, 0, x, 400).width, 3) << x;
     // The hip lines dotted at width 0, the back line only between their feet.
-    for (const Line& l : {Only(480, 0, 480, -480), Only(1440, 0, 1440, -480)}) {
+    for (const Line& l : {Only(480, 0, 0, -480), Only(2400, 0, 2880, -480)}) {
         EXPECT_EQ(l.style, 2);
         EXPECT_EQ(l.width, 0);
     }
-    const Line back = Only(480, 0, 1440, 0);
+    const Line back = Only(480, 0, 2400, 0);
     EXPECT_EQ(back.style, 0);
     EXPECT_EQ(back.width, 3);
     EXPECT_TRUE(None(0, 0, 480, 0));
-    EXPECT_TRUE(None(1440, 0, 1920, 0));
+    EXPECT_TRUE(None(2400, 0, 2880, 0));
     EXPECT_TRUE(prompts.Messages().empty());
 }
 

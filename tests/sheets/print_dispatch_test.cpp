@@ -50,7 +50,7 @@ TEST(PrintDispatch, EachRoofTypeAndTabPrintsItsSheet)
         {1, D, 3, 0, "PrintBastardHipRezudes", 16, 16, Rezudes::R1, false},
         {1, D, 4, 0, "PrintHipLayout", K, K, Rezudes::R1, false},
         // Dual slope.
-        {4, A, 0, 0, "PrintSaltBox", K, K, Rezudes::R1R2, false},
+        {4, A, 0, 0, "PrintSaltBox", K, K, Rezudes::R1R2, true},
         {4, A, 1, 0, "PrintRezude", K, K, Rezudes::R1, true},
         {4, A, 2, 0, "PrintRezude", K, K, Rezudes::R2, true},
         {4, A, 3, 0, nullptr, K, K, Rezudes::None, false},
@@ -62,7 +62,7 @@ TEST(PrintDispatch, EachRoofTypeAndTabPrintsItsSheet)
         {5, A, 3, 0, "PrintBayRezude", 12, K, Rezudes::R1, false},
         {5, A, 4, 0, "PrintBayCenterLedger", K, K, Rezudes::R1, false},
         // Dutch hip: its members print with the types they have.
-        {8, A, 0, 0, "PrintDutchPlan", K, K, Rezudes::R1R2, false},
+        {8, A, 0, 0, "PrintDutchPlan", K, K, Rezudes::R1R2, true},
         {8, A, 1, 0, "PrintRezude", K, K, Rezudes::R1, true},
         {8, A, 2, 0, "PrintBayRezude", K, K, Rezudes::R2, false},
         {8, A, 3, 0, "PrintBayRezude", K, K, Rezudes::R2, false},
@@ -73,7 +73,7 @@ TEST(PrintDispatch, EachRoofTypeAndTabPrintsItsSheet)
         {9, A, 2, 0, "PrintOctagonRezude", 18, K, Rezudes::R1, false},
         {9, A, 3, 0, "PrintOctagonLayout", K, K, Rezudes::R1, false},
         // Unequal span valley.
-        {10, A, 0, 0, "PrintUnequalSpanValley", K, K, Rezudes::None, false},
+        {10, A, 0, 0, "PrintUnequalSpanValley", K, K, Rezudes::None, true},
         {10, A, 1, 0, "PrintRezude", K, K, Rezudes::R1, true},
         {10, A, 2, 0, "PrintRezude", K, K, Rezudes::R2, true},
         // Blind valley: one sheet, whatever the tab.

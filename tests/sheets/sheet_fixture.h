@@ -5,8 +5,9 @@
 // panel would show for the first rezude, and the view tabs stand on tab 1.
 //
 // Print() runs the print command as File > Print does; PrintSheet(r) runs PrintRezude alone
-// after the command's set-up (so the sheet's point table can be read before the command puts
-// the screen's back). Words() reads the printed page back with pdftotext.
+// after the command's set-up (PreparePage, after which any sheet can be called alone), so the
+// sheet's point table can be read before the command puts the screen's back. Words() reads
+// the printed page back with pdftotext.
 
 #include <QMarginsF>
 #include <QPageLayout>
@@ -73,9 +74,16 @@ protected:
 
     void Print() { app::PrintCommand(doc, printer); }
 
-    // The command's steps 2 to 8 (y up, the canvas on the printer, a new recording, Arial 12,
-    // the dimension colour kept, black paper colours), then the sheet alone.
+    // The command's steps 2 to 8, then the rezude sheet alone.
     void PrintSheet(CRezude& r)
+    {
+        PreparePage();
+        sheets::PrintRezude(doc, r);
+    }
+
+    // The command's steps 2 to 8 (y up, the canvas on the printer, a new recording, Arial 12,
+    // the dimension colour kept, black paper colours), for a sheet called alone after them.
+    void PreparePage()
     {
         printer.SetScaleHeight(-std::fabs(printer.ScaleHeight()));
         Meta().SetCanvas(&printer);
@@ -94,7 +102,6 @@ protected:
         TextFX().SetTextColor(0);
         DrawFX().SetPenColor(0);
         state.m_dimcolor = 0;
-        sheets::PrintRezude(doc, r);
     }
 
     std::vector<PdfWord> Words() const { return sparvik_test::PdfWords(pdfPath); }

@@ -1,0 +1,70 @@
+#include "sheets/sheet_frame.h"
+
+#include "common/numbers.h"
+#include "document/document_state.h"
+#include "drawing/cdrawfx.h"
+#include "drawing/cmetafile.h"
+#include "drawing/ctextfx.h"
+
+namespace sheets {
+
+namespace {
+
+float S(double v) { return common::ToSingle(v); }
+
+} // namespace
+
+Sizes SizesAt(float pointheight, const SizeFactors& factors)
+{
+    const double ph = pointheight;
+    Sizes sizes{.text = S(ph * factors.text)};
+    if (factors.offset)
+        sizes.offset = S(ph * *factors.offset);
+    if (factors.above)
+        sizes.above = sizes.below = S(ph * *factors.above);
+    return sizes;
+}
+
+void OutlinePen(SheetPage& page, int16_t width)
+{
+    page.run([&] { page.DrawFX().SetDrawWidth(width); });
+    page.run([&] { page.DrawFX().SetEntryMode(0); });
+}
+
+void SetSizes(SheetPage& page, const SizeFactors& factors)
+{
+    document::DocumentState& s = page.state;
+    page.run([&] {
+        float ratio = 0;
+        s.pointheight = page.Canvas().CalcPointSize(ratio);
+    });
+    page.run([&] {
+        const Sizes sizes = SizesAt(s.pointheight, factors);
+        s.m_DimTextSize = sizes.text;
+        if (factors.offset)
+            s.m_DimOffset = sizes.offset;
+        if (factors.above) {
+            s.m_DimAbove = sizes.above;
+            s.m_DimBelow = s.m_DimAbove;
+        }
+    });
+}
+
+void LabelText(SheetPage& page, std::optional<int32_t> align, bool dimensionPen)
+{
+    document::DocumentState& s = page.state;
+    page.run([&] { page.TextFX().SetFontName("Arial"); });
+    page.run([&] { page.TextFX().SetFontBold(false); });
+    page.run([&] { page.TextFX().SetFontHeight(common::ToInt32(s.m_DimTextSize)); });
+    if (align)
+        page.run([&] { page.TextFX().SetTextAlign(*align); });
+    if (dimensionPen)
+        page.run([&] { page.DrawFX().SetPenColor(s.m_dimcolor); });
+}
+
+void DimColorBack(SheetPage& page)
+{
+    page.run([&] { page.state.m_dimcolor = page.state.m_SavedDimColor; });
+}
+
+} // namespace sheets

@@ -1,0 +1,55 @@
+#pragma once
+// The frame of the sheets that record a drawing of their own and print it under a centred
+// title with a table of values: the unequal span valley, blind valley, dual slope and dutch
+// hip sheets. Around the sheet's own drawing, labels and table it runs, in this order:
+//
+//   1. the error rule (SheetPage, titled with the sheet's name)
+//   2. OutlinePen: DrawWidth := the sheet's outline width; EntryMode := 0
+//   3. the sheet's outline (the outline colour is the paper's, which the print command put
+//      into the pen)
+//   4. the sheet's margin moves, each reading the bounds afresh
+//   5. Sizes: pointheight := CalcPointSize(r) (which turns the page to suit the drawing);
+//      m_DimTextSize and, with dimensions, m_DimOffset, m_DimAbove and m_DimBelow = m_DimAbove
+//      := the sheet's factors x pointheight
+//   6. LabelText: "Arial", not bold, FontHeight m_DimTextSize rounded, the sheet's alignment;
+//      sheets with dimensions then take m_dimcolor into the pen. The sheet's labels and
+//      dimensions.
+//   7. DimColorBack: m_dimcolor := m_SavedDimColor; then SheetPage::PrintPage with kFramedSheet's
+//      page: MetaClose, the page header, the title 1440 twips above the bottom edge, the rule,
+//      the table in Arial 9 bold, MetaPlay into the box between header and title, EndDoc,
+//      MetaDelete, and in metric mode the converter's unit marks off.
+
+#include <cstdint>
+#include <optional>
+
+#include "sheets/sheet_page.h"
+
+namespace sheets {
+
+// The page of a framed sheet named `name`.
+constexpr SheetFrame FramedSheet(const char* name)
+{
+    return {.name = name, .end = PageEnd::EndDocThenDelete};
+}
+
+// The sheet's sizes, each times pointheight.
+struct SizeFactors {
+    float text = 240;             // m_DimTextSize
+    std::optional<float> offset{}; // m_DimOffset (sheets with dimensions)
+    std::optional<float> above{};  // m_DimAbove, and m_DimBelow the same
+};
+
+struct Sizes {
+    float text = 0, offset = 0, above = 0, below = 0;
+};
+
+// The sizes at a point size.
+Sizes SizesAt(float pointheight, const SizeFactors& factors);
+
+void OutlinePen(SheetPage& page, int16_t width);
+void SetSizes(SheetPage& page, const SizeFactors& factors);
+// Step 6 before the labels: `align` the labels' alignment (none: each label sets its own).
+void LabelText(SheetPage& page, std::optional<int32_t> align, bool dimensionPen);
+void DimColorBack(SheetPage& page);
+
+} // namespace sheets
