@@ -50,6 +50,10 @@
 //   (entries 18-23).
 // - unequal_span_schematic.h: UnequalSpanSchematic and UnequalSpanLabels, the unequal span
 //   valley's plan schematic, with the screen's and the paper's layouts.
+// - dual_slope_section.h: DualSlopeSection, DualSlopeDimensions and DualSlopeNotes, the dual
+//   slope roof's section of DrawSaltbox and PrintSaltBox (DualSlopeScreen, DualSlopePaper).
+// - dutch_plan_outline.h: DutchPlanOutline, the dutch hip's end in plan, of DrawDutchPlan
+//   and PrintDutchPlan (kDutchPlanScreen, DutchPlanPaper).
 //
 // A figure runs its statements under the caller's error rule: it takes the caller's
 // document::StepRunner, so a failing statement is reported titled with the view's or
