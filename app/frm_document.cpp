@@ -44,10 +44,8 @@ namespace {
 // Command identifiers the window itself uses.
 constexpr int kIdFileExit = 21;
 constexpr int kIdMru0 = 16;
-constexpr int kIdRiseOverRun = 30;
 constexpr int kIdDegrees = 31;
 constexpr int kIdImperial = 33;
-constexpr int kIdMetric = 34;
 constexpr int kIdViewOptions = 36;
 constexpr int kIdViewToolbar = 38;
 constexpr int kIdViewStatusBar = 39;
@@ -341,29 +339,7 @@ void frmDocument::SetDefaultCommands()
     SetCommand(kIdViewStatusBar, [this] { mnuViewStatusBar_Click(); });
     SetOptionsCommands();
     SetPrintCommands();
-    // The slope-entry and unit commands are built with the settings menus and the unit
-    // switch; until then choosing them moves their check marks, so the choice is kept in the
-    // settings written at exit.
-    SetCommand(kIdRiseOverRun, [this] {
-        SetChecked(kIdRiseOverRun, true);
-        SetChecked(kIdDegrees, false);
-        panelParts_->ShowSlopeEntry(false);
-    });
-    SetCommand(kIdDegrees, [this] {
-        SetChecked(kIdRiseOverRun, false);
-        SetChecked(kIdDegrees, true);
-        panelParts_->ShowSlopeEntry(true);
-    });
-    SetCommand(kIdImperial, [this] {
-        SetChecked(kIdImperial, true);
-        SetChecked(kIdMetric, false);
-        MenuAction(kIdTools)->setText(QStringLiteral("Mezur &Calculator"));
-    });
-    SetCommand(kIdMetric, [this] {
-        SetChecked(kIdImperial, false);
-        SetChecked(kIdMetric, true);
-        MenuAction(kIdTools)->setText(QStringLiteral("&Calculator"));
-    });
+    SetSettingsCommands();
 }
 
 void frmDocument::SetMenuVisible(std::string_view name, int index, bool visible)
@@ -385,12 +361,6 @@ void frmDocument::SetMenuEnabled(std::string_view name, int index, bool enabled)
 void frmDocument::LockWindowUpdate(bool lock)
 {
     setUpdatesEnabled(!lock);
-}
-
-void frmDocument::mnuGambrelRegular_Click()
-{
-    if (const app::MenuItemSpec* item = app::MenuItemByName("mnuGambrelRegular"))
-        RunCommand(item->id);
 }
 
 // ---- status bar -------------------------------------------------------------------------------
@@ -772,7 +742,10 @@ void frmDocument::LoadSteps()
     SetChecked(kIdHipLayoutJackMeasurement, jack);
     SetChecked(kIdPopUp1JackMeasurement, jack);
 
-    RunCommand(Setting("Degrees") == "True" ? kIdDegrees : kIdRiseOverRun);  // 24
+    if (Setting("Degrees") == "True")                                        // 24
+        mnuSettingsDegrees_Click();
+    else
+        mnuSettingsRiseOverRun_Click();
     panelParts_->PlaceDegreeLists();
 
     show();                                                                  // 25
@@ -791,19 +764,8 @@ void frmDocument::LoadSteps()
 
     frame_->PressStartButtons();                                             // 26
     if (s.SlopeDenominator == 1000)                                          // 27
-        RunCommand(kIdMetric);
-
-    if (s.SlopeDenominator == 12) {                                          // 28
-        s.MzrConverter1.SetUnits(controls::FractInch);
-        panel_->cboSpacing().SetText(s.MzrConverter1.Inch2Mezur(static_cast<double>(s.m_Spacing)));
-        s.Rezude1->spacing(s.m_Spacing);
-        s.Rezude2->spacing(s.m_Spacing);
-        s.MzrConverter1.SetUnits(controls::FractMezur);
-    } else {
-        panel_->cboSpacing().SetText(s.MzrConverter1.Inch2Mezur(static_cast<double>(s.m_MetricSpacing)));
-        s.Rezude1->spacing(s.m_MetricSpacing);
-        s.Rezude2->spacing(s.m_MetricSpacing);
-    }
+        SwitchUnitSystem(app::UnitSystem::Metric);
+    ShowKeptSpacing();                                                       // 28
 
     drawing_->ShowLayoutBox();                                               // 29
     drawing_->DrawFirstView(s);                                              // 30

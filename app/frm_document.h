@@ -22,6 +22,7 @@
 #include "app/drawing_box_popups.h"
 #include "app/menu_table.h"
 #include "app/settings_keys.h"
+#include "app/unit_system.h"
 #include "app/window_hooks.h"
 #include "app/window_parts.h"
 #include "document/document.h"
@@ -196,6 +197,71 @@ public:
     // skipped.
     void SelectFasciaCut(document::FasciaCut cut);
 
+    // ---- unit system (app/unit_switch.cpp) -----------------------------------------------------
+    // Settings > Imperial and Settings > Metric: the switch to that system. Choosing the
+    // system already in force does nothing. An error is shown titled with the command.
+    void mnuImperial_Click();
+    void mnuMetric_Click();
+    // The unit switch (app/unit_system.h has its values): the marks; every field's and
+    // combo's units; the common gable; the calculator command's caption, SlopeDenominator,
+    // both rezudes' units, HIPVAL and HIPVALFACTOR, the converter, the upper fascia and spacing
+    // lists, the default roof of the system for both rezudes, the third run, scalefactor; the
+    // kneewalls, the lumber, slope and degree lists, both tab strips on their first tab, the
+    // first slope entries, the system's own spacing kept; then Rezude1 calculated with the
+    // window's updates locked. The fascia heights kept for a plumb cut are lengths of the old
+    // system and are dropped. A system already in force is switched to only when `force` is
+    // set (the project loader brings the window into a project's system so, resetting its
+    // inputs). Errors pass to the caller.
+    void SwitchUnitSystem(app::UnitSystem system, bool force = false);
+    // The spacing of the system in force shown in cboSpacing and given to both rezudes
+    // (m_Spacing as fractional inches, m_MetricSpacing in millimetres); while that spacing is
+    // not above 0, the list's second entry is chosen instead and its handler stores it.
+    void ShowKeptSpacing();
+
+    // ---- Settings menu (app/settings_menus.cpp) -------------------------------------------------
+    // The fascia cut: SelectFasciaCut, then the view shown drawn again by
+    // views::RedrawTable::SettingsCut. Failing steps are skipped. The first popup's cut items
+    // run these.
+    void mnuSettingsPlumbCut_Click();
+    void mnuSettingsSquareCut_Click();
+    void mnuSettingsLevelCut_Click();
+    // The slope entry: rise over run in LWSlope(i) or degrees in cboDegrees(i), for the rows
+    // in use. No slope changes, nothing is redrawn. Errors pass to the caller.
+    void mnuSettingsRiseOverRun_Click();
+    void mnuSettingsDegrees_Click();
+    // The heel or seat lock of the input set shown by VSTab(1), toggled through its lock box
+    // (whose click handler locks the rezude, clears the other lock and recalculates). Failing
+    // steps are skipped.
+    void mnuSettingsHeelLocked_Click();
+    void mnuSettingsSeatLocked_Click();
+
+    // ---- Gambrel Settings menu (app/gambrel_menus.cpp) ------------------------------------------
+    // Each marks its choice in the menu and the second popup, sets the gambrel panel, calculates
+    // the gambrel (regular mode from the lower span, every other command as after a heel
+    // change) and draws the gambrel rezude of the tab shown. Errors pass to the caller.
+    // mnuGambrelRegular_Click is with the panel's calls above.
+    void mnuGambrelCustom_Click();
+    void mnuGambrelPurlins_Click();
+    void mnuGambrelWallSupport_Click();
+    void mnuGambrelWallSupportRaised_Click();
+    // The cut marked in every menu and on the toolbar; the fascia combos are left as they are.
+    void mnuGambrelPlumb_Click();
+    void mnuGambrelSquare_Click();
+    void mnuGambrelLevel_Click();
+
+    // ---- Hip Layout and Dutch Hip menus (app/hip_layout_menus.cpp) -------------------------------
+    // The layout origin and the jack measurement: marked in the menu and the first popup; the
+    // hip's layout drawn again when its Layout tab (the last) is shown. Errors pass to the
+    // caller.
+    void mnuHipLayoutCenter_Click();
+    void mnuHipLayoutCorners_Click();
+    void mnuHipLayoutCornersFlush_Click();
+    void mnuHipLayoutJackMeasurement_Click();
+    // "Make Overhangs Equal": the mark inverted, the bastard hip calculated by it, and the tab
+    // shown drawn again (Layout, Hip Rezude, Hip End Common; on Design the distance to the last
+    // common checked again with the plan). Errors pass to the caller.
+    void mnuHipLayoutOverhangsEqual_Click();
+
     // ---- drawing boxes --------------------------------------------------------------------------
     // Button 1 left, 2 right; X and Y in the box's scale units. A right click opens the box's
     // popup menu (app/drawing_box_popups.h); on the dual slope's Design drawing a left click
@@ -281,6 +347,22 @@ private:
     void ShowMenuMarks(QMenu* menu);
     void SetDefaultCommands();
     void SetOptionsCommands();
+    // The commands of the Settings, Gambrel Settings, Hip Layout and Dutch Hip menus and their
+    // popup twins (app/settings_menus.cpp).
+    void SetSettingsCommands();
+    // A menu command with no error handling of its own: an error is shown titled `name`.
+    void SetGuardedCommand(int id, const char* name, std::function<void()> command);
+    // Step 1 of every fascia cut choice: the cut marked in every menu and on the toolbar.
+    void MarkFasciaCut(document::FasciaCut cut);
+    void SettingsCut(document::FasciaCut cut);
+    void GambrelCut(document::FasciaCut cut);
+    void ToggleLock(document::Mark mark, bool heel);
+    // The end of the gambrel's support and cut commands: the gambrel calculated as after a heel
+    // change, then the gambrel rezude of the tab shown drawn again.
+    void RecalculateGambrel();
+    void SelectHipLayout(document::Mark origin);
+    // The hip's layout drawn again when its Layout tab (the last) is shown.
+    void RedrawHipLayout();
     // The Options dialog through the dialog part, over this window, first selecting the tab at
     // `tab` (1 to 4; 0 none).
     void OpenOptions(int tab);

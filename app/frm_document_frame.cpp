@@ -480,11 +480,7 @@ void frmDocument::SelectFasciaCut(document::FasciaCut cut)
     platform::StepRunner run = platform::StepRunner::Silent();
     // 1. The cut in the Settings menu (and so in both popups and on the toolbar) and in the
     // gambrel settings menu.
-    run([&] {
-        state_.marks.fasciaCut = cut;
-        state_.marks.gambrelFasciaCut = cut;
-        ShowMarks();
-    });
+    run([&] { MarkFasciaCut(cut); });
     // 2. The fascia combos. A combo gives up its height when a square or level cut disables it
     // and gets it back when plumb enables it again: only then, and only a height it gave up,
     // so a plumb cut chosen again never overwrites a height entered since.

@@ -1,11 +1,14 @@
 #include "app/input_panel_parts.h"
 
+#include <QLabel>
+
 #include "input/input_panel.h"
 #include "input/panel_controls.h"
 
 namespace app {
 
-InputPanelParts::InputPanelParts(input::InputPanel& panel) : panel_(panel)
+InputPanelParts::InputPanelParts(input::InputPanel& panel)
+    : panel_(panel), upperFascia_(&panel.FTUpperFascia()), spacing_(&panel.cboSpacing())
 {
     // The fill order of the lumber lists: LWRezude(0), LWRezude(1), LWRidge, LWFascia(0),
     // LWFascia(1), LWHipVal.
@@ -29,6 +32,24 @@ void InputPanelParts::ShowOptionalFieldsUnchecked() { panel_.ShowOptionalFieldsU
 void InputPanelParts::PlaceDegreeLists() { panel_.PlaceDegreeLists(); }
 void InputPanelParts::ShowSlopeEntry(bool degreesMode) { panel_.ShowSlopeEntry(degreesMode); }
 QComboBox* InputPanelParts::RoofTypeList() { return &panel_.cboType(); }
+void InputPanelParts::ShowGambrelMode(bool regular) { panel_.ShowGambrelMode(regular); }
+void InputPanelParts::FtLastCommon_LostFocus() { panel_.FtLastCommon_LostFocus(); }
+
+void InputPanelParts::SetFieldUnits(const FieldUnits& units)
+{
+    panel_.SetFieldUnits(units.units, units.baseUnits, units.decimalPlaces, units.slopeUnits);
+}
+
+void InputPanelParts::ShowUpperFascia(bool visible)
+{
+    panel_.txtUpperFascia().setVisible(visible);
+    panel_.FTUpperFascia().setVisible(visible);
+}
+
+void InputPanelParts::SetGambrelRidgeCaption(const std::string& caption)
+{
+    panel_.Label(22).setText(QString::fromStdString(caption));
+}
 
 engine::LumberCombos InputPanelParts::LumberCombos()
 {

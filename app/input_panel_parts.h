@@ -32,12 +32,21 @@ public:
     void PlaceDegreeLists() override;
     void ShowSlopeEntry(bool degreesMode) override;
     QComboBox* RoofTypeList() override;
+    void SetFieldUnits(const FieldUnits& units) override;
+    engine::ListTarget& UpperFasciaList() override { return upperFascia_; }
+    engine::ListTarget& SpacingList() override { return spacing_; }
+    void ShowGambrelMode(bool regular) override;
+    void ShowUpperFascia(bool visible) override;
+    void SetGambrelRidgeCaption(const std::string& caption) override;
+    void FtLastCommon_LostFocus() override;
 
 private:
     input::InputPanel& panel_;
     std::array<std::unique_ptr<LWComboList>, 6> lumber_;
     std::array<std::unique_ptr<LWComboList>, 3> slopes_;
     std::array<std::unique_ptr<ComboBoxList>, 3> degrees_;
+    ComboBoxList upperFascia_;
+    ComboBoxList spacing_;
 };
 
 } // namespace app

@@ -65,6 +65,15 @@ public:
     virtual void ShowOptions(QWidget* /*owner*/, const dialogs::OptionsServices& /*services*/, int /*tab*/) {}
 };
 
+// The units of the panel's feet-inch fields and two-value combos in one unit system
+// (controls::MzrUnits and controls::BaseUnit codes).
+struct FieldUnits {
+    int units;
+    int baseUnits;
+    int decimalPlaces;
+    int slopeUnits; // the three slope combos and the bay angle
+};
+
 class PanelParts {
 public:
     PanelParts();
@@ -94,10 +103,30 @@ public:
     // The roof-type list whose drop-down the list hook sizes; nullptr while there is none.
     virtual QComboBox* RoofTypeList() { return nullptr; }
 
+    // ---- the unit switch and the commands of the Gambrel Settings and Hip Layout menus ----------
+    // Every feet-inch field and two-value combo of the panel in the units, base units and
+    // decimal places of `units`, then the slope combos and the bay angle in its slope units.
+    virtual void SetFieldUnits(const FieldUnits& /*units*/) {}
+    // The lists whose entries are lengths: the gambrel's upper fascia heights (FTUpperFascia)
+    // and the rezude spacings (cboSpacing).
+    virtual engine::ListTarget& UpperFasciaList() { return upperFasciaList; }
+    virtual engine::ListTarget& SpacingList() { return spacingList; }
+    // The gambrel panel of the mode: spin buttons, slope boxes locked or not, lock boxes.
+    virtual void ShowGambrelMode(bool /*regular*/) {}
+    // The upper fascia caption txtUpperFascia and its list FTUpperFascia.
+    virtual void ShowUpperFascia(bool /*visible*/) {}
+    // Label(22), the caption of the gambrel's ridge lumber ("Ridge:" or "Purlins:").
+    virtual void SetGambrelRidgeCaption(const std::string& /*caption*/) {}
+    // The hip's distance to the last common checked against the geometry again and the hip
+    // plan drawn (FtLastCommon_LostFocus).
+    virtual void FtLastCommon_LostFocus() {}
+
     // The stand-in lists, in the order of the combos they stand for.
     std::array<StoredList, 6> lumberLists;
     std::array<StoredList, 3> slopeLists;
     std::array<StoredList, 3> degreeLists;
+    StoredList upperFasciaList;
+    StoredList spacingList;
 };
 
 class CalculationParts {

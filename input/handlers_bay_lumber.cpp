@@ -405,13 +405,7 @@ void InputPanel::FTUpperFascia_Click()
         upperFasciaKept_ = ftUpperFascia_->Text();
     }
     run([&] { roof::CalculateGambrelDimensions(doc_, "Heel"); });
-    run([&] {
-        const int tab = fields_->VSTab(0).CurrentTab();
-        if (tab == 1)
-            DrawNamed(doc_, "DrawGambrelRezude", Need(s.Rezude1));
-        else if (tab == 2)
-            DrawNamed(doc_, "DrawGambrelRezude", Need(s.Rezude2));
-    });
+    run([&] { roof::RedrawGambrelRezude(doc_); });
 }
 
 void InputPanel::FTUpperFascia_LostFocus() { FTUpperFascia_Click(); }

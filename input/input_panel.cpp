@@ -14,6 +14,7 @@
 #include "document/document_state.h"
 #include "input/panel_controls.h"
 #include "input/hints.h"
+#include "input/length_lists.h"
 #include "input/panel_fields_impl.h"
 #include "input/set_and_run.h"
 #include "input/spin_button.h"
@@ -299,14 +300,14 @@ void InputPanel::BuildToolbarBoxes()
     txtUpperFascia_ = Make<QLabel>(holder_, QStringLiteral("txtUpperFascia"));
     txtUpperFascia_->setText(QStringLiteral("Upper Fascia:"));
     ftUpperFascia_ = MakeList(holder_, QStringLiteral("FTUpperFascia"), true);
-    for (const char* text : {"3 1/2\"", "5 1/2\"", "7 1/4\"", "9 1/2\"", "11 1/4\""})
+    for (const char* text : kImperialUpperFascia)
         ftUpperFascia_->addItem(QString::fromUtf8(text));
     ftUpperFascia_->SetText(QStringLiteral("3 1/2\""));
     upperFasciaKept_ = ftUpperFascia_->Text();
     txtSpacing_ = Make<QLabel>(holder_, QStringLiteral("txtSpacing"));
     txtSpacing_->setText(QStringLiteral("O.C. Spacing:"));
     cboSpacing_ = MakeList(holder_, QStringLiteral("cboSpacing"), true);
-    for (const char* text : {"12\"", "16\"", "19.2\"", "24\"", "48\""})
+    for (const char* text : kImperialSpacing)
         cboSpacing_->addItem(QString::fromUtf8(text));
     for (QWidget* w : std::initializer_list<QWidget*>{txtLedger_, cboLedger_, txtUpperFascia_, ftUpperFascia_,
                                                       txtSpacing_, cboSpacing_}) {
@@ -662,6 +663,59 @@ void InputPanel::ShowSlopeEntry(bool degreesMode)
             lwSlope_[i]->setVisible(!degreesMode);
             cboDegrees_[i]->setVisible(degreesMode);
         }
+    }
+}
+
+// ---- the window's unit switch and gambrel commands -------------------------------------------------
+
+void InputPanel::SetFieldUnits(int units, int baseUnits, int decimalPlaces, int slopeUnits)
+{
+    for (QObject* root : {static_cast<QObject*>(frame_[0]), static_cast<QObject*>(frame_[1]),
+                          static_cast<QObject*>(toolbar1_)}) {
+        for (controls::MzrText* field : root->findChildren<controls::MzrText*>(Qt::FindDirectChildrenOnly)) {
+            field->SetUnits(units);
+            field->SetBaseUnits(baseUnits);
+            field->SetDecimalPlaces(decimalPlaces);
+        }
+        for (controls::LWCombo* combo : root->findChildren<controls::LWCombo*>(Qt::FindDirectChildrenOnly)) {
+            combo->SetUnits(units);
+            combo->SetBaseUnits(baseUnits);
+            combo->SetDecimalPlaces(decimalPlaces);
+        }
+    }
+    for (controls::LWCombo* slope : lwSlope_)
+        slope->SetUnits(slopeUnits);
+    ftBayAngle_->SetUnits(slopeUnits);
+}
+
+void InputPanel::ShowGambrelMode(bool regular)
+{
+    // Of the four gambrel values with spin buttons only the lower span keeps its button in
+    // regular mode; the overhang's is not touched.
+    spin_[2]->setVisible(!regular);
+    spin_[3]->show();
+    spin_[4]->setVisible(!regular);
+    spin_[7]->setVisible(!regular);
+    // The regular gambrel's slopes are fixed.
+    lwSlope_[0]->SetLocked(regular);
+    lwSlope_[2]->SetLocked(regular);
+    cboDegrees_[0]->SetLocked(regular);
+    cboDegrees_[2]->SetLocked(regular);
+    // The lock boxes: shown, ticked and out of reach in regular mode, hidden and cleared in
+    // custom mode. Their one-against-four rule is for the user's clicks, not for these
+    // changes, so all five end as the mode has them.
+    struct Busy {
+        explicit Busy(document::DocumentState& s) : s_(s), was_(s.m_GambrelLockBusy) { s_.m_GambrelLockBusy = true; }
+        ~Busy() { s_.m_GambrelLockBusy = was_; }
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+        document::DocumentState& s_;
+        bool was_;
+    } busy(state_);
+    for (CheckBox* box : gambrelLocks_) {
+        box->setEnabled(!regular);
+        box->setVisible(regular);
+        SetAndRun(*box, regular ? 1 : 0);
     }
 }
 

@@ -150,6 +150,19 @@ public:
     // combos; index 1 and 2 only where either box of the pair is shown.
     void ShowSlopeEntry(bool degreesMode);
 
+    // ---- the window's unit switch and gambrel commands ---------------------------------------------
+    // Every feet-inch field and two-value combo of the panel (the bay bar's included) takes the
+    // units, base units and decimal places (controls::MzrUnits, controls::BaseUnit); then the
+    // three slope combos and the bay angle take `slopeUnits`. No text is rewritten: each shows
+    // the new units when its value is next written.
+    void SetFieldUnits(int units, int baseUnits, int decimalPlaces, int slopeUnits);
+    // The gambrel panel of a mode. Regular: the spin buttons of the upper span, upper height and
+    // lower height hidden, the lower span's shown; the upper and lower slope boxes (LWSlope and
+    // cboDegrees 0 and 2) locked; the five lock boxes disabled, shown and ticked. Custom: the
+    // four spin buttons shown, the slope boxes editable, the lock boxes enabled, hidden and
+    // cleared. The boxes' changes run their click handling, which leaves the other boxes alone.
+    void ShowGambrelMode(bool regular);
+
     // ---- handlers (bodies in input/handlers_*.cpp; Index is the control-array index) -------------
     // Runs, overhangs, heel and seat, spin buttons, slopes and degrees.
     void FtSpan_LostFocus(int Index);

@@ -15,6 +15,7 @@
 #include "input/spin_button.h"
 #include "input/tab_strip.h"
 #include "input/twips_place.h"
+#include "input/window_update_lock.h"
 #include "platform/picture_box.h"
 #include "roof/roof.h"
 #include "views/dispatch.h"
@@ -24,35 +25,6 @@ namespace input {
 namespace {
 
 using document::Mark;
-
-// The window-update lock of the rebuild: taken when made, released by Release or, on an
-// error that ends the handler, when it goes out of scope, so the window never stays locked.
-class WindowUpdateLock {
-public:
-    explicit WindowUpdateLock(PanelWindow& window) : window_(window)
-    {
-        window_.LockWindowUpdate(true);
-        locked_ = true;
-    }
-    ~WindowUpdateLock()
-    {
-        platform::StepRunner::Silent()([this] { Release(); });
-    }
-    WindowUpdateLock(const WindowUpdateLock&) = delete;
-    WindowUpdateLock& operator=(const WindowUpdateLock&) = delete;
-
-    void Release()
-    {
-        if (!locked_)
-            return;
-        locked_ = false;
-        window_.LockWindowUpdate(false);
-    }
-
-private:
-    PanelWindow& window_;
-    bool locked_ = false;
-};
 
 CRezude& Rezude1Of(document::DocumentState& s)
 {

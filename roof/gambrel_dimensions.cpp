@@ -10,6 +10,7 @@
 #include <cmath>
 #include <optional>
 
+#include "common/error.h"
 #include "common/numbers.h"
 #include "document/document_state.h"
 #include "document/panel_fields.h"
@@ -18,6 +19,7 @@
 #include "roof/roof.h"
 #include "roof/roof_shared.h"
 #include "views/draw_gambrel_preview.h"
+#include "views/draw_gambrel_rezude.h"
 
 namespace roof {
 
@@ -214,6 +216,18 @@ void CalculateGambrelDimensions(document::Document& doc, const std::string& chan
 
     // 6. The cross-section.
     run([&] { views::DrawGambrelPreview(doc, bottom, top); });
+}
+
+void RedrawGambrelRezude(document::Document& doc)
+{
+    document::DocumentState& s = doc.state;
+    const int tab = doc.panel.VSTab(0).CurrentTab();
+    if (tab != 1 && tab != 2)
+        return;
+    const std::unique_ptr<CRezude>& rezude = tab == 1 ? s.Rezude1 : s.Rezude2;
+    if (!rezude)
+        throw common::AppError(91, "", "Object variable or With block variable not set");
+    views::DrawGambrelRezude(doc, *rezude);
 }
 
 } // namespace roof

@@ -76,6 +76,11 @@ void CalculateBayDimensions(document::Document& doc);
 // "Overhang", "Fascia", "Ridge"; compared without case; any other name does nothing).
 void CalculateGambrelDimensions(document::Document& doc, const std::string& changed);
 
+// The gambrel's redraw after its commands: the lower gambrel rezude (Rezude1) on the view tab
+// "Gambrel Bottom" (1), the upper (Rezude2) on "Gambrel Top" (2), nothing on any other tab
+// (the gambrel calculation draws the cross-section itself). Errors pass to the caller.
+void RedrawGambrelRezude(document::Document& doc);
+
 // The dutch hip's ledger command (menu "Ledger" 0, "No Ledger" 1, their popup twins and the
 // panel's list cboLedger): marks the choice, moves cboLedger to it (whose click runs this
 // command again, nested, once), gives the dutch rezude the main rezude's ridge thickness as

@@ -271,6 +271,10 @@ void RedrawView(document::Document& doc, views::RedrawTable table)
     case views::Redraw::GambrelHeel:
         CalculateGambrelDimensions(doc, "Heel");
         break;
+    case views::Redraw::GambrelHeelAndRezude:
+        CalculateGambrelDimensions(doc, "Heel");
+        RedrawGambrelRezude(doc);
+        break;
     case views::Redraw::RezudeDiagram:
         views::DrawRezude(doc, Need(s.Rezude1));
         break;

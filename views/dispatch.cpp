@@ -116,6 +116,7 @@ constexpr CalculatedRow kRows[] = {
 constexpr int kLast = 32767;               // the last tab there can be
 constexpr RedrawTable L = RedrawTable::Layout;
 constexpr RedrawTable C = RedrawTable::CutButtons;
+constexpr RedrawTable S = RedrawTable::SettingsCut;
 constexpr Redraw Dispatch = Redraw::Dispatch;
 constexpr Redraw Clear = Redraw::ClearThenDispatch;
 constexpr Redraw Routine = Redraw::DesignRoutine;
@@ -149,6 +150,22 @@ constexpr RedrawRow kRedrawRows[] = {
     {C, 11, 0, kLast, NoRedraw},
     {C, 13, 0, 0, Redraw::GambrelHeel}, {C, 13, 1, 2, Clear}, {C, 13, 3, kLast, NoRedraw},
     {C,  A, 0, kLast, Redraw::RezudeDiagram},
+    // After a cut command of the Settings menu. Every view that shows the rezude tails is drawn
+    // again with the new cut: the hip's rezude tabs too, the unequal span valley's tabs through
+    // the switch (not a rezude diagram over its sketch), the gambrel's rezude tabs after its
+    // calculation drew the section. Plans and layouts show no tail cut.
+    {S,  0, 0, 0, Dispatch}, {S,  0, 1, 1, Clear}, {S,  0, 2, kLast, NoRedraw},
+    {S,  1, 0, 0, Dispatch}, {S,  1, 1, 3, Clear}, {S,  1, 4, kLast, NoRedraw},
+    {S,  2, 0, 0, Dispatch}, {S,  2, 1, 1, Clear}, {S,  2, 2, kLast, NoRedraw},
+    {S,  3, 0, 0, Dispatch}, {S,  3, 1, 1, Clear}, {S,  3, 2, kLast, NoRedraw},
+    {S,  4, 0, 0, Routine},   {S,  4, 1, 2, Dispatch}, {S,  4, 3, kLast, NoRedraw},
+    {S,  5, 0, 0, Routine},   {S,  5, 1, 4, Dispatch}, {S,  5, 5, kLast, NoRedraw},
+    {S,  8, 0, 0, Routine},   {S,  8, 1, kLast, Dispatch},
+    {S,  9, 1, 2, Dispatch}, {S,  9, 0, kLast, NoRedraw},
+    {S, 10, 0, kLast, Dispatch},
+    {S, 11, 0, kLast, NoRedraw},
+    {S, 13, 0, kLast, Redraw::GambrelHeelAndRezude},
+    {S,  A, 0, kLast, Redraw::RezudeDiagram},
 };
 
 constexpr TabCaptions kCaptions[] = {

@@ -9,8 +9,9 @@
 //   rezude that raised the event, the roof type, the first rezude's member kind and
 //   whether the Design tab shows.
 // - ViewTabCaptions(): the captions of the view tabs by roof type.
-// - RedrawRows(): how the window redraws the view it shows after a layout pass and after a
-//   cut button of the toolbar, by roof type and tab: through the switch, or one routine.
+// - RedrawRows(): how the window redraws the view it shows after a layout pass, after a cut
+//   button of the toolbar and after a cut command of the Settings menu, by roof type and tab:
+//   through the switch, or one routine.
 //
 // The code that walks the tables (the switch and the handlers) looks a row up and carries it
 // out; it holds no roof-type chains of its own. A row whose routine is still null draws
@@ -161,9 +162,9 @@ ViewRoutine RoutineNamed(std::string_view name);
 
 // ---- redraw of the view shown ------------------------------------------------------------------
 
-// The window's redraw tables: after every layout pass (the window's resize), and after a cut
-// button of the toolbar.
-enum class RedrawTable : int8_t { Layout, CutButtons };
+// The window's redraw tables: after every layout pass (the window's resize), after a cut
+// button of the toolbar, and after a cut command of the Settings menu (and its first popup).
+enum class RedrawTable : int8_t { Layout, CutButtons, SettingsCut };
 
 enum class Redraw : int8_t {
     Nothing,
@@ -173,6 +174,9 @@ enum class Redraw : int8_t {
     // last switch left it: DrawSaltbox, DrawBayDiagram or DrawBayPlan, DrawDutchPlan, ...
     DesignRoutine,
     GambrelHeel,        // CalculateGambrelDimensions("Heel"), which draws the gambrel section
+    // GambrelHeel, then the gambrel rezude of the tab shown drawn over the section
+    // (roof::RedrawGambrelRezude: the lower on tab 1, the upper on tab 2).
+    GambrelHeelAndRezude,
     RezudeDiagram,      // DrawRezude(Rezude1) on the canvas as it is
 };
 

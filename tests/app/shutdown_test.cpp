@@ -67,11 +67,11 @@ TEST_F(ShutdownTest, ChangedStateIsWrittenBack)
     s.m_MetricSpacing = 600;
     s.m_DXF_Textsize = 2.5f;
     s.m_linewidth = 2;
-    parts.panel.FtKneewall(0).SetText("3'-6\"");
     w.SetChecked(70, false); // hip layout: centre
     w.SetChecked(69, true);
     w.SetChecked(75, false);
-    w.RunCommand(34); // metric
+    w.RunCommand(34); // metric, which sets the kneewalls to 0
+    parts.panel.FtKneewall(0).SetText("3'-6\"");
     w.RunCommand(31); // degrees
     w.move(100, 50);
     w.close();

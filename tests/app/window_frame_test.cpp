@@ -204,14 +204,14 @@ TEST_F(WindowFrame, PopupContentsByRoofTypeAndTab)
                                           "mnuPopUp1LayoutCornerFlush", "mnuSeparator18",
                                           "mnuPopUp1JackMeasurement", "mnuSeparator19", "mnuPopUp1OverhangsEqual"}));
 
-    // The gambrel's own popup, its items as they are.
+    // The gambrel's own popup, its items as they are: a regular gambrel offers no raised wall
+    // support.
     Choose("Gambrel Roof");
     shown.clear();
     const Items gambrel{"mnuPopUp2PrintSetup", "mnuPopUp2Print", "mnuSeparator22", "mnuPopUp2DXFSettings",
                         "mnuPopUp2DXF", "mnuSeparator23", "mnuPopUp2PlumbCut", "mnuPopUp2SquareCut",
                         "mnuPopUp2LevelCut", "mnuSeparator24", "mnuPopup2GambrelRegular", "mnuPopup2GambrelCustom",
-                        "mnuSeparator25", "mnuPopup2GambrelPurlins", "mnuPopup2GambrelWallSupport",
-                        "mnuPopup2GambrelWallSupportRaised"};
+                        "mnuSeparator25", "mnuPopup2GambrelPurlins", "mnuPopup2GambrelWallSupport"};
     EXPECT_EQ(RightClick(1), gambrel);
     EXPECT_EQ(shown, Items{"mnuPopUp2"});
     w.SetMenuVisible("mnuSeparator25", -1, false);

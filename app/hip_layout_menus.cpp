@@ -1,0 +1,101 @@
+// The Hip Layout menu: where the jack layout is measured from, whether jack lengths include
+// the overhang, and the bastard hip's "Make Overhangs Equal". The first popup's twins show
+// the same marks and run the same commands.
+#include <algorithm>
+
+#include "app/frm_document.h"
+#include "common/error.h"
+#include "document/panel_fields.h"
+#include "engine/rezude.h"
+#include "views/draw_bastard_hip_rezudes.h"
+#include "views/draw_hip_layout.h"
+
+namespace {
+
+using document::Mark;
+
+CRezude& Need(const std::unique_ptr<CRezude>& rezude)
+{
+    if (!rezude)
+        throw common::AppError(91, "", "Object variable or With block variable not set");
+    return *rezude;
+}
+
+// The number of view tabs of VSTab(0), from its bar-separated captions.
+int TabCount(document::PanelFields& p)
+{
+    const std::string caption = p.VSTab(0).Caption();
+    return static_cast<int>(std::count(caption.begin(), caption.end(), '|')) + 1;
+}
+
+// Gives the first rezude a member type for one drawing and the bastard hip's type back after
+// it, also when the drawing fails: the next calculation must find the bastard hip.
+class MemberTypeFor {
+public:
+    MemberTypeFor(CRezude& r, int32_t type, int32_t after) : r_(r), after_(after) { r_.RezudeType(type); }
+    ~MemberTypeFor() { r_.RezudeType(after_); }
+    MemberTypeFor(const MemberTypeFor&) = delete;
+    MemberTypeFor& operator=(const MemberTypeFor&) = delete;
+
+private:
+    CRezude& r_;
+    int32_t after_;
+};
+
+} // namespace
+
+void frmDocument::RedrawHipLayout()
+{
+    // The layout is the hip's last tab; another roof type's last tab is not a layout.
+    if (state_.RoofType != 1 || panel_->VSTab(0).CurrentTab() != TabCount(*panel_) - 1)
+        return;
+    document::Document doc = Doc();
+    views::DrawHipLayout(doc, Need(state_.Rezude1));
+}
+
+void frmDocument::SelectHipLayout(Mark origin)
+{
+    state_.SetChecked(origin, true);
+    ShowMarks();
+    RedrawHipLayout();
+}
+
+void frmDocument::mnuHipLayoutCenter_Click() { SelectHipLayout(Mark::mnuHipLayoutCenter); }
+void frmDocument::mnuHipLayoutCorners_Click() { SelectHipLayout(Mark::mnuHipLayoutCorners); }
+void frmDocument::mnuHipLayoutCornersFlush_Click() { SelectHipLayout(Mark::mnuHipLayoutCornersFlush); }
+
+void frmDocument::mnuHipLayoutJackMeasurement_Click()
+{
+    state_.SetChecked(Mark::mnuHipLayoutJackMeasurement, !state_.Checked(Mark::mnuHipLayoutJackMeasurement));
+    ShowMarks();
+    RedrawHipLayout();
+}
+
+void frmDocument::mnuHipLayoutOverhangsEqual_Click()
+{
+    document::DocumentState& s = state_;
+    const bool equal = !s.Checked(Mark::mnuHipLayoutOverhangsEqual);           // 1
+    s.SetChecked(Mark::mnuHipLayoutOverhangsEqual, equal);
+    ShowMarks();
+    CRezude& r1 = Need(s.Rezude1);                                            // 2
+    r1.OverhangsEqual(equal);
+    if (equal)
+        r1.CalculateAdjustedBastardHip();
+    else
+        r1.CalculateBastardHip();
+
+    const int tab = panel_->VSTab(0).CurrentTab();                            // 3
+    const int tabs = TabCount(*panel_);
+    document::Document doc = Doc();
+    if (tab == tabs - 1) {
+        RedrawHipLayout();
+    } else if (tab == tabs - 2) {
+        views::DrawBastardHipRezudes(doc, r1);
+    } else if (tab == tabs - 3) {
+        // The hip-end common is drawn as its own member type.
+        const MemberTypeFor hipEndCommon(r1, 17, 16);
+        views::DrawBastardHipRezudes(doc, r1);
+    } else if (tab == 0) {
+        panelParts_->FtLastCommon_LostFocus();
+    }
+}

@@ -1,0 +1,145 @@
+// The unit system switch: Settings > Imperial and Settings > Metric, start-up in metric mode
+// and the project loader's switch into a project's system.
+#include <QAction>
+
+#include "app/frm_document.h"
+#include "app/unit_system.h"
+#include "common/error.h"
+#include "document/panel_fields.h"
+#include "engine/rezude.h"
+#include "input/window_update_lock.h"
+#include "platform/step_runner.h"
+
+namespace {
+
+using document::Mark;
+
+constexpr int kIdTools = 40;
+
+CRezude& Need(const std::unique_ptr<CRezude>& rezude)
+{
+    if (!rezude)
+        throw common::AppError(91, "", "Object variable or With block variable not set");
+    return *rezude;
+}
+
+void GiveDefaultRoof(CRezude& r, const app::DefaultRoof& roof)
+{
+    r.Slope(roof.slope);
+    r.Span(roof.span);
+    r.HipValSpan(roof.hipValSpan);
+    r.Overhang(roof.overhang);
+    r.Thickness(roof.thickness);
+    r.Depth(roof.depth);
+    r.FasciaThickness(roof.fasciaThickness);
+    r.FasciaHeight(roof.fasciaHeight);
+    r.RidgeThickness(roof.ridgeThickness);
+    r.RidgeDepth(roof.ridgeDepth);
+    r.HipValThickness(roof.hipValThickness);
+    r.HipValDepth(roof.hipValDepth);
+    r.Kneewall(roof.kneewall);
+}
+
+void Fill(engine::ListTarget& list, std::span<const char* const> entries)
+{
+    list.Clear();
+    for (const char* entry : entries)
+        list.AddItem(entry);
+}
+
+} // namespace
+
+void frmDocument::mnuImperial_Click()
+{
+    platform::Guard(prompts_, "mnuImperial_Click", [this] { SwitchUnitSystem(app::UnitSystem::Imperial); });
+}
+
+void frmDocument::mnuMetric_Click()
+{
+    platform::Guard(prompts_, "mnuMetric_Click", [this] { SwitchUnitSystem(app::UnitSystem::Metric); });
+}
+
+void frmDocument::SwitchUnitSystem(app::UnitSystem system, bool force)
+{
+    document::DocumentState& s = state_;
+    document::PanelFields& p = *panel_;
+    const bool metric = system == app::UnitSystem::Metric;
+    // The system in force is the one its menu item marks.
+    if (!force && s.Checked(Mark::mnuMetric) == metric)
+        return;
+    const app::UnitSystemValues& u = app::UnitSystemValuesOf(system);
+
+    s.SetChecked(Mark::mnuMetric, metric);                                   // 1
+    s.SetChecked(Mark::mnuImperial, !metric);
+    ShowMarks();
+    panelParts_->SetFieldUnits(u.fields);                                     // 2
+    panelParts_->SelectRoofType(0);                                           // 3
+
+    MenuAction(kIdTools)->setText(QString::fromUtf8(u.toolsCaption));         // 4.1
+    s.SlopeDenominator = u.slopeDenominator;                                  // 4.2
+    Need(s.Rezude1).Units(u.rezudeUnits);                                     // 4.3
+    Need(s.Rezude2).Units(u.rezudeUnits);
+    s.HIPVAL = u.hipVal;                                                      // 4.4
+    s.HIPVALFACTOR = u.hipVal / u.slopeDenominator;
+    controls::MzrConverter& converter = s.MzrConverter1;                      // 4.5
+    converter.SetBaseUnits(static_cast<controls::BaseUnit>(u.converterBaseUnits));
+    converter.SetUnits(static_cast<controls::MzrUnits>(u.converterUnits));
+    converter.SetDecimalPlaces(u.converterDecimalPlaces);
+    converter.SetShowUnits(u.converterShowUnits);
+    Fill(panelParts_->UpperFasciaList(), u.upperFascia);                      // 4.6
+    Fill(panelParts_->SpacingList(), u.spacing);
+    if (!metric) {                                                            // 4.7
+        for (int i = 0; i < 3; ++i)
+            p.LWSlope(i).SetListIndex(0);
+        for (int i = 0; i < 3; ++i)
+            p.cboDegrees(i).SetListIndex(0);
+    }
+    GiveDefaultRoof(Need(s.Rezude1), u.roof);                                 // 4.8
+    GiveDefaultRoof(Need(s.Rezude2), u.roof);
+    p.FtSpan(2).SetValue(u.thirdRun);                                         // 4.9
+    s.scalefactor = u.scalefactor;                                            // 4.10
+
+    p.FtKneewall(0).SetValue(0);                                              // 5
+    p.FtKneewall(1).SetValue(0);
+    DefaultLumberList();
+    DefaultSlopeList();
+    p.VSTab(0).SetCurrentTab(0);
+    p.VSTab(1).SetCurrentTab(0);
+    for (int i = 0; i < 3; ++i)
+        p.LWSlope(i).SetListIndex(0);
+    for (int i = 0; i < 3; ++i)
+        p.cboDegrees(i).SetListIndex(0);
+    // Each system keeps its own spacing: the list's second entry would overwrite it.
+    ShowKeptSpacing();
+    // A plumb cut must not bring back a fascia height of the old system.
+    s.m_SavedFasciaHeight.clear();
+    s.m_SavedFasciaHeight2.clear();
+
+    input::WindowUpdateLock lock(*this);                                      // 6
+    Need(s.Rezude1).Calculate();
+    lock.Release();
+}
+
+void frmDocument::ShowKeptSpacing()
+{
+    document::DocumentState& s = state_;
+    const bool imperial = s.SlopeDenominator == 12;
+    const float spacing = imperial ? s.m_Spacing : s.m_MetricSpacing;
+    if (!(spacing > 0)) {
+        panel_->cboSpacing().SetListIndex(1);
+        return;
+    }
+    controls::MzrConverter& converter = s.MzrConverter1;
+    std::string text;
+    if (imperial) {
+        // Spacings read as fractional inches, such as 16".
+        converter.SetUnits(controls::FractInch);
+        text = converter.Inch2Mezur(static_cast<double>(spacing));
+        converter.SetUnits(controls::FractMezur);
+    } else {
+        text = converter.Inch2Mezur(static_cast<double>(spacing));
+    }
+    panel_->cboSpacing().SetText(text);
+    Need(s.Rezude1).spacing(spacing);
+    Need(s.Rezude2).spacing(spacing);
+}
