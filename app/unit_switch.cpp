@@ -40,6 +40,28 @@ void GiveDefaultRoof(CRezude& r, const app::DefaultRoof& roof)
     r.Kneewall(roof.kneewall);
 }
 
+// The first entry of every slope list, those of the slope entry in use last: each entry's
+// click gives the rezudes its slope, and the slope they keep must be the one the user sees
+// (a degree list's first entry is 1 degree, not the first rise over run).
+void SelectFirstSlopes(document::PanelFields& p, bool degrees)
+{
+    const auto pairs = [&p] {
+        for (int i = 0; i < 3; ++i)
+            p.LWSlope(i).SetListIndex(0);
+    };
+    const auto angles = [&p] {
+        for (int i = 0; i < 3; ++i)
+            p.cboDegrees(i).SetListIndex(0);
+    };
+    if (degrees) {
+        pairs();
+        angles();
+    } else {
+        angles();
+        pairs();
+    }
+}
+
 void Fill(engine::ListTarget& list, std::span<const char* const> entries)
 {
     list.Clear();
@@ -88,12 +110,9 @@ void frmDocument::SwitchUnitSystem(app::UnitSystem system, bool force)
     converter.SetShowUnits(u.converterShowUnits);
     Fill(panelParts_->UpperFasciaList(), u.upperFascia);                      // 4.6
     Fill(panelParts_->SpacingList(), u.spacing);
-    if (!metric) {                                                            // 4.7
-        for (int i = 0; i < 3; ++i)
-            p.LWSlope(i).SetListIndex(0);
-        for (int i = 0; i < 3; ++i)
-            p.cboDegrees(i).SetListIndex(0);
-    }
+    const bool degrees = s.Checked(Mark::mnuSettingsDegrees);
+    if (!metric)                                                              // 4.7
+        SelectFirstSlopes(p, degrees);
     GiveDefaultRoof(Need(s.Rezude1), u.roof);                                 // 4.8
     GiveDefaultRoof(Need(s.Rezude2), u.roof);
     p.FtSpan(2).SetValue(u.thirdRun);                                         // 4.9
@@ -105,10 +124,7 @@ void frmDocument::SwitchUnitSystem(app::UnitSystem system, bool force)
     DefaultSlopeList();
     p.VSTab(0).SetCurrentTab(0);
     p.VSTab(1).SetCurrentTab(0);
-    for (int i = 0; i < 3; ++i)
-        p.LWSlope(i).SetListIndex(0);
-    for (int i = 0; i < 3; ++i)
-        p.cboDegrees(i).SetListIndex(0);
+    SelectFirstSlopes(p, degrees);
     // Each system keeps its own spacing: the list's second entry would overwrite it.
     ShowKeptSpacing();
     // A plumb cut must not bring back a fascia height of the old system.

@@ -531,6 +531,38 @@ TEST(RedrawTables, ByRoofTypeAndTab)
     }
 }
 
+// The Settings menu's cut commands redraw every view that shows the rezude tails: the hip's
+// rezude tabs and the gambrel's rezudes (after its calculation) too; plans, layouts and the
+// blind valley are left as they are.
+TEST(RedrawTables, SettingsCutByRoofTypeAndTab)
+{
+    using R = views::Redraw;
+    const R D = R::Dispatch, C = R::ClearThenDispatch, Rt = R::DesignRoutine, N = R::Nothing;
+    const R G = R::GambrelHeelAndRezude;
+    struct Case {
+        int roofType, tab;
+        R redraw;
+    };
+    // clang-format off
+    const Case cases[] = {
+        { 0, 0, D}, { 0, 1, C}, { 0, 2, N}, { 2, 1, C}, { 3, 0, D}, { 3, 1, C},
+        { 1, 0, D}, { 1, 1, C}, { 1, 2, C}, { 1, 3, C}, { 1, 4, N},
+        { 4, 0, Rt}, { 4, 1, D}, { 4, 2, D}, { 4, 3, N},
+        { 5, 0, Rt}, { 5, 1, D}, { 5, 4, D}, { 5, 5, N},
+        { 8, 0, Rt}, { 8, 2, D}, { 8, 4, D},
+        { 9, 0, N}, { 9, 1, D}, { 9, 2, D}, { 9, 3, N},
+        {10, 0, D}, {10, 2, D},
+        {11, 0, N}, {11, 3, N},
+        {13, 0, G}, {13, 1, G}, {13, 2, G},
+        { 6, 0, R::RezudeDiagram}, {12, 1, R::RezudeDiagram}, {14, 0, R::RezudeDiagram},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE("roof " + std::to_string(c.roofType) + " tab " + std::to_string(c.tab));
+        EXPECT_EQ(views::FindRedrawRow(views::RedrawTable::SettingsCut, c.roofType, c.tab).redraw, c.redraw);
+    }
+}
+
 class RedrawView : public TabSwitch {};
 
 TEST_F(RedrawView, DispatchSwitchesClearThenDispatchClearsFirstRoutineDrawsOnTheCanvasAsItIs)
