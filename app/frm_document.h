@@ -208,8 +208,11 @@ public:
     // lists, the default roof of the system for both rezudes, the third run, scalefactor; the
     // kneewalls, the lumber, slope and degree lists, both tab strips on their first tab, the
     // first slope entries, the system's own spacing kept; then Rezude1 calculated with the
-    // window's updates locked. The fascia heights kept for a plumb cut are lengths of the old
-    // system and are dropped. A system already in force is switched to only when `force` is
+    // window's updates locked. The lengths it leaves to the user keep their length in the new
+    // unit (both rezudes' heel and seat, which a lock may hold; the gambrel and blind-valley
+    // heights FtRidge(0..1); the distance to the last common); the fascia heights kept for a
+    // plumb cut are texts of the old system and are dropped. A system already in force is
+    // switched to only when `force` is
     // set (the project loader brings the window into a project's system so, resetting its
     // inputs). Errors pass to the caller.
     void SwitchUnitSystem(app::UnitSystem system, bool force = false);

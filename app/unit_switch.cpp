@@ -5,6 +5,7 @@
 #include "app/frm_document.h"
 #include "app/unit_system.h"
 #include "common/error.h"
+#include "common/numbers.h"
 #include "document/panel_fields.h"
 #include "engine/rezude.h"
 #include "input/window_update_lock.h"
@@ -15,6 +16,7 @@ namespace {
 using document::Mark;
 
 constexpr int kIdTools = 40;
+constexpr double kMillimetresPerInch = 25.4;
 
 CRezude& Need(const std::unique_ptr<CRezude>& rezude)
 {
@@ -115,6 +117,16 @@ void frmDocument::SwitchUnitSystem(app::UnitSystem system, bool force)
         SelectFirstSlopes(p, degrees);
     GiveDefaultRoof(Need(s.Rezude1), u.roof);                                 // 4.8
     GiveDefaultRoof(Need(s.Rezude2), u.roof);
+    // The lengths the switch leaves to the user keep their length, not their number: a heel
+    // or seat locked at 133 mm is 5.24" locked, not 133". So do the gambrel and blind-valley
+    // heights and the distance to the last common.
+    const double factor = metric ? kMillimetresPerInch : 1 / kMillimetresPerInch;
+    for (CRezude* r : {s.Rezude1.get(), s.Rezude2.get()}) {
+        r->Heel(common::ToSingle(r->Heel() * factor));
+        r->Seat(common::ToSingle(r->Seat() * factor));
+    }
+    for (document::LengthField* field : {&p.FtRidge(0), &p.FtRidge(1), &p.FtLastCommon()})
+        field->SetValue(field->Value() * factor);
     p.FtSpan(2).SetValue(u.thirdRun);                                         // 4.9
     s.scalefactor = u.scalefactor;                                            // 4.10
 

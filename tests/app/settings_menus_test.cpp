@@ -315,6 +315,34 @@ TEST_F(MenuCommands, TheSwitchDropsTheFasciaHeightsKeptForPlumb)
     w.close();
 }
 
+// A locked heel is the same length after the switch, in millimetres, and the seat follows from
+// it as for any locked heel; so are the heights the switch does not set.
+TEST_F(MenuCommands, ALockedHeelKeepsItsLengthAcrossTheSwitch)
+{
+    frmDocument& w = Loaded();
+    document::DocumentState& s = S();
+    input::InputPanel& p = P();
+    const double heel = s.Rezude1->Heel(); // shown as 4 7/8"
+    ASSERT_NEAR(heel, 4.875, 1.0 / 32);
+    Menu("mnuSettingsHeelLocked");
+    ASSERT_TRUE(s.Rezude1->HeelLocked());
+    p.FtRidge(0).SetValue(120);
+    Menu("mnuMetric");
+    EXPECT_TRUE(s.Rezude1->HeelLocked());
+    EXPECT_EQ(p.chkHeel(0).Value(), 1);
+    EXPECT_NEAR(s.Rezude1->Heel(), heel * 25.4, 0.01);
+    EXPECT_EQ(p.FtHeel(0).Text(), "123 mm"); // 4.85" = 123.2 mm
+    // A seat cut of a 38 x 184 rezude, not the sliver a heel taken as 123" would leave.
+    EXPECT_GT(s.Rezude1->Seat(), 100.0f);
+    EXPECT_NEAR(p.FtRidge(0).Value(), 120 * 25.4, 0.5);
+
+    Menu("mnuImperial");
+    EXPECT_NEAR(s.Rezude1->Heel(), heel, 0.01);
+    EXPECT_NEAR(p.FtRidge(0).Value(), 120, 0.05);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+    w.close();
+}
+
 // ---- the Settings menu ------------------------------------------------------------------------
 
 TEST_F(MenuCommands, SettingsCutsMarkEveryMirrorAndKeepTheFasciaHeights)
