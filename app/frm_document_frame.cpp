@@ -10,11 +10,14 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QToolButton>
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "app/frm_document.h"
 #include "app/toolbar.h"
@@ -26,6 +29,7 @@
 #include "document/panel_fields.h"
 #include "engine/rezude.h"
 #include "input/input_panel.h"
+#include "input/length_lists.h"
 #include "input/panel_controls.h"
 #include "input/roof_types.h"
 #include "input/tab_strip.h"
@@ -77,6 +81,23 @@ constexpr FileButton kFileButtons[] = {
     {"Save", "mnuFileSave"},
     {"Print", "mnuFilePrint"},
 };
+
+// A toolbar list of lengths: its design width of 1140 twips, or what the widest of its entries
+// needs in the list's font.
+void FitListWidth(QComboBox& list, std::initializer_list<std::span<const char* const>> entries)
+{
+    const QFontMetrics metrics(list.font());
+    int widest = 0;
+    for (std::span<const char* const> system : entries)
+        for (const char* entry : system)
+            widest = std::max(widest, metrics.horizontalAdvance(QString::fromUtf8(entry)));
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    option.editable = list.isEditable();
+    const QSize needed = list.style()->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                                       QSize(widest, metrics.height()), &list);
+    list.setFixedWidth(std::max(Px(1140), needed.width()));
+}
 
 int ItemId(const char* name)
 {
@@ -239,8 +260,10 @@ void frmDocument::HostInputPanel()
 
     // The toolbar's boxes, right of its buttons; the roof type and the view tab show them.
     p.cboLedger().setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    for (QComboBox* list : std::initializer_list<QComboBox*>{&p.FTUpperFascia(), &p.cboSpacing()})
-        list->setFixedWidth(Px(1140));
+    // The length lists are as wide as the design has them, or as their longest entry of either
+    // unit system needs ("2400 mm").
+    FitListWidth(p.FTUpperFascia(), {input::kImperialUpperFascia, input::kMetricUpperFascia});
+    FitListWidth(p.cboSpacing(), {input::kImperialSpacing, input::kMetricSpacing});
     for (QLabel* caption : {&p.txtUpperFascia(), &p.txtLedger(), &p.txtSpacing()})
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QWidget* box : std::initializer_list<QWidget*>{&p.txtUpperFascia(), &p.FTUpperFascia(), &p.txtLedger(),
