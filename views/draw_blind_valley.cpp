@@ -1,18 +1,17 @@
 #include "views/draw_blind_valley.h"
 
-#include <string>
 
 #include "common/numbers.h"
-#include "common/numtext.h"
+#include "document/dimension_context.h"
 #include "document/document_state.h"
 #include "document/panel_fields.h"
 #include "drawing/cdrawfx.h"
 #include "drawing/cmetafile.h"
 #include "drawing/ctextfx.h"
 #include "engine/rezude.h"
+#include "figures/blind_valley_notes.h"
 #include "figures/blind_valley_sketch.h"
 #include "figures/blind_valley_values.h"
-#include "figures/rezude_notes.h"
 #include "views/view_frame.h"
 
 namespace views {
@@ -29,7 +28,8 @@ constexpr FrameRow kRow{
     .guards = {{{Leave::WhenNotLoaded, GuardAt::BeforeReset}}},
 };
 
-constexpr int kDesign = 0, kJackRezude = 1, kValleyPlate = 2, kRidge = 3;
+constexpr int kDesign = figures::kBlindValleyDesign, kJackRezude = figures::kBlindValleyJackRezude,
+              kValleyPlate = figures::kBlindValleyValleyPlate, kRidge = figures::kBlindValleyRidge;
 
 PointXY P(const ViewRun& v, int entry) { return v.state.m_Points[static_cast<std::size_t>(entry)]; }
 
@@ -115,87 +115,6 @@ void RidgeBoard(ViewRun& v, const CRezude& r, const BlindValleyValues& bv, float
     MoveTo(v, P(v, 0).X, 0, 4);
 }
 
-void Text(ViewRun& v, int32_t align, const std::string& text, double x, double y)
-{
-    v.run([&] { v.TextFX().SetTextAlign(align); });
-    v.run([&] { v.TextFX().TextLine(text, S(x), S(y)); });
-}
-
-// The three dimensions of a member tab, in the order the DXF export pairs them with its
-// blocks: the top edge, the rise, and the run (the ridge: its bottom edge, when the board is
-// shallower than the rise).
-void Dimensions(ViewRun& v, int tab, const CRezude& r, const BlindValleyValues& bv)
-{
-    const float off = v.state.m_DimOffset, ab = v.state.m_DimAbove, be = v.state.m_DimBelow;
-    const float T = v.state.m_DimTextSize;
-    v.Dimension(1, 1, 0, off, ab, S(2.0 * be), T, 0, 0, 0);
-    if (tab != kRidge) {
-        v.Dimension(3, 0, 2, off, ab, S(3.0 * be), T, 0, 1, 0);
-        v.Dimension(2, 3, 1, off, ab, S(2.0 * be), T, 0, 1, 1);
-        return;
-    }
-    v.Dimension(3, 0, 4, off, ab, S(3.0 * be), T, 0, 1, 0);
-    if (v.run.Condition([&] { return r.RidgeDepth() < bv.ActualRidgeRise; }))
-        v.Dimension(1, 3, 2, off, ab, be, T, 0, 1, 1);
-}
-
-// The cut angles: at the upper end (right of it, lifted by the window's font size) and at
-// the foot (left of it, a text height lower); the ridge's at the main roof.
-void AngleNotes(ViewRun& v, int tab, const CRezude& r, const BlindValleyValues& bv)
-{
-    const document::DocumentState& s = v.state;
-    const double off = s.m_DimOffset, T = s.m_DimTextSize, lift = s.FontSize;
-    const double deg = figures::kBlindValleyDegrees;
-    const PointXY p0 = P(v, 0), p1 = P(v, 1);
-    switch (tab) {
-    case kJackRezude:
-        Text(v, drawing::CTextFX::kLeftBottom, figures::AngleNoteText(r.TopAngle() * deg), p0.X + off, p0.Y + lift);
-        Text(v, drawing::CTextFX::kRightBottom, figures::AngleNoteText(bv.AdditionAngle * deg), p1.X - off, p1.Y - T);
-        break;
-    case kValleyPlate:
-        Text(v, drawing::CTextFX::kLeftBottom, figures::AngleNoteText(bv.PlateAngle), p0.X + off, p0.Y + lift);
-        Text(v, drawing::CTextFX::kRightBottom, figures::AngleNoteText(bv.PlateComplementAngle), p1.X - off,
-             p1.Y - T);
-        break;
-    case kRidge:
-        Text(v, drawing::CTextFX::kLeftBottom, figures::AngleNoteText(bv.MainAngle), p1.X + off, p0.Y);
-        break;
-    default: break;
-    }
-}
-
-// The bold slope title at the top left: the addition's slope over the jack rezude, the main
-// roof's (and "Main Roof" under it) beside the ridge board. The valley plate has none.
-void Title(ViewRun& v, int tab, const CRezude& r)
-{
-    if (tab != kJackRezude && tab != kRidge)
-        return;
-    document::DocumentState& s = v.state;
-    document::PanelFields& panel = v.doc.panel;
-    std::string title;
-    v.run([&] {
-        const bool riseOverRun = s.Checked(document::Mark::mnuSettingsRiseOverRun);
-        const char mark = common::UserDecimalMark();
-        if (tab == kJackRezude)
-            title = riseOverRun ? r.Pitch()
-                                : common::GeneralNumber(r.degrees(), common::kSingleDigits, mark) + figures::kDegreeSign;
-        else
-            title = riseOverRun ? common::GeneralNumber(panel.LWSlope(2).LeftValue(), common::kDoubleDigits, mark) + "/" +
-                                      panel.LWSlope(2).RightText()
-                                : panel.cboDegrees(2).Text() + figures::kDegreeSign;
-    });
-    v.run([&] { v.TextFX().SetTextAlign(drawing::CTextFX::kLeftTop); });
-    v.run([&] { v.TextFX().SetFontBold(true); });
-    v.run([&] { v.TextFX().SetFontHeight(common::ToInt32(S(double(s.pointheight) * 360))); });
-    if (tab == kJackRezude) {
-        v.run([&] { v.TextFX().TextLine(title, v.Canvas().MinX(), v.Canvas().MaxY()); });
-        return;
-    }
-    v.run([&] { s.m_Points[10].Y = S(double(P(v, 1).Y) - s.m_DimTextSize); });
-    v.run([&] { v.TextFX().TextLine(title, v.Canvas().MinX(), P(v, 10).Y); });
-    v.run([&] { v.TextFX().TextLine("Main Roof", v.Canvas().MinX(), S(double(P(v, 10).Y) - v.TextFX().FontHeight())); });
-}
-
 } // namespace
 
 void DrawBlindValley(document::Document& doc, CRezude& rezude)
@@ -271,9 +190,17 @@ void DrawBlindValley(document::Document& doc, CRezude& rezude)
                         if (tab == kDesign) {
                             figures::BlindValleySketchLabels(v.run, v.state, s, v.state.m_DimTextSize);
                         } else if (tab >= kJackRezude && tab <= kRidge) {
-                            Dimensions(v, tab, rezude, bv);
-                            AngleNotes(v, tab, rezude, bv);
-                            Title(v, tab, rezude);
+                            const drawing::DimensionContext dims =
+                                document::MakeDimensionContext(v.state, v.doc.prompts);
+                            figures::BlindValleyDimensions(v.state, v.run, dims, tab, rezude, bv,
+                                                           figures::kBlindValleyScreenDimensions);
+                            figures::BlindValleyAngleNotes(v.state, v.run, tab, rezude, bv);
+                            // The DXF export reads the ridge heading's height from entry 10.
+                            if (tab == kRidge)
+                                v.run([&] {
+                                    v.state.m_Points[10].Y = S(double(P(v, 1).Y) - v.state.m_DimTextSize);
+                                });
+                            figures::BlindValleySlopeHeading(v.state, v.run, doc.panel, tab, rezude);
                         }
                     }
                     document::DocumentState& st = v.state;

@@ -1,0 +1,111 @@
+#include "figures/blind_valley_notes.h"
+
+#include <string>
+
+#include "common/numbers.h"
+#include "common/numtext.h"
+#include "document/document_state.h"
+#include "document/panel_fields.h"
+#include "drawing/cmetafile.h"
+#include "drawing/ctextfx.h"
+#include "drawing/dimension.h"
+#include "engine/rezude.h"
+#include "figures/blind_valley_values.h"
+#include "figures/rezude_notes.h"
+#include "figures/window_object.h"
+
+namespace figures {
+
+namespace {
+
+using detail::Object;
+using document::PointXY;
+
+float S(double v) { return common::ToSingle(v); }
+
+void Note(document::DocumentState& s, document::StepRunner& run, int32_t align, const std::string& text, double x,
+          double y)
+{
+    run([&] { Object(s.m_TextFX).SetTextAlign(align); });
+    run([&] { Object(s.m_TextFX).TextLine(text, S(x), S(y)); });
+}
+
+} // namespace
+
+void BlindValleyDimensions(document::DocumentState& s, document::StepRunner& run, const drawing::DimensionContext& dims,
+                           int tab, const CRezude& r, const BlindValleyValues& bv,
+                           const BlindValleyDimensionRules& rules)
+{
+    const float off = s.m_DimOffset, ab = s.m_DimAbove, be = s.m_DimBelow;
+    const float T = s.m_DimTextSize;
+    const auto dimension = [&](int32_t direction, int16_t p1, int16_t p2, float below, int32_t flipText,
+                               int16_t flipSide) {
+        run([&] { drawing::Dimension2(dims, direction, p1, p2, off, ab, below, T, 0, flipText, flipSide); });
+    };
+    dimension(1, 1, 0, S(2.0 * be), 0, 0);
+    if (tab != kBlindValleyRidge) {
+        dimension(3, 0, 2, S(3.0 * be), 1, 0);
+        dimension(2, 3, 1, S(2.0 * be), 1, 1);
+        return;
+    }
+    dimension(3, 0, 4, S(3.0 * be), 1, 0);
+    if (!rules.ridgeBottomWhenShallower || run.Condition([&] { return r.RidgeDepth() < bv.ActualRidgeRise; }))
+        dimension(1, 3, 2, be, 1, 1);
+}
+
+void BlindValleyAngleNotes(document::DocumentState& s, document::StepRunner& run, int tab, const CRezude& r,
+                           const BlindValleyValues& bv)
+{
+    const double off = s.m_DimOffset, T = s.m_DimTextSize, lift = s.FontSize;
+    const PointXY p0 = s.m_Points[0], p1 = s.m_Points[1];
+    switch (tab) {
+    case kBlindValleyJackRezude:
+        Note(s, run, drawing::CTextFX::kLeftBottom, AngleNoteText(r.TopAngle() * kBlindValleyDegrees), p0.X + off,
+             p0.Y + lift);
+        Note(s, run, drawing::CTextFX::kRightBottom, AngleNoteText(bv.AdditionAngle * kBlindValleyDegrees),
+             p1.X - off, p1.Y - T);
+        break;
+    case kBlindValleyValleyPlate:
+        Note(s, run, drawing::CTextFX::kLeftBottom, AngleNoteText(bv.PlateAngle), p0.X + off, p0.Y + lift);
+        Note(s, run, drawing::CTextFX::kRightBottom, AngleNoteText(bv.PlateComplementAngle), p1.X - off, p1.Y - T);
+        break;
+    case kBlindValleyRidge:
+        Note(s, run, drawing::CTextFX::kLeftBottom, AngleNoteText(bv.MainAngle), p1.X + off, p0.Y);
+        break;
+    default: break;
+    }
+}
+
+void BlindValleySlopeHeading(document::DocumentState& s, document::StepRunner& run, document::PanelFields& panel,
+                             int tab, const CRezude& r)
+{
+    if (tab != kBlindValleyJackRezude && tab != kBlindValleyRidge)
+        return;
+    std::string title;
+    run([&] {
+        const bool riseOverRun = s.Checked(document::Mark::mnuSettingsRiseOverRun);
+        const char mark = common::UserDecimalMark();
+        if (tab == kBlindValleyJackRezude)
+            title = riseOverRun ? r.Pitch()
+                                : common::GeneralNumber(r.degrees(), common::kSingleDigits, mark) + kDegreeSign;
+        else
+            title = riseOverRun ? common::GeneralNumber(panel.LWSlope(2).LeftValue(), common::kDoubleDigits, mark) +
+                                      "/" + panel.LWSlope(2).RightText()
+                                : panel.cboDegrees(2).Text() + kDegreeSign;
+    });
+    const auto text = [&]() -> drawing::CTextFX& { return Object(s.m_TextFX); };
+    const auto canvas = [&]() -> drawing::CMetaFile& { return Object(s.m_MetaFile); };
+    run([&] { text().SetTextAlign(drawing::CTextFX::kLeftTop); });
+    run([&] { text().SetFontBold(true); });
+    run([&] { text().SetFontHeight(common::ToInt32(S(double(s.pointheight) * 360))); });
+    if (tab == kBlindValleyJackRezude) {
+        run([&] { text().TextLine(title, canvas().MinX(), canvas().MaxY()); });
+        return;
+    }
+    // A text height below the top edge, and "Main Roof" one heading line lower.
+    const float y = S(double(s.m_Points[1].Y) - s.m_DimTextSize);
+    run([&] { text().TextLine(title, canvas().MinX(), y); });
+    run([&] { text().TextLine("Main Roof", canvas().MinX(), S(double(y) - text().FontHeight())); });
+}
+
+} // namespace figures
