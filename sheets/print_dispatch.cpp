@@ -1,5 +1,6 @@
 #include "sheets/print_dispatch.h"
 
+#include "sheets/print_blind_valley.h"
 #include "sheets/print_dutch_plan.h"
 #include "sheets/print_rezude.h"
 #include "sheets/print_saltbox.h"
@@ -63,7 +64,7 @@ constexpr PrintRow kPrintRows[] = {
     {10, Ri, 1, Al,                      K, "PrintRezude",              Sheet<&PrintRezude>, Rezudes::R1,   K},
     {10, Ri, 2, Al,                      K, "PrintRezude",              Sheet<&PrintRezude>, Rezudes::R2,   K},
     // Blind valley: one routine whatever the tab (it reads the tab itself).
-    {11, Ri, A, Al,                      K, "PrintBlindValley",         kNotBuilt,           Rezudes::R1,   K},
+    {11, Ri, A, Al,                      K, "PrintBlindValley",         Sheet<&PrintBlindValley>, Rezudes::R1, K},
     // Gambrel.
     {13, Ri, 0, Al,                      K, "PrintGambrelPreview",      kNotBuilt,           Rezudes::R1R2, K},
     {13, Ri, 1, Al,                      K, "PrintGambrelRezude",       kNotBuilt,           Rezudes::R1,   K},

@@ -61,14 +61,7 @@ void Margin(SheetPage& page, const CRezude& r)
     page.run([&] {
         m = S(double(CommonOrShed(r.RezudeType()) ? r.PlumbCut() : r.HipValPlumbCut()) * s.scalefactor);
     });
-    page.run([&] {
-        page.DrawFX().SetEntryMode(0);
-        page.DrawFX().MoveToPoint(S(double(page.Canvas().MaxX()) + m), S(double(page.Canvas().MaxY()) + m));
-    });
-    page.run([&] {
-        page.DrawFX().SetEntryMode(0);
-        page.DrawFX().MoveToPoint(S(double(page.Canvas().MinX()) - m), S(double(page.Canvas().MinY()) - m));
-    });
+    MarginAround(page, m);
 }
 
 // The sizes of the printed drawing: the point size (which chooses the paper's orientation)

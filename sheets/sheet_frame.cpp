@@ -31,13 +31,11 @@ void OutlinePen(SheetPage& page, int16_t width)
     page.run([&] { page.DrawFX().SetEntryMode(0); });
 }
 
-void SetSizes(SheetPage& page, const SizeFactors& factors)
+float SetSizes(SheetPage& page, const SizeFactors& factors)
 {
     document::DocumentState& s = page.state;
-    page.run([&] {
-        float ratio = 0;
-        s.pointheight = page.Canvas().CalcPointSize(ratio);
-    });
+    float ratio = 0;
+    page.run([&] { s.pointheight = page.Canvas().CalcPointSize(ratio); });
     page.run([&] {
         const Sizes sizes = SizesAt(s.pointheight, factors);
         s.m_DimTextSize = sizes.text;
@@ -48,6 +46,7 @@ void SetSizes(SheetPage& page, const SizeFactors& factors)
             s.m_DimBelow = s.m_DimAbove;
         }
     });
+    return ratio;
 }
 
 void LabelText(SheetPage& page, std::optional<int32_t> align, bool dimensionPen)

@@ -47,7 +47,8 @@ struct Sizes {
 Sizes SizesAt(float pointheight, const SizeFactors& factors);
 
 void OutlinePen(SheetPage& page, int16_t width);
-void SetSizes(SheetPage& page, const SizeFactors& factors);
+// Step 5; gives back the page ratio CalcPointSize chose (0 when it failed).
+float SetSizes(SheetPage& page, const SizeFactors& factors);
 // Step 6 before the labels: `align` the labels' alignment (none: each label sets its own).
 void LabelText(SheetPage& page, std::optional<int32_t> align, bool dimensionPen);
 void DimColorBack(SheetPage& page);

@@ -223,4 +223,16 @@ void SheetPage::PrintPage(const std::string& title, const std::function<void(She
     End();
 }
 
+void MarginAround(SheetPage& page, float m)
+{
+    page.run([&] {
+        page.DrawFX().SetEntryMode(0);
+        page.DrawFX().MoveToPoint(S(double(page.Canvas().MaxX()) + m), S(double(page.Canvas().MaxY()) + m));
+    });
+    page.run([&] {
+        page.DrawFX().SetEntryMode(0);
+        page.DrawFX().MoveToPoint(S(double(page.Canvas().MinX()) - m), S(double(page.Canvas().MinY()) - m));
+    });
+}
+
 } // namespace sheets

@@ -193,4 +193,8 @@ private:
     bool stopped_ = false;
 };
 
+// A margin `margin` wide on every side of what is recorded: moves to (MaxX, MaxY) + margin,
+// then to (MinX, MinY) - margin, each reading the bounds the one before it left.
+void MarginAround(SheetPage& page, float margin);
+
 } // namespace sheets

@@ -77,8 +77,8 @@ TEST(PrintDispatch, EachRoofTypeAndTabPrintsItsSheet)
         {10, A, 1, 0, "PrintRezude", K, K, Rezudes::R1, true},
         {10, A, 2, 0, "PrintRezude", K, K, Rezudes::R2, true},
         // Blind valley: one sheet, whatever the tab.
-        {11, A, 0, 0, "PrintBlindValley", K, K, Rezudes::R1, false},
-        {11, A, 3, 0, "PrintBlindValley", K, K, Rezudes::R1, false},
+        {11, A, 0, 0, "PrintBlindValley", K, K, Rezudes::R1, true},
+        {11, A, 3, 0, "PrintBlindValley", K, K, Rezudes::R1, true},
         // Gambrel.
         {13, A, 0, 0, "PrintGambrelPreview", K, K, Rezudes::R1R2, false},
         {13, A, 1, 0, "PrintGambrelRezude", K, K, Rezudes::R1, false},
