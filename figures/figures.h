@@ -48,6 +48,9 @@
 // - blind_valley_sketch.h: BlindValleySketch and BlindValleySketchLabels, the Design tab's
 //   isometric sketch (entries 0-15 on screen); BevelSketch, the member tabs' bevel sketch
 //   (entries 18-23).
+// - blind_valley_notes.h: BlindValleyDimensions, BlindValleyAngleNotes and
+//   BlindValleySlopeHeading, the member tabs' annotations of DrawBlindValley and
+//   PrintBlindValley (the ridge's bottom edge measured always on paper).
 // - unequal_span_schematic.h: UnequalSpanSchematic and UnequalSpanLabels, the unequal span
 //   valley's plan schematic, with the screen's and the paper's layouts.
 // - dual_slope_section.h: DualSlopeSection, DualSlopeDimensions and DualSlopeNotes, the dual
