@@ -565,6 +565,49 @@ TEST_F(BlindValleySheetTest, BevelNoteOnThePage)
     }
 }
 
+// A metric page: the lengths of the table with their unit marks (the common differences'
+// labels keep their inch mark), the marks off after the page. An addition of 6000 mm span at
+// 667/1000 on a main roof of 667/1000, plates 38 thick: PlateRise 38 x sqrt(1 + 0.667^2)
+// = 45.6775, PlateRun 68.4820, PlateOverhang 25.346 x 3000 / 3606.10 = 21.0862, Adjusted
+// Span 5905.21; the jacks' difference sqrt(2001^2 + 3000^2) / 3000 = 1.202035 a unit.
+TEST_F(BlindValleySheetTest, MetricPage)
+{
+    if (!sparvik_test::HasPdfToText())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    state.SlopeDenominator = 1000;
+    controls::MzrConverter& c = state.MzrConverter1;
+    c.SetBaseUnits(controls::MillimeterBase);
+    c.SetUnits(controls::Millimeters);
+    c.SetDecimalPlaces(0);
+    c.SetShowMMSeparator(true);
+    c.SetShowUnits(false);
+    CRezude& r = R();
+    r.Units(1);
+    r.Depth(184);
+    r.HipValThickness(38);
+    r.HipValDepth(235);
+    r.RidgeThickness(38);
+    r.RidgeDepth(235);
+    r.Slope(667);
+    r.Span(6000);
+    r.Calculate();
+    panel.LWSlope(2).SetLeftText("667");
+    panel.LWSlope(2).SetRightText("1000");
+    panel.FtSpan(0).SetText("6 000");
+    for (const int tab : {0, 1}) {
+        Show(tab);
+        EXPECT_EQ(state.scalefactor, 1);
+        Print();
+        const std::vector<PdfWord> words = Words();
+        Needed(words, "Adjusted Span = 5 905 mm");
+        Needed(words, "Jack CommonDiff 16\" = 19 mm");
+        Needed(words, "Jack CommonDiff 24\" = 29 mm");
+        Needed(words, "Blind Valley Span = 6 000");
+        EXPECT_FALSE(c.ShowUnits());
+        EXPECT_TRUE(prompts.Messages().empty()) << prompts.Messages().front().text;
+    }
+}
+
 // The drawing follows m_CurrentTab, the title the tab VSTab(0) shows.
 TEST_F(BlindValleySheetTest, TitleByTheTabControlDrawingByTheCurrentTab)
 {
