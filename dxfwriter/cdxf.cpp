@@ -201,7 +201,7 @@ void CDxf::WriteBlock(const DimPoints& colPoints, int n)
     out.Coord(10, ItemSingle(colPoints, t));
     out.Coord(20, ItemSingle(colPoints, t + 1));
     out.Literal(30, "0.0");
-    out.Literal(40, "2.0");
+    out.Size(40, BlockTextHeight);
     const DimPointItem& text = Item(colPoints, t + 2);
     if (text.IsText()) {
         out.Text(1, text.Text());

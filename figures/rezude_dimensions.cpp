@@ -9,54 +9,14 @@
 
 namespace figures {
 
+bool KneewallCase(int32_t roofType, float kneewall)
+{
+    return kneewall > 0 && (roofType == 0 || roofType == 3 || roofType == 4);
+}
+
+namespace rezude_dimensions {
+
 namespace {
-
-float S(double v) { return common::ToSingle(v); }
-
-// A condition of a row: it must hold (Yes), must not (No), or is not looked at (Any).
-// Ruled: Yes where the rules ask for it, else Any.
-enum class Need : int8_t { Any, Yes, No, Ruled };
-
-// What a row does besides its three flags.
-enum class Act : int8_t {
-    Dimension,
-    SetP31, // P31 := (P0.X, P29.Y): the ridge end's X at the kneewall seat's height
-    SetP14, // P14 := (P2.X, P0.Y): above the tail end at the ridge end's height
-};
-
-// A further condition.
-enum class Also : int8_t {
-    None,
-    HeelAtRidgeCutFoot, // (Heel > 0 under the rules' heelNeedsHeel) and P5.Y = P8.Y exactly
-    HeelAboveIt,        // (Heel > 0 likewise) and P5.Y <> P8.Y
-    CommonOnRezudeTab,  // RezudeType 0 or 3, and m_CurrentTab > 0
-};
-
-// DimBelow of a row, from the sizes and the point table. Be is m_DimBelow, Ab m_DimAbove,
-// Off m_DimOffset; H the common's run less the ridge allowance, in drawing units.
-enum class Below : int8_t {
-    Be,            // n x Be
-    BeAndTail,     // n x Be + j; j = P2.Y - P3.Y when P2.Y < P6.Y, else P6.Y - P3.Y
-    BeAndTailCut,  // n x Be + (P6.Y - P3.Y)
-    HeelAtFoot,    // -(H - 6 Ab - (P7.X - P1.X) + Off)
-    HeelAbove,     // H - 6 Ab - (P7.X - P1.X) - Off
-};
-
-struct DimRow {
-    const char* step;
-    Act act;
-    Need kneewall;  // K': Kneewall > 0 and RoofType 0, 3 or 4
-    Need overhang;  // O: Overhang > 0 (Ruled: only under the rules' tailNeedsOverhang)
-    Need square;    // SQ: the square tail cut
-    Also also;
-    int32_t direction; // 1 aligned, 2 horizontal, 3 vertical
-    int16_t point1, point2;
-    Below below;
-    float n;
-    int16_t flipArrows;
-    int32_t flipText;
-    int16_t flipSide;
-};
 
 constexpr Act D = Act::Dimension;
 constexpr Need A = Need::Any, Y = Need::Yes, N = Need::No, R = Need::Ruled;
@@ -64,37 +24,37 @@ constexpr Also None = Also::None;
 
 // In drawing order: the DXF export takes one block per record in this order.
 // clang-format off
-constexpr DimRow kDimensions[] = {
-    // step  act          K' O  SQ also                      dir p1  p2  below                n  arrows text side
+constexpr Row kDimensions[] = {
+    // step  act          K' O  SQ also                      dir p1  p2  below                n  arrows text side  dxf text
     // Top-edge lengths, along the top edge.
-    {"1a", D,           N, Y, A, None,                     1,  1,  0, Below::Be,           1, 0, 0, 0},
-    {"1b", D,           N, Y, A, None,                     1,  2,  0, Below::Be,           4, 0, 0, 0},
-    {"1c", D,           N, N, A, None,                     1,  2,  0, Below::Be,           1, 0, 0, 0},
-    {"1d", D,           Y, Y, A, None,                     1, 27,  0, Below::Be,           1, 0, 0, 0},
-    {"1e", D,           Y, Y, A, None,                     1,  1,  0, Below::Be,           4, 0, 0, 0},
-    {"1f", D,           Y, Y, A, None,                     1,  2,  0, Below::Be,           7, 0, 0, 0},
-    {"1g", D,           Y, N, A, None,                     1, 27,  0, Below::Be,           1, 0, 0, 0},
-    {"1h", D,           Y, N, A, None,                     1,  2,  0, Below::Be,           4, 0, 0, 0},
+    {"1a", D,           N, Y, A, None,                     1,  1,  0, Below::Be,           1, 0, 0, 0, false},
+    {"1b", D,           N, Y, A, None,                     1,  2,  0, Below::Be,           4, 0, 0, 0, false},
+    {"1c", D,           N, N, A, None,                     1,  2,  0, Below::Be,           1, 0, 0, 0, false},
+    {"1d", D,           Y, Y, A, None,                     1, 27,  0, Below::Be,           1, 0, 0, 0, false},
+    {"1e", D,           Y, Y, A, None,                     1,  1,  0, Below::Be,           4, 0, 0, 0, false},
+    {"1f", D,           Y, Y, A, None,                     1,  2,  0, Below::Be,           7, 0, 0, 0, false},
+    {"1g", D,           Y, N, A, None,                     1, 27,  0, Below::Be,           1, 0, 0, 0, false},
+    {"1h", D,           Y, N, A, None,                     1,  2,  0, Below::Be,           4, 0, 0, 0, false},
     // Tail: the fascia height, then the horizontal overhang.
-    {"2a", D,           A, R, N, None,                     3,  3,  2, Below::Be,           4, 1, 3, 0},
-    {"2b", D,           A, R, Y, None,                     2,  6,  2, Below::BeAndTail,    3, 0, 1, 1},
-    {"2c", D,           A, Y, N, None,                     2,  6,  3, Below::Be,           3, 0, 1, 1},
+    {"2a", D,           A, R, N, None,                     3,  3,  2, Below::Be,           4, 1, 3, 0, true},
+    {"2b", D,           A, R, Y, None,                     2,  6,  2, Below::BeAndTail,    3, 0, 1, 1, false},
+    {"2c", D,           A, Y, N, None,                     2,  6,  3, Below::Be,           3, 0, 1, 1, false},
     // Heel height.
-    {"3a", D,           A, A, A, Also::HeelAtRidgeCutFoot, 3,  1,  5, Below::HeelAtFoot,   0, 1, 2, 0},
-    {"3b", D,           A, A, A, Also::HeelAboveIt,        3,  1,  7, Below::HeelAbove,    0, 1, 2, 0},
+    {"3a", D,           A, A, A, Also::HeelAtRidgeCutFoot, 3,  1,  5, Below::HeelAtFoot,   0, 1, 2, 0, true},
+    {"3b", D,           A, A, A, Also::HeelAboveIt,        3,  1,  7, Below::HeelAbove,    0, 1, 2, 0, true},
     // Heights at the ridge end.
-    {"4a", D,           N, A, A, None,                     3,  0,  7, Below::Be,           3, 0, 1, 0},
-    {"P31", Act::SetP31, Y, A, A, None,                    0,  0,  0, Below::Be,           0, 0, 0, 0},
-    {"4b", D,           Y, A, A, None,                     3, 31,  7, Below::Be,           2, 1, 2, 0},
-    {"4c", D,           Y, A, A, None,                     3,  0, 31, Below::Be,           2, 0, 1, 0},
-    {"4d", D,           Y, A, A, None,                     3,  0,  7, Below::Be,           7, 0, 1, 0},
+    {"4a", D,           N, A, A, None,                     3,  0,  7, Below::Be,           3, 0, 1, 0, false},
+    {"P31", Act::SetP31, Y, A, A, None,                    0,  0,  0, Below::Be,           0, 0, 0, 0, false},
+    {"4b", D,           Y, A, A, None,                     3, 31,  7, Below::Be,           2, 1, 2, 0, false},
+    {"4c", D,           Y, A, A, None,                     3,  0, 31, Below::Be,           2, 0, 1, 0, false},
+    {"4d", D,           Y, A, A, None,                     3,  0,  7, Below::Be,           7, 0, 1, 0, false},
     // Runs, below the rezude.
-    {"5a", D,           N, A, A, None,                     2,  8,  6, Below::BeAndTailCut, 3, 0, 1, 1},
-    {"5b", D,           Y, A, A, None,                     2, 30,  6, Below::BeAndTailCut, 3, 0, 1, 1},
-    {"5c", D,           Y, A, A, None,                     2,  8,  6, Below::BeAndTailCut, 7, 0, 1, 1},
-    {"P14", Act::SetP14, A, A, A, None,                    0,  0,  0, Below::Be,           0, 0, 0, 0},
+    {"5a", D,           N, A, A, None,                     2,  8,  6, Below::BeAndTailCut, 3, 0, 1, 1, false},
+    {"5b", D,           Y, A, A, None,                     2, 30,  6, Below::BeAndTailCut, 3, 0, 1, 1, false},
+    {"5c", D,           Y, A, A, None,                     2,  8,  6, Below::BeAndTailCut, 7, 0, 1, 1, false},
+    {"P14", Act::SetP14, A, A, A, None,                    0,  0,  0, Below::Be,           0, 0, 0, 0, false},
     // Overall rise, left of the tail.
-    {"6", D,            A, A, A, Also::CommonOnRezudeTab,  3,  2, 14, Below::Be,           4, 0, 0, 1},
+    {"6", D,            A, A, A, Also::CommonOnRezudeTab,  3,  2, 14, Below::Be,           4, 0, 0, 1, false},
 };
 // clang-format on
 
@@ -107,17 +67,17 @@ bool Meets(Need need, bool value, const RezudeDimensionRules& rules)
 
 } // namespace
 
-void RezudeDimensions(document::DocumentState& s, document::StepRunner& run, const drawing::DimensionContext& dims,
-                      const CRezude& r, const RezudeDimensionRules& rules)
+std::span<const Row> Rows()
 {
-    auto P = [&](int n) -> document::PointXY& { return s.m_Points.at(static_cast<std::size_t>(n)); };
+    return kDimensions;
+}
 
+void ForEachRow(const document::DocumentState& s, document::StepRunner& run, const CRezude& r,
+                const RezudeDimensionRules& rules, const std::function<void(const Row&)>& each)
+{
     // The flags, each tested once, in this order. The kneewall counts only when positive:
     // the outline draws it (and writes 27 to 30) only then.
-    const bool kneewall = run.Condition([&] {
-        const int32_t roof = s.RoofType;
-        return r.Kneewall() > 0 && (roof == 0 || roof == 3 || roof == 4);
-    });
+    const bool kneewall = run.Condition([&] { return KneewallCase(s.RoofType, r.Kneewall()); });
     const bool overhang = run.Condition([&] { return r.Overhang() > 0; });
     const bool square = run.Condition([&] { return s.Checked(document::Mark::mnuSettingsSquareCut); });
     std::optional<bool> heel, atFoot;
@@ -135,7 +95,7 @@ void RezudeDimensions(document::DocumentState& s, document::StepRunner& run, con
                 // Both Singles compared exactly: the outline stores P8.Y := P5.Y where the
                 // ridge cut stops at the seat.
                 bool stopped = false;
-                if (run([&] { stopped = P(5).Y == P(8).Y; }))
+                if (run([&] { stopped = s.m_Points.at(5).Y == s.m_Points.at(8).Y; }))
                     atFoot = stopped;
                 else
                     return false;
@@ -150,35 +110,53 @@ void RezudeDimensions(document::DocumentState& s, document::StepRunner& run, con
         return false;
     };
 
-    for (const DimRow& row : kDimensions) {
-        if (!Meets(row.kneewall, kneewall, rules) || !Meets(row.overhang, overhang, rules) ||
-            !Meets(row.square, square, rules) || !also(row.also))
-            continue;
+    for (const Row& row : kDimensions) {
+        if (Meets(row.kneewall, kneewall, rules) && Meets(row.overhang, overhang, rules) &&
+            Meets(row.square, square, rules) && also(row.also))
+            each(row);
+    }
+}
+
+} // namespace rezude_dimensions
+
+namespace {
+
+float S(double v) { return common::ToSingle(v); }
+
+} // namespace
+
+void RezudeDimensions(document::DocumentState& s, document::StepRunner& run, const drawing::DimensionContext& dims,
+                      const CRezude& r, const RezudeDimensionRules& rules)
+{
+    namespace rd = rezude_dimensions;
+    auto P = [&](int n) -> document::PointXY& { return s.m_Points.at(static_cast<std::size_t>(n)); };
+
+    rd::ForEachRow(s, run, r, rules, [&](const rd::Row& row) {
         switch (row.act) {
-        case Act::SetP31:
+        case rd::Act::SetP31:
             run([&] { P(31) = {P(0).X, P(29).Y}; });
-            continue;
-        case Act::SetP14:
+            return;
+        case rd::Act::SetP14:
             run([&] { P(14) = {P(2).X, P(0).Y}; });
-            continue;
-        case Act::Dimension: break;
+            return;
+        case rd::Act::Dimension: break;
         }
         float below = 0;
         const bool sized = run([&] {
             const double be = s.m_DimBelow;
             switch (row.below) {
-            case Below::Be: below = S(row.n * be); break;
-            case Below::BeAndTail: {
+            case rd::Below::Be: below = S(row.n * be); break;
+            case rd::Below::BeAndTail: {
                 const double j = P(2).Y < P(6).Y ? double(P(2).Y) - P(3).Y : double(P(6).Y) - P(3).Y;
                 below = S(row.n * be + S(j));
                 break;
             }
-            case Below::BeAndTailCut: below = S(row.n * be + S(double(P(6).Y) - P(3).Y)); break;
-            case Below::HeelAtFoot:
-            case Below::HeelAbove: {
+            case rd::Below::BeAndTailCut: below = S(row.n * be + S(double(P(6).Y) - P(3).Y)); break;
+            case rd::Below::HeelAtFoot:
+            case rd::Below::HeelAbove: {
                 const double h = S(double(S(double(r.Span()) - r.RidgeAllowance())) * s.scalefactor);
                 const double k = S(h - 6.0 * s.m_DimAbove - S(double(P(7).X) - P(1).X));
-                below = row.below == Below::HeelAtFoot ? S(-(k + s.m_DimOffset)) : S(k - s.m_DimOffset);
+                below = row.below == rd::Below::HeelAtFoot ? S(-(k + s.m_DimOffset)) : S(k - s.m_DimOffset);
                 break;
             }
             }
@@ -188,7 +166,7 @@ void RezudeDimensions(document::DocumentState& s, document::StepRunner& run, con
                 drawing::Dimension2(dims, row.direction, row.point1, row.point2, s.m_DimOffset, s.m_DimAbove, below,
                                     s.m_DimTextSize, row.flipArrows, row.flipText, row.flipSide);
             });
-    }
+    });
 }
 
 } // namespace figures

@@ -17,7 +17,8 @@
 //                  then P14 := (P2.X, P0.Y)
 //   overall rise   a common's or shed's, left of the tail, on a rezude tab (m_CurrentTab > 0)
 //
-// The kneewall counts where the outline drew it: Kneewall > 0 and RoofType 0, 3 or 4. The
+// The kneewall counts where the outline drew it: Kneewall > 0 and RoofType 0, 3 or 4
+// (KneewallCase, the one rule of the outline, the dimensions and the DXF export's legend). The
 // sizes are the window's m_DimOffset, m_DimAbove, m_DimBelow and m_DimTextSize; the pen and
 // text style are the caller's. Each dimension, and each test, is one step of the caller's
 // runner.
@@ -25,6 +26,10 @@
 // Screen and paper differ only in two tests, given as rules: on screen the fascia height and
 // the square cut's overhang are drawn only with an overhang, and the heel height only for a
 // heel above 0; the sheet draws them without those tests.
+
+#include <cstdint>
+#include <functional>
+#include <span>
 
 #include "document/step_runner.h"
 
@@ -46,6 +51,79 @@ struct RezudeDimensionRules {
 
 inline constexpr RezudeDimensionRules kDiagramDimensions{.tailNeedsOverhang = true, .heelNeedsHeel = true};
 inline constexpr RezudeDimensionRules kSheetDimensions{.tailNeedsOverhang = false, .heelNeedsHeel = false};
+
+// Whether the rezude's kneewall is drawn (entries 27-31, its lines and dimensions) and
+// listed.
+bool KneewallCase(int32_t roofType, float kneewall);
+
+// The rows themselves, for the DXF export, which names the k-th dimension block in its k-th
+// DIMENSION and so walks the same rows under the same conditions.
+namespace rezude_dimensions {
+
+// A condition of a row: it must hold (Yes), must not (No), or is not looked at (Any).
+// Ruled: Yes where the rules ask for it, else Any.
+enum class Need : int8_t { Any, Yes, No, Ruled };
+
+// What a row does besides its three flags.
+enum class Act : int8_t {
+    Dimension,
+    SetP31, // P31 := (P0.X, P29.Y): the ridge end's X at the kneewall seat's height
+    SetP14, // P14 := (P2.X, P0.Y): above the tail end at the ridge end's height
+};
+
+// A further condition.
+enum class Also : int8_t {
+    None,
+    HeelAtRidgeCutFoot, // (Heel > 0 under the rules' heelNeedsHeel) and P5.Y = P8.Y exactly
+    HeelAboveIt,        // (Heel > 0 likewise) and P5.Y <> P8.Y
+    CommonOnRezudeTab,  // RezudeType 0 or 3, and m_CurrentTab > 0
+};
+
+// DimBelow of a row, from the sizes and the point table. Be is m_DimBelow, Ab m_DimAbove,
+// Off m_DimOffset; H the common's run less the ridge allowance, in drawing units.
+enum class Below : int8_t {
+    Be,            // n x Be
+    BeAndTail,     // n x Be + j; j = P2.Y - P3.Y when P2.Y < P6.Y, else P6.Y - P3.Y
+    BeAndTailCut,  // n x Be + (P6.Y - P3.Y)
+    HeelAtFoot,    // -(H - 6 Ab - (P7.X - P1.X) + Off)
+    HeelAbove,     // H - 6 Ab - (P7.X - P1.X) - Off
+};
+
+// Dimension directions, as Dimension2 takes them.
+inline constexpr int32_t kAligned = 1;
+inline constexpr int32_t kHorizontal = 2;
+inline constexpr int32_t kVertical = 3;
+
+struct Row {
+    const char* step;
+    Act act;
+    Need kneewall;  // KneewallCase
+    Need overhang;  // Overhang > 0 (Ruled: only under the rules' tailNeedsOverhang)
+    Need square;    // the square tail cut
+    Also also;
+    int32_t direction;
+    int16_t point1, point2;
+    Below below;
+    float n;
+    int16_t flipArrows;
+    int32_t flipText;
+    int16_t flipSide;
+    // The DXF export gives this DIMENSION its block's text point (the heel and the fascia
+    // height, whose texts stand beside their lines).
+    bool dxfTextPoint;
+};
+
+// Every row, in drawing order.
+std::span<const Row> Rows();
+
+// Walks the rows in drawing order and calls `each` for every row whose conditions hold
+// under `rules`, the point-setting rows included. The three flags are tested once, first,
+// through `run`; the further conditions when a row needs them. A test that fails is reported
+// by `run` and counts as not holding.
+void ForEachRow(const document::DocumentState& state, document::StepRunner& run, const CRezude& rezude,
+                const RezudeDimensionRules& rules, const std::function<void(const Row&)>& each);
+
+} // namespace rezude_dimensions
 
 // Draws the dimensions of `rezude` from the point table its outline left, through `dims`
 // (the window's Dimension2 context).

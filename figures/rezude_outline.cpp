@@ -9,6 +9,7 @@
 #include "drawing/cdrawfx.h"
 #include "engine/angles.h"
 #include "engine/rezude.h"
+#include "figures/rezude_dimensions.h"
 
 namespace figures {
 
@@ -336,10 +337,7 @@ void Outline::HeelAndPlumb()
 
 bool Outline::KneewallHolds()
 {
-    return run_.Condition([&] {
-        const int32_t roof = state_.RoofType;
-        return r_.Kneewall() > 0 && (roof == 0 || roof == 3 || roof == 4);
-    });
+    return run_.Condition([&] { return KneewallCase(state_.RoofType, r_.Kneewall()); });
 }
 
 void Outline::Kneewall()

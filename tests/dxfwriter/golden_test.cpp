@@ -9,7 +9,8 @@
 //   Coordinates in two decimals: -0.5 -> "-0.50", 1234.567 -> "1234.57", 0.125 -> "0.13"
 //   (half away from zero), 2.675 -> "2.68" (a Single's decimal form is 2.675, though the
 //   float itself lies just below), -3.14159 -> "-3.14"; text "2'-0 ½"" with ½ as byte 0xBD;
-//   angle 90 -> "90.00"; "C" -> 72 group "     1"; the text height is always "2.0".
+//   angle 90 -> "90.00"; "C" -> 72 group "     1"; the text height "2.0" (BlockTextHeight
+//   left at its default).
 // blocks_two.dxf: RecordOne() and RecordTwo() with DimColor 5 ("     5" in every block
 //   colour group). RecordTwo's alignment "l" is no alignment: its text has no 72 group.
 // entities.dxf: the ENTITIES section and the end of the file for the calls of
@@ -90,6 +91,32 @@ TEST_F(DxfTest, TwoRecordsGiveTwoBlocksInTheDimensionColour)
     EXPECT_EQ(Section(file, "BLOCKS"), Golden("blocks_two.dxf"));
     // The layer keeps its own colour 12 whatever the dimension colour.
     EXPECT_NE(Section(file, "TABLES").find(" 62\r\n    12\r\n  6\r\nCONTINUOUS\r\n"), std::string::npos);
+}
+
+// The block texts take BlockTextHeight in the size form: the export gives them its own text
+// size, so a metric drawing's dimension texts are 50 mm high like its other texts, not 2.
+TEST_F(DxfTest, BlockTextsTakeTheBlockTextHeight)
+{
+    DimPoints items = RecordOne();
+    dxftest::Append(items, RecordTwo());
+    for (const auto& [height, text] : {std::pair{50.0f, "50.0"}, std::pair{2.5f, "2.5"}, std::pair{0.0625f, "0.0625"}}) {
+        CDxf dxf;
+        dxf.Filename = PathOf("heights.dxf");
+        dxf.BlockTextHeight = height;
+        dxf.CreateDXF(items);
+        dxf.CloseDXF();
+        const std::string blocks = Section(ReadBytes(dxf.Filename), "BLOCKS");
+        EXPECT_EQ(dxftest::ValuesOf(blocks, " 40"), (std::vector<std::string>{text, text})) << text;
+        // Nothing else of the blocks changes (blocks_two.dxf has DimColor 5).
+        auto replaceAll = [](std::string s, const std::string& from, const std::string& to) {
+            for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+                s.replace(at, from.size(), to);
+            return s;
+        };
+        std::string colour12 = replaceAll(Golden("blocks_two.dxf"), " 40\r\n2.0\r\n", std::string(" 40\r\n") + text + "\r\n");
+        colour12 = replaceAll(colour12, " 62\r\n     5\r\n", " 62\r\n    12\r\n");
+        EXPECT_EQ(blocks, colour12) << text;
+    }
 }
 
 TEST_F(DxfTest, EveryEntityKind)

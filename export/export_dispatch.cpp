@@ -1,0 +1,136 @@
+#include "export/export_dispatch.h"
+
+#include "common/error.h"
+#include "document/document_state.h"
+#include "document/panel_fields.h"
+#include "engine/rezude.h"
+#include "export/export_rezude.h"
+
+namespace exporting {
+
+namespace {
+
+// Short names for the table.
+constexpr int A = kAnyTab;
+constexpr int T = kAnyType;
+constexpr int K = kKeepType;
+constexpr HipKind Any = HipKind::Any;
+constexpr HipKind Reg = HipKind::Regular;
+constexpr HipKind Own = HipKind::OwnEndSlope;
+constexpr RowRezude No = RowRezude::None;
+constexpr RowRezude R1 = RowRezude::R1;
+constexpr RowRezude R2 = RowRezude::R2;
+constexpr KneewallArg F = KneewallArg::False;
+constexpr KneewallArg Kw = KneewallArg::OfRezude;
+constexpr ExportRoutine kNotBuilt = nullptr;
+constexpr ExportRoutine kRezude = Export<&ExportRezude>;
+
+// clang-format off
+constexpr ExportRow kRows[] = {
+    // roof hip r1Type tab suppress before name                        routine    rezude kneewall after
+    // Common gable, common shed, valley.
+    { 0, Any, T, A, false, K,  "ExportRezude",             kRezude,   R1, Kw, K},
+    { 3, Any, T, A, false, K,  "ExportRezude",             kRezude,   R1, Kw, K},
+    { 2, Any, T, A, false, K,  "ExportRezude",             kRezude,   R1, F,  K},
+    // Hip whose hip end has the main slope.
+    { 1, Reg, T, 0, false, K,  "ExportHipPlan",            kNotBuilt, No, F,  K},
+    { 1, Reg, T, 1, false, 0,  "ExportRezude",             kRezude,   R1, F,  1},
+    { 1, Reg, T, 2, false, K,  "ExportRezude",             kRezude,   R1, F,  K},
+    { 1, Reg, T, 3, false, K,  "ExportHipLayout",          kNotBuilt, No, F,  K},
+    // Hip whose hip end has a slope of its own.
+    { 1, Own, T, 0, false, K,  "ExportHipPlan",            kNotBuilt, No, F,  K},
+    { 1, Own, T, 1, false, 0,  "ExportBastardHipRezude",   kNotBuilt, R1, F,  16},
+    { 1, Own, T, 2, false, 17, "ExportBastardHipRezude",   kNotBuilt, R1, F,  16},
+    { 1, Own, T, 3, false, 16, "ExportBastardHipRezude",   kNotBuilt, R1, F,  16},
+    { 1, Own, T, 4, false, K,  "ExportHipLayout",          kNotBuilt, No, F,  K},
+    // Dual slope.
+    { 4, Any, T, 0, false, K,  "ExportSaltbox",            kNotBuilt, No, F,  K},
+    { 4, Any, T, 1, false, K,  "ExportRezude",             kRezude,   R1, Kw, K},
+    { 4, Any, T, 2, false, K,  "ExportRezude",             kRezude,   R2, Kw, K},
+    // Bay: the centre ledger whenever Rezude1 is one, whatever the tab.
+    { 5, Any, 13, A, true, K,  "ExportBayCenterLedger",    kNotBuilt, No, F,  K},
+    { 5, Any, T, 0, true,  K,  "ExportBayPlan",            kNotBuilt, No, F,  K},
+    { 5, Any, T, A, true,  K,  "ExportBayRezude",          kNotBuilt, No, F,  K},
+    // Dutch hip.
+    { 8, Any, T, 0, false, K,  "ExportDutchPlan",          kNotBuilt, No, F,  K},
+    { 8, Any, T, 1, false, K,  "ExportRezude",             kRezude,   R1, F,  K},
+    { 8, Any, T, 4, false, K,  "ExportBayCenterLedger",    kNotBuilt, No, F,  K},
+    { 8, Any, T, A, false, K,  "ExportBayRezude",          kNotBuilt, No, F,  K},
+    // Octagon.
+    { 9, Any, T, 0, false, K,  "ExportOctagonPlan",        kNotBuilt, No, F,  K},
+    { 9, Any, T, 1, false, 9,  "ExportOctagonRezude",      kNotBuilt, No, F,  18},
+    { 9, Any, T, 2, false, 18, "ExportOctagonRezude",      kNotBuilt, No, F,  K},
+    { 9, Any, T, 3, false, K,  "ExportOctagonLayout",      kNotBuilt, No, F,  K},
+    // Unequal span valley.
+    {10, Any, T, 0, false, K,  "ExportUnequalSpanValley",  kNotBuilt, No, F,  K},
+    {10, Any, T, 1, false, K,  "ExportRezude",             kRezude,   R1, F,  K},
+    {10, Any, T, 2, false, K,  "ExportRezude",             kRezude,   R2, F,  K},
+    // Blind valley: one routine for its four tabs.
+    {11, Any, T, A, false, K,  "ExportBlindValley",        kNotBuilt, R1, F,  K},
+    // Gambrel.
+    {13, Any, T, 0, false, K,  "ExportGambrelPreview",     kNotBuilt, No, F,  K},
+    {13, Any, T, 1, false, K,  "ExportGambrelRezude",      kNotBuilt, R1, F,  K},
+    {13, Any, T, 2, false, K,  "ExportGambrelRezude",      kNotBuilt, R2, F,  K},
+    // Roof types 6, 7 and 12 export nothing.
+};
+// clang-format on
+
+bool Matches(int wanted, int value)
+{
+    return wanted == kAnyTab || wanted == value;
+}
+
+CRezude& Need(const std::unique_ptr<CRezude>& rezude)
+{
+    if (!rezude)
+        throw common::AppError(91);
+    return *rezude;
+}
+
+} // namespace
+
+std::span<const ExportRow> ExportRows()
+{
+    return kRows;
+}
+
+const ExportRow* FindExportRow(int roofType, HipKind hip, int r1Type, int tab)
+{
+    for (const ExportRow& row : kRows) {
+        if (row.roofType == roofType && (row.hip == HipKind::Any || row.hip == hip) && Matches(row.r1Type, r1Type) &&
+            Matches(row.tab, tab))
+            return &row;
+    }
+    return nullptr;
+}
+
+void ExportView(document::Document& doc, dxfwriter::CDxf& dxf)
+{
+    document::DocumentState& s = doc.state;
+    CRezude& r1 = Need(s.Rezude1);
+    const int roofType = s.RoofType;
+    HipKind hip = HipKind::Any;
+    if (roofType == 1) {
+        const double hipEndRise = doc.panel.LWSlope(2).LeftValue();
+        const double mainRise = doc.panel.LWSlope(0).LeftValue();
+        hip = hipEndRise == mainRise ? HipKind::Regular : HipKind::OwnEndSlope;
+    }
+    const int tab = doc.panel.VSTab(0).CurrentTab();
+    const ExportRow* row = FindExportRow(roofType, hip, r1.RezudeType(), tab);
+    if (!row)
+        return;
+
+    if (row->suppressTabSwitch)
+        s.m_SuppressTabSwitch = 1;
+    if (row->r1TypeBefore != kKeepType)
+        r1.RezudeType(row->r1TypeBefore);
+    if (row->routine) {
+        CRezude* rezude = row->rezude == RowRezude::R1 ? &r1 : row->rezude == RowRezude::R2 ? &Need(s.Rezude2) : nullptr;
+        const bool kneewall = row->kneewall == KneewallArg::OfRezude && rezude && rezude->Kneewall() != 0;
+        row->routine(doc, dxf, rezude, kneewall);
+    }
+    if (row->r1TypeAfter != kKeepType)
+        r1.RezudeType(row->r1TypeAfter);
+}
+
+} // namespace exporting

@@ -1,0 +1,474 @@
+#include "export/export_rezude.h"
+
+#include <cmath>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "common/error.h"
+#include "common/numbers.h"
+#include "document/document_state.h"
+#include "document/panel_fields.h"
+#include "drawing/cmetafile.h"
+#include "dxfwriter/cdxf.h"
+#include "engine/rezude.h"
+#include "export/export_run.h"
+#include "export/value_texts.h"
+#include "figures/rezude_dimensions.h"
+
+namespace exporting {
+
+namespace {
+
+using document::Mark;
+
+float S(double v)
+{
+    return common::ToSingle(v);
+}
+
+bool IsCommon(int32_t type)
+{
+    return type == 0 || type == 3;
+}
+
+bool IsHipOrValley(int32_t type)
+{
+    return type == 1 || type == 2 || type == 14 || type == 15;
+}
+
+// ---- outline --------------------------------------------------------------------------------
+
+enum class When : int8_t { Always, Square, Plumb, Kneewall, NoKneewall, Sketch };
+
+struct Edge {
+    int16_t from, to;
+    bool centre; // the "CENTER" line type; otherwise the layer's
+    When when;
+};
+
+// clang-format off
+constexpr Edge kOutline[] = {
+    { 0,  1, false, When::Always},     // top edge, ridge to wall
+    { 1,  2, false, When::Always},     // top edge, overhang
+    { 2,  3, false, When::Always},     // tail cut
+    { 3,  6, false, When::Square},     // bottom edge of the overhang
+    { 3,  4, false, When::Plumb},      // level (soffit) cut
+    { 4,  6, false, When::Plumb},      // bottom edge of the overhang
+    { 6,  5, false, When::Always},     // heel cut
+    { 5,  7, false, When::Always},     // seat cut
+    { 8,  0, false, When::Always},     // ridge plumb cut
+    { 1,  5, true,  When::Always},     // heel line
+    {27, 28, true,  When::Kneewall},   // kneewall heel line
+    {28, 29, false, When::Kneewall},   // kneewall seat cut
+    {28, 30, false, When::Kneewall},   // kneewall heel cut
+    { 7, 30, false, When::Kneewall},   // bottom edge, wall to kneewall
+    {29,  8, false, When::Kneewall},   // bottom edge, kneewall to ridge
+    { 7,  8, false, When::NoKneewall}, // bottom edge, seat to ridge
+    {18, 19, false, When::Sketch},     // end-bevel sketch
+    {19, 20, false, When::Sketch},
+    {20, 21, false, When::Sketch},
+    {21, 22, false, When::Sketch},
+    {22, 23, false, When::Sketch},
+    {23, 24, false, When::Sketch},
+    {25, 26, true,  When::Sketch},     // its centre line
+};
+// clang-format on
+
+void Outline(ExportRun& e, const CRezude& r)
+{
+    const bool square = e.run.Condition([&] { return e.state.Checked(Mark::mnuSettingsSquareCut); });
+    const bool kneewall = e.run.Condition([&] { return figures::KneewallCase(e.state.RoofType, r.Kneewall()); });
+    const bool sketch = e.run.Condition([&] { return e.Tab() > 0 && IsHipOrValley(r.RezudeType()); });
+    auto holds = [&](When when) {
+        switch (when) {
+        case When::Always: return true;
+        case When::Square: return square;
+        case When::Plumb: return !square;
+        case When::Kneewall: return kneewall;
+        case When::NoKneewall: return !kneewall;
+        case When::Sketch: return sketch;
+        }
+        return false;
+    };
+    for (const Edge& edge : kOutline) {
+        if (!holds(edge.when))
+            continue;
+        e.run([&] {
+            const RealPoint a = e.P(edge.from), b = e.P(edge.to);
+            if (edge.centre)
+                e.dxf.DXFLine(a.x, a.y, b.x, b.y, std::string("CENTER"));
+            else
+                e.dxf.DXFLine(a.x, a.y, b.x, b.y);
+        });
+    }
+}
+
+// ---- dimensions -----------------------------------------------------------------------------
+
+// The screen's dimensions in the screen's order and under its conditions, so the k-th
+// DIMENSION measures what block k shows; each one's definition points are its two measured
+// points and the point where its block starts the dimension line. None is written past the
+// last block.
+void Dimensions(ExportRun& e, const CRezude& r)
+{
+    namespace rd = figures::rezude_dimensions;
+    // The two points the screen works out before dimensioning from them; kept here, since the
+    // export changes nothing in the point table.
+    std::optional<RealPoint> p31, p14;
+    auto point = [&](int n) {
+        if (n == 31 && p31)
+            return *p31;
+        if (n == 14 && p14)
+            return *p14;
+        return e.P(n);
+    };
+
+    rd::ForEachRow(e.state, e.run, r, figures::kDiagramDimensions, [&](const rd::Row& row) {
+        switch (row.act) {
+        case rd::Act::SetP31:
+            e.run([&] { p31 = RealPoint{e.P(0).x, e.P(29).y}; });
+            return;
+        case rd::Act::SetP14:
+            e.run([&] { p14 = RealPoint{e.P(2).x, e.P(0).y}; });
+            return;
+        case rd::Act::Dimension: break;
+        }
+        e.run([&] {
+            const RealPoint a = point(row.point1), b = point(row.point2);
+            const std::optional<DimensionBlock> block = e.NameNextBlock();
+            if (!block)
+                return;
+            switch (row.direction) {
+            case rd::kAligned: e.dxf.DimAligned(a.x, a.y, b.x, b.y, block->line.x, block->line.y); break;
+            case rd::kHorizontal: e.dxf.DimHorizontal(a.x, a.y, b.x, b.y, block->line.y); break;
+            default:
+                if (row.dxfTextPoint)
+                    e.dxf.DimVertical(a.x, a.y, b.x, b.y, block->line.x, block->text.x, block->text.y);
+                else
+                    e.dxf.DimVertical(a.x, a.y, b.x, b.y, block->line.x);
+                break;
+            }
+        });
+    });
+}
+
+// ---- notes and title ------------------------------------------------------------------------
+
+constexpr const char* kBevels = "45d bevels";
+
+const char* TitleOf(int32_t type)
+{
+    switch (type) {
+    case 0: return "Common Rezude";
+    case 3: return "Shed Rezude";
+    case 1: return "Hip Rezude";
+    case 2: return "Valley Rezude";
+    case 15: return "Short Valley Rezude";
+    case 14: return "Long Valley Rezude";
+    default: return nullptr;
+    }
+}
+
+void Notes(ExportRun& e, const CRezude& r)
+{
+    document::DocumentState& s = e.state;
+
+    // The slope: the pitch with rise over run, else the angle; the hip's or valley's own for
+    // those members; empty for any other member.
+    e.run([&] {
+        const int32_t type = r.RezudeType();
+        const bool riseOverRun = s.Checked(Mark::mnuSettingsRiseOverRun);
+        std::string text;
+        if (IsCommon(type))
+            text = riseOverRun ? r.Pitch() : AngleText(r.degrees());
+        else if (IsHipOrValley(type))
+            text = riseOverRun ? r.HipPitch() : AngleText(r.HipDegrees());
+        e.dxf.DXFText(text, e.P(2).x, e.MaxY());
+    });
+
+    // The ridge's plumb-cut note without its degree sign, right of the ridge end.
+    e.run([&] {
+        const std::string note = WithoutLastCharacter(s.m_AngleText1);
+        const document::PointXY p0 = s.m_Points.at(0);
+        e.dxf.DXFText(note, S(e.P(0).x + double(e.T())), e.Real(p0.Y + double(s.m_DimTextSize) / 2));
+    });
+
+    // The tail-cut note of a square-cut hip or valley, ending about at the tail end.
+    if (e.run.Condition([&] { return IsHipOrValley(r.RezudeType()) && s.Checked(Mark::mnuSettingsSquareCut); }))
+        e.run([&] {
+            const std::string note = WithoutLastCharacter(s.m_AngleText2);
+            const int length = CharacterCount(s.m_AngleText2);
+            e.dxf.DXFText(note, S(e.P(2).x - double(length) * e.T()), e.P(2).y);
+        });
+
+    // The 45-degree bevels of the end-bevel sketch, on a rezude tab.
+    int32_t type = 0;
+    if (e.run.Condition([&] {
+            type = r.RezudeType();
+            const int tab = e.Tab();
+            return ((type == 1 || type == 2 || type == 14) && tab > 0) || (type == 15 && tab == 1);
+        })) {
+        bool level = false;
+        if (e.run([&] { level = s.m_Points.at(0).Y == s.m_Points.at(20).Y; })) {
+            const bool both = type != 15;
+            auto note = [&](auto place) {
+                e.run([&] {
+                    const RealPoint at = place();
+                    e.dxf.DXFText(kBevels, at.x, at.y);
+                });
+            };
+            const double t = e.T();
+            if (level) {
+                if (both)
+                    note([&] { return RealPoint{S(e.P(20).x + t), S(e.P(20).y + t)}; });
+                note([&] { return RealPoint{S(e.P(20).x + t), S(e.P(2).y - 4 * t)}; });
+            } else {
+                note([&] { return RealPoint{S(e.P(20).x - 10 * t), S(e.P(20).y + t)}; });
+                if (both)
+                    note([&] { return RealPoint{S(e.P(0).x + t), S(e.P(20).y + t)}; });
+            }
+        }
+    }
+
+    // The title, centred under the drawing two screen text heights below its bounds.
+    const char* title = nullptr;
+    float centre = 0, y = 0;
+    if (e.run([&] {
+            title = TitleOf(r.RezudeType());
+            const drawing::CMetaFile& meta = e.Recording();
+            centre = e.Real((double(meta.MinX()) + meta.MaxX()) / 2);
+            y = e.Real(double(meta.MinY()) - 2.0 * s.m_DimTextSize);
+        }) &&
+        title)
+        e.CentredTitle(title, centre, y);
+}
+
+// ---- legend ---------------------------------------------------------------------------------
+
+enum class Only : int8_t { Always, Fascia, Kneewall, Valley, ShortValley, LongValley };
+
+// What a legend line reads: the run, the exported rezude and the index of its input set
+// (1 for the rear rezude of a dual slope roof, whose run, lumber and fascia fields are the
+// second ones).
+struct Source {
+    ExportRun& e;
+    const CRezude& r;
+    int field;
+
+    std::string Length(double value) const { return LengthText(e.state, value); }
+    document::PanelFields& panel() const { return e.doc.panel; }
+    const CRezude& Rezude2() const
+    {
+        if (!e.state.Rezude2)
+            throw common::AppError(91);
+        return *e.state.Rezude2;
+    }
+};
+
+using ValueText = std::string (*)(const Source&);
+
+struct LegendRow {
+    float slot;       // text heights below the first line
+    const char* label;
+    ValueText value;
+    Only only;
+    bool upWithoutFascia; // one slot higher when the fascia line is not written
+};
+
+// A length read from the rezude, as the Single it is.
+template <float (CRezude::*Get)() const>
+std::string Len(const Source& c)
+{
+    return c.Length((c.r.*Get)());
+}
+
+std::string Slope(const Source& c) { return SlopeText(c.r.Pitch(), c.r.degrees()); }
+std::string HipSlope(const Source& c) { return SlopeText(c.r.HipPitch(), c.r.HipDegrees()); }
+std::string Run(const Source& c) { return c.panel().FtSpan(c.field).Text(); }
+std::string CommonRun(const Source& c) { return c.panel().FtSpan(0).Text(); }
+std::string CommonOverhang(const Source& c) { return c.panel().FtOverhang(0).Text(); }
+std::string Rezude(const Source& c) { return LumberText(c.panel().LWRezude(c.field)); }
+std::string Common(const Source& c) { return LumberText(c.panel().LWRezude(0)); }
+std::string Ridge(const Source& c) { return LumberText(c.panel().LWRidge()); }
+std::string Fascia(const Source& c) { return LumberText(c.panel().LWFascia(c.field)); }
+std::string HipVal(const Source& c) { return LumberText(c.panel().LWHipVal()); }
+
+std::string AdjustedRun(const Source& c)
+{
+    return c.Length(S(double(c.r.Span()) - c.r.RidgeAllowance()));
+}
+
+// The height of the kneewall's seat above the wall's, as the screen stored the two seats.
+std::string KneewallHeight(const Source& c)
+{
+    const document::DocumentState& s = c.e.state;
+    return c.Length(S(S(double(s.m_Points.at(29).Y) - s.m_Points.at(7).Y) / double(c.e.scale)));
+}
+
+// Half the diagonal of a square of the lumber's thickness, in double precision.
+std::string HalfDiagonal(const Source& c, double thickness)
+{
+    return c.Length(std::sqrt(2 * thickness * thickness) / 2);
+}
+
+std::string HipRidgeAllowance(const Source& c) { return HalfDiagonal(c, c.r.Thickness()); }
+std::string ValleyRidgeAllowance(const Source& c) { return HalfDiagonal(c, c.r.RidgeThickness()); }
+
+std::string ShortValleyRidgeAllowance(const Source& c)
+{
+    return c.Length(S(double(c.r.HipValThickness()) / 2));
+}
+
+std::string ShortValleyRun(const Source& c)
+{
+    return c.Length(double(c.r.Span()) * c.e.state.HIPVALFACTOR);
+}
+
+std::string LongValleyRun(const Source& c)
+{
+    return c.Length(double(c.Rezude2().Span()) * c.e.state.HIPVALFACTOR);
+}
+
+std::string LongValleyAdjustedRun(const Source& c)
+{
+    return c.Length(c.Rezude2().AdjValSpan());
+}
+
+constexpr Only Al = Only::Always;
+
+// clang-format off
+constexpr LegendRow kCommonLegend[] = {
+    { 0.0f, "Slope = ",                         Slope,                        Al,             false},
+    { 1.5f, "Run = ",                           Run,                          Al,             false},
+    { 3.0f, "Ridge Allowance = ",               Len<&CRezude::RidgeAllowance>, Al,            false},
+    { 4.5f, "Adjusted Run = ",                  AdjustedRun,                  Al,             false},
+    { 6.0f, "Overhang = ",                      Len<&CRezude::Overhang>,      Al,             false},
+    { 7.5f, "Heel = ",                          Len<&CRezude::CommonHeel>,    Al,             false},
+    { 9.0f, "Seat = ",                          Len<&CRezude::CommonSeat>,    Al,             false},
+    {12.0f, "Rezude = ",                        Rezude,                       Al,             false},
+    {13.5f, "Ridge = ",                         Ridge,                        Al,             false},
+    {15.0f, "Fascia = ",                        Fascia,                       Only::Fascia,   false},
+    {16.5f, "Kneewall Location = ",             Len<&CRezude::Kneewall>,      Only::Kneewall, false},
+    {18.0f, "Kneewall Height Above Plate = ",   KneewallHeight,               Only::Kneewall, false},
+};
+
+constexpr LegendRow kHipLegend[] = {
+    { 0.0f, "Common Slope = ",                  Slope,                        Al,             false},
+    { 1.5f, "Common Run = ",                    Run,                          Al,             false},
+    { 3.0f, "Common Overhang = ",               Len<&CRezude::Overhang>,      Al,             false},
+    { 4.5f, "Common Heel = ",                   Len<&CRezude::CommonHeel>,    Al,             false},
+    { 6.0f, "Common Seat = ",                   Len<&CRezude::CommonSeat>,    Al,             false},
+    { 9.0f, "Hip Slope = ",                     HipSlope,                     Al,             false},
+    {10.5f, "Hip Run = ",                       Len<&CRezude::HipValSpan>,    Al,             false},
+    {12.0f, "Hip Ridge Allowance = ",           HipRidgeAllowance,            Al,             false},
+    {13.5f, "Adjusted Hip Run = ",              Len<&CRezude::AdjHipSpan>,    Al,             false},
+    {15.0f, "Hip Overhang = ",                  Len<&CRezude::HipValOverhang>, Al,            false},
+    {16.5f, "Hip Heel = ",                      Len<&CRezude::HipHeel>,       Al,             false},
+    {18.0f, "Hip Seat = ",                      Len<&CRezude::HipValSeat>,    Al,             false},
+    {19.5f, "Hip Drop = ",                      Len<&CRezude::HipDrop>,       Al,             false},
+    {22.5f, "Common = ",                        Common,                       Al,             false},
+    {24.0f, "Hip = ",                           HipVal,                       Al,             false},
+    {25.5f, "Ridge = ",                         Ridge,                        Al,             false},
+    {27.0f, "Fascia = ",                        Fascia,                       Only::Fascia,   false},
+    {30.0f, "CommonDiff 16\" = ",               Len<&CRezude::CommonDifference16>, Al,        true},
+    {31.5f, "CommonDiff 24\" = ",               Len<&CRezude::CommonDifference24>, Al,        true},
+};
+
+constexpr LegendRow kValleyLegend[] = {
+    { 0.0f, "Common Slope = ",                  Slope,                        Al,             false},
+    { 1.5f, "Common Run = ",                    CommonRun,                    Al,             false},
+    { 3.0f, "Common Overhang = ",               CommonOverhang,               Al,             false},
+    { 4.5f, "Common Heel = ",                   Len<&CRezude::CommonHeel>,    Al,             false},
+    { 6.0f, "Common Seat = ",                   Len<&CRezude::CommonSeat>,    Al,             false},
+    { 9.0f, "Valley Slope = ",                  HipSlope,                     Al,             false},
+    {10.5f, "Valley Run = ",                    Len<&CRezude::HipValSpan>,    Only::Valley,   false},
+    {12.0f, "Valley Ridge Allowance = ",        ValleyRidgeAllowance,         Only::Valley,   false},
+    {13.5f, "Adjusted Valley Run = ",           Len<&CRezude::AdjValSpan>,    Only::Valley,   false},
+    {10.5f, "Short Valley Run = ",              ShortValleyRun,               Only::ShortValley, false},
+    {12.0f, "Valley Ridge Allowance = ",        ShortValleyRidgeAllowance,    Only::ShortValley, false},
+    {13.5f, "Adjusted Short Valley Run = ",     Len<&CRezude::AdjValSpan>,    Only::ShortValley, false},
+    {10.5f, "Long Valley Run = ",               LongValleyRun,                Only::LongValley, false},
+    {12.0f, "Valley Ridge Allowance = ",        ValleyRidgeAllowance,         Only::LongValley, false},
+    {13.5f, "Adjusted Long Valley Run = ",      LongValleyAdjustedRun,        Only::LongValley, false},
+    {15.0f, "Valley Overhang = ",               Len<&CRezude::HipValOverhang>, Al,            false},
+    {16.5f, "Valley Heel = ",                   Len<&CRezude::Heel>,          Al,             false},
+    {18.0f, "Valley Seat = ",                   Len<&CRezude::HipValSeat>,    Al,             false},
+    {21.0f, "Common = ",                        Common,                       Al,             false},
+    {22.5f, "Valley = ",                        HipVal,                       Al,             false},
+    {24.0f, "Ridge = ",                         Ridge,                        Al,             false},
+    {25.5f, "Fascia = ",                        Fascia,                       Only::Fascia,   false},
+    {28.5f, "CommonDiff 16\" = ",               Len<&CRezude::CommonDifference16>, Al,        true},
+    {30.0f, "CommonDiff 24\" = ",               Len<&CRezude::CommonDifference24>, Al,        true},
+};
+// clang-format on
+
+void Legend(ExportRun& e, const CRezude& r)
+{
+    document::DocumentState& s = e.state;
+    // Three text heights right of all the screen drew, level with the ridge end.
+    LegendOrigin origin;
+    if (!e.run([&] { origin = {S(e.MaxX() + 3.0 * e.T()), e.P(0).y}; }))
+        return;
+
+    int32_t type = -1;
+    if (!e.run([&] { type = r.RezudeType(); }))
+        return;
+    std::span<const LegendRow> rows;
+    if (type == 0 || type == 3)
+        rows = kCommonLegend;
+    else if (type == 1)
+        rows = kHipLegend;
+    else if (type == 2 || type == 15 || type == 14)
+        rows = kValleyLegend;
+    else
+        return;
+
+    const bool fascia = e.run.Condition([&] { return !s.Checked(Mark::mnuSettingsSquareCut); });
+    std::optional<bool> kneewall;
+    // The rear rezude of a dual slope roof reads its own run, lumber and fascia fields.
+    const Source source{e, r, s.RoofType == 4 && &r == s.Rezude2.get() ? 1 : 0};
+
+    for (const LegendRow& row : rows) {
+        switch (row.only) {
+        case Only::Always: break;
+        case Only::Fascia:
+            if (!fascia)
+                continue;
+            break;
+        case Only::Kneewall:
+            if (!kneewall)
+                kneewall = e.run.Condition([&] { return figures::KneewallCase(s.RoofType, r.Kneewall()); });
+            if (!*kneewall)
+                continue;
+            break;
+        case Only::Valley:
+            if (type != 2)
+                continue;
+            break;
+        case Only::ShortValley:
+            if (type != 15)
+                continue;
+            break;
+        case Only::LongValley:
+            if (type != 14)
+                continue;
+            break;
+        }
+        const float slot = row.upWithoutFascia && !fascia ? row.slot - 1.5f : row.slot;
+        e.LegendLine(origin, slot, [&] { return row.label + row.value(source); });
+    }
+}
+
+} // namespace
+
+void ExportRezude(document::Document& doc, dxfwriter::CDxf& dxf, CRezude& Rezude, bool /*Kneewall*/)
+{
+    ExportRun e(doc, dxf, "ExportRezude");
+    Outline(e, Rezude);
+    Dimensions(e, Rezude);
+    Notes(e, Rezude);
+    Legend(e, Rezude);
+}
+
+} // namespace exporting

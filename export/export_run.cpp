@@ -1,0 +1,104 @@
+#include "export/export_run.h"
+
+#include "common/error.h"
+#include "common/numbers.h"
+#include "document/document_state.h"
+#include "document/panel_fields.h"
+#include "drawing/cmetafile.h"
+#include "dxfwriter/cdxf.h"
+#include "export/value_texts.h"
+
+namespace exporting {
+
+namespace {
+
+// Where a record's items stand: its third segment starts at the dimension line (Dimension2
+// draws the line, or the first outer tail, from there), the text group follows the eight
+// segments.
+constexpr std::size_t kLineStart = 2 * 4;
+constexpr std::size_t kTextPoint = dxfwriter::kDimSegments * 4;
+
+float S(double v)
+{
+    return common::ToSingle(v);
+}
+
+} // namespace
+
+ExportRun::ExportRun(document::Document& d, dxfwriter::CDxf& writer, std::string routine)
+    : doc(d), state(d.state), dxf(writer), run(document::Steps(d, std::move(routine))), scale(d.state.scalefactor)
+{
+}
+
+float ExportRun::Real(double drawingUnits) const
+{
+    return S(drawingUnits / scale);
+}
+
+RealPoint ExportRun::P(int n) const
+{
+    if (n < 0 || static_cast<std::size_t>(n) >= state.m_Points.size())
+        throw common::AppError(common::ErrSubscript);
+    const document::PointXY& p = state.m_Points[static_cast<std::size_t>(n)];
+    return {Real(p.X), Real(p.Y)};
+}
+
+const drawing::CMetaFile& ExportRun::Recording() const
+{
+    if (!state.m_MetaFile)
+        throw common::AppError(91);
+    return *state.m_MetaFile;
+}
+
+float ExportRun::MinX() const { return Real(Recording().MinX()); }
+float ExportRun::MinY() const { return Real(Recording().MinY()); }
+float ExportRun::MaxX() const { return Real(Recording().MaxX()); }
+float ExportRun::MaxY() const { return Real(Recording().MaxY()); }
+
+float ExportRun::T() const
+{
+    return dxf.TextSize;
+}
+
+int ExportRun::Tab() const
+{
+    return doc.panel.VSTab(0).CurrentTab();
+}
+
+int ExportRun::DimensionBlocks() const
+{
+    return state.colDimPoints ? static_cast<int>(state.colDimPoints->size() / dxfwriter::kDimRecordItems) : 0;
+}
+
+std::optional<DimensionBlock> ExportRun::NameNextBlock()
+{
+    if (named_ >= DimensionBlocks())
+        return std::nullopt;
+    const dxfwriter::DimPoints& items = *state.colDimPoints;
+    const std::size_t first = static_cast<std::size_t>(named_) * dxfwriter::kDimRecordItems;
+    auto at = [&](std::size_t i) { return S(items[first + i].Number()); };
+    if (named_ == 0)
+        dxf.DimSeqNum_Reset();
+    else
+        dxf.DimSeqNum_Increment();
+    ++named_;
+    return DimensionBlock{{at(kLineStart), at(kLineStart + 1)}, {at(kTextPoint), at(kTextPoint + 1)}};
+}
+
+void ExportRun::CentredTitle(const std::string& text, float centreX, float y)
+{
+    run([&] {
+        const double t = T();
+        dxf.DXFText(text, S(centreX - CharacterCount(text) * t / 2), y, dxfwriter::VarNumber(S(2 * t)));
+    });
+}
+
+void ExportRun::LegendLine(LegendOrigin origin, float slot, const std::function<std::string()>& text)
+{
+    run([&] {
+        const std::string line = text();
+        dxf.DXFText(line, origin.x, S(origin.y - double(slot) * T()));
+    });
+}
+
+} // namespace exporting

@@ -1,0 +1,108 @@
+#pragma once
+// ExportRun: what every DXF export routine works with while it writes one view into the open
+// DXF file. An export re-reads what the screen view of the tab left (the point table, the
+// dimension sizes, the recording's bounds, the angle notes, colDimPoints) and changes none of
+// it; it writes in real lengths (inches, or millimetres in metric mode):
+//
+// - drawing units are divided by the scale (scalefactor, taken once when the run starts):
+//   Real(v), P(n) for point-table entries, MinX()...MaxY() for the recording's bounds;
+// - sizes built from the writer's TextSize (T()) are real lengths already.
+//
+// Statements run through `run`, the step runner titled with the routine's name: a failing
+// step is shown ("number - description", OK only) and the next one runs; a failing
+// condition (run.Condition) is shown once and its branch is skipped. Compute a statement's
+// values inside its step, so a failing read writes nothing.
+//
+//   exporting::ExportRun e(doc, dxf, "ExportRezude");
+//   e.run([&] { e.dxf.DXFLine(e.P(0).x, e.P(0).y, e.P(1).x, e.P(1).y); });
+//   if (const auto block = e.NameNextBlock())
+//       e.run([&] { e.dxf.DimVertical(..., block->line.x); });
+//   e.CentredTitle("Common Rezude", centre, y);
+//   e.LegendLine(legend, 1.5f, [&] { return "Run = " + doc.panel.FtSpan(0).Text(); });
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "document/document.h"
+#include "document/step_runner.h"
+
+namespace drawing {
+class CMetaFile;
+}
+
+namespace dxfwriter {
+class CDxf;
+}
+
+namespace exporting {
+
+// A point in real lengths.
+struct RealPoint {
+    float x = 0;
+    float y = 0;
+};
+
+// Where a legend stands: the x of every line and the y of its first line.
+struct LegendOrigin {
+    float x = 0;
+    float y = 0;
+};
+
+// What the k-th dimension block (built by CreateDXF from the k-th record of colDimPoints)
+// draws: the start of its dimension line (or of its first outer tail) and its text's point,
+// in real lengths. A DIMENSION's definition point on the dimension line and its text point
+// are taken from here, so a program that regenerates the dimension draws it where the block
+// does.
+struct DimensionBlock {
+    RealPoint line;
+    RealPoint text;
+};
+
+class ExportRun {
+public:
+    ExportRun(document::Document& doc, dxfwriter::CDxf& dxf, std::string routine);
+
+    document::Document& doc;
+    document::DocumentState& state;
+    dxfwriter::CDxf& dxf;
+    document::StepRunner run;
+    // scalefactor when the run started: drawing units per real length.
+    const float scale;
+
+    // A drawing-unit value as a real length (a Single).
+    float Real(double drawingUnits) const;
+    // Entry n of the point table as a real point; error 9 outside the table.
+    RealPoint P(int n) const;
+    // The window's recording m_MetaFile (error 91 when there is none).
+    const drawing::CMetaFile& Recording() const;
+    // The bounds of its last recording, as real lengths.
+    float MinX() const;
+    float MinY() const;
+    float MaxX() const;
+    float MaxY() const;
+    // The writer's TextSize, a real length.
+    float T() const;
+    // The view tab VSTab(0) shows, read from the control.
+    int Tab() const;
+
+    // The dimension blocks the file holds: the complete records of colDimPoints.
+    int DimensionBlocks() const;
+    // Names the next dimension block for the DIMENSION about to be written: DimSeqNum_Reset
+    // before the first, DimSeqNum_Increment before each later one. Nothing once every block is
+    // named, so no DIMENSION names a block that is not in the file.
+    std::optional<DimensionBlock> NameNextBlock();
+
+    // One step: `text` at (centreX - N x T / 2, y), 2 x T high, N its number of characters
+    // (characters are about T wide at that height, so the title stands centred on centreX).
+    void CentredTitle(const std::string& text, float centreX, float y);
+    // One step: the line of slot `slot` of a legend, `slot` text heights below its first
+    // line, at (origin.x, origin.y - slot x T), T high; the text is computed in the step, so
+    // a failing value leaves the slot empty and later lines keep their places.
+    void LegendLine(LegendOrigin origin, float slot, const std::function<std::string()>& text);
+
+private:
+    int named_ = 0;
+};
+
+} // namespace exporting

@@ -1,0 +1,63 @@
+#include "export/value_texts.h"
+
+#include "common/error.h"
+#include "common/numtext.h"
+#include "document/document_state.h"
+#include "document/panel_fields.h"
+
+namespace exporting {
+
+namespace {
+
+// A byte that continues a UTF-8 sequence.
+bool Continuation(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+} // namespace
+
+std::string AngleNumber(double degrees)
+{
+    return common::FormatPattern(degrees, "#.0###", common::UserDecimalMark());
+}
+
+std::string AngleText(float degrees)
+{
+    return common::GeneralNumber(degrees, common::kSingleDigits, common::UserDecimalMark()) + kDegreeSign;
+}
+
+std::string SlopeText(const std::string& pitch, float degrees)
+{
+    return pitch + " (" + AngleNumber(degrees) + kDegreeSign + ")";
+}
+
+std::string LengthText(const document::DocumentState& state, double length)
+{
+    return state.MzrConverter1.Inch2Mezur(length);
+}
+
+std::string LumberText(const document::PairField& combo)
+{
+    return combo.LeftText() + " x " + combo.RightText();
+}
+
+std::string WithoutLastCharacter(std::string_view text)
+{
+    if (text.empty())
+        throw common::AppError(common::ErrInvalidCall);
+    std::size_t end = text.size() - 1;
+    while (end > 0 && Continuation(text[end]))
+        --end;
+    return std::string(text.substr(0, end));
+}
+
+int CharacterCount(std::string_view text)
+{
+    int n = 0;
+    for (char c : text)
+        n += !Continuation(c);
+    return n;
+}
+
+} // namespace exporting
