@@ -340,6 +340,7 @@ void frmDocument::SetDefaultCommands()
     SetOptionsCommands();
     SetPrintCommands();
     SetSettingsCommands();
+    SetExportCommands();
 }
 
 void frmDocument::SetMenuVisible(std::string_view name, int index, bool visible)

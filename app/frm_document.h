@@ -143,6 +143,13 @@ public:
     // The printer the prints go to (made at its first use).
     platform::PrinterObject& Printer();
 
+    // ---- export commands (app/frm_document_export.cpp) ----------------------------------------
+    // File > Export DXF... (Ctrl+D), also what the popups' and the toolbar's "Export DXF..."
+    // call: app::ExportDxf with the current view drawn again first.
+    void mnuFileExportDXF_Click();
+    // The hidden File > Export Metafile...: export.wmf in the user's data folder.
+    void mnuFileExportMetafile_Click();
+
     document::DocumentState& state() { return state_; }
     const document::DocumentState& state() const { return state_; }
     // The input fields as the routines see them.
@@ -370,6 +377,7 @@ private:
     // `tab` (1 to 4; 0 none).
     void OpenOptions(int tab);
     void SetPrintCommands();
+    void SetExportCommands();
     void LoadSteps();
     void Unload();
     void HookWindows();

@@ -41,7 +41,9 @@ inline constexpr std::array<SettingKey, 35> kSettingKeys = {{
     {"DXF", "Linecolor", "15"},
     {"DXF", "Dimcolor", "12"},
     {"DXF", "Textsize", "2"},
-    {"DXF", "MetricTextsize", "2"},
+    // Millimetres, as the creation value: a stored default of 2 once made the texts of every
+    // metric drawing of a fresh install 25 times too small.
+    {"DXF", "MetricTextsize", "50"},
     {"DXF", "DimTextsize", "2"},
     {"Settings", "Increment", "0.25"},
     {"Settings", "MetricIncrement", "0.25"},

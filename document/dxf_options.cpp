@@ -18,6 +18,7 @@ void SetDxfWriterOptions(const DocumentState& state, dxfwriter::CDxf& writer)
     writer.Above = size;
     writer.Below = size;
     writer.Offset = size;
+    writer.BlockTextHeight = size;
     writer.DimColor = state.m_DXF_dimcolor;
     writer.LineColor = state.m_DXF_linecolor;
     writer.TextColor = state.m_DXF_textcolor;

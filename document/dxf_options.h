@@ -12,8 +12,8 @@ namespace document {
 struct DocumentState;
 
 // TextSize, DimTextSize (0 for a bay roof whose dimensions are not complete yet),
-// DimArrowSize, Above, Below and Offset take m_DXF_Textsize in imperial mode and
-// m_DXF_MetricTextsize in metric mode; DimColor, LineColor and TextColor take
+// DimArrowSize, Above, Below, Offset and BlockTextHeight (the dimension blocks' texts) take
+// m_DXF_Textsize in imperial mode and m_DXF_MetricTextsize in metric mode; DimColor, LineColor and TextColor take
 // m_DXF_dimcolor, m_DXF_linecolor and m_DXF_textcolor.
 void SetDxfWriterOptions(const DocumentState& state, dxfwriter::CDxf& writer);
 

@@ -109,7 +109,7 @@ void Outline(ExportRun& e, const CRezude& r)
 // The screen's dimensions in the screen's order and under its conditions, so the k-th
 // DIMENSION measures what block k shows; each one's definition points are its two measured
 // points and the point where its block starts the dimension line. None is written past the
-// last block.
+// last block, nor for a measurement whose block is missing.
 void Dimensions(ExportRun& e, const CRezude& r)
 {
     namespace rd = figures::rezude_dimensions;
@@ -136,7 +136,7 @@ void Dimensions(ExportRun& e, const CRezude& r)
         }
         e.run([&] {
             const RealPoint a = point(row.point1), b = point(row.point2);
-            const std::optional<DimensionBlock> block = e.NameNextBlock();
+            const std::optional<DimensionBlock> block = e.NameNextBlock(a, b);
             if (!block)
                 return;
             switch (row.direction) {

@@ -1,5 +1,8 @@
 #include "export/export_run.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "common/error.h"
 #include "common/numbers.h"
 #include "document/document_state.h"
@@ -12,9 +15,11 @@ namespace exporting {
 
 namespace {
 
-// Where a record's items stand: its third segment starts at the dimension line (Dimension2
-// draws the line, or the first outer tail, from there), the text group follows the eight
-// segments.
+// Where a record's items stand: its first two segments are the extension lines, its third
+// starts at the dimension line (Dimension2 draws the line, or the first outer tail, from
+// there), the text group follows the eight segments.
+constexpr std::size_t kFirstExtension = 0;
+constexpr std::size_t kSecondExtension = 4;
 constexpr std::size_t kLineStart = 2 * 4;
 constexpr std::size_t kTextPoint = dxfwriter::kDimSegments * 4;
 
@@ -70,13 +75,23 @@ int ExportRun::DimensionBlocks() const
     return state.colDimPoints ? static_cast<int>(state.colDimPoints->size() / dxfwriter::kDimRecordItems) : 0;
 }
 
-std::optional<DimensionBlock> ExportRun::NameNextBlock()
+std::optional<DimensionBlock> ExportRun::NameNextBlock(RealPoint from, RealPoint to)
 {
     if (named_ >= DimensionBlocks())
         return std::nullopt;
     const dxfwriter::DimPoints& items = *state.colDimPoints;
     const std::size_t first = static_cast<std::size_t>(named_) * dxfwriter::kDimRecordItems;
     auto at = [&](std::size_t i) { return S(items[first + i].Number()); };
+    // Dimension2 starts both extension lines at its points moved by one offset. The items are
+    // Singles, so the two offsets agree to a few units in the last place of the coordinates.
+    const double dx = (double(at(kFirstExtension)) - from.x) - (double(at(kSecondExtension)) - to.x);
+    const double dy = (double(at(kFirstExtension + 1)) - from.y) - (double(at(kSecondExtension + 1)) - to.y);
+    const double size = std::max({std::fabs(double(from.x)), std::fabs(double(from.y)), std::fabs(double(to.x)),
+                                  std::fabs(double(to.y)), std::fabs(double(at(kFirstExtension))),
+                                  std::fabs(double(at(kSecondExtension)))});
+    const double tolerance = 1e-4 + 1e-5 * size;
+    if (std::fabs(dx) > tolerance || std::fabs(dy) > tolerance)
+        return std::nullopt;
     if (named_ == 0)
         dxf.DimSeqNum_Reset();
     else

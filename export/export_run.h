@@ -15,7 +15,7 @@
 //
 //   exporting::ExportRun e(doc, dxf, "ExportRezude");
 //   e.run([&] { e.dxf.DXFLine(e.P(0).x, e.P(0).y, e.P(1).x, e.P(1).y); });
-//   if (const auto block = e.NameNextBlock())
+//   if (const auto block = e.NameNextBlock(from, to))
 //       e.run([&] { e.dxf.DimVertical(..., block->line.x); });
 //   e.CentredTitle("Common Rezude", centre, y);
 //   e.LegendLine(legend, 1.5f, [&] { return "Run = " + doc.panel.FtSpan(0).Text(); });
@@ -88,10 +88,14 @@ public:
 
     // The dimension blocks the file holds: the complete records of colDimPoints.
     int DimensionBlocks() const;
-    // Names the next dimension block for the DIMENSION about to be written: DimSeqNum_Reset
-    // before the first, DimSeqNum_Increment before each later one. Nothing once every block is
-    // named, so no DIMENSION names a block that is not in the file.
-    std::optional<DimensionBlock> NameNextBlock();
+    // Names the next dimension block for the DIMENSION about to be written between the
+    // measured points `from` and `to` (real lengths): DimSeqNum_Reset before the first,
+    // DimSeqNum_Increment before each later one. Nothing when every block is named, so no
+    // DIMENSION names a block that is not in the file; nothing either, and the block stays
+    // for the next one, when the block's two extension lines do not start at `from` and `to`
+    // shifted alike (the screen recorded no block for this measurement, as when its
+    // Dimension2 failed), so no DIMENSION names the block of another measurement.
+    std::optional<DimensionBlock> NameNextBlock(RealPoint from, RealPoint to);
 
     // One step: `text` at (centreX - N x T / 2, y), 2 x T high, N its number of characters
     // (characters are about T wide at that height, so the title stands centred on centreX).

@@ -40,7 +40,7 @@ TEST_F(ShutdownTest, WritesExactlyTheKeysWithTheirTexts)
           {"LineColor", "16777215"}, {"DimColor", "255"}, {"TextColor", "65535"}}},
         {"DXF",
          {{"Backcolor", "0"}, {"Textcolor", "14"}, {"Linecolor", "15"}, {"Dimcolor", "12"},
-          {"Textsize", "2"}, {"MetricTextsize", "2"}, {"DimTextsize", "2"}}},
+          {"Textsize", "2"}, {"MetricTextsize", "50"}, {"DimTextsize", "2"}}},
     };
     EXPECT_EQ(StoredSettings(), expected);
     // Nothing under the program's file name (tip flag and recent files are written elsewhere).

@@ -44,7 +44,8 @@ TEST_F(StartupTest, EmptyStoreGivesTheDefaults)
     EXPECT_EQ(s.m_DXF_linecolor, 15);
     EXPECT_EQ(s.m_DXF_dimcolor, 12);
     EXPECT_EQ(s.m_DXF_Textsize, 2.0f);
-    EXPECT_EQ(s.m_DXF_MetricTextsize, 2.0f); // the stored default, not the creation value 50
+    // 50 millimetres: a default of 2 would make a fresh install's metric DXF texts 2 mm high.
+    EXPECT_EQ(s.m_DXF_MetricTextsize, 50.0f);
     EXPECT_EQ(s.m_DXF_DimTextsize, 2.0f);
     EXPECT_EQ(s.g_increment, 0.25f);
     EXPECT_EQ(s.g_metricincrement, 0.25f);
@@ -162,7 +163,7 @@ TEST_F(StartupTest, FilledStore)
     Store("Settings", "Spacing", "24");
     Store("Settings", "MetricSpacing", "600");
     Store("DXF", "Dimcolor", "3");
-    Store("DXF", "MetricTextsize", "50");
+    Store("DXF", "MetricTextsize", "35");
     Store("Settings", "Increment", "0.125");
     Store("Settings", "Degrees", "True");
     Store("Settings", "Kneewall1", "4'");
@@ -190,7 +191,7 @@ TEST_F(StartupTest, FilledStore)
     EXPECT_EQ(s.m_Spacing, 24.0f);
     EXPECT_EQ(s.m_MetricSpacing, 600.0f);
     EXPECT_EQ(s.m_DXF_dimcolor, 3);
-    EXPECT_EQ(s.m_DXF_MetricTextsize, 50.0f);
+    EXPECT_EQ(s.m_DXF_MetricTextsize, 35.0f);
     EXPECT_EQ(s.g_increment, 0.125f);
 
     // Metric mode: the metric spacing goes to both rezudes, the unit items follow.

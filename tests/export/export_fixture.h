@@ -8,6 +8,7 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -135,16 +136,19 @@ inline double MeasuredBy(const Entity& dimension)
     return std::stoi(dimension.Text(50)) == 90 ? std::fabs(dy) : std::fabs(dx);
 }
 
-// Checks what ties each DIMENSION to its block, and gives their number: no more DIMENSIONs
-// than blocks, the k-th naming "*D" k, measuring between its extension points the length its
+// Checks what ties each DIMENSION to its block, and gives their number: as many DIMENSIONs as
+// blocks (with `everyBlock` false: no more), the k-th naming "*D" k, measuring between its extension points the length its
 // block's text says, with its definition point where the block starts its dimension line
 // (the block's third line). Coordinates carry two decimals, so a measure may be off by
 // 0.01 x sqrt 2.
-inline std::size_t CheckDimensions(const std::string& bytes)
+inline std::size_t CheckDimensions(const std::string& bytes, bool everyBlock = true)
 {
     const std::vector<Block> blocks = Blocks(bytes);
     const std::vector<Entity> dims = OfType(SectionEntities(bytes, "ENTITIES"), "DIMENSION");
-    EXPECT_EQ(dims.size(), blocks.size()) << "DIMENSIONs and blocks";
+    if (everyBlock)
+        EXPECT_EQ(dims.size(), blocks.size()) << "DIMENSIONs and blocks";
+    else
+        EXPECT_LE(dims.size(), blocks.size()) << "DIMENSIONs and blocks";
     for (std::size_t k = 0; k < dims.size() && k < blocks.size(); ++k) {
         const Entity& d = dims[k];
         const Block& b = blocks[k];
@@ -152,8 +156,16 @@ inline std::size_t CheckDimensions(const std::string& bytes)
         EXPECT_NEAR(MeasuredBy(d), common::LeadingNumber(b.text.Text(1)), 0.015) << "DIMENSION " << k + 1;
         EXPECT_EQ(b.lines.size(), 8u);
         if (b.lines.size() == 8) {
-            EXPECT_EQ(d.Text(10), b.lines[2].Text(10)) << "DIMENSION " << k + 1;
-            EXPECT_EQ(d.Text(20), b.lines[2].Text(20)) << "DIMENSION " << k + 1;
+            // The definition point fixes the dimension line: its x for a vertical dimension,
+            // its y for a horizontal one, both for an aligned one.
+            const bool aligned = (std::stoi(d.Text(70)) & 7) == 1;
+            const bool vertical = !aligned && std::stoi(d.Text(50)) == 90;
+            if (aligned || vertical) {
+                EXPECT_EQ(d.Text(10), b.lines[2].Text(10)) << "DIMENSION " << k + 1;
+            }
+            if (aligned || !vertical) {
+                EXPECT_EQ(d.Text(20), b.lines[2].Text(20)) << "DIMENSION " << k + 1;
+            }
         }
     }
     return dims.size();
@@ -198,6 +210,23 @@ inline std::vector<std::string> ReadWithEzdxf(const std::string& python, const s
     return CommandLines("PYTHONIOENCODING=utf-8 " + python + " '" + script + "' --points '" + path + "' 2>&1");
 }
 
+// Reads every file with ezdxf in one run and checks that each opens with no audit finding.
+inline void ExpectEzdxfReadsAll(const std::string& python, const std::vector<std::string>& files)
+{
+    std::string command = "PYTHONIOENCODING=utf-8 " + python + " '" + SPARVIK_TEST_DATA + "/../dxfwriter/read_dxf.py' --points";
+    for (const std::string& f : files)
+        command += " '" + f + "'";
+    std::size_t read = 0;
+    for (const std::string& line : CommandLines(command + " 2>&1")) {
+        EXPECT_EQ(line.rfind("error", 0), std::string::npos) << line;
+        if (line.rfind("audit", 0) == 0) {
+            EXPECT_EQ(line, "audit 0 0");
+            ++read;
+        }
+    }
+    EXPECT_EQ(read, files.size());
+}
+
 inline bool HaveOgrinfo()
 {
     return std::system("command -v ogrinfo > /dev/null 2>&1") == 0;
@@ -208,6 +237,20 @@ inline bool HaveOgrinfo()
 inline std::vector<std::string> ReadWithOgrinfo(const std::string& path)
 {
     return CommandLines("ogrinfo -ro -al '" + path + "' 2>&1");
+}
+
+// Reads every file with ogrinfo: each opens, with its feature count and no error.
+inline void ExpectOgrinfoReadsAll(const std::vector<std::string>& files)
+{
+    for (const std::string& f : files) {
+        const auto ogr = ReadWithOgrinfo(f);
+        EXPECT_NE(std::find_if(ogr.begin(), ogr.end(),
+                               [](const std::string& l) { return l.rfind("Feature Count: ", 0) == 0; }),
+                  ogr.end())
+            << f;
+        for (const std::string& l : ogr)
+            EXPECT_EQ(l.find("ERROR"), std::string::npos) << f << ": " << l;
+    }
 }
 
 // The worked common rezude drawn on its tab by the real view, exported through the

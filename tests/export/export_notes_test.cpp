@@ -393,6 +393,21 @@ TEST_F(NotesTest, NoDimensionPastTheLastBlock)
     EXPECT_TRUE(prompts.Messages().empty());
 }
 
+// A dimension the screen recorded no block for (its Dimension2 failed: here the fascia
+// height's record, the third, is taken out) is left out, and every later DIMENSION still
+// names the block of its own measurement.
+TEST_F(NotesTest, NoDimensionForAMissingBlock)
+{
+    Draw();
+    ASSERT_EQ(state.colDimPoints->size(), 8 * dxfwriter::kDimRecordItems);
+    auto third = state.colDimPoints->begin() + 2 * dxfwriter::kDimRecordItems;
+    state.colDimPoints->erase(third, third + dxfwriter::kDimRecordItems);
+    const std::string file = ExportRezude();
+    EXPECT_EQ(export_test::CheckDimensions(file), 7u);
+    const auto dims = OfType(SectionEntities(file, "ENTITIES"), "DIMENSION");
+    EXPECT_EQ(dims[2].Text(50), "  0"); // the overhang, horizontal, on block 3
+}
+
 // Metric: the same rows, bySlot and labels with the metric text size 50, "CommonDiff 16\"" with
 // its inch mark; the title 100 high.
 TEST_F(NotesTest, MetricKeepsTheRowsAndLabels)

@@ -307,29 +307,10 @@ TEST_F(ExportTableTest, TypeCutOverhangKneewallTab)
     const std::string python = export_test::PythonWithEzdxf();
     if (python.empty())
         GTEST_SKIP() << "python3 with ezdxf (python3-ezdxf) is not installed";
-    std::string command = "PYTHONIOENCODING=utf-8 " + python + " '" + SPARVIK_TEST_DATA + "/../dxfwriter/read_dxf.py' --points";
-    for (const std::string& f : files)
-        command += " '" + f + "'";
-    std::size_t read = 0;
-    for (const std::string& line : export_test::CommandLines(command + " 2>&1")) {
-        EXPECT_EQ(line.rfind("error", 0), std::string::npos) << line;
-        if (line.rfind("audit", 0) == 0) {
-            EXPECT_EQ(line, "audit 0 0");
-            ++read;
-        }
-    }
-    EXPECT_EQ(read, files.size());
-
+    export_test::ExpectEzdxfReadsAll(python, files);
     if (!export_test::HaveOgrinfo())
         GTEST_SKIP() << "ogrinfo (gdal-bin) is not installed";
-    for (const std::string& f : files) {
-        const auto ogr = export_test::ReadWithOgrinfo(f);
-        EXPECT_NE(std::find_if(ogr.begin(), ogr.end(), [](const std::string& l) { return l.rfind("Feature Count: ", 0) == 0; }),
-                  ogr.end())
-            << f;
-        for (const std::string& l : ogr)
-            EXPECT_EQ(l.find("ERROR"), std::string::npos) << f << ": " << l;
-    }
+    export_test::ExpectOgrinfoReadsAll(files);
 }
 
 } // namespace

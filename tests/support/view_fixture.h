@@ -46,7 +46,6 @@ protected:
         s.m_CtlForeColor = 0xFFFF;
         s.m_CtlCalcColor = 0xFF;
         s.m_MetricSpacing = 400;
-        s.m_DXF_MetricTextsize = 2;
         s.g_increment = 0.25f;
         s.g_metricincrement = 0.25f;
         s.marks.hipLayout = document::HipLayout::Corners;

@@ -1,0 +1,40 @@
+#pragma once
+// The File menu's export commands, as functions over the document so the window and the
+// tests call the same code (frmDocument registers them, app/frm_document.cpp):
+//
+// - ExportDxf: "Export DXF..." (Ctrl+D) and the "Export DXF..." items of both drawing-box
+//   popups. Asks for a file (title "Export DXF", filter "Rezude (*.dxf)|*.dxf|all files
+//   (*.*)|*.*", default extension "dxf", the overwrite question); cancel or an empty name
+//   does nothing. Then it draws the current tab's view again, so the export re-reads an
+//   up-to-date point table, sizes, bounds, notes and colDimPoints whatever ran since (a
+//   print, a recalculation that drew another view); creates the writer with the DXF
+//   options (document::SetDxfWriterOptions); CreateDXF(colDimPoints); the export routine of
+//   the roof type and tab (exporting::ExportView); CloseDXF. The file is written beside the chosen one under a
+//   temporary name and renamed into place only once complete; any failure deletes the
+//   temporary file, leaves an existing file byte for byte, and shows one message titled
+//   "mnuFileExportDXF". The project's path, name and caption are not touched.
+// - ExportMetafile: the hidden "Export Metafile...": the current recording as the
+//   placeable metafile "export.wmf" in the user's data folder; errors are ignored.
+
+#include <functional>
+#include <string>
+
+namespace document {
+struct Document;
+struct DocumentState;
+} // namespace document
+
+namespace app {
+
+inline constexpr const char* kExportDxfTitle = "mnuFileExportDXF";
+inline constexpr const char* kExportMetafileName = "export.wmf";
+
+// `redraw` draws the view of the current tab again, as the view-tab switch does. `startFolder`
+// is where the file dialog opens. True when a file was written.
+bool ExportDxf(document::Document& doc, const std::function<void()>& redraw, const std::string& startFolder);
+
+// Saves the recording of m_MetaFile with its bounds (origin MinX, MinY; extent MaxX - MinX,
+// MaxY - MinY, each rounded half to even) as `userFolder`/export.wmf, creating the folder.
+void ExportMetafile(document::DocumentState& state, const std::string& userFolder);
+
+} // namespace app

@@ -1,0 +1,290 @@
+// The Export DXF command (app::ExportDxf): its dialog, the redraw before the writer, the
+// writer's options, the file written whole or not at all, and the Export Metafile command.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/export_commands.h"
+#include "document/dxf_options.h"
+#include "drawing/cmetafile.h"
+#include "drawing/wmf.h"
+#include "tests/export/export_fixture.h"
+#include "tests/support/file_size_limit.h"
+#include "views/dispatch.h"
+
+namespace {
+
+using export_test::Entity;
+using export_test::OfType;
+using export_test::SectionEntities;
+using sparvik_test::ReadBytes;
+using sparvik_test::WriteBytes;
+
+class CommandTest : public export_test::ExportTest {
+protected:
+    CommandTest() { Square(true); }
+
+    // The command with the file dialog answering `answer`; the redraw draws the current
+    // tab's view as the switch does, and counts.
+    bool Run(const std::optional<std::string>& answer)
+    {
+        prompts.QueueFile(answer);
+        return app::ExportDxf(doc, [&] { Redraw(); }, "/start/here");
+    }
+    void Redraw()
+    {
+        ++redraws;
+        redrawSawFile = std::filesystem::exists(target);
+        ShowTab(state.m_CurrentTab);
+        views::DrawRezude(doc, R());
+    }
+    // The files of the scratch folder, hidden ones too.
+    QStringList Files() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
+    std::vector<platform::PromptCall> Messages() const { return prompts.Messages(); }
+
+    int redraws = 0;
+    bool redrawSawFile = false;
+    std::string target = PathOf("roof.dxf");
+};
+
+// The dialog as the command shows it; cancel, or a name of blanks only, writes nothing, draws
+// nothing and says nothing.
+TEST_F(CommandTest, DialogAndCancel)
+{
+    Draw();
+    const dxfwriter::DimPoints before = *state.colDimPoints;
+    for (const std::optional<std::string>& answer : {std::optional<std::string>(), std::optional<std::string>("   ")}) {
+        prompts.Clear();
+        EXPECT_FALSE(Run(answer));
+        ASSERT_EQ(prompts.calls().size(), 1u);
+        const platform::FileDialogOptions& d = prompts.calls()[0].file;
+        EXPECT_EQ(prompts.calls()[0].kind, platform::PromptCall::Kind::Save);
+        EXPECT_EQ(d.title, "Export DXF");
+        EXPECT_EQ(d.filter, "Rezude (*.dxf)|*.dxf|all files (*.*)|*.*");
+        EXPECT_EQ(d.filterIndex, 1);
+        EXPECT_EQ(d.defaultExt, "dxf");
+        EXPECT_EQ(d.flags, 6); // ask before overwriting, no read-only box
+        EXPECT_EQ(d.initialFolder, "/start/here");
+    }
+    EXPECT_EQ(redraws, 0);
+    EXPECT_TRUE(Files().isEmpty());
+    EXPECT_EQ(state.colDimPoints->size(), before.size());
+}
+
+// The chosen name is trimmed of blanks; the file is the view's export, the project's path
+// and name are untouched, nothing but the file is left in the folder.
+TEST_F(CommandTest, WritesTheExportOfTheView)
+{
+    state.m_FilePath = "/projects/garage.rft";
+    Draw();
+    const std::string direct = ExportView("direct.dxf");
+    QFile::remove(QString::fromStdString(LastPath()));
+    EXPECT_TRUE(Run("  " + target + " "));
+    EXPECT_EQ(ReadBytes(target), direct);
+    EXPECT_EQ(Files(), QStringList{"roof.dxf"});
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(state.m_FilePath, "/projects/garage.rft");
+    EXPECT_EQ(state.m_ProjectName, "Untitled");
+}
+
+// The view is drawn again after the dialog and before the file is begun: whatever a print or
+// another view left in the point table, the sizes and colDimPoints, the export is that of an
+// up-to-date view, byte for byte.
+TEST_F(CommandTest, DrawsTheViewAgainFirst)
+{
+    Draw();
+    const std::string upToDate = ExportView("fresh.dxf");
+    QFile::remove(QString::fromStdString(LastPath()));
+    // What a sheet printed since would leave: its records appended, the sizes and points of
+    // the paper, another recording.
+    dxfwriter::DimPoints extra = *state.colDimPoints;
+    state.colDimPoints->insert(state.colDimPoints->end(), extra.begin(), extra.end());
+    state.m_DimTextSize *= 3;
+    state.m_DimOffset *= 3;
+    state.m_DimBelow *= 3;
+    for (document::PointXY& p : state.m_Points)
+        p = {p.X * 2, p.Y + 5};
+    state.m_AngleText1 = "99.99\xC2\xBA";
+    Meta().MetaDelete();
+    EXPECT_TRUE(Run(target));
+    EXPECT_EQ(redraws, 1);
+    EXPECT_FALSE(redrawSawFile);
+    EXPECT_EQ(ReadBytes(target), upToDate);
+}
+
+// The writer gets the one text size for all six sizes and the blocks' texts, the dimension
+// colour, and the line and text colours of the options (which once never reached it). A bay
+// without a derived dimension gets a dimension text size of 0.
+TEST_F(CommandTest, WriterTakesTheDxfOptions)
+{
+    state.m_DXF_Textsize = 3;
+    state.m_DXF_dimcolor = 5;
+    state.m_DXF_linecolor = 3;
+    state.m_DXF_textcolor = 6;
+    Draw();
+    ASSERT_TRUE(Run(target));
+    const std::string file = ReadBytes(target);
+    const std::string header = file.substr(0, file.find("TABLES"));
+    for (const char* variable : {"$DIMASZ", "$DIMEXO", "$DIMDLE", "$DIMEXE", "$DIMTXT"})
+        EXPECT_NE(header.find(std::string(variable) + "\r\n 40\r\n3.0\r\n"), std::string::npos) << variable;
+    EXPECT_NE(header.find("$DIMCLRD\r\n 70\r\n     5\r\n"), std::string::npos);
+    const auto entities = SectionEntities(file, "ENTITIES");
+    for (const Entity& e : OfType(entities, "LINE"))
+        EXPECT_EQ(e.Text(62), "     3");
+    for (const Entity& e : OfType(entities, "TEXT"))
+        EXPECT_EQ(e.Text(62), "     6");
+    for (const Entity& e : OfType(entities, "DIMENSION"))
+        EXPECT_EQ(e.Text(62), "     5");
+    for (const auto& b : export_test::Blocks(file))
+        EXPECT_EQ(b.text.Text(40), "3.0");
+    const auto slope = TextStarting(file, "Slope = ");
+    ASSERT_TRUE(slope);
+    EXPECT_EQ(slope->Text(40), "3.0");
+
+    // The bay roof without a derived dimension.
+    dxfwriter::CDxf dxf;
+    state.RoofType = 5;
+    document::SetDxfWriterOptions(state, dxf);
+    EXPECT_EQ(dxf.DimTextSize, 0.0f);
+    EXPECT_EQ(dxf.TextSize, 3.0f);
+    state.m_BayDerivedField = 2;
+    document::SetDxfWriterOptions(state, dxf);
+    EXPECT_EQ(dxf.DimTextSize, 3.0f);
+}
+
+// In metric mode every size, the blocks' texts included, is the metric text size: 50
+// millimetres by default, where the blocks' texts were once 2 high, 25 times smaller than
+// every other text of the drawing.
+TEST_F(CommandTest, MetricSizesAreTheMetricTextSize)
+{
+    state.SlopeDenominator = 1000;
+    state.scalefactor = 1;
+    state.m_DXF_MetricTextsize = 50;
+    dxfwriter::CDxf dxf;
+    document::SetDxfWriterOptions(state, dxf);
+    for (float size : {dxf.TextSize, dxf.DimTextSize, dxf.DimArrowSize, dxf.Above, dxf.Below, dxf.Offset,
+                       dxf.BlockTextHeight})
+        EXPECT_EQ(size, 50.0f);
+}
+
+// A write that fails half-way (a file-size limit stops it, for root too): the old file keeps
+// its bytes, no temporary file is left, one message; the next export goes through.
+TEST_F(CommandTest, FailedWriteKeepsTheOldFile)
+{
+    Draw();
+    WriteBytes(target, "the old drawing\r\n");
+    {
+        const sparvik_test::FileSizeLimit limit(4000);
+        EXPECT_FALSE(Run(target));
+    }
+    EXPECT_EQ(ReadBytes(target), "the old drawing\r\n");
+    EXPECT_EQ(Files(), QStringList{"roof.dxf"});
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].title, "mnuFileExportDXF");
+    EXPECT_EQ(Messages()[0].text, "57 - Device I/O error");
+    prompts.Clear();
+    EXPECT_TRUE(Run(target));
+    EXPECT_EQ(ReadBytes(target).substr(0, 9), "  0\r\nSECT");
+    EXPECT_TRUE(Messages().empty());
+}
+
+// A full device: one message, the device stays a device, no temporary file beside it.
+TEST_F(CommandTest, FullDevice)
+{
+    struct stat st {};
+    if (::stat("/dev/full", &st) != 0 || !S_ISCHR(st.st_mode))
+        GTEST_SKIP() << "no /dev/full";
+    Draw();
+    target = "/dev/full";
+    const QStringList devBefore = QDir("/dev").entryList(QDir::Files | QDir::Hidden | QDir::System);
+    EXPECT_FALSE(Run(target));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].title, "mnuFileExportDXF");
+    EXPECT_EQ(Messages()[0].text, "61 - Disk full");
+    ASSERT_EQ(::stat("/dev/full", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    EXPECT_EQ(QDir("/dev").entryList(QDir::Files | QDir::Hidden | QDir::System), devBefore);
+}
+
+// A folder nothing can be written to, a folder that is not there, and (where permissions
+// hold, not for root) a read-only folder with an old file: one message each, nothing left.
+TEST_F(CommandTest, UnwritableFolders)
+{
+    Draw();
+    struct Case {
+        std::string path;
+        std::string message;
+    };
+    std::vector<Case> cases{{PathOf("missing/roof.dxf"), "76 - Path not found"}};
+    if (std::filesystem::exists("/proc/self"))
+        cases.push_back({"/proc/sparvik-export-test.dxf", ""});
+    for (const Case& c : cases) {
+        prompts.Clear();
+        target = c.path;
+        EXPECT_FALSE(Run(target)) << c.path;
+        ASSERT_EQ(Messages().size(), 1u) << c.path;
+        EXPECT_EQ(Messages()[0].title, "mnuFileExportDXF");
+        if (!c.message.empty()) {
+            EXPECT_EQ(Messages()[0].text, c.message);
+        }
+        EXPECT_FALSE(std::filesystem::exists(c.path));
+    }
+    EXPECT_TRUE(Files().isEmpty());
+
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into a read-only folder";
+    const std::string folder = PathOf("locked");
+    std::filesystem::create_directory(folder);
+    target = folder + "/roof.dxf";
+    WriteBytes(target, "old");
+    ::chmod(folder.c_str(), 0555);
+    prompts.Clear();
+    EXPECT_FALSE(Run(target));
+    ::chmod(folder.c_str(), 0755);
+    EXPECT_EQ(ReadBytes(target), "old");
+    EXPECT_EQ(QDir(QString::fromStdString(folder)).entryList(QDir::Files | QDir::Hidden), QStringList{"roof.dxf"});
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].text, "75 - Path/File access error");
+}
+
+// A new file gets the permissions of the umask; a replaced one keeps its own.
+TEST_F(CommandTest, PermissionsOfTheWrittenFile)
+{
+    Draw();
+    const mode_t mask = ::umask(022);
+    EXPECT_TRUE(Run(target));
+    struct stat st {};
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+    ::chmod(target.c_str(), 0600);
+    EXPECT_TRUE(Run(target));
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ::umask(mask);
+}
+
+// ---- Export Metafile --------------------------------------------------------------------------
+
+// export.wmf goes to the user's data folder (created when missing), as a placeable metafile
+// of the recording; without a recording nothing is written and nothing said.
+TEST_F(CommandTest, MetafileInTheUserDataFolder)
+{
+    const std::string folder = PathOf("data/sparvik");
+    app::ExportMetafile(state, folder);
+    EXPECT_FALSE(std::filesystem::exists(folder + "/export.wmf"));
+    Draw();
+    app::ExportMetafile(state, folder);
+    const std::string bytes = ReadBytes(folder + "/export.wmf");
+    ASSERT_GE(bytes.size(), 22u);
+    EXPECT_EQ(bytes.substr(0, 4), std::string("\xD7\xCD\xC6\x9A", 4));
+    EXPECT_TRUE(prompts.Messages().empty());
+}
+
+} // namespace

@@ -1,0 +1,187 @@
+// The export dispatch: its rows as the command's table gives them, what ExportView does around
+// the routine (member types before and after, the bay's tab-switch flag, the tab and the
+// rises read when it runs), and a file both readers open for every row.
+#include <gtest/gtest.h>
+
+#include "export/export_dispatch.h"
+#include "tests/export/export_fixture.h"
+#include "views/dispatch.h"
+
+namespace {
+
+using exporting::FindExportRow;
+using exporting::HipKind;
+using export_test::OfType;
+using export_test::SectionEntities;
+
+// The rows by roof type and tab, as the command's table lists them: routine, Rezude1's type
+// before and after (-1 none), the bay's flag.
+TEST(ExportRows, TheCommandsTable)
+{
+    struct Case {
+        int roof;
+        HipKind hip;
+        int r1Type, tab;
+        const char* name; // nullptr: nothing exported
+        int before, after;
+        bool suppress;
+    };
+    constexpr HipKind Any = HipKind::Any, Reg = HipKind::Regular, Own = HipKind::OwnEndSlope;
+    const Case cases[] = {
+        {0, Any, 0, 0, "ExportRezude", -1, -1, false},         {0, Any, 0, 7, "ExportRezude", -1, -1, false},
+        {3, Any, 3, 1, "ExportRezude", -1, -1, false},         {2, Any, 2, 0, "ExportRezude", -1, -1, false},
+        {1, Reg, 1, 0, "ExportHipPlan", -1, -1, false},        {1, Reg, 1, 1, "ExportRezude", 0, 1, false},
+        {1, Reg, 1, 2, "ExportRezude", -1, -1, false},         {1, Reg, 1, 3, "ExportHipLayout", -1, -1, false},
+        {1, Reg, 1, 4, nullptr, -1, -1, false},                {1, Own, 16, 1, "ExportBastardHipRezude", 0, 16, false},
+        {1, Own, 16, 2, "ExportBastardHipRezude", 17, 16, false}, {1, Own, 16, 3, "ExportBastardHipRezude", 16, 16, false},
+        {1, Own, 16, 4, "ExportHipLayout", -1, -1, false},     {4, Any, 0, 0, "ExportSaltbox", -1, -1, false},
+        {4, Any, 0, 2, "ExportRezude", -1, -1, false},         {5, Any, 13, 0, "ExportBayCenterLedger", -1, -1, true},
+        {5, Any, 13, 2, "ExportBayCenterLedger", -1, -1, true}, {5, Any, 10, 0, "ExportBayPlan", -1, -1, true},
+        {5, Any, 11, 3, "ExportBayRezude", -1, -1, true},      {8, Any, 0, 0, "ExportDutchPlan", -1, -1, false},
+        {8, Any, 0, 1, "ExportRezude", -1, -1, false},         {8, Any, 13, 2, "ExportBayRezude", -1, -1, false},
+        {8, Any, 0, 4, "ExportBayCenterLedger", -1, -1, false}, {9, Any, 9, 1, "ExportOctagonRezude", 9, 18, false},
+        {9, Any, 18, 2, "ExportOctagonRezude", 18, -1, false}, {9, Any, 18, 3, "ExportOctagonLayout", -1, -1, false},
+        {10, Any, 15, 2, "ExportRezude", -1, -1, false},       {11, Any, 0, 3, "ExportBlindValley", -1, -1, false},
+        {13, Any, 19, 2, "ExportGambrelRezude", -1, -1, false}, {13, Any, 19, 3, nullptr, -1, -1, false},
+        {6, Any, 0, 0, nullptr, -1, -1, false},                {7, Any, 0, 1, nullptr, -1, -1, false},
+        {12, Any, 16, 1, nullptr, -1, -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.roof) + " tab " + std::to_string(c.tab));
+        const exporting::ExportRow* row = FindExportRow(c.roof, c.hip, c.r1Type, c.tab);
+        if (!c.name) {
+            EXPECT_EQ(row, nullptr);
+            continue;
+        }
+        ASSERT_NE(row, nullptr);
+        EXPECT_STREQ(row->name, c.name);
+        EXPECT_EQ(row->r1TypeBefore, c.before);
+        EXPECT_EQ(row->r1TypeAfter, c.after);
+        EXPECT_EQ(row->suppressTabSwitch, c.suppress);
+        // Every rezude diagram of DrawRezude has its export built; the rest are still to come.
+        EXPECT_EQ(row->routine != nullptr, std::string(c.name) == "ExportRezude");
+    }
+}
+
+class DispatchTest : public export_test::ExportTest {
+protected:
+    DispatchTest()
+    {
+        panel.LWSlope(0).SetLeftValue(8);
+        panel.LWSlope(2).SetLeftValue(8);
+    }
+};
+
+// A hip whose two rises are equal, exported from its Common tab: the common's diagram (type 0
+// for the export), then Rezude1 back at 1. Rises that differ by any amount, however small,
+// make the hip end one of its own slope: its routine is not built yet, so the file has no
+// entities, and Rezude1 rests at 16.
+TEST_F(DispatchTest, HipByItsTwoRisesExactly)
+{
+    state.RoofType = 1;
+    R().RezudeType(0);
+    Draw(1);
+    R().RezudeType(1);
+    std::string file = ExportView("regular.dxf");
+    EXPECT_EQ(R().RezudeType(), 1);
+    EXPECT_TRUE(TextStarting(file, "Common Rezude"));
+    EXPECT_TRUE(TextStarting(file, "Slope = "));
+    EXPECT_EQ(export_test::CheckDimensions(file), state.colDimPoints->size() / dxfwriter::kDimRecordItems);
+
+    panel.LWSlope(2).SetLeftValue(8 + 1e-12);
+    file = ExportView("own.dxf");
+    EXPECT_TRUE(SectionEntities(file, "ENTITIES").empty());
+    EXPECT_EQ(R().RezudeType(), 16);
+    EXPECT_TRUE(prompts.Messages().empty());
+}
+
+// The tab is read from the view tabs when the export runs; the octagon's Hip tab sets type 9
+// for its routine and leaves 18.
+TEST_F(DispatchTest, TabAndMemberTypes)
+{
+    state.RoofType = 9;
+    R().RezudeType(9);
+    panel.VSTab(0).SetCurrentTab(1);
+    ExportView("octagon.dxf");
+    EXPECT_EQ(R().RezudeType(), 18);
+    panel.VSTab(0).SetCurrentTab(2);
+    ExportView("jack.dxf");
+    EXPECT_EQ(R().RezudeType(), 18);
+}
+
+// A bay export sets the flag that keeps the projection field from switching the tabs; the
+// centre ledger is exported whenever Rezude1 is one, whatever the tab. Other roofs leave the
+// flag alone.
+TEST_F(DispatchTest, BayFlagAndCentreLedger)
+{
+    state.RoofType = 5;
+    R().RezudeType(13);
+    panel.VSTab(0).SetCurrentTab(0);
+    ExportView("bay.dxf");
+    EXPECT_EQ(state.m_SuppressTabSwitch, 1);
+    state.m_SuppressTabSwitch = 0;
+    state.RoofType = 8;
+    ExportView("dutch.dxf");
+    EXPECT_EQ(state.m_SuppressTabSwitch, 0);
+}
+
+// Every row of the table, and roof types 6, 7 and 12, give a file that both readers open,
+// with no DIMENSION past the blocks. A row whose routine is built draws its view first; the
+// others export what the last drawing left: blocks, no entity.
+TEST_F(DispatchTest, EveryRowWritesAReadableFile)
+{
+    state.MzrConverter1.SetUnits(controls::DecInch);
+    rezude_view_test::WorkedCommon(*state.Rezude2);
+    std::vector<std::string> files;
+    int n = 0;
+    auto exportRow = [&](int roof, int r1Type, int tab, bool regular, const exporting::ExportRow* row) {
+        SCOPED_TRACE("roof " + std::to_string(roof) + " tab " + std::to_string(tab));
+        state.RoofType = roof;
+        panel.LWSlope(2).SetLeftValue(regular ? 8 : 9);
+        R().RezudeType(r1Type);
+        ShowTab(tab);
+        if (row && row->routine) {
+            CRezude& drawn = row->rezude == exporting::RowRezude::R2 ? *state.Rezude2 : R();
+            if (row->r1TypeBefore != exporting::kKeepType)
+                R().RezudeType(row->r1TypeBefore);
+            views::DrawRezude(doc, drawn);
+            R().RezudeType(r1Type);
+        } else {
+            views::DrawRezude(doc, R()); // some drawing's records, for the blocks
+        }
+        EXPECT_TRUE(prompts.Messages().empty()); // the view drew without a failure
+        prompts.Clear();
+        const std::string file = ExportView("row" + std::to_string(n++) + ".dxf");
+        files.push_back(LastPath());
+        const std::size_t dims = export_test::CheckDimensions(file, false);
+        if (!row || !row->routine) {
+            EXPECT_EQ(dims, 0u);
+        }
+        EXPECT_TRUE(prompts.Messages().empty());
+    };
+    for (const exporting::ExportRow& row : exporting::ExportRows()) {
+        // A tab no earlier row of the roof takes.
+        const int tab = row.tab != exporting::kAnyTab ? row.tab : row.roofType == 8 ? 2 : 1;
+        int r1Type = row.r1Type != exporting::kAnyType ? row.r1Type : row.roofType == 1 ? 1 : 0;
+        if (row.roofType == 10)
+            r1Type = 15;
+        const bool regular = row.hip != HipKind::OwnEndSlope;
+        ASSERT_EQ(FindExportRow(row.roofType, row.roofType == 1 ? (regular ? HipKind::Regular : HipKind::OwnEndSlope)
+                                                                : HipKind::Any,
+                                r1Type, tab),
+                  &row);
+        exportRow(row.roofType, r1Type, tab, regular, &row);
+    }
+    for (int roof : {6, 7, 12})
+        exportRow(roof, 0, 1, true, nullptr);
+
+    const std::string python = export_test::PythonWithEzdxf();
+    if (python.empty())
+        GTEST_SKIP() << "python3 with ezdxf (python3-ezdxf) is not installed";
+    export_test::ExpectEzdxfReadsAll(python, files);
+    if (!export_test::HaveOgrinfo())
+        GTEST_SKIP() << "ogrinfo (gdal-bin) is not installed";
+    export_test::ExpectOgrinfoReadsAll(files);
+}
+
+} // namespace
