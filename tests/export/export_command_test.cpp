@@ -7,12 +7,15 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <array>
+#include <cstdio>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/export_commands.h"
 #include "document/dxf_options.h"
+#include "drawing/cdrawfx.h"
 #include "drawing/cmetafile.h"
 #include "drawing/wmf.h"
 #include "tests/export/export_fixture.h"
@@ -285,6 +288,56 @@ TEST_F(CommandTest, MetafileInTheUserDataFolder)
     ASSERT_GE(bytes.size(), 22u);
     EXPECT_EQ(bytes.substr(0, 4), std::string("\xD7\xCD\xC6\x9A", 4));
     EXPECT_TRUE(prompts.Messages().empty());
+}
+
+// The header's box is the drawing's extent from 0, also when the bounds go below 0: a box of
+// 2000 by 1000 for a drawing from (-500, -300) to (1500, 700), 1000 units an inch. The
+// metafile reader of libwmf fits what it finds drawn into the box's proportions, and shows
+// this drawing (lines only) with one scale across and down: its frame and diagonal end in
+// the corners of a picture twice as wide as high. (Where a drawing has texts, that reader
+// sizes them by its own fonts, and its box, and so its scales, differ a little.)
+TEST_F(CommandTest, MetafileHeaderBoxWithNegativeBounds)
+{
+    ShowTab(1);
+    Meta().Cls();
+    DrawFX().SetEntryMode(0);
+    const float corners[][4] = {{-500, -300, 1500, -300}, {1500, -300, 1500, 700}, {1500, 700, -500, 700},
+                                {-500, 700, -500, -300}, {-500, -300, 1500, 700}};
+    for (const auto& c : corners)
+        DrawFX().DrawLine(c[0], c[1], c[2], c[3]);
+    Meta().MetaClose();
+    const std::string folder = PathOf("data");
+    app::ExportMetafile(state, folder);
+    const std::string bytes = ReadBytes(folder + "/export.wmf");
+    ASSERT_GE(bytes.size(), 22u);
+    auto word = [&](std::size_t at) {
+        return static_cast<int>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8);
+    };
+    EXPECT_EQ(word(6), 0);
+    EXPECT_EQ(word(8), 0);
+    EXPECT_EQ(word(10), 2000);
+    EXPECT_EQ(word(12), 1000);
+    EXPECT_EQ(word(14), 1000);
+
+    if (std::system("command -v wmf2svg > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "wmf2svg (libwmf-bin) is not installed";
+    const auto svg = export_test::CommandLines("wmf2svg -o /dev/stdout '" + folder + "/export.wmf' 2>/dev/null");
+    double width = 0, height = 0;
+    std::vector<std::array<double, 4>> lines;
+    for (const std::string& l : svg) {
+        std::sscanf(l.c_str(), "<svg width=\"%lf\" height=\"%lf\"", &width, &height);
+        std::array<double, 4> v{};
+        if (std::sscanf(l.c_str(), "<line x1=\"%lf\" y1=\"%lf\" x2=\"%lf\" y2=\"%lf\"", &v[0], &v[1], &v[2], &v[3]) == 4)
+            lines.push_back(v);
+    }
+    ASSERT_GT(height, 0);
+    EXPECT_NEAR(width / height, 2.0, 0.01);
+    ASSERT_EQ(lines.size(), 5u);
+    // The diagonal from the lower left to the upper right corner.
+    EXPECT_NEAR(lines[4][0], 0, 1);
+    EXPECT_NEAR(lines[4][1], height, 1);
+    EXPECT_NEAR(lines[4][2], width, 1);
+    EXPECT_NEAR(lines[4][3], 0, 1);
 }
 
 } // namespace

@@ -18,7 +18,6 @@
 #include "controls/core/mzr_converter.h"
 #include "drawing/cmetafile.h"
 #include "tests/export/export_fixture.h"
-#include "tests/support/german_locale.h"
 #include "views/dispatch.h"
 
 namespace {
