@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig
   libwmf-bin fonts-urw-base35 poppler-utils
-  python3-ezdxf
+  python3-ezdxf gdal-bin
   clang libclang-rt-14-dev
   locales
   xvfb openbox

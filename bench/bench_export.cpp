@@ -1,0 +1,90 @@
+// link: appwin Qt6::Widgets
+// The Export DXF command on the rezude tab of a common gable with a kneewall and a square tail
+// cut: the file dialog answered, the view drawn again (outline, eleven dimensions, notes,
+// title, played into a 1200 x 650 pixel box), the writer's header, tables and eleven blocks,
+// ExportRezude, the file closed and renamed into place.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <memory>
+
+#include "app/export_commands.h"
+#include "document/document.h"
+#include "document/document_state.h"
+#include "document/drawing_objects.h"
+#include "document/fake_panel_fields.h"
+#include "engine/rezude.h"
+#include "platform/picture_box.h"
+#include "platform/prompts.h"
+#include "views/draw_rezude.h"
+
+namespace {
+
+QApplication& App()
+{
+    static int argc = 1;
+    static char name[] = "bench_export";
+    static char* argv[] = {name, nullptr};
+    static std::unique_ptr<QApplication> app = [] {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        return std::make_unique<QApplication>(argc, argv);
+    }();
+    return *app;
+}
+
+void BM_ExportDxfCommandKneewallCommon(benchmark::State& bench)
+{
+    App();
+    platform::PictureBox box;
+    box.SetTwipsYUp();
+    box.SetBackColor(0);
+    box.resize(1200, 650);
+    document::DocumentState state;
+    state.scalefactor = 10;
+    state.loaded = true;
+    state.RoofType = 0;
+    state.m_CurrentTab = 1;
+    state.marks.fasciaCut = document::FasciaCut::Square;
+    state.MzrConverter1.SetUnits(controls::FractMezur);
+    state.Picture3 = &box;
+    document::CreateDrawingObjects(state);
+    document::WireDrawingObjects(state, box);
+    state.Rezude1 = std::make_unique<CRezude>();
+    state.Rezude2 = std::make_unique<CRezude>();
+    CRezude& r = *state.Rezude1;
+    r.RezudeType(0);
+    r.Span(144);
+    r.Slope(8);
+    r.Overhang(12);
+    r.Thickness(1.5f);
+    r.Depth(7.25f);
+    r.HipValThickness(1.5f);
+    r.HipValDepth(7.25f);
+    r.RidgeThickness(1.5f);
+    r.RidgeDepth(7.25f);
+    r.FasciaHeight(5.5f);
+    r.Kneewall(48);
+    r.Calculate();
+    document::FakePanelFields panel{'.'};
+    panel.VSTab(0).SetCurrentTab(1);
+    platform::RecordingPrompts prompts;
+    document::Document doc{state, panel, prompts};
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("rezude.dxf").toStdString();
+
+    for (auto _ : bench) {
+        prompts.QueueFile(path);
+        const bool written = app::ExportDxf(doc, [&] { views::DrawRezude(doc, r); }, dir.path().toStdString());
+        benchmark::DoNotOptimize(written);
+    }
+    if (!prompts.Messages().empty())
+        bench.SkipWithError("the export reported an error");
+    document::DestroyDrawingObjects(state);
+}
+BENCHMARK(BM_ExportDxfCommandKneewallCommon)->Unit(benchmark::kMillisecond);
+
+} // namespace
