@@ -465,6 +465,8 @@ void Legend(ExportRun& e, const CRezude& r)
 void ExportRezude(document::Document& doc, dxfwriter::CDxf& dxf, CRezude& Rezude, bool /*Kneewall*/)
 {
     ExportRun e(doc, dxf, "ExportRezude");
+    if (!e.HasCanvas())
+        return;
     Outline(e, Rezude);
     Dimensions(e, Rezude);
     Notes(e, Rezude);

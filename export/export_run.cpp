@@ -48,6 +48,11 @@ RealPoint ExportRun::P(int n) const
     return {Real(p.X), Real(p.Y)};
 }
 
+bool ExportRun::HasCanvas() const
+{
+    return state.m_MetaFile != nullptr;
+}
+
 const drawing::CMetaFile& ExportRun::Recording() const
 {
     if (!state.m_MetaFile)

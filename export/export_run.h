@@ -74,6 +74,10 @@ public:
     float Real(double drawingUnits) const;
     // Entry n of the point table as a real point; error 9 outside the table.
     RealPoint P(int n) const;
+    // Whether the window has its recording canvas. Without it no view has drawn anything
+    // (the view frame leaves at once), so an export has nothing to re-emit and writes nothing,
+    // rather than one message for every statement.
+    bool HasCanvas() const;
     // The window's recording m_MetaFile (error 91 when there is none).
     const drawing::CMetaFile& Recording() const;
     // The bounds of its last recording, as real lengths.

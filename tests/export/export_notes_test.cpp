@@ -385,6 +385,17 @@ TEST_F(NotesTest, EmptyNoteIsReportedOnceAndTheExportGoesOn)
               OfType(SectionEntities(after, "ENTITIES"), "DIMENSION").size());
 }
 
+// Without the window's canvas no view has drawn anything: the export writes nothing and says
+// nothing, rather than one message for every statement.
+TEST_F(NotesTest, NothingWithoutTheCanvas)
+{
+    Draw();
+    document::DestroyDrawingObjects(state);
+    const std::string file = ExportRezude();
+    EXPECT_TRUE(SectionEntities(file, "ENTITIES").empty());
+    EXPECT_TRUE(prompts.Messages().empty());
+}
+
 // A collection holding fewer records than the screen drew dimensions (the file has fewer
 // blocks): the DIMENSIONs stop at the last block, so none names a block that is not there.
 TEST_F(NotesTest, NoDimensionPastTheLastBlock)
