@@ -1,5 +1,5 @@
 // The window's export commands: registered on their menu and popup items, the bay's tab-switch
-// flag cleared after an export, the Options dialog behind "DXF Settings...".
+// flag cleared after an export, the Options dialog's DXF page behind "DXF Settings...".
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -36,7 +36,7 @@ TEST_F(ExportWindow, CommandsOfTheItems)
 
     parts.calls.clear();
     w.RunCommand(11);
-    EXPECT_EQ(parts.calls, std::vector<std::string>{"@ShowOptions owned"});
+    EXPECT_EQ(parts.calls, std::vector<std::string>{"@ShowOptions owned 4"}); // on "DXF Settings"
     w.close();
 }
 
