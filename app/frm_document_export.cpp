@@ -4,6 +4,7 @@
 #include "app/frm_document.h"
 
 #include "app/export_commands.h"
+#include "app/tab_switch_suppression.h"
 #include "document/document.h"
 #include "document/panel_fields.h"
 #include "platform/folders.h"
@@ -27,6 +28,9 @@ void frmDocument::SetExportCommands()
 
 void frmDocument::mnuFileExportDXF_Click()
 {
+    // A bay export sets the flag that keeps the projection field, getting the focus back after
+    // the dialog, from switching to the Design tab; it is cleared once the command is over.
+    app::TabSwitchSuppression suppression(*this, state_);
     document::Document doc{state_, *panel_, *prompts_};
     const auto redraw = [&] {
         // The view of the current tab drawn again, as the view-tab switch draws it.
@@ -35,9 +39,6 @@ void frmDocument::mnuFileExportDXF_Click()
         roof::SwitchTab(doc, index, oldTab, tab, cancel);
     };
     app::ExportDxf(doc, redraw, platform::DialogStartFolder(platform::FolderOf(state_.m_FilePath)));
-    // A bay export sets the flag that keeps the projection field from switching to the Design
-    // tab while the command runs; it must not outlive the command.
-    state_.m_SuppressTabSwitch = 0;
 }
 
 void frmDocument::mnuFileExportMetafile_Click()

@@ -2,6 +2,8 @@
 // flag cleared after an export, the Options dialog's DXF page behind "DXF Settings...".
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <filesystem>
 
 #include "tests/app/app_fixture.h"
@@ -22,7 +24,9 @@ TEST_F(ExportWindow, CommandsOfTheItems)
     EXPECT_EQ(w.MenuAction(10)->shortcut().toString().toStdString(), "Ctrl+D");
 
     // A bay roof: the export marks the tab switch as suppressed while it runs; the flag does
-    // not outlive the command. Each item writes the file it is given.
+    // not outlive the command (it is cleared once the window has the focus back). Each item
+    // writes the file it is given.
+    QApplication::setActiveWindow(&w);
     w.state().RoofType = 5;
     const std::string folder = root_.path().toStdString();
     for (int id : {10, 49, 99}) {
@@ -30,6 +34,8 @@ TEST_F(ExportWindow, CommandsOfTheItems)
         prompts.QueueFile(path);
         w.RunCommand(id);
         EXPECT_TRUE(std::filesystem::exists(path)) << id;
+        EXPECT_NE(w.state().m_SuppressTabSwitch, 0) << id;
+        QApplication::processEvents();
         EXPECT_EQ(w.state().m_SuppressTabSwitch, 0) << id;
     }
     EXPECT_TRUE(prompts.Messages().empty());
