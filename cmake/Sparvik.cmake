@@ -71,16 +71,18 @@ function(sparvik_test name)
   endif()
   target_compile_definitions(${name} PRIVATE
     SPARVIK_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}")
-  # Qt and fontconfig keep caches alive until exit, which LeakSanitizer reports as leaks;
-  # leak checks stay on for the programs without Qt.
-  if(A_QT)
-    set(leaks 0)
-  else()
-    set(leaks 1)
+  # The sanitizers' options are compiled into the program; leak checks stay on for the
+  # programs without Qt (Qt and fontconfig keep caches alive until exit).
+  if(SPARVIK_SANITIZE)
+    if(A_QT)
+      target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/sanitizer_options_qt.cpp)
+    else()
+      target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/sanitizer_options.cpp)
+    endif()
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=${leaks}:detect_stack_use_after_return=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 # The libraries `target` links, directly or through others.
