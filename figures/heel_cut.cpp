@@ -11,7 +11,8 @@ void HeelCut(document::DocumentState& state, document::StepRunner& run, const He
     Pencil pen(state, run);
     auto S = [](double v) { return common::ToSingle(v); };
 
-    if (style.squareCut)
+    const bool lowerEdge = style.shortSquareTail == ShortSquareTail::LowerEdge;
+    if (style.squareCut && lowerEdge)
         pen.Step([&] {
             const document::PointXY p0 = pen.P(0), p1 = pen.P(1), p2 = pen.P(2), p3 = pen.P(3);
             const double across = double(p0.X) - p2.X;
@@ -34,8 +35,10 @@ void HeelCut(document::DocumentState& state, document::StepRunner& run, const He
     pen.Step([&] {
         const float plumb = style.plumbCut();
         if (S(double(pen.P(1).Y) - pen.U(plumb)) < pen.P(3).Y) {
+            const document::PointXY end =
+                style.squareCut && !lowerEdge ? document::PointXY{pen.P(5).X, pen.P(3).Y} : pen.P(4);
             pen.FX().SetEntryMode(0);
-            pen.FX().DrawLine(pen.P(5).X, pen.P(5).Y, pen.P(4).X, pen.P(4).Y);
+            pen.FX().DrawLine(pen.P(5).X, pen.P(5).Y, end.X, end.Y);
         } else {
             pen.FX().SetEntryMode(1);
             pen.FX().DrawLine(0, -pen.U(S(double(plumb) - style.heel())));
