@@ -1,0 +1,196 @@
+#include "sheets/bay_rezude_paper.h"
+
+#include <cmath>
+
+#include "common/numbers.h"
+#include "document/document_state.h"
+#include "drawing/cdrawfx.h"
+#include "drawing/cmetafile.h"
+#include "engine/angles.h"
+#include "engine/rezude.h"
+#include "figures/bay_rezude.h"
+#include "figures/heel_cut.h"
+#include "figures/pencil.h"
+
+namespace sheets {
+
+namespace {
+
+constexpr double kDeg = engine::kRadToDeg;
+constexpr double kRad = engine::kDegToRad;
+
+float S(double v) { return common::ToSingle(v); }
+
+// The member's values at the eave; all 0 for a member type outside the bay's.
+struct Member {
+    float runWithOverhang = 0, run = 0, rise = 0, overhang = 0;
+    double unitRun = 0; // run per SlopeDenominator of common run
+    float depth = 0, drop = 0, heel = 0, plumbCut = 0, fasciaCut = 0;
+};
+
+Member MemberOf(const document::DocumentState& s, const CRezude& r)
+{
+    switch (r.RezudeType()) {
+    case 10:
+        return {r.m_AdjSpanWithOverhang, r.AdjSpan(), r.m_Rise, r.Overhang(), double(s.SlopeDenominator),
+                r.Depth(), 0, r.Heel(), r.PlumbCut(), r.m_FasciaCut};
+    case 11:
+        return {r.m_AdjHipSpanWithOverhang, r.AdjHipSpan(), r.m_HipRise, r.HipValOverhang(), r.R37,
+                r.HipValDepth(), r.HipDrop(), r.HipHeel(), r.HipValPlumbCut(), r.m_HipValFasciaCut};
+    case 12:
+        return {r.m_AdjLedgerSpanWithOverhang, r.AdjLedgerSpan(), r.m_LedgerRise, r.LedgerOverhang(), r.R36,
+                r.RidgeDepth(), r.LedgerDrop(), r.LedgerHeel(), r.LedgerPlumbCut(), r.m_LedgerFasciaCut};
+    default: return {};
+    }
+}
+
+bool HipOrLedger(int32_t type) { return type == 11 || type == 12; }
+
+// The top edge and the tail cut (P0 to P4); the hip's and ledger's square cut gives its angle.
+std::optional<float> TopEdgeAndTail(document::DocumentState& s, document::StepRunner& run, const CRezude& r,
+                                    float slope, bool square)
+{
+    figures::Pencil pen(s, run);
+    const double sd = s.SlopeDenominator;
+    const double sf = s.scalefactor;
+
+    pen.Step([&] {
+        pen.FX().MoveToPoint(pen.U(MemberOf(s, r).runWithOverhang), pen.U(r.m_RiseWithOverhang));
+        pen.Store(0);
+    });
+    pen.Mode(1);
+    pen.Step([&] {
+        const Member m = MemberOf(s, r);
+        pen.FX().DrawLine(-pen.U(m.run), -pen.U(m.rise));
+        pen.Store(1);
+    });
+    // The overhang, down by the common's drop over its overhang; a square-cut hip or ledger
+    // only moves over it (its shortened overhang is drawn with its cut).
+    const bool moveOnly = square && pen.Condition([&] { return HipOrLedger(r.RezudeType()); });
+    pen.Step([&] {
+        const Member m = MemberOf(s, r);
+        const float dx = -S((double(m.runWithOverhang) - m.run) * sf);
+        const float dy = -S((double(r.m_RiseWithOverhang) - r.m_Rise) * sf);
+        if (moveOnly)
+            pen.FX().MoveToPoint(dx, dy);
+        else
+            pen.FX().DrawLine(dx, dy);
+        pen.Store(2);
+    });
+
+    if (!square) {
+        // The plumb fascia cut, and the level cut under it towards the wall line, no longer
+        // than the overhang.
+        pen.Step([&] {
+            pen.FX().DrawLine(0, -pen.U(MemberOf(s, r).fasciaCut));
+            pen.Store(3);
+        });
+        pen.Step([&] {
+            const Member m = MemberOf(s, r);
+            float t = S(m.unitRun * (double(m.plumbCut) - m.fasciaCut) / slope);
+            if (t > m.overhang)
+                t = m.overhang;
+            pen.FX().DrawLine(pen.U(t), 0);
+            pen.Store(4);
+        });
+        return std::nullopt;
+    }
+
+    pen.Mode(0);
+    pen.MoveTo(2);
+    int32_t type = 0;
+    if (!pen.Step([&] { type = r.RezudeType(); }))
+        return std::nullopt;
+    if (!HipOrLedger(type)) {
+        // Square to the top edge, one depth across.
+        pen.Step([&] {
+            float dx = 0, dy = 0;
+            engine::AngleDistance(-double(S(std::atan(sd / slope))), r.Depth(), dx, dy);
+            pen.FX().SetEntryMode(1);
+            pen.FX().DrawLine(pen.U(dx), pen.U(dy));
+            pen.Store(3);
+        });
+        return std::nullopt;
+    }
+
+    // C: the lower corner of a common's square-cut tail, carried onto the member's run.
+    // e: the angle at P2 between the top edge and the line to C; the cut runs parallel to that
+    // line, the member's depth below the top edge.
+    float e = 0, dx = 0, dy = 0, shortRun = 0, shortRise = 0;
+    const bool cut = pen.Step([&] {
+        const Member m = MemberOf(s, r);
+        float cx = 0, cy = 0;
+        engine::AngleDistance(-double(S(std::atan(sd / slope))), r.Depth(), cx, cy);
+        const double carried = m.unitRun / sd * (double(r.Overhang()) - std::fabs(cx));
+        const document::PointXY p1 = pen.P(1), p2 = pen.P(2);
+        const float cornerX = S(double(p1.X) - sf * carried);
+        const float cornerY = S(double(p2.Y) - std::fabs(double(cy) * sf));
+        const float h = S(std::fabs(double(p2.Y) - cornerY));
+        const float w = S(std::fabs(double(p2.X) - cornerX));
+        const float c = S(std::atan(double(w) / h) * kDeg);
+        const float b = S(std::atan(m.unitRun / slope) * kDeg);
+        e = S(180.0 - b - c);
+        const float len = S(m.depth / std::cos((90.0 - e) * kRad));
+        engine::AngleDistance(-(std::fabs(double(e)) - std::fabs(90.0 - b)) * kRad, len, dx, dy);
+        // The top edge lowered by the drop meets the cut line through P2 `along` further in;
+        // its run comes off the tail.
+        const float along = S(double(m.drop) * std::sin((double(b) + e) * kRad) / std::sin(double(e) * kRad));
+        const float r0 = S(double(along) * std::cos((90.0 - b) * kRad));
+        shortRun = S(double(m.overhang) - r0);
+        shortRise = S(double(shortRun) * slope / m.unitRun);
+    });
+    if (!cut)
+        return std::nullopt;
+    pen.MoveTo(1);
+    pen.Mode(1);
+    pen.By(-pen.U(shortRun), -pen.U(shortRise), 2);
+    pen.Step([&] {
+        pen.P(3) = {S(double(pen.P(2).X) + double(dx) * sf), S(double(pen.P(2).Y) + double(dy) * sf)};
+    });
+    pen.Mode(0);
+    pen.Between(2, 3);
+    return e;
+}
+
+} // namespace
+
+BayRezudeOnPaper BayRezudePaperOutline(document::DocumentState& s, document::StepRunner& run, CRezude& r, float slope,
+                                       int16_t outlineWidth)
+{
+    figures::Pencil pen(s, run);
+    BayRezudeOnPaper result;
+
+    const bool square = run.Condition([&] { return s.Checked(document::Mark::mnuSettingsSquareCut); });
+    result.tailCutAngle = TopEdgeAndTail(s, run, r, slope, square);
+
+    figures::HeelCut(s, run,
+                     {.heel = [&] { return MemberOf(s, r).heel; },
+                      .plumbCut = [&] { return MemberOf(s, r).plumbCut; },
+                      .squareCut = square,
+                      .cut = {.style = 0, .width = outlineWidth, .color = s.m_PrintLineColor},
+                      .reference = {.style = 2, .width = 0},
+                      .shortSquareTail = figures::ShortSquareTail::TailCutLevel});
+
+    const figures::BayRidgeEndResult ridge =
+        figures::BayRidgeEnd(s, run, r, slope, figures::ShortPlumbCut::KeepLocal);
+    result.seat = ridge.seat;
+
+    // The common's plumb cut round everything, as the ridge end has it for this drawing.
+    float m = 0;
+    pen.Step([&] {
+        const bool shortCommon = ridge.shortenedPlumbCut && r.RezudeType() == 10;
+        m = pen.U(shortCommon ? *ridge.shortenedPlumbCut : r.PlumbCut());
+    });
+    pen.Mode(0);
+    pen.Step([&] {
+        drawing::CMetaFile& c = pen.Canvas();
+        pen.FX().MoveToPoint(S(double(c.MaxX()) + m), S(double(c.MaxY()) + m));
+    });
+    pen.Step([&] {
+        drawing::CMetaFile& c = pen.Canvas();
+        pen.FX().MoveToPoint(S(double(c.MinX()) - m), S(double(c.MinY()) - m));
+    });
+    return result;
+}
+
+} // namespace sheets
