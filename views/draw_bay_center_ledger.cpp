@@ -1,8 +1,10 @@
 #include "views/draw_bay_center_ledger.h"
 
+#include "document/dimension_context.h"
 #include "document/document_state.h"
 #include "drawing/cmetafile.h"
 #include "engine/rezude.h"
+#include "figures/bay_center_ledger.h"
 #include "views/plan_view_steps.h"
 
 namespace views {
@@ -22,34 +24,7 @@ void DrawBayCenterLedger(document::Document& doc, CRezude& r)
 {
     DrawView(doc, kRow,
              {
-                 .outline =
-                     [&](ViewRun& v) {
-                         document::DocumentState& s = v.state;
-                         auto P = [&](int n) -> document::PointXY& { return s.m_Points.at(static_cast<std::size_t>(n)); };
-                         const double sf = s.scalefactor;
-                         // H: the height of the upper edge; L the ledger's length; D its depth.
-                         auto H = [&] { return double(S(double(r.m_Rise) + r.Heel())); };
-                         auto lineTo = [&](auto point, int n) {
-                             v.run([&] {
-                                 const auto [x, y] = point();
-                                 v.DrawFX().DrawLine(S(x), S(y));
-                                 if (n >= 0)
-                                     v.StorePen(n);
-                             });
-                         };
-                         v.run([&] {
-                             v.DrawFX().MoveToPoint(0, S(H() * sf));
-                             v.StorePen(1);
-                         });
-                         lineTo([&] { return std::pair{double(r.R32) * sf, H() * sf}; }, 0);
-                         lineTo([&] { return std::pair{double(r.R32) * sf, (H() - r.RidgeDepth()) * sf}; }, 2);
-                         lineTo([&] { return std::pair{0.0, (H() - r.RidgeDepth()) * sf}; }, 3);
-                         lineTo([&] { return std::pair{0.0, H() * sf}; }, -1);
-                         // The foot of the height dimension, on the base line under the upper
-                         // right corner (the move puts the base line into the bounds).
-                         v.run([&] { P(5) = {P(0).X, 0}; });
-                         v.run([&] { v.DrawFX().MoveToPoint(P(5).X, P(5).Y); });
-                     },
+                 .outline = [&](ViewRun& v) { figures::BayCenterLedgerOutline(v.state, v.run, r); },
                  .margin =
                      [&](ViewRun& v) {
                          const double depth = double(r.RidgeDepth()) * v.state.scalefactor;
@@ -64,10 +39,8 @@ void DrawBayCenterLedger(document::Document& doc, CRezude& r)
                      },
                  .annotations =
                      [&](ViewRun& v) {
-                         document::DocumentState& s = v.state;
-                         const float below = S(2.0 * s.m_DimBelow);
-                         v.Dimension(1, 1, 0, s.m_DimOffset, s.m_DimAbove, below, s.m_DimTextSize, 0, 0, 0);
-                         v.Dimension(1, 0, 5, s.m_DimOffset, s.m_DimAbove, below, s.m_DimTextSize, 0, 4, 0);
+                         figures::BayCenterLedgerDimensions(v.state, v.run,
+                                                            document::MakeDimensionContext(v.state, v.doc.prompts));
                      },
              });
 }

@@ -1,19 +1,13 @@
 #include "views/draw_bay_plan.h"
 
-#include <cmath>
-
 #include "common/numbers.h"
+#include "document/dimension_context.h"
 #include "document/document_state.h"
-#include "document/panel_fields.h"
 #include "drawing/cdrawfx.h"
 #include "drawing/cmetafile.h"
-#include "drawing/ctextfx.h"
-#include "drawing/dimension.h"
-#include "engine/angles.h"
 #include "engine/rezude.h"
-#include "figures/bay_key.h"
+#include "figures/bay_plan.h"
 #include "figures/pencil.h"
-#include "figures/rezude_notes.h"
 #include "views/view_frame.h"
 
 namespace views {
@@ -42,83 +36,18 @@ constexpr FrameRow kRow{
     .setDrawingWidth = true,
 };
 
-// The bay fields, read afresh at each use.
-double Back(const ViewRun& v) { return v.doc.panel.FtBack().Value(); }
-double Face(const ViewRun& v) { return v.doc.panel.FtFace().Value(); }
-double Projection(const ViewRun& v) { return v.doc.panel.FtProjection().Value(); }
-double Angle(const ViewRun& v) { return v.doc.panel.FtBayAngle().Value(); }
-
-// The plan from the fields, and above it the front view from the rezude.
+// The plan from the fields, and above it the front view from the rezude, lifted above the
+// plan by the dimension room of the previous drawing.
 void Outline(ViewRun& v, const CRezude& r)
 {
     document::DocumentState& s = v.state;
-    figures::Pencil p(s, v.run);
-    const float sf = s.scalefactor;
-
-    // The plan: wall line, right side, face, left side.
-    p.Mode(0);
-    p.Move({0, 0}, 0);
-    p.Mode(1);
-    p.Step([&] {
-        p.FX().DrawLine(S(Back(v) * sf), 0);
-        p.Store(1);
-    });
-    p.Step([&] {
-        p.FX().DrawLine(S((Face(v) - Back(v)) * sf / 2), S(-Projection(v) * sf));
-        p.Store(2);
-    });
-    p.Step([&] {
-        p.FX().DrawLine(S(-Face(v) * sf), 0);
-        p.Store(3);
-    });
-    p.Mode(0);
-    p.Between(3, 0);
-
-    float side = 0;
-    p.Step([&] { side = figures::BaySideLength(Projection(v) * sf, Angle(v)); });
-    figures::BayAngleLines(s, v.run, side, {.style = 2}, {.style = 0});
-
-    // The fascia band of the front view, lifted above the plan by the dimension room of the
-    // previous drawing.
+    figures::BayPlanOutline(s, v.run, v.doc.panel, {.style = 2}, {.style = 0});
     const auto& kept = s.m_PlanDimSizes;
-    p.Mode(0);
-    p.Step([&] {
-        const double lift = 2.0 * S(double(S(double(kept[kPlanSizes]) + kept[kPlanSizes + 1])) + kept[kPlanSizes + 2]);
-        p.FX().MoveToPoint(S(double(p.P(0).X) - p.U(r.LedgerOverhang())), S(double(p.Canvas().MaxY()) + lift));
-        p.Store(4);
+    float lift = 0;
+    v.run([&] {
+        lift = S(2.0 * S(double(S(double(kept[kPlanSizes]) + kept[kPlanSizes + 1])) + kept[kPlanSizes + 2]));
     });
-    const float w = p.U(S(double(r.m_Back) + 2.0 * r.LedgerOverhang()));
-    const float h = p.U(r.FasciaHeight());
-    p.Mode(1);
-    p.By(w, 0, 13);
-    p.By(0, h, 14);
-    p.By(-w, 0, 5);
-    p.By(0, -h);
-    p.Mode(0);
-
-    // The roof outline: up to the centre ledger, along it, down to the eaves.
-    p.MoveTo(5);
-    p.Mode(1);
-    const float u = p.U(S(double(r.m_AdjLedgerSpanWithOverhang) + r.LedgerRidgeAllowance()));
-    const float rise = p.U(r.m_LedgerRiseWithOverhang);
-    p.By(u, rise, 6);
-    p.By(p.U(S(double(r.R32) - 2.0 * r.LedgerRidgeAllowance())), 0, 7);
-    p.By(u, -rise, 8);
-
-    // The hips from the front corners and the corner lines down the fascia; the right ones
-    // measured from the end of the roof outline.
-    float e = 0;
-    p.Step([&] {
-        const float angle = S((90 - double(r.m_BayAngle)) * engine::kDegToRad);
-        e = S(double(S(double(r.m_Projection) + r.Overhang())) * std::tan(double(angle)) * sf);
-    });
-    p.Mode(0);
-    p.Move({S(double(p.P(4).X) + e), p.P(5).Y}, 9);
-    p.Between(9, 6);
-    p.Line(p.P(9), {p.P(9).X, p.P(4).Y}, 15);
-    p.Move({S(double(p.P(8).X) - e), p.P(5).Y}, 17);
-    p.Between(17, 7);
-    p.Line(p.P(17), {p.P(17).X, p.P(4).Y}, 16);
+    figures::BayFrontView(s, v.run, r, lift);
 }
 
 // One lumber thickness left and right of everything, one depth below.
@@ -136,28 +65,9 @@ void Margin(ViewRun& v, const CRezude& r)
 
 void Annotations(ViewRun& v)
 {
-    document::DocumentState& s = v.state;
-    const float off = v.offset, above = v.above, below = v.below, text = v.textSize;
-
-    float projectionBelow = below;
-    if (v.run([&] { projectionBelow = Angle(v) < 90 ? below : S(2.0 * below); }))
-        v.Dimension(drawing::kDimVertical, 1, 2, off, above, projectionBelow, text, 0, 1, 0);
-    v.Dimension(drawing::kDimAligned, 0, 1, off, above, below, text, 0, 0, 1);
-    v.Dimension(drawing::kDimAligned, 2, 3, off, above, below, text, 0, 1, 1);
-    if (v.run.Condition([&] { return Angle(v) < 90; }))
-        v.Dimension(drawing::kDimAligned, 3, 0, -off, -above, -below, text, 0, 0, 0);
-
-    // The bay angle inside the left corner, its top left on the wall line.
-    std::string label;
-    float dx = 0;
-    v.run([&] { label = v.doc.panel.FtBayAngle().Text() + figures::kDegreeSign; });
-    v.run([&] {
-        float dy = 0;
-        engine::AngleDistance(-Angle(v) / 2 * engine::kDegToRad, v.Canvas().TextWidth(label), dx, dy);
-    });
-    v.run([&] { v.DrawFX().SetEntryMode(0); });
-    v.run([&] { v.TextFX().SetTextAlign(drawing::CTextFX::kLeftTop); });
-    v.run([&] { v.TextFX().TextLine(label, S(double(s.m_Points[0].X) + dx), s.m_Points[0].Y); });
+    figures::BayPlanDimensions(v.run, document::MakeDimensionContext(v.state, v.doc.prompts), v.doc.panel,
+                               {.offset = v.offset, .above = v.above, .below = v.below, .text = v.textSize});
+    figures::BayPlanAngleNote(v.state, v.run, v.doc.panel);
 }
 
 } // namespace
