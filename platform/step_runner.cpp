@@ -20,12 +20,6 @@ StepRunner StepRunner::Silent()
 void StepRunner::Fail(const common::AppError& error)
 {
     ++failures_;
-    if (onFailure_) {
-        try {
-            onFailure_();
-        } catch (const std::exception&) {
-        }
-    }
     ShowError(prompts_, error, routine_);
 }
 

@@ -15,7 +15,6 @@
 // Both catch common::AppError and the standard exceptions; common::CurrentError() gives the
 // number shown (7 for exhausted memory, 51 for any other standard exception).
 
-#include <functional>
 #include <string>
 #include <utility>
 
@@ -85,10 +84,6 @@ public:
         return held;
     }
 
-    // Runs before each failure is shown (a printed sheet gives the user's dimension colour
-    // back there); a failing hook is passed over.
-    void OnFailure(std::function<void()> hook) { onFailure_ = std::move(hook); }
-
     // The number of steps (and condition tests) that failed so far.
     int Failures() const { return failures_; }
     const std::string& Routine() const { return routine_; }
@@ -101,7 +96,6 @@ private:
     Prompts* prompts_;
     std::string routine_;
     int failures_ = 0;
-    std::function<void()> onFailure_;
 };
 
 } // namespace platform

@@ -11,9 +11,8 @@
 // angle notes, its dimension records appended to colDimPoints); entry 8 ends as the bevel
 // sketch's reference point on a hip or valley sheet. The print command puts all of it back.
 //
-// Errors: each statement is one step titled "PrintRezude" (shown, then the next one runs;
-// m_dimcolor goes back to m_SavedDimColor first); a printer failure is shown once and ends
-// the page (sheets::SheetPage).
+// Errors: each statement is one step titled "PrintRezude" (shown, then the next one runs);
+// a printer failure is shown once and ends the page (sheets::SheetPage).
 
 class CRezude;
 

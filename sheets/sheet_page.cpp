@@ -41,8 +41,6 @@ SheetPage::SheetPage(document::Document& d, const SheetFrame& f)
     : doc(d), state(d.state), frame(f), run(document::Steps(d, f.name)),
       dims_(document::MakeDimensionContext(d.state, d.prompts))
 {
-    document::DocumentState* s = &state;
-    run.OnFailure([s] { s->m_dimcolor = s->m_SavedDimColor; });
 }
 
 drawing::CDrawFX& SheetPage::DrawFX() const { return Need(state.m_DrawFX); }

@@ -46,13 +46,15 @@
 // it move up.
 //
 // Error rules. Every statement of the sheet runs as one step of `run`, titled with the
-// frame's name: a failing one is shown and the next one runs, and before it is shown the
-// user's dimension colour goes back into m_dimcolor (m_SavedDimColor). The page statements
-// (Page, and every piece above that writes on the printer) follow one more rule: when the
-// printer fails (a job that cannot start, a device that drops it, a file that cannot be
-// written) the failure is shown once, naming the printer or file and the reason, the job is
-// aborted (no half page goes out, no PDF file is left) and every later page statement is
-// skipped; the recording is still discarded and the unit marks still put back.
+// frame's name: a failing one is shown and the next one runs. m_dimcolor keeps the page's
+// colour through a failure: the sheet gives the user's back (m_SavedDimColor) once, after its
+// drawing, so a step that fails before the dimensions cannot turn a black page's dimensions
+// into colour. The page statements (Page, and every piece above that writes on the printer)
+// follow one more rule: when the printer fails (a job that cannot start, a device that drops
+// it, a file that cannot be written) the failure is shown once, naming the printer or file
+// and the reason, the job is aborted (no half page goes out, no PDF file is left) and every
+// later page statement is skipped; the recording is still discarded and the unit marks still
+// put back.
 
 #include <cstdint>
 #include <functional>
@@ -125,8 +127,8 @@ public:
     document::Document& doc;
     document::DocumentState& state;
     const SheetFrame& frame;
-    // The sheet's error rule: a failing step is shown titled with the frame's name (after
-    // m_dimcolor := m_SavedDimColor) and the next step runs.
+    // The sheet's error rule: a failing step is shown titled with the frame's name and the
+    // next step runs.
     document::StepRunner run;
 
     // The window's drawing objects; error 91 when one is missing (the step fails).
