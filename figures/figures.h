@@ -18,10 +18,18 @@
 //   rezude, bay and bastard-hip diagrams and sheets write after their dimensions (by member
 //   family, NoteMembers); AngleNoteText, RidgeCutAngle.
 // - heel_cut.h: HeelCut, the heel line, heel cut and lower tail edge of the bay and
-//   bastard-hip rezudes (entries 4 under the square cut, 5, 6).
-// - bay_rezude.h: BayRidgeEnd (the bay rezude's seat and ridge cut, entries 7 and 8, the
-//   plumb cut stored back), BayHipBevelText, BayLedgerBevelText: DrawBayRezude and
-//   PrintBayRezude.
+//   bastard-hip rezudes (entries 4 under the square cut, 5, 6; where a short square-cut tail
+//   ends its heel cut is the caller's: ShortSquareTail).
+// - bay_rezude.h: BayRidgeEnd (the bay rezude's seat and ridge cut, entries 7 and 8; the
+//   plumb cut of a rezude too short for it stored back on screen, kept local on paper),
+//   BayRezudeDimensions (the diagram's and the sheet's tables), BayCutSketch (the hip's and
+//   ledger's end cuts; pens, room for the notes and entries from the caller),
+//   BayHipBevelText, BayLedgerBevelText: DrawBayRezude and PrintBayRezude.
+// - bay_plan.h: BayPlanOutline, BayFrontView (lifted by the caller: the screen's kept sizes,
+//   the printer's text height), BayPlanDimensions, BayPlanAngleNote: DrawBayPlan and
+//   PrintBayPlan.
+// - bay_center_ledger.h: BayCenterLedgerOutline and BayCenterLedgerDimensions:
+//   DrawBayCenterLedger and PrintBayCenterLedger.
 // - bastard_hip_rezude.h: BastardHipOutline (entries 0-8) and BastardHipSketch (18-26):
 //   DrawBastardHipRezudes and PrintBastardHipRezudes.
 // - pencil.h: Pencil, the drawing statements figures are written in.

@@ -11,6 +11,7 @@
 #include "figures/bay_rezude.h"
 #include "figures/heel_cut.h"
 #include "figures/pencil.h"
+#include "sheets/bay_sheet_steps.h"
 
 namespace sheets {
 
@@ -181,15 +182,7 @@ BayRezudeOnPaper BayRezudePaperOutline(document::DocumentState& s, document::Ste
         const bool shortCommon = ridge.shortenedPlumbCut && r.RezudeType() == 10;
         m = pen.U(shortCommon ? *ridge.shortenedPlumbCut : r.PlumbCut());
     });
-    pen.Mode(0);
-    pen.Step([&] {
-        drawing::CMetaFile& c = pen.Canvas();
-        pen.FX().MoveToPoint(S(double(c.MaxX()) + m), S(double(c.MaxY()) + m));
-    });
-    pen.Step([&] {
-        drawing::CMetaFile& c = pen.Canvas();
-        pen.FX().MoveToPoint(S(double(c.MinX()) - m), S(double(c.MinY()) - m));
-    });
+    bay::Margins(s, run, m, m, m, m);
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "sheets/print_dispatch.h"
 
+#include "sheets/print_bay.h"
 #include "sheets/print_blind_valley.h"
 #include "sheets/print_dutch_plan.h"
 #include "sheets/print_rezude.h"
@@ -42,18 +43,18 @@ constexpr PrintRow kPrintRows[] = {
     { 4, Ri, 1, Al,                      K, "PrintRezude",              Sheet<&PrintRezude>, Rezudes::R1,   K},
     { 4, Ri, 2, Al,                      K, "PrintRezude",              Sheet<&PrintRezude>, Rezudes::R2,   K},
     // Bay (m_SuppressTabSwitch first): the Design sheet by m_BayDerivedField.
-    { 5, Ri, 0, When::BayNotDerived,     K, "PrintBayDiagram",          kNotBuilt,           Rezudes::None, K},
-    { 5, Ri, 0, When::BayDerived,        K, "PrintBayPlan",             kNotBuilt,           Rezudes::R1,   K},
-    { 5, Ri, 1, Al,                     10, "PrintBayRezude",           kNotBuilt,           Rezudes::R1,   K},
-    { 5, Ri, 2, Al,                     11, "PrintBayRezude",           kNotBuilt,           Rezudes::R1,   K},
-    { 5, Ri, 3, Al,                     12, "PrintBayRezude",           kNotBuilt,           Rezudes::R1,   K},
-    { 5, Ri, 4, Al,                      K, "PrintBayCenterLedger",     kNotBuilt,           Rezudes::R1,   K},
+    { 5, Ri, 0, When::BayNotDerived,     K, "PrintBayDiagram",          Sheet<&PrintBayDiagram>, Rezudes::None, K},
+    { 5, Ri, 0, When::BayDerived,        K, "PrintBayPlan",             Sheet<&PrintBayPlan>, Rezudes::R1,   K},
+    { 5, Ri, 1, Al,                     10, "PrintBayRezude",           Sheet<&PrintBayRezude>, Rezudes::R1,   K},
+    { 5, Ri, 2, Al,                     11, "PrintBayRezude",           Sheet<&PrintBayRezude>, Rezudes::R1,   K},
+    { 5, Ri, 3, Al,                     12, "PrintBayRezude",           Sheet<&PrintBayRezude>, Rezudes::R1,   K},
+    { 5, Ri, 4, Al,                      K, "PrintBayCenterLedger",     Sheet<&PrintBayCenterLedger>, Rezudes::R1,   K},
     // Dutch hip (m_SuppressTabSwitch first); its rezudes print with the types they have.
     { 8, Ri, 0, Al,                      K, "PrintDutchPlan",           Sheet<&PrintDutchPlan>, Rezudes::R1R2, K},
     { 8, Ri, 1, Al,                      K, "PrintRezude",              Sheet<&PrintRezude>, Rezudes::R1,   K},
-    { 8, Ri, 2, Al,                      K, "PrintBayRezude",           kNotBuilt,           Rezudes::R2,   K},
-    { 8, Ri, 3, Al,                      K, "PrintBayRezude",           kNotBuilt,           Rezudes::R2,   K},
-    { 8, Ri, 4, Al,                      K, "PrintBayCenterLedger",     kNotBuilt,           Rezudes::R2,   K},
+    { 8, Ri, 2, Al,                      K, "PrintBayRezude",           Sheet<&PrintBayRezude>, Rezudes::R2,   K},
+    { 8, Ri, 3, Al,                      K, "PrintBayRezude",           Sheet<&PrintBayRezude>, Rezudes::R2,   K},
+    { 8, Ri, 4, Al,                      K, "PrintBayCenterLedger",     Sheet<&PrintBayCenterLedger>, Rezudes::R2,   K},
     // Octagon.
     { 9, Ri, 0, Al,                      K, "PrintOctagonPlan",         kNotBuilt,           Rezudes::R1,   K},
     { 9, Ri, 1, Al,                      9, "PrintOctagonRezude",       kNotBuilt,           Rezudes::R1,  18},

@@ -22,6 +22,8 @@ Sizes SizesAt(float pointheight, const SizeFactors& factors)
         sizes.offset = S(ph * *factors.offset);
     if (factors.above)
         sizes.above = sizes.below = S(ph * *factors.above);
+    if (factors.below)
+        sizes.below = S(ph * *factors.below);
     return sizes;
 }
 
@@ -43,7 +45,7 @@ float SetSizes(SheetPage& page, const SizeFactors& factors)
             s.m_DimOffset = sizes.offset;
         if (factors.above) {
             s.m_DimAbove = sizes.above;
-            s.m_DimBelow = s.m_DimAbove;
+            s.m_DimBelow = sizes.below;
         }
     });
     return ratio;

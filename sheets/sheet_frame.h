@@ -36,7 +36,8 @@ constexpr SheetFrame FramedSheet(const char* name)
 struct SizeFactors {
     float text = 240;             // m_DimTextSize
     std::optional<float> offset{}; // m_DimOffset (sheets with dimensions)
-    std::optional<float> above{};  // m_DimAbove, and m_DimBelow the same
+    std::optional<float> above{};  // m_DimAbove, and m_DimBelow the same ...
+    std::optional<float> below{};  // ... unless it has its own
 };
 
 struct Sizes {
@@ -47,7 +48,8 @@ struct Sizes {
 Sizes SizesAt(float pointheight, const SizeFactors& factors);
 
 void OutlinePen(SheetPage& page, int16_t width);
-// Step 5; gives back the page ratio CalcPointSize chose (0 when it failed).
+// Step 5; gives back the layout ratio CalcPointSize chose (0 when it failed; below 1: the
+// drawing is wide for the page).
 float SetSizes(SheetPage& page, const SizeFactors& factors);
 // Step 6 before the labels: `align` the labels' alignment (none: each label sets its own).
 void LabelText(SheetPage& page, std::optional<int32_t> align, bool dimensionPen);

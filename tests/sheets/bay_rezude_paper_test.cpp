@@ -16,6 +16,7 @@
 #include "drawing/cmetafile.h"
 #include "sheets/bay_rezude_paper.h"
 #include "tests/sheets/bay_sheet_fixture.h"
+#include "tests/support/view_fixture.h"
 #include "tests/views/recording_reader.h"
 
 namespace {

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/worked_bay.h"
 #include "tests/views/rezude_view_support.h"
 #include "views/dispatch.h"
 #include "views/draw_bay_rezude.h"
@@ -51,25 +52,7 @@ protected:
     void Bay(int type, float overhang = 12, float projection = 24) { Bay(R(), type, overhang, projection); }
     static void Bay(CRezude& r, int type, float overhang, float projection)
     {
-        r.Slope(8);
-        r.Overhang(overhang);
-        r.Depth(5.5f);
-        r.HipValDepth(7.25f);
-        r.HipValThickness(1.5f);
-        r.RidgeThickness(1.5f);
-        r.RidgeDepth(5.5f);
-        r.FasciaHeight(5.5f);
-        r.HeelLocked(true);
-        r.SeatLocked(false);
-        r.Heel(3);
-        r.m_BayAngle = 45;
-        r.m_Back = 96;
-        r.m_Face = 48;
-        r.m_Projection = projection;
-        r.R36 = 16.97056f;
-        r.R37 = 12.98871f;
-        r.RezudeType(type);
-        r.CalculateBay();
+        sparvik_test::WorkedBay(r, type, overhang, projection);
     }
     // The tab that shows the member on a bay roof.
     static int TabOf(int type) { return type - 9; }
