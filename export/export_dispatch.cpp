@@ -4,6 +4,10 @@
 #include "document/document_state.h"
 #include "document/panel_fields.h"
 #include "engine/rezude.h"
+#include "export/export_bastard_hip_rezude.h"
+#include "export/export_bay_rezude.h"
+#include "export/export_gambrel_rezude.h"
+#include "export/export_octagon_rezude.h"
 #include "export/export_rezude.h"
 
 namespace exporting {
@@ -24,6 +28,10 @@ constexpr KneewallArg F = KneewallArg::False;
 constexpr KneewallArg Kw = KneewallArg::OfRezude;
 constexpr ExportRoutine kNotBuilt = nullptr;
 constexpr ExportRoutine kRezude = Export<&ExportRezude>;
+constexpr ExportRoutine kBastard = Export<&ExportBastardHipRezude>;
+constexpr ExportRoutine kOctagon = Export<&ExportOctagonRezude>;
+constexpr ExportRoutine kGambrel = Export<&ExportGambrelRezude>;
+constexpr ExportRoutine kBay = Export<&ExportBayRezude>;
 
 // clang-format off
 constexpr ExportRow kRows[] = {
@@ -39,9 +47,9 @@ constexpr ExportRow kRows[] = {
     { 1, Reg, T, 3, false, K,  "ExportHipLayout",          kNotBuilt, No, F,  K},
     // Hip whose hip end has a slope of its own.
     { 1, Own, T, 0, false, K,  "ExportHipPlan",            kNotBuilt, No, F,  K},
-    { 1, Own, T, 1, false, 0,  "ExportBastardHipRezude",   kNotBuilt, R1, F,  16},
-    { 1, Own, T, 2, false, 17, "ExportBastardHipRezude",   kNotBuilt, R1, F,  16},
-    { 1, Own, T, 3, false, 16, "ExportBastardHipRezude",   kNotBuilt, R1, F,  16},
+    { 1, Own, T, 1, false, 0,  "ExportBastardHipRezude",   kBastard,  R1, F,  16},
+    { 1, Own, T, 2, false, 17, "ExportBastardHipRezude",   kBastard,  R1, F,  16},
+    { 1, Own, T, 3, false, 16, "ExportBastardHipRezude",   kBastard,  R1, F,  16},
     { 1, Own, T, 4, false, K,  "ExportHipLayout",          kNotBuilt, No, F,  K},
     // Dual slope.
     { 4, Any, T, 0, false, K,  "ExportSaltbox",            kNotBuilt, No, F,  K},
@@ -50,16 +58,16 @@ constexpr ExportRow kRows[] = {
     // Bay: the centre ledger whenever Rezude1 is one, whatever the tab.
     { 5, Any, 13, A, true, K,  "ExportBayCenterLedger",    kNotBuilt, No, F,  K},
     { 5, Any, T, 0, true,  K,  "ExportBayPlan",            kNotBuilt, No, F,  K},
-    { 5, Any, T, A, true,  K,  "ExportBayRezude",          kNotBuilt, No, F,  K},
+    { 5, Any, T, A, true,  K,  "ExportBayRezude",          kBay,      No, F,  K},
     // Dutch hip.
     { 8, Any, T, 0, false, K,  "ExportDutchPlan",          kNotBuilt, No, F,  K},
     { 8, Any, T, 1, false, K,  "ExportRezude",             kRezude,   R1, F,  K},
     { 8, Any, T, 4, false, K,  "ExportBayCenterLedger",    kNotBuilt, No, F,  K},
-    { 8, Any, T, A, false, K,  "ExportBayRezude",          kNotBuilt, No, F,  K},
+    { 8, Any, T, A, false, K,  "ExportBayRezude",          kBay,      No, F,  K},
     // Octagon.
     { 9, Any, T, 0, false, K,  "ExportOctagonPlan",        kNotBuilt, No, F,  K},
-    { 9, Any, T, 1, false, 9,  "ExportOctagonRezude",      kNotBuilt, No, F,  18},
-    { 9, Any, T, 2, false, 18, "ExportOctagonRezude",      kNotBuilt, No, F,  K},
+    { 9, Any, T, 1, false, 9,  "ExportOctagonRezude",      kOctagon,  No, F,  18},
+    { 9, Any, T, 2, false, 18, "ExportOctagonRezude",      kOctagon,  No, F,  K},
     { 9, Any, T, 3, false, K,  "ExportOctagonLayout",      kNotBuilt, No, F,  K},
     // Unequal span valley.
     {10, Any, T, 0, false, K,  "ExportUnequalSpanValley",  kNotBuilt, No, F,  K},
@@ -69,8 +77,8 @@ constexpr ExportRow kRows[] = {
     {11, Any, T, A, false, K,  "ExportBlindValley",        kNotBuilt, R1, F,  K},
     // Gambrel.
     {13, Any, T, 0, false, K,  "ExportGambrelPreview",     kNotBuilt, No, F,  K},
-    {13, Any, T, 1, false, K,  "ExportGambrelRezude",      kNotBuilt, R1, F,  K},
-    {13, Any, T, 2, false, K,  "ExportGambrelRezude",      kNotBuilt, R2, F,  K},
+    {13, Any, T, 1, false, K,  "ExportGambrelRezude",      kGambrel,  R1, F,  K},
+    {13, Any, T, 2, false, K,  "ExportGambrelRezude",      kGambrel,  R2, F,  K},
     // Roof types 6, 7 and 12 export nothing.
 };
 // clang-format on

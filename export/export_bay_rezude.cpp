@@ -1,0 +1,392 @@
+#include "export/export_bay_rezude.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/error.h"
+#include "common/numbers.h"
+#include "common/numtext.h"
+#include "document/document_state.h"
+#include "document/panel_fields.h"
+#include "dxfwriter/cdxf.h"
+#include "engine/rezude.h"
+#include "export/export_run.h"
+#include "export/member_elevation.h"
+#include "export/value_texts.h"
+
+namespace exporting {
+
+namespace {
+
+using document::Mark;
+
+constexpr int32_t kBayRoof = 5;
+constexpr int32_t kDutchRoof = 8;
+constexpr int32_t kCommon = 10;
+constexpr int32_t kHip = 11;
+constexpr int32_t kLedger = 12;
+
+float S(double v)
+{
+    return common::ToSingle(v);
+}
+
+// clang-format off
+// The hip's plan: its outline (one bevel at the ridge end, a V at the tail) and centre line.
+constexpr Segment kHipPlan[] = {
+    {18, 19}, {19, 20}, {20, 21}, {21, 22}, {22, 18},
+    {24, 25, true},
+};
+// The ledger's plan: its outline (the bevel at the tail, the ridge end square) and one long
+// side carried on past both ends.
+constexpr Segment kLedgerPlan[] = {
+    {18, 19}, {19, 20}, {20, 21}, {21, 18},
+    {23, 18, true}, {19, 22, true},
+};
+// clang-format on
+
+// What the export reads of the window: the two rezudes (error 91 when one is missing).
+struct Bay {
+    ExportRun& e;
+    document::DocumentState& s;
+    document::PanelFields& panel;
+
+    const CRezude& R1() const { return Need(s.Rezude1); }
+    const CRezude& R2() const { return Need(s.Rezude2); }
+    bool Dutch() const { return s.RoofType == kDutchRoof; }
+    // The rezude the diagram shows: the dutch rezude on a dutch hip roof, else the bay's.
+    const CRezude& Shown() const { return Dutch() ? R2() : R1(); }
+    std::string Length(double v) const { return LengthText(s, v); }
+
+    static const CRezude& Need(const std::unique_ptr<CRezude>& r)
+    {
+        if (!r)
+            throw common::AppError(91);
+        return *r;
+    }
+};
+
+// Which member the bevel plan, its notes, the title and the legend are of.
+enum class Member : int8_t { None, BayCommon, DutchCommon, BayHip, DutchHip, BayLedger };
+
+// The bevel plan: the bay's hip or ledger, or the dutch hip.
+void BevelPlan(const Bay& b)
+{
+    ExportRun& e = b.e;
+    std::span<const Segment> plan;
+    if (Test(e, [&] { return b.s.RoofType == kBayRoof && b.R1().RezudeType() == kHip; }) == true)
+        plan = kHipPlan;
+    else if (Test(e, [&] { return b.s.RoofType == kBayRoof && b.R1().RezudeType() == kLedger; }) == true)
+        plan = kLedgerPlan;
+    else if (Test(e, [&] { return b.Dutch() && b.R2().RezudeType() == kHip; }) == true)
+        plan = kHipPlan;
+    WriteSegments(e, plan);
+}
+
+std::string SlopeNote(const Bay& b)
+{
+    if (b.Dutch() && b.R2().RezudeType() == kHip)
+        return b.R2().HipPitch();
+    const CRezude& r = b.R1();
+    const bool riseOverRun = b.s.Checked(Mark::mnuSettingsRiseOverRun);
+    switch (r.RezudeType()) {
+    case kHip: return riseOverRun ? r.HipPitch() : AngleText(r.HipDegrees());
+    case kLedger: return riseOverRun ? r.LedgerPitch() : AngleText(r.LedgerDegrees());
+    default: return riseOverRun ? r.Pitch() : AngleText(r.degrees());
+    }
+}
+
+// The hip's notes: half the bay angle and "d bevel" at the ridge end's single bevel, "d
+// bevels" at the tail's double one, each placed by the plural's length.
+void HipBevelNotes(const Bay& b)
+{
+    ExportRun& e = b.e;
+    std::string half;
+    if (!e.run([&] { half = common::GeneralNumber(b.panel.FtBayAngle().Value() / 2, common::kDoubleDigits,
+                                                  common::UserDecimalMark()); }))
+        return;
+    const std::string single = half + "d bevel", plural = half + "d bevels";
+    const double length = CharacterCount(plural);
+    const std::optional<bool> upright = Test(e, [&] { return b.s.m_Points.at(19).Y > b.s.m_Points.at(0).Y; });
+    if (!upright)
+        return;
+    auto note = [&](const std::string& text, auto at) {
+        e.run([&] {
+            const RealPoint p = at(double(e.T()));
+            e.dxf.DXFText(text, p.x, p.y);
+        });
+    };
+    if (*upright) {
+        note(single, [&](double t) { return RealPoint{S(e.P(20).x - 0.75 * t * length), S(e.P(20).y + 2 * t)}; });
+        note(plural, [&](double t) { return RealPoint{S(e.P(20).x - 0.75 * t * length), S(e.P(2).y - 2 * t)}; });
+    } else {
+        note(plural, [&](double t) { return RealPoint{S(e.P(20).x - t / 2 * length), S(e.P(20).y + t)}; });
+        note(single, [&](double t) { return RealPoint{S(e.P(0).x - t / 2 * length), S(e.P(20).y + t)}; });
+    }
+}
+
+// The ledger's note: the bay angle field's text as shown and "d bevel".
+void LedgerBevelNote(const Bay& b)
+{
+    ExportRun& e = b.e;
+    e.run([&] {
+        const std::string angle = b.panel.FtBayAngle().Text();
+        const double t = e.T();
+        e.dxf.DXFText(angle + "d bevel", S(e.P(22).x - 0.75 * t * CharacterCount(angle + "d bevels")),
+                      S(e.P(19).y + t));
+    });
+}
+
+void Notes(const Bay& b)
+{
+    ExportRun& e = b.e;
+    e.run([&] {
+        const std::string note = SlopeNote(b);
+        e.dxf.DXFText(note, e.P(2).x, e.MaxY());
+    });
+    PlumbAngleNote(e, [&] { return S(e.T() / 2.0); });
+    // The tail cut's angle of a square-cut hip or ledger, the one the diagram shows (on a
+    // dutch hip roof the dutch rezude's).
+    if (Test(e, [&] {
+            const int32_t type = b.Shown().RezudeType();
+            return (type == kHip || type == kLedger) && b.s.Checked(Mark::mnuSettingsSquareCut);
+        }) == true)
+        TailAngleNote(e, 0);
+
+    if (Test(e, [&] { return b.R1().RezudeType() == kHip; }) == true)
+        HipBevelNotes(b);
+    else if (Test(e, [&] { return b.R1().RezudeType() == kLedger; }) == true)
+        LedgerBevelNote(b);
+    else if (Test(e, [&] { return b.Dutch() && b.R2().RezudeType() == kHip; }) == true)
+        HipBevelNotes(b);
+}
+
+// The member of the title and the legend: the first test that holds; a test that fails is
+// reported and passed over.
+Member MemberOf(const Bay& b)
+{
+    ExportRun& e = b.e;
+    const int32_t roof = b.s.RoofType;
+    struct Choice {
+        int32_t roof;
+        bool dutchRezude;
+        int32_t type;
+        Member member;
+    };
+    constexpr Choice kChoices[] = {
+        {kBayRoof, false, kCommon, Member::BayCommon}, {kDutchRoof, true, kCommon, Member::DutchCommon},
+        {kBayRoof, false, kHip, Member::BayHip},       {kDutchRoof, true, kHip, Member::DutchHip},
+        {kBayRoof, false, kLedger, Member::BayLedger},
+    };
+    for (const Choice& c : kChoices)
+        if (roof == c.roof &&
+            Test(e, [&] { return (c.dutchRezude ? b.R2() : b.R1()).RezudeType() == c.type; }) == true)
+            return c.member;
+    return Member::None;
+}
+
+void Title(const Bay& b, Member member)
+{
+    ExportRun& e = b.e;
+    const char* title = nullptr;
+    bool common = false;
+    switch (member) {
+    case Member::BayCommon: title = "Bay Common Rezude"; common = true; break;
+    case Member::DutchCommon: title = "Dutch Common Rezude"; common = true; break;
+    case Member::BayHip: title = "Bay Hip Rezude"; break;
+    case Member::DutchHip: title = "Dutch Hip Rezude"; break;
+    case Member::BayLedger: title = "Bay Ledger Rezude"; break;
+    case Member::None: return;
+    }
+    e.run([&] {
+        const double t = e.T();
+        // The commons two screen text heights under the drawing, the others three DXF ones.
+        const double below = common ? double(e.Real(2.0 * b.s.m_DimTextSize)) : 3 * t;
+        e.dxf.DXFText(title, e.MinX(), S(e.MinY() - below), dxfwriter::VarNumber(S(2 * t)));
+    });
+}
+
+// ---- legends --------------------------------------------------------------------------------
+
+LegendText Join(const char* label, LegendText value)
+{
+    return [label, value] { return label + value(); };
+}
+
+LegendText FieldText(document::LengthField& f)
+{
+    return [&f] { return f.Text(); };
+}
+
+LegendText Lumber(document::PairField& f)
+{
+    return [&f] { return LumberText(f); };
+}
+
+// A length of the rezude `r` gives.
+LegendText LengthOf(const Bay& b, const CRezude& (Bay::*rezude)() const, float (CRezude::*get)() const)
+{
+    return [&b, rezude, get] { return b.Length(((b.*rezude)().*get)()); };
+}
+
+// The dutch ledger row: the ledger board's lumber, or no ledger.
+LegendLine DutchLedgerRow(const Bay& b, float slot, std::optional<bool> ledger)
+{
+    if (ledger == false)
+        return {slot, [] { return std::string("Dutch Ledger = No Ledger"); }};
+    return {slot, Join("Dutch Ledger = ", Lumber(b.panel.LWRidge())), ledger.has_value()};
+}
+
+std::vector<LegendLine> CommonLegend(const Bay& b, bool dutch, std::optional<bool> fascia)
+{
+    document::PanelFields& p = b.panel;
+    std::vector<LegendLine> lines;
+    if (!dutch) {
+        lines = {
+            {0, Join("Slope = ", [&b] { return SlopeText(b.R1().Pitch(), b.R1().degrees()); })},
+            {1.5f, Join("Run = ", FieldText(p.FtProjection()))},
+            {3, Join("Ledger Allowance = ", LengthOf(b, &Bay::R1, &CRezude::RidgeThickness))},
+            {4.5f, Join("Adjusted Run = ",
+                        [&b] { return b.Length(S(double(b.R1().m_Projection) - b.R1().RidgeThickness())); })},
+        };
+    } else {
+        // The thickness the adjusted run subtracts: the commons' lumber, which the dutch
+        // rezude takes from the main one.
+        lines = {
+            {0, Join("Slope = ", [&b] { return SlopeText(b.R2().Pitch(), b.R2().degrees()); })},
+            {1.5f, Join("Dutch Rezude Run = ", FieldText(p.FtSpan(2)))},
+            {3, Join("Ledger Allowance = ", [&p] { return p.LWRezude(0).LeftText(); })},
+            {4.5f, Join("Adjusted Dutch Run = ",
+                        [&b] { return b.Length(S(double(b.R2().m_Projection) - b.R2().Thickness())); })},
+        };
+    }
+    lines.insert(lines.end(), {
+        {6, Join("Overhang = ", FieldText(p.FtOverhang(0)))},
+        {7.5f, Join("Heel = ", FieldText(p.FtHeel(0)))},
+        {9, Join("Seat = ", FieldText(p.FtSeat(0)))},
+        {12, Join(dutch ? "Commons = " : "Common = ", Lumber(p.LWRezude(0)))},
+    });
+    if (!dutch) {
+        lines.push_back({13.5f, Join("Ledger = ", Lumber(p.LWRidge()))});
+        lines.push_back({15, Join("Fascia = ", Lumber(p.LWFascia(0))), fascia == true});
+        return lines;
+    }
+    const std::optional<bool> ledger = Test(b.e, [&b] { return b.s.Checked(Mark::mnuDutchLedger0); });
+    lines.push_back({13.5f, Join("Dutch Hip = ", Lumber(p.LWHipVal()))});
+    lines.push_back(DutchLedgerRow(b, 15, ledger));
+    lines.push_back({16.5f, Join("Fascia = ", Lumber(p.LWFascia(0))), fascia == true});
+    return lines;
+}
+
+// The hip's and the ledger's legends: the common's values, the member's, the lumber, then
+// the jack differences, which move up a line without the fascia line.
+std::vector<LegendLine> MemberLegend(const Bay& b, Member member, std::optional<bool> fascia)
+{
+    document::PanelFields& p = b.panel;
+    const bool dutch = member == Member::DutchHip;
+    const bool ledger = member == Member::BayLedger;
+    const auto of = dutch ? &Bay::R2 : &Bay::R1;
+    auto len = [&](float (CRezude::*get)() const) { return LengthOf(b, of, get); };
+    auto common = [&](float (CRezude::*get)() const) { return LengthOf(b, &Bay::R1, get); };
+    std::vector<LegendLine> lines = {
+        {0, Join("Common Slope = ", [&b] { return SlopeText(b.R1().Pitch(), b.R1().degrees()); })},
+        {1.5f, Join(dutch ? "Dutch Common Run = " : "Common Run = ", FieldText(p.FtSpan(dutch ? 2 : 0)))},
+        {3, Join("Common Overhang = ", FieldText(p.FtOverhang(0)))},
+        {4.5f, Join("Common Heel = ", common(&CRezude::CommonHeel))},
+        {6, Join("Common Seat = ", common(&CRezude::CommonSeat))},
+    };
+    if (ledger) {
+        lines.insert(lines.end(), {
+            {9, Join("Ledger Slope = ", [&b] { return SlopeText(b.R1().LedgerPitch(), b.R1().LedgerDegrees()); })},
+            {10.5f, Join("Ledger Run = ", len(&CRezude::LedgerSpan))},
+            {12, Join("Ledger Ridge Allowance = ", len(&CRezude::LedgerRidgeAllowance))},
+            {13.5f, Join("Adjusted Ledger Run = ", len(&CRezude::AdjLedgerSpan))},
+            {15, Join("Ledger Overhang = ", len(&CRezude::LedgerOverhang))},
+            {16.5f, Join("Ledger Heel = ", len(&CRezude::LedgerHeel))},
+            {18, Join("Ledger Seat = ", len(&CRezude::LedgerSeat))},
+            {19.5f, Join("Ledger Drop = ", len(&CRezude::LedgerDrop))},
+        });
+    } else {
+        lines.push_back({9, Join("Hip Slope = ", [&b, of] { return SlopeText((b.*of)().HipPitch(), (b.*of)().HipDegrees()); })});
+        lines.push_back({10.5f, Join("Hip Run = ", len(&CRezude::HipValSpan))});
+        if (!dutch) {
+            lines.push_back({12, Join("Hip Ridge Allowance = ", len(&CRezude::HipRidgeAllowance))});
+        } else {
+            // The ledger's thickness across the hip's diagonal: T x sqrt 2, in double precision.
+            const std::optional<bool> hasLedger = Test(b.e, [&b] { return b.s.Checked(Mark::mnuDutchLedger0); });
+            if (hasLedger == false)
+                lines.push_back({12, [] { return std::string("Hip Ledger Allowance = 0"); }});
+            else
+                lines.push_back({12, Join("Hip Ledger Allowance = ", [&b] {
+                                     const double t = b.R2().Thickness();
+                                     return b.Length(std::sqrt(2 * std::pow(t, 2)));
+                                 }),
+                                 hasLedger.has_value()});
+        }
+        lines.insert(lines.end(), {
+            {13.5f, Join("Adjusted Hip Run = ", len(&CRezude::AdjHipSpan))},
+            {15, Join("Hip Overhang = ", len(&CRezude::HipValOverhang))},
+            {16.5f, Join("Hip Heel = ", len(&CRezude::HipHeel))},
+            {18, Join("Hip Seat = ", len(&CRezude::HipValSeat))},
+            {19.5f, Join("Hip Drop = ", len(&CRezude::HipDrop))},
+        });
+    }
+    lines.insert(lines.end(), {
+        {22.5f, Join("Common = ", Lumber(p.LWRezude(0)))},
+        {24, Join("Hip = ", Lumber(p.LWHipVal()))},
+    });
+    // Without the fascia line the lines below it move up by one.
+    const float up = fascia == false ? 1.5f : 0.0f;
+    if (dutch) {
+        lines.push_back({25.5f, Join("Fascia = ", Lumber(p.LWFascia(0))), fascia == true});
+        lines.push_back(DutchLedgerRow(b, 27 - up, Test(b.e, [&b] { return b.s.Checked(Mark::mnuDutchLedger0); })));
+    } else {
+        lines.push_back({25.5f, Join("Ledger = ", Lumber(p.LWRidge()))});
+        lines.push_back({27, Join("Fascia = ", Lumber(p.LWFascia(0))), fascia == true});
+    }
+    using Get = float (CRezude::*)() const;
+    const Get diff16 = ledger ? Get(&CRezude::LedgerCommonDifference16) : Get(&CRezude::HipCommonDifference16);
+    const Get diff24 = ledger ? Get(&CRezude::LedgerCommonDifference24) : Get(&CRezude::HipCommonDifference24);
+    lines.push_back({30 - up, Join(ledger ? "Ledger CommonDiff 16\" = " : "Hip CommonDiff 16\" = ", len(diff16))});
+    lines.push_back({31.5f - up, Join(ledger ? "Ledger CommonDiff 24\" = " : "Hip CommonDiff 24\" = ", len(diff24))});
+    return lines;
+}
+
+void Legend(const Bay& b, Member member)
+{
+    if (member == Member::None)
+        return;
+    ExportRun& e = b.e;
+    const std::optional<LegendOrigin> origin = LegendOf(e);
+    if (!origin)
+        return;
+    const std::optional<bool> fascia = Test(e, [&b] { return !b.s.Checked(Mark::mnuSettingsSquareCut); });
+    const bool common = member == Member::BayCommon || member == Member::DutchCommon;
+    const std::vector<LegendLine> lines =
+        common ? CommonLegend(b, member == Member::DutchCommon, fascia) : MemberLegend(b, member, fascia);
+    WriteLegend(e, *origin, lines);
+}
+
+} // namespace
+
+void ExportBayRezude(document::Document& doc, dxfwriter::CDxf& dxf)
+{
+    ExportRun e(doc, dxf, "ExportBayRezude");
+    if (!e.HasCanvas())
+        return;
+    const Bay b{e, e.state, doc.panel};
+    ElevationOutline(e);
+    BevelPlan(b);
+    // The overhang is the main rezude's, which the dutch rezude shares; the overall rise is
+    // drawn on the tabs that show the common.
+    ElevationDimensions(
+        e, [&] { return b.R1().Overhang() > 0; },
+        [&] { return b.s.m_CurrentTab == 1 || (b.s.m_CurrentTab == 2 && b.s.RoofType == kDutchRoof); });
+    Notes(b);
+    const Member member = MemberOf(b);
+    Title(b, member);
+    Legend(b, member);
+}
+
+} // namespace exporting
