@@ -82,10 +82,13 @@ void Outline(ExportRun& e, const CRezude& r, int32_t type)
     if (type != kTop)
         return;
     WriteSegments(e, kTopOutline);
-    // The first support item checked decides.
-    if (Test(e, [&] { return s.Checked(Mark::mnuGambrelPurlins); }) == true) {
+    // The support the view drew: the purlin when the rezude has purlins, else the wall of the
+    // first wall item checked. (The purlins item alone would join entries the view did not
+    // set; the support items set the rezude's Purlins to match it.)
+    const std::optional<bool> purlins = Test(e, [&] { return r.Purlins(); });
+    if (purlins == true) {
         WriteSegments(e, kTopPurlin);
-    } else {
+    } else if (purlins == false) {
         std::span<const Segment> outer, plate;
         if (Test(e, [&] { return s.Checked(Mark::mnuGambrelWallSupportRaised); }) == true) {
             outer = kRaisedWallOuter;

@@ -1,0 +1,373 @@
+// ExportBayRezude after the real DrawBayRezude, through the export dispatch: the bay's
+// common, hip and ledger, the dutch hip's common and hip; outline, bevel plans, DIMENSIONs on
+// their blocks, notes, bevel notes in both layouts, titles and the five legends in their
+// slots; and the mended faults: the dutch hip's tail note, the dutch ledger's lumber, a
+// failing condition that skips its branch.
+//
+// The worked bay (imperial, sf 10, SD 12), as the view tests work it: back 96, face 48, bay
+// angle 45 (half: "22.5"), projection 24, slope 8, overhang 12, 2x6 commons, a 2x8 hip, a
+// 1.5 x 5.5 ridge board (the ledger), heel 3. The worked dutch hip: the main rezude a 144" run
+// at 8/12, the dutch rezude the bay of the dutch end with a bay angle of 90 (half: "45").
+#include <gtest/gtest.h>
+
+#include "engine/rezude.h"
+#include "export/export_bay_rezude.h"
+#include "tests/export/diagram_fixture.h"
+#include "tests/sheets/dutch_hip_worked.h"
+#include "views/draw_bay_rezude.h"
+
+namespace {
+
+using diagram_test::Entity;
+using diagram_test::Row;
+using document::FasciaCut;
+
+const std::string kDeg = "\xC2\xBA";
+
+class BayExportTest : public diagram_test::DiagramTest {
+protected:
+    BayExportTest()
+    {
+        state.RoofType = 5;
+        panel.FtBayAngle().SetText("45");
+        panel.FtProjection().SetText("2'-0\"");
+        panel.FtSpan(0).SetText("12'-0\"");
+        panel.FtSpan(2).SetText("4'-0\"");
+        panel.FtOverhang(0).SetText("1'-0\"");
+        panel.FtHeel(0).SetText("3\"");
+        panel.FtSeat(0).SetText("5 7/16\"");
+        panel.LWRezude(0).SetLeftText("1 1/2");
+        panel.LWRezude(0).SetRightText("5 1/2");
+        panel.LWHipVal().SetLeftText("1 1/2");
+        panel.LWHipVal().SetRightText("7 1/4");
+        panel.LWRidge().SetLeftText("3 1/2");
+        panel.LWRidge().SetRightText("9 1/4");
+        panel.LWFascia(0).SetLeftText("1");
+        panel.LWFascia(0).SetRightText("6");
+    }
+
+    void Bay(int type, float slope = 8)
+    {
+        CRezude& r = R();
+        r.Slope(slope);
+        r.Overhang(12);
+        r.Depth(5.5f);
+        r.HipValDepth(7.25f);
+        r.HipValThickness(1.5f);
+        r.RidgeThickness(1.5f);
+        r.RidgeDepth(5.5f);
+        r.FasciaHeight(5.5f);
+        r.HeelLocked(true);
+        r.SeatLocked(false);
+        r.Heel(3);
+        r.m_BayAngle = 45;
+        r.m_Back = 96;
+        r.m_Face = 48;
+        r.m_Projection = 24;
+        r.R36 = 16.97056f;
+        r.R37 = 12.98871f;
+        r.RezudeType(type);
+        r.CalculateBay();
+    }
+    // The worked dutch hip, its dutch rezude of member type `type`.
+    void Dutch(int type)
+    {
+        dutch_hip_worked::WorkedDutchHip(state, panel);
+        panel.FtSpan(2).SetText("4'-0\"");
+        CRezude& d = *state.Rezude2;
+        d.RezudeType(type);
+        d.CalculateBay();
+    }
+    // The member on its tab, exported as the command does (the legend in feet and inches).
+    std::string DrawAndExport(CRezude& r, int tab, const std::string& name = "bay.dxf")
+    {
+        ShowTab(tab);
+        views::DrawBayRezude(doc, r);
+        state.MzrConverter1.SetUnits(controls::FractMezur);
+        const std::string file = ExportTab(name);
+        state.MzrConverter1.SetUnits(controls::DecInch);
+        return file;
+    }
+    void Square(bool on) { state.marks.fasciaCut = on ? FasciaCut::Square : FasciaCut::Plumb; }
+    CRezude& D() { return *state.Rezude2; }
+
+    // The bay's and the dutch hip's titles start at MinX.
+    void ExpectTitle(const std::string& file, const std::string& title, double below)
+    {
+        const auto t = TextOf(file, title);
+        ASSERT_TRUE(t) << title;
+        ExpectAt(*t, Real(Meta().MinX()), Real(Meta().MinY()) - below);
+        EXPECT_NEAR(t->Number(40), 2 * T, 1e-9);
+    }
+    std::vector<Entity> BevelNotes(const std::string& file)
+    {
+        std::vector<Entity> notes;
+        for (const Entity& e : TextEntities(file))
+            if (e.Text(1).find("d bevel") != std::string::npos)
+                notes.push_back(e);
+        return notes;
+    }
+};
+
+// The bay common and dutch common legends; the fascia row only without the square cut.
+std::vector<Row> CommonRows(bool dutch, bool fascia, bool ledger = true)
+{
+    std::vector<Row> rows;
+    if (!dutch)
+        rows = {{0, "Slope =  8/12 (", true},
+                {1.5, "Run = 2'-0\""},
+                {3, "Ledger Allowance = 1 1/2\""},
+                {4.5, "Adjusted Run = 1'-10 1/2\""}};
+    else
+        rows = {{0, "Slope =  8/12 (", true},
+                {1.5, "Dutch Rezude Run = 4'-0\""},
+                {3, "Ledger Allowance = 1 1/2"},
+                {4.5, "Adjusted Dutch Run = ", true}};
+    rows.insert(rows.end(), {{6, "Overhang = 1'-0\""}, {7.5, "Heel = 3\""}, {9, "Seat = 5 7/16\""}});
+    if (!dutch) {
+        rows.insert(rows.end(), {{12, "Common = 1 1/2 x 5 1/2"}, {13.5, "Ledger = 3 1/2 x 9 1/4"}});
+        if (fascia)
+            rows.push_back({15, "Fascia = 1 x 6"});
+        return rows;
+    }
+    rows.insert(rows.end(), {{12, "Commons = 1 1/2 x 5 1/2"},
+                             {13.5, "Dutch Hip = 1 1/2 x 7 1/4"},
+                             {15, ledger ? "Dutch Ledger = 3 1/2 x 9 1/4" : "Dutch Ledger = No Ledger"}});
+    if (fascia)
+        rows.push_back({16.5, "Fascia = 1 x 6"});
+    return rows;
+}
+
+// The bay hip, dutch hip and bay ledger legends, the tail moving up without the fascia row.
+std::vector<Row> MemberRows(const std::string& member, bool fascia, const std::string& allowance = "")
+{
+    const bool dutch = member == "Dutch", ledger = member == "Ledger";
+    const std::string m = ledger ? "Ledger" : "Hip";
+    std::vector<Row> rows = {
+        // The bay's Rezude1 holds a hip's or ledger's pitch text, without its blank.
+        {0, dutch ? "Common Slope =  8/12 (" : "Common Slope = 8/12 (", true},
+        {1.5, dutch ? "Dutch Common Run = 4'-0\"" : "Common Run = 12'-0\""},
+        {3, "Common Overhang = 1'-0\""},
+        {4.5, "Common Heel = ", true},
+        {6, "Common Seat = ", true},
+        {9, m + " Slope = ", true},
+        {10.5, m + " Run = ", true},
+        {12, allowance.empty() ? m + " Ridge Allowance = " : allowance, allowance.empty()},
+        {13.5, "Adjusted " + m + " Run = ", true},
+        {15, m + " Overhang = ", true},
+        {16.5, m + " Heel = ", true},
+        {18, m + " Seat = ", true},
+        {19.5, m + " Drop = ", true},
+        {22.5, "Common = 1 1/2 x 5 1/2"},
+        {24, "Hip = 1 1/2 x 7 1/4"},
+    };
+    const double up = fascia ? 0 : 1.5;
+    if (dutch) {
+        if (fascia)
+            rows.push_back({25.5, "Fascia = 1 x 6"});
+        rows.push_back({27 - up, "Dutch Ledger = 3 1/2 x 9 1/4"});
+    } else {
+        rows.push_back({25.5, "Ledger = 3 1/2 x 9 1/4"});
+        if (fascia)
+            rows.push_back({27, "Fascia = 1 x 6"});
+    }
+    rows.push_back({30 - up, m + " CommonDiff 16\" = ", true});
+    rows.push_back({31.5 - up, m + " CommonDiff 24\" = ", true});
+    return rows;
+}
+
+// The bay common with an overhang under the square cut: no bevel plan, the DIMENSIONs of the
+// screen on their blocks (top edge twice, tail run, heel, ridge end, run, overall rise: the
+// fascia cut's height is drawn only under the plumb cut); the slope note of the writer's
+// height at the top of the drawing, the ridge note T right of P0 and T / 2 above it; no tail
+// or bevel note; the title at MinX two screen text heights under the drawing; nine rows.
+// With the plumb cut: the fascia height too, and ten rows.
+TEST_F(BayExportTest, BayCommon)
+{
+    for (bool square : {true, false}) {
+        SCOPED_TRACE(square);
+        Square(square);
+        Bay(10);
+        const std::string file = DrawAndExport(R(), 1, square ? "square.dxf" : "plumb.dxf");
+        EXPECT_EQ(Lines(file).size(), square ? 9u : 10u);
+        const auto dims = Dimensions(file);
+        EXPECT_EQ(dims.size(), square ? 7u : 8u);
+        EXPECT_EQ(dims.back().Text(2), square ? "*D7" : "*D8");
+        const auto texts = TextEntities(file);
+        ASSERT_GE(texts.size(), 2u);
+        EXPECT_EQ(texts[0].Text(1), R().Pitch());
+        ExpectAt(texts[0], X(2), Real(Meta().MaxY()));
+        EXPECT_NEAR(texts[0].Number(40), T, 1e-9);
+        EXPECT_EQ(texts[1].Text(1), "56.31");
+        ExpectAt(texts[1], X(0) + T, Y(0) + T / 2);
+        EXPECT_EQ(texts.size(), 3u + (square ? 9u : 10u));
+        ExpectTitle(file, "Bay Common Rezude", Real(2.0 * state.m_DimTextSize));
+        ExpectLegend(file, CommonRows(false, !square));
+    }
+}
+
+// "63.43º" less its sign: a 6/12 common's ridge cut.
+TEST_F(BayExportTest, RidgeNoteWithoutItsSign)
+{
+    Bay(10, 6);
+    const std::string file = DrawAndExport(R(), 1);
+    ASSERT_EQ(state.m_AngleText1, "63.43" + kDeg);
+    EXPECT_EQ(TextEntities(file)[1].Text(1), "63.43");
+}
+
+// The bay hip, its plan under the drawing (a tall box) or upright left of it (a wide box):
+// the plan's five sides and centre line; "22.5d bevel" at the ridge end's single bevel and
+// "22.5d bevels" at the tail's V, each placed by the plural's 12 characters (upright 0.75 x 12
+// = 9 T left of P20, lying 6 T); the tail cut's note under the square cut; the title 3 T
+// under the drawing; 18 rows, the jack differences at 28.5 and 30.
+TEST_F(BayExportTest, BayHip)
+{
+    Square(true);
+    for (bool tall : {true, false}) {
+        SCOPED_TRACE(tall);
+        Picture3.resize(tall ? 300 : 1200, tall ? 1200 : 200);
+        Bay(11);
+        const std::string file = DrawAndExport(R(), 2, tall ? "tall.dxf" : "wide.dxf");
+        ASSERT_EQ(state.m_Points[19].Y > state.m_Points[0].Y, !tall);
+        const auto lines = Lines(file);
+        ASSERT_EQ(lines.size(), 9u + 6u);
+        const std::pair<int, int> plan[] = {{18, 19}, {19, 20}, {20, 21}, {21, 22}, {22, 18}, {24, 25}};
+        for (int i = 0; i < 6; ++i)
+            ExpectLine(lines[9 + i], plan[i].first, plan[i].second, i == 5);
+        const auto notes = BevelNotes(file);
+        ASSERT_EQ(notes.size(), 2u);
+        if (tall) {
+            EXPECT_EQ(notes[0].Text(1), "22.5d bevels");
+            ExpectAt(notes[0], X(20) - 6 * T, Y(20) + T);
+            EXPECT_EQ(notes[1].Text(1), "22.5d bevel");
+            ExpectAt(notes[1], X(0) - 6 * T, Y(20) + T);
+        } else {
+            EXPECT_EQ(notes[0].Text(1), "22.5d bevel");
+            ExpectAt(notes[0], X(20) - 9 * T, Y(20) + 2 * T);
+            EXPECT_EQ(notes[1].Text(1), "22.5d bevels");
+            ExpectAt(notes[1], X(20) - 9 * T, Y(2) - 2 * T);
+        }
+        const std::string tail = state.m_AngleText2.substr(0, state.m_AngleText2.size() - kDeg.size());
+        const auto note = TextOf(file, tail);
+        ASSERT_TRUE(note) << tail;
+        ExpectAt(*note, X(2) - double(tail.size() + 1) * T, Y(2));
+        ExpectTitle(file, "Bay Hip Rezude", 3 * T);
+        ExpectLegend(file, MemberRows("Hip", false));
+        EXPECT_TRUE(TextOf(file, "Hip Slope = " + R().HipPitch() + " (31.63" + kDeg + ")"));
+    }
+    // With the plumb cut: 19 rows, the fascia at 27 and the differences at 30 and 31.5.
+    Square(false);
+    Bay(11);
+    ExpectLegend(DrawAndExport(R(), 2, "plumb.dxf"), MemberRows("Hip", true));
+}
+
+// The bay ledger: its plan with the long side carried on past both ends, one note of the bay
+// angle field's text ("45d bevel", placed by "45d bevels": 7.5 T left of P22, T above P19);
+// 18 rows under the square cut, 19 under the plumb cut.
+TEST_F(BayExportTest, BayLedger)
+{
+    for (bool square : {true, false}) {
+        SCOPED_TRACE(square);
+        Square(square);
+        Bay(12);
+        const std::string file = DrawAndExport(R(), 3, square ? "square.dxf" : "plumb.dxf");
+        const auto lines = Lines(file);
+        const std::size_t outline = square ? 9 : 10;
+        ASSERT_EQ(lines.size(), outline + 6);
+        const std::pair<int, int> plan[] = {{18, 19}, {19, 20}, {20, 21}, {21, 18}, {23, 18}, {19, 22}};
+        for (std::size_t i = 0; i < 6; ++i)
+            ExpectLine(lines[outline + i], plan[i].first, plan[i].second, i >= 4);
+        const auto notes = BevelNotes(file);
+        ASSERT_EQ(notes.size(), 1u);
+        EXPECT_EQ(notes[0].Text(1), "45d bevel");
+        ExpectAt(notes[0], X(22) - 7.5 * T, Y(19) + T);
+        ExpectTitle(file, "Bay Ledger Rezude", 3 * T);
+        ExpectLegend(file, MemberRows("Ledger", !square));
+    }
+}
+
+// The dutch common (tab 2): the overall rise is drawn on it; its legend reads the dutch run
+// and, for the dutch ledger, the ledger board's lumber (LWRidge, not the commons'), or "No
+// Ledger"; eleven rows, ten under the square cut.
+TEST_F(BayExportTest, DutchCommon)
+{
+    Dutch(10);
+    for (bool ledger : {true, false})
+        for (bool square : {true, false}) {
+            SCOPED_TRACE(std::to_string(ledger) + " " + std::to_string(square));
+            state.marks.dutchLedger = ledger;
+            Square(square);
+            const std::string file = DrawAndExport(D(), 2, "dutch.dxf");
+            EXPECT_EQ(Dimensions(file).size(), square ? 7u : 8u);
+            ExpectTitle(file, "Dutch Common Rezude", Real(2.0 * state.m_DimTextSize));
+            ExpectLegend(file, CommonRows(true, !square, ledger));
+        }
+}
+
+// The dutch hip (tab 3): the dutch rezude's bevel plan and notes of half its bay angle of 90
+// ("45d bevel", "45d bevels"); its slope note the hip's pitch in degree mode too; under the
+// square cut the tail cut's note, which the screen shows (the dutch rezude is the hip); the
+// hip ledger allowance T sqrt 2 of the rezude's thickness (1.5 -> 2.1213 -> 2 1/8", 0 -> 0"),
+// "0" without the ledger; 18 or 19 rows.
+TEST_F(BayExportTest, DutchHip)
+{
+    Dutch(11);
+    state.marks.riseOverRun = false;
+    for (bool square : {true, false}) {
+        SCOPED_TRACE(square);
+        Square(square);
+        state.marks.dutchLedger = true;
+        std::string file = DrawAndExport(D(), 3, "dutch.dxf");
+        EXPECT_EQ(TextEntities(file)[0].Text(1), D().HipPitch());
+        const auto notes = BevelNotes(file);
+        ASSERT_EQ(notes.size(), 2u);
+        EXPECT_EQ(notes[0].Text(1).substr(0, 3), "45d");
+        const bool tail = square;
+        if (tail) {
+            ASSERT_FALSE(state.m_AngleText2.empty());
+            const std::string text = state.m_AngleText2.substr(0, state.m_AngleText2.size() - kDeg.size());
+            const auto note = TextOf(file, text);
+            ASSERT_TRUE(note) << text;
+            ExpectAt(*note, X(2) - double(text.size() + 1) * T, Y(2));
+        }
+        EXPECT_EQ(TextEntities(file).size(), 2u + (tail ? 1u : 0u) + 2u + 1u + (square ? 18u : 19u));
+        ExpectTitle(file, "Dutch Hip Rezude", 3 * T);
+        ExpectLegend(file, MemberRows("Dutch", !square, "Hip Ledger Allowance = 2 1/8\""));
+
+        D().Thickness(0);
+        file = DrawAndExport(D(), 3, "thin.dxf");
+        EXPECT_TRUE(TextOf(file, "Hip Ledger Allowance = 0\""));
+        D().Thickness(1.5f);
+
+        state.marks.dutchLedger = false;
+        file = DrawAndExport(D(), 3, "noledger.dxf");
+        EXPECT_TRUE(TextOf(file, "Hip Ledger Allowance = 0"));
+        EXPECT_TRUE(TextOf(file, "Dutch Ledger = No Ledger"));
+    }
+}
+
+// A failing condition skips its branch. Without Rezude2 on the dutch hip's tab every test
+// that reads it fails, each reported once titled "ExportBayRezude": no bevel plan, no slope
+// note, no tail or bevel note, no title and no legend are written; the outline, the
+// dimensions (the overhang is the main rezude's) and the ridge note are.
+TEST_F(BayExportTest, FailingConditionSkipsItsBranch)
+{
+    Dutch(11);
+    Square(true);
+    ShowTab(3);
+    views::DrawBayRezude(doc, D());
+    const std::size_t blocks = state.colDimPoints->size() / dxfwriter::kDimRecordItems;
+    std::unique_ptr<CRezude> kept = std::move(state.Rezude2);
+    const std::string file = ExportTab();
+    state.Rezude2 = std::move(kept);
+    EXPECT_EQ(Lines(file).size(), 9u);
+    EXPECT_EQ(Dimensions(file).size(), blocks);
+    const auto texts = TextEntities(file);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].Text(1), state.m_AngleText1.substr(0, state.m_AngleText1.size() - kDeg.size()));
+    ASSERT_FALSE(prompts.Messages().empty());
+    for (const std::string& m : MessageTexts())
+        EXPECT_EQ(m, "ExportBayRezude: 91 - Object variable or With block variable not set");
+}
+
+} // namespace
