@@ -58,8 +58,11 @@ TEST(ExportRows, TheCommandsTable)
         EXPECT_EQ(row->r1TypeBefore, c.before);
         EXPECT_EQ(row->r1TypeAfter, c.after);
         EXPECT_EQ(row->suppressTabSwitch, c.suppress);
-        // Every rezude diagram of DrawRezude has its export built; the rest are still to come.
-        EXPECT_EQ(row->routine != nullptr, std::string(c.name) == "ExportRezude");
+        // The rezude diagrams' exports are built; the rest are still to come.
+        const std::string name = c.name;
+        const bool built = name == "ExportRezude" || name == "ExportBastardHipRezude" ||
+                           name == "ExportOctagonRezude" || name == "ExportGambrelRezude" || name == "ExportBayRezude";
+        EXPECT_EQ(row->routine != nullptr, built);
     }
 }
 
@@ -74,8 +77,8 @@ protected:
 
 // A hip whose two rises are equal, exported from its Common tab: the common's diagram (type 0
 // for the export), then Rezude1 back at 1. Rises that differ by any amount, however small,
-// make the hip end one of its own slope: its routine is not built yet, so the file has no
-// entities, and Rezude1 rests at 16.
+// make the hip end one of its own slope: the bastard hip's routine writes the common's
+// diagram (type 0 on tab 1), and Rezude1 rests at 16.
 TEST_F(DispatchTest, HipByItsTwoRisesExactly)
 {
     state.RoofType = 1;
@@ -90,7 +93,8 @@ TEST_F(DispatchTest, HipByItsTwoRisesExactly)
 
     panel.LWSlope(2).SetLeftValue(8 + 1e-12);
     file = ExportView("own.dxf");
-    EXPECT_TRUE(SectionEntities(file, "ENTITIES").empty());
+    EXPECT_TRUE(TextStarting(file, "Bastard Hip Roof - Common Rezude"));
+    EXPECT_FALSE(TextStarting(file, "Slope = ")); // the common rezude diagram's legend
     EXPECT_EQ(R().RezudeType(), 16);
     EXPECT_TRUE(prompts.Messages().empty());
 }
