@@ -8,7 +8,25 @@
 // angle 45 (half: "22.5"), projection 24, slope 8, overhang 12, 2x6 commons, a 2x8 hip, a
 // 1.5 x 5.5 ridge board (the ledger), heel 3. The worked dutch hip: the main rezude a 144" run
 // at 8/12, the dutch rezude the bay of the dutch end with a bay angle of 90 (half: "45").
+//
+// The members' values, worked by hand, in feet, inches and sixteenths (ties to even). The
+// unit runs R37 = 12 / cos 22.5 = 12.98871 (hip) and R36 = 12 / sin 45 = 16.97056 (ledger)
+// of a bay angle 45, R37 = 16.97056 of the dutch hip's 90. Common: plumb cut 5.5 / cos 33.69
+// = 6.61018, seat (6.61018 - 3) x 12 / 8 = 5.41527 (5 7/16"). Bay hip: run 24 x R37 / 12 =
+// 25.97741 (2'-2"), ridge allowance 1.5 x R37 / 12 = 1.62359 (1 5/8"), adjusted 24.35383
+// (2'-0 3/8"), overhang 12 x R37 / 12 = 12.98871 (1'-1"), drop 0.75 tan 22.5 x 7.39104 / 12
+// = 0.19134 (3/16"), heel 3 - drop = 2.80866 (2 13/16"), seat (8.51484 - 2.80866) x R37 / 8
+// = 9.26449 (9 1/4"); slope 8 x 12 / R37 = 7.39104 in 12, atan = 31.63. Ledger: run 24 x
+// R36 / 12 = 33.94113 (2'-9 15/16"), adjusted 33.3198 (2'-9 5/16"), so its allowance 0.62133
+// (5/8"), overhang 16.97056 (1'-5"), drop 0.70711 (11/16"), heel 2.29289 (2 5/16"), seat
+// (6.08048 - 2.29289) x R36 / 8 = 8.03468 (8 1/16"); slope 5.65685 in 12, atan = 25.24. Jack
+// differences 16 / tan a x sqrt(8² + 12²) / 12 with a = 22.5 (hip) or 45 (ledger, dutch
+// hip): 46.42438 (3'-10 7/16"), 69.63657 (5'-9 5/8"), 19.22961 (1'-7 1/4"), 28.84441
+// (2'-4 7/8"). Dutch hip: run 48 x 16.97056 / 12 = 67.88225 (5'-7 7/8"), overhang 1'-5";
+// the worked dutch rezude gives its hip no thickness, so no drop.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "engine/rezude.h"
 #include "export/export_bay_rezude.h"
@@ -46,11 +64,12 @@ protected:
         panel.LWFascia(0).SetRightText("6");
     }
 
-    void Bay(int type, float slope = 8)
+    void Bay(int type, float slope = 8, float overhang = 12)
     {
         CRezude& r = R();
         r.Slope(slope);
-        r.Overhang(12);
+        r.degrees(float(std::atan(slope / 12.0) * 180 / M_PI));
+        r.Overhang(overhang);
         r.Depth(5.5f);
         r.HipValDepth(7.25f);
         r.HipValThickness(1.5f);
@@ -114,7 +133,7 @@ std::vector<Row> CommonRows(bool dutch, bool fascia, bool ledger = true)
 {
     std::vector<Row> rows;
     if (!dutch)
-        rows = {{0, "Slope =  8/12 (", true},
+        rows = {{0, "Slope =  8/12 (33.6901" + kDeg + ")"},
                 {1.5, "Run = 2'-0\""},
                 {3, "Ledger Allowance = 1 1/2\""},
                 {4.5, "Adjusted Run = 1'-10 1/2\""}};
@@ -122,7 +141,7 @@ std::vector<Row> CommonRows(bool dutch, bool fascia, bool ledger = true)
         rows = {{0, "Slope =  8/12 (", true},
                 {1.5, "Dutch Rezude Run = 4'-0\""},
                 {3, "Ledger Allowance = 1 1/2"},
-                {4.5, "Adjusted Dutch Run = ", true}};
+                {4.5, "Adjusted Dutch Run = 3'-10 1/2\""}}; // 48 less the thickness 1.5
     rows.insert(rows.end(), {{6, "Overhang = 1'-0\""}, {7.5, "Heel = 3\""}, {9, "Seat = 5 7/16\""}});
     if (!dutch) {
         rows.insert(rows.end(), {{12, "Common = 1 1/2 x 5 1/2"}, {13.5, "Ledger = 3 1/2 x 9 1/4"}});
@@ -138,29 +157,53 @@ std::vector<Row> CommonRows(bool dutch, bool fascia, bool ledger = true)
     return rows;
 }
 
-// The bay hip, dutch hip and bay ledger legends, the tail moving up without the fascia row.
+// The bay hip, dutch hip and bay ledger legends, the tail moving up without the fascia row:
+// the worked values of the head comment; the dutch hip's heel, seat and adjusted run (of a
+// heel the worked dutch rezude does not set) by their labels.
 std::vector<Row> MemberRows(const std::string& member, bool fascia, const std::string& allowance = "")
 {
     const bool dutch = member == "Dutch", ledger = member == "Ledger";
     const std::string m = ledger ? "Ledger" : "Hip";
     std::vector<Row> rows = {
         // The bay's Rezude1 holds a hip's or ledger's pitch text, without its blank.
-        {0, dutch ? "Common Slope =  8/12 (" : "Common Slope = 8/12 (", true},
+        {0, dutch ? "Common Slope =  8/12 (33.6901" + kDeg + ")" : "Common Slope = 8/12 (33.6901" + kDeg + ")"},
         {1.5, dutch ? "Dutch Common Run = 4'-0\"" : "Common Run = 12'-0\""},
         {3, "Common Overhang = 1'-0\""},
-        {4.5, "Common Heel = ", true},
-        {6, "Common Seat = ", true},
-        {9, m + " Slope = ", true},
-        {10.5, m + " Run = ", true},
-        {12, allowance.empty() ? m + " Ridge Allowance = " : allowance, allowance.empty()},
-        {13.5, "Adjusted " + m + " Run = ", true},
-        {15, m + " Overhang = ", true},
-        {16.5, m + " Heel = ", true},
-        {18, m + " Seat = ", true},
-        {19.5, m + " Drop = ", true},
-        {22.5, "Common = 1 1/2 x 5 1/2"},
-        {24, "Hip = 1 1/2 x 7 1/4"},
     };
+    if (dutch)
+        rows.insert(rows.end(), {{4.5, "Common Heel = ", true},
+                                 {6, "Common Seat = ", true},
+                                 {9, "Hip Slope = 5.65/12 (25.24" + kDeg + ")"},
+                                 {10.5, "Hip Run = 5'-7 7/8\""},
+                                 {12, allowance},
+                                 {13.5, "Adjusted Hip Run = ", true},
+                                 {15, "Hip Overhang = 1'-5\""},
+                                 {16.5, "Hip Heel = ", true},
+                                 {18, "Hip Seat = ", true},
+                                 {19.5, "Hip Drop = 0\""}}); // no hip thickness: no drop
+    else if (ledger)
+        rows.insert(rows.end(), {{4.5, "Common Heel = 3\""},
+                                 {6, "Common Seat = 5 7/16\""},
+                                 {9, "Ledger Slope = 5.65/12 (25.24" + kDeg + ")"},
+                                 {10.5, "Ledger Run = 2'-9 15/16\""},
+                                 {12, "Ledger Ridge Allowance = 5/8\""},
+                                 {13.5, "Adjusted Ledger Run = 2'-9 5/16\""},
+                                 {15, "Ledger Overhang = 1'-5\""},
+                                 {16.5, "Ledger Heel = 2 5/16\""},
+                                 {18, "Ledger Seat = 8 1/16\""},
+                                 {19.5, "Ledger Drop = 11/16\""}});
+    else
+        rows.insert(rows.end(), {{4.5, "Common Heel = 3\""},
+                                 {6, "Common Seat = 5 7/16\""},
+                                 {9, "Hip Slope = 7.39/12 (31.63" + kDeg + ")"},
+                                 {10.5, "Hip Run = 2'-2\""},
+                                 {12, "Hip Ridge Allowance = 1 5/8\""},
+                                 {13.5, "Adjusted Hip Run = 2'-0 3/8\""},
+                                 {15, "Hip Overhang = 1'-1\""},
+                                 {16.5, "Hip Heel = 2 13/16\""},
+                                 {18, "Hip Seat = 9 1/4\""},
+                                 {19.5, "Hip Drop = 3/16\""}});
+    rows.insert(rows.end(), {{22.5, "Common = 1 1/2 x 5 1/2"}, {24, "Hip = 1 1/2 x 7 1/4"}});
     const double up = fascia ? 0 : 1.5;
     if (dutch) {
         if (fascia)
@@ -171,8 +214,10 @@ std::vector<Row> MemberRows(const std::string& member, bool fascia, const std::s
         if (fascia)
             rows.push_back({27, "Fascia = 1 x 6"});
     }
-    rows.push_back({30 - up, m + " CommonDiff 16\" = ", true});
-    rows.push_back({31.5 - up, m + " CommonDiff 24\" = ", true});
+    // The hip of a bay angle 45 steps by 16 / tan 22.5; the ledger and the dutch hip by 16 / tan 45.
+    const bool steep = !ledger && !dutch;
+    rows.push_back({30 - up, m + " CommonDiff 16\" = " + (steep ? "3'-10 7/16\"" : "1'-7 1/4\"")});
+    rows.push_back({31.5 - up, m + " CommonDiff 24\" = " + (steep ? "5'-9 5/8\"" : "2'-4 7/8\"")});
     return rows;
 }
 
@@ -204,6 +249,42 @@ TEST_F(BayExportTest, BayCommon)
         ExpectTitle(file, "Bay Common Rezude", Real(2.0 * state.m_DimTextSize));
         ExpectLegend(file, CommonRows(false, !square));
     }
+}
+
+// Without an overhang: the top edge from the tail end (now the wall line) alone, on block 1,
+// the adjusted run 24 - 1.5 along the slope, 22.5 x sqrt(8² + 12²) / 12 = 27.04163; then the
+// square-cut tail's run, heel, ridge end, run and overall rise: six DIMENSIONs; under the
+// plumb cut the fascia cut's height instead of the tail's run (no run to the fascia cut).
+TEST_F(BayExportTest, BayCommonWithoutOverhang)
+{
+    for (bool square : {true, false}) {
+        SCOPED_TRACE(square);
+        Square(square);
+        Bay(10, 8, 0);
+        const std::string file = DrawAndExport(R(), 1, square ? "square.dxf" : "plumb.dxf");
+        const auto dims = Dimensions(file);
+        ASSERT_EQ(dims.size(), 6u);
+        EXPECT_EQ(dims[0].Text(2), "*D1");
+        EXPECT_EQ(Int(dims[0], 70) & 7, 1);
+        EXPECT_NEAR(export_test::MeasuredBy(dims[0]), 27.04163, 0.011);
+        // The second: the tail's run (horizontal) or the fascia cut's height (vertical).
+        EXPECT_EQ(dims[1].Has(50) && dims[1].Text(50) == " 90", !square);
+    }
+}
+
+// A heel of 0 (as a rezude holds it before its calculation raises it) is still dimensioned,
+// of no length, by the view, so the export writes it too and the ridge end, run and overall
+// rise keep their blocks 6 to 8.
+TEST_F(BayExportTest, HeelOfZeroKeepsTheLaterBlocks)
+{
+    Square(false);
+    Bay(10);
+    R().Heel(0);
+    const std::string file = DrawAndExport(R(), 1, "heel0.dxf");
+    const auto dims = Dimensions(file);
+    ASSERT_EQ(dims.size(), 8u);
+    EXPECT_NEAR(export_test::MeasuredBy(dims[4]), 0, 0.011);
+    EXPECT_EQ(dims[7].Text(2), "*D8");
 }
 
 // "63.43º" less its sign: a 6/12 common's ridge cut.
@@ -284,6 +365,14 @@ TEST_F(BayExportTest, BayLedger)
         ExpectTitle(file, "Bay Ledger Rezude", 3 * T);
         ExpectLegend(file, MemberRows("Ledger", !square));
     }
+    // Millimetres in the converter: the labels keep their 16 and 24 inch marks.
+    state.MzrConverter1.SetBaseUnits(controls::MillimeterBase);
+    state.MzrConverter1.SetUnits(controls::Millimeters);
+    state.MzrConverter1.SetDecimalPlaces(0);
+    state.MzrConverter1.SetShowUnits(false);
+    const std::string file = ExportTab("metric.dxf");
+    EXPECT_TRUE(TextOf(file, "Ledger CommonDiff 16\" = 19"));
+    EXPECT_TRUE(TextOf(file, "Ledger CommonDiff 24\" = 29"));
 }
 
 // The dutch common (tab 2): the overall rise is drawn on it; its legend reads the dutch run
