@@ -379,7 +379,9 @@ void ExportBayRezude(document::Document& doc, dxfwriter::CDxf& dxf)
     ElevationOutline(e);
     BevelPlan(b);
     // The overhang is the main rezude's, which the dutch rezude shares; the overall rise is
-    // drawn on the tabs that show the common.
+    // drawn on the tabs that show the common. The fascia cut's height is written where the
+    // view draws it, without the square cut, so every DIMENSION keeps the block of its own
+    // measurement.
     ElevationDimensions(
         e, [&] { return b.R1().Overhang() > 0; },
         [&] { return b.s.m_CurrentTab == 1 || (b.s.m_CurrentTab == 2 && b.s.RoofType == kDutchRoof); });
