@@ -10,6 +10,7 @@
 #include "drawing/cdrawfx.h"
 #include "drawing/cmetafile.h"
 #include "drawing/ctextfx.h"
+#include "drawing/dimension.h"
 #include "engine/angles.h"
 #include "engine/rezude.h"
 #include "figures/heel_cut.h"
@@ -113,13 +114,13 @@ void Outline::TopEdge()
 {
     pen_.Step([&] {
         const Member m = Of(r_);
-        pen_.FX().MoveToPoint(pen_.U(m.ridgeX), pen_.U(m.ridgeY));
+        pen_.FX().MoveToPoint(Finite(pen_.U(m.ridgeX)), Finite(pen_.U(m.ridgeY)));
         pen_.Store(0);
     });
     pen_.Mode(1);
     pen_.Step([&] {
         const Member m = Of(r_);
-        pen_.FX().DrawLine(-pen_.U(m.run), -pen_.U(m.rise));
+        pen_.FX().DrawLine(Finite(-pen_.U(m.run)), Finite(-pen_.U(m.rise)));
         pen_.Store(1);
     });
     // The bastard hip's full tail under the square cut only counts in the bounds: its cut
@@ -129,8 +130,8 @@ void Outline::TopEdge()
         pen_.Apply(*style_.hiddenTail);
     pen_.Step([&] {
         const Member m = Of(r_);
-        const float dx = -pen_.U(m.overhang);
-        const float dy = -pen_.U(S(double(m.riseWithOverhang) - m.rise));
+        const float dx = Finite(-pen_.U(m.overhang));
+        const float dy = Finite(-pen_.U(S(double(m.riseWithOverhang) - m.rise)));
         if (hidden && !style_.hiddenTail)
             pen_.FX().MoveToPoint(dx, dy);
         else
@@ -149,9 +150,11 @@ void Outline::CarriedCut(float cy, double out, double slope, float depth, float&
     const double b = std::fabs(double(P(2).X) - qx);
     const double c = std::atan(b / a) * K;
     e = S(std::atan(Sd() / slope) * K);
-    g = S(180.0 - e - c);
+    g = Finite(180.0 - e - c);
     const float len = S(depth / std::cos((90.0 - g) * k));
     engine::AngleDistance(-std::fabs(double(g) - std::fabs(90.0 - e)) * k, len, dx, dy);
+    dx = Finite(dx);
+    dy = Finite(dy);
 }
 
 void Outline::SquareCut()
@@ -164,7 +167,7 @@ void Outline::SquareCut()
             float dx = 0, dy = 0;
             CommonCut(dx, dy);
             pen_.FX().SetEntryMode(1);
-            pen_.FX().DrawLine(pen_.U(dx), pen_.U(dy));
+            pen_.FX().DrawLine(Finite(pen_.U(dx)), Finite(pen_.U(dy)));
             pen_.Store(3);
         });
         return;
@@ -198,8 +201,8 @@ void Outline::SquareCut()
         const bool shortened = pen_.Step([&] {
             const double s = double(r_.HipDrop()) * std::sin((double(e) + g) * k) / std::sin(double(g) * k);
             const float t = S(s * std::cos((90.0 - e) * k));
-            run = S(double(r_.HipValOverhang()) - t);
-            rise = S(double(run) * r_.HipValSlope() / Sd());
+            run = Finite(double(r_.HipValOverhang()) - t);
+            rise = Finite(double(run) * r_.HipValSlope() / Sd());
         });
         pen_.Mode(0);
         pen_.MoveTo(1);
@@ -207,7 +210,7 @@ void Outline::SquareCut()
         if (shortened)
             pen_.By(-pen_.U(run), -pen_.U(rise), 2);
     }
-    pen_.Step([&] { P(3) = {S(double(P(2).X) + double(dx) * Sf()), S(double(P(2).Y) + double(dy) * Sf())}; });
+    pen_.Step([&] { P(3) = {Finite(double(P(2).X) + double(dx) * Sf()), Finite(double(P(2).Y) + double(dy) * Sf())}; });
     pen_.Mode(0);
     pen_.Between(2, 3);
 }
@@ -215,7 +218,7 @@ void Outline::SquareCut()
 void Outline::FasciaCut()
 {
     pen_.Step([&] {
-        pen_.FX().DrawLine(0, -pen_.U(Of(r_).fasciaCut));
+        pen_.FX().DrawLine(0, Finite(-pen_.U(Of(r_).fasciaCut)));
         pen_.Store(3);
     });
     pen_.Step([&] {
@@ -223,7 +226,7 @@ void Outline::FasciaCut()
         float level = S(double(S(double(m.plumbCut) - m.fasciaCut)) * Sd() / m.slope);
         if (level > m.overhang)
             level = m.overhang;
-        pen_.FX().DrawLine(pen_.U(level), 0);
+        pen_.FX().DrawLine(Finite(pen_.U(level)), 0);
         pen_.Store(4);
     });
 }
@@ -234,7 +237,7 @@ void Outline::Seat()
     pen_.MoveTo(5);
     pen_.Mode(1);
     pen_.Step([&] {
-        const float w = pen_.U(Of(r_).seat);
+        const float w = Finite(pen_.U(Of(r_).seat));
         if (S(double(P(5).X) + w) > P(0).X)
             pen_.FX().DrawLine(S(double(P(0).X) - P(5).X), 0);
         else
@@ -253,7 +256,7 @@ void Outline::RidgeEnd()
             pen_.Store(8);
             return;
         }
-        const float depth = pen_.U(Of(r_).plumbCut);
+        const float depth = Finite(pen_.U(Of(r_).plumbCut));
         const float above = S(double(P(0).Y) - P(5).Y);
         if (above > depth) {
             pen_.FX().DrawLine(0, -depth);
@@ -271,6 +274,79 @@ void Outline::RidgeEnd()
     pen_.Between(8, 7);
 }
 
+// ---- dimensions ------------------------------------------------------------------------------
+
+enum class When : int8_t { Any, Yes, No };
+constexpr When A = When::Any, Y = When::Yes, N = When::No;
+
+enum class Act : int8_t {
+    Dimension,
+    HeelToSeat,        // the heel, when the ridge cut stopped on the seat's level (P5.Y = P8.Y)
+    HeelToInner,       // the heel, otherwise
+    CommonOnRezudeTab, // member type 0 and a tab above Design
+    SetP14,            // P14 := (P2.X, P0.Y)
+};
+
+// DimBelow of a row from Be (m_DimBelow), Ab (m_DimAbove), Off (m_DimOffset), the point table
+// and W, the member's run less its ridge deduction in drawing units.
+enum class Below : int8_t {
+    Be,           // n x Be
+    BeAndTail,    // n x Be + v; v = (P6.Y - P3.Y) - (P6.Y - P2.Y) when P2.Y < P6.Y, else P6.Y - P3.Y
+    BeAndTailCut, // n x Be + (P6.Y - P3.Y)
+    HeelAtSeat,   // -(W - 6 Ab - (P7.X - P1.X) + Off)
+    HeelAbove,    // W - 6 Ab - (P7.X - P1.X) - Off
+};
+
+struct DimRow {
+    Act act;
+    When overhang; // the main roof's Overhang > 0, for every member
+    When square;   // the square tail cut
+    int32_t direction;
+    int16_t point1, point2;
+    Below below;
+    float n;
+    int16_t flipArrows;
+    int32_t flipText;
+    int16_t flipSide;
+};
+
+constexpr Act D = Act::Dimension;
+
+// In drawing order: the DXF export takes one block per record in this order.
+// clang-format off
+constexpr DimRow kDimensions[] = {
+    // act                   O  SQ dir p1  p2  below               n  arrows text side
+    {D,                      Y, A, 1,  1,  0, Below::Be,           1, 0, 0, 0}, // wall line to ridge end
+    {D,                      Y, A, 1,  2,  0, Below::Be,           4, 0, 0, 0}, // tail end to ridge end
+    {D,                      N, A, 1,  2,  0, Below::Be,           1, 0, 0, 0}, // the same, no overhang
+    {D,                      A, N, 3,  3,  2, Below::Be,           4, 1, 3, 0}, // the fascia cut's height
+    {D,                      A, Y, 2,  6,  2, Below::BeAndTail,    3, 0, 1, 1}, // square-cut tail's run
+    {D,                      Y, N, 2,  6,  3, Below::Be,           3, 0, 1, 1}, // run to the fascia cut
+    {Act::HeelToSeat,        A, A, 3,  1,  5, Below::HeelAtSeat,   0, 1, 2, 0}, // the heel
+    {Act::HeelToInner,       A, A, 3,  1,  7, Below::HeelAbove,    0, 1, 2, 0}, // the heel
+    {D,                      A, A, 3,  0,  7, Below::Be,           3, 0, 1, 0}, // ridge end above the seat
+    {D,                      A, A, 2,  8,  6, Below::BeAndTailCut, 3, 0, 1, 1}, // ridge cut to wall line
+    {Act::SetP14,            A, A, 0,  0,  0, Below::Be,           0, 0, 0, 0},
+    {Act::CommonOnRezudeTab, A, A, 3,  2, 14, Below::Be,           4, 0, 0, 1}, // overall rise
+};
+// clang-format on
+
+bool Meets(When need, bool value)
+{
+    return need == When::Any || (need == When::Yes) == value;
+}
+
+// The member's run less its ridge deduction, in length units (0 for another member type).
+float RunToRidge(const CRezude& r)
+{
+    switch (r.RezudeType()) {
+    case 0: return S(double(r.Span()) - r.RidgeAllowance());
+    case 17: return S(double(r.HipEndSpan()) - r.HipEndRidgeAllowance());
+    case 16: return S(double(r.HipValSpan()) - r.HipRidgeAllowance());
+    default: return 0;
+    }
+}
+
 } // namespace
 
 std::optional<float> BastardHipOutline(document::DocumentState& state, document::StepRunner& run,
@@ -279,8 +355,79 @@ std::optional<float> BastardHipOutline(document::DocumentState& state, document:
     return Outline(state, run, rezude, style).Draw();
 }
 
+float BastardHipMargin(const document::DocumentState& state, const CRezude& rezude)
+{
+    switch (rezude.RezudeType()) {
+    case 0:
+    case 17: return Finite(double(rezude.PlumbCut()) * state.scalefactor);
+    case 16: return Finite(double(rezude.HipValPlumbCut()) * state.scalefactor);
+    default: return 0;
+    }
+}
+
+void BastardHipDimensions(document::DocumentState& state, document::StepRunner& run,
+                          const drawing::DimensionContext& dims, const CRezude& r)
+{
+    auto P = [&](int n) -> document::PointXY& { return state.m_Points.at(static_cast<std::size_t>(n)); };
+
+    const bool overhang = run.Condition([&] { return r.Overhang() > 0; });
+    const bool square = run.Condition([&] { return state.Checked(document::Mark::mnuSettingsSquareCut); });
+    std::optional<bool> atSeat;
+
+    for (const DimRow& row : kDimensions) {
+        if (!Meets(row.overhang, overhang) || !Meets(row.square, square))
+            continue;
+        switch (row.act) {
+        case Act::SetP14:
+            run([&] { P(14) = {P(2).X, P(0).Y}; });
+            continue;
+        case Act::HeelToSeat:
+        case Act::HeelToInner:
+            // Both Singles compared exactly: the ridge cut stopped at the seat ends on P5.Y.
+            if (!atSeat)
+                atSeat = run.Condition([&] { return P(5).Y == P(8).Y; });
+            if (*atSeat != (row.act == Act::HeelToSeat))
+                continue;
+            break;
+        case Act::CommonOnRezudeTab:
+            if (!run.Condition([&] { return r.RezudeType() == 0 && state.m_CurrentTab > 0; }))
+                continue;
+            break;
+        case Act::Dimension: break;
+        }
+        float below = 0;
+        const bool sized = run([&] {
+            const double be = state.m_DimBelow;
+            switch (row.below) {
+            case Below::Be: below = S(row.n * be); break;
+            case Below::BeAndTail: {
+                const float cut = S(double(P(6).Y) - P(3).Y);
+                const float lower = P(2).Y < P(6).Y ? S(double(cut) - S(double(P(6).Y) - P(2).Y)) : cut;
+                below = S(double(lower) + row.n * be);
+                break;
+            }
+            case Below::BeAndTailCut: below = S(row.n * be + S(double(P(6).Y) - P(3).Y)); break;
+            case Below::HeelAtSeat:
+            case Below::HeelAbove: {
+                const double w = S(double(RunToRidge(r)) * state.scalefactor);
+                const double k = S(w - 6.0 * state.m_DimAbove - S(double(P(7).X) - P(1).X));
+                below = row.below == Below::HeelAtSeat ? S(-(k + state.m_DimOffset)) : S(k - state.m_DimOffset);
+                break;
+            }
+            }
+            below = Finite(below);
+        });
+        if (!sized)
+            continue;
+        run([&] {
+            drawing::Dimension2(dims, row.direction, row.point1, row.point2, state.m_DimOffset, state.m_DimAbove,
+                                below, state.m_DimTextSize, row.flipArrows, row.flipText, row.flipSide);
+        });
+    }
+}
+
 void BastardHipSketch(document::DocumentState& state, document::StepRunner& run, const CRezude& rezude, bool below,
-                      const Pen& outline, const Pen& centre)
+                      const Pen& outline, const Pen& centre, SketchPlacement placement)
 {
     Pencil pen(state, run);
     if (!pen.Condition([&] { return rezude.RezudeType() == 16; }))
@@ -305,17 +452,20 @@ void BastardHipSketch(document::DocumentState& state, document::StepRunner& run,
     };
 
     // The strip: P18, an absolute long side to P19, then five relative sides to P20..P24.
-    // Upright, it stands 4 TS left of the drawing, or further when the notes written to its
-    // right are wider than that: they end TS short of the drawing, clear of the tail's note
-    // and the title.
+    // Upright, it stands 4 TS left of the drawing; clear of the drawing, further when the
+    // notes written to its right are wider than that: they end TS short of the drawing,
+    // clear of the tail's note and the title.
     pen.Step([&] {
         if (below) {
-            P(18) = {S(double(P(0).X) - h), S(double(canvas().MinY()) - d)};
+            P(18) = {Finite(double(P(0).X) - h), Finite(double(canvas().MinY()) - d)};
             return;
         }
-        const double wide = std::max(canvas().TextWidth(note(true)), canvas().TextWidth(note(false)));
-        const double gap = std::max(4.0 * ts, wide + ts);
-        P(18) = {S(double(canvas().MinX()) - gap), S(double(P(2).Y) + h)};
+        double gap = 4.0 * ts;
+        if (placement == SketchPlacement::ClearOfDrawing) {
+            const double wide = std::max(canvas().TextWidth(note(true)), canvas().TextWidth(note(false)));
+            gap = std::max(gap, wide + ts);
+        }
+        P(18) = {Finite(double(canvas().MinX()) - gap), Finite(double(P(2).Y) + h)};
     });
     pen.Step([&] {
         if (below)

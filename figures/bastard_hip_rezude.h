@@ -36,6 +36,9 @@ class CRezude;
 namespace document {
 struct DocumentState;
 }
+namespace drawing {
+struct DimensionContext;
+}
 
 namespace figures {
 
@@ -62,17 +65,36 @@ struct BastardHipStyle {
 std::optional<float> BastardHipOutline(document::DocumentState& state, document::StepRunner& run,
                                        const CRezude& rezude, const BastardHipStyle& style);
 
+// The drawing margin around the outline: the plumb cut in drawing units, the common's
+// PlumbCut for 0 and 17 (not the hip-end common's own), HipValPlumbCut for 16; 0 for another
+// member type.
+float BastardHipMargin(const document::DocumentState& state, const CRezude& rezude);
+
+// The dimensions, with the line object's pen as the caller set it and the window's sizes
+// (m_DimOffset, m_DimAbove, m_DimBelow, m_DimTextSize), in this order (O: the main roof's
+// Overhang > 0 for every member; SQ: the square cut; W: the member's run less its ridge
+// deduction, x scalefactor):
+//   aligned P1-P0 and P2-P0 (4 x below) when O, else aligned P2-P0;
+//   vertical P3-P2 when not SQ; horizontal P6-P2 when SQ, else P6-P3 when O;
+//   the heel: vertical P1-P5 when P5.Y = P8.Y, else P1-P7, its line set by W;
+//   vertical P0-P7; horizontal P8-P6; P14 := (P2.X, P0.Y); for the common (0) on a rezude
+//   tab (m_CurrentTab > 0) the overall rise, vertical P2-P14.
+void BastardHipDimensions(document::DocumentState& state, document::StepRunner& run,
+                          const drawing::DimensionContext& dims, const CRezude& rezude);
+
 // The bevel sketch of the bastard hip (member type 16; nothing for another): the hip's top
 // edge in plan as a strip TS (m_DimTextSize) wide, pointed at 45 degrees at both ends,
 // spanning the top edge's extent, with its dotted centre line and four notes of HipAngle1 and
 // HipAngle2 ("60.00º bevel"). `below`: under the recording (its top 2 TS under MinY), else
-// upright left of it, ridge end up, its right side 4 TS left of MinX, or further when the
-// notes to its right are wider than 3 TS, so that they end TS short of the drawing (in the
-// text font the caller set). Writes P18 to P24
+// upright left of it, ridge end up, its right side 4 TS left of MinX; ClearOfDrawing, further
+// when the notes to its right are wider than 3 TS, so that they end TS short of the drawing
+// (in the text font the caller set). Writes P18 to P24
 // (P24 back on P18; P20 the pointed end at the tail below, at the ridge end's height
 // left) and P25, P26 the centre line's ends. The caller sets the outline pen, absolute mode
-// and the notes' font first; the line object ends with `outline` in relative mode.
+// and the notes' font first; `centre` is set for the centre line and `outline` after it, and
+// the line object ends in relative mode.
 void BastardHipSketch(document::DocumentState& state, document::StepRunner& run, const CRezude& rezude, bool below,
-                      const Pen& outline, const Pen& centre);
+                      const Pen& outline, const Pen& centre,
+                      SketchPlacement placement = SketchPlacement::ClearOfDrawing);
 
 } // namespace figures

@@ -52,11 +52,12 @@ protected:
     void MoveTo(int n) { Step([&] { FX().MoveToPoint(P(n).X, P(n).Y); }); }
     // A line from entry a to entry b (absolute entry).
     void LineBetween(int a, int b) { Step([&] { FX().DrawLine(P(a).X, P(a).Y, P(b).X, P(b).Y); }); }
-    // A relative line by (dx, dy), then entry n := its end (n < 0: none).
+    // A relative line by (dx, dy), then entry n := its end (n < 0: none); a coordinate that
+    // is not finite is refused (Finite).
     void LineBy(float dx, float dy, int n = -1)
     {
         Step([&] {
-            FX().DrawLine(dx, dy);
+            FX().DrawLine(Finite(dx), Finite(dy));
             if (n >= 0)
                 Store(n);
         });

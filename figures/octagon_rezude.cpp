@@ -121,19 +121,19 @@ OctagonOutlineResult Outline::Draw()
     }
     HeelAndTail();
     SeatRidgeAndLowerEdge();
-    Step([&] { result_.margin = S(2.0 * U(m_.P)); });
+    Step([&] { result_.margin = Finite(2.0 * U(m_.P)); });
     return result_;
 }
 
 void Outline::TopEdge()
 {
     Step([&] {
-        FX().MoveToPoint(U(m_.L), U(m_.RO));
+        FX().MoveToPoint(Finite(U(m_.L)), Finite(U(m_.RO)));
         Store(0);
     });
     Mode(1);
     Step([&] {
-        FX().DrawLine(-U(m_.A), -U(m_.R));
+        FX().DrawLine(Finite(-U(m_.A)), Finite(-U(m_.R)));
         Store(1);
     });
     // The hip under the square cut: its full tail only widens the bounds (or is passed over);
@@ -142,8 +142,8 @@ void Outline::TopEdge()
     if (hidden && style_.hiddenTail)
         Apply(*style_.hiddenTail);
     Step([&] {
-        const float dx = -U(m_.O);
-        const float dy = -U(S(double(m_.RO) - m_.R));
+        const float dx = Finite(-U(m_.O));
+        const float dy = Finite(-U(S(double(m_.RO) - m_.R)));
         if (hidden && !style_.hiddenTail)
             FX().MoveToPoint(dx, dy);
         else
@@ -166,7 +166,7 @@ void Outline::StopAtTheWallLine(float dx, float dy)
         if (p2.X >= wall || dx <= 0)
             end = p2; // no tail: the cut has no length
         else
-            end = {wall, S(double(p2.Y) + double(dy) * (double(wall) - p2.X) / dx)};
+            end = {wall, Finite(double(p2.Y) + double(dy) * (double(wall) - p2.X) / dx)};
     }
     P(3) = end;
     P(4) = end;
@@ -182,9 +182,9 @@ void Outline::SquareCutJack()
         if (dx > m_.O) {
             // The full cut would pass the wall line: it stops on it, O x tan a below the tail end.
             const float drop = S(double(m_.O) * std::tan(double(a)));
-            FX().DrawLine(U(m_.O), -U(drop));
+            FX().DrawLine(Finite(U(m_.O)), Finite(-U(drop)));
         } else {
-            FX().DrawLine(U(dx), U(dy));
+            FX().DrawLine(Finite(U(dx)), Finite(U(dy)));
         }
         Store(3);
         P(4) = P(3);
@@ -202,16 +202,18 @@ void Outline::SquareCutHip()
         engine::AngleDistance(-double(commonPlumb), r_.Depth(), cx, cy);
         const float cornerRun = S(double(r_.Overhang()) - std::fabs(double(cx)));
         const double hipCornerRun = cornerRun / kCos22_5;
-        const document::PointXY corner{S(double(P(1).X) - double(state_.scalefactor) * hipCornerRun),
-                                       S(double(P(2).Y) - std::fabs(double(cy) * state_.scalefactor))};
+        const document::PointXY corner{Finite(double(P(1).X) - double(state_.scalefactor) * hipCornerRun),
+                                       Finite(double(P(2).Y) - std::fabs(double(cy) * state_.scalefactor))};
         P(3) = corner;
         const double rise = std::fabs(double(P(2).Y) - corner.Y);
         const double run = std::fabs(double(P(2).X) - corner.X);
         const double fromPlumb = std::atan(run / rise) * engine::kRadToDeg;
         plumbAngle = S(std::atan(SD() / m_.S) * engine::kRadToDeg);
-        cutAngle = S(180.0 - plumbAngle - fromPlumb);
+        cutAngle = Finite(180.0 - plumbAngle - fromPlumb);
         const float length = S(m_.D / std::cos((90.0 - cutAngle) * deg));
         engine::AngleDistance(-std::fabs(double(cutAngle) - std::fabs(90.0 - plumbAngle)) * deg, length, dx, dy);
+        dx = Finite(dx);
+        dy = Finite(dy);
     });
     if (!angled)
         return;
@@ -222,15 +224,15 @@ void Outline::SquareCutHip()
         const double dropLength =
             r_.HipDrop() * std::sin((double(plumbAngle) + cutAngle) * deg) / std::sin(double(cutAngle) * deg);
         const float dropRun = S(dropLength * std::cos((90.0 - plumbAngle) * deg));
-        run = S(double(m_.O) - dropRun);
-        rise = S(double(run) * m_.S / SD());
+        run = Finite(double(m_.O) - dropRun);
+        rise = Finite(double(run) * m_.S / SD());
     });
     Mode(0);
     MoveTo(1);
     Mode(1);
     if (shortened)
         Step([&] {
-            FX().DrawLine(-U(run), -U(rise));
+            FX().DrawLine(Finite(-U(run)), Finite(-U(rise)));
             Store(2);
         });
     Step([&] { StopAtTheWallLine(U(dx), U(dy)); });
@@ -241,14 +243,14 @@ void Outline::SquareCutHip()
 void Outline::FasciaCut()
 {
     Step([&] {
-        FX().DrawLine(0, -U(m_.F));
+        FX().DrawLine(0, Finite(-U(m_.F)));
         Store(3);
     });
     Step([&] {
         float level = S((double(m_.P) - m_.F) * SD() / m_.S);
         if (level > m_.O)
             level = m_.O;
-        FX().DrawLine(U(level), 0);
+        FX().DrawLine(Finite(U(level)), 0);
         Store(4);
     });
 }
@@ -260,7 +262,7 @@ void Outline::HeelAndTail()
     Apply(style_.reference);
     Mode(1);
     Step([&] {
-        FX().DrawLine(0, -U(m_.H));
+        FX().DrawLine(0, Finite(-U(m_.H)));
         Store(5);
     });
     Apply(style_.cut);
@@ -268,11 +270,11 @@ void Outline::HeelAndTail()
     // The heel cut down to the lower edge, or, when the tail cut ends above that (a short
     // tail), to the tail cut's end.
     Step([&] {
-        if (S(double(P(1).Y) - U(m_.P)) < P(3).Y) {
+        if (S(double(P(1).Y) - Finite(U(m_.P))) < P(3).Y) {
             FX().DrawLine(P(5).X, P(5).Y, P(4).X, P(4).Y);
         } else {
             FX().SetEntryMode(1);
-            FX().DrawLine(0, -U(S(double(m_.P) - m_.H)));
+            FX().DrawLine(0, Finite(-U(S(double(m_.P) - m_.H))));
         }
         Store(6);
     });
@@ -286,7 +288,7 @@ void Outline::SeatRidgeAndLowerEdge()
     MoveTo(5);
     Mode(1);
     Step([&] {
-        const float seat = U(m_.T);
+        const float seat = Finite(U(m_.T));
         if (S(double(seat) + P(5).X) > P(0).X)
             FX().DrawLine(S(double(P(0).X) - P(5).X), 0);
         else
@@ -297,7 +299,7 @@ void Outline::SeatRidgeAndLowerEdge()
     MoveTo(0);
     Mode(1);
     Step([&] {
-        const float plumb = U(m_.P);
+        const float plumb = Finite(U(m_.P));
         if (S(double(P(0).Y) - P(5).Y) > plumb) {
             FX().DrawLine(0, -plumb);
             Store(8);
@@ -493,6 +495,7 @@ void OctagonDimensions(document::DocumentState& state, document::StepRunner& run
                 break;
             }
             }
+            below = Finite(below);
         });
         if (!sized)
             continue;
@@ -560,7 +563,7 @@ void OctagonNotes(document::DocumentState& state, document::StepRunner& run, con
 }
 
 void OctagonBevelSketch(document::DocumentState& state, document::StepRunner& run, const CRezude& r, float ratio,
-                        const BevelSketchPens& pens)
+                        const BevelSketchPens& pens, SketchPlacement placement)
 {
     auto fx = [&]() -> drawing::CDrawFX& { return Need(state.m_DrawFX); };
     auto text = [&]() -> drawing::CTextFX& { return Need(state.m_TextFX); };
@@ -587,15 +590,16 @@ void OctagonBevelSketch(document::DocumentState& state, document::StepRunner& ru
 
     // Below the drawing when it is relatively wider than the box, else left of it, from the
     // bounds as they stand (title and dimensions included). The hip's column has labels on
-    // its right, from its right edge 4t left of the bounds: where they are wider than 3.5t
-    // the column moves left by the difference, so they end clear of the drawing (the title).
+    // its right, from its right edge 4t left of the bounds: clear of the drawing, where they
+    // are wider than 3.5t the column moves left by the difference, so they end clear of the
+    // drawing (the title).
     Variant k;
     if (!run([&] {
             const bool below = ratio < 1;
             const drawing::CMetaFile& canvas = Need(state.m_MetaFile);
             const float t = state.m_DimTextSize;
             double edge = below ? canvas.MinY() : canvas.MinX();
-            if (hip && !below) {
+            if (hip && !below && placement == SketchPlacement::ClearOfDrawing) {
                 const double w = std::max(canvas.TextWidth(kBevel675), canvas.TextWidth(kBevel225));
                 edge -= std::max(0.0, w - 3.5 * t);
             }

@@ -121,8 +121,9 @@ inline constexpr const char* kBevel225 = "22.5\xC2\xBA bevel";
 
 // A plan sketch of the stock, t = m_DimTextSize wide, spanning P2 to P0 of the elevation:
 // below the recording (B = its MinY) when `ratio` < 1, else left of it (A = its MinX), read
-// when the sketch starts; for the hip's column A is further left by what its right-hand
-// labels (measured in the label font) are wider than 3.5t, so they end t/2 clear of MinX.
+// when the sketch starts; ClearOfDrawing, for the hip's column A is further left by what its
+// right-hand labels (measured in the label font) are wider than 3.5t, so they end t/2 clear
+// of MinX.
 // Pens as given; absolute mode, text not bold, t high. Entries:
 //   jack below: 18 (P0.X - t, B - t), 19 (P2.X, B - t), 20 = 21 (P2.X, B - 2t),
 //     22 (P0.X, B - 2t), 23 = 24 = 18; dotted (2t, 0) from 25 (P2.X - 2t, B - 2t) and
@@ -140,6 +141,6 @@ inline constexpr const char* kBevel225 = "22.5\xC2\xBA bevel";
 //     TextAlign 8 at (A - 4t, P0.Y + t/2) and 10 at (A - 5t, P0.Y + t/2), "22.5º bevel" 0 at
 //     (A - 4t, P2.Y - t/2) and 2 at (A - 5t, P2.Y - t/2).
 void OctagonBevelSketch(document::DocumentState& state, document::StepRunner& run, const CRezude& rezude, float ratio,
-                        const BevelSketchPens& pens);
+                        const BevelSketchPens& pens, SketchPlacement placement = SketchPlacement::ClearOfDrawing);
 
 } // namespace figures

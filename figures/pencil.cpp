@@ -45,7 +45,7 @@ void Pencil::Apply(const Pen& pen)
 void Pencil::By(float dx, float dy, int n)
 {
     Step([&] {
-        FX().DrawLine(dx, dy);
+        FX().DrawLine(Finite(dx), Finite(dy));
         if (n >= 0)
             Store(n);
     });
@@ -64,7 +64,7 @@ void Pencil::Between(int a, int b)
 void Pencil::Line(document::PointXY from, document::PointXY to, int n)
 {
     Step([&] {
-        FX().DrawLine(from.X, from.Y, to.X, to.Y);
+        FX().DrawLine(Finite(from.X), Finite(from.Y), Finite(to.X), Finite(to.Y));
         if (n >= 0)
             Store(n);
     });
@@ -73,7 +73,7 @@ void Pencil::Line(document::PointXY from, document::PointXY to, int n)
 void Pencil::Move(document::PointXY to, int n)
 {
     Step([&] {
-        FX().MoveToPoint(to.X, to.Y);
+        FX().MoveToPoint(Finite(to.X), Finite(to.Y));
         if (n >= 0)
             Store(n);
     });

@@ -52,6 +52,7 @@ public:
 
     void Mode(int32_t mode);
     void Apply(const Pen& pen);
+    // Lines and moves refuse a coordinate that is not finite (Finite): the step is reported.
     // A line by (dx, dy) from the last point (relative mode), then entry n := its end (none
     // for n < 0).
     void By(float dx, float dy, int n = -1);

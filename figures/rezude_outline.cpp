@@ -452,8 +452,18 @@ void ApplyPen(drawing::CDrawFX& drawFX, const Pen& pen)
         drawFX.SetDrawStyle(*pen.style);
     if (pen.width)
         drawFX.SetDrawWidth(*pen.width);
-    if (pen.color)
+    if (pen.chooseColor)
+        drawFX.SetPenColor(pen.chooseColor());
+    else if (pen.color)
         drawFX.SetPenColor(*pen.color);
+}
+
+float Finite(double value)
+{
+    const float kept = common::ToSingle(value);
+    if (!std::isfinite(kept))
+        throw common::AppError(common::ErrOverflow);
+    return kept;
 }
 
 OutlineResult RezudeOutline(document::DocumentState& state, document::StepRunner& run, const CRezude& rezude,

@@ -37,6 +37,7 @@
 // are one step.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "document/step_runner.h"
@@ -58,10 +59,25 @@ struct Pen {
     std::optional<int32_t> style{}; // DrawStyle: 0 solid, 2 dotted
     std::optional<int16_t> width{}; // DrawWidth
     std::optional<int32_t> color{}; // PenColor
+    // A colour chosen anew each time the pen is set, in place of `color`: the printed
+    // sheets' black rule reads the printer's colour mode at every choice.
+    std::function<int32_t()> chooseColor{};
 };
 
 // Sets the pen's fields on the line object.
 void ApplyPen(drawing::CDrawFX& drawFX, const Pen& pen);
+
+// Where a bevel sketch set beside the drawing stands: where its table sets it out (the
+// printed sheets, whose texts are small against the drawing), or further out when its notes
+// are wider than the room the table leaves them, so that they end clear of the drawing (the
+// screen, whose texts are large against the drawing it fits into a picture box).
+enum class SketchPlacement : int8_t { SetOut, ClearOfDrawing };
+
+// A coordinate or length on its way to the line object or the point table. One that is not a
+// finite number (a zero slope or depth divided by, or such a value of the rezude) is refused
+// with error 6, Overflow, inside the step that computed it: the step is reported and left out
+// instead of drawing to, or storing, a point that is nowhere.
+float Finite(double value);
 
 // How the hip's square tail cut is turned, from g (the cut's angle to the top edge) and h
 // (the hip's angle from plumb), both in degrees:
