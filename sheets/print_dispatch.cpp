@@ -1,8 +1,10 @@
 #include "sheets/print_dispatch.h"
 
+#include "sheets/print_bastard_hip_rezudes.h"
 #include "sheets/print_bay.h"
 #include "sheets/print_blind_valley.h"
 #include "sheets/print_dutch_plan.h"
+#include "sheets/print_octagon_rezude.h"
 #include "sheets/print_rezude.h"
 #include "sheets/print_saltbox.h"
 #include "sheets/print_unequal_span_valley.h"
@@ -34,9 +36,9 @@ constexpr PrintRow kPrintRows[] = {
     { 1, Eq, 3, Al,                      K, "PrintHipLayout",           kNotBuilt,           Rezudes::R1,   K},
     // Hip whose hip end has a slope of its own.
     { 1, Df, 0, Al,                      K, "PrintHipPlan",             kNotBuilt,           Rezudes::R1,   K},
-    { 1, Df, 1, Al,                      0, "PrintBastardHipRezudes",   kNotBuilt,           Rezudes::R1,  16},
-    { 1, Df, 2, Al,                     17, "PrintBastardHipRezudes",   kNotBuilt,           Rezudes::R1,  16},
-    { 1, Df, 3, Al,                     16, "PrintBastardHipRezudes",   kNotBuilt,           Rezudes::R1,  16},
+    { 1, Df, 1, Al,                      0, "PrintBastardHipRezudes",   Sheet<&PrintBastardHipRezudes>, Rezudes::R1,  16},
+    { 1, Df, 2, Al,                     17, "PrintBastardHipRezudes",   Sheet<&PrintBastardHipRezudes>, Rezudes::R1,  16},
+    { 1, Df, 3, Al,                     16, "PrintBastardHipRezudes",   Sheet<&PrintBastardHipRezudes>, Rezudes::R1,  16},
     { 1, Df, 4, Al,                      K, "PrintHipLayout",           kNotBuilt,           Rezudes::R1,   K},
     // Dual slope.
     { 4, Ri, 0, Al,                      K, "PrintSaltBox",             Sheet<&PrintSaltBox>, Rezudes::R1R2, K},
@@ -57,8 +59,8 @@ constexpr PrintRow kPrintRows[] = {
     { 8, Ri, 4, Al,                      K, "PrintBayCenterLedger",     Sheet<&PrintBayCenterLedger>, Rezudes::R2,   K},
     // Octagon.
     { 9, Ri, 0, Al,                      K, "PrintOctagonPlan",         kNotBuilt,           Rezudes::R1,   K},
-    { 9, Ri, 1, Al,                      9, "PrintOctagonRezude",       kNotBuilt,           Rezudes::R1,  18},
-    { 9, Ri, 2, Al,                     18, "PrintOctagonRezude",       kNotBuilt,           Rezudes::R1,   K},
+    { 9, Ri, 1, Al,                      9, "PrintOctagonRezude",       Sheet<&PrintOctagonRezude>, Rezudes::R1,  18},
+    { 9, Ri, 2, Al,                     18, "PrintOctagonRezude",       Sheet<&PrintOctagonRezude>, Rezudes::R1,   K},
     { 9, Ri, 3, Al,                      K, "PrintOctagonLayout",       kNotBuilt,           Rezudes::R1,   K},
     // Unequal span valley.
     {10, Ri, 0, Al,                      K, "PrintUnequalSpanValley",   Sheet<&PrintUnequalSpanValley>, Rezudes::None, K},

@@ -52,36 +52,14 @@ bool KneewallDrawn(const document::DocumentState& s, const CRezude& r)
 
 // ---- the drawing ---------------------------------------------------------------------------
 
-// A margin of one plumb height round everything recorded so far: two moves, each bound read
-// just before its move.
+// A margin of one plumb height round everything recorded so far.
 void Margin(SheetPage& page, const CRezude& r)
 {
-    document::DocumentState& s = page.state;
     float m = 0;
     page.run([&] {
-        m = S(double(CommonOrShed(r.RezudeType()) ? r.PlumbCut() : r.HipValPlumbCut()) * s.scalefactor);
+        m = S(double(CommonOrShed(r.RezudeType()) ? r.PlumbCut() : r.HipValPlumbCut()) * page.state.scalefactor);
     });
     MarginAround(page, m);
-}
-
-// The sizes of the printed drawing: the point size (which chooses the paper's orientation)
-// and from it the dimension sizes; `ratio` is the drawing's proportion against the page's.
-void Sizes(SheetPage& page, float& ratio)
-{
-    document::DocumentState& s = page.state;
-    page.run([&] { s.pointheight = page.Canvas().CalcPointSize(ratio); });
-    page.run([&] {
-        const double ph = s.pointheight;
-        s.m_DimOffset = S(ph * 120);
-        s.m_DimAbove = S(ph * 160);
-        s.m_DimBelow = s.m_DimAbove;
-        s.m_DimTextSize = S(ph * 240);
-    });
-    page.run([&] { page.TextFX().SetFontName("Arial"); });
-    page.run([&] { page.TextFX().SetFontBold(false); });
-    page.run([&] { page.TextFX().SetFontHeight(common::ToInt32(s.m_DimTextSize)); });
-    page.run([&] { page.TextFX().SetTextAlign(drawing::CTextFX::kLeftBaseline); });
-    page.run([&] { page.DrawFX().SetPenColor(s.m_dimcolor); });
 }
 
 // ---- the bevel sketch ------------------------------------------------------------------------
@@ -381,8 +359,7 @@ void PrintRezude(document::Document& doc, CRezude& rezude)
     const figures::OutlineResult outline = figures::RezudeOutline(s, page.run, rezude, slope, style);
 
     Margin(page, rezude);
-    float ratio = 0;
-    Sizes(page, ratio);
+    const float ratio = page.ElevationSizes();
     figures::RezudeDimensions(s, page.run, page.Dimensions(), rezude, figures::kSheetDimensions);
     figures::RezudeNotes(s, page.run, rezude, slope, outline.tailCutAngle);
     BevelSketch(page, rezude, ratio, lineWeight);

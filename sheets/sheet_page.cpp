@@ -55,6 +55,8 @@ platform::PrinterObject& SheetPage::Printer() const
     return *printer;
 }
 
+void SheetPage::ColourBackAfterMessages() { colourAfterMessage_ = true; }
+
 bool SheetPage::Black() const
 {
     std::optional<int32_t> mode;
@@ -85,8 +87,10 @@ void SheetPage::Stop()
     if (!printer || !printer->Failure())
         return;
     const platform::PrinterError failure = *printer->Failure();
-    state.m_dimcolor = state.m_SavedDimColor;
+    if (!colourAfterMessage_)
+        state.m_dimcolor = state.m_SavedDimColor;
     document::ShowError(&doc.prompts, failure, frame.name);
+    state.m_dimcolor = state.m_SavedDimColor;
     printer->Abort();
 }
 
@@ -182,13 +186,41 @@ void SheetPage::Table(const std::vector<TableColumn>& columns)
     }
 }
 
+float SheetPage::PlayExtentY(float scaleHeight, double border) const
+{
+    // The box's bottom lies |playTop| + |ExtentY| - border below the top edge; the title's top
+    // lies titleAboveBottom above the bottom edge.
+    const double page = double(scaleHeight) + kPlayHeightLess;
+    const double toTitle = double(scaleHeight) + frame.titleAboveBottom + std::fabs(double(frame.playTop)) - border;
+    return S(std::max(page, toTitle));
+}
+
 void SheetPage::Play()
 {
     Page([&] {
         platform::PrinterObject& p = Printer();
-        Canvas().MetaPlay(S(double(frame.playBorderPixels) * common::kTwipsPerPixel), p.ScaleWidth(),
-                          S(double(p.ScaleHeight()) + kPlayHeightLess), 0, kPlayTop);
+        const double border = double(frame.playBorderPixels) * common::kTwipsPerPixel;
+        Canvas().MetaPlay(S(border), p.ScaleWidth(), PlayExtentY(p.ScaleHeight(), border), 0, frame.playTop);
     });
+}
+
+float SheetPage::ElevationSizes()
+{
+    float ratio = 0;
+    run([&] { state.pointheight = Canvas().CalcPointSize(ratio); });
+    run([&] {
+        const double ph = state.pointheight;
+        state.m_DimOffset = S(ph * 120);
+        state.m_DimAbove = S(ph * 160);
+        state.m_DimBelow = state.m_DimAbove;
+        state.m_DimTextSize = S(ph * 240);
+    });
+    run([&] { TextFX().SetFontName("Arial"); });
+    run([&] { TextFX().SetFontBold(false); });
+    run([&] { TextFX().SetFontHeight(common::ToInt32(state.m_DimTextSize)); });
+    run([&] { TextFX().SetTextAlign(drawing::CTextFX::kLeftBaseline); });
+    run([&] { DrawFX().SetPenColor(state.m_dimcolor); });
+    return ratio;
 }
 
 void SheetPage::End()

@@ -28,9 +28,12 @@
 //      black, then CurrentY := CurrentY + TextHeight("X") / 4, tableTop := CurrentY; with
 //      `table`, FontItalic := False and FontSize := 9 (the table prints in Arial 9 bold);
 //   5. the sheet's table (with `table`), through Table;
-//   6. MetaPlay(playBorderPixels x 15 twips, ScaleWidth, ScaleHeight + 2160, 0, -720): the
-//      drawing fitted into the box from 720 twips below the top edge down to 1440 above the
-//      bottom edge, less the border, centred where it has room to spare;
+//   6. MetaPlay(playBorderPixels x 15 twips, ScaleWidth, ScaleHeight + 2160, 0, playTop): the
+//      drawing fitted into the box from 720 (or 500) twips below the top edge down to 1440
+//      above the bottom edge, less the border, centred where it has room to spare. The box
+//      never reaches below the title's top: where the border is narrower than the offsets
+//      leave room for (a box from 500 down with a title 1728 above the bottom and a border
+//      under 68 twips), ExtentY is cut so that the box ends on the title's line;
 //   7. by `end`: MetaDelete then EndDoc, or EndDoc then MetaDelete;
 //   8. with unitsOffWhenMetric, in metric mode (SlopeDenominator 1000) MzrConverter1.ShowUnits
 //      := False (the header turned it on).
@@ -85,19 +88,21 @@ enum class PageEnd : int8_t {
     EndDocThenDelete, // EndDoc, then MetaDelete
 };
 
+// The drawing box of the sheets, in twips: from 720 (the frame's playTop) below the top edge
+// down to the title's place.
+inline constexpr float kPlayTop = -720;          // OriginY of MetaPlay
+inline constexpr float kPlayHeightLess = 2160;   // ExtentY = ScaleHeight + 2160
+
 // What differs between the sheets' pages.
 struct SheetFrame {
     const char* name = "";          // the sheet routine's name: the title of its messages
     float titleAboveBottom = 1440;  // twips from the bottom edge of the printable area up to the title's top
     int playBorderPixels = 5;       // the played drawing's border, in screen pixels of 15 twips
+    float playTop = kPlayTop;       // OriginY of MetaPlay: the drawing box's top, y up from the top edge
     bool table = true;              // the table font after the rule, and the table
     PageEnd end = PageEnd::DeleteThenEndDoc;
     bool unitsOffWhenMetric = true; // MzrConverter1.ShowUnits := False after a metric page
 };
-
-// The drawing box of every sheet, in twips: from kPlayTop down to the title's place.
-inline constexpr float kPlayTop = -720;          // OriginY of MetaPlay
-inline constexpr float kPlayHeightLess = 2160;   // ExtentY = ScaleHeight + 2160
 
 // A column of a table: its x is W x numerator / denominator; its rows, each a text made when
 // the table prints, from `blankLines` empty lines below the table's top down.
@@ -139,6 +144,9 @@ public:
     platform::PrinterObject& Printer() const;
     // The black rule now (read afresh at each choice of a colour; errors count as black).
     bool Black() const;
+    // A printer failure is shown first and the dimension colour given back after it (the
+    // octagon rezude sheet's handler), not before.
+    void ColourBackAfterMessages();
 
     // Dimension2 with the window's context, as one step (its own errors are its own).
     void Dimension(int32_t direction, int16_t point1, int16_t point2, float dimOffset, float dimAbove,
@@ -170,6 +178,16 @@ public:
     // Whether the printer failed and the page statements are skipped.
     bool Stopped() const { return stopped_; }
 
+    // The sizes of a printed elevation: pointheight := CalcPointSize (which also turns the
+    // page), m_DimOffset 120, m_DimAbove and m_DimBelow 160, m_DimTextSize 240 times it; the
+    // text object Arial, not bold, the text size, TextAlign 24; the pen m_dimcolor. Gives the
+    // drawing's proportion against the page's (below 1: relatively wider than the page).
+    float ElevationSizes();
+
+    // ExtentY of MetaPlay on a page of ScaleHeight `scaleHeight` with a border of `border`
+    // twips: ScaleHeight + 2160, or less tall where that box would reach below the title.
+    float PlayExtentY(float scaleHeight, double border) const;
+
     // The pieces of the page, in the order PrintPage runs them.
     void CloseRecording();
     void Header();
@@ -193,6 +211,7 @@ private:
 
     drawing::DimensionContext dims_;
     bool stopped_ = false;
+    bool colourAfterMessage_ = false;
 };
 
 // A margin `margin` wide on every side of what is recorded: moves to (MaxX, MaxY) + margin,

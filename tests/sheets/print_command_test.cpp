@@ -187,14 +187,19 @@ TEST_F(PrintCommandTest, MemberTypesAroundTheHipSheets)
     if (sparvik_test::HasPdfToText()) {
         EXPECT_NE(Find(Words(), "Common Rezude"), nullptr);
     }
-    // A hip end steeper by the least amount has a slope of its own: its row's types, and no
-    // page until its sheet is built.
+    // A hip end steeper by the least amount has a slope of its own: its row's types, and the
+    // bastard hip sheet of the tab, the hip-end common's.
     QFile::remove(pdfPath);
     panel.LWSlope(2).SetLeftValue(std::nextafter(8.0, 9.0));
     panel.VSTab(0).SetCurrentTab(2);
+    state.Rezude1->HipEndSlope(12);
+    state.Rezude1->CalculateBastardHip();
     Print();
     EXPECT_EQ(state.Rezude1->RezudeType(), 16);
-    EXPECT_FALSE(QFile::exists(pdfPath));
+    EXPECT_TRUE(QFile::exists(pdfPath));
+    if (sparvik_test::HasPdfToText()) {
+        EXPECT_NE(Find(Words(), "Bastard Hip Roof - Hip End Common Rezude"), nullptr);
+    }
     EXPECT_TRUE(prompts.Messages().empty());
 }
 

@@ -1,0 +1,131 @@
+#include "sheets/print_bastard_hip_rezudes.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/numbers.h"
+#include "document/document_state.h"
+#include "document/panel_fields.h"
+#include "drawing/cdrawfx.h"
+#include "drawing/ctextfx.h"
+#include "engine/rezude.h"
+#include "figures/bastard_hip_rezude.h"
+#include "figures/rezude_notes.h"
+#include "figures/rezude_outline.h"
+#include "sheets/sheet_page.h"
+#include "sheets/value_texts.h"
+
+namespace sheets {
+
+namespace {
+
+// The title 1728 twips above the bottom edge (not 1440) and the drawing box from 500 twips
+// below the top edge (not 720): this sheet's page stands higher than the others.
+constexpr SheetFrame kFrame{.name = "PrintBastardHipRezudes", .titleAboveBottom = 1728, .playTop = -500};
+
+const char* TitleOf(int32_t type)
+{
+    switch (type) {
+    case 0: return "Bastard Hip Roof - Common Rezude";
+    case 17: return "Bastard Hip Roof - Hip End Common Rezude";
+    case 16: return "Bastard Hip Roof - Bastard Hip Rezude";
+    default: return "";
+    }
+}
+
+// One table for the three members.
+void ValueTable(SheetPage& page, const CRezude& r)
+{
+    document::DocumentState& s = page.state;
+    document::PanelFields& panel = page.doc.panel;
+    using Text = std::function<std::string()>;
+    auto row = [](const char* label, Text value) -> Text {
+        return [label, value = std::move(value)] { return label + value(); };
+    };
+    auto length = [&s](auto value) -> Text {
+        return [&s, value] { return s.MzrConverter1.Inch2Mezur(double(value())); };
+    };
+
+    TableColumn lumber{1, 2,
+                       {row("Common = ", [&] { return LumberText(panel.LWRezude(0)); }),
+                        row("Hip = ", [&] { return LumberText(panel.LWHipVal()); }),
+                        row("Ridge = ", [&] { return LumberText(panel.LWRidge()); })}};
+    if (!page.run.Condition([&] { return s.Checked(document::Mark::mnuSettingsSquareCut); }))
+        lumber.rows.push_back(row("Fascia = ", [&] { return LumberText(panel.LWFascia(0)); }));
+
+    page.Table({
+        {0, 1,
+         {row("Common Rezude Run = ", length([&r] { return r.Span(); })),
+          row("Common Overhang = ", length([&r] { return r.Overhang(); })),
+          row("Hip End Common Run = ", length([&r] { return r.HipEndSpan(); })),
+          row("Hip End Overhang = ", length([&r] { return r.HipEndOverhang(); })),
+          row("Hip Rezude Run = ", length([&r] { return r.HipValSpan(); })),
+          row("Hip Rezude Overhang = ", length([&r] { return r.HipValOverhang(); }))}},
+        {1, 4,
+         {row("Main Slope = ", [&r] { return SlopeText(r.Pitch(), r.degrees()); }),
+          row("Hip End Slope = ", [&r] { return SlopeText(r.HipEndPitch(), r.HipEndDegrees()); }),
+          // No blank after "=": the pitch text's own leading blank follows it.
+          row("Hip Rezude Slope =", [&r] { return SlopeText(r.HipPitch(), r.HipDegrees()); }),
+          row("Ridge Allowance = ", length([&r] { return r.RidgeAllowance(); })),
+          row("Hip End Ridge Allowance = ", length([&r] { return r.HipEndRidgeAllowance(); })),
+          row("Bastard Hip Ridge Allowance = ", length([&r] { return r.HipRidgeAllowance(); }))}},
+        std::move(lumber),
+        {3, 4,
+         {row("Common Heel = ", length([&r] { return r.CommonHeel(); })),
+          row("Common Seat = ", [&] { return panel.FtSeat(0).Text(); }),
+          row("Hip End Seat = ", length([&r] { return r.HipEndSeat(); })),
+          row("Hip Heel = ", length([&r] { return r.HipHeel(); })),
+          row("Hip Seat = ", length([&r] { return r.HipValSeat(); })),
+          row("Hip Drop = ", length([&r] { return r.HipDrop(); }))}},
+    });
+}
+
+} // namespace
+
+void PrintBastardHipRezudes(document::Document& doc, CRezude& rezude)
+{
+    SheetPage page(doc, kFrame);
+    document::DocumentState& s = page.state;
+    // The pen colours of the sketch by the black rule, read again at each choice.
+    auto outlineColour = [&page, &s] { return page.Black() ? 0 : s.m_PrintLineColor; };
+    auto dimensionColour = [&page, &s] { return page.Black() ? 0 : s.m_dimcolor; };
+
+    int16_t lineWeight = 0;
+    page.run([&] { lineWeight = s.m_linewidth; });
+    page.run([&] { page.DrawFX().SetDrawWidth(lineWeight); });
+    page.run([&] { page.DrawFX().SetEntryMode(0); });
+
+    // The same lines and entries as the screen diagram, in the paper's pens; the bastard
+    // hip's full tail under the square cut is only moved over.
+    const std::optional<float> tailCutAngle = figures::BastardHipOutline(
+        s, page.run, rezude,
+        {.cut = {.style = 0, .width = lineWeight, .color = s.m_PrintLineColor}, .reference = {.style = 2, .width = 0}});
+
+    float margin = 0;
+    page.run([&] { margin = figures::BastardHipMargin(s, rezude); });
+    MarginAround(page, margin);
+    const float ratio = page.ElevationSizes();
+    figures::BastardHipDimensions(s, page.run, page.Dimensions(), rezude);
+    figures::RezudeNotes(s, page.run, rezude, 0, tailCutAngle, figures::NoteMembers::BastardHip);
+
+    // The sketch's pen, for every member; the sketch itself on a rezude tab, for the hip.
+    page.run([&] { page.DrawFX().SetPenColor(outlineColour()); });
+    if (page.run.Condition([&] { return s.m_CurrentTab > 0; })) {
+        page.run([&] { page.DrawFX().SetEntryMode(0); });
+        page.run([&] { page.TextFX().SetFontBold(false); });
+        page.run([&] { page.TextFX().SetFontHeight(common::ToInt32(s.m_DimTextSize)); });
+        figures::BastardHipSketch(s, page.run, rezude, ratio < 1, {.style = 0, .width = lineWeight, .chooseColor = outlineColour},
+                                  {.style = 2, .width = 0, .chooseColor = dimensionColour},
+                                  figures::SketchPlacement::SetOut);
+    }
+    page.run([&] { s.m_dimcolor = s.m_SavedDimColor; });
+
+    int32_t type = -1;
+    page.run([&] { type = rezude.RezudeType(); });
+    page.PrintPage(TitleOf(type), [&](SheetPage& p) { ValueTable(p, rezude); });
+}
+
+} // namespace sheets
