@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "common/error.h"
 #include "document/document_state.h"
 #include "document/panel_fields.h"
 #include "drawing/cdrawfx.h"
@@ -32,7 +33,17 @@ const char* TitleOf(int32_t type)
     return "";
 }
 
-void ValueTable(SheetPage& page, const CRezude& r, const CRezude& r1)
+// Rezude1, through the window (error 91 while it has none).
+const CRezude& Rezude1(const document::DocumentState& s)
+{
+    if (!s.Rezude1)
+        throw common::AppError(91);
+    return *s.Rezude1;
+}
+
+// The slope rows read the rezude handed to the sheet, the others Rezude1 (the same rezude
+// under the print command).
+void ValueTable(SheetPage& page, const CRezude& r)
 {
     document::DocumentState& s = page.state;
     document::PanelFields& panel = page.doc.panel;
@@ -45,11 +56,12 @@ void ValueTable(SheetPage& page, const CRezude& r, const CRezude& r1)
     };
     // The spacing in inches and fractions (16" not 1'-4"), then the window's feet and inches
     // again; metric spacing in millimetres like every other length.
-    const Text spacing = [&s, &r1] {
+    const Text spacing = [&s] {
+        const double value = Rezude1(s).spacing();
         if (s.SlopeDenominator != 12)
-            return s.MzrConverter1.Inch2Mezur(double(r1.spacing()));
+            return s.MzrConverter1.Inch2Mezur(value);
         s.MzrConverter1.SetUnits(controls::FractInch);
-        std::string text = s.MzrConverter1.Inch2Mezur(double(r1.spacing()));
+        std::string text = s.MzrConverter1.Inch2Mezur(value);
         s.MzrConverter1.SetUnits(controls::FractMezur);
         return text;
     };
@@ -62,17 +74,17 @@ void ValueTable(SheetPage& page, const CRezude& r, const CRezude& r1)
 
     page.Table({
         {0, 1,
-         {row("Common Run = ", length([&r1] { return r1.Span(); })),
-          row("Common Overhang = ", length([&r1] { return r1.Overhang(); })),
-          row("Hip Run = ", length([&r1] { return r1.HipValSpan(); })),
-          row("Hip Overhang = ", length([&r1] { return r1.HipValOverhang(); })),
-          row("Side Wall Length = ", length([&r1] { return r1.HipEndSpan(); }))}},
+         {row("Common Run = ", length([&s] { return Rezude1(s).Span(); })),
+          row("Common Overhang = ", length([&s] { return Rezude1(s).Overhang(); })),
+          row("Hip Run = ", length([&s] { return Rezude1(s).HipValSpan(); })),
+          row("Hip Overhang = ", length([&s] { return Rezude1(s).HipValOverhang(); })),
+          row("Side Wall Length = ", length([&s] { return Rezude1(s).HipEndSpan(); }))}},
         {1, 3,
          {row("Common Slope = ", [&r] { return SlopeText(r.Pitch(), r.degrees()); }),
           // No blank after "=": the pitch text's own leading blank follows it.
           row("Hip Slope =", [&r] { return SlopeText(r.HipPitch(), r.HipDegrees()); }),
           row("Rezude Spacing = ", spacing),
-          row("Common Difference = ", length([&r1] { return r1.CommonDifference(); }))}},
+          row("Common Difference = ", length([&s] { return Rezude1(s).CommonDifference(); }))}},
         std::move(lumber),
     });
 }
@@ -122,9 +134,8 @@ void PrintOctagonRezude(document::Document& doc, CRezude& rezude)
     page.run([&] { s.m_dimcolor = s.m_SavedDimColor; });
 
     int32_t type = -1;
-    page.run([&] { type = s.Rezude1 ? s.Rezude1->RezudeType() : rezude.RezudeType(); });
-    const CRezude& r1 = s.Rezude1 ? *s.Rezude1 : rezude;
-    page.PrintPage(TitleOf(type), [&](SheetPage& p) { ValueTable(p, rezude, r1); });
+    page.run([&] { type = Rezude1(s).RezudeType(); });
+    page.PrintPage(TitleOf(type), [&](SheetPage& p) { ValueTable(p, rezude); });
 }
 
 } // namespace sheets

@@ -15,12 +15,15 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/print_command.h"
 #include "drawing/cmetafile.h"
 #include "platform/printer_object.h"
+#include "platform/prompts.h"
 #include "sheets/print_rezude.h"
 #include "tests/support/pdf_words.h"
 #include "tests/support/view_fixture.h"
@@ -32,6 +35,36 @@ using sparvik_test::PdfWord;
 // Letter paper is 612 x 792 points; with half-inch margins the printable area is 540 x 720
 // points, 10800 x 14400 twips, from (36, 36).
 inline constexpr double kMargin = 36;
+
+// Messages as RecordingPrompts keeps them, with the dimension colour the state held while
+// each was shown.
+class ColourAtMessages final : public platform::Prompts {
+public:
+    explicit ColourAtMessages(const document::DocumentState& state) : state_(state) {}
+    struct Shown {
+        std::string title, text;
+        int32_t dimcolor = 0;
+    };
+    std::vector<Shown> shown;
+
+    platform::MsgResult MessageBox(const std::string& text, platform::MsgButtons, platform::MsgIcon,
+                                   const std::string& title, platform::MsgDefault) override
+    {
+        shown.push_back({title, text, state_.m_dimcolor});
+        return platform::MsgResult::Ok;
+    }
+    std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override
+    {
+        return std::nullopt;
+    }
+    std::optional<std::string> OpenFile(const platform::FileDialogOptions&) override { return std::nullopt; }
+    std::optional<std::string> SaveFile(const platform::FileDialogOptions&) override { return std::nullopt; }
+    std::optional<std::uint32_t> ChooseColor(std::uint32_t) override { return std::nullopt; }
+    bool PrintSetup() override { return false; }
+
+private:
+    const document::DocumentState& state_;
+};
 
 class SheetFixture : public sparvik_test::ViewFixture {
 protected:
