@@ -11,7 +11,9 @@
 // The figures:
 // - rezude_outline.h: RezudeOutline, the elevation of a common, shed, hip or valley rezude
 //   (entries 0-8, 27-30), drawn by DrawRezude with the screen pens and by PrintRezude with
-//   the paper pens; ApplyPen.
+//   the paper pens; ApplyPen, Pen (a colour chosen when set), SketchPlacement (a sketch beside
+//   the drawing as set out, the paper, or clear of it, the screen), Finite (a coordinate that
+//   is not a finite number refused in its step).
 // - rezude_dimensions.h: RezudeDimensions, the dimensions of that elevation, with the two
 //   tests in which the diagram and the sheet differ as rules.
 // - rezude_notes.h: RezudeNotes, the ridge and tail angle notes and the slope title that the
@@ -30,8 +32,9 @@
 //   PrintBayPlan.
 // - bay_center_ledger.h: BayCenterLedgerOutline and BayCenterLedgerDimensions:
 //   DrawBayCenterLedger and PrintBayCenterLedger.
-// - bastard_hip_rezude.h: BastardHipOutline (entries 0-8) and BastardHipSketch (18-26):
-//   DrawBastardHipRezudes and PrintBastardHipRezudes.
+// - bastard_hip_rezude.h: BastardHipOutline (entries 0-8), BastardHipMargin,
+//   BastardHipDimensions and BastardHipSketch (18-26): DrawBastardHipRezudes and
+//   PrintBastardHipRezudes.
 // - pencil.h: Pencil, the drawing statements figures are written in.
 // - plan_outlines.h: HipEndOutline (the hip plan and the hip jack layout, and their sheets)
 //   and OctagonPlanOutline (the octagon plan and its sheet), with the caller's pens.
