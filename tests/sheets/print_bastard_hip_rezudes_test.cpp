@@ -243,6 +243,37 @@ TEST_F(BastardHipSheetTest, SketchEntriesBelowTheDrawing)
     EXPECT_TRUE(prompts.Messages().empty());
 }
 
+// The sketch's pens by the black rule: on a colour printer the bar in the outline colour
+// (the centre line in the dimension colour between), so the line object ends solid, the line
+// weight wide, in m_PrintLineColor; on a printer without colour, or with "Print All As
+// Black", in black.
+TEST_F(BastardHipSheetTest, SketchPensFollowTheBlackRule)
+{
+    Roof(16);
+    state.m_linewidth = 2;
+    struct Case {
+        int colorMode;
+        bool allBlack;
+        int32_t pen;
+    };
+    for (const Case& c : {Case{2, false, 0x00AA00}, Case{1, false, 0}, Case{2, true, 0}}) {
+        SCOPED_TRACE(std::to_string(c.colorMode) + (c.allBlack ? " all black" : ""));
+        printer.SetColorMode(c.colorMode);
+        state.m_printallblack = c.allBlack;
+        state.m_dimcolor = 0x0000FF;
+        ShowTab(3);
+        PreparePage(); // the colours of a black page
+        state.m_PrintLineColor = 0x00AA00;
+        if (c.colorMode == 2 && !c.allBlack)
+            state.m_dimcolor = 0x0000FF; // a colour page keeps the user's dimension colour
+        sheets::PrintBastardHipRezudes(doc, R());
+        EXPECT_EQ(DrawFX().PenColor(), c.pen);
+        EXPECT_EQ(DrawFX().DrawStyle(), 0);
+        EXPECT_EQ(DrawFX().DrawWidth(), 2);
+    }
+    EXPECT_TRUE(prompts.Messages().empty());
+}
+
 // A hip end of the main roof's slope: the hip-end common's cut, parallel to the common's,
 // is square to it and one Depth (5.5", 55 units) long; the tail note 90.00º.
 TEST_F(BastardHipSheetTest, HipEndOfTheMainSlopeIsCutSquare)

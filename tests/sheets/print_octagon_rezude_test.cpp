@@ -399,6 +399,37 @@ TEST_F(OctagonSheetTest, EndViewsBelowAndLeftOfTheDrawing)
     EXPECT_EQ(Count("22.5" + kDeg), 2) << Text();
 }
 
+// The end view's pens by the black rule: after the dotted lines solid, the line weight, the
+// outline colour, then the thinnest pen; black on a printer without colour or with "Print
+// All As Black". The dimension colour is the user's again afterwards in every case.
+TEST_F(OctagonSheetTest, EndViewPensFollowTheBlackRule)
+{
+    Octagon(9);
+    state.m_linewidth = 2;
+    struct Case {
+        int colorMode;
+        bool allBlack;
+        int32_t pen;
+    };
+    for (const Case& c : {Case{2, false, 0x00AA00}, Case{1, false, 0}, Case{2, true, 0}}) {
+        SCOPED_TRACE(std::to_string(c.colorMode) + (c.allBlack ? " all black" : ""));
+        printer.SetColorMode(c.colorMode);
+        state.m_printallblack = c.allBlack;
+        state.m_dimcolor = 0x0000FF;
+        ShowTab(1);
+        PreparePage(); // the colours of a black page
+        state.m_PrintLineColor = 0x00AA00;
+        if (c.colorMode == 2 && !c.allBlack)
+            state.m_dimcolor = 0x0000FF; // a colour page keeps the user's dimension colour
+        sheets::PrintOctagonRezude(doc, R());
+        EXPECT_EQ(DrawFX().PenColor(), c.pen);
+        EXPECT_EQ(DrawFX().DrawStyle(), 0);
+        EXPECT_EQ(DrawFX().DrawWidth(), 0);
+        EXPECT_EQ(state.m_dimcolor, 0x0000FF);
+    }
+    EXPECT_TRUE(prompts.Messages().empty());
+}
+
 // ---- errors ----------------------------------------------------------------------------------
 
 // This sheet's handler shows the message first and gives the dimension colour back after it.
