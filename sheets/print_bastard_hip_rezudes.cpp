@@ -117,7 +117,8 @@ void PrintBastardHipRezudes(document::Document& doc, CRezude& rezude)
         page.run([&] { page.DrawFX().SetEntryMode(0); });
         page.run([&] { page.TextFX().SetFontBold(false); });
         page.run([&] { page.TextFX().SetFontHeight(common::ToInt32(s.m_DimTextSize)); });
-        figures::BastardHipSketch(s, page.run, rezude, ratio < 1, {.style = 0, .width = lineWeight, .chooseColor = outlineColour},
+        figures::BastardHipSketch(s, page.run, rezude, ratio < 1,
+                                  {.style = 0, .width = lineWeight, .chooseColor = outlineColour},
                                   {.style = 2, .width = 0, .chooseColor = dimensionColour},
                                   figures::SketchPlacement::SetOut);
     }

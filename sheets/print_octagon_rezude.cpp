@@ -122,7 +122,8 @@ void PrintOctagonRezude(document::Document& doc, CRezude& rezude)
     figures::OctagonBevelSketch(s, page.run, rezude, ratio,
                                 {.outline = {.chooseColor = outlineColour},
                                  .dotted = {.style = 2, .width = 0, .chooseColor = dimensionColour},
-                                 .after = {{.style = 0, .width = lineWeight, .chooseColor = outlineColour}, {.width = 0}}},
+                                 .after = {{.style = 0, .width = lineWeight, .chooseColor = outlineColour},
+                                           {.width = 0}}},
                                 figures::SketchPlacement::SetOut);
     // The jack's view below the drawing keeps the end of its second dotted mark, where the
     // pen stands, in entry 26 (the screen keeps the mark's start).

@@ -109,7 +109,8 @@ TEST_F(BastardHipSheetTest, TitleOfEachTabAndItsPlace)
         const char* title;
         int words;
     };
-    for (const Case& c : {Case{1, "Bastard Hip Roof - Common Rezude", 6}, Case{2, "Bastard Hip Roof - Hip End Common Rezude", 8},
+    for (const Case& c : {Case{1, "Bastard Hip Roof - Common Rezude", 6},
+                          Case{2, "Bastard Hip Roof - Hip End Common Rezude", 8},
                           Case{3, "Bastard Hip Roof - Bastard Hip Rezude", 7}}) {
         SCOPED_TRACE(c.title);
         PrintTab(c.tab);
