@@ -15,6 +15,7 @@
 #include "figures/bastard_hip_rezude.h"
 #include "figures/rezude_notes.h"
 #include "figures/rezude_outline.h"
+#include "sheets/sheet_frame.h"
 #include "sheets/sheet_page.h"
 #include "sheets/value_texts.h"
 
@@ -107,7 +108,7 @@ void PrintBastardHipRezudes(document::Document& doc, CRezude& rezude)
     float margin = 0;
     page.run([&] { margin = figures::BastardHipMargin(s, rezude); });
     MarginAround(page, margin);
-    const float ratio = page.ElevationSizes();
+    const float ratio = ElevationSizes(page);
     figures::BastardHipDimensions(s, page.run, page.Dimensions(), rezude);
     figures::RezudeNotes(s, page.run, rezude, 0, tailCutAngle, figures::NoteMembers::BastardHip);
 

@@ -11,6 +11,7 @@
 #include "engine/rezude.h"
 #include "figures/octagon_rezude.h"
 #include "figures/rezude_outline.h"
+#include "sheets/sheet_frame.h"
 #include "sheets/sheet_page.h"
 #include "sheets/value_texts.h"
 
@@ -112,7 +113,7 @@ void PrintOctagonRezude(document::Document& doc, CRezude& rezude)
         {.cut = {.style = 0, .width = lineWeight, .color = s.m_PrintLineColor}, .reference = {.style = 2, .width = 0}});
 
     MarginAround(page, outline.margin);
-    const float ratio = page.ElevationSizes();
+    const float ratio = ElevationSizes(page);
     figures::OctagonDimensions(s, page.run, page.Dimensions(), rezude);
     figures::OctagonNotes(s, page.run, rezude, outline.tailCutAngle);
 

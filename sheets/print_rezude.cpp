@@ -16,6 +16,7 @@
 #include "figures/rezude_dimensions.h"
 #include "figures/rezude_notes.h"
 #include "figures/rezude_outline.h"
+#include "sheets/sheet_frame.h"
 #include "sheets/sheet_page.h"
 #include "sheets/value_texts.h"
 
@@ -359,7 +360,7 @@ void PrintRezude(document::Document& doc, CRezude& rezude)
     const figures::OutlineResult outline = figures::RezudeOutline(s, page.run, rezude, slope, style);
 
     Margin(page, rezude);
-    const float ratio = page.ElevationSizes();
+    const float ratio = ElevationSizes(page);
     figures::RezudeDimensions(s, page.run, page.Dimensions(), rezude, figures::kSheetDimensions);
     figures::RezudeNotes(s, page.run, rezude, slope, outline.tailCutAngle);
     BevelSketch(page, rezude, ratio, lineWeight);

@@ -63,6 +63,13 @@ void LabelText(SheetPage& page, std::optional<int32_t> align, bool dimensionPen)
         page.run([&] { page.DrawFX().SetPenColor(s.m_dimcolor); });
 }
 
+float ElevationSizes(SheetPage& page)
+{
+    const float ratio = SetSizes(page, {.text = 240, .offset = 120, .above = 160});
+    LabelText(page, drawing::CTextFX::kLeftBaseline, true);
+    return ratio;
+}
+
 void DimColorBack(SheetPage& page)
 {
     page.run([&] { page.state.m_dimcolor = page.state.m_SavedDimColor; });

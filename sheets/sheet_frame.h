@@ -1,7 +1,8 @@
 #pragma once
 // The frame of the sheets that record a drawing of their own and print it under a centred
 // title with a table of values: the unequal span valley, blind valley, dual slope and dutch
-// hip sheets. Around the sheet's own drawing, labels and table it runs, in this order:
+// hip sheets (the rezude sheets take its sizes and label text, ElevationSizes). Around the
+// sheet's own drawing, labels and table it runs, in this order:
 //
 //   1. the error rule (SheetPage, titled with the sheet's name)
 //   2. OutlinePen: DrawWidth := the sheet's outline width; EntryMode := 0
@@ -54,5 +55,10 @@ float SetSizes(SheetPage& page, const SizeFactors& factors);
 // Step 6 before the labels: `align` the labels' alignment (none: each label sets its own).
 void LabelText(SheetPage& page, std::optional<int32_t> align, bool dimensionPen);
 void DimColorBack(SheetPage& page);
+
+// The sizes of a printed rezude elevation (the rezude, bastard-hip and octagon sheets):
+// steps 5 and 6 with m_DimOffset 120, m_DimAbove and m_DimBelow 160, m_DimTextSize 240 times
+// pointheight, TextAlign 24 and the dimension pen. Gives the proportion.
+float ElevationSizes(SheetPage& page);
 
 } // namespace sheets

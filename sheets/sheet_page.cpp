@@ -204,25 +204,6 @@ void SheetPage::Play()
     });
 }
 
-float SheetPage::ElevationSizes()
-{
-    float ratio = 0;
-    run([&] { state.pointheight = Canvas().CalcPointSize(ratio); });
-    run([&] {
-        const double ph = state.pointheight;
-        state.m_DimOffset = S(ph * 120);
-        state.m_DimAbove = S(ph * 160);
-        state.m_DimBelow = state.m_DimAbove;
-        state.m_DimTextSize = S(ph * 240);
-    });
-    run([&] { TextFX().SetFontName("Arial"); });
-    run([&] { TextFX().SetFontBold(false); });
-    run([&] { TextFX().SetFontHeight(common::ToInt32(state.m_DimTextSize)); });
-    run([&] { TextFX().SetTextAlign(drawing::CTextFX::kLeftBaseline); });
-    run([&] { DrawFX().SetPenColor(state.m_dimcolor); });
-    return ratio;
-}
-
 void SheetPage::End()
 {
     auto discard = [&] { run([&] { Canvas().MetaDelete(); }); };

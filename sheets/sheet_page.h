@@ -178,11 +178,6 @@ public:
     // Whether the printer failed and the page statements are skipped.
     bool Stopped() const { return stopped_; }
 
-    // The sizes of a printed elevation: pointheight := CalcPointSize (which also turns the
-    // page), m_DimOffset 120, m_DimAbove and m_DimBelow 160, m_DimTextSize 240 times it; the
-    // text object Arial, not bold, the text size, TextAlign 24; the pen m_dimcolor. Gives the
-    // drawing's proportion against the page's (below 1: relatively wider than the page).
-    float ElevationSizes();
 
     // ExtentY of MetaPlay on a page of ScaleHeight `scaleHeight` with a border of `border`
     // twips: ScaleHeight + 2160, or less tall where that box would reach below the title.
