@@ -96,8 +96,6 @@ void PrintOctagonRezude(document::Document& doc, CRezude& rezude)
 {
     SheetPage page(doc, kFrame);
     document::DocumentState& s = page.state;
-    // The message first, then the user's dimension colour.
-    page.ColourBackAfterMessages();
     auto outlineColour = [&page, &s] { return page.Black() ? 0 : s.m_PrintLineColor; };
     auto dimensionColour = [&page, &s] { return page.Black() ? 0 : s.m_dimcolor; };
 

@@ -55,8 +55,6 @@ platform::PrinterObject& SheetPage::Printer() const
     return *printer;
 }
 
-void SheetPage::ColourBackAfterMessages() { colourAfterMessage_ = true; }
-
 bool SheetPage::Black() const
 {
     std::optional<int32_t> mode;
@@ -87,10 +85,8 @@ void SheetPage::Stop()
     if (!printer || !printer->Failure())
         return;
     const platform::PrinterError failure = *printer->Failure();
-    if (!colourAfterMessage_)
-        state.m_dimcolor = state.m_SavedDimColor;
-    document::ShowError(&doc.prompts, failure, frame.name);
     state.m_dimcolor = state.m_SavedDimColor;
+    document::ShowError(&doc.prompts, failure, frame.name);
     printer->Abort();
 }
 

@@ -144,9 +144,6 @@ public:
     platform::PrinterObject& Printer() const;
     // The black rule now (read afresh at each choice of a colour; errors count as black).
     bool Black() const;
-    // A printer failure is shown first and the dimension colour given back after it (the
-    // octagon rezude sheet's handler), not before.
-    void ColourBackAfterMessages();
 
     // Dimension2 with the window's context, as one step (its own errors are its own).
     void Dimension(int32_t direction, int16_t point1, int16_t point2, float dimOffset, float dimAbove,
@@ -206,7 +203,6 @@ private:
 
     drawing::DimensionContext dims_;
     bool stopped_ = false;
-    bool colourAfterMessage_ = false;
 };
 
 // A margin `margin` wide on every side of what is recorded: moves to (MaxX, MaxY) + margin,

@@ -322,9 +322,9 @@ TEST_F(BastardHipSheetTest, SheetRecordsTheScreensEntriesAndDimensions)
 }
 
 // A hip-end common of no depth under the square cut: the cut's angle is no number (its
-// corner lies straight below the tail end). The step is reported as an overflow, after the
-// user's dimension colour is back; nothing is drawn to the corner, no entry holds a value
-// that is no number, and the page is still printed.
+// corner lies straight below the tail end). The step is reported as an overflow while the
+// page is still black; nothing is drawn to the corner, no entry holds a value that is no
+// number, and the page is still printed.
 TEST_F(BastardHipSheetTest, ZeroDepthIsReportedNotDrawn)
 {
     Square(true);
@@ -341,8 +341,9 @@ TEST_F(BastardHipSheetTest, ZeroDepthIsReportedNotDrawn)
     for (const ColourAtMessages::Shown& m : shown.shown) {
         EXPECT_EQ(m.title, "PrintBastardHipRezudes");
         EXPECT_EQ(m.text, "6 - Overflow");
-        EXPECT_EQ(m.dimcolor, 0xFF) << "the colour is back before the message";
+        EXPECT_EQ(m.dimcolor, 0) << "a black page stays black through a failure";
     }
+    EXPECT_EQ(state.m_dimcolor, 0xFF) << "the user's colour back after the drawing";
     for (std::size_t n = 0; n <= 26; ++n) {
         EXPECT_TRUE(std::isfinite(state.m_Points[n].X)) << n;
         EXPECT_TRUE(std::isfinite(state.m_Points[n].Y)) << n;

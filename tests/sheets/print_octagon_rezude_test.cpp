@@ -432,8 +432,8 @@ TEST_F(OctagonSheetTest, EndViewPensFollowTheBlackRule)
 
 // ---- errors ----------------------------------------------------------------------------------
 
-// This sheet's handler shows the message first and gives the dimension colour back after it.
-// A member type the sheet has no drawing for makes its dimension, note and view steps fail.
+// A failure keeps the page's black (the sheet gives the user's colour back once, after its
+// drawing). A member type the sheet has no drawing for makes its dimension, note and view steps fail.
 TEST_F(OctagonSheetTest, MessageBeforeTheColourIsBack)
 {
     Octagon(18);
