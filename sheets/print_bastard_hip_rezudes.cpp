@@ -123,7 +123,7 @@ void PrintBastardHipRezudes(document::Document& doc, CRezude& rezude)
                                   {.style = 2, .width = 0, .chooseColor = dimensionColour},
                                   figures::SketchPlacement::SetOut);
     }
-    page.run([&] { s.m_dimcolor = s.m_SavedDimColor; });
+    DimColorBack(page);
 
     int32_t type = -1;
     page.run([&] { type = rezude.RezudeType(); });

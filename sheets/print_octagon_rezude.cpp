@@ -131,7 +131,7 @@ void PrintOctagonRezude(document::Document& doc, CRezude& rezude)
             const drawing::SinglePoint end = page.DrawFX().GetLastPoint();
             s.m_Points[26] = {end.X, end.Y};
         });
-    page.run([&] { s.m_dimcolor = s.m_SavedDimColor; });
+    DimColorBack(page);
 
     int32_t type = -1;
     page.run([&] { type = Rezude1(s).RezudeType(); });
