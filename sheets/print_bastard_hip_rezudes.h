@@ -16,8 +16,9 @@
 // sizes, the angle notes, its dimension records appended to colDimPoints); the print command
 // puts it back.
 //
-// Errors: each statement is one step titled "PrintBastardHipRezudes": m_dimcolor goes back to
-// m_SavedDimColor, the error is shown, the next step runs. A coordinate that is not finite (a
+// Errors: each statement is one step titled "PrintBastardHipRezudes": the error is shown and
+// the next step runs. m_dimcolor keeps the page's colour through a failure and goes back to
+// m_SavedDimColor once, after the sketch, so a black page stays black. A coordinate that is not finite (a
 // zero slope or depth) fails its step instead of being drawn. A printer failure is shown once
 // and ends the page.
 

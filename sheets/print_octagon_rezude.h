@@ -16,8 +16,9 @@
 // dimension records appended to colDimPoints), but for the jack's end view below the drawing
 // entry 26 ends at the end of its second dotted mark; the print command puts it back.
 //
-// Errors: each statement is one step titled "PrintOctagonRezude": the error is shown, then
-// m_dimcolor goes back to m_SavedDimColor, and the next step runs. A coordinate that is not
+// Errors: each statement is one step titled "PrintOctagonRezude": the error is shown and the
+// next step runs. m_dimcolor keeps the page's colour through a failure and goes back to
+// m_SavedDimColor once, after the end view, so a black page stays black. A coordinate that is not
 // finite (a zero slope or depth) fails its step instead of being drawn. A printer failure is
 // shown once and ends the page.
 

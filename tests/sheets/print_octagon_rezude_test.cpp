@@ -434,7 +434,7 @@ TEST_F(OctagonSheetTest, EndViewPensFollowTheBlackRule)
 
 // A failure keeps the page's black (the sheet gives the user's colour back once, after its
 // drawing). A member type the sheet has no drawing for makes its dimension, note and view steps fail.
-TEST_F(OctagonSheetTest, MessageBeforeTheColourIsBack)
+TEST_F(OctagonSheetTest, AFailureKeepsABlackPageBlack)
 {
     Octagon(18);
     ColourAtMessages shown(state);
@@ -445,10 +445,11 @@ TEST_F(OctagonSheetTest, MessageBeforeTheColourIsBack)
     R().RezudeType(0);
     sheets::PrintOctagonRezude(watched, R());
     ASSERT_FALSE(shown.shown.empty());
-    for (const ColourAtMessages::Shown& m : shown.shown)
+    for (const ColourAtMessages::Shown& m : shown.shown) {
         EXPECT_EQ(m.title, "PrintOctagonRezude");
-    EXPECT_EQ(shown.shown.front().dimcolor, 0) << "still the page's black while the first message shows";
-    EXPECT_EQ(state.m_dimcolor, 0xFF);
+        EXPECT_EQ(m.dimcolor, 0) << "still the page's black while a message shows";
+    }
+    EXPECT_EQ(state.m_dimcolor, 0xFF) << "the user's colour back after the drawing";
 }
 
 // No slope: the jack's level cut and seat divide by it. The steps are reported as overflows,
