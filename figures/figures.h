@@ -36,8 +36,9 @@
 //   BastardHipDimensions and BastardHipSketch (18-26): DrawBastardHipRezudes and
 //   PrintBastardHipRezudes.
 // - pencil.h: Pencil, the drawing statements figures are written in.
-// - plan_outlines.h: HipEndOutline (the hip plan and the hip jack layout, and their sheets)
-//   and OctagonPlanOutline (the octagon plan and its sheet), with the caller's pens.
+// - plan_outlines.h: HipEndOutline (the hip plan and the hip jack layout, and their sheets),
+//   OctagonPlanOutline (the octagon plan and its sheet) and OctagonLayoutOutline (the lower
+//   half of the octagon of the octagon layout and its sheet), with the caller's pens.
 // - gambrel_section.h: GambrelSection, the gambrel cross-section (entries 0-23) of
 //   DrawGambrelPreview and the gambrel section sheet (walls of WallPlateOf on screen).
 // - bay_key.h: the bay key diagram (BayKeyOutline, BayKeyDimensions, BayKeyAngleLabel) of

@@ -126,4 +126,41 @@ void OctagonPlanOutline(document::DocumentState& state, document::StepRunner& ru
     t.Step([&] { t.FX().DrawLine(P(1).X, P(1).Y, P(8).X, P(8).Y); });
 }
 
+void OctagonLayoutOutline(document::DocumentState& state, document::StepRunner& run, const CRezude& r,
+                          const PlanPens& pens)
+{
+    Tracer t(state, run);
+    auto P = [&](int n) -> document::PointXY& { return t.P(n); };
+    auto angle = [](int i) { return 157.5 + 45.0 * i; };
+    auto between = [&](int a, int b) { t.Step([&] { t.FX().DrawLine(P(a).X, P(a).Y, P(b).X, P(b).Y); }); };
+    // Up from a corner to the centre's height.
+    auto upright = [&](int a) { t.Step([&] { t.FX().DrawLine(P(a).X, P(a).Y, P(a).X, P(0).Y); }); };
+    t.Apply(pens.outline);
+    t.Mode(0);
+    t.MoveTo([&] { return XY{100, 100}; }, 0);
+    // The eave: the four lower hips, the three lower sides, the lower halves of the upright ones.
+    for (int i = 1; i <= 4; ++i)
+        t.Step([&] {
+            t.FX().DrawPolarLine(angle(i), D(r.m_AdjHipSpanWithOverhang) * state.scalefactor, 100.0f, 100.0f);
+            t.Store(i);
+        });
+    for (int i = 1; i <= 3; ++i)
+        between(i, i + 1);
+    upright(1);
+    upright(4);
+    // The walls, their corners on the hips.
+    t.MoveTo([&] { return XY{P(0).X, P(0).Y}; });
+    for (int i = 1; i <= 4; ++i)
+        t.Step([&] {
+            t.FX().DrawPolarLine(angle(i), D(r.HipValSpan()) * state.scalefactor, 100.0f, 100.0f);
+            t.Store(4 + i);
+        });
+    t.Apply(pens.wall);
+    for (int i = 5; i <= 7; ++i)
+        between(i, i + 1);
+    upright(5);
+    upright(8);
+    t.Apply(pens.outline);
+}
+
 } // namespace figures

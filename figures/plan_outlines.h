@@ -22,6 +22,14 @@
 //   a hip drawn with `wall` from the centre; then the eight sides with `outline`. Entry 0 is
 //   the pen's point after a move in the line object's current entry mode.
 //
+// - OctagonLayoutOutline: the lower half of the octagon (the octagon layout and its sheet),
+//   with `outline` from the start: entry 0 the centre (100, 100); entries 1 to 4 the eave
+//   corners at m_AdjHipSpanWithOverhang x sf in the directions 157.5 + 45 i degrees (the four
+//   lower hips); the eaves 1-2, 2-3, 3-4 and the upright eaves from 1 and 4 up to the centre's
+//   height; then from the centre, still with `outline`, entries 5 to 8 the wall corners at
+//   HipValSpan x sf in the same directions; the walls 5-6, 6-7, 7-8 and from 5 and 8 up with
+//   `wall`; the pen is `outline` again at the end. Absolute entry mode throughout.
+//
 // Each line and the entry it ends at are one step of the caller's runner: a failing step is
 // reported under the caller's name and its entry keeps what it held.
 
@@ -48,5 +56,8 @@ void HipEndOutline(document::DocumentState& state, document::StepRunner& run, co
 
 void OctagonPlanOutline(document::DocumentState& state, document::StepRunner& run, const CRezude& rezude,
                         const PlanPens& pens);
+
+void OctagonLayoutOutline(document::DocumentState& state, document::StepRunner& run, const CRezude& rezude,
+                          const PlanPens& pens);
 
 } // namespace figures

@@ -66,38 +66,7 @@ void DrawOctagonLayout(document::Document& doc, CRezude& r)
                      [&](ViewRun& v) {
                          document::DocumentState& s = v.state;
                          auto P = [&](int n) -> document::PointXY& { return s.m_Points.at(static_cast<std::size_t>(n)); };
-                         auto angle = [](int i) { return 157.5 + 45.0 * i; };
-                         v.run([&] { v.DrawFX().SetDrawStyle(0); });
-                         // The fascia: the four lower hips, the three lower sides, the lower
-                         // halves of the two upright sides.
-                         v.run([&] {
-                             v.DrawFX().MoveToPoint(100, 100);
-                             v.StorePen(0);
-                         });
-                         for (int i = 1; i <= 4; ++i)
-                             v.run([&] {
-                                 v.DrawFX().DrawPolarLine(angle(i), double(r.m_AdjHipSpanWithOverhang) * s.scalefactor,
-                                                          100.0f, 100.0f);
-                                 v.StorePen(i);
-                             });
-                         for (int i = 1; i <= 3; ++i)
-                             v.run([&] { v.DrawFX().DrawLine(P(i).X, P(i).Y, P(i + 1).X, P(i + 1).Y); });
-                         v.run([&] { v.DrawFX().DrawLine(P(1).X, P(1).Y, P(1).X, P(0).Y); });
-                         v.run([&] { v.DrawFX().DrawLine(P(4).X, P(4).Y, P(4).X, P(0).Y); });
-                         // The walls, dotted (their corners on the hips).
-                         v.run([&] { v.DrawFX().MoveToPoint(P(0).X, P(0).Y); });
-                         for (int i = 1; i <= 4; ++i)
-                             v.run([&] {
-                                 v.DrawFX().DrawPolarLine(angle(i), double(r.HipValSpan()) * s.scalefactor, 100.0f,
-                                                          100.0f);
-                                 v.StorePen(4 + i);
-                             });
-                         v.run([&] { v.DrawFX().SetDrawStyle(2); });
-                         for (int i = 5; i <= 7; ++i)
-                             v.run([&] { v.DrawFX().DrawLine(P(i).X, P(i).Y, P(i + 1).X, P(i + 1).Y); });
-                         v.run([&] { v.DrawFX().DrawLine(P(5).X, P(5).Y, P(5).X, P(0).Y); });
-                         v.run([&] { v.DrawFX().DrawLine(P(8).X, P(8).Y, P(8).X, P(0).Y); });
-                         v.run([&] { v.DrawFX().SetDrawStyle(0); });
+                         figures::OctagonLayoutOutline(s, v.run, r, {.outline = {.style = 0}, .wall = {.style = 2}});
 
                          // The jacks of the bottom face, in the dimension colour.
                          v.run([&] { v.DrawFX().SetPenColor(s.m_dimcolor); });
