@@ -39,6 +39,12 @@
 // - plan_outlines.h: HipEndOutline (the hip plan and the hip jack layout, and their sheets),
 //   OctagonPlanOutline (the octagon plan and its sheet) and OctagonLayoutOutline (the lower
 //   half of the octagon of the octagon layout and its sheet), with the caller's pens.
+// - plan_marks.h: what those plans and layouts draw and write on their outlines, on screen
+//   and on paper alike: the jack lines of the layouts' arithmetic (DrawHipJacks,
+//   DrawOctagonJacks), the slope marks, hip angles and dimensions (HipPlanMarks,
+//   HipLayoutMarks, OctagonPlanDimensions), the labels, titles and notes (HipLayoutLabels,
+//   OctagonLayoutMarks); LayoutRules: the paper leaves out lengths of 0 or less and counts
+//   the grey last-common box as checked in its notes.
 // - gambrel_section.h: GambrelSection, the gambrel cross-section (entries 0-23) of
 //   DrawGambrelPreview and the gambrel section sheet (walls of WallPlateOf on screen).
 // - bay_key.h: the bay key diagram (BayKeyOutline, BayKeyDimensions, BayKeyAngleLabel) of
