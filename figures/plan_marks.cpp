@@ -108,6 +108,11 @@ private:
     document::StepRunner& run_;
 };
 
+bool Refused(const OctagonJackLayout& jacks, const LayoutRules& rules)
+{
+    return rules.countedLayoutsOnly && jacks.count.error != 0;
+}
+
 std::string Length(const document::DocumentState& s, float value)
 {
     return s.MzrConverter1.Inch2Mezur(double(value));
@@ -216,13 +221,14 @@ void DrawHipJacks(document::DocumentState& s, document::StepRunner& run, const H
 }
 
 void HipLayoutMarks(document::DocumentState& s, document::StepRunner& run, const drawing::DimensionContext& dims,
-                    const MarkSizes& sizes, const TextOf& mainSlope, const TextOf& hipEndSlope)
+                    const MarkSizes& sizes, const TextOf& mainSlope, const TextOf& hipEndSlope,
+                    const LayoutRules& rules)
 {
     Marks m(s, run);
     auto P = [&](int n) { return m.P(n); };
     m.Height(1.25 * s.m_DimTextSize);
     m.Align(CTextFX::kCentreBaseline);
-    m.Write([&] { return Marks::TextAt{mainSlope(), 0.75 * P(2).X, double(P(2).Y) + sizes.offset}; });
+    m.Write([&] { return Marks::TextAt{mainSlope(), 0.75 * P(rules.mainSlopeEntry).X, double(P(2).Y) + sizes.offset}; });
     m.Align(CTextFX::kLeftBottom);
     m.Write([&] {
         return Marks::TextAt{hipEndSlope(), double(P(2).X) + sizes.offset, (double(P(0).Y) + P(2).Y) / 4};
@@ -321,6 +327,8 @@ void DrawOctagonJacks(document::DocumentState& s, document::StepRunner& run, con
     Marks m(s, run);
     if (jacks.count.error)
         m.Report(jacks.count.error);
+    if (Refused(jacks, rules))
+        return;
     m.Jack(jacks.left, rules, 9, 10);
     for (const JackLine& line : jacks.leftJacks)
         m.Jack(line, rules);
@@ -340,12 +348,13 @@ void OctagonLayoutMarks(document::DocumentState& s, document::StepRunner& run, c
     // The lengths upright under the jacks: left of each left jack, right of each right one.
     m.Angle(90);
     m.Align(CTextFX::kRightBaseline);
+    const bool refused = Refused(jacks, rules);
     for (const JackLabel& l : jacks.leftLabels)
-        if (WritesLabel(l.value, rules))
+        if (!refused && WritesLabel(l.value, rules))
             m.Write([&] { return Marks::TextAt{Length(s, l.value), l.mark, P(2).Y - D}; });
     m.Align(CTextFX::kRightTop);
     for (const JackLabel& l : jacks.rightLabels)
-        if (WritesLabel(l.value, rules))
+        if (!refused && WritesLabel(l.value, rules))
             m.Write([&] { return Marks::TextAt{Length(s, l.value), l.mark, P(2).Y - D}; });
     m.Angle(0);
     m.Align(CTextFX::kLeftBottom);

@@ -7,11 +7,14 @@
 // the sizes, the slope texts (the screen shows the slope boxes, the paper the rezude's pitch)
 // and the text set-up before each call are the caller's.
 //
-// Screen and paper differ in two rules (LayoutRules):
+// Screen and paper differ in these rules (LayoutRules):
 // - the paper draws no jack line and writes no label of length 0 or less: a jack standing on
 //   the eave corner, or one whose longest edge falls short of the hip, is not a piece to cut;
 //   a first jack not drawn still keeps its entries (its foot, and its end as the layout says);
-// - the paper's notes count the last-common box's grey state as checked, as its jack lines do.
+// - the paper's notes count the last-common box's grey state as checked, as its jack lines do;
+// - the paper refuses an octagon layout whose jack count failed (a spacing that rounds to 0):
+//   one message and the outline, no jacks placed on a count that is not one;
+// - where the hip layout's main slope stands.
 
 #include <functional>
 #include <string>
@@ -35,10 +38,16 @@ namespace figures {
 struct LayoutRules {
     bool cutLengthsOnly = false;        // leave out jack lines and labels of length 0 or less
     bool greyLastCommonChecked = false; // the notes take chkLastCommon's grey state for checked
+    bool countedLayoutsOnly = false;    // an octagon layout whose jack count failed draws no jacks
+    int mainSlopeEntry = 2;             // the entry whose x times 0.75 centres the hip layout's main slope
 };
 
-inline constexpr LayoutRules kScreenLayout{.cutLengthsOnly = false, .greyLastCommonChecked = false};
-inline constexpr LayoutRules kPaperLayout{.cutLengthsOnly = true, .greyLastCommonChecked = true};
+// The screen writes the hip layout's main slope over the left half of the hip end (0.75 of the
+// ridge end's x), the paper midway between the ridge end and the right eave (0.75 of entry 1's).
+inline constexpr LayoutRules kScreenLayout{
+    .cutLengthsOnly = false, .greyLastCommonChecked = false, .countedLayoutsOnly = false, .mainSlopeEntry = 2};
+inline constexpr LayoutRules kPaperLayout{
+    .cutLengthsOnly = true, .greyLastCommonChecked = true, .countedLayoutsOnly = true, .mainSlopeEntry = 1};
 
 // Whether a jack line is drawn under the rules: a line by (0, dy) or (dx, 0) of a length above 0.
 bool DrawsJack(const JackLine& line, const LayoutRules& rules);
@@ -83,12 +92,13 @@ void DrawHipJacks(document::DocumentState& state, document::StepRunner& run, con
                   const LayoutRules& rules);
 
 // With the text set up (face, weight, the caller's height and alignment): the main slope
-// (centred on its base line, 0.75 of the way across, an offset over the ridge end) and the
+// (centred on its base line, at 0.75 of the rules' entry's x, an offset over the ridge end) and the
 // hip end's (from its foot, right of the ridge end, a quarter of the way up), at 1.25
 // m_DimTextSize; then in m_dimcolor the hip end's depth (2 to 1) and the width over the side
 // eaves (4 to 5); the text left upright, right-aligned on its base line, for the labels.
 void HipLayoutMarks(document::DocumentState& state, document::StepRunner& run, const drawing::DimensionContext& dims,
-                    const MarkSizes& sizes, const TextOf& mainSlope, const TextOf& hipEndSlope);
+                    const MarkSizes& sizes, const TextOf& mainSlope, const TextOf& hipEndSlope,
+                    const LayoutRules& rules);
 
 // The hip end's title and labels (upright, a quarter text height right of each jack, ending
 // one text height under the hip-end eave), the main roof's (level, ending one text height
@@ -109,12 +119,13 @@ void OctagonPlanDimensions(document::StepRunner& run, const drawing::DimensionCo
 OctagonJackLayout LayoutOnOctagon(const document::DocumentState& state, const CRezude& rezude);
 
 // The count's error, one message; the longest jacks (entries 9-10 and 11-12) and the further
-// ones outward, from their feet.
+// ones outward, from their feet (none after that error under countedLayoutsOnly).
 void DrawOctagonJacks(document::DocumentState& state, document::StepRunner& run, const OctagonJackLayout& jacks,
                       const LayoutRules& rules);
 
 // The lower left side's length outside it (2 to 1), the jack lengths upright under the jacks
-// (left of each left jack, right of each right one) and the note right of the centre.
+// (left of each left jack, right of each right one; none after a failed count under
+// countedLayoutsOnly) and the note right of the centre.
 void OctagonLayoutMarks(document::DocumentState& state, document::StepRunner& run,
                         const drawing::DimensionContext& dims, const OctagonJackLayout& jacks, const MarkSizes& sizes,
                         const LayoutRules& rules);

@@ -4,6 +4,10 @@
 #include "sheets/print_bay.h"
 #include "sheets/print_blind_valley.h"
 #include "sheets/print_dutch_plan.h"
+#include "sheets/print_hip_layout.h"
+#include "sheets/print_hip_plan.h"
+#include "sheets/print_octagon_layout.h"
+#include "sheets/print_octagon_plan.h"
 #include "sheets/print_octagon_rezude.h"
 #include "sheets/print_rezude.h"
 #include "sheets/print_saltbox.h"
@@ -30,16 +34,16 @@ constexpr PrintRow kPrintRows[] = {
     { 2, Ri, A, Al,                      K, "PrintRezude",              Sheet<&PrintRezude>, Rezudes::R1,   K},
     { 3, Ri, A, Al,                      K, "PrintRezude",              Sheet<&PrintRezude>, Rezudes::R1,   K},
     // Hip whose hip end has the main slope.
-    { 1, Eq, 0, Al,                      K, "PrintHipPlan",             kNotBuilt,           Rezudes::R1,   K},
+    { 1, Eq, 0, Al,                      K, "PrintHipPlan",             Sheet<&PrintHipPlan>, Rezudes::R1,   K},
     { 1, Eq, 1, Al,                      0, "PrintRezude",              Sheet<&PrintRezude>, Rezudes::R1,   1},
     { 1, Eq, 2, Al,                      K, "PrintRezude",              Sheet<&PrintRezude>, Rezudes::R1,   K},
-    { 1, Eq, 3, Al,                      K, "PrintHipLayout",           kNotBuilt,           Rezudes::R1,   K},
+    { 1, Eq, 3, Al,                      K, "PrintHipLayout",           Sheet<&PrintHipLayout>, Rezudes::R1,   K},
     // Hip whose hip end has a slope of its own.
-    { 1, Df, 0, Al,                      K, "PrintHipPlan",             kNotBuilt,           Rezudes::R1,   K},
+    { 1, Df, 0, Al,                      K, "PrintHipPlan",             Sheet<&PrintHipPlan>, Rezudes::R1,   K},
     { 1, Df, 1, Al,                      0, "PrintBastardHipRezudes",   Sheet<&PrintBastardHipRezudes>, Rezudes::R1,  16},
     { 1, Df, 2, Al,                     17, "PrintBastardHipRezudes",   Sheet<&PrintBastardHipRezudes>, Rezudes::R1,  16},
     { 1, Df, 3, Al,                     16, "PrintBastardHipRezudes",   Sheet<&PrintBastardHipRezudes>, Rezudes::R1,  16},
-    { 1, Df, 4, Al,                      K, "PrintHipLayout",           kNotBuilt,           Rezudes::R1,   K},
+    { 1, Df, 4, Al,                      K, "PrintHipLayout",           Sheet<&PrintHipLayout>, Rezudes::R1,   K},
     // Dual slope.
     { 4, Ri, 0, Al,                      K, "PrintSaltBox",             Sheet<&PrintSaltBox>, Rezudes::R1R2, K},
     { 4, Ri, 1, Al,                      K, "PrintRezude",              Sheet<&PrintRezude>, Rezudes::R1,   K},
@@ -58,10 +62,10 @@ constexpr PrintRow kPrintRows[] = {
     { 8, Ri, 3, Al,                      K, "PrintBayRezude",           Sheet<&PrintBayRezude>, Rezudes::R2,   K},
     { 8, Ri, 4, Al,                      K, "PrintBayCenterLedger",     Sheet<&PrintBayCenterLedger>, Rezudes::R2,   K},
     // Octagon.
-    { 9, Ri, 0, Al,                      K, "PrintOctagonPlan",         kNotBuilt,           Rezudes::R1,   K},
+    { 9, Ri, 0, Al,                      K, "PrintOctagonPlan",         Sheet<&PrintOctagonPlan>, Rezudes::R1,   K},
     { 9, Ri, 1, Al,                      9, "PrintOctagonRezude",       Sheet<&PrintOctagonRezude>, Rezudes::R1,  18},
     { 9, Ri, 2, Al,                     18, "PrintOctagonRezude",       Sheet<&PrintOctagonRezude>, Rezudes::R1,   K},
-    { 9, Ri, 3, Al,                      K, "PrintOctagonLayout",       kNotBuilt,           Rezudes::R1,   K},
+    { 9, Ri, 3, Al,                      K, "PrintOctagonLayout",       Sheet<&PrintOctagonLayout>, Rezudes::R1,   K},
     // Unequal span valley.
     {10, Ri, 0, Al,                      K, "PrintUnequalSpanValley",   Sheet<&PrintUnequalSpanValley>, Rezudes::None, K},
     {10, Ri, 1, Al,                      K, "PrintRezude",              Sheet<&PrintRezude>, Rezudes::R1,   K},

@@ -74,7 +74,7 @@ void DrawHipLayout(document::Document& doc, CRezude& r)
                          };
                          figures::HipLayoutMarks(s, v.run, document::MakeDimensionContext(s, doc.prompts),
                                                  {v.offset, v.above, v.below}, [&] { return slope(0, r.degrees()); },
-                                                 [&] { return slope(2, r.HipEndDegrees()); });
+                                                 [&] { return slope(2, r.HipEndDegrees()); }, figures::kScreenLayout);
                          figures::HipLayoutLabels(doc, v.run, r, lay, figures::kScreenLayout);
                      },
              });

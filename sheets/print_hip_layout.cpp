@@ -1,0 +1,99 @@
+#include "sheets/print_hip_layout.h"
+
+#include <string>
+
+#include "common/numbers.h"
+#include "document/document_state.h"
+#include "document/panel_fields.h"
+#include "drawing/cdrawfx.h"
+#include "drawing/cmetafile.h"
+#include "drawing/ctextfx.h"
+#include "engine/rezude.h"
+#include "figures/hip_jack_layout.h"
+#include "figures/plan_marks.h"
+#include "figures/plan_outlines.h"
+#include "sheets/plan_sheet.h"
+
+namespace sheets {
+
+namespace {
+
+float S(double v) { return common::ToSingle(v); }
+
+std::string TitleOf(SheetPage& page)
+{
+    const char* kind = EqualRises(page) ? "Hip Roof - Layout  (" : "Bastard Hip Roof - Layout  (";
+    std::string spacing;
+    page.run([&] { spacing = page.doc.panel.cboSpacing().Text(); });
+    return kind + spacing + " o.c. spacing)";
+}
+
+void Table(SheetPage& page, const CRezude& r)
+{
+    auto bastard = [&r] { return r.RezudeType() == 16; };
+    // The hip-end rows each under its common row.
+    TableColumn runs{0, 1, {LengthRow(page, "Common Rezude Run = ", [&r] { return r.Span(); })}};
+    AddRowIf(page, runs, bastard, LengthRow(page, "Hip End Common Run = ", [&r] { return r.HipEndSpan(); }));
+    runs.rows.push_back(LengthRow(page, "Common Overhang = ", [&r] { return r.Overhang(); }));
+    AddRowIf(page, runs, bastard, LengthRow(page, "Hip End Overhang = ", [&r] { return r.HipEndOverhang(); }));
+
+    // The differences of two neighbouring jacks at the spacing.
+    TableColumn slopes = HipSlopeColumn(r);
+    slopes.rows.push_back(
+        LengthRow(page, "CommonDifference = ", [&r] { return S(double(r.spacing()) * r.CommonDifference()); }));
+    AddRowIf(page, slopes,
+             [&page] { return page.doc.panel.LWSlope(2).LeftValue() != page.doc.panel.LWSlope(0).LeftValue(); },
+             LengthRow(page, "Hip End CommonDifference = ",
+                       [&r] { return S(double(r.spacing()) * r.HipEndCommonDifference()); }));
+    page.Table({std::move(runs), std::move(slopes), HipLumberColumn(page)});
+}
+
+} // namespace
+
+void RecordHipLayout(SheetPage& page, CRezude& r)
+{
+    document::DocumentState& s = page.state;
+    const int16_t w = ThickPen(page);
+    const figures::PlanPens pens{.outline = {.style = 0, .width = w}, .wall = {.style = 2, .width = int16_t{0}}};
+    page.run([&] { figures::ApplyPen(page.DrawFX(), pens.outline); });
+    page.run([&] { page.DrawFX().SetEntryMode(0); });
+    figures::HipEndOutline(s, page.run, r, pens);
+    // The jacks in the dimension colour, with the outline's solid pen.
+    page.run([&] { page.DrawFX().SetPenColor(s.m_dimcolor); });
+    figures::HipJackLayout lay;
+    page.run([&] { lay = figures::LayoutOnHipEnd(page.doc, r); });
+    figures::DrawHipJacks(s, page.run, lay, figures::kPaperLayout);
+
+    // Room under the drawing for the labels and notes: ten text heights of the drawing as it
+    // stands, then the point size of the drawing with that room.
+    PointSize(page);
+    page.run([&] { page.DrawFX().SetEntryMode(0); });
+    page.run([&] {
+        drawing::CMetaFile& c = page.Canvas();
+        const float minX = c.MinX();
+        page.DrawFX().MoveToPoint(minX, S(double(c.MinY()) - 2400.0 * s.pointheight));
+    });
+    PointSize(page);
+    figures::MarkSizes sizes;
+    page.run([&] {
+        const double ph = s.pointheight;
+        sizes = {S(120 * ph), S(160 * ph), S(160 * ph)};
+        s.m_DimTextSize = S(240 * ph);
+    });
+    TextSetUp(page, 1.25 * s.m_DimTextSize, drawing::CTextFX::kCentreBaseline);
+    figures::HipLayoutMarks(
+        s, page.run, page.Dimensions(), sizes, [&] { return SlopeMark(s, r.Pitch(), r.degrees()); },
+        [&] { return SlopeMark(s, r.HipEndPitch(), r.HipEndDegrees()); }, figures::kPaperLayout);
+    figures::HipLayoutLabels(page.doc, page.run, r, lay, figures::kPaperLayout);
+}
+
+void PrintHipLayout(document::Document& doc, CRezude& r)
+{
+    SheetPage page(doc, kHipLayoutSheet);
+    RecordHipLayout(page, r);
+    DrawingDone(page);
+    const std::string title = TitleOf(page);
+    page.PrintPage(title, [&](SheetPage& p) { Table(p, r); });
+}
+
+} // namespace sheets
