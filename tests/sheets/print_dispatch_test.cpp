@@ -38,17 +38,17 @@ TEST(PrintDispatch, EachRoofTypeAndTabPrintsItsSheet)
         {2, A, 0, 0, "PrintRezude", K, K, Rezudes::R1, true},
         {3, A, 1, 0, "PrintRezude", K, K, Rezudes::R1, true},
         // Hip whose hip end has the main slope: four tabs.
-        {1, E, 0, 0, "PrintHipPlan", K, K, Rezudes::R1, false},
+        {1, E, 0, 0, "PrintHipPlan", K, K, Rezudes::R1, true},
         {1, E, 1, 0, "PrintRezude", 0, 1, Rezudes::R1, true},
         {1, E, 2, 0, "PrintRezude", K, K, Rezudes::R1, true},
-        {1, E, 3, 0, "PrintHipLayout", K, K, Rezudes::R1, false},
+        {1, E, 3, 0, "PrintHipLayout", K, K, Rezudes::R1, true},
         {1, E, 4, 0, nullptr, K, K, Rezudes::None, false},
         // Hip whose hip end has a slope of its own: five tabs.
-        {1, D, 0, 0, "PrintHipPlan", K, K, Rezudes::R1, false},
+        {1, D, 0, 0, "PrintHipPlan", K, K, Rezudes::R1, true},
         {1, D, 1, 0, "PrintBastardHipRezudes", 0, 16, Rezudes::R1, true},
         {1, D, 2, 0, "PrintBastardHipRezudes", 17, 16, Rezudes::R1, true},
         {1, D, 3, 0, "PrintBastardHipRezudes", 16, 16, Rezudes::R1, true},
-        {1, D, 4, 0, "PrintHipLayout", K, K, Rezudes::R1, false},
+        {1, D, 4, 0, "PrintHipLayout", K, K, Rezudes::R1, true},
         // Dual slope.
         {4, A, 0, 0, "PrintSaltBox", K, K, Rezudes::R1R2, true},
         {4, A, 1, 0, "PrintRezude", K, K, Rezudes::R1, true},
@@ -68,10 +68,10 @@ TEST(PrintDispatch, EachRoofTypeAndTabPrintsItsSheet)
         {8, A, 3, 0, "PrintBayRezude", K, K, Rezudes::R2, true},
         {8, A, 4, 0, "PrintBayCenterLedger", K, K, Rezudes::R2, true},
         // Octagon.
-        {9, A, 0, 0, "PrintOctagonPlan", K, K, Rezudes::R1, false},
+        {9, A, 0, 0, "PrintOctagonPlan", K, K, Rezudes::R1, true},
         {9, A, 1, 0, "PrintOctagonRezude", 9, 18, Rezudes::R1, true},
         {9, A, 2, 0, "PrintOctagonRezude", 18, K, Rezudes::R1, true},
-        {9, A, 3, 0, "PrintOctagonLayout", K, K, Rezudes::R1, false},
+        {9, A, 3, 0, "PrintOctagonLayout", K, K, Rezudes::R1, true},
         // Unequal span valley.
         {10, A, 0, 0, "PrintUnequalSpanValley", K, K, Rezudes::None, true},
         {10, A, 1, 0, "PrintRezude", K, K, Rezudes::R1, true},
