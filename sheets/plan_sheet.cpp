@@ -7,6 +7,7 @@
 #include "common/numbers.h"
 #include "document/document_state.h"
 #include "document/panel_fields.h"
+#include "drawing/cdrawfx.h"
 #include "drawing/cmetafile.h"
 #include "drawing/ctextfx.h"
 #include "common/numtext.h"
@@ -29,6 +30,26 @@ int16_t ThickPen(SheetPage& page)
     int16_t w = 0;
     page.run([&] { w = ThickPenWidth(page.Printer().ScaleWidth(), page.state.m_DrawingWidth, page.state.m_linewidth); });
     return w;
+}
+
+figures::PlanPens StartDrawing(SheetPage& page)
+{
+    const int16_t w = ThickPen(page);
+    const figures::PlanPens pens{.outline = {.style = 0, .width = w}, .wall = {.style = 2, .width = int16_t{0}}};
+    page.run([&] { figures::ApplyPen(page.DrawFX(), pens.outline); });
+    page.run([&] { page.DrawFX().SetEntryMode(0); });
+    return pens;
+}
+
+figures::MarkSizes Sizes(SheetPage& page, double textTimes)
+{
+    figures::MarkSizes sizes;
+    page.run([&] {
+        const double ph = page.state.pointheight;
+        sizes = {common::ToSingle(120 * ph), common::ToSingle(160 * ph), common::ToSingle(160 * ph)};
+        page.state.m_DimTextSize = common::ToSingle(textTimes * ph);
+    });
+    return sizes;
 }
 
 void PointSize(SheetPage& page)

@@ -6,8 +6,9 @@
 //   SheetPage page(doc, frame);            // frame: play border 15 (plans) or 10 (layouts),
 //                                          // EndDoc then MetaDelete, the dimension colour
 //                                          // put back where the drawing ends only
-//   const int16_t w = ThickPen(page);      // before the point size can turn the page
-//   ... the outline, PointSize(page), the sizes, TextSetUp(page, ...), the marks ...
+//   const figures::PlanPens pens = StartDrawing(page); // the thick pen, before the point
+//                                          // size can turn the page
+//   ... the outline, PointSize(page), Sizes(page, ...), TextSetUp(page, ...), the marks ...
 //   DrawingDone(page);                     // m_dimcolor := m_SavedDimColor
 //   page.PrintPage(title, table);          // columns at 0, a third and two thirds of the width
 //
@@ -19,6 +20,8 @@
 #include <optional>
 #include <string>
 
+#include "figures/plan_marks.h"
+#include "figures/plan_outlines.h"
 #include "sheets/sheet_page.h"
 
 class CRezude;
@@ -40,8 +43,17 @@ int16_t ThickPenWidth(float scaleWidth, int32_t drawingWidth, int16_t lineWidth)
 // of the window, as one step (0, the thinnest pen, when it fails).
 int16_t ThickPen(SheetPage& page);
 
+// The start of a plan or layout drawing: the thick pen (ThickPen), then the line object's pen
+// solid at that width in absolute entry. Gives the pens of the outline: solid at the thick
+// width, and dotted at 0 (the thinnest the printer draws) for the walls and hips.
+figures::PlanPens StartDrawing(SheetPage& page);
+
 // pointheight := CalcPointSize (which may turn the page), as one step.
 void PointSize(SheetPage& page);
+
+// The sheets' own dimension sizes from pointheight (offset 120, extension above and below 160
+// times it), and m_DimTextSize := textTimes x pointheight; one step.
+figures::MarkSizes Sizes(SheetPage& page, double textTimes);
 
 // The end of the drawing: m_dimcolor := m_SavedDimColor, as one step (a failing step before
 // it leaves the page's dimension colour as it was).

@@ -53,10 +53,7 @@ void Table(SheetPage& page, const CRezude& r)
 void RecordHipLayout(SheetPage& page, CRezude& r)
 {
     document::DocumentState& s = page.state;
-    const int16_t w = ThickPen(page);
-    const figures::PlanPens pens{.outline = {.style = 0, .width = w}, .wall = {.style = 2, .width = int16_t{0}}};
-    page.run([&] { figures::ApplyPen(page.DrawFX(), pens.outline); });
-    page.run([&] { page.DrawFX().SetEntryMode(0); });
+    const figures::PlanPens pens = StartDrawing(page);
     figures::HipEndOutline(s, page.run, r, pens);
     // The jacks in the dimension colour, with the outline's solid pen.
     page.run([&] { page.DrawFX().SetPenColor(s.m_dimcolor); });
@@ -74,12 +71,7 @@ void RecordHipLayout(SheetPage& page, CRezude& r)
         page.DrawFX().MoveToPoint(minX, S(double(c.MinY()) - 2400.0 * s.pointheight));
     });
     PointSize(page);
-    figures::MarkSizes sizes;
-    page.run([&] {
-        const double ph = s.pointheight;
-        sizes = {S(120 * ph), S(160 * ph), S(160 * ph)};
-        s.m_DimTextSize = S(240 * ph);
-    });
+    const figures::MarkSizes sizes = Sizes(page, 240);
     TextSetUp(page, 1.25 * s.m_DimTextSize, drawing::CTextFX::kCentreBaseline);
     figures::HipLayoutMarks(
         s, page.run, page.Dimensions(), sizes, [&] { return SlopeMark(s, r.Pitch(), r.degrees()); },

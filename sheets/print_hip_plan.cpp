@@ -17,8 +17,6 @@ namespace sheets {
 
 namespace {
 
-float S(double v) { return common::ToSingle(v); }
-
 std::string TitleOf(SheetPage& page)
 {
     if (EqualRises(page))
@@ -47,22 +45,14 @@ void Table(SheetPage& page, const CRezude& r)
 void RecordHipPlan(SheetPage& page, CRezude& r)
 {
     document::DocumentState& s = page.state;
-    const int16_t w = ThickPen(page);
-    const figures::PlanPens pens{.outline = {.style = 0, .width = w}, .wall = {.style = 2, .width = int16_t{0}}};
-    page.run([&] { figures::ApplyPen(page.DrawFX(), pens.outline); });
-    page.run([&] { page.DrawFX().SetEntryMode(0); });
+    const figures::PlanPens pens = StartDrawing(page);
     std::optional<double> lastCommon;
     if (page.run.Condition([&] { return page.doc.panel.chkLastCommon().Value() != 0; }))
         page.run([&] { lastCommon = page.doc.panel.FtLastCommon().Value(); });
     figures::HipEndOutline(s, page.run, r, pens, lastCommon);
 
     PointSize(page);
-    figures::MarkSizes sizes;
-    page.run([&] {
-        const double ph = s.pointheight;
-        sizes = {S(120 * ph), S(160 * ph), S(160 * ph)};
-        s.m_DimTextSize = S(240 * ph);
-    });
+    const figures::MarkSizes sizes = Sizes(page, 240);
     TextSetUp(page, 1.25 * s.m_DimTextSize, drawing::CTextFX::kCentreBottom);
     figures::HipPlanMarks(
         s, page.run, page.Dimensions(), r, sizes, [&] { return SlopeMark(s, r.HipEndPitch(), r.HipEndDegrees()); },

@@ -1,6 +1,5 @@
 #include "sheets/print_octagon_layout.h"
 
-#include "common/numbers.h"
 #include "document/document_state.h"
 #include "drawing/cdrawfx.h"
 #include "engine/rezude.h"
@@ -11,18 +10,10 @@
 
 namespace sheets {
 
-namespace {
-
-float S(double v) { return common::ToSingle(v); }
-
-} // namespace
-
 void RecordOctagonLayout(SheetPage& page, CRezude& r)
 {
     document::DocumentState& s = page.state;
-    const int16_t w = ThickPen(page);
-    figures::OctagonLayoutOutline(s, page.run, r,
-                                  {.outline = {.style = 0, .width = w}, .wall = {.style = 2, .width = int16_t{0}}});
+    figures::OctagonLayoutOutline(s, page.run, r, StartDrawing(page));
     // The jacks in the dimension colour, with the outline's solid pen.
     page.run([&] { page.DrawFX().SetPenColor(s.m_dimcolor); });
     figures::OctagonJackLayout jacks;
@@ -30,12 +21,7 @@ void RecordOctagonLayout(SheetPage& page, CRezude& r)
     figures::DrawOctagonJacks(s, page.run, jacks, figures::kPaperLayout);
 
     PointSize(page);
-    figures::MarkSizes sizes;
-    page.run([&] {
-        const double ph = s.pointheight;
-        sizes = {S(120 * ph), S(160 * ph), S(160 * ph)};
-        s.m_DimTextSize = S(280 * ph);
-    });
+    const figures::MarkSizes sizes = Sizes(page, 280);
     TextSetUp(page, s.m_DimTextSize, std::nullopt);
     figures::OctagonLayoutMarks(s, page.run, page.Dimensions(), jacks, sizes, figures::kPaperLayout);
 }

@@ -19,18 +19,14 @@ float S(double v) { return common::ToSingle(v); }
 void RecordOctagonPlan(SheetPage& page, CRezude& r)
 {
     document::DocumentState& s = page.state;
-    const int16_t w = ThickPen(page);
-    page.run([&] { page.DrawFX().SetDrawWidth(w); });
-    page.run([&] { page.DrawFX().SetEntryMode(0); });
-    figures::OctagonPlanOutline(s, page.run, r,
-                                {.outline = {.style = 0, .width = w}, .wall = {.style = 2, .width = int16_t{0}}});
+    figures::OctagonPlanOutline(s, page.run, r, StartDrawing(page));
     PointSize(page);
+    // The window's sizes are this plan's: the extension below twice the one above.
+    const figures::MarkSizes sizes = Sizes(page, 240);
     page.run([&] {
-        const double ph = s.pointheight;
-        s.m_DimOffset = S(120 * ph);
-        s.m_DimAbove = S(160 * ph);
+        s.m_DimOffset = sizes.offset;
+        s.m_DimAbove = sizes.above;
         s.m_DimBelow = S(double(s.m_DimAbove) + s.m_DimAbove);
-        s.m_DimTextSize = S(240 * ph);
     });
     TextSetUp(page, std::nullopt, std::nullopt);
     page.run([&] { page.DrawFX().SetPenColor(s.m_dimcolor); });

@@ -441,24 +441,15 @@ TEST_F(HipLayoutSheetTest, AConditionThatCannotBeTestedLeavesItsRowOut)
 TEST_F(HipLayoutSheetTest, MetricPage)
 {
     RequirePdfToText();
-    state.SlopeDenominator = 1000;
-    state.scalefactor = 1;
-    controls::MzrConverter& c = state.MzrConverter1;
-    c.SetBaseUnits(controls::MillimeterBase);
-    c.SetUnits(controls::Millimeters);
-    c.SetDecimalPlaces(0);
-    c.SetShowUnits(false);
-    CRezude& r = R();
-    r.Units(1);
-    state.m_DrawingWidth = 8000;
-    RegularHip(3600, 300, 500, 400);
+    Metric(8000);
+    CRezude& r = RegularHip(3600, 300, 500, 400);
     r.Thickness(38);
     r.HipValThickness(38);
     panel.cboSpacing().SetText("400 mm");
     Print();
     EXPECT_TRUE(Has("Hip Roof - Layout (400 mm o.c. spacing)")) << Text();
     EXPECT_TRUE(Has("Common Overhang = 300 mm")) << Text();
-    EXPECT_FALSE(c.ShowUnits());
+    EXPECT_FALSE(state.MzrConverter1.ShowUnits());
     EXPECT_TRUE(Messages().empty()) << Messages().front();
 }
 

@@ -24,6 +24,7 @@
 #include "engine/rezude.h"
 #include "sheets/sheet_page.h"
 #include "tests/sheets/sheet_fixture.h"
+#include "tests/support/regular_hip.h"
 #include "tests/views/recording_reader.h"
 
 namespace sheets_test {
@@ -144,28 +145,24 @@ protected:
     // calculated, as the Design and Layout tabs show it.
     CRezude& RegularHip(float span = 120, float overhang = 12, float slope = 8, float spacing = 16)
     {
-        CRezude& r = R();
         state.RoofType = 1;
-        r.RezudeType(1);
-        r.Span(span);
-        r.Overhang(overhang);
-        r.Slope(slope);
-        r.spacing(spacing);
-        r.Thickness(1.5f);
-        r.HipValThickness(1.5f);
-        r.Calculate();
-        r.HipEndSpan(span);
-        r.HipEndOverhang(overhang);
-        r.HipEndSlope(slope);
-        r.HipAngle1(45);
-        r.HipAngle2(45);
-        r.degrees(static_cast<float>(std::atan(slope / 12.0) * 180 / kPi));
-        r.HipEndDegrees(r.degrees());
-        r.m_OverhangDifference = r.m_HipOffset = r.m_WallHeightDifference = 0;
-        panel.LWSlope(0).SetLeftValue(slope);
-        panel.LWSlope(2).SetLeftValue(slope);
-        panel.chkLastCommon().SetValue(0);
-        return r;
+        return sparvik_test::SetRegularHip(R(), panel, span, overhang, slope, spacing);
+    }
+
+    // Metric mode as the unit switch leaves it: millimetres without unit marks, the rezude in
+    // millimetres, sf 1; the screen's last drawing `drawingWidth` wide.
+    void Metric(int32_t drawingWidth)
+    {
+        state.SlopeDenominator = 1000;
+        state.scalefactor = 1;
+        controls::MzrConverter& c = state.MzrConverter1;
+        c.SetBaseUnits(controls::MillimeterBase);
+        c.SetUnits(controls::Millimeters);
+        c.SetDecimalPlaces(0);
+        c.SetShowMMSeparator(false);
+        c.SetShowUnits(false);
+        R().Units(1);
+        state.m_DrawingWidth = drawingWidth;
     }
 };
 

@@ -21,6 +21,7 @@
 #include "common/numbers.h"
 #include "common/numtext.h"
 #include "drawing/cmetafile.h"
+#include "tests/support/regular_hip.h"
 #include "tests/views/recording_reader.h"
 #include "tests/views/rezude_view_support.h"
 #include "views/dispatch.h"
@@ -55,26 +56,7 @@ protected:
     // A regular hip: 8/12, run 120, both overhangs 12, 1.5 lumber, spacing 16.
     void RegularHip(float span = 120, float overhang = 12, float slope = 8)
     {
-        CRezude& r = R();
-        r.RezudeType(1);
-        r.Span(span);
-        r.Overhang(overhang);
-        r.Slope(slope);
-        r.spacing(16);
-        r.Thickness(1.5f);
-        r.HipValThickness(1.5f);
-        r.Calculate();
-        r.HipEndSpan(span);
-        r.HipEndOverhang(overhang);
-        r.HipEndSlope(slope);
-        r.HipAngle1(45);
-        r.HipAngle2(45);
-        r.degrees(static_cast<float>(std::atan(slope / 12.0) * 180 / kPi));
-        r.HipEndDegrees(r.degrees());
-        r.m_OverhangDifference = r.m_HipOffset = r.m_WallHeightDifference = 0;
-        panel.LWSlope(0).SetLeftValue(slope);
-        panel.LWSlope(2).SetLeftValue(slope);
-        panel.chkLastCommon().SetValue(0);
+        sparvik_test::SetRegularHip(R(), panel, span, overhang, slope, 16);
     }
 
     bool Kept(int n) const { return Untouched(n); }
