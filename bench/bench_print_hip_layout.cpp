@@ -3,8 +3,8 @@
 // the outline, the jack lines, the point size taken twice around the room for the labels,
 // the slope marks, the dimensions, every jack label and the notes, on a canvas turned to a
 // Letter printer (the page itself is not printed). A 40' run at 6/12 with a 2' overhang and a
-// 12" spacing, on centre from the wall corners with the overhang included: 42 hip-end and 42
-// main-roof jacks with their labels.
+// 12" spacing, on centre from the wall corners with the overhang included: 42 jacks on each
+// side, 41 of them labelled (the last is the common).
 
 #include <benchmark/benchmark.h>
 

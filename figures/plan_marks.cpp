@@ -130,6 +130,13 @@ bool WritesLabel(float value, const LayoutRules& rules)
     return !rules.cutLengthsOnly || value > 0;
 }
 
+int32_t LabelHeight(double textSize, double pitch, const LayoutRules& rules)
+{
+    if (rules.labelsFitSpacing && pitch > 0 && pitch < textSize)
+        return common::ToInt32(pitch);
+    return common::ToInt32(textSize);
+}
+
 // ---- hip plan -----------------------------------------------------------------------------------
 
 void HipPlanMarks(document::DocumentState& s, document::StepRunner& run, const drawing::DimensionContext& dims,
@@ -250,6 +257,10 @@ void HipLayoutLabels(document::Document& doc, document::StepRunner& run, const C
     Marks m(s, run);
     auto P = [&](int n) { return m.P(n); };
     const double D = s.m_DimTextSize;
+    // Labels no higher than the jacks are apart (the rules'); the notes at the full height.
+    const bool fit = rules.labelsFitSpacing && lay.drawn;
+    if (fit)
+        m.Step([&] { m.TX().SetFontHeight(LabelHeight(D, double(r.spacing()) * s.scalefactor, rules)); });
     if (lay.drawn) {
         // The hip end: upright, a quarter text height right of each jack, ending one text
         // height under the hip-end eave.
@@ -277,6 +288,8 @@ void HipLayoutLabels(document::Document& doc, document::StepRunner& run, const C
     }
 
     // The notes, a column under the hip-end eave right of the ridge end.
+    if (fit)
+        m.Height(D);
     m.Angle(0);
     m.Align(CTextFX::kLeftTop);
     std::vector<LayoutNote> notes;
@@ -345,7 +358,14 @@ void OctagonLayoutMarks(document::DocumentState& s, document::StepRunner& run, c
     const double D = s.m_DimTextSize;
     // Outside the lower left side: the negative sizes turn it outward.
     m.Dimension(dims, 1, 2, 1, S(-1.5 * sizes.offset), -sizes.above, S(-2.0 * sizes.below), s.m_DimTextSize, 0, 0, 0);
-    // The lengths upright under the jacks: left of each left jack, right of each right one.
+    // The lengths upright under the jacks: left of each left jack, right of each right one;
+    // no higher than the jacks are apart (the rules').
+    const bool fit = rules.labelsFitSpacing && jacks.leftLabels.size() > 1;
+    if (fit)
+        m.Step([&] {
+            m.TX().SetFontHeight(
+                LabelHeight(D, std::fabs(double(jacks.leftLabels[1].mark) - jacks.leftLabels[0].mark), rules));
+        });
     m.Angle(90);
     m.Align(CTextFX::kRightBaseline);
     const bool refused = Refused(jacks, rules);
@@ -356,6 +376,8 @@ void OctagonLayoutMarks(document::DocumentState& s, document::StepRunner& run, c
     for (const JackLabel& l : jacks.rightLabels)
         if (!refused && WritesLabel(l.value, rules))
             m.Write([&] { return Marks::TextAt{Length(s, l.value), l.mark, P(2).Y - D}; });
+    if (fit)
+        m.Height(D);
     m.Angle(0);
     m.Align(CTextFX::kLeftBottom);
     m.Write([&] {

@@ -14,7 +14,10 @@
 // - the paper's notes count the last-common box's grey state as checked, as its jack lines do;
 // - the paper refuses an octagon layout whose jack count failed (a spacing that rounds to 0):
 //   one message and the outline, no jacks placed on a count that is not one;
-// - where the hip layout's main slope stands.
+// - where the hip layout's main slope stands;
+// - on paper a jack label (and the title in its row) is no higher than the jacks are apart, so
+//   that the labels of a large roof at a close spacing do not run into one another (the
+//   anchors stay where the text height m_DimTextSize puts them).
 
 #include <functional>
 #include <string>
@@ -40,19 +43,29 @@ struct LayoutRules {
     bool greyLastCommonChecked = false; // the notes take chkLastCommon's grey state for checked
     bool countedLayoutsOnly = false;    // an octagon layout whose jack count failed draws no jacks
     int mainSlopeEntry = 2;             // the entry whose x times 0.75 centres the hip layout's main slope
+    bool labelsFitSpacing = false;      // jack labels no higher than the jacks are apart
 };
 
 // The screen writes the hip layout's main slope over the left half of the hip end (0.75 of the
 // ridge end's x), the paper midway between the ridge end and the right eave (0.75 of entry 1's).
-inline constexpr LayoutRules kScreenLayout{
-    .cutLengthsOnly = false, .greyLastCommonChecked = false, .countedLayoutsOnly = false, .mainSlopeEntry = 2};
-inline constexpr LayoutRules kPaperLayout{
-    .cutLengthsOnly = true, .greyLastCommonChecked = true, .countedLayoutsOnly = true, .mainSlopeEntry = 1};
+inline constexpr LayoutRules kScreenLayout{.cutLengthsOnly = false,
+                                          .greyLastCommonChecked = false,
+                                          .countedLayoutsOnly = false,
+                                          .mainSlopeEntry = 2,
+                                          .labelsFitSpacing = false};
+inline constexpr LayoutRules kPaperLayout{.cutLengthsOnly = true,
+                                         .greyLastCommonChecked = true,
+                                         .countedLayoutsOnly = true,
+                                         .mainSlopeEntry = 1,
+                                         .labelsFitSpacing = true};
 
 // Whether a jack line is drawn under the rules: a line by (0, dy) or (dx, 0) of a length above 0.
 bool DrawsJack(const JackLine& line, const LayoutRules& rules);
 // Whether a label of this value is written under the rules.
 bool WritesLabel(float value, const LayoutRules& rules);
+// The font height of the jack labels: CLng(textSize), under labelsFitSpacing no more than
+// CLng(pitch), the jacks' distance in drawing units (a pitch of 0 or less does not count).
+int32_t LabelHeight(double textSize, double pitch, const LayoutRules& rules);
 
 // The dimension sizes a plan passes to Dimension2 (drawing units): offset, extension above,
 // extension below, as the caller keeps them.

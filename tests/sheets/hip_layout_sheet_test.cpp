@@ -293,6 +293,39 @@ TEST_F(HipLayoutSheetTest, NoJackOrLabelOfLengthZeroOrLess)
     EXPECT_TRUE(Messages().empty());
 }
 
+// A 40' run with a 2' overhang at 12": the jacks stand 120 drawing units apart, closer than
+// the text height; the labels and their titles take the jacks' distance as their height, so
+// neighbours do not run into one another, and keep their places; the notes keep the text
+// height. At the worked roof's 16" (160 apart) the labels are as high as the text.
+TEST_F(HipLayoutSheetTest, LabelsOfALargeRoofFitTheirSpacing)
+{
+    RegularHip(480, 24, 6, 12);
+    state.m_DrawingWidth = 11000;
+    Mode(document::HipLayout::Corners, true);
+    RecordLayout();
+    ASSERT_GT(H(), 120);
+    const std::vector<Recorded> hipEnd = HipEndLabels(), main = MainLabels();
+    // Jacks from 12 (one overhang step out) to 504 on each side; the last, on the ridge
+    // end's line, is the common itself and carries no length.
+    ASSERT_EQ(hipEnd.size(), 41u);
+    ASSERT_EQ(main.size(), 41u);
+    for (const std::vector<Recorded>* labels : {&hipEnd, &main})
+        for (const Recorded& t : *labels)
+            EXPECT_EQ(std::abs(t.height), 120) << t.text;
+    EXPECT_EQ(std::abs(TextsNamed("End Common").at(0).height), 120);
+    EXPECT_NEAR(hipEnd[1].x - hipEnd[0].x, 120, 1);
+    EXPECT_NEAR(hipEnd[0].y, -H(), 1);
+    EXPECT_EQ(std::abs(TextsNamed("   * jacks are measured along longest edge").at(0).height), Round(H()));
+    EXPECT_TRUE(Messages().empty());
+
+    RegularHip(144, 12, 6);
+    state.m_DrawingWidth = 3000;
+    RecordLayout();
+    ASSERT_LT(H(), 160);
+    for (const Recorded& t : HipEndLabels())
+        EXPECT_EQ(std::abs(t.height), Round(H())) << t.text;
+}
+
 // ---- notes -------------------------------------------------------------------------------------
 
 // Under the hip-end eave, right of the ridge end: line n at y = -n h. The grey last-common
