@@ -1,19 +1,15 @@
 #include "sheets/plan_sheet.h"
 
-#include <cmath>
 #include <utility>
 
 #include "common/error.h"
 #include "common/numbers.h"
+#include "common/numtext.h"
 #include "document/document_state.h"
 #include "document/panel_fields.h"
 #include "drawing/cdrawfx.h"
-#include "drawing/cmetafile.h"
-#include "drawing/ctextfx.h"
-#include "common/numtext.h"
 #include "engine/rezude.h"
 #include "figures/rezude_notes.h"
-#include "sheets/value_texts.h"
 
 namespace sheets {
 
@@ -35,61 +31,15 @@ int16_t ThickPen(SheetPage& page)
 figures::PlanPens StartDrawing(SheetPage& page)
 {
     const int16_t w = ThickPen(page);
-    const figures::PlanPens pens{.outline = {.style = 0, .width = w}, .wall = {.style = 2, .width = int16_t{0}}};
-    page.run([&] { figures::ApplyPen(page.DrawFX(), pens.outline); });
-    page.run([&] { page.DrawFX().SetEntryMode(0); });
-    return pens;
+    OutlinePen(page, w);
+    page.run([&] { page.DrawFX().SetDrawStyle(0); });
+    return {.outline = {.style = 0, .width = w}, .wall = {.style = 2, .width = int16_t{0}}};
 }
 
-figures::MarkSizes Sizes(SheetPage& page, double textTimes)
+figures::MarkSizes PlanSizes(const SheetPage& page)
 {
-    figures::MarkSizes sizes;
-    page.run([&] {
-        const double ph = page.state.pointheight;
-        sizes = {common::ToSingle(120 * ph), common::ToSingle(160 * ph), common::ToSingle(160 * ph)};
-        page.state.m_DimTextSize = common::ToSingle(textTimes * ph);
-    });
-    return sizes;
-}
-
-void PointSize(SheetPage& page)
-{
-    page.run([&] {
-        float ratio = 0;
-        page.state.pointheight = page.Canvas().CalcPointSize(ratio);
-    });
-}
-
-void DrawingDone(SheetPage& page)
-{
-    page.run([&] { page.state.m_dimcolor = page.state.m_SavedDimColor; });
-}
-
-void TextSetUp(SheetPage& page, std::optional<double> height, std::optional<int32_t> align)
-{
-    page.run([&] { page.TextFX().SetFontName("Arial"); });
-    page.run([&] { page.TextFX().SetFontBold(false); });
-    if (height)
-        page.run([&] { page.TextFX().SetFontHeight(common::ToInt32(*height)); });
-    if (align)
-        page.run([&] { page.TextFX().SetTextAlign(*align); });
-}
-
-RowText Row(std::string label, RowText value)
-{
-    return [label = std::move(label), value = std::move(value)] { return label + value(); };
-}
-
-RowText LengthRow(SheetPage& page, std::string label, std::function<float()> length)
-{
-    document::DocumentState* s = &page.state;
-    return Row(std::move(label),
-               [s, length = std::move(length)] { return s->MzrConverter1.Inch2Mezur(double(length())); });
-}
-
-RowText LumberRow(std::string label, std::function<const document::PairField&()> combo)
-{
-    return Row(std::move(label), [combo = std::move(combo)] { return LumberText(combo()); });
+    const Sizes sizes = SizesAt(page.state.pointheight, {.offset = 120, .above = 160});
+    return {sizes.offset, sizes.above, sizes.below};
 }
 
 void AddRowIf(SheetPage& page, TableColumn& column, const std::function<bool()>& test, RowText row)
@@ -127,11 +77,11 @@ TableColumn HipLumberColumn(SheetPage& page)
     document::PanelFields* panel = &page.doc.panel;
     TableColumn lumber{2,
                        3,
-                       {LumberRow("Common = ", [panel]() -> const document::PairField& { return panel->LWRezude(0); }),
-                        LumberRow("Hip = ", [panel]() -> const document::PairField& { return panel->LWHipVal(); }),
-                        LumberRow("Ridge = ", [panel]() -> const document::PairField& { return panel->LWRidge(); })}};
+                       {Row("Common = ", [panel] { return LumberText(panel->LWRezude(0)); }),
+                        Row("Hip = ", [panel] { return LumberText(panel->LWHipVal()); }),
+                        Row("Ridge = ", [panel] { return LumberText(panel->LWRidge()); })}};
     AddRowIf(page, lumber, [s] { return !s->Checked(document::Mark::mnuSettingsSquareCut); },
-             LumberRow("Fascia = ", [panel]() -> const document::PairField& { return panel->LWFascia(0); }));
+             Row("Fascia = ", [panel] { return LumberText(panel->LWFascia(0)); }));
     return lumber;
 }
 
@@ -162,25 +112,25 @@ void OctagonTable(SheetPage& page, const CRezude& r)
     };
     TableColumn lumber{2,
                        3,
-                       {LumberRow("Common/Jack = ", [&]() -> const document::PairField& { return panel.LWRezude(0); }),
-                        LumberRow("Hip = ", [&]() -> const document::PairField& { return panel.LWHipVal(); })}};
+                       {Row("Common/Jack = ", [&panel] { return LumberText(panel.LWRezude(0)); }),
+                        Row("Hip = ", [&panel] { return LumberText(panel.LWHipVal()); })}};
     AddRowIf(page, lumber, [&] { return !s.Checked(document::Mark::mnuSettingsSquareCut); },
-             LumberRow("Fascia = ", [&]() -> const document::PairField& { return panel.LWFascia(0); }));
+             Row("Fascia = ", [&panel] { return LumberText(panel.LWFascia(0)); }));
     page.Table({
         {0,
          1,
-         {LengthRow(page, "Common Run = ", [&r] { return r.Span(); }),
-          LengthRow(page, "Common Overhang = ", [&r] { return r.Overhang(); }),
-          LengthRow(page, "Hip Run = ", [&r] { return r.HipValSpan(); }),
-          LengthRow(page, "Hip Overhang = ", [&r] { return r.HipValOverhang(); }),
-          LengthRow(page, "Side Wall Length = ",
-                    [&s, P] { return common::ToSingle((double(P(7).X) - P(6).X) / s.scalefactor); })}},
+         {Row("Common Run = ", LengthText(s, [&r] { return r.Span(); })),
+          Row("Common Overhang = ", LengthText(s, [&r] { return r.Overhang(); })),
+          Row("Hip Run = ", LengthText(s, [&r] { return r.HipValSpan(); })),
+          Row("Hip Overhang = ", LengthText(s, [&r] { return r.HipValOverhang(); })),
+          Row("Side Wall Length = ",
+              LengthText(s, [&s, P] { return common::ToSingle((double(P(7).X) - P(6).X) / s.scalefactor); }))}},
         {1,
          3,
          {Row("Common Slope = ", [&r] { return SlopeText(r.Pitch(), r.degrees()); }),
           Row("Hip Slope =", [&r] { return SlopeText(r.HipPitch(), r.HipDegrees()); }),
           Row("Rezude Spacing = ", std::move(spacing)),
-          LengthRow(page, "Common Difference = ", [&r] { return r.CommonDifference(); })}},
+          Row("Common Difference = ", LengthText(s, [&r] { return r.CommonDifference(); }))}},
         std::move(lumber),
     });
 }

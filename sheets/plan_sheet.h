@@ -1,37 +1,41 @@
 #pragma once
 // What the plan and layout sheets (PrintOctagonPlan, PrintOctagonLayout, PrintHipPlan,
-// PrintHipLayout) share beyond the sheet page (sheet_page.h): the thick pen, the point size,
-// the text set-up, their table's rows, and the octagon sheets' table. Each sheet:
+// PrintHipLayout) add to the framed sheet (sheet_frame.h): the thick pen, their own
+// dimension sizes, their play border, the rows with a condition, the hip sheets' columns and
+// the octagon sheets' table. Each sheet:
 //
-//   SheetPage page(doc, frame);            // frame: play border 15 (plans) or 10 (layouts),
-//                                          // EndDoc then MetaDelete, the dimension colour
-//                                          // put back where the drawing ends only
+//   SheetPage page(doc, kFrame);           // PlanSheet(name, 15 or 10 pixels)
 //   const figures::PlanPens pens = StartDrawing(page); // the thick pen, before the point
 //                                          // size can turn the page
-//   ... the outline, PointSize(page), Sizes(page, ...), TextSetUp(page, ...), the marks ...
-//   DrawingDone(page);                     // m_dimcolor := m_SavedDimColor
-//   page.PrintPage(title, table);          // columns at 0, a third and two thirds of the width
+//   ... the outline (figures/plan_outlines.h), SetSizes (and PlanSizes), LabelText, the
+//   ... marks (figures/plan_marks.h) ...
+//   DimColorBack(page);                    // m_dimcolor := m_SavedDimColor, here only
+//   page.PrintPage(title, table);          // columns at 0, a third and two thirds
 //
-// The screen's lines and texts come from figures/ (plan_outlines.h, plan_marks.h); a sheet
-// keeps only its pens, sizes, margin, title and table.
+// The screen's lines and texts come from figures/; a sheet keeps only its pens, sizes,
+// margin, title and table.
 
 #include <cstdint>
 #include <functional>
-#include <optional>
-#include <string>
 
 #include "figures/plan_marks.h"
 #include "figures/plan_outlines.h"
+#include "sheets/sheet_frame.h"
 #include "sheets/sheet_page.h"
+#include "sheets/value_texts.h"
 
 class CRezude;
 
-namespace document {
-class PairField;
-struct DocumentState;
-} // namespace document
-
 namespace sheets {
+
+// The page of a plan or layout sheet: the framed sheet's, played with a border of
+// `borderPixels` (15 the plans, 10 the layouts).
+constexpr SheetFrame PlanSheet(const char* name, int borderPixels)
+{
+    SheetFrame frame = FramedSheet(name);
+    frame.playBorderPixels = borderPixels;
+    return frame;
+}
 
 // The solid pen's width in drawing units: CLng(3 / (scaleWidth / drawingWidth) x lineWidth),
 // the drawing units that 3 twips per unit of line weight span when the screen drawing's
@@ -43,33 +47,16 @@ int16_t ThickPenWidth(float scaleWidth, int32_t drawingWidth, int16_t lineWidth)
 // of the window, as one step (0, the thinnest pen, when it fails).
 int16_t ThickPen(SheetPage& page);
 
-// The start of a plan or layout drawing: the thick pen (ThickPen), then the line object's pen
-// solid at that width in absolute entry. Gives the pens of the outline: solid at the thick
-// width, and dotted at 0 (the thinnest the printer draws) for the walls and hips.
+// The start of a plan or layout drawing: the thick pen (ThickPen), the outline pen at that
+// width in absolute entry (OutlinePen), solid. Gives the pens of the outline: solid at the
+// thick width, and dotted at 0 (the thinnest the printer draws) for the walls and hips.
 figures::PlanPens StartDrawing(SheetPage& page);
 
-// pointheight := CalcPointSize (which may turn the page), as one step.
-void PointSize(SheetPage& page);
+// The sheets' own dimension sizes at the point size: offset 120, extension above and below
+// 160, each times pointheight (the window's m_DimOffset, m_DimAbove and m_DimBelow are not
+// written).
+figures::MarkSizes PlanSizes(const SheetPage& page);
 
-// The sheets' own dimension sizes from pointheight (offset 120, extension above and below 160
-// times it), and m_DimTextSize := textTimes x pointheight; one step.
-figures::MarkSizes Sizes(SheetPage& page, double textTimes);
-
-// The end of the drawing: m_dimcolor := m_SavedDimColor, as one step (a failing step before
-// it leaves the page's dimension colour as it was).
-void DrawingDone(SheetPage& page);
-
-// The text object's face "Arial", not bold, then, where given, its height (rounded, halves to
-// even) and alignment; one step each.
-void TextSetUp(SheetPage& page, std::optional<double> height, std::optional<int32_t> align);
-
-// A row of a table: `label` and the text `value` gives, made when the table prints.
-using RowText = std::function<std::string()>;
-RowText Row(std::string label, RowText value);
-// A length through MzrConverter1 in its units then.
-RowText LengthRow(SheetPage& page, std::string label, std::function<float()> length);
-// A lumber combo's texts.
-RowText LumberRow(std::string label, std::function<const document::PairField&()> combo);
 // A row printed only when `test` holds; a test that fails is shown and leaves the row out.
 void AddRowIf(SheetPage& page, TableColumn& column, const std::function<bool()>& test, RowText row);
 

@@ -30,21 +30,22 @@ std::string TitleOf(SheetPage& page)
 
 void Table(SheetPage& page, const CRezude& r)
 {
+    const document::DocumentState& s = page.state;
     auto bastard = [&r] { return r.RezudeType() == 16; };
     // The hip-end rows each under its common row.
-    TableColumn runs{0, 1, {LengthRow(page, "Common Rezude Run = ", [&r] { return r.Span(); })}};
-    AddRowIf(page, runs, bastard, LengthRow(page, "Hip End Common Run = ", [&r] { return r.HipEndSpan(); }));
-    runs.rows.push_back(LengthRow(page, "Common Overhang = ", [&r] { return r.Overhang(); }));
-    AddRowIf(page, runs, bastard, LengthRow(page, "Hip End Overhang = ", [&r] { return r.HipEndOverhang(); }));
+    TableColumn runs{0, 1, {Row("Common Rezude Run = ", LengthText(s, [&r] { return r.Span(); }))}};
+    AddRowIf(page, runs, bastard, Row("Hip End Common Run = ", LengthText(s, [&r] { return r.HipEndSpan(); })));
+    runs.rows.push_back(Row("Common Overhang = ", LengthText(s, [&r] { return r.Overhang(); })));
+    AddRowIf(page, runs, bastard, Row("Hip End Overhang = ", LengthText(s, [&r] { return r.HipEndOverhang(); })));
 
     // The differences of two neighbouring jacks at the spacing.
     TableColumn slopes = HipSlopeColumn(r);
     slopes.rows.push_back(
-        LengthRow(page, "CommonDifference = ", [&r] { return S(double(r.spacing()) * r.CommonDifference()); }));
+        Row("CommonDifference = ", LengthText(s, [&r] { return S(double(r.spacing()) * r.CommonDifference()); })));
     AddRowIf(page, slopes,
              [&page] { return page.doc.panel.LWSlope(2).LeftValue() != page.doc.panel.LWSlope(0).LeftValue(); },
-             LengthRow(page, "Hip End CommonDifference = ",
-                       [&r] { return S(double(r.spacing()) * r.HipEndCommonDifference()); }));
+             Row("Hip End CommonDifference = ",
+                 LengthText(s, [&r] { return S(double(r.spacing()) * r.HipEndCommonDifference()); })));
     page.Table({std::move(runs), std::move(slopes), HipLumberColumn(page)});
 }
 
@@ -62,17 +63,17 @@ void RecordHipLayout(SheetPage& page, CRezude& r)
     figures::DrawHipJacks(s, page.run, lay, figures::kPaperLayout);
 
     // Room under the drawing for the labels and notes: ten text heights of the drawing as it
-    // stands, then the point size of the drawing with that room.
-    PointSize(page);
+    // stands, then the point size of the drawing with that room (the sizes from this one).
+    SetSizes(page, {.text = 240});
     page.run([&] { page.DrawFX().SetEntryMode(0); });
     page.run([&] {
         drawing::CMetaFile& c = page.Canvas();
         const float minX = c.MinX();
         page.DrawFX().MoveToPoint(minX, S(double(c.MinY()) - 2400.0 * s.pointheight));
     });
-    PointSize(page);
-    const figures::MarkSizes sizes = Sizes(page, 240);
-    TextSetUp(page, 1.25 * s.m_DimTextSize, drawing::CTextFX::kCentreBaseline);
+    SetSizes(page, {.text = 240});
+    const figures::MarkSizes sizes = PlanSizes(page);
+    LabelText(page, drawing::CTextFX::kCentreBaseline, false);
     figures::HipLayoutMarks(
         s, page.run, page.Dimensions(), sizes, [&] { return SlopeMark(s, r.Pitch(), r.degrees()); },
         [&] { return SlopeMark(s, r.HipEndPitch(), r.HipEndDegrees()); }, figures::kPaperLayout);
@@ -83,7 +84,7 @@ void PrintHipLayout(document::Document& doc, CRezude& r)
 {
     SheetPage page(doc, kHipLayoutSheet);
     RecordHipLayout(page, r);
-    DrawingDone(page);
+    DimColorBack(page);
     const std::string title = TitleOf(page);
     page.PrintPage(title, [&](SheetPage& p) { Table(p, r); });
 }

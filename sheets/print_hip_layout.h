@@ -12,15 +12,14 @@
 // Play border 10.
 
 #include "document/document.h"
+#include "sheets/plan_sheet.h"
 #include "sheets/sheet_page.h"
 
 class CRezude;
 
 namespace sheets {
 
-inline constexpr SheetFrame kHipLayoutSheet{.name = "PrintHipLayout",
-                                            .playBorderPixels = 10,
-                                            .end = PageEnd::EndDocThenDelete};
+inline constexpr SheetFrame kHipLayoutSheet = PlanSheet("PrintHipLayout", 10);
 
 void PrintHipLayout(document::Document& doc, CRezude& rezude);
 

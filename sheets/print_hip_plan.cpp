@@ -28,12 +28,15 @@ std::string TitleOf(SheetPage& page)
 
 void Table(SheetPage& page, const CRezude& r)
 {
+    const document::DocumentState& s = page.state;
     document::PanelFields& panel = page.doc.panel;
     auto bastard = [&r] { return r.RezudeType() == 16; };
-    TableColumn runs{0, 1, {LengthRow(page, "Common Rezude Run = ", [&r] { return r.Span(); }),
-                            LengthRow(page, "Common Overhang = ", [&r] { return r.Overhang(); })}};
-    AddRowIf(page, runs, bastard, LengthRow(page, "Hip End Common Run = ", [&r] { return r.HipEndSpan(); }));
-    AddRowIf(page, runs, bastard, LengthRow(page, "Hip End Overhang = ", [&r] { return r.HipEndOverhang(); }));
+    TableColumn runs{0,
+                     1,
+                     {Row("Common Rezude Run = ", LengthText(s, [&r] { return r.Span(); })),
+                      Row("Common Overhang = ", LengthText(s, [&r] { return r.Overhang(); }))}};
+    AddRowIf(page, runs, bastard, Row("Hip End Common Run = ", LengthText(s, [&r] { return r.HipEndSpan(); })));
+    AddRowIf(page, runs, bastard, Row("Hip End Overhang = ", LengthText(s, [&r] { return r.HipEndOverhang(); })));
     TableColumn lumber = HipLumberColumn(page);
     AddRowIf(page, lumber, [&panel] { return panel.chkLastCommon().Value() != 0; },
              Row("Last Common (distance o.c. from corner) = ", [&panel] { return panel.FtLastCommon().Text(); }));
@@ -51,9 +54,9 @@ void RecordHipPlan(SheetPage& page, CRezude& r)
         page.run([&] { lastCommon = page.doc.panel.FtLastCommon().Value(); });
     figures::HipEndOutline(s, page.run, r, pens, lastCommon);
 
-    PointSize(page);
-    const figures::MarkSizes sizes = Sizes(page, 240);
-    TextSetUp(page, 1.25 * s.m_DimTextSize, drawing::CTextFX::kCentreBottom);
+    SetSizes(page, {.text = 240});
+    const figures::MarkSizes sizes = PlanSizes(page);
+    LabelText(page, drawing::CTextFX::kCentreBottom, false);
     figures::HipPlanMarks(
         s, page.run, page.Dimensions(), r, sizes, [&] { return SlopeMark(s, r.HipEndPitch(), r.HipEndDegrees()); },
         [&] { return SlopeMark(s, r.Pitch(), r.degrees()); }, lastCommon.has_value());
@@ -63,7 +66,7 @@ void PrintHipPlan(document::Document& doc, CRezude& r)
 {
     SheetPage page(doc, kHipPlanSheet);
     RecordHipPlan(page, r);
-    DrawingDone(page);
+    DimColorBack(page);
     const std::string title = TitleOf(page);
     page.PrintPage(title, [&](SheetPage& p) { Table(p, r); });
 }

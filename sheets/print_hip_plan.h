@@ -8,15 +8,14 @@
 // Play border 15.
 
 #include "document/document.h"
+#include "sheets/plan_sheet.h"
 #include "sheets/sheet_page.h"
 
 class CRezude;
 
 namespace sheets {
 
-inline constexpr SheetFrame kHipPlanSheet{.name = "PrintHipPlan",
-                                          .playBorderPixels = 15,
-                                          .end = PageEnd::EndDocThenDelete};
+inline constexpr SheetFrame kHipPlanSheet = PlanSheet("PrintHipPlan", 15);
 
 void PrintHipPlan(document::Document& doc, CRezude& rezude);
 

@@ -20,9 +20,9 @@ void RecordOctagonLayout(SheetPage& page, CRezude& r)
     page.run([&] { jacks = figures::LayoutOnOctagon(s, r); });
     figures::DrawOctagonJacks(s, page.run, jacks, figures::kPaperLayout);
 
-    PointSize(page);
-    const figures::MarkSizes sizes = Sizes(page, 280);
-    TextSetUp(page, s.m_DimTextSize, std::nullopt);
+    SetSizes(page, {.text = 280});
+    const figures::MarkSizes sizes = PlanSizes(page);
+    LabelText(page, std::nullopt, false);
     figures::OctagonLayoutMarks(s, page.run, page.Dimensions(), jacks, sizes, figures::kPaperLayout);
 }
 
@@ -30,7 +30,7 @@ void PrintOctagonLayout(document::Document& doc, CRezude& r)
 {
     SheetPage page(doc, kOctagonLayoutSheet);
     RecordOctagonLayout(page, r);
-    DrawingDone(page);
+    DimColorBack(page);
     page.PrintPage("Octagon Roof - Layout", [&](SheetPage& p) { OctagonTable(p, r); });
 }
 

@@ -7,15 +7,14 @@
 // sizes its own. Under it "Octagon Roof - Layout" and the octagon table. Play border 10.
 
 #include "document/document.h"
+#include "sheets/plan_sheet.h"
 #include "sheets/sheet_page.h"
 
 class CRezude;
 
 namespace sheets {
 
-inline constexpr SheetFrame kOctagonLayoutSheet{.name = "PrintOctagonLayout",
-                                                .playBorderPixels = 10,
-                                                .end = PageEnd::EndDocThenDelete};
+inline constexpr SheetFrame kOctagonLayoutSheet = PlanSheet("PrintOctagonLayout", 10);
 
 void PrintOctagonLayout(document::Document& doc, CRezude& rezude);
 

@@ -7,15 +7,14 @@
 // pointheight) are the page's afterwards. Play border 15.
 
 #include "document/document.h"
+#include "sheets/plan_sheet.h"
 #include "sheets/sheet_page.h"
 
 class CRezude;
 
 namespace sheets {
 
-inline constexpr SheetFrame kOctagonPlanSheet{.name = "PrintOctagonPlan",
-                                              .playBorderPixels = 15,
-                                              .end = PageEnd::EndDocThenDelete};
+inline constexpr SheetFrame kOctagonPlanSheet = PlanSheet("PrintOctagonPlan", 15);
 
 void PrintOctagonPlan(document::Document& doc, CRezude& rezude);
 

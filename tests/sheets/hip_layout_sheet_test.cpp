@@ -436,7 +436,7 @@ TEST_F(HipLayoutSheetTest, TitleAndTable)
     R().RezudeType(16);
     panel.LWSlope(2).SetLeftValue(9);
     state.marks.fasciaCut = document::FasciaCut::Square;
-    SetUpPage(); // the sheet alone: the print command would look at the bastard hip's tabs
+    PreparePage(); // the sheet alone: the print command would look at the bastard hip's tabs
 
     sheets::PrintHipLayout(doc, R());
     words = Words();
@@ -462,7 +462,7 @@ TEST_F(HipLayoutSheetTest, AConditionThatCannotBeTestedLeavesItsRowOut)
     panel.cboSpacing().SetText("16\"");
     FailingPanel fields(panel, FailingPanel::Member::LWSlope);
     document::Document failing{state, fields, prompts};
-    SetUpPage();
+    PreparePage();
     sheets::PrintHipLayout(failing, R());
     ASSERT_EQ(Messages().size(), 2u) << "the title and the row";
     EXPECT_EQ(Messages()[1], "PrintHipLayout: 9 - Subscript out of range");

@@ -186,7 +186,7 @@ TEST_F(HipPlanSheetTest, AConditionThatCannotBeTestedLeavesItsRowOut)
     RegularHip();
     FailingPanel fields(panel, FailingPanel::Member::chkLastCommon);
     document::Document failing{state, fields, prompts};
-    SetUpPage();
+    PreparePage();
     sheets::PrintHipPlan(failing, R());
     ASSERT_EQ(Messages().size(), 2u);
     EXPECT_EQ(Messages()[0], "PrintHipPlan: 9 - Subscript out of range");

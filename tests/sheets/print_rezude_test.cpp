@@ -14,6 +14,7 @@
 
 #include "common/error.h"
 #include "sheets/value_texts.h"
+#include "tests/sheets/failing_panel.h"
 #include "tests/sheets/sheet_fixture.h"
 
 namespace sheets_test {
@@ -338,53 +339,11 @@ TEST_F(PrintRezudeTest, EightBevelSketches)
     EXPECT_TRUE(prompts.Messages().empty());
 }
 
-// The panel's fields, but the ridge lumber combo cannot be read.
-class RidgeFails final : public document::PanelFields {
-public:
-    explicit RidgeFails(document::PanelFields& fields) : f_(fields) {}
-    document::LengthField& FtSpan(int i) override { return f_.FtSpan(i); }
-    document::LengthField& FtOverhang(int i) override { return f_.FtOverhang(i); }
-    document::LengthField& FtHeel(int i) override { return f_.FtHeel(i); }
-    document::LengthField& FtSeat(int i) override { return f_.FtSeat(i); }
-    document::LengthField& FtRidge(int i) override { return f_.FtRidge(i); }
-    document::LengthField& FtKneewall(int i) override { return f_.FtKneewall(i); }
-    document::LengthField& FtLastCommon() override { return f_.FtLastCommon(); }
-    document::LengthField& FtProjection() override { return f_.FtProjection(); }
-    document::LengthField& FtFace() override { return f_.FtFace(); }
-    document::LengthField& FtBack() override { return f_.FtBack(); }
-    document::LengthField& FtBayAngle() override { return f_.FtBayAngle(); }
-    document::PairField& LWSlope(int i) override { return f_.LWSlope(i); }
-    document::PairField& LWRezude(int i) override { return f_.LWRezude(i); }
-    document::PairField& LWFascia(int i) override { return f_.LWFascia(i); }
-    document::PairField& LWRidge() override { throw common::AppError(common::ErrSubscript); }
-    document::PairField& LWHipVal() override { return f_.LWHipVal(); }
-    document::ListField& cboDegrees(int i) override { return f_.cboDegrees(i); }
-    document::ListField& cboSpacing() override { return f_.cboSpacing(); }
-    document::ListField& cboLedger() override { return f_.cboLedger(); }
-    document::ListField& FTUpperFascia() override { return f_.FTUpperFascia(); }
-    document::CheckField& chkLastCommon() override { return f_.chkLastCommon(); }
-    document::CheckField& chkHeel(int i) override { return f_.chkHeel(i); }
-    document::CheckField& chkSeat(int i) override { return f_.chkSeat(i); }
-    document::CheckField& chkKneewall(int i) override { return f_.chkKneewall(i); }
-    document::CheckField& chkUpperSlope() override { return f_.chkUpperSlope(); }
-    document::CheckField& chkLowerSlope() override { return f_.chkLowerSlope(); }
-    document::CheckField& chkUpperSpan() override { return f_.chkUpperSpan(); }
-    document::CheckField& chkUpperHeight() override { return f_.chkUpperHeight(); }
-    document::CheckField& chkLowerHeight() override { return f_.chkLowerHeight(); }
-    document::TabStrip& VSTab(int i) override { return f_.VSTab(i); }
-    void Command1_Click() override { f_.Command1_Click(); }
-    void Refresh() override { f_.Refresh(); }
-    void SetHelpContextID(int32_t topic) override { f_.SetHelpContextID(topic); }
-
-private:
-    document::PanelFields& f_;
-};
-
 TEST_F(PrintRezudeTest, AFailingRowIsShownOnceAndTheRestOfThePagePrints)
 {
     RequirePdfToText();
     Rezude(0, 8, 144, 10.5f);
-    RidgeFails fields(panel);
+    FailingPanel fields(panel, FailingPanel::Member::LWRidge); // the ridge lumber combo cannot be read
     document::Document failing{state, fields, prompts};
     app::PrintCommand(failing, printer);
     const std::vector<platform::PromptCall> messages = prompts.Messages();
