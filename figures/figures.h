@@ -43,8 +43,9 @@
 //   and on paper alike: the jack lines of the layouts' arithmetic (DrawHipJacks,
 //   DrawOctagonJacks), the slope marks, hip angles and dimensions (HipPlanMarks,
 //   HipLayoutMarks, OctagonPlanDimensions), the labels, titles and notes (HipLayoutLabels,
-//   OctagonLayoutMarks); LayoutRules: the paper leaves out lengths of 0 or less and counts
-//   the grey last-common box as checked in its notes.
+//   OctagonLayoutMarks); LayoutRules: the paper leaves out lengths of 0 or less, counts the
+//   grey last-common box as checked in its notes, refuses an octagon layout whose count
+//   failed and fits its labels to the jacks' spacing.
 // - gambrel_section.h: GambrelSection, the gambrel cross-section (entries 0-23) of
 //   DrawGambrelPreview and the gambrel section sheet (walls of WallPlateOf on screen).
 // - bay_key.h: the bay key diagram (BayKeyOutline, BayKeyDimensions, BayKeyAngleLabel) of
