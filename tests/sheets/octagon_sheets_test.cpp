@@ -16,11 +16,11 @@
 namespace sheets_test {
 namespace {
 
-class OctagonSheetTest : public PlanSheetFixture {
+class OctagonPlanLayoutSheetTest : public PlanSheetFixture {
 protected:
     static constexpr uint32_t kGreen = 0x00FF00;
 
-    OctagonSheetTest()
+    OctagonPlanLayoutSheetTest()
     {
         state.RoofType = 9;
         ShowTab(0);
@@ -73,7 +73,7 @@ protected:
 // corner 1 is 1200 cos 22.5 = 1108.655 right and 1200 sin 22.5 = 459.220 up. The dimensions
 // measure a side 2 x 120 sin 22.5 = 91.844, a hip 120 and the common run 120 cos 22.5 =
 // 110.866, appended to what the screen left in colDimPoints.
-TEST_F(OctagonSheetTest, PlanCornersDimensionsAndSizes)
+TEST_F(OctagonPlanLayoutSheetTest, PlanCornersDimensionsAndSizes)
 {
     Plan();
     state.colDimPoints = dxfwriter::DimPoints{};
@@ -104,7 +104,7 @@ TEST_F(OctagonSheetTest, PlanCornersDimensionsAndSizes)
 // The hips dotted at the thinnest pen, the sides solid with the thick pen W = CLng(3 x 3000 /
 // ScaleWidth) (the page 10800 twips wide: 0.83 gives 1; line weight 4 gives 3.33, so 3), the
 // dimensions solid in the page's dimension colour (black).
-TEST_F(OctagonSheetTest, PlanPens)
+TEST_F(OctagonPlanLayoutSheetTest, PlanPens)
 {
     Plan();
     state.m_linewidth = 4;
@@ -134,7 +134,7 @@ TEST_F(OctagonSheetTest, PlanPens)
     EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(OctagonSheetTest, PlanPageTitleAndTable)
+TEST_F(OctagonPlanLayoutSheetTest, PlanPageTitleAndTable)
 {
     RequirePdfToText();
     Plan();
@@ -183,7 +183,7 @@ TEST_F(OctagonSheetTest, PlanPageTitleAndTable)
 // CommonDifference, upright, the left ones right-aligned on their base line at the jack's
 // line (x9 - 160 i), the right ones right-aligned at the top (x11 + 160 i), one text height
 // under the eave.
-TEST_F(OctagonSheetTest, LayoutJacksLabelsAndNote)
+TEST_F(OctagonPlanLayoutSheetTest, LayoutJacksLabelsAndNote)
 {
     CRezude& r = Layout();
     Record(sheets::kOctagonLayoutSheet, &sheets::RecordOctagonLayout, kGreen);
@@ -242,7 +242,7 @@ TEST_F(OctagonSheetTest, LayoutJacksLabelsAndNote)
 
 // n of -1 (a bottom side under one spacing): the two longest jacks, no label; n of 0: one
 // label a side, both Length2.
-TEST_F(OctagonSheetTest, LayoutWithFewJacks)
+TEST_F(OctagonPlanLayoutSheetTest, LayoutWithFewJacks)
 {
     // A hip run of 40 with overhang 0: W = 2 x 40 sin 22.5 = 30.6, k = 31 \ 32 = 0.
     CRezude& r = R();
@@ -270,7 +270,7 @@ TEST_F(OctagonSheetTest, LayoutWithFewJacks)
 // A spacing of 0 from a project file: one message, no jack and no label on the page (the
 // count divides by the spacing), the page printed all the same with its dimension drawn in
 // the page's colour (black), and the user's colour back afterwards.
-TEST_F(OctagonSheetTest, LayoutSpacingZeroIsOneMessageAndNoJacks)
+TEST_F(OctagonPlanLayoutSheetTest, LayoutSpacingZeroIsOneMessageAndNoJacks)
 {
     Layout(0);
     Record(sheets::kOctagonLayoutSheet, &sheets::RecordOctagonLayout);
@@ -291,7 +291,7 @@ TEST_F(OctagonSheetTest, LayoutSpacingZeroIsOneMessageAndNoJacks)
     EXPECT_EQ(state.m_dimcolor, kUserDimColor);
 }
 
-TEST_F(OctagonSheetTest, LayoutPage)
+TEST_F(OctagonPlanLayoutSheetTest, LayoutPage)
 {
     RequirePdfToText();
     Layout();
