@@ -341,6 +341,7 @@ void frmDocument::SetDefaultCommands()
     SetPrintCommands();
     SetSettingsCommands();
     SetExportCommands();
+    SetFileCommands();
 }
 
 void frmDocument::SetMenuVisible(std::string_view name, int index, bool visible)
@@ -777,6 +778,9 @@ void frmDocument::LoadSteps()
     if (ReadFlag("Show Tips at Startup") == 1)                               // 34
         dialogs_->ShowTip();
     startupCompleted_ = !unloaded_;
+    // The project start-up leaves is the unmodified one.
+    if (startupCompleted_)
+        MarkProjectSaved();
 }
 
 void frmDocument::ApplyPlacement()
@@ -816,6 +820,11 @@ void frmDocument::ApplyPlacement()
 
 void frmDocument::closeEvent(QCloseEvent* event)
 {
+    // Unsaved work is not discarded without asking; a cancel keeps the window open.
+    if (startupCompleted_ && !unloaded_ && !QuerySaveChanges()) {
+        event->ignore();
+        return;
+    }
     Form_Unload();
     event->accept();
 }

@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,7 @@
 #include "app/window_parts.h"
 #include "document/document.h"
 #include "document/document_state.h"
+#include "document/project_file.h"
 #include "document/window_side.h"
 #include "input/panel_window.h"
 
@@ -56,7 +58,13 @@ class UrlOpener;
 
 namespace app {
 
+class MRU;
 class ToolBar;
+
+// The file-name part of a path: the text after its last "/", the whole path without one.
+std::string FileTitleOf(const std::string& path);
+// The project name a file gives: its title up to its first "." (the whole title without one).
+std::string ProjectNameOf(const std::string& path);
 
 // What the window works with. Anything left empty is the program's own: the settings store
 // under $XDG_CONFIG_HOME, Qt dialogs, the desktop's browser, programs started without a
@@ -149,6 +157,44 @@ public:
     void mnuFileExportDXF_Click();
     // The hidden File > Export Metafile...: export.wmf in the user's data folder.
     void mnuFileExportMetafile_Click();
+
+    // ---- project files (app/project_commands.cpp) ---------------------------------------------
+    // File > New: asks before unsaved changes are discarded, selects the common gable, forgets
+    // the project's file (the next Save asks for a new one) and asks for the project's name.
+    void mnuFileNew_Click();
+    // File > Open: asks before unsaved changes are discarded, then the "Open Project" dialog;
+    // the file becomes the project's only when it loaded. Errors other than a cancel are shown
+    // titled "mnuFileOpen".
+    void mnuFileOpen_Click();
+    // File > Save: the project's file written again, or Save As for a project without one.
+    void mnuFileSave_Click();
+    // File > Save As: the "Save Project" dialog; the chosen file becomes the project's only
+    // when it was written. Errors other than a cancel are shown titled "mnuFileSaveAs".
+    void mnufileSaveAs_Click();
+    // File > Project Name: the name shown in the caption and printed on the sheets.
+    void mnuFileProjectName_Click();
+    // The recent-file item Index (0 to 3): the file stored in that slot, loaded as by Open.
+    void mnuFileMRU_Click(int Index);
+    // Reads the whole project file, checks it, then applies it (unit system, slope entry, roof
+    // type, inputs, menus) and calculates; the caption shows the file and the file goes first
+    // in the recent-file list. A file that cannot be loaded is reported and changes nothing;
+    // an error while applying puts the project back as it was. flgLoadingRezude is 1 and the
+    // pointer busy while it runs, on every way out cleared and released.
+    bool LoadRezude(const std::string& path);
+    // Writes the project: every key of the roof type, into a copy of the file in memory (a
+    // new file with `wholeFile`, else one whose other keys stay), put in place in one step
+    // beside the old file, which stays as it was on any failure. The file goes first in the
+    // recent-file list. Failures are reported ("Error writing to file, can't save rezude").
+    bool SaveRezude(const std::string& path, bool wholeFile = false);
+    // Whether the project differs from the file it was last loaded from or saved to (or from
+    // the project the window started with, or New left).
+    bool ProjectModified();
+    // Before unsaved work is discarded (Exit, New, Open, a recent file, the unit switch):
+    // "Save", "Don't Save" or "Cancel". True when the caller may go on: nothing to save,
+    // saved, or not to be saved.
+    bool QuerySaveChanges();
+    // The recent-file list; null when the window's frame part has none.
+    app::MRU* RecentFiles() const;
 
     document::DocumentState& state() { return state_; }
     const document::DocumentState& state() const { return state_; }
@@ -378,6 +424,24 @@ private:
     void OpenOptions(int tab);
     void SetPrintCommands();
     void SetExportCommands();
+    void SetFileCommands();
+    // Steps 3 to 20 of loading a project already read and checked. Errors pass on.
+    void ApplyProject(const document::ProjectFile& project);
+    // The project as it is now becomes the unmodified one.
+    void MarkProjectSaved();
+    // File > Save as a question's answer: false when nothing was written.
+    bool SaveProject();
+    bool SaveProjectAs();
+    // Where the file dialogs start: the folder of the project's file, else of the most recent
+    // file, else the documents folder.
+    std::string FileDialogFolder() const;
+    void SetProjectCaption(const std::string& inBrackets);
+    // The loader's uses of the Settings and Gambrel Settings commands.
+    void LoadUnitSystem(bool metric);
+    void LoadSlopeEntry(bool degrees);
+    void LoadFasciaCut(document::FasciaCut cut);
+    void LoadGambrelType(bool regular);
+    void LoadGambrelSupport(document::GambrelSupport support);
     void LoadSteps();
     void Unload();
     void HookWindows();
@@ -457,6 +521,9 @@ private:
     };
     Placement placement_;
     bool startupCompleted_ = false;
+    // The project as last loaded or saved (or as start-up and New left it); what
+    // ProjectModified compares with. None until start-up has completed.
+    std::optional<document::ProjectEntries> savedProject_;
     const app::SettingKey* badSetting_ = nullptr;
     bool unloaded_ = false;
 };

@@ -20,6 +20,7 @@
 #include <span>
 
 #include "app/frm_document.h"
+#include "app/recent_files.h"
 #include "app/toolbar.h"
 #include "app/window_layout.h"
 #include "common/error.h"
@@ -149,9 +150,28 @@ public:
         w_.toolbar_->setVisible(visible);
         w_.toolbar_->setEnabled(visible);
     }
+    void LoadRecentFiles(const std::array<QAction*, 4>& items) override
+    {
+        mru_ = std::make_unique<app::MRU>(*w_.settings_);
+        mru_->MenuArray1(items[0]);
+        mru_->MenuArray2(items[1]);
+        mru_->MenuArray3(items[2]);
+        mru_->MenuArray4(items[3]);
+        mru_->AppName(app::kAppFileName);
+        mru_->Section("MRU");
+        mru_->LoadMRU();
+    }
+    app::MRU* RecentFiles() override { return mru_.get(); }
+    void DestroyRecentFiles() override
+    {
+        if (mru_)
+            mru_->Destroy();
+        mru_.reset();
+    }
 
 private:
     frmDocument& w_;
+    std::unique_ptr<app::MRU> mru_;
 };
 
 std::unique_ptr<app::DrawingParts> frmDocument::MakeOwnDrawing()

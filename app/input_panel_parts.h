@@ -39,6 +39,8 @@ public:
     void ShowUpperFascia(bool visible) override;
     void SetGambrelRidgeCaption(const std::string& caption) override;
     void FtLastCommon_LostFocus() override;
+    void cboDegrees_Click(int index) override;
+    void cboSpacing_Click() override;
 
 private:
     input::InputPanel& panel_;

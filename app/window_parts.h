@@ -39,6 +39,8 @@ struct DocumentState;
 
 namespace app {
 
+class MRU;
+
 // The dynamic property of a widget's help topic (platform/help.h).
 inline constexpr const char* kHelpContextProperty = platform::kHelpContextProperty;
 
@@ -102,6 +104,11 @@ public:
     virtual void ShowSlopeEntry(bool /*degreesMode*/) {}
     // The roof-type list whose drop-down the list hook sizes; nullptr while there is none.
     virtual QComboBox* RoofTypeList() { return nullptr; }
+    // The project loader's runs of the panel's handlers: the degree list's commit (Index 0
+    // after the degree entry is chosen) and the spacing commit of the text it put into
+    // cboSpacing.
+    virtual void cboDegrees_Click(int /*index*/) {}
+    virtual void cboSpacing_Click() {}
 
     // ---- the unit switch and the commands of the Gambrel Settings and Hip Layout menus ----------
     // Every feet-inch field and two-value combo of the panel in the units, base units and
@@ -159,6 +166,8 @@ public:
     virtual ~FrameParts() = default;
     // The recent-file list over the four menu items, under "Rezude", section "MRU"; loads it.
     virtual void LoadRecentFiles(const std::array<QAction*, 4>&) {}
+    // The list made by LoadRecentFiles (app/recent_files.h); null before it and without one.
+    virtual MRU* RecentFiles() { return nullptr; }
     // Released at shut-down.
     virtual void DestroyRecentFiles() {}
     virtual void RefreshPanels() {}                       // VSElastic(1), once the window shows

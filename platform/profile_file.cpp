@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include <vector>
 
 namespace platform {
@@ -140,29 +142,20 @@ bool HasLineBreakOrNul(std::string_view s)
 
 } // namespace
 
-std::string ReadProfileString(std::string_view section, std::string_view key,
-                              std::string_view defaultValue, std::size_t bufferSize,
-                              const std::string& path)
+std::optional<std::string> ProfileValueIn(std::string_view fileBytes, std::string_view section,
+                                          std::string_view key, std::size_t bufferSize)
 {
-    std::string_view def = defaultValue;
-    while (!def.empty() && IsBlank(def.back()))
-        def.remove_suffix(1);
-    const std::string fallback = CutToBuffer(common::ToCp1252(def), bufferSize);
-
     const std::string sectionBytes = common::ToCp1252(section);
     const std::string keyBytes = common::ToCp1252(key);
     if (Trim(sectionBytes).empty() || Trim(keyBytes).empty())
-        return fallback;
-    std::string data;
-    if (ReadWholeFile(path, data) != ReadResult::Ok)
-        return fallback;
-    const std::vector<Line> lines = SplitLines(data);
+        return std::nullopt;
+    const std::vector<Line> lines = SplitLines(std::string(fileBytes));
     const SectionSpan span = FindSection(lines, Folded(sectionBytes));
     if (!span.found)
-        return fallback;
+        return std::nullopt;
     const std::size_t at = FindKey(lines, span, Folded(keyBytes));
     if (at == std::string::npos)
-        return fallback;
+        return std::nullopt;
     std::string_view k, value;
     KeyLine(lines[at].bytes, k, value);
     value = Trim(value);
@@ -174,22 +167,34 @@ std::string ReadProfileString(std::string_view section, std::string_view key,
     return CutToBuffer(std::string(value), bufferSize);
 }
 
-bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value,
-                        const std::string& path)
+std::string ReadProfileString(std::string_view section, std::string_view key,
+                              std::string_view defaultValue, std::size_t bufferSize,
+                              const std::string& path)
+{
+    std::string_view def = defaultValue;
+    while (!def.empty() && IsBlank(def.back()))
+        def.remove_suffix(1);
+    const std::string fallback = CutToBuffer(common::ToCp1252(def), bufferSize);
+
+    std::string data;
+    if (ReadWholeFile(path, data) != ReadResult::Ok)
+        return fallback;
+    return ProfileValueIn(data, section, key, bufferSize).value_or(fallback);
+}
+
+std::optional<std::string> WithProfileString(std::string_view fileBytes, std::string_view section,
+                                             std::string_view key, std::string_view value)
 {
     if (HasLineBreakOrNul(section) || HasLineBreakOrNul(key) || HasLineBreakOrNul(value))
-        return false;
+        return std::nullopt;
     const std::string sectionBytes = common::ToCp1252(Trim(section));
     const std::string keyBytes = common::ToCp1252(Trim(key));
     const std::string valueBytes = common::ToCp1252(value);
     if (sectionBytes.empty() || keyBytes.empty() || keyBytes.front() == '[' ||
         keyBytes.find('=') != std::string::npos)
-        return false;
+        return std::nullopt;
 
-    std::string data;
-    if (ReadWholeFile(path, data) == ReadResult::Unreadable)
-        return false;
-    std::vector<Line> lines = SplitLines(data);
+    std::vector<Line> lines = SplitLines(std::string(fileBytes));
     const SectionSpan span = FindSection(lines, Folded(sectionBytes));
     if (span.found) {
         const std::size_t at = FindKey(lines, span, Folded(keyBytes));
@@ -215,7 +220,17 @@ bool WriteProfileString(std::string_view section, std::string_view key, std::str
     }
     if (!lines.empty() && lines.back().ending.empty())
         out += "\r\n";
-    return ReplaceFile(path, out);
+    return out;
+}
+
+bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value,
+                        const std::string& path)
+{
+    std::string data;
+    if (ReadWholeFile(path, data) == ReadResult::Unreadable)
+        return false;
+    const std::optional<std::string> out = WithProfileString(data, section, key, value);
+    return out && ReplaceFile(path, *out);
 }
 
 } // namespace platform

@@ -11,6 +11,7 @@
 // QSettings is not used for these files: it reorders keys, quotes and escapes values.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,5 +31,16 @@ std::string ReadProfileString(std::string_view section, std::string_view key,
 // (it would add lines of its own to the file).
 bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value,
                         const std::string& path);
+
+// The same two rules on a file's bytes in memory (Windows-1252, as on disk), so a caller can
+// read a whole file once, or write many keys and put the file in place once.
+// The value of `key` in `section`, cut as ReadProfileString cuts it; nullopt when the section
+// or the key is missing.
+std::optional<std::string> ProfileValueIn(std::string_view fileBytes, std::string_view section,
+                                          std::string_view key, std::size_t bufferSize);
+// The bytes with `key` set as WriteProfileString would leave the file; nullopt for a write it
+// refuses (an empty name, a line break or NUL in a text).
+std::optional<std::string> WithProfileString(std::string_view fileBytes, std::string_view section,
+                                             std::string_view key, std::string_view value);
 
 } // namespace platform

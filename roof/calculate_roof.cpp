@@ -51,13 +51,13 @@ constexpr Shared kDutchShared[] = {
     {&R::Slope, &R::Slope},
 };
 
-// The lumber the top gambrel rezude shares with the bottom one.
+// The lumber the top gambrel rezude shares with the bottom one; the fascia height too, but
+// for a project being loaded, which holds the top rezude's own.
 constexpr Shared kGambrelShared[] = {
     {&R::RidgeDepth, &R::RidgeDepth},
     {&R::RidgeThickness, &R::RidgeThickness},
     {&R::Thickness, &R::Thickness},
     {&R::Depth, &R::Depth},
-    {&R::FasciaHeight, &R::FasciaHeight},
     {&R::FasciaThickness, &R::FasciaThickness},
 };
 
@@ -168,6 +168,8 @@ void CalculateRoof(document::Document& doc, bool loading)
         run([&] { r1.RezudeType(19); });
         run([&] { r2.RezudeType(20); });
         detail::CopyInputs(run, r1, r2, kGambrelShared);
+        if (!loading)
+            run([&] { r2.FasciaHeight(r1.FasciaHeight()); });
         run([&] { r2.Overhang(common::ToSingle(p.FtOverhang(0).Value())); });
         run([&] { CalculateGambrelDimensions(doc, "Heel"); });
         break;

@@ -20,7 +20,8 @@ namespace roof {
 
 // Prepares Rezude1 and Rezude2 for the current roof type (member kinds, shared inputs, the
 // family's calculation), sets the view tab captions and the help context. `loading` is true
-// when the project loader calls (a dual slope roof then keeps the rear rezude it loaded).
+// when the project loader calls (a dual slope roof then keeps the rear rezude it loaded, a
+// gambrel the top rezude's fascia height).
 // Does nothing before start-up is complete. A failing step is shown titled "CalculateRoof"
 // and the next one runs.
 void CalculateRoof(document::Document& doc, bool loading);

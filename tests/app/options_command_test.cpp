@@ -134,6 +134,8 @@ TEST_F(OptionsCommand, ApplyRecoloursThePanelsControlsButTheToolbarLists)
     EXPECT_EQ(p->cboSpacing().palette().color(QPalette::Active, QPalette::Base), spacingBase);
     EXPECT_EQ(p->LWSlope(2).ListCount(), 60);
     EXPECT_EQ(w.state().m_CtlBackColor, static_cast<int32_t>(white));
+    // The new slope list changed the project's degree texts: closing asks, and is not to save.
+    prompts.QueueMessage(platform::MsgResult::No);
     w.close();
 }
 

@@ -74,6 +74,8 @@ TEST_F(ShutdownTest, ChangedStateIsWrittenBack)
     parts.panel.FtKneewall(0).SetText("3'-6\"");
     w.RunCommand(31); // degrees
     w.move(100, 50);
+    // The unit switch changed the project: closing asks first ("No": not saved).
+    prompts.QueueMessage(platform::MsgResult::No);
     w.close();
 
     const auto ini = StoredSettings();

@@ -538,20 +538,19 @@ TEST_F(WindowFrame, FileButtonsRunTheFileCommands)
 {
     frmDocument& w = Loaded();
     app::ToolBar& bar = w.toolbar();
-    // Print has its command from the start; the others are offered once theirs is set.
+    // Each button is offered while its menu item has a command (all of them have one from the
+    // start) and runs the item's command, whichever is set.
     const struct {
         const char* key;
         const char* item;
-        bool hasCommand;
-    } files[] = {{"New", "mnuFileNew", false},
-                 {"Open", "mnuFileOpen", false},
-                 {"Save", "mnuFileSave", false},
-                 {"Print", "mnuFilePrint", true}};
+    } files[] = {{"New", "mnuFileNew"}, {"Open", "mnuFileOpen"}, {"Save", "mnuFileSave"}, {"Print", "mnuFilePrint"}};
     std::vector<std::string> ran;
-    for (const auto& [key, item, hasCommand] : files) {
+    for (const auto& [key, item] : files) {
         SCOPED_TRACE(key);
-        EXPECT_EQ(bar.Button(key)->isEnabled(), hasCommand);
         const int id = w.MenuAction(item)->data().toInt();
+        EXPECT_TRUE(bar.Button(key)->isEnabled());
+        w.SetCommand(id, nullptr);
+        EXPECT_FALSE(bar.Button(key)->isEnabled());
         w.SetCommand(id, [&ran, item = std::string(item)] { ran.push_back(item); });
         EXPECT_TRUE(bar.Button(key)->isEnabled());
         bar.Button(key)->click();

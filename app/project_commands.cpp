@@ -1,0 +1,623 @@
+// The window's project files: the File menu's New, Open, Save, Save As, Project Name and
+// recent-file items, loading and saving a project (document/project_file.h has the file's
+// keys), and the question before unsaved work is discarded. The toolbar's New, Open and Save
+// buttons run the same commands.
+
+#include "app/frm_document.h"
+
+#include <QApplication>
+#include <QScopeGuard>
+
+#include <variant>
+
+#include "app/recent_files.h"
+#include "app/settings_keys.h"
+#include "common/error.h"
+#include "common/numbers.h"
+#include "common/numtext.h"
+#include "document/panel_fields.h"
+#include "platform/desktop.h"
+#include "platform/file_io.h"
+#include "platform/folders.h"
+#include "platform/prompts.h"
+#include "platform/step_runner.h"
+#include "roof/roof.h"
+#include "views/draw_hip_plan.h"
+
+namespace {
+
+using document::FasciaCut;
+using document::GambrelSupport;
+using document::Mark;
+
+constexpr int kIdFileNew = 2;
+constexpr int kIdFileOpen = 3;
+constexpr int kIdFileSave = 5;
+constexpr int kIdFileSaveAs = 6;
+constexpr int kIdFileProjectName = 7;
+constexpr int kIdFileMru0 = 16;
+constexpr int kIdSettingsPlumbCut = 26;
+constexpr int kIdSettingsSquareCut = 27;
+constexpr int kIdSettingsLevelCut = 28;
+constexpr int kIdRiseOverRun = 30;
+constexpr int kIdDegrees = 31;
+constexpr int kIdImperial = 33;
+constexpr int kIdMetric = 34;
+constexpr int kIdGambrelRegular = 77;
+constexpr int kIdGambrelCustom = 78;
+constexpr int kIdGambrelPurlins = 80;
+constexpr int kIdGambrelWallSupport = 81;
+constexpr int kIdGambrelWallSupportRaised = 82;
+
+constexpr const char* kProjectFilter = "Rezude (*.rft)|*.rft|all files (*.*)|*.*";
+constexpr const char* kProjectExtension = "rft";
+constexpr const char* kNameExplanation =
+    "The project name is used as the filename when saving a project and also appears on all printed pages.";
+// The caption's shortening of a project file's path.
+constexpr int kCaptionPathLength = 60;
+
+// The text with the blanks at both ends removed.
+std::string TrimBlanks(std::string text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool Contains(const std::string& text, const char* part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+CRezude& Need(const std::unique_ptr<CRezude>& rezude)
+{
+    if (!rezude)
+        throw common::AppError(91, "", "Object variable or With block variable not set");
+    return *rezude;
+}
+
+} // namespace
+
+namespace app {
+
+std::string FileTitleOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string ProjectNameOf(const std::string& path)
+{
+    const std::string title = FileTitleOf(path);
+    return title.substr(0, title.find('.'));
+}
+
+} // namespace app
+
+// ---- commands ----------------------------------------------------------------------------------
+
+void frmDocument::SetFileCommands()
+{
+    SetCommand(kIdFileNew, [this] { mnuFileNew_Click(); });
+    SetCommand(kIdFileOpen, [this] { mnuFileOpen_Click(); });
+    SetCommand(kIdFileSave, [this] { mnuFileSave_Click(); });
+    SetCommand(kIdFileSaveAs, [this] { mnufileSaveAs_Click(); });
+    SetCommand(kIdFileProjectName, [this] { mnuFileProjectName_Click(); });
+    for (int i = 0; i < 4; ++i)
+        SetCommand(kIdFileMru0 + i, [this, i] { mnuFileMRU_Click(i); });
+}
+
+app::MRU* frmDocument::RecentFiles() const
+{
+    return frame_ ? frame_->RecentFiles() : nullptr;
+}
+
+void frmDocument::SetProjectCaption(const std::string& inBrackets)
+{
+    setWindowTitle(QString::fromStdString("Sparvik - [" + inBrackets + "]"));
+}
+
+std::string frmDocument::FileDialogFolder() const
+{
+    std::string last = state_.m_FilePath;
+    if (last.empty())
+        if (const app::MRU* mru = RecentFiles())
+            last = mru->MRUSelected(1);
+    return platform::DialogStartFolder(last.empty() ? std::string() : platform::FolderOf(last));
+}
+
+void frmDocument::mnuFileNew_Click()
+{
+    if (!QuerySaveChanges())
+        return;
+    document::DocumentState& s = state_;
+    platform::StepRunner run = platform::StepRunner::Silent();
+    run([this] { panelParts_->SelectRoofType(0); });
+    // The new project has no file yet: a Save asks for one instead of overwriting the file
+    // of the project that was open before.
+    s.m_FilePath.clear();
+    std::optional<std::string> answer;
+    run([&] {
+        answer = prompts_->InputBox(std::string("Enter a name for the new project:\r\n\r\n") + kNameExplanation,
+                                    "New Project", s.m_ProjectName);
+    });
+    if (answer && !answer->empty())
+        s.m_ProjectName = *answer;
+    SetProjectCaption(s.m_ProjectName);
+    MarkProjectSaved();
+}
+
+void frmDocument::mnuFileOpen_Click()
+{
+    if (!QuerySaveChanges())
+        return;
+    document::DocumentState& s = state_;
+    platform::Guard(prompts_, "mnuFileOpen", [&] {
+        platform::FileDialogOptions options;
+        options.title = "Open Project";
+        options.filter = kProjectFilter;
+        options.filterIndex = 1;
+        options.defaultExt = kProjectExtension;
+        options.initialFolder = FileDialogFolder();
+        options.flags = platform::kOfnFileMustExist;
+        const std::optional<std::string> chosen = prompts_->OpenFile(options);
+        if (!chosen || chosen->empty())
+            return;
+        // Blanks round a name are the dialog's, unless the file's own name has them.
+        const std::string path = platform::FileExists(*chosen) ? *chosen : TrimBlanks(*chosen);
+        if (path.empty() || !LoadRezude(path))
+            return;
+        s.m_FilePath = path;
+        s.m_ProjectName = app::ProjectNameOf(path);
+        MarkProjectSaved();
+    });
+}
+
+void frmDocument::mnuFileSave_Click()
+{
+    platform::StepRunner::Silent()([this] { SaveProject(); });
+}
+
+bool frmDocument::SaveProject()
+{
+    if (state_.m_FilePath.empty())
+        return SaveProjectAs();
+    if (!SaveRezude(state_.m_FilePath))
+        return false;
+    MarkProjectSaved();
+    return true;
+}
+
+void frmDocument::mnufileSaveAs_Click()
+{
+    SaveProjectAs();
+}
+
+bool frmDocument::SaveProjectAs()
+{
+    document::DocumentState& s = state_;
+    bool saved = false;
+    platform::Guard(prompts_, "mnuFileSaveAs", [&] {
+        platform::FileDialogOptions options;
+        options.title = "Save Project";
+        options.filter = kProjectFilter;
+        options.filterIndex = 1;
+        options.defaultExt = kProjectExtension;
+        options.initialFolder = FileDialogFolder();
+        options.fileName = s.m_ProjectName;
+        options.flags = platform::kOfnOverwritePrompt | platform::kOfnHideReadOnly;
+        const std::optional<std::string> chosen = prompts_->SaveFile(options);
+        if (!chosen || chosen->empty())
+            return;
+        // A new file holding this project only; the old one is replaced once it is written.
+        if (!SaveRezude(*chosen, true))
+            return;
+        s.m_FilePath = *chosen;
+        SetProjectCaption(app::LongDirFix(*chosen, kCaptionPathLength));
+        MarkProjectSaved();
+        saved = true;
+    });
+    return saved;
+}
+
+void frmDocument::mnuFileProjectName_Click()
+{
+    document::DocumentState& s = state_;
+    platform::StepRunner::Silent()([&] {
+        const std::optional<std::string> answer = prompts_->InputBox(
+            std::string("Enter a name for this project:\r\n\r\n") + kNameExplanation, "New Project", s.m_ProjectName);
+        if (!answer || answer->empty())
+            return;
+        s.m_ProjectName = *answer;
+        SetProjectCaption(s.m_ProjectName);
+    });
+}
+
+void frmDocument::mnuFileMRU_Click(int Index)
+{
+    document::DocumentState& s = state_;
+    const app::MRU* mru = RecentFiles();
+    const std::string path = mru ? mru->MRUSelected(Index + 1) : std::string();
+    // A slot without a file shows only its number.
+    if (path.empty())
+        return;
+    if (!QuerySaveChanges())
+        return;
+    platform::StepRunner::Silent()([&] {
+        if (!LoadRezude(path))
+            return;
+        s.m_FilePath = path;
+        s.m_ProjectName = app::ProjectNameOf(path);
+        MarkProjectSaved();
+    });
+}
+
+// ---- unsaved work --------------------------------------------------------------------------------
+
+void frmDocument::MarkProjectSaved()
+{
+    platform::StepRunner::Silent()([this] {
+        document::Document doc = Doc();
+        savedProject_ = document::CaptureProject(doc);
+    });
+}
+
+bool frmDocument::ProjectModified()
+{
+    if (!savedProject_)
+        return false;
+    bool modified = false;
+    platform::StepRunner::Silent()([&] {
+        document::Document doc = Doc();
+        modified = document::CaptureProject(doc) != *savedProject_;
+    });
+    return modified;
+}
+
+bool frmDocument::QuerySaveChanges()
+{
+    if (!ProjectModified())
+        return true;
+    switch (prompts_->MessageBox("Do you want to save the changes to \"" + state_.m_ProjectName + "\"?",
+                                 platform::MsgButtons::YesNoCancel, platform::MsgIcon::Exclamation,
+                                 app::kAppTitle)) {
+    case platform::MsgResult::Yes: return SaveProject();
+    case platform::MsgResult::No: return true;
+    default: return false;
+    }
+}
+
+// ---- saving ------------------------------------------------------------------------------------
+
+bool frmDocument::SaveRezude(const std::string& path, bool wholeFile)
+{
+    document::ProjectEntries entries;
+    if (!platform::Guard(prompts_, document::kSaveErrorTitle, [&] {
+            document::Document doc = Doc();
+            entries = document::CaptureProject(doc);
+        }))
+        return false;
+    // Every key goes into the file's bytes in memory; the file on disk is replaced only once
+    // all of them are there, so a failure leaves the old file whole.
+    std::optional<std::string> bytes;
+    std::string old;
+    if (wholeFile || platform::ReadWholeFile(path, old) != platform::ReadResult::Unreadable)
+        bytes = document::ProjectFileBytes(old, entries);
+    if (!bytes || !platform::ReplaceFile(path, *bytes)) {
+        prompts_->MessageBox(document::kErrorWritingFile, platform::MsgButtons::OkOnly, platform::MsgIcon::None,
+                             document::kSaveTitle);
+        return false;
+    }
+    if (app::MRU* mru = RecentFiles())
+        mru->AddNewFile(path);
+    return true;
+}
+
+// ---- loading -----------------------------------------------------------------------------------
+
+bool frmDocument::LoadRezude(const std::string& path)
+{
+    document::DocumentState& s = state_;
+    s.flgLoadingRezude = 1;                                                   // 1
+    platform::BusyCursor busy;
+    const auto clear = qScopeGuard([&s] { s.flgLoadingRezude = 0; });
+    const auto refuse = [this](const std::string& text, const std::string& title) {
+        prompts_->MessageBox(text, platform::MsgButtons::OkOnly, platform::MsgIcon::None, title);
+        return false;
+    };
+
+    // The whole file is read and checked before anything is applied.
+    std::string bytes;
+    switch (platform::ReadWholeFile(path, bytes)) {                           // 2
+    case platform::ReadResult::Ok: break;
+    case platform::ReadResult::Missing: return refuse(document::kInvalidFileName, document::kLoadTitle);
+    case platform::ReadResult::Unreadable: return refuse(document::kErrorReadingFile, document::kLoadTitle);
+    }
+    const std::variant<document::ProjectFile, document::ProjectRefusal> read = document::ReadProject(bytes);
+    if (const auto* refusal = std::get_if<document::ProjectRefusal>(&read))
+        return refuse(refusal->text, refusal->title);
+
+    // The project as it stands, put back should applying the file fail part-way.
+    std::optional<std::string> before;
+    platform::StepRunner::Silent()([&] {
+        document::Document doc = Doc();
+        before = document::ProjectFileBytes("", document::CaptureProject(doc));
+    });
+    if (!platform::Guard(prompts_, document::kLoadErrorTitle,
+                         [&] { ApplyProject(std::get<document::ProjectFile>(read)); })) {
+        if (before) {
+            const auto again = document::ReadProject(*before);
+            if (const auto* previous = std::get_if<document::ProjectFile>(&again))
+                platform::StepRunner::Silent()([&] { ApplyProject(*previous); });
+        }
+        return false;
+    }
+
+    platform::StepRunner run = platform::StepRunner::Silent();                // 21
+    run([&] { SetProjectCaption(app::LongDirFix(path, kCaptionPathLength)); });
+    run([&] {
+        if (app::MRU* mru = RecentFiles())
+            mru->AddNewFile(path);
+    });
+    // Events queued while loading still see the loading flag set.
+    QApplication::processEvents();
+    return true;
+}
+
+void frmDocument::ApplyProject(const document::ProjectFile& f)
+{
+    document::DocumentState& s = state_;
+    document::PanelFields& p = *panel_;
+    document::Document doc = Doc();
+    CRezude& r1 = Need(s.Rezude1);
+    CRezude& r2 = Need(s.Rezude2);
+    const auto number = [](const std::string& text) { return common::ToSingle(common::LeadingNumber(text)); };
+    const auto focusFirstRun = [&] { platform::StepRunner::Silent()([&] { p.FtSpan(0).SetFocus(); }); };
+
+    // 3. The unit system, switched into on every load: it also resets both rezudes.
+    LoadUnitSystem(common::LeadingNumber(f.Text("Units")) != 0);
+
+    // 4. The slope entry.
+    if (common::LeadingNumber(f.Text("Degrees")) == 1) {
+        LoadSlopeEntry(true);
+        panelParts_->cboDegrees_Click(0);
+    } else {
+        LoadSlopeEntry(false);
+    }
+
+    // 5, 6. The angles as the degree lists show them.
+    p.cboDegrees(0).SetText(TrimBlanks(f.Text("Degrees0")));
+    r1.degrees(f.Number("Degrees0"));
+    p.cboDegrees(1).SetText(TrimBlanks(f.Text("Degrees1")));
+    p.cboDegrees(2).SetText(TrimBlanks(f.Text("Degrees2")));
+
+    // 7. The roof type, whose selection rebuilds the panel.
+    if (f.roofType != 12)
+        s.RoofType = f.roofType;
+    panelParts_->SelectRoofType(f.listIndex);
+    if (f.roofType == 12)
+        s.RoofType = 12;
+    if (f.roofType == 1)
+        focusFirstRun();
+
+    // 8. The bay's dimensions.
+    if (s.RoofType == 5) {
+        const auto bay = [&](document::LengthField& field, const char* key, float CRezude::* member) {
+            field.SetText(f.Text(key));
+            r1.*member = f.Number(key);
+        };
+        bay(p.FtProjection(), "Projection", &CRezude::m_Projection);
+        bay(p.FtFace(), "Face", &CRezude::m_Face);
+        bay(p.FtBack(), "Back", &CRezude::m_Back);
+        bay(p.FtBayAngle(), "BayAngle", &CRezude::m_BayAngle);
+        roof::CalculateBayDimensions(doc);
+    }
+
+    // 9. The first rezude.
+    r1.Slope(f.Number("Slope"));
+    r1.degrees(number(p.cboDegrees(0).Text()));
+    r1.Span(f.Number("Span"));
+    r1.Overhang(f.Number("Overhang"));
+    r1.Heel(f.Number("Heel"));
+    r1.Seat(f.Number("Seat"));
+    r1.FasciaThickness(f.Number("FasciaThickness"));
+    r1.FasciaHeight(f.Number("FasciaHeight"));
+    r1.RidgeThickness(f.Number("RidgeThickness"));
+    r1.RidgeDepth(f.Number("RidgeDepth"));
+    r1.Thickness(f.Number("Thickness"));
+    r1.Depth(f.Number("Depth"));
+    r1.HipValThickness(f.Number("HipValThickness"));
+    r1.HipValDepth(f.Number("HipValDepth"));
+
+    // 10. The locks; a box whose value changes runs its handler.
+    p.chkHeel(0).SetValue(f.Rounded("HeelLocked"));
+    p.chkSeat(0).SetValue(f.Rounded("SeatLocked"));
+
+    // 11. The fascia cut.
+    const std::string& square = f.Text("SquareCutFascia");
+    if (Contains(square, "True"))
+        LoadFasciaCut(FasciaCut::Square);
+    if (Contains(square, "False"))
+        LoadFasciaCut(FasciaCut::Plumb);
+    if (Contains(f.Text("PlumbCutFascia"), "True"))
+        LoadFasciaCut(FasciaCut::Plumb);
+    if (Contains(f.Text("LevelCutFascia"), "True"))
+        LoadFasciaCut(FasciaCut::Level);
+
+    // 12. The hip layout, marked in the Hip Layout menu and its popup twins.
+    if (s.RoofType == 1 || s.RoofType == 12) {
+        const std::string& layout = f.Text("HipLayout");
+        s.SetChecked(layout == "Corner"         ? Mark::mnuHipLayoutCorners
+                     : layout == "Corner Flush" ? Mark::mnuHipLayoutCornersFlush
+                                                : Mark::mnuHipLayoutCenter,
+                     true);
+        const bool equal = f.Text("OverhangsEqual") == "True";
+        s.SetChecked(Mark::mnuHipLayoutOverhangsEqual, equal);
+        r1.OverhangsEqual(equal);
+        s.SetChecked(Mark::mnuHipLayoutJackMeasurement, f.Text("JackMeasurement") == "True");
+        ShowMarks();
+    }
+
+    // 13. The hip end and the spacing, which is committed as a choice in its list would be.
+    if (s.RoofType == 1 || s.RoofType == 2 || s.RoofType == 5 || s.RoofType == 9 || s.RoofType == 12) {
+        r1.HipEndSlope(f.Number("HipEndSlope"));
+        r1.HipEndDegrees(number(p.cboDegrees(2).Text()));
+        p.cboSpacing().SetText(f.Text("Spacing"));
+        panelParts_->cboSpacing_Click();
+    }
+
+    // 14. The second rezude of the dual slope and the unequal span valley.
+    if (s.RoofType == 4 || s.RoofType == 10) {
+        r2.Slope(f.Number("Slope2"));
+        p.cboDegrees(1).SetText(TrimBlanks(f.Text("Degrees1")));
+        r2.degrees(number(p.cboDegrees(1).Text()));
+        r2.Span(f.Number("Span2"));
+        p.FtSpan(2).SetValue(f.Number("Span2"));
+        r2.Overhang(f.Number("Overhang2"));
+        r2.Heel(f.Number("Heel2"));
+        r2.Seat(f.Number("Seat2"));
+        r2.FasciaThickness(f.Number("FasciaThickness2"));
+        r2.FasciaHeight(f.Number("FasciaHeight2"));
+        r2.Thickness(f.Number("Thickness2"));
+        r2.Depth(f.Number("Depth2"));
+        p.chkHeel(1).SetValue(f.Rounded("HeelLocked2"));
+        p.chkSeat(1).SetValue(f.Rounded("SeatLocked2"));
+        // Its own ridge and hip or valley lumber, where the file has them.
+        if (f.Has("RidgeThickness2"))
+            r2.RidgeThickness(f.Number("RidgeThickness2"));
+        if (f.Has("RidgeDepth2"))
+            r2.RidgeDepth(f.Number("RidgeDepth2"));
+        if (f.Has("HipValThickness2"))
+            r2.HipValThickness(f.Number("HipValThickness2"));
+        if (f.Has("HipValDepth2"))
+            r2.HipValDepth(f.Number("HipValDepth2"));
+    }
+
+    // 15. The dutch end: its run is the projection.
+    if (s.RoofType == 8) {
+        const float projection = f.Number("Projection");
+        p.FtProjection().SetText(f.Text("Projection"));
+        r2.m_Projection = projection;
+        r2.Span(projection);
+        p.FtSpan(2).SetValue(projection);
+        p.FtFace().SetText(f.Text("Face"));
+        r2.m_Face = f.Number("Face");
+        p.FtBack().SetText(f.Text("Back"));
+        r2.m_Back = f.Number("Back");
+        p.FtBayAngle().SetText(f.Text("BayAngle"));
+        r2.m_BayAngle = f.Number("BayAngle");
+    }
+
+    // 16. The blind valley's main roof and addition run as their controls showed them.
+    if (s.RoofType == 11) {
+        p.LWSlope(2).SetLeftText(f.Text("Slope2"));
+        p.FtSpan(2).SetText(f.Text("Span2"));
+    }
+
+    // 17. The kneewalls. The field gets the height before its box is set, since the box's
+    // handler takes the field's value; the rezude keeps the height read exactly.
+    if (s.RoofType == 0 || s.RoofType == 3 || s.RoofType == 4) {
+        for (int i = 0; i < 2; ++i) {
+            const float height = f.Number(i == 0 ? "Kneewall1" : "Kneewall2");
+            CRezude& r = i == 0 ? r1 : r2;
+            r.Kneewall(height);
+            p.FtKneewall(i).SetValue(height);
+            p.chkKneewall(i).SetValue(height > 0 ? 1 : 0);
+            r.Kneewall(height);
+        }
+    }
+
+    // 18. The gambrel: its fascia, geometry and support, then the texts of its fields.
+    if (s.RoofType == 13) {
+        p.LWFascia(0).SetLeftValue(r1.FasciaThickness());
+        p.LWFascia(0).SetRightValue(r1.FasciaHeight());
+        // The top rezude's own fascia height; an older file holds it as FasciaHeight.
+        r2.FasciaHeight(f.Has("FasciaHeight2") ? f.Number("FasciaHeight2") : f.Number("FasciaHeight"));
+        LoadGambrelType(Contains(f.Text("GambrelType"), "Regular"));
+        const std::string& purlins = f.Text("Purlins");
+        if (Contains(purlins, "Purlins"))
+            LoadGambrelSupport(GambrelSupport::Purlins);
+        else if (Contains(purlins, "Wall Supported Raised"))
+            LoadGambrelSupport(GambrelSupport::WallSupportRaised);
+        else if (Contains(purlins, "Wall Supported"))
+            LoadGambrelSupport(GambrelSupport::WallSupport);
+        p.LWSlope(0).SetLeftText(f.Text("UpperSlope"));
+        p.LWSlope(2).SetLeftText(f.Text("LowerSlope"));
+        p.FtSpan(2).SetText(f.Text("UpperSpan"));
+        p.FtSpan(0).SetText(f.Text("LowerSpan"));
+        p.FtRidge(0).SetText(f.Text("UpperHeight"));
+        p.FtRidge(1).SetText(f.Text("LowerHeight"));
+        p.FTUpperFascia().SetText(f.Text("UpperFascia"));
+    }
+
+    // 19. The final calculation keeps the second rezude as loaded; a stored 12 becomes a hip.
+    roof::CalculateRoof(doc, true);
+
+    // 20.
+    if (s.RoofType == 1) {
+        if (r1.RezudeType() == 16) {
+            for (const char* item : {"mnuHipLayoutOverhangsEqual", "mnuSeparator17", "mnuPopUp1OverhangsEqual",
+                                     "mnuSeparator19"})
+                SetMenuVisible(item, -1, true);
+            if (r1.HipEndSlope() == 0)
+                throw common::AppError(common::ErrDivByZero);
+            p.FtLastCommon().SetValue(r1.Slope() / r1.HipEndSlope() * r1.Span() - r1.m_OverhangDifference);
+            views::DrawHipPlan(doc, r1);
+        }
+        focusFirstRun();
+    } else if (s.RoofType == 5) {
+        r1.CalculateBay();
+        s.m_BayDerivedField = 1;
+    } else if (s.RoofType == 8 && f.Has("DutchLedger")) {
+        // The ledger choice, after the calculation that gives the dutch rezude the main one's
+        // ridge board.
+        roof::mnuDutchLedger_Click(doc, f.Text("DutchLedger") == "No Ledger" ? 1 : 0);
+    }
+}
+
+// ---- the Settings and Gambrel Settings commands a load runs ------------------------------------------
+
+void frmDocument::LoadUnitSystem(bool metric)
+{
+    // The marks of the other system first, so the switch runs in full even into the system in
+    // force (it resets both rezudes).
+    SetChecked(kIdMetric, !metric);
+    SetChecked(kIdImperial, metric);
+    RunCommand(metric ? kIdMetric : kIdImperial);
+}
+
+void frmDocument::LoadSlopeEntry(bool degrees)
+{
+    RunCommand(degrees ? kIdDegrees : kIdRiseOverRun);
+}
+
+void frmDocument::LoadFasciaCut(FasciaCut cut)
+{
+    const int id = cut == FasciaCut::Square  ? kIdSettingsSquareCut
+                   : cut == FasciaCut::Level ? kIdSettingsLevelCut
+                                             : kIdSettingsPlumbCut;
+    if (HasCommand(id))
+        RunCommand(id);
+    else
+        SelectFasciaCut(cut);
+}
+
+void frmDocument::LoadGambrelType(bool regular)
+{
+    state_.SetChecked(Mark::mnuGambrelRegular, regular);
+    ShowMarks();
+    RunCommand(regular ? kIdGambrelRegular : kIdGambrelCustom);
+}
+
+void frmDocument::LoadGambrelSupport(GambrelSupport support)
+{
+    const Mark mark = support == GambrelSupport::Purlins       ? Mark::mnuGambrelPurlins
+                      : support == GambrelSupport::WallSupport ? Mark::mnuGambrelWallSupport
+                                                               : Mark::mnuGambrelWallSupportRaised;
+    state_.SetChecked(mark, true);
+    ShowMarks();
+    RunCommand(support == GambrelSupport::Purlins       ? kIdGambrelPurlins
+               : support == GambrelSupport::WallSupport ? kIdGambrelWallSupport
+                                                        : kIdGambrelWallSupportRaised);
+}

@@ -1,0 +1,426 @@
+#include "document/project_file.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <span>
+
+#include "common/error.h"
+#include "common/numbers.h"
+#include "common/numtext.h"
+#include "document/document_state.h"
+#include "document/panel_fields.h"
+#include "platform/profile_file.h"
+
+namespace document {
+
+namespace {
+
+// ---- the key tables ------------------------------------------------------------------------------
+
+enum class Form : int8_t {
+    Number, // a Single in the general format; read by its leading number
+    Flag,   // "True" or "False"
+    State,  // a check box's value; read rounded, 0 to 2
+    Code,   // "0" or "1"; read by its leading number
+    Type,   // the roof type code
+    Text,   // a control's text
+};
+
+// The roof types as a set of bits, one per code 0 to 13.
+using RoofTypes = uint32_t;
+constexpr RoofTypes Types(std::initializer_list<int> codes)
+{
+    RoofTypes set = 0;
+    for (const int code : codes)
+        set |= RoofTypes{1} << code;
+    return set;
+}
+constexpr RoofTypes kEvery = Types({0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13});
+constexpr RoofTypes kNone = 0;
+constexpr bool In(RoofTypes set, int32_t code)
+{
+    return code >= 0 && code < 32 && (set & (RoofTypes{1} << code)) != 0;
+}
+
+// How the loader checks a value before anything is applied.
+enum class Check : int8_t {
+    None,
+    Single, // its leading number must fit a Single (it goes into a rezude)
+    Strict, // a number as a whole, fitting a Single (the kneewalls)
+};
+
+using Getter = std::string (*)(Document&);
+
+struct KeySpec {
+    const char* key;
+    Form form;
+    // The text the loader takes when the file lacks the key; nullptr for the keys older
+    // files lack, which the loader applies only when present.
+    const char* readDefault;
+    RoofTypes readFor;
+    Check check;
+    Getter get;
+};
+
+struct Group {
+    RoofTypes writtenFor;
+    std::span<const KeySpec> keys;
+};
+
+CRezude& Need(const std::unique_ptr<CRezude>& rezude)
+{
+    if (!rezude)
+        throw common::AppError(91, "", "Object variable or With block variable not set");
+    return *rezude;
+}
+CRezude& R1(Document& d) { return Need(d.state.Rezude1); }
+CRezude& R2(Document& d) { return Need(d.state.Rezude2); }
+std::string Flag(bool on) { return on ? "True" : "False"; }
+std::string Num(float v) { return ProjectNumber(v); }
+
+// Every roof type: keys 1 to 26.
+constexpr KeySpec kCommonKeys[] = {
+    {"Units", Form::Code, "0", kEvery, Check::None,
+     [](Document& d) -> std::string { return d.state.Checked(Mark::mnuImperial) ? "0" : "1"; }},
+    {"Degrees", Form::Code, "0", kEvery, Check::None,
+     [](Document& d) -> std::string { return d.state.Checked(Mark::mnuSettingsDegrees) ? "1" : "0"; }},
+    {"Degrees0", Form::Text, "", kEvery, Check::Single, [](Document& d) { return d.panel.cboDegrees(0).Text(); }},
+    {"Degrees1", Form::Text, "", kEvery, Check::Single, [](Document& d) { return d.panel.cboDegrees(1).Text(); }},
+    {"Degrees2", Form::Text, "", kEvery, Check::Single, [](Document& d) { return d.panel.cboDegrees(2).Text(); }},
+    // A hip whose first rezude is the bastard hip is stored as 12, a hip end of its own slope.
+    {"RezudeType", Form::Type, "0", kEvery, Check::None,
+     [](Document& d) { return R1(d).RezudeType() == 16 ? std::string("12") : std::to_string(d.state.RoofType); }},
+    {"Slope", Form::Number, "1", kEvery, Check::Single, [](Document& d) { return Num(R1(d).Slope()); }},
+    {"Span", Form::Number, "144", kEvery, Check::Single, [](Document& d) { return Num(R1(d).Span()); }},
+    {"Overhang", Form::Number, "6", kEvery, Check::Single, [](Document& d) { return Num(R1(d).Overhang()); }},
+    {"Heel", Form::Number, "0", kEvery, Check::Single, [](Document& d) { return Num(R1(d).Heel()); }},
+    {"Seat", Form::Number, "0", kEvery, Check::Single, [](Document& d) { return Num(R1(d).Seat()); }},
+    {"FasciaThickness", Form::Number, "1.5", kEvery, Check::Single,
+     [](Document& d) { return Num(R1(d).FasciaThickness()); }},
+    // The first rezude's own fascia height for every roof type, the gambrel's included (its
+    // top rezude's is FasciaHeight2 of the gambrel group).
+    {"FasciaHeight", Form::Number, "5.5", kEvery, Check::Single,
+     [](Document& d) { return Num(R1(d).FasciaHeight()); }},
+    {"RidgeThickness", Form::Number, "1.5", kEvery, Check::Single,
+     [](Document& d) { return Num(R1(d).RidgeThickness()); }},
+    {"RidgeDepth", Form::Number, "5.5", kEvery, Check::Single, [](Document& d) { return Num(R1(d).RidgeDepth()); }},
+    {"Thickness", Form::Number, "1.5", kEvery, Check::Single, [](Document& d) { return Num(R1(d).Thickness()); }},
+    {"Depth", Form::Number, "5.5", kEvery, Check::Single, [](Document& d) { return Num(R1(d).Depth()); }},
+    {"HipValThickness", Form::Number, "1.5", kEvery, Check::Single,
+     [](Document& d) { return Num(R1(d).HipValThickness()); }},
+    {"HipValDepth", Form::Number, "5.5", kEvery, Check::Single, [](Document& d) { return Num(R1(d).HipValDepth()); }},
+    {"HeelLocked", Form::State, "0", kEvery, Check::None,
+     [](Document& d) { return std::to_string(d.panel.chkHeel(0).Value()); }},
+    {"SeatLocked", Form::State, "0", kEvery, Check::None,
+     [](Document& d) { return std::to_string(d.panel.chkSeat(0).Value()); }},
+    {"SquareCutFascia", Form::Flag, "False", kEvery, Check::None,
+     [](Document& d) { return Flag(d.state.Checked(Mark::mnuSettingsSquareCut)); }},
+    {"PlumbCutFascia", Form::Flag, "False", kEvery, Check::None,
+     [](Document& d) { return Flag(d.state.Checked(Mark::mnuSettingsPlumbCut)); }},
+    {"LevelCutFascia", Form::Flag, "False", kEvery, Check::None,
+     [](Document& d) { return Flag(d.state.Checked(Mark::mnuSettingsLevelCut)); }},
+    {"Kneewall1", Form::Number, "0", Types({0, 3, 4}), Check::Strict, [](Document& d) { return Num(R1(d).Kneewall()); }},
+    {"Kneewall2", Form::Number, "0", Types({0, 3, 4}), Check::Strict, [](Document& d) { return Num(R2(d).Kneewall()); }},
+};
+
+constexpr KeySpec kHipLayoutKeys[] = {
+    {"HipLayout", Form::Text, "Corner", Types({1, 12}), Check::None,
+     [](Document& d) -> std::string {
+         if (d.state.Checked(Mark::mnuHipLayoutCorners))
+             return "Corner";
+         if (d.state.Checked(Mark::mnuHipLayoutCornersFlush))
+             return "Corner Flush";
+         return "Center";
+     }},
+    {"OverhangsEqual", Form::Flag, "True", Types({1, 12}), Check::None,
+     [](Document& d) { return Flag(d.state.Checked(Mark::mnuHipLayoutOverhangsEqual)); }},
+    {"JackMeasurement", Form::Flag, "True", Types({1, 12}), Check::None,
+     [](Document& d) { return Flag(d.state.Checked(Mark::mnuHipLayoutJackMeasurement)); }},
+};
+
+constexpr RoofTypes kHipEndReaders = Types({1, 2, 5, 9, 12});
+constexpr KeySpec kHipEndSlope = {"HipEndSlope", Form::Number, "1", kHipEndReaders, Check::Single,
+                                  [](Document& d) { return Num(R1(d).HipEndSlope()); }};
+constexpr KeySpec kSpacing = {"Spacing", Form::Text, "16\"", kHipEndReaders, Check::None,
+                              [](Document& d) { return d.panel.cboSpacing().Text(); }};
+
+// Hip, valley, octagon.
+constexpr KeySpec kHipKeys[] = {kHipEndSlope, kSpacing};
+
+// Dual slope and unequal span valley: the second rezude. The last four are the second
+// rezude's ridge and hip or valley lumber, which older files lack.
+constexpr RoofTypes kSecondReaders = Types({4, 10});
+constexpr KeySpec kSecondRezudeKeys[] = {
+    {"Slope2", Form::Number, "1", kSecondReaders, Check::Single, [](Document& d) { return Num(R2(d).Slope()); }},
+    {"Span2", Form::Number, "144", kSecondReaders, Check::Single, [](Document& d) { return Num(R2(d).Span()); }},
+    {"Overhang2", Form::Number, "6", kSecondReaders, Check::Single, [](Document& d) { return Num(R2(d).Overhang()); }},
+    {"Heel2", Form::Number, "0", kSecondReaders, Check::Single, [](Document& d) { return Num(R2(d).Heel()); }},
+    {"Seat2", Form::Number, "0", kSecondReaders, Check::Single, [](Document& d) { return Num(R2(d).Seat()); }},
+    {"FasciaThickness2", Form::Number, "1.5", kSecondReaders, Check::Single,
+     [](Document& d) { return Num(R2(d).FasciaThickness()); }},
+    {"FasciaHeight2", Form::Number, "5.5", kSecondReaders, Check::Single,
+     [](Document& d) { return Num(R2(d).FasciaHeight()); }},
+    {"Thickness2", Form::Number, "1.5", kSecondReaders, Check::Single, [](Document& d) { return Num(R2(d).Thickness()); }},
+    {"Depth2", Form::Number, "5.5", kSecondReaders, Check::Single, [](Document& d) { return Num(R2(d).Depth()); }},
+    {"HeelLocked2", Form::State, "0", kSecondReaders, Check::None,
+     [](Document& d) { return std::to_string(d.panel.chkHeel(1).Value()); }},
+    {"SeatLocked2", Form::State, "0", kSecondReaders, Check::None,
+     [](Document& d) { return std::to_string(d.panel.chkSeat(1).Value()); }},
+    {"RidgeThickness2", Form::Number, nullptr, kSecondReaders, Check::Single,
+     [](Document& d) { return Num(R2(d).RidgeThickness()); }},
+    {"RidgeDepth2", Form::Number, nullptr, kSecondReaders, Check::Single,
+     [](Document& d) { return Num(R2(d).RidgeDepth()); }},
+    {"HipValThickness2", Form::Number, nullptr, kSecondReaders, Check::Single,
+     [](Document& d) { return Num(R2(d).HipValThickness()); }},
+    {"HipValDepth2", Form::Number, nullptr, kSecondReaders, Check::Single,
+     [](Document& d) { return Num(R2(d).HipValDepth()); }},
+};
+
+// Bay: the hip end's keys, then the first rezude's bay dimensions.
+constexpr KeySpec kBayKeys[] = {
+    kHipEndSlope,
+    kSpacing,
+    {"Projection", Form::Number, "24", Types({5}), Check::Single, [](Document& d) { return Num(R1(d).m_Projection); }},
+    {"Face", Form::Number, "48", Types({5}), Check::Single, [](Document& d) { return Num(R1(d).m_Face); }},
+    {"Back", Form::Number, "96", Types({5}), Check::Single, [](Document& d) { return Num(R1(d).m_Back); }},
+    {"BayAngle", Form::Number, "45", Types({5}), Check::Single, [](Document& d) { return Num(R1(d).m_BayAngle); }},
+};
+
+// Dutch hip: the dutch rezude's bay dimensions and run (the loader takes the run from the
+// projection), then the ledger choice, which older files lack.
+constexpr KeySpec kDutchKeys[] = {
+    {"Projection", Form::Number, "24", Types({8}), Check::Single, [](Document& d) { return Num(R2(d).m_Projection); }},
+    {"Face", Form::Number, "48", Types({8}), Check::Single, [](Document& d) { return Num(R2(d).m_Face); }},
+    {"Back", Form::Number, "96", Types({8}), Check::Single, [](Document& d) { return Num(R2(d).m_Back); }},
+    {"BayAngle", Form::Number, "45", Types({8}), Check::Single, [](Document& d) { return Num(R2(d).m_BayAngle); }},
+    {"Span2", Form::Number, "144", kNone, Check::None, [](Document& d) { return Num(R2(d).Span()); }},
+    {"DutchLedger", Form::Text, nullptr, Types({8}), Check::None,
+     [](Document& d) -> std::string { return d.state.Checked(Mark::mnuDutchLedger0) ? "Ledger" : "No Ledger"; }},
+};
+
+// Blind valley: the main roof's rise and the addition's run as their controls show them.
+constexpr KeySpec kBlindValleyKeys[] = {
+    {"Slope2", Form::Text, "45", Types({11}), Check::None, [](Document& d) { return d.panel.LWSlope(2).LeftText(); }},
+    {"Span2", Form::Text, "144", Types({11}), Check::None, [](Document& d) { return d.panel.FtSpan(2).Text(); }},
+};
+
+// Gambrel; the top rezude's fascia height last, which older files lack.
+constexpr RoofTypes kGambrel = Types({13});
+constexpr KeySpec kGambrelKeys[] = {
+    {"GambrelType", Form::Text, "Regular", kGambrel, Check::None,
+     [](Document& d) -> std::string { return d.state.Checked(Mark::mnuGambrelRegular) ? "Regular" : "Custom"; }},
+    {"Purlins", Form::Text, "Purlins", kGambrel, Check::None,
+     [](Document& d) -> std::string {
+         if (d.state.Checked(Mark::mnuGambrelPurlins))
+             return "Purlins";
+         if (d.state.Checked(Mark::mnuGambrelWallSupport))
+             return "Wall Supported";
+         return "Wall Supported Raised";
+     }},
+    {"UpperSlope", Form::Text, "5", kGambrel, Check::None, [](Document& d) { return d.panel.LWSlope(0).LeftText(); }},
+    {"LowerSlope", Form::Text, "29", kGambrel, Check::None, [](Document& d) { return d.panel.LWSlope(2).LeftText(); }},
+    {"UpperSpan", Form::Text, "120", kGambrel, Check::None, [](Document& d) { return d.panel.FtSpan(2).Text(); }},
+    {"LowerSpan", Form::Text, "144", kGambrel, Check::None, [](Document& d) { return d.panel.FtSpan(0).Text(); }},
+    {"UpperHeight", Form::Text, "", kGambrel, Check::None, [](Document& d) { return d.panel.FtRidge(0).Text(); }},
+    {"LowerHeight", Form::Text, "", kGambrel, Check::None, [](Document& d) { return d.panel.FtRidge(1).Text(); }},
+    {"UpperFascia", Form::Text, "", kGambrel, Check::None, [](Document& d) { return d.panel.FTUpperFascia().Text(); }},
+    {"FasciaHeight2", Form::Number, nullptr, kGambrel, Check::Single,
+     [](Document& d) { return Num(R2(d).FasciaHeight()); }},
+};
+
+// The groups in file order: the common keys and the hip layout keys, then exactly one roof
+// type's group (their written-for sets do not meet).
+constexpr Group kGroups[] = {
+    {kEvery, kCommonKeys},
+    {Types({1, 12}), kHipLayoutKeys},
+    {Types({1, 2, 9}), kHipKeys},
+    {Types({4, 10}), kSecondRezudeKeys},
+    {Types({5}), kBayKeys},
+    {Types({8}), kDutchKeys},
+    {Types({11}), kBlindValleyKeys},
+    {kGambrel, kGambrelKeys},
+};
+
+// ---- reading --------------------------------------------------------------------------------------
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// A number as a whole: blanks round it, a sign, digits with at most one full stop, an
+// exponent. What a strict conversion of the text takes.
+bool IsWholeNumber(std::string_view text)
+{
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    std::size_t i = 0;
+    const auto digit = [&] { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    bool digits = false;
+    while (digit()) {
+        ++i;
+        digits = true;
+    }
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (digit()) {
+            ++i;
+            digits = true;
+        }
+    }
+    if (!digits)
+        return false;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        if (!digit())
+            return false;
+        while (digit())
+            ++i;
+    }
+    return i == text.size();
+}
+
+// The error of a value that cannot be applied, naming the key and the text.
+[[noreturn]] void Refuse(int number, const char* description, const KeySpec& spec, const std::string& text)
+{
+    throw common::AppError(number, kLoadErrorTitle,
+                           std::string(description) + " (" + spec.key + " = \"" + text + "\")");
+}
+
+void CheckValue(const KeySpec& spec, const std::string& text)
+{
+    if (spec.check == Check::Strict && !IsWholeNumber(text))
+        Refuse(common::ErrTypeMismatch, "Type mismatch", spec, text);
+    if (spec.check != Check::None && !std::isfinite(common::ToSingle(common::LeadingNumber(text))))
+        Refuse(common::ErrOverflow, "Overflow", spec, text);
+    if (spec.form == Form::State) {
+        const double value = common::RoundHalfEven(common::LeadingNumber(text));
+        if (!(value >= 0 && value <= 2))
+            Refuse(380, "Invalid property value", spec, text);
+    }
+}
+
+} // namespace
+
+std::string ProjectNumber(float value)
+{
+    return common::GeneralNumber(static_cast<double>(value), common::kSingleDigits, '.');
+}
+
+ProjectEntries CaptureProject(Document& doc)
+{
+    // The group of the roof type as RoofType has it; a hip end of its own slope is a hip by
+    // now (the loader's final calculation turns 12 into 1).
+    const int32_t roofType = doc.state.RoofType;
+    ProjectEntries entries;
+    for (const Group& group : kGroups) {
+        if (!In(group.writtenFor, roofType))
+            continue;
+        for (const KeySpec& spec : group.keys)
+            entries.push_back({spec.key, spec.get(doc)});
+    }
+    return entries;
+}
+
+std::optional<std::string> ProjectFileBytes(std::string_view fileBytes, const ProjectEntries& entries)
+{
+    std::string bytes(fileBytes);
+    for (const ProjectEntry& entry : entries) {
+        std::optional<std::string> next = platform::WithProfileString(bytes, kProjectSection, entry.key, entry.value);
+        if (!next)
+            return std::nullopt;
+        bytes = std::move(*next);
+    }
+    return bytes;
+}
+
+std::optional<StoredRoofType> MapStoredRoofType(double stored)
+{
+    // The list positions of cboType (Common Gable, Common Shed, Dual Slope, Hip, Valley,
+    // Unequal Span Valley, Bay Roof, Dutch Hip, Blind Valley, Octagon, Gambrel Roof).
+    static constexpr StoredRoofType kByCode[] = {
+        {0, 0}, {3, 1}, {4, 2}, {1, 3}, {2, 4}, {6, 5}, {6, 5}, {-1, 7},
+        {7, 8}, {9, 9}, {5, 10}, {8, 11}, {3, 12}, {10, 13},
+    };
+    if (!(stored >= 0 && stored <= 13) || stored != std::floor(stored))
+        return std::nullopt;
+    const StoredRoofType& choice = kByCode[static_cast<std::size_t>(stored)];
+    if (choice.listIndex < 0)
+        return std::nullopt;
+    return choice;
+}
+
+const ProjectFile::Value& ProjectFile::At(std::string_view key) const
+{
+    const auto it = values.find(key);
+    if (it == values.end())
+        throw common::AppError(common::ErrInvalidCall, kLoadErrorTitle, "Key not read: " + std::string(key));
+    return it->second;
+}
+
+const std::string& ProjectFile::Text(std::string_view key) const
+{
+    return At(key).text;
+}
+
+float ProjectFile::Number(std::string_view key) const
+{
+    return common::ToSingle(common::LeadingNumber(At(key).text));
+}
+
+int ProjectFile::Rounded(std::string_view key) const
+{
+    return static_cast<int>(common::RoundHalfEven(common::LeadingNumber(At(key).text)));
+}
+
+bool ProjectFile::Has(std::string_view key) const
+{
+    const auto it = values.find(key);
+    return it != values.end() && it->second.present;
+}
+
+std::variant<ProjectFile, ProjectRefusal> ReadProject(std::string_view fileBytes)
+{
+    const auto read = [&](std::string_view key) {
+        return platform::ProfileValueIn(fileBytes, kProjectSection, key, kProjectReadBuffer);
+    };
+    // A file is a project when its section "Settings" names a roof type.
+    const std::optional<std::string> type = read("RezudeType");
+    if (!type)
+        return ProjectRefusal{kNotAProject, kLoadTitle};
+    if (type->empty())
+        return ProjectRefusal{kErrorReadingFile, kLoadTitle};
+    const std::optional<StoredRoofType> choice = MapStoredRoofType(common::LeadingNumber(*type));
+    if (!choice)
+        return ProjectRefusal{kNotValidRoofType, kLoadTitle};
+
+    ProjectFile project;
+    project.roofType = choice->roofType;
+    project.listIndex = choice->listIndex;
+    try {
+        for (const Group& group : kGroups) {
+            for (const KeySpec& spec : group.keys) {
+                if (!In(spec.readFor, project.roofType) || project.values.count(spec.key))
+                    continue;
+                std::optional<std::string> text = read(spec.key);
+                const bool present = text.has_value();
+                if (!present && !spec.readDefault)
+                    continue;
+                ProjectFile::Value value{present ? std::move(*text) : std::string(spec.readDefault), present};
+                CheckValue(spec, value.text);
+                project.values.emplace(spec.key, std::move(value));
+            }
+        }
+    } catch (const common::AppError& e) {
+        return ProjectRefusal{e.MessageText(), kLoadErrorTitle};
+    }
+    return project;
+}
+
+} // namespace document

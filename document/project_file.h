@@ -1,0 +1,123 @@
+#pragma once
+// Project files (".rft"): an INI text with one section, "Settings", of the inputs of one
+// roof. The key tables (the keys every roof type writes, the hip layout keys, then one group
+// per roof type) live in project_file.cpp; each entry names its key, the form of its value,
+// the text the loader takes when the key is missing and where the save takes the value from.
+//
+// Saving captures every key of the current roof type from the document, in table order, and
+// writes them all into the file's bytes in memory; the caller puts the file in place in one
+// step (a temporary file beside it, renamed only when every byte was written). Loading reads
+// the file's bytes once, takes every key the roof type reads (a missing key gives its
+// default) and checks the whole of it before anything is applied: a file that is not a
+// project, a roof type that does not exist, a number that does not fit or a lock value a
+// check box refuses are found here, so a failed load changes nothing.
+//
+// Values: numbers in the general format, at most seven significant digits, always with a
+// full stop (144, 1.5, 0.3333333), read back by their leading number; flags "True"/"False";
+// check box states "0"/"1"; control texts as shown. Every value read is at most 99
+// characters (the buffer of 100 of the profile read).
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "document/document.h"
+
+namespace document {
+
+inline constexpr const char* kProjectSection = "Settings";
+// The read buffer of each key: at most 99 characters of a value are read.
+inline constexpr std::size_t kProjectReadBuffer = 100;
+
+// The loader's messages (OK button only), titled kLoadTitle, and the title of an error
+// found in a value (shown as "number - description").
+inline constexpr const char* kLoadTitle = "Load Rezude";
+inline constexpr const char* kLoadErrorTitle = "LoadRezude";
+inline constexpr const char* kInvalidFileName = "Invalid file name, can't load rezude";
+inline constexpr const char* kErrorReadingFile = "Error reading file, can't load rezude";
+inline constexpr const char* kNotValidRoofType = "Not a valid roof type.";
+inline constexpr const char* kNotAProject = "Not a project file, can't load rezude";
+// The save's message when the file cannot be written, titled kSaveTitle.
+inline constexpr const char* kSaveTitle = "Save Rezude";
+inline constexpr const char* kSaveErrorTitle = "SaveRezude";
+inline constexpr const char* kErrorWritingFile = "Error writing to file, can't save rezude";
+
+// A number as a project file holds it: the Single in the general format with a full stop.
+std::string ProjectNumber(float value);
+
+// ---- saving -----------------------------------------------------------------------------------
+
+struct ProjectEntry {
+    std::string key;
+    std::string value;
+    bool operator==(const ProjectEntry&) const = default;
+};
+using ProjectEntries = std::vector<ProjectEntry>;
+
+// Every key a save of the current roof type writes, in file order, with its value as the
+// document holds it now (nothing is recalculated). A control or rezude that fails passes
+// its error on.
+ProjectEntries CaptureProject(Document& doc);
+
+// `fileBytes` with every entry written into section "Settings" by the profile rules (a key
+// already there is replaced in its line, keys this save does not write stay); an empty text
+// gives a new file holding exactly the entries. nullopt when a value cannot be written (a
+// line break in a control text).
+std::optional<std::string> ProjectFileBytes(std::string_view fileBytes, const ProjectEntries& entries);
+
+// ---- loading ------------------------------------------------------------------------------------
+
+// The roof type a stored RezudeType selects: the position in cboType and the RoofType
+// the loader sets (12 stays 12 until the final calculation; 6 is the bay). nullopt for 7, a
+// negative, fractional or unknown code.
+struct StoredRoofType {
+    int listIndex;
+    int32_t roofType;
+};
+std::optional<StoredRoofType> MapStoredRoofType(double stored);
+
+// What a load applies: every key the stored roof type reads, as read.
+class ProjectFile {
+public:
+    // RoofType after the mapping (5 for a stored 6, 12 kept) and the entry of cboType.
+    int32_t roofType = 0;
+    int listIndex = 0;
+
+    // The text read for the key (its default when the file lacks it). A key this roof type
+    // does not read raises error 5.
+    const std::string& Text(std::string_view key) const;
+    // The leading number of the text, as the Single it was checked to fit.
+    float Number(std::string_view key) const;
+    // The number rounded to a whole one, halves to even (the lock boxes' values).
+    int Rounded(std::string_view key) const;
+    // Whether the file holds the key: the keys older files lack are applied only then.
+    bool Has(std::string_view key) const;
+
+    struct Value {
+        std::string text;
+        bool present = false;
+    };
+    std::map<std::string, Value, std::less<>> values;
+
+private:
+    const Value& At(std::string_view key) const;
+};
+
+// Why a file is refused: the message and its title.
+struct ProjectRefusal {
+    std::string text;
+    std::string title;
+    bool operator==(const ProjectRefusal&) const = default;
+};
+
+// Reads and checks a whole project file from its bytes. Refused: no "Settings" section with
+// a RezudeType key (not a project), an empty RezudeType, a roof type that does not exist, a
+// number read into a Single that does not fit one (error 6), a kneewall that is not a
+// number as a whole (error 13), a lock value a check box refuses (error 380).
+std::variant<ProjectFile, ProjectRefusal> ReadProject(std::string_view fileBytes);
+
+} // namespace document
