@@ -1,0 +1,421 @@
+// The project file's format without a window: the keys a save writes for each roof type, in
+// order and byte for byte, and the reading and checking of a whole file before a load.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+#include "document/document_state.h"
+#include "document/fake_panel_fields.h"
+#include "document/project_file.h"
+#include "platform/prompts.h"
+#include "tests/support/german_locale.h"
+
+// glibc keeps the search path it builds when LOCPATH is set (the German locale below); that
+// is its memory, not ours. Weak, so that another test file of this program may say the same.
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions()
+{
+    return "leak:__argz_add_sep\n";
+}
+
+namespace {
+
+using document::Mark;
+using document::ProjectFile;
+using document::ProjectRefusal;
+
+// Lines joined with CR LF, as a profile file holds them.
+std::string Lines(std::initializer_list<const char*> lines)
+{
+    std::string out;
+    for (const char* line : lines)
+        out += std::string(line) + "\r\n";
+    return out;
+}
+
+// ---- numbers ------------------------------------------------------------------------------------
+
+TEST(ProjectNumber, SinglesInTheGeneralFormatWithAFullStop)
+{
+    struct Case {
+        float value;
+        const char* text;
+    };
+    for (const Case& c : {Case{144, "144"}, Case{1.5f, "1.5"}, Case{1.0f / 3, "0.3333333"}, Case{0, "0"},
+                          Case{-2, "-2"}, Case{3600, "3600"}, Case{10.5f, "10.5"}})
+        EXPECT_EQ(document::ProjectNumber(c.value), c.text) << c.value;
+    sparvik_test::GermanNumbers german;
+    if (!german.Available())
+        GTEST_SKIP() << "no German locale";
+    EXPECT_EQ(document::ProjectNumber(1.5f), "1.5");
+}
+
+// ---- saving -------------------------------------------------------------------------------------
+
+// A document whose every input the save reads is set by hand.
+class ProjectCapture : public ::testing::Test {
+protected:
+    ProjectCapture()
+    {
+        s.Rezude1 = std::make_unique<CRezude>();
+        s.Rezude2 = std::make_unique<CRezude>();
+        CRezude& r1 = *s.Rezude1;
+        r1.Slope(6);
+        r1.Span(150.5f);
+        r1.Overhang(18);
+        r1.Heel(4.5f);
+        r1.Seat(1.0f / 3);
+        r1.FasciaThickness(1.5f);
+        r1.FasciaHeight(7.25f);
+        r1.RidgeThickness(1.5f);
+        r1.RidgeDepth(9.25f);
+        r1.Thickness(1.5f);
+        r1.Depth(7.25f);
+        r1.HipValThickness(1.75f);
+        r1.HipValDepth(11.25f);
+        r1.Kneewall(36);
+        r1.HipEndSlope(8);
+        r1.m_Projection = 24;
+        r1.m_Face = 48;
+        r1.m_Back = 96;
+        r1.m_BayAngle = 45;
+        CRezude& r2 = *s.Rezude2;
+        r2.Slope(4);
+        r2.Span(120);
+        r2.Overhang(12);
+        r2.Heel(3);
+        r2.Seat(2.5f);
+        r2.FasciaThickness(0.75f);
+        r2.FasciaHeight(5.5f);
+        r2.Thickness(1.5f);
+        r2.Depth(5.5f);
+        r2.RidgeThickness(1.25f);
+        r2.RidgeDepth(7.25f);
+        r2.HipValThickness(3);
+        r2.HipValDepth(9.25f);
+        r2.Kneewall(0);
+        r2.m_Projection = 30;
+        r2.m_Face = 300;
+        r2.m_Back = 301;
+        r2.m_BayAngle = 90;
+        panel.cboDegrees(0).SetText("26.57");
+        panel.cboDegrees(1).SetText("18.43");
+        panel.cboDegrees(2).SetText("");
+        panel.cboSpacing().SetText("19.2\"");
+        panel.chkHeel(0).SetValue(1);
+        panel.chkSeat(0).SetValue(0);
+        panel.chkHeel(1).SetValue(0);
+        panel.chkSeat(1).SetValue(1);
+        s.SetChecked(Mark::mnuSettingsSquareCut, true);
+    }
+
+    std::string Saved(int32_t roofType)
+    {
+        s.RoofType = roofType;
+        document::Document doc{s, panel, prompts};
+        const auto bytes = document::ProjectFileBytes("", document::CaptureProject(doc));
+        EXPECT_TRUE(bytes.has_value());
+        return bytes.value_or("");
+    }
+
+    // Keys 1 to 26 of the document above; the roof type as given.
+    static std::string Common(const char* type)
+    {
+        return Lines({"[Settings]", "Units=0", "Degrees=0", "Degrees0=26.57", "Degrees1=18.43", "Degrees2="}) +
+               "RezudeType=" + type + "\r\n" +
+               Lines({"Slope=6", "Span=150.5", "Overhang=18", "Heel=4.5", "Seat=0.3333333", "FasciaThickness=1.5",
+                      "FasciaHeight=7.25", "RidgeThickness=1.5", "RidgeDepth=9.25", "Thickness=1.5", "Depth=7.25",
+                      "HipValThickness=1.75", "HipValDepth=11.25", "HeelLocked=1", "SeatLocked=0",
+                      "SquareCutFascia=True", "PlumbCutFascia=False", "LevelCutFascia=False", "Kneewall1=36",
+                      "Kneewall2=0"});
+    }
+
+    document::DocumentState s;
+    document::FakePanelFields panel{'.'};
+    platform::RecordingPrompts prompts;
+};
+
+TEST_F(ProjectCapture, TheCommonRoofsWriteKeysOneToTwentySixOnly)
+{
+    EXPECT_EQ(Saved(0), Common("0"));
+    EXPECT_EQ(Saved(3), Common("3"));
+}
+
+TEST_F(ProjectCapture, EachRoofTypeAddsItsGroupInOrder)
+{
+    const std::string hipEnd = Lines({"HipEndSlope=8", "Spacing=19.2\""});
+    const std::string hipLayout = Lines({"HipLayout=Corner Flush", "OverhangsEqual=True", "JackMeasurement=False"});
+    s.SetChecked(Mark::mnuHipLayoutCornersFlush, true);
+    s.SetChecked(Mark::mnuHipLayoutOverhangsEqual, true);
+    s.SetChecked(Mark::mnuHipLayoutJackMeasurement, false);
+    EXPECT_EQ(Saved(1), Common("1") + hipLayout + hipEnd);
+    EXPECT_EQ(Saved(2), Common("2") + hipEnd);
+    EXPECT_EQ(Saved(9), Common("9") + hipEnd);
+    EXPECT_EQ(Saved(5), Common("5") + hipEnd + Lines({"Projection=24", "Face=48", "Back=96", "BayAngle=45"}));
+
+    // The second rezude, with its own ridge and hip or valley lumber last.
+    const std::string second =
+        Lines({"Slope2=4", "Span2=120", "Overhang2=12", "Heel2=3", "Seat2=2.5", "FasciaThickness2=0.75",
+               "FasciaHeight2=5.5", "Thickness2=1.5", "Depth2=5.5", "HeelLocked2=0", "SeatLocked2=1",
+               "RidgeThickness2=1.25", "RidgeDepth2=7.25", "HipValThickness2=3", "HipValDepth2=9.25"});
+    EXPECT_EQ(Saved(4), Common("4") + second);
+    EXPECT_EQ(Saved(10), Common("10") + second);
+
+    // The dutch rezude's bay dimensions and run, then the ledger choice.
+    s.SetChecked(Mark::mnuDutchLedger1, true);
+    EXPECT_EQ(Saved(8), Common("8") + Lines({"Projection=30", "Face=300", "Back=301", "BayAngle=90", "Span2=120",
+                                             "DutchLedger=No Ledger"}));
+    s.SetChecked(Mark::mnuDutchLedger0, true);
+    EXPECT_NE(Saved(8).find("DutchLedger=Ledger\r\n"), std::string::npos);
+
+    // The blind valley: the controls' texts as shown.
+    panel.LWSlope(2).SetLeftText("9");
+    panel.FtSpan(2).SetText("10'-6\"");
+    EXPECT_EQ(Saved(11), Common("11") + Lines({"Slope2=9", "Span2=10'-6\""}));
+}
+
+TEST_F(ProjectCapture, AHipWhoseFirstRezudeIsTheBastardHipIsStoredAsTwelve)
+{
+    s.SetChecked(Mark::mnuHipLayoutCenter, true);
+    s.Rezude1->RezudeType(16);
+    const std::string saved = Saved(1);
+    EXPECT_EQ(saved.substr(0, Common("12").size()), Common("12"));
+    EXPECT_NE(saved.find("HipLayout=Center\r\nOverhangsEqual=False"), std::string::npos);
+    s.Rezude1->RezudeType(1);
+    EXPECT_EQ(Saved(1).substr(0, Common("1").size()), Common("1"));
+}
+
+TEST_F(ProjectCapture, TheGambrelKeepsEachRezudesFasciaHeight)
+{
+    s.Rezude2->FasciaHeight(3.5f);
+    s.SetChecked(Mark::mnuGambrelCustom, true);
+    s.SetChecked(Mark::mnuGambrelWallSupportRaised, true);
+    panel.LWSlope(0).SetLeftText("5");
+    panel.LWSlope(2).SetLeftText("29");
+    panel.FtSpan(2).SetText("10'-0\"");
+    panel.FtSpan(0).SetText("12'-0\"");
+    panel.FtRidge(0).SetText("1'-9 1/16\"");
+    panel.FtRidge(1).SetText("4'-10 1/8\"");
+    panel.FTUpperFascia().SetText("5 1/2\"");
+    // The first rezude's 7.25 under FasciaHeight, the top rezude's 3.5 under FasciaHeight2.
+    EXPECT_EQ(Saved(13), Common("13") + Lines({"GambrelType=Custom", "Purlins=Wall Supported Raised", "UpperSlope=5",
+                                               "LowerSlope=29", "UpperSpan=10'-0\"", "LowerSpan=12'-0\"",
+                                               "UpperHeight=1'-9 1/16\"", "LowerHeight=4'-10 1/8\"",
+                                               "UpperFascia=5 1/2\"", "FasciaHeight2=3.5"}));
+    // With no support marked the raised support is written, with none of the pair Regular.
+    s.SetChecked(Mark::mnuGambrelWallSupportRaised, false);
+    s.SetChecked(Mark::mnuGambrelRegular, true);
+    const std::string again = Saved(13);
+    EXPECT_NE(again.find("GambrelType=Regular\r\nPurlins=Wall Supported Raised\r\n"), std::string::npos);
+}
+
+TEST_F(ProjectCapture, AMetricProjectWritesMillimetres)
+{
+    s.SetChecked(Mark::mnuMetric, true);
+    s.SetChecked(Mark::mnuSettingsDegrees, true);
+    s.SetChecked(Mark::mnuSettingsPlumbCut, true);
+    CRezude& r1 = *s.Rezude1;
+    r1.Slope(100);
+    r1.Span(3600);
+    r1.Overhang(300);
+    r1.Heel(92.5f);
+    r1.Seat(0);
+    r1.FasciaThickness(38);
+    r1.FasciaHeight(140);
+    r1.RidgeThickness(38);
+    r1.RidgeDepth(184);
+    r1.Thickness(38);
+    r1.Depth(184);
+    r1.HipValThickness(38);
+    r1.HipValDepth(235);
+    r1.Kneewall(900);
+    s.Rezude2->Kneewall(450);
+    panel.cboDegrees(0).SetText("5.71");
+    EXPECT_EQ(Saved(3), Lines({"[Settings]", "Units=1", "Degrees=1", "Degrees0=5.71", "Degrees1=18.43", "Degrees2=",
+                               "RezudeType=3", "Slope=100", "Span=3600", "Overhang=300", "Heel=92.5", "Seat=0",
+                               "FasciaThickness=38", "FasciaHeight=140", "RidgeThickness=38", "RidgeDepth=184",
+                               "Thickness=38", "Depth=184", "HipValThickness=38", "HipValDepth=235",
+                               "HeelLocked=1", "SeatLocked=0", "SquareCutFascia=False", "PlumbCutFascia=True",
+                               "LevelCutFascia=False", "Kneewall1=900", "Kneewall2=450"}));
+}
+
+TEST_F(ProjectCapture, NumbersKeepTheirFullStopInAGermanLocale)
+{
+    sparvik_test::GermanNumbers german;
+    if (!german.Available())
+        GTEST_SKIP() << "no German locale";
+    EXPECT_EQ(Saved(0), Common("0"));
+}
+
+TEST_F(ProjectCapture, SavingOverAFileKeepsItsOtherKeysInPlace)
+{
+    document::Document doc{s, panel, prompts};
+    s.RoofType = 3;
+    const std::string old = Lines({"; kept", "[Settings]", "Span=1", "HipEndSlope=5", "[Other]", "Span=2"});
+    const auto bytes = document::ProjectFileBytes(old, document::CaptureProject(doc));
+    ASSERT_TRUE(bytes);
+    // Span replaced in its line, HipEndSlope kept, the new keys after the section's last.
+    EXPECT_EQ(bytes->substr(0, 40), Lines({"; kept", "[Settings]", "Span=150.5", "HipEndSlope=5", "Units=0"}).substr(0, 40));
+    EXPECT_NE(bytes->find("[Other]\r\nSpan=2\r\n"), std::string::npos);
+    // A control text with a line break cannot be written into a line of its own.
+    panel.cboDegrees(0).SetText("26\n57");
+    EXPECT_FALSE(document::ProjectFileBytes("", document::CaptureProject(doc)));
+}
+
+// ---- reading ------------------------------------------------------------------------------------
+
+TEST(StoredRoofType, EveryCodeSelectsItsEntry)
+{
+    struct Case {
+        double stored;
+        int listIndex;
+        int32_t roofType;
+    };
+    for (const Case& c : {Case{0, 0, 0}, Case{1, 3, 1}, Case{2, 4, 2}, Case{3, 1, 3}, Case{4, 2, 4}, Case{5, 6, 5},
+                          Case{6, 6, 5}, Case{8, 7, 8}, Case{9, 9, 9}, Case{10, 5, 10}, Case{11, 8, 11},
+                          Case{12, 3, 12}, Case{13, 10, 13}}) {
+        const auto choice = document::MapStoredRoofType(c.stored);
+        ASSERT_TRUE(choice) << c.stored;
+        EXPECT_EQ(choice->listIndex, c.listIndex) << c.stored;
+        EXPECT_EQ(choice->roofType, c.roofType) << c.stored;
+    }
+    for (double refused : {7.0, 14.0, -1.0, 1.5, 1e300})
+        EXPECT_FALSE(document::MapStoredRoofType(refused)) << refused;
+}
+
+std::variant<ProjectFile, ProjectRefusal> Read(const std::string& bytes)
+{
+    return document::ReadProject(bytes);
+}
+
+TEST(ReadProject, FilesThatCannotBeLoadedAreRefusedWholeWithTheirMessage)
+{
+    struct Case {
+        const char* what;
+        std::string file;
+        ProjectRefusal refusal;
+    };
+    const ProjectRefusal notProject{"Not a project file, can't load rezude", "Load Rezude"};
+    const std::string gable = "[Settings]\r\nRezudeType=0\r\n";
+    const Case cases[] = {
+        {"empty file", "", notProject},
+        {"another program's settings", Lines({"[Window]", "RezudeType=0"}), notProject},
+        {"no roof type", Lines({"[Settings]", "Units=0", "Span=144"}), notProject},
+        {"empty roof type", Lines({"[Settings]", "RezudeType="}), {"Error reading file, can't load rezude", "Load Rezude"}},
+        {"roof type 7", Lines({"[Settings]", "RezudeType=7"}), {"Not a valid roof type.", "Load Rezude"}},
+        {"roof type 14", Lines({"[Settings]", "RezudeType=14"}), {"Not a valid roof type.", "Load Rezude"}},
+        {"roof type -1", Lines({"[Settings]", "RezudeType=-1"}), {"Not a valid roof type.", "Load Rezude"}},
+        {"roof type 1.5", Lines({"[Settings]", "RezudeType=1.5"}), {"Not a valid roof type.", "Load Rezude"}},
+        {"kneewall not a number", gable + "Kneewall1=abc\r\n",
+         {"13 - Type mismatch (Kneewall1 = \"abc\")", "LoadRezude"}},
+        {"kneewall empty", gable + "Kneewall2=\r\n", {"13 - Type mismatch (Kneewall2 = \"\")", "LoadRezude"}},
+        {"kneewall with a tail", gable + "Kneewall1=24in\r\n",
+         {"13 - Type mismatch (Kneewall1 = \"24in\")", "LoadRezude"}},
+        {"run too large for a Single", gable + "Span=1e39\r\n", {"6 - Overflow (Span = \"1e39\")", "LoadRezude"}},
+        {"angle too large", gable + "Degrees0=1E+999\r\n", {"6 - Overflow (Degrees0 = \"1E+999\")", "LoadRezude"}},
+        {"lock value a box refuses", gable + "HeelLocked=3\r\n",
+         {"380 - Invalid property value (HeelLocked = \"3\")", "LoadRezude"}},
+        {"negative lock value", Lines({"[Settings]", "RezudeType=4", "SeatLocked2=-1"}),
+         {"380 - Invalid property value (SeatLocked2 = \"-1\")", "LoadRezude"}},
+        {"second rezude's new key too large", Lines({"[Settings]", "RezudeType=10", "RidgeDepth2=-9e40"}),
+         {"6 - Overflow (RidgeDepth2 = \"-9e40\")", "LoadRezude"}},
+    };
+    for (const Case& c : cases) {
+        const auto read = Read(c.file);
+        const auto* refusal = std::get_if<ProjectRefusal>(&read);
+        ASSERT_NE(refusal, nullptr) << c.what;
+        EXPECT_EQ(*refusal, c.refusal) << c.what;
+    }
+}
+
+TEST(ReadProject, AcceptedValuesFollowTheReadingRules)
+{
+    const std::string long150(150, 'x');
+    const auto read = Read(Lines({"[Settings]", "RezudeType=abc", "Span= 144abc ", "Overhang=\"10.5\"", "Heel=x",
+                                  "HeelLocked=1.5", "SeatLocked=2.5", "Kneewall1= 24 ", "Kneewall2=1.5E+01",
+                                  "HipEndSlope=9e40", "Slope2=9e40"}) +
+                           "Degrees0=" + long150 + "\r\n");
+    const auto* f = std::get_if<ProjectFile>(&read);
+    ASSERT_NE(f, nullptr);
+    // A roof type that is no number at all reads as 0, the common gable.
+    EXPECT_EQ(f->roofType, 0);
+    EXPECT_EQ(f->listIndex, 0);
+    EXPECT_EQ(f->Number("Span"), 144.0f);      // the leading number
+    EXPECT_EQ(f->Number("Overhang"), 10.5f);   // quotes round a value go
+    EXPECT_EQ(f->Number("Heel"), 0.0f);        // no leading number: 0
+    EXPECT_EQ(f->Rounded("HeelLocked"), 2);    // halves to even
+    EXPECT_EQ(f->Rounded("SeatLocked"), 2);
+    EXPECT_EQ(f->Number("Kneewall1"), 24.0f);
+    EXPECT_EQ(f->Number("Kneewall2"), 15.0f);
+    EXPECT_EQ(f->Text("Degrees0"), std::string(99, 'x')); // at most 99 characters
+    // Missing keys read as their defaults; keys the roof type does not read are not read.
+    EXPECT_EQ(f->Text("Units"), "0");
+    EXPECT_EQ(f->Number("Slope"), 1.0f);
+    EXPECT_EQ(f->Number("FasciaThickness"), 1.5f);
+    EXPECT_FALSE(f->Has("Seat"));
+    EXPECT_TRUE(f->Has("Span"));
+    EXPECT_THROW(f->Text("HipEndSlope"), common::AppError);
+    EXPECT_THROW(f->Text("Slope2"), common::AppError);
+}
+
+TEST(ReadProject, EachRoofTypeReadsItsOwnKeysWithTheirDefaults)
+{
+    struct Case {
+        const char* type;
+        int32_t roofType;
+        std::vector<std::pair<const char*, const char*>> defaults; // key, text read when missing
+        std::vector<const char*> notRead;
+    };
+    const Case cases[] = {
+        {"0", 0, {{"Kneewall1", "0"}, {"Kneewall2", "0"}}, {"HipEndSlope", "HipLayout", "Slope2"}},
+        {"1", 1,
+         {{"HipLayout", "Corner"}, {"OverhangsEqual", "True"}, {"JackMeasurement", "True"}, {"HipEndSlope", "1"},
+          {"Spacing", "16\""}},
+         {"Kneewall1", "Projection"}},
+        {"12", 12, {{"HipLayout", "Corner"}, {"HipEndSlope", "1"}, {"Spacing", "16\""}}, {"Kneewall2"}},
+        {"6", 5,
+         {{"HipEndSlope", "1"}, {"Projection", "24"}, {"Face", "48"}, {"Back", "96"}, {"BayAngle", "45"}},
+         {"HipLayout", "Kneewall1"}},
+        {"4", 4,
+         {{"Slope2", "1"}, {"Span2", "144"}, {"Overhang2", "6"}, {"FasciaHeight2", "5.5"}, {"SeatLocked2", "0"},
+          {"Kneewall2", "0"}},
+         {"HipEndSlope", "RidgeThickness2"}},
+        {"10", 10, {{"Depth2", "5.5"}, {"HeelLocked2", "0"}}, {"Kneewall1", "HipValDepth2"}},
+        {"8", 8, {{"Projection", "24"}, {"BayAngle", "45"}}, {"Span2", "HipEndSlope", "DutchLedger"}},
+        {"11", 11, {{"Slope2", "45"}, {"Span2", "144"}}, {"Kneewall1", "HipEndSlope"}},
+        {"13", 13,
+         {{"GambrelType", "Regular"}, {"Purlins", "Purlins"}, {"UpperSlope", "5"}, {"LowerSlope", "29"},
+          {"UpperSpan", "120"}, {"LowerSpan", "144"}, {"UpperHeight", ""}, {"LowerHeight", ""},
+          {"UpperFascia", ""}},
+         {"FasciaHeight2", "Kneewall1", "Slope2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        const auto read = Read(std::string("[Settings]\r\nRezudeType=") + c.type + "\r\n");
+        const auto* f = std::get_if<ProjectFile>(&read);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->roofType, c.roofType);
+        for (const auto& [key, text] : c.defaults) {
+            EXPECT_EQ(f->Text(key), text) << key;
+            EXPECT_FALSE(f->Has(key)) << key;
+        }
+        for (const char* key : c.notRead)
+            EXPECT_THROW(f->Text(key), common::AppError) << key;
+    }
+    // A kneewall that is no number stands in a hip's file unread.
+    EXPECT_TRUE(std::holds_alternative<ProjectFile>(Read(Lines({"[Settings]", "RezudeType=1", "Kneewall1=abc"}))));
+}
+
+TEST(ReadProject, TheKeysOlderFilesLackAreReadWhenPresent)
+{
+    const auto read = Read(Lines({"[Settings]", "RezudeType=8", "DutchLedger=No Ledger"}));
+    const auto* f = std::get_if<ProjectFile>(&read);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Has("DutchLedger"));
+    EXPECT_EQ(f->Text("DutchLedger"), "No Ledger");
+    const auto gambrel = Read(Lines({"[Settings]", "RezudeType=13", "FasciaHeight2=3.5"}));
+    ASSERT_TRUE(std::holds_alternative<ProjectFile>(gambrel));
+    EXPECT_EQ(std::get<ProjectFile>(gambrel).Number("FasciaHeight2"), 3.5f);
+}
+
+} // namespace
