@@ -1,18 +1,92 @@
-// Project files in the window: loading, saving and the file commands.
+// Project files in the window, with its own input panel, calculation and frame: a file
+// loaded and saved again for every roof type, files that cannot be loaded, the File menu's
+// commands, the recent-file items and the question before unsaved work is discarded.
+#include <QAction>
 #include <QApplication>
+#include <QCursor>
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
 
-#include "app_fixture.h"
 #include "app/recent_files.h"
+#include "app_fixture.h"
+#include "controls/mzr_text.h"
+#include "document/panel_fields.h"
+#include "document/project_file.h"
+#include "engine/rezude.h"
 #include "input/input_panel.h"
+#include "input/panel_controls.h"
+#include "platform/folders.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/german_locale.h"
+
+// glibc keeps the search path it builds when LOCPATH is set (the German locale below); that
+// is its memory, not ours.
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions()
+{
+    return "leak:__argz_add_sep\n";
+}
 
 namespace {
 
 using app_test::AppFixture;
 using app_test::ReadBytes;
 using app_test::WriteBytes;
+using document::Mark;
+using platform::MsgResult;
 using Load = frmDocument::LoadResult;
+
+using KeyList = std::vector<std::pair<std::string, std::string>>;
+
+// The keys of a project file in their order.
+KeyList Keys(const std::string& bytes)
+{
+    KeyList out;
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        std::size_t end = bytes.find("\r\n", pos);
+        if (end == std::string::npos)
+            end = bytes.size();
+        const std::string line = bytes.substr(pos, end - pos);
+        pos = end + 2;
+        const auto eq = line.find('=');
+        if (eq != std::string::npos)
+            out.emplace_back(line.substr(0, eq), line.substr(eq + 1));
+    }
+    return out;
+}
+
+// Keys 1 to 26 of the fixtures but the roof type: a 6 in 12 roof of 150" run, the heel
+// locked at 4.5" (so the seat is the calculation's), square cut fascia, kneewalls 36" and 24".
+constexpr const char* kHead = "[Settings]\r\nUnits=0\r\nDegrees=0\r\nDegrees0=26.5651\r\nDegrees1=18.4349\r\n"
+                              "Degrees2=33.6901\r\n";
+constexpr const char* kBody =
+    "Slope=6\r\nSpan=150\r\nOverhang=18\r\nHeel=4.5\r\nSeat=3\r\nFasciaThickness=1.5\r\nFasciaHeight=7.25\r\n"
+    "RidgeThickness=1.5\r\nRidgeDepth=9.25\r\nThickness=1.5\r\nDepth=7.25\r\nHipValThickness=1.75\r\n"
+    "HipValDepth=11.25\r\nHeelLocked=1\r\nSeatLocked=0\r\nSquareCutFascia=True\r\nPlumbCutFascia=False\r\n"
+    "LevelCutFascia=False\r\nKneewall1=36\r\nKneewall2=24\r\n";
+
+std::string Fixture(const std::string& type, const std::string& group = "")
+{
+    return kHead + ("RezudeType=" + type + "\r\n") + kBody + group;
+}
+
+// The second rezude's keys of the dual slope and the unequal span valley.
+constexpr const char* kSecond =
+    "Slope2=4\r\nSpan2=120\r\nOverhang2=12\r\nHeel2=3.5\r\nSeat2=2\r\nFasciaThickness2=0.75\r\nFasciaHeight2=5.5\r\n"
+    "Thickness2=1.5\r\nDepth2=5.5\r\nHeelLocked2=1\r\nSeatLocked2=0\r\nRidgeThickness2=1.25\r\nRidgeDepth2=7.25\r\n"
+    "HipValThickness2=3\r\nHipValDepth2=9.25\r\n";
+
+// The seat cut of a rezude whose heel is locked: the plumb depth less the heel, over the
+// slope. depth 7.25 at 6 in 12: (7.25 x sqrt(1.25) - 4.5) x 2 = 7.21149...
+double LockedSeat(double depth, double heel, double rise)
+{
+    const double s = rise / 12;
+    return (depth * std::sqrt(1 + s * s) - heel) / s;
+}
 
 class ProjectFiles : public AppFixture {
 protected:
@@ -22,31 +96,639 @@ protected:
         roofCalculation = true;
         windowParts = true;
     }
+    ~ProjectFiles() override
+    {
+        // Whatever a test left unsaved is not saved.
+        if (window && window->isVisible()) {
+            prompts.Clear();
+            prompts.QueueMessage(MsgResult::No);
+            window->close();
+        }
+    }
     frmDocument& Loaded()
     {
         frmDocument& w = MakeWindow();
         EXPECT_EQ(w.Form_Load(), Load::Completed);
+        prompts.Clear();
         return w;
     }
-    std::string Path(const std::string& name) const { return (root_.path() + "/" + QString::fromStdString(name)).toStdString(); }
+    std::string Path(const std::string& name) const
+    {
+        const std::string path = (root_.path() + "/files/" + QString::fromStdString(name)).toStdString();
+        std::filesystem::create_directories(platform::FolderOf(path));
+        return path;
+    }
+    std::string Write(const std::string& name, const std::string& bytes)
+    {
+        const std::string path = Path(name);
+        WriteBytes(path, bytes);
+        return path;
+    }
+    // Open through the File menu, the dialog answering `path`.
+    void Open(const std::string& path)
+    {
+        prompts.QueueFile(path);
+        window->mnuFileOpen_Click();
+    }
+    document::ProjectEntries Project()
+    {
+        document::Document doc{window->state(), window->panel(), prompts};
+        return document::CaptureProject(doc);
+    }
+    std::string RecentPath(int slot) const { return store->GetSetting("Rezude", "MRU", "MRU" + std::to_string(slot) + "A"); }
+    std::string Caption() const { return window->windowTitle().toStdString(); }
+    input::InputPanel& Panel() { return *window->inputPanel(); }
+    // The user types a run into the first run field and leaves it.
+    void TypeRun(const char* text)
+    {
+        Panel().FtSpan(0).SetText(QString::fromUtf8(text));
+        Panel().FtSpan_LostFocus(0);
+    }
 };
 
-TEST_F(ProjectFiles, Explore)
+// ---- every roof type comes back as it was saved -------------------------------------------------
+
+TEST_F(ProjectFiles, EveryRoofTypeComesBackAsSaved)
 {
     frmDocument& w = Loaded();
-    const std::string a = Path("a.rft");
-    ASSERT_TRUE(w.SaveRezude(a, true));
-    std::printf("%s\n----\n", ReadBytes(a).c_str());
-    for (const char* type : {"0","1","2","3","4","5","8","9","10","11","12","13"}) {
-        std::string text = "[Settings]\r\nRezudeType=" + std::string(type) + "\r\n";
-        WriteBytes(Path("b.rft"), text);
-        EXPECT_TRUE(w.LoadRezude(Path("b.rft")));
-        ASSERT_TRUE(w.SaveRezude(a, true));
-        std::printf("%s\n----\n", ReadBytes(a).c_str());
+    const double seat = LockedSeat(7.25, 4.5, 6);
+    struct Trip {
+        const char* type;
+        std::string group;
+        // Keys the calculation writes: the value it gives ("" for the solver's own), else the
+        // seat of the locked heel.
+        std::map<std::string, std::string> derived;
+    };
+    const Trip trips[] = {
+        {"0", "", {}},
+        {"3", "", {}},
+        {"1", "HipLayout=Corner Flush\r\nOverhangsEqual=False\r\nJackMeasurement=True\r\nHipEndSlope=6\r\nSpacing=19.2\"\r\n", {}},
+        // A hip end of its own slope comes back as such.
+        {"12", "HipLayout=Center\r\nOverhangsEqual=True\r\nJackMeasurement=False\r\nHipEndSlope=8\r\nSpacing=24\"\r\n", {}},
+        // A valley's ends take the main slope.
+        {"2", "HipEndSlope=8\r\nSpacing=16\"\r\n", {{"HipEndSlope", "6"}}},
+        {"9", "HipEndSlope=6\r\nSpacing=24\"\r\n", {}},
+        {"5", "HipEndSlope=6\r\nSpacing=16\"\r\nProjection=24\r\nFace=48\r\nBack=96\r\nBayAngle=45\r\n", {}},
+        {"4", kSecond, {{"Seat2", ""}}},
+        // The long valley takes the short one's slope, lumber, fascia, overhang and heel.
+        {"10", kSecond,
+         {{"Slope2", "6"}, {"Overhang2", "18"}, {"Heel2", "4.5"}, {"Seat2", ""}, {"FasciaThickness2", "1.5"}, {"FasciaHeight2", "7.25"},
+          {"Depth2", "7.25"}, {"RidgeThickness2", "1.5"}, {"RidgeDepth2", "9.25"}, {"HipValThickness2", "1.75"},
+          {"HipValDepth2", "11.25"}}},
+        {"8", "Projection=48\r\nFace=300\r\nBack=300\r\nBayAngle=90\r\nSpan2=48\r\nDutchLedger=No Ledger\r\n", {}},
+        {"11", "Slope2=9\r\nSpan2=10'-6\"\r\n", {{"Seat", ""}}},
+        // The gambrel's solver works out its slopes, runs and heights from the texts.
+        {"13",
+         "GambrelType=Custom\r\nPurlins=Wall Supported\r\nUpperSlope=5\r\nLowerSlope=29\r\nUpperSpan=10'-0\"\r\n"
+         "LowerSpan=12'-6\"\r\nUpperHeight=1'-9\"\r\nLowerHeight=4'-10\"\r\nUpperFascia=\r\nFasciaHeight2=5.5\r\n",
+         {{"Degrees0", ""}, {"Degrees2", ""}, {"Slope", ""}, {"Span", ""}, {"Seat", ""}, {"UpperHeight", ""},
+          {"LowerHeight", ""}}},
+    };
+    for (const Trip& t : trips) {
+        SCOPED_TRACE(std::string("RezudeType ") + t.type);
+        const std::string fixture = Fixture(t.type, t.group);
+        ASSERT_TRUE(w.LoadRezude(Write("in.rft", fixture)));
+        const std::string out = Path("out.rft");
+        ASSERT_TRUE(w.SaveRezude(out, true));
+        const KeyList in = Keys(fixture);
+        const KeyList saved = Keys(ReadBytes(out));
+        ASSERT_EQ(saved.size(), in.size());
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            const auto& [key, value] = in[i];
+            EXPECT_EQ(saved[i].first, key);
+            const auto derived = t.derived.find(key);
+            if (derived != t.derived.end()) {
+                if (!derived->second.empty()) {
+                    EXPECT_EQ(saved[i].second, derived->second) << key;
+                }
+            } else if (key == "Seat" && std::string(t.type) != "13") {
+                EXPECT_NEAR(std::stod(saved[i].second), seat, 5e-5);
+            } else {
+                EXPECT_EQ(saved[i].second, value) << key;
+            }
+        }
+        // What a load gives back, it saves again unchanged.
+        const std::string again = Path("again.rft");
+        ASSERT_TRUE(w.LoadRezude(out));
+        ASSERT_TRUE(w.SaveRezude(again, true));
+        EXPECT_EQ(ReadBytes(again), ReadBytes(out));
     }
-    for (auto& m : MessageTexts()) std::printf("MSG %s\n", m.c_str());
-    prompts.QueueMessage(platform::MsgResult::No);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+}
+
+TEST_F(ProjectFiles, ALoadSetsTheRoofTheMenusAndTheRezudes)
+{
+    frmDocument& w = Loaded();
+    document::DocumentState& s = w.state();
+    std::vector<int> loadingWhenCalculated;
+    std::vector<bool> busyWhenCalculated;
+    s.Rezude1->AddCalculatedListener([&] {
+        loadingWhenCalculated.push_back(s.flgLoadingRezude);
+        busyWhenCalculated.push_back(QApplication::overrideCursor() != nullptr);
+    });
+
+    // A hip end of its own slope: the bastard hip, with its menus and its last common.
+    ASSERT_TRUE(w.LoadRezude(Write("hip.rft", Fixture("12", "HipLayout=Corner Flush\r\nOverhangsEqual=False\r\n"
+                                                            "JackMeasurement=True\r\nHipEndSlope=8\r\nSpacing=24\"\r\n"))));
+    EXPECT_EQ(s.RoofType, 1);
+    EXPECT_EQ(s.Rezude1->RezudeType(), 16);
+    EXPECT_EQ(Panel().cboType().currentText(), QStringLiteral("Hip"));
+    EXPECT_TRUE(s.Checked(Mark::mnuHipLayoutCornersFlush));
+    EXPECT_FALSE(s.Checked(Mark::mnuHipLayoutOverhangsEqual));
+    EXPECT_FALSE(s.Rezude1->OverhangsEqual());
+    EXPECT_TRUE(s.Checked(Mark::mnuHipLayoutJackMeasurement));
+    EXPECT_TRUE(s.Checked(Mark::mnuSettingsSquareCut));
+    EXPECT_TRUE(w.MenuAction("mnuHipLayoutOverhangsEqual")->isVisible());
+    EXPECT_TRUE(w.MenuAction("mnuPopUp1OverhangsEqual")->isVisible());
+    const CRezude& r1 = *s.Rezude1;
+    EXPECT_NEAR(w.panel().FtLastCommon().Value(),
+                double(r1.Slope() / r1.HipEndSlope() * r1.Span() - r1.m_OverhangDifference), 1.0 / 16);
+    // The spacing is taken, not only shown.
+    EXPECT_EQ(s.m_Spacing, 24.0f);
+    EXPECT_EQ(s.Rezude1->spacing(), 24.0f);
+    EXPECT_EQ(s.Rezude2->spacing(), 24.0f);
+    // The calculations ran with the loading flag set and the busy pointer; both are gone after.
+    ASSERT_FALSE(loadingWhenCalculated.empty());
+    EXPECT_EQ(loadingWhenCalculated.back(), 1);
+    EXPECT_TRUE(busyWhenCalculated.back());
+    EXPECT_EQ(s.flgLoadingRezude, 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // Slopes in degrees; a bay of a stored 6.
+    ASSERT_TRUE(w.LoadRezude(Write("bay.rft", [] {
+        std::string f = Fixture("6", "HipEndSlope=6\r\nSpacing=16\"\r\nProjection=30\r\nFace=40\r\nBack=100\r\n");
+        f.replace(f.find("Degrees=0"), 9, "Degrees=1");
+        return f;
+    }())));
+    EXPECT_EQ(s.RoofType, 5);
+    EXPECT_TRUE(s.Checked(Mark::mnuSettingsDegrees));
+    EXPECT_EQ(s.m_BayDerivedField, 1);
+    EXPECT_EQ(s.Rezude1->m_BayAngle, 45.0f); // the default of a missing key
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+}
+
+// ---- what a load mends -------------------------------------------------------------------------------
+
+TEST_F(ProjectFiles, TheKneewallHeightsReadAreTheOnesApplied)
+{
+    frmDocument& w = Loaded();
+    document::DocumentState& s = w.state();
+    // The front kneewall on at 12" before the load, the rear one off.
+    Panel().FtKneewall(0).SetValue(12);
+    Panel().chkKneewall(0).setChecked(true);
+    emit Panel().chkKneewall(0).Click();
+    ASSERT_EQ(s.Rezude1->Kneewall(), 12.0f);
+
+    const std::string dual = Write("dual.rft", Fixture("4", kSecond));
+    ASSERT_TRUE(w.LoadRezude(dual));
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const float height = i == 0 ? 36 : 24;
+        EXPECT_EQ((i == 0 ? s.Rezude1 : s.Rezude2)->Kneewall(), height);
+        EXPECT_EQ(Panel().chkKneewall(i).Value(), 1);
+        EXPECT_EQ(Panel().FtKneewall(i).Value(), height);
+        EXPECT_TRUE(Panel().FtKneewall(i).Enabled());
+    }
+
+    std::string none = Fixture("0");
+    none.replace(none.find("Kneewall1=36"), 12, "Kneewall1=0");
+    ASSERT_TRUE(w.LoadRezude(Write("none.rft", none)));
+    EXPECT_EQ(s.Rezude1->Kneewall(), 0.0f);
+    EXPECT_EQ(Panel().chkKneewall(0).Value(), 0);
+    EXPECT_FALSE(Panel().FtKneewall(0).Enabled());
+}
+
+TEST_F(ProjectFiles, InputsThatChangeTheResultAreStoredUnderKeysOfTheirOwn)
+{
+    frmDocument& w = Loaded();
+    document::DocumentState& s = w.state();
+
+    // The dutch hip without its ledger.
+    ASSERT_TRUE(w.LoadRezude(Write("dutch.rft", Fixture("8", "Projection=48\r\nFace=300\r\nBack=300\r\nBayAngle=90\r\n"
+                                                              "DutchLedger=No Ledger\r\n"))));
+    EXPECT_TRUE(s.Checked(Mark::mnuDutchLedger1));
+    EXPECT_EQ(w.panel().cboLedger().ListIndex(), 1);
+    EXPECT_EQ(s.Rezude2->RidgeThickness(), 0.0f);
+    // An older file without the key keeps the ledger the roof type starts with.
+    ASSERT_TRUE(w.LoadRezude(
+        Write("dutch-old.rft", Fixture("8", "Projection=48\r\nFace=300\r\nBack=300\r\nBayAngle=90\r\n"))));
+    EXPECT_EQ(s.Rezude2->RidgeThickness(), 1.5f);
+
+    // The rear rezude's ridge and hip or valley lumber of a dual slope.
+    ASSERT_TRUE(w.LoadRezude(Write("dual.rft", Fixture("4", kSecond))));
+    EXPECT_EQ(s.Rezude2->RidgeThickness(), 1.25f);
+    EXPECT_EQ(s.Rezude2->RidgeDepth(), 7.25f);
+    EXPECT_EQ(s.Rezude2->HipValThickness(), 3.0f);
+    EXPECT_EQ(s.Rezude2->HipValDepth(), 9.25f);
+
+    // The gambrel's two fascia heights, each into its own rezude; an older file's one height
+    // (the top rezude's) into both.
+    const std::string gambrel = "GambrelType=Regular\r\nPurlins=Purlins\r\nUpperSlope=5\r\nLowerSlope=29\r\n"
+                                "UpperSpan=10'-0\"\r\nLowerSpan=12'-6\"\r\nUpperFascia=\r\n";
+    ASSERT_TRUE(w.LoadRezude(Write("gambrel.rft", Fixture("13", gambrel + "FasciaHeight2=5.5\r\n"))));
+    EXPECT_EQ(s.Rezude1->FasciaHeight(), 7.25f);
+    EXPECT_EQ(s.Rezude2->FasciaHeight(), 5.5f);
+    ASSERT_TRUE(w.LoadRezude(Write("gambrel-old.rft", Fixture("13", gambrel))));
+    EXPECT_EQ(s.Rezude1->FasciaHeight(), 7.25f);
+    EXPECT_EQ(s.Rezude2->FasciaHeight(), 7.25f);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+}
+
+TEST_F(ProjectFiles, NumbersWithAFullStopLoadInALocaleWithADecimalComma)
+{
+    sparvik_test::GermanNumbers german;
+    if (!german.Available())
+        GTEST_SKIP() << "no German locale";
+    frmDocument& w = Loaded();
+    ASSERT_TRUE(w.LoadRezude(Write("gable.rft", Fixture("0"))));
+    EXPECT_EQ(w.state().Rezude1->Span(), 150.0f);
+    EXPECT_EQ(w.state().Rezude1->FasciaThickness(), 1.5f);
+    EXPECT_EQ(w.state().Rezude1->HipValDepth(), 11.25f);
+    ASSERT_TRUE(w.SaveRezude(Path("out.rft"), true));
+    EXPECT_NE(ReadBytes(Path("out.rft")).find("\r\nHipValDepth=11.25\r\n"), std::string::npos);
+}
+
+// ---- files that cannot be loaded ---------------------------------------------------------------------
+
+TEST_F(ProjectFiles, AFileThatCannotBeLoadedLeavesTheProjectAsItWas)
+{
+    frmDocument& w = Loaded();
+    document::DocumentState& s = w.state();
+    const std::string barn = Write("barn.rft", Fixture("1", "HipLayout=Center\r\nHipEndSlope=6\r\nSpacing=24\"\r\n"));
+    Open(barn);
+    ASSERT_EQ(s.m_FilePath, barn);
+    const document::ProjectEntries project = Project();
+    const std::string caption = Caption();
+
+    const std::string gable = std::string(kHead) + "RezudeType=0\r\n";
+    struct Case {
+        const char* what;
+        std::string file;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"roof type 7", gable.substr(0, gable.size() - 3) + "7\r\n", "Load Rezude: Not a valid roof type."},
+        {"roof type 14", gable.substr(0, gable.size() - 3) + "14\r\n", "Load Rezude: Not a valid roof type."},
+        {"no Settings section", "[Window]\r\nRezudeType=0\r\nSpan=10\r\n",
+         "Load Rezude: Not a project file, can't load rezude"},
+        {"no roof type", "[Settings]\r\nUnits=1\r\nSpan=3600\r\n", "Load Rezude: Not a project file, can't load rezude"},
+        {"empty roof type", "[Settings]\r\nUnits=1\r\nRezudeType=\r\n",
+         "Load Rezude: Error reading file, can't load rezude"},
+        {"kneewall not a number", gable + "Units=1\r\nKneewall1=abc\r\n",
+         "LoadRezude: 13 - Type mismatch (Kneewall1 = \"abc\")"},
+        {"run too large", gable + "Span=1e39\r\n", "LoadRezude: 6 - Overflow (Span = \"1e39\")"},
+        {"lock value", gable + "SeatLocked=5\r\n", "LoadRezude: 380 - Invalid property value (SeatLocked = \"5\")"},
+    };
+    const std::string bad = Path("bad.rft");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(bad, c.file);
+        prompts.Clear();
+        Open(bad);
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(Project(), project);
+        EXPECT_EQ(s.m_FilePath, barn);
+        EXPECT_EQ(s.m_ProjectName, "barn");
+        EXPECT_EQ(Caption(), caption);
+        EXPECT_EQ(RecentPath(1), barn);
+        EXPECT_EQ(RecentPath(2), "");
+        EXPECT_EQ(s.flgLoadingRezude, 0);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_FALSE(w.ProjectModified());
+    }
+
+    // A file that is not there, or a folder.
+    for (const std::string& path : {Path("gone.rft"), Path("folder.rft/")}) {
+        prompts.Clear();
+        std::filesystem::create_directories(Path("folder.rft"));
+        EXPECT_FALSE(w.LoadRezude(path));
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{path == Path("gone.rft")
+                                                               ? "Load Rezude: Invalid file name, can't load rezude"
+                                                               : "Load Rezude: Error reading file, can't load rezude"});
+        EXPECT_EQ(Project(), project);
+        EXPECT_EQ(s.flgLoadingRezude, 0);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+TEST_F(ProjectFiles, AnErrorWhileApplyingPutsTheProjectBack)
+{
+    frmDocument& w = Loaded();
+    document::DocumentState& s = w.state();
+    const std::string barn = Write("barn.rft", Fixture("0"));
+    Open(barn);
+    const document::ProjectEntries project = Project();
+    // A hip end of its own slope without a slope: its last common cannot be worked out.
+    prompts.Clear();
+    EXPECT_FALSE(w.LoadRezude(Write("broken.rft", "[Settings]\r\nRezudeType=12\r\nHipEndSlope=0\r\n")));
+    const std::vector<std::string> shown = MessageTexts();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "LoadRezude: 11 - Division by zero"), shown.end());
+    EXPECT_EQ(Project(), project);
+    EXPECT_EQ(s.RoofType, 0);
+    EXPECT_EQ(s.m_FilePath, barn);
+    EXPECT_EQ(RecentPath(1), barn);
+    EXPECT_EQ(s.flgLoadingRezude, 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// ---- File menu -------------------------------------------------------------------------------------
+
+TEST_F(ProjectFiles, OpenTakesTheFileOnlyOnceItLoaded)
+{
+    frmDocument& w = Loaded();
+    document::DocumentState& s = w.state();
+    // The first dialog starts in the documents folder.
+    prompts.QueueFile(std::nullopt);
+    w.MenuAction("mnuFileOpen")->trigger();
+    ASSERT_EQ(prompts.calls().size(), 1u);
+    const platform::FileDialogOptions& first = prompts.calls()[0].file;
+    EXPECT_EQ(prompts.calls()[0].kind, platform::PromptCall::Kind::Open);
+    EXPECT_EQ(first.title, "Open Project");
+    EXPECT_EQ(first.filter, "Rezude (*.rft)|*.rft|all files (*.*)|*.*");
+    EXPECT_EQ(first.filterIndex, 1);
+    EXPECT_EQ(first.defaultExt, "rft");
+    EXPECT_EQ(first.flags, 0x1000);
+    EXPECT_EQ(first.initialFolder, platform::DocumentsFolder());
+    EXPECT_EQ(Caption(), "Sparvik - [Untitled]");
+
+    // The title up to its first full stop names the project; the caption shows the path.
+    const std::string barn = Write("barn.2024.rft", Fixture("0"));
+    prompts.Clear();
+    Open(barn);
+    EXPECT_EQ(s.m_FilePath, barn);
+    EXPECT_EQ(s.m_ProjectName, "barn");
+    EXPECT_EQ(Caption(), "Sparvik - [" + app::LongDirFix(barn, 60) + "]");
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+
+    // A title without a full stop is the whole name; the dialog starts in the last folder.
+    const std::string shed = Write("sub/shed", Fixture("3"));
+    prompts.Clear();
+    Open(shed);
+    EXPECT_EQ(prompts.calls()[0].file.initialFolder, platform::FolderOf(barn));
+    EXPECT_EQ(s.m_ProjectName, "shed");
+    EXPECT_EQ(s.RoofType, 3);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+
+    // A path of more than 60 characters is shortened in the caption.
+    const std::string deep = Write(std::string(40, 'd') + "/" + std::string(20, 'e') + "/deep.rft", Fixture("0"));
+    Open(deep);
+    EXPECT_EQ(Caption(), "Sparvik - [" + deep.substr(0, 3) + ".../" + std::string(20, 'e') + "/deep.rft]");
+    EXPECT_FALSE(w.ProjectModified());
+}
+
+TEST_F(ProjectFiles, NewForgetsTheFileSoSaveAsksForANewOne)
+{
+    frmDocument& w = Loaded();
+    document::DocumentState& s = w.state();
+    const std::string barn = Write("barn.rft", Fixture("1", "HipEndSlope=6\r\n"));
+    Open(barn);
+    const std::string saved = ReadBytes(barn);
+
+    prompts.Clear();
+    prompts.QueueInput("Cabin");
+    w.MenuAction("mnuFileNew")->trigger();
+    ASSERT_EQ(prompts.calls().size(), 1u);
+    EXPECT_EQ(prompts.calls()[0].text,
+              "Enter a name for the new project:\r\n\r\nThe project name is used as the filename when saving a project "
+              "and also appears on all printed pages.");
+    EXPECT_EQ(prompts.calls()[0].title, "New Project");
+    EXPECT_EQ(prompts.calls()[0].defaultText, "barn");
+    EXPECT_EQ(s.m_ProjectName, "Cabin");
+    EXPECT_EQ(Caption(), "Sparvik - [Cabin]");
+    EXPECT_EQ(s.RoofType, 0);
+    EXPECT_EQ(s.m_FilePath, "");
+    EXPECT_FALSE(w.ProjectModified());
+
+    // Save asks for a file, proposing the name; the old project's file is not touched.
+    TypeRun("20'-0\"");
+    prompts.Clear();
+    prompts.QueueFile(std::nullopt);
+    w.MenuAction("mnuFileSave")->trigger();
+    ASSERT_EQ(prompts.calls().size(), 1u);
+    EXPECT_EQ(prompts.calls()[0].kind, platform::PromptCall::Kind::Save);
+    EXPECT_EQ(prompts.calls()[0].file.fileName, "Cabin");
+    EXPECT_EQ(ReadBytes(barn), saved);
+
+    // An empty answer keeps the name.
+    prompts.Clear();
+    prompts.QueueMessage(MsgResult::No);
+    prompts.QueueInput("");
+    w.mnuFileNew_Click();
+    EXPECT_EQ(s.m_ProjectName, "Cabin");
+    EXPECT_EQ(Caption(), "Sparvik - [Cabin]");
+
+    prompts.Clear();
+    prompts.QueueInput("Garage");
+    w.MenuAction("mnuFileProjectName")->trigger();
+    EXPECT_EQ(prompts.calls()[0].text,
+              "Enter a name for this project:\r\n\r\nThe project name is used as the filename when saving a project "
+              "and also appears on all printed pages.");
+    EXPECT_EQ(prompts.calls()[0].title, "New Project");
+    EXPECT_EQ(s.m_ProjectName, "Garage");
+    EXPECT_EQ(Caption(), "Sparvik - [Garage]");
+    prompts.QueueInput(std::nullopt);
+    w.mnuFileProjectName_Click();
+    EXPECT_EQ(s.m_ProjectName, "Garage");
+}
+
+TEST_F(ProjectFiles, SaveWritesOverTheFileAndSaveAsWritesANewOne)
+{
+    frmDocument& w = Loaded();
+    document::DocumentState& s = w.state();
+    // A file with a key of another roof type and a section of its own.
+    const std::string barn = Write("barn.rft", Fixture("0") + "HipEndSlope=9\r\n[Notes]\r\nBy=Joe\r\n");
+    Open(barn);
+    TypeRun("20'-0\"");
+    ASSERT_TRUE(w.ProjectModified());
+    prompts.Clear();
+    w.MenuAction("mnuFileSave")->trigger();
+    EXPECT_TRUE(prompts.calls().empty());
+    const std::string over = ReadBytes(barn);
+    EXPECT_NE(over.find("\r\nSpan=240\r\n"), std::string::npos);
+    EXPECT_NE(over.find("\r\nKneewall2=24\r\nHipEndSlope=9\r\n[Notes]\r\nBy=Joe\r\n"), std::string::npos);
+    EXPECT_FALSE(w.ProjectModified());
+
+    // Save As: the dialog, and a file holding this project's keys only.
+    const std::string copy = Path("copy.rft");
+    Write("copy.rft", "[Settings]\r\nOld=1\r\n");
+    prompts.Clear();
+    prompts.QueueFile(copy);
+    w.MenuAction("mnufileSaveAs")->trigger();
+    ASSERT_EQ(prompts.calls().size(), 1u);
+    const platform::FileDialogOptions& options = prompts.calls()[0].file;
+    EXPECT_EQ(options.title, "Save Project");
+    EXPECT_EQ(options.filter, "Rezude (*.rft)|*.rft|all files (*.*)|*.*");
+    EXPECT_EQ(options.defaultExt, "rft");
+    EXPECT_EQ(options.flags, 6);
+    EXPECT_EQ(options.fileName, "barn");
+    EXPECT_EQ(options.initialFolder, platform::FolderOf(barn));
+    KeyList expected = Keys(Fixture("0"));
+    expected[7].second = "240";  // Span
+    const KeyList written = Keys(ReadBytes(copy));
+    ASSERT_EQ(written.size(), expected.size());
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        if (written[i].first != "Seat") {
+            EXPECT_EQ(written[i], expected[i]);
+        }
+    }
+    EXPECT_EQ(s.m_FilePath, copy);
+    EXPECT_EQ(s.m_ProjectName, "barn");
+    EXPECT_EQ(Caption(), "Sparvik - [" + app::LongDirFix(copy, 60) + "]");
+    EXPECT_EQ(RecentPath(1), copy);
+    EXPECT_EQ(RecentPath(2), barn);
+}
+
+TEST_F(ProjectFiles, AFailedSaveLeavesTheOldFileAndTheProjectsFile)
+{
+    frmDocument& w = Loaded();
+    document::DocumentState& s = w.state();
+    const std::string barn = Write("barn.rft", Fixture("0"));
+    Open(barn);
+    TypeRun("20'-0\"");
+    const std::string old = Write("old.rft", Fixture("3"));
+
+    // Writes cut short: neither Save nor Save As puts a part of a file in place.
+    {
+        sparvik_test::FileSizeLimit limit(100);
+        prompts.Clear();
+        w.mnuFileSave_Click();
+        prompts.QueueFile(old);
+        w.mnufileSaveAs_Click();
+    }
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Save Rezude: Error writing to file, can't save rezude",
+                                                        "Save Rezude: Error writing to file, can't save rezude"}));
+    EXPECT_EQ(ReadBytes(barn), Fixture("0"));
+    EXPECT_EQ(ReadBytes(old), Fixture("3"));
+    EXPECT_EQ(s.m_FilePath, barn);
+    EXPECT_EQ(RecentPath(1), barn);
+    EXPECT_EQ(RecentPath(2), "");
+    EXPECT_TRUE(w.ProjectModified());
+
+    // A folder that does not exist.
+    prompts.Clear();
+    prompts.QueueFile(Path("x") + "/missing/new.rft");
+    w.mnufileSaveAs_Click();
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Save Rezude: Error writing to file, can't save rezude"}));
+    EXPECT_EQ(s.m_FilePath, barn);
+}
+
+// ---- recent files ----------------------------------------------------------------------------------
+
+TEST_F(ProjectFiles, TheRecentFileItemsOpenTheStoredPaths)
+{
+    // A file in a folder whose name the menu shows in proper case.
+    const std::string barn = Path("lower case/barn.rft");
+    store->SaveSetting("Rezude", "MRU", "MRU1", "/Stale/Menu Text.rft");
+    store->SaveSetting("Rezude", "MRU", "MRU1A", barn);
+    frmDocument& w = Loaded();
+    document::DocumentState& s = w.state();
+    EXPECT_EQ(w.MenuAction("mnuFileMRU", 0)->text(), QStringLiteral("&1 /Stale/Menu Text.rft"));
+    EXPECT_EQ(w.MenuAction("mnuFileMRU", 3)->text(), QStringLiteral("&4 "));
+    WriteBytes(barn, Fixture("1", "HipEndSlope=6\r\n"));
+    const std::string shed = Write("shed.rft", Fixture("3"));
+    Open(shed);
+    EXPECT_EQ(w.MenuAction("mnuFileMRU", 0)->text().toStdString(), "&1 " + w.RecentFiles()->ProperCaseTitle(app::LongDirFix(shed, 60)));
+    EXPECT_EQ(w.MenuAction("mnuFileMRU", 1)->text(), QStringLiteral("&2 /Stale/Menu Text.rft"));
+
+    // The second item opens the path stored for it, exactly.
+    prompts.Clear();
+    w.MenuAction("mnuFileMRU", 1)->trigger();
+    EXPECT_EQ(s.m_FilePath, barn);
+    EXPECT_EQ(s.m_ProjectName, "barn");
+    EXPECT_EQ(s.RoofType, 1);
+    EXPECT_EQ(RecentPath(1), barn);
+    EXPECT_EQ(RecentPath(2), shed);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+
+    // A slot without a file does nothing.
+    prompts.Clear();
+    TypeRun("20'-0\"");
+    w.MenuAction("mnuFileMRU", 3)->trigger();
+    EXPECT_TRUE(prompts.calls().empty());
+    EXPECT_EQ(s.m_FilePath, barn);
+}
+
+// ---- unsaved work --------------------------------------------------------------------------------------
+
+TEST_F(ProjectFiles, UnsavedWorkIsNotDiscardedWithoutAsking)
+{
+    const std::string question = "Sparvik: Do you want to save the changes to \"barn\"?";
+    struct Command {
+        const char* name;
+        std::function<void()> run;
+        std::function<bool()> wentOn; // the command did what it was for
+    };
+    const std::string shed = Path("shed.rft");
+    const Command commands[] = {
+        {"Exit", [this] { window->MenuAction("mnuFileExit")->trigger(); }, [this] { return !window->isVisible(); }},
+        {"New",
+         [this] {
+             prompts.QueueInput(std::nullopt);
+             window->MenuAction("mnuFileNew")->trigger();
+         },
+         [this] { return window->state().RoofType == 0 && window->state().m_FilePath.empty(); }},
+        {"Open", [this, shed] { Open(shed); }, [this, shed] { return window->state().m_FilePath == shed; }},
+        {"Recent", [this] { window->MenuAction("mnuFileMRU", 1)->trigger(); },
+         [this, shed] { return window->state().m_FilePath == shed; }},
+    };
+    for (const Command& command : commands) {
+        for (const MsgResult answer : {MsgResult::Cancel, MsgResult::No, MsgResult::Yes}) {
+            SCOPED_TRACE(std::string(command.name) + " " + std::to_string(static_cast<int>(answer)));
+            window.reset();
+            store->DeleteSetting("Rezude", "MRU");
+            frmDocument& w = Loaded();
+            Write("shed.rft", Fixture("3"));
+            const std::string barn = Write("barn.rft", Fixture("1", "HipEndSlope=6\r\n"));
+            Open(shed);
+            Open(barn);
+            ASSERT_EQ(w.state().m_FilePath, barn);
+            TypeRun("20'-0\"");
+            ASSERT_TRUE(w.ProjectModified());
+            prompts.Clear();
+            prompts.QueueMessage(answer);
+            command.run();
+            ASSERT_FALSE(prompts.Messages().empty());
+            const platform::PromptCall ask = prompts.Messages()[0];
+            EXPECT_EQ(ask.title + ": " + ask.text, question);
+            EXPECT_EQ(ask.buttons, platform::MsgButtons::YesNoCancel);
+            EXPECT_EQ(command.wentOn(), answer != MsgResult::Cancel);
+            // "Yes" saved the changes first; the others left the file as it was.
+            EXPECT_EQ(ReadBytes(barn).find("\r\nSpan=240\r\n") != std::string::npos, answer == MsgResult::Yes);
+        }
+    }
+}
+
+TEST_F(ProjectFiles, NoQuestionWithoutChanges)
+{
+    frmDocument& w = Loaded();
+    const std::string barn = Write("barn.rft", Fixture("5", "HipEndSlope=6\r\nSpacing=16\"\r\n"));
+    Open(barn);
+    EXPECT_FALSE(w.ProjectModified());
+    prompts.Clear();
+    prompts.QueueInput(std::nullopt);
+    w.mnuFileNew_Click();
+    EXPECT_TRUE(prompts.Messages().empty());
+    w.MenuAction("mnuFileExit")->trigger();
+    EXPECT_TRUE(prompts.Messages().empty());
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(ProjectFiles, AnAnsweredSaveOfAProjectWithoutAFileAsksWhereFirst)
+{
+    frmDocument& w = Loaded();
+    TypeRun("20'-0\"");
+    prompts.QueueMessage(MsgResult::Yes);
+    prompts.QueueFile(std::nullopt);
     w.close();
+    // The Save As dialog was cancelled: nothing saved, so the window stays open.
+    EXPECT_TRUE(w.isVisible());
+    const std::string cabin = Path("cabin.rft");
+    prompts.Clear();
+    prompts.QueueMessage(MsgResult::Yes);
+    prompts.QueueFile(cabin);
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_NE(ReadBytes(cabin).find("\r\nSpan=240\r\n"), std::string::npos);
 }
 
 } // namespace
