@@ -279,7 +279,9 @@ bool frmDocument::QuerySaveChanges()
 {
     if (!ProjectModified())
         return true;
-    switch (prompts_->MessageBox("Do you want to save the changes to \"" + state_.m_ProjectName + "\"?",
+    // The project is named by its file where it has one (Save As keeps the project's name).
+    const std::string name = state_.m_FilePath.empty() ? state_.m_ProjectName : app::FileTitleOf(state_.m_FilePath);
+    switch (prompts_->MessageBox("Do you want to save the changes to \"" + name + "\"?",
                                  platform::MsgButtons::YesNoCancel, platform::MsgIcon::Exclamation,
                                  app::kAppTitle)) {
     case platform::MsgResult::Yes: return SaveProject();

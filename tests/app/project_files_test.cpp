@@ -652,7 +652,7 @@ TEST_F(ProjectFiles, TheRecentFileItemsOpenTheStoredPaths)
 
 TEST_F(ProjectFiles, UnsavedWorkIsNotDiscardedWithoutAsking)
 {
-    const std::string question = "Sparvik: Do you want to save the changes to \"barn\"?";
+    const std::string question = "Sparvik: Do you want to save the changes to \"barn.rft\"?";
     struct Command {
         const char* name;
         std::function<void()> run;
@@ -720,6 +720,9 @@ TEST_F(ProjectFiles, AnAnsweredSaveOfAProjectWithoutAFileAsksWhereFirst)
     prompts.QueueMessage(MsgResult::Yes);
     prompts.QueueFile(std::nullopt);
     w.close();
+    // Without a file the project is named by its name.
+    ASSERT_FALSE(prompts.Messages().empty());
+    EXPECT_EQ(prompts.Messages()[0].text, "Do you want to save the changes to \"Untitled\"?");
     // The Save As dialog was cancelled: nothing saved, so the window stays open.
     EXPECT_TRUE(w.isVisible());
     const std::string cabin = Path("cabin.rft");
