@@ -252,7 +252,8 @@ public:
 
     // ---- unit system (app/unit_switch.cpp) -----------------------------------------------------
     // Settings > Imperial and Settings > Metric: the switch to that system. Choosing the
-    // system already in force does nothing. An error is shown titled with the command.
+    // system already in force does nothing. Unsaved work is asked about first (the switch
+    // resets the inputs). An error is shown titled with the command.
     void mnuImperial_Click();
     void mnuMetric_Click();
     // The unit switch (app/unit_system.h has its values): the marks; every field's and
@@ -265,9 +266,9 @@ public:
     // unit (both rezudes' heel and seat, which a lock may hold; the gambrel and blind-valley
     // heights FtRidge(0..1); the distance to the last common); the fascia heights kept for a
     // plumb cut are texts of the old system and are dropped. A system already in force is
-    // switched to only when `force` is
-    // set (the project loader brings the window into a project's system so, resetting its
-    // inputs). Errors pass to the caller.
+    // switched to only when `force` is set (the project loader brings the window into a
+    // project's system so, resetting its inputs); such a switch converts no length. Errors
+    // pass to the caller.
     void SwitchUnitSystem(app::UnitSystem system, bool force = false);
     // The spacing of the system in force shown in cboSpacing and given to both rezudes
     // (m_Spacing as fractional inches, m_MetricSpacing in millimetres); while that spacing is

@@ -12,6 +12,7 @@
 
 #include "app/recent_files.h"
 #include "app/settings_keys.h"
+#include "app/unit_system.h"
 #include "common/error.h"
 #include "common/numbers.h"
 #include "common/numtext.h"
@@ -36,18 +37,6 @@ constexpr int kIdFileSave = 5;
 constexpr int kIdFileSaveAs = 6;
 constexpr int kIdFileProjectName = 7;
 constexpr int kIdFileMru0 = 16;
-constexpr int kIdSettingsPlumbCut = 26;
-constexpr int kIdSettingsSquareCut = 27;
-constexpr int kIdSettingsLevelCut = 28;
-constexpr int kIdRiseOverRun = 30;
-constexpr int kIdDegrees = 31;
-constexpr int kIdImperial = 33;
-constexpr int kIdMetric = 34;
-constexpr int kIdGambrelRegular = 77;
-constexpr int kIdGambrelCustom = 78;
-constexpr int kIdGambrelPurlins = 80;
-constexpr int kIdGambrelWallSupport = 81;
-constexpr int kIdGambrelWallSupportRaised = 82;
 
 constexpr const char* kProjectFilter = "Rezude (*.rft)|*.rft|all files (*.*)|*.*";
 constexpr const char* kProjectExtension = "rft";
@@ -582,44 +571,43 @@ void frmDocument::ApplyProject(const document::ProjectFile& f)
 
 void frmDocument::LoadUnitSystem(bool metric)
 {
-    // The marks of the other system first, so the switch runs in full even into the system in
-    // force (it resets both rezudes).
-    SetChecked(kIdMetric, !metric);
-    SetChecked(kIdImperial, metric);
-    RunCommand(metric ? kIdMetric : kIdImperial);
+    // Forced: the switch runs in full on every load, also into the system in force (it resets
+    // both rezudes and the lists before the project's values come in).
+    SwitchUnitSystem(metric ? app::UnitSystem::Metric : app::UnitSystem::Imperial, true);
 }
 
 void frmDocument::LoadSlopeEntry(bool degrees)
 {
-    RunCommand(degrees ? kIdDegrees : kIdRiseOverRun);
+    if (degrees)
+        mnuSettingsDegrees_Click();
+    else
+        mnuSettingsRiseOverRun_Click();
 }
 
 void frmDocument::LoadFasciaCut(FasciaCut cut)
 {
-    const int id = cut == FasciaCut::Square  ? kIdSettingsSquareCut
-                   : cut == FasciaCut::Level ? kIdSettingsLevelCut
-                                             : kIdSettingsPlumbCut;
-    if (HasCommand(id))
-        RunCommand(id);
-    else
-        SelectFasciaCut(cut);
+    switch (cut) {
+    case FasciaCut::Square: mnuSettingsSquareCut_Click(); break;
+    case FasciaCut::Level: mnuSettingsLevelCut_Click(); break;
+    default: mnuSettingsPlumbCut_Click(); break;
+    }
 }
 
 void frmDocument::LoadGambrelType(bool regular)
 {
     state_.SetChecked(Mark::mnuGambrelRegular, regular);
     ShowMarks();
-    RunCommand(regular ? kIdGambrelRegular : kIdGambrelCustom);
+    if (regular)
+        mnuGambrelRegular_Click();
+    else
+        mnuGambrelCustom_Click();
 }
 
 void frmDocument::LoadGambrelSupport(GambrelSupport support)
 {
-    const Mark mark = support == GambrelSupport::Purlins       ? Mark::mnuGambrelPurlins
-                      : support == GambrelSupport::WallSupport ? Mark::mnuGambrelWallSupport
-                                                               : Mark::mnuGambrelWallSupportRaised;
-    state_.SetChecked(mark, true);
-    ShowMarks();
-    RunCommand(support == GambrelSupport::Purlins       ? kIdGambrelPurlins
-               : support == GambrelSupport::WallSupport ? kIdGambrelWallSupport
-                                                        : kIdGambrelWallSupportRaised);
+    switch (support) {
+    case GambrelSupport::WallSupport: mnuGambrelWallSupport_Click(); break;
+    case GambrelSupport::WallSupportRaised: mnuGambrelWallSupportRaised_Click(); break;
+    default: mnuGambrelPurlins_Click(); break;
+    }
 }

@@ -75,11 +75,16 @@ void Fill(engine::ListTarget& list, std::span<const char* const> entries)
 
 void frmDocument::mnuImperial_Click()
 {
+    // The switch gives both rezudes the default roof: unsaved work is not lost without asking.
+    if (state_.Checked(Mark::mnuMetric) && !QuerySaveChanges())
+        return;
     platform::Guard(prompts_, "mnuImperial_Click", [this] { SwitchUnitSystem(app::UnitSystem::Imperial); });
 }
 
 void frmDocument::mnuMetric_Click()
 {
+    if (!state_.Checked(Mark::mnuMetric) && !QuerySaveChanges())
+        return;
     platform::Guard(prompts_, "mnuMetric_Click", [this] { SwitchUnitSystem(app::UnitSystem::Metric); });
 }
 
@@ -89,7 +94,8 @@ void frmDocument::SwitchUnitSystem(app::UnitSystem system, bool force)
     document::PanelFields& p = *panel_;
     const bool metric = system == app::UnitSystem::Metric;
     // The system in force is the one its menu item marks.
-    if (!force && s.Checked(Mark::mnuMetric) == metric)
+    const bool changes = s.Checked(Mark::mnuMetric) != metric;
+    if (!force && !changes)
         return;
     const app::UnitSystemValues& u = app::UnitSystemValuesOf(system);
 
@@ -120,7 +126,8 @@ void frmDocument::SwitchUnitSystem(app::UnitSystem system, bool force)
     // The lengths the switch leaves to the user keep their length, not their number: a heel
     // or seat locked at 133 mm is 5.24" locked, not 133". So do the gambrel and blind-valley
     // heights and the distance to the last common.
-    const double factor = metric ? kMillimetresPerInch : 1 / kMillimetresPerInch;
+    // A forced switch into the system in force converts nothing.
+    const double factor = !changes ? 1.0 : metric ? kMillimetresPerInch : 1 / kMillimetresPerInch;
     for (CRezude* r : {s.Rezude1.get(), s.Rezude2.get()}) {
         r->Heel(common::ToSingle(r->Heel() * factor));
         r->Seat(common::ToSingle(r->Seat() * factor));

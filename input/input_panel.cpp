@@ -405,23 +405,32 @@ void InputPanel::PlaceDesign()
 
 // ---- events -------------------------------------------------------------------------------------
 
+// A control that loses the focus while a project loads commits nothing: the loader, and the
+// handlers it runs, move the focus from field to field before the fields show the values
+// loaded, and a commit would put the field's old value back into the rezude.
 void InputPanel::ConnectEvents()
 {
     using controls::LWCombo;
     using controls::MzrText;
     const auto direct = Qt::DirectConnection;
+    const auto unlessLoading = [this](auto commit) {
+        return [this, commit] {
+            if (state_.flgLoadingRezude == 0)
+                commit();
+        };
+    };
 
     // The slopes and degrees.
     for (int i = 0; i < 3; ++i) {
         LWCombo* slope = lwSlope_[static_cast<std::size_t>(i)];
         connect(slope, &LWCombo::Click, this, [this, i] { LWSlope_Click(i); }, direct);
-        connect(slope, &LWCombo::LostFocus, this, [this, i] { LWSlope_LostFocus(i); }, direct);
+        connect(slope, &LWCombo::LostFocus, this, unlessLoading([this, i] { LWSlope_LostFocus(i); }), direct);
         connect(slope, &LWCombo::GotFocus, this, [this, i] { LWSlope_GotFocus(i); }, direct);
         connect(slope, &LWCombo::KeyPress, this, [this, i](int& k) { LWSlope_KeyPress(i, k); }, direct);
         connect(slope, &LWCombo::MouseMove, this, [this, i] { ShowHint("LWSlope", i); }, direct);
         ComboBox* degrees = cboDegrees_[static_cast<std::size_t>(i)];
         connect(degrees, &ComboBox::Click, this, [this, i] { cboDegrees_Click(i); }, direct);
-        connect(degrees, &ComboBox::LostFocus, this, [this, i] { cboDegrees_LostFocus(i); }, direct);
+        connect(degrees, &ComboBox::LostFocus, this, unlessLoading([this, i] { cboDegrees_LostFocus(i); }), direct);
         connect(degrees, &ComboBox::KeyPress, this, [this, i](int& k) { cboDegrees_KeyPress(i, k); }, direct);
         connect(degrees, &ComboBox::MouseMove, this, [this, i] { ShowHint("cboDegrees", i); }, direct);
     }
@@ -429,7 +438,7 @@ void InputPanel::ConnectEvents()
     // Runs, overhangs, heel, seat, ridge heights, kneewalls.
     for (int i = 0; i < 3; ++i) {
         MzrText* span = ftSpan_[static_cast<std::size_t>(i)];
-        connect(span, &MzrText::LostFocus, this, [this, i] { FtSpan_LostFocus(i); }, direct);
+        connect(span, &MzrText::LostFocus, this, unlessLoading([this, i] { FtSpan_LostFocus(i); }), direct);
         connect(span, &MzrText::GotFocus, this, [this, i] { FtSpan_GotFocus(i); }, direct);
         connect(span, &MzrText::KeyPress, this, [this, i](int& k) { FtSpan_KeyPress(i, k); }, direct);
         connect(span, &MzrText::MouseDown, this,
@@ -438,23 +447,25 @@ void InputPanel::ConnectEvents()
     }
     for (int i = 0; i < 2; ++i) {
         const auto n = static_cast<std::size_t>(i);
-        connect(ftOverhang_[n], &MzrText::LostFocus, this, [this, i] { FtOverhang_LostFocus(i); }, direct);
+        connect(ftOverhang_[n], &MzrText::LostFocus, this,
+                unlessLoading([this, i] { FtOverhang_LostFocus(i); }), direct);
         connect(ftOverhang_[n], &MzrText::KeyPress, this, [this, i](int& k) { FtOverhang_KeyPress(i, k); }, direct);
         connect(ftOverhang_[n], &MzrText::MouseDown, this,
                 [this, i](int& b, int& s, float& x, float& y) { FtOverhang_MouseDown(i, b, s, x, y); }, direct);
         connect(ftOverhang_[n], &MzrText::MouseMove, this, [this, i] { ShowHint("FtOverhang", i); }, direct);
-        connect(ftHeel_[n], &MzrText::LostFocus, this, [this, i] { FtHeel_LostFocus(i); }, direct);
+        connect(ftHeel_[n], &MzrText::LostFocus, this, unlessLoading([this, i] { FtHeel_LostFocus(i); }), direct);
         connect(ftHeel_[n], &MzrText::Click, this, [this, i] { FtHeel_Click(i); }, direct);
         connect(ftHeel_[n], &MzrText::MouseMove, this, [this, i] { ShowHint("FtHeel", i); }, direct);
-        connect(ftSeat_[n], &MzrText::LostFocus, this, [this, i] { FtSeat_LostFocus(i); }, direct);
+        connect(ftSeat_[n], &MzrText::LostFocus, this, unlessLoading([this, i] { FtSeat_LostFocus(i); }), direct);
         connect(ftSeat_[n], &MzrText::Click, this, [this, i] { FtSeat_Click(i); }, direct);
         connect(ftSeat_[n], &MzrText::MouseMove, this, [this, i] { ShowHint("FtSeat", i); }, direct);
-        connect(ftRidge_[n], &MzrText::LostFocus, this, [this, i] { FtRidge_LostFocus(i); }, direct);
+        connect(ftRidge_[n], &MzrText::LostFocus, this, unlessLoading([this, i] { FtRidge_LostFocus(i); }), direct);
         connect(ftRidge_[n], &MzrText::GotFocus, this, [this, i] { FtRidge_GotFocus(i); }, direct);
         connect(ftRidge_[n], &MzrText::MouseDown, this,
                 [this, i](int& b, int& s, float& x, float& y) { FtRidge_MouseDown(i, b, s, x, y); }, direct);
         connect(ftRidge_[n], &MzrText::MouseMove, this, [this, i] { ShowHint("FtRidge", i); }, direct);
-        connect(ftKneewall_[n], &MzrText::LostFocus, this, [this, i] { FtKneewall_LostFocus(i); }, direct);
+        connect(ftKneewall_[n], &MzrText::LostFocus, this,
+                unlessLoading([this, i] { FtKneewall_LostFocus(i); }), direct);
         connect(ftKneewall_[n], &MzrText::KeyPress, this, [this, i](int& k) { FtKneewall_KeyPress(i, k); }, direct);
         connect(ftKneewall_[n], &MzrText::MouseMove, this, [this, i] { ShowHint("FtKneewall", i); }, direct);
         connect(chkHeel_[n], &CheckBox::Click, this, [this, i] { chkHeel_Click(i); }, direct);
@@ -464,7 +475,7 @@ void InputPanel::ConnectEvents()
         connect(chkKneewall_[n], &CheckBox::Click, this, [this, i] { chkKneewall_Click(i); }, direct);
         connect(chkKneewall_[n], &CheckBox::MouseMove, this, [this, i] { ShowHint("chkKneewall", i); }, direct);
     }
-    connect(ftLastCommon_, &MzrText::LostFocus, this, [this] { FtLastCommon_LostFocus(); }, direct);
+    connect(ftLastCommon_, &MzrText::LostFocus, this, unlessLoading([this] { FtLastCommon_LostFocus(); }), direct);
     connect(ftLastCommon_, &MzrText::KeyPress, this, [this](int& k) { FtLastCommon_KeyPress(k); }, direct);
     connect(ftLastCommon_, &MzrText::MouseMove, this, [this] { ShowHint("FtLastCommon", -1); }, direct);
     connect(chkLastCommon_, &CheckBox::Click, this, [this] { chkLastCommon_Click(); }, direct);
@@ -509,7 +520,8 @@ void InputPanel::ConnectEvents()
                                &InputPanel::FtBayAngle_LostFocus, &InputPanel::FtBayAngle_Click,
                                &InputPanel::FtBayAngle_MouseDown}}) {
         connect(bay.field, &MzrText::GotFocus, this, [this, f = bay.gotFocus] { (this->*f)(); }, direct);
-        connect(bay.field, &MzrText::LostFocus, this, [this, f = bay.lostFocus] { (this->*f)(); }, direct);
+        connect(bay.field, &MzrText::LostFocus, this,
+                unlessLoading([this, f = bay.lostFocus] { (this->*f)(); }), direct);
         connect(bay.field, &MzrText::Click, this, [this, f = bay.click] { (this->*f)(); }, direct);
         connect(bay.field, &MzrText::MouseDown, this,
                 [this, f = bay.mouseDown](int& b, int& s, float& x, float& y) { (this->*f)(b, s, x, y); }, direct);
@@ -522,30 +534,30 @@ void InputPanel::ConnectEvents()
     for (int i = 0; i < 2; ++i) {
         const auto n = static_cast<std::size_t>(i);
         connect(lwRezude_[n], &LWCombo::Click, this, [this, i] { LWRezude_Click(i); }, direct);
-        connect(lwRezude_[n], &LWCombo::LostFocus, this, [this, i] { LWRezude_LostFocus(i); }, direct);
+        connect(lwRezude_[n], &LWCombo::LostFocus, this, unlessLoading([this, i] { LWRezude_LostFocus(i); }), direct);
         connect(lwRezude_[n], &LWCombo::KeyPress, this, [this, i](int& k) { LWRezude_KeyPress(i, k); }, direct);
         connect(lwRezude_[n], &LWCombo::MouseMove, this, [this, i] { ShowHint("LWRezude", i); }, direct);
         connect(lwFascia_[n], &LWCombo::Click, this, [this, i] { LWFascia_Click(i); }, direct);
-        connect(lwFascia_[n], &LWCombo::LostFocus, this, [this, i] { LWFascia_LostFocus(i); }, direct);
+        connect(lwFascia_[n], &LWCombo::LostFocus, this, unlessLoading([this, i] { LWFascia_LostFocus(i); }), direct);
         connect(lwFascia_[n], &LWCombo::KeyPress, this, [this, i](int& k) { LWFascia_KeyPress(i, k); }, direct);
         connect(lwFascia_[n], &LWCombo::MouseMove, this, [this, i] { ShowHint("LWFascia", i); }, direct);
     }
     connect(lwRidge_, &LWCombo::Click, this, [this] { LWRidge_Click(); }, direct);
-    connect(lwRidge_, &LWCombo::LostFocus, this, [this] { LWRidge_LostFocus(); }, direct);
+    connect(lwRidge_, &LWCombo::LostFocus, this, unlessLoading([this] { LWRidge_LostFocus(); }), direct);
     connect(lwRidge_, &LWCombo::KeyPress, this, [this](int& k) { LWRidge_KeyPress(k); }, direct);
     connect(lwRidge_, &LWCombo::MouseMove, this, [this] { ShowHint("LWRidge", -1); }, direct);
     connect(lwHipVal_, &LWCombo::Click, this, [this] { LWHipVal_Click(); }, direct);
-    connect(lwHipVal_, &LWCombo::LostFocus, this, [this] { LWHipVal_LostFocus(); }, direct);
+    connect(lwHipVal_, &LWCombo::LostFocus, this, unlessLoading([this] { LWHipVal_LostFocus(); }), direct);
     connect(lwHipVal_, &LWCombo::KeyPress, this, [this](int& k) { LWHipVal_KeyPress(k); }, direct);
     connect(lwHipVal_, &LWCombo::MouseMove, this, [this] { ShowHint("LWHipVal", -1); }, direct);
 
     // The toolbar's lists and the roof-type list.
     connect(cboSpacing_, &ComboBox::Click, this, [this] { cboSpacing_Click(); }, direct);
-    connect(cboSpacing_, &ComboBox::LostFocus, this, [this] { cboSpacing_LostFocus(); }, direct);
+    connect(cboSpacing_, &ComboBox::LostFocus, this, unlessLoading([this] { cboSpacing_LostFocus(); }), direct);
     connect(cboSpacing_, &ComboBox::KeyPress, this, [this](int& k) { cboSpacing_KeyPress(k); }, direct);
     connect(cboLedger_, &ComboBox::Click, this, [this] { cboLedger_Click(); }, direct);
     connect(ftUpperFascia_, &ComboBox::Click, this, [this] { FTUpperFascia_Click(); }, direct);
-    connect(ftUpperFascia_, &ComboBox::LostFocus, this, [this] { FTUpperFascia_LostFocus(); }, direct);
+    connect(ftUpperFascia_, &ComboBox::LostFocus, this, unlessLoading([this] { FTUpperFascia_LostFocus(); }), direct);
     connect(ftUpperFascia_, &ComboBox::KeyPress, this, [this](int& k) { FTUpperFascia_KeyPress(k); }, direct);
     connect(cboType_, &ComboBox::Click, this, [this] { cboType_Click(); }, direct);
     // What a refused upper fascia or spacing gives back: the text the box showed on entry.

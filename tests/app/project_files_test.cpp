@@ -88,7 +88,13 @@ double LockedSeat(double depth, double heel, double rise)
     return (depth * std::sqrt(1 + s * s) - heel) / s;
 }
 
+class ProjectFiles;
+struct SystemFixtures;
+void RoundTrips(ProjectFiles& t, frmDocument& w, const SystemFixtures& f, double seatTolerance);
+
 class ProjectFiles : public AppFixture {
+    friend void RoundTrips(ProjectFiles&, frmDocument&, const SystemFixtures&, double);
+
 protected:
     ProjectFiles()
     {
@@ -148,47 +154,113 @@ protected:
 
 // ---- every roof type comes back as it was saved -------------------------------------------------
 
-TEST_F(ProjectFiles, EveryRoofTypeComesBackAsSaved)
+// One unit system's fixtures: keys 1 to 26 but the roof type, and each roof type's group.
+struct SystemFixtures {
+    const char* name;
+    std::string head;
+    std::string body;
+    double seat; // of the locked heel, worked out by hand
+    std::string second;
+    std::map<std::string, std::string> groups;
+    // What the long valley takes from the short one (its values in `body`).
+    std::map<std::string, std::string> longValley;
+    const char* noKneewall;
+};
+
+SystemFixtures Imperial()
 {
-    frmDocument& w = Loaded();
-    const double seat = LockedSeat(7.25, 4.5, 6);
+    SystemFixtures f{"imperial", kHead, kBody, LockedSeat(7.25, 4.5, 6), kSecond, {}, {}, "0"};
+    f.groups = {
+        {"1", "HipLayout=Corner Flush\r\nOverhangsEqual=False\r\nJackMeasurement=True\r\nHipEndSlope=6\r\nSpacing=19.2\"\r\n"},
+        {"12", "HipLayout=Center\r\nOverhangsEqual=True\r\nJackMeasurement=False\r\nHipEndSlope=8\r\nSpacing=24\"\r\n"},
+        {"2", "HipEndSlope=8\r\nSpacing=16\"\r\n"},
+        {"9", "HipEndSlope=6\r\nSpacing=24\"\r\n"},
+        {"5", "HipEndSlope=6\r\nSpacing=16\"\r\nProjection=24\r\nFace=48\r\nBack=96\r\nBayAngle=45\r\n"},
+        {"8", "Projection=48\r\nFace=300\r\nBack=300\r\nBayAngle=90\r\nSpan2=48\r\nDutchLedger=No Ledger\r\n"},
+        {"11", "Slope2=9\r\nSpan2=10'-6\"\r\n"},
+        {"13", "GambrelType=Custom\r\nPurlins=Wall Supported\r\nUpperSlope=5\r\nLowerSlope=29\r\nUpperSpan=10'-0\"\r\n"
+               "LowerSpan=12'-6\"\r\nUpperHeight=1'-9\"\r\nLowerHeight=4'-10\"\r\nUpperFascia=\r\nFasciaHeight2=5.5\r\n"},
+    };
+    f.longValley = {{"Slope2", "6"}, {"Overhang2", "18"}, {"Heel2", "4.5"}, {"FasciaThickness2", "1.5"},
+                    {"FasciaHeight2", "7.25"}, {"Depth2", "7.25"}, {"RidgeThickness2", "1.5"},
+                    {"RidgeDepth2", "9.25"}, {"HipValThickness2", "1.75"}, {"HipValDepth2", "11.25"}};
+    return f;
+}
+
+// The same roofs in millimetres, slopes per 1000: 500 in 1000, a heel locked at 115 on a
+// 184 deep rezude.
+SystemFixtures Metric()
+{
+    SystemFixtures f{"metric",
+                     "[Settings]\r\nUnits=1\r\nDegrees=0\r\nDegrees0=26.5651\r\nDegrees1=18.4349\r\nDegrees2=33.6901\r\n",
+                     "Slope=500\r\nSpan=3800\r\nOverhang=450\r\nHeel=115\r\nSeat=80\r\nFasciaThickness=38\r\n"
+                     "FasciaHeight=184\r\nRidgeThickness=38\r\nRidgeDepth=235\r\nThickness=38\r\nDepth=184\r\n"
+                     "HipValThickness=45\r\nHipValDepth=286\r\nHeelLocked=1\r\nSeatLocked=0\r\nSquareCutFascia=False\r\n"
+                     "PlumbCutFascia=False\r\nLevelCutFascia=True\r\nKneewall1=900\r\nKneewall2=600\r\n",
+                     // (184 x sqrt(1.25) - 115) / 0.5
+                     (184 * std::sqrt(1.25) - 115) / 0.5,
+                     "Slope2=333\r\nSpan2=3000\r\nOverhang2=300\r\nHeel2=90\r\nSeat2=50\r\nFasciaThickness2=19\r\n"
+                     "FasciaHeight2=140\r\nThickness2=38\r\nDepth2=140\r\nHeelLocked2=1\r\nSeatLocked2=0\r\n"
+                     "RidgeThickness2=32\r\nRidgeDepth2=184\r\nHipValThickness2=76\r\nHipValDepth2=235\r\n",
+                     {},
+                     {},
+                     "0"};
+    f.groups = {
+        {"1", "HipLayout=Corner\r\nOverhangsEqual=False\r\nJackMeasurement=False\r\nHipEndSlope=500\r\nSpacing=400 mm\r\n"},
+        {"12", "HipLayout=Corner Flush\r\nOverhangsEqual=True\r\nJackMeasurement=True\r\nHipEndSlope=700\r\nSpacing=600 mm\r\n"},
+        {"2", "HipEndSlope=700\r\nSpacing=400 mm\r\n"},
+        {"9", "HipEndSlope=500\r\nSpacing=450 mm\r\n"},
+        {"5", "HipEndSlope=500\r\nSpacing=400 mm\r\nProjection=600\r\nFace=1200\r\nBack=2400\r\nBayAngle=45\r\n"},
+        {"8", "Projection=1200\r\nFace=7600\r\nBack=7600\r\nBayAngle=90\r\nSpan2=1200\r\nDutchLedger=Ledger\r\n"},
+        {"11", "Slope2=750\r\nSpan2=3200 mm\r\n"},
+        {"13", "GambrelType=Custom\r\nPurlins=Purlins\r\nUpperSlope=400\r\nLowerSlope=2400\r\nUpperSpan=3000 mm\r\n"
+               "LowerSpan=3800 mm\r\nUpperHeight=530 mm\r\nLowerHeight=1470 mm\r\nUpperFascia=\r\nFasciaHeight2=140\r\n"},
+    };
+    f.longValley = {{"Slope2", "500"}, {"Overhang2", "450"}, {"Heel2", "115"}, {"FasciaThickness2", "38"},
+                    {"FasciaHeight2", "184"}, {"Depth2", "184"}, {"RidgeThickness2", "38"},
+                    {"RidgeDepth2", "235"}, {"HipValThickness2", "45"}, {"HipValDepth2", "286"}};
+    return f;
+}
+
+// Each roof type loaded from its fixture and saved again: every key comes back in its place
+// with the value the file gave, but those the calculation works out, and what a load gives
+// back it saves unchanged.
+void RoundTrips(ProjectFiles& t, frmDocument& w, const SystemFixtures& f, double seatTolerance)
+{
     struct Trip {
         const char* type;
         std::string group;
-        // Keys the calculation writes: the value it gives ("" for the solver's own), else the
-        // seat of the locked heel.
+        // Keys the calculation writes: the value it gives, "" for the solver's own.
         std::map<std::string, std::string> derived;
     };
+    std::map<std::string, std::string> longValley = f.longValley;
+    longValley["Seat2"] = "";
     const Trip trips[] = {
         {"0", "", {}},
         {"3", "", {}},
-        {"1", "HipLayout=Corner Flush\r\nOverhangsEqual=False\r\nJackMeasurement=True\r\nHipEndSlope=6\r\nSpacing=19.2\"\r\n", {}},
+        {"1", f.groups.at("1"), {}},
         // A hip end of its own slope comes back as such.
-        {"12", "HipLayout=Center\r\nOverhangsEqual=True\r\nJackMeasurement=False\r\nHipEndSlope=8\r\nSpacing=24\"\r\n", {}},
+        {"12", f.groups.at("12"), {}},
         // A valley's ends take the main slope.
-        {"2", "HipEndSlope=8\r\nSpacing=16\"\r\n", {{"HipEndSlope", "6"}}},
-        {"9", "HipEndSlope=6\r\nSpacing=24\"\r\n", {}},
-        {"5", "HipEndSlope=6\r\nSpacing=16\"\r\nProjection=24\r\nFace=48\r\nBack=96\r\nBayAngle=45\r\n", {}},
-        {"4", kSecond, {{"Seat2", ""}}},
+        {"2", f.groups.at("2"), {{"HipEndSlope", f.longValley.at("Slope2")}}},
+        {"9", f.groups.at("9"), {}},
+        {"5", f.groups.at("5"), {}},
+        {"4", f.second, {{"Seat2", ""}}},
         // The long valley takes the short one's slope, lumber, fascia, overhang and heel.
-        {"10", kSecond,
-         {{"Slope2", "6"}, {"Overhang2", "18"}, {"Heel2", "4.5"}, {"Seat2", ""}, {"FasciaThickness2", "1.5"}, {"FasciaHeight2", "7.25"},
-          {"Depth2", "7.25"}, {"RidgeThickness2", "1.5"}, {"RidgeDepth2", "9.25"}, {"HipValThickness2", "1.75"},
-          {"HipValDepth2", "11.25"}}},
-        {"8", "Projection=48\r\nFace=300\r\nBack=300\r\nBayAngle=90\r\nSpan2=48\r\nDutchLedger=No Ledger\r\n", {}},
-        {"11", "Slope2=9\r\nSpan2=10'-6\"\r\n", {{"Seat", ""}}},
+        {"10", f.second, longValley},
+        {"8", f.groups.at("8"), {}},
+        {"11", f.groups.at("11"), {{"Seat", ""}}},
         // The gambrel's solver works out its slopes, runs and heights from the texts.
-        {"13",
-         "GambrelType=Custom\r\nPurlins=Wall Supported\r\nUpperSlope=5\r\nLowerSlope=29\r\nUpperSpan=10'-0\"\r\n"
-         "LowerSpan=12'-6\"\r\nUpperHeight=1'-9\"\r\nLowerHeight=4'-10\"\r\nUpperFascia=\r\nFasciaHeight2=5.5\r\n",
+        {"13", f.groups.at("13"),
          {{"Degrees0", ""}, {"Degrees2", ""}, {"Slope", ""}, {"Span", ""}, {"Seat", ""}, {"UpperHeight", ""},
-          {"LowerHeight", ""}}},
+          {"LowerHeight", ""}, {"UpperSlope", ""}, {"LowerSlope", ""}}},
     };
-    for (const Trip& t : trips) {
-        SCOPED_TRACE(std::string("RezudeType ") + t.type);
-        const std::string fixture = Fixture(t.type, t.group);
-        ASSERT_TRUE(w.LoadRezude(Write("in.rft", fixture)));
-        const std::string out = Path("out.rft");
+    for (const Trip& trip : trips) {
+        const std::string type = trip.type;
+        SCOPED_TRACE(std::string(f.name) + " RezudeType " + type);
+        const std::string fixture = f.head + "RezudeType=" + type + "\r\n" + f.body + trip.group;
+        ASSERT_TRUE(w.LoadRezude(t.Write("in.rft", fixture)));
+        const std::string out = t.Path("out.rft");
         ASSERT_TRUE(w.SaveRezude(out, true));
         const KeyList in = Keys(fixture);
         const KeyList saved = Keys(ReadBytes(out));
@@ -196,23 +268,40 @@ TEST_F(ProjectFiles, EveryRoofTypeComesBackAsSaved)
         for (std::size_t i = 0; i < in.size(); ++i) {
             const auto& [key, value] = in[i];
             EXPECT_EQ(saved[i].first, key);
-            const auto derived = t.derived.find(key);
-            if (derived != t.derived.end()) {
+            const auto derived = trip.derived.find(key);
+            if ((key == "Kneewall1" || key == "Kneewall2") && type != "0" && type != "3" && type != "4") {
+                // Read for the common roofs only: the others keep the unit switch's none.
+                EXPECT_EQ(saved[i].second, f.noKneewall) << key;
+            } else if (derived != trip.derived.end()) {
                 if (!derived->second.empty()) {
                     EXPECT_EQ(saved[i].second, derived->second) << key;
                 }
-            } else if (key == "Seat" && std::string(t.type) != "13") {
-                EXPECT_NEAR(std::stod(saved[i].second), seat, 5e-5);
+            } else if (key == "Seat") {
+                EXPECT_NEAR(std::stod(saved[i].second), f.seat, seatTolerance);
             } else {
                 EXPECT_EQ(saved[i].second, value) << key;
             }
         }
-        // What a load gives back, it saves again unchanged.
-        const std::string again = Path("again.rft");
+        const std::string again = t.Path("again.rft");
         ASSERT_TRUE(w.LoadRezude(out));
         ASSERT_TRUE(w.SaveRezude(again, true));
         EXPECT_EQ(ReadBytes(again), ReadBytes(out));
     }
+}
+
+TEST_F(ProjectFiles, EveryRoofTypeComesBackAsSavedInInches)
+{
+    frmDocument& w = Loaded();
+    RoundTrips(*this, w, Imperial(), 5e-5);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+}
+
+TEST_F(ProjectFiles, EveryRoofTypeComesBackAsSavedInMillimetres)
+{
+    frmDocument& w = Loaded();
+    RoundTrips(*this, w, Metric(), 5e-3);
+    EXPECT_TRUE(w.state().Checked(Mark::mnuMetric));
+    EXPECT_EQ(w.state().SlopeDenominator, 1000);
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
 }
 

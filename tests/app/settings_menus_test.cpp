@@ -56,6 +56,13 @@ protected:
         QApplication::processEvents();
         return w;
     }
+    // The messages shown but the question about unsaved work before a switch (answered in Menu).
+    std::vector<std::string> MessageTexts() const
+    {
+        std::vector<std::string> out = AppFixture::MessageTexts();
+        std::erase_if(out, [](const std::string& m) { return m.starts_with("Sparvik: Do you want to save the changes"); });
+        return out;
+    }
     input::InputPanel& P() { return *window->inputPanel(); }
     document::DocumentState& S() { return window->state(); }
     void Choose(const char* text)
@@ -71,6 +78,11 @@ protected:
         QAction* action = window->MenuAction(name, index);
         ASSERT_NE(action, nullptr) << name;
         EXPECT_TRUE(action->isEnabled()) << name;
+        // A switch of the unit system asks about unsaved work first: not to be saved here.
+        const std::string item(name);
+        if ((item == "mnuMetric" || item == "mnuImperial") && window->ProjectModified() &&
+            S().Checked(document::Mark::mnuMetric) != (item == "mnuMetric"))
+            prompts.QueueMessage(platform::MsgResult::No);
         action->trigger();
     }
     QString popupChoice;
