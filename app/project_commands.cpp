@@ -521,10 +521,13 @@ void frmDocument::ApplyProject(const document::ProjectFile& f)
 
     // 18. The gambrel: its fascia, geometry and support, then the texts of its fields.
     if (s.RoofType == 13) {
+        // FasciaHeight is the top rezude's; the bottom one keeps it too unless the file holds
+        // its own (older files do not).
+        r2.FasciaHeight(f.Number("FasciaHeight"));
+        if (f.Has("FasciaHeight1"))
+            r1.FasciaHeight(f.Number("FasciaHeight1"));
         p.LWFascia(0).SetLeftValue(r1.FasciaThickness());
         p.LWFascia(0).SetRightValue(r1.FasciaHeight());
-        // The top rezude's own fascia height; an older file holds it as FasciaHeight.
-        r2.FasciaHeight(f.Has("FasciaHeight2") ? f.Number("FasciaHeight2") : f.Number("FasciaHeight"));
         LoadGambrelType(Contains(f.Text("GambrelType"), "Regular"));
         const std::string& purlins = f.Text("Purlins");
         if (Contains(purlins, "Purlins"))

@@ -97,10 +97,10 @@ constexpr KeySpec kCommonKeys[] = {
     {"Seat", Form::Number, "0", kEvery, Check::Single, [](Document& d) { return Num(R1(d).Seat()); }},
     {"FasciaThickness", Form::Number, "1.5", kEvery, Check::Single,
      [](Document& d) { return Num(R1(d).FasciaThickness()); }},
-    // The first rezude's own fascia height for every roof type, the gambrel's included (its
-    // top rezude's is FasciaHeight2 of the gambrel group).
+    // A gambrel stores its top rezude's fascia height here (the bottom rezude's own goes last
+    // in the gambrel group); every other roof the first rezude's.
     {"FasciaHeight", Form::Number, "5.5", kEvery, Check::Single,
-     [](Document& d) { return Num(R1(d).FasciaHeight()); }},
+     [](Document& d) { return Num((d.state.RoofType == 13 ? R2(d) : R1(d)).FasciaHeight()); }},
     {"RidgeThickness", Form::Number, "1.5", kEvery, Check::Single,
      [](Document& d) { return Num(R1(d).RidgeThickness()); }},
     {"RidgeDepth", Form::Number, "5.5", kEvery, Check::Single, [](Document& d) { return Num(R1(d).RidgeDepth()); }},
@@ -204,7 +204,7 @@ constexpr KeySpec kBlindValleyKeys[] = {
     {"Span2", Form::Text, "144", Types({11}), Check::None, [](Document& d) { return d.panel.FtSpan(2).Text(); }},
 };
 
-// Gambrel; the top rezude's fascia height last, which older files lack.
+// Gambrel; the bottom rezude's own fascia height last, which older files lack.
 constexpr RoofTypes kGambrel = Types({13});
 constexpr KeySpec kGambrelKeys[] = {
     {"GambrelType", Form::Text, "Regular", kGambrel, Check::None,
@@ -224,8 +224,8 @@ constexpr KeySpec kGambrelKeys[] = {
     {"UpperHeight", Form::Text, "", kGambrel, Check::None, [](Document& d) { return d.panel.FtRidge(0).Text(); }},
     {"LowerHeight", Form::Text, "", kGambrel, Check::None, [](Document& d) { return d.panel.FtRidge(1).Text(); }},
     {"UpperFascia", Form::Text, "", kGambrel, Check::None, [](Document& d) { return d.panel.FTUpperFascia().Text(); }},
-    {"FasciaHeight2", Form::Number, nullptr, kGambrel, Check::Single,
-     [](Document& d) { return Num(R2(d).FasciaHeight()); }},
+    {"FasciaHeight1", Form::Number, nullptr, kGambrel, Check::Single,
+     [](Document& d) { return Num(R1(d).FasciaHeight()); }},
 };
 
 // The groups in file order: the common keys and the hip layout keys, then exactly one roof

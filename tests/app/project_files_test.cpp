@@ -179,7 +179,7 @@ SystemFixtures Imperial()
         {"8", "Projection=48\r\nFace=300\r\nBack=300\r\nBayAngle=90\r\nSpan2=48\r\nDutchLedger=No Ledger\r\n"},
         {"11", "Slope2=9\r\nSpan2=10'-6\"\r\n"},
         {"13", "GambrelType=Custom\r\nPurlins=Wall Supported\r\nUpperSlope=5\r\nLowerSlope=29\r\nUpperSpan=10'-0\"\r\n"
-               "LowerSpan=12'-6\"\r\nUpperHeight=1'-9\"\r\nLowerHeight=4'-10\"\r\nUpperFascia=\r\nFasciaHeight2=5.5\r\n"},
+               "LowerSpan=12'-6\"\r\nUpperHeight=1'-9\"\r\nLowerHeight=4'-10\"\r\nUpperFascia=\r\nFasciaHeight1=5.5\r\n"},
     };
     f.longValley = {{"Slope2", "6"}, {"Overhang2", "18"}, {"Heel2", "4.5"}, {"FasciaThickness2", "1.5"},
                     {"FasciaHeight2", "7.25"}, {"Depth2", "7.25"}, {"RidgeThickness2", "1.5"},
@@ -214,7 +214,7 @@ SystemFixtures Metric()
         {"8", "Projection=1200\r\nFace=7600\r\nBack=7600\r\nBayAngle=90\r\nSpan2=1200\r\nDutchLedger=Ledger\r\n"},
         {"11", "Slope2=750\r\nSpan2=3200 mm\r\n"},
         {"13", "GambrelType=Custom\r\nPurlins=Purlins\r\nUpperSlope=400\r\nLowerSlope=2400\r\nUpperSpan=3000 mm\r\n"
-               "LowerSpan=3800 mm\r\nUpperHeight=530 mm\r\nLowerHeight=1470 mm\r\nUpperFascia=\r\nFasciaHeight2=140\r\n"},
+               "LowerSpan=3800 mm\r\nUpperHeight=530 mm\r\nLowerHeight=1470 mm\r\nUpperFascia=\r\nFasciaHeight1=140\r\n"},
     };
     f.longValley = {{"Slope2", "500"}, {"Overhang2", "450"}, {"Heel2", "115"}, {"FasciaThickness2", "38"},
                     {"FasciaHeight2", "184"}, {"Depth2", "184"}, {"RidgeThickness2", "38"},
@@ -414,9 +414,9 @@ TEST_F(ProjectFiles, InputsThatChangeTheResultAreStoredUnderKeysOfTheirOwn)
     // (the top rezude's) into both.
     const std::string gambrel = "GambrelType=Regular\r\nPurlins=Purlins\r\nUpperSlope=5\r\nLowerSlope=29\r\n"
                                 "UpperSpan=10'-0\"\r\nLowerSpan=12'-6\"\r\nUpperFascia=\r\n";
-    ASSERT_TRUE(w.LoadRezude(Write("gambrel.rft", Fixture("13", gambrel + "FasciaHeight2=5.5\r\n"))));
-    EXPECT_EQ(s.Rezude1->FasciaHeight(), 7.25f);
-    EXPECT_EQ(s.Rezude2->FasciaHeight(), 5.5f);
+    ASSERT_TRUE(w.LoadRezude(Write("gambrel.rft", Fixture("13", gambrel + "FasciaHeight1=5.5\r\n"))));
+    EXPECT_EQ(s.Rezude1->FasciaHeight(), 5.5f);
+    EXPECT_EQ(s.Rezude2->FasciaHeight(), 7.25f);
     ASSERT_TRUE(w.LoadRezude(Write("gambrel-old.rft", Fixture("13", gambrel))));
     EXPECT_EQ(s.Rezude1->FasciaHeight(), 7.25f);
     EXPECT_EQ(s.Rezude2->FasciaHeight(), 7.25f);

@@ -197,11 +197,15 @@ TEST_F(ProjectCapture, TheGambrelKeepsEachRezudesFasciaHeight)
     panel.FtRidge(0).SetText("1'-9 1/16\"");
     panel.FtRidge(1).SetText("4'-10 1/8\"");
     panel.FTUpperFascia().SetText("5 1/2\"");
-    // The first rezude's 7.25 under FasciaHeight, the top rezude's 3.5 under FasciaHeight2.
-    EXPECT_EQ(Saved(13), Common("13") + Lines({"GambrelType=Custom", "Purlins=Wall Supported Raised", "UpperSlope=5",
+    // The top rezude's 3.5 under FasciaHeight, the bottom rezude's 7.25 under FasciaHeight1.
+    std::string common = Common("13");
+    const std::string firstFascia = "\r\nFasciaHeight=7.25\r\n";
+    ASSERT_NE(common.find(firstFascia), std::string::npos);
+    common.replace(common.find(firstFascia), firstFascia.size(), "\r\nFasciaHeight=3.5\r\n");
+    EXPECT_EQ(Saved(13), common + Lines({"GambrelType=Custom", "Purlins=Wall Supported Raised", "UpperSlope=5",
                                                "LowerSlope=29", "UpperSpan=10'-0\"", "LowerSpan=12'-0\"",
                                                "UpperHeight=1'-9 1/16\"", "LowerHeight=4'-10 1/8\"",
-                                               "UpperFascia=5 1/2\"", "FasciaHeight2=3.5"}));
+                                               "UpperFascia=5 1/2\"", "FasciaHeight1=7.25"}));
     // With no support marked the raised support is written, with none of the pair Regular.
     s.SetChecked(Mark::mnuGambrelWallSupportRaised, false);
     s.SetChecked(Mark::mnuGambrelRegular, true);
@@ -387,7 +391,7 @@ TEST(ReadProject, EachRoofTypeReadsItsOwnKeysWithTheirDefaults)
          {{"GambrelType", "Regular"}, {"Purlins", "Purlins"}, {"UpperSlope", "5"}, {"LowerSlope", "29"},
           {"UpperSpan", "120"}, {"LowerSpan", "144"}, {"UpperHeight", ""}, {"LowerHeight", ""},
           {"UpperFascia", ""}},
-         {"FasciaHeight2", "Kneewall1", "Slope2"}},
+         {"FasciaHeight1", "Kneewall1", "Slope2"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -413,9 +417,9 @@ TEST(ReadProject, TheKeysOlderFilesLackAreReadWhenPresent)
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->Has("DutchLedger"));
     EXPECT_EQ(f->Text("DutchLedger"), "No Ledger");
-    const auto gambrel = Read(Lines({"[Settings]", "RezudeType=13", "FasciaHeight2=3.5"}));
+    const auto gambrel = Read(Lines({"[Settings]", "RezudeType=13", "FasciaHeight1=3.5"}));
     ASSERT_TRUE(std::holds_alternative<ProjectFile>(gambrel));
-    EXPECT_EQ(std::get<ProjectFile>(gambrel).Number("FasciaHeight2"), 3.5f);
+    EXPECT_EQ(std::get<ProjectFile>(gambrel).Number("FasciaHeight1"), 3.5f);
 }
 
 } // namespace
