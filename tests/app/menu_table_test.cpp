@@ -239,8 +239,18 @@ TEST_F(MenuWindow, ItemsWithoutACommandAreDisabledUntilOneIsSet)
 
     // A disabled item does nothing when chosen; its command, once set, enables and runs it;
     // taken away, it disables the item again.
-    ASSERT_NE(without, nullptr) << "every command is built: choose another item here";
+    if (!without) {
+        // Every command is built: the first item that runs one has it taken away.
+        for (const auto& spec : kMenuTable)
+            if (app::RunsCommand(spec)) {
+                without = &spec;
+                break;
+            }
+        ASSERT_NE(without, nullptr);
+        w.SetCommand(without->id, {});
+    }
     QAction* item = w.MenuAction(without->id);
+    EXPECT_FALSE(item->isEnabled()) << without->name;
     int runs = 0;
     item->trigger();
     w.SetCommand(without->id, [&runs] { ++runs; });

@@ -759,6 +759,9 @@ TEST_F(ProjectFiles, UnsavedWorkIsNotDiscardedWithoutAsking)
         {"Open", [this, shed] { Open(shed); }, [this, shed] { return window->state().m_FilePath == shed; }},
         {"Recent", [this] { window->MenuAction("mnuFileMRU", 1)->trigger(); },
          [this, shed] { return window->state().m_FilePath == shed; }},
+        // The switch gives both rezudes the system's default roof.
+        {"Metric", [this] { window->MenuAction("mnuMetric")->trigger(); },
+         [this] { return window->state().Checked(Mark::mnuMetric); }},
     };
     for (const Command& command : commands) {
         for (const MsgResult answer : {MsgResult::Cancel, MsgResult::No, MsgResult::Yes}) {

@@ -351,6 +351,10 @@ TEST_F(MenuCommands, ALockedHeelKeepsItsLengthAcrossTheSwitch)
     Menu("mnuImperial");
     EXPECT_NEAR(s.Rezude1->Heel(), heel, 0.01);
     EXPECT_NEAR(p.FtRidge(0).Value(), 120, 0.05);
+    // A project's load switches into the system in force too: no length is converted then.
+    w.SwitchUnitSystem(app::UnitSystem::Imperial, true);
+    EXPECT_NEAR(s.Rezude1->Heel(), heel, 0.01);
+    EXPECT_NEAR(p.FtRidge(0).Value(), 120, 0.05);
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
     w.close();
 }
