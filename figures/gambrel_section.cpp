@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "common/numbers.h"
+#include "drawing/cdrawfx.h"
+#include "drawing/cmetafile.h"
 #include "document/document_state.h"
 #include "engine/angles.h"
 #include "engine/rezude.h"
@@ -150,8 +152,13 @@ void Section::Joint(int joint, float side, int first, int second)
         seat = T.MaxSeat(); // the upper rezude's full level seat, no heel
     else if (Checked(Mark::mnuGambrelWallSupportRaised))
         seat = T.Seat();
-    else
+    else {
+        if (style_.definedFallbacks) {
+            p_.Copy(first, joint);
+            p_.Copy(second, joint);
+        }
         return;
+    }
     p_.Mode(1);
     p_.By(side * U(seat), 0, first);
     From(joint);
@@ -207,6 +214,10 @@ void Section::Eaves()
         PlumbEaves();
     else if (Checked(Mark::mnuGambrelLevel))
         LevelEaves();
+    else if (style_.definedFallbacks) {
+        p_.Copy(22, 0);
+        p_.Copy(23, 7);
+    }
 }
 
 // The tail cut square to the rezude, across its depth; stopped at the wall line when its
@@ -332,6 +343,22 @@ void GambrelSection(document::DocumentState& state, document::StepRunner& run, c
                     const CRezude& top, const GambrelStyle& style)
 {
     Section(state, run, bottom, top, style).Draw();
+}
+
+void GambrelSectionMargin(document::DocumentState& state, document::StepRunner& run, const CRezude& bottom)
+{
+    Pencil p(state, run);
+    float d = 0;
+    run([&] { d = p.U(bottom.Depth()); });
+    run([&] {
+        const drawing::CMetaFile& c = p.Canvas();
+        p.FX().SetEntryMode(0);
+        p.FX().MoveToPoint(S(double(c.MaxX()) + d), S(double(c.MaxY()) + d));
+    });
+    run([&] {
+        const drawing::CMetaFile& c = p.Canvas();
+        p.FX().MoveToPoint(S(double(c.MinX()) - 2.0 * d), S(double(c.MinY()) - d));
+    });
 }
 
 } // namespace figures

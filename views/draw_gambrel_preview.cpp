@@ -71,21 +71,7 @@ void DrawGambrelPreview(document::Document& doc, CRezude& bottom, CRezude& top)
                          };
                          figures::GambrelSection(v.state, v.run, bottom, top, style);
                      },
-                 .margin =
-                     [&](ViewRun& v) {
-                         // One lumber depth round the section, two on the left.
-                         float d = 0;
-                         v.run([&] { d = S(double(bottom.Depth()) * v.state.scalefactor); });
-                         v.run([&] {
-                             drawing::CMetaFile& c = v.Canvas();
-                             v.DrawFX().SetEntryMode(0);
-                             v.DrawFX().MoveToPoint(S(double(c.MaxX()) + d), S(double(c.MaxY()) + d));
-                         });
-                         v.run([&] {
-                             drawing::CMetaFile& c = v.Canvas();
-                             v.DrawFX().MoveToPoint(S(double(c.MinX()) - 2.0 * d), S(double(c.MinY()) - d));
-                         });
-                     },
+                 .margin = [&](ViewRun& v) { figures::GambrelSectionMargin(v.state, v.run, bottom); },
                  .annotations = Dimensions,
              });
 }
