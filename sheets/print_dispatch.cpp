@@ -4,6 +4,8 @@
 #include "sheets/print_bay.h"
 #include "sheets/print_blind_valley.h"
 #include "sheets/print_dutch_plan.h"
+#include "sheets/print_gambrel_preview.h"
+#include "sheets/print_gambrel_rezude.h"
 #include "sheets/print_hip_layout.h"
 #include "sheets/print_hip_plan.h"
 #include "sheets/print_octagon_layout.h"
@@ -73,9 +75,9 @@ constexpr PrintRow kPrintRows[] = {
     // Blind valley: one routine whatever the tab (it reads the tab itself).
     {11, Ri, A, Al,                      K, "PrintBlindValley",         Sheet<&PrintBlindValley>, Rezudes::R1, K},
     // Gambrel.
-    {13, Ri, 0, Al,                      K, "PrintGambrelPreview",      kNotBuilt,           Rezudes::R1R2, K},
-    {13, Ri, 1, Al,                      K, "PrintGambrelRezude",       kNotBuilt,           Rezudes::R1,   K},
-    {13, Ri, 2, Al,                      K, "PrintGambrelRezude",       kNotBuilt,           Rezudes::R2,   K},
+    {13, Ri, 0, Al,                      K, "PrintGambrelPreview",      Sheet<&PrintGambrelPreview>, Rezudes::R1R2, K},
+    {13, Ri, 1, Al,                      K, "PrintGambrelRezude",       Sheet<&PrintGambrelRezude>, Rezudes::R1, K},
+    {13, Ri, 2, Al,                      K, "PrintGambrelRezude",       Sheet<&PrintGambrelRezude>, Rezudes::R2, K},
 };
 // clang-format on
 

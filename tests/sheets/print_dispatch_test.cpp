@@ -80,9 +80,9 @@ TEST(PrintDispatch, EachRoofTypeAndTabPrintsItsSheet)
         {11, A, 0, 0, "PrintBlindValley", K, K, Rezudes::R1, true},
         {11, A, 3, 0, "PrintBlindValley", K, K, Rezudes::R1, true},
         // Gambrel.
-        {13, A, 0, 0, "PrintGambrelPreview", K, K, Rezudes::R1R2, false},
-        {13, A, 1, 0, "PrintGambrelRezude", K, K, Rezudes::R1, false},
-        {13, A, 2, 0, "PrintGambrelRezude", K, K, Rezudes::R2, false},
+        {13, A, 0, 0, "PrintGambrelPreview", K, K, Rezudes::R1R2, true},
+        {13, A, 1, 0, "PrintGambrelRezude", K, K, Rezudes::R1, true},
+        {13, A, 2, 0, "PrintGambrelRezude", K, K, Rezudes::R2, true},
         // Nothing for roof types 6, 7 and 12, whatever the tab.
         {6, A, 0, 0, nullptr, K, K, Rezudes::None, false},
         {7, A, 1, 0, nullptr, K, K, Rezudes::None, false},
