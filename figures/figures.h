@@ -47,7 +47,8 @@
 //   grey last-common box as checked in its notes, refuses an octagon layout whose count
 //   failed and fits its labels to the jacks' spacing.
 // - gambrel_section.h: GambrelSection, the gambrel cross-section (entries 0-23) of
-//   DrawGambrelPreview and the gambrel section sheet (walls of WallPlateOf on screen).
+//   DrawGambrelPreview and the gambrel section sheet (walls of WallPlateOf on both), and
+//   GambrelSectionMargin.
 // - bay_key.h: the bay key diagram (BayKeyOutline, BayKeyDimensions, BayKeyAngleLabel) of
 //   DrawBayDiagram and its sheet; BayAngleLines and BaySideLength, shared with the bay plan.
 //
@@ -59,7 +60,8 @@
 // - octagon_rezude.h: the octagon hip and longest jack (DrawOctagonRezude, the octagon rezude
 //   sheet): OctagonOutline, OctagonDimensions, OctagonNotes, OctagonBevelSketch.
 // - gambrel_rezude.h: the gambrel bottom and top rezudes (DrawGambrelRezude, the gambrel rezude
-//   sheet): GambrelOutline, GambrelNotes, WallPlateOf.
+//   sheet): GambrelOutline, GambrelNotes, WallPlateOf; gambrel_dimensions.h: their
+//   dimensions, GambrelDimensions with the screen's and the paper's rules.
 // - dimension_layout.h: where Dimension2 writes a text, to keep dimensions on one line apart.
 // - blind_valley_values.h: ComputeBlindValley, the blind valley's values (one pure
 //   computation for DrawBlindValley, PrintBlindValley and ExportBlindValley, whose names of

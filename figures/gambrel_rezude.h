@@ -3,8 +3,7 @@
 // gambrel rezude sheet both draw it: the bottom rezude (member type 19, from the wall to the
 // slope break) or the top rezude (20, from the slope break to the ridge), with the framing
 // drawn in section at their ends. Two figures, called by both in this order, around the
-// caller's margin, sizes and dimensions (the dimension lists differ: the sheet always draws
-// the top rezude's last rise):
+// caller's margin, sizes and dimensions (figures/gambrel_dimensions.h):
 //
 //   GambrelOutline  the outline, its cuts and supports; the entries below
 //   GambrelNotes    the cut-angle notes and the slope title, after the dimensions
