@@ -109,13 +109,7 @@ void RecordGambrelRezude(SheetPage& page, CRezude& rezude)
     // One plumb height of margin round the outline.
     float margin = 0;
     page.run([&] { margin = S(double(rezude.PlumbCut()) * s.scalefactor); });
-    page.run([&] {
-        page.DrawFX().SetEntryMode(0);
-        page.DrawFX().MoveToPoint(S(double(page.Canvas().MaxX()) + margin), S(double(page.Canvas().MaxY()) + margin));
-    });
-    page.run([&] {
-        page.DrawFX().MoveToPoint(S(double(page.Canvas().MinX()) - margin), S(double(page.Canvas().MinY()) - margin));
-    });
+    MarginAround(page, margin);
 
     SetSizes(page, kSizes);
     LabelText(page, drawing::CTextFX::kLeftBaseline, true);
