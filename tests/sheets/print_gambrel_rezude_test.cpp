@@ -491,5 +491,50 @@ TEST_F(GambrelRezudePageTest, SixthRowOnThePageInBothOrientations)
     ExpectNoMessages();
 }
 
+// The title stands 1728 twips above the bottom edge, higher than the drawing box's foot
+// (1440, less a border of 75): the box is cut to end, border and all, on the title's top,
+// 14400 - 1728 - 720 + 75 = 12027 twips tall on an upright Letter page; a title at 1440
+// keeps the box of 14400 - 2160 = 12240. On the page no word of the drawing reaches into
+// the title's line, upright or turned, for either rezude.
+TEST_F(GambrelRezudePageTest, TheDrawingStaysAboveTheTitle)
+{
+    {
+        sheets::SheetPage page(doc, kFrame);
+        EXPECT_FLOAT_EQ(page.PlayExtentY(-14400, 75), -12027);
+        const sheets::SheetFrame low{.name = "PrintRezude"};
+        sheets::SheetPage lowPage(doc, low);
+        EXPECT_FLOAT_EQ(lowPage.PlayExtentY(-14400, 75), -12240);
+    }
+    state.marks.gambrelRegular = false;
+    struct Case {
+        const char* name;
+        bool top;
+        GambrelSupport support;
+        float slope, run;
+    };
+    for (const Case& c : {Case{"steep bottom", false, GambrelSupport::WallSupport, 28.970564f, 33.691345f},
+                          Case{"flat bottom", false, GambrelSupport::WallSupportRaised, 3, 144},
+                          Case{"top on a flush wall", true, GambrelSupport::WallSupport, 4, 96},
+                          Case{"top on a raised wall", true, GambrelSupport::WallSupportRaised, 4, 96}}) {
+        SCOPED_TRACE(c.name);
+        RegularBottom(c.run);
+        Bottom().Slope(c.slope);
+        Bottom().CalculateGambrel();
+        WorkedTop(false);
+        Support(c.support);
+        PrintTab(c.top ? 2 : 1);
+        const std::vector<PdfWord> words = Words();
+        const std::string title = c.top ? "Gambrel Top Rezude" : "Gambrel Bottom Rezude";
+        const PdfWord* first = Find(words, title);
+        ASSERT_TRUE(first) << Text();
+        for (const PdfWord& w : words) {
+            if (std::fabs(w.yMax - first->yMax) < 0.5)
+                continue; // the title's own words
+            EXPECT_FALSE(w.yMax > first->yMin + 0.5 && w.yMin < first->yMax - 0.5) << w.text << " in the title's line";
+        }
+    }
+    ExpectNoMessages();
+}
+
 } // namespace
 } // namespace sheets_test
