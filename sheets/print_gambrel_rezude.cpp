@@ -8,7 +8,6 @@
 #include "document/panel_fields.h"
 #include "drawing/cdrawfx.h"
 #include "drawing/cmetafile.h"
-#include "drawing/ctextfx.h"
 #include "engine/rezude.h"
 #include "figures/gambrel_dimensions.h"
 #include "figures/gambrel_rezude.h"
@@ -27,9 +26,10 @@ constexpr int32_t kBottom = 19;
 constexpr int32_t kTop = 20;
 
 // Six rows of 9 points under a title and its gap do not fit into the inch the rezude sheets
-// leave below their title: the title stands higher, as on the bastard-hip sheet.
-constexpr SheetFrame kFrame{.name = "PrintGambrelRezude", .titleAboveBottom = 1728};
-constexpr SizeFactors kSizes{.text = 240, .offset = 120, .above = 160};
+// leave below their title: the title stands higher, as on the bastard-hip sheet, and the
+// drawing box's foot with it, so the drawing keeps its border's gap above the title (the
+// run's text hangs below the drawing's lowest line and would touch it).
+constexpr SheetFrame kFrame{.name = "PrintGambrelRezude", .titleAboveBottom = 1728, .playHeightLess = 2160 + 288};
 
 const char* TitleOf(int32_t type)
 {
@@ -111,8 +111,7 @@ void RecordGambrelRezude(SheetPage& page, CRezude& rezude)
     page.run([&] { margin = S(double(rezude.PlumbCut()) * s.scalefactor); });
     MarginAround(page, margin);
 
-    SetSizes(page, kSizes);
-    LabelText(page, drawing::CTextFX::kLeftBaseline, true);
+    ElevationSizes(page);
     figures::GambrelDimensions(s, page.run, page.Dimensions(), rezude, figures::kGambrelSheetDimensions);
     figures::GambrelNotes(s, page.run, rezude, margin);
     DimColorBack(page);

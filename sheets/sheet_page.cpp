@@ -186,7 +186,7 @@ float SheetPage::PlayExtentY(float scaleHeight, double border) const
 {
     // The box's bottom lies |playTop| + |ExtentY| - border below the top edge; the title's top
     // lies titleAboveBottom above the bottom edge.
-    const double page = double(scaleHeight) + kPlayHeightLess;
+    const double page = double(scaleHeight) + frame.playHeightLess;
     const double toTitle = double(scaleHeight) + frame.titleAboveBottom + std::fabs(double(frame.playTop)) - border;
     return S(std::max(page, toTitle));
 }

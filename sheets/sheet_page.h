@@ -30,7 +30,8 @@
 //   5. the sheet's table (with `table`), through Table;
 //   6. MetaPlay(playBorderPixels x 15 twips, ScaleWidth, ScaleHeight + 2160, 0, playTop): the
 //      drawing fitted into the box from 720 (or 500) twips below the top edge down to 1440
-//      above the bottom edge, less the border, centred where it has room to spare. The box
+//      above the bottom edge, less the border, centred where it has room to spare (a sheet
+//      whose title stands higher may raise the box's foot with it: playHeightLess). The box
 //      never reaches below the title's top: where the border is narrower than the offsets
 //      leave room for (a box from 500 down with a title 1728 above the bottom and a border
 //      under 68 twips), ExtentY is cut so that the box ends on the title's line;
@@ -99,6 +100,8 @@ struct SheetFrame {
     float titleAboveBottom = 1440;  // twips from the bottom edge of the printable area up to the title's top
     int playBorderPixels = 5;       // the played drawing's border, in screen pixels of 15 twips
     float playTop = kPlayTop;       // OriginY of MetaPlay: the drawing box's top, y up from the top edge
+    float playHeightLess = kPlayHeightLess; // ExtentY = ScaleHeight + playHeightLess (a raised title's sheet
+                                            // raises its box's foot by as much)
     bool table = true;              // the table font after the rule, and the table
     PageEnd end = PageEnd::DeleteThenEndDoc;
     bool unitsOffWhenMetric = true; // MzrConverter1.ShowUnits := False after a metric page
@@ -177,7 +180,8 @@ public:
 
 
     // ExtentY of MetaPlay on a page of ScaleHeight `scaleHeight` with a border of `border`
-    // twips: ScaleHeight + 2160, or less tall where that box would reach below the title.
+    // twips: ScaleHeight + playHeightLess, or less tall where that box would reach below the
+    // title.
     float PlayExtentY(float scaleHeight, double border) const;
 
     // The pieces of the page, in the order PrintPage runs them.

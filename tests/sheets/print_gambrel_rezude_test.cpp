@@ -211,7 +211,8 @@ protected:
         EXPECT_TRUE(messages.empty()) << messages.front().title << ": " << messages.front().text;
     }
 
-    static constexpr sheets::SheetFrame kFrame{.name = "PrintGambrelRezude", .titleAboveBottom = 1728};
+    static constexpr sheets::SheetFrame kFrame{
+        .name = "PrintGambrelRezude", .titleAboveBottom = 1728, .playHeightLess = 2160 + 288};
 };
 
 // ---- the figure ----------------------------------------------------------------------------------
@@ -491,16 +492,17 @@ TEST_F(GambrelRezudePageTest, SixthRowOnThePageInBothOrientations)
     ExpectNoMessages();
 }
 
-// The title stands 1728 twips above the bottom edge, higher than the drawing box's foot
-// (1440, less a border of 75): the box is cut to end, border and all, on the title's top,
-// 14400 - 1728 - 720 + 75 = 12027 twips tall on an upright Letter page; a title at 1440
-// keeps the box of 14400 - 2160 = 12240. On the page no word of the drawing reaches into
-// the title's line, upright or turned, for either rezude.
+// The title stands 1728 twips above the bottom edge, 288 higher than the 1440 the drawing
+// box is made for: the box is cut by as much, 14400 - 2160 - 288 = 11952 twips tall on an
+// upright Letter page (its foot, border within, 1728 + 75 above the bottom edge); a title at
+// 1440 keeps the box of 14400 - 2160 = 12240. On the page no word of the drawing reaches
+// into the title's line, upright or turned, for either rezude, nor the run's text that hangs
+// under the 45 degree rezude's lowest line.
 TEST_F(GambrelRezudePageTest, TheDrawingStaysAboveTheTitle)
 {
     {
         sheets::SheetPage page(doc, kFrame);
-        EXPECT_FLOAT_EQ(page.PlayExtentY(-14400, 75), -12027);
+        EXPECT_FLOAT_EQ(page.PlayExtentY(-14400, 75), -11952);
         const sheets::SheetFrame low{.name = "PrintRezude"};
         sheets::SheetPage lowPage(doc, low);
         EXPECT_FLOAT_EQ(lowPage.PlayExtentY(-14400, 75), -12240);
@@ -510,16 +512,22 @@ TEST_F(GambrelRezudePageTest, TheDrawingStaysAboveTheTitle)
         const char* name;
         bool top;
         GambrelSupport support;
-        float slope, run;
+        float slope, run; // 0: the worked bottom rezude at 45 degrees
     };
-    for (const Case& c : {Case{"steep bottom", false, GambrelSupport::WallSupport, 28.970564f, 33.691345f},
+    for (const Case& c : {Case{"worked bottom", false, GambrelSupport::WallSupport, 0, 0},
+                          Case{"steep bottom", false, GambrelSupport::WallSupport, 28.970564f, 33.691345f},
                           Case{"flat bottom", false, GambrelSupport::WallSupportRaised, 3, 144},
                           Case{"top on a flush wall", true, GambrelSupport::WallSupport, 4, 96},
                           Case{"top on a raised wall", true, GambrelSupport::WallSupportRaised, 4, 96}}) {
         SCOPED_TRACE(c.name);
-        RegularBottom(c.run);
-        Bottom().Slope(c.slope);
-        Bottom().CalculateGambrel();
+        if (c.run == 0) {
+            WorkedBottom();
+            Cut(FasciaCut::Plumb);
+        } else {
+            RegularBottom(c.run);
+            Bottom().Slope(c.slope);
+            Bottom().CalculateGambrel();
+        }
         WorkedTop(false);
         Support(c.support);
         PrintTab(c.top ? 2 : 1);
