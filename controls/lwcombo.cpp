@@ -745,6 +745,10 @@ void LWCombo::FocusChanged(QWidget* /*old*/, QWidget* now)
 {
     if (!now)
         return; // the window lost the activation; the focus stays where it was
+    // A message box or another window taking the focus is no move inside this window: the
+    // focus is held here and its return raises nothing.
+    if (!Contains(now) && now->window() != window())
+        return;
     const bool inside = Contains(now);
     if (inside && !hasFocus_) {
         hasFocus_ = true;

@@ -155,14 +155,20 @@ bool ComboBox::Contains(const QWidget* widget) const
     return false;
 }
 
-void ComboBox::FocusChanged(QWidget* old, QWidget* now)
+void ComboBox::FocusChanged(QWidget* /*old*/, QWidget* now)
 {
-    const bool wasIn = Contains(old);
+    // Only a move to another control of this window counts: a message box or another window
+    // taking the focus leaves it held here, and its return raises nothing.
+    if (!now || now->window() != window())
+        return;
     const bool isIn = Contains(now);
-    if (wasIn && !isIn && now)
+    if (hasFocus_ && !isIn) {
+        hasFocus_ = false;
         emit LostFocus();
-    else if (!wasIn && isIn)
+    } else if (!hasFocus_ && isIn) {
+        hasFocus_ = true;
         emit GotFocus();
+    }
 }
 
 // ---- check box --------------------------------------------------------------------------------

@@ -51,6 +51,8 @@ protected:
 private:
     void FocusChanged(QWidget* old, QWidget* now);
     bool Contains(const QWidget* widget) const;
+
+    bool hasFocus_ = false;
     // True when the key was swallowed by the KeyPress handler.
     bool RaiseKeyPress(QKeyEvent* event);
     void HookLineEdit();

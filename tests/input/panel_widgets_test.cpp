@@ -2,6 +2,7 @@
 // sets a value and runs its click, the twips positions, and the fields as the routines
 // outside the window see them.
 #include <QSignalSpy>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -266,6 +267,52 @@ TEST_F(PanelControls, StartUpSteps)
     EXPECT_TRUE(Shown(panel->LWSlope(0)));
     EXPECT_FALSE(Shown(panel->LWSlope(2)));
     EXPECT_FALSE(Shown(panel->cboDegrees(2)));
+}
+
+} // namespace
+
+namespace {
+
+// A message box taking the focus from a list is no move inside the window: neither its
+// coming nor its going raises LostFocus or GotFocus; the next control of the window does.
+TEST(ComboBoxFocus, AnotherWindowTakingTheFocusRaisesNothing)
+{
+    auto owner = std::make_unique<QWidget>();
+    QWidget* window = owner.get();
+    window->setGeometry(100, 100, 300, 200);
+    auto* combo = new input::ComboBox(true, window); // typed text: the focus is in its line edit
+    combo->setGeometry(10, 10, 150, 24);
+    auto* next = new QLineEdit(window);
+    next->setGeometry(10, 60, 150, 24);
+    window->show();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QStringList events;
+    QObject::connect(combo, &input::ComboBox::GotFocus, [&] { events << "GotFocus"; });
+    QObject::connect(combo, &input::ComboBox::LostFocus, [&] { events << "LostFocus"; });
+
+    next->setFocus();
+    events.clear();
+    combo->setFocus();
+    ASSERT_EQ(events, QStringList{"GotFocus"});
+    events.clear();
+
+    QWidget box;
+    box.setWindowModality(Qt::ApplicationModal);
+    auto* field = new QLineEdit(&box);
+    box.show();
+    QApplication::setActiveWindow(&box);
+    field->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(field->hasFocus());
+    box.hide();
+    QApplication::setActiveWindow(window);
+    combo->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(events.isEmpty()) << events.join(u',').toStdString();
+
+    next->setFocus();
+    EXPECT_EQ(events, QStringList{"LostFocus"});
 }
 
 } // namespace

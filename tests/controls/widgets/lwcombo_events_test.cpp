@@ -3,6 +3,7 @@
 #include "lwcombo_fixture.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTimer>
 #include <cmath>
@@ -168,6 +169,45 @@ TEST_F(ComboEvents, ValuesNoNumberCanHoldReachNoPixel)
     combo->DropButton()->click();
     combo->DropButton()->click();
     EXPECT_EQ(combo->width(), 300);
+}
+
+} // namespace
+
+namespace {
+
+// A message box shown while the combo has the focus takes the focus into another window:
+// that is no move inside the window, so neither leaving nor coming back raises anything;
+// a move to another control of the window afterwards raises LostFocus once.
+TEST_F(ComboEvents, AnotherWindowTakingTheFocusRaisesNoFocusEvents)
+{
+    Log(&controls::LWCombo::GotFocus, "GotFocus");
+    Log(&controls::LWCombo::LostFocus, "LostFocus");
+    next->setFocus();
+    ClearEvents();
+    combo->SetFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(events, QStringList{"GotFocus"});
+    ClearEvents();
+
+    QWidget box;
+    box.setWindowModality(Qt::ApplicationModal);
+    auto* button = new QLineEdit(&box);
+    box.show();
+    QApplication::setActiveWindow(&box);
+    button->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(button->hasFocus());
+    box.hide();
+    QApplication::setActiveWindow(window.get());
+    combo->LeftBox()->setFocus();
+    QCoreApplication::processEvents();
+    const auto focusEvents = [this] {
+        return events.filter(QRegularExpression(QStringLiteral("Focus$")));
+    };
+    EXPECT_TRUE(focusEvents().isEmpty()) << events.join(u',').toStdString();
+
+    next->setFocus();
+    EXPECT_EQ(focusEvents(), QStringList{"LostFocus"});
 }
 
 } // namespace
