@@ -218,9 +218,10 @@ void frmDocument::BuildMenus()
             const int id = item.id;
             connect(action, &QAction::triggered, this, [this, id] { OnMenuTriggered(id); });
         }
-        if (item.parent == 0)
-            bar->addAction(action);
-        else
+        if (item.parent == 0) {
+            if (item.visible)
+                bar->addAction(action);
+        } else
             menus_[static_cast<std::size_t>(item.parent)]->addAction(action);
     }
 }
@@ -350,6 +351,36 @@ void frmDocument::SetMenuVisible(std::string_view name, int index, bool visible)
     if (!action)
         throw common::AppError(common::ErrSubscript);
     action->setVisible(visible);
+    const app::MenuItemSpec* item = app::MenuItemById(action->data().toInt());
+    if (item && item->parent == 0)
+        PlaceOnBar(*item, visible);
+}
+
+// The bar holds only its shown menus: a hidden one's access key still counted there, so the
+// hidden "&Hip Layout" took Alt+H from "&Help".
+void frmDocument::PlaceOnBar(const app::MenuItemSpec& item, bool visible)
+{
+    QMenuBar* bar = menuBar();
+    QAction* action = actions_[static_cast<std::size_t>(item.id)];
+    const bool onBar = bar->actions().contains(action);
+    if (!visible) {
+        if (onBar)
+            bar->removeAction(action);
+        return;
+    }
+    if (onBar)
+        return;
+    QAction* before = nullptr;
+    for (const app::MenuItemSpec& later : app::kMenuTable) {
+        if (later.id <= item.id || later.parent != 0)
+            continue;
+        QAction* candidate = actions_[static_cast<std::size_t>(later.id)];
+        if (bar->actions().contains(candidate)) {
+            before = candidate;
+            break;
+        }
+    }
+    bar->insertAction(before, action);
 }
 
 void frmDocument::SetMenuEnabled(std::string_view name, int index, bool enabled)

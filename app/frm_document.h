@@ -371,6 +371,7 @@ private:
     std::unique_ptr<app::FrameParts> MakeOwnFrame();
 
     void BuildMenus();
+    void PlaceOnBar(const app::MenuItemSpec& item, bool visible);
     // The window's frame: the toolbar and the view area at the top of the client area, the
     // view tabs VSTab(0) with the Design page (the drawing frame SSPanel1(1) holding Picture1)
     // and the page of the other tabs (VSElastic(2) holding Picture3), the status bar.

@@ -386,3 +386,42 @@ TEST_F(MenuWindow, ShortcutsRunTheirCommands)
 }
 
 } // namespace
+
+namespace {
+
+using MenuKeys = app_test::AppFixture;
+
+// Alt and a menu's access key open that menu; a hidden menu with the same key (the hip
+// layout's "&Hip Layout" beside "&Help") must not take it.
+TEST_F(MenuKeys, AltAndTheAccessKeyOpenTheVisibleMenu)
+{
+    frmDocument& w = MakeWindow();
+    ASSERT_EQ(w.Form_Load(), frmDocument::LoadResult::Completed);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    struct Case {
+        Qt::Key key;
+        const char* menu;
+    };
+    for (const Case c : {Case{Qt::Key_F, "&File"}, Case{Qt::Key_H, "&Help"}, Case{Qt::Key_S, "&Settings"}}) {
+        QTest::keyClick(&w, c.key, Qt::AltModifier);
+        QCoreApplication::processEvents();
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(popup, nullptr) << c.menu;
+        EXPECT_EQ(popup->title(), c.menu);
+        popup->close();
+        QCoreApplication::processEvents();
+    }
+    // Shown, the hip layout's menu takes its place in the table's order.
+    w.SetMenuVisible("mnuHipLayout", -1, true);
+    QStringList shown;
+    for (QAction* a : w.menuBar()->actions())
+        shown << a->text();
+    EXPECT_EQ(shown, (QStringList{"&File", "&Settings", "&View", "Mezur &Calculator", "&Hip Layout", "&Help"}));
+    w.SetMenuVisible("mnuHipLayout", -1, false);
+    EXPECT_FALSE(w.menuBar()->actions().contains(w.MenuAction("mnuHipLayout")));
+    w.close();
+}
+
+} // namespace
