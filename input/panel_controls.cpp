@@ -64,6 +64,9 @@ void ComboBox::SetText(const QString& text)
 {
     if (isEditable()) {
         setEditText(text);
+        // A text set by code shows its start: a long angle would otherwise show only its
+        // last digits.
+        lineEdit()->setCursorPosition(0);
         return;
     }
     const int found = findText(text);

@@ -316,3 +316,17 @@ TEST(ComboBoxFocus, AnotherWindowTakingTheFocusRaisesNothing)
 }
 
 } // namespace
+
+namespace {
+
+// A long angle set by code shows its start, not only its last digits.
+TEST(ComboBoxText, TextSetByCodeShowsItsStart)
+{
+    input::ComboBox degrees(true);
+    degrees.resize(60, 24);
+    degrees.SetText("22.4895549421309");
+    EXPECT_EQ(degrees.Text(), "22.4895549421309");
+    EXPECT_EQ(degrees.lineEdit()->cursorPosition(), 0);
+}
+
+} // namespace
