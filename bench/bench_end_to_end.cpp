@@ -1,0 +1,256 @@
+// link: appwin Qt6::Widgets
+// The program as a carpenter uses it, through the real main window after its start-up: a
+// field committed to the redrawn view on the largest roof of each family, the largest sheet
+// printed to a PDF file, the largest view exported to DXF, and a project saved and opened.
+// (Start-up to the first drawn view is bench_mainwindow's BM_frmDocument.)
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/frm_document.h"
+#include "controls/mzr_text.h"
+#include "document/document_state.h"
+#include "platform/picture_box.h"
+#include "input/input_panel.h"
+#include "input/panel_controls.h"
+#include "input/tab_strip.h"
+#include "platform/help.h"
+#include "platform/printer_object.h"
+#include "platform/prompts.h"
+#include "platform/settings_store.h"
+
+namespace {
+
+QApplication& App()
+{
+    static int argc = 1;
+    static char name[] = "bench_end_to_end";
+    static char* argv[] = {name, nullptr};
+    static std::unique_ptr<QApplication> app = [] {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        return std::make_unique<QApplication>(argc, argv);
+    }();
+    return *app;
+}
+
+class NoBrowser final : public platform::UrlOpener {
+public:
+    bool OpenUrl(const std::string&) override { return true; }
+};
+
+// Notes each paint of the drawing box.
+class PaintWatch final : public QObject {
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Roof types as the list names them, and the family's largest roof: its run, or for the bay
+// the face of a bay on a 16' back at 45 degrees (the field the benchmark commits).
+struct Roof {
+    const char* type;
+    const char* length;
+    const char* other; // a second length for the same field, so every commit changes the roof
+    int tab;           // the view tab shown while the field is committed
+    bool bay = false;
+};
+
+constexpr Roof kCommonGable{"Common Gable", "30'", "29'-11 1/2\"", 1};
+constexpr Roof kHip{"Hip", "30'", "29'-11 1/2\"", 3}; // the jack layout
+constexpr Roof kBay{"Bay Roof", "8'", "7'-11 1/2\"", 0, true};
+constexpr Roof kGambrel{"Gambrel Roof", "30'", "29'-11 1/2\"", 0};
+
+// The main window after start-up, shown, with a printer that writes PDF files and the
+// prompts answered from a queue.
+struct Window {
+    Window()
+    {
+        App();
+        app::DocumentEnvironment env;
+        env.settings = &settings;
+        env.prompts = &prompts;
+        env.urlOpener = &browser;
+        env.programFolder = (folders.path() + "/program").toStdString();
+        env.userFolder = (folders.path() + "/user").toStdString();
+        env.printerInstalled = [] { return true; };
+        w = std::make_unique<frmDocument>(std::move(env));
+        ok = w->Form_Load() == frmDocument::LoadResult::Completed;
+        w->resize(1400, 900);
+        QApplication::processEvents();
+    }
+    ~Window()
+    {
+        w->close();
+        w.reset();
+        QApplication::processEvents();
+    }
+
+    input::InputPanel& Panel() { return *w->inputPanel(); }
+
+    void Choose(const Roof& roof)
+    {
+        input::ComboBox& list = Panel().cboType();
+        const int position = list.findText(QString::fromUtf8(roof.type));
+        list.setCurrentIndex(position);
+        emit list.activated(position);
+        if (roof.bay) {
+            Panel().FtBack().SetText(QStringLiteral("16'"));
+            Panel().FtBack_LostFocus();
+            Panel().FtBayAngle().SetText(QStringLiteral("45"));
+            Panel().FtBayAngle_LostFocus();
+        }
+        Commit(roof, roof.length);
+        if (std::string(roof.type) == "Hip") {
+            input::ComboBox& spacing = Panel().cboSpacing();
+            spacing.SetListIndex(spacing.findText(QStringLiteral("12\""), Qt::MatchStartsWith));
+            Panel().cboSpacing_LostFocus();
+        }
+        w->viewTabs()->SetCurrentTab(roof.tab);
+        QApplication::processEvents();
+    }
+
+    // The length typed and the field left, as the panel commits it.
+    void Commit(const Roof& roof, const char* length)
+    {
+        if (roof.bay) {
+            Panel().FtFace().SetText(QString::fromUtf8(length));
+            Panel().FtFace_LostFocus();
+            return;
+        }
+        Panel().FtSpan(0).SetText(QString::fromUtf8(length));
+        Panel().FtSpan_LostFocus(0);
+    }
+
+    QTemporaryDir folders;
+    platform::MemorySettingsStore settings;
+    platform::RecordingPrompts prompts;
+    NoBrowser browser;
+    std::unique_ptr<frmDocument> w;
+    bool ok = false;
+};
+
+// A run committed (alternating, so every commit changes the roof) until the drawing box
+// has painted the redrawn view.
+void BM_FieldCommitToRedrawnView(benchmark::State& bench, const Roof& roof)
+{
+    Window window;
+    if (!window.ok) {
+        bench.SkipWithError("start-up failed");
+        return;
+    }
+    window.Choose(roof);
+    // The box the view plays into: Picture1 beside the panel, Picture3 on the member tabs.
+    const document::DocumentState& s = window.w->state();
+    QWidget* box = s.m_CurrentTab == 0 || !s.Picture3 ? static_cast<QWidget*>(s.Picture1)
+                                                      : static_cast<QWidget*>(s.Picture3);
+    PaintWatch watch;
+    box->installEventFilter(&watch);
+    const char* lengths[] = {roof.other, roof.length};
+    int i = 0;
+    for (auto _ : bench) {
+        watch.painted = false;
+        window.Commit(roof, lengths[i++ % 2]);
+        QElapsedTimer waited;
+        waited.start();
+        while (!watch.painted && waited.elapsed() < 1000)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (!watch.painted) {
+            bench.SkipWithError("the view was not painted again");
+            break;
+        }
+    }
+    box->removeEventFilter(&watch);
+    if (!window.prompts.Messages().empty())
+        bench.SkipWithError("a message was shown");
+}
+BENCHMARK_CAPTURE(BM_FieldCommitToRedrawnView, CommonGable, kCommonGable)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FieldCommitToRedrawnView, HipLayout12, kHip)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FieldCommitToRedrawnView, Bay, kBay)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FieldCommitToRedrawnView, Gambrel, kGambrel)->Unit(benchmark::kMillisecond);
+
+// File > Print of the largest sheet: the hip jack layout of a 30' run at 12" spacing.
+void BM_PrintLargestSheetToPdf(benchmark::State& bench)
+{
+    Window window;
+    if (!window.ok) {
+        bench.SkipWithError("start-up failed");
+        return;
+    }
+    window.Choose(kHip);
+    window.w->Printer().SetOutputFileName(window.folders.filePath("layout.pdf").toStdString());
+    for (auto _ : bench)
+        window.w->mnuFilePrint_Click();
+    if (!window.prompts.Messages().empty())
+        bench.SkipWithError("the print reported an error");
+}
+BENCHMARK(BM_PrintLargestSheetToPdf)->Unit(benchmark::kMillisecond);
+
+// File > Export DXF of the same view, the file dialog answered each time.
+void BM_ExportLargestViewToDxf(benchmark::State& bench)
+{
+    Window window;
+    if (!window.ok) {
+        bench.SkipWithError("start-up failed");
+        return;
+    }
+    window.Choose(kHip);
+    const std::string path = window.folders.filePath("layout.dxf").toStdString();
+    for (auto _ : bench) {
+        window.prompts.QueueFile(path);
+        window.w->mnuFileExportDXF_Click();
+    }
+    if (!window.prompts.Messages().empty())
+        bench.SkipWithError("the export reported an error");
+}
+BENCHMARK(BM_ExportLargestViewToDxf)->Unit(benchmark::kMillisecond);
+
+// The project of the largest hip saved, then opened again (the whole load and redraw).
+void BM_SaveProject(benchmark::State& bench)
+{
+    Window window;
+    if (!window.ok) {
+        bench.SkipWithError("start-up failed");
+        return;
+    }
+    window.Choose(kHip);
+    const std::string path = window.folders.filePath("hip.rft").toStdString();
+    for (auto _ : bench)
+        if (!window.w->SaveRezude(path))
+            bench.SkipWithError("the save failed");
+}
+BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
+
+void BM_OpenProject(benchmark::State& bench)
+{
+    Window window;
+    if (!window.ok) {
+        bench.SkipWithError("start-up failed");
+        return;
+    }
+    window.Choose(kHip);
+    const std::string path = window.folders.filePath("hip.rft").toStdString();
+    if (!window.w->SaveRezude(path)) {
+        bench.SkipWithError("the save failed");
+        return;
+    }
+    for (auto _ : bench)
+        if (!window.w->LoadRezude(path))
+            bench.SkipWithError("the load failed");
+}
+BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond);
+
+} // namespace
