@@ -9,6 +9,7 @@
 #include "export/export_gambrel_rezude.h"
 #include "export/export_octagon_rezude.h"
 #include "export/export_rezude.h"
+#include "export/view_exports.h"
 
 namespace exporting {
 
@@ -32,6 +33,14 @@ constexpr ExportRoutine kBastard = Export<&ExportBastardHipRezude>;
 constexpr ExportRoutine kOctagon = Export<&ExportOctagonRezude>;
 constexpr ExportRoutine kGambrel = Export<&ExportGambrelRezude>;
 constexpr ExportRoutine kBay = Export<&ExportBayRezude>;
+constexpr ExportRoutine kHipPlan = Export<&ExportHipPlan>;
+constexpr ExportRoutine kSaltbox = Export<&ExportSaltbox>;
+constexpr ExportRoutine kLedger = Export<&ExportBayCenterLedger>;
+constexpr ExportRoutine kBayPlan = Export<&ExportBayPlan>;
+constexpr ExportRoutine kDutch = Export<&ExportDutchPlan>;
+constexpr ExportRoutine kOctPlan = Export<&ExportOctagonPlan>;
+constexpr ExportRoutine kValley = Export<&ExportUnequalSpanValley>;
+constexpr ExportRoutine kGamPlan = Export<&ExportGambrelPreview>;
 
 // clang-format off
 constexpr ExportRow kRows[] = {
@@ -41,42 +50,42 @@ constexpr ExportRow kRows[] = {
     { 3, Any, T, A, false, K,  "ExportRezude",             kRezude,   R1, Kw, K},
     { 2, Any, T, A, false, K,  "ExportRezude",             kRezude,   R1, F,  K},
     // Hip whose hip end has the main slope.
-    { 1, Reg, T, 0, false, K,  "ExportHipPlan",            kNotBuilt, No, F,  K},
+    { 1, Reg, T, 0, false, K,  "ExportHipPlan",            kHipPlan,  No, F,  K},
     { 1, Reg, T, 1, false, 0,  "ExportRezude",             kRezude,   R1, F,  1},
     { 1, Reg, T, 2, false, K,  "ExportRezude",             kRezude,   R1, F,  K},
     { 1, Reg, T, 3, false, K,  "ExportHipLayout",          kNotBuilt, No, F,  K},
     // Hip whose hip end has a slope of its own.
-    { 1, Own, T, 0, false, K,  "ExportHipPlan",            kNotBuilt, No, F,  K},
+    { 1, Own, T, 0, false, K,  "ExportHipPlan",            kHipPlan,  No, F,  K},
     { 1, Own, T, 1, false, 0,  "ExportBastardHipRezude",   kBastard,  R1, F,  16},
     { 1, Own, T, 2, false, 17, "ExportBastardHipRezude",   kBastard,  R1, F,  16},
     { 1, Own, T, 3, false, 16, "ExportBastardHipRezude",   kBastard,  R1, F,  16},
     { 1, Own, T, 4, false, K,  "ExportHipLayout",          kNotBuilt, No, F,  K},
     // Dual slope.
-    { 4, Any, T, 0, false, K,  "ExportSaltbox",            kNotBuilt, No, F,  K},
+    { 4, Any, T, 0, false, K,  "ExportSaltbox",            kSaltbox,  No, F,  K},
     { 4, Any, T, 1, false, K,  "ExportRezude",             kRezude,   R1, Kw, K},
     { 4, Any, T, 2, false, K,  "ExportRezude",             kRezude,   R2, Kw, K},
     // Bay: the centre ledger whenever Rezude1 is one, whatever the tab.
-    { 5, Any, 13, A, true, K,  "ExportBayCenterLedger",    kNotBuilt, No, F,  K},
-    { 5, Any, T, 0, true,  K,  "ExportBayPlan",            kNotBuilt, No, F,  K},
+    { 5, Any, 13, A, true, K,  "ExportBayCenterLedger",    kLedger,   No, F,  K},
+    { 5, Any, T, 0, true,  K,  "ExportBayPlan",            kBayPlan,  No, F,  K},
     { 5, Any, T, A, true,  K,  "ExportBayRezude",          kBay,      No, F,  K},
     // Dutch hip.
-    { 8, Any, T, 0, false, K,  "ExportDutchPlan",          kNotBuilt, No, F,  K},
+    { 8, Any, T, 0, false, K,  "ExportDutchPlan",          kDutch,    No, F,  K},
     { 8, Any, T, 1, false, K,  "ExportRezude",             kRezude,   R1, F,  K},
-    { 8, Any, T, 4, false, K,  "ExportBayCenterLedger",    kNotBuilt, No, F,  K},
+    { 8, Any, T, 4, false, K,  "ExportBayCenterLedger",    kLedger,   No, F,  K},
     { 8, Any, T, A, false, K,  "ExportBayRezude",          kBay,      No, F,  K},
     // Octagon.
-    { 9, Any, T, 0, false, K,  "ExportOctagonPlan",        kNotBuilt, No, F,  K},
+    { 9, Any, T, 0, false, K,  "ExportOctagonPlan",        kOctPlan,  No, F,  K},
     { 9, Any, T, 1, false, 9,  "ExportOctagonRezude",      kOctagon,  No, F,  18},
     { 9, Any, T, 2, false, 18, "ExportOctagonRezude",      kOctagon,  No, F,  K},
     { 9, Any, T, 3, false, K,  "ExportOctagonLayout",      kNotBuilt, No, F,  K},
     // Unequal span valley.
-    {10, Any, T, 0, false, K,  "ExportUnequalSpanValley",  kNotBuilt, No, F,  K},
+    {10, Any, T, 0, false, K,  "ExportUnequalSpanValley",  kValley,   No, F,  K},
     {10, Any, T, 1, false, K,  "ExportRezude",             kRezude,   R1, F,  K},
     {10, Any, T, 2, false, K,  "ExportRezude",             kRezude,   R2, F,  K},
     // Blind valley: one routine for its four tabs.
     {11, Any, T, A, false, K,  "ExportBlindValley",        kNotBuilt, R1, F,  K},
     // Gambrel.
-    {13, Any, T, 0, false, K,  "ExportGambrelPreview",     kNotBuilt, No, F,  K},
+    {13, Any, T, 0, false, K,  "ExportGambrelPreview",     kGamPlan,  No, F,  K},
     {13, Any, T, 1, false, K,  "ExportGambrelRezude",      kGambrel,  R1, F,  K},
     {13, Any, T, 2, false, K,  "ExportGambrelRezude",      kGambrel,  R2, F,  K},
     // Roof types 6, 7 and 12 export nothing.

@@ -30,8 +30,10 @@ float S(double v)
 
 } // namespace
 
-ExportRun::ExportRun(document::Document& d, dxfwriter::CDxf& writer, std::string routine)
-    : doc(d), state(d.state), dxf(writer), run(document::Steps(d, std::move(routine))), scale(d.state.scalefactor)
+ExportRun::ExportRun(document::Document& d, dxfwriter::CDxf& writer, std::string routine,
+                     std::optional<float> divisor)
+    : doc(d), state(d.state), dxf(writer), run(document::Steps(d, std::move(routine))),
+      scale(divisor.value_or(d.state.scalefactor))
 {
 }
 
@@ -80,28 +82,50 @@ int ExportRun::DimensionBlocks() const
     return state.colDimPoints ? static_cast<int>(state.colDimPoints->size() / dxfwriter::kDimRecordItems) : 0;
 }
 
-std::optional<DimensionBlock> ExportRun::NameNextBlock(RealPoint from, RealPoint to)
+bool ExportRun::Measures(int k, RealPoint from, RealPoint to, Along along) const
 {
-    if (named_ >= DimensionBlocks())
-        return std::nullopt;
     const dxfwriter::DimPoints& items = *state.colDimPoints;
-    const std::size_t first = static_cast<std::size_t>(named_) * dxfwriter::kDimRecordItems;
-    auto at = [&](std::size_t i) { return S(items[first + i].Number()); };
+    const std::size_t first = static_cast<std::size_t>(k) * dxfwriter::kDimRecordItems;
+    auto at = [&](std::size_t i) { return double(S(items[first + i].Number())); };
+    const double x1 = at(kFirstExtension), y1 = at(kFirstExtension + 1);
+    const double x2 = at(kSecondExtension), y2 = at(kSecondExtension + 1);
     // Dimension2 starts both extension lines at its points moved by one offset. The items are
     // Singles, so the two offsets agree to a few units in the last place of the coordinates.
-    const double dx = (double(at(kFirstExtension)) - from.x) - (double(at(kSecondExtension)) - to.x);
-    const double dy = (double(at(kFirstExtension + 1)) - from.y) - (double(at(kSecondExtension + 1)) - to.y);
     const double size = std::max({std::fabs(double(from.x)), std::fabs(double(from.y)), std::fabs(double(to.x)),
-                                  std::fabs(double(to.y)), std::fabs(double(at(kFirstExtension))),
-                                  std::fabs(double(at(kSecondExtension)))});
+                                  std::fabs(double(to.y)), std::fabs(x1), std::fabs(y1), std::fabs(x2), std::fabs(y2)});
     const double tolerance = 1e-4 + 1e-5 * size;
-    if (std::fabs(dx) > tolerance || std::fabs(dy) > tolerance)
+    auto shiftedAlike = [&](RealPoint a, RealPoint b) {
+        const bool x = along == Along::Y || std::fabs((x1 - a.x) - (x2 - b.x)) <= tolerance;
+        const bool y = along == Along::X || std::fabs((y1 - a.y) - (y2 - b.y)) <= tolerance;
+        return x && y;
+    };
+    return shiftedAlike(from, to) || shiftedAlike(to, from);
+}
+
+std::optional<DimensionBlock> ExportRun::NameNextBlock(RealPoint from, RealPoint to, Along along)
+{
+    const int blocks = DimensionBlocks();
+    named_.resize(static_cast<std::size_t>(blocks), false);
+    int k = 0;
+    while (k < blocks && named_[static_cast<std::size_t>(k)])
+        ++k;
+    while (k < blocks && (named_[static_cast<std::size_t>(k)] || !Measures(k, from, to, along)))
+        ++k;
+    if (k >= blocks)
         return std::nullopt;
-    if (named_ == 0)
+
+    const int number = k + 1;
+    if (number == 1)
         dxf.DimSeqNum_Reset();
-    else
+    else if (number == dxf.DimSeqNum + 1)
         dxf.DimSeqNum_Increment();
-    ++named_;
+    else
+        dxf.DimSeqNum = static_cast<int16_t>(number);
+    named_[static_cast<std::size_t>(k)] = true;
+
+    const dxfwriter::DimPoints& items = *state.colDimPoints;
+    const std::size_t first = static_cast<std::size_t>(k) * dxfwriter::kDimRecordItems;
+    auto at = [&](std::size_t i) { return S(items[first + i].Number()); };
     return DimensionBlock{{at(kLineStart), at(kLineStart + 1)}, {at(kTextPoint), at(kTextPoint + 1)}};
 }
 

@@ -20,9 +20,11 @@
 //   e.CentredTitle("Common Rezude", centre, y);
 //   e.LegendLine(legend, 1.5f, [&] { return "Run = " + doc.panel.FtSpan(0).Text(); });
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "document/document.h"
 #include "document/step_runner.h"
@@ -59,15 +61,21 @@ struct DimensionBlock {
     RealPoint text;
 };
 
+// Which coordinates of its two points a dimension measures.
+enum class Along : int8_t { Both, X, Y };
+
 class ExportRun {
 public:
-    ExportRun(document::Document& doc, dxfwriter::CDxf& dxf, std::string routine);
+    // `divisor`: drawing units per real length; scalefactor unless given (a sketch drawn at
+    // fixed drawing units has a fixed one).
+    ExportRun(document::Document& doc, dxfwriter::CDxf& dxf, std::string routine,
+              std::optional<float> divisor = std::nullopt);
 
     document::Document& doc;
     document::DocumentState& state;
     dxfwriter::CDxf& dxf;
     document::StepRunner run;
-    // scalefactor when the run started: drawing units per real length.
+    // The divisor: scalefactor when the run started, unless the routine gave its own.
     const float scale;
 
     // A drawing-unit value as a real length (a Single).
@@ -92,14 +100,20 @@ public:
 
     // The dimension blocks the file holds: the complete records of colDimPoints.
     int DimensionBlocks() const;
-    // Names the next dimension block for the DIMENSION about to be written between the
-    // measured points `from` and `to` (real lengths): DimSeqNum_Reset before the first,
-    // DimSeqNum_Increment before each later one. Nothing when every block is named, so no
-    // DIMENSION names a block that is not in the file; nothing either, and the block stays
-    // for the next one, when the block's two extension lines do not start at `from` and `to`
-    // shifted alike (the screen recorded no block for this measurement, as when its
-    // Dimension2 failed), so no DIMENSION names the block of another measurement.
-    std::optional<DimensionBlock> NameNextBlock(RealPoint from, RealPoint to);
+    // Names the dimension block for the DIMENSION about to be written between the measured
+    // points `from` and `to` (real lengths): the first block not yet named when its two
+    // extension lines start at `from` and `to` (in either order) shifted alike, else the
+    // first later one that does (the screen drew the two in the other order), else none.
+    // So no DIMENSION names a block the file lacks or the block of another measurement, and
+    // a block whose measurement is not written (the screen recorded no block for this one,
+    // as when its Dimension2 failed) stays for the next. The writer's DimSeqNum is set by
+    // DimSeqNum_Reset for block 1, DimSeqNum_Increment for the block after the one last
+    // named, else to the block's number. Blocks are matched against the point table
+    // divided by scalefactor: only a run with that divisor names blocks.
+    // `along` is what the DIMENSION measures: a horizontal one compares only the x of the
+    // starts, a vertical one only their y (the export may measure between other points at
+    // the same distance, and write level what the screen drew aligned).
+    std::optional<DimensionBlock> NameNextBlock(RealPoint from, RealPoint to, Along along = Along::Both);
 
     // One step: `text` at (centreX - N x T / 2, y), 2 x T high, N its number of characters
     // (characters are about T wide at that height, so the title stands centred on centreX).
@@ -110,7 +124,10 @@ public:
     void LegendLine(LegendOrigin origin, float slot, const std::function<std::string()>& text);
 
 private:
-    int named_ = 0;
+    // Whether block k + 1 measures `from` to `to`.
+    bool Measures(int k, RealPoint from, RealPoint to, Along along) const;
+
+    std::vector<bool> named_;
 };
 
 } // namespace exporting

@@ -5,6 +5,7 @@
 #include "common/error.h"
 #include "common/numbers.h"
 #include "document/document_state.h"
+#include "document/panel_fields.h"
 #include "drawing/cmetafile.h"
 #include "drawing/ctextfx.h"
 #include "drawing/dimension.h"
@@ -35,6 +36,11 @@ constexpr KeyDimension kKeyDimensions[] = {
 };
 
 } // namespace
+
+bool BayFieldsEmpty(document::PanelFields& p)
+{
+    return p.FtFace().Value() * p.FtBack().Value() * p.FtBayAngle().Value() * p.FtProjection().Value() == 0;
+}
 
 float BaySideLength(double projection, double angleDegrees)
 {

@@ -16,12 +16,18 @@
 
 namespace document {
 struct DocumentState;
-}
+class PanelFields;
+} // namespace document
 namespace drawing {
 struct DimensionContext;
 }
 
 namespace figures {
+
+// Whether a bay value is missing: the product of the values of FtFace, FtBack, FtBayAngle and
+// FtProjection is 0. The bay and dutch hip plans draw nothing then, and their exports write
+// nothing.
+bool BayFieldsEmpty(document::PanelFields& panel);
 
 // The length of a bay side running `projection` across at `angleDegrees` to the wall line:
 // L := projection x tan(90 - angle), then L := sqrt(projection² + L²), each a Single (the

@@ -9,6 +9,7 @@
 #include "drawing/cmetafile.h"
 #include "drawing/ctextfx.h"
 #include "drawing/dimension.h"
+#include "figures/bay_key.h"
 #include "platform/canvas_target.h"
 #include "platform/picture_box.h"
 
@@ -60,10 +61,7 @@ bool GuardHolds(ViewRun& v, Leave leave)
             return target != nullptr && target == v.state.Picture3;
         });
     case Leave::WhenBayFieldsEmpty:
-        return v.run.Condition([&] {
-            document::PanelFields& p = v.doc.panel;
-            return p.FtFace().Value() * p.FtBack().Value() * p.FtBayAngle().Value() * p.FtProjection().Value() == 0;
-        });
+        return v.run.Condition([&] { return figures::BayFieldsEmpty(v.doc.panel); });
     case Leave::Never: break;
     }
     return false;

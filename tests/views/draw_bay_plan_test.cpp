@@ -19,6 +19,7 @@
 #include "engine/rezude.h"
 #include "tests/views/recording_reader.h"
 #include "tests/views/rezude_view_support.h"
+#include "tests/views/worked_roofs.h"
 #include "views/dispatch.h"
 #include "views/draw_bay_diagram.h"
 #include "views/draw_bay_plan.h"
@@ -42,23 +43,7 @@ protected:
     // The four fields and the bay in the rezude, calculated as a bay common.
     void Enter(double back, double face, double projection, double angle)
     {
-        panel.FtBack().SetValue(back);
-        panel.FtFace().SetValue(face);
-        panel.FtProjection().SetValue(projection);
-        panel.FtBayAngle().SetValue(angle);
-        CRezude& r = R();
-        r.RezudeType(10);
-        r.Overhang(12);
-        r.m_Back = float(back);
-        r.m_Face = float(face);
-        r.m_Projection = float(projection);
-        r.m_BayAngle = float(angle);
-        const double a = angle * 3.14159265358979 / 180;
-        r.R36 = common::ToSingle(12 / std::sin(a));
-        r.R37 = common::ToSingle(12 / std::sin((90 - angle / 2) * 3.14159265358979 / 180));
-        r.R30 = common::ToSingle(projection / std::sin(a));
-        r.R31 = common::ToSingle(back - 2 * r.R30);
-        r.CalculateBay();
+        worked_roofs::EnterBay(R(), panel, back, face, projection, angle);
     }
     void Draw()
     {

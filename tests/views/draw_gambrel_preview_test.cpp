@@ -3,17 +3,10 @@
 // dimensions in their order with their text sizes and the width text's side, the entries
 // the view must not write, and the figure as the printed sheet draws it.
 //
-// The worked section (imperial, sf 10, SD 12), worked by hand from the rezudes' values:
-// B (bottom): Slope 29, Span 24, Overhang 12, Heel 7, Depth 5.5; PlumbCut
-// sqrt((29 x 5.5 / 12)² + 5.5²) = 14.384659, Seat (PlumbCut - 7) x 12 / 29 = 3.0557208,
-// MaxSeat 12 x PlumbCut / 29 = 5.9522724, m_ActualRise 29 x 24 / 12 = 58, with the overhang
-// 29 x 36 / 12 = 87; fascia cut 5.5.
-// T (top): Slope 5, Span 48, no overhang or heel, Depth 5.5; PlumbCut 5.9583335, MaxSeat
-// 14.3, m_ActualRise 20.
-// The square cut: a = atan(12 / 29) = 0.39234 rad, (dx, dy) = 5.5 (cos a, -sin a) =
-// (5.0820928, -2.1029348); h = (PlumbCut - Heel) x 10 = 73.84659.
-// Purlins: Purlin_angle 45.070215 (the mean of the two slope angles), cut 5.951: the cut runs
-// from P2 at -44.929785 degrees, 59.51 long.
+// The worked section (imperial, sf 10, SD 12) is that of tests/views/worked_roofs.h, whose
+// comment works its values out: bottom 29/12 over 24 with a 12 overhang and heel 7, top 5/12
+// over 48; square cut (dx, dy) = (5.0820928, -2.1029348), h = 73.84659; the purlin cut from
+// P2 at -44.929785 degrees, 59.51 long.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -25,6 +18,7 @@
 #include "figures/gambrel_section.h"
 #include "tests/views/recording_reader.h"
 #include "tests/views/rezude_view_support.h"
+#include "tests/views/worked_roofs.h"
 #include "views/draw_gambrel_preview.h"
 
 namespace {
@@ -33,47 +27,16 @@ using document::FasciaCut;
 using document::GambrelSupport;
 using rezude_view_test::kSentinel;
 
-void WorkedBottom(CRezude& B, float overhang = 12, float heel = 7)
-{
-    B.RezudeType(19);
-    B.Slope(29);
-    B.Span(24);
-    B.Overhang(overhang);
-    B.Heel(heel);
-    B.Depth(5.5f);
-    B.PlumbCut(14.384659f);
-    B.Seat(common::ToSingle((14.384659 - heel) * 12 / 29));
-    B.MaxSeat(5.9522724f);
-    B.m_ActualRise = 58;
-    B.m_ActualRiseWithOverhang = common::ToSingle(29 * (24.0 + overhang) / 12);
-    B.m_FasciaCut = 5.5f;
-    B.Purlin_angle = 45.070215f;
-    B.m_PurlinCut = 5.951f;
-    B.Purlins(false);
-}
-
-void WorkedTop(CRezude& T)
-{
-    T.RezudeType(20);
-    T.Slope(5);
-    T.Span(48);
-    T.Overhang(0);
-    T.Heel(0);
-    T.Depth(5.5f);
-    T.PlumbCut(5.9583335f);
-    T.MaxSeat(14.3f);
-    T.Seat(0);
-    T.m_ActualRise = 20;
-    T.m_ActualRiseWithOverhang = 20;
-}
+using worked_roofs::WorkedGambrelBottom;
+using worked_roofs::WorkedGambrelTop;
 
 class GambrelPreviewTest : public rezude_view_test::RezudeViewTest {
 protected:
     GambrelPreviewTest()
     {
         state.RoofType = 13;
-        WorkedBottom(B());
-        WorkedTop(T());
+        WorkedGambrelBottom(B());
+        WorkedGambrelTop(T());
         Support(GambrelSupport::WallSupport);
         Cut(FasciaCut::Square);
     }
@@ -323,7 +286,7 @@ TEST_F(GambrelPreviewTest, EaveCuts)
 // and P22 is lowered to it, on the heel foot.
 TEST_F(GambrelPreviewTest, SquareCutStoppedAtTheWallLine)
 {
-    WorkedBottom(B(), 4, 7);
+    WorkedGambrelBottom(B(), 4, 7);
     Draw();
     ExpectPoint(32, 40, 26.666641);
     ExpectPoint(16, 0, 0);
@@ -334,7 +297,7 @@ TEST_F(GambrelPreviewTest, SquareCutStoppedAtTheWallLine)
     ExpectPoint(23, 1480, -16.551724);
     EXPECT_EQ(LinesBetween(40, -17, 40, 27), 1u); // the wall-line join up to the heel foot
 
-    WorkedBottom(B(), 4, 14);
+    WorkedGambrelBottom(B(), 4, 14);
     Draw();
     ExpectPoint(18, 40, -16.551724);
     ExpectPoint(22, 40, -43.333359);
@@ -347,14 +310,14 @@ TEST_F(GambrelPreviewTest, SquareCutStoppedAtTheWallLine)
 TEST_F(GambrelPreviewTest, PlumbCutSoffitStoppedAtTheWallLine)
 {
     Cut(FasciaCut::Plumb);
-    WorkedBottom(B(), 2, 7);
+    WorkedGambrelBottom(B(), 2, 7);
     Draw();
     ExpectPoint(18, 20, -55);
     ExpectPoint(22, 20, -55);
     ExpectPoint(23, 1460, -55);
     EXPECT_EQ(LinesBetween(20, -22, 20, -55), 1u);
 
-    WorkedBottom(B(), 2, 14);
+    WorkedGambrelBottom(B(), 2, 14);
     Draw();
     ExpectPoint(22, 20, -91.666679);
     ExpectPoint(23, 1460, -91.666679);
@@ -378,7 +341,7 @@ TEST_F(GambrelPreviewTest, PlumbCutAsDeepAsTheRezude)
 // feet (or the tail ends when the heel is 0 too), and 16 to 19 keep what they held.
 TEST_F(GambrelPreviewTest, NoOverhang)
 {
-    WorkedBottom(B(), 0, 7);
+    WorkedGambrelBottom(B(), 0, 7);
     Draw();
     for (int n = 16; n <= 19; ++n)
         EXPECT_TRUE(Untouched(n)) << n;
@@ -388,7 +351,7 @@ TEST_F(GambrelPreviewTest, NoOverhang)
     EXPECT_EQ(LinesBetween(0, 0, 0, -70, 0), 1u);
     EXPECT_EQ(LinesBetween(0, 0, 0, -70, 2), 0u);
 
-    WorkedBottom(B(), 0, 0);
+    WorkedGambrelBottom(B(), 0, 0);
     Draw();
     ExpectPoint(22, 0, 0);
     ExpectPoint(23, 1440, 0);
@@ -452,12 +415,12 @@ TEST_F(GambrelPreviewTest, WidthTextSide)
         const double textY = Items().at(2 * dxfwriter::kDimRecordItems + 33).Number();
         return textY > lineY;
     };
-    WorkedBottom(B(), 0, 7);
+    WorkedGambrelBottom(B(), 0, 7);
     Draw();
     ASSERT_EQ(Records(), 4u);
     EXPECT_FALSE(textAboveLine());
 
-    WorkedBottom(B());
+    WorkedGambrelBottom(B());
     Picture1.resize(2400, 1800);
     Draw();
     ASSERT_LT(double(state.m_Points[23].Y) + state.m_DimTextSize, state.m_Points[13].Y);

@@ -19,6 +19,7 @@
 #include "engine/rezude.h"
 #include "tests/views/recording_reader.h"
 #include "tests/views/rezude_view_support.h"
+#include "tests/views/worked_roofs.h"
 #include "views/dispatch.h"
 #include "views/draw_saltbox.h"
 
@@ -28,26 +29,7 @@ using document::FasciaCut;
 using rezude_view_test::kSentinel;
 using rezude_view_test::WorkedCommon;
 
-// The worked common on a 4/12 slope over a 96" run: AdjSpan 95.25, rise 31.75, with the
-// overhang 107.25 and 35.75; PlumbCut 5.5 sqrt(1 + 1/9) = 5.7975092, seat (PlumbCut - 3) x 12
-// / 4 = 8.3925276, 18.434948 degrees.
-void FourTwelve(CRezude& r)
-{
-    WorkedCommon(r);
-    r.Slope(4);
-    r.Span(96);
-    r.Calculate();
-    r.degrees(18.434948f);
-    r.AdjSpan(95.25f);
-    r.m_Rise = 31.75f;
-    r.m_AdjSpanWithOverhang = 107.25f;
-    r.m_RiseWithOverhang = 35.75f;
-    r.PlumbCut(5.7975092f);
-    r.Heel(3);
-    r.CommonHeel(3);
-    r.Seat(8.3925276f);
-    r.m_FasciaCut = 4;
-}
+using worked_roofs::FourTwelve;
 
 class SaltboxTest : public rezude_view_test::RezudeViewTest {
 protected:

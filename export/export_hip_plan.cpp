@@ -1,0 +1,128 @@
+// ExportHipPlan: the hip end in plan as DrawHipPlan drew it (entries 0-9, and 16 with a last
+// common): its eaves, hips, ridge piece and walls, the ridge end's height and the hip-end
+// wall's length (and the last common's distance), the slope and hip angle notes, the title
+// and the value table right of the right eave.
+#include <string>
+
+#include "common/numbers.h"
+#include "document/panel_fields.h"
+#include "engine/rezude.h"
+#include "export/value_texts.h"
+#include "export/view_export.h"
+#include "export/view_exports.h"
+#include "figures/rezude_notes.h"
+
+namespace exporting {
+
+namespace {
+
+using document::Mark;
+
+float S(double v) { return common::ToSingle(v); }
+
+constexpr ViewExportRow kRow{.name = "ExportHipPlan"};
+
+constexpr LineKind C = LineKind::Centre;
+// clang-format off
+constexpr Edge kOutline[] = {
+    {0, 1},    // hip-end eave
+    {0, 2},    // left hip
+    {2, 1},    // right hip
+    {4, 0},    // left side eave
+    {5, 1},    // right side eave
+    {2, 3},    // ridge piece
+    {6, 7, C}, // left wall
+    {7, 8, C}, // hip-end wall
+    {8, 9, C}, // right wall
+};
+// clang-format on
+
+} // namespace
+
+void ExportHipPlan(document::Document& doc, dxfwriter::CDxf& dxf)
+{
+    ViewExport e(doc, dxf, kRow);
+    if (!e.HasCanvas())
+        return;
+    document::PanelFields& panel = doc.panel;
+
+    e.Lines(kOutline);
+    // The check box as a number: checked (1) and greyed (2) both draw the last common.
+    const bool lastCommon = e.run.Condition([&] { return panel.chkLastCommon().Value() != 0; });
+    if (lastCommon)
+        e.LineBetween([&] { return LineEnds{{e.P(0).x, e.P(16).y}, {e.P(2).x, e.P(16).y}}; });
+
+    // The ridge end above the hip-end wall right of the right eave, the hip-end wall below
+    // the hip-end eave, the last common left of the left eave.
+    e.Dimension([&] {
+        return DimensionAt{DimKind::Vertical, e.P(2), e.P(8), {S(e.P(8).x + 4.0 * e.T() + e.R1().Overhang()), 0}};
+    });
+    e.Dimension([&] {
+        return DimensionAt{DimKind::Horizontal, e.P(8), e.P(7),
+                           {0, S(e.P(7).y - 3.0 * e.T() - e.R1().HipEndOverhang())}};
+    });
+    if (lastCommon) {
+        e.Label([&] {
+            return LabelAt{"Last Common", S((double(e.P(0).x) + e.P(2).x) / 2), S(e.P(16).y + e.T() / 2.0)};
+        });
+        e.Dimension([&] {
+            return DimensionAt{DimKind::Vertical, e.P(7), e.P(16),
+                               {S(e.P(7).x - 4.0 * e.T() - e.R1().Overhang()), 0}};
+        });
+    }
+
+    std::string title;
+    if (e.run([&] {
+            if (panel.LWSlope(2).LeftValue() == panel.LWSlope(0).LeftValue())
+                title = "Hip Roof - Plan View";
+            else if (e.state.Checked(Mark::mnuHipLayoutOverhangsEqual))
+                title = "Bastard Hip Roof - Plan View (adjusted to make overhangs equal)";
+            else
+                title = "Bastard Hip Roof - Plan View";
+        }))
+        e.Title(title);
+
+    if (e.TableAt([&] { return LegendOrigin{S(e.P(5).x + 2.0 * e.T() + e.R1().Overhang()), e.P(5).y}; })) {
+        auto R = [&]() -> CRezude& { return e.R1(); };
+        e.Rows({
+            {0, "Common Rezude Run = ", [&] { return e.Length(R().Span()); }},
+            {1, "Hip End Common Run = ", [&] { return e.Length(R().HipEndSpan()); }},
+            {2, "Common Overhang = ", [&] { return panel.FtOverhang(0).Text(); }},
+            {3, "Hip End Overhang = ", [&] { return e.Length(R().HipEndOverhang()); }},
+            {4, "Main Slope = ", [&] { return SlopeText(R().Pitch(), R().degrees()); }},
+            {5, "Hip End Slope = ", [&] { return SlopeText(R().HipEndPitch(), R().HipEndDegrees()); }},
+            {6, "Hip Rezude Slope = ", [&] { return SlopeText(R().HipPitch(), R().HipDegrees()); }},
+            {8, "Common Rezudes = ", [&] { return LumberText(panel.LWRezude(0)); }},
+            {9, "Hip Rezudes= ", [&] { return LumberText(panel.LWHipVal()); }},
+            {10, "Ridge = ", [&] { return LumberText(panel.LWRidge()); }},
+        });
+        if (e.run.Condition([&] { return !e.state.Checked(Mark::mnuSettingsSquareCut); }))
+            e.Row(11, "Fascia = ", [&] { return LumberText(panel.LWFascia(0)); });
+        if (lastCommon)
+            e.Row(13, "Last Common (distance o.c. from corner) = ", [&] { return panel.FtLastCommon().Text(); });
+    }
+
+    // The slopes, twice the text step high: the hip end's a quarter of the way up its middle,
+    // the main roof's on its right slope below the top of the drawing.
+    const bool riseOverRun = e.state.Checked(Mark::mnuSettingsRiseOverRun);
+    e.Label([&] {
+        const std::string text = riseOverRun ? e.R1().HipEndPitch() : AngleText(e.R1().HipEndDegrees());
+        return LabelAt{text, e.P(2).x, S((double(e.P(0).y) + e.P(2).y) / 4), S(2.0 * e.T())};
+    });
+    e.Label([&] {
+        const std::string text = riseOverRun ? e.R1().Pitch() : AngleText(e.R1().degrees());
+        return LabelAt{text, S((double(e.P(1).x) + e.P(2).x) / 2), S(e.P(4).y - 4.0 * e.T()), S(2.0 * e.T())};
+    });
+
+    // The hips' plan angles at the left wall corner: upright outside the left eave, level
+    // below the hip-end eave.
+    e.Label([&] {
+        return LabelAt{figures::AngleNoteText(e.R1().HipAngle1()), S(-e.T() / 2.0), S(e.P(7).y + double(e.T())),
+                       e.T(), 90};
+    });
+    e.Label([&] {
+        return LabelAt{figures::AngleNoteText(e.R1().HipAngle2()), S(e.P(7).x + double(e.T())), S(-1.5 * e.T())};
+    });
+}
+
+} // namespace exporting
