@@ -119,7 +119,264 @@ TEST_P(HipPlanExport, WorkedRegularHip)
     ExpectReadersOpenAll();
 }
 
+// A last common 40 from the wall corner, the check box checked (1) or greyed (2): its line
+// from the left eave to the ridge line at y 12 + 40, "Last Common" above its middle, a third
+// DIMENSION (40, left of the left eave at 12 - 4 T - 12 = -8) on block 3, and its row in slot
+// 13. With the square cut the fascia's slot 11 stays empty; the rows keep their slots.
+TEST_P(HipPlanExport, LastCommonAndSquareCut)
+{
+    state.marks.fasciaCut = document::FasciaCut::Square;
+    panel.FtLastCommon().SetValue(40);
+    for (int box : {1, 2}) {
+        panel.chkLastCommon().SetValue(box);
+        const std::string file = Draw();
+        const auto lines = Lines(file);
+        ASSERT_EQ(lines.size(), 10u);
+        EXPECT_NEAR(lines[9].x1, 0, 0.006);
+        EXPECT_NEAR(lines[9].y1, 52, 0.006);
+        EXPECT_NEAR(lines[9].x2, 132, 0.006);
+        EXPECT_NEAR(lines[9].y2, 52, 0.006);
+        EXPECT_FALSE(lines[9].centre);
+        ExpectDimensions(file, {120, 240, 40});
+        ExpectDimension(Dims(file)[2], 12, 12, 0, 52, -8, kAny);
+        const auto label = FindText(file, "Last Common");
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->text, "Last Common");
+        EXPECT_NEAR(label->x, 66, 0.006);
+        EXPECT_NEAR(label->y, 53, 0.006);
+        EXPECT_EQ(Slots(file, 156, {"Ridge = ", "Fascia = ", "Last Common (distance o.c. from corner) = "}),
+                  (std::vector<int>{10, -1, 13}));
+        ExpectRow(file, 280, 156, 13, "Last Common (distance o.c. from corner) = " + panel.FtLastCommon().Text());
+    }
+    EXPECT_TRUE(prompts.Messages().empty()) << MessageTitles().front();
+    ExpectReadersOpenAll();
+}
+
 INSTANTIATE_TEST_SUITE_P(BothUnits, HipPlanExport, ::testing::Values(Units::Imperial, Units::Metric),
                          view_export_test::UnitsTestName);
+
+// A hip end of its own slope, 12 against the main 8 (imperial): the apex at 132 x 8 / 12 = 88,
+// the hip-end overhang 8, the hip end's run 80. The title names the bastard hip, with the
+// adjustment only when the overhangs are made equal; the slopes on the plan in degrees read
+// the general number form, the table's rows the "#.0###" one.
+class BastardHipPlanExport : public ViewExportTest {
+protected:
+    BastardHipPlanExport()
+    {
+        state.RoofType = 1;
+        worked_roofs::RegularHip(R(), panel);
+        R().HipEndSlope(12);
+        R().HipEndSpan(80);
+        R().HipEndOverhang(8);
+        R().HipEndDegrees(45);
+        panel.LWSlope(2).SetLeftValue(12);
+        ShowTab(0);
+        views::DrawHipPlan(doc, R());
+    }
+};
+
+TEST_F(BastardHipPlanExport, TitlesAndSlopesInDegrees)
+{
+    state.marks.riseOverRun = false;
+    for (const bool equal : {false, true}) {
+        state.marks.overhangsEqual = equal;
+        const std::string file = Export(equal ? "equal.dxf" : "own.dxf");
+        const std::string title = equal ? "Bastard Hip Roof - Plan View (adjusted to make overhangs equal)"
+                                        : "Bastard Hip Roof - Plan View";
+        ExpectTitle(file, title, equal ? 63 : 28, (MinX(10) + MaxX(10)) / 2, MaxY(10) + DimText(10));
+        ExpectDimensions(file, {80, 240});
+        const auto lines = Lines(file);
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_NEAR(lines[1].x2, 132, 0.006);
+        EXPECT_NEAR(lines[1].y2, 88, 0.006);
+        // The plan's slopes: the hip end's 45º at (132, 22), the main roof's 33.69007º.
+        const auto hipEnd = FindText(file, "45" + kDeg);
+        ASSERT_TRUE(hipEnd);
+        EXPECT_NEAR(hipEnd->y, 22, 0.006);
+        EXPECT_TRUE(FindText(file, "33.69007" + kDeg));
+        EXPECT_TRUE(FindText(file, "Hip End Slope = " + R().HipEndPitch() + " (45.0" + kDeg + ")"));
+        EXPECT_TRUE(FindText(file, "Hip End Common Run = 80\""));
+        EXPECT_TRUE(FindText(file, "Hip End Overhang = 8\""));
+    }
+    // The regular hip's title whatever the overhang choice.
+    panel.LWSlope(2).SetLeftValue(8);
+    EXPECT_TRUE(FindText(Export("regular.dxf"), "Hip Roof - Plan View"));
+    EXPECT_TRUE(prompts.Messages().empty()) << MessageTitles().front();
+    ExpectReadersOpenAll();
+}
+
+// ---- the octagon plan -----------------------------------------------------------------------------
+
+// A hip run of 120 from the centre (10, 10) (imperial; (100, 100) in metric): corner k at
+// 120 (cos, sin) of 45 k - 22.5 degrees from it. The left side 2 x 120 sin 22.5 = 91.844, the
+// hip 120, the common run 120 cos 22.5 = 110.866; corner 4 at (10 - 110.866, 10 + 45.922),
+// corner 5 at (10 - 110.866, 10 - 45.922). The title "Octagon Roof - Plan View" (24
+// characters) starts 24 left of the centre; the table 2 T right of corner 1.
+class OctagonPlanExport : public ViewExportTest, public ::testing::WithParamInterface<Units> {
+protected:
+    OctagonPlanExport()
+    {
+        Use(GetParam());
+        state.RoofType = 9;
+        R().RezudeType(9);
+        R().HipValSpan(120);
+        R().HipValOverhang(17);
+        R().spacing(Imperial() ? 16 : 400);
+        panel.LWFascia(0).SetLeftText("1");
+        panel.LWFascia(0).SetRightText("6");
+        // The window's forms: feet and inches, or millimetres.
+        if (Imperial())
+            state.MzrConverter1.SetUnits(controls::FractMezur);
+        ShowTab(0);
+        views::DrawOctagonPlan(doc, R());
+    }
+};
+
+TEST_P(OctagonPlanExport, WorkedOctagon)
+{
+    const double c = Imperial() ? 10 : 100, a = 120 * std::sin(22.5 * kPi / 180), b = 120 * std::cos(22.5 * kPi / 180);
+    std::vector<Line> expected;
+    std::vector<std::pair<double, double>> corner(9);
+    for (int k = 1; k <= 8; ++k) {
+        const double t = (45.0 * k - 22.5) * kPi / 180;
+        corner[k] = {c + 120 * std::cos(t), c + 120 * std::sin(t)};
+        expected.push_back({c, c, corner[k].first, corner[k].second, true});
+    }
+    for (int k = 1; k <= 7; ++k)
+        expected.push_back({corner[k].first, corner[k].second, corner[k + 1].first, corner[k + 1].second});
+    expected.push_back({corner[1].first, corner[1].second, corner[8].first, corner[8].second});
+    const std::string file = Export("octagon.dxf");
+    ExpectLines(file, expected);
+
+    ExpectDimensions(file, {2 * a, 120, b}, false);
+    const auto dims = Dims(file);
+    ExpectDimension(dims[0], c - b, c - a, c - b, c + a, kAny, kAny);
+    EXPECT_NEAR(dims[0].x10, c - b - 4 * T, 0.006);
+    EXPECT_NEAR(dims[0].y10, c + a, 0.006);
+    ExpectDimension(dims[1], c - b, c + a, c, c, c - b, c + a + 4 * T);
+    ExpectDimension(dims[2], c, c, c - b, c - a, kAny, c - a - 3 * T);
+
+    ExpectTitle(file, "Octagon Roof - Plan View", 24, c, MaxY(state.scalefactor) + DimText(state.scalefactor));
+
+    const double x0 = corner[1].first + 2 * T, y0 = corner[1].second;
+    ExpectRow(file, x0, y0, 2, "Hip Run = " + state.MzrConverter1.Inch2Mezur(120.0));
+    ExpectRow(file, x0, y0, 3, "Hip Overhang = " + state.MzrConverter1.Inch2Mezur(17.0));
+    ExpectRow(file, x0, y0, 4, "Side Wall Length = " + state.MzrConverter1.Inch2Mezur(double(float(2 * a))));
+    // The spacing in inches and a fraction in imperial mode, the rows after it in feet and
+    // inches again; in millimetres in metric mode.
+    ExpectRow(file, x0, y0, 8, std::string("Rezude Spacing = ") + (Imperial() ? "16\"" : "400"));
+    ExpectRow(file, x0, y0, 9, "Common Difference = " + state.MzrConverter1.Inch2Mezur(double(R().CommonDifference())));
+    ExpectRow(file, x0, y0, 12, "Hip Rezude= " + panel.LWHipVal().LeftText() + " x " + panel.LWHipVal().RightText());
+    ExpectRow(file, x0, y0, 13, "Fascia = 1 x 6");
+    EXPECT_TRUE(prompts.Messages().empty()) << MessageTitles().front();
+
+    // Square cut: slot 13 stays empty, the others keep theirs.
+    state.marks.fasciaCut = document::FasciaCut::Square;
+    const std::string square = Export("square.dxf");
+    EXPECT_FALSE(FindText(square, "Fascia = "));
+    ExpectRow(square, x0, y0, 12, "Hip Rezude= " + panel.LWHipVal().LeftText() + " x " + panel.LWHipVal().RightText());
+    ExpectReadersOpenAll();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothUnits, OctagonPlanExport, ::testing::Values(Units::Imperial, Units::Metric),
+                         view_export_test::UnitsTestName);
+
+// ---- the unequal span valley sketch ---------------------------------------------------------------
+
+// The sketch at fixed drawing units divided by 100 whatever the unit system: the twelve
+// segments of the view's point table, no DIMENSION and no block, the valleys' labels turned
+// 45 and -45 degrees at ((6917 - 100) / 200, (7083 + 200) / 200) and ((5083 + 9600) / 200,
+// (4517 + 200) / 200), the ridge boards' 10 T left of the middle at 76 and -15, the title
+// "Unequal Span Valley" (19 characters), the table 2 T right of the bounds with its first row
+// in slot 1, 1.5 T below the top of the sketch (74).
+class ValleyExport : public ViewExportTest, public ::testing::WithParamInterface<Units> {
+protected:
+    ValleyExport()
+    {
+        Use(GetParam());
+        state.RoofType = 10;
+        rezude_view_test::WorkedCommon(*state.Rezude2);
+        state.Rezude2->Span(96);
+        panel.LWFascia(0).SetLeftText("1");
+        panel.LWFascia(0).SetRightText("6");
+        ShowTab(0);
+        views::DrawUnequalSpanValley(doc);
+    }
+};
+
+TEST_P(ValleyExport, FixedSketchLabelsAndRows)
+{
+    const std::string file = Export("valley.dxf");
+    ExpectLines(file, {{0, 74, 96, 74},
+                       {0, 70, 96, 70},
+                       {74.83, 70, 0, -4.83},
+                       {69.17, 70, 0, 0.83},
+                       {48, 42.34, 96, -5.66},
+                       {50.83, 45.17, 96, 0},
+                       {46, 40.34, 46, -7.66},
+                       {50, 40.34, 50, -7.66},
+                       {0, 72, 96, 72, true},
+                       {48, 45.17, 48, -8.33, true},
+                       {74, 72, 0, -2, true},
+                       {48, 45.17, 96, -2.83, true}});
+    EXPECT_TRUE(Dims(file).empty());
+    EXPECT_TRUE(export_test::Blocks(file).empty());
+
+    const double middle = (MinX(100) + MaxX(100)) / 2;
+    const auto texts = TextsOf(file);
+    ASSERT_GE(texts.size(), 4u);
+    const view_export_test::Text main = texts[0], addition = texts[1], longValley = texts[2], shortValley = texts[3];
+    EXPECT_EQ(main.text, "Main Roof Ridge Board");
+    EXPECT_NEAR(main.x, middle - 10 * T, 0.006);
+    EXPECT_NEAR(main.y, 76, 0.006);
+    EXPECT_EQ(addition.text, "Addition Ridge Board");
+    EXPECT_NEAR(addition.y, -15, 0.006);
+    EXPECT_EQ(longValley.text, "Long Valley Rezude");
+    EXPECT_NEAR(longValley.x, 34.085, 0.006);
+    EXPECT_NEAR(longValley.y, 36.415, 0.006);
+    EXPECT_NEAR(longValley.rotation, 45, 1e-9);
+    EXPECT_EQ(shortValley.text, "Short Valley Rezude");
+    EXPECT_NEAR(shortValley.x, 73.415, 0.006);
+    EXPECT_NEAR(shortValley.y, 23.585, 0.006);
+    EXPECT_NEAR(shortValley.rotation, -45, 1e-9);
+    ExpectTitle(file, "Unequal Span Valley", 19, middle, MaxY(100) + DimText(100));
+
+    const double x0 = MaxX(100) + 2 * T, y0 = 74;
+    ExpectRow(file, x0, y0, 1, "Common Slope = " + R().Pitch() + " (33.6901" + kDeg + ")");
+    ExpectRow(file, x0, y0, 11, "Main Common Run = " + state.MzrConverter1.Inch2Mezur(144.0));
+    ExpectRow(file, x0, y0, 12, "Addition Common Run = " + state.MzrConverter1.Inch2Mezur(96.0));
+    ExpectRow(file, x0, y0, 15, "(theoretical runs)");
+    ExpectRow(file, x0, y0, 20, "Fascias = 1 x 6");
+    EXPECT_TRUE(prompts.Messages().empty()) << MessageTitles().front();
+
+    state.marks.fasciaCut = document::FasciaCut::Square;
+    EXPECT_FALSE(FindText(Export("square.dxf"), "Fascias = "));
+    ExpectReadersOpenAll();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothUnits, ValleyExport, ::testing::Values(Units::Imperial, Units::Metric),
+                         view_export_test::UnitsTestName);
+
+// A row whose value fails (the addition's rezude missing): one message each, titled with the
+// routine's name, and the rows after them written in their slots.
+TEST_F(ViewExportTest, ValleyRowThatFailsLeavesItsSlot)
+{
+    state.RoofType = 10;
+    ShowTab(0);
+    views::DrawUnequalSpanValley(doc);
+    state.Rezude2.reset();
+    const std::string file = Export("failing.dxf");
+    const auto messages = prompts.Messages();
+    ASSERT_EQ(messages.size(), 2u);
+    for (const auto& m : messages) {
+        EXPECT_EQ(m.title, "ExportUnequalSpanValley");
+        EXPECT_EQ(m.text.rfind("91 - ", 0), 0u) << m.text;
+    }
+    EXPECT_FALSE(FindText(file, "Addition Common Run = "));
+    EXPECT_FALSE(FindText(file, "Long Valley Run = "));
+    EXPECT_EQ(Slots(file, 74, {"Main Common Run = ", "Short Valley Run = ", "(theoretical runs)", "Commons = "}),
+              (std::vector<int>{11, 13, 15, 17}));
+    ExpectReadersOpenAll();
+}
 
 } // namespace

@@ -157,26 +157,35 @@ protected:
         }
     }
 
-    // As many DIMENSIONs as blocks, the k-th naming "*D" k and measuring `measures[k]`
-    // between its points, and its block's text saying so (unless `blockTexts` is false, for
-    // blocks that carry words).
+    // As many DIMENSIONs as blocks, each naming a block of its own (the k-th "*D" k unless
+    // `inOrder` is false), measuring `measures[k]` between its points, and its block's text
+    // saying so (unless `blockTexts` is false: blocks in feet and inches, or carrying words).
     static void ExpectDimensions(const std::string& file, const std::vector<double>& measures,
-                                 bool blockTexts = true, double tol = 0.012)
+                                 bool blockTexts = true, bool inOrder = true, double tol = 0.012)
     {
         const std::vector<Dim> dims = Dims(file);
         const std::vector<export_test::Block> blocks = export_test::Blocks(file);
         ASSERT_EQ(dims.size(), measures.size());
         ASSERT_EQ(blocks.size(), dims.size()) << "a DIMENSION per block";
+        std::vector<bool> named(blocks.size(), false);
         for (std::size_t k = 0; k < dims.size(); ++k) {
             const Dim& d = dims[k];
-            EXPECT_EQ(d.block, "*D" + std::to_string(k + 1));
+            if (inOrder) {
+                EXPECT_EQ(d.block, "*D" + std::to_string(k + 1));
+            }
+            std::size_t b = 0;
+            while (b < blocks.size() && blocks[b].name != d.block)
+                ++b;
+            ASSERT_LT(b, blocks.size()) << d.block;
+            EXPECT_FALSE(named[b]) << d.block << " named twice";
+            named[b] = true;
             const double dx = d.x14 - d.x13, dy = d.y14 - d.y13;
             const double measured = d.kind == Dim::Aligned    ? std::hypot(dx, dy)
                                     : d.kind == Dim::Vertical ? std::fabs(dy)
                                                               : std::fabs(dx);
             EXPECT_NEAR(measured, measures[k], tol) << "DIMENSION " << k + 1;
             if (blockTexts) {
-                EXPECT_NEAR(common::LeadingNumber(blocks[k].text.Text(1)), measures[k], 1e-3) << "block " << k + 1;
+                EXPECT_NEAR(common::LeadingNumber(blocks[b].text.Text(1)), measures[k], 1e-3) << d.block;
             }
         }
     }
