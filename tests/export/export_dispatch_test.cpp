@@ -3,9 +3,15 @@
 // rises read when it runs), and a file both readers open for every row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
+
 #include "export/export_dispatch.h"
 #include "tests/export/export_fixture.h"
 #include "views/dispatch.h"
+#include "views/draw_gambrel_preview.h"
 
 namespace {
 
@@ -13,6 +19,45 @@ using exporting::FindExportRow;
 using exporting::HipKind;
 using export_test::OfType;
 using export_test::SectionEntities;
+
+// The exports of the plan and section views (built on the view export frame), with the
+// screen view each exports.
+const char* ViewOfExport(const std::string& name)
+{
+    static const std::pair<const char*, const char*> kViews[] = {
+        {"ExportHipPlan", "DrawHipPlan"},
+        {"ExportOctagonPlan", "DrawOctagonPlan"},
+        {"ExportUnequalSpanValley", "DrawUnequalSpanValley"},
+        {"ExportSaltbox", "DrawSaltbox"},
+        {"ExportGambrelPreview", "DrawGambrelPreview"},
+        {"ExportBayPlan", "DrawBayDiagram"},
+        {"ExportDutchPlan", "DrawDutchPlan"},
+        {"ExportBayCenterLedger", "DrawBayCenterLedger"},
+    };
+    for (const auto& [exportName, view] : kViews)
+        if (name == exportName)
+            return view;
+    return nullptr;
+}
+bool IsViewExport(const std::string& name)
+{
+    return ViewOfExport(name) != nullptr;
+}
+
+// No more DIMENSIONs than blocks, each naming a block of the file no other names.
+std::size_t CheckBlockNames(const std::string& file)
+{
+    const std::vector<export_test::Block> blocks = export_test::Blocks(file);
+    const std::vector<export_test::Entity> dims = OfType(SectionEntities(file, "ENTITIES"), "DIMENSION");
+    EXPECT_LE(dims.size(), blocks.size());
+    std::set<std::string> named;
+    for (const export_test::Entity& d : dims) {
+        EXPECT_TRUE(std::any_of(blocks.begin(), blocks.end(), [&](const auto& b) { return b.name == d.Text(2); }))
+            << d.Text(2);
+        EXPECT_TRUE(named.insert(d.Text(2)).second) << d.Text(2) << " named twice";
+    }
+    return dims.size();
+}
 
 // The rows by roof type and tab, as the command's table lists them: routine, Rezude1's type
 // before and after (-1 none), the bay's flag.
@@ -58,10 +103,12 @@ TEST(ExportRows, TheCommandsTable)
         EXPECT_EQ(row->r1TypeBefore, c.before);
         EXPECT_EQ(row->r1TypeAfter, c.after);
         EXPECT_EQ(row->suppressTabSwitch, c.suppress);
-        // The rezude diagrams' exports are built; the rest are still to come.
+        // The rezude diagrams' exports and those of the plan and section views are built; the
+        // rest are still to come.
         const std::string name = c.name;
         const bool built = name == "ExportRezude" || name == "ExportBastardHipRezude" ||
-                           name == "ExportOctagonRezude" || name == "ExportGambrelRezude" || name == "ExportBayRezude";
+                           name == "ExportOctagonRezude" || name == "ExportGambrelRezude" ||
+                           name == "ExportBayRezude" || IsViewExport(name);
         EXPECT_EQ(row->routine != nullptr, built);
     }
 }
@@ -144,7 +191,15 @@ TEST_F(DispatchTest, EveryRowWritesAReadableFile)
         panel.LWSlope(2).SetLeftValue(regular ? 8 : 9);
         R().RezudeType(r1Type);
         ShowTab(tab);
-        if (row && row->routine) {
+        const bool viewExport = row && row->routine && IsViewExport(row->name);
+        if (viewExport) {
+            // The gambrel section is drawn by its solver, which no table row names.
+            const views::ViewRoutine view = std::string(row->name) == "ExportGambrelPreview"
+                                                ? views::View<&views::DrawGambrelPreview>
+                                                : views::RoutineNamed(ViewOfExport(row->name));
+            ASSERT_NE(view, nullptr) << row->name;
+            view(doc, &R(), state.Rezude2.get());
+        } else if (row && row->routine && !IsViewExport(row->name)) {
             CRezude& drawn = row->rezude == exporting::RowRezude::R2 ? *state.Rezude2 : R();
             if (row->r1TypeBefore != exporting::kKeepType)
                 R().RezudeType(row->r1TypeBefore);
@@ -157,7 +212,8 @@ TEST_F(DispatchTest, EveryRowWritesAReadableFile)
         prompts.Clear();
         const std::string file = ExportView("row" + std::to_string(n++) + ".dxf");
         files.push_back(LastPath());
-        const std::size_t dims = export_test::CheckDimensions(file, false);
+        // The plan and section exports place their dimension lines themselves.
+        const std::size_t dims = viewExport ? CheckBlockNames(file) : export_test::CheckDimensions(file, false);
         if (!row || !row->routine) {
             EXPECT_EQ(dims, 0u);
         }
