@@ -50,7 +50,8 @@
 //   DrawGambrelPreview and the gambrel section sheet (walls of WallPlateOf on both), and
 //   GambrelSectionMargin.
 // - bay_key.h: the bay key diagram (BayKeyOutline, BayKeyDimensions, BayKeyAngleLabel) of
-//   DrawBayDiagram and its sheet; BayAngleLines and BaySideLength, shared with the bay plan.
+//   DrawBayDiagram and its sheet; BayAngleLines and BaySideLength, shared with the bay plan;
+//   BayFieldsEmpty, the bay value guard of the bay and dutch hip views and their exports.
 //
 // Some shared geometry is arithmetic only, since its consumers place it differently (the
 // screen and paper in drawing units, the DXF exports in lengths): hip_jack_layout.h
