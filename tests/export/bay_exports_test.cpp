@@ -11,6 +11,7 @@
 
 #include "document/document_state.h"
 #include "engine/rezude.h"
+#include "export/view_export.h"
 #include "export/view_exports.h"
 #include "tests/export/view_export_fixture.h"
 #include "tests/views/worked_roofs.h"
@@ -245,6 +246,36 @@ TEST_P(BayPlanExport, BayValueAtZeroWritesNoPlan)
     EXPECT_TRUE(export_test::SectionEntities(file, "ENTITIES").empty());
     EXPECT_TRUE(prompts.Messages().empty()) << MessageTitles().front();
     ExpectReadersOpenAll();
+}
+
+// The window's AngleDistance: the distance along the angle (radians), each a Single; a result
+// beyond a Single's range is the overflow, shown as "6 Overflow" titled
+// "frmDocument.AngleDistance", both results 0.
+TEST_F(ViewExportTest, WindowAngleDistance)
+{
+    struct Case {
+        double angle, distance, dx, dy;
+        bool overflow;
+    };
+    const Case cases[] = {
+        {kPi / 3, 2, 1, std::sqrt(3.0), false},
+        {-kPi / 8, 4, 4 * std::cos(kPi / 8), -4 * std::sin(kPi / 8), false},
+        {0, 1e39, 0, 0, true},
+        {kPi / 2, -1e39, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        prompts.Clear();
+        float dx = -1, dy = -1;
+        exporting::WindowAngleDistance(doc, c.angle, c.distance, dx, dy);
+        EXPECT_NEAR(dx, c.dx, 1e-6) << c.distance;
+        EXPECT_NEAR(dy, c.dy, 1e-6) << c.distance;
+        const auto messages = prompts.Messages();
+        ASSERT_EQ(messages.size(), c.overflow ? 1u : 0u) << c.distance;
+        if (c.overflow) {
+            EXPECT_EQ(messages[0].text, "6 Overflow");
+            EXPECT_EQ(messages[0].title, "frmDocument.AngleDistance");
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothUnits, BayPlanExport, ::testing::Values(Units::Imperial, Units::Metric),

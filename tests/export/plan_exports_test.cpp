@@ -11,6 +11,7 @@
 
 #include "document/document_state.h"
 #include "engine/rezude.h"
+#include "export/view_exports.h"
 #include "tests/export/view_export_fixture.h"
 #include "tests/views/worked_roofs.h"
 #include "views/draw_hip_plan.h"
@@ -275,6 +276,29 @@ TEST_P(OctagonPlanExport, WorkedOctagon)
     const std::string square = Export("square.dxf");
     EXPECT_FALSE(FindText(square, "Fascia = "));
     ExpectRow(square, x0, y0, 12, "Hip Rezude= " + panel.LWHipVal().LeftText() + " x " + panel.LWHipVal().RightText());
+    ExpectReadersOpenAll();
+}
+
+// Without the window's rezude every row of its values fails: one message each (91), titled
+// with the routine's name; the spacing row's inches are given back all the same, and the rows
+// of the fields still written.
+TEST_P(OctagonPlanExport, RowsWithoutTheRezude)
+{
+    state.Rezude1.reset(); // (the dispatch itself reads the rezude's member type)
+    const std::string file =
+        Write("failing.dxf", [&](dxfwriter::CDxf& dxf) { exporting::ExportOctagonPlan(doc, dxf); });
+    files_.push_back(LastPath());
+    const auto messages = prompts.Messages();
+    // Common run, hip run, hip overhang, both slopes, spacing, common difference.
+    ASSERT_EQ(messages.size(), 7u);
+    for (const auto& m : messages) {
+        EXPECT_EQ(m.title, "ExportOctagonPlan");
+        EXPECT_EQ(m.text.rfind("91 - ", 0), 0u) << m.text;
+    }
+    EXPECT_FALSE(FindText(file, "Rezude Spacing = "));
+    EXPECT_TRUE(FindText(file, "Common Overhang = "));
+    EXPECT_TRUE(FindText(file, "Fascia = 1 x 6"));
+    EXPECT_EQ(state.MzrConverter1.Units(), Imperial() ? controls::FractMezur : controls::Millimeters);
     ExpectReadersOpenAll();
 }
 
