@@ -401,6 +401,18 @@ TEST_P(DutchPlanExport, PlanFrontAndSideViews)
     ExpectReadersOpenAll();
 }
 
+// A bay value at 0: the view draws nothing and leaves its last point table; the export
+// writes no plan from it.
+TEST_P(DutchPlanExport, BayValueAtZeroWritesNoPlan)
+{
+    Draw();
+    panel.FtBayAngle().SetValue(0);
+    const std::string file = Draw("empty.dxf");
+    EXPECT_TRUE(export_test::SectionEntities(file, "ENTITIES").empty());
+    EXPECT_TRUE(prompts.Messages().empty()) << MessageTitles().front();
+    ExpectReadersOpenAll();
+}
+
 INSTANTIATE_TEST_SUITE_P(BothUnits, DutchPlanExport, ::testing::Values(Units::Imperial, Units::Metric),
                          view_export_test::UnitsTestName);
 
