@@ -99,7 +99,29 @@ bool ExportRun::Measures(int k, RealPoint from, RealPoint to, Along along) const
         const bool y = along == Along::X || std::fabs((y1 - a.y) - (y2 - b.y)) <= tolerance;
         return x && y;
     };
-    return shiftedAlike(from, to) || shiftedAlike(to, from);
+    // A measurement of unknown direction must start its extension lines in its own order.
+    if (along == Along::Both)
+        return shiftedAlike(from, to);
+    if (!shiftedAlike(from, to) && !shiftedAlike(to, from))
+        return false;
+    // The extension lines stand square to what the dimension measures: plumb for a level
+    // one, level for a plumb one, square to the line between the points for an aligned one.
+    // So a block of the same two points measured another way is not this measurement's.
+    const double ex = at(kFirstExtension + 2) - x1, ey = at(kFirstExtension + 3) - y1;
+    const double extension = std::hypot(ex, ey);
+    if (extension <= tolerance)
+        return true; // no direction to tell
+    double ux = along == Along::X ? 1 : 0, uy = along == Along::Y ? 1 : 0;
+    if (along == Along::Line) {
+        ux = double(to.x) - from.x;
+        uy = double(to.y) - from.y;
+        const double length = std::hypot(ux, uy);
+        if (length <= tolerance)
+            return true;
+        ux /= length;
+        uy /= length;
+    }
+    return std::fabs(ex * ux + ey * uy) <= 1e-3 * extension;
 }
 
 std::optional<DimensionBlock> ExportRun::NameNextBlock(RealPoint from, RealPoint to, Along along)
@@ -109,9 +131,12 @@ std::optional<DimensionBlock> ExportRun::NameNextBlock(RealPoint from, RealPoint
     int k = 0;
     while (k < blocks && named_[static_cast<std::size_t>(k)])
         ++k;
-    while (k < blocks && (named_[static_cast<std::size_t>(k)] || !Measures(k, from, to, along)))
+    // A later block only for a measurement whose direction is known, so that it cannot be
+    // the block of the same two points measured another way.
+    const int last = along == Along::Both ? std::min(k + 1, blocks) : blocks;
+    while (k < last && (named_[static_cast<std::size_t>(k)] || !Measures(k, from, to, along)))
         ++k;
-    if (k >= blocks)
+    if (k >= last)
         return std::nullopt;
 
     const int number = k + 1;

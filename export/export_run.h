@@ -61,8 +61,10 @@ struct DimensionBlock {
     RealPoint text;
 };
 
-// Which coordinates of its two points a dimension measures.
-enum class Along : int8_t { Both, X, Y };
+// What a dimension measures between its two points: Both, both coordinates in a direction
+// the caller does not say; X, the horizontal distance (a level DIMENSION); Y, the vertical
+// distance (a plumb one); Line, the distance along the line between them (an aligned one).
+enum class Along : int8_t { Both, X, Y, Line };
 
 class ExportRun {
 public:
@@ -102,17 +104,19 @@ public:
     int DimensionBlocks() const;
     // Names the dimension block for the DIMENSION about to be written between the measured
     // points `from` and `to` (real lengths): the first block not yet named when its two
-    // extension lines start at `from` and `to` (in either order) shifted alike, else the
-    // first later one that does (the screen drew the two in the other order), else none.
-    // So no DIMENSION names a block the file lacks or the block of another measurement, and
-    // a block whose measurement is not written (the screen recorded no block for this one,
-    // as when its Dimension2 failed) stays for the next. The writer's DimSeqNum is set by
+    // extension lines start at `from` and `to` shifted alike; with `along` other than Both
+    // (the direction known), the points in either order, and else the first later block that
+    // measures them, with its extension lines square to what it measures (a measurement the
+    // screen drew later, or whose block an earlier one left); else none. So no DIMENSION names a block the file lacks or the
+    // block of another measurement (nor of the same points measured another way), and a
+    // block whose measurement is not written (the screen recorded no block for this one, as
+    // when its Dimension2 failed) stays for the next. The writer's DimSeqNum is set by
     // DimSeqNum_Reset for block 1, DimSeqNum_Increment for the block after the one last
     // named, else to the block's number. Blocks are matched against the point table
     // divided by scalefactor: only a run with that divisor names blocks.
-    // `along` is what the DIMENSION measures: a horizontal one compares only the x of the
-    // starts, a vertical one only their y (the export may measure between other points at
-    // the same distance, and write level what the screen drew aligned).
+    // `along` is what the DIMENSION measures (see Along): a level one compares only the x of
+    // the starts, a plumb one only their y (the export may measure between other points at
+    // the same distance).
     std::optional<DimensionBlock> NameNextBlock(RealPoint from, RealPoint to, Along along = Along::Both);
 
     // One step: `text` at (centreX - N x T / 2, y), 2 x T high, N its number of characters

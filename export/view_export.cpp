@@ -84,7 +84,7 @@ bool ViewExport::Dimension(const std::function<DimensionAt()>& what)
     bool written = false;
     run([&] {
         const DimensionAt d = what();
-        const Along along = d.kind == DimKind::Vertical ? Along::Y : d.kind == DimKind::Horizontal ? Along::X : Along::Both;
+        const Along along = d.kind == DimKind::Vertical ? Along::Y : d.kind == DimKind::Horizontal ? Along::X : Along::Line;
         if (!NameNextBlock(d.from, d.to, along))
             return;
         switch (d.kind) {
