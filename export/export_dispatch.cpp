@@ -41,6 +41,7 @@ constexpr ExportRoutine kDutch = Export<&ExportDutchPlan>;
 constexpr ExportRoutine kOctPlan = Export<&ExportOctagonPlan>;
 constexpr ExportRoutine kValley = Export<&ExportUnequalSpanValley>;
 constexpr ExportRoutine kGamPlan = Export<&ExportGambrelPreview>;
+constexpr ExportRoutine kLayout = Export<&ExportHipLayout>;
 
 // clang-format off
 constexpr ExportRow kRows[] = {
@@ -53,13 +54,13 @@ constexpr ExportRow kRows[] = {
     { 1, Reg, T, 0, false, K,  "ExportHipPlan",            kHipPlan,  No, F,  K},
     { 1, Reg, T, 1, false, 0,  "ExportRezude",             kRezude,   R1, F,  1},
     { 1, Reg, T, 2, false, K,  "ExportRezude",             kRezude,   R1, F,  K},
-    { 1, Reg, T, 3, false, K,  "ExportHipLayout",          kNotBuilt, No, F,  K},
+    { 1, Reg, T, 3, false, K,  "ExportHipLayout",          kLayout,   No, F,  K},
     // Hip whose hip end has a slope of its own.
     { 1, Own, T, 0, false, K,  "ExportHipPlan",            kHipPlan,  No, F,  K},
     { 1, Own, T, 1, false, 0,  "ExportBastardHipRezude",   kBastard,  R1, F,  16},
     { 1, Own, T, 2, false, 17, "ExportBastardHipRezude",   kBastard,  R1, F,  16},
     { 1, Own, T, 3, false, 16, "ExportBastardHipRezude",   kBastard,  R1, F,  16},
-    { 1, Own, T, 4, false, K,  "ExportHipLayout",          kNotBuilt, No, F,  K},
+    { 1, Own, T, 4, false, K,  "ExportHipLayout",          kLayout,   No, F,  K},
     // Dual slope.
     { 4, Any, T, 0, false, K,  "ExportSaltbox",            kSaltbox,  No, F,  K},
     { 4, Any, T, 1, false, K,  "ExportRezude",             kRezude,   R1, Kw, K},

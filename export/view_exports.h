@@ -13,6 +13,7 @@
 //                            DrawBayDiagram         value is derived)
 //   ExportDutchPlan          DrawDutchPlan          dutch hip, Design
 //   ExportBayCenterLedger    DrawBayCenterLedger    bay or dutch hip, Center Ledger
+//   ExportHipLayout          DrawHipLayout          hip (and hip end of its own slope), Layout
 
 namespace dxfwriter {
 class CDxf;
@@ -32,5 +33,6 @@ void ExportGambrelPreview(document::Document& doc, dxfwriter::CDxf& dxf);
 void ExportBayPlan(document::Document& doc, dxfwriter::CDxf& dxf);
 void ExportDutchPlan(document::Document& doc, dxfwriter::CDxf& dxf);
 void ExportBayCenterLedger(document::Document& doc, dxfwriter::CDxf& dxf);
+void ExportHipLayout(document::Document& doc, dxfwriter::CDxf& dxf);
 
 } // namespace exporting
