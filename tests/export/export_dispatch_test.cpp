@@ -33,6 +33,7 @@ const char* ViewOfExport(const std::string& name)
         {"ExportBayPlan", "DrawBayDiagram"},
         {"ExportDutchPlan", "DrawDutchPlan"},
         {"ExportBayCenterLedger", "DrawBayCenterLedger"},
+        {"ExportHipLayout", "DrawHipLayout"},
     };
     for (const auto& [exportName, view] : kViews)
         if (name == exportName)
