@@ -3,6 +3,9 @@
 // cut: the file dialog answered, the view drawn again (outline, eleven dimensions, notes,
 // title, played into a 1200 x 650 pixel box), the writer's header, tables and eleven blocks,
 // ExportRezude, the file closed and renamed into place.
+// The hip jack layout's export alone (the view drawn once before): a 60' run at 8/12 with a
+// 12" overhang, on centre from the hip centre at a 12" spacing: 61 jacks a side with their
+// lengths, the writer's header and blocks, the notes, title and table.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +16,8 @@
 #include <memory>
 
 #include "app/export_commands.h"
+#include "dxfwriter/cdxf.h"
+#include "export/export_dispatch.h"
 #include "document/document.h"
 #include "document/document_state.h"
 #include "document/drawing_objects.h"
@@ -20,6 +25,7 @@
 #include "engine/rezude.h"
 #include "platform/picture_box.h"
 #include "platform/prompts.h"
+#include "views/draw_hip_layout.h"
 #include "views/draw_rezude.h"
 
 namespace {
@@ -86,5 +92,64 @@ void BM_ExportDxfCommandKneewallCommon(benchmark::State& bench)
     document::DestroyDrawingObjects(state);
 }
 BENCHMARK(BM_ExportDxfCommandKneewallCommon)->Unit(benchmark::kMillisecond);
+
+void BM_ExportHipLayoutSixtyFootRun(benchmark::State& bench)
+{
+    App();
+    platform::PictureBox box;
+    box.SetTwipsYUp();
+    box.SetBackColor(0);
+    box.resize(1200, 650);
+    document::DocumentState state;
+    state.scalefactor = 10;
+    state.loaded = true;
+    state.RoofType = 1;
+    state.m_CurrentTab = 3;
+    state.m_DXF_Textsize = 2;
+    state.marks.hipLayout = document::HipLayout::Center;
+    state.MzrConverter1.SetUnits(controls::FractMezur);
+    state.Picture3 = &box;
+    document::CreateDrawingObjects(state);
+    document::WireDrawingObjects(state, box);
+    state.Rezude1 = std::make_unique<CRezude>();
+    state.Rezude2 = std::make_unique<CRezude>();
+    CRezude& r = *state.Rezude1;
+    r.RezudeType(1);
+    r.Span(720);
+    r.Slope(8);
+    r.Overhang(12);
+    r.spacing(12);
+    r.Thickness(1.5f);
+    r.HipValThickness(1.5f);
+    r.Calculate();
+    r.HipEndSpan(720);
+    r.HipEndOverhang(12);
+    r.HipEndSlope(8);
+    r.HipAngle1(45);
+    r.HipAngle2(45);
+    document::FakePanelFields panel{'.'};
+    panel.VSTab(0).SetCurrentTab(3);
+    panel.LWSlope(0).SetLeftValue(8);
+    panel.LWSlope(2).SetLeftValue(8);
+    panel.cboSpacing().SetText("12\"");
+    platform::RecordingPrompts prompts;
+    document::Document doc{state, panel, prompts};
+    views::DrawHipLayout(doc, r);
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("layout.dxf").toStdString();
+
+    for (auto _ : bench) {
+        dxfwriter::CDxf dxf;
+        dxf.Filename = path;
+        dxf.TextSize = dxf.DimTextSize = dxf.DimArrowSize = dxf.Above = dxf.Below = dxf.Offset = 2;
+        dxf.CreateDXF(state.colDimPoints.value_or(dxfwriter::DimPoints{}));
+        exporting::ExportView(doc, dxf);
+        benchmark::DoNotOptimize(dxf.CloseDXF());
+    }
+    if (!prompts.Messages().empty())
+        bench.SkipWithError("the view or the export reported an error");
+    document::DestroyDrawingObjects(state);
+}
+BENCHMARK(BM_ExportHipLayoutSixtyFootRun)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -241,6 +241,35 @@ TEST_F(HipLayoutExport, CentreLayoutWorked)
     ExpectReadersOpenAll();
 }
 
+// In metric mode the point table is divided by 1 and the text step is the metric text size:
+// the same roof in millimetres (667 per 1000) lays out the same jacks at the same places.
+TEST_F(HipLayoutExport, MetricLayout)
+{
+    Metric();
+    R().Units(1);
+    Roof(144, 12, 667);
+    for (HipLayout layout : {HipLayout::Center, HipLayout::Corners}) {
+        const std::vector<Item> items = Layout(Draw(layout, true));
+        std::vector<double> hipEnd, main;
+        for (const Item& i : items)
+            if (i.type == "LINE")
+                (i.x1 == i.x2 ? hipEnd : main).push_back(i.x1 == i.x2 ? i.x1 : i.y1);
+        ASSERT_EQ(hipEnd.size(), 10u);
+        ASSERT_EQ(main.size(), 10u);
+        for (int j = 0; j < 10; ++j) {
+            // from the centre line outward, or from the wall corner inward
+            const double x = layout == HipLayout::Center ? 156 - 16 * j : 12 + 16 * j;
+            EXPECT_NEAR(hipEnd[j], x, 0.006) << j;
+            EXPECT_NEAR(main[j], x, 0.006) << j;
+        }
+        const auto end = std::find_if(items.begin(), items.end(), [](const Item& i) { return i.text == "End Common"; });
+        ASSERT_NE(end, items.end());
+        EXPECT_NEAR(end->x1, layout == HipLayout::Center ? 156 : 156 + T / 4, 0.006);
+        EXPECT_NEAR(end->y1, -T, 0.006);
+    }
+    EXPECT_TRUE(prompts.Messages().empty());
+}
+
 // The outline: nine lines from the point table in the writer's line colour, the walls in
 // "CENTER"; then the notes, the two dimensions on their blocks, the title and the table with
 // the writer's line colour back.
