@@ -659,6 +659,36 @@ TEST_F(HipLayoutExport, SpacingThatRoundsToZero)
     ExpectReadersOpenAll();
 }
 
+// A run of more than 32767 spacings does not fit the 16-bit counts: one message however many
+// counts overflowed, no jack lines, the label runs bounded, the file complete. (A run of 10
+// under an overhang of 33000, lengths without the overhang: few labels, quick to read.)
+TEST_F(HipLayoutExport, RunBeyondTheCounters)
+{
+    Roof(10, 33000, 8);
+    R().spacing(1);
+    state.marks.hipLayout = HipLayout::Center;
+    state.marks.jackMeasurement = false;
+    ShowTab(3);
+    views::DrawHipLayout(doc, R());
+    prompts.Clear();
+    const std::string file = Export("long.dxf");
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].title, "ExportHipLayout");
+    EXPECT_EQ(prompts.Messages()[0].text, "6 - Overflow");
+    int lines = 0;
+    std::size_t texts = 0;
+    for (const Item& i : Layout(file)) {
+        lines += i.type == "LINE";
+        texts += i.type == "TEXT";
+    }
+    EXPECT_EQ(lines, 2); // the two commons, no jacks
+    EXPECT_GT(texts, 2u);
+    EXPECT_LE(texts, 2u + 2 * 10);
+    EXPECT_EQ(Notes(file).size(), 3u);
+    EXPECT_TRUE(FindText(file, "CommonDifference = "));
+    ExpectReadersOpenAll();
+}
+
 // The screen and the export lay out the same jacks: in every mode, with and without the
 // overhang and a last common, the jack lines the screen recorded (drawing units, over 10)
 // are the export's, and the length texts the screen wrote are the export's, in order.
