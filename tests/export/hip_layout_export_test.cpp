@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -425,9 +426,11 @@ TEST_F(HipLayoutExport, CentreLayoutCornerJackAndLastCommon)
     Roof(144, 12, 8);
     const std::vector<double> lengths = {175.0968, 155.8672, 136.6376, 117.4080, 98.1784,
                                          78.9488,  59.7192,  40.4895,  21.2599,  2.0303};
-    for (int box : {1, 2}) {
-        LastCommon(box, 150);
-        items = Layout(Draw(HipLayout::Center, true));
+    for (int box : {1, 2, -1}) {
+        // -1: checked, the lengths without the overhang (14.4222 shorter, nine texts)
+        const bool included = box > 0;
+        LastCommon(std::abs(box), 150);
+        items = Layout(Draw(HipLayout::Center, included));
         std::vector<Item> main;
         bool past = false;
         for (const Item& i : items) {
@@ -438,8 +441,8 @@ TEST_F(HipLayoutExport, CentreLayoutCornerJackAndLastCommon)
         std::vector<Item> want = {L(0, 162, 156, 162), Tx("Common", -T, 162, T, 0)};
         for (int j = 1; j <= 10; ++j)
             want.push_back(L(0, 162 - 16 * j, 162 - 16 * j, 162 - 16 * j));
-        for (int j = 1; j <= 10; ++j)
-            want.push_back(Tx(N(lengths[j - 1]), -T, 162 - 16 * j, T, 0));
+        for (int j = 1; j <= (included ? 10 : 9); ++j)
+            want.push_back(Tx(N(lengths[j - 1] - (included ? 0 : 14.4222051)), -T, 162 - 16 * j, T, 0));
         ASSERT_EQ(main.size(), want.size()) << box;
         for (std::size_t i = 0; i < want.size(); ++i) {
             EXPECT_NEAR(main[i].x1, want[i].x1, 0.006) << box << " " << i;
@@ -577,33 +580,41 @@ TEST_F(HipLayoutExport, CornerLayoutsFromTheLastCommon)
 {
     const std::vector<double> lengths = {175.0968, 155.8672, 136.6376, 117.4080, 98.1784,
                                          78.9488,  59.7192,  40.4895,  21.2599,  2.0303};
-    for (HipLayout layout : {HipLayout::Corners, HipLayout::CornersFlush}) {
-        for (int box : {1, 2}) {
-            LastCommon(box, 150);
-            const std::vector<Item> items = Layout(Draw(layout, true));
-            std::vector<Item> main;
-            bool past = false;
-            for (const Item& i : items) {
-                past = past || (i.type == "LINE" && i.y1 == i.y2);
-                if (past)
-                    main.push_back(i);
-            }
-            std::vector<Item> want = {L(0, 162, 156, 162), Tx("Common", -T, 162 - T / 4, T, 0)};
-            for (int j = 1; j <= 10; ++j)
-                want.push_back(L(0, 162 - 16 * j, 162 - 16 * j, 162 - 16 * j));
-            for (int j = 1; j <= 10; ++j)
-                want.push_back(Tx(N(lengths[j - 1]), -T, 162 - 16 * j - T / 4));
-            ASSERT_EQ(main.size(), want.size());
-            for (std::size_t i = 0; i < want.size(); ++i) {
-                EXPECT_NEAR(main[i].x1, want[i].x1, 0.006) << i;
-                EXPECT_NEAR(main[i].y1, want[i].y1, 0.006) << i;
-                if (want[i].type == "LINE") {
-                    EXPECT_NEAR(main[i].x2, want[i].x2, 0.006) << i;
-                } else {
-                    EXPECT_EQ(main[i].rotation == kNone, want[i].rotation == kNone) << i;
-                    if (i > 1) {
-                        EXPECT_NEAR(std::stod(main[i].text), std::stod(want[i].text), 2e-4) << i;
-                    }
+    // Without the overhang every length is 14.4222 shorter: nine texts, the tenth jack's
+    // (2.0303 - 14.4222) is not positive.
+    struct Case {
+        HipLayout layout;
+        int box;
+        bool included;
+    };
+    for (const Case c : {Case{HipLayout::Corners, 1, true}, Case{HipLayout::Corners, 2, true},
+                         Case{HipLayout::Corners, 1, false}, Case{HipLayout::CornersFlush, 1, true},
+                         Case{HipLayout::CornersFlush, 2, false}}) {
+        SCOPED_TRACE(std::to_string(int(c.layout)) + " " + std::to_string(c.box) + " " + std::to_string(c.included));
+        LastCommon(c.box, 150);
+        const std::vector<Item> items = Layout(Draw(c.layout, c.included));
+        std::vector<Item> main;
+        bool past = false;
+        for (const Item& i : items) {
+            past = past || (i.type == "LINE" && i.y1 == i.y2);
+            if (past)
+                main.push_back(i);
+        }
+        std::vector<Item> want = {L(0, 162, 156, 162), Tx("Common", -T, 162 - T / 4, T, 0)};
+        for (int j = 1; j <= 10; ++j)
+            want.push_back(L(0, 162 - 16 * j, 162 - 16 * j, 162 - 16 * j));
+        for (int j = 1; j <= (c.included ? 10 : 9); ++j)
+            want.push_back(Tx(N(lengths[j - 1] - (c.included ? 0 : 14.4222051)), -T, 162 - 16 * j - T / 4));
+        ASSERT_EQ(main.size(), want.size());
+        for (std::size_t i = 0; i < want.size(); ++i) {
+            EXPECT_NEAR(main[i].x1, want[i].x1, 0.006) << i;
+            EXPECT_NEAR(main[i].y1, want[i].y1, 0.006) << i;
+            if (want[i].type == "LINE") {
+                EXPECT_NEAR(main[i].x2, want[i].x2, 0.006) << i;
+            } else {
+                EXPECT_EQ(main[i].rotation == kNone, want[i].rotation == kNone) << i;
+                if (i > 1) {
+                    EXPECT_NEAR(std::stod(main[i].text), std::stod(want[i].text), 2e-4) << i;
                 }
             }
         }
