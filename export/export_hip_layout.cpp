@@ -86,7 +86,9 @@ private:
     void Jacks(const LayoutSide& side)
     {
         for (const JackLine& j : side.jacks)
-            e_.LineBetween([&] { return LineEnds{{j.footX, j.footY}, {S(double(j.footX) + j.dx), S(double(j.footY) + j.dy)}}; });
+            e_.LineBetween([&] {
+                return LineEnds{{j.footX, j.footY}, {S(double(j.footX) + j.dx), S(double(j.footY) + j.dy)}};
+            });
     }
     // A title or length text TS high with its rotation.
     void Text(const std::function<std::string()>& text, const std::function<RealPoint()>& at, int16_t rotation)
@@ -122,8 +124,10 @@ void HipLayoutExport::Layout()
     const bool laid = e_.run([&] {
         const figures::HipLayoutInput in = InputOf(doc_, e_.R1());
         lastCommon_ = in.lastCommon;
-        lay_ = figures::LayoutHipJacks(in, {e_.P(0).x, e_.P(0).y, e_.P(1).x, e_.P(2).x, e_.P(2).y,
-                                                                e_.P(7).x, e_.P(7).y, 1});
+        // The outline's anchors in lengths: the layout comes out in lengths too.
+        const figures::HipLayoutFrame at{e_.P(0).x, e_.P(0).y, e_.P(1).x, e_.P(2).x,
+                                         e_.P(2).y, e_.P(7).x, e_.P(7).y, 1};
+        lay_ = figures::LayoutHipJacks(in, at);
     });
     if (!laid)
         return;
@@ -233,7 +237,9 @@ void HipLayoutExport::Notes()
     int line = 1;
     const auto note = [&](const std::function<std::string()>& text) {
         const int at = line++;
-        e_.Label([&] { return LabelAt{text(), S(double(e_.P(2).x) + 4.0 * e_.T()), S(e_.P(0).y - 2.0 * at * e_.T())}; });
+        e_.Label([&] {
+            return LabelAt{text(), S(double(e_.P(2).x) + 4.0 * e_.T()), S(e_.P(0).y - 2.0 * at * e_.T())};
+        });
     };
     note([] { return std::string("* jacks are measured along longest edge"); });
     const bool included = s.Checked(Mark::mnuHipLayoutJackMeasurement);

@@ -362,7 +362,8 @@ TEST_F(HipLayoutExport, NotesByModeLastCommonAndAdjustment)
                          Case{HipLayout::None, true, "* jack measurement includes overhang",
                               "* layout is flush from outside wall corners"}}) {
         const std::string file = Draw(c.layout, c.included);
-        EXPECT_EQ(Notes(file), (std::vector<std::string>{"* jacks are measured along longest edge", c.second, c.third}));
+        const std::vector<std::string> want = {"* jacks are measured along longest edge", c.second, c.third};
+        EXPECT_EQ(Notes(file), want);
     }
 
     panel.FtLastCommon().SetText("12'-6\"");
