@@ -1,0 +1,252 @@
+// Bad input through the real main window: what a person may mistype into the panel, project
+// files that are cut short or are not projects at all, an export folder nothing can be
+// written to and a full device. Each gets one clear message or is refused in the field, the
+// program goes on working (a good value typed next reaches the rezude and the view draws),
+// and no file the user had is changed.
+#include <QDir>
+#include <QFile>
+
+#include <sys/stat.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "tests/support/file_bytes.h"
+#include "window_driver.h"
+
+namespace e2e_test {
+namespace {
+
+using sparvik_test::ReadBytes;
+using sparvik_test::WriteBytes;
+
+struct BadText {
+    const char* what;
+    bool metric;
+    const char* text;
+};
+
+// A run typed wrong into the common gable's run field.
+const BadText kBadRuns[] = {
+    {"letters", false, "abc"},
+    {"a negative run", false, "-12'"},
+    {"a huge run", false, "99999'"},
+    {"a comma for the point", false, "12,5'"},
+    {"letters", true, "abc"},
+    {"a negative run", true, "-3650 mm"},
+    {"a huge run", true, "99999999 mm"},
+    {"a comma for the point", true, "3650,5"},
+};
+
+class BadInput : public WindowDriver {
+protected:
+    // A common gable of 12' (3650 mm) the user has drawn, in the unit system.
+    void StartGable(bool metric)
+    {
+        Start();
+        if (metric)
+            window->RunCommand(kSettingsMetric);
+        ChooseRoof("Common Gable");
+        TypeLength(Panel().FtSpan(0), metric ? "3650 mm" : "12'");
+        goodRun = metric ? 3650 : 144;
+        ASSERT_NEAR(R1().Span(), goodRun, 1e-3);
+        ASSERT_TRUE(Errors().empty());
+    }
+
+    // One message since `before`, or none and the field refused (its value given back, the
+    // status line saying why); the rezude keeps the good run either way.
+    void ExpectOneMessageOrRefused(std::size_t before, controls::MzrText& field, double kept, const std::string& what)
+    {
+        const std::vector<std::string> errors = Errors();
+        const std::size_t shown = errors.size() - before;
+        if (shown == 0) {
+            EXPECT_NEAR(field.Value(), kept, 1e-3) << what << ": taken silently as " << field.Text().toStdString();
+            EXPECT_FALSE(window->StatusText().isEmpty()) << what << ": refused without a word";
+        } else {
+            EXPECT_EQ(shown, 1u) << what << ": " << testing::PrintToString(errors);
+            EXPECT_FALSE(errors.back().empty()) << what;
+        }
+        EXPECT_NEAR(R1().Span(), kept, 1e-3) << what << ": the bad run reached the rezude";
+    }
+
+    // The program still works: a good run typed next reaches the rezude and the view draws.
+    void ExpectStillWorking(bool metric, const std::string& what)
+    {
+        const std::size_t before = Errors().size();
+        TypeLength(Panel().FtSpan(0), metric ? "3000 mm" : "10'");
+        EXPECT_NEAR(R1().Span(), metric ? 3000 : 120, 1e-3) << what;
+        TypeLength(Panel().FtSpan(0), metric ? "3650 mm" : "12'");
+        EXPECT_NEAR(R1().Span(), goodRun, 1e-3) << what;
+        EXPECT_EQ(Errors().size(), before) << what;
+        ClickTab(*window->viewTabs(), 1);
+        const drawing::CMetaFile& meta = *State().m_MetaFile;
+        EXPECT_LT(meta.MinX(), meta.MaxX()) << what;
+        ClickTab(*window->viewTabs(), 0);
+    }
+
+    double goodRun = 0;
+};
+
+TEST_F(BadInput, RunsTypedWrong)
+{
+    for (const bool metric : {false, true}) {
+        StartGable(metric);
+        for (const BadText& c : kBadRuns) {
+            if (c.metric != metric)
+                continue;
+            const std::string what = std::string(c.what) + (metric ? " (mm): " : ": ") + c.text;
+            SCOPED_TRACE(what);
+            window->SetStatusText({});
+            const std::size_t before = Errors().size();
+            TypeLength(Panel().FtSpan(0), c.text);
+            ExpectOneMessageOrRefused(before, Panel().FtSpan(0), goodRun, what);
+            ExpectStillWorking(metric, what);
+        }
+    }
+}
+
+TEST_F(BadInput, ZeroSlope)
+{
+    for (const bool metric : {false, true}) {
+        StartGable(metric);
+        const float slope = R1().Slope();
+        ASSERT_GT(slope, 0);
+        const std::size_t before = Errors().size();
+        window->SetStatusText({});
+        TypeSlope(Panel().LWSlope(0), "0", metric ? "1000" : "12");
+        const std::size_t shown = Errors().size() - before;
+        EXPECT_LE(shown, 1u);
+        if (shown == 0) {
+            EXPECT_FALSE(window->StatusText().isEmpty()) << "refused without a word";
+        }
+        EXPECT_EQ(R1().Slope(), slope) << "a slope of 0 reached the rezude";
+        ExpectStillWorking(metric, "after a zero slope");
+    }
+}
+
+TEST_F(BadInput, DegreesWithACommaOrLetters)
+{
+    StartGable(false);
+    window->RunCommand(kSettingsDegrees);
+    const float slope = R1().Slope();
+    for (const char* text : {"33,69", "steep"}) {
+        SCOPED_TRACE(text);
+        const std::size_t before = Errors().size();
+        TypeDegrees(0, text);
+        EXPECT_LE(Errors().size() - before, 1u);
+        EXPECT_EQ(R1().Slope(), slope) << "the bad angle reached the rezude";
+    }
+    TypeDegrees(0, "33.69");
+    EXPECT_NEAR(R1().degrees(), 33.69, 1e-3);
+    EXPECT_NEAR(R1().Slope(), 12 * std::tan(33.69 * M_PI / 180), 1e-3);
+    ExpectStillWorking(false, "after the degrees");
+}
+
+// The export and the print into a place that cannot take the file: one message each, no
+// file left behind, the user's file beside it unchanged, and the next export works.
+TEST_F(BadInput, ExportAndPrintWhereNothingCanBeWritten)
+{
+    StartGable(false);
+    ClickTab(*window->viewTabs(), 1);
+    // The user's own file that the folder of the failing exports holds.
+    const std::string keep = Scratch("keep.dxf");
+    WriteBytes(keep, "the user's drawing\r\n");
+    // A "folder" that is a file: nothing can be written under it, root or not.
+    const std::string notAFolder = Scratch("notes.txt");
+    WriteBytes(notAFolder, "notes\n");
+    struct Place {
+        const char* what;
+        std::string path;
+    };
+    std::vector<Place> places{{"a folder that is a file", notAFolder + "/roof.dxf"},
+                              {"a folder that is not there", Scratch("missing/roof.dxf")}};
+    struct stat st {};
+    const bool haveFull = ::stat("/dev/full", &st) == 0 && S_ISCHR(st.st_mode);
+    if (haveFull)
+        places.push_back({"a full device", "/dev/full"});
+    const QStringList devBefore = QDir("/dev").entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.what);
+        std::size_t before = Errors().size();
+        ExportTo(p.path);
+        EXPECT_EQ(Errors().size() - before, 1u) << testing::PrintToString(Errors());
+        before = Errors().size();
+        PrintTo(p.path == "/dev/full" ? p.path : p.path.substr(0, p.path.size() - 3) + "pdf");
+        EXPECT_EQ(Errors().size() - before, 1u) << testing::PrintToString(Errors());
+    }
+    EXPECT_EQ(ReadBytes(keep), "the user's drawing\r\n");
+    EXPECT_EQ(ReadBytes(notAFolder), "notes\n");
+    EXPECT_FALSE(std::filesystem::exists(Scratch("missing")));
+    if (haveFull) {
+        ASSERT_EQ(::stat("/dev/full", &st), 0);
+        EXPECT_TRUE(S_ISCHR(st.st_mode));
+        EXPECT_EQ(QDir("/dev").entryList(QDir::Files | QDir::Hidden | QDir::System), devBefore);
+    }
+    // Still working: the export and the print go through.
+    const std::size_t before = Errors().size();
+    ExportTo(Scratch("roof.dxf"));
+    PrintTo(Scratch("roof.pdf"));
+    EXPECT_EQ(Errors().size(), before);
+    EXPECT_TRUE(std::filesystem::file_size(Scratch("roof.dxf")) > 0);
+    EXPECT_TRUE(std::filesystem::file_size(Scratch("roof.pdf")) > 0);
+}
+
+// Project files cut short or not projects at all: one message, nothing changed, the file
+// left as it was. Once the project commands are there.
+TEST_F(BadInput, ProjectFilesCutShortOrGarbage)
+{
+    StartGable(false);
+    if (!window->HasCommand(kFileOpen) || !window->HasCommand(kFileSaveAs))
+        GTEST_SKIP() << "[ NOT LANDED ] File Open / Save As";
+    TypeLength(Panel().FtSpan(0), "14'");
+    const std::string good = Scratch("good.rft");
+    prompts.QueueFile(good);
+    window->RunCommand(kFileSaveAs);
+    ASSERT_TRUE(Errors().empty());
+    const std::string bytes = ReadBytes(good);
+    ASSERT_GT(bytes.size(), 40u);
+
+    const std::string truncated = Scratch("truncated.rft");
+    WriteBytes(truncated, bytes.substr(0, bytes.size() / 3));
+    const std::string garbage = Scratch("garbage.rft");
+    std::string noise;
+    for (int i = 0; i < 600; ++i)
+        noise.push_back(static_cast<char>((i * 37 + 11) % 256));
+    WriteBytes(garbage, noise);
+
+    // A different roof on screen, so a half-applied file would show.
+    ChooseRoof("Hip");
+    TypeLength(Panel().FtSpan(0), "16'");
+    const int roofType = State().RoofType;
+    const std::string run = Panel().FtSpan(0).Text().toStdString();
+    for (const std::string& path : {truncated, garbage}) {
+        SCOPED_TRACE(path);
+        const std::string had = ReadBytes(path);
+        const std::size_t before = Errors().size();
+        prompts.QueueFile(path);
+        window->RunCommand(kFileOpen);
+        EXPECT_EQ(Errors().size() - before, 1u) << testing::PrintToString(Errors());
+        EXPECT_EQ(State().RoofType, roofType);
+        EXPECT_EQ(Panel().FtSpan(0).Text().toStdString(), run);
+        EXPECT_EQ(ReadBytes(path), had);
+    }
+    // Still working: the good file opens.
+    const std::size_t before = Errors().size();
+    prompts.QueueFile(good);
+    window->RunCommand(kFileOpen);
+    EXPECT_EQ(Errors().size(), before);
+    EXPECT_EQ(State().RoofType, 0);
+    EXPECT_NEAR(R1().Span(), 168, 1e-3);
+
+    // Saved onto a full device: one message, the project file kept.
+    struct stat st {};
+    if (::stat("/dev/full", &st) == 0 && S_ISCHR(st.st_mode)) {
+        prompts.QueueFile(std::string("/dev/full"));
+        window->RunCommand(kFileSaveAs);
+        EXPECT_EQ(Errors().size() - before, 1u) << testing::PrintToString(Errors());
+        EXPECT_EQ(ReadBytes(good), bytes);
+    }
+}
+
+} // namespace
+} // namespace e2e_test

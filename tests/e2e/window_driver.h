@@ -1,0 +1,191 @@
+#pragma once
+// The main window as a carpenter uses it, for the end-to-end runs: the real window with its own
+// input panel, roof calculation, drawing boxes and toolbar over scratch settings and data
+// folders, shown on the offscreen screen and made active so the focus moves as it does for a
+// person. The driver types into the real line edits with QTest and leaves each field with Tab
+// or Enter, clicks the real tab bars, and runs the File menu's print and export commands with
+// the prompts recorder answering the file dialogs.
+//
+// An error message is any message box with only an OK button; a question (Yes/No, Yes/No/
+// Cancel) is part of a command's normal run.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "controls/lwcombo.h"
+#include "controls/mzr_text.h"
+#include "document/document_state.h"
+#include "drawing/cmetafile.h"
+#include "engine/rezude.h"
+#include "input/input_panel.h"
+#include "input/panel_controls.h"
+#include "input/tab_strip.h"
+#include "tests/app/app_fixture.h"
+
+namespace e2e_test {
+
+using Load = frmDocument::LoadResult;
+
+// Menu items the runs choose.
+inline constexpr int kFileOpen = 3;
+inline constexpr int kFileSaveAs = 6;
+inline constexpr int kFileExportDxf = 10;
+inline constexpr int kFilePrint = 14;
+inline constexpr int kSettingsDegrees = 31;
+inline constexpr int kSettingsMetric = 34;
+
+// What the view left for the sheet and the export: the point table and colDimPoints.
+struct ViewLeft {
+    std::vector<float> points;
+    std::vector<std::string> dimPoints;
+    bool operator==(const ViewLeft&) const = default;
+};
+
+inline ViewLeft Snapshot(const document::DocumentState& s)
+{
+    ViewLeft v;
+    for (const document::PointXY& p : s.m_Points) {
+        v.points.push_back(p.X);
+        v.points.push_back(p.Y);
+    }
+    if (s.colDimPoints)
+        for (const dxfwriter::DimPointItem& item : *s.colDimPoints)
+            v.dimPoints.push_back(item.IsText() ? item.Text() : std::to_string(item.Number()));
+    return v;
+}
+
+class WindowDriver : public app_test::AppFixture {
+protected:
+    WindowDriver()
+    {
+        realPanel = true;
+        roofCalculation = true;
+        windowParts = true;
+        printerInstalled = [] { return false; };
+    }
+    ~WindowDriver() override
+    {
+        if (window)
+            window->close();
+    }
+
+    // A new window, started, shown and active.
+    frmDocument& Start()
+    {
+        if (window)
+            window->close();
+        window.reset();
+        frmDocument& w = MakeWindow();
+        EXPECT_EQ(w.Form_Load(), Load::Completed);
+        w.resize(1100, 800);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QApplication::processEvents();
+        return w;
+    }
+
+    input::InputPanel& Panel() { return *window->inputPanel(); }
+    document::DocumentState& State() { return window->state(); }
+    CRezude& R1() { return *State().Rezude1; }
+
+    // The messages shown that are not questions.
+    std::vector<std::string> Errors() const
+    {
+        std::vector<std::string> out;
+        for (const platform::PromptCall& call : prompts.Messages())
+            if (call.buttons == platform::MsgButtons::OkOnly)
+                out.push_back(call.title + ": " + call.text);
+        return out;
+    }
+
+    // The roof type chosen in the list as a person does: the list opened by key, moved to
+    // the entry and taken with Enter.
+    void ChooseRoof(const std::string& text)
+    {
+        input::ComboBox& list = Panel().cboType();
+        const int position = list.findText(QString::fromStdString(text));
+        ASSERT_GE(position, 0) << text;
+        list.setFocus();
+        list.setCurrentIndex(position);
+        emit list.activated(position);
+        QApplication::processEvents();
+    }
+
+    // Types into a line edit that has the focus, the old text replaced, and leaves with `key`.
+    static void TypeInto(QLineEdit* box, const std::string& text, Qt::Key key)
+    {
+        ASSERT_NE(box, nullptr);
+        box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromStdString(text));
+        QTest::keyClick(box, key);
+        QApplication::processEvents();
+    }
+    static QLineEdit* BoxOf(controls::MzrText& field) { return field.findChild<QLineEdit*>(); }
+    // The two boxes of a pair combo, left then right.
+    static std::vector<QLineEdit*> BoxesOf(QWidget& combo)
+    {
+        std::vector<QLineEdit*> boxes;
+        for (QLineEdit* box : combo.findChildren<QLineEdit*>())
+            if (box->isVisibleTo(&combo))
+                boxes.push_back(box);
+        std::sort(boxes.begin(), boxes.end(),
+                  [](const QLineEdit* a, const QLineEdit* b) { return a->geometry().x() < b->geometry().x(); });
+        return boxes;
+    }
+
+    // A length typed and the field left with Tab.
+    void TypeLength(controls::MzrText& field, const std::string& text) { TypeInto(BoxOf(field), text, Qt::Key_Tab); }
+    // A slope typed as rise and run, the rise left with Tab into the run, the run with Enter.
+    void TypeSlope(controls::LWCombo& combo, const std::string& rise, const std::string& run)
+    {
+        const std::vector<QLineEdit*> boxes = BoxesOf(combo);
+        ASSERT_GE(boxes.size(), 2u);
+        TypeInto(boxes[0], rise, Qt::Key_Tab);
+        TypeInto(boxes[1], run, Qt::Key_Return);
+    }
+    // Degrees typed into the degree list's box, left with Enter.
+    void TypeDegrees(int index, const std::string& text)
+    {
+        TypeInto(Panel().cboDegrees(index).lineEdit(), text, Qt::Key_Return);
+    }
+
+    // A tab of a strip clicked with the mouse.
+    static void ClickTab(input::TabStrip& strip, int tab)
+    {
+        QTabBar* bar = strip.Bar();
+        ASSERT_NE(bar, nullptr);
+        ASSERT_LT(tab, bar->count());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+        QApplication::processEvents();
+    }
+
+    // File > Print on a machine without a printer: Yes to the PDF question, then the file.
+    void PrintTo(const std::string& pdf)
+    {
+        prompts.QueueMessage(platform::MsgResult::Yes);
+        prompts.QueueFile(pdf);
+        window->RunCommand(kFilePrint);
+        QApplication::processEvents();
+    }
+    // File > Export DXF into the file.
+    void ExportTo(const std::string& dxf)
+    {
+        prompts.QueueFile(dxf);
+        window->RunCommand(kFileExportDxf);
+        QApplication::processEvents();
+    }
+
+    std::string Scratch(const std::string& name) const { return (root_.path() + "/" + QString::fromStdString(name)).toStdString(); }
+};
+
+} // namespace e2e_test

@@ -1,0 +1,361 @@
+// A carpenter's working run for each roof type in both unit systems, through the real main
+// window: the roof type chosen in the list, the runs, slopes and overhangs typed as a person
+// types them and each field left with Tab or Enter, then every view tab clicked, printed to a
+// PDF file and exported to DXF, then the project saved, the window closed, a new window
+// started and the project opened again: the fields, the drawings and the exports are what
+// they were. No error message may appear on the way.
+//
+// Sheets and exports that have not landed yet are listed in kNotYetLanded by the name their
+// dispatch row gives; a tab whose row still has no routine and is listed there skips that
+// step (and says so), one whose row has no routine and is not listed fails, and a listed name
+// whose routine is there runs as any other: delete its entry once it has landed.
+#include <QFile>
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "drawing/print_header.h"
+#include "export/export_dispatch.h"
+#include "sheets/print_dispatch.h"
+#include "tests/export/export_fixture.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/pdf_words.h"
+#include "window_driver.h"
+
+namespace e2e_test {
+namespace {
+
+// The sheet and export routines whose dispatch rows are still empty on main.
+const std::set<std::string> kNotYetLanded{
+    "PrintHipPlan",          "PrintHipLayout",        "PrintBastardHipRezudes", "PrintOctagonPlan",
+    "PrintOctagonRezude",    "PrintOctagonLayout",    "PrintGambrelPreview",    "PrintGambrelRezude",
+    "ExportHipPlan",         "ExportHipLayout",       "ExportSaltbox",          "ExportBayCenterLedger",
+    "ExportBayPlan",         "ExportDutchPlan",       "ExportOctagonPlan",      "ExportOctagonLayout",
+    "ExportUnequalSpanValley", "ExportBlindValley",   "ExportGambrelPreview",
+};
+
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+
+enum class Field { Span, Overhang, Ridge, Projection, Face, Back, Slope, Degrees, RearPage, FrontPage };
+
+// One thing the user does on the panel: a length typed into a field, a slope typed as rise
+// and run, degrees typed, or the input tabs' rear or front page clicked. `value` is what the
+// field must hold afterwards in the base unit (inches, millimetres), worked out by hand.
+struct Input {
+    Field field;
+    int index = 0;
+    std::string text;
+    std::string run; // a slope's run
+    double value = kNone;
+};
+
+Input Len(Field f, int index, std::string text, double value) { return {f, index, std::move(text), {}, value}; }
+Input Slope(int index, std::string rise, std::string run) { return {Field::Slope, index, std::move(rise), std::move(run), kNone}; }
+Input Deg(int index, std::string degrees) { return {Field::Degrees, index, std::move(degrees), {}, kNone}; }
+Input Page(Field f) { return {f, 0, {}, {}, kNone}; }
+
+struct RoofRun {
+    const char* roof;
+    int roofType;
+    bool metric;
+    std::vector<Input> inputs;
+    // Rezude1's run after the inputs, in the base unit (where the run field feeds it).
+    double r1Span = kNone;
+};
+
+constexpr double kFoot = 12;
+
+// clang-format off
+const std::vector<RoofRun>& Runs()
+{
+    static const std::vector<RoofRun> runs{
+        // ---- feet and inches ----------------------------------------------------------------
+        {"Common Gable", 0, false, {Slope(0, "8", "12"), Len(Field::Span, 0, "12'", 12 * kFoot),
+                                    Len(Field::Overhang, 0, "1'-6\"", 18)}, 12 * kFoot},
+        {"Common Shed", 3, false, {Slope(0, "4", "12"), Len(Field::Span, 0, "12'-6 1/2\"", 150.5),
+                                   Len(Field::Overhang, 0, "1'", kFoot)}, 150.5},
+        {"Dual Slope", 4, false, {Slope(0, "6", "12"), Len(Field::Span, 0, "10'", 10 * kFoot),
+                                  Page(Field::RearPage), Slope(1, "10", "12"), Len(Field::Span, 1, "8'-4\"", 100),
+                                  Page(Field::FrontPage)}, 10 * kFoot},
+        {"Hip", 1, false, {Slope(0, "6", "12"), Slope(2, "6", "12"), Len(Field::Span, 0, "14'", 14 * kFoot),
+                           Len(Field::Overhang, 0, "1'-6\"", 18)}},
+        {"Valley", 2, false, {Slope(0, "7", "12"), Len(Field::Span, 0, "9'-3\"", 111)}, 111},
+        {"Unequal Span Valley", 10, false, {Slope(0, "8", "12"), Len(Field::Span, 2, "14'", 14 * kFoot),
+                                            Len(Field::Span, 0, "8'", 8 * kFoot)}},
+        {"Bay Roof", 5, false, {Slope(0, "8", "12"), Len(Field::Overhang, 0, "1'", kFoot),
+                                Len(Field::Projection, 0, "3'", 3 * kFoot), Len(Field::Face, 0, "6'", 6 * kFoot),
+                                Len(Field::Back, 0, "10'", 10 * kFoot)}},
+        {"Dutch Hip", 8, false, {Slope(0, "8", "12"), Len(Field::Span, 0, "12'", 12 * kFoot),
+                                 Len(Field::Span, 2, "3'", 3 * kFoot)}},
+        {"Blind Valley", 11, false, {Slope(0, "8", "12"), Slope(2, "6", "12"), Len(Field::Span, 0, "6'", 6 * kFoot)}},
+        {"Octagon", 9, false, {Slope(0, "8", "12"), Len(Field::Span, 0, "10'", 10 * kFoot)}},
+        {"Gambrel Roof", 13, false, {Len(Field::Span, 0, "14'", 14 * kFoot)}},
+        // ---- millimetres --------------------------------------------------------------------
+        {"Common Gable", 0, true, {Deg(0, "33.69"), Len(Field::Span, 0, "3650 mm", 3650),
+                                   Len(Field::Overhang, 0, "450 mm", 450)}, 3650},
+        {"Common Shed", 3, true, {Slope(0, "333", "1000"), Len(Field::Span, 0, "3810", 3810),
+                                  Len(Field::Overhang, 0, "300 mm", 300)}, 3810},
+        {"Dual Slope", 4, true, {Slope(0, "500", "1000"), Len(Field::Span, 0, "3000 mm", 3000),
+                                 Page(Field::RearPage), Slope(1, "833", "1000"), Len(Field::Span, 1, "2540 mm", 2540),
+                                 Page(Field::FrontPage)}, 3000},
+        {"Hip", 1, true, {Slope(0, "500", "1000"), Slope(2, "750", "1000"), Len(Field::Span, 0, "4270 mm", 4270),
+                          Len(Field::Overhang, 0, "450 mm", 450)}},
+        {"Valley", 2, true, {Slope(0, "583", "1000"), Len(Field::Span, 0, "2820 mm", 2820)}, 2820},
+        {"Unequal Span Valley", 10, true, {Slope(0, "667", "1000"), Len(Field::Span, 2, "4270 mm", 4270),
+                                           Len(Field::Span, 0, "2440 mm", 2440)}},
+        {"Bay Roof", 5, true, {Slope(0, "667", "1000"), Len(Field::Overhang, 0, "300 mm", 300),
+                               Len(Field::Projection, 0, "900 mm", 900), Len(Field::Face, 0, "1800 mm", 1800),
+                               Len(Field::Back, 0, "3000 mm", 3000)}},
+        {"Dutch Hip", 8, true, {Slope(0, "667", "1000"), Len(Field::Span, 0, "3650 mm", 3650),
+                                Len(Field::Span, 2, "900 mm", 900)}},
+        {"Blind Valley", 11, true, {Slope(0, "667", "1000"), Slope(2, "500", "1000"),
+                                    Len(Field::Span, 0, "1830 mm", 1830)}},
+        {"Octagon", 9, true, {Slope(0, "667", "1000"), Len(Field::Span, 0, "3050 mm", 3050)}},
+        {"Gambrel Roof", 13, true, {Len(Field::Span, 0, "4270 mm", 4270)}},
+    };
+    return runs;
+}
+// clang-format on
+
+std::string NameOf(const testing::TestParamInfo<RoofRun>& info)
+{
+    std::string name = info.param.roof;
+    name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+    return name + (info.param.metric ? "Metric" : "Imperial");
+}
+
+// What one tab gave: its recording's bounds, the file bytes of its export.
+struct TabResult {
+    std::string caption;
+    ViewLeft left;
+    std::string dxf;
+};
+
+class WorkingRun : public WindowDriver, public testing::WithParamInterface<RoofRun> {
+protected:
+    controls::MzrText& LengthField(Field f, int index)
+    {
+        input::InputPanel& p = Panel();
+        switch (f) {
+        case Field::Span: return p.FtSpan(index);
+        case Field::Overhang: return p.FtOverhang(index);
+        case Field::Ridge: return p.FtRidge(index);
+        case Field::Projection: return p.FtProjection();
+        case Field::Face: return p.FtFace();
+        default: return p.FtBack();
+        }
+    }
+
+    void Do(const Input& in)
+    {
+        switch (in.field) {
+        case Field::Slope: TypeSlope(Panel().LWSlope(in.index), in.text, in.run); break;
+        case Field::Degrees:
+            window->RunCommand(kSettingsDegrees);
+            TypeDegrees(in.index, in.text);
+            break;
+        case Field::RearPage: ClickTab(Panel().InputTabs(), 1); break;
+        case Field::FrontPage: ClickTab(Panel().InputTabs(), 0); break;
+        default: {
+            controls::MzrText& field = LengthField(in.field, in.index);
+            TypeLength(field, in.text);
+            if (!std::isnan(in.value)) {
+                EXPECT_NEAR(field.Value(), in.value, 1e-3) << in.text;
+            }
+        }
+        }
+        EXPECT_EQ(Errors(), std::vector<std::string>{}) << "after typing " << in.text;
+    }
+
+    // The routine the print command would call for the tab shown, by the dispatch's rules.
+    const sheets::PrintRow* PrintRowNow()
+    {
+        const int type = State().RoofType;
+        const sheets::Rises rises =
+            sheets::HipRises(Panel().LWSlope(2).LeftValue(), Panel().LWSlope(0).LeftValue());
+        return sheets::FindPrintRow(type, rises, window->viewTabs()->CurrentTab(), State().m_BayDerivedField);
+    }
+    const exporting::ExportRow* ExportRowNow()
+    {
+        const exporting::HipKind hip = Panel().LWSlope(2).LeftValue() == Panel().LWSlope(0).LeftValue()
+                                           ? exporting::HipKind::Regular
+                                           : exporting::HipKind::OwnEndSlope;
+        return exporting::FindExportRow(State().RoofType, State().RoofType == 1 ? hip : exporting::HipKind::Any,
+                                        R1().RezudeType(), window->viewTabs()->CurrentTab());
+    }
+    // Whether a step is to be taken: a row with its routine, or a row whose routine has not
+    // landed and is listed. A row without a routine that is not listed fails.
+    template <class Row>
+    bool Landed(const Row* row, const std::string& where)
+    {
+        if (!row || row->routine)
+            return row != nullptr;
+        EXPECT_TRUE(kNotYetLanded.count(row->name)) << where << ": " << row->name << " has no routine";
+        std::cout << "[ NOT LANDED ] " << where << ": " << row->name << '\n';
+        return false;
+    }
+
+    void CheckPdf(const std::string& pdf, const std::string& where)
+    {
+        ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf))) << where;
+        if (!sparvik_test::HasPdfToText())
+            return;
+        std::string text;
+        int words = 0;
+        for (const sparvik_test::PdfWord& w : sparvik_test::PdfWords(QString::fromStdString(pdf))) {
+            text += w.text + ' ';
+            ++words;
+        }
+        EXPECT_NE(text.find(drawing::kProductLine), std::string::npos) << where << ": " << text;
+        // The title under the header and the value table's "name = value" rows.
+        EXPECT_NE(text.find(" = "), std::string::npos) << where << ": " << text;
+        EXPECT_GT(words, 12) << where << ": " << text;
+    }
+
+    void CheckDxf(const std::string& dxf, const std::string& where)
+    {
+        ASSERT_TRUE(QFile::exists(QString::fromStdString(dxf))) << where;
+        const std::string python = export_test::PythonWithEzdxf();
+        if (!python.empty()) {
+            int lines = 0, texts = 0;
+            bool audited = false;
+            for (const std::string& l : export_test::ReadWithEzdxf(python, dxf)) {
+                EXPECT_NE(l.rfind("error", 0), 0u) << where << ": " << l;
+                lines += l.rfind("LINE ", 0) == 0 ? 1 : 0;
+                texts += l.rfind("TEXT ", 0) == 0 ? 1 : 0;
+                if (l.rfind("audit", 0) == 0) {
+                    audited = true;
+                    EXPECT_EQ(l, "audit 0 0") << where;
+                }
+            }
+            EXPECT_TRUE(audited) << where;
+            EXPECT_GT(lines, 0) << where;
+            EXPECT_GT(texts, 0) << where;
+        }
+        if (export_test::HaveOgrinfo()) {
+            bool counted = false, line = false;
+            for (const std::string& l : export_test::ReadWithOgrinfo(dxf)) {
+                EXPECT_EQ(l.find("ERROR"), std::string::npos) << where << ": " << l;
+                counted = counted || l.rfind("Feature Count: ", 0) == 0;
+                line = line || l.find("LINESTRING") != std::string::npos;
+            }
+            EXPECT_TRUE(counted) << where;
+            EXPECT_TRUE(line) << where;
+        }
+    }
+
+    // Every tab clicked in turn, drawn, printed and exported.
+    std::vector<TabResult> VisitEveryTab(const std::string& pass)
+    {
+        std::vector<TabResult> results;
+        input::TabStrip& tabs = *window->viewTabs();
+        const int count = tabs.TabCount();
+        EXPECT_GT(count, 0);
+        for (int tab = 0; tab < count; ++tab) {
+            const std::string where = pass + " tab " + std::to_string(tab) + " " + tabs.TabCaption(tab).toStdString();
+            SCOPED_TRACE(where);
+            ClickTab(tabs, tab);
+            EXPECT_EQ(tabs.CurrentTab(), tab);
+            const drawing::CMetaFile& meta = *State().m_MetaFile;
+            EXPECT_LT(meta.MinX(), meta.MaxX()) << "the recording has no width";
+            EXPECT_LT(meta.MinY(), meta.MaxY()) << "the recording has no height";
+            TabResult result{tabs.TabCaption(tab).toStdString(), Snapshot(State()), {}};
+
+            if (Landed(PrintRowNow(), where)) {
+                const std::string pdf = Scratch(pass + std::to_string(tab) + ".pdf");
+                PrintTo(pdf);
+                CheckPdf(pdf, where);
+                EXPECT_TRUE(Snapshot(State()) == result.left) << "the print changed what the view left";
+            }
+            if (Landed(ExportRowNow(), where)) {
+                const std::string dxf = Scratch(pass + std::to_string(tab) + ".dxf");
+                ExportTo(dxf);
+                CheckDxf(dxf, where);
+                result.dxf = sparvik_test::ReadBytes(dxf);
+                EXPECT_TRUE(Snapshot(State()) == result.left) << "the export changed what the view left";
+            }
+            EXPECT_EQ(Errors(), std::vector<std::string>{});
+            results.push_back(std::move(result));
+        }
+        ClickTab(tabs, 0);
+        return results;
+    }
+
+    // The texts of every length field and slope the panel holds.
+    std::map<std::string, std::string> FieldTexts()
+    {
+        input::InputPanel& p = Panel();
+        std::map<std::string, std::string> texts;
+        for (int i = 0; i < 3; ++i) {
+            texts["FtSpan" + std::to_string(i)] = p.FtSpan(i).Text().toStdString();
+            texts["LWSlope" + std::to_string(i)] =
+                p.LWSlope(i).LeftText().toStdString() + "/" + p.LWSlope(i).RightText().toStdString();
+        }
+        for (int i = 0; i < 2; ++i) {
+            texts["FtOverhang" + std::to_string(i)] = p.FtOverhang(i).Text().toStdString();
+            texts["FtRidge" + std::to_string(i)] = p.FtRidge(i).Text().toStdString();
+        }
+        texts["FtProjection"] = p.FtProjection().Text().toStdString();
+        texts["FtFace"] = p.FtFace().Text().toStdString();
+        texts["FtBack"] = p.FtBack().Text().toStdString();
+        texts["FtBayAngle"] = p.FtBayAngle().Text().toStdString();
+        return texts;
+    }
+};
+
+TEST_P(WorkingRun, FromThePanelToThePageAndTheFile)
+{
+    const RoofRun& run = GetParam();
+    Start();
+    if (run.metric) {
+        window->RunCommand(kSettingsMetric);
+        ASSERT_EQ(State().SlopeDenominator, 1000);
+    }
+    ChooseRoof(run.roof);
+    ASSERT_EQ(State().RoofType, run.roofType);
+    for (const Input& in : run.inputs)
+        Do(in);
+    if (!std::isnan(run.r1Span)) {
+        EXPECT_NEAR(R1().Span(), run.r1Span, 1e-3) << "the run reaches the rezude";
+    }
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+
+    const std::vector<TabResult> before = VisitEveryTab("first");
+    const std::map<std::string, std::string> fields = FieldTexts();
+
+    // Save, close, start again and open: once the project commands are there.
+    if (!window->HasCommand(kFileSaveAs) || !window->HasCommand(kFileOpen)) {
+        std::cout << "[ NOT LANDED ] File Save As / Open: the restart step is left out\n";
+        return;
+    }
+    const std::string project = Scratch("project.rft");
+    prompts.QueueFile(project);
+    window->RunCommand(kFileSaveAs);
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(project)));
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+    window->close();
+    Start();
+    prompts.QueueFile(project);
+    window->RunCommand(kFileOpen);
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+    EXPECT_EQ(State().RoofType, run.roofType);
+    EXPECT_EQ(State().SlopeDenominator, run.metric ? 1000 : 12);
+    EXPECT_EQ(FieldTexts(), fields);
+
+    const std::vector<TabResult> after = VisitEveryTab("again");
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t tab = 0; tab < before.size(); ++tab) {
+        SCOPED_TRACE("tab " + std::to_string(tab) + " " + before[tab].caption);
+        EXPECT_EQ(after[tab].caption, before[tab].caption);
+        EXPECT_TRUE(after[tab].left == before[tab].left) << "the view draws otherwise after the restart";
+        EXPECT_EQ(after[tab].dxf, before[tab].dxf) << "the export differs after the restart";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRoofType, WorkingRun, testing::ValuesIn(Runs()), NameOf);
+
+} // namespace
+} // namespace e2e_test
