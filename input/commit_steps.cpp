@@ -56,4 +56,32 @@ double AngleOfRise(double slopeDenominator, double rise)
     return std::atan(rise / slopeDenominator) * engine::kRadToDeg;
 }
 
+const char* LengthFault(const QString& typed, double value, bool millimetres, char decimalMark,
+                        const LengthFaults& faults)
+{
+    const QString text = typed.trimmed();
+    if (!text.isEmpty() && std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
+        return faults.notALength;
+    if (decimalMark != ',') {
+        // A comma groups three digits and no more (12,345); any other comma was meant as
+        // the decimal point, which the reading would drop (12,5' as 12', 3650,5 as 36505).
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] != QLatin1Char(',') || i == 0 || !text[i - 1].isDigit())
+                continue;
+            qsizetype digits = 0;
+            while (i + 1 + digits < text.size() && text[i + 1 + digits].isDigit())
+                ++digits;
+            if (digits != 3)
+                return faults.comma;
+        }
+    }
+    // A Single holds whole numbers exactly up to 2^24: millimetres shown whole, and inches
+    // in sixteenths up to 2^20.
+    const double largest = millimetres ? 16777216.0 : 1048576.0;
+    if (std::fabs(value) > largest)
+        return faults.tooLarge;
+    return nullptr;
+}
+
 } // namespace input::commit
+

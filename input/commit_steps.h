@@ -48,4 +48,25 @@ inline constexpr const char* kSeatNotLocked =
     "The seat cut is not locked: check the box beside it to keep a seat cut of your own.";
 inline constexpr const char* kNegativeOverhang = "An overhang cannot be negative: the overhang was not changed.";
 
+// A length typed wrong: the status line of each way, for runs and for overhangs.
+struct LengthFaults {
+    const char* notALength;
+    const char* comma;
+    const char* tooLarge;
+};
+inline constexpr LengthFaults kRunFaults{
+    "That is not a length: the run was not changed.",
+    "Use a point for the decimals (a comma only groups thousands): the run was not changed.",
+    "That run is too long to be worked to the sixteenth or the millimetre: the run was not changed."};
+inline constexpr LengthFaults kOverhangFaults{
+    "That is not a length: the overhang was not changed.",
+    "Use a point for the decimals (a comma only groups thousands): the overhang was not changed.",
+    "That overhang is too long to be worked to the sixteenth or the millimetre: the overhang was not changed."};
+
+// Which of the faults above a typed length text has, or null: a text that is not empty and
+// holds no digit; a comma (beside a decimal point) that does not group three digits; a
+// value beyond what a Single holds exactly to 1/16" (2^20 inches) or to 1 mm (2^24 mm).
+const char* LengthFault(const QString& typed, double value, bool millimetres, char decimalMark,
+                        const LengthFaults& faults);
+
 } // namespace input::commit

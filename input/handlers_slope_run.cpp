@@ -78,6 +78,13 @@ void InputPanel::SetUpCommitFields()
         field->StoreShowPopup(false);
         field->EndReadProperties();
         connect(field, &MzrText::GotFocus, this, [this, field] { RememberInUse(*field); }, Qt::DirectConnection);
+        connect(
+            field, &MzrText::Change, this,
+            [this, field] {
+                if (field->hWnd()->hasFocus())
+                    typed_[field] = field->hWnd()->text();
+            },
+            Qt::DirectConnection);
     }
     for (int i = 0; i < 3; ++i)
         connect(lwSlope_[static_cast<std::size_t>(i)], &LWCombo::KeyDown, this,
@@ -109,6 +116,18 @@ void InputPanel::RememberRunsAndOverhangs()
     // A commit's calculation writes the other fields back too.
     for (controls::MzrText* field : {ftSpan_[0], ftSpan_[1], ftSpan_[2], ftOverhang_[0], ftOverhang_[1]})
         RememberInUse(*field);
+}
+
+bool InputPanel::RefuseMistyped(controls::MzrText& field, const commit::LengthFaults& faults)
+{
+    const auto typed = typed_.find(&field);
+    if (typed == typed_.end())
+        return false;
+    const QString text = typed->second;
+    typed_.erase(typed);
+    const char* fault = commit::LengthFault(text, field.Value(), field.BaseUnits() == controls::MillimeterBase,
+                                            state_.MzrConverter1.LocaleDecimalMark(), faults);
+    return fault && Refuse(field, fault);
 }
 
 bool InputPanel::Refuse(controls::MzrText& field, const char* message)
@@ -173,6 +192,8 @@ void InputPanel::FtSpan_LostFocus(int Index)
         return;
     document::DocumentState& s = state_;
     controls::MzrText& field = FtSpan(Index);
+    if (RefuseMistyped(field, commit::kRunFaults))
+        return;
     if (field.Value() < 0)
         return void(Refuse(field, commit::kNegativeRun));
     // The octagon derives each run from the other, and the hip whose end has a slope of its
@@ -266,6 +287,8 @@ void InputPanel::FtOverhang_LostFocus(int Index)
         return;
     document::DocumentState& s = state_;
     controls::MzrText& field = FtOverhang(Index);
+    if (RefuseMistyped(field, commit::kOverhangFaults))
+        return;
     if (field.Value() < 0)
         return void(Refuse(field, commit::kNegativeOverhang));
     StepRunner run = StepRunner::Silent();

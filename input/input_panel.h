@@ -63,6 +63,10 @@ class TabStrip;
 
 enum class Lumber : int8_t; // the lumber combos (input/handlers_bay_lumber.cpp)
 
+namespace commit {
+struct LengthFaults;
+}
+
 class InputPanel : public QObject {
     Q_OBJECT
 public:
@@ -332,6 +336,13 @@ private:
     void RememberInUse(controls::MzrText& field);
     void RememberRunsAndOverhangs();
     bool Refuse(controls::MzrText& field, const char* message);
+    // What the user typed into a run or overhang field (its text at the last change while it
+    // had the focus): the field rewrites its text before it reports that it was left.
+    std::map<const controls::MzrText*, QString> typed_;
+    // Refuses, as Refuse does, a length the field read from a text that is no length, took
+    // with a comma the user meant as the decimal point, or that a rezude cannot hold to the
+    // field's precision. True when it was refused.
+    bool RefuseMistyped(controls::MzrText& field, const commit::LengthFaults& faults);
     void StepField(int Index, bool up);
     // The heel and the seat with their lock boxes, one the mirror of the other.
     enum class Lock : int8_t { Heel, Seat };

@@ -193,6 +193,11 @@ void PrinterObject::Begin()
     if (!pdfPath_.empty()) {
         // The pages go to a file beside the one asked for, put in its place at EndDoc.
         const QFileInfo target(QString::fromStdString(pdfPath_));
+        // Something there that is no file (a device such as /dev/full, a pipe, a folder)
+        // would be replaced by that rename, and the PDF writer does not tell a write to it
+        // that failed: no PDF goes there.
+        if (target.exists() && !target.isFile())
+            Fail("it is a device or a folder, not a file");
         QTemporaryFile part(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
                             QStringLiteral(".XXXXXX.part"));
         part.setAutoRemove(false);

@@ -46,18 +46,29 @@ std::optional<double> LocaleNumber(std::string_view text, char decimalMark)
     }
     std::string plain;
     bool anyDigit = false;
-    // Whole digits; a group mark only after a digit.
+    // Whole digits; a group mark only where it groups them in threes (1,234,567): the first
+    // group 1 to 3 digits, every later one 3. A mark anywhere else is not a group mark but
+    // a mistyped decimal mark ("3650,5" beside a decimal period), and taking the digits
+    // around it as one number would make a length ten or a hundred times too long.
+    int groupDigits = 0;
+    bool grouped = false;
     while (i < n) {
         if (IsDigit(text[i])) {
             plain.push_back(text[i]);
             anyDigit = true;
+            ++groupDigits;
         } else if (text[i] == groupMark && anyDigit) {
-            // skipped
+            if (grouped ? groupDigits != 3 : groupDigits > 3)
+                return std::nullopt;
+            grouped = true;
+            groupDigits = 0;
         } else {
             break;
         }
         ++i;
     }
+    if (grouped && groupDigits != 3)
+        return std::nullopt;
     if (i < n && text[i] == decimalMark) {
         ++i;
         plain.push_back('.');

@@ -128,17 +128,25 @@ TEST_F(BadInput, DegreesWithACommaOrLetters)
 {
     StartGable(false);
     window->RunCommand(kSettingsDegrees);
+    TypeDegrees(0, "30");
     const float slope = R1().Slope();
-    for (const char* text : {"33,69", "steep"}) {
-        SCOPED_TRACE(text);
-        const std::size_t before = Errors().size();
-        TypeDegrees(0, text);
-        EXPECT_LE(Errors().size() - before, 1u);
-        EXPECT_EQ(R1().Slope(), slope) << "the bad angle reached the rezude";
-    }
+    EXPECT_NEAR(slope, 12 * std::tan(30 * M_PI / 180), 1e-4);
+    // A comma for the point: not a number, the angle is not taken (read whole it would be
+    // 3369 degrees, a slope of -14.8/12).
+    std::size_t before = Errors().size();
+    TypeDegrees(0, "33,69");
+    EXPECT_LE(Errors().size() - before, 1u);
+    EXPECT_EQ(R1().Slope(), slope) << "the bad angle reached the rezude";
+    // No number at all: the box's default, 45 degrees, shown in the box.
+    before = Errors().size();
+    TypeDegrees(0, "steep");
+    EXPECT_EQ(Errors().size(), before);
+    EXPECT_EQ(Panel().cboDegrees(0).currentText().toStdString(), "45");
+    EXPECT_EQ(R1().Slope(), 12.0f);
+
     TypeDegrees(0, "33.69");
     EXPECT_NEAR(R1().degrees(), 33.69, 1e-3);
-    EXPECT_NEAR(R1().Slope(), 12 * std::tan(33.69 * M_PI / 180), 1e-3);
+    EXPECT_NEAR(R1().Slope(), 12 * std::tan(33.69 * M_PI / 180), 1e-4);
     ExpectStillWorking(false, "after the degrees");
 }
 
@@ -160,8 +168,13 @@ TEST_F(BadInput, ExportAndPrintWhereNothingCanBeWritten)
     };
     std::vector<Place> places{{"a folder that is a file", notAFolder + "/roof.dxf"},
                               {"a folder that is not there", Scratch("missing/roof.dxf")}};
+    // A full device: the system's /dev/full for the export, which writes a device directly;
+    // for the print a node of the same device in the scratch folder where one can be made
+    // (a print that replaced the device by its file must not take the system's with it).
     struct stat st {};
     const bool haveFull = ::stat("/dev/full", &st) == 0 && S_ISCHR(st.st_mode);
+    const std::string ownFull = Scratch("full");
+    const bool haveOwnFull = haveFull && ::mknod(ownFull.c_str(), S_IFCHR | 0666, st.st_rdev) == 0;
     if (haveFull)
         places.push_back({"a full device", "/dev/full"});
     const QStringList devBefore = QDir("/dev").entryList(QDir::Files | QDir::Hidden | QDir::System);
@@ -170,9 +183,16 @@ TEST_F(BadInput, ExportAndPrintWhereNothingCanBeWritten)
         std::size_t before = Errors().size();
         ExportTo(p.path);
         EXPECT_EQ(Errors().size() - before, 1u) << testing::PrintToString(Errors());
+        const bool device = p.path == "/dev/full";
+        if (device && !haveOwnFull)
+            continue;
         before = Errors().size();
-        PrintTo(p.path == "/dev/full" ? p.path : p.path.substr(0, p.path.size() - 3) + "pdf");
+        PrintTo(device ? ownFull : p.path.substr(0, p.path.size() - 3) + "pdf");
         EXPECT_EQ(Errors().size() - before, 1u) << testing::PrintToString(Errors());
+    }
+    if (haveOwnFull) {
+        ASSERT_EQ(::stat(ownFull.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISCHR(st.st_mode)) << "the print replaced the device by a file";
     }
     EXPECT_EQ(ReadBytes(keep), "the user's drawing\r\n");
     EXPECT_EQ(ReadBytes(notAFolder), "notes\n");

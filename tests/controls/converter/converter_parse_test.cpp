@@ -232,6 +232,18 @@ TEST(LocaleNumber, WholeTextForms)
         {"\t5", '.', false, 0},
         {"6,5", ',', true, 6.5},
         {"1.000,25", ',', true, 1000.25},
+        // A group mark that does not group in threes is a mistyped decimal mark: no number
+        // (not 36505, nor 3369 degrees).
+        {"3650,5", '.', false, 0},
+        {"33,69", '.', false, 0},
+        {"1,23", '.', false, 0},
+        {"1,2345", '.', false, 0},
+        {"1234,567", '.', false, 0},
+        {"12,345,67", '.', false, 0},
+        {"1,234,", '.', false, 0},
+        {"3.650,5", ',', false, 0},
+        {"12,345", '.', true, 12345},
+        {"-1,234.5e1", '.', true, -12345},
     };
     for (const auto& c : cases) {
         const auto n = LocaleNumber(c.text, c.mark);
