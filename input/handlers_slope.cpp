@@ -215,8 +215,9 @@ void InputPanel::WriteSlope(StepRunner& run, int Index, SlopeCommit variant)
         }
     } else if (Index == 1) {
         run([&] { r2().Slope(rise(1)); });
-        if (click)
-            run([&] { r2().degrees(ToSingle(commit::LeadingNumber(doc_, cboDegrees(1).Text()))); });
+        // Whichever way the slope came, the angle the degree box now shows goes with it: the
+        // sheets print the two side by side.
+        run([&] { r2().degrees(ToSingle(commit::LeadingNumber(doc_, cboDegrees(1).Text()))); });
         run([&] { r2().Calculate(); });
     } else if (s.RoofType == 1) {
         bool own = false;
@@ -228,11 +229,11 @@ void InputPanel::WriteSlope(StepRunner& run, int Index, SlopeCommit variant)
         if (own) {
             run([&] { r1().RezudeType(16); });
             run([&] { r1().HipEndSlope(rise(2)); });
-            if (click)
-                run([&] {
-                    const double angle = commit::AngleOfRise(s.SlopeDenominator, RiseShown(2));
-                    r1().HipEndDegrees(ToSingle(common::RoundHalfEven(angle, 2)));
-                });
+            // The hip end's angle with its slope, whichever way the slope came.
+            run([&] {
+                const double angle = commit::AngleOfRise(s.SlopeDenominator, RiseShown(2));
+                r1().HipEndDegrees(ToSingle(click ? common::RoundHalfEven(angle, 2) : angle));
+            });
             BastardHipEnd(run, variant != SlopeCommit::Enter, lostFocus);
         } else {
             RegularHipEnd(run, click, lostFocus);

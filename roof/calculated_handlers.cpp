@@ -25,6 +25,8 @@ using R = CRezude;
 // to the ridge thickness, which depends on the ledger; then the rest.
 constexpr Shared kDutchBeforeLedger[] = {
     {&R::Slope, &R::Slope},
+    // The angle with the slope: the dutch sheets print the two side by side.
+    {&R::degrees, &R::degrees},
     {&R::Depth, &R::Depth},
     {&R::Thickness, &R::Thickness},
     {&R::FasciaHeight, &R::FasciaHeight},
@@ -164,6 +166,7 @@ void Rezude1_Calculated(document::Document& doc)
         break;
     case 10: // unequal span valley: the long valley runs over the third run field
         run([&] { r2.Slope(r1.Slope()); });
+        run([&] { r2.degrees(r1.degrees()); }); // printed beside the slope on its sheet
         run([&] { r2.Span(common::ToSingle(p.FtSpan(2).Value())); });
         detail::CopyInputs(run, r1, r2, kLongValleyShared);
         run([&] { r2.Calculate(); });

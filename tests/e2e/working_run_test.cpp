@@ -14,6 +14,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -120,6 +121,11 @@ const std::vector<RoofRun>& Runs()
 }
 // clang-format on
 
+void PrintTo(const RoofRun& run, std::ostream* os)
+{
+    *os << run.roof << (run.metric ? " in millimetres" : " in feet and inches");
+}
+
 std::string NameOf(const testing::TestParamInfo<RoofRun>& info)
 {
     std::string name = info.param.roof;
@@ -213,6 +219,12 @@ protected:
         // The title under the header and the value table's "name = value" rows.
         EXPECT_NE(text.find(" = "), std::string::npos) << where << ": " << text;
         EXPECT_GT(words, 12) << where << ": " << text;
+        // Every slope the table gives with its angle, "8/12 (33.6901º)", says one slope twice.
+        static const std::regex slope(R"((\d+(?:\.\d+)?)/(\d+) \((-?\d+(?:\.\d+)?)º\))");
+        for (auto m = std::sregex_iterator(text.begin(), text.end(), slope); m != std::sregex_iterator(); ++m) {
+            const double rise = std::stod((*m)[1]), run = std::stod((*m)[2]), angle = std::stod((*m)[3]);
+            EXPECT_NEAR(std::atan(rise / run) * 180 / M_PI, angle, 0.05) << where << ": " << m->str();
+        }
     }
 
     void CheckDxf(const std::string& dxf, const std::string& where)
