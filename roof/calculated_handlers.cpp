@@ -7,7 +7,9 @@
 #include "document/document_state.h"
 #include "document/panel_fields.h"
 #include "document/step_runner.h"
+#include "drawing/cmetafile.h"
 #include "figures/blind_valley_values.h"
+#include "platform/picture_box.h"
 #include "roof/roof.h"
 #include "roof/roof_shared.h"
 #include "views/dispatch.h"
@@ -120,6 +122,42 @@ void Redraw(StepRunner& run, document::Document& doc, views::Source source)
     run([&] { row->routine(doc, first, second); });
 }
 
+// After a calculation, on a tab other than Design: the table's row may have drawn the Design
+// view (the saltbox, the dutch plan, the octagon plan) or the first rezude as the member it is
+// now (a hip, not the common its tab shows), or nothing at all, so the tab would go on
+// showing the figures of before. Its view is drawn again as the view-tab switch draws it,
+// unless the row just drew that very view. The focus stays where the user put it.
+void RedrawShownTab(StepRunner& run, document::Document& doc, views::Source source)
+{
+    document::DocumentState& s = doc.state;
+    // Not while a print or an export holds the canvas or the member types (the page and the
+    // file read what the view left), nor while a project loads.
+    if (detail::drawingTabView || s.flgLoadingRezude != 0 || s.m_SuppressTabSwitch != 0 || !s.m_MetaFile ||
+        !s.Picture3 || (s.m_MetaFile->Canvas() != s.Picture3 && s.m_MetaFile->Canvas() != s.Picture1))
+        return;
+    CRezude& r1 = *s.Rezude1;
+    int tab = 0;
+    const views::TabRow* tabRow = nullptr;
+    if (!run.Condition([&] {
+            tab = doc.panel.VSTab(0).CurrentTab();
+            if (tab == 0)
+                return false;
+            tabRow = views::FindTabRow(s.RoofType, r1.RezudeType(), tab, s.m_BayDerivedField);
+            return tabRow != nullptr && tabRow->routine != nullptr;
+        }))
+        return;
+    const views::CalculatedRow* drawn = views::FindCalculatedRow(source, s.RoofType, r1.RezudeType(), tab);
+    if (drawn && drawn->routine == tabRow->routine && drawn->rezudes == tabRow->rezudes &&
+        tabRow->r1TypeBefore == views::kKeep && tabRow->r2TypeBefore == views::kKeep &&
+        tabRow->recalc == views::Recalc::None)
+        return;
+    run([&] {
+        s.m_MetaFile->SetCanvas(s.Picture3);
+        s.Picture3->Cls();
+        RunTabRow(doc, *tabRow, false);
+    });
+}
+
 bool Ready(const document::DocumentState& s)
 {
     return s.Rezude1 && s.Rezude2;
@@ -186,6 +224,7 @@ void Rezude1_Calculated(document::Document& doc)
     }
 
     Redraw(run, doc, views::Source::Rezude1);
+    RedrawShownTab(run, doc, views::Source::Rezude1);
 }
 
 void Rezude2_Calculated(document::Document& doc)
@@ -200,6 +239,7 @@ void Rezude2_Calculated(document::Document& doc)
         run([&] { doc.panel.Refresh(); });
     }
     Redraw(run, doc, views::Source::Rezude2);
+    RedrawShownTab(run, doc, views::Source::Rezude2);
 }
 
 } // namespace roof

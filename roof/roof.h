@@ -49,8 +49,9 @@ void VSTab_Switch(document::Document& doc, int16_t& index, int16_t& oldTab, int1
 // One row of the switch table carried out: the steps before the view (spacing boxes shown,
 // member types, the recalculation; a bay member row stops at once while a bay dimension is
 // missing, and draws with the layout box's display flag off), the row's routine with its
-// rezudes, and the steps after it (member type, focus rule). Errors pass to the caller.
-void RunTabRow(document::Document& doc, const views::TabRow& row);
+// rezudes, and the steps after it (member type, focus rule unless `applyFocus` is off).
+// Errors pass to the caller.
+void RunTabRow(document::Document& doc, const views::TabRow& row, bool applyFocus = true);
 
 // Gives the focus to slope entry `index`: LWSlope(index) while slopes are entered as rise over
 // run, else cboDegrees(index). A control that cannot take it raises error 5.

@@ -48,4 +48,8 @@ private:
 // Copies the members in the order listed, each as one step.
 void CopyInputs(platform::StepRunner& run, const CRezude& from, CRezude& to, std::span<const Shared> members);
 
+// Set while a view tab's row runs (the switch, or the redraw after a calculation): the
+// calculations the row starts redraw by the after-calculation rows only, never the tab again.
+inline bool drawingTabView = false;
+
 } // namespace roof::detail

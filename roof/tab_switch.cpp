@@ -12,6 +12,7 @@
 #include "engine/rezude.h"
 #include "platform/picture_box.h"
 #include "roof/roof.h"
+#include "roof/roof_shared.h"
 #include "views/dispatch.h"
 #include "views/draw_rezude.h"
 
@@ -148,8 +149,13 @@ void FocusSlopeEntry(document::Document& doc, int index)
         doc.panel.cboDegrees(index).SetFocus();
 }
 
-void RunTabRow(document::Document& doc, const views::TabRow& row)
+void RunTabRow(document::Document& doc, const views::TabRow& row, bool applyFocus)
 {
+    struct Drawing {
+        bool was = detail::drawingTabView;
+        Drawing() { detail::drawingTabView = true; }
+        ~Drawing() { detail::drawingTabView = was; }
+    } drawing;
     document::DocumentState& s = doc.state;
     document::PanelFields& p = doc.panel;
     CRezude& r1 = Need(s.Rezude1);
@@ -202,7 +208,8 @@ void RunTabRow(document::Document& doc, const views::TabRow& row)
         SetLayoutBoxDisplay(s, true);
     if (row.r1TypeAfter != views::kKeep)
         r1.RezudeType(row.r1TypeAfter);
-    ApplyFocus(doc, row);
+    if (applyFocus)
+        ApplyFocus(doc, row);
 }
 
 void VSTab_Switch(document::Document& doc, int16_t& index, int16_t& /*oldTab*/, int16_t& newTab,

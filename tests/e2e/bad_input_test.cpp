@@ -220,14 +220,17 @@ TEST_F(BadInput, ProjectFilesCutShortOrGarbage)
         GTEST_SKIP() << "[ NOT LANDED ] File Open / Save As";
     TypeLength(Panel().FtSpan(0), "14'");
     const std::string good = Scratch("good.rft");
-    prompts.QueueFile(good);
-    window->RunCommand(kFileSaveAs);
+    SaveProjectAs(good);
     ASSERT_TRUE(Errors().empty());
     const std::string bytes = ReadBytes(good);
     ASSERT_GT(bytes.size(), 40u);
 
+    // Cut short at a line's end, a third of the way in: what it holds loads and every key
+    // it lacks takes its default, as an older project's would (nothing tells the two apart).
     const std::string truncated = Scratch("truncated.rft");
-    WriteBytes(truncated, bytes.substr(0, bytes.size() / 3));
+    const std::size_t cut = bytes.find('\n', bytes.size() / 3);
+    ASSERT_NE(cut, std::string::npos);
+    WriteBytes(truncated, bytes.substr(0, cut + 1));
     const std::string garbage = Scratch("garbage.rft");
     std::string noise;
     for (int i = 0; i < 600; ++i)
@@ -239,32 +242,45 @@ TEST_F(BadInput, ProjectFilesCutShortOrGarbage)
     TypeLength(Panel().FtSpan(0), "16'");
     const int roofType = State().RoofType;
     const std::string run = Panel().FtSpan(0).Text().toStdString();
-    for (const std::string& path : {truncated, garbage}) {
-        SCOPED_TRACE(path);
-        const std::string had = ReadBytes(path);
+    {
+        SCOPED_TRACE("cut short");
         const std::size_t before = Errors().size();
-        prompts.QueueFile(path);
-        window->RunCommand(kFileOpen);
+        OpenProject(truncated);
+        EXPECT_LE(Errors().size() - before, 1u) << testing::PrintToString(Errors());
+        EXPECT_EQ(ReadBytes(truncated), bytes.substr(0, cut + 1));
+    }
+    // Not a project: one message and nothing applied.
+    ChooseRoof("Hip");
+    TypeLength(Panel().FtSpan(0), "16'");
+    {
+        SCOPED_TRACE("garbage");
+        const std::size_t before = Errors().size();
+        OpenProject(garbage);
         EXPECT_EQ(Errors().size() - before, 1u) << testing::PrintToString(Errors());
         EXPECT_EQ(State().RoofType, roofType);
         EXPECT_EQ(Panel().FtSpan(0).Text().toStdString(), run);
-        EXPECT_EQ(ReadBytes(path), had);
+        EXPECT_EQ(ReadBytes(garbage), noise);
     }
     // Still working: the good file opens.
     const std::size_t before = Errors().size();
-    prompts.QueueFile(good);
-    window->RunCommand(kFileOpen);
+    OpenProject(good);
     EXPECT_EQ(Errors().size(), before);
     EXPECT_EQ(State().RoofType, 0);
     EXPECT_NEAR(R1().Span(), 168, 1e-3);
 
-    // Saved onto a full device: one message, the project file kept.
+    // Saved onto a full device (a node of it in the scratch folder, where one can be made,
+    // so a save that replaced the device would not take the system's with it): one message,
+    // the device stays one and the project keeps its file.
     struct stat st {};
-    if (::stat("/dev/full", &st) == 0 && S_ISCHR(st.st_mode)) {
-        prompts.QueueFile(std::string("/dev/full"));
-        window->RunCommand(kFileSaveAs);
+    const std::string full = Scratch("full");
+    if (::stat("/dev/full", &st) == 0 && S_ISCHR(st.st_mode) &&
+        ::mknod(full.c_str(), S_IFCHR | 0666, st.st_rdev) == 0) {
+        SaveProjectAs(full);
         EXPECT_EQ(Errors().size() - before, 1u) << testing::PrintToString(Errors());
+        ASSERT_EQ(::stat(full.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISCHR(st.st_mode)) << "the save replaced the device by a file";
         EXPECT_EQ(ReadBytes(good), bytes);
+        EXPECT_EQ(State().m_FilePath, good);
     }
 }
 

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,8 +47,25 @@ inline constexpr int kSettingsMetric = 34;
 struct ViewLeft {
     std::vector<float> points;
     std::vector<std::string> dimPoints;
-    bool operator==(const ViewLeft&) const = default;
+    std::vector<float> bounds; // the recording's MinX, MinY, MaxX, MaxY
+    // What the sheet and the export read of it: the point table and the dimension points
+    // (a print records its own page, so the bounds are not among them).
+    bool operator==(const ViewLeft& o) const { return points == o.points && dimPoints == o.dimPoints; }
+    // The drawing as it shows: its bounds and its dimension points (the point table may
+    // hold points an earlier view left in rows this one does not use).
+    bool SameDrawing(const ViewLeft& o) const { return bounds == o.bounds && dimPoints == o.dimPoints; }
 };
+
+inline std::ostream& operator<<(std::ostream& os, const ViewLeft& v)
+{
+    os << "bounds";
+    for (const float b : v.bounds)
+        os << ' ' << b;
+    os << ", " << v.dimPoints.size() << " dimension points:";
+    for (const std::string& p : v.dimPoints)
+        os << ' ' << p;
+    return os;
+}
 
 inline ViewLeft Snapshot(const document::DocumentState& s)
 {
@@ -56,10 +74,24 @@ inline ViewLeft Snapshot(const document::DocumentState& s)
         v.points.push_back(p.X);
         v.points.push_back(p.Y);
     }
+    if (s.m_MetaFile)
+        v.bounds = {s.m_MetaFile->MinX(), s.m_MetaFile->MinY(), s.m_MetaFile->MaxX(), s.m_MetaFile->MaxY()};
     if (s.colDimPoints)
         for (const dxfwriter::DimPointItem& item : *s.colDimPoints)
             v.dimPoints.push_back(item.IsText() ? item.Text() : std::to_string(item.Number()));
     return v;
+}
+
+// Where two texts first differ, with a few lines of each around it ("" when equal).
+inline std::string FirstDifference(const std::string& a, const std::string& b)
+{
+    if (a == b)
+        return {};
+    std::size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at])
+        ++at;
+    const std::size_t from = at > 120 ? at - 120 : 0;
+    return "at byte " + std::to_string(at) + "\n--- was:\n" + a.substr(from, 240) + "\n--- now:\n" + b.substr(from, 240);
 }
 
 class WindowDriver : public app_test::AppFixture {
@@ -182,6 +214,23 @@ protected:
     {
         prompts.QueueFile(dxf);
         window->RunCommand(kFileExportDxf);
+        QApplication::processEvents();
+    }
+
+    // File > Open, "Don't Save" to the question about unsaved changes where it comes.
+    void OpenProject(const std::string& path)
+    {
+        if (window->ProjectModified())
+            prompts.QueueMessage(platform::MsgResult::No);
+        prompts.QueueFile(path);
+        window->RunCommand(kFileOpen);
+        QApplication::processEvents();
+    }
+    // File > Save As into the file.
+    void SaveProjectAs(const std::string& path)
+    {
+        prompts.QueueFile(path);
+        window->RunCommand(kFileSaveAs);
         QApplication::processEvents();
     }
 
