@@ -758,12 +758,14 @@ TEST_F(MenuCommands, OverhangsEqualRecalculatesTheBastardHip)
     EXPECT_EQ(s.Rezude1->RezudeType(), 16);
     EXPECT_TRUE(w.picture3().HasPicture());
 
-    // On the Common tab nothing is drawn.
+    // On the Common tab the command draws nothing of its own; the calculation draws the tab
+    // shown again as its switch draws it (the common), and the hip keeps its member type.
     w.viewTabs()->SetCurrentTab(1);
     w.picture3().Cls();
     PopUp("mnuPopUp1OverhangsEqual");
     EXPECT_EQ(s.Rezude1->OverhangsEqual(), before);
-    EXPECT_FALSE(w.picture3().HasPicture());
+    EXPECT_EQ(s.Rezude1->RezudeType(), 16);
+    EXPECT_TRUE(w.picture3().HasPicture());
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
     w.close();
 }

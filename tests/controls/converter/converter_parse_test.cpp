@@ -187,7 +187,8 @@ TEST(ConverterParse, DecimalCommaLocale)
         {"1.234,5", 1234.5}, // "." is the group mark there
         {"5'6,5", 66},       // the feet-inch part stops at the comma
         {"5'6.5", 66.5},
-        {"6.5", 65},         // a group mark, not a decimal mark
+        {"6.5", 6.5},        // no group mark (it groups no three digits): the feet-inch
+                             // reading's period, not 65
         {"12,7 cm", 5},
         {"25,4 mm", 1},
         {"12,5%", 12.5},
@@ -241,7 +242,8 @@ TEST(LocaleNumber, WholeTextForms)
         {"1234,567", '.', false, 0},
         {"12,345,67", '.', false, 0},
         {"1,234,", '.', false, 0},
-        {"3.650,5", ',', false, 0},
+        {"3.65,5", ',', false, 0},
+        {"3.650,5", ',', true, 3650.5},
         {"12,345", '.', true, 12345},
         {"-1,234.5e1", '.', true, -12345},
     };
