@@ -96,6 +96,14 @@ void CalculateRoof(document::Document& doc, bool loading)
     case 1: // hip
         run([&] { r1.RezudeType(1); });
         run([&] { r1.Calculate(); });
+        // A project being loaded writes no slope into the hip end's box (its Calculated
+        // handler leaves the box alone then): a regular hip shows its end at the main slope,
+        // which the print and export tables compare with the main slope to tell a regular
+        // hip from one whose end has its own.
+        if (loading) {
+            run([&] { p.LWSlope(2).SetLeftValue(r1.HipEndSlope()); });
+            run([&] { p.LWSlope(2).SetRightValue(s.SlopeDenominator); });
+        }
         run([&] { p.FtLastCommon().SetValue(r1.HipEndSpan()); });
         caption(1);
         break;

@@ -45,10 +45,9 @@ const std::set<std::string> kNotYetLanded{
 //   other than the one the tab draws when the user comes back to it (the bay's members, the
 //   blind valley's jack rezude, the gambrel's bottom rezude).
 //   kDiffersAfterRestart: the project saved, closed and opened again shows or draws otherwise
-//   (the regular hip: its end slope field and the fascia cut's height; the dutch hip's plan;
-//   the blind valley: its actual ridge 1 mm off, and its plan).
+//   (the dutch hip's plan; the blind valley: its actual ridge 1 mm off, and its plan).
 const std::set<int> kStaleAfterCalculation{5, 11, 13};
-const std::set<int> kDiffersAfterRestart{1, 8, 11};
+const std::set<int> kDiffersAfterRestart{8, 11};
 
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 
