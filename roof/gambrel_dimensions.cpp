@@ -17,6 +17,8 @@
 #include "document/step_runner.h"
 #include "engine/angles.h"
 #include "roof/roof.h"
+#include "platform/picture_box.h"
+#include "drawing/cmetafile.h"
 #include "roof/roof_shared.h"
 #include "views/draw_gambrel_preview.h"
 #include "views/draw_gambrel_rezude.h"
@@ -216,6 +218,21 @@ void CalculateGambrelDimensions(document::Document& doc, const std::string& chan
 
     // 6. The cross-section.
     run([&] { views::DrawGambrelPreview(doc, bottom, top); });
+
+    // The section is the Design tab's drawing: on a rezude's tab that rezude is drawn again,
+    // so a field changed there does not leave the section (or the rezude of before) on it.
+    // Not while a print or an export holds the canvas, a project loads or a switch row runs.
+    const auto onScreen = [&s] {
+        return s.m_MetaFile && s.Picture3 &&
+               (s.m_MetaFile->Canvas() == s.Picture3 || s.m_MetaFile->Canvas() == s.Picture1);
+    };
+    if (!detail::drawingTabView && s.m_SuppressTabSwitch == 0 && s.flgLoadingRezude == 0 && onScreen() &&
+        run.Condition([&] { return doc.panel.VSTab(0).CurrentTab() != 0; }))
+        run([&] {
+            s.m_MetaFile->SetCanvas(s.Picture3);
+            s.Picture3->Cls();
+            RedrawGambrelRezude(doc);
+        });
 }
 
 void RedrawGambrelRezude(document::Document& doc)

@@ -38,15 +38,16 @@ const std::set<std::string> kNotYetLanded{
     "ExportUnequalSpanValley", "ExportBlindValley",   "ExportGambrelPreview",
 };
 
-// Faults these runs found that are not mended yet, by roof type: each entry switches off
-// one check for that roof type (and says so when the run passes it by). Delete an entry once
-// its fault is mended.
+// Checks these runs cannot make yet, by roof type: each entry switches off one check for that
+// roof type (and says so when the run passes it by). Delete an entry once its fault is
+// mended.
 //   kStaleAfterCalculation: a length changed on the second tab leaves it showing a drawing
-//   other than the one the tab draws when the user comes back to it (the bay's members, the
-//   blind valley's jack rezude, the gambrel's bottom rezude).
+//   other than the one the tab draws when the user comes back to it (the blind valley's jack
+//   rezude is drawn at another scale). The bay roof cannot be checked this way: a field of
+//   its panel taking the focus brings the Design tab.
 //   kDiffersAfterRestart: the project saved, closed and opened again shows or draws otherwise
 //   (the dutch hip's plan; the blind valley: its actual ridge 1 mm off, and its plan).
-const std::set<int> kStaleAfterCalculation{5, 11, 13};
+const std::set<int> kStaleAfterCalculation{5, 11};
 const std::set<int> kDiffersAfterRestart{8, 11};
 
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
@@ -367,7 +368,9 @@ TEST_P(WorkingRun, FromThePanelToThePageAndTheFile)
         const bool bay = run.roofType == 5;
         controls::MzrText& field = bay ? Panel().FtOverhang(0) : Panel().FtSpan(0);
         const std::string typed = field.Text().toStdString();
-        TypeLength(field, run.metric ? (bay ? "250 mm" : "2000 mm") : (bay ? "9\"" : "7'-6\""));
+        // Enter, so the focus stays (on a bay roof the next field would bring the Design tab).
+        TypeInto(BoxOf(field), run.metric ? (bay ? "250 mm" : "2000 mm") : (bay ? "9\"" : "7'-6\""), Qt::Key_Return);
+        EXPECT_EQ(tabs.CurrentTab(), 1);
         const ViewLeft changed = Snapshot(State());
         EXPECT_FALSE(changed.SameDrawing(was)) << "the drawing did not follow the new length";
         ClickTab(tabs, 0);
