@@ -46,13 +46,16 @@ const std::set<std::string> kNotYetLanded{
 //   rezude is drawn at another scale). The bay roof cannot be checked this way: a field of
 //   its panel taking the focus brings the Design tab.
 //   kDiffersAfterRestart: the project saved, closed and opened again shows or draws otherwise
-//   (the dutch hip's plan; the blind valley: its actual ridge 1 mm off, and its plan).
-//   kDrawsOtherwiseEachTime: the Design view draws another point table and other dimension
-//   points each time it is drawn (the dutch hip's plan), so the export, which draws the view
-//   again first, cannot be compared with the drawing before it.
+//   (the blind valley: its actual ridge 1 mm off, and its plan).
 const std::set<int> kStaleAfterCalculation{5, 11};
-const std::set<int> kDrawsOtherwiseEachTime{8};
-const std::set<int> kDiffersAfterRestart{8, 11};
+const std::set<int> kDiffersAfterRestart{11};
+
+// Design views whose drawing follows the drawing before it: the dutch hip's plan spaces its
+// figures by 440 x the pointheight its previous drawing left (three depths on the window's
+// first), so it comes to rest only after a few drawings of the same roof. The run draws such
+// a tab again until it leaves what the drawing before it left, and only then compares it.
+const std::set<int> kFollowsThePreviousDrawing{8};
+constexpr int kDrawingsToRest = 6;
 
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 
@@ -276,6 +279,23 @@ protected:
         }
     }
 
+    // The tab drawn again (another tab clicked, then this one: a click on the tab shown draws
+    // nothing) until its drawing leaves the same point table, dimension points and bounds as
+    // the one before it; it must come to rest within kDrawingsToRest drawings.
+    void DrawUntilAtRest(input::TabStrip& tabs, int tab)
+    {
+        ViewLeft was = Snapshot(State());
+        for (int i = 0; i < kDrawingsToRest; ++i) {
+            ClickTab(tabs, tab == 0 ? 1 : 0);
+            ClickTab(tabs, tab);
+            const ViewLeft now = Snapshot(State());
+            if (now == was && now.SameDrawing(was))
+                return;
+            was = now;
+        }
+        ADD_FAILURE() << "the view still draws otherwise after " << kDrawingsToRest << " drawings: " << was;
+    }
+
     // Every tab clicked in turn, drawn, printed and exported.
     std::vector<TabResult> VisitEveryTab(const std::string& pass)
     {
@@ -288,6 +308,8 @@ protected:
             SCOPED_TRACE(where);
             ClickTab(tabs, tab);
             EXPECT_EQ(tabs.CurrentTab(), tab);
+            if (tab == 0 && kFollowsThePreviousDrawing.count(State().RoofType))
+                DrawUntilAtRest(tabs, tab);
             const drawing::CMetaFile& meta = *State().m_MetaFile;
             EXPECT_LT(meta.MinX(), meta.MaxX()) << "the recording has no width";
             EXPECT_LT(meta.MinY(), meta.MaxY()) << "the recording has no height";
@@ -304,11 +326,7 @@ protected:
                 ExportTo(dxf);
                 CheckDxf(dxf, where);
                 result.dxf = sparvik_test::ReadBytes(dxf);
-                if (tab == 0 && kDrawsOtherwiseEachTime.count(State().RoofType)) {
-                    std::cout << "[ KNOWN FAULT ] " << where << ": the view drawn again is not compared\n";
-                } else {
-                    EXPECT_TRUE(Snapshot(State()) == result.left) << "the export changed what the view left";
-                }
+                EXPECT_TRUE(Snapshot(State()) == result.left) << "the export changed what the view left";
             }
             EXPECT_EQ(Errors(), std::vector<std::string>{});
             results.push_back(std::move(result));

@@ -576,6 +576,53 @@ TEST_F(DutchPlanTest, EntriesOfThePlanAndBothElevations)
     NearRel(state.m_Points[4].Y, 400 + 440.0 * ph + 400, "P4.Y after a drawing");
 }
 
+// Each drawing spaces its figures by 440 x the pointheight of the drawing before it, and its
+// own pointheight follows the extent that gap gives it: the same roof drawn again and again
+// must come to rest, in any box, and then leave the same table, dimensions and extent every
+// time. The gap is read back from the table (entry 21 is entry 8 moved right by it).
+TEST_F(DutchPlanTest, DrawnAgainItComesToRestInAFewDrawings)
+{
+    struct Box {
+        int width, height;
+    };
+    ShowTab(0);
+    // The first box, a box twice as large, and the first one again: each change of box
+    // starts from the gap the other box left.
+    for (const Box box : {Box{400, 300}, Box{800, 600}, Box{400, 300}}) {
+        SCOPED_TRACE(std::to_string(box.width) + " x " + std::to_string(box.height));
+        Picture1.resize(box.width, box.height);
+        auto gap = [&] { return double(state.m_Points[21].X) - state.m_Points[8].X; };
+        auto left = [&] {
+            std::vector<float> v;
+            for (const document::PointXY& p : state.m_Points)
+                v.insert(v.end(), {p.X, p.Y});
+            const drawing::CMetaFile& m = Meta();
+            v.insert(v.end(), {m.MinX(), m.MinY(), m.MaxX(), m.MaxY(), state.pointheight});
+            for (const dxfwriter::DimPointItem& item : *state.colDimPoints)
+                v.push_back(item.IsText() ? 0.0f : common::ToSingle(item.Number()));
+            return v;
+        };
+        views::DrawDutchPlan(doc, R(), Du());
+        std::vector<float> was = left();
+        int drawings = 1;
+        for (; drawings < 8; ++drawings) {
+            const float ph = state.pointheight;
+            views::DrawDutchPlan(doc, R(), Du());
+            NearRel(float(gap()), 440.0 * ph, "the gap follows the drawing before");
+            const std::vector<float> now = left();
+            if (now == was)
+                break;
+            was = now;
+        }
+        EXPECT_LE(drawings, 5) << "still drawing otherwise after " << drawings << " drawings";
+        // At rest the gap is 440 x the drawing's own pointheight.
+        NearRel(float(gap()), 440.0 * state.pointheight, "the gap at rest");
+        views::DrawDutchPlan(doc, R(), Du());
+        EXPECT_EQ(left(), was);
+        ExpectMeasured({48, 96});
+    }
+}
+
 TEST_F(DutchPlanTest, Snapshot)
 {
     ShowTab(0);
