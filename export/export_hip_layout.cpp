@@ -19,6 +19,7 @@
 #include "export/view_export.h"
 #include "export/view_exports.h"
 #include "figures/hip_jack_layout.h"
+#include "figures/plan_marks.h"
 
 namespace exporting {
 
@@ -56,19 +57,6 @@ constexpr Edge kOutline[] = {
 // (0) beside the side eave; the writer takes it as a whole number.
 constexpr int16_t kUpright = 90;
 constexpr int16_t kLevel = 0;
-
-// The layout's input as the window holds it, as the screen's layout reads it: the rezude,
-// the menu marks, and the last common (the check box checked or greyed).
-figures::HipLayoutInput InputOf(document::Document& doc, const CRezude& r)
-{
-    figures::HipLayoutInput in = figures::HipLayoutInputOf(r, doc.state.SlopeDenominator);
-    in.mode = figures::HipLayoutModeOf(doc.state);
-    in.overhangIncluded = doc.state.Checked(Mark::mnuHipLayoutJackMeasurement);
-    in.lastCommon = doc.panel.chkLastCommon().Value() != 0;
-    if (in.lastCommon)
-        in.lastCommonDistance = S(doc.panel.FtLastCommon().Value());
-    return in;
-}
 
 class HipLayoutExport {
 public:
@@ -122,7 +110,7 @@ private:
 void HipLayoutExport::Layout()
 {
     const bool laid = e_.run([&] {
-        const figures::HipLayoutInput in = InputOf(doc_, e_.R1());
+        const figures::HipLayoutInput in = figures::HipLayoutInputOf(doc_, e_.R1());
         lastCommon_ = in.lastCommon;
         // The outline's anchors in lengths: the layout comes out in lengths too.
         const figures::HipLayoutFrame at{e_.P(0).x, e_.P(0).y, e_.P(1).x, e_.P(2).x,
