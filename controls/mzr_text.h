@@ -104,6 +104,8 @@ public:
     // the value formatted and reads it back, so it carries the display rounding.
     double Value() const { return value_; }
     void SetValue(double value);
+    // The text the field would show for a value in the base unit (as SetValue shows it).
+    QString TextOf(double value) const { return converter_.Inch2Mezur(value); }
     bool Locked() const;
     void SetLocked(bool value);
     // Longest text the box takes; 0 for no limit.

@@ -3,12 +3,16 @@
 #include <QLabel>
 #include <QPointer>
 
+#include <optional>
+
+#include "common/error.h"
 #include "common/numbers.h"
 #include "controls/lwcombo.h"
 #include "controls/mezur_tools.h"
 #include "controls/mzr_text.h"
 #include "document/document_state.h"
 #include "document/step_runner.h"
+#include "figures/blind_valley_values.h"
 #include "input/input_panel.h"
 #include "input/panel_controls.h"
 #include "input/panel_window.h"
@@ -62,6 +66,20 @@ BlindValleyRidges RidgesFrom(int index, float entered, float unitRun, float span
     return r;
 }
 
+// The ridge lengths of the main slope in LWSlope(2), as the blind valley view writes them
+// into the fields; none while no main slope gives any.
+std::optional<BlindValleyRidges> RidgesOfMainSlope(const CRezude& rezude, double mainSlope, int unitRun)
+{
+    if (!(mainSlope > 0))
+        return std::nullopt;
+    try {
+        const figures::BlindValleyValues v = figures::ComputeBlindValley(rezude, mainSlope, unitRun);
+        return BlindValleyRidges{v.TheoreticalRidge, v.ActualRidge, v.MainSlope};
+    } catch (const common::AppError&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 // ---- ridge lengths and gambrel heights ------------------------------------------------------------
@@ -95,11 +113,20 @@ void InputPanel::FtRidge_LostFocus(int Index)
                                     platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation, "Blind Valley");
             return;
         }
+        // A field left as the window filled it shows the ridge of the main slope rounded to
+        // the unit shown (a whole millimetre, a sixteenth): a slope worked back from that
+        // rounding would replace the one entered (500/1000 became 499.84 through a ridge of
+        // 1221 mm, the box still showing 500) and move the other ridge. The slope stays then.
+        const std::optional<BlindValleyRidges> shown =
+            RidgesOfMainSlope(r1, lwSlope_[2]->LeftValue(), s.SlopeDenominator);
+        const bool unchanged =
+            shown && FtRidge(Index).Text() == FtRidge(Index).TextOf(Index == 0 ? shown->theoretical : shown->actual);
         const BlindValleyRidges r =
-            RidgesFrom(Index, common::ToSingle(entered), unitRun, span, slope, thickness);
+            unchanged ? *shown : RidgesFrom(Index, common::ToSingle(entered), unitRun, span, slope, thickness);
         ftRidge_[0]->SetValue(r.theoretical);
         ftRidge_[1]->SetValue(r.actual);
-        lwSlope_[2]->SetLeftValue(r.mainSlope);
+        if (!unchanged)
+            lwSlope_[2]->SetLeftValue(r.mainSlope);
         views::DrawBlindValley(doc_, r1);
     });
 }

@@ -168,8 +168,10 @@ void DrawBlindValley(document::Document& doc, CRezude& rezude)
                 },
             .margin =
                 [&](ViewRun& v) {
-                    // By the tab the tab control shows, which the member tabs' margins follow.
-                    if (v.run.Condition([&] { return doc.panel.VSTab(0).CurrentTab() > 0; })) {
+                    // By the tab drawn. The tab control still shows the old tab while it
+                    // switches, so a member reached from Design would get the sketch's
+                    // margins and another scale than when it is drawn again in place.
+                    if (tab > 0) {
                         float m = 0;
                         v.run([&] { m = S(double(rezude.PlumbCut()) * s); });
                         SymmetricMargin(v, m);

@@ -8,7 +8,7 @@
 // By m_CurrentTab: 0 Design, the shaded isometric sketch with its labels; 1 the jack rezude,
 // 2 the valley plate, 3 the ridge board, each in elevation with three dimensions and its
 // angle notes, tabs 1 and 3 with a bold slope title, tabs 1 and 2 with the bevel sketch. The
-// margins follow the tab VSTab(0) shows.
+// margins follow m_CurrentTab too, so a tab draws the same whichever tab it was reached from.
 //
 // It draws nothing while the window is not loaded. A main roof slope, slope or span of 0
 // is reported once ("DrawBlindValley") and leaves the rezude and the fields as they were,

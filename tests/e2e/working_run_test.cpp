@@ -42,13 +42,12 @@ const std::set<std::string> kNotYetLanded{
 // roof type (and says so when the run passes it by). Delete an entry once its fault is
 // mended.
 //   kStaleAfterCalculation: a length changed on the second tab leaves it showing a drawing
-//   other than the one the tab draws when the user comes back to it (the blind valley's jack
-//   rezude is drawn at another scale). The bay roof cannot be checked this way: a field of
-//   its panel taking the focus brings the Design tab.
+//   other than the one the tab draws when the user comes back to it. The bay roof cannot be
+//   checked this way: a field of its panel taking the focus brings the Design tab.
 //   kDiffersAfterRestart: the project saved, closed and opened again shows or draws otherwise
-//   (the blind valley: its actual ridge 1 mm off, and its plan).
-const std::set<int> kStaleAfterCalculation{5, 11};
-const std::set<int> kDiffersAfterRestart{11};
+//   (none listed now).
+const std::set<int> kStaleAfterCalculation{5};
+const std::set<int> kDiffersAfterRestart{};
 
 // Design views whose drawing follows the drawing before it: the dutch hip's plan spaces its
 // figures by 440 x the pointheight its previous drawing left (three depths on the window's

@@ -1,4 +1,5 @@
-// The ridge lengths of the blind valley (worked in Singles, the mended zero rise), the
+// The ridge lengths of the blind valley (worked in Singles, the mended zero rise, the mended
+// slope worked back from a ridge left as shown), the
 // gambrel heights handed to the solver by name, the right click's spin menu, the gambrel
 // lock boxes' one-against-four rule, the kneewall switch and commit (the mended negative
 // kneewall) and the last common's limits.
@@ -102,6 +103,30 @@ TEST_F(BlindValleyRidge, AnAdditionWithoutRiseIsRefused)
             EXPECT_EQ(prompts.Messages().size(), 1u);
         }
     }
+}
+
+// Mended: leaving a ridge field as the window filled it worked the main slope back from the
+// ridge as shown, rounded to the sixteenth, and replaced the slope entered. Span 240 at 6/12,
+// ridge board 1 1/2: rises 60 and 59.625. A main slope of 7 in 12 gives the theoretical ridge
+// 720/7 = 102.857143, shown as 102 7/8, and the actual one 715.5/7 = 102.214286, shown as
+// 102 3/16; worked back they gave 720/102.875 = 6.99878 and 715.5/102.1875 = 7.00183.
+TEST_F(BlindValleyRidge, AFieldLeftAsShownKeepsTheMainSlope)
+{
+    for (int index : {0, 1}) {
+        SCOPED_TRACE(index);
+        panel->LWSlope(2).SetLeftValue(7);
+        panel->FtRidge(0).SetValue(720.0 / 7);
+        panel->FtRidge(1).SetValue(715.5 / 7);
+        panel->FtRidge_GotFocus(index);
+        panel->FtRidge_LostFocus(index);
+        EXPECT_EQ(panel->LWSlope(2).LeftValue(), 7);
+        EXPECT_EQ(panel->FtRidge(0).Value(), 102.875);
+        EXPECT_EQ(panel->FtRidge(1).Value(), 102.1875);
+    }
+    // Another length is committed as before: a theoretical ridge of 103 gives 720/103.
+    Commit(0, 103);
+    EXPECT_NEAR(panel->LWSlope(2).LeftValue(), 720.0 / 103, 1e-5);
+    EXPECT_TRUE(prompts.Messages().empty());
 }
 
 // A right click on either field opens the spin increment menu; another button does nothing.

@@ -1,6 +1,6 @@
 // The blind valley view: the values it writes into the rezude and the ridge fields, the
 // Design sketch with its labels and shades, the three member tabs with their entries,
-// dimensions, notes, titles and bevel sketches, the margins chosen by the tab control, the
+// dimensions, notes, titles and bevel sketches, the margins of the tab drawn, the
 // guard, and the refusal of a zero main slope, slope or span. Then the unequal span valley's
 // schematic.
 //
@@ -355,20 +355,32 @@ TEST_F(BlindValleyView, CutsStopAtTheMembersRunAndRise)
     EXPECT_EQ(state.m_Points[3].X, state.m_Points[0].X);
 }
 
-// The margins follow the tab the tab control shows: around a member, PlumbCut x s; a
-// member drawn while the control still shows Design gets the Design tab's.
-TEST_F(BlindValleyView, MarginsFollowTheTabControl)
+// Mended: the margins follow the tab drawn, around a member PlumbCut x s. The tab control
+// still shows the old tab while it switches, so a member reached from Design got the Design
+// tab's margins (another scale than when the member was drawn again in place after a
+// calculation), and the Design tab reached from a member got a member's.
+TEST_F(BlindValleyView, MarginsFollowTheTabDrawn)
 {
     Draw(1);
     // Bounds 0..1165.46 by 0..795; p = 87.134161.
     EXPECT_TRUE(Moved(1253, 882));
     EXPECT_TRUE(Moved(-87, -87));
+    const auto inPlace = Moves();
 
     ShowTab(1);
     panel.VSTab(0).SetCurrentTab(0);
     views::DrawBlindValley(doc, R());
-    EXPECT_TRUE(Moved(1189, 819));
-    EXPECT_TRUE(Moved(-12, -24));
+    EXPECT_TRUE(Moved(1253, 882));
+    EXPECT_TRUE(Moved(-87, -87));
+    EXPECT_FALSE(Moved(-12, -24));
+    EXPECT_EQ(Moves().size(), inPlace.size());
+
+    // The Design sketch while the control still shows the jack rezude: 24 and 12 units.
+    ShowTab(0);
+    panel.VSTab(0).SetCurrentTab(1);
+    views::DrawBlindValley(doc, R());
+    EXPECT_TRUE(Moved(1791, 1764));
+    EXPECT_TRUE(Moved(-428, -324));
 }
 
 // The bevel sketch goes under the drawing when the drawing is relatively wider than the box.
