@@ -8,6 +8,8 @@
 #include "export/export_bay_rezude.h"
 #include "export/export_gambrel_rezude.h"
 #include "export/export_octagon_rezude.h"
+#include "export/export_blind_valley.h"
+#include "export/export_octagon_layout.h"
 #include "export/export_rezude.h"
 #include "export/view_exports.h"
 
@@ -42,6 +44,8 @@ constexpr ExportRoutine kOctPlan = Export<&ExportOctagonPlan>;
 constexpr ExportRoutine kValley = Export<&ExportUnequalSpanValley>;
 constexpr ExportRoutine kGamPlan = Export<&ExportGambrelPreview>;
 constexpr ExportRoutine kLayout = Export<&ExportHipLayout>;
+constexpr ExportRoutine kOctLay = Export<&ExportOctagonLayout>;
+constexpr ExportRoutine kBlindVal = Export<&ExportBlindValley>;
 
 // clang-format off
 constexpr ExportRow kRows[] = {
@@ -78,13 +82,13 @@ constexpr ExportRow kRows[] = {
     { 9, Any, T, 0, false, K,  "ExportOctagonPlan",        kOctPlan,  No, F,  K},
     { 9, Any, T, 1, false, 9,  "ExportOctagonRezude",      kOctagon,  No, F,  18},
     { 9, Any, T, 2, false, 18, "ExportOctagonRezude",      kOctagon,  No, F,  K},
-    { 9, Any, T, 3, false, K,  "ExportOctagonLayout",      kNotBuilt, No, F,  K},
+    { 9, Any, T, 3, false, K,  "ExportOctagonLayout",      kOctLay,   No, F,  K},
     // Unequal span valley.
     {10, Any, T, 0, false, K,  "ExportUnequalSpanValley",  kValley,   No, F,  K},
     {10, Any, T, 1, false, K,  "ExportRezude",             kRezude,   R1, F,  K},
     {10, Any, T, 2, false, K,  "ExportRezude",             kRezude,   R2, F,  K},
     // Blind valley: one routine for its four tabs.
-    {11, Any, T, A, false, K,  "ExportBlindValley",        kNotBuilt, R1, F,  K},
+    {11, Any, T, A, false, K,  "ExportBlindValley",        kBlindVal, R1, F,  K},
     // Gambrel.
     {13, Any, T, 0, false, K,  "ExportGambrelPreview",     kGamPlan,  No, F,  K},
     {13, Any, T, 1, false, K,  "ExportGambrelRezude",      kGambrel,  R1, F,  K},

@@ -1,0 +1,26 @@
+#pragma once
+// ExportBlindValley: the blind valley tab that DrawBlindValley drew last, by the tab VSTab(0)
+// shows: the Design sketch with its span text and five leaders, or the jack rezude, the
+// valley plate or the ridge board with their dimensions and bevel note; then the tab's title,
+// the table of values and, by m_CurrentTab, the angle and slope notes. The values are the
+// screen's (figures::ComputeBlindValley). A main roof slope, slope or span of 0 is reported
+// once; the rows and notes made of the values are then left out, the rest is written.
+// Failing steps are shown titled "ExportBlindValley" and the export goes on; the file is
+// neither opened nor closed here. Each leader's start, in DXF units, is kept in entry 32 of
+// the point table.
+
+class CRezude;
+
+namespace dxfwriter {
+class CDxf;
+}
+
+namespace document {
+struct Document;
+}
+
+namespace exporting {
+
+void ExportBlindValley(document::Document& doc, dxfwriter::CDxf& dxf, CRezude& rezude);
+
+} // namespace exporting
