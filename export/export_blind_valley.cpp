@@ -164,7 +164,7 @@ void MemberDimensions(ViewExport& e)
 
 // The ridge board: its top edge (level, so measured level), the height of its outer end over
 // the plates, and its bottom edge where the screen measured it.
-void RidgeDimensions(ViewExport& e, const CRezude& r, const std::optional<BlindValleyValues>& v)
+void RidgeDimensions(ViewExport& e, const CRezude& r, const BlindValleyValues& v)
 {
     e.Dimension([&] {
         return DimensionAt{DimKind::Horizontal, e.P(1), e.P(0), {0, S(e.P(1).y + 3.0 * e.dxf.Below)}};
@@ -172,7 +172,7 @@ void RidgeDimensions(ViewExport& e, const CRezude& r, const std::optional<BlindV
     e.Dimension([&] {
         return DimensionAt{DimKind::Vertical, e.P(0), e.P(4), {S(e.P(0).x + 3.0 * e.dxf.Below), 0}};
     });
-    if (v && e.run.Condition([&] { return r.RidgeDepth() < v->ActualRidgeRise; }))
+    if (e.run.Condition([&] { return r.RidgeDepth() < v.ActualRidgeRise; }))
         e.Dimension([&] {
             return DimensionAt{DimKind::Horizontal, e.P(3), e.P(2), {0, S(e.P(3).y - 2.0 * e.T())}};
         });
@@ -305,19 +305,19 @@ void ExportBlindValley(document::Document& doc, dxfwriter::CDxf& dxf, CRezude& r
 
     int tab = -1;
     e.run([&] { tab = e.Tab(); });
-    switch (tab) {
+    // Without the values the screen drew nothing; the point table holds an older drawing.
+    switch (values ? tab : -1) {
     case kDesign: Sketch(e); break;
     case kJackRezude:
     case kValleyPlate:
         e.Lines(kMember);
         e.Lines(tab == kJackRezude ? std::span<const Edge>(kJackCentreLines) : std::span<const Edge>(kPlateCentreLines));
-        if (values)
-            BevelNote(e, tab, *values);
+        BevelNote(e, tab, *values);
         MemberDimensions(e);
         break;
     case kRidge:
         e.Lines(kRidgeBoard);
-        RidgeDimensions(e, rezude, values);
+        RidgeDimensions(e, rezude, *values);
         break;
     default: break;
     }
@@ -330,9 +330,10 @@ void ExportBlindValley(document::Document& doc, dxfwriter::CDxf& dxf, CRezude& r
 
     int drawn = -1;
     e.run([&] { drawn = e.state.m_CurrentTab; });
-    if (values)
+    if (values) {
         AngleNotes(e, drawn, rezude, *values);
-    SlopeNotes(e, drawn, rezude);
+        SlopeNotes(e, drawn, rezude);
+    }
 }
 
 } // namespace exporting

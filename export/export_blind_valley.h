@@ -4,7 +4,8 @@
 // valley plate or the ridge board with their dimensions and bevel note; then the tab's title,
 // the table of values and, by m_CurrentTab, the angle and slope notes. The values are the
 // screen's (figures::ComputeBlindValley). A main roof slope, slope or span of 0 is reported
-// once; the rows and notes made of the values are then left out, the rest is written.
+// once; as the screen drew nothing then, the file gets only the title and the rows that need
+// no value.
 // Failing steps are shown titled "ExportBlindValley" and the export goes on; the file is
 // neither opened nor closed here. Each leader's start, in DXF units, is kept in entry 32 of
 // the point table.
