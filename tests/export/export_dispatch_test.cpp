@@ -34,6 +34,8 @@ const char* ViewOfExport(const std::string& name)
         {"ExportDutchPlan", "DrawDutchPlan"},
         {"ExportBayCenterLedger", "DrawBayCenterLedger"},
         {"ExportHipLayout", "DrawHipLayout"},
+        {"ExportOctagonLayout", "DrawOctagonLayout"},
+        {"ExportBlindValley", "DrawBlindValley"},
     };
     for (const auto& [exportName, view] : kViews)
         if (name == exportName)
