@@ -624,31 +624,68 @@ TEST_F(BlindValleyExport, RidgeTab)
     ExpectReadersOpenAll();
 }
 
-// A main roof slope of 0: the view and the export each report the division by zero once; the
-// file has the title and the rows that need no value, and no infinite or undefined number.
-TEST_F(BlindValleyExport, ZeroMainSlope)
+// A main roof slope, a slope or a span of 0: the export reports the division by zero once;
+// as the screen drew nothing, the file has the title and the rows that need no value, and no
+// infinite or undefined number.
+TEST_F(BlindValleyExport, ZeroDivisor)
 {
-    for (int tab = 0; tab <= 3; ++tab) {
-        Draw(tab, "warm.dxf");
-        panel.LWSlope(2).SetLeftValue(0);
-        ShowTab(tab);
-        views::DrawBlindValley(doc, R());
-        prompts.Clear();
-        const std::string file = Export("zero.dxf");
-        ASSERT_EQ(prompts.Messages().size(), 1u) << tab;
-        EXPECT_EQ(prompts.Messages()[0].title, "ExportBlindValley");
-        EXPECT_EQ(prompts.Messages()[0].text.rfind("11 - Division by zero", 0), 0u) << prompts.Messages()[0].text;
-        ExpectAllFinite(file);
-        EXPECT_EQ(file.find("inf"), std::string::npos);
-        EXPECT_EQ(file.find("nan"), std::string::npos);
-        EXPECT_TRUE(Lines(file).empty()) << tab;
-        EXPECT_TRUE(Dims(file).empty()) << tab;
-        EXPECT_FALSE(FindText(file, "Adjusted Span = "));
-        EXPECT_FALSE(FindText(file, "Jack CommonDiff"));
-        EXPECT_TRUE(FindText(file, "Blind Valley"));
-        EXPECT_TRUE(FindText(file, "Ridge Board = "));
-        panel.LWSlope(2).SetLeftValue(8);
-    }
+    struct Case {
+        const char* what;
+        int input; // 0 the main roof slope, 1 the slope, 2 the span
+        float good;
+    };
+    const Case cases[] = {{"main roof slope", 0, 8}, {"slope", 1, 8}, {"span", 2, 240}};
+    auto set = [&](const Case& c, float v) {
+        if (c.input == 0)
+            panel.LWSlope(2).SetLeftValue(v);
+        else if (c.input == 1)
+            R().Slope(v);
+        else
+            R().Span(v);
+    };
+    for (const Case& c : cases)
+        for (int tab = 0; tab <= 3; ++tab) {
+            SCOPED_TRACE(std::string(c.what) + " tab " + std::to_string(tab));
+            Draw(tab, "warm.dxf"); // an earlier drawing in the point table
+            set(c, 0);
+            ShowTab(tab);
+            views::DrawBlindValley(doc, R());
+            prompts.Clear();
+            const std::string file = Export("zero.dxf");
+            ASSERT_EQ(prompts.Messages().size(), 1u);
+            EXPECT_EQ(prompts.Messages()[0].title, "ExportBlindValley");
+            EXPECT_EQ(prompts.Messages()[0].text.rfind("11 - Division by zero", 0), 0u) << prompts.Messages()[0].text;
+            ExpectAllFinite(file);
+            EXPECT_EQ(file.find("inf"), std::string::npos);
+            EXPECT_EQ(file.find("nan"), std::string::npos);
+            EXPECT_TRUE(Lines(file).empty());
+            EXPECT_TRUE(Dims(file).empty());
+            EXPECT_FALSE(FindText(file, "Adjusted Span = "));
+            EXPECT_FALSE(FindText(file, "Jack CommonDiff"));
+            EXPECT_FALSE(FindText(file, "d bevel"));
+            EXPECT_TRUE(FindText(file, "Blind Valley"));
+            EXPECT_TRUE(FindText(file, "Main Roof Slope = "));
+            EXPECT_TRUE(FindText(file, "Ridge Board = "));
+            set(c, c.good);
+        }
+    ExpectReadersOpenAll();
+}
+
+// The span text's turn divides by the span's run: a level run (a point table the sketch did
+// not leave) is reported as a division by zero and the text written unturned.
+TEST_F(BlindValleyExport, UprightSpanText)
+{
+    ShowTab(0);
+    views::DrawBlindValley(doc, R());
+    state.m_Points[1].X = state.m_Points[0].X;
+    const std::string file = Export("upright.dxf");
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].title, "ExportBlindValley");
+    EXPECT_EQ(prompts.Messages()[0].text, "11 - Division by zero");
+    const auto span = TextStarting(file, "Theoretical Span");
+    ASSERT_TRUE(span);
+    EXPECT_EQ(span->Number(50), 0);
+    ExpectAllFinite(file);
     ExpectReadersOpenAll();
 }
 
