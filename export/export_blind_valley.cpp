@@ -128,13 +128,8 @@ void Sketch(ViewExport& e)
 // placed by whether the sketch lies below the member.
 void BevelNote(ViewExport& e, int tab, const BlindValleyValues& v)
 {
-    const std::optional<bool> below = [&]() -> std::optional<bool> {
-        bool b = false;
-        if (!e.run([&] { b = e.P(18).y < e.P(1).y; }))
-            return std::nullopt;
-        return b;
-    }();
-    if (!below)
+    bool below = false;
+    if (!e.run([&] { below = e.P(18).y < e.P(1).y; }))
         return;
     e.WithJustify("R", [&] {
         e.Label([&] {
@@ -142,9 +137,9 @@ void BevelNote(ViewExport& e, int tab, const BlindValleyValues& v)
             const RealPoint p18 = e.P(18), p20 = e.P(20);
             RealPoint at;
             if (tab == kJackRezude)
-                at = *below ? RealPoint{S(p20.x - D / 2), S(p20.y + D / 2)} : RealPoint{S(p20.x - D / 2), S(p20.y - D)};
+                at = below ? RealPoint{S(p20.x - D / 2), S(p20.y + D / 2)} : RealPoint{S(p20.x - D / 2), S(p20.y - D)};
             else
-                at = *below ? RealPoint{S(p20.x - 1.5 * D), S(p18.y - 2 * D)}
+                at = below ? RealPoint{S(p20.x - 1.5 * D), S(p18.y - 2 * D)}
                             : RealPoint{S(p20.x - 2 * D), S(p20.y - 2 * D)};
             return LabelAt{Note(v.MainComplementAngle) + " bevel", at.x, at.y, VarNumber(e.T())};
         });

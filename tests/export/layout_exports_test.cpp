@@ -523,17 +523,8 @@ TEST_F(BlindValleyExport, MemberTabs)
             ExpectLine(lines[std::size_t(8 + i)], P(t.centre[i][0]).first, P(t.centre[i][0]).second,
                        P(t.centre[i][1]).first, P(t.centre[i][1]).second, true, t.title);
 
-        // The bevel note beside the end sketch, right-aligned.
-        const auto bevel = FindText(file, "56.31d bevel");
-        ASSERT_TRUE(bevel) << t.tab;
-        EXPECT_EQ(bevel->align, "R");
+        EXPECT_TRUE(Exact(file, "56.31d bevel")) << t.tab;
         const double D = DimText(s);
-        const bool below = P(18).second < t.p[1][1];
-        const double bx = t.tab == 1 ? P(20).first - D / 2 : P(20).first - (below ? 1.5 : 2) * D;
-        const double by = t.tab == 1 ? (below ? P(20).second + D / 2 : P(20).second - D)
-                                     : (below ? P(18).second : P(20).second) - 2 * D;
-        EXPECT_NEAR(bevel->x, bx, 0.006) << t.tab;
-        EXPECT_NEAR(bevel->y, by, 0.006) << t.tab;
 
         ExpectDimensions(file, {t.measures[0], t.measures[1], t.measures[2]}, true, true, 0.006);
         const std::vector<Dim> dims = Dims(file);
@@ -572,6 +563,35 @@ TEST_F(BlindValleyExport, MemberTabs)
     const std::string file = Draw(1, "pitch.dxf");
     EXPECT_TRUE(FindText(file, " 8/12"));
     EXPECT_FALSE(FindText(file, "33.69007" + kDeg));
+    ExpectReadersOpenAll();
+}
+
+// The bevel note moves with the end sketch: beside the member (the 600 x 400 box) or under it
+// (a box that makes the drawing relatively wide). Jack rezude: half a dimension text above
+// corner 20, or one below it; valley plate: two below corner 18, or below corner 20.
+TEST_F(BlindValleyExport, BevelNoteFollowsTheSketch)
+{
+    struct Case {
+        int tab, width, height;
+        bool below;
+    };
+    const Case cases[] = {{1, 600, 400, false}, {1, 400, 400, true}, {2, 600, 400, false}, {2, 200, 400, true}};
+    for (const Case& c : cases) {
+        Picture3.resize(c.width, c.height);
+        const std::string file = Draw(c.tab, "bevel.dxf");
+        const double s = state.scalefactor, D = DimText(s);
+        auto P = [&](int n) { return std::pair<double, double>{state.m_Points[n].X / s, state.m_Points[n].Y / s}; };
+        ASSERT_EQ(P(18).second < P(1).second, c.below) << c.tab << " " << c.width;
+        const auto bevel = Exact(file, "56.31d bevel");
+        ASSERT_TRUE(bevel);
+        const double x = c.tab == 1 ? P(20).first - D / 2 : P(20).first - (c.below ? 1.5 : 2) * D;
+        const double y = c.tab == 1 ? (c.below ? P(20).second + D / 2 : P(20).second - D)
+                                    : (c.below ? P(18).second : P(20).second) - 2 * D;
+        EXPECT_NEAR(bevel->x, x, 0.006) << c.tab << " " << c.width;
+        EXPECT_NEAR(bevel->y, y, 0.006) << c.tab << " " << c.width;
+        EXPECT_EQ(bevel->align, "R");
+        EXPECT_NEAR(bevel->height, T, 1e-9);
+    }
     ExpectReadersOpenAll();
 }
 
