@@ -32,9 +32,6 @@ constexpr ViewExportRow kRow{.name = "ExportBlindValley"};
 constexpr int kDesign = figures::kBlindValleyDesign, kJackRezude = figures::kBlindValleyJackRezude,
               kValleyPlate = figures::kBlindValleyValleyPlate, kRidge = figures::kBlindValleyRidge;
 
-// Where the export keeps each leader's start.
-constexpr int kLeaderStart = 32;
-
 constexpr LineKind C = LineKind::Centre;
 
 // The sketch: its outline, then the theoretical gable in front and its ties, dotted.
@@ -118,7 +115,6 @@ void Sketch(ViewExport& e)
     for (const SketchLeader& l : kLeaders)
         e.run([&] {
             const RealPoint s = l.start(e);
-            e.state.m_Points[kLeaderStart] = {s.x, s.y};
             e.dxf.Leader(l.text, s.x, s.y, S(double(s.x) + l.bend.x), S(double(s.y) + l.bend.y),
                          S(double(s.x) + l.end.x), S(double(s.y) + l.end.y));
         });

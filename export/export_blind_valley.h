@@ -7,8 +7,8 @@
 // once; as the screen drew nothing then, the file gets only the title and the rows that need
 // no value.
 // Failing steps are shown titled "ExportBlindValley" and the export goes on; the file is
-// neither opened nor closed here. Each leader's start, in DXF units, is kept in entry 32 of
-// the point table.
+// neither opened nor closed here. It changes nothing of what the view left (the leaders'
+// starts are not kept in the point table).
 
 class CRezude;
 

@@ -436,9 +436,6 @@ TEST_P(BlindValleyDesign, Sketch)
         EXPECT_NEAR(t->y, l.sy + l.ey - T / 2, 0.006) << l.text;
         EXPECT_EQ(t->align, right ? "L" : "R") << l.text;
     }
-    // The last leader's start is kept in entry 32.
-    EXPECT_NEAR(state.m_Points[32].X, 0, 0.006);
-    EXPECT_NEAR(state.m_Points[32].Y, 60, 0.006);
 
     EXPECT_TRUE(Dims(file).empty());
     EXPECT_TRUE(export_test::Blocks(file).empty());
