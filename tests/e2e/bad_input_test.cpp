@@ -212,12 +212,11 @@ TEST_F(BadInput, ExportAndPrintWhereNothingCanBeWritten)
 }
 
 // Project files cut short or not projects at all: one message, nothing changed, the file
-// left as it was. Once the project commands are there.
+// left as it was.
 TEST_F(BadInput, ProjectFilesCutShortOrGarbage)
 {
     StartGable(false);
-    if (!window->HasCommand(kFileOpen) || !window->HasCommand(kFileSaveAs))
-        GTEST_SKIP() << "[ NOT LANDED ] File Open / Save As";
+    ASSERT_TRUE(window->HasCommand(kFileOpen) && window->HasCommand(kFileSaveAs));
     TypeLength(Panel().FtSpan(0), "14'");
     const std::string good = Scratch("good.rft");
     SaveProjectAs(good);

@@ -4,11 +4,6 @@
 // PDF file and exported to DXF, then the project saved, the window closed, a new window
 // started and the project opened again: the fields, the drawings and the exports are what
 // they were. No error message may appear on the way.
-//
-// Sheets and exports that have not landed yet are listed in kNotYetLanded by the name their
-// dispatch row gives; a tab whose row still has no routine and is listed there skips that
-// step (and says so), one whose row has no routine and is not listed fails, and a listed name
-// whose routine is there runs as any other: delete its entry once it has landed.
 #include <QFile>
 
 #include <cmath>
@@ -28,15 +23,6 @@
 
 namespace e2e_test {
 namespace {
-
-// The sheet and export routines whose dispatch rows are still empty on main.
-const std::set<std::string> kNotYetLanded{
-    "PrintHipPlan",          "PrintHipLayout",        "PrintBastardHipRezudes", "PrintOctagonPlan",
-    "PrintOctagonRezude",    "PrintOctagonLayout",    "PrintGambrelPreview",    "PrintGambrelRezude",
-    "ExportHipPlan",         "ExportHipLayout",       "ExportSaltbox",          "ExportBayCenterLedger",
-    "ExportBayPlan",         "ExportDutchPlan",       "ExportOctagonPlan",      "ExportOctagonLayout",
-    "ExportUnequalSpanValley", "ExportBlindValley",   "ExportGambrelPreview",
-};
 
 // Checks these runs cannot make yet, by roof type: each entry switches off one check for that
 // roof type (and says so when the run passes it by). Delete an entry once its fault is
@@ -211,16 +197,14 @@ protected:
         return exporting::FindExportRow(State().RoofType, State().RoofType == 1 ? hip : exporting::HipKind::Any,
                                         R1().RezudeType(), window->viewTabs()->CurrentTab());
     }
-    // Whether a step is to be taken: a row with its routine, or a row whose routine has not
-    // landed and is listed. A row without a routine that is not listed fails.
+    // Whether a step is to be taken: every tab's row has its routine, and one without fails.
     template <class Row>
     bool Landed(const Row* row, const std::string& where)
     {
-        if (!row || row->routine)
-            return row != nullptr;
-        EXPECT_TRUE(kNotYetLanded.count(row->name)) << where << ": " << row->name << " has no routine";
-        std::cout << "[ NOT LANDED ] " << where << ": " << row->name << '\n';
-        return false;
+        if (!row)
+            return false;
+        EXPECT_TRUE(row->routine) << where << ": " << row->name << " has no routine";
+        return row->routine != nullptr;
     }
 
     void CheckPdf(const std::string& pdf, const std::string& where)
@@ -411,11 +395,8 @@ TEST_P(WorkingRun, FromThePanelToThePageAndTheFile)
     const std::vector<TabResult> before = VisitEveryTab("first");
     const std::map<std::string, std::string> fields = FieldTexts();
 
-    // Save, close, start again and open: once the project commands are there.
-    if (!window->HasCommand(kFileSaveAs) || !window->HasCommand(kFileOpen)) {
-        std::cout << "[ NOT LANDED ] File Save As / Open: the restart step is left out\n";
-        return;
-    }
+    // Save, close, start again and open.
+    ASSERT_TRUE(window->HasCommand(kFileSaveAs) && window->HasCommand(kFileOpen));
     const std::string project = Scratch("project.rft");
     SaveProjectAs(project);
     ASSERT_TRUE(QFile::exists(QString::fromStdString(project)));
