@@ -72,8 +72,8 @@ MarkById BuildMarks()
 {
     MarkById marks{};
     for (const MarkItem& item : kMarkItems)
-        if (const MenuItemSpec* spec = MenuItemByName(item.name, item.index))
-            marks[static_cast<std::size_t>(spec->id)] = item.mark;
+        if (const MenuItemSpec* entry = MenuItemByName(item.name, item.index))
+            marks[static_cast<std::size_t>(entry->id)] = item.mark;
     return marks;
 }
 

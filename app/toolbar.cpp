@@ -37,24 +37,24 @@ ToolBar::ToolBar(QWidget* parent)
     roofGroup_->setExclusive(true);
     cutGroup_->setExclusive(true);
     for (std::size_t i = 0; i < kToolButtons.size(); ++i) {
-        const ToolButtonSpec& spec = kToolButtons[i];
-        if (spec.separatorBefore)
+        const ToolButtonSpec& entry = kToolButtons[i];
+        if (entry.separatorBefore)
             row_->addWidget(Separator(this));
         auto* button = new QToolButton(this);
-        const QString key = QString::fromUtf8(spec.key);
+        const QString key = QString::fromUtf8(entry.key);
         button->setObjectName(key);
-        button->setToolTip(QString::fromUtf8(spec.toolTip));
-        button->setAccessibleName(QString::fromUtf8(spec.toolTip));
-        button->setIcon(ToolbarIcon(spec.key));
+        button->setToolTip(QString::fromUtf8(entry.toolTip));
+        button->setAccessibleName(QString::fromUtf8(entry.toolTip));
+        button->setIcon(ToolbarIcon(entry.key));
         button->setIconSize(QSize(16, 16));
         button->setFixedSize(kButtonSize, kButtonSize);
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
         button->setMouseTracking(true);
         button->installEventFilter(this);
-        if (spec.group != ToolGroup::None) {
+        if (entry.group != ToolGroup::None) {
             button->setCheckable(true);
-            (spec.group == ToolGroup::RoofType ? roofGroup_ : cutGroup_)->addButton(button);
+            (entry.group == ToolGroup::RoofType ? roofGroup_ : cutGroup_)->addButton(button);
         }
         connect(button, &QToolButton::clicked, this, [this, button] { Clicked(button); });
         row_->addWidget(button);

@@ -287,22 +287,22 @@ bool IsWholeNumber(std::string_view text)
 }
 
 // The error of a value that cannot be applied, naming the key and the text.
-[[noreturn]] void Refuse(int number, const char* description, const KeySpec& spec, const std::string& text)
+[[noreturn]] void Refuse(int number, const char* description, const KeySpec& entry, const std::string& text)
 {
     throw common::AppError(number, kLoadErrorTitle,
-                           std::string(description) + " (" + spec.key + " = \"" + text + "\")");
+                           std::string(description) + " (" + entry.key + " = \"" + text + "\")");
 }
 
-void CheckValue(const KeySpec& spec, const std::string& text)
+void CheckValue(const KeySpec& entry, const std::string& text)
 {
-    if (spec.check == Check::Strict && !IsWholeNumber(text))
-        Refuse(common::ErrTypeMismatch, "Type mismatch", spec, text);
-    if (spec.check != Check::None && !std::isfinite(common::ToSingle(common::LeadingNumber(text))))
-        Refuse(common::ErrOverflow, "Overflow", spec, text);
-    if (spec.form == Form::State) {
+    if (entry.check == Check::Strict && !IsWholeNumber(text))
+        Refuse(common::ErrTypeMismatch, "Type mismatch", entry, text);
+    if (entry.check != Check::None && !std::isfinite(common::ToSingle(common::LeadingNumber(text))))
+        Refuse(common::ErrOverflow, "Overflow", entry, text);
+    if (entry.form == Form::State) {
         const double value = common::RoundHalfEven(common::LeadingNumber(text));
         if (!(value >= 0 && value <= 2))
-            Refuse(380, "Invalid property value", spec, text);
+            Refuse(380, "Invalid property value", entry, text);
     }
 }
 
@@ -322,8 +322,8 @@ ProjectEntries CaptureProject(Document& doc)
     for (const Group& group : kGroups) {
         if (!In(group.writtenFor, roofType))
             continue;
-        for (const KeySpec& spec : group.keys)
-            entries.push_back({spec.key, spec.get(doc)});
+        for (const KeySpec& entry : group.keys)
+            entries.push_back({entry.key, entry.get(doc)});
     }
     return entries;
 }
@@ -405,16 +405,16 @@ std::variant<ProjectFile, ProjectRefusal> ReadProject(std::string_view fileBytes
     project.listIndex = choice->listIndex;
     try {
         for (const Group& group : kGroups) {
-            for (const KeySpec& spec : group.keys) {
-                if (!In(spec.readFor, project.roofType) || project.values.count(spec.key))
+            for (const KeySpec& entry : group.keys) {
+                if (!In(entry.readFor, project.roofType) || project.values.count(entry.key))
                     continue;
-                std::optional<std::string> text = read(spec.key);
+                std::optional<std::string> text = read(entry.key);
                 const bool present = text.has_value();
-                if (!present && !spec.readDefault)
+                if (!present && !entry.readDefault)
                     continue;
-                ProjectFile::Value value{present ? std::move(*text) : std::string(spec.readDefault), present};
-                CheckValue(spec, value.text);
-                project.values.emplace(spec.key, std::move(value));
+                ProjectFile::Value value{present ? std::move(*text) : std::string(entry.readDefault), present};
+                CheckValue(entry, value.text);
+                project.values.emplace(entry.key, std::move(value));
             }
         }
     } catch (const common::AppError& e) {

@@ -241,9 +241,9 @@ TEST_F(MenuWindow, ItemsWithoutACommandAreDisabledUntilOneIsSet)
     // taken away, it disables the item again.
     if (!without) {
         // Every command is built: the first item that runs one has it taken away.
-        for (const auto& spec : kMenuTable)
-            if (app::RunsCommand(spec)) {
-                without = &spec;
+        for (const auto& entry : kMenuTable)
+            if (app::RunsCommand(entry)) {
+                without = &entry;
                 break;
             }
         ASSERT_NE(without, nullptr);
