@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support.h"
+
 #include <QApplication>
 
 #include <cstdlib>
@@ -22,36 +24,17 @@
 
 namespace {
 
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "bench_draw_rezude";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        return std::make_unique<QApplication>(argc, argv);
-    }();
-    return *app;
-}
+QApplication& App() { return sparvik_bench::App("bench_draw_rezude"); }
 
 void BM_DrawRezudeKneewallCommon(benchmark::State& bench)
 {
     App();
-    platform::PictureBox box;
-    box.SetTwipsYUp();
+    sparvik_bench::ViewDocument view;
+    auto& [box, state, panel, prompts, doc] = view;
     box.SetBackColor(0);
-    box.resize(1200, 650);
-    document::DocumentState state;
-    state.scalefactor = 10;
-    state.loaded = true;
     state.RoofType = 0;
     state.m_CurrentTab = 1;
     state.marks.fasciaCut = document::FasciaCut::Square;
-    state.MzrConverter1.SetUnits(controls::FractMezur);
-    state.Picture3 = &box;
-    document::CreateDrawingObjects(state);
-    document::WireDrawingObjects(state, box);
-    state.Rezude1 = std::make_unique<CRezude>();
     CRezude& r = *state.Rezude1;
     r.RezudeType(0);
     r.Span(144);
@@ -66,9 +49,6 @@ void BM_DrawRezudeKneewallCommon(benchmark::State& bench)
     r.FasciaHeight(5.5f);
     r.Kneewall(48);
     r.Calculate();
-    document::FakePanelFields panel{'.'};
-    platform::RecordingPrompts prompts;
-    document::Document doc{state, panel, prompts};
 
     for (auto _ : bench) {
         views::DrawRezude(doc, r);
@@ -76,7 +56,6 @@ void BM_DrawRezudeKneewallCommon(benchmark::State& bench)
     }
     if (!prompts.Messages().empty())
         bench.SkipWithError("DrawRezude reported an error");
-    document::DestroyDrawingObjects(state);
 }
 BENCHMARK(BM_DrawRezudeKneewallCommon)->Unit(benchmark::kMillisecond);
 

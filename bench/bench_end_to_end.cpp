@@ -5,6 +5,8 @@
 // (Start-up to the first drawn view is bench_mainwindow's BM_frmDocument.)
 #include <benchmark/benchmark.h>
 
+#include "bench/support.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -28,17 +30,7 @@
 
 namespace {
 
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "bench_end_to_end";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        return std::make_unique<QApplication>(argc, argv);
-    }();
-    return *app;
-}
+QApplication& App() { return sparvik_bench::App("bench_end_to_end"); }
 
 class NoBrowser final : public platform::UrlOpener {
 public:

@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -30,37 +32,17 @@
 
 namespace {
 
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "bench_export";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        return std::make_unique<QApplication>(argc, argv);
-    }();
-    return *app;
-}
+QApplication& App() { return sparvik_bench::App("bench_export"); }
 
 void BM_ExportDxfCommandKneewallCommon(benchmark::State& bench)
 {
     App();
-    platform::PictureBox box;
-    box.SetTwipsYUp();
+    sparvik_bench::ViewDocument view;
+    auto& [box, state, panel, prompts, doc] = view;
     box.SetBackColor(0);
-    box.resize(1200, 650);
-    document::DocumentState state;
-    state.scalefactor = 10;
-    state.loaded = true;
     state.RoofType = 0;
     state.m_CurrentTab = 1;
     state.marks.fasciaCut = document::FasciaCut::Square;
-    state.MzrConverter1.SetUnits(controls::FractMezur);
-    state.Picture3 = &box;
-    document::CreateDrawingObjects(state);
-    document::WireDrawingObjects(state, box);
-    state.Rezude1 = std::make_unique<CRezude>();
-    state.Rezude2 = std::make_unique<CRezude>();
     CRezude& r = *state.Rezude1;
     r.RezudeType(0);
     r.Span(144);
@@ -75,10 +57,7 @@ void BM_ExportDxfCommandKneewallCommon(benchmark::State& bench)
     r.FasciaHeight(5.5f);
     r.Kneewall(48);
     r.Calculate();
-    document::FakePanelFields panel{'.'};
     panel.VSTab(0).SetCurrentTab(1);
-    platform::RecordingPrompts prompts;
-    document::Document doc{state, panel, prompts};
     QTemporaryDir dir;
     const std::string path = dir.filePath("rezude.dxf").toStdString();
 
@@ -89,30 +68,19 @@ void BM_ExportDxfCommandKneewallCommon(benchmark::State& bench)
     }
     if (!prompts.Messages().empty())
         bench.SkipWithError("the export reported an error");
-    document::DestroyDrawingObjects(state);
 }
 BENCHMARK(BM_ExportDxfCommandKneewallCommon)->Unit(benchmark::kMillisecond);
 
 void BM_ExportHipLayoutSixtyFootRun(benchmark::State& bench)
 {
     App();
-    platform::PictureBox box;
-    box.SetTwipsYUp();
+    sparvik_bench::ViewDocument view;
+    auto& [box, state, panel, prompts, doc] = view;
     box.SetBackColor(0);
-    box.resize(1200, 650);
-    document::DocumentState state;
-    state.scalefactor = 10;
-    state.loaded = true;
     state.RoofType = 1;
     state.m_CurrentTab = 3;
     state.m_DXF_Textsize = 2;
     state.marks.hipLayout = document::HipLayout::Center;
-    state.MzrConverter1.SetUnits(controls::FractMezur);
-    state.Picture3 = &box;
-    document::CreateDrawingObjects(state);
-    document::WireDrawingObjects(state, box);
-    state.Rezude1 = std::make_unique<CRezude>();
-    state.Rezude2 = std::make_unique<CRezude>();
     CRezude& r = *state.Rezude1;
     r.RezudeType(1);
     r.Span(720);
@@ -127,13 +95,10 @@ void BM_ExportHipLayoutSixtyFootRun(benchmark::State& bench)
     r.HipEndSlope(8);
     r.HipAngle1(45);
     r.HipAngle2(45);
-    document::FakePanelFields panel{'.'};
     panel.VSTab(0).SetCurrentTab(3);
     panel.LWSlope(0).SetLeftValue(8);
     panel.LWSlope(2).SetLeftValue(8);
     panel.cboSpacing().SetText("12\"");
-    platform::RecordingPrompts prompts;
-    document::Document doc{state, panel, prompts};
     views::DrawHipLayout(doc, r);
     QTemporaryDir dir;
     const std::string path = dir.filePath("layout.dxf").toStdString();
@@ -148,7 +113,6 @@ void BM_ExportHipLayoutSixtyFootRun(benchmark::State& bench)
     }
     if (!prompts.Messages().empty())
         bench.SkipWithError("the view or the export reported an error");
-    document::DestroyDrawingObjects(state);
 }
 BENCHMARK(BM_ExportHipLayoutSixtyFootRun)->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support.h"
+
 #include <QApplication>
 
 #include <cstdlib>
@@ -24,37 +26,18 @@
 
 namespace {
 
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "bench_hip_layout";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        return std::make_unique<QApplication>(argc, argv);
-    }();
-    return *app;
-}
+QApplication& App() { return sparvik_bench::App("bench_hip_layout"); }
 
 void BM_DrawHipLayoutFlushLastCommon(benchmark::State& bench)
 {
     App();
-    platform::PictureBox box;
-    box.SetTwipsYUp();
+    sparvik_bench::ViewDocument view;
+    auto& [box, state, panel, prompts, doc] = view;
     box.SetBackColor(0);
-    box.resize(1200, 650);
-    document::DocumentState state;
-    state.scalefactor = 10;
-    state.loaded = true;
     state.RoofType = 1;
     state.m_CurrentTab = 3;
     state.marks.hipLayout = document::HipLayout::CornersFlush;
     state.marks.jackMeasurement = true;
-    state.MzrConverter1.SetUnits(controls::FractMezur);
-    state.Picture3 = &box;
-    document::CreateDrawingObjects(state);
-    document::WireDrawingObjects(state, box);
-    state.Rezude1 = std::make_unique<CRezude>();
     CRezude& r = *state.Rezude1;
     r.RezudeType(1);
     r.Span(144);
@@ -70,13 +53,10 @@ void BM_DrawHipLayoutFlushLastCommon(benchmark::State& bench)
     r.FasciaHeight(5.5f);
     r.spacing(16);
     r.Calculate();
-    document::FakePanelFields panel{'.'};
     panel.chkLastCommon().SetValue(1);
     panel.FtLastCommon().SetValue(150);
     panel.LWSlope(0).SetLeftText("6");
     panel.LWSlope(2).SetLeftText("6");
-    platform::RecordingPrompts prompts;
-    document::Document doc{state, panel, prompts};
 
     for (auto _ : bench) {
         views::DrawHipLayout(doc, r);
@@ -84,7 +64,6 @@ void BM_DrawHipLayoutFlushLastCommon(benchmark::State& bench)
     }
     if (!prompts.Messages().empty())
         bench.SkipWithError("DrawHipLayout reported an error");
-    document::DestroyDrawingObjects(state);
 }
 
 } // namespace

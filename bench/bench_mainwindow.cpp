@@ -4,6 +4,8 @@
 // way in the same run.
 #include <benchmark/benchmark.h>
 
+#include "bench/support.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -26,16 +28,7 @@
 
 namespace {
 
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "bench_mainwindow";
-    static char* argv[] = {name, nullptr};
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication app(argc, argv);
-    return app;
-}
+QApplication& App() { return sparvik_bench::App("bench_mainwindow"); }
 
 // Notes the first paint of the widget it watches.
 class PaintWatch final : public QObject {

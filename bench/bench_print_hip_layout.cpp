@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support.h"
+
 #include <QApplication>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -34,37 +36,18 @@
 
 namespace {
 
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "bench_print_hip_layout";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        return std::make_unique<QApplication>(argc, argv);
-    }();
-    return *app;
-}
+QApplication& App() { return sparvik_bench::App("bench_print_hip_layout"); }
 
 void BM_RecordHipLayoutSheetLargeRoof(benchmark::State& bench)
 {
     App();
-    platform::PictureBox box;
-    box.SetTwipsYUp();
-    box.resize(1200, 650);
-    document::DocumentState state;
-    state.scalefactor = 10;
-    state.loaded = true;
+    sparvik_bench::ViewDocument view;
+    auto& [box, state, panel, prompts, doc] = view;
     state.RoofType = 1;
     state.m_CurrentTab = 3;
     state.m_DrawingWidth = 11000;
     state.marks.hipLayout = document::HipLayout::Corners;
     state.marks.jackMeasurement = true;
-    state.MzrConverter1.SetUnits(controls::FractMezur);
-    state.Picture3 = &box;
-    document::CreateDrawingObjects(state);
-    document::WireDrawingObjects(state, box);
-    state.Rezude1 = std::make_unique<CRezude>();
     CRezude& r = *state.Rezude1;
     r.RezudeType(1);
     r.Span(480);
@@ -86,12 +69,9 @@ void BM_RecordHipLayoutSheetLargeRoof(benchmark::State& bench)
     r.HipAngle2(45);
     r.degrees(static_cast<float>(std::atan(0.5) * 180 / 3.14159265358979));
     r.HipEndDegrees(r.degrees());
-    document::FakePanelFields panel{'.'};
     panel.LWSlope(0).SetLeftValue(6);
     panel.LWSlope(2).SetLeftValue(6);
     panel.cboSpacing().SetText("12\"");
-    platform::RecordingPrompts prompts;
-    document::Document doc{state, panel, prompts};
 
     QTemporaryDir dir;
     platform::PrinterObject printer;
@@ -116,7 +96,6 @@ void BM_RecordHipLayoutSheetLargeRoof(benchmark::State& bench)
     if (!prompts.Messages().empty())
         bench.SkipWithError("the sheet reported an error");
     meta.SetCanvas(&box);
-    document::DestroyDrawingObjects(state);
 }
 BENCHMARK(BM_RecordHipLayoutSheetLargeRoof)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support.h"
+
 #include <QApplication>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -26,36 +28,16 @@
 
 namespace {
 
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "bench_print_rezude";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        return std::make_unique<QApplication>(argc, argv);
-    }();
-    return *app;
-}
+QApplication& App() { return sparvik_bench::App("bench_print_rezude"); }
 
 void BM_PrintHipRezudeToPdf(benchmark::State& bench)
 {
     App();
-    platform::PictureBox box;
-    box.SetTwipsYUp();
-    box.resize(1200, 650);
-    document::DocumentState state;
-    state.scalefactor = 10;
-    state.loaded = true;
+    sparvik_bench::ViewDocument view;
+    auto& [box, state, panel, prompts, doc] = view;
     state.RoofType = 1;
     state.m_CurrentTab = 2;
     state.marks.fasciaCut = document::FasciaCut::Square;
-    state.MzrConverter1.SetUnits(controls::FractMezur);
-    state.Picture3 = &box;
-    document::CreateDrawingObjects(state);
-    document::WireDrawingObjects(state, box);
-    state.Rezude1 = std::make_unique<CRezude>();
-    state.Rezude2 = std::make_unique<CRezude>();
     CRezude& r = *state.Rezude1;
     r.RezudeType(1);
     r.Span(144);
@@ -69,14 +51,11 @@ void BM_PrintHipRezudeToPdf(benchmark::State& bench)
     r.RidgeDepth(9.25f);
     r.FasciaHeight(5.5f);
     r.Calculate();
-    document::FakePanelFields panel{'.'};
     panel.FtSpan(0).SetText("12'");
     panel.FtOverhang(0).SetText("1'");
     panel.LWSlope(0).SetLeftValue(8);
     panel.LWSlope(2).SetLeftValue(8);
     panel.VSTab(0).SetCurrentTab(2);
-    platform::RecordingPrompts prompts;
-    document::Document doc{state, panel, prompts};
 
     QTemporaryDir dir;
     platform::PrinterObject printer;
@@ -88,7 +67,6 @@ void BM_PrintHipRezudeToPdf(benchmark::State& bench)
         app::PrintCommand(doc, printer);
     if (!prompts.Messages().empty())
         bench.SkipWithError("the print reported an error");
-    document::DestroyDrawingObjects(state);
 }
 BENCHMARK(BM_PrintHipRezudeToPdf)->Unit(benchmark::kMillisecond);
 

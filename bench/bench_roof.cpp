@@ -6,6 +6,8 @@
 // memory); the views that are not built yet draw nothing.
 #include <benchmark/benchmark.h>
 
+#include "bench/support.h"
+
 #include <QApplication>
 
 #include <cstdlib>
@@ -22,16 +24,7 @@
 
 namespace {
 
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "bench_roof";
-    static char* argv[] = {name, nullptr};
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication app(argc, argv);
-    return app;
-}
+QApplication& App() { return sparvik_bench::App("bench_roof"); }
 
 // The window's document after start-up, its rezudes' events going to the handlers.
 struct Window {
