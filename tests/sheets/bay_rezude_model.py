@@ -5,9 +5,17 @@ ridge end), from the worked bay's member values as the screen test worked them b
 (tests/views/draw_bay_rezude_test.cpp): imperial, sf 10, SD 12, slope 8, R36 16.97056,
 R37 12.98871, heel locked at 3, a 5.5 deep common.
 
-Run it to print the points of each member, tail cut and overhang."""
+    python3 bay_rezude_model.py            prints the points of each member, tail cut and overhang
+    python3 bay_rezude_model.py --check    checks the test's worked members and margin against the model"""
 
+import sys
 from math import atan, cos, sin
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+import typed_figures  # noqa: E402
+
+TEST = Path(__file__).with_name("bay_rezude_paper_test.cpp")
 
 DEG = 57.29577951308238
 RAD = 0.017453292519943278
@@ -67,7 +75,43 @@ def outline(member, overhang, square):
     return P, e, seat
 
 
+def check():
+    c = typed_figures.Checker(TEST)
+    rows = typed_figures.after(c.text, "const Worked kWorked[] =")
+    if not rows:
+        print("no worked members found in", TEST)
+        return 1
+    for row in rows:
+        member, square, overhang = int(row[0]), row[1] == "true", float(row[2])
+        where = "member %d, overhang %g, %s" % (member, overhang, "square" if square else "plumb")
+        P, e, seat = outline(member, overhang, square)
+        for n, point in enumerate(row[3]):
+            if point == "std::nullopt":
+                if n in P:
+                    c.bad.append("%s: P%d left out, the model has it" % (where, n))
+            elif n not in P:
+                c.bad.append("%s: P%d written, the model has none" % (where, n))
+            else:
+                c.same("%s P%d" % (where, n), typed_figures.numbers(point), P[n])
+        if row[4] == "std::nullopt":
+            if e is not None:
+                c.bad.append("%s: no tail angle written, the model gives %g" % (where, e))
+        else:
+            c.same(where + " tail angle", row[4], e if e is not None else float("nan"))
+        c.same(where + " seat", row[5], seat)
+    # The margin round the hip's square-cut outline: the common's plumb cut x 10.
+    margin = c.body("BayRezudePaperTest", "MarginIsTheCommonsPlumbCut")
+    P, _, _ = outline(11, 12.0, True)
+    c.same("margin", typed_figures.after(margin, "const double m ="), MEMBERS[10]['p'] * SF)
+    c.same("margin: right", typed_figures.after(margin, "Meta().MaxX(),"), P[0][0])
+    c.same("margin: bottom", typed_figures.after(margin, "Meta().MinY(), -"), -P[3][1])
+    c.same("margin: top", typed_figures.after(margin, "Meta().MaxY(),"), P[0][1])
+    return c.done()
+
+
 if __name__ == '__main__':
+    if sys.argv[1:] == ['--check']:
+        sys.exit(check())
     for overhang in (12.0, 2.0):
         for member in (10, 11, 12):
             for square in (True, False):
