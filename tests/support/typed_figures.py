@@ -65,6 +65,21 @@ def after(text, anchor, nth=1):
     return parse_braces(text, brace)[0]
 
 
+def arguments(text, anchor, count, nth=1):
+    """The `count` numbers that follow the nth occurrence of `anchor` as arguments of a call."""
+    at = -1
+    for _ in range(nth):
+        at = text.find(anchor, at + 1)
+        if at < 0:
+            raise LookupError("no %r" % anchor)
+    out = []
+    for m in NUMBER.finditer(text, at + len(anchor)):
+        if len(out) == count:
+            break
+        out.append(m.group(0))
+    return out
+
+
 def numbers(tree):
     """The number texts of a nested list, in order."""
     out = []
