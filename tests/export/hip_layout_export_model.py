@@ -9,10 +9,19 @@ the entities in file order (LINE and TEXT, in length units), with the mends appl
 
 Regular hips only (both faces alike) and the hip end of its own slope without adjustment.
 Lengths are printed as numbers; the file holds their length texts.
-Run: python3 hip_layout_export_model.py
+
+    python3 hip_layout_export_model.py            prints the entities
+    python3 hip_layout_export_model.py --check    checks the figures written in hip_layout_export_test.cpp
 """
 import math
 import struct
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+import typed_figures  # noqa: E402
+
+TEST = Path(__file__).with_name("hip_layout_export_test.cpp")
 
 
 def f32(v):
@@ -201,7 +210,104 @@ def show(title, entities):
             print('  TEXT %s at (%.4f, %.4f) h=%s rot=%s' % (v, e[2], e[3], e[4], e[5]))
 
 
+def lengths(entities, upright):
+    """The length texts, the hip end's (turned 90) or the main roof's, in file order."""
+    return [e[1] for e in entities if e[0] == 'TEXT' and not isinstance(e[1], str) and (e[5] == 90) == upright]
+
+
+def level_lines(entities):
+    """The main roof's lines from the side eave: the common (or jack 0) and the jacks."""
+    return [e for e in entities if e[0] == 'LINE' and e[2] == e[4] and e[1] == 0]
+
+
+def check():
+    c = typed_figures.Checker(TEST)
+    after, nums = typed_figures.after, typed_figures.numbers
+    T = 2.0
+
+    b = c.body('HipLayoutExport', 'CentreLayoutWorked')
+    r = roof(144, 12, 8)
+    inc, exc = export(r, 'center'), export(r, 'center', included=False)
+    c.same('centre 8/12: hip end', nums(after(b, 'withOverhang =')), lengths(inc, True))
+    c.same('centre 8/12: main roof', nums(after(b, 'withOverhang =')), lengths(inc, False))
+    overhang = math.hypot(12, 12 * 8 / 12)
+    c.same('centre 8/12: the overhang left out', after(b, "(included ? 0 : "), overhang)
+    c.same('centre 8/12 excluded: texts', after(b, 'const std::size_t texts = included ? 9 :'), len(lengths(exc, True)))
+    c.same('centre 8/12 excluded: shorter by the overhang', ['%.4f' % v for v in lengths(exc, True)],
+           [v - overhang for v in lengths(inc, True)[:len(lengths(exc, True))]])
+
+    b = c.body('HipLayoutExport', 'OutlineNotesDimensionsTitleAndTable')
+    P = points(r)
+    edges = [(0, 1), (0, 2), (2, 1), (4, 0), (5, 1), (2, 3), (6, 7), (7, 8), (8, 9)]
+    c.same('outline', nums(after(b, 'const double outline[9][4] =')), [v for a, e in edges for v in P[a] + P[e]])
+    c.same('dimensions', nums(after(b, 'ExpectDimensions(file,')), [P[2][1], P[1][0]])
+    c.same('common difference', after(b, '"CommonDifference = '), r['spacing'] * r['CommonDifference'])
+
+    b = c.body('HipLayoutExport', 'CentreLayoutCornerJackAndLastCommon')
+    lay = export(roof(148, 12, 8), 'center')
+    upright = [e for e in lay if e[0] == 'LINE' and e[1] == e[3]]
+    c.same('run 148: hip-end lines', after(b, 'EXPECT_EQ(hipEndLines,'), len(upright))
+    c.same('run 148: main lines', after(b, 'EXPECT_EQ(mainLines,'), len([e for e in lay if e[0] == 'LINE']) - len(upright))
+    c.same('run 148: upright texts', after(b, 'EXPECT_EQ(Texts(items, true).size(),'),
+           len([e for e in lay if e[0] == 'TEXT' and e[5] == 90]))
+    c.same('run 148: the tenth on the corner', [after(b, 'tenth.x1,'), after(b, 'tenth.y2,')], [upright[-1][1], upright[-1][4]])
+    lay = export(r, 'center', last_common=150)
+    c.same('last common 150: lengths', nums(after(b, 'const std::vector<double> lengths =')), lengths(lay, False))
+
+    b = c.body('HipLayoutExport', 'OwnEndSlope')
+    rb = roof(144, 12, 8, 12)
+    lay = export(rb, 'center')
+    c.same('own end slope: hip end span', after(b, 'ASSERT_NEAR(R().HipEndSpan(),'), rb['HipEndSpan'])
+    c.same('own end slope: hip end overhang', after(b, 'ASSERT_NEAR(R().HipEndOverhang(),'), rb['HipEndOverhang'])
+    c.same('own end slope: plan angle', after(b, 'ASSERT_NEAR(R().HipAngle1(),'), rb['HipAngle1'])
+    c.same('own end slope: hip-end step', after(b, '104 - j *'), rb['spacing'] * rb['Slope'] / rb['HipEndSlope'])
+    c.same('own end slope: first hip-end length', after(b, 'Texts(items, true)[1].text),'), lengths(lay, True)[0])
+    c.same('own end slope: first main length', after(b, 'Texts(items, false)[1].text),'), lengths(lay, False)[0])
+    c.same('own end slope: common difference', after(b, '"CommonDifference = '), 16 * rb['CommonDifference'])
+    c.same('own end slope: hip end common difference', after(b, '"Hip End CommonDifference = '),
+           16 * rb['HipEndCommonDifference'])
+
+    b = c.body('HipLayoutExport', 'CornerLayouts')
+    r6 = roof(144, 12, 6, ridge_allowance=0.75)
+    c.same('6/12: common length', after(b, 'ASSERT_NEAR(R().CommonLength2(),'), r6['CommonLength2'])
+    modes = {'HipLayout::Corners': 'corners', 'HipLayout::CornersFlush': 'flush'}
+    for mode, included, written, first_at in after(b, 'const std::vector<Case> cases ='):
+        lay = export(r6, modes[mode], included=included == 'true')
+        where = '6/12 %s %s' % (modes[mode], 'included' if included == 'true' else 'excluded')
+        c.same(where, nums(written), lengths(lay, True))
+        c.same(where + ', main roof', nums(written), lengths(lay, False))
+        first = [e for e in lay if e[0] == 'TEXT' and not isinstance(e[1], str)][0]
+        c.same(where + ', first text', first_at, first[2] - T / 4)
+
+    b = c.body('HipLayoutExport', 'CornerOverhangStepsAndEndCommon')
+    for o, first in (('24.0f', 1), ('32.0f', 2)):
+        lay = export(roof(144, float(o.rstrip('f')), 6, ridge_allowance=0.75), 'corners')
+        c.same('overhang %s: outermost' % o, after(b, 'std::pair{%s,' % o), lay[0][1])
+    lay = export(roof(144, 24, 6, ridge_allowance=0.75), 'corners')
+    c.same('overhang 24: last jack', after(b, 'EXPECT_NEAR(last,'),
+           [e for e in lay if e[0] == 'LINE' and e[1] == e[3]][-1][1])
+    c.same('overhang 24: first length', after(b, 'Texts(items, true)[1].text),'), lengths(lay, True)[0])
+
+    b = c.body('HipLayoutExport', 'CornerLayoutsFromTheLastCommon')
+    for mode in ('corners', 'flush'):
+        lay = export(r, mode, last_common=150)
+        c.same('%s from the last common' % mode, nums(after(b, 'const std::vector<double> lengths =')), lengths(lay, False))
+        c.same('%s from the last common, excluded: texts' % mode, after(b, '(c.included ? 10 :'),
+               len(lengths(export(r, mode, included=False, last_common=150), False)))
+
+    b = c.body('HipLayoutExport', 'MainRoofCounts')
+    for span, spacing, case_a, case_b in (row for row in after(b, 'for (const Case c :') if isinstance(row, list)):
+        sp = float(span.rstrip('f'))
+        rr = roof(sp, 12, 6, s=float(spacing.rstrip('f')), ridge_allowance=0.75)
+        c.same('run %s at %s without a last common' % (span, spacing), case_a, len(level_lines(export(rr, 'corners'))) - 1)
+        c.same('run %s at %s with one' % (span, spacing), case_b,
+               len(level_lines(export(rr, 'corners', last_common=sp))) - 1)
+    return c.done()
+
+
 if __name__ == '__main__':
+    if sys.argv[1:] == ['--check']:
+        sys.exit(check())
     r = roof(144, 12, 8)
     print('outline', [points(r)[n] for n in range(10)])
     show('8/12 centre incl', export(r, 'center'))

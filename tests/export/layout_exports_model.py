@@ -7,9 +7,20 @@ the longest jack; the layout drawn at scale 10 (imperial) or 1 (metric) around (
 drawing units, so the centre is (10, 10) or (100, 100) in the file.
 
 Blind valley: main roof 8/12, addition slope 8, span 240, ridge board and valley plates
-1.5 thick."""
+1.5 thick.
 
+    python3 layout_exports_model.py            prints the figures
+    python3 layout_exports_model.py --check    checks the figures written in layout_exports_test.cpp"""
+
+import re
+import sys
 from math import atan, cos, radians, sin, sqrt, tan, degrees
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+import typed_figures  # noqa: E402
+
+TEST = Path(__file__).with_name("layout_exports_test.cpp")
 
 DEG = 57.29577951308238
 
@@ -109,7 +120,70 @@ def sketch_point(x, y, z, sf=1.0):
     return ((x + z) * c30 * sf, ((x - z) * s30 + y) * sf)
 
 
+def quoted_numbers(tree):
+    """The numbers at the start of the string literals of a brace list."""
+    return [re.match(r'"(-?[\d.]+)', leaf).group(1) for leaf in tree]
+
+
+def member_lines(points, pairs):
+    return [v for a, b in pairs for v in points[a] + points[b]]
+
+
+def check():
+    c = typed_figures.Checker(TEST)
+    after, arguments, nums = typed_figures.after, typed_figures.arguments, typed_figures.numbers
+    o = octagon()
+    fixture = c.text[c.text.find('class OctagonLayoutExport'):c.text.find('TEST_F(OctagonLayoutExport, WorkedLayout)')]
+    for name, key in (('ro', 'ro'), ('ri', 'hip_run'), ('A', 'A'), ('L', 'L'), ('C', 'C')):
+        c.same('octagon ' + name, after(fixture, ' %s = ' % name), o[key])
+    c.same('octagon bottom side', after(fixture, 'bottom = 10 -'), 10 - o['bottom'])
+
+    b = c.body('OctagonLayoutExport', 'WorkedLayout')
+    c.same('octagon jacks', after(b, 'ASSERT_EQ(jacks.size(),'), 2 + 2 * o['n'])
+    c.same('octagon longest jacks from the middle', after(b, 'side == 0 ? c -'), o['p11x'] - (o['p9x'] + o['p11x']) / 2)
+    c.same('octagon lengths', quoted_numbers(after(b, 'const char* expected[] =')), o['labels'])
+    c.same('octagon hip run', after(b, '"Hip Run = '), o['hip_run'])
+    c.same('octagon hip overhang', after(b, '"Hip Overhang = '), o['hip_overhang'])
+    c.same('octagon side wall', after(b, '"Side Wall Length = '), o['side_wall'])
+    c.same('octagon common difference', after(b, '"Common Difference = '), o['C'])
+
+    b = c.body('OctagonLayoutExport', 'JackCount')
+    for width, spacing, n in after(b, 'const Case cases[] ='):
+        c.same('jack count of %s at %s' % (width, spacing), n, jack_count(float(width), float(spacing)))
+
+    b = c.body('BlindValleyDesign', 'Sketch')
+    c.same('sketch P1', [after(b, 'lines[0].x1,'), after(b, 'lines[0].y1,')], sketch_point(144, 0, 0))
+
+    bv = blind_valley()
+    b = c.body('BlindValleyExport', 'Values')
+    c.same('blind valley adjusted span', after(b, '"Adjusted Span = '), bv['adjusted_span'])
+    c.same('blind valley common difference 16', after(b, 'CommonDiff 16\\" = '), bv['cd16'])
+    c.same('blind valley common difference 24', after(b, 'CommonDiff 24\\" = '), bv['cd24'])
+
+    m = blind_valley_members()
+    b = c.body('BlindValleyExport', 'MemberTabs')
+    angles = {'1': (bv['top'], bv['top_complement']), '2': (bv['plate_angle'], bv['plate_complement'])}
+    for tab, _, written, measures, upper, foot, _ in after(b, 'const Tab tabs[] ='):
+        member = m['jack'] if tab == '1' else m['plate']
+        p0, p1, p2, p3 = member
+        c.same('member tab %s points' % tab, nums(written), [v for p in member for v in p])
+        c.same('member tab %s measures' % tab, nums(measures),
+               [sqrt((p0[0] - p1[0]) ** 2 + (p0[1] - p1[1]) ** 2), p0[1] - p2[1], p3[0] - p1[0]])
+        c.same('member tab %s angle notes' % tab, quoted_numbers([upper, foot]), angles[tab])
+
+    b = c.body('BlindValleyExport', 'RidgeTab')
+    r = m['ridge']
+    for k, (a, e) in enumerate(((1, 0), (1, 2), (2, 3), (3, 0))):
+        c.same('ridge line %d' % k, arguments(b, 'ExpectLine(lines[%d],' % k, 4), list(r[a] + r[e]))
+    c.same('ridge measures', nums(after(b, 'ExpectDimensions(file,')), [r[0][0] - r[1][0], r[0][1], r[3][0] - r[2][0]])
+    deep = blind_valley_members(ridge_depth=90)['ridge']
+    c.same('deep ridge measures', nums(after(b, 'ExpectDimensions(file,', 2)), [deep[0][0] - deep[1][0], deep[0][1]])
+    return c.done()
+
+
 if __name__ == '__main__':
+    if sys.argv[1:] == ['--check']:
+        sys.exit(check())
     o = octagon()
     for k in ('hip_run', 'hip_overhang', 'ro', 'A', 'L', 'C', 'width', 'n', 'p9x', 'p11x', 'bottom', 'side_wall'):
         print(k, o[k])

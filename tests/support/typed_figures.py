@@ -15,12 +15,12 @@ TOKEN = re.compile(r"\s*(?:(//[^\n]*)|(/\*.*?\*/)|([{}])|(-?(?:\d+\.\d*|\.\d+|\d
 
 
 def body(text, suite, name):
-    """The source of TEST(suite, name) or TEST_F(suite, name), up to the next test."""
-    m = re.search(r"TEST(?:_F)?\(\s*%s\s*,\s*%s\s*\)" % (re.escape(suite), re.escape(name)), text)
+    """The body of TEST, TEST_F or TEST_P(suite, name): up to its closing brace in the first column."""
+    m = re.search(r"TEST(?:_F|_P)?\(\s*%s\s*,\s*%s\s*\)" % (re.escape(suite), re.escape(name)), text)
     if not m:
         raise LookupError("no test %s.%s" % (suite, name))
-    end = re.search(r"\n(?:TEST(?:_F)?\(|} // namespace)", text[m.end():])
-    return text[m.end():m.end() + end.start()] if end else text[m.end():]
+    end = text.find("\n}\n", m.end())
+    return text[m.end():end] if end >= 0 else text[m.end():]
 
 
 def parse_braces(text, start):
