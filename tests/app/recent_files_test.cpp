@@ -142,6 +142,30 @@ TEST_F(RecentFiles, PathsAreShortenedForTheMenuOnly)
     EXPECT_EQ(store.GetSetting("Rezude", "MRU", "MRU1"), "/Ab.../Ghij/X" + std::string(43, 'x') + ".rft");
 }
 
+// The search for the "/" starts at position length - (Max - 6), counted from 1: a "/" right
+// there is kept, one a place before it is not.
+TEST(LongDirFix, ASlashAtTheStartOfTheSearch)
+{
+    const std::string x(44, 'x');
+    struct Case {
+        std::string path;
+        int max;
+        std::string shown;
+    };
+    const Case cases[] = {
+        // 11 characters over 10: the search starts at 11 - 4 = 7.
+        {"/aaaaa/bb/c", 10, "/aa.../bb/c"}, // "/" at 7
+        {"/aaaa/bbb/c", 10, "/aa.../c"},    // "/" at 6: the next one, at 10
+        // 61 over 60: from 61 - 54 = 7.
+        {"/abcde/ghijk/" + x + ".rft", 60, "/ab.../ghijk/" + x + ".rft"},
+        {"/abcd/fghijk/" + x + ".rft", 60, "/ab.../" + x + ".rft"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(c.path.size(), static_cast<std::size_t>(c.max) + 1) << c.path;
+        EXPECT_EQ(app::LongDirFix(c.path, c.max), c.shown) << c.path;
+    }
+}
+
 TEST_F(RecentFiles, ProperCaseStartsEveryWordOfThePathWithACapital)
 {
     EXPECT_EQ(mru.ProperCaseTitle("/home/JOE/my barn 2.rft"), "/Home/Joe/My Barn 2.rft");
