@@ -1,6 +1,8 @@
-// The menu tree: the table as the window's menus are built from it, and the menus the window
-// builds. Expected rows are copied by hand from the menu tree as the program defines it.
+// The menu tree: the table's numbering, and what its rows make of the window: the menus as
+// their user sees them, the shortcuts, the commands, the help lines and the help topics.
+// Expected captions, keys, marks and topics are the menu tree as the program defines it.
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QApplication>
@@ -8,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/menu_marks.h"
 #include "app/menu_table.h"
@@ -39,172 +43,188 @@ TEST(MenuTable, IdsRunOneToHundredTenInTreeOrder)
     EXPECT_EQ(MenuItemById(111), nullptr);
 }
 
-TEST(MenuTable, TopLevelMenus)
+using MenuWindow = app_test::AppFixture;
+
+// A menu as its user sees it: the title, then each item shown, in order: "-" for a separator,
+// else the caption, a tab and the shortcut when it has one, and " [x]" when it is checked.
+std::vector<std::string> Shown(frmDocument& w, int menuId)
 {
-    struct Row {
-        int id;
-        const char* name;
-        const char* caption;
-        bool visible;
-        int topic;
-    };
-    const Row rows[] = {
-        {1, "mnuFile", "&File", true, 660},          {22, "mnuSettings", "&Settings", true, 670},
-        {37, "mnuView", "&View", true, 680},         {40, "mnuTools", "Mezur &Calculator", true, 0},
-        {41, "mnuDutch", "&Dutch Hip", false, 0},    {44, "mnuPopUp1", "PopUp1", false, 0},
-        {64, "mnuSpin", "Spin", false, 0},           {68, "mnuHipLayout", "&Hip Layout", false, 0},
-        {76, "mnuGambrel", "&Gambrel Settings", false, 0}, {87, "mnuHelp", "&Help", true, 0},
-        {94, "mnuPopUp2", "Popup2", false, 0},
-    };
-    std::set<int> topIds;
-    for (const auto& item : kMenuTable)
-        if (item.parent == 0)
-            topIds.insert(item.id);
-    EXPECT_EQ(topIds.size(), std::size(rows));
-    for (const Row& r : rows) {
-        const app::MenuItemSpec* item = MenuItemById(r.id);
-        ASSERT_NE(item, nullptr);
-        EXPECT_EQ(item->parent, 0) << r.name;
-        EXPECT_STREQ(item->name, r.name);
-        EXPECT_STREQ(item->caption, r.caption);
-        EXPECT_EQ(item->visible, r.visible) << r.name;
-        EXPECT_EQ(item->helpTopic, r.topic) << r.name;
-    }
-    // No other item has a help topic of its own.
-    for (const auto& item : kMenuTable)
-        if (item.parent != 0) {
-            EXPECT_EQ(item.helpTopic, 0) << item.name;
+    QMenu* menu = w.Menu(menuId);
+    std::vector<std::string> out = {menu->title().toStdString()};
+    for (QAction* a : menu->actions()) {
+        if (!a->isVisible())
+            continue;
+        if (a->isSeparator()) {
+            out.push_back("-");
+            continue;
         }
-}
-
-TEST(MenuTable, ItemsCaptionsShortcutsAndHelpLines)
-{
-    struct Row {
-        int id;
-        const char* name;
-        int index;
-        const char* caption;
-        const char* shortcut;
-        const char* help;
-    };
-    const Row rows[] = {
-        {2, "mnuFileNew", -1, "&New", "Ctrl+N", "Start a new project."},
-        {3, "mnuFileOpen", -1, "&Open...", "Ctrl+O", "Open an existing project."},
-        {4, "mnuSeparator7", -1, "-", "", ""},
-        {5, "mnuFileSave", -1, "&Save", "Ctrl+S", "Save the current project."},
-        {6, "mnufileSaveAs", -1, "Save &As...", "", "Save and rename the current project."},
-        {8, "mnuSeparator1", 0, "-", "", ""},
-        {9, "mnuFileExportMetafile", -1, "Export Metafile...", "", "Export the current drawing as a Windows metafile."},
-        {10, "mnuFileExportDXF", -1, "Export DXF...", "Ctrl+D", "Export the current drawing as a DXF file."},
-        {13, "mnuFilePageSetup", -1, "Page Set&up...", "", "Setup margins, page size, etc."},
-        {14, "mnuFilePrint", -1, "&Print...", "Ctrl+P", "Print the current drawing."},
-        {16, "mnuFileMRU", 0, "&1 ", "", "Most recent files"},
-        {19, "mnuFileMRU", 3, "&4 ", "", "Most recent files"},
-        {21, "mnuFileExit", -1, "E&xit", "", "Exit Sparvik"},
-        {23, "mnuSettingsHeelLocked", -1, "Heel Locked", "F2", "Lock or unlock the current heel height."},
-        {24, "mnuSettingsSeatLocked", -1, "Seat Locked", "F3", "Lock or unlock the current seat cut length."},
-        {27, "mnuSettingsSquareCut", -1, "&Square Cut Fascia", "F4", "Select square cut fascia."},
-        {30, "mnuSettingsRiseOverRun", -1, "Rise over Run", "", "Enter slope as Rise over Run"},
-        {33, "mnuImperial", -1, "Imperial", "", "Use English measurements"},
-        {36, "mnuViewOptions", -1, "&Options...", "F7", "Configure Sparvik"},
-        {38, "mnuViewToolbar", -1, "&Toolbar", "F5", "Show or hide the toolbar."},
-        {39, "mnuViewStatusBar", -1, "Status &Bar", "F6", "Show or hide the status bar."},
-        {42, "mnuDutchLedger", 0, "Ledger", "", ""},
-        {43, "mnuDutchLedger", 1, "No Ledger", "", ""},
-        {55, "mnuPopUp1Ledger", 1, "No Ledger", "", "Don't include Ledger Board in calculations."},
-        {58, "mnuPopUp1LayoutCorner", -1, "Layout Jacks O.C. from Wall Corners", "",
-         "Layout jacks centered from outside wall corners working to center."},
-        {61, "mnuPopUp1JackMeasurement", -1, "Include Overhang in Jack Measurements", "",
-         "Include overhang in jack rezude measurements."},
-        {67, "mnuSpinCancel", -1, "Cancel", "", "Cancel this menu"},
-        {71, "mnuHipLayoutCornersFlush", -1, "Layout Jacks Flush from Wall Corners", "",
-         "Layout jacks flush from outside wall corners working to center."},
-        {80, "mnuGambrelPurlins", -1, "Purlins", "", "Use purlins at joints (purlins are the same size as the ridge board)."},
-        {88, "mnuHelpcontents", -1, "&Contents...", "", ""},
-        {93, "mnuHelpAbout", -1, "&About Sparvik...", "", ""},
-        {103, "mnuPopUp2LevelCut", -1, "Level Cut Fascia", "", "Select level cut fascia."},
-        {110, "mnuPopup2GambrelWallSupportRaised", -1, "Wall Supported (Raised)", "",
-         "Upper roof is supported on walls and is raised."},
-    };
-    for (const Row& r : rows) {
-        const app::MenuItemSpec* item = MenuItemById(r.id);
-        ASSERT_NE(item, nullptr);
-        EXPECT_STREQ(item->name, r.name) << r.id;
-        EXPECT_EQ(item->index, r.index) << r.id;
-        EXPECT_STREQ(item->caption, r.caption) << r.id;
-        EXPECT_STREQ(item->shortcut, r.shortcut) << r.id;
-        EXPECT_STREQ(item->helpLine, r.help) << r.id;
-        EXPECT_EQ(app::MenuItemByName(r.name, r.index), item);
+        std::string line = a->text().toStdString();
+        if (!a->shortcut().isEmpty())
+            line += "\t" + a->shortcut().toString(QKeySequence::PortableText).toStdString();
+        if (a->isChecked())
+            line += " [x]";
+        out.push_back(line);
     }
+    return out;
 }
 
-TEST(MenuTable, ExactlyTheElevenShortcuts)
+// Every menu of a new window: its items' captions with their access keys, shortcuts, marks
+// and places; what is hidden at first (the level cut, the metafile export, the roof types'
+// popup items) is not there.
+TEST_F(MenuWindow, EveryMenuShowsItsItemsAsDesigned)
 {
-    std::set<std::string> shortcuts;
+    frmDocument& w = MakeWindow();
+    using V = std::vector<std::string>;
+    EXPECT_EQ(Shown(w, 1), (V{"&File", "&New\tCtrl+N", "&Open...\tCtrl+O", "-", "&Save\tCtrl+S", "Save &As...",
+                              "Project Name...", "-", "Export DXF...\tCtrl+D", "DXF Settings...", "-",
+                              "Page Set&up...", "&Print...\tCtrl+P", "-", "&1 ", "&2 ", "&3 ", "&4 ", "-", "E&xit"}));
+    EXPECT_EQ(Shown(w, 22), (V{"&Settings", "Heel Locked\tF2", "Seat Locked\tF3", "-", "&Plumb Cut Fascia [x]",
+                               "&Square Cut Fascia\tF4", "-", "Rise over Run [x]", "Degrees", "-", "Imperial [x]",
+                               "Metric", "-", "&Options...\tF7"}));
+    EXPECT_EQ(Shown(w, 37), (V{"&View", "&Toolbar\tF5 [x]", "Status &Bar\tF6 [x]"}));
+    EXPECT_EQ(Shown(w, 41), (V{"&Dutch Hip", "Ledger [x]", "No Ledger"}));
+    EXPECT_EQ(Shown(w, 44), (V{"PopUp1", "Page Setup...", "Print...", "-", "DXF Settings...", "Export DXF...", "-",
+                               "Plumb Cut Fascia [x]", "Square Cut Fascia", "-",
+                               "Include Overhang in Jack Measurements", "-", "Make Overhangs Equal"}));
+    EXPECT_EQ(Shown(w, 64), (V{"Spin", "Increment Amount", "-", "Cancel"}));
+    EXPECT_EQ(Shown(w, 68), (V{"&Hip Layout", "Layout Jacks O.C. from Center [x]", "Layout Jacks O.C. from Wall Corners",
+                               "Layout Jacks Flush from Wall Corners", "-", "Include Overhang in Jack Measurements",
+                               "-", "Make Overhangs Equal"}));
+    EXPECT_EQ(Shown(w, 76), (V{"&Gambrel Settings", "Regular Gambrel [x]", "Custom Gambrel", "-", "Purlins [x]",
+                               "Wall Supported (Flush)", "Wall Supported (Raised)", "-", "Plumb Cut Fascia [x]",
+                               "Square Cut Fascia", "Level Cut Fascia"}));
+    EXPECT_EQ(Shown(w, 87), (V{"&Help", "&Contents...", "&Glossary...", "&Search...", "&Tip of the Day", "-",
+                               "&About Sparvik..."}));
+    EXPECT_EQ(Shown(w, 94), (V{"Popup2", "Page Setup...", "Print...", "-", "DXF Settings...", "Export DXF...", "-",
+                               "Plumb Cut Fascia [x]", "Square Cut Fascia", "Level Cut Fascia", "-",
+                               "Regular Gambrel [x]", "Custom Gambrel", "-", "Purlins [x]", "Wall Supported (Flush)",
+                               "Wall Supported (Raised)"}));
+    // The calculator command stands on the bar itself.
+    EXPECT_EQ(w.MenuAction(40)->text(), "Mezur &Calculator");
+    EXPECT_EQ(w.Menu(40), nullptr);
+}
+
+// Each of the eleven shortcuts runs the command of its own item and no other.
+TEST_F(MenuWindow, EveryShortcutRunsTheCommandOfItsItem)
+{
+    frmDocument& w = MakeWindow();
+    ASSERT_EQ(w.Form_Load(), frmDocument::LoadResult::Completed);
+    std::vector<int> ran;
     for (const auto& item : kMenuTable)
-        if (item.shortcut[0] != '\0') {
-            EXPECT_TRUE(shortcuts.insert(item.shortcut).second) << item.shortcut;
-        }
-    EXPECT_EQ(shortcuts, (std::set<std::string>{"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+D", "Ctrl+P", "F2",
-                                                "F3", "F4", "F5", "F6", "F7"}));
-}
-
-TEST(MenuTable, NoHelpLineForMenusSeparatorsHelpItemsLedgerAndTools)
-{
-    int withLine = 0;
-    for (const auto& item : kMenuTable) {
-        const bool silent = item.parent == 0 || app::IsSeparator(item) || item.parent == 87 ||
-                            std::string(item.name) == "mnuDutchLedger";
-        EXPECT_EQ(std::string(item.helpLine).empty(), silent) << item.name;
-        withLine += silent ? 0 : 1;
+        if (app::RunsCommand(item))
+            w.SetCommand(item.id, [&ran, id = item.id] { ran.push_back(id); });
+    QApplication::setActiveWindow(&w);
+    struct Key {
+        QKeyCombination key;
+        int id;
+    };
+    const Key keys[] = {{Qt::CTRL | Qt::Key_N, 2},  {Qt::CTRL | Qt::Key_O, 3},  {Qt::CTRL | Qt::Key_S, 5},
+                        {Qt::CTRL | Qt::Key_D, 10}, {Qt::CTRL | Qt::Key_P, 14}, {QKeyCombination(Qt::Key_F2), 23},
+                        {QKeyCombination(Qt::Key_F3), 24}, {QKeyCombination(Qt::Key_F4), 27},
+                        {QKeyCombination(Qt::Key_F5), 38}, {QKeyCombination(Qt::Key_F6), 39},
+                        {QKeyCombination(Qt::Key_F7), 36}};
+    for (const Key& k : keys) {
+        ran.clear();
+        QTest::keyClick(&w, k.key.key(), k.key.keyboardModifiers());
+        EXPECT_EQ(ran, std::vector<int>{k.id}) << QKeySequence(k.key).toString().toStdString();
     }
-    EXPECT_EQ(app::MenuHelpLine(0), std::string());
-    EXPECT_EQ(app::MenuHelpLine(500), std::string());
-    // The popup of the gambrel roof shows the same lines as the first popup and the menu.
-    EXPECT_STREQ(app::MenuHelpLine(101), app::MenuHelpLine(51));
-    EXPECT_STREQ(app::MenuHelpLine(105), app::MenuHelpLine(77));
+    // Other keys of the same kind run nothing.
+    ran.clear();
+    for (const QKeyCombination k : {Qt::CTRL | Qt::Key_E, QKeyCombination(Qt::Key_F8), Qt::CTRL | Qt::Key_Q})
+        QTest::keyClick(&w, k.key(), k.keyboardModifiers());
+    EXPECT_EQ(ran, std::vector<int>{});
+    w.close();
 }
 
-TEST(MenuTable, CheckedAndHiddenAtCreation)
-{
-    std::set<int> checked, hidden;
-    for (const auto& item : kMenuTable) {
-        if (item.checked)
-            checked.insert(item.id);
-        if (!item.visible)
-            hidden.insert(item.id);
-    }
-    EXPECT_EQ(checked, (std::set<int>{26, 30, 33, 38, 39, 42, 51, 54, 57, 69, 77, 80, 84, 101, 105, 108}));
-    EXPECT_EQ(hidden, (std::set<int>{9, 28, 41, 44, 53, 54, 55, 56, 57, 58, 59, 64, 68, 76, 94}));
-}
-
-TEST(MenuTable, HelpTopicOfAnItemIsItsMenus)
-{
-    EXPECT_EQ(app::MenuHelpTopic(1), 660);
-    EXPECT_EQ(app::MenuHelpTopic(3), 660);
-    EXPECT_EQ(app::MenuHelpTopic(36), 670);
-    EXPECT_EQ(app::MenuHelpTopic(39), 680);
-    EXPECT_EQ(app::MenuHelpTopic(40), 0);
-    EXPECT_EQ(app::MenuHelpTopic(88), 0);
-    EXPECT_EQ(app::MenuHelpTopic(101), 0);
-}
-
-// The items whose choosing runs no command of their own, from the menu tree's command
-// column: the separators, the menus (the calculator command sits on the bar but is a
-// command), and the spin popup's Cancel, which only closes the popup.
-TEST(MenuTable, WhichItemsRunACommand)
+// The loaded window has a command for every item that runs one, and none for the
+// separators, the menus (the calculator command on the bar is one) and the spin popup's
+// Cancel, which only closes its popup. A command set on a separator or a menu never runs.
+TEST_F(MenuWindow, EveryItemThatRunsACommandHasOne)
 {
     const std::set<int> separators = {4,  8,  12, 15, 20, 25, 29, 32, 35, 47, 50, 53, 56,
                                       60, 62, 66, 72, 74, 79, 83, 92, 97, 100, 104, 107};
     const std::set<int> menus = {1, 22, 37, 41, 44, 64, 68, 76, 87, 94};
-    for (const auto& item : kMenuTable) {
-        const bool none = separators.count(item.id) || menus.count(item.id) || item.id == 67;
-        EXPECT_EQ(app::RunsCommand(item), !none) << item.id << " " << item.name;
-        EXPECT_EQ(app::IsSeparator(item), separators.count(item.id) == 1) << item.name;
+    frmDocument& w = MakeWindow();
+    ASSERT_EQ(w.Form_Load(), frmDocument::LoadResult::Completed);
+    for (int id = 1; id <= static_cast<int>(kMenuTable.size()); ++id) {
+        const bool none = separators.count(id) || menus.count(id) || id == 67;
+        EXPECT_EQ(w.HasCommand(id), !none) << id << " " << MenuItemById(id)->name;
+        EXPECT_EQ(w.MenuAction(id)->isSeparator(), separators.count(id) == 1) << id;
+        EXPECT_EQ(w.Menu(id) != nullptr, menus.count(id) == 1) << id;
     }
+    int runs = 0;
+    for (int id : {4, 25, 1, 64}) {
+        w.SetCommand(id, [&runs] { ++runs; });
+        w.MenuAction(id)->trigger();
+    }
+    EXPECT_EQ(runs, 0);
+    w.close();
 }
 
-using MenuWindow = app_test::AppFixture;
+// While an item is highlighted the status bar shows its help line; menus, separators, the
+// Help menu's items and the dutch ledger items show none.
+TEST_F(MenuWindow, EveryHighlightedItemShowsItsHelpLine)
+{
+    frmDocument& w = MakeWindow();
+    ASSERT_EQ(w.Form_Load(), frmDocument::LoadResult::Completed);
+    int lines = 0;
+    for (const auto& item : kMenuTable) {
+        if (item.parent == 0)
+            continue;
+        w.SetStatusText("stale");
+        emit w.Menu(item.parent)->hovered(w.MenuAction(item.id));
+        const bool silent = app::IsSeparator(item) || item.parent == 87 || item.parent == 41;
+        EXPECT_EQ(w.StatusText().isEmpty(), silent) << item.name;
+        EXPECT_EQ(w.StatusText().toStdString(), item.helpLine) << item.name;
+        lines += !silent;
+    }
+    // The popups' items show the lines of their twins on the menus.
+    for (const auto& [popup, menu] : {std::pair{51, 26}, std::pair{52, 27}, std::pair{101, 26}, std::pair{105, 77},
+                                      std::pair{108, 80}, std::pair{49, 10}, std::pair{95, 13}}) {
+        emit w.Menu(MenuItemById(popup)->parent)->hovered(w.MenuAction(popup));
+        const QString shown = w.StatusText();
+        emit w.Menu(MenuItemById(menu)->parent)->hovered(w.MenuAction(menu));
+        EXPECT_EQ(shown, w.StatusText()) << popup;
+    }
+    EXPECT_EQ(lines, 110 - 11 - 25 - 5 - 2);
+    w.close();
+}
+
+// F1 on an item opens the help topic of the menu that holds it: the File, Settings and View
+// menus have one each; the Help menu, the Dutch Hip menu and the popups none.
+TEST_F(MenuWindow, F1OnAnItemOpensItsMenusTopic)
+{
+    for (const char* page : {"660.html", "670.html", "680.html"})
+        app_test::WriteBytes(programFolder + "/help/rezude/" + page, "<html></html>");
+    frmDocument& w = MakeWindow();
+    ASSERT_EQ(w.Form_Load(), frmDocument::LoadResult::Completed);
+    const std::map<int, std::string> topics = {{1, "660.html"}, {22, "670.html"}, {37, "680.html"}};
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    for (const auto& item : kMenuTable) {
+        if (item.parent == 0 || app::IsSeparator(item))
+            continue;
+        w.SetCommand(item.id, [] {}); // only an enabled item is highlighted
+        QAction* action = w.MenuAction(item.id);
+        action->setVisible(true);
+        QMenu* menu = w.Menu(item.parent);
+        menu->popup(w.mapToGlobal(QPoint(0, 0)));
+        menu->setActiveAction(action);
+        ASSERT_EQ(menu->activeAction(), action) << item.name;
+        opener.urls.clear();
+        QApplication::sendEvent(menu, &f1);
+        menu->hide();
+        const auto topic = topics.find(item.parent);
+        if (topic == topics.end()) {
+            EXPECT_TRUE(opener.urls.empty()) << item.name;
+        } else {
+            ASSERT_EQ(opener.urls.size(), 1u) << item.name;
+            EXPECT_NE(opener.urls[0].find("help/rezude/" + topic->second), std::string::npos) << item.name;
+        }
+    }
+    EXPECT_TRUE(prompts.calls().empty());
+    w.close();
+}
+
 
 // A separator is a line, never a titled section showing a "-".
 TEST_F(MenuWindow, SeparatorsHaveNoText)
