@@ -1,15 +1,36 @@
-// The redraw tables read as the view dispatch and the Calculated handlers work:
-// one row per tab of every roof type's captions, the member types and recalculations of the
-// rows that set them, and the first-match redraw after a calculation by roof type, member
-// kind and tab.
+// The redraw tables as the view dispatch and the Calculated handlers read them: one row per
+// tab of every roof type's captions, and what each row draws: the view it names, on the tab
+// it names. (The member types, recalculations and focus that the tab switch carries out
+// around a row are the tab switch's tests, tests/roof/tab_switch_test.cpp.)
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <tuple>
+#include <vector>
 
+#include "tests/support/regular_hip.h"
+#include "tests/support/view_fixture.h"
+#include "tests/support/worked_bay.h"
+#include "tests/views/recording_reader.h"
+#include "tests/views/worked_roofs.h"
 #include "views/dispatch.h"
+#include "views/draw_bastard_hip_rezudes.h"
+#include "views/draw_bay_center_ledger.h"
+#include "views/draw_bay_diagram.h"
+#include "views/draw_bay_plan.h"
+#include "views/draw_bay_rezude.h"
+#include "views/draw_blind_valley.h"
+#include "views/draw_dutch_plan.h"
+#include "views/draw_gambrel_rezude.h"
+#include "views/draw_hip_layout.h"
+#include "views/draw_hip_plan.h"
+#include "views/draw_octagon_plan.h"
+#include "views/draw_octagon_rezude.h"
+#include "views/draw_rezude.h"
+#include "views/draw_saltbox.h"
+#include "views/draw_unequal_span_valley.h"
 
 namespace {
 
@@ -48,54 +69,6 @@ TEST(TabSwitchRows, OneRowPerTabOfEveryCaption)
     }
 }
 
-TEST(TabSwitchRows, RowsOfTheSwitch)
-{
-    struct Case {
-        int roofType, r1Kind, tab, bayDerived;
-        const char* name;   // nullptr: no row
-        int r1Before, r2Before, r1After;
-        views::Recalc recalc;
-        bool spacing;
-    };
-    using views::Recalc;
-    constexpr int K = views::kKeep;
-    const Case cases[] = {
-        {0, 0, 1, 0, "DrawRezude", K, K, K, Recalc::None, false},
-        {0, 0, 2, 0, nullptr, K, K, K, Recalc::None, false},       // beyond the tabs
-        {1, 1, 1, 0, "DrawRezude", 0, K, 1, Recalc::None, false},  // common of a regular hip
-        {1, 16, 2, 0, "DrawBastardHipRezudes", 17, K, 16, Recalc::None, false},
-        {1, 16, 4, 0, "DrawHipLayout", 16, K, K, Recalc::OverhangRule, true},
-        {1, 0, 0, 0, nullptr, K, K, K, Recalc::None, false},       // a hip of neither type
-        {5, 0, 0, 0, "DrawBayDiagram", K, K, K, Recalc::None, false},
-        {5, 0, 0, 2, "DrawBayPlan", K, K, K, Recalc::None, false},
-        {5, 10, 3, 2, "DrawBayRezude", 12, K, K, Recalc::BayMember, false},
-        {5, 13, 4, 0, "DrawBayCenterLedger", 13, K, K, Recalc::BayMember, false},
-        {8, 0, 3, 0, "DrawBayRezude", K, 11, K, Recalc::None, false},
-        {9, 9, 1, 0, "DrawOctagonRezude", 9, K, 18, Recalc::CalculateOctagon, false},
-        {9, 18, 3, 0, "DrawOctagonLayout", 18, K, K, Recalc::CalculateOctagon, true},
-        {11, 0, 3, 0, "DrawBlindValley", K, K, K, Recalc::None, false},
-        {13, 19, 0, 0, "", 19, 20, K, Recalc::GambrelHeel, false},
-        {6, 0, 0, 0, nullptr, K, K, K, Recalc::None, false},
-        {12, 16, 0, 0, nullptr, K, K, K, Recalc::None, false},
-    };
-    for (const Case& c : cases) {
-        std::ostringstream where;
-        where << c.roofType << "/" << c.r1Kind << " tab " << c.tab;
-        const views::TabRow* row = FindTabRow(c.roofType, c.r1Kind, c.tab, c.bayDerived);
-        if (!c.name) {
-            EXPECT_EQ(row, nullptr) << where.str();
-            continue;
-        }
-        ASSERT_NE(row, nullptr) << where.str();
-        EXPECT_STREQ(row->name, c.name) << where.str();
-        EXPECT_EQ(row->r1TypeBefore, c.r1Before) << where.str();
-        EXPECT_EQ(row->r2TypeBefore, c.r2Before) << where.str();
-        EXPECT_EQ(row->r1TypeAfter, c.r1After) << where.str();
-        EXPECT_EQ(row->recalc, c.recalc) << where.str();
-        EXPECT_EQ(row->showSpacing, c.spacing) << where.str();
-    }
-}
-
 // The routines that take no rezude, and those that take both, are handed what they take.
 TEST(TabSwitchRows, RezudesMatchTheRoutines)
 {
@@ -113,52 +86,215 @@ TEST(TabSwitchRows, RezudesMatchTheRoutines)
     }
 }
 
-TEST(CalculatedRows, RedrawAfterACalculation)
+// ---- what the rows draw --------------------------------------------------------------------------
+
+// A document of its own for one drawing, so that what a drawing leaves (the point table, the
+// dutch plan's gap) reaches no other: a worked roof of the row's type, calculated, with its
+// bay dimensions entered (the worked bay: tests/support/worked_bay.h); Rezude2 a shallower
+// roof than Rezude1, so a view drawn from the other rezude draws another picture.
+class RowDocument : public sparvik_test::ViewFixture {
+public:
+    RowDocument(int roofType, int r1Kind)
+    {
+        state.RoofType = static_cast<int16_t>(roofType);
+        CRezude& r1 = *state.Rezude1;
+        CRezude& r2 = *state.Rezude2;
+        if (roofType == 1) {
+            sparvik_test::SetRegularHip(r1, panel, 120, 12, 8, 16);
+            if (r1Kind == 16) {
+                r1.HipEndSlope(12);
+                r1.RezudeType(16);
+                r1.CalculateBastardHip();
+            }
+        } else if (roofType == 5 || roofType == 8) {
+            sparvik_test::WorkedBay(roofType == 5 ? r1 : r2, 10);
+            if (roofType == 8) {
+                r1.Slope(8);
+                r1.Calculate();
+            }
+        } else if (roofType == 9) {
+            r1.Span(120);
+            r1.HipValSpan(0);
+            r1.Overhang(12);
+            r1.spacing(16);
+            r1.RezudeType(r1Kind == kAnyKind ? 18 : r1Kind);
+            r1.CalculateOctagon();
+        } else if (roofType == 13) {
+            worked_roofs::WorkedGambrelBottom(r1);
+            worked_roofs::WorkedGambrelTop(r2);
+        } else {
+            r1.RezudeType(roofType == 10 ? 15 : roofType == 2 || roofType == 3 ? roofType : 0);
+            r1.Slope(8);
+            r1.Calculate();
+        }
+        if (roofType != 8 && roofType != 13) {
+            r2.Span(96);
+            r2.Slope(4);
+            r2.Overhang(12);
+            r2.Calculate();
+        }
+        panel.LWSlope(0).SetLeftValue(8);
+        panel.LWSlope(2).SetLeftValue(8); // the main roof's slope of a blind valley
+        panel.FtBack().SetValue(96);
+        panel.FtFace().SetValue(48);
+        panel.FtProjection().SetValue(24);
+        panel.FtBayAngle().SetValue(45);
+        state.m_BayDerivedField = 2;
+    }
+    void TestBody() override {}
+
+    // The member types and the calculation the tab switch gives the row's rezudes before it
+    // draws.
+    void Before(const views::TabRow& row)
+    {
+        CRezude& r1 = *state.Rezude1;
+        CRezude& r2 = *state.Rezude2;
+        if (row.r1TypeBefore != views::kKeep)
+            r1.RezudeType(row.r1TypeBefore);
+        if (row.r2TypeBefore != views::kKeep) {
+            r2.RezudeType(row.r2TypeBefore);
+            r2.CalculateBay();
+        }
+        switch (row.recalc) {
+        case views::Recalc::BayMember: r1.CalculateBay(); break;
+        case views::Recalc::CalculateOctagon: r1.CalculateOctagon(); break;
+        case views::Recalc::OverhangRule: r1.CalculateBastardHip(); break;
+        default: break;
+        }
+    }
+
+    static constexpr int kAnyKind = views::kAny;
+
+    // Draws with `routine` on `tab`, handing it the rezudes `rezudes` names.
+    void Draw(const std::function<void(document::Document&, CRezude*, CRezude*)>& routine, views::Rezudes rezudes,
+              int tab)
+    {
+        ShowTab(tab);
+        CRezude* r1 = state.Rezude1.get();
+        CRezude* r2 = state.Rezude2.get();
+        switch (rezudes) {
+        case Rezudes::None: routine(doc, nullptr, nullptr); break;
+        case Rezudes::R1: routine(doc, r1, nullptr); break;
+        case Rezudes::R2: routine(doc, r2, nullptr); break;
+        case Rezudes::R1R2: routine(doc, r1, r2); break;
+        }
+    }
+    // The finished recording's bytes, and whether it holds a line.
+    std::vector<uint8_t> Recording()
+    {
+        const std::vector<uint8_t>* bits = drawing::GetMetaFileBits(Meta().hmf());
+        return bits ? *bits : std::vector<uint8_t>{};
+    }
+    bool DrewLines() { return !recording_reader::RecordedLines(Meta()).empty(); }
+    // The box of the tab shows the picture, the other box none.
+    bool ShownOn(int tab) const
+    {
+        return (tab == 0 ? Picture1 : Picture3).HasPicture() && !(tab == 0 ? Picture3 : Picture1).HasPicture();
+    }
+};
+
+// Each view by the name the rows give it, drawn directly: the routine of that name with the
+// parameters it takes.
+void DrawNamed(const std::string& name, document::Document& doc, CRezude* first, CRezude* second)
 {
-    struct Case {
-        Source source;
-        int roofType, r1Kind, tab;
-        const char* name; // nullptr: no row; "": a row that draws nothing
-        bool overhangValue;
-    };
-    const Case cases[] = {
-        {Source::Rezude1, 0, 0, 1, "DrawRezude", false},
-        {Source::Rezude1, 3, 3, 0, "DrawRezude", false},
-        {Source::Rezude1, 1, 1, 0, "DrawHipPlan", false},
-        {Source::Rezude1, 1, 0, 2, "DrawRezude", false},
-        {Source::Rezude1, 1, 16, 0, "DrawHipPlan", false},
-        {Source::Rezude1, 1, 16, 3, nullptr, false},
-        {Source::Rezude1, 1, 17, 0, nullptr, false},
-        {Source::Rezude1, 4, 0, 1, "", false},                // Rezude2's handler draws
-        {Source::Rezude1, 5, 10, 0, "DrawBayPlan", false},
-        {Source::Rezude1, 5, 10, 2, nullptr, false},
-        {Source::Rezude1, 5, 12, 0, nullptr, false},
-        {Source::Rezude1, 8, 0, 0, "DrawDutchPlan", false},
-        {Source::Rezude1, 8, 0, 2, "", false},
-        {Source::Rezude1, 9, 18, 3, "DrawOctagonPlan", false},
-        {Source::Rezude1, 10, 15, 1, "DrawUnequalSpanValley", false},
-        {Source::Rezude1, 11, 0, 0, "", false},               // blind valley, Design: nothing
-        {Source::Rezude1, 11, 0, 2, "DrawBlindValley", false},
-        {Source::Rezude1, 13, 19, 0, "", true},
-        {Source::Rezude1, 13, 20, 1, nullptr, false},
-        {Source::Rezude1, 6, 2, 0, "DrawRezude", false},      // no branch: by member kind only
-        {Source::Rezude2, 4, 0, 2, "DrawSaltbox", false},
-        {Source::Rezude2, 8, 0, 1, "DrawDutchPlan", false},
-        {Source::Rezude2, 10, 15, 0, "DrawUnequalSpanValley", false},
-        {Source::Rezude2, 1, 1, 0, nullptr, false},
-    };
-    for (const Case& c : cases) {
-        std::ostringstream where;
-        where << (c.source == Source::Rezude1 ? "Rezude1 " : "Rezude2 ") << c.roofType << "/" << c.r1Kind
-              << " tab " << c.tab;
-        const views::CalculatedRow* row = FindCalculatedRow(c.source, c.roofType, c.r1Kind, c.tab);
-        if (!c.name) {
-            EXPECT_EQ(row, nullptr) << where.str();
+    if (name == "DrawRezude")
+        views::DrawRezude(doc, *first);
+    else if (name == "DrawHipPlan")
+        views::DrawHipPlan(doc, *first);
+    else if (name == "DrawHipLayout")
+        views::DrawHipLayout(doc, *first);
+    else if (name == "DrawBastardHipRezudes")
+        views::DrawBastardHipRezudes(doc, *first);
+    else if (name == "DrawSaltbox")
+        views::DrawSaltbox(doc, *first, *second);
+    else if (name == "DrawBayDiagram")
+        views::DrawBayDiagram(doc);
+    else if (name == "DrawBayPlan")
+        views::DrawBayPlan(doc, *first);
+    else if (name == "DrawBayRezude")
+        views::DrawBayRezude(doc, *first);
+    else if (name == "DrawBayCenterLedger")
+        views::DrawBayCenterLedger(doc, *first);
+    else if (name == "DrawDutchPlan")
+        views::DrawDutchPlan(doc, *first, *second);
+    else if (name == "DrawOctagonPlan")
+        views::DrawOctagonPlan(doc, *first);
+    else if (name == "DrawOctagonRezude")
+        views::DrawOctagonRezude(doc, *first);
+    else if (name == "DrawOctagonLayout")
+        views::DrawOctagonLayout(doc, *first);
+    else if (name == "DrawUnequalSpanValley")
+        views::DrawUnequalSpanValley(doc);
+    else if (name == "DrawBlindValley")
+        views::DrawBlindValley(doc, *first);
+    else if (name == "DrawGambrelRezude")
+        views::DrawGambrelRezude(doc, *first);
+    else
+        ADD_FAILURE() << "no view named " << name;
+}
+
+// What a row draws on its tab is the view it names, drawn there directly: the same records,
+// played into the tab's box, with lines in them (a view that leaves at once because it is
+// on the wrong box draws none).
+void ExpectDrawsTheNamedView(int roofType, int r1Kind, int tab, const std::string& name, views::ViewRoutine routine,
+                             views::Rezudes rezudes, const views::TabRow* before = nullptr)
+{
+    SCOPED_TRACE(name + ", roof " + std::to_string(roofType) + " kind " + std::to_string(r1Kind) + " tab " +
+                 std::to_string(tab));
+    ASSERT_NE(routine, nullptr);
+    RowDocument byRow(roofType, r1Kind);
+    RowDocument direct(roofType, r1Kind);
+    if (before) {
+        byRow.Before(*before);
+        direct.Before(*before);
+    }
+    byRow.Draw(routine, rezudes, tab);
+    direct.Draw([&name](document::Document& doc, CRezude* first, CRezude* second) { DrawNamed(name, doc, first, second); },
+                rezudes, tab);
+    EXPECT_TRUE(byRow.ShownOn(tab));
+    EXPECT_TRUE(byRow.DrewLines());
+    EXPECT_EQ(byRow.Recording(), direct.Recording());
+}
+
+TEST(TabSwitchRows, EachRowDrawsTheViewItNamesOnItsTab)
+{
+    int drawn = 0;
+    for (const views::TabRow& row : views::TabSwitchRows()) {
+        if (!row.routine) {
+            EXPECT_STREQ(row.name, "") << row.roofType << " tab " << row.tab; // it draws nothing
             continue;
         }
-        ASSERT_NE(row, nullptr) << where.str();
-        EXPECT_STREQ(row->name, c.name) << where.str();
-        EXPECT_EQ(row->overhangValue, c.overhangValue) << where.str();
+        ExpectDrawsTheNamedView(row.roofType, row.r1Kind, row.tab, row.name, row.routine, row.rezudes, &row);
+        ++drawn;
+    }
+    EXPECT_GT(drawn, 0);
+}
+
+// A redraw after a calculation draws the view its row names, on the Design tab or a tab
+// beyond it as the row says.
+TEST(CalculatedRows, EachRowDrawsTheViewItNames)
+{
+    for (const views::CalculatedRow& row : views::CalculatedRows()) {
+        if (!row.routine) {
+            EXPECT_STREQ(row.name, "") << row.roofType;
+            continue;
+        }
+        const int roofType = row.roofType != views::kAny ? row.roofType
+                             : row.kindMin == 9 || row.kindMin == 18 ? 9
+                             : row.kindMin == 10                     ? 5
+                             : row.kindMin == 15                     ? 10
+                             : row.kindMin == 16                     ? 1
+                                                                     : 0;
+        const int kind = row.kindMin == views::kAny ? views::kAny : row.kindMin;
+        for (int tab : {0, 1}) {
+            if ((row.tab == views::TabIs::Design && tab != 0) || (row.tab == views::TabIs::NotDesign && tab == 0))
+                continue;
+            if ((row.name == std::string("DrawHipPlan") || row.name == std::string("DrawOctagonPlan") ||
+                 row.name == std::string("DrawDutchPlan") || row.name == std::string("DrawBayPlan")) &&
+                tab != 0)
+                continue; // the plans are drawn on the Design tab alone
+            ExpectDrawsTheNamedView(roofType, kind, tab, row.name, row.routine, row.rezudes);
+        }
     }
 }
 
