@@ -10,8 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QColor>
 #include <QImage>
+#include <QPointF>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -100,12 +103,68 @@ protected:
     uint32_t Outline() const { return static_cast<uint32_t>(state.m_linecolor); }
 
     // The box's picture; with SPARVIK_VIEW_PNG set, saved into that folder for a look.
-    void Snapshot(platform::PictureBox& box, const char* name)
+    QImage Snapshot(platform::PictureBox& box, const char* name)
     {
         const QImage image = box.Snapshot();
         EXPECT_FALSE(image.isNull()) << name;
         if (const char* folder = std::getenv("SPARVIK_VIEW_PNG"))
             image.save(QDir(folder).filePath(name));
+        return image;
+    }
+
+    // Where a point of the drawing lands in the box's picture: the recording's extents fitted
+    // whole into the box less a border of `border` pixels all round, at one scale both ways,
+    // and centred (y grows up in the drawing and down in the picture).
+    QPointF InPicture(const QImage& image, int border, double x, double y) const
+    {
+        const drawing::CMetaFile& m = *state.m_MetaFile;
+        const double w = double(m.MaxX()) - m.MinX(), h = double(m.MaxY()) - m.MinY();
+        const double W = image.width() - 2.0 * border, H = image.height() - 2.0 * border;
+        const double k = std::min(W / w, H / h);
+        return {border + (W - w * k) / 2 + (x - m.MinX()) * k, border + (H - h * k) / 2 + (m.MaxY() - y) * k};
+    }
+    // Whether the picture shows a solid line of `color` (&HBBGGRR) from (x1, y1) to (x2, y2):
+    // a pixel of that colour within two pixels of each of nine points along it.
+    bool Shows(const QImage& image, int border, double x1, double y1, double x2, double y2, uint32_t color) const
+    {
+        const QColor want(int(color & 0xFF), int(color >> 8 & 0xFF), int(color >> 16 & 0xFF));
+        for (int i = 1; i <= 9; ++i) {
+            const QPointF p = InPicture(image, border, x1 + (x2 - x1) * i / 10, y1 + (y2 - y1) * i / 10);
+            bool found = false;
+            for (int dx = -2; dx <= 2 && !found; ++dx)
+                for (int dy = -2; dy <= 2 && !found; ++dy) {
+                    const QPoint at(int(std::lround(p.x())) + dx, int(std::lround(p.y())) + dy);
+                    found = image.rect().contains(at) && image.pixelColor(at) == want;
+                }
+            if (!found)
+                return false;
+        }
+        return true;
+    }
+    // The picture of `box` shows what it must: every text of `texts` in the recording, and
+    // every line of `lines` recorded in its colour and drawn in the box where the fit within
+    // the view's border puts it; the box's corners keep its back colour.
+    struct Seg {
+        double x1, y1, x2, y2;
+        uint32_t color;
+    };
+    void ExpectPicture(platform::PictureBox& box, const char* name, int border, const std::vector<std::string>& texts,
+                       const std::vector<Seg>& lines)
+    {
+        SCOPED_TRACE(name);
+        const QImage image = Snapshot(box, name);
+        ASSERT_FALSE(image.isNull());
+        for (const std::string& t : texts)
+            EXPECT_TRUE(Find(t).has_value()) << t;
+        for (const Seg& l : lines) {
+            EXPECT_TRUE(HasLine(l.x1, l.y1, l.x2, l.y2, l.color)) << l.x1 << "," << l.y1 << " " << l.x2 << "," << l.y2;
+            EXPECT_TRUE(Shows(image, border, l.x1, l.y1, l.x2, l.y2, l.color))
+                << l.x1 << "," << l.y1 << " " << l.x2 << "," << l.y2;
+        }
+        const uint32_t back = static_cast<uint32_t>(state.m_BackColor);
+        const QColor backColor(int(back & 0xFF), int(back >> 8 & 0xFF), int(back >> 16 & 0xFF));
+        for (const QPoint corner : {QPoint(0, 0), QPoint(image.width() - 1, image.height() - 1)})
+            EXPECT_EQ(image.pixelColor(corner), backColor);
     }
 };
 
@@ -623,13 +682,32 @@ TEST_F(DutchPlanTest, DrawnAgainItComesToRestInAFewDrawings)
     }
 }
 
+// As the Design box shows the dutch hip in feet and inches once the gap has come to rest: the
+// projection and the face as its two dimensions, the plan (the face 48 out from the back line
+// at 45 degrees, the inner back line between the hips' feet), the front elevation's fascia and
+// the side elevation's dutch slope, each where the box's fit puts it.
 TEST_F(DutchPlanTest, Snapshot)
 {
     ShowTab(0);
     state.MzrConverter1.SetUnits(controls::FractMezur);
     views::DrawDutchPlan(doc, R(), Du());
     views::DrawDutchPlan(doc, R(), Du());
-    Snapshot(Picture1, "dutch_plan.png");
+    std::vector<std::string> texts;
+    for (const Text& t : Texts())
+        texts.push_back(t.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"4'-0\"", "8'-0\""}));
+    const uint32_t white = Outline();
+    auto at = [&](int a, int b) {
+        const document::PointXY p = state.m_Points[a], q = state.m_Points[b];
+        return Seg{p.X, p.Y, q.X, q.Y, white};
+    };
+    // The fascia is the ledger's overhang wider than the back on either side.
+    const double width = (2.0 * Du().LedgerOverhang() + Du().m_Back) * 10;
+    const document::PointXY p4 = state.m_Points[4], p5 = state.m_Points[5];
+    ExpectPicture(Picture1, "dutch_plan.png", 5, {},
+                  {{0, 0, 480, -480, white}, {480, -480, 1440, -480, white}, {1440, -480, 1920, 0, white},
+                   {480, 0, 1440, 0, white}, {p4.X, p4.Y, p4.X + width, p4.Y, white},
+                   {p5.X, p5.Y, p5.X + width, p5.Y, white}, at(5, 4), at(21, 27), at(25, 26)});
 }
 
 TEST_F(DutchPlanTest, GuardsKeepEverything)
@@ -710,42 +788,88 @@ TEST_F(PlanViewTest, RowsOfTheTablesDrawTheViews)
 
 // ---- the views as a user sees them -----------------------------------------------------------------
 
-// Each view played into its box (saved as PNG with SPARVIK_VIEW_PNG set).
+// Each view played into its box in feet and inches (saved as PNG with SPARVIK_VIEW_PNG set):
+// its lengths as a carpenter reads them, its outline and jacks where the box's fit puts them.
+// The 6/12 hip of run 120 and overhang 12: the lengths of the layout model
+// (tests/figures/hip_jack_layout_model.py) to the nearest sixteenth: the centre layout's
+// first jack 129.3446 = 10'-9 3/8", the corner layout's 13.0691 = 1'-1 1/16", the flush
+// layout's 13.9076 = 1'-1 15/16", from a last common 125 from the wall corner without the
+// overhang 121.5184 = 10'-1 1/2"; the eave 264 = 22'-0", the ridge end 132 = 11'-0" above it.
 TEST_F(HipLayoutTest, Snapshots)
 {
-    auto save = [&](platform::PictureBox& box, const char* name) { Snapshot(box, name); };
     Picture3.resize(1100, 700);
     state.MzrConverter1.SetUnits(controls::FractMezur);
-    for (const auto& [layout, name] : {std::pair{document::HipLayout::Center, "hip_layout_center.png"},
-                                       std::pair{document::HipLayout::Corners, "hip_layout_corners.png"},
-                                       std::pair{document::HipLayout::CornersFlush, "hip_layout_flush.png"}}) {
-        Draw(layout, true);
-        save(Picture3, name);
+    const uint32_t white = Outline(), red = Dim();
+    const Seg eave{0, 0, 2640, 0, white}, hip{0, 0, 1320, 1320, white}, hip2{1320, 1320, 2640, 0, white};
+    struct Layout {
+        document::HipLayout layout;
+        const char* name;
+        std::vector<std::string> texts;
+        std::vector<Seg> jacks;
+    };
+    const Layout layouts[] = {
+        {document::HipLayout::Center, "hip_layout_center.png", {"10'-9 3/8\"", "End Common", "Common", "22'-0\"", "11'-0\""},
+         {{1320, 0, 1320, 1320, red}, {1160, 0, 1160, 1160, red}, {0, 1160, 1160, 1160, red}}},
+        {document::HipLayout::Corners, "hip_layout_corners.png", {"1'-1 1/16\"", "Commons"},
+         {{120, 0, 120, 120, red}, {280, 0, 280, 280, red}, {0, 120, 120, 120, red}}},
+        {document::HipLayout::CornersFlush, "hip_layout_flush.png", {"1'-1 15/16\"", "Commons"},
+         {{120, 0, 120, 120, red}, {0, 120, 120, 120, red}}},
+    };
+    for (const Layout& l : layouts) {
+        Draw(l.layout, true);
+        std::vector<Seg> lines = {eave, hip, hip2};
+        lines.insert(lines.end(), l.jacks.begin(), l.jacks.end());
+        ExpectPicture(Picture3, l.name, 5, l.texts, lines);
     }
+    // From the last common: its line 137 up, the jacks below it, the lengths without the
+    // overhang.
     panel.chkLastCommon().SetValue(1);
     panel.FtLastCommon().SetValue(125);
     Draw(document::HipLayout::Corners, false);
-    save(Picture3, "hip_layout_last_common.png");
+    ExpectPicture(Picture3, "hip_layout_last_common.png", 5,
+                  {"10'-1 1/2\"", "   * main roof jacks are laid out o.c. from the last common"},
+                  {eave, hip, {0, 1370, 1320, 1370, red}, {0, 1210, 1210, 1210, red}});
     panel.chkLastCommon().SetValue(0);
+
+    // The plan: the slopes, the plan angles, the ridge end 10' above the hip-end wall and the
+    // wall 20' long.
     ShowTab(0);
     views::DrawHipPlan(doc, R());
-    save(Picture1, "hip_plan.png");
+    ExpectPicture(Picture1, "hip_plan.png", 5, {"6/12", "45.00" + kDeg, "10'-0\"", "20'-0\""}, {eave, hip, hip2});
+
+    // The octagon of hip run 120: its sides 240 sin 22.5 = 91.844 (7'-7 7/8"), the hip 10'-0",
+    // the common run 120 cos 22.5 = 110.866 (9'-2 7/8"); the sides between the corners 1200
+    // from (100, 100) at 22.5 + 45 k degrees.
     R().HipValSpan(120);
     views::DrawOctagonPlan(doc, R());
-    save(Picture1, "octagon_plan.png");
+    std::vector<Seg> sides;
+    for (int k = 0; k < 8; ++k) {
+        const double a = (22.5 + 45.0 * k) * kPi / 180, b = (22.5 + 45.0 * (k + 1)) * kPi / 180;
+        sides.push_back({100 + 1200 * std::cos(a), 100 + 1200 * std::sin(a), 100 + 1200 * std::cos(b),
+                         100 + 1200 * std::sin(b), white});
+    }
+    ExpectPicture(Picture1, "octagon_plan.png", 15, {"7'-7 7/8\"", "10'-0\"", "9'-2 7/8\""}, sides);
+
+    // The octagon layout of run 120, overhang 12, 6/12, as the longest jack: A = 120 - 7.25 /
+    // tan 22.5 - 0.75 / cos 67.5 + 12 = 112.5371, L = A sqrt(1 + (6/12)²) = 125.8203 (10'-5
+    // 13/16"), each jack out 16 / tan 22.5 sqrt(1.25) = 43.1867 shorter: 82.6335 (6'-10 5/8"),
+    // 39.4468 (3'-3 7/16").
     R().Span(120);
     R().HipValSpan(0);
     R().RezudeType(18);
     R().CalculateOctagon();
     ShowTab(3);
     views::DrawOctagonLayout(doc, R());
-    save(Picture3, "octagon_layout.png");
+    ExpectPicture(Picture3, "octagon_layout.png", 10, {"10'-5 13/16\"", "6'-10 5/8\"", "3'-3 7/16\""}, {});
+
+    // The centre ledger: rise 40 and heel 3.5 put its top 43.5 (3'-7 1/2") up; 60 (5'-0") long.
     R().m_Rise = 40;
     R().Heel(3.5f);
     R().R32 = 60;
     ShowTab(4);
     views::DrawBayCenterLedger(doc, R());
-    save(Picture3, "center_ledger.png");
+    ExpectPicture(Picture3, "center_ledger.png", 5, {"5'-0\"", "3'-7 1/2\""},
+                  {{0, 435, 600, 435, white}, {600, 435, 600, state.m_Points[2].Y, white}});
 }
 
 } // namespace
