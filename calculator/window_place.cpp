@@ -301,6 +301,11 @@ bool IsFramed(const QWidget& window)
     return k ? k->OnScreen() : window.isVisible() && window.testAttribute(Qt::WA_Mapped);
 }
 
+void ForgetFramesSeen()
+{
+    FramesByKind().clear();
+}
+
 void WhenFramed(QWidget& window, std::function<void()> fn)
 {
     OuterPlaceKeeper& k = Keeper(window);

@@ -40,4 +40,8 @@ bool IsPlaced(const QWidget& window);
 // Runs `fn` once the shown window has been framed by the desktop (at once when it has).
 void WhenFramed(QWidget& window, std::function<void()> fn);
 
+// Forgets the frames seen round windows of each kind, as the program starts with none: for a
+// process that makes its windows anew one after another (each test of the window tests).
+void ForgetFramesSeen();
+
 } // namespace calculator

@@ -29,6 +29,7 @@
 #include "platform/process.h"
 #include "platform/prompts.h"
 #include "platform/settings_store.h"
+#include "tests/calculator/fresh_frames.h"
 
 namespace quillo_extras_test {
 

@@ -24,6 +24,7 @@
 #include "calculator/tape_window.h"
 #include "platform/prompts.h"
 #include "platform/settings_store.h"
+#include "tests/calculator/fresh_frames.h"
 
 namespace quillo_memory_test {
 

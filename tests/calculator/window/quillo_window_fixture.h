@@ -19,6 +19,7 @@
 #include "platform/help.h"
 #include "platform/prompts.h"
 #include "platform/settings_store.h"
+#include "tests/calculator/fresh_frames.h"
 
 namespace quillo_test {
 
