@@ -83,6 +83,12 @@ function(sparvik_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # The whole program once more in one process, its tests in a random order (the seed is
+  # printed): a test that leans on what another left behind fails here, where each test above
+  # runs in a process of its own. A high cost starts these long runs first.
+  add_test(NAME ${name}.WholeShuffled COMMAND ${name} --gtest_shuffle)
+  set_tests_properties(${name}.WholeShuffled PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen" COST 10000 LABELS whole)
 endfunction()
 
 # The libraries `target` links, directly or through others.
