@@ -90,8 +90,9 @@ TEST(TabSwitchRows, RezudesMatchTheRoutines)
 
 // A document of its own for one drawing, so that what a drawing leaves (the point table, the
 // dutch plan's gap) reaches no other: a worked roof of the row's type, calculated, with its
-// bay dimensions entered (the worked bay: tests/support/worked_bay.h); Rezude2 a shallower
-// roof than Rezude1, so a view drawn from the other rezude draws another picture.
+// bay dimensions entered (the worked bay: tests/support/worked_bay.h). Where the roof type
+// gives Rezude2 no part of its own, it is a shallower roof than Rezude1, so that a view drawn
+// from the other rezude draws another picture.
 class RowDocument : public sparvik_test::ViewFixture {
 public:
     RowDocument(int roofType, int r1Kind)
