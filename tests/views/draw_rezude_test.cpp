@@ -349,6 +349,43 @@ TEST_F(HipValleyTest, ShortSquareCutTailEndsTheHeelCutOnTheWallLine)
     }
 }
 
+// The short valley of an unequal-span roof (run 94.5, 5/12, overhang 1, 1.5 x 11.25, ridge 1.5 x
+// 13.25) under the square cut. Its top edge bends at the wall line: the tail rises at the
+// valley's own slope 5 / 16.970562 while the body, whose plan run loses half the valley's
+// thickness at the ridge against the common's half ridge, climbs a little less steeply. The lower edge through P3 is parallel to the tail's
+// top edge, so it meets the wall line one plumb cut of the tail below P1:
+// P1.Y = 10 x 5 x 1 / 12 = 4.16667, plumb cut 11.25 x sqrt(1 + (5 / 16.970562)^2) = 11.72812,
+// P4.Y = 4.16667 - 117.28121 = -113.1145. (The chord from the ridge end gave -113.084.)
+TEST_F(HipValleyTest, ShortValleySquareCutTailMeetsTheWallLineAtTheTailSlope)
+{
+    Square(true);
+    state.RoofType = 10;
+    CRezude& r = R();
+    r.RezudeType(15);
+    r.Span(94.5f);
+    r.Slope(5);
+    r.Overhang(1);
+    r.Thickness(1.5f);
+    r.HipValThickness(1.5f);
+    r.Depth(11.25f);
+    r.HipValDepth(11.25f);
+    r.RidgeThickness(1.5f);
+    r.RidgeDepth(13.25f);
+    r.HeelLocked(false);
+    r.Calculate();
+    FillSentinels();
+    Draw();
+    ASSERT_FALSE(Untouched(4));
+    ASSERT_GT(state.m_Points[3].X, state.m_Points[1].X); // the cut ends past the wall line
+    EXPECT_NEAR(state.m_Points[1].Y, 4.16667, 1e-3);
+    EXPECT_EQ(state.m_Points[4].X, state.m_Points[1].X);
+    EXPECT_NEAR(state.m_Points[4].Y, -113.1145, 2e-3);
+    // The heel cut ends there.
+    EXPECT_EQ(state.m_Points[6].X, state.m_Points[4].X);
+    EXPECT_EQ(state.m_Points[6].Y, state.m_Points[4].Y);
+    EXPECT_TRUE(prompts.Messages().empty());
+}
+
 // ---- the heel dimension where the ridge cut stops at the seat ----------------------------------
 
 // A short, low rezude: the ridge end 40 - 37.7 - 29 = -26.7 drawing units... above the seat

@@ -312,6 +312,40 @@ TEST_F(HipLayoutTest, CornerLayoutEntriesAndTitles)
     EXPECT_EQ(jackLines, cornerJackLines);
 }
 
+// Run 144, overhang 0, 8/12, corner layout with the overhang: the wall-corner jack of each
+// side would be cut (0.75 - 0.75 / cos 45) x sqrt(1 + (8/12)^2) = -0.37337 long, short of the
+// hip's face. As on paper, no label of 0 or less: each side's lengths start at the next jack,
+// -0.37337 + 16 x 1.2018504 = 18.8562 (hip end at x 16, main roof at y 16), and grow by
+// 19.2296 a jack.
+TEST_F(HipLayoutTest, CornerLayoutWritesNoLengthOfZeroOrLess)
+{
+    RegularHip(144, 0, 8);
+    panel.LWSlope(0).SetLeftText("8");
+    panel.LWSlope(2).SetLeftText("8");
+    state.MzrConverter1.SetDecimalPlaces(5);
+    Draw(document::HipLayout::Corners, true);
+    const float D = state.m_DimTextSize;
+    for (const Text& t : Texts())
+        EXPECT_NE(t.text[0], '-') << t.text;
+    for (const int escapement : {kUpright, 0}) {
+        SCOPED_TRACE(escapement);
+        const std::vector<double> labels = Numbers(escapement);
+        ASSERT_GE(labels.size(), 2u);
+        EXPECT_NEAR(labels[0], 18.8562, 1e-3);
+        for (std::size_t i = 1; i < labels.size(); ++i)
+            EXPECT_NEAR(labels[i] - labels[i - 1], 19.2296, 1e-3) << i;
+    }
+    std::optional<Text> first;
+    for (const Text& t : Texts())
+        if (t.escapement == kUpright && t.align == 26 && std::isdigit(static_cast<unsigned char>(t.text[0]))) {
+            first = t;
+            break;
+        }
+    ASSERT_TRUE(first.has_value());
+    EXPECT_NEAR(first->x, 160 + D / 4, 1);
+    EXPECT_TRUE(prompts.Messages().empty());
+}
+
 // A last common (box checked, 1) and an adjusted hip end lower than the side: lines 1 to 5,
 // line 6 empty, 7 to 9; the main roof laid out from the last common (entry 17 at the wall
 // corner plus 125). The grey box (2) lays out from it too but writes no last-common notes.
