@@ -380,6 +380,52 @@ TEST_F(HipLayoutTest, NotesWithTheLastCommonAndAnAdjustment)
     EXPECT_EQ(lastCommonNotes, 0);
 }
 
+// A metric hip of 40 m run (667/1000, overhang 600, spacing 600): the drawing is 81200 mm
+// wide, past the 16-bit coordinates of the recording. The jacks stand where the layout puts
+// them, as the picture box plays them: the centre common at x = 40600 and a jack every 600
+// to its left, x = 40600 - 600 i for i = 1 to 67 (40600 \ 600); their lengths a quarter text
+// height right of each. (Recorded at the 16-bit edge, every jack right of 32767 stood on it.)
+TEST_F(HipLayoutTest, MetricRoofBeyondSixteenBitsKeepsItsJacksApart)
+{
+    state.SlopeDenominator = 1000;
+    state.scalefactor = 1;
+    state.HIPVAL = 1414.2135;
+    state.HIPVALFACTOR = 1414.2135 / 1000;
+    R().Units(1);
+    sparvik_test::SetRegularHip(R(), panel, 40000, 600, 667, 600);
+    panel.LWSlope(0).SetLeftText("667");
+    panel.LWSlope(2).SetLeftText("667");
+    Draw(document::HipLayout::Center, true);
+    ASSERT_TRUE(prompts.Messages().empty());
+
+    // Recorded units to drawing units, through the window the recording was played with.
+    const drawing::CMetaFile::PlayMapping& play = Meta().LastPlayMapping();
+    ASSERT_NE(play.windowExt.cx, 0);
+    const double perUnit = (double(Meta().MaxX()) - Meta().MinX()) / play.windowExt.cx;
+    const auto drawnX = [&](double x) { return Meta().MinX() + (x - play.windowOrg.x) * perUnit; };
+    const double tol = 2 * perUnit;
+
+    // The jacks: lines in the dimension colour standing on the hip-end eave (y 0), left of
+    // the right eave corner (the hip end's depth is dimensioned beyond it).
+    std::vector<double> jacks;
+    for (const Line& l : Lines())
+        if (l.color == Dim() && l.x1 == l.x2 && std::min(l.y1, l.y2) == 0 && drawnX(l.x1) < 81200)
+            jacks.push_back(drawnX(l.x1));
+    std::sort(jacks.begin(), jacks.end());
+    ASSERT_EQ(jacks.size(), 68u);
+    for (int i = 0; i <= 67; ++i)
+        EXPECT_NEAR(jacks[static_cast<std::size_t>(67 - i)], 40600 - 600 * i, tol) << i;
+
+    const float D = state.m_DimTextSize;
+    std::vector<double> labels;
+    for (const Text& t : Texts())
+        if (t.escapement == kUpright && t.align == 26 && std::isdigit(static_cast<unsigned char>(t.text[0])))
+            labels.push_back(drawnX(t.x));
+    ASSERT_GE(labels.size(), 60u);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        EXPECT_NEAR(labels[i], 40600 - 600.0 * double(i + 1) + D / 4, tol) << i;
+}
+
 // A spacing of 0: the outline, slopes, dimensions and notes, one message, no jack, label or
 // title; entries 15 to 18 untouched. (It never ended before.)
 TEST_F(HipLayoutTest, SpacingZeroDrawsTheOutlineOnly)
