@@ -753,6 +753,16 @@ TEST_F(PlanViewTest, CenterLedgerEntriesAndDimensions)
     // The base line's point is in the bounds, and the margins beyond them.
     EXPECT_LE(Meta().MinY(), -36.25f);
     EXPECT_GE(Meta().MaxY(), 435 + 72.5f);
+    // The height's foot P5 stands on the plate: drawn dotted under the ledger, in the
+    // outline's colour, from x 0 to P5.
+    bool plate = false;
+    for (const Line& l : Lines())
+        if (l.y1 == 0 && l.y2 == 0 && std::min(l.x1, l.x2) == 0 && std::max(l.x1, l.x2) == 600) {
+            plate = true;
+            EXPECT_EQ(l.style, 2);
+            EXPECT_EQ(l.color, Outline());
+        }
+    EXPECT_TRUE(plate);
 }
 
 // ---- the redraw tables -----------------------------------------------------------------------------
