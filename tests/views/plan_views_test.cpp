@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QImage>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -603,6 +605,9 @@ protected:
 
 TEST_F(DutchPlanTest, EntriesOfThePlanAndBothElevations)
 {
+    // A box in which the projection's text fits between its arrows: a text moved beside them
+    // takes entry 14 (Dimension2), which here is the fascia's corner.
+    Picture1.resize(800, 600);
     ShowTab(0);
     views::DrawDutchPlan(doc, R(), Du());
     CRezude& m = R();
@@ -701,6 +706,29 @@ TEST_F(DutchPlanTest, DrawnAgainItComesToRestInAFewDrawings)
         EXPECT_EQ(left(), was);
         ExpectMeasured({48, 96});
     }
+}
+
+// The side view is the main roof seen from the side, open on the right where the roof runs
+// on: its fascia and ridge end inside the drawing, the margin's thickness (15) and a
+// twentieth of the drawing's width short of its right edge; they no longer run to the box's
+// edge.
+TEST_F(DutchPlanTest, SideViewEndsInsideTheDrawing)
+{
+    ShowTab(0);
+    views::DrawDutchPlan(doc, R(), Du());
+    views::DrawDutchPlan(doc, R(), Du());
+    const double right = std::max({state.m_Points[22].X, state.m_Points[26].X, state.m_Points[29].X});
+    double drawn = 0;
+    for (const Line& l : Lines())
+        drawn = std::max<double>(drawn, std::max(l.x1, l.x2));
+    EXPECT_NEAR(drawn, right, 1);
+    EXPECT_NEAR(Meta().MaxX(), right + 15 + (right - Meta().MinX()) / 20, 1);
+    // In the box (400 x 300, fitted less a border of 5 pixels) that is more than 15 pixels
+    // before the border.
+    const drawing::CMetaFile::PlayMapping& play = Meta().LastPlayMapping();
+    const double perPixel = std::max((double(Meta().MaxX()) - Meta().MinX()) / play.viewportExt.cx,
+                                     std::fabs((double(Meta().MaxY()) - Meta().MinY()) / play.viewportExt.cy));
+    EXPECT_GT((Meta().MaxX() - right) / perPixel, 15);
 }
 
 TEST_F(DutchPlanTest, Snapshot)
