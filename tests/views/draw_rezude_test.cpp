@@ -252,6 +252,35 @@ TEST_F(DrawRezudeTest, SlopeTitle)
     EXPECT_TRUE(Find(Texts(), "33.69007\xC2\xBA").has_value());
 }
 
+// At 12/12 the drawing stands square in its box, so in a small box its run is short against
+// the texts: the overhang's text, too wide for its arrows, moves aside, and moved right it
+// stood on the run's text, which shares its line. No level text stands on another, in the
+// Design box and the rezude tab's, under either tail cut, with the window's 10 1/2" overhang
+// or a longer one, in feet and inches as the window shows them.
+TEST_F(DrawRezudeTest, OverhangTextMovedAsideKeepsClearOfTheRunText)
+{
+    state.MzrConverter1.SetUnits(controls::FractMezur);
+    struct Case {
+        int tab;
+        int side;
+        float overhang;
+        bool square;
+    };
+    for (const Case& c : {Case{0, 200, 10.5f, false}, Case{0, 200, 16.5f, true}, Case{1, 200, 10.5f, true},
+                          Case{1, 200, 16.5f, false}, Case{0, 400, 10.5f, false}}) {
+        SCOPED_TRACE(std::to_string(c.tab) + " " + std::to_string(c.side) + " " + std::to_string(c.overhang) +
+                     (c.square ? " square" : " plumb"));
+        Square(c.square);
+        (c.tab == 0 ? Picture1 : Picture3).resize(c.side, c.side);
+        R().Slope(12);
+        R().Overhang(c.overhang);
+        R().Calculate();
+        Draw(c.tab);
+        EXPECT_EQ(rezude_view_test::OverlappingLevelTexts(Meta(), TextFX()), "");
+        EXPECT_TRUE(prompts.Messages().empty());
+    }
+}
+
 // ---- hips and valleys ----------------------------------------------------------------------
 
 class HipValleyTest : public DrawRezudeTest {
