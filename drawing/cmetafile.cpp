@@ -104,12 +104,13 @@ void CMetaFile::MetaCreate(const std::string& Filename)
     ResetBounds();
 }
 
-void CMetaFile::ReplaceHmf(Handle h)
+void CMetaFile::ReplaceHmf(Handle h, int32_t scale)
 {
     // A picture that a new one replaces would otherwise be lost without being freed.
     if (hmf_ != 0 && hmf_ != h)
         DeleteMetaFile(hmf_);
     hmf_ = h;
+    recordScale_ = scale;
 }
 
 void CMetaFile::MetaClose()
@@ -128,8 +129,9 @@ void CMetaFile::MetaClose()
     dc->SelectObject(defaultFont_);
     dc->RestoreDC(savedRecordingState_);
     const Handle finished = dc->Close();
+    const int32_t scale = dc->Scale();
     recorder_.reset();
-    ReplaceHmf(finished);
+    ReplaceHmf(finished, scale);
 }
 
 void CMetaFile::MetaDelete()
@@ -140,6 +142,7 @@ void CMetaFile::MetaDelete()
         DeleteMetaFile(hmf_);
     recorder_.reset();
     hmf_ = 0;
+    recordScale_ = 1;
     ResetBounds();
 }
 
@@ -490,16 +493,18 @@ void CMetaFile::MetaPlay(std::optional<double> Border, std::optional<double> Ext
     auto sx = [&](double v) { return double(t.ScaleX(v, mode, px)); };
     auto sy = [&](double v) { return double(t.ScaleY(v, mode, px)); };
     const bool yUp = t.ScaleHeight() < 0;
+    // The window in the picture's own units.
+    const double k = recordScale_;
 
     PlayMapping m;
     m.mapMode = mapMode_ == MM_ISOTROPIC ? MM_ISOTROPIC : MM_ANISOTROPIC;
     if (yUp) {
-        m.windowExt = {Whole(maxX - minX), Whole(-(maxY - minY))};
-        m.windowOrg = {Whole(minX), Whole(maxY)};
+        m.windowExt = {Whole((maxX - minX) / k), Whole(-(maxY - minY) / k)};
+        m.windowOrg = {Whole(minX / k), Whole(maxY / k)};
         m.viewportExt = {Whole(sx(extentX - b2)), Whole(sy(extentY + b2))};
     } else {
-        m.windowExt = {Whole(maxX - minX), Whole(maxY - minY)};
-        m.windowOrg = {Whole(minX), Whole(minY)};
+        m.windowExt = {Whole((maxX - minX) / k), Whole((maxY - minY) / k)};
+        m.windowOrg = {Whole(minX / k), Whole(minY / k)};
         m.viewportExt = {Whole(sx(extentX - b2)), Whole(sy(extentY - b2))};
     }
     if (originX * originY != 0) {
@@ -576,31 +581,45 @@ bool CMetaFile::MetaSave(const std::string& Filename, int32_t mfhnd, int32_t xOr
 {
     if (mfhnd == 0 || !GetMetaFileBits(mfhnd))
         return false;
-    const auto header = PlaceableHeader(0, 0, static_cast<int16_t>(static_cast<uint16_t>(xExt & 0xFFFF)),
-                                        static_cast<int16_t>(static_cast<uint16_t>(yExt & 0xFFFF)), 1000);
+    // The box in the picture's own units, as it was recorded.
+    const double k = mfhnd == hmf_ ? recordScale_ : 1;
+    const int32_t x0 = Whole(xOrg / k), y0 = Whole(yOrg / k), x1 = Whole(xExt / k), y1 = Whole(yExt / k);
     auto diff = [](int64_t a, int64_t b) { return common::ToInt32(double(a - b)); };
     const bool yUp = (canvas_ ? canvas_->ScaleHeight() : scaleHeight_) < 0;
+    // The picture's size in screen pixels; one too large for the 16-bit viewport keeps its
+    // proportions.
+    double vx = (double(xExt) - xOrg) / kTwipsPerPixel, vy = (double(yExt) - yOrg) / kTwipsPerPixel;
+    const double largest = std::max(std::fabs(vx), std::fabs(vy));
+    if (largest > 32767) {
+        vx = vx * 32767 / largest;
+        vy = vy * 32767 / largest;
+    }
     Handle copy = 0;
+    int32_t scale = 1;
     {
         MetafileRecorder dc;
         dc.SetMapMode(mapMode_ == MM_ISOTROPIC ? MM_ISOTROPIC : MM_ANISOTROPIC);
         if (yUp) {
-            dc.SetWindowExtEx(diff(xExt, xOrg), diff(yOrg, yExt));
-            dc.SetWindowOrgEx(xOrg, common::ToInt32(double(int64_t{yExt} + yOrg)));
+            dc.SetWindowExtEx(diff(x1, x0), diff(y0, y1));
+            dc.SetWindowOrgEx(x0, common::ToInt32(double(int64_t{y1} + y0)));
         } else {
-            dc.SetWindowExtEx(diff(xExt, xOrg), diff(yExt, yOrg));
-            dc.SetWindowOrgEx(xOrg, yOrg);
+            dc.SetWindowExtEx(diff(x1, x0), diff(y1, y0));
+            dc.SetWindowOrgEx(x0, y0);
         }
-        dc.SetViewportExtEx(Whole((double(xExt) - xOrg) / kTwipsPerPixel), Whole((double(yExt) - yOrg) / kTwipsPerPixel));
+        dc.SetViewportExtEx(Whole(vx), Whole(vy));
         dc.SetViewportOrgEx(0, 0);
         PlayMetaFile(dc, mfhnd);
         copy = dc.Close();
+        scale = dc.Scale();
     }
     const std::vector<uint8_t>* bits = GetMetaFileBits(copy);
     if (!bits || bits->empty()) {
         DeleteMetaFile(copy);
         return false;
     }
+    // The header's box in the units of the file's records.
+    const auto header = PlaceableHeader(0, 0, ToMetaCoord(Whole(double(x1) / scale)),
+                                        ToMetaCoord(Whole(double(y1) / scale)), 1000);
     std::vector<uint8_t> file(header.size() + bits->size());
     std::memcpy(file.data(), header.data(), header.size());
     std::memcpy(file.data() + header.size(), bits->data(), bits->size());
@@ -633,6 +652,7 @@ int32_t CMetaFile::MetaLoad(const std::string& Filename)
     if (h == 0)
         return 0;
     hmf_ = h;
+    recordScale_ = 1;
     return hmf_;
 }
 
@@ -671,8 +691,9 @@ void CMetaFile::EnhMetaClose()
 {
     if (MetafileRecorder* dc = Recording()) {
         const Handle finished = dc->Close();
+        const int32_t scale = dc->Scale();
         recorder_.reset();
-        ReplaceHmf(finished);
+        ReplaceHmf(finished, scale);
     }
 }
 
@@ -685,6 +706,7 @@ void CMetaFile::EnhMetaDelete()
         DeleteMetaFile(hmf_);
     }
     hmf_ = 0;
+    recordScale_ = 1;
     ResetBounds();
 }
 
@@ -698,7 +720,8 @@ void CMetaFile::EnhMetaPlay(std::optional<double>, std::optional<double>, std::o
     if (!canvas_)
         NoTarget("EnhMetaPlay");
     platform::CanvasTarget& t = *canvas_;
-    const int32_t minX = Whole(minX_), minY = Whole(minY_), maxX = Whole(maxX_), maxY = Whole(maxY_);
+    const double k = recordScale_;
+    const int32_t minX = Whole(minX_ / k), minY = Whole(minY_ / k), maxX = Whole(maxX_ / k), maxY = Whole(maxY_ / k);
     // Whole bounds subtracted as Longs: a span past the Long range is an overflow.
     auto span = [](int32_t a, int32_t b) { return Whole(double(int64_t{a} - int64_t{b})); };
     const bool yUp = t.ScaleHeight() < 0;
@@ -719,7 +742,7 @@ void CMetaFile::EnhMetaPlay(std::optional<double>, std::optional<double>, std::o
 
 int32_t CMetaFile::EnhMetaLoad(const std::string& Filename)
 {
-    ReplaceHmf(LoadMetafileFile(Filename));
+    ReplaceHmf(LoadMetafileFile(Filename), 1);
     return hmf_;
 }
 

@@ -40,6 +40,9 @@ public:
     void Cls() override;
     int32_t hdc() const override;
     int32_t hmf() const { return hmf_; }
+    // The finished picture's logical units are its drawing units divided by this (a drawing
+    // beyond the metafile's 16-bit coordinates is recorded smaller; see MetafileRecorder).
+    int32_t RecordScale() const { return recordScale_; }
 
     // --- bounds and position -----------------------------------------------------------------
     float MinX() const { return minX_; }
@@ -167,7 +170,7 @@ private:
     void WidenX(float x);
     void WidenY(float y);
     void ResetBounds();
-    void ReplaceHmf(Handle h);
+    void ReplaceHmf(Handle h, int32_t scale);
     void PresentMapping(const PlayMapping& m);
 
     std::unique_ptr<drawing::ReferenceDC> referenceDC_;
@@ -176,6 +179,7 @@ private:
     platform::CanvasTarget* canvas_ = nullptr;
     std::unique_ptr<MetafileRecorder> recorder_;
     Handle hmf_ = 0;
+    int32_t recordScale_ = 1;
     int32_t savedRecordingState_ = 0;
     int32_t mapMode_ = MM_ISOTROPIC;
     std::string name_;

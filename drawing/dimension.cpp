@@ -144,7 +144,7 @@ void DimText(const DimensionContext& ctx, const std::string& length, float DimTe
 
 void Dimension2(const DimensionContext& ctx, int32_t Direction, int16_t Point1, int16_t Point2, float DimOffset,
                 float DimAbove, float DimBelow, float DimTextSize, int16_t FlipArrows, int32_t FlipText,
-                int16_t FlipSide, const std::optional<std::string>& textstring)
+                int16_t FlipSide, const std::optional<std::string>& textstring, TextAside aside)
 {
     dxfwriter::DimPoints record;
     record.reserve(dxfwriter::kDimRecordItems);
@@ -334,10 +334,15 @@ void Dimension2(const DimensionContext& ctx, int32_t Direction, int16_t Point1, 
         if (FlipText == 1) {
             const float width = Need(fx.Canvas()).TextWidth(text);
             if (double(L) < double(width) + 2.0 * DimAbove) {
-                // The text does not fit between the arrows: beside them.
+                // The text does not fit between the arrows: beside them. The extent kept in
+                // entry 12 grows only with a text moved right.
                 const double shift = double(DimTextSize) + 2.5 * DimOffset;
-                T.X = S(double(T.X) + shift);
-                points.X(12) = S(double(points.X(12)) + shift);
+                if (aside == TextAside::Right) {
+                    T.X = S(double(T.X) + shift);
+                    points.X(12) = S(double(points.X(12)) + shift);
+                } else {
+                    T.X = S(double(T.X) - shift);
+                }
                 points.X(14) = T.X;
             }
         }

@@ -19,13 +19,18 @@ namespace drawing {
 // Direction codes of Dimension2.
 inline constexpr int32_t kDimAligned = 1, kDimHorizontal = 2, kDimVertical = 3;
 
+// Where a text turned by FlipText 1 that does not fit between its arrows moves: DimTextSize +
+// 2.5 DimOffset to the right (+X), or as far to the left where the right is taken.
+enum class TextAside : int8_t { Right, Left };
+
 // Draws one dimension between the point-table entries Point1 and Point2 (drawing units) and
 // appends its record. Writes point-table entry 10 (the text point) and, as the case may be,
 // 11, 12, 14 and 33. An error shows "number - description" titled "Dimension2" (or
 // "DimText" for an error of the text) and ends the call without appending anything.
 void Dimension2(const DimensionContext& ctx, int32_t Direction, int16_t Point1, int16_t Point2, float DimOffset,
                 float DimAbove, float DimBelow, float DimTextSize, int16_t FlipArrows, int32_t FlipText,
-                int16_t FlipSide, const std::optional<std::string>& textstring = std::nullopt);
+                int16_t FlipSide, const std::optional<std::string>& textstring = std::nullopt,
+                TextAside aside = TextAside::Right);
 
 // Writes a dimension text at point-table entry 10 and appends its five items. `Angle` is
 // the dimension angle in radians, turned by FlipText (1 half a turn, 2 +90 degrees, 3 -90

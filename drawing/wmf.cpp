@@ -1,5 +1,6 @@
 #include "drawing/wmf.h"
 
+#include "common/numbers.h"
 #include "drawing/file_io.h"
 
 #include <algorithm>
@@ -11,7 +12,15 @@ int16_t ToMetaCoord(int32_t v) { return static_cast<int16_t>(std::clamp<int32_t>
 
 namespace {
 
-uint16_t W(int32_t v) { return static_cast<uint16_t>(ToMetaCoord(v)); }
+using Word = MetafileRecorder::Word;
+
+// The words of a record: bits as they are; a number (stopped at the 16-bit range); a logical
+// coordinate; a logical size.
+Word B(uint16_t v) { return {v, Word::Kind::Bits}; }
+Word N(int32_t v) { return {v, Word::Kind::Number}; }
+Word C(int32_t v) { return {v, Word::Kind::Coordinate}; }
+Word Z(int32_t v) { return {v, Word::Kind::Size}; }
+
 uint16_t Lo(uint32_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
 uint16_t Hi(uint32_t v) { return static_cast<uint16_t>(v >> 16); }
 
@@ -37,16 +46,42 @@ MetafileRecorder::MetafileRecorder(std::string diskFile) : diskFile_(std::move(d
 
 MetafileRecorder::~MetafileRecorder() = default;
 
-void MetafileRecorder::Append(uint16_t function, const std::vector<uint16_t>& params)
+void MetafileRecorder::Append(uint16_t function, const std::vector<Word>& params)
 {
     if (!open_)
         return;
     const uint32_t size = static_cast<uint32_t>(3 + params.size());
     Put32(body_, size);
     Put16(body_, function);
-    for (uint16_t p : params)
-        Put16(body_, p);
+    for (const Word& p : params) {
+        if (p.kind == Word::Kind::Bits) {
+            Put16(body_, static_cast<uint16_t>(p.value));
+            continue;
+        }
+        if (p.kind != Word::Kind::Number) {
+            const uint32_t sizeMark = p.kind == Word::Kind::Size ? 1 : 0;
+            logical_.push_back({static_cast<uint32_t>(body_.size()) | sizeMark, p.value});
+            lowest_ = std::min<int64_t>(lowest_, p.value);
+            highest_ = std::max<int64_t>(highest_, p.value);
+        }
+        Put16(body_, static_cast<uint16_t>(ToMetaCoord(p.value)));
+    }
     maxRecord_ = std::max(maxRecord_, size);
+}
+
+void MetafileRecorder::ScaleBy(int32_t scale)
+{
+    scale_ = scale;
+    for (const Logical& l : logical_) {
+        int32_t v = static_cast<int32_t>(common::RoundHalfEven(double(l.value) / scale));
+        // A pen width or font height of 0 means something else (the thinnest pen, the
+        // default size): a size stays at least 1.
+        if ((l.at & 1) != 0 && v == 0 && l.value != 0)
+            v = l.value > 0 ? 1 : -1;
+        const size_t at = l.at & ~uint32_t{1};
+        body_[at] = static_cast<uint8_t>(v & 0xFF);
+        body_[at + 1] = static_cast<uint8_t>((v >> 8) & 0xFF);
+    }
 }
 
 int32_t MetafileRecorder::SlotFor(Handle h)
@@ -54,24 +89,24 @@ int32_t MetafileRecorder::SlotFor(Handle h)
     for (size_t i = 0; i < table_.size(); ++i)
         if (table_[i] == h)
             return static_cast<int32_t>(i);
-    std::vector<uint16_t> params;
+    std::vector<Word> params;
     uint16_t function = 0;
     if (auto pen = GetLogPen(h)) {
         function = wmf::CREATEPENINDIRECT;
-        params = {static_cast<uint16_t>(pen->style), W(pen->width), 0, Lo(pen->color), Hi(pen->color)};
+        params = {B(static_cast<uint16_t>(pen->style)), Z(pen->width), B(0), B(Lo(pen->color)), B(Hi(pen->color))};
     } else if (auto brush = GetLogBrush(h)) {
         function = wmf::CREATEBRUSHINDIRECT;
-        params = {static_cast<uint16_t>(brush->style), Lo(brush->color), Hi(brush->color),
-                  static_cast<uint16_t>(brush->hatch)};
+        params = {B(static_cast<uint16_t>(brush->style)), B(Lo(brush->color)), B(Hi(brush->color)),
+                  B(static_cast<uint16_t>(brush->hatch))};
     } else if (auto font = GetLogFont(h)) {
         function = wmf::CREATEFONTINDIRECT;
-        params = {W(font->height), W(font->width), W(font->escapement), W(font->orientation),
-                  W(font->weight), Byte2(font->italic, font->underline),
-                  Byte2(font->strikeOut, font->charSet), Byte2(font->outPrecision, font->clipPrecision),
-                  Byte2(font->quality, font->pitchAndFamily)};
+        params = {Z(font->height), Z(font->width), N(font->escapement), N(font->orientation),
+                  N(font->weight), B(Byte2(font->italic, font->underline)),
+                  B(Byte2(font->strikeOut, font->charSet)), B(Byte2(font->outPrecision, font->clipPrecision)),
+                  B(Byte2(font->quality, font->pitchAndFamily))};
         for (size_t i = 0; i < font->faceName.size(); i += 2)
-            params.push_back(Byte2(static_cast<uint8_t>(font->faceName[i]),
-                                   static_cast<uint8_t>(font->faceName[i + 1])));
+            params.push_back(B(Byte2(static_cast<uint8_t>(font->faceName[i]),
+                                     static_cast<uint8_t>(font->faceName[i + 1]))));
     } else {
         return -1;
     }
@@ -87,7 +122,7 @@ void MetafileRecorder::OnObjectDeleted(Handle h)
 {
     for (size_t i = 0; i < table_.size(); ++i) {
         if (table_[i] == h) {
-            Append(wmf::DELETEOBJECT, {static_cast<uint16_t>(i)});
+            Append(wmf::DELETEOBJECT, {B(static_cast<uint16_t>(i))});
             table_[i] = 0;
         }
     }
@@ -99,6 +134,13 @@ Handle MetafileRecorder::Close()
         return 0;
     Append(wmf::EOF_, {});
     open_ = false;
+    // The smallest whole divisor that brings every logical number into the 16-bit range.
+    const int64_t up = (highest_ + 32766) / 32767, down = (-lowest_ + 32767) / 32768;
+    const int64_t scale = std::max<int64_t>({1, up, down});
+    if (scale > 1)
+        ScaleBy(static_cast<int32_t>(scale));
+    logical_.clear();
+    logical_.shrink_to_fit();
     std::vector<uint8_t> bits;
     bits.reserve(wmf::kHeaderSize + body_.size());
     Put16(bits, diskFile_.empty() ? 1 : 2);
@@ -127,13 +169,13 @@ int32_t MetafileRecorder::SaveDC()
 bool MetafileRecorder::RestoreDC(int32_t level)
 {
     const int32_t relative = level > 0 ? level - SaveLevel() - 1 : level;
-    Append(wmf::RESTOREDC, {static_cast<uint16_t>(ToMetaCoord(relative))});
+    Append(wmf::RESTOREDC, {N(relative)});
     return DeviceContext::RestoreDC(level);
 }
 
 int32_t MetafileRecorder::SetMapMode(int32_t mode)
 {
-    Append(wmf::SETMAPMODE, {static_cast<uint16_t>(mode)});
+    Append(wmf::SETMAPMODE, {B(static_cast<uint16_t>(mode))});
     return DeviceContext::SetMapMode(mode);
 }
 
@@ -142,14 +184,14 @@ bool MetafileRecorder::SetWindowExtEx(int32_t x, int32_t y, Size* old)
 {
     if (old)
         *old = state_.windowExt;
-    Append(wmf::SETWINDOWEXT, {W(y), W(x)});
+    Append(wmf::SETWINDOWEXT, {C(y), C(x)});
     state_.windowExt = {x, y};
     return true;
 }
 
 bool MetafileRecorder::SetWindowOrgEx(int32_t x, int32_t y, Point* old)
 {
-    Append(wmf::SETWINDOWORG, {W(y), W(x)});
+    Append(wmf::SETWINDOWORG, {C(y), C(x)});
     return DeviceContext::SetWindowOrgEx(x, y, old);
 }
 
@@ -157,14 +199,14 @@ bool MetafileRecorder::SetViewportExtEx(int32_t x, int32_t y, Size* old)
 {
     if (old)
         *old = state_.viewportExt;
-    Append(wmf::SETVIEWPORTEXT, {W(y), W(x)});
+    Append(wmf::SETVIEWPORTEXT, {N(y), N(x)});
     state_.viewportExt = {x, y};
     return true;
 }
 
 bool MetafileRecorder::SetViewportOrgEx(int32_t x, int32_t y, Point* old)
 {
-    Append(wmf::SETVIEWPORTORG, {W(y), W(x)});
+    Append(wmf::SETVIEWPORTORG, {N(y), N(x)});
     return DeviceContext::SetViewportOrgEx(x, y, old);
 }
 
@@ -176,61 +218,61 @@ Handle MetafileRecorder::SelectObject(Handle h)
     const int32_t slot = SlotFor(h);
     if (slot < 0)
         return 0;
-    Append(wmf::SELECTOBJECT, {static_cast<uint16_t>(slot)});
+    Append(wmf::SELECTOBJECT, {B(static_cast<uint16_t>(slot))});
     return DeviceContext::SelectObject(h);
 }
 
 ColorRef MetafileRecorder::SetTextColor(ColorRef color)
 {
-    Append(wmf::SETTEXTCOLOR, {Lo(color & 0xFFFFFF), Hi(color & 0xFFFFFF)});
+    Append(wmf::SETTEXTCOLOR, {B(Lo(color & 0xFFFFFF)), B(Hi(color & 0xFFFFFF))});
     return DeviceContext::SetTextColor(color);
 }
 
 ColorRef MetafileRecorder::SetBkColor(ColorRef color)
 {
-    Append(wmf::SETBKCOLOR, {Lo(color & 0xFFFFFF), Hi(color & 0xFFFFFF)});
+    Append(wmf::SETBKCOLOR, {B(Lo(color & 0xFFFFFF)), B(Hi(color & 0xFFFFFF))});
     return DeviceContext::SetBkColor(color);
 }
 
 int32_t MetafileRecorder::SetBkMode(int32_t mode)
 {
-    Append(wmf::SETBKMODE, {static_cast<uint16_t>(mode)});
+    Append(wmf::SETBKMODE, {B(static_cast<uint16_t>(mode))});
     return DeviceContext::SetBkMode(mode);
 }
 
 uint32_t MetafileRecorder::SetTextAlign(uint32_t align)
 {
-    Append(wmf::SETTEXTALIGN, {Lo(align)});
+    Append(wmf::SETTEXTALIGN, {B(Lo(align))});
     return DeviceContext::SetTextAlign(align);
 }
 
 int32_t MetafileRecorder::SetPolyFillMode(int32_t mode)
 {
-    Append(wmf::SETPOLYFILLMODE, {static_cast<uint16_t>(mode)});
+    Append(wmf::SETPOLYFILLMODE, {B(static_cast<uint16_t>(mode))});
     return DeviceContext::SetPolyFillMode(mode);
 }
 
 bool MetafileRecorder::MoveToEx(int32_t x, int32_t y, Point* old)
 {
-    Append(wmf::MOVETO, {W(y), W(x)});
+    Append(wmf::MOVETO, {C(y), C(x)});
     return DeviceContext::MoveToEx(x, y, old);
 }
 
 bool MetafileRecorder::LineTo(int32_t x, int32_t y)
 {
-    Append(wmf::LINETO, {W(y), W(x)});
+    Append(wmf::LINETO, {C(y), C(x)});
     return DeviceContext::LineTo(x, y);
 }
 
 namespace {
-std::vector<uint16_t> PointParams(const std::vector<Point>& points)
+std::vector<Word> PointParams(const std::vector<Point>& points)
 {
-    std::vector<uint16_t> params;
+    std::vector<Word> params;
     params.reserve(1 + 2 * points.size());
-    params.push_back(static_cast<uint16_t>(points.size()));
+    params.push_back(B(static_cast<uint16_t>(points.size())));
     for (const Point& p : points) {
-        params.push_back(W(p.x));
-        params.push_back(W(p.y));
+        params.push_back(C(p.x));
+        params.push_back(C(p.y));
     }
     return params;
 }
@@ -262,13 +304,13 @@ bool MetafileRecorder::PolyPolygon(const std::vector<Point>& points, const std::
     }
     if (counts.empty() || total != points.size() || total > 0x3FFF || counts.size() > 0x3FFF)
         return false;
-    std::vector<uint16_t> params;
-    params.push_back(static_cast<uint16_t>(counts.size()));
+    std::vector<Word> params;
+    params.push_back(B(static_cast<uint16_t>(counts.size())));
     for (int32_t c : counts)
-        params.push_back(static_cast<uint16_t>(c));
+        params.push_back(B(static_cast<uint16_t>(c)));
     for (const Point& p : points) {
-        params.push_back(W(p.x));
-        params.push_back(W(p.y));
+        params.push_back(C(p.x));
+        params.push_back(C(p.y));
     }
     Append(wmf::POLYPOLYGON, params);
     return true;
@@ -276,27 +318,27 @@ bool MetafileRecorder::PolyPolygon(const std::vector<Point>& points, const std::
 
 bool MetafileRecorder::Ellipse(int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
-    Append(wmf::ELLIPSE, {W(bottom), W(right), W(top), W(left)});
+    Append(wmf::ELLIPSE, {C(bottom), C(right), C(top), C(left)});
     return true;
 }
 
 bool MetafileRecorder::Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
-    Append(wmf::RECTANGLE, {W(bottom), W(right), W(top), W(left)});
+    Append(wmf::RECTANGLE, {C(bottom), C(right), C(top), C(left)});
     return true;
 }
 
 bool MetafileRecorder::RoundRect(int32_t left, int32_t top, int32_t right, int32_t bottom,
                                  int32_t width, int32_t height)
 {
-    Append(wmf::ROUNDRECT, {W(height), W(width), W(bottom), W(right), W(top), W(left)});
+    Append(wmf::ROUNDRECT, {Z(height), Z(width), C(bottom), C(right), C(top), C(left)});
     return true;
 }
 
 bool MetafileRecorder::Arc(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t xStart,
                            int32_t yStart, int32_t xEnd, int32_t yEnd)
 {
-    Append(wmf::ARC, {W(yEnd), W(xEnd), W(yStart), W(xStart), W(bottom), W(right), W(top), W(left)});
+    Append(wmf::ARC, {C(yEnd), C(xEnd), C(yStart), C(xStart), C(bottom), C(right), C(top), C(left)});
     return true;
 }
 
@@ -304,23 +346,23 @@ bool MetafileRecorder::TextOut(int32_t x, int32_t y, std::string_view text)
 {
     if (text.size() > 0x7FFF)
         text = text.substr(0, 0x7FFF);
-    std::vector<uint16_t> params;
+    std::vector<Word> params;
     params.reserve(3 + (text.size() + 1) / 2);
-    params.push_back(static_cast<uint16_t>(text.size()));
+    params.push_back(B(static_cast<uint16_t>(text.size())));
     for (size_t i = 0; i < text.size(); i += 2) {
         const uint8_t lo = static_cast<uint8_t>(text[i]);
         const uint8_t hi = i + 1 < text.size() ? static_cast<uint8_t>(text[i + 1]) : 0;
-        params.push_back(Byte2(lo, hi));
+        params.push_back(B(Byte2(lo, hi)));
     }
-    params.push_back(W(y));
-    params.push_back(W(x));
+    params.push_back(C(y));
+    params.push_back(C(x));
     Append(wmf::TEXTOUT, params);
     return DeviceContext::TextOut(x, y, text);
 }
 
 bool MetafileRecorder::FloodFill(int32_t x, int32_t y, ColorRef border)
 {
-    Append(wmf::FLOODFILL, {Lo(border), Hi(border), W(y), W(x)});
+    Append(wmf::FLOODFILL, {B(Lo(border)), B(Hi(border)), C(y), C(x)});
     return true;
 }
 

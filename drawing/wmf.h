@@ -52,10 +52,17 @@ inline constexpr size_t kPlaceableSize = 22;
 inline constexpr size_t kHeaderSize = 18;
 } // namespace wmf
 
-// A 16-bit metafile coordinate: values beyond the 16-bit range stop at its ends instead of
+// A 16-bit metafile number: values beyond the 16-bit range stop at its ends instead of
 // wrapping round to the other side of the drawing.
 int16_t ToMetaCoord(int32_t v);
 
+// Records the calls of a device context as a metafile. A metafile's coordinates are 16-bit
+// numbers, while a drawing may reach further (a large roof in millimetres): the recorder keeps
+// every logical coordinate and size as given, and when one of them lies beyond the 16-bit
+// range, Close records the whole drawing at the smallest whole fraction 1 / Scale() of its
+// size that fits. A drawing that fits keeps its numbers as drawn (Scale() 1). Whoever plays
+// or saves the picture in logical units divides them by Scale(). Device units (the
+// viewport) and counts are never scaled.
 class MetafileRecorder : public DeviceContext {
 public:
     // Records into memory; with a file name the finished metafile is also written there.
@@ -68,7 +75,9 @@ public:
     // or when its disk file could not be written).
     Handle Close();
     bool IsOpen() const { return open_; }
-    // The records so far, without the header.
+    // The divisor the finished metafile's logical units were recorded at (1 until Close).
+    int32_t Scale() const { return scale_; }
+    // The records so far, without the header (at the drawing's own size until Close).
     const std::vector<uint8_t>& Records() const { return body_; }
 
     int32_t SaveDC() override;
@@ -101,16 +110,35 @@ public:
 
     void OnObjectDeleted(Handle h) override;
 
+    // A parameter word: bits as they are, a number (stopped at the 16-bit range), a logical
+    // coordinate, or a logical size (which a scaled recording keeps from 0 unless it was 0).
+    struct Word {
+        enum class Kind : uint8_t { Bits, Number, Coordinate, Size };
+        int32_t value;
+        Kind kind;
+    };
+
 private:
     // The one place a record is written: its size in words, its function and parameters.
-    void Append(uint16_t function, const std::vector<uint16_t>& params);
+    void Append(uint16_t function, const std::vector<Word>& params);
     int32_t SlotFor(Handle h);
+    // Records every logical number at 1 / scale of its size.
+    void ScaleBy(int32_t scale);
 
     std::string diskFile_;
     bool open_ = true;
     std::vector<uint8_t> body_;
     uint32_t maxRecord_ = 3;
     std::vector<Handle> table_; // slot -> handle, 0 when free
+    // Where each logical number stands in the body (its byte offset, even; bit 0 marks a
+    // size) and its value as given.
+    struct Logical {
+        uint32_t at;
+        int32_t value;
+    };
+    std::vector<Logical> logical_;
+    int64_t lowest_ = 0, highest_ = 0; // the range of the logical numbers as given
+    int32_t scale_ = 1;
 };
 
 // Plays a metafile's records (standard or placeable bytes) into `dc`. Objects that the

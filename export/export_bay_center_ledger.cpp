@@ -1,7 +1,7 @@
 // ExportBayCenterLedger: the centre ledger in elevation as DrawBayCenterLedger drew it (P1, P0,
-// P2, P3 its corners, P5 the plate below P0): the board, its length and the height of its top
-// above the plate, and for a bay or a dutch hip roof the title and the value table, whose
-// last rows move down one slot when the fascia row is written.
+// P2, P3 its corners, P5 the plate below P0): the board, the plate under it, its length and
+// the height of its top above the plate, and for a bay or a dutch hip roof the title and the
+// value table, whose last rows move down one slot when the fascia row is written.
 #include <string>
 
 #include "common/numbers.h"
@@ -88,6 +88,8 @@ void ExportBayCenterLedger(document::Document& doc, dxfwriter::CDxf& dxf)
         return;
 
     e.Lines(kBoard);
+    // The plate the height stands on, under the ledger.
+    e.LineBetween([&] { return LineEnds{{e.P(1).x, e.P(5).y}, e.P(5)}; }, LineKind::Centre);
     e.Dimension([&] { return DimensionAt{DimKind::Horizontal, e.P(0), e.P(1), {0, S(e.P(0).y + 2.0 * e.T())}}; });
     e.Dimension([&] { return DimensionAt{DimKind::Vertical, e.P(0), e.P(5), {S(e.P(0).x + 4.0 * e.T()), 0}}; });
 

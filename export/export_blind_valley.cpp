@@ -308,6 +308,8 @@ void ExportBlindValley(document::Document& doc, dxfwriter::CDxf& dxf, CRezude& r
         break;
     case kRidge:
         e.Lines(kRidgeBoard);
+        // The plates' level under the board, which its height is measured down to.
+        e.LineBetween([&] { return LineEnds{{e.P(1).x, e.P(4).y}, e.P(4)}; }, LineKind::Centre);
         RidgeDimensions(e, rezude, *values);
         break;
     default: break;

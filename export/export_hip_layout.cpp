@@ -1,8 +1,9 @@
 // ExportHipLayout: the hip jack layout as DrawHipLayout drew it. The outline comes from the
 // point table (entries 0-9, and 15-18 for the first line of each side); the jacks, their
 // lengths and titles come from the layout arithmetic the screen and the printed sheet share
-// (figures/hip_jack_layout.h), laid out here in real lengths. What is the export's own: where
-// its texts stand relative to the jacks (in text steps), which texts carry a height and a
+// (figures/hip_jack_layout.h), laid out here in real lengths; as on screen and paper, no
+// length of 0 or less is written (figures::WritesLabel). What is the export's own: where its
+// texts stand relative to the jacks (in text steps), which texts carry a height and a
 // rotation, the right-justification of the layout's texts, the layout in the dimension
 // colour, and the notes' wording.
 #include <cmath>
@@ -148,8 +149,9 @@ void HipLayoutExport::CentreLayout()
              kUpright);
     Jacks(end);
     for (const figures::JackLabel& l : end.labels)
-        Text([&] { return e_.Length(l.value); }, [&] { return RealPoint{l.mark, S(double(e_.P(0).y) - e_.T())}; },
-             kUpright);
+        if (figures::WritesLabel(l.value))
+            Text([&] { return e_.Length(l.value); },
+                 [&] { return RealPoint{l.mark, S(double(e_.P(0).y) - e_.T())}; }, kUpright);
 
     const LayoutSide& main = lay_.main;
     e_.Line(17, 18);
@@ -159,8 +161,9 @@ void HipLayoutExport::CentreLayout()
              kLevel);
     Jacks(main);
     for (const figures::JackLabel& l : main.labels)
-        Text([&] { return e_.Length(l.value); }, [&] { return RealPoint{S(double(e_.P(0).x) - e_.T()), l.mark}; },
-             kLevel);
+        if (figures::WritesLabel(l.value))
+            Text([&] { return e_.Length(l.value); },
+                 [&] { return RealPoint{S(double(e_.P(0).x) - e_.T()), l.mark}; }, kLevel);
 }
 
 // The corner layouts' hip end: the outermost jack and the jacks inward to the centre line,
@@ -178,8 +181,10 @@ void HipLayoutExport::CornerHipEnd()
              },
              kUpright);
     for (const figures::JackLabel& l : end.labels)
-        Text([&] { return e_.Length(l.value); },
-             [&] { return RealPoint{S(double(l.mark) + e_.T() / 4.0), S(double(e_.P(0).y) - e_.T())}; }, kUpright);
+        if (figures::WritesLabel(l.value))
+            Text([&] { return e_.Length(l.value); },
+                 [&] { return RealPoint{S(double(l.mark) + e_.T() / 4.0), S(double(e_.P(0).y) - e_.T())}; },
+                 kUpright);
 }
 
 // The corner layouts' main roof: without a last common the lowest jack and the jacks up to
@@ -209,8 +214,9 @@ void HipLayoutExport::CornerMainRoof()
             title();
     }
     for (const figures::JackLabel& l : main.labels)
-        PlainText([&] { return e_.Length(l.value); },
-                  [&] { return RealPoint{S(double(e_.P(0).x) - e_.T()), S(double(l.mark) - e_.T() / 4.0)}; });
+        if (figures::WritesLabel(l.value))
+            PlainText([&] { return e_.Length(l.value); },
+                      [&] { return RealPoint{S(double(e_.P(0).x) - e_.T()), S(double(l.mark) - e_.T() / 4.0)}; });
 }
 
 // The notes: a column under the hip-end eave, four text steps right of the centre line, two

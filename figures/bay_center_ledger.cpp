@@ -39,8 +39,10 @@ void BayCenterLedgerOutline(document::DocumentState& state, document::StepRunner
     lineTo([&] { return std::pair{double(r.R32) * sf, (H() - r.RidgeDepth()) * sf}; }, 2);
     lineTo([&] { return std::pair{0.0, (H() - r.RidgeDepth()) * sf}; }, 3);
     lineTo([&] { return std::pair{0.0, H() * sf}; }, -1);
-    // The foot of the height dimension, on the plate under the upper right corner.
+    // The foot of the height dimension, on the plate under the upper right corner; the plate
+    // drawn under the ledger (dotted and thinnest, a reference line), so the foot stands on it.
     p.Step([&] { p.P(5) = {p.P(0).X, 0}; });
+    p.ReferenceLine({0, 0}, p.P(5));
     p.MoveTo(5);
 }
 

@@ -20,8 +20,9 @@ struct DimensionContext;
 namespace figures {
 
 // The outline from P1 (0, H) round by P0 (L, H), P2 (L, H - D), P3 (0, H - D) back to P1, in
-// absolute entry and the pen the line object holds; then P5 := (P0.X, 0) on the plate and a
-// move there, which puts the plate line into the bounds.
+// absolute entry and the pen the line object holds; then P5 := (P0.X, 0) on the plate, the
+// plate from (0, 0) to P5 as a reference line (the height dimension's foot stands on it), and
+// a move to P5.
 void BayCenterLedgerOutline(document::DocumentState& state, document::StepRunner& run, const CRezude& rezude);
 
 // The length (aligned P1-P0) and the height of the upper edge (aligned P0-P5, its text turned

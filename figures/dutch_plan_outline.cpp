@@ -4,6 +4,7 @@
 #include "document/document_state.h"
 #include "document/panel_fields.h"
 #include "drawing/cdrawfx.h"
+#include "drawing/cmetafile.h"
 #include "figures/pencil.h"
 
 namespace figures {
@@ -80,6 +81,11 @@ void DutchPlanOutline(document::DocumentState& s, document::StepRunner& run, doc
         p.Apply({.width = *style.solidWidth});
     p.Apply({.style = 0});
     p.Between(style.leftFoot, 18);
+}
+
+double DutchSideRoom(const drawing::CMetaFile& canvas)
+{
+    return (double(canvas.MaxX()) - canvas.MinX()) / 20.0;
 }
 
 } // namespace figures

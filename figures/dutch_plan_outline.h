@@ -25,6 +25,9 @@ namespace document {
 struct DocumentState;
 class PanelFields;
 } // namespace document
+namespace drawing {
+class CMetaFile;
+}
 
 namespace figures {
 
@@ -51,5 +54,10 @@ constexpr DutchPlanStyle DutchPlanPaper(int16_t w)
 
 void DutchPlanOutline(document::DocumentState& state, document::StepRunner& run, document::PanelFields& panel,
                       const DutchPlanStyle& style);
+
+// The room the right margin leaves beyond the side view, which is open on the right where the
+// main roof runs on, so that it ends inside the picture, not at its edge: a twentieth of the
+// drawing's width as recorded so far (drawing units).
+double DutchSideRoom(const drawing::CMetaFile& canvas);
 
 } // namespace figures

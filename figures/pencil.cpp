@@ -93,4 +93,27 @@ void Pencil::Copy(int to, int from)
     Step([&] { P(to) = P(from); });
 }
 
+void Pencil::ReferenceLine(document::PointXY from, document::PointXY to)
+{
+    int32_t style = 0;
+    int16_t width = 0;
+    if (!Step([&] {
+            style = FX().DrawStyle();
+            width = FX().DrawWidth();
+            FX().SetDrawStyle(2);
+            if (width != 0)
+                FX().SetDrawWidth(0);
+        }))
+        return;
+    Step([&] {
+        FX().SetEntryMode(0);
+        FX().DrawLine(Finite(from.X), Finite(from.Y), Finite(to.X), Finite(to.Y));
+    });
+    Step([&] {
+        FX().SetDrawStyle(style);
+        if (width != 0)
+            FX().SetDrawWidth(width);
+    });
+}
+
 } // namespace figures

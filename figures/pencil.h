@@ -69,6 +69,10 @@ public:
     void Polar(double angle, double distance, int n = -1);
     // Entry `to` := entry `from`.
     void Copy(int to, int from);
+    // A reference line (a plate, a level a height is measured from) between two points, in
+    // absolute mode: dotted in the thinnest pen (a wider one draws solid), the pen's style and
+    // width as they were afterwards.
+    void ReferenceLine(document::PointXY from, document::PointXY to);
 
 private:
     document::DocumentState& state_;

@@ -125,9 +125,9 @@ bool DrawsJack(const JackLine& line, const LayoutRules& rules)
     return !rules.cutLengthsOnly || line.dx > 0 || line.dy > 0;
 }
 
-bool WritesLabel(float value, const LayoutRules& rules)
+bool WritesLabel(float value)
 {
-    return !rules.cutLengthsOnly || value > 0;
+    return value > 0;
 }
 
 int32_t LabelHeight(double textSize, double pitch, const LayoutRules& rules)
@@ -270,7 +270,7 @@ void HipLayoutLabels(document::Document& doc, document::StepRunner& run, const C
                                      P(0).Y - D};
             });
         for (const JackLabel& l : lay.hipEnd.labels)
-            if (WritesLabel(l.value, rules))
+            if (WritesLabel(l.value))
                 m.Write([&] { return Marks::TextAt{Length(s, l.value), l.mark + D / 4, P(0).Y - D}; });
         // The main roof: level, ending one text height left of the side eave, a quarter text
         // height under each jack ("Commons" half a text height over the ridge end's line).
@@ -283,7 +283,7 @@ void HipLayoutLabels(document::Document& doc, document::StepRunner& run, const C
                                      commons ? lay.main.title->mark + D / 2 : lay.main.title->mark - D / 4};
             });
         for (const JackLabel& l : lay.main.labels)
-            if (WritesLabel(l.value, rules))
+            if (WritesLabel(l.value))
                 m.Write([&] { return Marks::TextAt{Length(s, l.value), P(0).X - D, l.mark - D / 4}; });
     }
 
@@ -370,11 +370,11 @@ void OctagonLayoutMarks(document::DocumentState& s, document::StepRunner& run, c
     m.Align(CTextFX::kRightBaseline);
     const bool refused = Refused(jacks, rules);
     for (const JackLabel& l : jacks.leftLabels)
-        if (!refused && WritesLabel(l.value, rules))
+        if (!refused && WritesLabel(l.value))
             m.Write([&] { return Marks::TextAt{Length(s, l.value), l.mark, P(2).Y - D}; });
     m.Align(CTextFX::kRightTop);
     for (const JackLabel& l : jacks.rightLabels)
-        if (!refused && WritesLabel(l.value, rules))
+        if (!refused && WritesLabel(l.value))
             m.Write([&] { return Marks::TextAt{Length(s, l.value), l.mark, P(2).Y - D}; });
     if (fit)
         m.Height(D);

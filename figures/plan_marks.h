@@ -7,10 +7,12 @@
 // the sizes, the slope texts (the screen shows the slope boxes, the paper the rezude's pitch)
 // and the text set-up before each call are the caller's.
 //
+// No medium writes a jack label of length 0 or less: a jack standing on the eave corner, or
+// one whose longest edge falls short of the hip, is not a piece to cut (WritesLabel).
+//
 // Screen and paper differ in these rules (LayoutRules):
-// - the paper draws no jack line and writes no label of length 0 or less: a jack standing on
-//   the eave corner, or one whose longest edge falls short of the hip, is not a piece to cut;
-//   a first jack not drawn still keeps its entries (its foot, and its end as the layout says);
+// - the paper draws no jack line of length 0 or less either; a first jack not drawn still
+//   keeps its entries (its foot, and its end as the layout says);
 // - the paper's notes count the last-common box's grey state as checked, as its jack lines do;
 // - the paper refuses an octagon layout whose jack count failed (a spacing that rounds to 0):
 //   one message and the outline, no jacks placed on a count that is not one;
@@ -39,7 +41,7 @@ struct DimensionContext;
 namespace figures {
 
 struct LayoutRules {
-    bool cutLengthsOnly = false;        // leave out jack lines and labels of length 0 or less
+    bool cutLengthsOnly = false;        // leave out jack lines of length 0 or less
     bool greyLastCommonChecked = false; // the notes take chkLastCommon's grey state for checked
     bool countedLayoutsOnly = false;    // an octagon layout whose jack count failed draws no jacks
     int mainSlopeEntry = 2;             // the entry whose x times 0.75 centres the hip layout's main slope
@@ -61,8 +63,8 @@ inline constexpr LayoutRules kPaperLayout{.cutLengthsOnly = true,
 
 // Whether a jack line is drawn under the rules: a line by (0, dy) or (dx, 0) of a length above 0.
 bool DrawsJack(const JackLine& line, const LayoutRules& rules);
-// Whether a label of this value is written under the rules.
-bool WritesLabel(float value, const LayoutRules& rules);
+// Whether a jack label of this value is written: only a length above 0, on every medium.
+bool WritesLabel(float value);
 // The font height of the jack labels: CLng(textSize), under labelsFitSpacing no more than
 // CLng(pitch), the jacks' distance in drawing units (a pitch of 0 or less does not count).
 int32_t LabelHeight(double textSize, double pitch, const LayoutRules& rules);

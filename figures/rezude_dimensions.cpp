@@ -1,9 +1,14 @@
 #include "figures/rezude_dimensions.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "common/numbers.h"
 #include "document/document_state.h"
+#include "drawing/cmetafile.h"
 #include "drawing/dimension.h"
 #include "engine/rezude.h"
 
@@ -123,6 +128,45 @@ namespace {
 
 float S(double v) { return common::ToSingle(v); }
 
+// The level text of a horizontal dimension drawn from right to left with its text turned to
+// the outer side (FlipText 1, FlipSide 1), where Dimension2 puts it: centred under the middle
+// of the two points, its base line 1.25 Off + 1.5 T under the dimension line, which lies
+// Off + below under the lower point; moved T + 2.5 Off right when it does not fit between
+// its arrows (T: m_DimTextSize, Off: m_DimOffset).
+struct LevelText {
+    double centre = 0, base = 0, width = 0;
+    bool moved = false;
+};
+
+LevelText ChainText(const document::DocumentState& s, document::PointXY a, document::PointXY b, float below)
+{
+    const float length = S(std::fabs(double(a.X) - b.X));
+    const std::string text = s.MzrConverter1.Inch2Mezur(double(S(double(length) / s.scalefactor)));
+    const double T = s.m_DimTextSize, off = s.m_DimOffset;
+    LevelText t;
+    t.width = s.m_MetaFile ? s.m_MetaFile->TextWidth(text) : 0;
+    t.centre = (double(a.X) + b.X) / 2;
+    t.base = std::min(double(a.Y), double(b.Y)) - off - below - 1.25 * off - 1.5 * T;
+    t.moved = double(length) < t.width + 2.0 * s.m_DimAbove;
+    if (t.moved)
+        t.centre += T + 2.5 * off;
+    return t;
+}
+
+// Whether two level texts of one height stand on one another (or closer than a quarter of
+// their height side by side).
+bool Meet(const LevelText& a, const LevelText& b, double height)
+{
+    return std::fabs(a.base - b.base) < height &&
+           std::fabs(a.centre - b.centre) < (a.width + b.width) / 2 + height / 4;
+}
+
+bool IsOverhang(const rezude_dimensions::Row& row)
+{
+    const std::string_view step = row.step;
+    return step == "2b" || step == "2c";
+}
+
 } // namespace
 
 void RezudeDimensions(document::DocumentState& s, document::StepRunner& run, const drawing::DimensionContext& dims,
@@ -130,6 +174,43 @@ void RezudeDimensions(document::DocumentState& s, document::StepRunner& run, con
 {
     namespace rd = rezude_dimensions;
     auto P = [&](int n) -> document::PointXY& { return s.m_Points.at(static_cast<std::size_t>(n)); };
+
+    // A row's DimBelow, from the sizes and the point table as they stand.
+    auto belowOf = [&](const rd::Row& row) {
+        const double be = s.m_DimBelow;
+        switch (row.below) {
+        case rd::Below::Be: return S(row.n * be);
+        case rd::Below::BeAndTail: {
+            const double j = P(2).Y < P(6).Y ? double(P(2).Y) - P(3).Y : double(P(6).Y) - P(3).Y;
+            return S(row.n * be + S(j));
+        }
+        case rd::Below::BeAndTailCut: return S(row.n * be + S(double(P(6).Y) - P(3).Y));
+        case rd::Below::HeelAtFoot:
+        case rd::Below::HeelAbove: {
+            const double h = S(double(S(double(r.Span()) - r.RidgeAllowance())) * s.scalefactor);
+            const double k = S(h - 6.0 * s.m_DimAbove - S(double(P(7).X) - P(1).X));
+            return row.below == rd::Below::HeelAtFoot ? S(-(k + s.m_DimOffset)) : S(k - s.m_DimOffset);
+        }
+        }
+        return 0.0f;
+    };
+
+    // The overhang and the run below the rezude share their line. The overhang's text, too
+    // wide for its arrows, moves right beside them; where it would stand on the run's text
+    // (a short run against the texts, as in a steep rezude in a small box) it moves as far
+    // left instead, past the tail, where nothing stands on that line.
+    auto overhangAside = [&](const rd::Row& overhang, float below) {
+        const char* runStep = KneewallCase(s.RoofType, r.Kneewall()) ? "5b" : "5a";
+        for (const rd::Row& row : rd::Rows()) {
+            if (std::string_view(row.step) != runStep)
+                continue;
+            const LevelText mine = ChainText(s, P(overhang.point1), P(overhang.point2), below);
+            const LevelText runs = ChainText(s, P(row.point1), P(row.point2), belowOf(row));
+            if (mine.moved && Meet(mine, runs, s.m_DimTextSize))
+                return drawing::TextAside::Left;
+        }
+        return drawing::TextAside::Right;
+    };
 
     rd::ForEachRow(s, run, r, rules, [&](const rd::Row& row) {
         switch (row.act) {
@@ -142,29 +223,12 @@ void RezudeDimensions(document::DocumentState& s, document::StepRunner& run, con
         case rd::Act::Dimension: break;
         }
         float below = 0;
-        const bool sized = run([&] {
-            const double be = s.m_DimBelow;
-            switch (row.below) {
-            case rd::Below::Be: below = S(row.n * be); break;
-            case rd::Below::BeAndTail: {
-                const double j = P(2).Y < P(6).Y ? double(P(2).Y) - P(3).Y : double(P(6).Y) - P(3).Y;
-                below = S(row.n * be + S(j));
-                break;
-            }
-            case rd::Below::BeAndTailCut: below = S(row.n * be + S(double(P(6).Y) - P(3).Y)); break;
-            case rd::Below::HeelAtFoot:
-            case rd::Below::HeelAbove: {
-                const double h = S(double(S(double(r.Span()) - r.RidgeAllowance())) * s.scalefactor);
-                const double k = S(h - 6.0 * s.m_DimAbove - S(double(P(7).X) - P(1).X));
-                below = row.below == rd::Below::HeelAtFoot ? S(-(k + s.m_DimOffset)) : S(k - s.m_DimOffset);
-                break;
-            }
-            }
-        });
+        const bool sized = run([&] { below = belowOf(row); });
         if (sized)
             run([&] {
+                const drawing::TextAside aside = IsOverhang(row) ? overhangAside(row, below) : drawing::TextAside::Right;
                 drawing::Dimension2(dims, row.direction, row.point1, row.point2, s.m_DimOffset, s.m_DimAbove, below,
-                                    s.m_DimTextSize, row.flipArrows, row.flipText, row.flipSide);
+                                    s.m_DimTextSize, row.flipArrows, row.flipText, row.flipSide, std::nullopt, aside);
             });
     });
 }

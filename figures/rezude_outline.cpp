@@ -249,11 +249,12 @@ void Outline::SquareCutHipValley()
     Step([&] { P(3) = {S(double(P(2).X) + double(dx) * Sf()), S(double(P(2).Y) + double(dy) * Sf())}; });
     Mode(0);
     LineBetween(2, 3);
-    // Where the lower edge through P3 (parallel to the top edge) meets the wall line: the
-    // foot of the heel cut when the tail is too short for the cut to stay in the overhang.
+    // Where the lower edge through P3 (parallel to the tail's top edge) meets the wall line:
+    // the foot of the heel cut when the tail is too short for the cut to stay in the
+    // overhang. The tail rises at the member's own slope; the short valley's top edge bends
+    // at the wall line, so the chord from the ridge end is not that slope.
     Step([&] {
-        const double run = double(P(0).X) - P(2).X;
-        const double slope = run != 0 ? (double(P(0).Y) - P(2).Y) / run : 0.0;
+        const double slope = double(S_) / state_.HIPVAL;
         P(4) = {P(1).X, S(double(P(3).Y) + (double(P(1).X) - P(3).X) * slope)};
     });
 }

@@ -13,7 +13,9 @@
 //               fascia's top; the main roof's gable from P5; a wall under each end
 //   side view   from X0 = P8.X + G (G: the gap the caller gives): the main fascia, the
 //               dutch slope up to the main ridge, the ridge, the wall
-//   margin      the dutch rezude's thickness left and right, its depth below
+//   margin      the dutch rezude's thickness left and right, its depth below; on the right
+//               DutchSideRoom more, so the side view (open where the main roof runs on)
+//               ends inside the drawing
 // No other entry is written. Every statement is one step of `run`.
 
 #include <cstdint>

@@ -13,6 +13,7 @@
 #include "engine/rezude.h"
 #include "figures/blind_valley_notes.h"
 #include "figures/blind_valley_sketch.h"
+#include "figures/pencil.h"
 #include "figures/rezude_notes.h"
 #include "sheets/sheet_frame.h"
 #include "sheets/value_texts.h"
@@ -45,7 +46,8 @@ const char* TitleOf(int tab)
 // A member's outline, in lengths of the document's unit: from `start` the top edge by
 // `topEdge`, the seat by `seat` (none on the ridge board); from entry 0 down by `drop`, then
 // the ridge board's bottom edge back by `bottom`; the closing line between two entries the
-// screen view stored; the ridge board's last move down to the plates' level.
+// screen view stored; the ridge board's last move down to the plates' level, and that level
+// under the board as a reference line.
 struct MemberOutline {
     double startX, startY;
     double topEdgeX, topEdgeY;
@@ -126,8 +128,10 @@ void Member(SheetPage& page, const MemberOutline& m, float sf)
         page.DrawFX().SetEntryMode(0);
         page.DrawFX().DrawLine(P(m.closeFrom).X, P(m.closeFrom).Y, P(m.closeTo).X, P(m.closeTo).Y);
     });
-    if (m.downToPlates)
+    if (m.downToPlates) {
         moveTo(P(0).X, 0);
+        figures::Pencil(s, page.run).ReferenceLine({P(1).X, 0}, {P(0).X, 0});
+    }
 }
 
 // ---- the paper's pens ---------------------------------------------------------------------

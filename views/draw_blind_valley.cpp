@@ -12,6 +12,7 @@
 #include "figures/blind_valley_notes.h"
 #include "figures/blind_valley_sketch.h"
 #include "figures/blind_valley_values.h"
+#include "figures/pencil.h"
 #include "views/view_frame.h"
 
 namespace views {
@@ -93,7 +94,8 @@ void Member(ViewRun& v, PointXY top, PointXY topEdge, float seat, float plumb)
 
 // The ridge board: its top edge from the outer end P0 to the main roof (P1), the end plumb
 // line down from P0 (P3), the bottom edge back towards the main roof (P2), and the end cut
-// from P2 up to P1 that lies on the main roof; P4 on the level of the plates below P0.
+// from P2 up to P1 that lies on the main roof; P4 on the level of the plates below P0, that
+// level drawn as a reference line under the board (the height is measured down to it).
 void RidgeBoard(ViewRun& v, const CRezude& r, const BlindValleyValues& bv, float s)
 {
     MoveTo(v, double(bv.RidgeTopLength) * s, double(bv.ActualRidgeRise) * s, 0);
@@ -113,6 +115,7 @@ void RidgeBoard(ViewRun& v, const CRezude& r, const BlindValleyValues& bv, float
     });
     LineBetween(v, 2, 1);
     MoveTo(v, P(v, 0).X, 0, 4);
+    figures::Pencil(v.state, v.run).ReferenceLine({P(v, 1).X, 0}, P(v, 4));
 }
 
 } // namespace

@@ -163,7 +163,12 @@ void DrawDutchPlan(document::Document& doc, CRezude& M, CRezude& Du)
                     };
                     using C = drawing::CMetaFile;
                     move([&](C& c) { return std::pair{double(c.MinX()) - double(Du.Thickness()) * sf, double(c.MaxY())}; });
-                    move([&](C& c) { return std::pair{double(c.MaxX()) + double(Du.Thickness()) * sf, double(c.MaxY())}; });
+                    // The side view is open on the right, where the main roof runs on: it ends
+                    // a twentieth of the drawing's width inside it, not at the box's edge.
+                    move([&](C& c) {
+                        return std::pair{double(c.MaxX()) + double(Du.Thickness()) * sf + figures::DutchSideRoom(c),
+                                         double(c.MaxY())};
+                    });
                     move([&](C& c) { return std::pair{0.0, double(c.MinY()) - double(Du.Depth()) * sf}; });
                 },
             .annotations =

@@ -40,26 +40,26 @@ std::string Text(const std::string& path)
 }
 
 // A 1000 x 500 drawing on a y-up box: two diagonals, a red line 100 units above the bottom,
-// and a text.
+// and a text; `f` times as large when given.
 struct Drawing {
     platform::PictureBox box;
     CMetaFile m;
-    Drawing()
+    explicit Drawing(int f = 1)
     {
         box.resize(320, 320);
         box.SetScaleHeight(-4800);
         m.SetCanvas(&box);
         m.Cls();
-        m.DrawFXEvent_BoundsChanged(0, 0, 1000, 500);
+        m.DrawFXEvent_BoundsChanged(0, 0, 1000.0f * f, 500.0f * f);
         auto& dc = *DcFromHandle(m.hdc());
         dc.MoveToEx(0, 0);
-        dc.LineTo(1000, 500);
-        dc.MoveToEx(0, 500);
-        dc.LineTo(1000, 0);
+        dc.LineTo(1000 * f, 500 * f);
+        dc.MoveToEx(0, 500 * f);
+        dc.LineTo(1000 * f, 0);
         m.SetForeColor(0x0000FF);
-        dc.MoveToEx(100, 100);
-        dc.LineTo(900, 100);
-        dc.TextOut(300, 300, "Hello");
+        dc.MoveToEx(100 * f, 100 * f);
+        dc.LineTo(900 * f, 100 * f);
+        dc.TextOut(300 * f, 300 * f, "Hello");
         m.MetaClose();
     }
     // The Export Metafile command's call.
@@ -114,6 +114,43 @@ TEST(MetaSave, WritesHeaderThenTheMappedMetafile)
         if (r.function == wmf::LINETO)
             lineEnds.emplace_back(r.S(1), r.S(0));
     EXPECT_EQ(lineEnds, (std::vector<std::pair<int, int>>{{1000, 500}, {1000, 0}, {900, 100}}));
+}
+
+// The drawing 100 times over (100000 x 50000 units, a roof of 100 m in millimetres) is
+// recorded at a quarter of its size, the smallest whole fraction within 16 bits; its file is
+// a placeable metafile of that size: box (0, 0, 25000, 12500), checksum 5711 ^ 61A8 ^ 30D4 ^
+// 03E8 = 0585, window (25000, -12500) from (0, 12500), the lines' ends a quarter of the
+// drawing's. The viewport keeps the picture's size in pixels (100000 / 15, 50000 / 15).
+TEST(MetaSave, DrawingBeyondSixteenBitsSavesAPlaceableFileOfItsScale)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("export.wmf").toStdString();
+    Drawing d(100);
+    ASSERT_TRUE(d.Save(path));
+    const auto file = Bytes(path);
+    ASSERT_GT(file.size(), 22u + 18u);
+    const auto header = drawing::PlaceableHeader(0, 0, 25000, 12500, 1000);
+    EXPECT_EQ(std::vector<uint8_t>(file.begin(), file.begin() + 22), std::vector<uint8_t>(header.begin(), header.end()));
+    EXPECT_EQ(testing_wmf::Word(file, 20), 0x0585);
+    const std::vector<uint8_t> body(file.begin() + 22, file.end());
+    const uint32_t words = testing_wmf::Word(body, 6) | (uint32_t(testing_wmf::Word(body, 8)) << 16);
+    EXPECT_EQ(words * 2, body.size());
+    const auto recs = testing_wmf::Records(body);
+    ASSERT_GE(recs.size(), 5u);
+    EXPECT_EQ(recs[1].function, wmf::SETWINDOWEXT);
+    EXPECT_EQ(recs[1].S(1), 25000);
+    EXPECT_EQ(recs[1].S(0), -12500);
+    EXPECT_EQ(recs[2].function, wmf::SETWINDOWORG);
+    EXPECT_EQ(recs[2].S(1), 0);
+    EXPECT_EQ(recs[2].S(0), 12500);
+    EXPECT_EQ(recs[3].function, wmf::SETVIEWPORTEXT);
+    EXPECT_EQ(recs[3].S(1), 6667);
+    EXPECT_EQ(recs[3].S(0), 3333);
+    std::vector<std::pair<int, int>> lineEnds;
+    for (const auto& r : recs)
+        if (r.function == wmf::LINETO)
+            lineEnds.emplace_back(r.S(1), r.S(0));
+    EXPECT_EQ(lineEnds, (std::vector<std::pair<int, int>>{{25000, 12500}, {25000, 0}, {22500, 2500}}));
 }
 
 TEST(MetaSave, NegativeOriginWidensTheWindow)
@@ -257,51 +294,55 @@ TEST(MetaSave, IndependentReaderSeesTheLines)
     const QString tool = QStandardPaths::findExecutable("wmf2svg");
     if (tool.isEmpty())
         GTEST_SKIP() << "wmf2svg (Debian package libwmf-bin) is not installed";
-    QTemporaryDir dir;
-    const QString wmfPath = dir.filePath("export.wmf");
-    const QString svgPath = dir.filePath("export.svg");
-    Drawing d;
-    ASSERT_TRUE(d.Save(wmfPath.toStdString()));
-    QProcess proc;
-    proc.start(tool, {"-o", svgPath, wmfPath});
-    ASSERT_TRUE(proc.waitForFinished(20000));
-    ASSERT_EQ(proc.exitCode(), 0) << proc.readAllStandardError().toStdString();
-    QFile f(svgPath);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString svg = QString::fromUtf8(f.readAll());
+    // The drawing as it is, and 100 times over (recorded at a quarter of its size).
+    for (const int factor : {1, 100}) {
+        SCOPED_TRACE(factor);
+        QTemporaryDir dir;
+        const QString wmfPath = dir.filePath("export.wmf");
+        const QString svgPath = dir.filePath("export.svg");
+        Drawing d(factor);
+        ASSERT_TRUE(d.Save(wmfPath.toStdString()));
+        QProcess proc;
+        proc.start(tool, {"-o", svgPath, wmfPath});
+        ASSERT_TRUE(proc.waitForFinished(20000));
+        ASSERT_EQ(proc.exitCode(), 0) << proc.readAllStandardError().toStdString();
+        QFile f(svgPath);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString svg = QString::fromUtf8(f.readAll());
 
-    const auto size = QRegularExpression(R"re(<svg width="([\d.]+)" height="([\d.]+)")re").match(svg);
-    ASSERT_TRUE(size.hasMatch());
-    const double w = size.captured(1).toDouble();
-    const double h = size.captured(2).toDouble();
-    EXPECT_NEAR(w / h, 2.0, 0.01);
+        const auto size = QRegularExpression(R"re(<svg width="([\d.]+)" height="([\d.]+)")re").match(svg);
+        ASSERT_TRUE(size.hasMatch());
+        const double w = size.captured(1).toDouble();
+        const double h = size.captured(2).toDouble();
+        EXPECT_NEAR(w / h, 2.0, 0.01);
 
-    struct Seen {
-        double x1, y1, x2, y2;
-        QString colour;
-    };
-    std::vector<Seen> lines;
-    QRegularExpression lineRe(
-        R"re(<line x1="([-\d.]+)" y1="([-\d.]+)" x2="([-\d.]+)" y2="([-\d.]+)"\s*style="[^"]*stroke:(\w+)")re");
-    for (auto it = lineRe.globalMatch(svg); it.hasNext();) {
-        const auto m = it.next();
-        lines.push_back({m.captured(1).toDouble() / w, m.captured(2).toDouble() / h, m.captured(3).toDouble() / w,
-                         m.captured(4).toDouble() / h, m.captured(5)});
+        struct Seen {
+            double x1, y1, x2, y2;
+            QString colour;
+        };
+        std::vector<Seen> lines;
+        QRegularExpression lineRe(
+            R"re(<line x1="([-\d.]+)" y1="([-\d.]+)" x2="([-\d.]+)" y2="([-\d.]+)"\s*style="[^"]*stroke:(\w+)")re");
+        for (auto it = lineRe.globalMatch(svg); it.hasNext();) {
+            const auto m = it.next();
+            lines.push_back({m.captured(1).toDouble() / w, m.captured(2).toDouble() / h, m.captured(3).toDouble() / w,
+                             m.captured(4).toDouble() / h, m.captured(5)});
+        }
+        // In the picture's own fractions, y down: (0, 0)-(1000, 500) runs from the bottom left to
+        // the top right; the red line lies at 100 of 500 from the bottom, 0.8 down.
+        const Seen expected[] = {
+            {0, 1, 1, 0, "black"},
+            {0, 0, 1, 1, "black"},
+            {0.1, 0.8, 0.9, 0.8, "red"},
+        };
+        ASSERT_EQ(lines.size(), std::size(expected)) << svg.toStdString();
+        for (size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_NEAR(lines[i].x1, expected[i].x1, 0.01) << i;
+            EXPECT_NEAR(lines[i].y1, expected[i].y1, 0.01) << i;
+            EXPECT_NEAR(lines[i].x2, expected[i].x2, 0.01) << i;
+            EXPECT_NEAR(lines[i].y2, expected[i].y2, 0.01) << i;
+            EXPECT_EQ(lines[i].colour, expected[i].colour) << i;
+        }
+        EXPECT_TRUE(svg.contains(">Hello</text>"));
     }
-    // In the picture's own fractions, y down: (0, 0)-(1000, 500) runs from the bottom left to
-    // the top right; the red line lies at 100 of 500 from the bottom, 0.8 down.
-    const Seen expected[] = {
-        {0, 1, 1, 0, "black"},
-        {0, 0, 1, 1, "black"},
-        {0.1, 0.8, 0.9, 0.8, "red"},
-    };
-    ASSERT_EQ(lines.size(), std::size(expected)) << svg.toStdString();
-    for (size_t i = 0; i < lines.size(); ++i) {
-        EXPECT_NEAR(lines[i].x1, expected[i].x1, 0.01) << i;
-        EXPECT_NEAR(lines[i].y1, expected[i].y1, 0.01) << i;
-        EXPECT_NEAR(lines[i].x2, expected[i].x2, 0.01) << i;
-        EXPECT_NEAR(lines[i].y2, expected[i].y2, 0.01) << i;
-        EXPECT_EQ(lines[i].colour, expected[i].colour) << i;
-    }
-    EXPECT_TRUE(svg.contains(">Hello</text>"));
 }

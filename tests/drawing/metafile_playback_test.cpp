@@ -204,6 +204,44 @@ TEST(MetaPlay, WideDrawingIsCentredVerticallyInASquareBox)
     EXPECT_FALSE(DarkNearColumn(img, 160, 280)) << "below the picture";
 }
 
+// A drawing larger than the 16-bit coordinates of a metafile (a roof of more than 32 m in
+// millimetres) plays as the same drawing at a smaller size: the recording is scaled down to
+// fit, the window with it, and the lines land on the same pixels. The 2000 x 1000 outline of
+// the test above, 70 times over (140000 x 70000 units), with a border of 5 pixels: 0.155
+// pixels a unit of the small one, its top edge on row 85, its foot on row 240, the uprights
+// in columns 5 + 155 = 160 and 5 + 232.5. Stopped at the 16-bit edge, everything right of
+// 32767 units stood in column 5 + 32767 x 310 / 140000 = 77.6.
+TEST(MetaPlay, DrawingBeyondSixteenBitsLandsWhereASmallOneDoes)
+{
+    const auto draw = [](int k) {
+        return [k](DeviceContext& dc) {
+            Line(dc, 0, 1000 * k, 1990 * k, 1000 * k);
+            Line(dc, 0, 0, 1990 * k, 0);
+            Line(dc, 1000 * k, 0, 1000 * k, 1000 * k);
+            Line(dc, 1500 * k, 0, 1500 * k, 1000 * k);
+        };
+    };
+    QImage images[2];
+    for (int i = 0; i < 2; ++i) {
+        const int k = i == 0 ? 1 : 70;
+        Box b;
+        CMetaFile m;
+        m.SetCanvas(&b.box);
+        Record(m, {0, 0, 2000.0f * k, 1000.0f * k}, draw(k));
+        m.MetaPlay(75);
+        images[i] = b.box.Snapshot();
+    }
+    for (int x : {20, 100, 250}) {
+        EXPECT_TRUE(DarkNearRow(images[1], x, 85)) << x;
+        EXPECT_TRUE(DarkNearRow(images[1], x, 240)) << x;
+    }
+    EXPECT_TRUE(DarkNearColumn(images[1], 160, 160));
+    EXPECT_TRUE(DarkNearColumn(images[1], 237, 160) || DarkNearColumn(images[1], 238, 160));
+    EXPECT_FALSE(DarkNearColumn(images[1], 77, 160) || DarkNearColumn(images[1], 78, 160))
+        << "nothing piled up at the 16-bit edge";
+    EXPECT_EQ(images[0], images[1]);
+}
+
 TEST(MetaPlay, TurnedTextRunsUpwardsOnAYUpTarget)
 {
     Box b;

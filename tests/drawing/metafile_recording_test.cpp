@@ -388,16 +388,67 @@ TEST(MetaFileRecording, NonFiniteOrHugePositionNeverReachesTheRecord)
         EXPECT_NE(r.function, wmf::MOVETO);
 }
 
-TEST(MetaFileRecording, CoordinatesBeyondSixteenBitsStopAtTheEdge)
+// A drawing beyond the 16-bit coordinates of a metafile is recorded at a whole fraction of
+// its size, the smallest that fits: here 40000 needs a half. Every coordinate and size is
+// halved, rounded half to even (3 -> 2 at 1.5); a size other than 0 stays at least 1 (a font
+// height of 0 would be the default size). Angles, weights and counts stay.
+TEST(MetaFileRecording, CoordinatesBeyondSixteenBitsScaleTheWholeRecording)
 {
     CMetaFile m;
     m.Cls();
-    DcFromHandle(m.hdc())->LineTo(40000, -40000);
+    m.SetDrawWidth(6);
+    m.SetFontHeight(-1);
+    m.SetTextAngle(0);
+    auto* dc = DcFromHandle(m.hdc());
+    dc->MoveToEx(100, 3);
+    dc->LineTo(40000, -40000);
+    dc->TextOut(-30, 7, "ab");
+    int lines = 0, moves = 0, texts = 0;
+    std::vector<int> penWidths, fontHeights;
+    for (const auto& r : FinishedRecords(m)) {
+        if (r.function == wmf::LINETO) {
+            EXPECT_EQ(r.S(1), 20000);
+            EXPECT_EQ(r.S(0), -20000);
+            ++lines;
+        } else if (r.function == wmf::MOVETO) {
+            EXPECT_EQ(r.S(1), 50);
+            EXPECT_EQ(r.S(0), 2);
+            ++moves;
+        } else if (r.function == wmf::TEXTOUT) {
+            EXPECT_EQ(r.params, (std::vector<uint16_t>{2, 'a' | ('b' << 8), 4, uint16_t(-15)}));
+            ++texts;
+        } else if (r.function == wmf::CREATEPENINDIRECT) {
+            penWidths.push_back(r.S(1));
+        } else if (r.function == wmf::CREATEFONTINDIRECT) {
+            fontHeights.push_back(r.S(0));
+            if (fontHeights.size() <= 2) {
+                EXPECT_EQ(r.S(4), 400) << "the weight";
+            }
+        }
+    }
+    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(moves, 1);
+    EXPECT_EQ(texts, 1);
+    // The pen of construction (0), the pen of width 6; the font of construction (-13 ->
+    // -6.5 -> -6), the font of height -1 (-0.5 -> -1, not 0). (The context's own pen and font
+    // selected back at the close follow.)
+    ASSERT_GE(penWidths.size(), 2u);
+    EXPECT_EQ(std::vector<int>(penWidths.begin(), penWidths.begin() + 2), (std::vector<int>{0, 3}));
+    ASSERT_GE(fontHeights.size(), 2u);
+    EXPECT_EQ(std::vector<int>(fontHeights.begin(), fontHeights.begin() + 2), (std::vector<int>{-6, -1}));
+}
+
+// A recording within the 16-bit range keeps its numbers as drawn.
+TEST(MetaFileRecording, CoordinatesWithinSixteenBitsAreRecordedAsDrawn)
+{
+    CMetaFile m;
+    m.Cls();
+    DcFromHandle(m.hdc())->LineTo(32767, -32767);
     bool found = false;
     for (const auto& r : FinishedRecords(m))
         if (r.function == wmf::LINETO) {
             EXPECT_EQ(r.S(1), 32767);
-            EXPECT_EQ(r.S(0), -32768);
+            EXPECT_EQ(r.S(0), -32767);
             found = true;
         }
     EXPECT_TRUE(found);

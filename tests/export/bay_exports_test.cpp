@@ -460,7 +460,12 @@ protected:
     double s() const { return state.scalefactor; }
     void ExpectBoard(const std::string& file)
     {
-        ExpectLines(file, {{0, 43.5, 60, 43.5}, {60, 43.5, 60, 36.25}, {60, 36.25, 0, 36.25}, {0, 36.25, 0, 43.5}});
+        // The board, then the plate under it (a centre line from x 0 to the height's foot).
+        ExpectLines(file, {{0, 43.5, 60, 43.5},
+                           {60, 43.5, 60, 36.25},
+                           {60, 36.25, 0, 36.25},
+                           {0, 36.25, 0, 43.5},
+                           {0, 0, 60, 0, true}});
         ExpectDimensions(file, {60, 43.5}, Imperial()); // metric blocks in whole millimetres
         const std::vector<Dim> dims = Dims(file);
         EXPECT_EQ(dims[0].kind, Dim::Horizontal);
@@ -536,7 +541,8 @@ TEST_P(LedgerExport, DutchLedger)
 INSTANTIATE_TEST_SUITE_P(BothUnits, LedgerExport, ::testing::Values(Units::Imperial, Units::Metric),
                          view_export_test::UnitsTestName);
 
-// Another roof type: the board and its two dimensions, no title and no table.
+// Another roof type: the board, the plate under it and its two dimensions, no title and no
+// table.
 TEST_F(ViewExportTest, LedgerOfAnotherRoofTypeHasNoTable)
 {
     state.RoofType = 0;
@@ -548,7 +554,7 @@ TEST_F(ViewExportTest, LedgerOfAnotherRoofTypeHasNoTable)
     views::DrawBayCenterLedger(doc, R());
     const std::string file = Write("other.dxf", [&](dxfwriter::CDxf& dxf) { exporting::ExportBayCenterLedger(doc, dxf); });
     files_.push_back(LastPath());
-    EXPECT_EQ(Lines(file).size(), 4u);
+    EXPECT_EQ(Lines(file).size(), 5u);
     ExpectDimensions(file, {60, 43.5});
     EXPECT_TRUE(TextsOf(file).empty());
     EXPECT_TRUE(prompts.Messages().empty()) << MessageTitles().front();

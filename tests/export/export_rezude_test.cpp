@@ -138,6 +138,36 @@ TEST_F(ExportTest, HeelAndFasciaHeightCarryTheirBlocksTextPoints)
     }
 }
 
+// At 12/12 in a 200-pixel box the overhang's text (10 1/2") is too wide for its arrows and,
+// moved right, stood on the run's (11'-11 1/4"); the file's blocks carry the screen's text
+// points: the overhang's text stands left of the tail end (x 0), the run's right of the wall
+// line (x 10.5), each centred where the screen put it.
+TEST_F(ExportTest, OverhangTextBesideItsArrowsKeepsClearOfTheRunText)
+{
+    state.MzrConverter1.SetUnits(controls::FractMezur);
+    Picture3.resize(200, 200);
+    R().Slope(12);
+    R().Overhang(10.5f);
+    R().Calculate();
+    Draw();
+    const std::string file = ExportRezude();
+    const std::vector<export_test::Block> blocks = export_test::Blocks(file);
+    const auto find = [&](const std::string& text) -> const export_test::Block* {
+        for (const export_test::Block& b : blocks)
+            if (b.text.Text(1) == text)
+                return &b;
+        return nullptr;
+    };
+    const export_test::Block* overhang = find("10 1/2\"");
+    const export_test::Block* run = find("11'-11 1/4\"");
+    ASSERT_NE(overhang, nullptr);
+    ASSERT_NE(run, nullptr);
+    const auto centre = [](const Entity& t) { return t.Has(11) ? t.Number(11) : t.Number(10); };
+    EXPECT_LT(centre(overhang->text), 0);
+    EXPECT_GT(centre(run->text), 10.5);
+    EXPECT_TRUE(prompts.Messages().empty());
+}
+
 // Both independent readers open the file and find what it holds: ezdxf the version, the 7
 // blocks, the 9 lines, 7 DIMENSIONs naming them and no audit finding; GDAL every entity, each
 // DIMENSION as its block's 8 lines and text.

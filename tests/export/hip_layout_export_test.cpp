@@ -543,6 +543,39 @@ TEST_F(HipLayoutExport, CornerLayouts)
     ExpectReadersOpenAll();
 }
 
+// Run 144, overhang 0, 8/12, corner layout with the overhang: the wall-corner jack of each
+// side, (0, 0)-(0, 0), would be cut (0.75 - 0.75 / cos 45) x sqrt(1 + (8/12)^2) = -0.37337
+// long. Its line stays, its length is not written (as on paper): each side's texts start at
+// the next jack with 18.8562 (x 16 + T / 4 under the eave, y 16 - T / 4 left of the side
+// eave) and grow by 16 x 1.2018504 = 19.2296 a jack.
+TEST_F(HipLayoutExport, CornerLayoutWritesNoLengthOfZeroOrLess)
+{
+    Roof(144, 0, 8);
+    const std::vector<Item> items = Layout(Draw(HipLayout::Corners, true));
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items[0].type, "LINE");
+    EXPECT_NEAR(items[0].x1, 0, 0.006);
+    EXPECT_NEAR(items[0].y2, 0, 0.006);
+    std::vector<Item> endTexts, mainTexts;
+    for (const Item& i : items) {
+        if (i.type != "TEXT")
+            continue;
+        EXPECT_NE(i.text[0], '-') << i.text;
+        if (std::isdigit(static_cast<unsigned char>(i.text[0])))
+            (i.rotation == 90 ? endTexts : mainTexts).push_back(i);
+    }
+    for (const std::vector<Item>* side : {&endTexts, &mainTexts}) {
+        ASSERT_GE(side->size(), 2u);
+        EXPECT_NEAR(std::stod((*side)[0].text), 18.8562, 2e-4);
+        for (std::size_t i = 1; i < side->size(); ++i)
+            EXPECT_NEAR(std::stod((*side)[i].text) - std::stod((*side)[i - 1].text), 19.2296, 2e-4) << i;
+    }
+    EXPECT_NEAR(endTexts[0].x1, 16 + T / 4, 0.006);
+    EXPECT_NEAR(mainTexts[0].y1, 16 - T / 4, 0.006);
+    EXPECT_TRUE(prompts.Messages().empty());
+    ExpectReadersOpenAll();
+}
+
 // Overhangs beyond one spacing: 24 steps one jack into the overhang (the outermost at x 8,
 // the wall corner's at 24, the last at 168); 32, a whole multiple, still one (at x 16, not on
 // the side eave). Run 150 is no whole number of spacings: no "End Common".

@@ -593,20 +593,22 @@ TEST_F(BlindValleyExport, BevelNoteFollowsTheSketch)
 }
 
 // The ridge board (model: P0 (116.5458, 79.5), P1 (0, 79.5), P2 (10.875, 72.25), P3
-// (116.5458, 72.25), P4 (116.5458, 0)): 4 lines, the top edge measured level 3 B above it,
-// the height 3 B right of P0, and the bottom edge 2 T below it while the board (7.25) is
-// shallower than the rise 79.5; a board 90 deep reaches the plates: two DIMENSIONs. The
+// (116.5458, 72.25), P4 (116.5458, 0)): 4 lines and the plates' level as a centre line, the
+// top edge measured level 3 B above it, the height 3 B right of P0, and the bottom edge 2 T
+// below it while the board (7.25) is shallower than the rise 79.5; a board 90 deep reaches the plates: two DIMENSIONs. The
 // angle note 33.69, the main roof's slope note and "Main Roof" under the board.
 TEST_F(BlindValleyExport, RidgeTab)
 {
     std::string file = Draw(3, "ridge.dxf");
     EXPECT_TRUE(prompts.Messages().empty()) << MessageTitles().front();
     const std::vector<Line> lines = Lines(file);
-    ASSERT_EQ(lines.size(), 4u);
+    ASSERT_EQ(lines.size(), 5u);
     ExpectLine(lines[0], 0, 79.5, 116.5458, 79.5, false, "top");
     ExpectLine(lines[1], 0, 79.5, 10.875, 72.25, false, "cut");
     ExpectLine(lines[2], 10.875, 72.25, 116.5458, 72.25, false, "bottom");
     ExpectLine(lines[3], 116.5458, 72.25, 116.5458, 79.5, false, "end");
+    // The plates' level under the board, on which the height's foot P4 stands.
+    ExpectLine(lines[4], 0, 0, 116.5458, 0, true, "plates");
     ExpectDimensions(file, {116.5458, 79.5, 105.6708}, true, true, 0.006);
     std::vector<Dim> dims = Dims(file);
     EXPECT_EQ(dims[0].kind, Dim::Horizontal);

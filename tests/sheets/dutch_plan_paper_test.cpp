@@ -154,7 +154,9 @@ TEST_F(DutchPlanPaperTest, SideViewAtTheGivenGap)
     EXPECT_EQ(moved, 7); // three of the fascia, three of the slope and ridge, the wall
 }
 
-// The margin: the dutch rezude's thickness (1.5) left and right, its depth (7.25) below.
+// The margin: the dutch rezude's thickness (1.5) left and right, its depth (7.25) below; on
+// the right also a twentieth of the drawing's width, so the side view, open on the right
+// where the main roof runs on, ends inside the page's drawing, not at its edge.
 TEST_F(DutchPlanPaperTest, MarginAroundTheDrawing)
 {
     Record();
@@ -165,7 +167,7 @@ TEST_F(DutchPlanPaperTest, MarginAroundTheDrawing)
     double right = 0;
     for (const Line& l : lines)
         right = std::max<double>(right, std::max(l.x1, l.x2));
-    EXPECT_NEAR(bounds.maxX, right + 15, 1);
+    EXPECT_NEAR(bounds.maxX, right + 15 + (right - bounds.minX) / 20, 1);
 }
 
 } // namespace

@@ -582,6 +582,20 @@ TEST_F(PrintBayTest, CenterLedger)
     EXPECT_TRUE(prompts.Messages().empty());
 }
 
+// The sheet's ledger: the height's foot P5 (293.6039, 0) stands on the plate, drawn dotted
+// and thinnest under the ledger from x 0, the ledger itself in the outline's width.
+TEST_F(PrintBayTest, CenterLedgerRecordingStandsOnThePlate)
+{
+    R().RezudeType(13);
+    Tab(4);
+    RecordOnly("PrintBayCenterLedger", [&](sheets::SheetPage& page) { sheets::RecordBayCenterLedger(page, R()); });
+    const std::vector<recording_reader::Line> lines = recording_reader::RecordedLines(Meta());
+    EXPECT_TRUE(Has(lines, 0, 0, 293.6039, 0, 2, 0));
+    ASSERT_FALSE(recording_reader::LinesBetween(lines, 0, 180, 293.6039, 180).empty());
+    EXPECT_EQ(recording_reader::LinesBetween(lines, 0, 180, 293.6039, 180).front().style, 0);
+    EXPECT_TRUE(prompts.Messages().empty());
+}
+
 // Another roof type: no title, the rule on the title's line, the table a line higher.
 TEST_F(PrintBayTest, CenterLedgerOfAnotherRoofHasNoTitle)
 {

@@ -197,6 +197,9 @@ TEST_F(BlindValleySheetTest, WorkedValues)
     EXPECT_EQ(state.scalefactor, 10);
     // The ridge board's top edge at the actual rise, RidgeTopLength long.
     ExpectLine({1165.458, 795}, {0, 795});
+    // The height's foot (1165.458, 0) stands on the plates' level, dotted and thinnest under
+    // the board from x 0.
+    ExpectLine({0, 0}, {1165.458, 0}, 2);
     EXPECT_TRUE(prompts.Messages().empty());
 }
 

@@ -25,6 +25,7 @@
 #include "engine/rezude.h"
 #include "tests/support/recorded_texts.h"
 #include "tests/support/view_fixture.h"
+#include "tests/views/recording_reader.h"
 #include "views/dispatch.h"
 #include "views/draw_blind_valley.h"
 #include "views/draw_unequal_span_valley.h"
@@ -295,6 +296,16 @@ TEST_F(BlindValleyView, RidgeTab)
     ExpectPoint(2, 1165.45837 - 1056.70837, 722.5);
     ExpectPoint(4, 1165.45837, 0);
     EXPECT_TRUE(Untouched(18));
+    // The height's foot P4 stands on the plates' level: drawn dotted under the board, from
+    // x 0 to P4 (1165.46 recorded as 1165).
+    bool level = false;
+    for (const recording_reader::Line& l : recording_reader::RecordedLines(Meta()))
+        if (l.y1 == 0 && l.y2 == 0 && std::min(l.x1, l.x2) == 0 && std::max(l.x1, l.x2) == 1165) {
+            level = true;
+            EXPECT_EQ(l.style, 2);
+            EXPECT_EQ(l.color, static_cast<uint32_t>(state.m_linecolor));
+        }
+    EXPECT_TRUE(level);
     ASSERT_EQ(Dimensions(), 3u);
     EXPECT_NEAR(Measured(0), 116.54584, 1e-4);
     EXPECT_NEAR(Measured(1), 79.5, 1e-4);

@@ -252,6 +252,35 @@ TEST_F(DrawRezudeTest, SlopeTitle)
     EXPECT_TRUE(Find(Texts(), "33.69007\xC2\xBA").has_value());
 }
 
+// At 12/12 the drawing stands square in its box, so in a small box its run is short against
+// the texts: the overhang's text, too wide for its arrows, moves aside, and moved right it
+// stood on the run's text, which shares its line. No level text stands on another, in the
+// Design box and the rezude tab's, under either tail cut, with the window's 10 1/2" overhang
+// or a longer one, in feet and inches as the window shows them.
+TEST_F(DrawRezudeTest, OverhangTextMovedAsideKeepsClearOfTheRunText)
+{
+    state.MzrConverter1.SetUnits(controls::FractMezur);
+    struct Case {
+        int tab;
+        int side;
+        float overhang;
+        bool square;
+    };
+    for (const Case& c : {Case{0, 200, 10.5f, false}, Case{0, 200, 16.5f, true}, Case{1, 200, 10.5f, true},
+                          Case{1, 200, 16.5f, false}, Case{0, 400, 10.5f, false}}) {
+        SCOPED_TRACE(std::to_string(c.tab) + " " + std::to_string(c.side) + " " + std::to_string(c.overhang) +
+                     (c.square ? " square" : " plumb"));
+        Square(c.square);
+        (c.tab == 0 ? Picture1 : Picture3).resize(c.side, c.side);
+        R().Slope(12);
+        R().Overhang(c.overhang);
+        R().Calculate();
+        Draw(c.tab);
+        EXPECT_EQ(rezude_view_test::OverlappingLevelTexts(Meta(), TextFX()), "");
+        EXPECT_TRUE(prompts.Messages().empty());
+    }
+}
+
 // ---- hips and valleys ----------------------------------------------------------------------
 
 class HipValleyTest : public DrawRezudeTest {
@@ -347,6 +376,43 @@ TEST_F(HipValleyTest, ShortSquareCutTailEndsTheHeelCutOnTheWallLine)
         EXPECT_EQ(state.m_Points[6].X, state.m_Points[4].X);
         EXPECT_EQ(state.m_Points[6].Y, state.m_Points[4].Y);
     }
+}
+
+// The short valley of an unequal-span roof (run 94.5, 5/12, overhang 1, 1.5 x 11.25, ridge 1.5 x
+// 13.25) under the square cut. Its top edge bends at the wall line: the tail rises at the
+// valley's own slope 5 / 16.970562 while the body, whose plan run loses half the valley's
+// thickness at the ridge against the common's half ridge, climbs a little less steeply. The lower edge through P3 is parallel to the tail's
+// top edge, so it meets the wall line one plumb cut of the tail below P1:
+// P1.Y = 10 x 5 x 1 / 12 = 4.16667, plumb cut 11.25 x sqrt(1 + (5 / 16.970562)^2) = 11.72812,
+// P4.Y = 4.16667 - 117.28121 = -113.1145. (The chord from the ridge end gave -113.084.)
+TEST_F(HipValleyTest, ShortValleySquareCutTailMeetsTheWallLineAtTheTailSlope)
+{
+    Square(true);
+    state.RoofType = 10;
+    CRezude& r = R();
+    r.RezudeType(15);
+    r.Span(94.5f);
+    r.Slope(5);
+    r.Overhang(1);
+    r.Thickness(1.5f);
+    r.HipValThickness(1.5f);
+    r.Depth(11.25f);
+    r.HipValDepth(11.25f);
+    r.RidgeThickness(1.5f);
+    r.RidgeDepth(13.25f);
+    r.HeelLocked(false);
+    r.Calculate();
+    FillSentinels();
+    Draw();
+    ASSERT_FALSE(Untouched(4));
+    ASSERT_GT(state.m_Points[3].X, state.m_Points[1].X); // the cut ends past the wall line
+    EXPECT_NEAR(state.m_Points[1].Y, 4.16667, 1e-3);
+    EXPECT_EQ(state.m_Points[4].X, state.m_Points[1].X);
+    EXPECT_NEAR(state.m_Points[4].Y, -113.1145, 2e-3);
+    // The heel cut ends there.
+    EXPECT_EQ(state.m_Points[6].X, state.m_Points[4].X);
+    EXPECT_EQ(state.m_Points[6].Y, state.m_Points[4].Y);
+    EXPECT_TRUE(prompts.Messages().empty());
 }
 
 // ---- the heel dimension where the ridge cut stops at the seat ----------------------------------

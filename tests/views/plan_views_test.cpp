@@ -15,6 +15,7 @@
 #include <QPointF>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -371,6 +372,40 @@ TEST_F(HipLayoutTest, CornerLayoutEntriesAndTitles)
     EXPECT_EQ(jackLines, cornerJackLines);
 }
 
+// Run 144, overhang 0, 8/12, corner layout with the overhang: the wall-corner jack of each
+// side would be cut (0.75 - 0.75 / cos 45) x sqrt(1 + (8/12)^2) = -0.37337 long, short of the
+// hip's face. As on paper, no label of 0 or less: each side's lengths start at the next jack,
+// -0.37337 + 16 x 1.2018504 = 18.8562 (hip end at x 16, main roof at y 16), and grow by
+// 19.2296 a jack.
+TEST_F(HipLayoutTest, CornerLayoutWritesNoLengthOfZeroOrLess)
+{
+    RegularHip(144, 0, 8);
+    panel.LWSlope(0).SetLeftText("8");
+    panel.LWSlope(2).SetLeftText("8");
+    state.MzrConverter1.SetDecimalPlaces(5);
+    Draw(document::HipLayout::Corners, true);
+    const float D = state.m_DimTextSize;
+    for (const Text& t : Texts())
+        EXPECT_NE(t.text[0], '-') << t.text;
+    for (const int escapement : {kUpright, 0}) {
+        SCOPED_TRACE(escapement);
+        const std::vector<double> labels = Numbers(escapement);
+        ASSERT_GE(labels.size(), 2u);
+        EXPECT_NEAR(labels[0], 18.8562, 1e-3);
+        for (std::size_t i = 1; i < labels.size(); ++i)
+            EXPECT_NEAR(labels[i] - labels[i - 1], 19.2296, 1e-3) << i;
+    }
+    std::optional<Text> first;
+    for (const Text& t : Texts())
+        if (t.escapement == kUpright && t.align == 26 && std::isdigit(static_cast<unsigned char>(t.text[0]))) {
+            first = t;
+            break;
+        }
+    ASSERT_TRUE(first.has_value());
+    EXPECT_NEAR(first->x, 160 + D / 4, 1);
+    EXPECT_TRUE(prompts.Messages().empty());
+}
+
 // A last common (box checked, 1) and an adjusted hip end lower than the side: lines 1 to 5,
 // line 6 empty, 7 to 9; the main roof laid out from the last common (entry 17 at the wall
 // corner plus 125). The grey box (2) lays out from it too but writes no last-common notes.
@@ -403,6 +438,52 @@ TEST_F(HipLayoutTest, NotesWithTheLastCommonAndAnAdjustment)
     for (const Text& t : Texts())
         lastCommonNotes += t.text.find("last common") != std::string::npos;
     EXPECT_EQ(lastCommonNotes, 0);
+}
+
+// A metric hip of 40 m run (667/1000, overhang 600, spacing 600): the drawing is 81200 mm
+// wide, past the 16-bit coordinates of the recording. The jacks stand where the layout puts
+// them, as the picture box plays them: the centre common at x = 40600 and a jack every 600
+// to its left, x = 40600 - 600 i for i = 1 to 67 (40600 \ 600); their lengths a quarter text
+// height right of each. (Recorded at the 16-bit edge, every jack right of 32767 stood on it.)
+TEST_F(HipLayoutTest, MetricRoofBeyondSixteenBitsKeepsItsJacksApart)
+{
+    state.SlopeDenominator = 1000;
+    state.scalefactor = 1;
+    state.HIPVAL = 1414.2135;
+    state.HIPVALFACTOR = 1414.2135 / 1000;
+    R().Units(1);
+    sparvik_test::SetRegularHip(R(), panel, 40000, 600, 667, 600);
+    panel.LWSlope(0).SetLeftText("667");
+    panel.LWSlope(2).SetLeftText("667");
+    Draw(document::HipLayout::Center, true);
+    ASSERT_TRUE(prompts.Messages().empty());
+
+    // Recorded units to drawing units, through the window the recording was played with.
+    const drawing::CMetaFile::PlayMapping& play = Meta().LastPlayMapping();
+    ASSERT_NE(play.windowExt.cx, 0);
+    const double perUnit = (double(Meta().MaxX()) - Meta().MinX()) / play.windowExt.cx;
+    const auto drawnX = [&](double x) { return Meta().MinX() + (x - play.windowOrg.x) * perUnit; };
+    const double tol = 2 * perUnit;
+
+    // The jacks: lines in the dimension colour standing on the hip-end eave (y 0), left of
+    // the right eave corner (the hip end's depth is dimensioned beyond it).
+    std::vector<double> jacks;
+    for (const Line& l : Lines())
+        if (l.color == Dim() && l.x1 == l.x2 && std::min(l.y1, l.y2) == 0 && drawnX(l.x1) < 81200)
+            jacks.push_back(drawnX(l.x1));
+    std::sort(jacks.begin(), jacks.end());
+    ASSERT_EQ(jacks.size(), 68u);
+    for (int i = 0; i <= 67; ++i)
+        EXPECT_NEAR(jacks[static_cast<std::size_t>(67 - i)], 40600 - 600 * i, tol) << i;
+
+    const float D = state.m_DimTextSize;
+    std::vector<double> labels;
+    for (const Text& t : Texts())
+        if (t.escapement == kUpright && t.align == 26 && std::isdigit(static_cast<unsigned char>(t.text[0])))
+            labels.push_back(drawnX(t.x));
+    ASSERT_GE(labels.size(), 60u);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        EXPECT_NEAR(labels[i], 40600 - 600.0 * double(i + 1) + D / 4, tol) << i;
 }
 
 // A spacing of 0: the outline, slopes, dimensions and notes, one message, no jack, label or
@@ -582,6 +663,9 @@ protected:
 
 TEST_F(DutchPlanTest, EntriesOfThePlanAndBothElevations)
 {
+    // A box in which the projection's text fits between its arrows: a text moved beside them
+    // takes entry 14 (Dimension2), which here is the fascia's corner.
+    Picture1.resize(800, 600);
     ShowTab(0);
     views::DrawDutchPlan(doc, R(), Du());
     CRezude& m = R();
@@ -682,6 +766,29 @@ TEST_F(DutchPlanTest, DrawnAgainItComesToRestInAFewDrawings)
     }
 }
 
+// The side view is the main roof seen from the side, open on the right where the roof runs
+// on: its fascia and ridge end inside the drawing, the margin's thickness (15) and a
+// twentieth of the drawing's width short of its right edge; they no longer run to the box's
+// edge.
+TEST_F(DutchPlanTest, SideViewEndsInsideTheDrawing)
+{
+    ShowTab(0);
+    views::DrawDutchPlan(doc, R(), Du());
+    views::DrawDutchPlan(doc, R(), Du());
+    const double right = std::max({state.m_Points[22].X, state.m_Points[26].X, state.m_Points[29].X});
+    double drawn = 0;
+    for (const Line& l : Lines())
+        drawn = std::max<double>(drawn, std::max(l.x1, l.x2));
+    EXPECT_NEAR(drawn, right, 1);
+    EXPECT_NEAR(Meta().MaxX(), right + 15 + (right - Meta().MinX()) / 20, 1);
+    // In the box (400 x 300, fitted less a border of 5 pixels) that is more than 15 pixels
+    // before the border.
+    const drawing::CMetaFile::PlayMapping& play = Meta().LastPlayMapping();
+    const double perPixel = std::max((double(Meta().MaxX()) - Meta().MinX()) / play.viewportExt.cx,
+                                     std::fabs((double(Meta().MaxY()) - Meta().MinY()) / play.viewportExt.cy));
+    EXPECT_GT((Meta().MaxX() - right) / perPixel, 15);
+}
+
 // As the Design box shows the dutch hip in feet and inches once the gap has come to rest: the
 // projection and the face as its two dimensions, the plan (the face 48 out from the back line
 // at 45 degrees, the inner back line between the hips' feet), the front elevation's fascia and
@@ -751,6 +858,16 @@ TEST_F(PlanViewTest, CenterLedgerEntriesAndDimensions)
     // The base line's point is in the bounds, and the margins beyond them.
     EXPECT_LE(Meta().MinY(), -36.25f);
     EXPECT_GE(Meta().MaxY(), 435 + 72.5f);
+    // The height's foot P5 stands on the plate: drawn dotted under the ledger, in the
+    // outline's colour, from x 0 to P5.
+    bool plate = false;
+    for (const Line& l : Lines())
+        if (l.y1 == 0 && l.y2 == 0 && std::min(l.x1, l.x2) == 0 && std::max(l.x1, l.x2) == 600) {
+            plate = true;
+            EXPECT_EQ(l.style, 2);
+            EXPECT_EQ(l.color, Outline());
+        }
+    EXPECT_TRUE(plate);
 }
 
 // ---- the redraw tables -----------------------------------------------------------------------------
