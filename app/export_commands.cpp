@@ -1,5 +1,7 @@
 #include "app/export_commands.h"
 
+#include "app/empty_tab.h"
+
 #include <QDir>
 #include <QString>
 
@@ -109,6 +111,9 @@ private:
 
 bool ExportDxf(document::Document& doc, const std::function<void()>& redraw, const std::string& startFolder)
 {
+    // A tab whose view is blank has nothing for a file: said before a file is asked for.
+    if (TabShowsNothing(doc, kExportDxfTitle, "export"))
+        return false;
     bool written = false;
     document::Guard(&doc.prompts, kExportDxfTitle, [&] {
         platform::FileDialogOptions dialog;

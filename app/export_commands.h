@@ -3,7 +3,8 @@
 // tests call the same code (frmDocument registers them, app/frm_document.cpp):
 //
 // - ExportDxf: "Export DXF..." (Ctrl+D) and the "Export DXF..." items of both drawing-box
-//   popups. Asks for a file (title "Export DXF", filter "Rezude (*.dxf)|*.dxf|all files
+//   popups. On a tab whose view draws nothing for want of a bay value it says so in one
+//   message and writes no file (app/empty_tab.h). Otherwise it asks for a file (title "Export DXF", filter "Rezude (*.dxf)|*.dxf|all files
 //   (*.*)|*.*", default extension "dxf", the overwrite question); cancel or an empty name
 //   does nothing. Then it draws the current tab's view again, so the export re-reads an
 //   up-to-date point table, sizes, bounds, notes and colDimPoints whatever ran since (a
