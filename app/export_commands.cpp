@@ -1,7 +1,5 @@
 #include "app/export_commands.h"
 
-#include "app/empty_tab.h"
-
 #include <QDir>
 #include <QString>
 
@@ -10,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/empty_tab.h"
 #include "common/error.h"
 #include "common/numbers.h"
 #include "document/document.h"

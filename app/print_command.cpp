@@ -1,11 +1,10 @@
 #include "app/print_command.h"
 
-#include "app/empty_tab.h"
-
 #include <array>
 #include <cmath>
 #include <string>
 
+#include "app/empty_tab.h"
 #include "common/error.h"
 #include "common/numbers.h"
 #include "document/document_state.h"
