@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/empty_tab.h"
 #include "common/error.h"
 #include "common/numbers.h"
 #include "document/document.h"
@@ -109,6 +110,9 @@ private:
 
 bool ExportDxf(document::Document& doc, const std::function<void()>& redraw, const std::string& startFolder)
 {
+    // A tab whose view is blank has nothing for a file: said before a file is asked for.
+    if (TabShowsNothing(doc, kExportDxfTitle, "export"))
+        return false;
     bool written = false;
     document::Guard(&doc.prompts, kExportDxfTitle, [&] {
         platform::FileDialogOptions dialog;

@@ -3,11 +3,13 @@
 // tests call the same code (frmDocument registers them, app/frm_document.cpp):
 //
 // - ExportDxf: "Export DXF..." (Ctrl+D) and the "Export DXF..." items of both drawing-box
-//   popups. Asks for a file (title "Export DXF", filter "Rezude (*.dxf)|*.dxf|all files
-//   (*.*)|*.*", default extension "dxf", the overwrite question); cancel or an empty name
-//   does nothing. Then it draws the current tab's view again, so the export re-reads an
-//   up-to-date point table, sizes, bounds, notes and colDimPoints whatever ran since (a
-//   print, a recalculation that drew another view); creates the writer with the DXF
+//   popups. On a tab whose view draws nothing for want of a bay value it says so in one
+//   message and writes no file (app/empty_tab.h). Otherwise it asks for a file (title
+//   "Export DXF", filter "Rezude (*.dxf)|*.dxf|all files (*.*)|*.*", default extension
+//   "dxf", the overwrite question); cancel or an empty name does nothing. Then it draws
+//   the current tab's view again, so the export re-reads an up-to-date point table, sizes,
+//   bounds, notes and colDimPoints whatever ran since (a print, a recalculation that drew
+//   another view); creates the writer with the DXF
 //   options (document::SetDxfWriterOptions); CreateDXF(colDimPoints); the export routine of
 //   the roof type and tab (exporting::ExportView); CloseDXF. The file is written beside the chosen one under a
 //   temporary name and renamed into place only once complete; any failure deletes the

@@ -681,6 +681,7 @@ void frmDocument::LoadSteps()
 
     s.m_usesystemcolors = ReadSetting("UseSystemColors", app::SettingToBoolean);     // 5
     s.m_rotatefonts = ReadSetting("RotateFonts", app::SettingToBoolean);
+    s.m_printallblack = ReadSetting("PrintAllBlack", app::SettingToBoolean);
     if (ReadSetting("Units", app::SettingToDouble) == 0) {
         s.SlopeDenominator = 12;
         s.scalefactor = 10;
@@ -919,6 +920,7 @@ void frmDocument::WriteSettings()
     step([&] { SaveSetting("Settings", "Units", Checked(kIdImperial) ? "0" : "1"); });  // 5
     step([&] { SaveSetting("Settings", "UseSystemColors", SettingText(s.m_usesystemcolors)); }); // 6
     step([&] { SaveSetting("Settings", "RotateFonts", SettingText(s.m_rotatefonts)); });
+    step([&] { SaveSetting("Settings", "PrintAllBlack", SettingText(s.m_printallblack)); });
     step([&] { SaveSetting("Settings", "WindowState", minimized ? "1" : maximized ? "2" : "0"); }); // 7
     step([&] { SaveSetting("Colors", "CtlBackColor", SettingText(s.m_CtlBackColor)); });  // 8
     step([&] { SaveSetting("Colors", "CtlForeColor", SettingText(s.m_CtlForeColor)); });

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/empty_tab.h"
 #include "common/error.h"
 #include "common/numbers.h"
 #include "document/document_state.h"
@@ -107,16 +108,20 @@ void PrintSheet(document::Document& doc)
 } // namespace
 
 PaperColours ChoosePaperColours(std::optional<int32_t> colorMode, bool printAllBlack, int32_t textcolor,
-                                int32_t linecolor)
+                                int32_t linecolor, int32_t dimcolor)
 {
     if (sheets::PrintsBlack(colorMode, printAllBlack))
-        return {0, 0, true};
-    // White outlines would not show on white paper.
-    return {textcolor, linecolor == kWhite ? 0 : linecolor, false};
+        return {0, 0, 0};
+    // The screen's colours stand on a dark background; what would not show on white paper
+    // (white outlines, yellow texts) prints black.
+    return {sheets::OnWhitePaper(textcolor), sheets::OnWhitePaper(linecolor), sheets::OnWhitePaper(dimcolor)};
 }
 
 void PrintCommand(document::Document& doc, platform::PrinterObject& printer)
 {
+    // A tab whose view is blank prints no page: said once, nothing touched.
+    if (TabShowsNothing(doc, kPrintTitle, "print"))
+        return;
     document::DocumentState& s = doc.state;
     const DrawingState kept = DrawingState::Of(s);
     std::optional<float> keptScaleHeight;
@@ -147,7 +152,7 @@ void PrintCommand(document::Document& doc, platform::PrinterObject& printer)
             s.m_dimcolor = *userDimColor;
     };
 
-    const bool completed = document::Guard(&doc.prompts, "mnuFilePrint", [&] {
+    const bool completed = document::Guard(&doc.prompts, kPrintTitle, [&] {
         // 2. y grows up the page.
         keptScaleMode = printer.ScaleMode();
         keptScaleHeight = common::ToSingle(std::nearbyint(double(printer.ScaleHeight())));
@@ -178,14 +183,12 @@ void PrintCommand(document::Document& doc, platform::PrinterObject& printer)
         document::StepRunner quiet = document::StepRunner::Silent();
         std::optional<int32_t> colorMode;
         quiet([&] { colorMode = printer.ColorMode(); });
-        const PaperColours paper = ChoosePaperColours(colorMode, s.m_printallblack, s.m_textcolor, s.m_linecolor);
+        const PaperColours paper =
+            ChoosePaperColours(colorMode, s.m_printallblack, s.m_textcolor, s.m_linecolor, s.m_dimcolor);
         quiet([&] { Need(s.m_TextFX).SetTextColor(paper.text); });
         quiet([&] { s.m_PrintLineColor = paper.printLine; });
         quiet([&] { Need(s.m_DrawFX).SetPenColor(paper.printLine); });
-        quiet([&] {
-            if (paper.blackDimensions)
-                s.m_dimcolor = 0;
-        });
+        quiet([&] { s.m_dimcolor = paper.dimension; });
         // 9.
         PrintSheet(doc);
         // 10.

@@ -5,6 +5,8 @@
 // no printer is installed.
 //
 // PrintCommand, in this order:
+//   0. a tab whose view draws nothing for want of a bay value (app/empty_tab.h) prints no
+//      page: one message titled "mnuFilePrint" says so, and nothing else happens;
 //   1. the command's handler ("mnuFilePrint"); the drawing state a later export reads is kept
 //      (the point table, pointheight and the dimension sizes, the plan sizes, the drawing
 //      width, the angle notes, colDimPoints): a print must not change what the screen shows
@@ -38,17 +40,21 @@ class PrinterObject;
 
 namespace app {
 
+inline constexpr const char* kPrintTitle = "mnuFilePrint";
+
 // The colours of a page: black text, pens, outlines and dimensions when the printer prints
 // no colour (colour mode not 2, or unreadable) or "Print All As Black" is set; else the
-// text colour, and outlines in the line colour but black for a white one (white paper).
+// screen's text, line and dimension colours as white paper shows them
+// (sheets::OnWhitePaper): one too light to read there, as the screen's yellow texts and white
+// outlines, prints black.
 struct PaperColours {
-    int32_t text = 0;         // m_TextFX.TextColor
-    int32_t printLine = 0;    // m_PrintLineColor, and m_DrawFX.PenColor
-    bool blackDimensions = true; // m_dimcolor := 0 (else it keeps its value)
+    int32_t text = 0;      // m_TextFX.TextColor
+    int32_t printLine = 0; // m_PrintLineColor, and m_DrawFX.PenColor
+    int32_t dimension = 0; // m_dimcolor while the page is drawn
 };
 
 PaperColours ChoosePaperColours(std::optional<int32_t> colorMode, bool printAllBlack, int32_t textcolor,
-                                int32_t linecolor);
+                                int32_t linecolor, int32_t dimcolor);
 
 void PrintCommand(document::Document& doc, platform::PrinterObject& printer);
 

@@ -3,6 +3,7 @@
 
 #include "app/frm_document.h"
 
+#include "app/empty_tab.h"
 #include "app/print_command.h"
 #include "app/settings_keys.h"
 #include "app/tab_switch_suppression.h"
@@ -43,6 +44,9 @@ void frmDocument::mnuFilePrint_Click()
     // A bay or dutch-hip print sets m_SuppressTabSwitch; it is cleared once the focus is back.
     app::TabSwitchSuppression suppression(*this, state_);
     document::Document doc{state_, *panel_, *prompts_};
+    // Nothing to print is said before a printer or a file is asked for.
+    if (app::TabShowsNothing(doc, app::kPrintTitle, "print"))
+        return;
     const bool installed = env_.printerInstalled ? env_.printerInstalled() : platform::PrinterInstalled();
     if (installed) {
         app::PrintCommand(doc, Printer());

@@ -80,20 +80,27 @@ MRU::Slot MRU::Stored(int slot) const
                 store_.GetSetting(appName_, section_, Key(slot, true))};
 }
 
-void MRU::Show(int slot, const std::string& text)
+std::string MRU::MenuText(const std::string& path) const
+{
+    return ProperCaseTitle(LongDirFix(path, menuLength_));
+}
+
+void MRU::Show(int slot, const std::string& path)
 {
     QAction* item = menus_[static_cast<std::size_t>(slot - 1)];
     if (!item)
         return;
     // "&" in a path is a character of the name, not an access key.
-    QString shown = QString::fromStdString(text);
+    QString shown = QString::fromStdString(MenuText(path));
     shown.replace(u'&', QStringLiteral("&&"));
     item->setText(QStringLiteral("&%1 ").arg(slot) + shown);
+    // An empty slot has nothing to open.
+    item->setVisible(!path.empty());
 }
 
 std::string MRU::AddNewFile(const std::string& Filename)
 {
-    const std::string text = ProperCaseTitle(LongDirFix(Filename, menuLength_));
+    const std::string text = MenuText(Filename);
     std::vector<Slot> stored;
     for (int k = 1; k <= 4; ++k)
         stored.push_back(Stored(k));
@@ -116,7 +123,7 @@ std::string MRU::AddNewFile(const std::string& Filename)
             store_.SaveSetting(appName_, section_, Key(k, true), now.path);
         if (now.text != old.text)
             store_.SaveSetting(appName_, section_, Key(k, false), now.text);
-        Show(k, now.text);
+        Show(k, now.path);
     }
     return text;
 }
@@ -124,7 +131,7 @@ std::string MRU::AddNewFile(const std::string& Filename)
 void MRU::LoadMRU()
 {
     for (int k = 1; k <= 4; ++k)
-        Show(k, Stored(k).text);
+        Show(k, Stored(k).path);
 }
 
 std::string MRU::MRUSelected(int Index) const

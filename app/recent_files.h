@@ -4,10 +4,12 @@
 // end of the File menu ("&1 " to "&4 " followed by the file's menu text).
 //
 // For slot k (1 to 4) the key "MRUk" holds the menu text (the path shortened to MenuLength
-// and, with ProperCase, in proper case) and "MRUkA" the full path exactly as it was added:
-// file names are case-sensitive here, so proper case is for the menu text only and the
-// stored path is the one opened. Slots are compared by their full paths, so two files whose
-// shortened texts look alike stay two entries.
+// and, with ProperCase, in proper case) and "MRUkA" the full path exactly as it was added.
+// File names are case-sensitive here, so ProperCase is off unless asked for, and the menu
+// shows each slot's text made afresh from its stored path (a store an older program wrote
+// with proper-cased texts shows the paths as they are). Only the slots that hold a path show
+// in the menu. Slots are compared by their full paths, so two files whose shortened texts
+// look alike stay two entries.
 
 #include <array>
 #include <string>
@@ -34,7 +36,7 @@ public:
     MRU& operator=(const MRU&) = delete;
 
     // With ProperCase set: each word (separated by blanks, control characters and "/")
-    // starts with a capital, every other letter small. Unchanged otherwise.
+    // starts with a capital, every other letter small. Unchanged otherwise (the default).
     std::string ProperCaseTitle(const std::string& filepath) const;
     std::string LongDirFix(const std::string& Incoming, int Max) const { return app::LongDirFix(Incoming, Max); }
 
@@ -60,7 +62,7 @@ public:
     // file is not worth an error after a load or save that succeeded). Returns the file's
     // menu text.
     std::string AddNewFile(const std::string& Filename);
-    // Each slot's caption from its stored menu text.
+    // Each slot's caption from its stored path; a slot without one is hidden.
     void LoadMRU();
     // The stored path of slot Index (1 to 4); "" for an empty slot or any other Index.
     std::string MRUSelected(int Index) const;
@@ -73,13 +75,15 @@ private:
         std::string path; // MRUkA
     };
     Slot Stored(int slot) const;
-    void Show(int slot, const std::string& text);
+    // The menu text of a path: shortened to MenuLength, in proper case when asked for.
+    std::string MenuText(const std::string& path) const;
+    void Show(int slot, const std::string& path);
 
     platform::SettingsStore& store_;
     std::array<QAction*, 4> menus_{};
     std::string appName_;
     std::string section_ = "MRU";
-    bool properCase_ = true;
+    bool properCase_ = false;
     int menuLength_ = 60;
 };
 

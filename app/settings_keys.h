@@ -22,9 +22,11 @@ struct SettingKey {
 
 // Every key the window reads, in the order start-up reads them. The last one lives under the
 // application name "Rezude"; the rest under the title.
-inline constexpr std::array<SettingKey, 35> kSettingKeys = {{
+inline constexpr std::array<SettingKey, 36> kSettingKeys = {{
     {"Settings", "UseSystemColors", "False"},
     {"Settings", "RotateFonts", "False"},
+    // The Options dialog's "Print All As Black", kept from one start to the next.
+    {"Settings", "PrintAllBlack", "False"},
     {"Settings", "Units", "0"},
     {"Colors", "CtlBackColor", "0"},
     {"Colors", "CtlForeColor", "65535"},

@@ -20,9 +20,9 @@
 namespace dialogs {
 namespace {
 
-// The platform lines of the splash, as the product has always shown them.
-constexpr const char* kPlatformName = "Windows";
-constexpr const char* kPlatformVersions = "95/98/Me/NT4/2000";
+// The platform lines of the splash: the system the program runs on.
+constexpr const char* kPlatformName = "Linux";
+constexpr const char* kPlatformVersions = "Desktop";
 // The short legal notice at the bottom left.
 constexpr const char* kLegalNotice =
     "Copyright \u00a9 Sparvik Roof Software. Dimensional figures only: no structural design.";

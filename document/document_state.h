@@ -138,7 +138,7 @@ struct DocumentState {
     int32_t m_dimcolor = 0xFF;        // red
     int32_t m_textcolor = 0xFFFF;     // yellow
     bool m_usesystemcolors = false;
-    bool m_printallblack = false;     // set only by the Options dialog; never stored
+    bool m_printallblack = false;     // the Options dialog's choice; "PrintAllBlack" in the settings
     bool m_rotatefonts = false;
     float m_DXF_Textsize = 2;
     float m_DXF_MetricTextsize = 50;

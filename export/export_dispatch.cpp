@@ -69,8 +69,9 @@ constexpr ExportRow kRows[] = {
     { 4, Any, T, 0, false, K,  "ExportSaltbox",            kSaltbox,  No, F,  K},
     { 4, Any, T, 1, false, K,  "ExportRezude",             kRezude,   R1, Kw, K},
     { 4, Any, T, 2, false, K,  "ExportRezude",             kRezude,   R2, Kw, K},
-    // Bay: the centre ledger whenever Rezude1 is one, whatever the tab.
-    { 5, Any, 13, A, true, K,  "ExportBayCenterLedger",    kLedger,   No, F,  K},
+    // Bay: the centre ledger on its own tab only. Rezude1 stays a centre ledger after that tab,
+    // but the Design tab then shows the plan or key diagram, and exports it.
+    { 5, Any, T, 4, true,  K,  "ExportBayCenterLedger",    kLedger,   No, F,  K},
     { 5, Any, T, 0, true,  K,  "ExportBayPlan",            kBayPlan,  No, F,  K},
     { 5, Any, T, A, true,  K,  "ExportBayRezude",          kBay,      No, F,  K},
     // Dutch hip.

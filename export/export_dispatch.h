@@ -60,7 +60,7 @@ enum class KneewallArg : int8_t { False, OfRezude };
 struct ExportRow {
     int roofType;           // RoofType
     HipKind hip;
-    int r1Type;             // kAnyType, or the member type Rezude1 must have (the bay's centre ledger)
+    int r1Type;             // kAnyType, or the member type Rezude1 must have
     int tab;                // the tab VSTab(0) shows; kAnyTab for any
     bool suppressTabSwitch; // m_SuppressTabSwitch := True first (the bay roof)
     int r1TypeBefore;       // kKeepType, or the type Rezude1 takes before the routine

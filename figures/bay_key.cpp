@@ -29,6 +29,17 @@ struct KeyDimension {
     int16_t flipSide;
 };
 
+// The views that draw nothing while a bay value is missing, by roof type and view tab.
+struct BayValueView {
+    int roofType;
+    int tab;
+    bool onceDerived; // only while a bay dimension is derived (the bay's Design tab: its plan)
+};
+
+constexpr BayValueView kBayValueViews[] = {
+    {5, 0, true}, {5, 1, false}, {5, 2, false}, {5, 3, false}, {5, 4, false}, {8, 0, false},
+};
+
 constexpr KeyDimension kKeyDimensions[] = {
     {"Projection", drawing::kDimVertical, 1, 2, 0, 0},
     {"Back", drawing::kDimAligned, 0, 1, 0, 1},
@@ -40,6 +51,23 @@ constexpr KeyDimension kKeyDimensions[] = {
 bool BayFieldsEmpty(document::PanelFields& p)
 {
     return p.FtFace().Value() * p.FtBack().Value() * p.FtBayAngle().Value() * p.FtProjection().Value() == 0;
+}
+
+bool ViewNeedsBayValues(int roofType, int tab, int bayDerivedField)
+{
+    for (const BayValueView& v : kBayValueViews)
+        if (v.roofType == roofType && v.tab == tab)
+            return !v.onceDerived || bayDerivedField != 0;
+    return false;
+}
+
+std::string BayValuesWanted(int roofType)
+{
+    // The dutch hip's bay is as wide as the building (twice the main run) and projects by the
+    // dutch run.
+    if (roofType == 8)
+        return "the main run and the dutch run must both be more than 0.";
+    return "the projection, the width at the face, the width at the back and the bay angle must all be given.";
 }
 
 float BaySideLength(double projection, double angleDegrees)

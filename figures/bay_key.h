@@ -29,6 +29,16 @@ namespace figures {
 // nothing.
 bool BayFieldsEmpty(document::PanelFields& panel);
 
+// Whether the view of `tab` of the roof type draws nothing while BayFieldsEmpty holds: the
+// bay's member tabs (their switch rows stop), the bay plan (the Design tab once a bay
+// dimension was derived) and the dutch hip plan (their frames leave). A sheet or an export of
+// such a tab has nothing to show then either.
+bool ViewNeedsBayValues(int roofType, int tab, int bayDerivedField);
+
+// What such a view waits for, as the end of a sentence: the four bay dimensions of a bay
+// roof, the two runs a dutch hip's bay is made of.
+std::string BayValuesWanted(int roofType);
+
 // The length of a bay side running `projection` across at `angleDegrees` to the wall line:
 // L := projection x tan(90 - angle), then L := sqrt(projection² + L²), each a Single (the
 // projection / sin(angle) of the plan).

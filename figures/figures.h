@@ -51,7 +51,9 @@
 //   GambrelSectionMargin.
 // - bay_key.h: the bay key diagram (BayKeyOutline, BayKeyDimensions, BayKeyAngleLabel) of
 //   DrawBayDiagram and its sheet; BayAngleLines and BaySideLength, shared with the bay plan;
-//   BayFieldsEmpty, the bay value guard of the bay and dutch hip views and their exports.
+//   BayFieldsEmpty, the bay value guard of the bay and dutch hip views and their exports;
+//   ViewNeedsBayValues, the tabs whose view that guard leaves blank (the print and export
+//   commands then put nothing on paper or in a file).
 //
 // Some shared geometry is arithmetic only, since its consumers place it differently (the
 // screen and paper in drawing units, the DXF exports in lengths): hip_jack_layout.h

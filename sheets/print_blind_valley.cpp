@@ -26,7 +26,6 @@ using figures::BlindValleyValues;
 
 constexpr SheetFrame kFrame = FramedSheet("PrintBlindValley");
 constexpr SizeFactors kSizes{.text = 240, .offset = 120, .above = 160};
-constexpr int32_t kWhite = 0xFFFFFF;
 
 float S(double v) { return common::ToSingle(v); }
 
@@ -137,7 +136,7 @@ void Member(SheetPage& page, const MemberOutline& m, float sf)
 // ---- the paper's pens ---------------------------------------------------------------------
 
 // The colour choice of the print command again, for the cut detail: black pens (and a black
-// dimension colour) on a black page, else the outline colour on white paper.
+// dimension colour) on a black page, else the outline colour as white paper shows it.
 void PaperPens(SheetPage& page)
 {
     document::DocumentState& s = page.state;
@@ -148,7 +147,7 @@ void PaperPens(SheetPage& page)
         page.run([&] { s.m_PrintLineColor = 0; });
         page.run([&] { s.m_dimcolor = 0; });
     } else {
-        page.run([&] { s.m_PrintLineColor = s.m_linecolor == kWhite ? 0 : s.m_linecolor; });
+        page.run([&] { s.m_PrintLineColor = OnWhitePaper(s.m_linecolor); });
         page.run([&] { page.DrawFX().SetPenColor(s.m_PrintLineColor); });
     }
     page.run([&] { page.DrawFX().SetEntryMode(0); });

@@ -30,6 +30,18 @@ bool PrintsBlack(std::optional<int32_t> colorMode, bool printAllBlack)
     return !colorMode || *colorMode != 2 || printAllBlack;
 }
 
+int32_t OnWhitePaper(int32_t colour)
+{
+    const auto linear = [colour](int shift) {
+        const double c = double((uint32_t(colour) >> shift) & 0xFF) / 255;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double luminance = 0.2126 * linear(0) + 0.7152 * linear(8) + 0.0722 * linear(16);
+    // Below 3:1 against white (luminance 1) is too faint for lines and small figures.
+    const double contrast = 1.05 / (luminance + 0.05);
+    return contrast < 3 ? 0 : colour;
+}
+
 platform::PrinterObject* PagePrinter(const document::DocumentState& state)
 {
     if (!state.m_MetaFile)

@@ -123,6 +123,14 @@ inline constexpr float kSmallestTableSize = 6;  // points
 // not 2, or a mode that cannot be read) or "Print All As Black" is set.
 bool PrintsBlack(std::optional<int32_t> colorMode, bool printAllBlack);
 
+// A colour as a colour page prints it on white paper: black where it is too light to read
+// there, else itself. Too light: a contrast with white below 3 to 1, the contrast being
+// 1.05 / (L + 0.05) with L the colour's relative luminance in sRGB (each channel linearised,
+// then 0.2126 R + 0.7152 G + 0.0722 B), that is L above 0.3: white, yellow, light grey, pure
+// green or cyan print black; red, blue, dark green, mid grey keep their colour. `colour` is
+// &HBBGGRR; the screen's colours are not changed.
+int32_t OnWhitePaper(int32_t colour);
+
 // The printer the canvas m_MetaFile plays into; null when it plays elsewhere (or is missing).
 platform::PrinterObject* PagePrinter(const document::DocumentState& state);
 

@@ -187,6 +187,18 @@ TEST(HelpPages, EveryLinkLeadsToAPageAndAnchorThatExist)
         EXPECT_NE(calculator.find(page), std::string::npos) << page;
 }
 
+// The page on entering lengths says what a length field does with a text that is no length:
+// it is refused with "That is not a length", never read as 0.
+TEST(HelpPages, EnteringLengthsSaysANonLengthIsRefused)
+{
+    const QString page = QString::fromStdString(ReadText(fs::path(kDataFolder) / "help/rezude/entering.html"))
+                             .simplified();
+    EXPECT_FALSE(page.contains("reads as 0")) << page.toStdString();
+    EXPECT_FALSE(page.contains("read as 0")) << page.toStdString();
+    EXPECT_TRUE(page.contains("That is not a length")) << page.toStdString();
+    EXPECT_TRUE(page.contains("refused")) << page.toStdString();
+}
+
 TEST(HelpPages, GlossaryExplainsTheTermsThePanelAndSheetsUse)
 {
     const QString glossary = QString::fromStdString(ReadText(fs::path(kDataFolder) / "help/rezude/64000.html"));

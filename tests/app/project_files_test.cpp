@@ -705,19 +705,20 @@ TEST_F(ProjectFiles, AFailedSaveLeavesTheOldFileAndTheProjectsFile)
 
 TEST_F(ProjectFiles, TheRecentFileItemsOpenTheStoredPaths)
 {
-    // A file in a folder whose name the menu shows in proper case.
+    // A file in a folder of small letters, stored with a menu text an older program wrote in
+    // proper case: the menu shows the path as stored.
     const std::string barn = Path("lower case/barn.rft");
     store->SaveSetting("Rezude", "MRU", "MRU1", "/Stale/Menu Text.rft");
     store->SaveSetting("Rezude", "MRU", "MRU1A", barn);
     frmDocument& w = Loaded();
     document::DocumentState& s = w.state();
-    EXPECT_EQ(w.MenuAction("mnuFileMRU", 0)->text(), QStringLiteral("&1 /Stale/Menu Text.rft"));
+    EXPECT_EQ(w.MenuAction("mnuFileMRU", 0)->text().toStdString(), "&1 " + app::LongDirFix(barn, 60));
     EXPECT_EQ(w.MenuAction("mnuFileMRU", 3)->text(), QStringLiteral("&4 "));
     WriteBytes(barn, Fixture("1", "HipEndSlope=6\r\n"));
     const std::string shed = Write("shed.rft", Fixture("3"));
     Open(shed);
     EXPECT_EQ(w.MenuAction("mnuFileMRU", 0)->text().toStdString(), "&1 " + w.RecentFiles()->ProperCaseTitle(app::LongDirFix(shed, 60)));
-    EXPECT_EQ(w.MenuAction("mnuFileMRU", 1)->text(), QStringLiteral("&2 /Stale/Menu Text.rft"));
+    EXPECT_EQ(w.MenuAction("mnuFileMRU", 1)->text().toStdString(), "&2 " + app::LongDirFix(barn, 60));
 
     // The second item opens the path stored for it, exactly.
     prompts.Clear();

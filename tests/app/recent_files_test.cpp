@@ -1,5 +1,5 @@
 // The recent-file list on its own: the slots' shifts, the keys in the store, the menu texts,
-// the path shortening and proper case.
+// the path shortening, proper case on request, and which items show.
 #include <QAction>
 
 #include <gtest/gtest.h>
@@ -79,12 +79,12 @@ TEST_F(RecentFiles, AnEmptyListFillsFromTheTop)
 {
     mru.LoadMRU();
     EXPECT_EQ(Captions(), (std::vector<std::string>{"&1 ", "&2 ", "&3 ", "&4 "}));
-    EXPECT_EQ(mru.AddNewFile("/home/joe/barn.rft"), "/Home/Joe/Barn.rft");
+    EXPECT_EQ(mru.AddNewFile("/home/joe/barn.rft"), "/home/joe/barn.rft");
     mru.AddNewFile("/home/joe/shed.rft");
     EXPECT_EQ(Paths(), (std::vector<std::string>{"/home/joe/shed.rft", "/home/joe/barn.rft", "", ""}));
-    EXPECT_EQ(Captions(), (std::vector<std::string>{"&1 /Home/Joe/Shed.rft", "&2 /Home/Joe/Barn.rft", "&3 ", "&4 "}));
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"&1 /home/joe/shed.rft", "&2 /home/joe/barn.rft", "&3 ", "&4 "}));
     EXPECT_EQ(store.GetSetting("Rezude", "MRU", "MRU1A"), "/home/joe/shed.rft");
-    EXPECT_EQ(store.GetSetting("Rezude", "MRU", "MRU2"), "/Home/Joe/Barn.rft");
+    EXPECT_EQ(store.GetSetting("Rezude", "MRU", "MRU2"), "/home/joe/barn.rft");
 
     // The next start shows the stored texts.
     app::MRU again(store);
@@ -97,20 +97,21 @@ TEST_F(RecentFiles, AnEmptyListFillsFromTheTop)
     again.MenuArray4(menu[3].get());
     again.AppName("Rezude");
     again.LoadMRU();
-    EXPECT_EQ(menu[1]->text(), QStringLiteral("&2 /Home/Joe/Barn.rft"));
+    EXPECT_EQ(menu[1]->text(), QStringLiteral("&2 /home/joe/barn.rft"));
     EXPECT_EQ(menu[2]->text(), QStringLiteral("&3 "));
 }
 
 TEST_F(RecentFiles, SlotsAreComparedByTheirFullPaths)
 {
-    // Two files whose shortened, proper-cased texts are the same stay two entries, and each
-    // slot opens its own file: names differ in case only, or only before the shortened part.
+    // Two files whose names differ in case only, or only before the shortened part, stay two
+    // entries, and each slot opens its own file.
     const std::string lower = "/home/joe/barn.rft";
     const std::string upper = "/home/joe/Barn.rft";
     Fill({lower, "/p/x.rft"});
     mru.AddNewFile(upper);
     EXPECT_EQ(Paths(), (std::vector<std::string>{upper, lower, "/p/x.rft", ""}));
-    EXPECT_EQ(Captions()[0], Captions()[1].replace(1, 1, "1"));
+    EXPECT_EQ(Captions()[0], "&1 " + upper);
+    EXPECT_EQ(Captions()[1], "&2 " + lower);
 
     const std::string longA = "/srv/one/" + std::string(60, 'a') + "/roof.rft";
     const std::string longB = "/srv/two/" + std::string(60, 'a') + "/roof.rft";
@@ -139,7 +140,7 @@ TEST_F(RecentFiles, PathsAreShortenedForTheMenuOnly)
     EXPECT_EQ(app::LongDirFix("/" + std::string(70, 'y'), 60), "/yy...");
     mru.AddNewFile(sixtyOne);
     EXPECT_EQ(mru.MRUSelected(1), sixtyOne);
-    EXPECT_EQ(store.GetSetting("Rezude", "MRU", "MRU1"), "/Ab.../Ghij/X" + std::string(43, 'x') + ".rft");
+    EXPECT_EQ(store.GetSetting("Rezude", "MRU", "MRU1"), "/ab.../ghij/" + std::string(44, 'x') + ".rft");
 }
 
 // The search for the "/" starts at position length - (Max - 6), counted from 1: a "/" right
@@ -168,6 +169,7 @@ TEST(LongDirFix, ASlashAtTheStartOfTheSearch)
 
 TEST_F(RecentFiles, ProperCaseStartsEveryWordOfThePathWithACapital)
 {
+    mru.ProperCase(true);
     EXPECT_EQ(mru.ProperCaseTitle("/home/JOE/my barn 2.rft"), "/Home/Joe/My Barn 2.rft");
     EXPECT_EQ(mru.ProperCaseTitle("/3D/x\ty"), "/3d/X\tY");
     mru.ProperCase(false);
@@ -186,12 +188,62 @@ TEST_F(RecentFiles, SmallThingsOfTheClass)
     EXPECT_EQ(mru.MenuLength(), 20);
     // An "&" in a path is shown, not taken as an access key.
     mru.AddNewFile("/p/r&d.rft");
-    EXPECT_EQ(Captions()[0], "&1 /P/R&&d.rft");
+    EXPECT_EQ(Captions()[0], "&1 /p/r&&d.rft");
     // Let go of, the items are no longer written.
     mru.Destroy();
     mru.AddNewFile("/p/other.rft");
-    EXPECT_EQ(Captions()[0], "&1 /P/R&&d.rft");
+    EXPECT_EQ(Captions()[0], "&1 /p/r&&d.rft");
     EXPECT_EQ(mru.MRUSelected(1), "/p/other.rft");
+}
+
+// File names are case-sensitive here: the menu shows each path as it was added (shortened
+// when long), also when the store holds a menu text an older program wrote in proper case.
+TEST_F(RecentFiles, TheMenuShowsEachPathAsStored)
+{
+    const std::string shed = "/srv/roofs/shed.rft";
+    const std::string barn = "/home/Joe/Barn Plans/barn.RFT";
+    Fill({barn, shed});
+    EXPECT_EQ(Captions()[0], "&1 " + barn);
+    EXPECT_EQ(Captions()[1], "&2 " + shed);
+    EXPECT_EQ(mru.MRUSelected(1), barn);
+    EXPECT_EQ(mru.MRUSelected(2), shed);
+    // Long: the first three characters, "...", and the rest from the first "/" at or after
+    // position 70 - 54 = 16 (counted from 1), each letter as it was.
+    const std::string longPath = "/srv/Roofs/" + std::string(50, 'A') + "/Shed.rft";
+    ASSERT_EQ(longPath.size(), 70u);
+    mru.AddNewFile(longPath);
+    EXPECT_EQ(Captions()[0], "&1 /sr.../Shed.rft");
+    EXPECT_EQ(mru.MRUSelected(1), longPath);
+
+    store = platform::MemorySettingsStore();
+    store.SaveSetting("Rezude", "MRU", "MRU1", "/Srv/Roofs/Shed.rft");
+    store.SaveSetting("Rezude", "MRU", "MRU1A", shed);
+    mru.LoadMRU();
+    EXPECT_EQ(Captions()[0], "&1 " + shed);
+}
+
+// Only the slots that hold a file show in the menu, from the first start on.
+TEST_F(RecentFiles, OnlyTheFilledSlotsShow)
+{
+    const auto shown = [this] {
+        std::vector<bool> out;
+        for (const auto& item : items)
+            out.push_back(item->isVisible());
+        return out;
+    };
+    mru.LoadMRU();
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, false}));
+    mru.AddNewFile("/p/a.rft");
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false, false}));
+    Fill({"/p/d.rft", "/p/c.rft", "/p/b.rft"});
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true, true, true}));
+    // A store with a gap: a slot without a path stays hidden whatever menu text it holds.
+    store = platform::MemorySettingsStore();
+    store.SaveSetting("Rezude", "MRU", "MRU1A", "/p/a.rft");
+    store.SaveSetting("Rezude", "MRU", "MRU2", "/p/stale.rft");
+    store.SaveSetting("Rezude", "MRU", "MRU3A", "/p/c.rft");
+    mru.LoadMRU();
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, true, false}));
 }
 
 } // namespace

@@ -30,7 +30,8 @@ TEST_F(ShutdownTest, WritesExactlyTheKeysWithTheirTexts)
     const app_test::IniMap expected = {
         {"Settings",
          {{"MainLeft", "1000"}, {"MainTop", "1000"}, {"MainWidth", width}, {"MainHeight", height},
-          {"Units", "0"}, {"UseSystemColors", "False"}, {"RotateFonts", "False"}, {"WindowState", "0"},
+          {"Units", "0"}, {"UseSystemColors", "False"}, {"RotateFonts", "False"}, {"PrintAllBlack", "False"},
+          {"WindowState", "0"},
           {"LineWidth", "1"}, {"Increment", "0.25"}, {"MetricIncrement", "0.25"}, {"Spacing", "16"},
           {"MetricSpacing", "400"},
           {"Kneewall1", "0"}, {"Kneewall2", "0"}, {"HipLayout", "Corner"}, {"OverhangsEqual", "True"},
@@ -98,6 +99,27 @@ TEST_F(ShutdownTest, ChangedStateIsWrittenBack)
     EXPECT_EQ(ini.at("Colors").at("LineColor"), "65280");
     EXPECT_EQ(ini.at("Colors").at("CtlBackColor"), "-2147483643");
     EXPECT_EQ(ini.at("DXF").at("Textsize"), "2.5");
+}
+
+// "Print All As Black", chosen in the Options dialog, is kept from one start to the next.
+TEST_F(ShutdownTest, PrintAllAsBlackIsKeptFromOneStartToTheNext)
+{
+    for (const bool chosen : {true, false}) {
+        SCOPED_TRACE(chosen);
+        frmDocument& w = MakeWindow();
+        ASSERT_EQ(w.Form_Load(), Load::Completed);
+        EXPECT_EQ(w.state().m_printallblack, !chosen) << "as the last run left it";
+        w.state().m_printallblack = chosen; // what the dialog's Apply does
+        w.close();
+        EXPECT_EQ(StoredSettings().at("Settings").at("PrintAllBlack"), chosen ? "True" : "False");
+        window.reset();
+
+        frmDocument& next = MakeWindow();
+        ASSERT_EQ(next.Form_Load(), Load::Completed);
+        EXPECT_EQ(next.state().m_printallblack, chosen);
+        next.close();
+        window.reset();
+    }
 }
 
 TEST_F(ShutdownTest, NoHipLayoutItemCheckedKeepsTheStoredValue)

@@ -83,8 +83,8 @@ TEST(ExportRows, TheCommandsTable)
         {1, Reg, 1, 4, nullptr, -1, -1, false},                {1, Own, 16, 1, "ExportBastardHipRezude", 0, 16, false},
         {1, Own, 16, 2, "ExportBastardHipRezude", 17, 16, false}, {1, Own, 16, 3, "ExportBastardHipRezude", 16, 16, false},
         {1, Own, 16, 4, "ExportHipLayout", -1, -1, false},     {4, Any, 0, 0, "ExportSaltbox", -1, -1, false},
-        {4, Any, 0, 2, "ExportRezude", -1, -1, false},         {5, Any, 13, 0, "ExportBayCenterLedger", -1, -1, true},
-        {5, Any, 13, 2, "ExportBayCenterLedger", -1, -1, true}, {5, Any, 10, 0, "ExportBayPlan", -1, -1, true},
+        {4, Any, 0, 2, "ExportRezude", -1, -1, false},         {5, Any, 13, 4, "ExportBayCenterLedger", -1, -1, true},
+        {5, Any, 13, 0, "ExportBayPlan", -1, -1, true},        {5, Any, 10, 0, "ExportBayPlan", -1, -1, true},
         {5, Any, 11, 3, "ExportBayRezude", -1, -1, true},      {8, Any, 0, 0, "ExportDutchPlan", -1, -1, false},
         {8, Any, 0, 1, "ExportRezude", -1, -1, false},         {8, Any, 13, 2, "ExportBayRezude", -1, -1, false},
         {8, Any, 0, 4, "ExportBayCenterLedger", -1, -1, false}, {9, Any, 9, 1, "ExportOctagonRezude", 9, 18, false},
@@ -163,9 +163,8 @@ TEST_F(DispatchTest, TabAndMemberTypes)
     EXPECT_EQ(R().RezudeType(), 18);
 }
 
-// A bay export sets the flag that keeps the projection field from switching the tabs; the
-// centre ledger is exported whenever Rezude1 is one, whatever the tab. Other roofs leave the
-// flag alone.
+// A bay export sets the flag that keeps the projection field from switching the tabs. Other
+// roofs leave the flag alone.
 TEST_F(DispatchTest, BayFlagAndCentreLedger)
 {
     state.RoofType = 5;

@@ -344,9 +344,19 @@ TEST_F(PrintBayTest, PlanWithAZeroFieldSaysWhyNothingPrinted)
 {
     panel.FtFace().SetText("0");
     Tab(0);
+    // The command says so before the sheet is reached, as on every tab that shows nothing.
     Print();
     EXPECT_FALSE(QFile::exists(pdfPath));
-    const std::vector<platform::PromptCall> messages = prompts.Messages();
+    std::vector<platform::PromptCall> messages = prompts.Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, "mnuFilePrint");
+    EXPECT_NE(messages[0].text.find("nothing to print"), std::string::npos) << messages[0].text;
+    // The sheet called alone keeps its own guard.
+    prompts.Clear();
+    PreparePage();
+    sheets::PrintBayPlan(doc, R());
+    EXPECT_FALSE(QFile::exists(pdfPath));
+    messages = prompts.Messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].title, "PrintBayPlan");
     EXPECT_NE(messages[0].text.find("not printed"), std::string::npos) << messages[0].text;

@@ -23,26 +23,30 @@ struct ColourCase {
     const char* name;
     std::optional<int32_t> colorMode;
     bool printAllBlack;
-    int32_t linecolor;
-    int32_t text, printLine;
-    bool blackDimensions;
+    int32_t textcolor, linecolor, dimcolor;
+    int32_t text, printLine, dimension;
 };
 
+// A colour page prints each screen colour as white paper shows it: the screen's yellow texts
+// and white outlines black (their contrast with white is 1.07:1 and 1:1), red dimensions
+// (4.0:1), blue texts (8.6:1) and dark green outlines (5.1:1) as they are.
 TEST(PaperColours, BlackUnlessTheColourPrinterMayPrintColour)
 {
-    const int32_t yellow = 0xFFFF, white = 0xFFFFFF, green = 0x00FF00;
+    const int32_t yellow = 0xFFFF, white = 0xFFFFFF, darkGreen = 0x008000, red = 0xFF, blue = 0xFF0000;
     const ColourCase cases[] = {
-        {"monochrome printer", 1, false, green, 0, 0, true},
-        {"colour mode unreadable", std::nullopt, false, green, 0, 0, true},
-        {"print all as black", 2, true, green, 0, 0, true},
-        {"colour, white outlines print black", 2, false, white, yellow, 0, false},
-        {"colour, coloured outlines", 2, false, green, yellow, green, false},
+        {"monochrome printer", 1, false, blue, darkGreen, red, 0, 0, 0},
+        {"colour mode unreadable", std::nullopt, false, blue, darkGreen, red, 0, 0, 0},
+        {"print all as black", 2, true, blue, darkGreen, red, 0, 0, 0},
+        {"colour, the start-up colours", 2, false, yellow, white, red, 0, 0, red},
+        {"colour, dark colours kept", 2, false, blue, darkGreen, red, blue, darkGreen, red},
+        {"colour, yellow dimensions", 2, false, blue, darkGreen, yellow, blue, darkGreen, 0},
     };
     for (const ColourCase& c : cases) {
-        const app::PaperColours p = app::ChoosePaperColours(c.colorMode, c.printAllBlack, yellow, c.linecolor);
+        const app::PaperColours p =
+            app::ChoosePaperColours(c.colorMode, c.printAllBlack, c.textcolor, c.linecolor, c.dimcolor);
         EXPECT_EQ(p.text, c.text) << c.name;
         EXPECT_EQ(p.printLine, c.printLine) << c.name;
-        EXPECT_EQ(p.blackDimensions, c.blackDimensions) << c.name;
+        EXPECT_EQ(p.dimension, c.dimension) << c.name;
     }
 }
 
@@ -81,6 +85,15 @@ Raster Render(const QString& pdf)
 class PrintCommandTest : public SheetFixture {
 protected:
     PrintCommandTest() { Rezude(0, 8, 144, 10.5f); }
+
+    // The four bay dimensions, without which a bay's member tab prints nothing.
+    void GiveBayValues()
+    {
+        panel.FtProjection().SetText("2'");
+        panel.FtFace().SetText("4'");
+        panel.FtBack().SetText("8'");
+        panel.FtBayAngle().SetText("45");
+    }
 };
 
 TEST_F(PrintCommandTest, ColourPrinterPrintsDimensionsRedAndWhiteOutlinesBlack)
@@ -206,6 +219,7 @@ TEST_F(PrintCommandTest, MemberTypesAroundTheHipSheets)
 TEST_F(PrintCommandTest, BayPrintSuppressesTheTabSwitch)
 {
     state.RoofType = 5;
+    GiveBayValues();
     panel.VSTab(0).SetCurrentTab(2);
     Print();
     EXPECT_EQ(state.Rezude1->RezudeType(), 11);
@@ -244,6 +258,7 @@ TEST_F(PrintCommandTest, AnErrorOfTheCommandPutsThePrinterAndTheStateBack)
     const float scaleHeight = printer.ScaleHeight();
     state.m_rotatefonts = true;
     state.RoofType = 5;
+    GiveBayValues();
     const std::shared_ptr<drawing::CMetaFile> meta = state.m_MetaFile;
     state.m_MetaFile.reset();
     Print();

@@ -88,8 +88,8 @@ TEST(Splash, LayoutStackingAndTexts)
     EXPECT_TRUE(splash.isModal());
 
     EXPECT_EQ(splash.lblCompanyProduct[1]->text(), "Sparvik");
-    EXPECT_EQ(splash.lblPlatform[3]->text(), "Windows");
-    EXPECT_EQ(splash.lblPlatform[2]->text(), "95/98/Me/NT4/2000");
+    EXPECT_EQ(splash.lblPlatform[3]->text(), "Linux");
+    EXPECT_EQ(splash.lblPlatform[2]->text(), "Desktop");
     EXPECT_EQ(splash.lblVersion[0]->text(), "Version 2.1.34");
     EXPECT_EQ(splash.lblVersion[1]->text(), "Version 2.1.34");
     EXPECT_EQ(splash.lblProductName[0]->text(), splash.lblProductName[1]->text());
@@ -121,6 +121,22 @@ TEST(Splash, LayoutStackingAndTexts)
     EXPECT_GT(z(splash.lblProductName[1]), z(splash.lblProductName[0]));
     EXPECT_GT(z(splash.lblVersion[1]), z(splash.lblVersion[0]));
     EXPECT_GT(z(splash.lblPlatform[0]), z(splash.lblPlatform[1]));
+}
+
+// The splash names the platform the program runs on, and no other: no old desktop system.
+TEST(Splash, NamesThePlatformItRunsOn)
+{
+    frmSplash splash({2, 1, 34});
+    QStringList texts;
+    for (const QLabel* l : splash.Client()->findChildren<QLabel*>())
+        texts << l->text();
+    EXPECT_TRUE(texts.contains("Linux"));
+    for (const QString& t : texts)
+        for (const char* old : {"Windows", "95", "98", "Me/", "NT4", "2000"})
+            EXPECT_FALSE(t.contains(QLatin1String(old))) << t.toStdString();
+    // Both copies of each platform line say the same.
+    EXPECT_EQ(splash.lblPlatform[1]->text(), splash.lblPlatform[3]->text());
+    EXPECT_EQ(splash.lblPlatform[0]->text(), splash.lblPlatform[2]->text());
 }
 
 TEST(Splash, EscapeClosesOtherKeysDoNot)
