@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "common/numbers.h"
+#include "app/menu_table.h"
 #include "input/commit_steps.h"
 #include "tests/support/file_bytes.h"
 #include "window_driver.h"
@@ -171,7 +172,7 @@ TEST_F(BadInput, EveryLengthFieldRefusesAMisreadLength)
         const char* roof;
         const char* what;
         LengthFaults faults;
-        std::function<void(InputPanel&)> prepare; // a lock or a mark the field needs
+        std::function<void()> prepare; // a lock, a mark or a tab the field needs
         std::function<QLineEdit*(InputPanel&)> box;
         Qt::Key leave;                            // Tab, or Enter where Tab stays in the combo
         std::function<QString(InputPanel&)> shown;
@@ -182,15 +183,18 @@ TEST_F(BadInput, EveryLengthFieldRefusesAMisreadLength)
     const auto text = [](controls::MzrText& (InputPanel::*field)(int), int index) {
         return [field, index](InputPanel& p) { return (p.*field)(index).Text(); };
     };
-    const auto none = [](InputPanel&) {};
+    const auto none = [] {};
+    // The spacing shows on the layout tab, the upper fascia with a raised wall support.
+    const auto layoutTab = [this] { ClickTab(*window->viewTabs(), window->viewTabs()->Bar()->count() - 1); };
+    const auto raisedWall = [this] { window->RunCommand(app::MenuItemByName("mnuGambrelWallSupportRaised", -1)->id); };
     const Field fields[] = {
-        {"Common Gable", "heel", kHeelFaults, [](InputPanel& p) { p.chkHeel(0).click(); },
+        {"Common Gable", "heel", kHeelFaults, [this] { Panel().chkHeel(0).click(); },
          mzr(&InputPanel::FtHeel, 0), Qt::Key_Tab, text(&InputPanel::FtHeel, 0)},
-        {"Common Gable", "seat", kSeatFaults, [](InputPanel& p) { p.chkSeat(0).click(); },
+        {"Common Gable", "seat", kSeatFaults, [this] { Panel().chkSeat(0).click(); },
          mzr(&InputPanel::FtSeat, 0), Qt::Key_Tab, text(&InputPanel::FtSeat, 0)},
-        {"Common Gable", "kneewall", kKneewallFaults, [](InputPanel& p) { p.chkKneewall(0).click(); },
+        {"Common Gable", "kneewall", kKneewallFaults, [this] { Panel().chkKneewall(0).click(); },
          mzr(&InputPanel::FtKneewall, 0), Qt::Key_Tab, text(&InputPanel::FtKneewall, 0)},
-        {"Hip", "last common", kLastCommonFaults, [](InputPanel& p) { p.chkLastCommon().click(); },
+        {"Hip", "last common", kLastCommonFaults, [this] { Panel().chkLastCommon().click(); },
          [](InputPanel& p) { return BoxOf(p.FtLastCommon()); }, Qt::Key_Tab,
          [](InputPanel& p) { return p.FtLastCommon().Text(); }},
         {"Blind Valley", "ridge length", kRidgeFaults, none, mzr(&InputPanel::FtRidge, 0), Qt::Key_Tab,
@@ -199,9 +203,9 @@ TEST_F(BadInput, EveryLengthFieldRefusesAMisreadLength)
          text(&InputPanel::FtRidge, 0)},
         {"Bay Roof", "bay face", kBayFaults, none, [](InputPanel& p) { return BoxOf(p.FtFace()); }, Qt::Key_Tab,
          [](InputPanel& p) { return p.FtFace().Text(); }},
-        {"Common Gable", "spacing", kSpacingFaults, none, [](InputPanel& p) { return p.cboSpacing().lineEdit(); },
+        {"Hip", "spacing", kSpacingFaults, layoutTab, [](InputPanel& p) { return p.cboSpacing().lineEdit(); },
          Qt::Key_Tab, [](InputPanel& p) { return p.cboSpacing().Text(); }},
-        {"Gambrel Roof", "upper fascia", kUpperFasciaFaults, none,
+        {"Gambrel Roof", "upper fascia", kUpperFasciaFaults, raisedWall,
          [](InputPanel& p) { return p.FTUpperFascia().lineEdit(); }, Qt::Key_Tab,
          [](InputPanel& p) { return p.FTUpperFascia().Text(); }},
         {"Common Gable", "rezude thickness", kLumberFaults, none,
@@ -227,7 +231,7 @@ TEST_F(BadInput, EveryLengthFieldRefusesAMisreadLength)
         SCOPED_TRACE(std::string(f.roof) + ", " + f.what);
         Start();
         ChooseRoof(f.roof);
-        f.prepare(Panel());
+        f.prepare();
         QApplication::processEvents();
         for (const Typed t : {Typed{"10ft", false}, Typed{"12 6", false}, Typed{"1e999", true}, Typed{"1e400'", true}}) {
             SCOPED_TRACE(t.text);
