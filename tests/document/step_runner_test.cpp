@@ -128,7 +128,7 @@ TEST(Guard, AnErrorEndsTheRoutineWithOneMessage)
 
 // ---- one action, one message ----------------------------------------------------------------
 
-// Fourteen failures in two routines, as a gambrel preview drawn on absurd lumber gives them:
+// Twelve failures in two routines, as a gambrel preview drawn on absurd lumber gave them:
 // nothing shows while the action runs, then one message names the first failure, its
 // routine and the count. The actions opened inside (a commit's calculation drawing a view,
 // the dimension's guard) are part of the outermost one.
@@ -142,23 +142,23 @@ TEST(Action, NestedActionsShowOneMessageNamingTheFirstFailureAndTheCount)
         {
             const platform::Action calculation;
             platform::StepRunner draw(prompts, "DrawGambrelPreview");
-            for (int i = 0; i < 12; ++i)
+            for (int i = 0; i < 10; ++i)
                 draw([&] {
                     ran.push_back(i);
                     throw AppError(common::ErrOverflow);
                 });
-            EXPECT_EQ(draw.Failures(), 12);
+            EXPECT_EQ(draw.Failures(), 10);
             for (int i = 0; i < 2; ++i)
                 EXPECT_FALSE(document::Guard(&prompts, "Dimension2", [] { throw AppError(common::ErrDivByZero); }));
         }
         EXPECT_TRUE(prompts.calls().empty()) << "shown before the action ended";
     }
     EXPECT_FALSE(platform::Action::Open());
-    EXPECT_EQ(ran.size(), 12u) << "every step still runs";
+    EXPECT_EQ(ran.size(), 10u) << "every step still runs";
     ASSERT_EQ(prompts.Messages().size(), 1u);
     const platform::PromptCall box = prompts.Messages()[0];
     EXPECT_EQ(box.title, "DrawGambrelPreview");
-    EXPECT_EQ(box.text, "6 - Overflow\n\n14 steps failed; the first in DrawGambrelPreview.");
+    EXPECT_EQ(box.text, "6 - Overflow\n\n12 steps failed; the first in DrawGambrelPreview.");
     EXPECT_EQ(box.buttons, platform::MsgButtons::OkOnly);
 }
 

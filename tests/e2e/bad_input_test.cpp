@@ -260,6 +260,17 @@ TEST_F(BadInput, OneTypedValueRaisesOneMessageAtMost)
         TypeSlope(Panel().LWSlope(0), "1e30", "12");
         EXPECT_LE(Errors().size() - before, 1u) << testing::PrintToString(Errors());
         EXPECT_EQ(R1().Slope(), common::ToSingle(Panel().LWSlope(0).LeftValue())) << "the box does not show the slope in use";
+        // Every view drawn, printed and exported on that slope: one message each at most.
+        for (int tab = 1; tab < window->viewTabs()->Bar()->count(); ++tab) {
+            const std::size_t shown = Errors().size();
+            ClickTab(*window->viewTabs(), tab);
+            EXPECT_LE(Errors().size() - shown, 1u) << "tab " << tab << ": " << testing::PrintToString(Errors());
+            PrintTo(Scratch("steep.pdf"));
+            EXPECT_LE(Errors().size() - shown, 2u) << "print of tab " << tab << ": " << testing::PrintToString(Errors());
+            ExportTo(Scratch("steep.dxf"));
+            EXPECT_LE(Errors().size() - shown, 3u) << "export of tab " << tab << ": " << testing::PrintToString(Errors());
+        }
+        ClickTab(*window->viewTabs(), 0);
         TypeSlope(Panel().LWSlope(0), "6", "12");
         EXPECT_EQ(R1().Slope(), 6.0f);
         ExpectStillWorking(false, "after a rise of 1e30");
