@@ -313,6 +313,8 @@ bool frmDocument::HasCommand(int id) const
 
 void frmDocument::RunCommand(int id)
 {
+    // A command is one user action: whatever fails in it shows one message.
+    const platform::Action action;
     const auto it = commands_.find(id);
     if (it != commands_.end() && it->second)
         it->second();
@@ -660,8 +662,14 @@ frmDocument::LoadResult frmDocument::Form_Load()
 {
     if (env_.anotherInstanceRunning && env_.anotherInstanceRunning())
         return LoadResult::OtherInstance;
-    // An error anywhere in the steps is shown titled "Form_Load" and ends the start.
-    if (platform::Guard(prompts_, "Form_Load", [this] { LoadSteps(); }) && startupCompleted_)
+    // An error anywhere in the steps is shown titled "Form_Load" and ends the start. The
+    // start, with the project it may open, is one action: one message at most.
+    bool completed = false;
+    {
+        const platform::Action action;
+        completed = platform::Guard(prompts_, "Form_Load", [this] { LoadSteps(); }) && startupCompleted_;
+    }
+    if (completed)
         return LoadResult::Completed;
     platform::StepRunner::Silent()([this] { ResetBadSetting(); });
     UnhookWindows();
@@ -852,6 +860,7 @@ void frmDocument::ApplyPlacement()
 
 void frmDocument::closeEvent(QCloseEvent* event)
 {
+    const platform::Action action;
     // Unsaved work is not discarded without asking; a cancel keeps the window open.
     if (startupCompleted_ && !unloaded_ && !QuerySaveChanges()) {
         event->ignore();

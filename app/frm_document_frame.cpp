@@ -340,7 +340,11 @@ void frmDocument::Form_Resize()
     if (s.m_InResize)                                                         // 2
         return;
     s.m_InResize = 1;
-    platform::Guard(prompts_, "Form_Resize", [this] { LayOut(); });
+    {
+        // The views the new layout draws again show one message between them.
+        const platform::Action action;
+        platform::Guard(prompts_, "Form_Resize", [this] { LayOut(); });
+    }
     s.m_InResize = 0;                                                         // 9
 }
 
@@ -470,6 +474,7 @@ void frmDocument::ShowCutButtons()
 
 void frmDocument::tbToolBar_ButtonClick(std::string_view key)
 {
+    const platform::Action action;
     platform::StepRunner run = platform::StepRunner::Silent();
     for (const FileButton& file : kFileButtons) {
         if (key == file.key) {

@@ -24,6 +24,7 @@
 #include "dialogs/flex_grid.h"
 #include "dialogs/frm_options.h"
 #include "dialogs/widget_colors.h"
+#include "platform/step_runner.h"
 #include "document/document.h"
 #include "document/document_state.h"
 #include "document/panel_fields.h"
@@ -112,6 +113,8 @@ bool frmOptions::Apply()
 {
     if (!m_FormLoaded)
         return false;
+    // Apply, OK and the Yes of Cancel are one user action each: one message at most.
+    const platform::Action action;
     // Text typed into an editor and not yet carried into its grid is an edit like any other.
     FlushEditor(0);
     FlushEditor(1);

@@ -9,6 +9,7 @@
 //       run([&] { ... });
 //   document::StepRunner quiet = document::StepRunner::Silent();  // failing steps skipped
 //   document::Guard(&doc.prompts, "mnuFilePrint", [&] { ... });   // an error ends the routine
+//   const document::Action action;   // one user action: what fails in it shows one message
 
 #include <string>
 
@@ -17,6 +18,8 @@
 
 namespace document {
 
+using platform::Action;
+using platform::AsAction;
 using platform::Guard;
 using platform::ShowError;
 using platform::StepRunner;

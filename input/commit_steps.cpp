@@ -56,13 +56,12 @@ double AngleOfRise(double slopeDenominator, double rise)
     return std::atan(rise / slopeDenominator) * engine::kRadToDeg;
 }
 
-const char* LengthFault(const QString& typed, double value, bool millimetres, char decimalMark,
-                        const LengthFaults& faults)
+const char* LengthFault(const QString& typed, const controls::MzrConverter& converter, const LengthFaults& faults)
 {
     const QString text = typed.trimmed();
     if (!text.isEmpty() && std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
         return faults.notALength;
-    if (decimalMark != ',') {
+    if (converter.LocaleDecimalMark() != ',') {
         // A comma groups three digits and no more (12,345); any other comma was meant as
         // the decimal point, which the reading would drop (12,5' as 12', 3650,5 as 36505).
         for (qsizetype i = 0; i < text.size(); ++i) {
@@ -75,10 +74,16 @@ const char* LengthFault(const QString& typed, double value, bool millimetres, ch
                 return faults.comma;
         }
     }
+    // A length read only in part would be taken as another length than the one typed.
+    const std::string plain = typed.toStdString();
+    const controls::LengthCheck check = converter.CheckLength(plain);
+    if (!check.whole)
+        return faults.notALength;
     // A Single holds whole numbers exactly up to 2^24: millimetres shown whole, and inches
     // in sixteenths up to 2^20.
+    const bool millimetres = converter.BaseUnits() == controls::MillimeterBase;
     const double largest = millimetres ? 16777216.0 : 1048576.0;
-    if (std::fabs(value) > largest)
+    if (check.overflow || std::fabs(converter.Mezur2Inch(std::string_view(plain))) > largest)
         return faults.tooLarge;
     return nullptr;
 }

@@ -12,6 +12,7 @@
 #include "document/document_state.h"
 #include "document/panel_fields.h"
 #include "document/step_runner.h"
+#include "input/commit_steps.h"
 #include "input/input_panel.h"
 #include "input/panel_controls.h"
 #include "input/panel_fields_impl.h"
@@ -85,6 +86,9 @@ void InputPanel::CommitBayField(int number)
 {
     StepRunner run = StepRunner::Silent();
     controls::MzrText& field = BayField(number);
+    // The angle is no length; the three dimensions are.
+    if (number != 4 && RefuseMistyped(field, commit::kBayFaults))
+        return;
     run([&] {
         if (field.Value() == 0)
             field.SetText(QString());
@@ -260,6 +264,24 @@ void InputPanel::CommitLumber(Lumber which, int index)
         return;
     CRezude& r = *target;
 
+    // A size typed wrong (no length, read only in part, too long) is refused without a box:
+    // the combo shows the rezude's sizes again and the status line says why.
+    const char* mistyped = nullptr;
+    for (const int side : {0, 1}) {
+        const auto typed = typedSizes_.find({combo, side});
+        if (typed == typedSizes_.end())
+            continue;
+        if (!mistyped)
+            mistyped = commit::LengthFault(typed->second, combo->Converter().core(), commit::kLumberFaults);
+        typedSizes_.erase(typed);
+    }
+    if (mistyped) {
+        run([&] { combo->SetLeftValue((r.*kind.thickness)()); });
+        run([&] { combo->SetRightValue((r.*kind.depth)()); });
+        ShowStatus(mistyped);
+        return;
+    }
+
     // The sizes typed or chosen are tested, not those the rezude holds: a refused size
     // gives way to the rezude's, which the combo shows again before the message takes the
     // focus (and its leaving commits what the combo then shows).
@@ -390,6 +412,13 @@ void InputPanel::FTUpperFascia_Click()
 {
     document::DocumentState& s = state_;
     StepRunner run = StepRunner::Silent();
+    // A height typed wrong: the box shows the height it had, the status line says why.
+    if (const char* fault = commit::LengthFault(ftUpperFascia_->Text(), s.MzrConverter1, commit::kUpperFasciaFaults)) {
+        if (!upperFasciaKept_.isEmpty())
+            run([&] { ftUpperFascia_->SetText(upperFasciaKept_); });
+        ShowStatus(fault);
+        return;
+    }
     double height = 0;
     run([&] { height = s.MzrConverter1.Mezur2Inch(ftUpperFascia_->Text().toStdString()); });
     float depth = 0;
@@ -422,6 +451,15 @@ void InputPanel::cboSpacing_Click()
     document::DocumentState& s = state_;
     StepRunner run = StepRunner::Silent();
     const bool imperial = s.SlopeDenominator == 12;
+    // A spacing typed wrong: the box shows the spacing it had, the status line says why.
+    if (const char* fault = commit::LengthFault(cboSpacing_->Text(), s.MzrConverter1, commit::kSpacingFaults)) {
+        run([&] {
+            const bool keptFits = s.MzrConverter1.Mezur2Inch(spacingKept_.toStdString()) > 0;
+            cboSpacing_->SetText(keptFits ? spacingKept_ : Q(InchText(s, Need(s.Rezude1).spacing())));
+        });
+        ShowStatus(fault);
+        return;
+    }
     float spacing = 0;
     run([&] { spacing = common::ToSingle(s.MzrConverter1.Mezur2Inch(cboSpacing_->Text().toStdString())); });
     // The layouts step by the spacing: one of 0 or less is refused, and the box shows the

@@ -13,6 +13,7 @@
 #include "document/document_state.h"
 #include "document/step_runner.h"
 #include "figures/blind_valley_values.h"
+#include "input/commit_steps.h"
 #include "input/input_panel.h"
 #include "input/panel_controls.h"
 #include "input/panel_window.h"
@@ -86,6 +87,8 @@ std::optional<BlindValleyRidges> RidgesOfMainSlope(const CRezude& rezude, double
 
 void InputPanel::FtRidge_LostFocus(int Index)
 {
+    if ((Index == 0 || Index == 1) && RefuseMistyped(FtRidge(Index), commit::kRidgeFaults))
+        return;
     document::Guard(&prompts_, "FtRidge_LostFocus", [&] {
         document::DocumentState& s = state_;
         if (s.RoofType == 13) {
@@ -213,6 +216,8 @@ void InputPanel::chkKneewall_Click(int Index)
 
 void InputPanel::CommitKneewall(int index)
 {
+    if ((index == 0 || index == 1) && RefuseMistyped(FtKneewall(index), commit::kKneewallFaults))
+        return;
     document::DocumentState& s = state_;
     StepRunner run = StepRunner::Silent();
     double distance = 0;
@@ -246,6 +251,8 @@ void InputPanel::chkLastCommon_Click()
 
 void InputPanel::FtLastCommon_LostFocus()
 {
+    if (RefuseMistyped(*ftLastCommon_, commit::kLastCommonFaults))
+        return;
     document::Guard(&prompts_, "FtLastCommon_LostFocus", [&] {
         document::DocumentState& s = state_;
         CRezude& r1 = Need(s.Rezude1);

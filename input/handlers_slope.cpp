@@ -90,9 +90,14 @@ void InputPanel::CommitSlope(int Index, SlopeCommit variant)
         return;
     if (variant != SlopeCommit::Click && !PercentEntry(Index) && !NormaliseRun(Index)) // C4
         return;
-    // A rise of 0 would divide by zero in the rezude (and on a hip in the hip end's ratio).
+    // A rise of 0 would divide by zero in the rezude (and on a hip in the hip end's ratio);
+    // a negative one would draw the roof upside down.
     if (box.LeftValue() == 0) {
         RefuseSlope(Index, commit::kZeroRise);
+        return;
+    }
+    if (box.LeftValue() < 0) {
+        RefuseSlope(Index, commit::kNegativeRise);
         return;
     }
     acceptedRise_[static_cast<std::size_t>(Index)] = box.LeftValue();

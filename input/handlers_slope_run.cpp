@@ -2,6 +2,7 @@
 // heel and seat with their lock boxes. Each commit writes the field's value into the rezude
 // that the index and the roof type name and starts that roof's calculation, whose Calculated
 // handling writes the results back and redraws the view.
+#include <QApplication>
 #include <QString>
 
 #include <cmath>
@@ -77,6 +78,12 @@ void InputPanel::SetUpCommitFields()
         // A right click opens the increment menu, not the box's own menu.
         field->StoreShowPopup(false);
         field->EndReadProperties();
+    }
+    // Every length field keeps its value in use and what the user typed, so a length typed
+    // wrong is refused whichever field it was typed into.
+    for (MzrText* field : {ftSpan_[0], ftSpan_[1], ftSpan_[2], ftOverhang_[0], ftOverhang_[1], ftHeel_[0], ftHeel_[1],
+                           ftSeat_[0], ftSeat_[1], ftRidge_[0], ftRidge_[1], ftKneewall_[0], ftKneewall_[1],
+                           ftLastCommon_, ftProjection_, ftFace_, ftBack_}) {
         connect(field, &MzrText::GotFocus, this, [this, field] { RememberInUse(*field); }, Qt::DirectConnection);
         connect(
             field, &MzrText::Change, this,
@@ -86,9 +93,24 @@ void InputPanel::SetUpCommitFields()
             },
             Qt::DirectConnection);
     }
+    // The lumber sizes as typed, side by side (0 the thickness, 1 the depth): the combo too
+    // rewrites a box's text when the box is left.
+    for (LWCombo* combo : {lwRezude_[0], lwRezude_[1], lwFascia_[0], lwFascia_[1], lwRidge_, lwHipVal_}) {
+        const auto note = [this, combo](int side) {
+            // Only a change of the box that has the focus (the left box is the combo's focus
+            // proxy): the other box's text rewritten as it is left is no typing.
+            const QWidget* focus = QApplication::focusWidget();
+            if (!focus || focus->parentWidget() != combo || (focus == combo->focusProxy()) != (side == 0))
+                return;
+            typedSizes_[{combo, side}] = side == 0 ? combo->LeftText() : combo->RightText();
+        };
+        connect(combo, &LWCombo::LeftChange, this, [note] { note(0); }, Qt::DirectConnection);
+        connect(combo, &LWCombo::RightChange, this, [note] { note(1); }, Qt::DirectConnection);
+    }
     for (int i = 0; i < 3; ++i)
         connect(lwSlope_[static_cast<std::size_t>(i)], &LWCombo::KeyDown, this,
-                [this, i](int& keyCode, int& shift) { LWSlope_KeyDown(i, keyCode, shift); }, Qt::DirectConnection);
+                document::AsAction([this, i](int& keyCode, int& shift) { LWSlope_KeyDown(i, keyCode, shift); }),
+                Qt::DirectConnection);
 }
 
 void InputPanel::ShowStatus(const char* text)
@@ -108,7 +130,7 @@ void InputPanel::Picture1Done()
 
 void InputPanel::RememberInUse(controls::MzrText& field)
 {
-    inUse_[&field] = field.Value();
+    inUse_[&field] = {field.Value(), field.Text().isEmpty()};
 }
 
 void InputPanel::RememberRunsAndOverhangs()
@@ -125,16 +147,20 @@ bool InputPanel::RefuseMistyped(controls::MzrText& field, const commit::LengthFa
         return false;
     const QString text = typed->second;
     typed_.erase(typed);
-    const char* fault = commit::LengthFault(text, field.Value(), field.BaseUnits() == controls::MillimeterBase,
-                                            state_.MzrConverter1.LocaleDecimalMark(), faults);
+    const char* fault = commit::LengthFault(text, field.Converter().core(), faults);
     return fault && Refuse(field, fault);
 }
 
 bool InputPanel::Refuse(controls::MzrText& field, const char* message)
 {
     const auto known = inUse_.find(&field);
-    if (known != inUse_.end())
-        StepRunner::Silent()([&] { field.SetValue(known->second); });
+    if (known != inUse_.end()) {
+        // A field left empty (a bay dimension not entered) is empty again, not 0.
+        if (known->second.empty)
+            StepRunner::Silent()([&] { field.SetText(QString()); });
+        else
+            StepRunner::Silent()([&] { field.SetValue(known->second.value); });
+    }
     ShowStatus(message);
     return true;
 }
@@ -453,6 +479,9 @@ void InputPanel::LockClick(Lock lock, int Index)
 void InputPanel::CommitLocked(Lock lock, int Index)
 {
     if (Index < 0 || Index > 1)
+        return;
+    if (RefuseMistyped(lock == Lock::Heel ? FtHeel(Index) : FtSeat(Index),
+                       lock == Lock::Heel ? commit::kHeelFaults : commit::kSeatFaults))
         return;
     document::DocumentState& s = state_;
     const LockSide& side = lock == Lock::Heel ? kHeel : kSeat;

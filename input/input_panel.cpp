@@ -12,6 +12,7 @@
 #include "controls/lwcombo.h"
 #include "controls/mzr_text.h"
 #include "document/document_state.h"
+#include "document/step_runner.h"
 #include "input/panel_controls.h"
 #include "input/hints.h"
 #include "input/length_lists.h"
@@ -413,6 +414,12 @@ void InputPanel::ConnectEvents()
     using controls::LWCombo;
     using controls::MzrText;
     const auto direct = Qt::DirectConnection;
+    // Each event of a control is one user action: whatever its handler sets off (a commit, a
+    // calculation, the views drawn again) shows at most one message. Every connection below
+    // goes through this one.
+    const auto connect = [this](auto* sender, auto signal, InputPanel*, auto handler, Qt::ConnectionType type) {
+        QObject::connect(sender, signal, this, document::AsAction(std::move(handler)), type);
+    };
     const auto unlessLoading = [this](auto commit) {
         return [this, commit] {
             if (state_.flgLoadingRezude == 0)

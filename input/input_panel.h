@@ -26,6 +26,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -331,14 +332,17 @@ private:
     // FtLastCommon := the default distance to the last common rezude; refused, with a
     // message, while the hip end has no slope.
     void WriteLastCommonDefault(platform::StepRunner& run);
-    // A run or overhang field's value in use: taken when the field gains the focus and after
-    // every commit it passes; a refused value goes back to it, and the status line says why.
+    // A length field's value in use: taken when the field gains the focus and, for the runs and
+    // overhangs, after every commit they pass; a refused value goes back to it, and the status
+    // line says why.
     void RememberInUse(controls::MzrText& field);
     void RememberRunsAndOverhangs();
     bool Refuse(controls::MzrText& field, const char* message);
-    // What the user typed into a run or overhang field (its text at the last change while it
-    // had the focus): the field rewrites its text before it reports that it was left.
+    // What the user typed into a length field (its text at the last change while it had the
+    // focus): the field rewrites its text before it reports that it was left.
     std::map<const controls::MzrText*, QString> typed_;
+    // The same for the lumber combos, by combo and side (0 the thickness, 1 the depth).
+    std::map<std::pair<const controls::LWCombo*, int>, QString> typedSizes_;
     // Refuses, as Refuse does, a length the field read from a text that is no length, took
     // with a comma the user meant as the decimal point, or that a rezude cannot hold to the
     // field's precision. True when it was refused.
@@ -356,7 +360,11 @@ private:
     // are kept; a percentage typed into a slope box is taken on Enter.
     void SetUpCommitFields();
 
-    std::map<const controls::MzrText*, double> inUse_;
+    struct InUse {
+        double value = 0;
+        bool empty = false; // the field showed no text
+    };
+    std::map<const controls::MzrText*, InUse> inUse_;
     std::array<double, 3> acceptedRise_{};
 
     document::DocumentState& state_;

@@ -1,6 +1,7 @@
 #include "platform/prompts.h"
 
 #include "platform/captions.h"
+#include "platform/step_runner.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -108,6 +109,8 @@ void FitCaption(QMessageBox& box)
 MsgResult QtPrompts::MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                                 const std::string& title, MsgDefault defaultButton)
 {
+    if (!ActionLetsMessageShow(buttons))
+        return MsgResult::Ok;
     QMessageBox box(parent_);
     box.setWindowTitle(QString::fromStdString(title));
     box.setText(QString::fromStdString(text));
@@ -293,6 +296,9 @@ std::optional<RecordingPrompts::Answer> RecordingPrompts::Next(PromptCall::Kind 
 MsgResult RecordingPrompts::MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                                        const std::string& title, MsgDefault defaultButton)
 {
+    // What the user would not see is not recorded either.
+    if (!ActionLetsMessageShow(buttons))
+        return MsgResult::Ok;
     PromptCall call;
     call.kind = PromptCall::Kind::Message;
     call.text = text;

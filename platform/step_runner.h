@@ -14,8 +14,14 @@
 //
 // Both catch common::AppError and the standard exceptions; common::CurrentError() gives the
 // number shown (7 for exhausted memory, 51 for any other standard exception).
+//
+// One user action, at most one message: inside an Action (a field commit, a tab click, a
+// print, an export, an open, a menu command) the errors that guards and runners report are
+// gathered, and when the action ends one message shows the first of them, titled with its
+// routine, and how many steps failed. See Action below.
 
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "common/error.h"
@@ -23,10 +29,61 @@
 namespace platform {
 
 class Prompts;
+enum class MsgButtons;
 
 // Shows "number - description" in a message box with an OK button, titled `title`; with no
-// prompts nothing is shown.
+// prompts nothing is shown. Inside an action the error is gathered instead and shown when
+// the action ends.
 void ShowError(Prompts* prompts, const common::AppError& error, const std::string& title);
+
+// The scope of one user action, opened where the action enters the program (a menu command,
+// a field's commit, a tab click, a dialog's button, an input event). Actions opened inside
+// an open one are part of it: only the outermost ends the action. While it runs:
+// - every error reported through ShowError (by Guard, StepRunner and Condition) is counted,
+//   and the first is kept with its routine's name and its prompts;
+// - a message box with only an OK button that the action shows itself (a refusal, a failed
+//   write) is shown at once, and only the first: a later one is left out.
+// When it ends, the errors gathered show as one message, titled with the first failure's
+// routine: its "number - description", and with more than one failure how many steps
+// failed; nothing shows when nothing failed or the action has shown its one message already.
+// Questions (any box with more buttons than OK) always show.
+// A modal dialog or message box runs an event loop of its own: what happens inside it (its
+// own buttons, its own actions) is not part of the action that opened it.
+class Action {
+public:
+    Action();
+    ~Action();
+    Action(const Action&) = delete;
+    Action& operator=(const Action&) = delete;
+
+    // Whether an action is open at the current event loop.
+    static bool Open();
+
+private:
+    bool outermost_ = false;
+};
+
+// `handler` run as one action, for a connection to a control's event: it takes the event's
+// arguments as the event gives them (references stay references), or none.
+template <class Handler>
+auto AsAction(Handler handler)
+{
+    return [handler = std::move(handler)](auto&&... args) {
+        const Action action;
+        if constexpr (std::is_invocable_v<const Handler&, decltype(args)...>)
+            handler(std::forward<decltype(args)>(args)...);
+        else
+            handler();
+    };
+}
+
+// The text of the one message of an action whose steps failed `failures` times, the first
+// with `first` in `routine`.
+std::string ActionMessageText(const common::AppError& first, const std::string& routine, int failures);
+
+// For the prompts: whether a message box with `buttons` may show now. False only for a
+// second box with an OK button alone inside one action; the first such box is counted.
+bool ActionLetsMessageShow(MsgButtons buttons);
 
 // Runs `body`. When it fails, the error is shown through `prompts` (not shown when it is
 // null) titled `title`, and false comes back; true when the body ran to its end.

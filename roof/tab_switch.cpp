@@ -215,6 +215,8 @@ void RunTabRow(document::Document& doc, const views::TabRow& row, bool applyFocu
 void VSTab_Switch(document::Document& doc, int16_t& index, int16_t& /*oldTab*/, int16_t& newTab,
                   int16_t& /*cancel*/)
 {
+    // A tab chosen is one user action: the views it draws show one message between them.
+    const document::Action action;
     // No switch is ever refused: Cancel stays as it came.
     document::Guard(&doc.prompts, "VSTab_Switch", [&] {
         document::DocumentState& s = doc.state;

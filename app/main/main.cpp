@@ -1,8 +1,7 @@
-#include <QApplication>
-
 #include "app/frm_document.h"
 #include "app/program_dialogs.h"
 #include "app/settings_keys.h"
+#include "platform/application.h"
 #include "platform/folders.h"
 #include "platform/instance_channel.h"
 #include "platform/process.h"
@@ -11,7 +10,8 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
+    // Each event a person gives is one action: one message at most, whatever it sets off.
+    platform::Application application(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(app::kAppTitle));
 
     // The window and its dialogs share one settings store, one set of prompts and one starter.

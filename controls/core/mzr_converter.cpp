@@ -75,6 +75,68 @@ std::optional<double> FractionPart(std::string_view text)
     return common::RoundHalfEven(x, 4);
 }
 
+bool IsBlank(std::string_view text)
+{
+    return TrimBlanks(text).empty();
+}
+
+// A text that the leading-number reading takes whole, blanks around it allowed: a sign,
+// digits with at most one point and an exponent with digits, or "&H"/"&O" with digits. A
+// blank between digits, which that reading skips (1 2 reads 12), is not allowed.
+bool IsNumberText(std::string_view text)
+{
+    const std::string_view t = TrimBlanks(text);
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    size_t i = 0;
+    if (t.size() >= 2 && t[0] == '&' && (t[1] == 'H' || t[1] == 'O')) {
+        const bool hex = t[1] == 'H';
+        for (i = 2; i < t.size(); ++i) {
+            const char c = t[i];
+            const bool digit = (c >= '0' && c <= '7') || (hex && (isDigit(c) || (c >= 'A' && c <= 'F')));
+            if (!digit)
+                return false;
+        }
+        return t.size() > 2;
+    }
+    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+        ++i;
+    bool anyDigit = false;
+    while (i < t.size() && isDigit(t[i])) {
+        ++i;
+        anyDigit = true;
+    }
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && isDigit(t[i])) {
+            ++i;
+            anyDigit = true;
+        }
+    }
+    if (!anyDigit)
+        return false;
+    if (i < t.size() && (t[i] == 'E' || t[i] == 'D')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+            ++i;
+        const size_t firstDigit = i;
+        while (i < t.size() && isDigit(t[i]))
+            ++i;
+        if (i == firstDigit)
+            return false;
+    }
+    return i == t.size();
+}
+
+// The unit word at the end of a centimetre or millimetre text, with its optional period:
+// the text from the word's first letter on is the word and nothing else.
+bool IsUnitWord(std::string_view tail, std::string_view word)
+{
+    tail = TrimBlanks(tail);
+    if (!tail.empty() && tail.back() == '.')
+        tail.remove_suffix(1);
+    return tail == word;
+}
+
 bool HasNonZeroDigit(std::string_view text)
 {
     for (const char c : text) {
@@ -208,6 +270,30 @@ double MzrConverter::Mezur2Inch(std::string_view MzrString) const
 
 double MzrConverter::Mezur2Inch(std::string& MzrString) const
 {
+    bool whole = true;
+    const double result = Read(MzrString, whole);
+    // An overflow anywhere in the reading gives 0, like every other unreadable text.
+    if (!std::isfinite(result))
+        return 0.0;
+    return result + 0.0; // no negative zero
+}
+
+LengthCheck MzrConverter::CheckLength(std::string_view MzrString) const
+{
+    LengthCheck check;
+    if (!s_.Enabled)
+        return check;
+    std::string copy(MzrString);
+    const double result = Read(copy, check.whole);
+    check.overflow = std::isinf(result);
+    if (std::isnan(result))
+        check.whole = false;
+    return check;
+}
+
+double MzrConverter::Read(std::string& MzrString, bool& whole) const
+{
+    whole = true;
     if (!s_.Enabled)
         return 0.0;
     const bool metric = s_.BaseUnits == MillimeterBase;
@@ -226,43 +312,53 @@ double MzrConverter::Mezur2Inch(std::string& MzrString) const
     if (ReadNumber(s, number)) {
         result = number * sign;
     } else if (s.find("CM") != std::string_view::npos) {
+        whole = IsUnitWord(s.substr(s.find('C')), "CM");
         s = TrimBlanks(s.substr(0, s.find('C')));
         if (IsNumber(s)) {
             number = *LocaleNumber(s, decimalMark_);
             result = (metric ? number * kMmPerCm : number / kCmPerInch) * sign;
+        } else {
+            whole = false;
         }
     } else if (s.find("MM") != std::string_view::npos) {
+        whole = IsUnitWord(s.substr(s.find('M')), "MM");
         s = TrimBlanks(s.substr(0, s.find('M')));
         if (ReadNumber(s, number))
             result = (metric ? number : number / kMmPerInch) * sign;
+        else
+            whole = false;
     } else if (s.find('%') == std::string_view::npos) {
-        const double total = FeetInchText(s);
+        const double total = FeetInchText(s, whole);
         result = (metric ? total * kMmPerInch : total) * sign;
     } else {
         // Percent: the mark is dropped, the number is not scaled.
+        whole = s.back() == '%' && s.find('%') == s.size() - 1;
         s = TrimBlanks(s.substr(0, s.find('%')));
         if (IsNumber(s))
             result = *LocaleNumber(s, decimalMark_) * sign;
+        else
+            whole = false;
     }
 
     MzrString = std::string(s);
-    // An overflow anywhere in the reading gives 0, like every other unreadable text.
-    if (!std::isfinite(result))
-        return 0.0;
-    return result + 0.0; // no negative zero
+    return result;
 }
 
 // Feet and inches with an optional fraction, in inches; NaN when the text cannot be read.
-double MzrConverter::FeetInchText(std::string_view text) const
+// `whole` tells whether every part of the text took part in the reading.
+double MzrConverter::FeetInchText(std::string_view text, bool& whole) const
 {
     constexpr double kFailed = std::numeric_limits<double>::quiet_NaN();
+    whole = false;
     if (text.size() > kLongestFeetInchText)
         return kFailed;
 
+    bool used = true; // every part read so far was a number where the reading takes one
     double feet = 0.0;
     std::string_view restView = text;
     const size_t p = text.find('\'');
     if (p != std::string_view::npos) {
+        used = IsNumberText(text.substr(0, p));
         feet = common::LeadingNumber(text.substr(0, p)) * kInchesPerFoot;
         restView = text.substr(p + 1);
     }
@@ -276,32 +372,40 @@ double MzrConverter::FeetInchText(std::string_view text) const
             c = ' ';
     }
     // Anything after the inch mark is ignored.
-    if (const size_t q = rest.find('"'); q != std::string::npos)
+    if (const size_t q = rest.find('"'); q != std::string::npos) {
+        used = used && IsBlank(std::string_view(rest).substr(q + 1));
         rest.resize(q);
+    }
 
     std::string_view restText = rest;
-    std::string_view whole = restText;
+    std::string_view wholeText = restText;
     std::string_view fraction;
     if (const size_t b = restText.find(' '); b != std::string_view::npos) {
-        whole = restText.substr(0, b);
+        wholeText = restText.substr(0, b);
         fraction = restText.substr(b + 1);
     } else if (const size_t slash = restText.find('/'); slash != std::string_view::npos && slash >= 1) {
-        whole = "0";
+        wholeText = "0";
         fraction = restText;
     }
-    const double inches = common::LeadingNumber(whole);
+    used = used && (wholeText.empty() || IsNumberText(wholeText));
+    const double inches = common::LeadingNumber(wholeText);
 
     std::string_view numeratorText = "0";
     std::string_view denominatorText = "1";
     if (const size_t slash = fraction.find('/'); slash != std::string_view::npos) {
         numeratorText = fraction.substr(0, slash);
         denominatorText = fraction.substr(slash + 1);
+        used = used && IsNumberText(numeratorText) && IsNumberText(denominatorText);
+    } else {
+        // A second number without a "/" would count as nothing (12 6 reads 12).
+        used = used && IsBlank(fraction);
     }
     const std::optional<double> numerator = FractionPart(numeratorText);
     const std::optional<double> denominator = FractionPart(denominatorText);
     // 6 1/0 and 6 1/ are unreadable as a whole, not 6.
     if (!numerator || !denominator || *denominator == 0.0)
         return kFailed;
+    whole = used;
     return feet + inches + *numerator / *denominator;
 }
 
@@ -407,11 +511,11 @@ bool MzrConverter::Format(double value, std::string& text) const
             const int64_t g = std::gcd(numerator, static_cast<int64_t>(denominator));
             fraction = std::to_string(numerator / g) + "/" + std::to_string(denominator / g);
         }
-        const bool zero = feet == 0 && inches == 0 && numerator == 0;
+        // Zero as the text shows it: in sixteenths (or the fraction set) for the fraction
+        // units, at the decimals shown for the decimal units (0.00287 is 0.0029", not 0").
+        bool zero = feet == 0 && inches == 0 && numerator == 0;
 
-        if (zero) {
-            t = " 0" + inchMark;
-        } else if (units == FractInch || units == FractMezur) {
+        if (units == FractInch || units == FractMezur) {
             if (feet != 0)
                 t = std::to_string(feet) + feetMark + separator + std::to_string(inches);
             else if (inches != 0)
@@ -421,8 +525,10 @@ bool MzrConverter::Format(double value, std::string& text) const
             t += inchMark;
         } else if (units == DecInch) {
             t = Pattern(a, mark) + inchMark;
+            zero = !HasNonZeroDigit(t);
         } else if (units == DecFeet) {
             t = Pattern(a / kInchesPerFoot, mark) + feetMark;
+            zero = !HasNonZeroDigit(t);
         } else { // DecMezur: feet and inches taken before any rounding of the fraction
             const double f = std::floor(a / kInchesPerFoot);
             const double d = a - kInchesPerFoot * f;
@@ -430,7 +536,10 @@ bool MzrConverter::Format(double value, std::string& text) const
                 t = Pattern(d, mark) + inchMark;
             else
                 t = std::to_string(static_cast<int64_t>(f)) + feetMark + separator + Pattern(d, mark) + inchMark;
+            zero = !HasNonZeroDigit(t);
         }
+        if (zero)
+            t = " 0" + inchMark;
     }
 
     // A value that shows as zero carries no sign ("0"", not "- 0"").

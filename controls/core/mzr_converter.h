@@ -50,6 +50,15 @@ enum MzrErrors : int32_t {
     MzrGeneralError = common::kObjectErrorBase + 617,    // declared, never raised
 };
 
+// What a length text holds beyond the number Mezur2Inch gives for it.
+struct LengthCheck {
+    // The reading took every character of the text: no part of it was skipped or left over
+    // (10FT reads 10 and 12 6 reads 12, neither is whole; an unreadable text is not either).
+    bool whole = true;
+    // The length is too large for a double, which Mezur2Inch gives as 0.
+    bool overflow = false;
+};
+
 // Source of the errors the converter's property setters raise.
 inline constexpr const char* kMzrErrorSource = "MezurConverter";
 
@@ -88,6 +97,11 @@ public:
     double Mezur2Inch(std::string& MzrString) const;
     // The same for a text the caller does not want normalised.
     double Mezur2Inch(std::string_view MzrString) const;
+
+    // How Mezur2Inch reads a text: whether it takes the whole text and whether the length
+    // overflows. A host that must not take a misread length refuses a text that is not
+    // whole. Never throws; a disabled converter reads nothing and finds nothing wrong.
+    LengthCheck CheckLength(std::string_view MzrString) const;
 
     // Base-unit number to the display text. Never throws: a value that cannot be written
     // comes back in its general number form; disabled gives "".
@@ -134,7 +148,9 @@ private:
     bool IsNumber(std::string_view text) const;
     // A whole-text number, or the digit-grouped form that the millimetre text is written in.
     bool ReadNumber(std::string_view text, double& number) const;
-    double FeetInchText(std::string_view text) const;
+    // The reading of Mezur2Inch before an overflow becomes 0; `whole` as in LengthCheck.
+    double Read(std::string& MzrString, bool& whole) const;
+    double FeetInchText(std::string_view text, bool& whole) const;
     bool Format(double value, std::string& text) const;
     std::string Pattern(double x, char mark) const;
     void Changed(std::string_view name) const;

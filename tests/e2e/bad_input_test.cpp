@@ -10,7 +10,11 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
+#include "common/numbers.h"
+#include "app/menu_table.h"
+#include "input/commit_steps.h"
 #include "tests/support/file_bytes.h"
 #include "window_driver.h"
 
@@ -20,10 +24,14 @@ namespace {
 using sparvik_test::ReadBytes;
 using sparvik_test::WriteBytes;
 
+using input::commit::kRunFaults;
+
 struct BadText {
     const char* what;
     bool metric;
     const char* text;
+    // The status line of a refusal in the field where one is required (no message then).
+    const char* refused = nullptr;
 };
 
 // A run typed wrong into the common gable's run field.
@@ -32,10 +40,26 @@ const BadText kBadRuns[] = {
     {"a negative run", false, "-12'"},
     {"a huge run", false, "99999'"},
     {"a comma for the point", false, "12,5'"},
+    // Read only in part, each would be taken as another length: 10", 3", 2 1/2", 3'-6 1/2"
+    // (12 + 61/2), 1'-0".
+    {"feet as a word", false, "10ft", kRunFaults.notALength},
+    {"metres", false, "3m", kRunFaults.notALength},
+    {"metres with decimals", false, "2.5m", kRunFaults.notALength},
+    {"three numbers", false, "12 6 1/2", kRunFaults.notALength},
+    {"feet and inches without marks", false, "12 6", kRunFaults.notALength},
+    // Too large for a double: read as 0 they would set the run to 0.
+    {"an overflow", false, "1e999", kRunFaults.tooLarge},
+    {"a negative overflow", false, "-1e999", kRunFaults.tooLarge},
+    {"an overflow in feet", false, "1e400'", kRunFaults.tooLarge},
     {"letters", true, "abc"},
     {"a negative run", true, "-3650 mm"},
     {"a huge run", true, "99999999 mm"},
     {"a comma for the point", true, "3650,5"},
+    {"metres", true, "3m", kRunFaults.notALength},
+    {"feet as a word", true, "10ft", kRunFaults.notALength},
+    {"an overflow", true, "1e999", kRunFaults.tooLarge},
+    {"a negative overflow", true, "-1e999", kRunFaults.tooLarge},
+    {"an overflow in feet", true, "1e400'", kRunFaults.tooLarge},
 };
 
 class BadInput : public WindowDriver {
@@ -100,8 +124,186 @@ TEST_F(BadInput, RunsTypedWrong)
             const std::size_t before = Errors().size();
             TypeLength(Panel().FtSpan(0), c.text);
             ExpectOneMessageOrRefused(before, Panel().FtSpan(0), goodRun, what);
+            if (c.refused) {
+                EXPECT_EQ(Errors().size(), before) << testing::PrintToString(Errors());
+                EXPECT_EQ(window->StatusText().toStdString(), c.refused);
+            }
             ExpectStillWorking(metric, what);
         }
+    }
+}
+
+// The same lengths typed into the overhang: refused in the field, the overhang in use kept.
+TEST_F(BadInput, OverhangsTypedWrong)
+{
+    using input::commit::kOverhangFaults;
+    StartGable(false);
+    TypeLength(Panel().FtOverhang(0), "12");
+    ASSERT_NEAR(R1().Overhang(), 12, 1e-4);
+    const BadText rows[] = {
+        {"an overflow", false, "1e999", kOverhangFaults.tooLarge},
+        {"a negative overflow", false, "-1e999", kOverhangFaults.tooLarge},
+        {"an overflow in feet", false, "1e400'", kOverhangFaults.tooLarge},
+        {"feet as a word", false, "10ft", kOverhangFaults.notALength},
+        {"feet and inches without marks", false, "12 6", kOverhangFaults.notALength},
+    };
+    for (const BadText& c : rows) {
+        SCOPED_TRACE(c.text);
+        window->SetStatusText({});
+        const std::size_t before = Errors().size();
+        TypeLength(Panel().FtOverhang(0), c.text);
+        EXPECT_EQ(Errors().size(), before) << testing::PrintToString(Errors());
+        EXPECT_EQ(window->StatusText().toStdString(), c.refused);
+        EXPECT_NEAR(R1().Overhang(), 12, 1e-4) << "the overhang in use changed";
+        EXPECT_NEAR(Panel().FtOverhang(0).Value(), 12, 1e-4) << Panel().FtOverhang(0).Text().toStdString();
+    }
+    ExpectStillWorking(false, "after the overhangs");
+}
+
+// Every other field that takes a typed length refuses a length it would misread or that
+// overflows, the same way: no message, the status line says why, the field shows the value
+// in use again and the roof keeps it.
+TEST_F(BadInput, EveryLengthFieldRefusesAMisreadLength)
+{
+    using namespace input::commit;
+    using input::InputPanel;
+    using Values = std::vector<float>;
+    struct Field {
+        const char* roof;
+        const char* what;
+        LengthFaults faults;
+        std::function<void()> prepare; // a lock, a mark or a tab the field needs
+        std::function<QLineEdit*(InputPanel&)> box;
+        Qt::Key leave;                            // Tab, or Enter where Tab stays in the combo
+        std::function<QString(InputPanel&)> shown;
+    };
+    const auto mzr = [](controls::MzrText& (InputPanel::*field)(int), int index) {
+        return [field, index](InputPanel& p) { return BoxOf((p.*field)(index)); };
+    };
+    const auto text = [](controls::MzrText& (InputPanel::*field)(int), int index) {
+        return [field, index](InputPanel& p) { return (p.*field)(index).Text(); };
+    };
+    const auto none = [] {};
+    // The spacing shows on the layout tab, the upper fascia with a raised wall support.
+    const auto layoutTab = [this] { ClickTab(*window->viewTabs(), window->viewTabs()->Bar()->count() - 1); };
+    const auto raisedWall = [this] { window->RunCommand(app::MenuItemByName("mnuGambrelWallSupportRaised", -1)->id); };
+    const Field fields[] = {
+        {"Common Gable", "heel", kHeelFaults, [this] { Panel().chkHeel(0).click(); },
+         mzr(&InputPanel::FtHeel, 0), Qt::Key_Tab, text(&InputPanel::FtHeel, 0)},
+        {"Common Gable", "seat", kSeatFaults, [this] { Panel().chkSeat(0).click(); },
+         mzr(&InputPanel::FtSeat, 0), Qt::Key_Tab, text(&InputPanel::FtSeat, 0)},
+        {"Common Gable", "kneewall", kKneewallFaults, [this] { Panel().chkKneewall(0).click(); },
+         mzr(&InputPanel::FtKneewall, 0), Qt::Key_Tab, text(&InputPanel::FtKneewall, 0)},
+        {"Hip", "last common", kLastCommonFaults, [this] { Panel().chkLastCommon().click(); },
+         [](InputPanel& p) { return BoxOf(p.FtLastCommon()); }, Qt::Key_Tab,
+         [](InputPanel& p) { return p.FtLastCommon().Text(); }},
+        {"Blind Valley", "ridge length", kRidgeFaults, none, mzr(&InputPanel::FtRidge, 0), Qt::Key_Tab,
+         text(&InputPanel::FtRidge, 0)},
+        {"Gambrel Roof", "upper height", kRidgeFaults, none, mzr(&InputPanel::FtRidge, 0), Qt::Key_Tab,
+         text(&InputPanel::FtRidge, 0)},
+        {"Bay Roof", "bay face", kBayFaults, none, [](InputPanel& p) { return BoxOf(p.FtFace()); }, Qt::Key_Tab,
+         [](InputPanel& p) { return p.FtFace().Text(); }},
+        {"Hip", "spacing", kSpacingFaults, layoutTab, [](InputPanel& p) { return p.cboSpacing().lineEdit(); },
+         Qt::Key_Tab, [](InputPanel& p) { return p.cboSpacing().Text(); }},
+        {"Gambrel Roof", "upper fascia", kUpperFasciaFaults, raisedWall,
+         [](InputPanel& p) { return p.FTUpperFascia().lineEdit(); }, Qt::Key_Tab,
+         [](InputPanel& p) { return p.FTUpperFascia().Text(); }},
+        {"Common Gable", "rezude thickness", kLumberFaults, none,
+         [](InputPanel& p) { return BoxesOf(p.LWRezude(0)).front(); }, Qt::Key_Return,
+         [](InputPanel& p) { return p.LWRezude(0).LeftText(); }},
+        {"Common Gable", "rezude depth", kLumberFaults, none,
+         [](InputPanel& p) { return BoxesOf(p.LWRezude(0)).back(); }, Qt::Key_Tab,
+         [](InputPanel& p) { return p.LWRezude(0).RightText(); }},
+    };
+    // What the roof holds of every length these fields reach.
+    const auto roof = [this] {
+        Values v;
+        for (const CRezude* r : {State().Rezude1.get(), State().Rezude2.get()})
+            v.insert(v.end(), {r->Span(), r->Slope(), r->Overhang(), r->Heel(), r->Seat(), r->Kneewall(),
+                               r->Thickness(), r->Depth(), r->spacing()});
+        return v;
+    };
+    struct Typed {
+        const char* text;
+        bool overflow;
+    };
+    for (const Field& f : fields) {
+        SCOPED_TRACE(std::string(f.roof) + ", " + f.what);
+        Start();
+        ChooseRoof(f.roof);
+        f.prepare();
+        QApplication::processEvents();
+        for (const Typed t : {Typed{"10ft", false}, Typed{"12 6", false}, Typed{"1e999", true}, Typed{"1e400'", true}}) {
+            SCOPED_TRACE(t.text);
+            const QString shown = f.shown(Panel());
+            const Values inUse = roof();
+            window->SetStatusText({});
+            const std::size_t before = Errors().size();
+            TypeInto(f.box(Panel()), t.text, f.leave);
+            EXPECT_EQ(Errors().size(), before) << testing::PrintToString(Errors());
+            EXPECT_EQ(window->StatusText().toStdString(), t.overflow ? f.faults.tooLarge : f.faults.notALength);
+            EXPECT_EQ(f.shown(Panel()).toStdString(), shown.toStdString()) << "the field does not show the value in use";
+            EXPECT_EQ(roof(), inUse) << "a value in use changed";
+        }
+    }
+}
+
+// One typed value, one message at most, whatever fails after it is taken; the value the
+// rezude uses is the one the box shows. A rise of 1e30 raised 24 boxes on Enter, a gambrel
+// rezude of 1.5 x 99999 twelve (DrawGambrelPreview and Dimension2 overflowing).
+TEST_F(BadInput, OneTypedValueRaisesOneMessageAtMost)
+{
+    StartGable(false);
+    {
+        SCOPED_TRACE("a rise of 1e30 over 12");
+        const std::size_t before = Errors().size();
+        TypeSlope(Panel().LWSlope(0), "1e30", "12");
+        EXPECT_LE(Errors().size() - before, 1u) << testing::PrintToString(Errors());
+        EXPECT_EQ(R1().Slope(), common::ToSingle(Panel().LWSlope(0).LeftValue())) << "the box does not show the slope in use";
+        // Every view drawn, printed and exported on that slope: one message each at most.
+        for (int tab = 1; tab < window->viewTabs()->Bar()->count(); ++tab) {
+            const std::size_t shown = Errors().size();
+            ClickTab(*window->viewTabs(), tab);
+            EXPECT_LE(Errors().size() - shown, 1u) << "tab " << tab << ": " << testing::PrintToString(Errors());
+            PrintTo(Scratch("steep.pdf"));
+            EXPECT_LE(Errors().size() - shown, 2u) << "print of tab " << tab << ": " << testing::PrintToString(Errors());
+            ExportTo(Scratch("steep.dxf"));
+            EXPECT_LE(Errors().size() - shown, 3u) << "export of tab " << tab << ": " << testing::PrintToString(Errors());
+        }
+        ClickTab(*window->viewTabs(), 0);
+        TypeSlope(Panel().LWSlope(0), "6", "12");
+        EXPECT_EQ(R1().Slope(), 6.0f);
+        ExpectStillWorking(false, "after a rise of 1e30");
+    }
+    {
+        SCOPED_TRACE("a negative rise");
+        window->SetStatusText({});
+        const std::size_t before = Errors().size();
+        TypeSlope(Panel().LWSlope(0), "-6", "12");
+        EXPECT_EQ(Errors().size(), before) << testing::PrintToString(Errors());
+        EXPECT_EQ(window->StatusText().toStdString(), input::commit::kNegativeRise);
+        EXPECT_EQ(R1().Slope(), 6.0f) << "a negative rise reached the rezude";
+        EXPECT_EQ(Panel().LWSlope(0).LeftValue(), 6.0);
+        ExpectStillWorking(false, "after a negative rise");
+    }
+    {
+        SCOPED_TRACE("a gambrel rezude of 1.5 x 99999");
+        ChooseRoof("Gambrel Roof");
+        const std::size_t before = Errors().size();
+        const std::vector<QLineEdit*> boxes = BoxesOf(Panel().LWRezude(0));
+        ASSERT_EQ(boxes.size(), 2u);
+        TypeInto(boxes[0], "1.5", Qt::Key_Tab);
+        TypeInto(boxes[1], "99999", Qt::Key_Return);
+        EXPECT_LE(Errors().size() - before, 1u) << testing::PrintToString(Errors());
+        EXPECT_EQ(R1().Depth(), common::ToSingle(Panel().LWRezude(0).RightValue()))
+            << "the combo does not show the depth in use";
+        // Back to a real size: no message, the preview draws.
+        const std::size_t after = Errors().size();
+        TypeInto(boxes[1], "5.5", Qt::Key_Return);
+        EXPECT_EQ(R1().Depth(), 5.5f);
+        EXPECT_EQ(Errors().size(), after) << testing::PrintToString(Errors());
+        const drawing::CMetaFile& meta = *State().m_MetaFile;
+        EXPECT_LT(meta.MinX(), meta.MaxX());
     }
 }
 

@@ -593,17 +593,15 @@ TEST_F(HeelAndSeat, TheFocusAndTheErrorRule)
                 QApplication::focusWidget() == &panel->FtSeat(0));
     window->hide();
 
-    // Without the first rezude: the seat lock's off steps report theirs, then the heel
-    // lock its own, each step going on after its error, so the marks are set.
+    // Without the first rezude: the seat lock's off steps fail, then the heel lock's own,
+    // each step going on after its error, so the marks are set. The click is one action: one
+    // message names the first failure (the seat lock's) and counts the five.
     state.Rezude1.reset();
     input::SetAndRun(panel->chkHeel(0), 1);
-    std::vector<std::string> titles;
-    for (const platform::PromptCall& m : prompts.Messages()) {
-        titles.push_back(m.title);
-        EXPECT_EQ(m.text, "91 - Object variable or With block variable not set");
-    }
-    EXPECT_EQ(titles, (std::vector<std::string>{"chkSeat_Click", "chkSeat_Click", "chkSeat_Click",
-                                                "chkHeel_Click", "chkHeel_Click"}));
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].title, "chkSeat_Click");
+    EXPECT_EQ(prompts.Messages()[0].text, "91 - Object variable or With block variable not set\n\n"
+                                          "5 steps failed; the first in chkSeat_Click.");
     EXPECT_TRUE(HeelMark());
     EXPECT_FALSE(SeatMark());
     EXPECT_EQ(panel->chkSeat(0).Value(), 0);

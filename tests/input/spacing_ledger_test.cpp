@@ -92,7 +92,7 @@ TEST_F(Spacing, ASpacingOfZeroOrLessIsRefused)
 {
     ChooseRoof("Hip");
     Type("24");
-    for (const char* text : {"0", "-16", "abc", ""}) {
+    for (const char* text : {"0", "-16", ""}) {
         SCOPED_TRACE(text);
         Recount();
         Type(text);
@@ -101,6 +101,18 @@ TEST_F(Spacing, ASpacingOfZeroOrLessIsRefused)
         EXPECT_EQ(state.m_Spacing, 24.0f);
         ASSERT_EQ(prompts.Messages().size(), 1u);
         EXPECT_EQ(prompts.Messages()[0].title, "O.C. Spacing");
+    }
+    // A text that is no length (or is one only in part, or overflows to 0) is refused like a
+    // length typed wrong in any field: the status line says why, no box.
+    for (const char* text : {"abc", "16 in", "1e999"}) {
+        SCOPED_TRACE(text);
+        Recount();
+        window.statusText.clear();
+        Type(text);
+        EXPECT_EQ(Text(), "24\"");
+        ExpectSpacing(24);
+        EXPECT_TRUE(prompts.Messages().empty());
+        EXPECT_NE(window.statusText, "");
     }
     // The box given back is committed again on leaving, without a word.
     Recount();

@@ -94,8 +94,17 @@ const FormatCase kFormatTable[] = {
     {66.123456, Units(DecInch), "66.1235\""},
     {66.12345, With(Units(DecInch), [](Settings& s) { s.decimals = 0; }), "66\""},
     {66.5, With(Units(DecInch), [](Settings& s) { s.decimals = 0; }), "67\""}, // half away
-    {0.01, Units(DecInch), "0\""},                   // below half a sixteenth: the zero text
-    {0.01, Units(DecFeet), "0\""},
+    // A decimal form is zero when it rounds to zero at its own decimals, not at the
+    // sixteenth: 0.00287 to four decimals is 0.0029; 0.012" is 0.001'.
+    {0.01, Units(DecInch), "0.01\""},
+    {0.00287, Units(DecInch), "0.0029\""},
+    {0.00287, With(Units(DecInch), [](Settings& s) { s.marks = false; }), "0.0029"},
+    {0.00287, Units(DecMezur), "0.0029\""},
+    {0.012, Units(DecFeet), "0.001'"},
+    {0.01, Units(DecFeet), "0.0008'"},              // 0.000833' to four decimals
+    {0.00004, Units(DecInch), "0\""},               // 0.0000 at four decimals: the zero text
+    {0.00287, With(Units(DecInch), [](Settings& s) { s.decimals = 2; }), "0\""},
+    {0.004, With(Units(DecInch), [](Settings& s) { s.decimals = 0; }), "0\""},
     {5, Units(Centimeters), "12.7 cm"},
     {66, Units(Centimeters), "167.64 cm"},
     {-5, With(Units(Centimeters), [](Settings& s) { s.marks = false; }), "-12.7"},
@@ -114,8 +123,8 @@ const FormatCase kFormatTable[] = {
     // A slightly negative value that shows as zero has no sign.
     {-0.01, Units(FractMezur), "0\""},
     {-0.01, Units(FractInch), "0\""},
-    {-0.01, Units(DecInch), "0\""},
-    {-0.04, With(Units(DecInch), [](Settings& s) { s.fraction = 64; s.decimals = 1; }), "0.0\""},
+    {-0.01, Units(DecInch), "-0.01\""},              // shows as not zero: keeps its sign
+    {-0.04, With(Units(DecInch), [](Settings& s) { s.fraction = 64; s.decimals = 1; }), "0\""},
     {-0.4, With(Units(Millimeters), [](Settings& s) { s.base = MillimeterBase; s.decimals = 0; }), "0 mm"},
     {-0.00001, Units(Centimeters), "0.0 cm"},
     {-0.01, With(Units(FractMezur), [](Settings& s) { s.marks = false; }), "0"},

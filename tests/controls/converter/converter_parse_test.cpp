@@ -86,6 +86,96 @@ TEST(ConverterParse, TableUnderBothBaseUnits)
     }
 }
 
+// Whether the reading takes a text whole. The texts a person types for a length read whole;
+// a text the reading understands only in part (a unit it does not know, a second number it
+// skips, anything after the inch mark) does not, though Mezur2Inch still gives its value.
+TEST(ConverterParse, CheckLengthTellsAWholeReadingFromAPartialOne)
+{
+    const struct {
+        const char* text;
+        bool whole;
+    } cases[] = {
+        // Every form of the worked examples that reads as what it says.
+        {"66", true}, {"2'6", true}, {"5'-6", true}, {"5' 6-1/2", true}, {"5'6 1/2\"", true},
+        {"6 1/2", true}, {"1/2", true}, {"-3/4\"", true}, {"-5'6", true}, {"5'", true},
+        {"5'6.5", true}, {"0.5'", true}, {"14cm", true}, {"14 cm.", true}, {"25.4 mm", true},
+        {"50%", true}, {"1e3", true}, {"--5", true}, {"5' 6", true}, {"5' - 6", true},
+        {"6-1/2", true}, {"6  1/2", true}, {"  14 CM  ", true}, {"14Cm", true}, {"1,000", true},
+        {"2 400 mm", true}, {"6\"", true}, {"5'-0\"", true}, {"&H10", true},
+        {"", true},
+        // Misread: something is left over after the length the reading takes.
+        {"10ft", false},       // read as 10"
+        {"3m", false},         // 3"
+        {"2.5m", false},       // 2 1/2"
+        {"12 6 1/2", false},   // the blank inside "6 1" is skipped: 12 + 61/2 = 42.5
+        {"12 6", false},       // 12: the 6 counts as nothing
+        {"5 6'", false},       // 56 feet
+        {"6''", false},        // 6 feet, the second mark left over
+        {"5'6'", false},
+        {"'6", false},         // a feet mark without feet
+        {"5'6 1/2\" tall", false},
+        {"6\"6", false},
+        {"5ft 6in", false},
+        {"12%3", false},
+        {"14cm5", false},
+        {"1c2cm", false},
+        {"/2", false},
+        {"6 1/2/3", false},
+        {"1 / 2", false},      // 1: the "/ 2" has no numerator
+        {"1E", false},         // an exponent without digits is dropped
+        {"5'6,5", false},      // the comma ends the feet-inch number
+        {"12,345'", false},
+        // Unreadable: the reading gives 0 for a text that is not 0.
+        {"abc", false}, {"5'6cm", false}, {"cm", false}, {"6 1/0", false}, {"6 1/", false},
+        {"x%", false},
+    };
+    for (const bool metric : {false, true}) {
+        MzrConverter c('.');
+        if (metric)
+            c.SetBaseUnits(MillimeterBase);
+        for (const auto& k : cases) {
+            const LengthCheck check = c.CheckLength(k.text);
+            EXPECT_EQ(check.whole, k.whole) << "\"" << k.text << "\"" << (metric ? " (mm)" : "");
+            EXPECT_FALSE(check.overflow) << k.text;
+        }
+    }
+    // The check leaves every value as the reading gives it.
+    MzrConverter c('.');
+    EXPECT_DOUBLE_EQ(c.Mezur2Inch(std::string_view("10ft")), 10);
+    EXPECT_DOUBLE_EQ(c.Mezur2Inch(std::string_view("12 6 1/2")), 42.5);
+    EXPECT_DOUBLE_EQ(c.Mezur2Inch(std::string_view("12 6")), 12);
+    // A disabled converter reads nothing, so nothing is wrong with the text.
+    c.SetEnabled(false);
+    EXPECT_TRUE(c.CheckLength("10ft").whole);
+}
+
+// A length too large for a double, which the reading gives as 0, is told apart from 0.
+TEST(ConverterParse, CheckLengthFindsAnOverflow)
+{
+    const struct {
+        const char* text;
+        bool inchOverflow;
+        bool mmOverflow;
+    } cases[] = {
+        {"1e999", true, true},
+        {"-1e999", true, true},
+        {"1e400'", true, true},
+        {"1e308'", true, true},  // 1.2e309 inches
+        {"1e307'", false, true}, // 1.2e308 inches, which 25.4 mm an inch takes past a double
+        {"1e30", false, false},  // large, but a number: the host decides what is too long
+        {"0", false, false},
+        {"1e-999", false, false},
+    };
+    MzrConverter inch('.');
+    MzrConverter mm('.');
+    mm.SetBaseUnits(MillimeterBase);
+    for (const auto& k : cases) {
+        EXPECT_EQ(inch.CheckLength(k.text).overflow, k.inchOverflow) << k.text;
+        EXPECT_EQ(mm.CheckLength(k.text).overflow, k.mmOverflow) << k.text << " (mm)";
+        EXPECT_TRUE(inch.CheckLength(k.text).whole) << k.text;
+    }
+}
+
 // The display unit plays no part: a plain number is always in the base unit.
 TEST(ConverterParse, DisplaySettingsDoNotMatter)
 {

@@ -55,12 +55,7 @@ void CheckRoundTrips(MzrConverter& c, const char* what)
 {
     const double unit = c.BaseUnits() == MillimeterBase ? kMmPerInch : 1.0;
     const double halfStep = StepInInches(c) * unit / 2.0;
-    // The decimal feet-inch units show the zero text up to half of 1/FractionalValue inch.
-    const bool decimalFeetInch = c.Units() == DecInch || c.Units() == DecFeet || c.Units() == DecMezur;
-    const double zeroUpTo = 0.5 / c.FractionalValue() * unit;
     for (const double x : SampleValues()) {
-        if (decimalFeetInch && std::fabs(x) <= zeroUpTo)
-            continue;
         const std::string text = c.Inch2Mezur(x);
         const double back = c.Mezur2Inch(std::string_view(text));
         EXPECT_LE(std::fabs(back - x), halfStep * (1 + 1e-9) + 1e-9 * std::fabs(x))
@@ -135,19 +130,34 @@ TEST(ConverterRoundTrip, WithoutMarks)
     }
 }
 
-// Near zero every unit shows the zero text or a value within the display precision; a
-// slightly negative value reads back as 0 and is not written with a sign.
+// Near zero every unit shows the zero text up to half its own step (half a sixteenth for
+// the fraction units, half the last decimal for the decimal ones: 0.00005" at four decimals,
+// 0.00005' = 0.0006" in decimal feet), and beyond it a value within the display precision; a
+// slightly negative value that shows as zero reads back as 0 and is not written with a sign.
 TEST(ConverterRoundTrip, NearZero)
 {
     for (const MzrUnits units : {DecInch, DecFeet, DecMezur, FractInch, FractMezur}) {
         MzrConverter c('.');
         c.SetUnits(units);
-        for (const double x : {0.0, 0.01, -0.01, 1.0 / 32.0, -1.0 / 32.0}) {
+        const bool fraction = units == FractInch || units == FractMezur;
+        const std::vector<double> zeros =
+            fraction ? std::vector<double>{0.0, 0.01, -0.01, 1.0 / 32.0, -1.0 / 32.0}
+                     : std::vector<double>{0.0, 0.00004, -0.00004};
+        for (const double x : zeros) {
             const std::string text = c.Inch2Mezur(x);
             EXPECT_EQ(text, "0\"") << units << " " << x;
             EXPECT_EQ(c.Mezur2Inch(std::string_view(text)), 0.0);
         }
         EXPECT_EQ(c.Inch2Mezur(-1.0 / 16.0).front(), '-') << units;
+        if (!fraction) {
+            // Below a sixteenth, still a length: read back within half the last decimal.
+            const double halfStep = StepInInches(c) / 2.0;
+            for (const double x : {0.00287, 0.01, -0.01, 1.0 / 32.0}) {
+                const std::string text = c.Inch2Mezur(x);
+                EXPECT_NE(text, "0\"") << units << " " << x;
+                EXPECT_NEAR(c.Mezur2Inch(std::string_view(text)), x, halfStep * (1 + 1e-9)) << units << " " << text;
+            }
+        }
     }
 }
 

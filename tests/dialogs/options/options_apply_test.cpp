@@ -319,7 +319,10 @@ TEST_F(OptionsApply, AnUnwritableUserFolderIsReportedAndTheLumberListStillSaves)
     Edit(0, 1, 2, "10");
     Edit(1, 1, 2, "4");
     dialog->cmdApply_Click();
-    ASSERT_EQ(prompts.Messages().size(), 2u);
+    // One Apply, one message: the first list that could not be saved is named; neither list
+    // loses its change, so the next Apply tries both again.
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_NE(prompts.Messages()[0].text.find("The slope list was not saved"), std::string::npos);
     EXPECT_TRUE(dialog->SlopeListChanged());
     EXPECT_TRUE(dialog->LumberListChanged());
     EXPECT_TRUE(comboLog.empty());
