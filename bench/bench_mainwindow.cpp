@@ -172,6 +172,7 @@ BENCHMARK(BM_frmDocument)->Unit(benchmark::kMillisecond);
 
 constexpr const char* kChildFlag = "--start-up-child=";
 constexpr const char* kReportFlag = "--report-fd=";
+constexpr const char* kFolderFlag = "--folder=";
 
 // The main window is kept at 9400 x 7000 twips at least; the bare window shows at that size.
 constexpr int kWindowWidth = 9400 / 15;
@@ -199,13 +200,23 @@ double ProcessCpuSeconds()
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// The child: its application, its window until painted, the CPU time written to `reportFd`,
-// then the end at once (tearing down is no part of start-up).
-[[noreturn]] void StartUpChild(std::string_view role, int reportFd, int argc, char** argv)
+// Writes the CPU time spent (negative when the start failed) and ends the child at once, while
+// its window still stands: taking it down is no part of start-up.
+[[noreturn]] void ReportAndEnd(int reportFd, bool ok)
+{
+    const double cpu = ok ? ProcessCpuSeconds() : -1.0;
+    const ssize_t written = write(reportFd, &cpu, sizeof cpu);
+    std::_Exit(written == static_cast<ssize_t>(sizeof cpu) ? 0 : 1);
+}
+
+// The child: its application and its window until painted, then the report.
+// `folder` holds the window's program and user folders (the parent's scratch folder: the child
+// ends without cleaning up).
+[[noreturn]] void StartUpChild(std::string_view role, int reportFd, const std::string& folder, int argc,
+                               char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    bool ok = true;
     if (role == "bare") {
         QMainWindow window;
         PaintWatch watch;
@@ -214,27 +225,24 @@ double ProcessCpuSeconds()
         window.resize(kWindowWidth, kWindowHeight);
         window.show();
         UntilPainted(watch);
-    } else {
-        QTemporaryDir folders;
-        platform::MemorySettingsStore settings;
-        platform::RecordingPrompts prompts;
-        NoBrowser browser;
-        app::DocumentEnvironment env;
-        env.settings = &settings;
-        env.prompts = &prompts;
-        env.urlOpener = &browser;
-        env.programFolder = (folders.path() + "/program").toStdString();
-        env.userFolder = (folders.path() + "/user").toStdString();
-        frmDocument window(std::move(env));
-        ViewPaintWatch watch;
-        window.state().Picture1->installEventFilter(&watch);
-        ok = window.Form_Load() == frmDocument::LoadResult::Completed;
-        while (ok && !watch.painted)
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        ReportAndEnd(reportFd, true);
     }
-    const double cpu = ok ? ProcessCpuSeconds() : -1.0;
-    const ssize_t written = write(reportFd, &cpu, sizeof cpu);
-    std::_Exit(written == static_cast<ssize_t>(sizeof cpu) ? 0 : 1);
+    platform::MemorySettingsStore settings;
+    platform::RecordingPrompts prompts;
+    NoBrowser browser;
+    app::DocumentEnvironment env;
+    env.settings = &settings;
+    env.prompts = &prompts;
+    env.urlOpener = &browser;
+    env.programFolder = folder + "/program";
+    env.userFolder = folder + "/user";
+    frmDocument window(std::move(env));
+    ViewPaintWatch watch;
+    window.state().Picture1->installEventFilter(&watch);
+    const bool ok = window.Form_Load() == frmDocument::LoadResult::Completed;
+    while (ok && !watch.painted)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    ReportAndEnd(reportFd, ok);
 }
 
 struct StartUpTimes {
@@ -242,7 +250,7 @@ struct StartUpTimes {
     double cpu = -1; // the child's CPU seconds at its report; negative when it failed
 };
 
-StartUpTimes StartChild(const char* role)
+StartUpTimes StartChild(const char* role, const std::string& folder)
 {
     int fds[2];
     if (pipe(fds) != 0)
@@ -252,7 +260,8 @@ StartUpTimes StartChild(const char* role)
     std::string self = "/proc/self/exe";
     std::string roleArg = std::string(kChildFlag) + role;
     std::string reportArg = std::string(kReportFlag) + std::to_string(fds[1]);
-    char* args[] = {self.data(), roleArg.data(), reportArg.data(), nullptr};
+    std::string folderArg = std::string(kFolderFlag) + folder;
+    char* args[] = {self.data(), roleArg.data(), reportArg.data(), folderArg.data(), nullptr};
     StartUpTimes times;
     pid_t pid = 0;
     const auto start = std::chrono::steady_clock::now();
@@ -282,9 +291,10 @@ StartUpTimes StartChild(const char* role)
 // Manual time: the wall time of each start; the counter cpu_ms is the child's CPU time.
 void StartUp(benchmark::State& state, const char* role)
 {
+    const QTemporaryDir folder;
     double cpu = 0;
     for (auto _ : state) {
-        const StartUpTimes t = StartChild(role);
+        const StartUpTimes t = StartChild(role, folder.path().toStdString());
         if (t.cpu < 0) {
             state.SkipWithError("the child did not paint");
             break;
@@ -306,13 +316,12 @@ BENCHMARK(BM_StartUpToFirstView)->UseManualTime()->Unit(benchmark::kMillisecond)
 // The benchmarks' main, which also runs the start-up children.
 int main(int argc, char** argv)
 {
-    for (int i = 1; i + 1 < argc; ++i) {
-        const std::string_view role(argv[i]);
-        const std::string_view report(argv[i + 1]);
-        if (role.rfind(kChildFlag, 0) == 0 && report.rfind(kReportFlag, 0) == 0) {
+    if (argc == 4) {
+        const std::string_view role(argv[1]), report(argv[2]), folder(argv[3]);
+        if (role.rfind(kChildFlag, 0) == 0 && report.rfind(kReportFlag, 0) == 0 && folder.rfind(kFolderFlag, 0) == 0) {
             int one = 1;
-            StartUpChild(role.substr(std::strlen(kChildFlag)), std::atoi(argv[i + 1] + std::strlen(kReportFlag)),
-                         one, argv);
+            StartUpChild(role.substr(std::strlen(kChildFlag)), std::atoi(argv[2] + std::strlen(kReportFlag)),
+                         std::string(folder.substr(std::strlen(kFolderFlag))), one, argv);
         }
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);

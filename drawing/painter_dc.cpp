@@ -448,7 +448,9 @@ bool PainterDC::TextOut(int32_t x, int32_t y, std::string_view text)
     const QFont qfont = QtFont(font, std::fabs(sy), dpi);
     const QString str = QString::fromStdString(common::FromCp1252(text));
     const QFontMetricsF fm(qfont, painter_.device());
-    const double w = fm.horizontalAdvance(str);
+    // The width the recording measured, scaled to the device's font size: shaping the text
+    // again here cost as much as drawing it.
+    const double w = DeviceAdvance(font, text, PixelSize(font, std::fabs(sy)));
     double dx = 0;
     if ((state_.textAlign & TA_CENTER) == TA_CENTER)
         dx = -w / 2;
