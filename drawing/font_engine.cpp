@@ -67,6 +67,9 @@ QFont BaseFont(const LogFont& f)
 struct Reference {
     QFont font;
     std::unique_ptr<QFontMetricsF> metrics;
+    // The metrics at the reference size, read once.
+    double ascent = 0;
+    double descent = 0;
     // Advances at the reference size by Windows-1252 text.
     std::unordered_map<std::string, double, TextHash, std::equal_to<>> advances;
 };
@@ -93,6 +96,8 @@ Reference& ReferenceFor(const LogFont& f)
         r.font = BaseFont(f);
         r.font.setPointSizeF(kReferenceEm * 72.0 / kReferenceDpi);
         r.metrics = std::make_unique<QFontMetricsF>(r.font, ReferenceDevice());
+        r.ascent = r.metrics->ascent();
+        r.descent = r.metrics->descent();
         it = cache.emplace(key, std::move(r)).first;
     }
     last = &it->second;
@@ -136,7 +141,7 @@ double EmHeight(const LogFont& font)
     if (font.height == 0)
         return 12.0;
     const Reference& r = ReferenceFor(font);
-    const double cell = r.metrics->ascent() + r.metrics->descent();
+    const double cell = r.ascent + r.descent;
     return cell > 0 ? font.height * kReferenceEm / cell : font.height;
 }
 
@@ -172,8 +177,9 @@ void KeepTextAdvances(bool on)
 FontMetricsF MetricsOf(const LogFont& font)
 {
     const Reference& r = ReferenceFor(font);
-    const double k = EmHeight(font) / kReferenceEm;
-    return {r.metrics->ascent() * k, r.metrics->descent() * k, EmHeight(font)};
+    const double em = EmHeight(font);
+    const double k = em / kReferenceEm;
+    return {r.ascent * k, r.descent * k, em};
 }
 
 } // namespace drawing
