@@ -29,9 +29,12 @@ test: deps
 	$(MAKE) --no-print-directory fuzz-build
 	./scripts/fuzz.sh build-fuzz $(FUZZ_TEST_SECONDS)
 
+# The benchmarks in Release, each then run once briefly so that one that fails or crashes shows;
+# measure by running a program of build-bench/bench by hand.
 bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DSPARVIK_TESTS=OFF
 	cmake --build build-bench -j $(JOBS)
+	./scripts/bench-smoke.sh build-bench
 
 # The fuzz targets of tests/fuzz: clang with libFuzzer, ASan and UBSan, in a build of their own.
 fuzz-build: deps

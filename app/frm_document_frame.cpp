@@ -25,6 +25,7 @@
 #include "app/window_layout.h"
 #include "common/error.h"
 #include "common/numbers.h"
+#include "common/numtext.h"
 #include "common/twips.h"
 #include "document/drawing_objects.h"
 #include "document/panel_fields.h"
@@ -420,6 +421,9 @@ void frmDocument::changeEvent(QEvent* event)
     // Minimized, restored or maximized: a minimized window keeps its layout and draws its view.
     if (event->type() == QEvent::WindowStateChange)
         Form_Resize();
+    // The decimal mark is read once; a new locale has it read again.
+    if (event->type() == QEvent::LocaleChange)
+        common::LocaleChanged();
 }
 
 void frmDocument::PlaceMainArea(int topTwips)

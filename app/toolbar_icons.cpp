@@ -1,19 +1,27 @@
 #include "app/toolbar_icons.h"
 
+#include <QApplication>
+#include <QGuiApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QPolygonF>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <string>
+#include <utility>
 
 namespace app {
 
 namespace {
 
-// Every picture is drawn on a 16 x 16 grid and rendered at 16 and at 32 pixels.
+// Every picture is drawn on a 16 x 16 grid, scaled to the size it is shown at.
 using Draw = std::function<void(QPainter&)>;
 
 const QColor kInk(48, 48, 48);
@@ -187,28 +195,75 @@ Draw Picture(std::string_view key)
     return nullptr;
 }
 
-QPixmap Render(const Draw& draw, int size)
+QPixmap Render(const Draw& draw, QSize size)
 {
-    QPixmap pixmap(size, size);
+    QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size / 16.0, size / 16.0);
+    painter.scale(size.width() / 16.0, size.height() / 16.0);
     draw(painter);
     return pixmap;
 }
+
+// A picture drawn when a button first shows it, at the size it is shown, and kept for every
+// window of the process (QPixmapCache): the toolbar's pictures cost a good part of start-up
+// when they were all drawn at two sizes as the bar was made.
+class DrawnIcon final : public QIconEngine {
+public:
+    DrawnIcon(std::string key, Draw draw) : key_(std::move(key)), draw_(std::move(draw)) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    {
+        if (size.isEmpty())
+            return QPixmap();
+        // Active shows the normal picture; disabled and selected ones are made from it by the
+        // style, as for an icon of pixmaps.
+        const bool generated = mode == QIcon::Disabled || mode == QIcon::Selected;
+        const QString name = QStringLiteral("sparvik-toolbar/%1/%2x%3/%4")
+                                 .arg(QString::fromStdString(key_))
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .arg(generated ? static_cast<int>(mode) : 0);
+        QPixmap picture;
+        if (QPixmapCache::find(name, &picture))
+            return picture;
+        picture = Render(draw_, size);
+        if (generated) {
+            QStyleOption option(0);
+            option.palette = QGuiApplication::palette();
+            picture = QApplication::style()->generatedIconPixmap(mode, picture, &option);
+        }
+        QPixmapCache::insert(name, picture);
+        return picture;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap picture = pixmap(rect.size() * ratio, mode, state);
+        picture.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect, picture);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    QIconEngine* clone() const override { return new DrawnIcon(key_, draw_); }
+    QString key() const override { return QStringLiteral("sparvik-toolbar"); }
+    bool isNull() override { return false; }
+
+private:
+    std::string key_;
+    Draw draw_;
+};
 
 } // namespace
 
 QIcon ToolbarIcon(std::string_view key)
 {
-    const Draw draw = Picture(key);
+    Draw draw = Picture(key);
     if (!draw)
         return QIcon();
-    QIcon icon;
-    for (int size : {16, 32})
-        icon.addPixmap(Render(draw, size));
-    return icon;
+    return QIcon(new DrawnIcon(std::string(key), std::move(draw)));
 }
 
 } // namespace app

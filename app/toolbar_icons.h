@@ -1,7 +1,8 @@
 #pragma once
 // The toolbar's button pictures, drawn in code: small line drawings of a page, a folder, a
 // disk and a printer for the file buttons, a roof in elevation or plan for each roof type,
-// and a rezude tail with its fascia cut for the cut buttons.
+// and a rezude tail with its fascia cut for the cut buttons. Each is drawn when a button first
+// shows it, at the size shown, once per process.
 
 #include <QIcon>
 

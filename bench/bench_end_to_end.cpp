@@ -1,8 +1,9 @@
 // link: appwin Qt6::Widgets
 // The program as a carpenter uses it, through the real main window after its start-up: a
-// field committed to the redrawn view on the largest roof of each family, the largest sheet
-// printed to a PDF file, the largest view exported to DXF, and a project saved and opened.
-// (Start-up to the first drawn view is bench_mainwindow's BM_frmDocument.)
+// field committed to the redrawn view on the largest roof of each family, then on every view
+// tab of every roof type at a 60' run and on the hip layout at 160', the largest sheet printed
+// to a PDF file, the largest view exported to DXF, and a project saved and opened.
+// (Start-up to the first drawn view is bench_mainwindow's BM_StartUpToFirstView.)
 #include <benchmark/benchmark.h>
 
 #include "bench/support.h"
@@ -12,6 +13,7 @@
 #include <QEvent>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -30,7 +32,7 @@
 
 namespace {
 
-QApplication& App() { return sparvik_bench::App("bench_end_to_end"); }
+QApplication& App() { return sparvik_bench::App(); }
 
 class NoBrowser final : public platform::UrlOpener {
 public:
@@ -59,6 +61,8 @@ struct Roof {
     const char* other; // a second length for the same field, so every commit changes the roof
     int tab;           // the view tab shown while the field is committed
     bool bay = false;
+    const char* run2 = nullptr; // typed into FtSpan(2): the long valley before, the dutch run after
+    bool run2After = false;
 };
 
 constexpr Roof kCommonGable{"Common Gable", "30'", "29'-11 1/2\"", 1};
@@ -105,7 +109,11 @@ struct Window {
             Panel().FtBayAngle().SetText(QStringLiteral("45"));
             Panel().FtBayAngle_LostFocus();
         }
+        if (roof.run2 && !roof.run2After)
+            CommitRun2(roof);
         Commit(roof, roof.length);
+        if (roof.run2 && roof.run2After)
+            CommitRun2(roof);
         if (std::string(roof.type) == "Hip") {
             input::ComboBox& spacing = Panel().cboSpacing();
             spacing.SetListIndex(spacing.findText(QStringLiteral("12\""), Qt::MatchStartsWith));
@@ -113,6 +121,12 @@ struct Window {
         }
         w->viewTabs()->SetCurrentTab(roof.tab);
         QApplication::processEvents();
+    }
+
+    void CommitRun2(const Roof& roof)
+    {
+        Panel().FtSpan(2).SetText(QString::fromUtf8(roof.run2));
+        Panel().FtSpan_LostFocus(2);
     }
 
     // The length typed and the field left, as the panel commits it.
@@ -166,13 +180,49 @@ void BM_FieldCommitToRedrawnView(benchmark::State& bench, const Roof& roof)
         }
     }
     box->removeEventFilter(&watch);
-    if (!window.prompts.Messages().empty())
-        bench.SkipWithError("a message was shown");
+    if (const auto messages = window.prompts.Messages(); !messages.empty()) {
+        static std::string shown;
+        shown = "a message was shown: " + messages.front().title + ": " + messages.front().text;
+        bench.SkipWithError(shown.c_str());
+    }
 }
 BENCHMARK_CAPTURE(BM_FieldCommitToRedrawnView, CommonGable, kCommonGable)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FieldCommitToRedrawnView, HipLayout12, kHip)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FieldCommitToRedrawnView, Bay, kBay)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FieldCommitToRedrawnView, Gambrel, kGambrel)->Unit(benchmark::kMillisecond);
+
+// Every view tab of every roof type at a 60' run (the bay: the 8' face on a 16' back), and the
+// hip layout at 160'. A roof type, the number of its view tabs, the long run it needs.
+struct RoofTabs {
+    const char* type;
+    int tabs;
+    const char* run2 = nullptr;
+    bool run2After = false;
+    bool bay = false;
+};
+constexpr RoofTabs kEveryRoof[] = {
+    {"Common Gable", 2},        {"Common Shed", 2},           {"Dual Slope", 3},
+    {"Hip", 4},                 {"Valley", 2},                {"Unequal Span Valley", 3, "80'"},
+    {"Bay Roof", 5, nullptr, false, true}, {"Dutch Hip", 5, "15'", true}, {"Blind Valley", 4},
+    {"Octagon", 4},             {"Gambrel Roof", 3},
+};
+
+const bool kEveryTabRegistered = [] {
+    for (const RoofTabs& r : kEveryRoof) {
+        for (int tab = 0; tab < r.tabs; ++tab) {
+            const Roof roof = r.bay ? Roof{r.type, "8'", "7'-11 1/2\"", tab, true}
+                                    : Roof{r.type, "60'", "59'-11 1/2\"", tab, false, r.run2, r.run2After};
+            std::string name = std::string("BM_FieldCommitToRedrawnView60/") + r.type + "/" + std::to_string(tab);
+            name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+            benchmark::RegisterBenchmark(name.c_str(), BM_FieldCommitToRedrawnView, roof)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    benchmark::RegisterBenchmark("BM_FieldCommitToRedrawnView160/Hip/3", BM_FieldCommitToRedrawnView,
+                                 Roof{"Hip", "160'", "159'-11 1/2\"", 3})
+        ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 // File > Print of the largest sheet: the hip jack layout of a 30' run at 12" spacing.
 void BM_PrintLargestSheetToPdf(benchmark::State& bench)

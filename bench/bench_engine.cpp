@@ -57,6 +57,25 @@ BENCHMARK(BM_Calculate)
     ->ArgNames({"kind", "metric"})
     ->ArgsProduct({{0, 1, 2, 3, 14, 15, 16, 19, 20}, {0, 1}});
 
+// The same with the slope changed before every call, so nothing worked out for one slope can
+// be kept for the next call. Arguments: member kind, metric (0 or 1).
+void BM_CalculateNewSlope(benchmark::State& state)
+{
+    CRezude r;
+    const bool metric = state.range(1) != 0;
+    SetUp(r, static_cast<int32_t>(state.range(0)), metric);
+    const float slopes[2] = {metric ? 500.0f : 8.0f, metric ? 510.0f : 8.5f};
+    int i = 0;
+    for (auto _ : state) {
+        r.Slope(slopes[i++ & 1]);
+        r.Calculate();
+        benchmark::DoNotOptimize(r.Length2());
+    }
+}
+BENCHMARK(BM_CalculateNewSlope)
+    ->ArgNames({"kind", "metric"})
+    ->ArgsProduct({{0, 1, 2, 3, 14, 15, 16, 19, 20}, {0, 1}});
+
 // The bastard hip both ways (Calculate above runs the plain way for kind 16). Arguments:
 // equal overhangs (0 or 1), metric (0 or 1).
 void BM_CalculateBastardHip(benchmark::State& state)

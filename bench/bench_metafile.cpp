@@ -11,21 +11,12 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <memory>
-
 namespace {
 
+// The application made by the benchmarks' Qt main (bench/qt_main.cpp).
 QGuiApplication& App()
 {
-    static int argc = 1;
-    static char name[] = "bench_metafile";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QGuiApplication> app = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        return std::make_unique<QGuiApplication>(argc, argv);
-    }();
-    return *app;
+    return *static_cast<QGuiApplication*>(QCoreApplication::instance());
 }
 
 void RecordDrawing(drawing::CMetaFile& m)

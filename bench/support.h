@@ -5,6 +5,7 @@
 // parts by name: auto& [box, state, panel, prompts, doc] = view;
 #include <QApplication>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -18,14 +19,14 @@
 
 namespace sparvik_bench {
 
-inline QApplication& App(const char* name)
+// The application of the program, made by the Qt main of the benchmarks (bench/qt_main.cpp).
+inline QApplication& App(const char* = nullptr)
 {
-    static int argc = 1;
-    static char* argv[] = {const_cast<char*>(name), nullptr};
-    static std::unique_ptr<QApplication> app = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        return std::make_unique<QApplication>(argc, argv);
-    }();
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app) {
+        std::fputs("no QApplication: a benchmark program that uses Qt links bench_qt_main\n", stderr);
+        std::abort();
+    }
     return *app;
 }
 

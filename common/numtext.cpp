@@ -6,8 +6,7 @@
 #include <cstdlib>
 #include <langinfo.h>
 #include <locale.h>
-#include <iterator>
-#include <mutex>
+#include <atomic>
 
 #include "common/digits.h"
 #include "common/numbers.h"
@@ -264,32 +263,26 @@ char ReadDecimalMark()
 
 } // namespace
 
+namespace {
+// The mark read from the environment, 0 until it is read (again).
+std::atomic<char> userDecimalMark{0};
+} // namespace
+
 char UserDecimalMark()
 {
-    // Loading a locale reads files, so the mark is read again only when the variables that
-    // choose the locale change. The check compares the texts in place: it runs for every
-    // pitch text the engine writes.
-    static constexpr const char* kNames[] = {"LC_ALL", "LC_NUMERIC", "LANG", "LOCPATH"};
-    static std::mutex mutex;
-    static std::string last[std::size(kNames)];
-    static bool lastSet[std::size(kNames)] = {};
-    static char lastMark = 0;
-    const std::lock_guard<std::mutex> lock(mutex);
-    bool same = lastMark != 0;
-    const char* now[std::size(kNames)];
-    for (size_t i = 0; i < std::size(kNames); ++i) {
-        now[i] = std::getenv(kNames[i]);
-        if (same && ((now[i] != nullptr) != lastSet[i] || (now[i] != nullptr && last[i] != now[i])))
-            same = false;
+    // Loading a locale reads files and the environment, and every pitch text asks for the
+    // mark: it is read once, and again after LocaleChanged.
+    char mark = userDecimalMark.load(std::memory_order_acquire);
+    if (mark == 0) {
+        mark = ReadDecimalMark();
+        userDecimalMark.store(mark, std::memory_order_release);
     }
-    if (!same) {
-        for (size_t i = 0; i < std::size(kNames); ++i) {
-            lastSet[i] = now[i] != nullptr;
-            last[i] = now[i] != nullptr ? now[i] : "";
-        }
-        lastMark = ReadDecimalMark();
-    }
-    return lastMark;
+    return mark;
+}
+
+void LocaleChanged()
+{
+    userDecimalMark.store(0, std::memory_order_release);
 }
 
 double LeadingNumber(std::string_view text)

@@ -39,8 +39,13 @@ std::string GeneralNumber(double x, int digits = kSingleDigits, char decimalMark
 std::string FormatPattern(double x, std::string_view pattern, char decimalMark = '.');
 
 // The decimal mark of the user's locale (LC_ALL, LC_NUMERIC, LANG from the environment), "."
-// when unset, "C" or not installed. The global C locale is not changed.
+// when unset, "C" or not installed. The global C locale is not changed. It is read once, and
+// again after LocaleChanged().
 char UserDecimalMark();
+
+// Tells the number texts that the variables choosing the locale (LC_ALL, LC_NUMERIC, LANG,
+// LOCPATH) may have changed: the next UserDecimalMark reads them again.
+void LocaleChanged();
 
 // The number at the start of a text (the runtime's Val): blanks, tabs and line feeds are
 // skipped anywhere in the text; then an optional sign, digits with at most one ".", an

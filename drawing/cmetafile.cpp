@@ -229,11 +229,12 @@ float CMetaFile::TextWidth(const std::string& text) const
     return static_cast<float>(std::abs(size.cx));
 }
 
-float CMetaFile::TextHeight(const std::string& text) const
+// The height of a line of the font, whatever the text: the font's metrics, nothing measured.
+float CMetaFile::TextHeight(const std::string&) const
 {
-    Size size;
-    referenceDC_->GetTextExtentPoint(common::ToCp1252(text), &size);
-    return static_cast<float>(size.cy);
+    TextMetric metric;
+    referenceDC_->GetTextMetrics(&metric);
+    return static_cast<float>(metric.height);
 }
 
 // --- pen, brush, font -----------------------------------------------------------------------

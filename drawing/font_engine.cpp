@@ -5,9 +5,13 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <tuple>
+#include <unordered_map>
 
 namespace drawing {
 
@@ -32,6 +36,16 @@ QPaintDevice* ReferenceDevice()
 
 using StyleKey = std::tuple<std::string, int32_t, bool, bool, bool>;
 
+// A text's advance is kept per style in a table that is emptied when it reaches this many
+// texts, so a long session of ever new lengths does not grow it without end.
+constexpr std::size_t kMaxKeptAdvances = 20000;
+bool keepAdvances = true;
+
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
 StyleKey KeyOf(const LogFont& f)
 {
     return {f.FaceName(), f.weight, f.italic != 0, f.underline != 0, f.strikeOut != 0};
@@ -53,11 +67,28 @@ QFont BaseFont(const LogFont& f)
 struct Reference {
     QFont font;
     std::unique_ptr<QFontMetricsF> metrics;
+    // The metrics at the reference size, read once.
+    double ascent = 0;
+    double descent = 0;
+    // Advances at the reference size by Windows-1252 text.
+    std::unordered_map<std::string, double, TextHash, std::equal_to<>> advances;
 };
+
+bool SameStyle(const LogFont& a, const LogFont& b)
+{
+    return a.weight == b.weight && (a.italic != 0) == (b.italic != 0) &&
+           (a.underline != 0) == (b.underline != 0) && (a.strikeOut != 0) == (b.strikeOut != 0) &&
+           std::strncmp(a.faceName.data(), b.faceName.data(), a.faceName.size()) == 0;
+}
 
 Reference& ReferenceFor(const LogFont& f)
 {
     static std::map<StyleKey, Reference> cache;
+    // Most calls ask for the style of the call before.
+    static Reference* last = nullptr;
+    static LogFont lastFont;
+    if (last && SameStyle(f, lastFont))
+        return *last;
     const StyleKey key = KeyOf(f);
     auto it = cache.find(key);
     if (it == cache.end()) {
@@ -65,9 +96,27 @@ Reference& ReferenceFor(const LogFont& f)
         r.font = BaseFont(f);
         r.font.setPointSizeF(kReferenceEm * 72.0 / kReferenceDpi);
         r.metrics = std::make_unique<QFontMetricsF>(r.font, ReferenceDevice());
+        r.ascent = r.metrics->ascent();
+        r.descent = r.metrics->descent();
         it = cache.emplace(key, std::move(r)).first;
     }
-    return it->second;
+    last = &it->second;
+    lastFont = f;
+    return *last;
+}
+
+// The advance of `cp1252` text at the reference size.
+double ReferenceAdvance(Reference& r, std::string_view cp1252)
+{
+    if (!keepAdvances)
+        return r.metrics->horizontalAdvance(QString::fromStdString(common::FromCp1252(cp1252)));
+    if (const auto it = r.advances.find(cp1252); it != r.advances.end())
+        return it->second;
+    const double advance = r.metrics->horizontalAdvance(QString::fromStdString(common::FromCp1252(cp1252)));
+    if (r.advances.size() >= kMaxKeptAdvances)
+        r.advances.clear();
+    r.advances.emplace(std::string(cp1252), advance);
+    return advance;
 }
 
 } // namespace
@@ -92,32 +141,45 @@ double EmHeight(const LogFont& font)
     if (font.height == 0)
         return 12.0;
     const Reference& r = ReferenceFor(font);
-    const double cell = r.metrics->ascent() + r.metrics->descent();
+    const double cell = r.ascent + r.descent;
     return cell > 0 ? font.height * kReferenceEm / cell : font.height;
+}
+
+double PixelSize(const LogFont& font, double pixelsPerUnit)
+{
+    const double px = EmHeight(font) * std::fabs(pixelsPerUnit);
+    return !std::isfinite(px) || px < 0.01 ? 0.01 : px;
 }
 
 QFont QtFont(const LogFont& font, double pixelsPerUnit, double dpi)
 {
     QFont f = BaseFont(font);
-    double px = EmHeight(font) * std::fabs(pixelsPerUnit);
-    if (!std::isfinite(px) || px < 0.01)
-        px = 0.01;
-    f.setPointSizeF(px * 72.0 / (dpi > 0 ? dpi : kReferenceDpi));
+    f.setPointSizeF(PixelSize(font, pixelsPerUnit) * 72.0 / (dpi > 0 ? dpi : kReferenceDpi));
     return f;
 }
 
 double TextAdvance(const LogFont& font, std::string_view cp1252)
 {
-    const Reference& r = ReferenceFor(font);
-    const QString text = QString::fromStdString(common::FromCp1252(cp1252));
-    return r.metrics->horizontalAdvance(text) * EmHeight(font) / kReferenceEm;
+    Reference& r = ReferenceFor(font);
+    return ReferenceAdvance(r, cp1252) * EmHeight(font) / kReferenceEm;
+}
+
+double DeviceAdvance(const LogFont& font, std::string_view cp1252, double pixelSize)
+{
+    return ReferenceAdvance(ReferenceFor(font), cp1252) * pixelSize / kReferenceEm;
+}
+
+void KeepTextAdvances(bool on)
+{
+    keepAdvances = on;
 }
 
 FontMetricsF MetricsOf(const LogFont& font)
 {
     const Reference& r = ReferenceFor(font);
-    const double k = EmHeight(font) / kReferenceEm;
-    return {r.metrics->ascent() * k, r.metrics->descent() * k, EmHeight(font)};
+    const double em = EmHeight(font);
+    const double k = em / kReferenceEm;
+    return {r.ascent * k, r.descent * k, em};
 }
 
 } // namespace drawing

@@ -18,12 +18,24 @@ QString FamilyFor(const std::string& faceName);
 // character height; a positive one the cell height; 0 a default of 12).
 double EmHeight(const LogFont& font);
 
+// The pixel size of a record's em whose logical units are `pixelsPerUnit` device pixels
+// (at least 0.01).
+double PixelSize(const LogFont& font, double pixelsPerUnit);
+
 // The Qt font of a record whose logical units are `pixelsPerUnit` device pixels on a device
 // of `dpi` dots per inch (text is drawn upright; the escapement is the caller's).
 QFont QtFont(const LogFont& font, double pixelsPerUnit, double dpi);
 
 // Width of `cp1252` text and the metrics of the font, in logical units of the record.
+// Advances are measured once per face, weight, style and text, at the reference size, and
+// kept: shaping the same labels again and again was most of a drawing's time.
 double TextAdvance(const LogFont& font, std::string_view cp1252);
+// The width of `cp1252` text in the font at an em of `pixelSize` device pixels, scaled from
+// the same advance: how a device lays out the text the recording measured.
+double DeviceAdvance(const LogFont& font, std::string_view cp1252, double pixelSize);
+// Whether measured advances are kept and read back (on); off, every text is measured again,
+// as tests do to show that the kept ones are the same numbers.
+void KeepTextAdvances(bool on);
 struct FontMetricsF {
     double ascent = 0;
     double descent = 0;

@@ -254,6 +254,32 @@ PainterDC::PainterDC(QPainter& painter, int32_t technology) : painter_(painter),
 
 PainterDC::~PainterDC() { painter_.restore(); }
 
+struct PainterDC::DeviceFont {
+    LogFont font;
+    double pixelsPerUnit = 0;
+    QFont qfont;
+    double pixelSize = 0;
+    double ascent = 0;
+    double descent = 0;
+};
+
+const PainterDC::DeviceFont& PainterDC::FontOnDevice(const LogFont& font, double pixelsPerUnit)
+{
+    if (lastFont_ && lastFont_->font == font && lastFont_->pixelsPerUnit == pixelsPerUnit)
+        return *lastFont_;
+    const double dpi = painter_.device() ? painter_.device()->logicalDpiY() : 96.0;
+    auto f = std::make_unique<DeviceFont>();
+    f->font = font;
+    f->pixelsPerUnit = pixelsPerUnit;
+    f->qfont = QtFont(font, pixelsPerUnit, dpi);
+    f->pixelSize = PixelSize(font, pixelsPerUnit);
+    const QFontMetricsF fm(f->qfont, painter_.device());
+    f->ascent = fm.ascent();
+    f->descent = fm.descent();
+    lastFont_ = std::move(f);
+    return *lastFont_;
+}
+
 // Draws on the device, and keeps the drawing with the painter's transform and clip where a
 // later flood fill has to raster it again.
 template <class Fn>
@@ -444,27 +470,28 @@ bool PainterDC::TextOut(int32_t x, int32_t y, std::string_view text)
     double angle = font.escapement / 10.0;
     if (sx * sy < 0)
         angle = -angle;
-    const double dpi = painter_.device() ? painter_.device()->logicalDpiY() : 96.0;
-    const QFont qfont = QtFont(font, std::fabs(sy), dpi);
+    const DeviceFont& device = FontOnDevice(font, std::fabs(sy));
+    const QFont& qfont = device.qfont;
     const QString str = QString::fromStdString(common::FromCp1252(text));
-    const QFontMetricsF fm(qfont, painter_.device());
-    const double w = fm.horizontalAdvance(str);
+    // The width the recording measured, scaled to the device's font size: shaping the text
+    // again here cost as much as drawing it.
+    const double w = DeviceAdvance(font, text, device.pixelSize);
     double dx = 0;
     if ((state_.textAlign & TA_CENTER) == TA_CENTER)
         dx = -w / 2;
     else if (state_.textAlign & TA_RIGHT)
         dx = -w;
-    double dy = fm.ascent();
+    double dy = device.ascent;
     if ((state_.textAlign & TA_BASELINE) == TA_BASELINE)
         dy = 0;
     else if (state_.textAlign & TA_BOTTOM)
-        dy = -fm.descent();
+        dy = -device.descent;
 
     const QPointF origin(LpToDpX(at.x), LpToDpY(at.y));
     std::optional<QColor> box;
     if (state_.bkMode == OPAQUE)
         box = ToQColor(state_.bkColor);
-    const QRectF boxRect(dx, dy - fm.ascent(), w, fm.ascent() + fm.descent());
+    const QRectF boxRect(dx, dy - device.ascent, w, device.ascent + device.descent);
     Draw([origin, angle, box, boxRect, qfont, color = ToQColor(state_.textColor), dx, dy, str](QPainter& p) {
         p.save();
         p.translate(origin);

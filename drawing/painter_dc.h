@@ -44,11 +44,16 @@ private:
     struct History;
     template <class Fn>
     void Draw(Fn&& draw);
+    // The Qt font of a font record at a scale, with its metrics on this device.
+    struct DeviceFont;
+    const DeviceFont& FontOnDevice(const LogFont& font, double pixelsPerUnit);
 
     QPainter& painter_;
     int32_t technology_;
     // What has been drawn, kept only where the device cannot be read back.
     std::unique_ptr<History> history_;
+    // The font of the last text: the texts of a drawing mostly share a few fonts.
+    std::unique_ptr<DeviceFont> lastFont_;
 };
 
 // A memory context compatible with the 96-dpi reference screen; it only measures text.

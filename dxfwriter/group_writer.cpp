@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "common/cp1252.h"
 #include "common/numtext.h"
@@ -14,56 +15,141 @@ namespace form {
 
 namespace {
 
-// A whole number right-aligned in a field; never reads the locale.
-std::string RightAligned(int value, std::size_t width)
+// A whole number right-aligned in a field of `width` characters, into `out` (room for 16);
+// never reads the locale. Answers the length.
+std::size_t RightAligned(int value, std::size_t width, char* out)
 {
     char digits[16];
     auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
     (void)ec; // an int always fits 16 characters
-    std::string text(digits, end);
-    if (text.size() < width) {
-        text.insert(0, width - text.size(), ' ');
-    }
-    return text;
+    const auto count = static_cast<std::size_t>(end - digits);
+    const std::size_t pad = count < width ? width - count : 0;
+    std::memset(out, ' ', pad);
+    std::memcpy(out + pad, digits, count);
+    return pad + count;
 }
 
-// The value whose 15-digit decimal form is the number's own decimal form: for a Single its
-// 7 significant digits.
-double DecimalValue(VarNumber n)
+std::optional<std::string> FixedForm(VarNumber n, int minDecimals, int maxDecimals)
 {
-    if (!n.isSingle) {
-        return n.value;
+    if (!std::isfinite(n.value)) {
+        return std::nullopt;
     }
-    const std::string text = common::GeneralNumber(n.value, common::kSingleDigits, '.');
-    double value = n.value;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+    char text[kMaxFixedText];
+    return std::string(text, FixedText(n, minDecimals, maxDecimals, text));
 }
 
 } // namespace
 
-std::string Code(int code) { return RightAligned(code, 3); }
-
-std::string Integer(int value) { return RightAligned(value, 6); }
-
-// A NaN or an infinity has no form in a DXF file: the group is left out.
-
-std::optional<std::string> Size(VarNumber n)
+std::string Code(int code)
 {
-    if (!std::isfinite(n.value)) {
-        return std::nullopt;
-    }
-    return common::FormatPattern(DecimalValue(n), "0.0###", '.');
+    char text[16];
+    return std::string(text, RightAligned(code, 3, text));
 }
 
-std::optional<std::string> Coordinate(VarNumber n)
+std::string Integer(int value)
 {
-    if (!std::isfinite(n.value)) {
-        return std::nullopt;
-    }
-    return common::FormatPattern(DecimalValue(n), "0.00", '.');
+    char text[16];
+    return std::string(text, RightAligned(value, 6, text));
 }
 
+// One conversion to text and the rounding on its digits, in place: the runtime's "0.00" and
+// "0.0###" of the number's own decimal form, without a string on the way.
+std::size_t FixedText(VarNumber n, int minDecimals, int maxDecimals, char* out)
+{
+    // The decimal digits a Single or a Double keeps, correctly rounded from the binary value
+    // (to_chars never reads the locale): d.ddddddde+xx.
+    char scientific[32];
+    const auto converted = std::to_chars(scientific, scientific + sizeof scientific, std::fabs(n.value),
+                                         std::chars_format::scientific, n.isSingle ? 6 : 14);
+    char digits[20];
+    int count = 0;
+    const char* p = scientific;
+    for (; p < converted.ptr && *p != 'e'; ++p) {
+        if (*p != '.') {
+            digits[count++] = *p;
+        }
+    }
+    int exponent = 0;
+    bool negativeExponent = false;
+    for (++p; p < converted.ptr; ++p) {
+        if (*p == '-') {
+            negativeExponent = true;
+        } else if (*p != '+') {
+            exponent = exponent * 10 + (*p - '0');
+        }
+    }
+    if (negativeExponent) {
+        exponent = -exponent;
+    }
+    while (count > 0 && digits[count - 1] == '0') {
+        --count;
+    }
+
+    // Half away from zero at the last decimal shown: the digit after it decides.
+    const int keep = exponent + maxDecimals + 1;
+    if (keep < count) {
+        if (keep < 0) {
+            count = 0;
+        } else {
+            const bool up = digits[keep] >= '5';
+            count = keep;
+            if (up) {
+                int i = count;
+                while (i > 0 && digits[i - 1] == '9') {
+                    digits[--i] = '0';
+                }
+                if (i == 0) {
+                    std::memmove(digits + 1, digits, static_cast<std::size_t>(count));
+                    digits[0] = '1';
+                    ++count;
+                    ++exponent;
+                } else {
+                    ++digits[i - 1];
+                }
+            }
+            while (count > 0 && digits[count - 1] == '0') {
+                --count;
+            }
+        }
+    }
+    if (count == 0) {
+        exponent = 0;
+    }
+
+    const auto digitAt = [&](int i) { return i >= 0 && i < count ? digits[i] : '0'; };
+    char* o = out;
+    // A value that rounds to zero shows no minus sign.
+    if (count > 0 && std::signbit(n.value)) {
+        *o++ = '-';
+    }
+    if (exponent < 0) {
+        *o++ = '0';
+    } else {
+        for (int i = 0; i <= exponent; ++i) {
+            *o++ = digitAt(i);
+        }
+    }
+    int shown = minDecimals;
+    for (int d = maxDecimals; d > minDecimals; --d) {
+        if (digitAt(exponent + d) != '0') {
+            shown = d;
+            break;
+        }
+    }
+    if (shown > 0) {
+        *o++ = '.';
+        for (int d = 1; d <= shown; ++d) {
+            *o++ = digitAt(exponent + d);
+        }
+    }
+    return static_cast<std::size_t>(o - out);
+}
+
+std::optional<std::string> Size(VarNumber n) { return FixedForm(n, 1, 4); }
+
+std::optional<std::string> Coordinate(VarNumber n) { return FixedForm(n, 2, 2); }
+
+// A NaN or an infinity has no text form.
 std::optional<std::string> Plain(VarNumber n)
 {
     if (!std::isfinite(n.value)) {
@@ -107,17 +193,60 @@ void OutputFile::Create(const std::string& path, const void* owner)
 
 bool OutputFile::Group(int code, const std::optional<std::string>& value)
 {
-    return Group(form::Code(code), value);
+    char codeLine[16];
+    return Group(std::string_view(codeLine, form::RightAligned(code, 3, codeLine)), value);
 }
 
 bool OutputFile::Group(std::string_view codeLine, const std::optional<std::string>& value)
 {
-    if (file_ == nullptr || writeError_ != 0 || !value) {
+    if (file_ == nullptr || writeError_ != 0) {
+        return false;
+    }
+    if (!value) {
+        // Leaving the group out would hide the fault in a file that reads as whole.
+        writeError_ = ErrOverflow;
+        return false;
+    }
+    return Write(codeLine, *value);
+}
+
+bool OutputFile::Literal(int code, std::string_view value)
+{
+    char codeLine[16];
+    return Write(std::string_view(codeLine, form::RightAligned(code, 3, codeLine)), value);
+}
+
+bool OutputFile::Int(int code, int value)
+{
+    char codeLine[16];
+    char text[16];
+    return Write(std::string_view(codeLine, form::RightAligned(code, 3, codeLine)),
+                 std::string_view(text, form::RightAligned(value, 6, text)));
+}
+
+bool OutputFile::Fixed(int code, VarNumber value, int minDecimals, int maxDecimals)
+{
+    if (file_ == nullptr || writeError_ != 0) {
+        return false;
+    }
+    if (!std::isfinite(value.value)) {
+        writeError_ = ErrOverflow;
+        return false;
+    }
+    char codeLine[16];
+    char text[form::kMaxFixedText];
+    return Write(std::string_view(codeLine, form::RightAligned(code, 3, codeLine)),
+                 std::string_view(text, form::FixedText(value, minDecimals, maxDecimals, text)));
+}
+
+bool OutputFile::Write(std::string_view codeLine, std::string_view value)
+{
+    if (file_ == nullptr || writeError_ != 0) {
         return false;
     }
     buffer_.assign(codeLine);
     buffer_ += "\r\n";
-    buffer_ += *value;
+    buffer_ += value;
     buffer_ += "\r\n";
     errno = 0;
     if (std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) {

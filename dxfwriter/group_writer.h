@@ -3,9 +3,10 @@
 // once, and the output file keeps its error state here, so no write error is lost.
 //
 // A group is two lines, a code line and a value line, each ending in CR LF. A group is written
-// whole or not at all: a value that has no text form (a NaN, an infinity, a missing value)
-// leaves out its code line too, so the code/value rhythm of the rest of the file holds.
+// whole or not at all. A number that is not finite has no text form: it is a failed write
+// ("Overflow"), like a full disk, so nothing more is written and CloseDXF raises the error.
 
+#include <cstddef>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -26,6 +27,13 @@ std::string Integer(int value);
 std::optional<std::string> Size(VarNumber value);
 // Coordinates and angles: exactly two decimals, no grouping: -0.5 -> "-0.50".
 std::optional<std::string> Coordinate(VarNumber value);
+// The size and coordinate forms in one conversion: the number's own decimal digits (7
+// significant for a Single, 15 for any other number), rounded half away from zero at the
+// last of `maxDecimals` decimals, written with at least one whole digit and `minDecimals` to
+// `maxDecimals` decimals into `out`, which holds kMaxFixedText characters; answers the length.
+// The value must be finite.
+inline constexpr std::size_t kMaxFixedText = 330;
+std::size_t FixedText(VarNumber value, int minDecimals, int maxDecimals, char* out);
 // The plain number form: the sign place, the shortest decimal form, one trailing blank:
 // 2 -> " 2 ", -45 -> "-45 ", 0.5 -> " .5 ".
 std::optional<std::string> Plain(VarNumber value);
@@ -52,16 +60,17 @@ public:
     // "Path/File access error" (75) when it cannot; the caller checks IsOpen() first.
     void Create(const std::string& path, const void* owner);
 
-    // One group. Nothing is written when no file is open, when the value is missing, or
-    // after a write has failed. Returns whether the group was written.
+    // One group. Nothing is written when no file is open or after a write has failed; a
+    // value without a text form (a number that is not finite) is a failed write. Returns
+    // whether the group was written.
     bool Group(int code, const std::optional<std::string>& value);
     bool Group(std::string_view codeLine, const std::optional<std::string>& value);
 
     bool Text(int code, std::string_view utf8) { return Group(code, form::Text(utf8)); }
-    bool Literal(int code, std::string_view value) { return Group(code, std::string(value)); }
-    bool Int(int code, int value) { return Group(code, form::Integer(value)); }
-    bool Size(int code, VarNumber value) { return Group(code, form::Size(value)); }
-    bool Coord(int code, VarNumber value) { return Group(code, form::Coordinate(value)); }
+    bool Literal(int code, std::string_view value);
+    bool Int(int code, int value);
+    bool Size(int code, VarNumber value) { return Fixed(code, value, 1, 4); }
+    bool Coord(int code, VarNumber value) { return Fixed(code, value, 2, 2); }
     bool Plain(int code, VarNumber value) { return Group(code, form::Plain(value)); }
 
     // Pushes buffered lines to the file, so a write error shows now.
@@ -76,6 +85,9 @@ public:
 private:
     OutputFile() = default;
     void NoteWriteError(int err);
+    bool Fixed(int code, VarNumber value, int minDecimals, int maxDecimals);
+    // Writes the code line and the value line of a group.
+    bool Write(std::string_view codeLine, std::string_view value);
 
     std::FILE* file_ = nullptr;
     const void* owner_ = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/rezude.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "common/numbers.h"
@@ -65,6 +66,32 @@ std::string CRezude::PitchText(double slope) const
 std::string CRezude::HipPitchText(double hipSlope) const
 {
     return " " + CutSlopeText(PitchRise(hipSlope), hipSlope) + RunSuffix();
+}
+
+void CRezude::SetText(KeptText kept, TextForm form, double a, double b)
+{
+    const TextSource source{form, m_SlopeDenominator, common::UserDecimalMark(), std::bit_cast<uint64_t>(a),
+                            std::bit_cast<uint64_t>(b)};
+    if (*kept.source == source)
+        return;
+    switch (form) {
+    case TextForm::None: return;
+    case TextForm::Pitch: *kept.text = PitchText(a); break;
+    case TextForm::HipPitch: *kept.text = HipPitchText(a); break;
+    case TextForm::Signed: *kept.text = SignedSlopeText(a) + RunSuffix(); break;
+    case TextForm::CutRise: *kept.text = CutSlopeText(PitchRise(a), b) + RunSuffix(); break;
+    case TextForm::Cut: *kept.text = CutSlopeText(a, b) + RunSuffix(); break;
+    case TextForm::GeneralRise: *kept.text = GeneralSlopeText(PitchRise(a)) + RunSuffix(); break;
+    }
+    *kept.source = source;
+}
+
+void CRezude::CopyText(KeptText kept, KeptText from)
+{
+    if (*kept.source == *from.source)
+        return;
+    *kept.text = *from.text;
+    *kept.source = *from.source;
 }
 
 // ---- Figures shared by the routines -------------------------------------------------------

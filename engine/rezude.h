@@ -339,6 +339,35 @@ private:
     // " 5.65/12".
     std::string HipPitchText(double hipSlope) const;
 
+    // A pitch text is built again only when what it is built from changes: its form, the
+    // slopes it reads (by their bits), the unit run and the decimal mark. Building the texts
+    // took most of a calculation that left the slopes as they were.
+    enum class TextForm : uint8_t {
+        None,       // never built
+        Pitch,      // PitchText(a)
+        HipPitch,   // HipPitchText(a)
+        Signed,     // SignedSlopeText(a) and the run
+        CutRise,    // CutSlopeText(PitchRise(a), b) and the run
+        Cut,        // CutSlopeText(a, b) and the run
+        GeneralRise // GeneralSlopeText(PitchRise(a)) and the run
+    };
+    struct TextSource {
+        TextForm form = TextForm::None;
+        int16_t den = 0;
+        char mark = 0;
+        uint64_t a = 0;
+        uint64_t b = 0;
+        bool operator==(const TextSource&) const = default;
+    };
+    struct KeptText {
+        std::string* text;
+        TextSource* source;
+    };
+    // Sets the text of `kept` in `form` from `a` and `b`, unless it was last built from the same.
+    void SetText(KeptText kept, TextForm form, double a, double b = 0);
+    // Sets the text of `kept` to that of `from`, with what it was built from.
+    static void CopyText(KeptText kept, KeptText from);
+
     // Raises Calculated: the last step of every completed routine.
     void RaiseCalculated();
 
@@ -475,6 +504,15 @@ private:
     std::string HipPitch_;
     std::string HipEndPitch_;
     std::string LedgerPitch_;
+    // What each text was built from (SetText).
+    TextSource PitchSource_;
+    TextSource HipPitchSource_;
+    TextSource HipEndPitchSource_;
+    TextSource LedgerPitchSource_;
+    KeptText KeptPitch() { return {&Pitch_, &PitchSource_}; }
+    KeptText KeptHipPitch() { return {&HipPitch_, &HipPitchSource_}; }
+    KeptText KeptHipEndPitch() { return {&HipEndPitch_, &HipEndPitchSource_}; }
+    KeptText KeptLedgerPitch() { return {&LedgerPitch_, &LedgerPitchSource_}; }
 
     // Angles.
     float HipAngle1_ = 0;

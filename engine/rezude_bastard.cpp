@@ -211,9 +211,9 @@ void CRezude::BastardHipRoof(bool equalOverhangs)
     CommonDifference24_ = ToSingle(2.0 * sideLength);
 
     // Slope texts.
-    Pitch_ = PitchText(Slope_);
-    HipEndPitch_ = PitchText(HipEndSlope_);
-    HipPitch_ = HipPitchText(HipValSlope_);
+    SetText(KeptPitch(), TextForm::Pitch, Slope_);
+    SetText(KeptHipEndPitch(), TextForm::Pitch, HipEndSlope_);
+    SetText(KeptHipPitch(), TextForm::HipPitch, HipValSlope_);
 
     RaiseCalculated();
 }

@@ -152,19 +152,19 @@ void CRezude::CalculateBay()
     const bool metric = m_SlopeDenominator != kImperialDenominator;
     switch (RezudeType_) {
     case kBayCommon:
-        HipPitch_ = CutSlopeText(PitchRise(HipValSlope_), HipValSlope_) + RunSuffix();
-        Pitch_ = SignedSlopeText(Slope_) + RunSuffix();
+        SetText(KeptHipPitch(), TextForm::CutRise, HipValSlope_, HipValSlope_);
+        SetText(KeptPitch(), TextForm::Signed, Slope_);
         break;
     case kBayHip:
-        Pitch_ = CutSlopeText(PitchRise(Slope_), HipValSlope_) + RunSuffix();
-        HipPitch_ = CutSlopeText(PitchRise(HipValSlope_), HipValSlope_) + RunSuffix();
+        SetText(KeptPitch(), TextForm::CutRise, Slope_, HipValSlope_);
+        SetText(KeptHipPitch(), TextForm::CutRise, HipValSlope_, HipValSlope_);
         break;
     case kBayLedger:
         if (metric)
-            Pitch_ = GeneralSlopeText(PitchRise(Slope_)) + RunSuffix();
+            SetText(KeptPitch(), TextForm::GeneralRise, Slope_);
         else
-            Pitch_ = CutSlopeText(Slope_, LedgerSlope_) + RunSuffix();
-        LedgerPitch_ = CutSlopeText(LedgerSlope_, LedgerSlope_) + RunSuffix();
+            SetText(KeptPitch(), TextForm::Cut, Slope_, LedgerSlope_);
+        SetText(KeptLedgerPitch(), TextForm::Cut, LedgerSlope_, LedgerSlope_);
         break;
     default:
         break;

@@ -170,9 +170,9 @@ void CRezude::Calculate()
     }
 
     // Pitch texts.
-    Pitch_ = PitchText(Slope_);
-    HipEndPitch_ = Pitch_;
-    HipPitch_ = HipPitchText(HipValSlope_);
+    SetText(KeptPitch(), TextForm::Pitch, Slope_);
+    CopyText(KeptHipEndPitch(), KeptPitch());
+    SetText(KeptHipPitch(), TextForm::HipPitch, HipValSlope_);
 
     RaiseCalculated();
 }

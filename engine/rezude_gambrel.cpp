@@ -146,7 +146,7 @@ void CRezude::CalculateGambrel()
     if (top && Purlins_)
         m_BottomAngle = ToSingle(std::fabs(D(Purlin_angle) - 90.0) + D(ownAngle));
 
-    Pitch_ = PitchText(Slope_);
+    SetText(KeptPitch(), TextForm::Pitch, Slope_);
 
     RaiseCalculated();
 }

@@ -109,8 +109,8 @@ void CRezude::CalculateOctagon()
     const float riseStep = ToSingle(D(runStep) * D(Slope_) / u);
     CommonDifference_ = Hypot(riseStep, runStep);
 
-    Pitch_ = PitchText(Slope_);
-    HipPitch_ = HipPitchText(HipValSlope_);
+    SetText(KeptPitch(), TextForm::Pitch, Slope_);
+    SetText(KeptHipPitch(), TextForm::HipPitch, HipValSlope_);
 
     RaiseCalculated();
 }

@@ -2,6 +2,7 @@
 // slope's left click, the hint lines, the toolbar (buttons, groups, the roof-type and cut keys,
 // the file buttons), and the clearing of the print and export commands' tab-switch flag.
 #include <QApplication>
+#include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTabBar>
@@ -373,6 +374,12 @@ TEST_F(WindowFrame, ToolbarButtonsKeysAndTips)
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->toolTip().toStdString(), tip);
         EXPECT_FALSE(button->icon().isNull());
+        // Drawn at the size asked for; greyed by the style for a disabled button.
+        const QImage normal = button->icon().pixmap(QSize(16, 16)).toImage();
+        const QImage disabled = button->icon().pixmap(QSize(16, 16), QIcon::Disabled).toImage();
+        EXPECT_EQ(normal.size(), QSize(16, 16));
+        EXPECT_EQ(disabled.size(), QSize(16, 16));
+        EXPECT_NE(normal, disabled);
         if (std::string_view(key) != "Level") {
             EXPECT_GT(button->x(), left); // in this order
             left = button->x();

@@ -246,6 +246,7 @@ protected:
             saved_.push_back(v ? std::optional<std::string>(v) : std::nullopt);
             unsetenv(name);
         }
+        LocaleChanged();
     }
     void TearDown() override
     {
@@ -255,6 +256,18 @@ protected:
             else
                 unsetenv(kNames[i]);
         }
+        LocaleChanged();
+    }
+    // A variable changed as a program would change it, telling the number texts.
+    static void Set(const char* name, const char* value)
+    {
+        setenv(name, value, 1);
+        LocaleChanged();
+    }
+    static void Unset(const char* name)
+    {
+        unsetenv(name);
+        LocaleChanged();
     }
     static constexpr const char* kNames[] = {"LC_ALL", "LC_NUMERIC", "LANG", "LOCPATH"};
     std::vector<std::optional<std::string>> saved_;
@@ -263,9 +276,9 @@ protected:
 TEST_F(LocaleEnv, PointWhenUnsetOrC)
 {
     EXPECT_EQ(UserDecimalMark(), '.');
-    setenv("LANG", "C", 1);
+    Set("LANG", "C");
     EXPECT_EQ(UserDecimalMark(), '.');
-    setenv("LC_NUMERIC", "xx_NOWHERE.UTF-8", 1);
+    Set("LC_NUMERIC", "xx_NOWHERE.UTF-8");
     EXPECT_EQ(UserDecimalMark(), '.');
 }
 
@@ -273,12 +286,12 @@ TEST_F(LocaleEnv, CommaLocaleLeavesTheGlobalLocaleAlone)
 {
     if (!sparvik_test::GermanLocaleAvailable())
         GTEST_SKIP() << "no de_DE.UTF-8 locale";
-    setenv("LC_NUMERIC", "de_DE.UTF-8", 1);
+    Set("LC_NUMERIC", "de_DE.UTF-8");
     EXPECT_EQ(UserDecimalMark(), ',');
-    unsetenv("LC_NUMERIC");
-    setenv("LANG", "de_DE.UTF-8", 1);
+    Unset("LC_NUMERIC");
+    Set("LANG", "de_DE.UTF-8");
     EXPECT_EQ(UserDecimalMark(), ',');
-    setenv("LC_ALL", "C", 1); // LC_ALL wins over LANG
+    Set("LC_ALL", "C"); // LC_ALL wins over LANG
     EXPECT_EQ(UserDecimalMark(), '.');
     EXPECT_STREQ(std::localeconv()->decimal_point, ".");
     EXPECT_EQ(NumberText(0.5), " .5");

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 using drawing::CMetaFile;
 using drawing::DcFromHandle;
@@ -355,6 +356,57 @@ TEST(MetaPlay, TextLeavesWhatLiesUnderItsCell)
     const QImage img = b.box.Snapshot();
     for (const int x : {70, 90, 110})
         EXPECT_EQ(img.pixelColor(x, 150), QColor(0, 255, 0)) << x;
+}
+
+// The painter keeps the font of the last text it drew: a text after one in another font or
+// at another size is drawn just as it is drawn alone.
+TEST(MetaPlay, EachTextIsDrawnInItsOwnFontAfterAnother)
+{
+    struct Text {
+        int32_t height;
+        int32_t weight;
+        int32_t y; // logical; the baseline's pixel row is (1000 - y) x 0.32
+    };
+    const Text texts[] = {{-100, 400, 800}, {-60, 700, 500}, {-100, 400, 200}, {-60, 400, 200}};
+    const auto draw = [](const std::vector<Text>& which) {
+        Box b;
+        CMetaFile m;
+        m.SetCanvas(&b.box);
+        m.Cls();
+        m.DrawFXEvent_BoundsChanged(0, 0, 1000, 1000);
+        auto& dc = *DcFromHandle(m.hdc());
+        dc.SetTextAlign(drawing::TA_CENTER | drawing::TA_BASELINE);
+        for (const Text& t : which) {
+            drawing::LogFont font;
+            font.SetFaceName("Arial");
+            font.height = t.height;
+            font.weight = t.weight;
+            const auto handle = drawing::CreateFontIndirect(font);
+            const auto old = dc.SelectObject(handle);
+            dc.TextOut(500, t.y, "12'-6 1/2\"");
+            dc.SelectObject(old);
+            drawing::DeleteObject(handle);
+        }
+        m.MetaClose();
+        m.MetaPlay();
+        return b.box.Snapshot();
+    };
+    // The band of rows around a baseline that only its own text reaches.
+    const auto band = [](const QImage& img, int32_t y) {
+        const int row = static_cast<int>((1000 - y) * 0.32);
+        return img.copy(0, row - 40, img.width(), 50);
+    };
+    // The first and third in one font, the second in another between them.
+    const QImage together = draw({texts[0], texts[1], texts[2]});
+    for (const Text& t : {texts[0], texts[1], texts[2]}) {
+        SCOPED_TRACE(t.y);
+        const QImage alone = draw({t});
+        EXPECT_TRUE(band(together, t.y) == band(alone, t.y));
+        EXPECT_FALSE(band(alone, t.y) == band(draw({}), t.y)) << "nothing drawn";
+    }
+    // The same size in another weight, after a text of the other weight, is its own font.
+    EXPECT_TRUE(band(draw({texts[1], texts[3]}), 200) == band(draw({texts[3]}), 200));
+    EXPECT_FALSE(band(draw({texts[3]}), 200) == band(draw({{-60, 700, 200}}), 200));
 }
 
 struct PointSizeCase {

@@ -2,13 +2,16 @@
 
 #include "common/error.h"
 #include "drawing/cmetafile.h"
+#include "drawing/font_engine.h"
 #include "platform/picture_box.h"
 #include "wmf_records.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <string>
 #include <limits>
 #include <map>
 
@@ -516,6 +519,59 @@ TEST(MetaFileRecording, TextIsMeasuredWithTheFontOfTheReferenceContext)
     // the canvas's own font size change is measured as well (12 pt: em 16)
     m.SetFontsize(12);
     EXPECT_EQ(m.TextWidth("MMMMMMMMMM"), 133); // 16 x 1706 / 2048 x 10 = 133.3
+}
+
+// Advances are measured once per style and text and kept: the kept numbers are the measured
+// ones to the last bit, whatever size the font has when the text comes again, and a line's
+// height is the font's, whatever the text.
+TEST(MetaFileRecording, KeptTextAdvancesAreTheMeasuredNumbers)
+{
+    struct Font {
+        const char* face;
+        int32_t height;
+        int32_t weight;
+        uint8_t italic;
+    };
+    const Font fonts[] = {{"Arial", -13, 400, 0},  {"Arial", -130, 700, 0}, {"Arial", 200, 400, 1},
+                          {"Times New Roman", -20, 400, 0}, {"Courier New", 0, 400, 0}, {"arial", -13, 400, 0}};
+    // Windows-1252 bytes: a half and the degree sign of the notes.
+    const std::string texts[] = {"MMMMMMMMMM", "12'-6 1/2\"", "\xBD", "", "45\xBA", "Ridge", "5.65/12"};
+    for (const bool measureFirst : {true, false}) {
+        for (const Font& f : fonts) {
+            drawing::LogFont font;
+            font.SetFaceName(f.face);
+            font.height = f.height;
+            font.weight = f.weight;
+            font.italic = f.italic;
+            for (const std::string& text : texts) {
+                SCOPED_TRACE(testing::Message() << f.face << " " << f.height << " " << f.weight << " '" << text << "'");
+                drawing::KeepTextAdvances(false);
+                const double measured = drawing::TextAdvance(font, text);
+                drawing::KeepTextAdvances(true);
+                if (measureFirst) {
+                    EXPECT_EQ(drawing::TextAdvance(font, text), measured); // measured and kept
+                }
+                EXPECT_EQ(drawing::TextAdvance(font, text), measured); // read back
+                font.height *= 3; // the same text at another size of the same style
+                drawing::KeepTextAdvances(false);
+                const double larger = drawing::TextAdvance(font, text);
+                drawing::KeepTextAdvances(true);
+                EXPECT_EQ(drawing::TextAdvance(font, text), larger);
+                font.height /= 3;
+            }
+        }
+    }
+    CMetaFile m;
+    m.Cls();
+    auto* ref = DcFromHandle(m.ReferenceDC());
+    ASSERT_NE(ref, nullptr);
+    for (const int points : {8, 12, 36}) {
+        m.SetFontsize(points);
+        drawing::Size size;
+        ref->GetTextExtentPoint("Hip Rezude", &size);
+        EXPECT_EQ(m.TextHeight("Hip Rezude"), size.cy) << points;
+        EXPECT_EQ(m.TextHeight(""), size.cy) << points;
+    }
 }
 
 TEST(MetaFileRecording, WiresOnlyTheRightKindOfObjectAndDestroyLetsGo)

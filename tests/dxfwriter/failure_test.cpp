@@ -1,11 +1,16 @@
 // Failures: the errors CreateDXF, CloseDXF and DimSeqNum_Increment pass on, and the three
 // mended faults: the one output file is released after a failure and when its object goes
-// away; write errors are kept and make CloseDXF fail; a group is written whole or not at all.
+// away; write errors are kept and make CloseDXF fail; a group is written whole or not at all;
+// a number that is not finite fails the write.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "common/error.h"
@@ -296,24 +301,62 @@ TEST_F(DxfTest, WriteErrorAfterCreateMakesCloseFail)
     ExpectExportWorks(PathOf("after.dxf"));
 }
 
-TEST_F(DxfTest, ValueWithoutTextFormLeavesOutItsWholeGroup)
+TEST_F(DxfTest, MissingValueLeavesOutItsWholeGroup)
 {
-    const float nan = std::numeric_limits<float>::quiet_NaN();
     CDxf dxf;
     dxf.Filename = PathOf("groups.dxf");
     dxf.CreateDXF({});
-    dxf.DXFLine(nan, 2, 3, 4);
     // TextX without TextY: the 21 group has no value.
     dxf.DimVertical(0, 0, 0, 8, -2, 5.0f);
-    dxf.DXFText("t", 0, 0, std::numeric_limits<double>::infinity(), nan);
-    dxf.CloseDXF();
+    EXPECT_TRUE(dxf.CloseDXF());
     const std::string file = ReadBytes(dxf.Filename);
     ExpectWholeGroups(file);
-    const std::string entities = dxftest::Section(file, "ENTITIES");
-    EXPECT_NE(entities.find("  0\r\nLINE\r\n  8\r\nLayer-0\r\n 62\r\n    15\r\n 20\r\n2.00\r\n"),
-              std::string::npos);
-    EXPECT_NE(entities.find(" 11\r\n5.00\r\n 31\r\n0.0\r\n"), std::string::npos);
-    EXPECT_NE(entities.find(" 30\r\n0.0\r\n 62\r\n    14\r\n 72\r\n     0\r\n"), std::string::npos);
+    EXPECT_NE(dxftest::Section(file, "ENTITIES").find(" 11\r\n5.00\r\n 31\r\n0.0\r\n"), std::string::npos);
+}
+
+// A number that is not finite has no place in a DXF file: leaving its group out gave LINEs
+// without their X groups in a file that read as whole. It fails the write like a full disk:
+// nothing more is written, CloseDXF raises "6 Overflow" and releases the file.
+TEST_F(DxfTest, NumberThatIsNotFiniteFailsTheWrite)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* what;
+        std::function<void(CDxf&)> write;
+        const char* lastGoodGroup; // the last group of the file before the failure
+    };
+    const Case cases[] = {
+        {"line start x", [&](CDxf& d) { d.DXFLine(inf, 2, 3, 4); },
+         "  0\r\nLINE\r\n  8\r\nLayer-0\r\n 62\r\n    15\r\n"},
+        {"line end y", [&](CDxf& d) { d.DXFLine(1, 2, 3, nan); }, " 11\r\n3.00\r\n"},
+        {"circle radius", [&](CDxf& d) { d.DXFCircle(1, 2, -inf); }, " 30\r\n0.0\r\n"},
+        {"text height", [&](CDxf& d) { d.DXFText("t", 0, 0, std::numeric_limits<double>::infinity()); },
+         " 30\r\n0.0\r\n"},
+        {"text rotation (plain form)", [&](CDxf& d) { d.DXFText("t", 0, 0, std::nullopt, nan); },
+         " 62\r\n    14\r\n"},
+        {"dimension text position", [&](CDxf& d) { d.DimHorizontal(0, 0, 8, 0, -2, nan); },
+         " 30\r\n 0 \r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDxf dxf;
+        dxf.Filename = PathOf("nonfinite.dxf");
+        dxf.CreateDXF({});
+        c.write(dxf);
+        dxf.DXFLine(5, 6, 7, 8); // nothing more is written
+        ExpectError(ErrorOf([&] { dxf.CloseDXF(); }), 6, "Overflow");
+        const std::string file = ReadBytes(dxf.Filename);
+        ExpectWholeGroups(file);
+        EXPECT_EQ(file.find("EOF"), std::string::npos);
+        EXPECT_EQ(file.find("7.00"), std::string::npos);
+        EXPECT_EQ(file.find("INF"), std::string::npos);
+        EXPECT_EQ(file.find("NAN"), std::string::npos);
+        const std::string tail = file.substr(file.size() - std::min(file.size(), std::strlen(c.lastGoodGroup)));
+        EXPECT_EQ(tail, c.lastGoodGroup);
+        // The file is released: the next export works.
+        ExpectExportWorks(PathOf("after.dxf"));
+    }
 }
 
 TEST_F(DxfTest, LeaderTextPlacement)

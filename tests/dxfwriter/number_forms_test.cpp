@@ -2,17 +2,23 @@
 // hand: sizes "0.0###", coordinates "0.00" (both rounded half away from zero at the last
 // decimal, from the number's own decimal form: 7 significant digits for a Single, 15 for
 // other numbers), the plain form (sign place, shortest decimal form, no zero before the
-// point, one trailing blank), 6-character integer lines and 3-character code lines.
+// point, one trailing blank), 6-character integer lines and 3-character code lines. The
+// one-conversion forms are also compared with the runtime's number patterns over many values.
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <locale>
 #include <optional>
+#include <random>
 #include <string>
 
+#include "common/numtext.h"
 #include "dxf_test_support.h"
 #include "dxfwriter/cdxf.h"
 #include "dxfwriter/group_writer.h"
@@ -27,7 +33,7 @@ enum class Form { Size, Coordinate, Plain };
 struct FormCase {
     Form kind;
     VarNumber value;
-    const char* expected; // nullptr: no text form, the group is left out
+    const char* expected; // nullptr: no text form
 };
 
 const FormCase kFormCases[] = {
@@ -71,7 +77,7 @@ const FormCase kFormCases[] = {
     {Form::Plain, 0.1f, " .1 "},
     {Form::Plain, static_cast<double>(0.1f), " .100000001490116 "},
     {Form::Plain, 2.0f / 3.0f, " .6666667 "},
-    // No text form: the whole group is left out.
+    // No text form: writing it fails the export.
     {Form::Size, std::numeric_limits<double>::quiet_NaN(), nullptr},
     {Form::Coordinate, std::numeric_limits<float>::infinity(), nullptr},
     {Form::Coordinate, -std::numeric_limits<double>::infinity(), nullptr},
@@ -103,6 +109,133 @@ void CheckFormTable()
 }
 
 TEST(DxfNumberForms, Table) { CheckFormTable(); }
+
+// Rounding edges, worked by hand from the decimal digits each number keeps (7 significant
+// for a Single, 15 for a Double) and the half-away rule at the last decimal shown.
+const FormCase kEdgeCases[] = {
+    // Halves at the last decimal. 0.005 as a Double is 5.00000000000000E-03 to 15 digits: up.
+    {Form::Coordinate, 0.005, "0.01"},
+    {Form::Coordinate, -0.005, "-0.01"},
+    {Form::Coordinate, 0.0049999999999999, "0.00"}, // 4.99999999999990E-03
+    // 1.005 lies below 1.005 in binary, but its 15 digits are 1.00500000000000: up.
+    {Form::Coordinate, 1.005, "1.01"},
+    // 0.995 and 9.995 carry into a new whole digit.
+    {Form::Coordinate, 0.995, "1.00"},
+    {Form::Coordinate, 9.995f, "10.00"},   // the Single 9.99499988555908 keeps 9.995000
+    {Form::Coordinate, 99.995f, "100.00"}, // 99.99500274658203 keeps 99.99500
+    {Form::Coordinate, -99.995f, "-100.00"},
+    {Form::Coordinate, 0.015f, "0.02"},    // 0.0149999996647239 keeps 1.500000E-02
+    {Form::Coordinate, 0.015, "0.02"},     // 1.50000000000000E-02
+    {Form::Size, 12.34565, "12.3457"},     // 12.3456499999999991 keeps 12.3456500000000
+    {Form::Size, 2.00005f, "2.0001"},      // 2.00005006790161 keeps 2.000050
+    {Form::Size, 0.00005, "0.0001"},
+    {Form::Size, 0.99995, "1.0"},          // carries, then one decimal at least
+    {Form::Size, 9.99995f, "10.0"},        // 9.99995040893555 keeps 9.999950
+    // A half at the eighth digit of a Single is settled by its 7 digits first, halves to
+    // even: 1234567.5 keeps 1234568.
+    {Form::Coordinate, 1234567.5f, "1234568.00"},
+    {Form::Coordinate, 1234567.5, "1234567.50"},
+    {Form::Plain, 1234567.5f, " 1234568 "},
+    // Tiny values round to zero, without a minus sign.
+    {Form::Coordinate, 1e-7, "0.00"},
+    {Form::Coordinate, 1e-7f, "0.00"},
+    {Form::Size, 1e-7, "0.0"},
+    {Form::Coordinate, -1e-7, "0.00"},
+    {Form::Size, -0.00004f, "0.0"},
+    {Form::Coordinate, -0.004, "0.00"},
+    {Form::Plain, 1e-7, " 1E-07 "},
+    {Form::Plain, -1e-7f, "-1E-07 "},
+    // Negative zero shows as zero.
+    {Form::Coordinate, -0.0, "0.00"},
+    {Form::Coordinate, -0.0f, "0.00"},
+    {Form::Size, -0.0, "0.0"},
+    {Form::Plain, -0.0, " 0 "},
+    // Large values: every whole digit, the digits past the 15th (7th) as zeros, no grouping.
+    {Form::Coordinate, 1e15, "1000000000000000.00"},
+    {Form::Coordinate, 1e20, "100000000000000000000.00"},
+    {Form::Coordinate, 123456789012345678.0, "123456789012346000.00"},
+    {Form::Coordinate, 3.4028235e38f, "340282300000000000000000000000000000000.00"},
+    {Form::Size, -1.5e10f, "-15000000000.0"},
+    {Form::Plain, 1e20, " 1E+20 "},
+    {Form::Plain, 3.4028235e38f, " 3.402823E+38 "},
+};
+
+TEST(DxfNumberForms, RoundingEdges)
+{
+    for (const FormCase& c : kEdgeCases) {
+        SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(c.kind) << ", value "
+                                        << c.value.value << (c.value.isSingle ? " (Single)" : ""));
+        EXPECT_EQ(Apply(c.kind, c.value).value_or("<none>"), c.expected);
+    }
+}
+
+TEST(DxfNumberForms, LargestDoubleHasAllItsWholeDigits)
+{
+    // 1.79769313486232E+308 to 15 digits: those digits, then 294 zeros.
+    const std::string whole = "179769313486232" + std::string(294, '0');
+    EXPECT_EQ(form::Coordinate(std::numeric_limits<double>::max()), whole + ".00");
+    EXPECT_EQ(form::Size(-std::numeric_limits<double>::max()), "-" + whole + ".0");
+}
+
+// The runtime's pattern of the number's 7 or 15 digits (common/numtext.h), as the writer
+// formed them before it converted once: the one-conversion forms must give the same text.
+std::string PatternForm(VarNumber n, const char* pattern)
+{
+    double value = n.value;
+    if (n.isSingle) {
+        const std::string digits = common::GeneralNumber(n.value, common::kSingleDigits, '.');
+        std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    }
+    return common::FormatPattern(value, pattern, '.');
+}
+
+void ExpectSameAsPattern(VarNumber n)
+{
+    if (!std::isfinite(n.value))
+        return;
+    EXPECT_EQ(form::Coordinate(n).value_or("<none>"), PatternForm(n, "0.00"))
+        << std::hexfloat << n.value << (n.isSingle ? " (Single)" : "");
+    EXPECT_EQ(form::Size(n).value_or("<none>"), PatternForm(n, "0.0###"))
+        << std::hexfloat << n.value << (n.isSingle ? " (Single)" : "");
+}
+
+TEST(DxfNumberForms, SameAsTheRuntimesPatternNearEveryHalf)
+{
+    // Around the halves of the last decimal of both forms, a few steps of the last binary
+    // digit either side, as Singles and as Doubles, both signs.
+    for (int k = -1000; k <= 1000; ++k) {
+        for (const double half : {(k + 0.5) / 100.0, (k + 0.5) / 10000.0, (k + 0.5) * 1000.0 / 1024.0}) {
+            double d = half;
+            float f = static_cast<float>(half);
+            for (int step = 0; step < 3; ++step) {
+                d = std::nextafter(d, -1e300);
+                f = std::nextafter(f, -1e30f);
+            }
+            for (int step = 0; step < 7; ++step) {
+                ExpectSameAsPattern(d);
+                ExpectSameAsPattern(f);
+                d = std::nextafter(d, 1e300);
+                f = std::nextafter(f, 1e30f);
+            }
+        }
+    }
+}
+
+TEST(DxfNumberForms, SameAsTheRuntimesPatternOverEveryMagnitude)
+{
+    // Numbers from their bits: every exponent of a Single and a Double, random mantissas.
+    std::mt19937_64 bits(20261214);
+    for (int i = 0; i < 20000; ++i) {
+        const uint64_t b = bits();
+        ExpectSameAsPattern(std::bit_cast<double>(b));
+        ExpectSameAsPattern(std::bit_cast<float>(static_cast<uint32_t>(b >> 32)));
+    }
+    for (int e = -320; e <= 308; ++e) {
+        const double p = std::pow(10.0, e);
+        for (const double v : {p, 5 * p, 9.995 * p, -p, -5 * p})
+            ExpectSameAsPattern(v);
+    }
+}
 
 TEST(DxfNumberForms, IntegerAndCodeLines)
 {

@@ -13,6 +13,8 @@
 #include <set>
 #include <sstream>
 
+#include "drawing/font_engine.h"
+#include "drawing/gdi.h"
 #include "drawing/print_header.h"
 #include "export/export_dispatch.h"
 #include "sheets/print_dispatch.h"
@@ -422,6 +424,57 @@ TEST_P(WorkingRun, FromThePanelToThePageAndTheFile)
         EXPECT_TRUE(after[tab].left.SameDrawing(before[tab].left)) << "the view draws otherwise after the restart";
         EXPECT_EQ(FirstDifference(before[tab].dxf, after[tab].dxf), "") << "the export differs after the restart";
     }
+}
+
+// Text advances are measured once and kept by the drawing layer: every view of every roof
+// records the same bytes, and leaves the same point table and dimension points, with the kept
+// advances as when every text is measured again.
+TEST_P(WorkingRun, KeptTextAdvancesRecordWhatMeasuringRecords)
+{
+    struct KeepAgainAtTheEnd {
+        ~KeepAgainAtTheEnd() { drawing::KeepTextAdvances(true); }
+    } keepAgain;
+    const RoofRun& run = GetParam();
+    Start();
+    if (run.metric) {
+        window->RunCommand(kSettingsMetric);
+        ASSERT_EQ(State().SlopeDenominator, 1000);
+    }
+    ChooseRoof(run.roof);
+    for (const Input& in : run.inputs)
+        Do(in);
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+
+    input::TabStrip& tabs = *window->viewTabs();
+    const auto recording = [&] {
+        const std::vector<uint8_t>* bits = drawing::GetMetaFileBits(State().m_MetaFile->hmf());
+        return bits ? *bits : std::vector<uint8_t>{};
+    };
+    // The tab drawn again (after another tab), so that it draws from where it was.
+    const auto drawAgain = [&](int tab) {
+        ClickTab(tabs, tab == 0 ? 1 : 0);
+        ClickTab(tabs, tab);
+    };
+    for (int tab = 0; tab < tabs.TabCount(); ++tab) {
+        SCOPED_TRACE("tab " + std::to_string(tab) + " " + tabs.TabCaption(tab).toStdString());
+        ClickTab(tabs, tab);
+        if (kFollowsThePreviousDrawing.count(State().RoofType))
+            DrawUntilAtRest(tabs, tab);
+        drawAgain(tab); // every text of the view measured before
+        const std::vector<uint8_t> kept = recording();
+        const ViewLeft keptLeft = Snapshot(State());
+        drawing::KeepTextAdvances(false);
+        drawAgain(tab);
+        const std::vector<uint8_t> measured = recording();
+        const ViewLeft measuredLeft = Snapshot(State());
+        drawing::KeepTextAdvances(true);
+        drawAgain(tab);
+        EXPECT_FALSE(kept.empty());
+        EXPECT_TRUE(kept == measured) << "the recording differs with the kept advances";
+        EXPECT_TRUE(recording() == measured) << "the recording differs with the kept advances, drawn again";
+        EXPECT_TRUE(keptLeft == measuredLeft && keptLeft.SameDrawing(measuredLeft)) << keptLeft << "\n" << measuredLeft;
+    }
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRoofType, WorkingRun, testing::ValuesIn(Runs()), NameOf);

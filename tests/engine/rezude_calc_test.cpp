@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/numtext.h"
 #include "engine/rezude.h"
 #include "rezude_figures.h"
 #include "tests/support/german_locale.h"
@@ -20,7 +21,11 @@ namespace {
 // Pitch texts use the user's decimal mark: pin the locale of the test run.
 class CLocale : public ::testing::Environment {
 public:
-    void SetUp() override { setenv("LC_ALL", "C", 1); }
+    void SetUp() override
+    {
+        setenv("LC_ALL", "C", 1);
+        common::LocaleChanged();
+    }
 };
 const auto* const kLocale = ::testing::AddGlobalTestEnvironment(new CLocale);
 
@@ -626,6 +631,59 @@ TEST(Calculate, HipPitchUsesTheUsersDecimalMark)
     // user's mark; the common's text keeps its point.
     EXPECT_EQ(hipPitch, " 5,65/12");
     EXPECT_EQ(pitch, " 8/12");
+}
+
+// One rezude's pitch texts follow every change of what they are made from, though each is
+// built only when that changes: the slope, the routine that writes it, the unit run and the
+// decimal mark. Hip rises: 8 / sqrt 2 = 5.656854 and 6 / sqrt 2 = 4.242641, cut to four
+// characters; metric rises are rounded to whole numbers first (4.242641 gives 4).
+TEST(RezudeTexts, FollowEveryChangeOfWhatTheyAreMadeFrom)
+{
+    CRezude r;
+    r.Slope(8);
+    r.Depth(7.25f);
+    r.Calculate();
+    EXPECT_EQ(r.Pitch(), " 8/12");
+    EXPECT_EQ(r.HipEndPitch(), " 8/12");
+    EXPECT_EQ(r.HipPitch(), " 5.65/12");
+    r.Calculate();
+    EXPECT_EQ(r.HipPitch(), " 5.65/12");
+    r.Slope(6);
+    r.Calculate();
+    EXPECT_EQ(r.Pitch(), " 6/12");
+    EXPECT_EQ(r.HipEndPitch(), " 6/12");
+    EXPECT_EQ(r.HipPitch(), " 4.24/12");
+    // The bastard hip writes the hip end's own slope; the general routine puts the common's
+    // back though the common's slope stayed.
+    r.RezudeType(16);
+    r.HipEndSlope(12);
+    r.Calculate();
+    EXPECT_EQ(r.HipEndPitch(), " 12/12");
+    r.RezudeType(0);
+    r.Calculate();
+    EXPECT_EQ(r.HipEndPitch(), " 6/12");
+    r.Units(1);
+    r.Calculate();
+    EXPECT_EQ(r.Pitch(), " 6/1000");
+    EXPECT_EQ(r.HipPitch(), " 4/1000");
+    r.Units(0);
+    r.Slope(8);
+    r.Calculate();
+    EXPECT_EQ(r.HipPitch(), " 5.65/12");
+    bool german = false;
+    {
+        const sparvik_test::GermanNumbers numbers;
+        german = numbers.Available();
+        r.Calculate();
+        if (german) {
+            EXPECT_EQ(r.HipPitch(), " 5,65/12");
+        }
+        EXPECT_EQ(r.Pitch(), " 8/12");
+    }
+    r.Calculate();
+    EXPECT_EQ(r.HipPitch(), " 5.65/12");
+    if (!german)
+        GTEST_SKIP() << "no locale with a decimal comma on this machine: the mark was not changed";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "common/numtext.h"
 #include "engine/rezude.h"
 
 namespace rezude_test {
@@ -36,7 +37,11 @@ inline void ExpectFigures(const CRezude& r, std::initializer_list<Figure> figure
 // Pitch texts hold the user's decimal mark: pin the locale of the test run.
 class PinLocale : public ::testing::Environment {
 public:
-    void SetUp() override { setenv("LC_ALL", "C", 1); }
+    void SetUp() override
+    {
+        setenv("LC_ALL", "C", 1);
+        common::LocaleChanged();
+    }
 };
 inline ::testing::Environment* const kPinLocale =
     ::testing::AddGlobalTestEnvironment(new PinLocale);

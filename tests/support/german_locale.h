@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "common/numtext.h"
+
 namespace sparvik_test {
 
 inline constexpr const char* kGermanLocale = "de_DE.UTF-8";
@@ -32,6 +34,7 @@ inline bool GermanLocaleAvailable()
         return true;
     const std::string dir = ::testing::TempDir() + "sparvik-locales";
     setenv("LOCPATH", dir.c_str(), 1); // built by an earlier test of this run?
+    common::LocaleChanged();
     if (loads())
         return true;
     const std::string command = "mkdir -p '" + dir + "' && localedef -i de_DE -f UTF-8 '" + dir + "/" +
@@ -40,7 +43,8 @@ inline bool GermanLocaleAvailable()
 }
 
 // German numbers for the lifetime of the object: LC_ALL is the German locale. LC_ALL and
-// LOCPATH are put back at the end. Available() is false when there is no German locale.
+// LOCPATH are put back at the end. Available() is false when there is no German locale. The
+// number texts are told of each change (common::LocaleChanged).
 class GermanNumbers {
 public:
     GermanNumbers()
@@ -49,6 +53,7 @@ public:
             if (const char* v = std::getenv(kNames[i]))
                 saved_[i] = v;
         setenv("LC_ALL", kGermanLocale, 1);
+        common::LocaleChanged();
         available_ = GermanLocaleAvailable();
     }
     ~GermanNumbers()
@@ -59,6 +64,7 @@ public:
             else
                 unsetenv(kNames[i]);
         }
+        common::LocaleChanged();
     }
     GermanNumbers(const GermanNumbers&) = delete;
     GermanNumbers& operator=(const GermanNumbers&) = delete;

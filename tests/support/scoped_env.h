@@ -1,10 +1,13 @@
 #pragma once
 // An environment variable set (or removed, for nullopt) for the life of the object, and put
-// back as it was afterwards.
+// back as it was afterwards. The number texts are told of each change (common::LocaleChanged),
+// in case the variable chooses the locale.
 
 #include <cstdlib>
 #include <optional>
 #include <string>
+
+#include "common/numtext.h"
 
 namespace sparvik_test {
 
@@ -18,6 +21,7 @@ public:
             setenv(name, value->c_str(), 1);
         else
             unsetenv(name);
+        common::LocaleChanged();
     }
     ~ScopedEnv()
     {
@@ -25,6 +29,7 @@ public:
             setenv(name_, old_->c_str(), 1);
         else
             unsetenv(name_);
+        common::LocaleChanged();
     }
     ScopedEnv(const ScopedEnv&) = delete;
     ScopedEnv& operator=(const ScopedEnv&) = delete;

@@ -2,10 +2,16 @@
 // use the period, so the programs run in the C locale whatever the shell says.
 #include <cstdlib>
 
+#include "common/numtext.h"
+
 namespace {
 
 struct CLocale {
-    CLocale() { setenv("LC_ALL", "C", 1); }
+    CLocale()
+    {
+        setenv("LC_ALL", "C", 1);
+        common::LocaleChanged();
+    }
 };
 
 const CLocale cLocale;
