@@ -3,12 +3,14 @@
 #include "common/error.h"
 #include "platform/file_io.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QString>
 #include <QStringDecoder>
+#include <QThread>
 
 #include <cstdlib>
 #include <optional>
@@ -189,6 +191,7 @@ bool SetAside(const std::string& path)
 // lock file whose program hangs or is gone counts as stale: a save takes milliseconds.
 constexpr int kLockWaitMs = 15000;
 constexpr int kStaleLockMs = 10000;
+constexpr unsigned long kLockPollMs = 2;
 
 // The read-change-replace of one file, guarded against other programs doing the same at the
 // same time (each would otherwise write back the file it read, without the other's change).
@@ -197,7 +200,11 @@ public:
     explicit FileLock(const std::string& path) : lock_(QString::fromStdString(path) + QStringLiteral(".lock"))
     {
         lock_.setStaleLockTime(kStaleLockMs);
-        held_ = lock_.tryLock(kLockWaitMs);
+        // QLockFile's own wait sleeps 100 ms, then ever longer, between tries: far longer
+        // than a save holds the lock. Short steps let saves that queue up follow each other.
+        QDeadlineTimer deadline(kLockWaitMs);
+        while (!(held_ = lock_.tryLock(0)) && lock_.error() == QLockFile::LockFailedError && !deadline.hasExpired())
+            QThread::msleep(kLockPollMs);
     }
     bool Held() const { return held_; }
 
