@@ -3,14 +3,10 @@
 #include <QDir>
 #include <QString>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "app/empty_tab.h"
 #include "common/error.h"
 #include "common/numbers.h"
+#include "common/safe_write.h"
 #include "document/document.h"
 #include "document/document_state.h"
 #include "document/dxf_options.h"
@@ -32,79 +28,6 @@ std::string Trimmed(const std::string& text)
         return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
-
-[[noreturn]] void FileError(int err)
-{
-    throw common::AppError(err == ENOENT || err == ENOTDIR ? 76 : 75);
-}
-
-// Where the writer writes: a temporary file beside the chosen one, renamed over it once the
-// file is complete, so a failure never leaves a cut file in place of a good one. A chosen
-// path that exists and is no regular file (a device, a pipe) cannot be replaced by a rename
-// and is written directly.
-class Destination {
-public:
-    explicit Destination(std::string path) : path_(std::move(path))
-    {
-        struct stat st {};
-        const bool exists = ::stat(path_.c_str(), &st) == 0;
-        if (exists && !S_ISREG(st.st_mode)) {
-            writing_ = path_;
-            return;
-        }
-        std::string temp = path_ + ".XXXXXX";
-        const int fd = ::mkstemp(temp.data());
-        if (fd < 0)
-            FileError(errno);
-        temp_ = temp;
-        writing_ = temp;
-        // The permissions of the file it replaces, or of a new file.
-        mode_t mode = 0;
-        if (exists) {
-            mode = st.st_mode & 07777;
-        } else {
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
-            mode = 0666 & ~mask;
-        }
-        const bool ok = ::fchmod(fd, mode) == 0;
-        ::close(fd);
-        if (!ok)
-            FileError(errno);
-    }
-    ~Destination()
-    {
-        if (!temp_.empty())
-            ::unlink(temp_.c_str());
-    }
-    Destination(const Destination&) = delete;
-    Destination& operator=(const Destination&) = delete;
-
-    const std::string& Writing() const { return writing_; }
-
-    // The written file on the disk, then in place of the chosen one.
-    void Commit()
-    {
-        if (temp_.empty())
-            return;
-        const int fd = ::open(temp_.c_str(), O_RDONLY);
-        if (fd < 0 || ::fsync(fd) != 0) {
-            const int err = errno;
-            if (fd >= 0)
-                ::close(fd);
-            throw common::AppError(err == ENOSPC ? 61 : 57);
-        }
-        ::close(fd);
-        if (::rename(temp_.c_str(), path_.c_str()) != 0)
-            FileError(errno);
-        temp_.clear();
-    }
-
-private:
-    std::string path_;
-    std::string temp_;
-    std::string writing_;
-};
 
 } // namespace
 
@@ -131,9 +54,11 @@ bool ExportDxf(document::Document& doc, const std::function<void()>& redraw, con
 
         redraw();
 
-        Destination destination(path);
+        // The writer writes a temporary file beside the chosen one, renamed over it once it
+        // is complete; the chosen name is checked before anything is opened.
+        common::ReplacingFile destination(path);
         dxfwriter::CDxf dxf;
-        dxf.Filename = destination.Writing();
+        dxf.Filename = destination.TemporaryPath();
         document::SetDxfWriterOptions(doc.state, dxf);
         dxf.CreateDXF(doc.state.colDimPoints.value_or(dxfwriter::DimPoints{}));
         exporting::ExportView(doc, dxf);

@@ -11,10 +11,12 @@
 //   bounds, notes and colDimPoints whatever ran since (a print, a recalculation that drew
 //   another view); creates the writer with the DXF
 //   options (document::SetDxfWriterOptions); CreateDXF(colDimPoints); the export routine of
-//   the roof type and tab (exporting::ExportView); CloseDXF. The file is written beside the chosen one under a
-//   temporary name and renamed into place only once complete; any failure deletes the
-//   temporary file, leaves an existing file byte for byte, and shows one message titled
-//   "mnuFileExportDXF". The project's path, name and caption are not touched.
+//   the roof type and tab (exporting::ExportView); CloseDXF. The file is written by the
+//   rules of common/safe_write.h: the chosen name checked before the writer starts (no
+//   regular file or new name, a file or folder the user may not write, a missing folder are
+//   refused), a link followed, the file written beside the target under a temporary name and
+//   renamed into place only once complete; any failure deletes the temporary file, leaves an
+//   existing file byte for byte, and shows one message titled "mnuFileExportDXF". The project's path, name and caption are not touched.
 // - ExportMetafile: the hidden "Export Metafile...": the current recording as the
 //   placeable metafile "export.wmf" in the user's data folder; errors are ignored.
 

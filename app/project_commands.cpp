@@ -320,10 +320,11 @@ bool frmDocument::LoadRezude(const std::string& path)
 
     // The whole file is read and checked before anything is applied.
     std::string bytes;
-    switch (platform::ReadWholeFile(path, bytes)) {                           // 2
+    switch (platform::ReadWholeFile(path, bytes, document::kProjectFileMaxBytes)) { // 2
     case platform::ReadResult::Ok: break;
     case platform::ReadResult::Missing: return refuse(document::kInvalidFileName, document::kLoadTitle);
     case platform::ReadResult::Unreadable: return refuse(document::kErrorReadingFile, document::kLoadTitle);
+    case platform::ReadResult::TooLarge: return refuse(document::kFileTooLarge, document::kLoadTitle);
     }
     const std::variant<document::ProjectFile, document::ProjectRefusal> read = document::ReadProject(bytes);
     if (const auto* refusal = std::get_if<document::ProjectRefusal>(&read))

@@ -387,9 +387,9 @@ bool ProjectFile::Has(std::string_view key) const
 
 std::variant<ProjectFile, ProjectRefusal> ReadProject(std::string_view fileBytes)
 {
-    const auto read = [&](std::string_view key) {
-        return platform::ProfileValueIn(fileBytes, kProjectSection, key, kProjectReadBuffer);
-    };
+    // The file is split and its names folded once; every key is then looked up.
+    const platform::ProfileKeys keys(fileBytes);
+    const auto read = [&](std::string_view key) { return keys.Value(kProjectSection, key, kProjectReadBuffer); };
     // A file is a project when its section "Settings" names a roof type.
     const std::optional<std::string> type = read("RezudeType");
     if (!type)

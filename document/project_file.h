@@ -41,6 +41,9 @@ inline constexpr const char* kInvalidFileName = "Invalid file name, can't load r
 inline constexpr const char* kErrorReadingFile = "Error reading file, can't load rezude";
 inline constexpr const char* kNotValidRoofType = "Not a valid roof type.";
 inline constexpr const char* kNotAProject = "Not a project file, can't load rezude";
+// No project comes near this size: a larger file is refused before it is read.
+inline constexpr std::size_t kProjectFileMaxBytes = 1024 * 1024;
+inline constexpr const char* kFileTooLarge = "File too large for a project, can't load rezude";
 // The save's message when the file cannot be written, titled kSaveTitle.
 inline constexpr const char* kSaveTitle = "Save Rezude";
 inline constexpr const char* kSaveErrorTitle = "SaveRezude";

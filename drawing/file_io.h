@@ -8,8 +8,9 @@
 
 namespace drawing {
 
-// Writes `bytes` to a temporary file beside `path` and puts it in place of `path` only when
-// every write succeeded; otherwise `path` keeps what it held and the answer is false.
+// Writes `bytes` as the whole file `path` by the rules of common/safe_write.h (beside the
+// target first, links followed, anything but a regular file or a new name refused); false
+// when it failed, and `path` then keeps what it held.
 bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes);
 
 // The file's bytes; nothing when it cannot be opened or read.

@@ -7,6 +7,7 @@
 
 #include "common/cp1252.h"
 #include "common/numtext.h"
+#include "common/safe_write.h"
 #include "dxfwriter/dxf_errors.h"
 
 namespace dxfwriter {
@@ -180,11 +181,17 @@ OutputFile& OutputFile::Shared()
 
 void OutputFile::Create(const std::string& path, const void* owner)
 {
+    // Only a regular file or a new name: a pipe would hold the writer until something reads
+    // it, and a device or folder is no drawing.
+    try {
+        (void)common::WriteTargetOf(path);
+    } catch (const common::FileWriteError& e) {
+        Raise(e.number());
+    }
     errno = 0;
     std::FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "wb");
     if (f == nullptr) {
-        const int err = errno;
-        Raise(err == ENOENT || err == ENOTDIR ? ErrPathNotFound : ErrPathFileAccess);
+        Raise(common::WriteFailureNumber(common::WriteFailureOf(errno, false)));
     }
     file_ = f;
     owner_ = owner;
@@ -287,7 +294,7 @@ int OutputFile::Close()
 void OutputFile::NoteWriteError(int err)
 {
     if (writeError_ == 0) {
-        writeError_ = (err == ENOSPC || err == EDQUOT) ? ErrDiskFull : ErrDeviceIO;
+        writeError_ = common::WriteFailureNumber(common::WriteFailureOf(err, true));
     }
 }
 

@@ -56,8 +56,10 @@ public:
     // The object that opened the file (to release it when that object goes away).
     const void* Owner() const { return owner_; }
 
-    // Creates `path` for output, replacing an existing file. Raises "Path not found" (76) or
-    // "Path/File access error" (75) when it cannot; the caller checks IsOpen() first.
+    // Creates `path` for output, replacing an existing file. Raises "Path not found" (76),
+    // "Permission denied" (70) or "Path/File access error" (75) when it cannot; a name that
+    // is no regular file (a folder, a pipe, a device) is refused before it is opened. The
+    // caller checks IsOpen() first.
     void Create(const std::string& path, const void* owner);
 
     // One group. Nothing is written when no file is open or after a write has failed; a
@@ -75,8 +77,9 @@ public:
 
     // Pushes buffered lines to the file, so a write error shows now.
     void Flush();
-    // 0 while every write succeeded, else the error number of the first failure: "Disk full"
-    // (61) or "Device I/O error" (57).
+    // 0 while every write succeeded, else the error number of the first failure by the one
+    // table of write failures (common/safe_write.h): "Disk full" (61) when there is no room
+    // (a full disk, a quota, the file-size limit), else "Device I/O error" (57) mostly.
     int WriteError() const { return writeError_; }
 
     // Closes the file; returns the first write error of its whole life (0 when none).

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "common/cp1252.h"
+#include "common/safe_write.h"
 
 namespace engine {
 
@@ -52,23 +53,6 @@ void CreateFolderOf(const std::string& path)
         fs::create_directories(target.parent_path(), ec);
 }
 
-// Writes `file` whole; a failed write removes it again. Errors name `path`, the file the
-// caller means.
-void WriteWhole(const std::string& file, const std::string& path, const std::string& bytes)
-{
-    errno = 0;
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out)
-        throw FileError(errno, path);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-        std::error_code ec;
-        fs::remove(file, ec);
-        throw common::AppError(common::ErrFileIO);
-    }
-}
-
 std::string ReadWhole(const std::string& path)
 {
     errno = 0;
@@ -79,29 +63,6 @@ std::string ReadWhole(const std::string& path)
     if (in.bad())
         throw common::AppError(common::ErrFileIO);
     return bytes;
-}
-
-void MoveInto(const std::string& temp, const std::string& path)
-{
-    std::error_code ec;
-    fs::rename(temp, path, ec);
-    if (ec)
-        throw common::AppError(kErrPathFileAccess, "", "Path/File access error");
-}
-
-// Replaces `path` whole: written beside it first, then moved into place, so a failed write
-// leaves the old file as it was.
-void ReplaceFile(const std::string& path, const std::string& bytes)
-{
-    const std::string temp = path + ".tmp";
-    WriteWhole(temp, path, bytes);
-    try {
-        MoveInto(temp, path);
-    } catch (...) {
-        std::error_code ec;
-        fs::remove(temp, ec);
-        throw;
-    }
 }
 
 void Empty(ListTarget* combo)
@@ -306,29 +267,24 @@ bool IsListCellText(std::string_view text)
 void WriteListFile(const std::string& path, const std::vector<std::string>& lines)
 {
     CreateFolderOf(path);
-    ReplaceFile(path, ListBytes(lines));
+    common::ReplaceWholeFile(path, ListBytes(lines));
 }
 
 void SaveListFile(const std::string& path, const std::string& backupPath,
                   const std::string& previousPath, const std::vector<std::string>& lines)
 {
     CreateFolderOf(path);
-    const std::string temp = path + ".tmp";
-    WriteWhole(temp, path, ListBytes(lines));
-    std::error_code ec;
-    try {
-        if (!previousPath.empty() && IsRegularFile(previousPath)) {
-            ReplaceFile(backupPath, ReadWhole(previousPath));
-        } else {
-            fs::remove(backupPath, ec);
-            if (ec)
-                throw FileError(ec.value(), backupPath);
-        }
-        MoveInto(temp, path);
-    } catch (...) {
-        fs::remove(temp, ec);
-        throw;
+    common::ReplacingFile list(path);
+    list.Write(ListBytes(lines));
+    if (!previousPath.empty() && IsRegularFile(previousPath)) {
+        common::ReplaceWholeFile(backupPath, ReadWhole(previousPath));
+    } else {
+        std::error_code ec;
+        fs::remove(backupPath, ec);
+        if (ec)
+            throw common::FileWriteError(common::WriteFailureOf(ec.value(), false));
     }
+    list.Commit();
 }
 
 bool DefaultLumberList(int slopeDenominator, const ListFolders& folders,

@@ -87,8 +87,10 @@ std::string FindListFile(const ListFolders& folders, std::string_view name);
 // cannot be opened or read.
 std::vector<std::string> ReadListFile(const std::string& path);
 
-// Writes lines, each ended by CR LF, in Windows-1252, replacing the file whole (a failed
-// write leaves no half-written file). Creates the folder. Raises common::AppError on failure.
+// Writes lines, each ended by CR LF, in Windows-1252, replacing the file whole by the rules
+// of common/safe_write.h (a failed write leaves no half-written file; a link is followed;
+// anything but a regular file or a new name is refused). Creates the folder. Raises
+// common::AppError (common::FileWriteError) on failure.
 void WriteListFile(const std::string& path, const std::vector<std::string>& lines);
 
 // One row of a list as the Options dialog edits it: the display text and the two values,
@@ -122,10 +124,10 @@ bool IsListCellText(std::string_view text);
 
 // Replaces the list file `path` by `lines` and keeps the list it replaces as `backupPath`.
 // `previousPath` is the file the list was read from (the user folder's or the program
-// folder's; "" for none). The new text is written beside `path` first; only then is the
-// previous file copied to the backup (replacing an older one) and the new file moved into
-// place. With no previous file an older backup is deleted. On failure the list file is left
-// as it was and common::AppError is raised.
+// folder's; "" for none). The target is checked and the new text written beside it first
+// (common/safe_write.h); only then is the previous file copied to the backup (replacing an
+// older one) and the new file moved into place. With no previous file an older backup is
+// deleted. On failure the list file is left as it was and common::AppError is raised.
 void SaveListFile(const std::string& path, const std::string& backupPath,
                   const std::string& previousPath, const std::vector<std::string>& lines);
 

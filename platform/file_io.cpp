@@ -3,11 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include "common/safe_write.h"
 
 namespace platform {
 
-ReadResult ReadWholeFile(const std::string& path, std::string& bytes)
+ReadResult ReadWholeFile(const std::string& path, std::string& bytes, std::size_t maxBytes)
 {
     bytes.clear();
     const QString name = QString::fromStdString(path);
@@ -16,10 +17,18 @@ ReadResult ReadWholeFile(const std::string& path, std::string& bytes)
         return ReadResult::Missing;
     if (!info.isFile())
         return ReadResult::Unreadable;
+    if (static_cast<std::size_t>(info.size()) > maxBytes)
+        return ReadResult::TooLarge;
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
         return ReadResult::Unreadable;
-    const QByteArray data = file.readAll();
+    // A file that grew since it was measured is read no further than the limit allows.
+    const qint64 most = maxBytes >= static_cast<std::size_t>(std::numeric_limits<qint64>::max())
+                            ? std::numeric_limits<qint64>::max()
+                            : static_cast<qint64>(maxBytes) + 1;
+    const QByteArray data = most == std::numeric_limits<qint64>::max() ? file.readAll() : file.read(most);
+    if (file.error() == QFileDevice::NoError && static_cast<std::size_t>(data.size()) > maxBytes)
+        return ReadResult::TooLarge;
     if (file.error() != QFileDevice::NoError)
         return ReadResult::Unreadable;
     bytes.assign(data.constData(), static_cast<std::size_t>(data.size()));
@@ -28,25 +37,12 @@ ReadResult ReadWholeFile(const std::string& path, std::string& bytes)
 
 bool ReplaceFile(const std::string& path, const std::string& bytes)
 {
-    if (path.empty())
-        return false;
-    const QString name = QString::fromStdString(path);
-    QFileInfo info(name);
-    if (info.exists() && (!info.isFile() || !info.isWritable()))
-        return false;
-    if (!info.absoluteDir().exists())
-        return false;
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // The bytes are only buffered by write(); a flush that fails (a full disk, a size limit)
-    // is not reported by commit(), which would put the cut file in place.
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size || !file.flush()) {
-        file.cancelWriting();
+    try {
+        common::ReplaceWholeFile(path, bytes);
+        return true;
+    } catch (const common::AppError&) {
         return false;
     }
-    return file.commit();
 }
 
 } // namespace platform

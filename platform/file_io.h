@@ -2,19 +2,24 @@
 // Whole-file reads and replace-on-success writes, shared by the settings store and the
 // profile files: a failed write must never leave a half-written file behind.
 
+#include <cstddef>
+#include <limits>
 #include <string>
 
 namespace platform {
 
-enum class ReadResult { Ok, Missing, Unreadable };
+enum class ReadResult { Ok, Missing, Unreadable, TooLarge };
 
 // Reads the file's bytes into `bytes` (cleared first). Missing: no file of that path;
-// Unreadable: something is there but cannot be read as a regular file.
-ReadResult ReadWholeFile(const std::string& path, std::string& bytes);
+// Unreadable: something is there but cannot be read as a regular file; TooLarge: the file
+// holds more than `maxBytes`, and nothing of it is read.
+ReadResult ReadWholeFile(const std::string& path, std::string& bytes,
+                         std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
-// Writes `bytes` to a temporary file beside `path` and renames it over `path`, so the old
-// file stays intact when anything fails. An existing file without write permission is
-// refused, as is a path whose folder does not exist. Returns false on any failure.
+// Writes `bytes` as the whole file `path` by the rules of common/safe_write.h: a link is
+// followed, the bytes go beside the target first, and anything but a regular file or a new
+// name, a file or folder the user may not write and a missing folder are refused. Returns
+// false on any failure; the old file then stays as it was.
 bool ReplaceFile(const std::string& path, const std::string& bytes);
 
 } // namespace platform

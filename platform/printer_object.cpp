@@ -1,6 +1,7 @@
 #include "platform/printer_object.h"
 
 #include "common/numbers.h"
+#include "common/safe_write.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,9 +9,7 @@
 #include <QPageLayout>
 #include <QPen>
 #include <QPrinterInfo>
-#include <QTemporaryFile>
 #include <cmath>
-#include <cstdio>
 
 namespace platform {
 
@@ -175,10 +174,7 @@ void PrinterObject::Fail(const std::string& reason)
 
 void PrinterObject::DropPartFile()
 {
-    if (!partPath_.empty()) {
-        QFile::remove(QString::fromStdString(partPath_));
-        partPath_.clear();
-    }
+    part_.reset();
     if (!pdfPath_.empty())
         printer_.setOutputFileName(QString::fromStdString(pdfPath_));
 }
@@ -191,21 +187,16 @@ void PrinterObject::Begin()
         return;
     pages_ = 0;
     if (!pdfPath_.empty()) {
-        // The pages go to a file beside the one asked for, put in its place at EndDoc.
-        const QFileInfo target(QString::fromStdString(pdfPath_));
-        // Something there that is no file (a device such as /dev/full, a pipe, a folder)
-        // would be replaced by that rename, and the PDF writer does not tell a write to it
-        // that failed: no PDF goes there.
-        if (target.exists() && !target.isFile())
-            Fail("it is a device or a folder, not a file");
-        QTemporaryFile part(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                            QStringLiteral(".XXXXXX.part"));
-        part.setAutoRemove(false);
-        if (!part.open())
-            Fail(JobStartFailureReason(printer_, pdfPath_));
-        partPath_ = part.fileName().toStdString();
-        part.close();
-        printer_.setOutputFileName(part.fileName());
+        // The pages go to a file beside the one asked for, put in its place at EndDoc. The
+        // name is checked first: the PDF writer does not tell a write that failed, and
+        // something there that is no file (a device, a pipe, a folder) or that the user may
+        // not write must not be replaced.
+        try {
+            part_ = std::make_unique<common::ReplacingFile>(pdfPath_);
+        } catch (const common::FileWriteError& e) {
+            Fail(e.reason());
+        }
+        printer_.setOutputFileName(QString::fromStdString(part_->TemporaryPath()));
     }
     if (!painter_.begin(&printer_)) {
         DropPartFile();
@@ -303,28 +294,24 @@ void PrinterObject::EndDoc()
         DropPartFile();
         Fail(pdfPath_.empty() ? "the printer did not finish the job" : "the file could not be completed");
     }
-    if (partPath_.empty())
+    if (!part_)
         return;
     // The PDF writer does not tell a failed write (a full disk, a size limit): a file cut
     // short lacks the end-of-file mark its last write puts there.
-    if (!EndsWholePdf(partPath_)) {
+    if (!EndsWholePdf(part_->TemporaryPath())) {
         DropPartFile();
         Fail("the file could not be completed");
     }
-    // The finished file takes the place of the one asked for (an older one is replaced whole),
-    // with the permissions an older one had, else those of a new file.
-    const QString target = QString::fromStdString(pdfPath_);
-    const bool existed = QFileInfo::exists(target);
-    const QFileDevice::Permissions kept =
-        existed ? QFile::permissions(target)
-                : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    if (std::rename(partPath_.c_str(), pdfPath_.c_str()) != 0) {
+    // The finished file takes the place of the one asked for (an older one is replaced whole,
+    // keeping its permissions).
+    try {
+        part_->Commit();
+    } catch (const common::FileWriteError& e) {
         DropPartFile();
-        Fail(JobStartFailureReason(printer_, pdfPath_));
+        Fail(e.reason());
     }
-    partPath_.clear();
-    printer_.setOutputFileName(target);
-    QFile::setPermissions(target, kept);
+    part_.reset();
+    printer_.setOutputFileName(QString::fromStdString(pdfPath_));
 }
 
 void PrinterObject::Abort()

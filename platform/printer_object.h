@@ -9,11 +9,14 @@
 // device drops makes every later output raise PrinterError, the same one each time, until
 // the job is ended or aborted: a caller reports it once and stops (Failed()). A PDF file is
 // written beside its name and put in place only by an EndDoc that succeeded, so an aborted
-// or failed job leaves no file and an older file of that name as it was.
+// or failed job leaves no file and an older file of that name as it was; a name the rules of
+// common/safe_write.h refuse (no regular file, not to be written by the user, no folder)
+// fails the job before anything is written, a link is followed to the file it names.
 
 #include "platform/canvas_target.h"
 
 #include "common/error.h"
+#include "common/safe_write.h"
 
 #include <QFont>
 #include <QPainter>
@@ -145,7 +148,7 @@ private:
     int32_t pages_ = 0;
     bool pageHasOutput_ = false;
     std::string pdfPath_;  // the PDF file asked for; empty: the system printer
-    std::string partPath_; // where the job in hand writes it until EndDoc
+    std::unique_ptr<common::ReplacingFile> part_; // where the job in hand writes it until EndDoc
     std::optional<PrinterError> failure_;
 };
 

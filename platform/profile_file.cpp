@@ -135,6 +135,19 @@ std::string CutToBuffer(std::string cp1252, std::size_t bufferSize)
     return common::FromCp1252(cp1252);
 }
 
+// A key line's raw value as a read gives it: trimmed, one pair of enclosing quotes removed,
+// cut to the buffer.
+std::string ValueRead(std::string_view value, std::size_t bufferSize)
+{
+    value = Trim(value);
+    if (value.size() > 1 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
+        value.remove_prefix(1);
+        value.remove_suffix(1);
+    }
+    return CutToBuffer(std::string(value), bufferSize);
+}
+
 bool HasLineBreakOrNul(std::string_view s)
 {
     return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
@@ -158,13 +171,38 @@ std::optional<std::string> ProfileValueIn(std::string_view fileBytes, std::strin
         return std::nullopt;
     std::string_view k, value;
     KeyLine(lines[at].bytes, k, value);
-    value = Trim(value);
-    if (value.size() > 1 && (value.front() == '"' || value.front() == '\'') &&
-        value.back() == value.front()) {
-        value.remove_prefix(1);
-        value.remove_suffix(1);
+    return ValueRead(value, bufferSize);
+}
+
+ProfileKeys::ProfileKeys(std::string_view fileBytes)
+{
+    std::map<std::u16string, std::string>* section = nullptr;
+    for (const Line& line : SplitLines(std::string(fileBytes))) {
+        std::string_view name, key, value;
+        if (SectionName(line.bytes, name)) {
+            // Only the first section of a name is ever read.
+            const auto [at, added] = sections_.try_emplace(Folded(name).toStdU16String());
+            section = added ? &at->second : nullptr;
+        } else if (section && KeyLine(line.bytes, key, value)) {
+            section->try_emplace(Folded(key).toStdU16String(), std::string(value));
+        }
     }
-    return CutToBuffer(std::string(value), bufferSize);
+}
+
+std::optional<std::string> ProfileKeys::Value(std::string_view section, std::string_view key,
+                                              std::size_t bufferSize) const
+{
+    const std::string sectionBytes = common::ToCp1252(section);
+    const std::string keyBytes = common::ToCp1252(key);
+    if (Trim(sectionBytes).empty() || Trim(keyBytes).empty())
+        return std::nullopt;
+    const auto s = sections_.find(Folded(sectionBytes).toStdU16String());
+    if (s == sections_.end())
+        return std::nullopt;
+    const auto k = s->second.find(Folded(keyBytes).toStdU16String());
+    if (k == s->second.end())
+        return std::nullopt;
+    return ValueRead(k->second, bufferSize);
 }
 
 std::string ReadProfileString(std::string_view section, std::string_view key,

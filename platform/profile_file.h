@@ -11,6 +11,7 @@
 // QSettings is not used for these files: it reorders keys, quotes and escapes values.
 
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,5 +43,19 @@ std::optional<std::string> ProfileValueIn(std::string_view fileBytes, std::strin
 // refuses (an empty name, a line break or NUL in a text).
 std::optional<std::string> WithProfileString(std::string_view fileBytes, std::string_view section,
                                              std::string_view key, std::string_view value);
+
+// A file's keys read once, for a reader of many keys: each line is split and its names
+// folded one time, and a key is then looked up, not searched for. It answers every lookup as
+// ProfileValueIn answers it on the same bytes (the first section of a name, its first key of
+// a name, the same trimming, quotes and cut).
+class ProfileKeys {
+public:
+    explicit ProfileKeys(std::string_view fileBytes);
+    std::optional<std::string> Value(std::string_view section, std::string_view key, std::size_t bufferSize) const;
+
+private:
+    // Folded section name -> folded key -> the raw value bytes of its line.
+    std::map<std::u16string, std::map<std::u16string, std::string>> sections_;
+};
 
 } // namespace platform

@@ -3,11 +3,14 @@
 #include "common/error.h"
 #include "platform/file_io.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QString>
 #include <QStringDecoder>
+#include <QThread>
 
 #include <cstdlib>
 #include <optional>
@@ -184,6 +187,32 @@ bool SetAside(const std::string& path)
     return QFile::rename(from, to);
 }
 
+// How long a save waits for another program's save of the same file, and the age at which a
+// lock file whose program hangs or is gone counts as stale: a save takes milliseconds.
+constexpr int kLockWaitMs = 15000;
+constexpr int kStaleLockMs = 10000;
+constexpr unsigned long kLockPollMs = 2;
+
+// The read-change-replace of one file, guarded against other programs doing the same at the
+// same time (each would otherwise write back the file it read, without the other's change).
+class FileLock {
+public:
+    explicit FileLock(const std::string& path) : lock_(QString::fromStdString(path) + QStringLiteral(".lock"))
+    {
+        lock_.setStaleLockTime(kStaleLockMs);
+        // QLockFile's own wait sleeps 100 ms, then ever longer, between tries: far longer
+        // than a save holds the lock. Short steps let saves that queue up follow each other.
+        QDeadlineTimer deadline(kLockWaitMs);
+        while (!(held_ = lock_.tryLock(0)) && lock_.error() == QLockFile::LockFailedError && !deadline.hasExpired())
+            QThread::msleep(kLockPollMs);
+    }
+    bool Held() const { return held_; }
+
+private:
+    QLockFile lock_;
+    bool held_ = false;
+};
+
 enum class Loaded { Ok, Missing, Corrupt, Unreadable };
 
 Loaded Load(const std::string& path, Document& doc)
@@ -191,7 +220,8 @@ Loaded Load(const std::string& path, Document& doc)
     std::string bytes;
     switch (ReadWholeFile(path, bytes)) {
     case ReadResult::Missing: doc.clear(); return Loaded::Missing;
-    case ReadResult::Unreadable: doc.clear(); return Loaded::Unreadable;
+    case ReadResult::Unreadable:
+    case ReadResult::TooLarge: doc.clear(); return Loaded::Unreadable;
     case ReadResult::Ok: break;
     }
     auto parsed = Parse(bytes);
@@ -258,6 +288,11 @@ bool IniSettingsStore::SaveSetting(std::string_view appName, std::string_view se
         if (!IsValidUtf8(text))
             return false;
     const std::string path = FileFor(appName);
+    if (!QDir().mkpath(QString::fromStdString(folder_)))
+        return false;
+    const FileLock lock(path);
+    if (!lock.Held())
+        return false;
     Document doc;
     switch (Load(path, doc)) {
     case Loaded::Unreadable: return false;
@@ -284,8 +319,6 @@ bool IniSettingsStore::SaveSetting(std::string_view appName, std::string_view se
     }
     if (!replaced)
         s->entries.push_back({std::string(key), std::string(value)});
-    if (!QDir().mkpath(QString::fromStdString(folder_)))
-        return false;
     return ReplaceFile(path, Serialize(doc));
 }
 
@@ -294,6 +327,11 @@ bool IniSettingsStore::DeleteSetting(std::string_view appName, std::string_view 
     RequireName(appName);
     RequireName(section);
     const std::string path = FileFor(appName);
+    if (!QFileInfo::exists(QString::fromStdString(path)))
+        return true;
+    const FileLock lock(path);
+    if (!lock.Held())
+        return false;
     Document doc;
     switch (Load(path, doc)) {
     case Loaded::Missing: return true;

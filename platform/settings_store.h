@@ -27,8 +27,10 @@ public:
 };
 
 // One INI file per application in a folder (by default $XDG_CONFIG_HOME/sparvik). Every call
-// reads the file afresh and every change rewrites it whole, so two programs writing their own
-// applications never step on each other. A file that cannot be read or parsed reads as the
+// reads the file afresh and every change rewrites it whole. A change reads, changes and
+// replaces the file while it holds a lock file beside it ("<file>.lock", QLockFile; one left
+// by a program that died or hangs is taken over after 10 s), so programs saving at the same
+// time all land; a save that cannot have the lock within 15 s is not stored. A file that cannot be read or parsed reads as the
 // defaults (a file that is not UTF-8 too); a change to such a file first moves it aside
 // (".bad") instead of overwriting it, and an unreadable file is never replaced. Of two
 // sections of one name the first is read, and a rewrite keeps every section in its place, so

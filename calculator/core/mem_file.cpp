@@ -1,19 +1,17 @@
 #include "calculator/core/mem_file.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <fstream>
 #include <sstream>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "common/cp1252.h"
 #include "common/error.h"
 #include "common/numbers.h"
 #include "common/numtext.h"
+#include "common/safe_write.h"
 
 namespace calculator {
 namespace {
@@ -23,7 +21,6 @@ constexpr int kInvalidCall = 5;
 constexpr int kOverflow = 6; // raised by common::ToInt16
 constexpr int kSubscript = 9;
 constexpr int kFileNotFound = 53;
-constexpr int kDiskFull = 61;
 constexpr int kPastEnd = 62;
 constexpr int kPermission = 70;
 constexpr int kAccess = 75;
@@ -67,25 +64,6 @@ private:
     std::string_view bytes_;
     std::size_t at_ = 0;
 };
-
-int WriteErrorNumber(int err)
-{
-    switch (err) {
-    case ENOENT:
-    case ENOTDIR: return kPathNotFound;
-    case EACCES:
-    case EPERM:
-    case EROFS: return kPermission;
-    case ENOSPC:
-    case EDQUOT: return kDiskFull;
-    default: return kAccess;
-    }
-}
-
-[[noreturn]] void ThrowWriteError(int err)
-{
-    throw common::AppError(WriteErrorNumber(err), kSource);
-}
 
 } // namespace
 
@@ -164,56 +142,7 @@ MemoryFile ReadMemoryFile(const std::string& path)
 
 void WriteMemoryFile(const std::string& path, const MemoryFile& file)
 {
-    const std::string bytes = MemoryFileBytes(file);
-    if (path.empty())
-        throw common::AppError(kPathNotFound, kSource);
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) {
-        if (!S_ISREG(st.st_mode))
-            throw common::AppError(kAccess, kSource);
-        if (::access(path.c_str(), W_OK) != 0)
-            ThrowWriteError(errno);
-    }
-
-    // A fresh name beside the target, so the rename stays on one file system.
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            ThrowWriteError(errno);
-    }
-    if (fd < 0)
-        throw common::AppError(kAccess, kSource);
-
-    auto fail = [&](int err) {
-        ::close(fd);
-        ::unlink(temp.c_str());
-        ThrowWriteError(err);
-    };
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            fail(errno);
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0)
-        fail(errno);
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        ThrowWriteError(err);
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        ThrowWriteError(err);
-    }
+    common::ReplaceWholeFile(path, MemoryFileBytes(file), kSource);
 }
 
 std::string FileTitle(std::string_view path)

@@ -47,9 +47,10 @@ MemoryFile ReadMemoryFile(const std::string& path);
 // raises ("the file ends before all its memories", ...).
 std::string MemoryFileReadProblem(int errorNumber);
 
-// Writes the file to a temporary file beside `path` and renames it over `path`, so an
-// existing file stays intact when anything fails. Raises common::AppError (76 no such
-// folder, 70 no permission, 61 the disk full, 75 any other failure).
+// Writes the file by the rules of common/safe_write.h: beside the target first and renamed
+// over it, so an existing file stays intact when anything fails; a link is followed. Raises
+// common::FileWriteError (76 no such folder, 70 no permission, 61 the disk full, 75 not a
+// regular file or any other failure, 57 a device error).
 void WriteMemoryFile(const std::string& path, const MemoryFile& file);
 
 // The part of a path after its last "\" or "/"; the whole text when it has none.

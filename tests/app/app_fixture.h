@@ -196,6 +196,8 @@ protected:
         env.urlOpener = &opener;
         env.programFolder = programFolder;
         parts.Give(env);
+        if (dialogParts)
+            env.dialogs = dialogParts;
         if (roofCalculation)
             env.calculation = nullptr; // the window's own: roof/
         if (realPanel) {
@@ -248,6 +250,8 @@ protected:
     bool realPanel = false;
     // The window's own drawing and toolbar parts instead of the logging ones.
     bool windowParts = false;
+    // The window's dialogs instead of the logging parts' (which only log), when set.
+    app::DialogParts* dialogParts = nullptr;
     // Given to the window as its way of showing a popup menu.
     std::function<void(QMenu&)> showPopup;
     // Whether a printer is installed; the system's answer when empty.

@@ -500,6 +500,43 @@ TEST_F(ProjectFiles, AFileThatCannotBeLoadedLeavesTheProjectAsItWas)
     }
 }
 
+// No project comes near 1 MB (a project of every key is under 2 kB): a larger file is refused
+// with one message before it is read, and the project stays as it was; a file of exactly
+// 1 MB, a project with notes after its keys, loads.
+TEST_F(ProjectFiles, AFileLargerThanAnyProjectIsRefusedUnread)
+{
+    frmDocument& w = Loaded();
+    document::DocumentState& s = w.state();
+    const std::string barn = Write("barn.rft", Fixture("0"));
+    Open(barn);
+    ASSERT_EQ(s.m_FilePath, barn);
+    const document::ProjectEntries project = Project();
+
+    constexpr std::size_t kMegabyte = 1024 * 1024;
+    const auto padded = [](std::size_t size) {
+        std::string file = Fixture("3");
+        for (int n = 0; file.size() < size; ++n)
+            file += "Note" + std::to_string(n) + "=measured on site\r\n";
+        // The last note cut to the size wanted, its line end kept.
+        file.resize(size - 2);
+        return file + "\r\n";
+    };
+    const std::string large = Write("large.rft", padded(kMegabyte + 1));
+    prompts.Clear();
+    Open(large);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Load Rezude: File too large for a project, can't load rezude"});
+    EXPECT_EQ(Project(), project);
+    EXPECT_EQ(s.m_FilePath, barn);
+    EXPECT_EQ(s.RoofType, 0);
+
+    const std::string full = Write("full.rft", padded(kMegabyte));
+    prompts.Clear();
+    Open(full);
+    EXPECT_TRUE(MessageTexts().empty()) << testing::PrintToString(MessageTexts());
+    EXPECT_EQ(s.m_FilePath, full);
+    EXPECT_EQ(s.RoofType, 3); // the common shed the file holds
+}
+
 TEST_F(ProjectFiles, AnErrorWhileApplyingPutsTheProjectBack)
 {
     frmDocument& w = Loaded();

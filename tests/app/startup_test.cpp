@@ -411,7 +411,8 @@ TEST_F(StartupTest, UnwritableDegreesFileShowsTheErrorAndStillFillsTheLists)
     const auto messages = prompts.Messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].title, "DefaultSlopeList");
-    EXPECT_EQ(messages[0].text, "75 - Path/File access error");
+    // The folder the file would go in cannot be there: "Path not found", as on every write path.
+    EXPECT_EQ(messages[0].text, "76 - Path not found");
     for (const auto& list : parts.degreeLists)
         EXPECT_EQ(list.items.size(), 80u);
     for (const auto& list : parts.slopeLists)

@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "common/error.h"
 #include "dxf_test_support.h"
 #include "dxfwriter/cdxf.h"
@@ -78,9 +80,13 @@ TEST_F(DxfTest, OpenErrors)
         int number;
         const char* description;
     };
+    // A pipe is refused before it is opened: opening it would wait for a reader for good.
+    const std::string pipe = PathOf("pipe.dxf");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
     const Case cases[] = {
         {PathOf("missing/folder/x.dxf"), 76, "Path not found"},
         {dir_.string(), 75, "Path/File access error"}, // a folder
+        {pipe, 75, "Path/File access error"},
         {"", 75, "Path/File access error"},
     };
     for (const Case& c : cases) {
@@ -270,18 +276,20 @@ TEST_F(DxfTest, DimSeqNumCounter)
     EXPECT_EQ(dxf.DimSeqNum, 32767);
 }
 
+using sparvik_test::FileSizeLimit;
+
+// No room for the header (the file-size limit stands for a full disk; a full device is no
+// file and is refused before it is opened).
 TEST_F(DxfTest, DiskFullWhileCreating)
 {
-    if (!std::filesystem::exists("/dev/full")) {
-        GTEST_SKIP() << "no /dev/full";
-    }
     CDxf dxf;
-    dxf.Filename = "/dev/full";
-    ExpectError(ErrorOf([&] { dxf.CreateDXF({}); }), 61, "Disk full");
+    dxf.Filename = PathOf("full.dxf");
+    {
+        const FileSizeLimit limit(100);
+        ExpectError(ErrorOf([&] { dxf.CreateDXF({}); }), 61, "Disk full");
+    }
     ExpectExportWorks(PathOf("after.dxf"));
 }
-
-using sparvik_test::FileSizeLimit;
 
 TEST_F(DxfTest, WriteErrorAfterCreateMakesCloseFail)
 {
@@ -294,7 +302,8 @@ TEST_F(DxfTest, WriteErrorAfterCreateMakesCloseFail)
         for (int k = 0; k < 1000; ++k) {
             dxf.DXFLine(0, 0, static_cast<float>(k), 1);
         }
-        ExpectError(ErrorOf([&] { dxf.CloseDXF(); }), 57, "Device I/O error");
+        // No room for the file: the size limit stands for a full disk.
+        ExpectError(ErrorOf([&] { dxf.CloseDXF(); }), 61, "Disk full");
     }
     // The file is closed all the same: the next export works.
     ExpectError(ErrorOf([&] { dxf.CloseDXF(); }), 52, "Bad file name or number");

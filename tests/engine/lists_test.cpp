@@ -84,6 +84,21 @@ private:
 using sparvik_test::ReadBytes;
 using sparvik_test::WriteBytes;
 
+// Files beside `path` whose names hold its name (a temporary file of any form), but for the
+// list's backup.
+std::vector<std::string> LeftBeside(const std::string& path)
+{
+    const std::string name = fs::path(path).filename().string();
+    const std::string stem = fs::path(path).stem().string();
+    std::vector<std::string> left;
+    for (const fs::directory_entry& e : fs::directory_iterator(fs::path(path).parent_path())) {
+        const std::string entry = e.path().filename().string();
+        if (entry != name && entry != stem + ".old" && entry.find(name) != std::string::npos)
+            left.push_back(entry);
+    }
+    return left;
+}
+
 class ListsTest : public ::testing::Test {
 protected:
     ListsTest()
@@ -301,7 +316,8 @@ TEST_F(ListsTest, UnwritableDegreesFileStillFillsEveryList)
     folders.user = dir.path() + "/blocker/sparvik";
     EXPECT_FALSE(FillSlopes(1000));
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "75 - Path/File access error");
+    // The folder the file would go in is not there: "Path not found", as on every write path.
+    EXPECT_EQ(errors[0], "76 - Path not found");
     for (const auto& combo : degrees)
         EXPECT_EQ(combo->items.size(), 80u);
     for (const auto& combo : slope) {
@@ -321,7 +337,7 @@ TEST_F(ListsTest, AFailedWriteLeavesTheOldListFileWhole)
         EXPECT_THROW(engine::WriteListFile(path, engine::GeneratedDegrees()), common::AppError);
     }
     EXPECT_EQ(ReadBytes(path), "1\r\n2\r\n");
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    EXPECT_TRUE(LeftBeside(path).empty()) << testing::PrintToString(LeftBeside(path));
 }
 
 TEST_F(ListsTest, MetricSlopeFileIsUsedInMetricMode)
@@ -414,8 +430,8 @@ TEST_F(ListsTest, SaveKeepsTheReplacedFileAsTheBackup)
     engine::SaveListFile(path, backup, path, {"5/12|5|12", "Dach\xC3\xA4|6|12"});
     EXPECT_EQ(ReadBytes(path), "5/12|5|12\r\nDach\xE4|6|12\r\n");
     EXPECT_EQ(ReadBytes(backup), "4/12|4|12\r\n");
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
-    EXPECT_FALSE(fs::exists(backup + ".tmp"));
+    EXPECT_TRUE(LeftBeside(path).empty()) << testing::PrintToString(LeftBeside(path));
+    EXPECT_TRUE(LeftBeside(backup).empty()) << testing::PrintToString(LeftBeside(backup));
 
     // The list read from the program folder is the one kept.
     const std::string lumber = folders.user + "/Lumber.dat";
@@ -448,7 +464,7 @@ TEST_F(ListsTest, AFailedSaveLeavesListAndBackupAsTheyWere)
     }
     EXPECT_EQ(ReadBytes(path), "2x6|1.5|5.5\r\n");
     EXPECT_EQ(ReadBytes(backup), "older\r\n");
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    EXPECT_TRUE(LeftBeside(path).empty()) << testing::PrintToString(LeftBeside(path));
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "drawing/wmf.h"
 #include "tests/export/export_fixture.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/unprivileged.h"
 #include "views/dispatch.h"
 
 namespace {
@@ -191,35 +192,40 @@ TEST_F(CommandTest, FailedWriteKeepsTheOldFile)
     EXPECT_EQ(Files(), QStringList{"roof.dxf"});
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].title, "mnuFileExportDXF");
-    EXPECT_EQ(Messages()[0].text, "57 - Device I/O error");
+    EXPECT_EQ(Messages()[0].text, "61 - Disk full");
     prompts.Clear();
     EXPECT_TRUE(Run(target));
     EXPECT_EQ(ReadBytes(target).substr(0, 9), "  0\r\nSECT");
     EXPECT_TRUE(Messages().empty());
 }
 
-// A full device: one message, the device stays a device, no temporary file beside it.
+// A full device in the place of the file (a node of it made in the scratch folder, which
+// only root may do): refused before anything is opened, with one message; the device stays
+// a device and nothing is left beside it.
 TEST_F(CommandTest, FullDevice)
 {
     struct stat st {};
-    if (::stat("/dev/full", &st) != 0 || !S_ISCHR(st.st_mode))
-        GTEST_SKIP() << "no /dev/full";
+    const std::string device = PathOf("full");
+    if (::stat("/dev/full", &st) != 0 || !S_ISCHR(st.st_mode) ||
+        ::mknod(device.c_str(), S_IFCHR | 0666, st.st_rdev) != 0)
+        GTEST_SKIP() << "no device node can be made here";
     Draw();
-    target = "/dev/full";
-    const QStringList devBefore = QDir("/dev").entryList(QDir::Files | QDir::Hidden | QDir::System);
+    target = device;
     EXPECT_FALSE(Run(target));
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].title, "mnuFileExportDXF");
-    EXPECT_EQ(Messages()[0].text, "61 - Disk full");
-    ASSERT_EQ(::stat("/dev/full", &st), 0);
+    EXPECT_EQ(Messages()[0].text, "75 - Path/File access error");
+    ASSERT_EQ(::stat(device.c_str(), &st), 0);
     EXPECT_TRUE(S_ISCHR(st.st_mode));
-    EXPECT_EQ(QDir("/dev").entryList(QDir::Files | QDir::Hidden | QDir::System), devBefore);
+    EXPECT_EQ(Files(), QStringList{"full"});
 }
 
-// A folder nothing can be written to, a folder that is not there, and (where permissions
-// hold, not for root) a read-only folder with an old file: one message each, nothing left.
+// A folder nothing can be written to, a folder that is not there, and a read-only folder
+// with an old file: one message each, nothing left. Run as an unprivileged user, whom the
+// permissions bind.
 TEST_F(CommandTest, UnwritableFolders)
 {
+    SPARVIK_AS_UNPRIVILEGED_USER();
     Draw();
     struct Case {
         std::string path;
@@ -241,8 +247,6 @@ TEST_F(CommandTest, UnwritableFolders)
     }
     EXPECT_TRUE(Files().isEmpty());
 
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into a read-only folder";
     const std::string folder = PathOf("locked");
     std::filesystem::create_directory(folder);
     target = folder + "/roof.dxf";
@@ -254,7 +258,7 @@ TEST_F(CommandTest, UnwritableFolders)
     EXPECT_EQ(ReadBytes(target), "old");
     EXPECT_EQ(QDir(QString::fromStdString(folder)).entryList(QDir::Files | QDir::Hidden), QStringList{"roof.dxf"});
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].text, "75 - Path/File access error");
+    EXPECT_EQ(Messages()[0].text, "70 - Permission denied");
 }
 
 // A new file gets the permissions of the umask; a replaced one keeps its own.

@@ -1,6 +1,7 @@
-// Profile files (project files are read through them): reading any key of any file, and
-// writing one key. A write that fails leaves the file as it was; one that succeeds leaves
-// every other key reading as before and its own key reading as written.
+// Profile files (project files are read through them): reading any key of any file, once
+// per key and once for the whole file, and writing one key. A write that fails leaves the
+// file as it was; one that succeeds leaves every other key reading as before and its own key
+// reading as written.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <QString>
@@ -70,6 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::vector<std::string> before;
     for (const fuzz::Probe& p : probes)
         before.push_back(platform::ReadProfileString(p.section, p.key, kDefault, kBuffer, path));
+    // The file read once for many keys (as the project loader reads it) answers as one read.
+    const platform::ProfileKeys keys(file);
+    for (const fuzz::Probe& p : probes)
+        FUZZ_CHECK(keys.Value(p.section, p.key, kBuffer) == platform::ProfileValueIn(file, p.section, p.key, kBuffer));
 
     if (!platform::WriteProfileString(section, key, value, path)) {
         FUZZ_CHECK(fuzz::ReadFile(path) == file);

@@ -3,8 +3,11 @@
 
 #include "test_util.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/unprivileged.h"
 
 #include <QDir>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -133,6 +136,57 @@ TEST_F(ProfileFile, ReadRules)
             << c.section << " / " << c.key << " / size " << c.size;
 }
 
+// A file read once for many keys answers every key as the rules of one read answer it.
+TEST(ProfileKeys, AnswerAsOneReadDoes)
+{
+    // Windows-1252 bytes: "[\xC4pfel]" is "[Äpfel]", "\xD6l" is "Öl".
+    const std::string file = "orphan=before any section\r\n"
+                             "[section1]\r\n"
+                             "name1=val1\r\n"
+                             "name2=\"val2\"\r\n"
+                             "name3\r\n"
+                             "  name6  =  spaced out  \r\n"
+                             "empty=\r\n"
+                             "Twice=first\r\n"
+                             "twice=second\r\n"
+                             "[section2]\n"
+                             "lf=only\rcr=alone\r"
+                             "[section1]\r\n"
+                             "late=second copy\r\n"
+                             "[\xC4pfel]\r\n"
+                             "\xD6l=nine\r\n"
+                             "long=" + std::string(120, 'x') + "\r\n";
+    struct Case {
+        const char* section;
+        const char* key;
+        std::size_t size;
+        std::optional<std::string> expected;
+    } cases[] = {
+        {"section1", "name1", 100, "val1"},
+        {" SECTION1 ", " Name1 ", 100, "val1"},
+        {"section1", "name2", 100, "val2"},
+        {"section1", "name3", 100, std::nullopt}, // no "="
+        {"section1", "name6", 100, "spaced out"},
+        {"section1", "empty", 100, ""},
+        {"section1", "twice", 100, "first"},      // the first key of a name
+        {"section1", "late", 100, std::nullopt},  // only the first section of a name
+        {"section1", "orphan", 100, std::nullopt},
+        {"section2", "lf", 100, "only"},
+        {"section2", "cr", 100, "alone"},
+        {"\xC3\xA4pfel", "\xC3\xB6l", 100, "nine"}, // "äpfel", "öl" in UTF-8
+        {"Äpfel", "long", 100, std::string(99, 'x')},
+        {"section1", "name1", 3, "va"},
+        {"missing", "name1", 100, std::nullopt},
+        {"", "name1", 100, std::nullopt},
+        {"section1", "", 100, std::nullopt},
+    };
+    const platform::ProfileKeys keys(file);
+    for (const Case& c : cases) {
+        EXPECT_EQ(keys.Value(c.section, c.key, c.size), c.expected) << c.section << " / " << c.key;
+        EXPECT_EQ(platform::ProfileValueIn(file, c.section, c.key, c.size), c.expected) << c.section << " / " << c.key;
+    }
+}
+
 TEST_F(ProfileFile, BufferCountsWindows1252Characters)
 {
     const std::string path = Path();
@@ -193,8 +247,7 @@ TEST_F(ProfileFile, AFailedWriteLeavesTheFileWhole)
 
 TEST_F(ProfileFile, ReadOnlyFileIsNotWritten)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root may write a read-only file";
+    SPARVIK_AS_UNPRIVILEGED_USER();
     const std::string path = Path();
     WriteBytes(path, "[S]\r\nK=old\r\n");
     ASSERT_EQ(chmod(path.c_str(), 0444), 0);

@@ -5,9 +5,17 @@
 #include "test_util.h"
 #include "tests/support/file_size_limit.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QThread>
+
+#include <array>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -251,6 +259,86 @@ TEST_F(SettingsStoreTest, FolderThatCannotBeMadeFailsTheSave)
     IniSettingsStore store(blocker + "/sparvik");
     EXPECT_FALSE(store.SaveSetting("Sparvik", "Settings", "Units", "1"));
     EXPECT_EQ(ReadBytes(blocker), "x");
+}
+
+// ---- two programs at once ---------------------------------------------------------------------
+
+constexpr int kKeysPerWriter = 200;
+constexpr const char* kWriterVariable = "SPARVIK_SETTINGS_WRITER";
+constexpr const char* kStartVariable = "SPARVIK_SETTINGS_START_MS";
+
+std::string KeyOf(const std::string& writer, int k)
+{
+    return writer + "Key" + std::to_string(k);
+}
+std::string ValueOf(const std::string& writer, int k)
+{
+    return "value " + std::to_string(k) + " of " + writer;
+}
+
+// The half of the test below that runs in each of the two writing programs: its keys saved one
+// by one into the store of XDG_CONFIG_HOME, starting at the agreed moment.
+TEST(SettingsStoreWriter, DISABLED_SavesItsKeys)
+{
+    const char* writer = std::getenv(kWriterVariable);
+    const char* start = std::getenv(kStartVariable);
+    ASSERT_TRUE(writer && start) << "run by TwoProgramsSavingAtOnceLoseNothing";
+    const qint64 at = std::atoll(start);
+    while (QDateTime::currentMSecsSinceEpoch() < at)
+        QThread::msleep(1);
+    IniSettingsStore store;
+    for (int k = 0; k < kKeysPerWriter; ++k)
+        ASSERT_TRUE(store.SaveSetting("Sparvik", "Race", KeyOf(writer, k), ValueOf(writer, k))) << k;
+}
+
+// Two programs saving many keys into one settings file at the same moment: every key of each
+// lands (each save reads, changes and replaces the whole file, so without a lock one program
+// writes back the file it read, without the other's latest keys).
+TEST_F(SettingsStoreTest, TwoProgramsSavingAtOnceLoseNothing)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", dir_.path());
+    env.insert(kStartVariable, QString::number(QDateTime::currentMSecsSinceEpoch() + 3000));
+    std::array<QProcess, 2> writers;
+    const char* names[] = {"A", "B"};
+    for (std::size_t i = 0; i < writers.size(); ++i) {
+        QProcessEnvironment own = env;
+        own.insert(kWriterVariable, names[i]);
+        writers[i].setProcessEnvironment(own);
+        writers[i].setProcessChannelMode(QProcess::MergedChannels);
+        writers[i].start(QCoreApplication::applicationFilePath(),
+                         {"--gtest_also_run_disabled_tests", "--gtest_filter=SettingsStoreWriter.DISABLED_SavesItsKeys"});
+    }
+    for (QProcess& w : writers) {
+        ASSERT_TRUE(w.waitForFinished(120000));
+        EXPECT_EQ(w.exitCode(), 0) << w.readAll().toStdString();
+    }
+    int lost = 0;
+    for (const char* writer : names)
+        for (int k = 0; k < kKeysPerWriter; ++k)
+            if (store_.GetSetting("Sparvik", "Race", KeyOf(writer, k)) != ValueOf(writer, k))
+                ++lost;
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(QDir(QString::fromStdString(IniSettingsStore::DefaultFolder())).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"sparvik.ini"});
+}
+
+// A lock file a program left when it died does not stop the saves for good: once it is stale
+// (10 s old) the next save takes it over.
+TEST_F(SettingsStoreTest, AStaleLockIsTakenOver)
+{
+    const std::string path = File("Sparvik");
+    ASSERT_TRUE(store_.SaveSetting("Sparvik", "Settings", "Units", "0"));
+    const std::string lock = path + ".lock";
+    WriteBytes(lock, "999999\nrezude\nelsewhere\n");
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-60);
+    QFile file(QString::fromStdString(lock));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+    file.close();
+    EXPECT_TRUE(store_.SaveSetting("Sparvik", "Settings", "Units", "1"));
+    EXPECT_EQ(store_.GetSetting("Sparvik", "Settings", "Units"), "1");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(lock)));
 }
 
 TEST(MemorySettingsStore, SameRulesInMemory)

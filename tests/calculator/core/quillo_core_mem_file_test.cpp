@@ -16,6 +16,7 @@
 #include "calculator/core/mem_file.h"
 #include "common/error.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/unprivileged.h"
 
 namespace {
 
@@ -238,8 +239,9 @@ TEST_F(MemFileOnDisk, AFailedWriteLeavesTheOldFileWhole)
     sparvik_test::WriteBytes(path, "old bytes");
     {
         const sparvik_test::FileSizeLimit limit(9);
-        EXPECT_EQ(ErrorNumberOf([&] { calculator::WriteMemoryFile(path, TwoMemories()); }), 75);
-        EXPECT_EQ(ErrorNumberOf([&] { calculator::WriteMemoryFile(Path("new.mem"), TwoMemories()); }), 75);
+        // No room for the file: "Disk full", as on a full disk.
+        EXPECT_EQ(ErrorNumberOf([&] { calculator::WriteMemoryFile(path, TwoMemories()); }), 61);
+        EXPECT_EQ(ErrorNumberOf([&] { calculator::WriteMemoryFile(Path("new.mem"), TwoMemories()); }), 61);
     }
     EXPECT_EQ(sparvik_test::ReadBytes(path), "old bytes");
     EXPECT_EQ(FilesInFolder(), 1u);
@@ -249,8 +251,7 @@ TEST_F(MemFileOnDisk, AFailedWriteLeavesTheOldFileWhole)
 
 TEST_F(MemFileOnDisk, AFolderWithoutWritePermissionRaises70)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind the super-user";
+    SPARVIK_AS_UNPRIVILEGED_USER();
     const std::string path = Path("deck.mem");
     sparvik_test::WriteBytes(path, "old bytes");
     fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);

@@ -288,8 +288,12 @@ TEST_F(OptionsApply, AFailedSaveIsReportedAndLeavesFileFlagAndCombos)
         dialog->cmdApply_Click();
     }
     EXPECT_EQ(ReadBytes(UserFile("Slope.dat")), old);
-    EXPECT_FALSE(fs::exists(UserFile("Slope.dat.tmp")));
-    EXPECT_FALSE(fs::exists(UserFile("Slope.old")));
+    // Nothing beside the list: no backup, no temporary file of any form.
+    std::vector<std::string> beside;
+    for (const fs::directory_entry& e : fs::directory_iterator(UserFolder()))
+        if (e.path().filename() != "Slope.dat")
+            beside.push_back(e.path().filename().string());
+    EXPECT_TRUE(beside.empty()) << testing::PrintToString(beside);
     EXPECT_TRUE(dialog->SlopeListChanged());
     EXPECT_TRUE(comboLog.empty());
     ASSERT_EQ(prompts.Messages().size(), 1u);

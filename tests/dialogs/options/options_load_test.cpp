@@ -16,6 +16,7 @@
 #include "common/twips.h"
 #include "controls/mzr_text.h"
 #include "options_fixture.h"
+#include "tests/support/unprivileged.h"
 
 namespace options_test {
 namespace {
@@ -221,8 +222,7 @@ TEST_F(OptionsLoad, AnEmptyListFileGivesOneEmptyRow)
 
 TEST_F(OptionsLoad, AnUnreadableListFileIsNamedAndTheBuiltInListShown)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root reads any file";
+    SPARVIK_AS_UNPRIVILEGED_USER();
     WriteBytes(UserFile("Lumber.dat"), "2x6|1.5|5.5\r\n");
     std::filesystem::permissions(UserFile("Lumber.dat"), std::filesystem::perms::none);
     Open();
