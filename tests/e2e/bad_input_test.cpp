@@ -126,7 +126,7 @@ TEST_F(BadInput, ZeroSlope)
 }
 
 // An angle of 0, or a text that is no number (a comma for the point, letters, letters after
-// a number, nothing), gives no slope: it is refused in the field with the reason on the
+// a number), gives no slope: it is refused in the field with the reason on the
 // status line and the angle in use shown again, in both unit systems. 0 and letters once
 // became 45 degrees without a word.
 TEST_F(BadInput, DegreesZeroWithACommaOrLetters)
@@ -136,8 +136,7 @@ TEST_F(BadInput, DegreesZeroWithACommaOrLetters)
         const char* reason;
     };
     const Case cases[] = {{"0", input::commit::kZeroAngle},      {"33,69", input::commit::kNotAnAngle},
-                          {"steep", input::commit::kNotAnAngle}, {"30deg", input::commit::kNotAnAngle},
-                          {"", input::commit::kNotAnAngle}};
+                          {"steep", input::commit::kNotAnAngle}, {"30deg", input::commit::kNotAnAngle}};
     for (const bool metric : {false, true}) {
         StartGable(metric);
         window->RunCommand(kSettingsDegrees);

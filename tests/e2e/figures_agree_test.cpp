@@ -26,6 +26,7 @@ using sparvik_test::ReadBytes;
 using sparvik_test::WriteBytes;
 
 constexpr int kSettingsRiseOverRun = 30;
+constexpr int kSettingsImperial = 33;
 
 double AngleOf(double rise, double run)
 {
@@ -58,7 +59,9 @@ std::string DxfText(const std::string& dxf)
 }
 
 // Every slope given with its angle, "8/12 (33.6901º)", says one slope twice: the angle is
-// atan(rise / run), to the four places printed. Returns how many there were.
+// atan(rise / run), within what the texts' rounding allows (a hip's or valley's rise is cut
+// to four or five characters, 3.53 for 3.5355, and its angle rounded to two places, so
+// 0.05 degree). Returns how many there were.
 int ExpectAnglesAgree(const std::string& text, const std::string& where)
 {
     static const std::regex slope(R"((-?\d+(?:\.\d+)?)/(\d+) \((-?\d+(?:\.\d+)?)º\))");
@@ -66,7 +69,7 @@ int ExpectAnglesAgree(const std::string& text, const std::string& where)
     for (auto m = std::sregex_iterator(text.begin(), text.end(), slope); m != std::sregex_iterator(); ++m) {
         ++count;
         const double rise = std::stod((*m)[1]), run = std::stod((*m)[2]), angle = std::stod((*m)[3]);
-        EXPECT_NEAR(AngleOf(rise, run), angle, 0.0051) << where << ": " << m->str();
+        EXPECT_NEAR(AngleOf(rise, run), angle, 0.05) << where << ": " << m->str();
     }
     return count;
 }
@@ -205,7 +208,11 @@ TEST_F(FiguresAgree, EveryPathLeavesTheSlopesAngle)
         {"metric",
          [this] {
              ChooseRoof("Gambrel Roof");
+             // "Don't Save" to the question about the gambrel chosen.
+             if (window->ProjectModified())
+                 prompts.QueueMessage(platform::MsgResult::No);
              window->RunCommand(kSettingsMetric);
+             ASSERT_EQ(State().SlopeDenominator, 1000);
              ChooseRoof("Hip");
          }},
         {"a list row",
@@ -262,8 +269,8 @@ TEST_F(FiguresAgree, AProjectWithAnEarlierRoofsAngleIsReadRight)
     };
     replace("Degrees0", "22.5");
     replace("Degrees2", "67.5");
-    WriteBytes(project, bytes);
     Start();
+    WriteBytes(project, bytes);
     OpenProject(project);
     ASSERT_EQ(State().RoofType, 1);
     EXPECT_NEAR(R1().degrees(), 22.619865, 1e-4);
@@ -275,8 +282,8 @@ TEST_F(FiguresAgree, AProjectWithAnEarlierRoofsAngleIsReadRight)
     replace("HipEndSlope", "8");
     replace("Degrees0", "33.69");
     replace("Degrees2", "33.69");
-    WriteBytes(project, bytes);
     Start();
+    WriteBytes(project, bytes);
     OpenProject(project);
     EXPECT_FLOAT_EQ(R1().degrees(), 33.69f);
     EXPECT_FLOAT_EQ(R1().HipEndDegrees(), 33.69f);
@@ -311,6 +318,10 @@ TEST_F(FiguresAgree, EveryCommandFirstCommitsAPendingEdit)
             SCOPED_TRACE(what);
             Start();
             prompts.Clear();
+            // The unit switch's run left the settings in metric mode.
+            if (State().SlopeDenominator != 12)
+                window->RunCommand(kSettingsImperial);
+            ASSERT_EQ(State().SlopeDenominator, 12);
             ChooseRoof("Common Gable");
             TypeSlope(Panel().LWSlope(0), "8", "12");
             TypeLength(Panel().FtSpan(0), "12'");

@@ -429,12 +429,12 @@ TEST_F(SlopeCommit, DegreesToRiseAndBack)
     EXPECT_FLOAT_EQ(R1().Slope(), 6.9282032f);
     EXPECT_EQ(R1().degrees(), 30.0f);
 
-    // 33.69 degrees is the rise of 8/12 as the box shows it (7.9999795 in full); the rise as
-    // shown committed back gives the angle in full (leaving the box) or to two places (a
-    // list row).
+    // 33.69 degrees is the rise of 8/12 as the box shows it (7.9999795 in full, which the
+    // box's four places show as 8.0); the rise as shown committed back gives the angle in
+    // full (leaving the box) or to two places (a list row).
     TypeDegrees(0, "33.69");
     panel->cboDegrees_LostFocus(0);
-    EXPECT_EQ(panel->LWSlope(0).LeftText(), "8");
+    EXPECT_EQ(panel->LWSlope(0).LeftText(), "8.0");
     EXPECT_FLOAT_EQ(R1().Slope(), 7.9999795f);
     EXPECT_FLOAT_EQ(R1().degrees(), 33.69f);
     panel->LWSlope_LostFocus(0);
@@ -589,7 +589,7 @@ TEST_F(SlopeCommit, TheDegreeListsGuards)
     TypeDegrees(2, "45");
     panel->cboDegrees_Click(2);
     EXPECT_NEAR(panel->LWSlope(2).LeftValue(), 12, 1e-12);
-    EXPECT_EQ(panel->LWSlope(2).LeftText(), "12");
+    EXPECT_EQ(panel->LWSlope(2).LeftText(), "12.0");
     EXPECT_EQ(r1Events + r2Events, 0);
 }
 
