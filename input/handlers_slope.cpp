@@ -367,9 +367,11 @@ void InputPanel::CommitDegrees(int Index, bool click)
         return;
     }
     // The pair shows the rise as its display rounds it (whole thousandths in metric mode),
-    // but holds the angle's own: 577/1000 would tilt a roof typed as 30 degrees to 29.98.
-    run([&] { pair.SetLeftValue(rise); });
-    acceptedRise_[static_cast<std::size_t>(Index)] = rise;
+    // but holds the angle's own where the rezudes' Single would differ: 577/1000 would tilt
+    // a roof typed as 30 degrees to 29.98.
+    if (ToSingle(pair.LeftValue()) != ToSingle(rise))
+        run([&] { pair.SetLeftValue(rise); });
+    acceptedRise_[static_cast<std::size_t>(Index)] = pair.LeftValue();
 
     WriteDegrees(run, Index, click, angle);
 

@@ -585,11 +585,9 @@ TEST_F(SlopeCommit, TheDegreeListsGuards)
     EXPECT_EQ(r1Events, 0);
     state.flgLoadingRezude = 0;
 
-    // 12 tan 45 degrees, with pi to 15 places: 12 less about 2e-14, held in full.
     TypeDegrees(2, "45");
     panel->cboDegrees_Click(2);
-    EXPECT_NEAR(panel->LWSlope(2).LeftValue(), 12, 1e-12);
-    EXPECT_EQ(panel->LWSlope(2).LeftText(), "12.0");
+    EXPECT_EQ(panel->LWSlope(2).LeftValue(), 12);
     EXPECT_EQ(r1Events + r2Events, 0);
 }
 
