@@ -17,7 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ostream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -232,6 +234,78 @@ protected:
         prompts.QueueFile(path);
         window->RunCommand(kFileSaveAs);
         QApplication::processEvents();
+    }
+
+    // A slope as the screen shows it: a pair's rise and run as their boxes show them, and its
+    // angle as the degree list shows it (where the list is shown), else worked out from them.
+    struct ShownSlope {
+        double rise, run, angle;
+        double riseHalfStep; // half the last place the rise box shows
+        bool angleShown;
+    };
+    std::vector<ShownSlope> ShownSlopes()
+    {
+        std::vector<ShownSlope> out;
+        for (int i = 0; i < 3; ++i) {
+            controls::LWCombo& pair = Panel().LWSlope(i);
+            if (pair.isHidden())
+                continue;
+            const std::string riseText = pair.LeftText().toStdString();
+            bool riseOk = false, runOk = false;
+            const double rise = pair.LeftText().toDouble(&riseOk), run = pair.RightText().toDouble(&runOk);
+            if (!riseOk || !runOk || run == 0)
+                continue;
+            const std::size_t point = riseText.find('.');
+            const int places = point == std::string::npos ? 0 : static_cast<int>(riseText.size() - point - 1);
+            ShownSlope shown{rise, run, std::atan(rise / run) * 180 / M_PI, 0.5 * std::pow(10.0, -places), false};
+            input::ComboBox& degrees = Panel().cboDegrees(i);
+            bool angleOk = false;
+            const double angle = degrees.currentText().toDouble(&angleOk);
+            if (!degrees.isHidden() && angleOk) {
+                shown.angle = angle;
+                shown.angleShown = true;
+            }
+            out.push_back(shown);
+        }
+        return out;
+    }
+
+    // Every slope a page or a file gives with its angle under the name of a slope the user
+    // enters ("Slope", "Main Slope", "Hip End Slope", "Rear Slope", ...: every name but those
+    // of the slopes worked out from them, the hip's, the valley's and the ledger's) is one the
+    // screen shows: the rise as its box shows it, to the box's places (a metric box shows
+    // whole thousandths of a rise kept in full), the same run, and the angle the degree list
+    // shows, or the one the pair gives, to the four places printed. Returns how many there
+    // were.
+    int ExpectSlopesAsOnScreen(const std::string& text, const std::string& where)
+    {
+        static const std::regex slope(
+            R"(((?:[A-Z][a-z]+ )*)Slope = (-?\d+(?:\.\d+)?)/(\d+) \((-?\d+(?:\.\d+)?)º\))");
+        static const std::vector<std::string> workedOut{"Hip ", "Valley ", "Hip Rezude ", "Ledger "};
+        const std::vector<ShownSlope> screen = ShownSlopes();
+        int count = 0;
+        for (auto m = std::sregex_iterator(text.begin(), text.end(), slope); m != std::sregex_iterator(); ++m) {
+            const std::string name = (*m)[1];
+            if (std::any_of(workedOut.begin(), workedOut.end(), [&name](const std::string& w) {
+                    return name.size() >= w.size() && name.compare(name.size() - w.size(), w.size(), w) == 0;
+                }))
+                continue;
+            ++count;
+            const double rise = std::stod((*m)[2]), run = std::stod((*m)[3]), angle = std::stod((*m)[4]);
+            const bool onScreen = std::any_of(screen.begin(), screen.end(), [&](const ShownSlope& s) {
+                // The angle printed to four places; one worked out from a rounded rise may be
+                // off by what half the rise's last place turns it.
+                const double turn = s.angleShown ? 0 : (std::atan((s.rise + s.riseHalfStep) / s.run) -
+                                                        std::atan(s.rise / s.run)) * 180 / M_PI;
+                return run == s.run && std::fabs(rise - s.rise) <= s.riseHalfStep + 1e-9 &&
+                       std::fabs(angle - s.angle) <= 5.1e-5 + turn;
+            });
+            std::string shown;
+            for (const ShownSlope& s : screen)
+                shown += " " + std::to_string(s.rise) + "/" + std::to_string(s.run) + " (" + std::to_string(s.angle) + ")";
+            EXPECT_TRUE(onScreen) << where << ": " << m->str() << " is not on the screen, which shows" << shown;
+        }
+        return count;
     }
 
     std::string Scratch(const std::string& name) const { return (root_.path() + "/" + QString::fromStdString(name)).toStdString(); }
