@@ -467,9 +467,9 @@ TEST_P(WorkingRun, APendingEditIsWhatEveryCommandReads)
     ASSERT_EQ(Errors(), std::vector<std::string>{});
     controls::LWCombo& pair = Panel().LWSlope(0);
     const bool byAngle = pair.isHidden();
-    if (!byAngle && !pair.isEnabled()) {
-        // The regular gambrel sets its slopes itself: the pair takes no typing.
-        EXPECT_EQ(run.roofType, 13);
+    if (State().Checked(document::Mark::mnuGambrelRegular) && run.roofType == 13) {
+        // The regular gambrel's slopes are fixed (22.5 and 67.5 degrees): a rise typed gives
+        // way to them. The pending edits of its fields are the other roofs'.
         return;
     }
     const double d = run.metric ? 1000 : 12;
@@ -495,12 +495,17 @@ TEST_P(WorkingRun, APendingEditIsWhatEveryCommandReads)
                                          {Command::SaveAs, "10", "", 10, 39.8056},
                                          {Command::TabClick, "5", "", 5, 22.6199}};
     // The slope on a page or in a file: the rise to the places it is written with (an angle's
-    // rise in full, or to whole thousandths), the angle to the four places printed.
+    // rise in full, or to whole thousandths), the angle to the four places printed; or, for a
+    // rise typed, the drawing's own label of the slope, "9/12" (the dual slope's plan gives
+    // no angle).
     const auto given = [&](const std::string& text, const Edit& e) {
+        if (!byAngle && (" " + text + " ").find(" " + std::string(e.rise) + "/" + (run.metric ? "1000 " : "12 ")) !=
+                            std::string::npos)
+            return true;
         static const std::regex slope(R"((-?\d+(?:\.\d+)?)/(\d+) \((-?\d+(?:\.\d+)?)º\))");
         for (auto m = std::sregex_iterator(text.begin(), text.end(), slope); m != std::sregex_iterator(); ++m)
-            if (std::stod((*m)[3]) == d && std::fabs(std::stod((*m)[1]) - e.expectedRise) <= (byAngle ? 0.5 : 1e-9) &&
-                std::fabs(std::stod((*m)[4]) - e.expectedAngle) <= 5.1e-5)
+            if (std::stod((*m)[2]) == d && std::fabs(std::stod((*m)[1]) - e.expectedRise) <= (byAngle ? 0.5 : 1e-9) &&
+                std::fabs(std::stod((*m)[3]) - e.expectedAngle) <= 5.1e-5)
                 return true;
         return false;
     };
