@@ -31,6 +31,7 @@
 #include "platform/step_runner.h"
 #include "app/input_panel_parts.h"
 #include "document/document.h"
+#include "dialogs/frm_increment.h"
 #include "document/fake_panel_fields.h"
 #include "input/input_panel.h"
 #include "input/tab_strip.h"
@@ -722,6 +723,12 @@ void frmDocument::LoadSteps()
     s.m_DXF_DimTextsize = ReadSetting("DimTextsize", app::SettingToSingle);
     s.g_increment = ReadSetting("Increment", app::SettingToSingle);
     s.g_metricincrement = ReadSetting("MetricIncrement", app::SettingToSingle);
+    // A step finer than the fields show does nothing (the 0.25 mm that older versions
+    // stored as the metric default): the default is taken instead.
+    if (!(s.g_increment >= dialogs::SmallestStep(12)))
+        s.g_increment = app::SettingToSingle(app::SettingKeyOf("Increment").defaultText);
+    if (!(s.g_metricincrement >= dialogs::SmallestStep(1000)))
+        s.g_metricincrement = app::SettingToSingle(app::SettingKeyOf("MetricIncrement").defaultText);
 
     panelParts_->ColorInputControls(s.m_CtlBackColor, s.m_CtlForeColor);     // 6
     drawing_->SetDrawingBoxBackColor(s.m_BackColor);                         // 7

@@ -28,6 +28,8 @@ void frmDocument::SetExportCommands()
 
 void frmDocument::mnuFileExportDXF_Click()
 {
+    // The drawing exported is that of what the panel shows, a pending edit included.
+    panelParts_->CommitPendingEdit();
     // A bay export sets the flag that keeps the projection field, getting the focus back after
     // the dialog, from switching to the Design tab; it is cleared once the command is over.
     app::TabSwitchSuppression suppression(*this, state_);
@@ -43,5 +45,6 @@ void frmDocument::mnuFileExportDXF_Click()
 
 void frmDocument::mnuFileExportMetafile_Click()
 {
+    panelParts_->CommitPendingEdit();
     app::ExportMetafile(state_, env_.userFolder);
 }

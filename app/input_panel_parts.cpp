@@ -51,6 +51,7 @@ void InputPanelParts::SetGambrelRidgeCaption(const std::string& caption)
     panel_.Label(22).setText(QString::fromStdString(caption));
 }
 void InputPanelParts::cboDegrees_Click(int index) { panel_.cboDegrees_Click(index); }
+void InputPanelParts::CommitPendingEdit() { panel_.CommitPendingEdit(); }
 void InputPanelParts::cboSpacing_Click() { panel_.cboSpacing_Click(); }
 
 engine::LumberCombos InputPanelParts::LumberCombos()

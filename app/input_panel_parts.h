@@ -41,6 +41,7 @@ public:
     void FtLastCommon_LostFocus() override;
     void cboDegrees_Click(int index) override;
     void cboSpacing_Click() override;
+    void CommitPendingEdit() override;
 
 private:
     input::InputPanel& panel_;

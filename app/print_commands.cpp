@@ -41,6 +41,8 @@ platform::PrinterObject& frmDocument::Printer()
 
 void frmDocument::mnuFilePrint_Click()
 {
+    // The sheet prints what the panel shows, a text typed and not yet committed included.
+    panelParts_->CommitPendingEdit();
     // A bay or dutch-hip print sets m_SuppressTabSwitch; it is cleared once the focus is back.
     app::TabSwitchSuppression suppression(*this, state_);
     document::Document doc{state_, *panel_, *prompts_};

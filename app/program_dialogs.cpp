@@ -59,7 +59,8 @@ void ProgramDialogs::ShowAbout(QWidget* owner)
 
 void ProgramDialogs::ShowIncrement(QWidget* owner, document::DocumentState& state)
 {
-    dialogs::ShowIncrement({state.SlopeDenominator, state.g_increment, state.g_metricincrement}, owner);
+    dialogs::ShowIncrement({state.SlopeDenominator, state.g_increment, state.g_metricincrement, &services_.prompts},
+                           owner);
 }
 
 void ProgramDialogs::ShowOptions(QWidget* owner, const dialogs::OptionsServices& services, int tab)

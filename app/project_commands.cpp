@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QScopeGuard>
 
+#include <cmath>
 #include <variant>
 
 #include "app/recent_files.h"
@@ -64,6 +65,16 @@ CRezude& Need(const std::unique_ptr<CRezude>& rezude)
     if (!rezude)
         throw common::AppError(91, "", "Object variable or With block variable not set");
     return *rezude;
+}
+
+// The angle a project gives with a slope: the degree list's as saved where it is that
+// slope's angle (as typed, or to the two decimals a list row keeps), else the slope's own. A
+// project saved while the list still showed the angle of an earlier roof type's slope (the
+// gambrel's 67.5 beside a hip's 5/12) is read right.
+float AngleWithSlope(const CRezude& r, float slope, float saved)
+{
+    const float own = r.AngleOfSlope(slope);
+    return std::fabs(static_cast<double>(saved) - own) <= 0.005 ? saved : own;
 }
 
 } // namespace
@@ -170,6 +181,8 @@ void frmDocument::mnuFileSave_Click()
 
 bool frmDocument::SaveProject()
 {
+    // The project saves what the panel shows, a text typed and not yet committed included.
+    panelParts_->CommitPendingEdit();
     if (state_.m_FilePath.empty())
         return SaveProjectAs();
     if (!SaveRezude(state_.m_FilePath))
@@ -185,6 +198,7 @@ void frmDocument::mnufileSaveAs_Click()
 
 bool frmDocument::SaveProjectAs()
 {
+    panelParts_->CommitPendingEdit();
     document::DocumentState& s = state_;
     bool saved = false;
     platform::Guard(prompts_, "mnuFileSaveAs", [&] {
@@ -266,6 +280,8 @@ bool frmDocument::ProjectModified()
 
 bool frmDocument::QuerySaveChanges()
 {
+    // A pending edit counts among the changes the question is about.
+    panelParts_->CommitPendingEdit();
     if (!ProjectModified())
         return true;
     // The project is named by its file where it has one (Save As keeps the project's name).
@@ -407,8 +423,7 @@ void frmDocument::ApplyProject(const document::ProjectFile& f)
     }
 
     // 9. The first rezude.
-    r1.Slope(f.Number("Slope"));
-    r1.degrees(number(p.cboDegrees(0).Text()));
+    r1.SetSlope(f.Number("Slope"), AngleWithSlope(r1, f.Number("Slope"), number(p.cboDegrees(0).Text())));
     r1.Span(f.Number("Span"));
     r1.Overhang(f.Number("Overhang"));
     r1.Heel(f.Number("Heel"));
@@ -453,17 +468,16 @@ void frmDocument::ApplyProject(const document::ProjectFile& f)
 
     // 13. The hip end and the spacing, which is committed as a choice in its list would be.
     if (s.RoofType == 1 || s.RoofType == 2 || s.RoofType == 5 || s.RoofType == 9 || s.RoofType == 12) {
-        r1.HipEndSlope(f.Number("HipEndSlope"));
-        r1.HipEndDegrees(number(p.cboDegrees(2).Text()));
+        r1.SetHipEndSlope(f.Number("HipEndSlope"),
+                          AngleWithSlope(r1, f.Number("HipEndSlope"), number(p.cboDegrees(2).Text())));
         p.cboSpacing().SetText(f.Text("Spacing"));
         panelParts_->cboSpacing_Click();
     }
 
     // 14. The second rezude of the dual slope and the unequal span valley.
     if (s.RoofType == 4 || s.RoofType == 10) {
-        r2.Slope(f.Number("Slope2"));
         p.cboDegrees(1).SetText(TrimBlanks(f.Text("Degrees1")));
-        r2.degrees(number(p.cboDegrees(1).Text()));
+        r2.SetSlope(f.Number("Slope2"), AngleWithSlope(r2, f.Number("Slope2"), number(p.cboDegrees(1).Text())));
         r2.Span(f.Number("Span2"));
         p.FtSpan(2).SetValue(f.Number("Span2"));
         r2.Overhang(f.Number("Overhang2"));

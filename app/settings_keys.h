@@ -48,7 +48,9 @@ inline constexpr std::array<SettingKey, 36> kSettingKeys = {{
     {"DXF", "MetricTextsize", "50"},
     {"DXF", "DimTextsize", "2"},
     {"Settings", "Increment", "0.25"},
-    {"Settings", "MetricIncrement", "0.25"},
+    // Millimetres: a step the whole-millimetre fields show (0.25 was rounded away, and the
+    // spin buttons did nothing).
+    {"Settings", "MetricIncrement", "10"},
     {"Settings", "Degrees", "False"},
     {"Settings", "WindowState", "0"},
     {"Settings", "MainLeft", "1000"},

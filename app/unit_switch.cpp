@@ -27,7 +27,7 @@ CRezude& Need(const std::unique_ptr<CRezude>& rezude)
 
 void GiveDefaultRoof(CRezude& r, const app::DefaultRoof& roof)
 {
-    r.Slope(roof.slope);
+    r.SetSlope(roof.slope);
     r.Span(roof.span);
     r.HipValSpan(roof.hipValSpan);
     r.Overhang(roof.overhang);
@@ -75,6 +75,8 @@ void Fill(engine::ListTarget& list, std::span<const char* const> entries)
 
 void frmDocument::mnuImperial_Click()
 {
+    // A pending edit is committed first, so the question below knows of it.
+    panelParts_->CommitPendingEdit();
     // The switch gives both rezudes the default roof: unsaved work is not lost without asking.
     if (state_.Checked(Mark::mnuMetric) && !QuerySaveChanges())
         return;
@@ -83,6 +85,7 @@ void frmDocument::mnuImperial_Click()
 
 void frmDocument::mnuMetric_Click()
 {
+    panelParts_->CommitPendingEdit();
     if (!state_.Checked(Mark::mnuMetric) && !QuerySaveChanges())
         return;
     platform::Guard(prompts_, "mnuMetric_Click", [this] { SwitchUnitSystem(app::UnitSystem::Metric); });

@@ -109,6 +109,9 @@ public:
     // cboSpacing.
     virtual void cboDegrees_Click(int /*index*/) {}
     virtual void cboSpacing_Click() {}
+    // A text typed into a field and not committed yet is committed, as leaving the field
+    // would (the commands that read the roof run it first).
+    virtual void CommitPendingEdit() {}
 
     // ---- the unit switch and the commands of the Gambrel Settings and Hip Layout menus ----------
     // Every feet-inch field and two-value combo of the panel in the units, base units and

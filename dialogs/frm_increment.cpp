@@ -10,6 +10,7 @@
 #include "controls/mzr_text.h"
 #include "dialogs/about/twips_layout.h"
 #include "dialogs/dialog_tools.h"
+#include "platform/prompts.h"
 
 namespace dialogs {
 
@@ -54,9 +55,30 @@ void frmIncrement::Form_Load()
     FtIncrement->SetValue(static_cast<double>(Imperial() ? values_.g_increment : values_.g_metricincrement));
 }
 
+double SmallestStep(int16_t slopeDenominator)
+{
+    return slopeDenominator == 12 ? 1.0 / 16 : 1.0;
+}
+
+std::string StepTooFineText(int16_t slopeDenominator)
+{
+    return slopeDenominator == 12
+               ? "The increment must be at least 1/16\": the fields show no finer step. The increment was not changed."
+               : "The increment must be at least 1 mm: the fields show whole millimetres. The increment was not changed.";
+}
+
 void frmIncrement::Command1_Click(int Index)
 {
     const double value = FtIncrement->Value();
+    if (Index == 0 && value > 0 && value < SmallestStep(values_.SlopeDenominator)) {
+        // Refused where it was typed: the step in use shown again, for the user to correct.
+        if (values_.prompts)
+            values_.prompts->MessageBox(StepTooFineText(values_.SlopeDenominator), platform::MsgButtons::OkOnly,
+                                        platform::MsgIcon::Exclamation, "Increment Amount");
+        Form_Load();
+        FtIncrement->SetFocus();
+        return;
+    }
     if (Index == 0 && value > 0) {
         const float single = common::ToSingle(value);
         // A value past the Single range cannot be stored; it is skipped like any failed step.

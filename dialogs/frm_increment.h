@@ -1,18 +1,24 @@
 #pragma once
 // The spin-step dialog: edits the step of the spin buttons beside the span, overhang and
 // ridge fields, for the unit system in force: inches in imperial mode, millimetres in metric
-// mode. A value of 0 or less, or an entry the field cannot read, changes nothing.
+// mode. A value of 0 or less, or an entry the field cannot read, changes nothing; a step
+// finer than the fields show is refused with a message and the dialog stays open.
 
 #include <QDialog>
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 class QLabel;
 class QPushButton;
 
 namespace controls {
 class MzrText;
+}
+
+namespace platform {
+class Prompts;
 }
 
 namespace dialogs {
@@ -22,7 +28,15 @@ struct IncrementValues {
     int16_t SlopeDenominator;   // 12 imperial, anything else metric
     float& g_increment;         // inches
     float& g_metricincrement;   // millimetres
+    platform::Prompts* prompts = nullptr; // says why a step is refused
 };
+
+// The smallest step the panel's length fields show: a sixteenth of an inch in imperial mode,
+// a whole millimetre in metric mode. A finer step is rounded away by the field it steps, so
+// the spin buttons would do nothing.
+double SmallestStep(int16_t slopeDenominator);
+// The message of a step below it.
+std::string StepTooFineText(int16_t slopeDenominator);
 
 class frmIncrement : public QDialog {
     Q_OBJECT

@@ -23,6 +23,11 @@ void CRezude::Units(int16_t v)
     m_HipValFactor = m_HipVal / m_SlopeDenominator;
 }
 
+float CRezude::AngleOfSlope(float slope) const
+{
+    return common::ToSingle(std::atan(static_cast<double>(slope) / m_SlopeDenominator) * engine::kRadToDeg);
+}
+
 // ---- Slope texts -------------------------------------------------------------------------
 
 std::string CRezude::SignedSlopeText(double slope)

@@ -119,6 +119,24 @@ public:
     void Slope(float v) { Slope_ = v; }
     float degrees() const { return degrees_; }
     void degrees(float v) { degrees_ = v; }
+    // A slope and its angle set together: the sheets, the exports and the project print the
+    // two side by side, so no slope may keep the angle of the one before it. The program's
+    // own code sets slopes only through these. Without an angle the slope's own is taken,
+    // atan(slope / unit run) in degrees, as a Single.
+    void SetSlope(float slope, float angle)
+    {
+        Slope_ = slope;
+        degrees_ = angle;
+    }
+    void SetSlope(float slope) { SetSlope(slope, AngleOfSlope(slope)); }
+    void SetHipEndSlope(float slope, float angle)
+    {
+        HipEndSlope_ = slope;
+        HipEndDegrees_ = angle;
+    }
+    void SetHipEndSlope(float slope) { SetHipEndSlope(slope, AngleOfSlope(slope)); }
+    // The angle of a rise over this rezude's unit run.
+    float AngleOfSlope(float slope) const;
     float Overhang() const { return Overhang_; }
     void Overhang(float v) { Overhang_ = v; }
     float Kneewall() const { return Kneewall_; }

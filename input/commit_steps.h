@@ -40,6 +40,8 @@ double AngleOfRise(double slopeDenominator, double rise);
 inline constexpr const char* kZeroRun = "A slope needs a run other than 0: the slope was not changed.";
 inline constexpr const char* kZeroRise = "A slope needs a rise other than 0: the slope was not changed.";
 inline constexpr const char* kNegativeRise = "A rise cannot be negative: the slope was not changed.";
+inline constexpr const char* kZeroAngle = "A slope needs an angle other than 0: the slope was not changed.";
+inline constexpr const char* kNotAnAngle = "That is not an angle in degrees: the slope was not changed.";
 inline constexpr const char* kNoHipEndSlope =
     "The hip end has no slope: the distance to the last common rezude was not changed.";
 inline constexpr const char* kNegativeRun = "A run cannot be negative: the run was not changed.";

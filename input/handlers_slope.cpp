@@ -4,9 +4,8 @@
 // it decides between the regular hip and the hip whose end has a slope of its own.
 #include <QString>
 
-#include <optional>
-
 #include "common/numbers.h"
+#include "common/numtext.h"
 #include "controls/lwcombo.h"
 #include "controls/mzr_text.h"
 #include "document/document_state.h"
@@ -191,9 +190,9 @@ void InputPanel::WriteSlope(StepRunner& run, int Index, SlopeCommit variant)
     const bool customGambrel = !s.Checked(Mark::mnuGambrelRegular);
     // The custom gambrel: each rezude's slope, and the other section's as its HipValSlope.
     const auto gambrelSlopes = [&] {
-        run([&] { r1().Slope(rise(2)); });
+        run([&] { r1().SetSlope(rise(2)); });
         run([&] { r1().HipValSlope(rise(0)); });
-        run([&] { r2().Slope(rise(0)); });
+        run([&] { r2().SetSlope(rise(0)); });
         run([&] { r2().HipValSlope(rise(2)); });
     };
 
@@ -202,11 +201,12 @@ void InputPanel::WriteSlope(StepRunner& run, int Index, SlopeCommit variant)
             gambrelSlopes();
         run([&] { roof::CalculateGambrelDimensions(doc_, "Upper Slope"); });
     } else if (Index == 0) {
-        run([&] { r1().Slope(rise(0)); });
-        run([&] { r1().degrees(ToSingle(commit::LeadingNumber(doc_, cboDegrees(0).Text()))); });
+        // The angle the degree list now shows goes with the slope: the sheets print the two
+        // side by side.
+        run([&] { r1().SetSlope(rise(0), ToSingle(commit::LeadingNumber(doc_, cboDegrees(0).Text()))); });
         switch (s.RoofType) {
         case 8:
-            run([&] { r2().Slope(r1().Slope()); });
+            run([&] { r2().SetSlope(r1().Slope(), r1().degrees()); });
             run([&] { r1().Calculate(); });
             break;
         case 11:
@@ -219,10 +219,7 @@ void InputPanel::WriteSlope(StepRunner& run, int Index, SlopeCommit variant)
         default: run([&] { r1().Calculate(); }); break;
         }
     } else if (Index == 1) {
-        run([&] { r2().Slope(rise(1)); });
-        // Whichever way the slope came, the angle the degree box now shows goes with it: the
-        // sheets print the two side by side.
-        run([&] { r2().degrees(ToSingle(commit::LeadingNumber(doc_, cboDegrees(1).Text()))); });
+        run([&] { r2().SetSlope(rise(1), ToSingle(commit::LeadingNumber(doc_, cboDegrees(1).Text()))); });
         run([&] { r2().Calculate(); });
     } else if (s.RoofType == 1) {
         bool own = false;
@@ -233,11 +230,10 @@ void InputPanel::WriteSlope(StepRunner& run, int Index, SlopeCommit variant)
             return;
         if (own) {
             run([&] { r1().RezudeType(16); });
-            run([&] { r1().HipEndSlope(rise(2)); });
             // The hip end's angle with its slope, whichever way the slope came.
             run([&] {
                 const double angle = commit::AngleOfRise(s.SlopeDenominator, RiseShown(2));
-                r1().HipEndDegrees(ToSingle(click ? common::RoundHalfEven(angle, 2) : angle));
+                r1().SetHipEndSlope(rise(2), ToSingle(click ? common::RoundHalfEven(angle, 2) : angle));
             });
             BastardHipEnd(run, variant != SlopeCommit::Enter, lostFocus);
         } else {
@@ -271,10 +267,10 @@ void InputPanel::MakeRegularHip(StepRunner& run, bool copyPair, bool degreesComm
         run([&] { LWSlope(2).SetLeftText(LWSlope(0).LeftText()); });
         run([&] { LWSlope(2).SetRightText(LWSlope(0).RightText()); });
     }
-    if (degreesCommit) {
-        run([&] { Rezude(s, 2).degrees(r1().degrees()); });
-        run([&] { Rezude(s, 2).Slope(ToSingle(RiseShown(2))); });
-    }
+    // The second rezude takes the main slope as the first holds it: in full, as the angle
+    // gave it, not as the copied pair shows it.
+    if (degreesCommit)
+        run([&] { Rezude(s, 2).SetSlope(r1().Slope(), r1().degrees()); });
     run([&] { SetAndRun(cboDegrees(2), cboDegrees(0).ListIndex()); });
     run([&] { cboDegrees(2).SetText(cboDegrees(0).Text()); });
     // The main slope always makes a regular hip, also when a list row copied above was a
@@ -356,28 +352,33 @@ void InputPanel::CommitDegrees(int Index, bool click)
         return;
 
     StepRunner run = StepRunner::Silent();
-    // 2. An empty text, 0 or a text that does not begin with a number is the default 45
-    // degrees, a rise equal to the run; whichever way the text is committed.
-    if (commit::LeadingNumber(doc_, box.Text()) == 0) {
-        run([&] { box.SetText(QStringLiteral("45")); });
-        run([&] { SetRise(pair, d); });
-    } else {
-        run([&] { SetRise(pair, commit::RiseOfAngle(d, commit::WholeNumber(doc_, box.Text()))); });
+    // 2. The angle as a whole number. No slope follows from a text that is none, nor from 0:
+    // refused as a rise of 0 is, not turned into 45 degrees behind the user's back.
+    double angle = 0;
+    if (!run([&] { angle = commit::WholeNumber(doc_, box.Text()); })) {
+        RefuseAngle(Index, commit::kNotAnAngle);
+        return;
     }
+    if (angle == 0) {
+        RefuseAngle(Index, commit::kZeroAngle);
+        return;
+    }
+    const double rise = commit::RiseOfAngle(d, angle);
+    run([&] { SetRise(pair, rise); });
     run([&] { pair.SetRightValue(d); });
     // An angle so small that the box shows no rise: refused as a rise of 0 typed is.
     if (pair.LeftValue() == 0) {
-        RefuseSlope(Index, commit::kZeroRise);
-        run([&] { box.SetText(commit::NumberText(doc_, commit::AngleOfRise(d, pair.LeftValue()))); });
+        RefuseAngle(Index, commit::kZeroRise);
         return;
     }
+    // The pair shows the rise as its display rounds it (whole thousandths in metric mode),
+    // but holds the angle's own where the rezudes' Single would differ: 577/1000 would tilt
+    // a roof typed as 30 degrees to 29.98.
+    if (ToSingle(pair.LeftValue()) != ToSingle(rise))
+        run([&] { pair.SetLeftValue(rise); });
+    acceptedRise_[static_cast<std::size_t>(Index)] = pair.LeftValue();
 
-    // The angle of index 0 as it is stored: the whole text, or its leading number on leaving.
-    double angle0 = 0;
-    const bool angleRead = run([&] {
-        angle0 = click || Index != 0 ? commit::WholeNumber(doc_, box.Text()) : commit::LeadingNumber(doc_, box.Text());
-    });
-    WriteDegrees(run, Index, click, angleRead ? std::optional<double>(angle0) : std::nullopt);
+    WriteDegrees(run, Index, click, angle);
 
     if (s.RoofType == 1) {                                                       // 6
         bool own = false;
@@ -390,34 +391,56 @@ void InputPanel::CommitDegrees(int Index, bool click)
     }
 }
 
-void InputPanel::WriteDegrees(StepRunner& run, int Index, bool click, std::optional<double> angle)
+float InputPanel::AngleInUse(int Index) const
 {
     document::DocumentState& s = state_;
-    const auto rise = [this](int i) { return ToSingle(RiseShown(i)); };
+    const bool gambrel = s.RoofType == 13;
+    switch (Index) {
+    case 0: return Rezude(s, gambrel ? 2 : 1).degrees();
+    case 1: return Rezude(s, 2).degrees();
+    default:
+        if (s.RoofType == 1)
+            return Rezude(s, 1).HipEndDegrees();
+        if (gambrel)
+            return Rezude(s, 1).degrees();
+        // Only the boxes hold it (the blind valley's main roof).
+        return ToSingle(commit::AngleOfRise(s.SlopeDenominator, acceptedRise_[2]));
+    }
+}
+
+void InputPanel::RefuseAngle(int Index, const char* message)
+{
+    RefuseSlope(Index, message);
+    StepRunner::Silent()([&] {
+        cboDegrees(Index).SetText(QString::fromStdString(common::GeneralNumber(
+            AngleInUse(Index), common::kSingleDigits, state_.MzrConverter1.LocaleDecimalMark())));
+    });
+}
+
+void InputPanel::WriteDegrees(StepRunner& run, int Index, bool click, double angle)
+{
+    document::DocumentState& s = state_;
+    // The rises as the pairs hold them: the one just committed in full.
+    const auto rise = [this](int i) { return ToSingle(LWSlope(i).LeftValue()); };
     const auto r1 = [&s]() -> CRezude& { return Rezude(s, 1); };
     const auto r2 = [&s]() -> CRezude& { return Rezude(s, 2); };
-    // A step that stores the angle fails, as reading it did, when the text is no number.
-    const auto theAngle = [&angle] {
-        if (!angle)
-            throw common::AppError(common::ErrTypeMismatch);
-        return ToSingle(*angle);
-    };
+    const float theAngle = ToSingle(angle);
     const bool customGambrel = !s.Checked(Mark::mnuGambrelRegular);
+    // The custom gambrel's slopes crosswise: each rezude's own, and the other section's as
+    // its HipValSlope; the section committed takes the angle typed.
     const auto gambrelSlopes = [&] {
-        run([&] { r2().Slope(rise(0)); });
+        run([&] { r2().SetSlope(rise(0), Index == 0 ? theAngle : r2().AngleOfSlope(rise(0))); });
         run([&] { r2().HipValSlope(rise(2)); });
-        run([&] { r1().Slope(rise(2)); });
+        run([&] { r1().SetSlope(rise(2), Index == 2 ? theAngle : r1().AngleOfSlope(rise(2))); });
         run([&] { r1().HipValSlope(rise(0)); });
     };
 
     if (Index == 0) {                                                            // 3
-        run([&] { r1().degrees(theAngle()); });
         if (s.RoofType != 13)
-            run([&] { r1().Slope(rise(0)); });
+            run([&] { r1().SetSlope(rise(0), theAngle); });
         switch (s.RoofType) {
         case 8:
-            run([&] { r2().degrees(r1().degrees()); });
-            run([&] { r2().Slope(r1().Slope()); });
+            run([&] { r2().SetSlope(r1().Slope(), r1().degrees()); });
             run([&] { r1().Calculate(); });
             break;
         case 11:
@@ -427,18 +450,15 @@ void InputPanel::WriteDegrees(StepRunner& run, int Index, bool click, std::optio
         case 1: MakeRegularHip(run, true, true); break;
         case 9: run([&] { r1().CalculateOctagon(); }); break;
         case 13:
-            if (customGambrel) {
-                run([&] { r2().degrees(theAngle()); });
+            if (customGambrel)
                 gambrelSlopes();
-            }
             run([&] { roof::CalculateGambrelDimensions(doc_, "Upper Slope"); });
             break;
         case 5: run([&] { r1().CalculateBay(); }); break;
         default: run([&] { r1().Calculate(); }); break;
         }
     } else if (Index == 1) {                                                     // 4
-        run([&] { r2().degrees(theAngle()); });
-        run([&] { r2().Slope(rise(1)); });
+        run([&] { r2().SetSlope(rise(1), theAngle); });
         run([&] { r2().Calculate(); });
     } else if (s.RoofType == 1) {                                                // 5
         bool own = false;
@@ -450,8 +470,7 @@ void InputPanel::WriteDegrees(StepRunner& run, int Index, bool click, std::optio
             return;
         if (own) {
             run([&] { r1().RezudeType(16); });
-            run([&] { r1().HipEndDegrees(theAngle()); });
-            run([&] { r1().HipEndSlope(ToSingle(commit::RiseOfAngle(s.SlopeDenominator, theAngle()))); });
+            run([&] { r1().SetHipEndSlope(rise(2), theAngle); });
             BastardHipEnd(run, false, !click);
         } else {
             RegularHipEnd(run, click, !click);
@@ -460,10 +479,8 @@ void InputPanel::WriteDegrees(StepRunner& run, int Index, bool click, std::optio
         run([&] { r1().Calculate(); });
         run([&] { views::DrawBlindValley(doc_, r1()); });
     } else if (s.RoofType == 13) {
-        if (customGambrel) {
-            run([&] { r1().degrees(theAngle()); });
+        if (customGambrel)
             gambrelSlopes();
-        }
         run([&] { roof::CalculateGambrelDimensions(doc_, "Lower Slope"); });
     }
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 
@@ -10,6 +11,7 @@
 
 #include "common/error.h"
 #include "controls/lwcombo.h"
+#include "controls/mezur_tools.h"
 #include "controls/mzr_text.h"
 #include "document/document_state.h"
 #include "document/step_runner.h"
@@ -22,6 +24,7 @@
 #include "input/tab_strip.h"
 #include "input/twips_place.h"
 #include "platform/help.h"
+#include "platform/step_runner.h"
 #include "roof/roof.h"
 
 namespace input {
@@ -159,6 +162,8 @@ InputPanel::InputPanel(document::DocumentState& state, platform::Prompts& prompt
     BuildToolbarBoxes();
     PlaceDesign();
     fields_->Bind();
+    // Before the commits' connections: a control left is no longer pending when its commit runs.
+    TrackPendingEdits();
     ConnectEvents();
     ApplyTooltips(*holder_);
     SetUpCommitFields();
@@ -405,6 +410,68 @@ void InputPanel::PlaceDesign()
 }
 
 // ---- events -------------------------------------------------------------------------------------
+
+void InputPanel::TrackPendingEdits()
+{
+    using controls::LWCombo;
+    using controls::MezurBox;
+    using controls::MzrText;
+    // Typing into a control marks it; its leaving, however it comes, clears the mark.
+    const auto mark = [this](QObject* control, std::function<void()> leave) {
+        for (QLineEdit* box : control->findChildren<QLineEdit*>())
+            connect(
+                box, &QLineEdit::textEdited, this,
+                [this, control, leave] {
+                    editedControl_ = control;
+                    leaveEdited_ = leave;
+                },
+                Qt::DirectConnection);
+    };
+    const auto clear = [this](QObject* control) {
+        return [this, control] {
+            if (editedControl_ != control)
+                return;
+            editedControl_ = nullptr;
+            leaveEdited_ = nullptr;
+        };
+    };
+    // A pending edit is committed by the control's own leaving: its boxes show their values
+    // as on leaving (a length is read back as shown, to the sixteenth or the millimetre),
+    // then the control reports it was left and ConnectEvents' commit runs.
+    const auto leaveBoxes = [](QObject* control) {
+        for (MezurBox* box : control->findChildren<MezurBox*>())
+            emit box->LostFocus();
+    };
+    for (MzrText* field : {ftSpan_[0], ftSpan_[1], ftSpan_[2], ftOverhang_[0], ftOverhang_[1], ftHeel_[0],
+                           ftHeel_[1], ftSeat_[0], ftSeat_[1], ftRidge_[0], ftRidge_[1], ftKneewall_[0],
+                           ftKneewall_[1], ftLastCommon_, ftProjection_, ftFace_, ftBack_, ftBayAngle_}) {
+        mark(field, [field, leaveBoxes] { leaveBoxes(field); });
+        connect(field, &MzrText::LostFocus, this, clear(field), Qt::DirectConnection);
+    }
+    for (LWCombo* combo : {lwSlope_[0], lwSlope_[1], lwSlope_[2], lwRezude_[0], lwRezude_[1], lwFascia_[0],
+                           lwFascia_[1], lwRidge_, lwHipVal_}) {
+        mark(combo, [combo, leaveBoxes] {
+            leaveBoxes(combo);
+            emit combo->LostFocus();
+        });
+        connect(combo, &LWCombo::LostFocus, this, clear(combo), Qt::DirectConnection);
+    }
+    for (ComboBox* list : {cboDegrees_[0], cboDegrees_[1], cboDegrees_[2], cboSpacing_, ftUpperFascia_}) {
+        mark(list, [list] { emit list->LostFocus(); });
+        connect(list, &ComboBox::LostFocus, this, clear(list), Qt::DirectConnection);
+    }
+}
+
+void InputPanel::CommitPendingEdit()
+{
+    if (!editedControl_)
+        return;
+    const std::function<void()> leave = std::exchange(leaveEdited_, nullptr);
+    editedControl_ = nullptr;
+    if (state_.flgLoadingRezude != 0 || !leave)
+        return;
+    platform::StepRunner::Silent()([&] { leave(); });
+}
 
 // A control that loses the focus while a project loads commits nothing: the loader, and the
 // handlers it runs, move the focus from field to field before the fields show the values

@@ -25,6 +25,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <utility>
 #include <memory>
@@ -132,6 +133,13 @@ public:
     // ---- roof-type selection (input/roof_type.cpp) ----------------------------------------------
     // The Click handler of cboType: rebuilds the panel for the chosen roof type and calculates.
     void cboType_Click();
+
+    // A text typed into a field and not committed yet (the focus still in the field, or in
+    // the other box of its pair, whose own rule commits only on leaving the pair) is
+    // committed now, as leaving the field would: what a command reads of the roof is then
+    // what the panel shows. Run by every command that reads the roof. While a project loads
+    // the edit is dropped instead (the loader rewrites every field).
+    void CommitPendingEdit();
 
     // Every feet-inch field and two-value combo of the panel gets `topic` as the help topic
     // F1 opens in it (the property platform::kHelpContextProperty).
@@ -293,9 +301,12 @@ private:
     void CommitSlope(int Index, SlopeCommit variant);
     void WriteSlope(platform::StepRunner& run, int Index, SlopeCommit variant);
     // The degree list's commit: by a list row or Enter (`click`), or on leaving it. `angle`
-    // is the angle as the commit stores it, none when its text is no number.
+    // is the angle as the commit stores it.
     void CommitDegrees(int Index, bool click);
-    void WriteDegrees(platform::StepRunner& run, int Index, bool click, std::optional<double> angle);
+    void WriteDegrees(platform::StepRunner& run, int Index, bool click, double angle);
+    // The angle the rezudes use for the slope of the index; a refused angle shows it again.
+    float AngleInUse(int Index) const;
+    void RefuseAngle(int Index, const char* message);
     // Brings the pair to the unit run; false (and the slope in use shown again) for a run of 0.
     bool NormaliseRun(int Index);
     // A percent sign in either box of the pair: the rise is that percentage of the unit run.
@@ -366,6 +377,11 @@ private:
     };
     std::map<const controls::MzrText*, InUse> inUse_;
     std::array<double, 3> acceptedRise_{};
+    // The control a person typed into since it last lost the focus, and the leaving that
+    // commits it (its LostFocus, as connected by ConnectEvents).
+    void TrackPendingEdits();
+    QObject* editedControl_ = nullptr;
+    std::function<void()> leaveEdited_;
 
     document::DocumentState& state_;
     platform::Prompts& prompts_;

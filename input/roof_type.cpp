@@ -55,6 +55,9 @@ void Show(std::initializer_list<QWidget*> controls, bool visible)
 
 void InputPanel::cboType_Click()
 {
+    // The new roof starts from what the panel shows (the toolbar's roof buttons take no focus,
+    // so a field being typed into is not left by them).
+    CommitPendingEdit();
     document::Guard(&prompts_, "cboType_Click", [this] {
         document::DocumentState& s = state_;
         const QString text = cboType_->Text();
@@ -69,7 +72,8 @@ void InputPanel::cboType_Click()
             CRezude& r1 = Rezude1Of(s);
             r1.Span(s.m_SavedSpan);
             s.m_SavedSpan = 0;
-            r1.Slope(s.m_SavedSlope);
+            // With its own angle: the gambrel's lower section left 67.5 degrees in the rezude.
+            r1.SetSlope(s.m_SavedSlope);
             s.m_SavedSlope = 0;
         }
 

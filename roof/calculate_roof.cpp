@@ -48,7 +48,9 @@ constexpr Shared kDutchShared[] = {
     {&R::FasciaHeight, &R::FasciaHeight},
     {&R::FasciaThickness, &R::FasciaThickness},
     {&R::Overhang, &R::Overhang},
+    // The slope with its angle: the dutch sheets print the two side by side.
     {&R::Slope, &R::Slope},
+    {&R::degrees, &R::degrees},
 };
 
 // The lumber the top gambrel rezude shares with the bottom one; the fascia height too, but
@@ -103,6 +105,7 @@ void CalculateRoof(document::Document& doc, bool loading)
         if (loading) {
             run([&] { p.LWSlope(2).SetLeftValue(r1.HipEndSlope()); });
             run([&] { p.LWSlope(2).SetRightValue(s.SlopeDenominator); });
+            run([&] { detail::ShowAngle(doc, p.cboDegrees(2), r1.HipEndDegrees()); });
         }
         run([&] { p.FtLastCommon().SetValue(r1.HipEndSpan()); });
         caption(1);
@@ -130,8 +133,7 @@ void CalculateRoof(document::Document& doc, bool loading)
         if (!loading) {
             run([&] { p.LWSlope(1).SetListIndex(0); });
             run([&] { p.cboDegrees(1).SetListIndex(0); });
-            run([&] { r2.Slope(r1.Slope()); });
-            run([&] { r2.degrees(r1.degrees()); });
+            run([&] { r2.SetSlope(r1.Slope(), r1.degrees()); });
             // Read back with the locale's own mark, so a decimal comma keeps the decimals.
             run([&] {
                 const double shown = detail::ReadNumber(doc, detail::SingleText(doc, r2.degrees()));

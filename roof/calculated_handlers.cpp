@@ -73,6 +73,7 @@ void WriteFieldSet(StepRunner& run, document::Document& doc, const CRezude& r, i
     const bool first = index == 0;
     run([&] { p.LWSlope(index).SetLeftValue(r.Slope()); });
     run([&] { p.LWSlope(index).SetRightValue(d); });
+    run([&] { detail::ShowAngle(doc, p.cboDegrees(index), r.degrees()); });
     run([&] { asText(p.FtSpan(index), r.Span()); });
     run([&] { asText(p.FtOverhang(index), r.Overhang()); });
     run([&] { asText(p.FtHeel(index), r.CommonHeel()); });
@@ -193,6 +194,7 @@ void Rezude1_Calculated(document::Document& doc)
         if (s.flgLoadingRezude == 0) {
             run([&] { p.LWSlope(2).SetLeftValue(r1.HipEndSlope()); });
             run([&] { p.LWSlope(2).SetRightValue(s.SlopeDenominator); });
+            run([&] { detail::ShowAngle(doc, p.cboDegrees(2), r1.HipEndDegrees()); });
         }
         break;
     case 8: // dutch hip: the dutch rezude follows the main one
@@ -203,8 +205,7 @@ void Rezude1_Calculated(document::Document& doc)
         run([&] { r2.CalculateBay(); });
         break;
     case 10: // unequal span valley: the long valley runs over the third run field
-        run([&] { r2.Slope(r1.Slope()); });
-        run([&] { r2.degrees(r1.degrees()); }); // printed beside the slope on its sheet
+        run([&] { r2.SetSlope(r1.Slope(), r1.degrees()); });
         run([&] { r2.Span(common::ToSingle(p.FtSpan(2).Value())); });
         detail::CopyInputs(run, r1, r2, kLongValleyShared);
         run([&] { r2.Calculate(); });

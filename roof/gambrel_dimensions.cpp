@@ -124,14 +124,12 @@ void CalculateGambrelDimensions(document::Document& doc, const std::string& chan
         const RegularSlopes& slopes = s.SlopeDenominator == 12 ? kImperialSlopes : kMetricSlopes;
         run([&] { p.LWSlope(0).SetLeftValue(slopes.shownTop); });
         run([&] { p.LWSlope(2).SetLeftValue(slopes.shownBottom); });
-        run([&] { top.Slope(slopes.top); });
-        run([&] { bottom.Slope(slopes.bottom); });
+        run([&] { top.SetSlope(slopes.top, 22.5f); });
+        run([&] { bottom.SetSlope(slopes.bottom, 67.5f); });
         run([&] { bottom.HipValSlope(top.Slope()); });
         run([&] { top.HipValSlope(bottom.Slope()); });
         run([&] { p.cboDegrees(0).SetText(detail::SingleText(doc, 22.5f)); });
         run([&] { p.cboDegrees(2).SetText(detail::SingleText(doc, 67.5f)); });
-        run([&] { bottom.degrees(67.5f); });
-        run([&] { top.degrees(22.5f); });
         float h = 0;
         run([&] {
             L = ToSingle(p.FtSpan(0).Value());
@@ -145,12 +143,10 @@ void CalculateGambrelDimensions(document::Document& doc, const std::string& chan
         run([&] { top.Overhang(0); });
     } else {
         // 3. Custom: the slopes from the combos.
-        run([&] { top.Slope(ToSingle(p.LWSlope(0).LeftValue())); });
-        run([&] { bottom.Slope(ToSingle(p.LWSlope(2).LeftValue())); });
+        run([&] { top.SetSlope(ToSingle(p.LWSlope(0).LeftValue())); });
+        run([&] { bottom.SetSlope(ToSingle(p.LWSlope(2).LeftValue())); });
         run([&] { bottom.HipValSlope(top.Slope()); });
         run([&] { top.HipValSlope(bottom.Slope()); });
-        run([&] { bottom.degrees(ToSingle(Degrees(bottom.Slope(), d))); });
-        run([&] { top.degrees(ToSingle(Degrees(top.Slope(), d))); });
 
         switch (*givesWay) {
         case GivesWay::UpperSpan:
@@ -169,11 +165,10 @@ void CalculateGambrelDimensions(document::Document& doc, const std::string& chan
             run([&] {
                 // On a raised wall the typed height includes the heel the new slope gives.
                 const double fascia = raisedWall ? std::min<double>(upperFascia(), top.Depth()) : 0.0;
-                top.Slope(ToSingle(UpperSlope(p.FtRidge(0).Value(), U / 2.0, fascia, d)));
+                top.SetSlope(ToSingle(UpperSlope(p.FtRidge(0).Value(), U / 2.0, fascia, d)));
             });
             run([&] { p.LWSlope(0).SetLeftValue(top.Slope()); });
             run([&] { p.cboDegrees(0).SetText(detail::DoubleText(doc, Degrees(top.Slope(), d))); });
-            run([&] { top.degrees(ToSingle(Degrees(top.Slope(), d))); });
             run([&] { bottom.HipValSlope(top.Slope()); });
             break;
         case GivesWay::Heights:

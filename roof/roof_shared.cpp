@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "common/numbers.h"
 #include "common/numtext.h"
 #include "document/document_state.h"
+#include "document/panel_fields.h"
 
 namespace roof::detail {
 
@@ -31,6 +33,12 @@ double ReadNumber(const document::Document& doc, const std::string& text)
     std::string plain = text;
     std::replace(plain.begin(), plain.end(), DecimalMark(doc), '.');
     return common::LeadingNumber(plain);
+}
+
+void ShowAngle(const document::Document& doc, document::ListField& list, float angle)
+{
+    if (common::ToSingle(ReadNumber(doc, list.Text())) != angle)
+        list.SetText(SingleText(doc, angle));
 }
 
 void CopyInputs(platform::StepRunner& run, const CRezude& from, CRezude& to, std::span<const Shared> members)

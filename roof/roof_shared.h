@@ -9,6 +9,10 @@
 #include "engine/rezude.h"
 #include "platform/step_runner.h"
 
+namespace document {
+class ListField;
+}
+
 namespace roof::detail {
 
 // The window's title: the title of the solvers' messages that have none of their own.
@@ -21,6 +25,11 @@ std::string SingleText(const document::Document& doc, float value);
 std::string DoubleText(const document::Document& doc, double value);
 // The number at the start of a text written with the locale's mark.
 double ReadNumber(const document::Document& doc, const std::string& text);
+
+// The degree list shows the angle of the slope its pair shows. A text that already reads as
+// that angle stays as the user or a commit wrote it; any other (the angle of an earlier
+// roof type's slope) gives way: the project saves the list's text.
+void ShowAngle(const document::Document& doc, document::ListField& list, float angle);
 
 // One input the target rezude takes from the source: the setter `set` of the target gets
 // what the getter `get` of the source returns (mostly the same member; the dutch rezude's

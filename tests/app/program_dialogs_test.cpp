@@ -113,7 +113,7 @@ TEST_F(ProgramDialogsTest, IncrementDialogEditsTheStepOfTheUnitSystemInForce)
     typeAndOk("1/8");
     w.MenuAction(65)->trigger();
     EXPECT_EQ(w.state().g_increment, 0.125f);
-    EXPECT_EQ(w.state().g_metricincrement, 0.25f);
+    EXPECT_EQ(w.state().g_metricincrement, 10.0f);
 
     w.state().SlopeDenominator = 1000;
     typeAndOk("1'");

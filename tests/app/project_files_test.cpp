@@ -165,6 +165,10 @@ struct SystemFixtures {
     // What the long valley takes from the short one (its values in `body`).
     std::map<std::string, std::string> longValley;
     const char* noKneewall;
+    // By roof type, the angles saved beside a slope that are not that slope's: they come back
+    // as the slope's own (Single texts of atan(rise / run)), as every view, sheet and export
+    // gives them.
+    std::map<std::string, std::map<std::string, std::string>> slopesOwnAngles{};
 };
 
 SystemFixtures Imperial()
@@ -184,6 +188,8 @@ SystemFixtures Imperial()
     f.longValley = {{"Slope2", "6"}, {"Overhang2", "18"}, {"Heel2", "4.5"}, {"FasciaThickness2", "1.5"},
                     {"FasciaHeight2", "7.25"}, {"Depth2", "7.25"}, {"RidgeThickness2", "1.5"},
                     {"RidgeDepth2", "9.25"}, {"HipValThickness2", "1.75"}, {"HipValDepth2", "11.25"}};
+    // The regular hip's end of 6/12 beside the 33.6901 (8/12) of the head: atan(6/12).
+    f.slopesOwnAngles = {{"1", {{"Degrees2", "26.5651"}}}};
     return f;
 }
 
@@ -219,6 +225,11 @@ SystemFixtures Metric()
     f.longValley = {{"Slope2", "500"}, {"Overhang2", "450"}, {"Heel2", "115"}, {"FasciaThickness2", "38"},
                     {"FasciaHeight2", "184"}, {"Depth2", "184"}, {"RidgeThickness2", "38"},
                     {"RidgeDepth2", "235"}, {"HipValThickness2", "45"}, {"HipValDepth2", "286"}};
+    // Beside the head's 33.6901 and 18.4349: the regular hip's end of 500/1000, atan(0.5);
+    // the hip end of 700/1000, atan(0.7) = 34.99202; the dual slope's rear 333/1000,
+    // atan(0.333) = 18.41776.
+    f.slopesOwnAngles = {{"1", {{"Degrees2", "26.5651"}}}, {"12", {{"Degrees2", "34.99202"}}},
+                         {"4", {{"Degrees1", "18.41776"}}}};
     return f;
 }
 
@@ -255,9 +266,11 @@ void RoundTrips(ProjectFiles& t, frmDocument& w, const SystemFixtures& f, double
          {{"Degrees0", ""}, {"Degrees2", ""}, {"Slope", ""}, {"Span", ""}, {"Seat", ""}, {"UpperHeight", ""},
           {"LowerHeight", ""}, {"UpperSlope", ""}, {"LowerSlope", ""}}},
     };
-    for (const Trip& trip : trips) {
+    for (Trip trip : trips) {
         const std::string type = trip.type;
         SCOPED_TRACE(std::string(f.name) + " RezudeType " + type);
+        if (const auto angles = f.slopesOwnAngles.find(type); angles != f.slopesOwnAngles.end())
+            trip.derived.insert(angles->second.begin(), angles->second.end());
         const std::string fixture = f.head + "RezudeType=" + type + "\r\n" + f.body + trip.group;
         ASSERT_TRUE(w.LoadRezude(t.Write("in.rft", fixture)));
         const std::string out = t.Path("out.rft");

@@ -32,7 +32,7 @@ TEST_F(ShutdownTest, WritesExactlyTheKeysWithTheirTexts)
          {{"MainLeft", "1000"}, {"MainTop", "1000"}, {"MainWidth", width}, {"MainHeight", height},
           {"Units", "0"}, {"UseSystemColors", "False"}, {"RotateFonts", "False"}, {"PrintAllBlack", "False"},
           {"WindowState", "0"},
-          {"LineWidth", "1"}, {"Increment", "0.25"}, {"MetricIncrement", "0.25"}, {"Spacing", "16"},
+          {"LineWidth", "1"}, {"Increment", "0.25"}, {"MetricIncrement", "10"}, {"Spacing", "16"},
           {"MetricSpacing", "400"},
           {"Kneewall1", "0"}, {"Kneewall2", "0"}, {"HipLayout", "Corner"}, {"OverhangsEqual", "True"},
           {"JackMeasurement", "True"}, {"Degrees", "False"}}},

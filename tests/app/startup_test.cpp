@@ -48,7 +48,8 @@ TEST_F(StartupTest, EmptyStoreGivesTheDefaults)
     EXPECT_EQ(s.m_DXF_MetricTextsize, 50.0f);
     EXPECT_EQ(s.m_DXF_DimTextsize, 2.0f);
     EXPECT_EQ(s.g_increment, 0.25f);
-    EXPECT_EQ(s.g_metricincrement, 0.25f);
+    // 10 mm: a step the whole-millimetre fields show.
+    EXPECT_EQ(s.g_metricincrement, 10.0f);
     EXPECT_TRUE(s.loaded);
 
     // The rezudes and their start values.
@@ -224,6 +225,36 @@ TEST_F(StartupTest, FilledStore)
     EXPECT_TRUE(has("@ShowDisclaimer"));
     EXPECT_FALSE(has("@ShowTip"));
     w.close();
+}
+
+// A stored spin step finer than the fields show (the 0.25 mm an older default left in every
+// store) does nothing when clicked: the default is taken instead. The finest steps shown,
+// 1/16" and 1 mm, are kept.
+TEST_F(StartupTest, StoredStepsFinerThanTheFieldsShowGiveWayToTheDefaults)
+{
+    struct Case {
+        const char* increment;
+        const char* metricIncrement;
+        float imperial, metric;
+    };
+    const Case cases[] = {
+        {"0.25", "0.25", 0.25f, 10.0f},
+        {"0.03125", "0.9", 0.25f, 10.0f},
+        {"0", "-5", 0.25f, 10.0f},
+        {"0.0625", "1", 0.0625f, 1.0f},
+        {"2", "25", 2.0f, 25.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.increment) + " / " + c.metricIncrement);
+        Store("Settings", "Increment", c.increment);
+        Store("Settings", "MetricIncrement", c.metricIncrement);
+        frmDocument& w = MakeWindow();
+        ASSERT_EQ(w.Form_Load(), Load::Completed);
+        EXPECT_EQ(w.state().g_increment, c.imperial);
+        EXPECT_EQ(w.state().g_metricincrement, c.metric);
+        w.close();
+        window.reset();
+    }
 }
 
 // The stored texts are compared exactly: only "Corner" and "Center" pick their items, any

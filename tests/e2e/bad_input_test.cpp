@@ -326,30 +326,41 @@ TEST_F(BadInput, ZeroSlope)
     }
 }
 
-TEST_F(BadInput, DegreesWithACommaOrLetters)
+// An angle of 0, or a text that is no number (a comma for the point, letters, letters after
+// a number), gives no slope: it is refused in the field with the reason on the
+// status line and the angle in use shown again, in both unit systems. 0 and letters once
+// became 45 degrees without a word.
+TEST_F(BadInput, DegreesZeroWithACommaOrLetters)
 {
-    StartGable(false);
-    window->RunCommand(kSettingsDegrees);
-    TypeDegrees(0, "30");
-    const float slope = R1().Slope();
-    EXPECT_NEAR(slope, 12 * std::tan(30 * M_PI / 180), 1e-4);
-    // A comma for the point: not a number, the angle is not taken (read whole it would be
-    // 3369 degrees, a slope of -14.8/12).
-    std::size_t before = Errors().size();
-    TypeDegrees(0, "33,69");
-    EXPECT_LE(Errors().size() - before, 1u);
-    EXPECT_EQ(R1().Slope(), slope) << "the bad angle reached the rezude";
-    // No number at all: the box's default, 45 degrees, shown in the box.
-    before = Errors().size();
-    TypeDegrees(0, "steep");
-    EXPECT_EQ(Errors().size(), before);
-    EXPECT_EQ(Panel().cboDegrees(0).currentText().toStdString(), "45");
-    EXPECT_EQ(R1().Slope(), 12.0f);
-
-    TypeDegrees(0, "33.69");
-    EXPECT_NEAR(R1().degrees(), 33.69, 1e-3);
-    EXPECT_NEAR(R1().Slope(), 12 * std::tan(33.69 * M_PI / 180), 1e-4);
-    ExpectStillWorking(false, "after the degrees");
+    struct Case {
+        const char* text;
+        const char* reason;
+    };
+    const Case cases[] = {{"0", input::commit::kZeroAngle},      {"33,69", input::commit::kNotAnAngle},
+                          {"steep", input::commit::kNotAnAngle}, {"30deg", input::commit::kNotAnAngle}};
+    for (const bool metric : {false, true}) {
+        StartGable(metric);
+        window->RunCommand(kSettingsDegrees);
+        const double run = metric ? 1000 : 12;
+        TypeDegrees(0, "30");
+        const float slope = R1().Slope();
+        EXPECT_NEAR(slope, run * std::tan(30 * M_PI / 180), run * 1e-6);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.text) + (metric ? " (mm)" : ""));
+            window->SetStatusText({});
+            const std::size_t before = Errors().size();
+            TypeDegrees(0, c.text);
+            EXPECT_EQ(Errors().size(), before);
+            EXPECT_EQ(window->StatusText().toStdString(), c.reason);
+            EXPECT_EQ(Panel().cboDegrees(0).currentText().toStdString(), "30");
+            EXPECT_EQ(R1().Slope(), slope) << "the bad angle reached the rezude";
+            EXPECT_EQ(R1().degrees(), 30.0f);
+        }
+        TypeDegrees(0, "33.69");
+        EXPECT_NEAR(R1().degrees(), 33.69, 1e-3);
+        EXPECT_NEAR(R1().Slope(), run * std::tan(33.69 * M_PI / 180), run * 1e-6);
+        ExpectStillWorking(metric, "after the degrees");
+    }
 }
 
 // The export and the print into a place that cannot take the file: one message each, no

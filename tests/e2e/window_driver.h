@@ -17,7 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ostream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -232,6 +234,86 @@ protected:
         prompts.QueueFile(path);
         window->RunCommand(kFileSaveAs);
         QApplication::processEvents();
+    }
+
+    // A slope as the screen shows it: a pair's rise and run as their boxes show them, and its
+    // angle as the degree list shows it (where the list is shown), else worked out from them.
+    // Where degrees are the entry the pair is hidden: only the angle shows.
+    struct ShownSlope {
+        double rise, run, angle;
+        double riseHalfStep; // half the last place the rise box shows
+        bool angleShown, riseShown;
+    };
+    static int PlacesOf(const std::string& number)
+    {
+        const std::size_t point = number.find('.');
+        return point == std::string::npos ? 0 : static_cast<int>(number.size() - point - 1);
+    }
+    std::vector<ShownSlope> ShownSlopes()
+    {
+        std::vector<ShownSlope> out;
+        for (int i = 0; i < 3; ++i) {
+            controls::LWCombo& pair = Panel().LWSlope(i);
+            input::ComboBox& degrees = Panel().cboDegrees(i);
+            bool riseOk = false, runOk = false, angleOk = false;
+            const double rise = pair.LeftText().toDouble(&riseOk), run = pair.RightText().toDouble(&runOk);
+            const double angle = degrees.currentText().toDouble(&angleOk);
+            const bool riseShown = !pair.isHidden() && riseOk, angleShown = !degrees.isHidden() && angleOk;
+            if (!runOk || run == 0 || !(riseShown || angleShown))
+                continue;
+            ShownSlope shown{rise, run, angle, 0.5 * std::pow(10.0, -PlacesOf(pair.LeftText().toStdString())),
+                             angleShown, riseShown};
+            if (!angleShown)
+                shown.angle = std::atan(rise / run) * 180 / M_PI;
+            out.push_back(shown);
+        }
+        return out;
+    }
+
+    // Every slope a page or a file gives with its angle under the name of a slope the user
+    // enters ("Slope", "Main Slope", "Hip End Slope", "Rear Slope", ...: every name but those
+    // of the slopes worked out from them, the hip's, the valley's and the ledger's) is one the
+    // screen shows: the rise as its box shows it, to the box's places (a metric box shows
+    // whole thousandths of a rise kept in full), the same run, and the angle the degree list
+    // shows, or the one the pair gives, to the four places printed. Returns how many there
+    // were.
+    int ExpectSlopesAsOnScreen(const std::string& text, const std::string& where)
+    {
+        static const std::regex slope(
+            R"(((?:[A-Z][a-z]+ )*)Slope = (-?\d+(?:\.\d+)?)/(\d+)(?: \((\d+)/\d+\))? ?\((-?\d+(?:\.\d+)?)º\))");
+        static const std::vector<std::string> workedOut{"Hip ", "Valley ", "Hip Rezude ", "Ledger "};
+        const std::vector<ShownSlope> screen = ShownSlopes();
+        int count = 0;
+        for (auto m = std::sregex_iterator(text.begin(), text.end(), slope); m != std::sregex_iterator(); ++m) {
+            const std::string name = (*m)[1];
+            if (std::any_of(workedOut.begin(), workedOut.end(), [&name](const std::string& w) {
+                    return name.size() >= w.size() && name.compare(name.size() - w.size(), w.size(), w) == 0;
+                }))
+                continue;
+            ++count;
+            // The regular gambrel gives its rise in full and as the box shows it,
+            // "4.970563/12 (5/12)(22.5º)": the one shown is compared.
+            const bool rounded = (*m)[4].matched;
+            const double rise = std::stod((*m)[rounded ? 4 : 2]), run = std::stod((*m)[3]),
+                         angle = std::stod((*m)[5]);
+            const bool onScreen = std::any_of(screen.begin(), screen.end(), [&](const ShownSlope& s) {
+                // The angle printed to four places; one worked out from a rounded rise may be
+                // off by what half the rise's last place turns it.
+                const double turn = s.angleShown ? 0 : (std::atan((s.rise + s.riseHalfStep) / s.run) -
+                                                        std::atan(s.rise / s.run)) * 180 / M_PI;
+                // Only an angle shown: the rise printed is its rise, to the places printed.
+                const bool riseAgrees =
+                    s.riseShown ? std::fabs(rise - s.rise) <= s.riseHalfStep + 1e-9
+                                : std::fabs(rise - s.run * std::tan(s.angle * M_PI / 180)) <=
+                                      0.5 * std::pow(10.0, -PlacesOf((*m)[rounded ? 4 : 2])) + s.run * 1e-6;
+                return run == s.run && riseAgrees && std::fabs(angle - s.angle) <= 5.1e-5 + turn;
+            });
+            std::string shown;
+            for (const ShownSlope& s : screen)
+                shown += " " + std::to_string(s.rise) + "/" + std::to_string(s.run) + " (" + std::to_string(s.angle) + ")";
+            EXPECT_TRUE(onScreen) << where << ": " << m->str() << " is not on the screen, which shows" << shown;
+        }
+        return count;
     }
 
     std::string Scratch(const std::string& name) const { return (root_.path() + "/" + QString::fromStdString(name)).toStdString(); }

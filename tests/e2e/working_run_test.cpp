@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 
+#include "common/cp1252.h"
 #include "drawing/font_engine.h"
 #include "drawing/gdi.h"
 #include "drawing/print_header.h"
@@ -230,11 +231,13 @@ protected:
             const double rise = std::stod((*m)[1]), run = std::stod((*m)[2]), angle = std::stod((*m)[3]);
             EXPECT_NEAR(std::atan(rise / run) * 180 / M_PI, angle, 0.05) << where << ": " << m->str();
         }
+        slopesAsOnScreen_ += ExpectSlopesAsOnScreen(text, where + " (page)");
     }
 
     void CheckDxf(const std::string& dxf, const std::string& where)
     {
         ASSERT_TRUE(QFile::exists(QString::fromStdString(dxf))) << where;
+        slopesAsOnScreen_ += ExpectSlopesAsOnScreen(DxfTexts(dxf), where + " (DXF)");
         const std::string python = export_test::PythonWithEzdxf();
         if (!python.empty()) {
             int lines = 0, texts = 0;
@@ -280,6 +283,22 @@ protected:
         }
         ADD_FAILURE() << "the view still draws otherwise after " << kDrawingsToRest << " drawings: " << was;
     }
+
+    // A DXF file's texts, runs of blanks as one (a pitch text starts with a blank of its own).
+    static std::string DxfTexts(const std::string& dxf)
+    {
+        std::string text;
+        for (const char c : common::FromCp1252(sparvik_test::ReadBytes(dxf)))
+            if (c != ' ' || text.empty() || text.back() != ' ')
+                text.push_back(c);
+        return text;
+    }
+
+    // The slope the first pair commits into: the upper rezude's on a gambrel, else the main one.
+    float SlopeHeld() { return (State().RoofType == 13 ? *State().Rezude2 : R1()).Slope(); }
+
+    // How many slopes the pages and files gave that the screen shows.
+    int slopesAsOnScreen_ = 0;
 
     // Every tab clicked in turn, drawn, printed and exported.
     std::vector<TabResult> VisitEveryTab(const std::string& pass)
@@ -358,6 +377,9 @@ TEST_P(WorkingRun, FromThePanelToThePageAndTheFile)
         window->RunCommand(kSettingsMetric);
         ASSERT_EQ(State().SlopeDenominator, 1000);
     }
+    // Another roof type first: a roof type chosen after the gambrel once kept the gambrel's
+    // lower-slope angle (67.5 degrees) beside its own slope on the pages and in the files.
+    ChooseRoof(run.roofType == 13 ? "Hip" : "Gambrel Roof");
     ChooseRoof(run.roof);
     ASSERT_EQ(State().RoofType, run.roofType);
     for (const Input& in : run.inputs)
@@ -395,6 +417,7 @@ TEST_P(WorkingRun, FromThePanelToThePageAndTheFile)
     }
 
     const std::vector<TabResult> before = VisitEveryTab("first");
+    EXPECT_GT(slopesAsOnScreen_, 0) << "no page or file gave a slope the user enters";
     const std::map<std::string, std::string> fields = FieldTexts();
 
     // Save, close, start again and open.
@@ -475,6 +498,122 @@ TEST_P(WorkingRun, KeptTextAdvancesRecordWhatMeasuringRecords)
         EXPECT_TRUE(keptLeft == measuredLeft && keptLeft.SameDrawing(measuredLeft)) << keptLeft << "\n" << measuredLeft;
     }
     EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// Each command that reads the roof, run with a slope typed and not yet committed: a rise typed
+// into the first pair and Tab pressed (the focus moves on to the pair's run box, whose own
+// rule commits only on leaving the pair), or an angle typed into the degree list and not left.
+// The command reads the slope typed; the page and the file give it as the screen shows it.
+// The angles by hand, atan(rise / run) to four places: 9/12 36.8699, 7/12 30.2564, 10/12
+// 39.8056, 5/12 22.6199; 750/1000 36.8699, 583/1000 30.2422, 833/1000 39.7943, 417/1000
+// 22.6361. The rises of the angles, 1000 tan a: 40 839.0996, 35 700.2075, 25 466.3077,
+// 20 363.9702.
+TEST_P(WorkingRun, APendingEditIsWhatEveryCommandReads)
+{
+    const RoofRun& run = GetParam();
+    Start();
+    if (run.metric)
+        window->RunCommand(kSettingsMetric);
+    ChooseRoof(run.roof);
+    for (const Input& in : run.inputs)
+        Do(in);
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+    controls::LWCombo& pair = Panel().LWSlope(0);
+    const bool byAngle = pair.isHidden();
+    if (State().Checked(document::Mark::mnuGambrelRegular) && run.roofType == 13) {
+        // The regular gambrel's slopes are fixed (22.5 and 67.5 degrees): a rise typed gives
+        // way to them. The pending edits of its fields are the other roofs'.
+        return;
+    }
+    const double d = run.metric ? 1000 : 12;
+
+    enum class Command { Print, ExportDxf, SaveAs, TabClick };
+    struct Edit {
+        Command command;
+        const char* rise;
+        const char* angle;
+        double expectedRise, expectedAngle;
+    };
+    const std::vector<Edit> edits =
+        byAngle ? std::vector<Edit>{{Command::Print, "", "40", 839.0996, 40},
+                                    {Command::ExportDxf, "", "35", 700.2075, 35},
+                                    {Command::SaveAs, "", "25", 466.3077, 25},
+                                    {Command::TabClick, "", "20", 363.9702, 20}}
+        : run.metric ? std::vector<Edit>{{Command::Print, "750", "", 750, 36.8699},
+                                         {Command::ExportDxf, "583", "", 583, 30.2422},
+                                         {Command::SaveAs, "833", "", 833, 39.7943},
+                                         {Command::TabClick, "417", "", 417, 22.6361}}
+                     : std::vector<Edit>{{Command::Print, "9", "", 9, 36.8699},
+                                         {Command::ExportDxf, "7", "", 7, 30.2564},
+                                         {Command::SaveAs, "10", "", 10, 39.8056},
+                                         {Command::TabClick, "5", "", 5, 22.6199}};
+    // The slope on a page or in a file: the rise to the places it is written with (an angle's
+    // rise in full, or to whole thousandths), the angle to the four places printed; or, for a
+    // rise typed, the drawing's own label of the slope, "9/12" (the dual slope's plan gives
+    // no angle).
+    const auto given = [&](const std::string& text, const Edit& e) {
+        if (!byAngle && (" " + text + " ").find(" " + std::string(e.rise) + "/" + (run.metric ? "1000 " : "12 ")) !=
+                            std::string::npos)
+            return true;
+        static const std::regex slope(R"((-?\d+(?:\.\d+)?)/(\d+) \((-?\d+(?:\.\d+)?)º\))");
+        for (auto m = std::sregex_iterator(text.begin(), text.end(), slope); m != std::sregex_iterator(); ++m)
+            if (std::stod((*m)[2]) == d && std::fabs(std::stod((*m)[1]) - e.expectedRise) <= (byAngle ? 0.5 : 1e-9) &&
+                std::fabs(std::stod((*m)[3]) - e.expectedAngle) <= 5.1e-5)
+                return true;
+        return false;
+    };
+    input::TabStrip& tabs = *window->viewTabs();
+    for (const Edit& e : edits) {
+        const std::string where = std::string(byAngle ? e.angle : e.rise) + " typed";
+        SCOPED_TRACE(where);
+        ClickTab(tabs, 0);
+        QLineEdit* box = byAngle ? Panel().cboDegrees(0).lineEdit() : BoxesOf(pair)[0];
+        box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromUtf8(byAngle ? e.angle : e.rise));
+        if (!byAngle)
+            QTest::keyClick(box, Qt::Key_Tab);
+        QApplication::processEvents();
+        ASSERT_NE(SlopeHeld(), static_cast<float>(e.expectedRise)) << "committed before the command";
+
+        switch (e.command) {
+        case Command::Print: {
+            const std::string pdf = Scratch("pending.pdf");
+            PrintTo(pdf);
+            ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
+            if (sparvik_test::HasPdfToText()) {
+                std::string page;
+                for (const sparvik_test::PdfWord& w : sparvik_test::PdfWords(QString::fromStdString(pdf)))
+                    page += w.text + ' ';
+                EXPECT_TRUE(given(page, e)) << page;
+                ExpectSlopesAsOnScreen(page, where + " (page)");
+            }
+            break;
+        }
+        case Command::ExportDxf: {
+            const std::string dxf = Scratch("pending.dxf");
+            ExportTo(dxf);
+            const std::string file = DxfTexts(dxf);
+            EXPECT_TRUE(given(file, e));
+            ExpectSlopesAsOnScreen(file, where + " (DXF)");
+            break;
+        }
+        case Command::SaveAs: {
+            const std::string project = Scratch("pending.rft");
+            SaveProjectAs(project);
+            const std::string bytes = sparvik_test::ReadBytes(project);
+            const std::size_t at = bytes.find("\r\nSlope=");
+            ASSERT_NE(at, std::string::npos);
+            const std::string saved = bytes.substr(at + 8, bytes.find("\r\n", at + 8) - at - 8);
+            EXPECT_NEAR(std::stod(saved), e.expectedRise, byAngle ? 1e-3 : 0) << saved;
+            break;
+        }
+        case Command::TabClick: ClickTab(tabs, 1); break;
+        }
+        EXPECT_NEAR(SlopeHeld(), e.expectedRise, byAngle ? 1e-3 : 0);
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRoofType, WorkingRun, testing::ValuesIn(Runs()), NameOf);

@@ -255,11 +255,12 @@ TEST_F(Selection, TheSecondSlopeTakesTheMainSlopesPosition)
     input::SetAndRun(panel->cboDegrees(0), 20);   // 21
     struct Expected {
         const char* text;
-        double left;    // 12 tan 21 degrees = 4.60635, as the box shows it
+        double left;    // 12 tan 21 degrees = 4.6063684204249835, held in full (shown as 4.6064)
         int degrees;
         int degreeClicks;
     };
-    for (const Expected& e : {Expected{"Hip", 4.6064, 20, 1}, Expected{"Blind Valley", 4.6064, 20, 1},
+    for (const Expected& e : {Expected{"Hip", 4.6063684204249835, 20, 1},
+                              Expected{"Blind Valley", 4.6063684204249835, 20, 1},
                               Expected{"Gambrel Roof", 29, -1, 0}}) {
         const char* text = e.text;
         Choose("Common Gable");

@@ -120,7 +120,7 @@ TEST_F(SlopeCommit, CommittingTwiceGivesTheSameResult)
     const float slope = R1().Slope();
     panel->cboDegrees_LostFocus(0);
     EXPECT_EQ(R1().Slope(), slope);
-    EXPECT_FLOAT_EQ(slope, 6.9282f);
+    EXPECT_FLOAT_EQ(slope, 6.9282032f);
     EXPECT_EQ(R1().degrees(), 30.0f);
     EXPECT_EQ(Degrees(0), "30");
     ExpectNoMessages();
@@ -417,23 +417,25 @@ TEST_F(SlopeCommit, TheGambrelsSlopes)
 
 // ---- degrees ----------------------------------------------------------------------------------
 
-// An angle typed: the rise over the unit run (pi as 3.14159265358979) into the slope box, as
-// the box shows it; the angle and the rise into the rezude.
+// An angle typed: the rise over the unit run (pi as 3.14159265358979) into the slope box,
+// which shows it rounded to its places and holds it in full; the angle and the rise in full
+// into the rezude (the rounded 6.9282 would make the 30 degrees 29.99999).
 TEST_F(SlopeCommit, DegreesToRiseAndBack)
 {
     TypeDegrees(0, "30");
     panel->cboDegrees_Click(0);
     EXPECT_EQ(panel->LWSlope(0).LeftText(), "6.9282");
     EXPECT_EQ(panel->LWSlope(0).RightValue(), 12);
-    EXPECT_FLOAT_EQ(R1().Slope(), 6.9282f);
+    EXPECT_FLOAT_EQ(R1().Slope(), 6.9282032f);
     EXPECT_EQ(R1().degrees(), 30.0f);
 
-    // 33.69 degrees is the rise of 8/12 as the box shows it; the rise committed back gives
-    // the angle in full (leaving the box) or to two places (a list row).
+    // 33.69 degrees is the rise of 8/12 as the box shows it (7.9999795 in full, which the
+    // box's four places show as 8.0); the rise as shown committed back gives the angle in
+    // full (leaving the box) or to two places (a list row).
     TypeDegrees(0, "33.69");
     panel->cboDegrees_LostFocus(0);
-    EXPECT_EQ(panel->LWSlope(0).LeftText(), "8");
-    EXPECT_EQ(R1().Slope(), 8.0f);
+    EXPECT_EQ(panel->LWSlope(0).LeftText(), "8.0");
+    EXPECT_FLOAT_EQ(R1().Slope(), 7.9999795f);
     EXPECT_FLOAT_EQ(R1().degrees(), 33.69f);
     panel->LWSlope_LostFocus(0);
     EXPECT_EQ(Degrees(0), "33.6900675259798");
@@ -450,6 +452,7 @@ TEST_F(SlopeCommit, DegreesToRiseAndBack)
     panel->cboDegrees_Click(0);
     EXPECT_EQ(panel->LWSlope(0).LeftText(), "577.3503");
     EXPECT_EQ(panel->LWSlope(0).RightValue(), 1000);
+    EXPECT_FLOAT_EQ(R1().Slope(), 577.35027f);
 
     // Only Enter commits of the keys.
     state.SlopeDenominator = 12;
@@ -464,7 +467,7 @@ TEST_F(SlopeCommit, DegreesToRiseAndBack)
 }
 
 // An angle whose rise the box shows as 0 is refused as a rise of 0 is; the degree list shows
-// the angle of the slope in use again (8/12: 33.6900675259798).
+// the angle in use again, as the rezude holds it (8/12 chosen from the list: 33.69).
 TEST_F(SlopeCommit, AnAngleWithoutRiseIsRefused)
 {
     ChooseSlopeRow(0, 8);
@@ -474,29 +477,42 @@ TEST_F(SlopeCommit, AnAngleWithoutRiseIsRefused)
         click ? panel->cboDegrees_Click(0) : panel->cboDegrees_LostFocus(0);
         EXPECT_EQ(window.statusText, input::commit::kZeroRise);
         EXPECT_EQ(panel->LWSlope(0).LeftValue(), 8);
-        EXPECT_EQ(Degrees(0), "33.6900675259798");
+        EXPECT_EQ(Degrees(0), "33.69");
         EXPECT_EQ(R1().Slope(), 8.0f);
         EXPECT_FLOAT_EQ(R1().degrees(), 33.69f);
         EXPECT_EQ(r1Events, 0);
     }
 }
 
-// The default angle: an empty text, 0 or a text that does not begin with a number is 45
-// degrees, a rise exactly equal to the run. Leaving the list decides it on the text left
-// behind, as a list row or Enter does: a typed 0 is the default, and a typed angle stays
-// whatever slope the box held before.
-TEST_F(SlopeCommit, TheDefaultAngleIsDecidedOnTheTextLeftBehind)
+// No slope follows from an angle of 0 or from a text that is no number (empty, letters, a
+// number with letters after it, a comma where the point belongs): it is refused in the list,
+// whichever way it is committed, with the reason on the status line, and the list shows the
+// angle in use again (8/12 chosen from the list: 33.69). It once became 45 degrees without
+// a word, or kept the old slope while the list showed the text.
+TEST_F(SlopeCommit, AnAngleOfZeroOrNoNumberIsRefused)
 {
+    struct Case {
+        const char* text;
+        const char* reason;
+    };
+    const Case cases[] = {{"0", input::commit::kZeroAngle},     {"0.0", input::commit::kZeroAngle},
+                          {"", input::commit::kNotAnAngle},     {"abc", input::commit::kNotAnAngle},
+                          {"30abc", input::commit::kNotAnAngle}, {"33,69", input::commit::kNotAnAngle}};
     for (bool click : {true, false}) {
-        for (const char* text : {"", "0", "abc"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.text) + (click ? " (list row or Enter)" : " (left)"));
             ChooseSlopeRow(0, 8);
-            TypeDegrees(0, text);
+            ResetCounts();
+            window.statusText.clear();
+            TypeDegrees(0, c.text);
             click ? panel->cboDegrees_Click(0) : panel->cboDegrees_LostFocus(0);
-            EXPECT_EQ(Degrees(0), "45") << text << click;
-            EXPECT_EQ(panel->LWSlope(0).LeftValue(), 12) << text << click;
-            EXPECT_EQ(panel->LWSlope(0).RightValue(), 12) << text << click;
-            EXPECT_EQ(R1().Slope(), 12.0f) << text << click;
-            EXPECT_EQ(R1().degrees(), 45.0f) << text << click;
+            EXPECT_EQ(window.statusText, c.reason);
+            EXPECT_EQ(Degrees(0), "33.69");
+            EXPECT_EQ(panel->LWSlope(0).LeftValue(), 8);
+            EXPECT_EQ(panel->LWSlope(0).RightValue(), 12);
+            EXPECT_EQ(R1().Slope(), 8.0f);
+            EXPECT_FLOAT_EQ(R1().degrees(), 33.69f);
+            EXPECT_EQ(r1Events, 0);
         }
     }
     // A slope box left at 0 over 0 before: the typed angle counts.
@@ -505,24 +521,7 @@ TEST_F(SlopeCommit, TheDefaultAngleIsDecidedOnTheTextLeftBehind)
     panel->cboDegrees_LostFocus(0);
     EXPECT_EQ(Degrees(0), "30");
     EXPECT_EQ(panel->LWSlope(0).LeftText(), "6.9282");
-    EXPECT_FLOAT_EQ(R1().Slope(), 6.9282f);
-}
-
-// A text that begins with a number but is none as a whole: its rise is not taken; the run
-// becomes the unit run and the old slope is calculated. Leaving the list stores the leading
-// number as the first rezude's angle.
-TEST_F(SlopeCommit, AnAngleWithLettersAfterIt)
-{
-    ChooseSlopeRow(0, 8);
-    TypeDegrees(0, "30abc");
-    panel->cboDegrees_Click(0);
-    EXPECT_EQ(Degrees(0), "30abc");
-    EXPECT_EQ(panel->LWSlope(0).LeftValue(), 8);
-    EXPECT_EQ(R1().Slope(), 8.0f);
-    EXPECT_FLOAT_EQ(R1().degrees(), 33.69f);
-    panel->cboDegrees_LostFocus(0);
-    EXPECT_EQ(R1().degrees(), 30.0f);
-    EXPECT_EQ(R1().Slope(), 8.0f);
+    EXPECT_FLOAT_EQ(R1().Slope(), 6.9282032f);
 }
 
 // The hip's end in degrees: the leading numbers of the two angles decide (30 and 30.0 are

@@ -11,6 +11,7 @@
 
 #include "controls/mzr_text.h"
 #include "dialogs/frm_increment.h"
+#include "platform/prompts.h"
 
 namespace {
 
@@ -83,11 +84,51 @@ TEST(Increment, MetricModeEditsTheMillimetreStepInMillimetres)
         const char* entry;
         float stored;
     };
-    const Case cases[] = {{"10", 10.0f}, {"1'", 304.8f}, {"1\"", 25.4f}, {"2.5cm", 25.0f}, {"25mm", 25.0f}, {"0.1", 0.1f}};
+    const Case cases[] = {{"10", 10.0f}, {"1'", 304.8f}, {"1\"", 25.4f}, {"2.5cm", 25.0f}, {"25mm", 25.0f}, {"1.5", 1.5f}};
     for (const Case& c : cases) {
         const Steps after = Enter(1000, Steps{0.25f, 7.0f}, c.entry);
         EXPECT_EQ(after.metric, c.stored) << c.entry;
         EXPECT_EQ(after.imperial, 0.25f) << c.entry;
+    }
+}
+
+// A step finer than the panel's fields show is rounded away by the field it steps: 0.25 mm
+// added to 4030 in a whole-millimetre field shows 4030 again, and the spin buttons did
+// nothing. Such a step is refused with a message, the step in use shown again and the dialog
+// left open for another; 1 mm and 1/16" are the finest steps the fields show.
+TEST(Increment, AStepFinerThanTheFieldsShowIsRefused)
+{
+    struct Case {
+        int16_t denominator;
+        const char* entry;
+        float stored; // 0: refused
+    };
+    const Case cases[] = {
+        {1000, "0.1", 0}, {1000, "0.25", 0}, {1000, "0.9 mm", 0}, {1000, "1", 1.0f}, {1000, "2.5", 2.5f},
+        {12, "1/32", 0},  {12, "0.05", 0},   {12, "1/16", 0.0625f}, {12, "0.1", 0.1f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.entry) + (c.denominator == 12 ? " in" : " mm"));
+        platform::RecordingPrompts prompts;
+        Steps s{0.25f, 10.0f};
+        frmIncrement dialog({c.denominator, s.imperial, s.metric, &prompts});
+        bool closed = false;
+        QObject::connect(&dialog, &QDialog::finished, [&closed] { closed = true; });
+        dialog.FtIncrement->SetText(QString::fromUtf8(c.entry));
+        dialog.Command1[0]->click();
+        const bool imperial = c.denominator == 12;
+        if (c.stored > 0) {
+            EXPECT_EQ(imperial ? s.imperial : s.metric, c.stored);
+            EXPECT_TRUE(prompts.Messages().empty());
+            EXPECT_TRUE(closed);
+            continue;
+        }
+        EXPECT_EQ(s.imperial, 0.25f);
+        EXPECT_EQ(s.metric, 10.0f);
+        ASSERT_EQ(prompts.Messages().size(), 1u);
+        EXPECT_EQ(prompts.Messages()[0].text, dialogs::StepTooFineText(c.denominator));
+        EXPECT_FALSE(closed);
+        EXPECT_EQ(dialog.FtIncrement->Value(), imperial ? 0.25 : 10.0);
     }
 }
 
