@@ -185,34 +185,34 @@ struct Extensions {
     float below1 = 0, below2 = 0;
 };
 
-// How far each extension line reaches below the dimension line: the point farther from it
-// gets the longer one, so that both end on one line.
+// How far each extension line reaches below the dimension line: the point lower along the
+// side the line stands on (+Y at 0 degrees, -Y at 180, -X at 90, +X at 270) gets the longer
+// one, so that both end on one line.
 Extensions ExtensionsBelow(bool aligned, float delta, Vec p1, Vec p2, float DimBelow)
 {
     Extensions e{DimBelow, DimBelow};
     if (aligned)
         return e;
+    double h1 = 0, h2 = 0;
     if (delta == 0) {
-        if (p1.Y > p2.Y)
-            e.below2 = S(double(p1.Y) - p2.Y + e.below1);
-        else if (p1.Y < p2.Y)
-            e.below1 = S(double(p2.Y) - p1.Y + e.below2);
+        h1 = p1.Y;
+        h2 = p2.Y;
     } else if (delta == 180) {
-        if (p1.Y > p2.Y)
-            e.below1 = S(double(p1.Y) - p2.Y + e.below2);
-        else if (p1.Y < p2.Y)
-            e.below2 = S(double(p2.Y) - p1.Y + e.below1);
+        h1 = -double(p1.Y);
+        h2 = -double(p2.Y);
     } else if (delta == 90) {
-        if (p1.X > p2.X)
-            e.below1 = S(double(p1.X) - p2.X + e.below2);
-        else if (p1.X < p2.X)
-            e.below2 = S(double(p2.X) - p1.X + e.below1);
+        h1 = -double(p1.X);
+        h2 = -double(p2.X);
     } else if (delta == 270) {
-        if (p1.X > p2.X)
-            e.below2 = S(double(p1.X) - p2.X + e.below1);
-        else if (p1.X < p2.X)
-            e.below1 = S(double(p2.X) - p1.X + e.below2);
+        h1 = p1.X;
+        h2 = p2.X;
+    } else {
+        return e;
     }
+    if (h1 > h2)
+        e.below2 = S(h1 - h2 + DimBelow);
+    else if (h1 < h2)
+        e.below1 = S(h2 - h1 + DimBelow);
     return e;
 }
 

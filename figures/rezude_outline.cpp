@@ -206,16 +206,7 @@ void Outline::SquareCutHipValley()
     const bool angled = Step([&] {
         SquareTailRules rules = kOutlineTail;
         rules.turn = hip ? style_.hipCutAngle : HipCutAngle::ValleyForm;
-        cut = SquareTailCut({.slopeDenominator = double(state_.SlopeDenominator),
-                             .slope = S_,
-                             .commonDepth = r_.Depth(),
-                             .commonOverhang = r_.Overhang(),
-                             .memberUnitRun = state_.HIPVAL,
-                             .memberDepth = r_.HipValDepth(),
-                             .wallTop = P(1),
-                             .tailEnd = P(2),
-                             .scalefactor = Sf()},
-                            rules);
+        cut = SquareTailCut(TailInputOf(state_, r_, S_, state_.HIPVAL, r_.HipValDepth()), rules);
     });
     if (!angled)
         return;

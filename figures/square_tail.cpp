@@ -4,6 +4,7 @@
 
 #include "common/numbers.h"
 #include "engine/angles.h"
+#include "engine/rezude.h"
 
 namespace figures {
 
@@ -32,6 +33,20 @@ CommonSquareCut CommonCut(double slopeDenominator, float slope, float depth)
     cut.angle = S(std::atan(slopeDenominator / slope));
     engine::AngleDistance(-double(cut.angle), depth, cut.dx, cut.dy);
     return cut;
+}
+
+SquareTailInput TailInputOf(const document::DocumentState& state, const CRezude& rezude, float slope,
+                            double memberUnitRun, float memberDepth)
+{
+    return {.slopeDenominator = double(state.SlopeDenominator),
+            .slope = slope,
+            .commonDepth = rezude.Depth(),
+            .commonOverhang = rezude.Overhang(),
+            .memberUnitRun = memberUnitRun,
+            .memberDepth = memberDepth,
+            .wallTop = state.m_Points.at(1),
+            .tailEnd = state.m_Points.at(2),
+            .scalefactor = state.scalefactor};
 }
 
 SquareTail SquareTailCut(const SquareTailInput& in, const SquareTailRules& rules)

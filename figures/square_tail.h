@@ -13,6 +13,8 @@
 
 #include "document/document_state.h"
 
+class CRezude;
+
 namespace figures {
 
 // The common's square cut: square to its top edge, one depth across.
@@ -71,6 +73,11 @@ struct SquareTail {
     float cutAngle = 0;    // g: the cut's angle to the top edge
     float dx = 0, dy = 0;  // from the tail end to the cut's lower end
 };
+
+// The input as the drawings take it: the slope denominator and scale factor from `state`,
+// the common's depth and overhang from `rezude`, wallTop and tailEnd from entries 1 and 2.
+SquareTailInput TailInputOf(const document::DocumentState& state, const CRezude& rezude, float slope,
+                            double memberUnitRun, float memberDepth);
 
 SquareTail SquareTailCut(const SquareTailInput& in, const SquareTailRules& rules);
 

@@ -113,16 +113,7 @@ std::optional<float> TopEdgeAndTail(document::DocumentState& s, document::StepRu
     figures::ShortTail tail;
     const bool cutOk = pen.Step([&] {
         const Member m = MemberOf(s, r);
-        cut = figures::SquareTailCut({.slopeDenominator = sd,
-                                      .slope = slope,
-                                      .commonDepth = r.Depth(),
-                                      .commonOverhang = r.Overhang(),
-                                      .memberUnitRun = m.unitRun,
-                                      .memberDepth = m.depth,
-                                      .wallTop = pen.P(1),
-                                      .tailEnd = pen.P(2),
-                                      .scalefactor = s.scalefactor},
-                                     figures::kBaySheetTail);
+        cut = figures::SquareTailCut(figures::TailInputOf(s, r, slope, m.unitRun, m.depth), figures::kBaySheetTail);
         tail = figures::ShortenedTail(cut, m.drop, m.overhang, slope, m.unitRun);
     });
     if (!cutOk)

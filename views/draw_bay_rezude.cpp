@@ -119,16 +119,7 @@ std::optional<float> EaveEnd(ViewRun& v, const CRezude& r, float slope)
             figures::ShortTail tail;
             const bool cutOk = pen.Step([&] {
                 const Eave m = EaveOf(r, slope);
-                cut = figures::SquareTailCut({.slopeDenominator = sd,
-                                              .slope = slope,
-                                              .commonDepth = r.Depth(),
-                                              .commonOverhang = r.Overhang(),
-                                              .memberUnitRun = m.unitRun,
-                                              .memberDepth = m.depth,
-                                              .wallTop = pen.P(1),
-                                              .tailEnd = pen.P(2),
-                                              .scalefactor = s.scalefactor},
-                                             figures::kBayDiagramTail);
+                cut = figures::SquareTailCut(figures::TailInputOf(s, r, slope, m.unitRun, m.depth), figures::kBayDiagramTail);
                 tail = figures::ShortenedTail(cut, m.drop, m.overhang, slope, m.unitRun);
             });
             if (cutOk) {

@@ -90,6 +90,18 @@ figures::SquareTailInput InputOf(const Case& c)
             .scalefactor = c.scalefactor};
 }
 
+// Runs `check` on the cut of every case under every rule set that applies to it.
+template <class Check>
+void EachCut(Check&& check)
+{
+    for (const Case& c : Cases()) {
+        for (const Named& n : RulesFor(c)) {
+            SCOPED_TRACE(c.name + " " + n.name);
+            check(c, figures::SquareTailCut(InputOf(c), n.rules));
+        }
+    }
+}
+
 TEST(SquareTail, CommonCutIsSquareToTheTopEdgeOneDepthAcross)
 {
     // 12/12: 45 degrees, D / sqrt 2 each way; 6/12: atan 2, (D, -2 D) / sqrt 5.
@@ -115,54 +127,42 @@ TEST(SquareTail, CommonCutIsSquareToTheTopEdgeOneDepthAcross)
 
 TEST(SquareTail, CutMeetsTheTopEdgeAtTheAngleWorkedOutByHand)
 {
-    for (const Case& c : Cases()) {
-        for (const Named& n : RulesFor(c)) {
-            SCOPED_TRACE(c.name + " " + n.name);
-            const figures::SquareTail cut = figures::SquareTailCut(InputOf(c), n.rules);
-            EXPECT_NEAR(cut.memberAngle, c.h, 2e-4);
-            EXPECT_NEAR(cut.cutAngle, c.g, 2e-4);
-        }
-    }
+    EachCut([](const Case& c, const figures::SquareTail& cut) {
+        EXPECT_NEAR(cut.memberAngle, c.h, 2e-4);
+        EXPECT_NEAR(cut.cutAngle, c.g, 2e-4);
+    });
 }
 
 TEST(SquareTail, CutRunsParallelToTheLineToTheCommonsCornerOneMemberDepthBelowTheTopEdge)
 {
-    for (const Case& c : Cases()) {
-        for (const Named& n : RulesFor(c)) {
-            SCOPED_TRACE(c.name + " " + n.name);
-            const figures::SquareTail cut = figures::SquareTailCut(InputOf(c), n.rules);
-            // The corner, from the member's tail end: u D cos a along, D sin a down.
-            const double a = std::atan(c.sd / c.slope);
-            const double cornerAngle = Deg(std::atan2(-c.commonDepth * std::sin(a),
-                                                      c.unitRunRatio * c.commonDepth * std::cos(a)));
-            EXPECT_NEAR(Deg(std::atan2(cut.dy, cut.dx)), cornerAngle, 2e-4);
-            // Square distance from the top edge, which rises at theta.
-            const double theta = Rad(90.0 - c.h);
-            const double across = std::fabs(cut.dx * std::sin(theta) - cut.dy * std::cos(theta));
-            EXPECT_NEAR(across, c.memberDepth, 1e-5 * c.memberDepth);
-            // Below it, not above.
-            EXPECT_LT(cut.dy, cut.dx * std::tan(theta));
-        }
-    }
+    EachCut([](const Case& c, const figures::SquareTail& cut) {
+        // The corner, from the member's tail end: u D cos a along, D sin a down.
+        const double a = std::atan(c.sd / c.slope);
+        const double cornerAngle = Deg(std::atan2(-c.commonDepth * std::sin(a),
+                                                  c.unitRunRatio * c.commonDepth * std::cos(a)));
+        EXPECT_NEAR(Deg(std::atan2(cut.dy, cut.dx)), cornerAngle, 2e-4);
+        // Square distance from the top edge, which rises at theta.
+        const double theta = Rad(90.0 - c.h);
+        const double across = std::fabs(cut.dx * std::sin(theta) - cut.dy * std::cos(theta));
+        EXPECT_NEAR(across, c.memberDepth, 1e-5 * c.memberDepth);
+        // Below it, not above.
+        EXPECT_LT(cut.dy, cut.dx * std::tan(theta));
+    });
 }
 
 TEST(SquareTail, TailIsShortenedWhereTheTopEdgeLoweredByTheDropMeetsTheCut)
 {
-    for (const Case& c : Cases()) {
-        for (const Named& n : RulesFor(c)) {
-            SCOPED_TRACE(c.name + " " + n.name);
-            const figures::SquareTail cut = figures::SquareTailCut(InputOf(c), n.rules);
-            const float overhang = float(c.unitRunRatio * c.commonOverhang);
-            const figures::ShortTail tail =
-                figures::ShortenedTail(cut, c.drop, overhang, c.slope, c.unitRunRatio * c.sd);
-            // y = x tan(theta) - drop meets y = x tan(theta - g).
-            const double theta = Rad(90.0 - c.h);
-            const double setBack = c.drop / (std::tan(theta) - std::tan(theta - Rad(c.g)));
-            EXPECT_NEAR(tail.run, overhang - setBack, 1e-4 * overhang);
-            // The shortened tail keeps the member's slope.
-            EXPECT_NEAR(tail.rise, tail.run * std::tan(theta), 1e-4 * overhang);
-        }
-    }
+    EachCut([](const Case& c, const figures::SquareTail& cut) {
+        const float overhang = float(c.unitRunRatio * c.commonOverhang);
+        const figures::ShortTail tail =
+            figures::ShortenedTail(cut, c.drop, overhang, c.slope, c.unitRunRatio * c.sd);
+        // y = x tan(theta) - drop meets y = x tan(theta - g).
+        const double theta = Rad(90.0 - c.h);
+        const double setBack = c.drop / (std::tan(theta) - std::tan(theta - Rad(c.g)));
+        EXPECT_NEAR(tail.run, overhang - setBack, 1e-4 * overhang);
+        // The shortened tail keeps the member's slope.
+        EXPECT_NEAR(tail.rise, tail.run * std::tan(theta), 1e-4 * overhang);
+    });
     // 12/12 hip by hand: the set-back is drop / sqrt 2.
     const Case& c = Cases().front();
     const figures::SquareTail cut = figures::SquareTailCut(InputOf(c), figures::kOutlineTail);
