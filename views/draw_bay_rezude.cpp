@@ -119,7 +119,8 @@ std::optional<float> EaveEnd(ViewRun& v, const CRezude& r, float slope)
             figures::ShortTail tail;
             const bool cutOk = pen.Step([&] {
                 const Eave m = EaveOf(r, slope);
-                cut = figures::SquareTailCut(figures::TailInputOf(s, r, slope, m.unitRun, m.depth), figures::kBayDiagramTail);
+                cut = figures::SquareTailCut(figures::TailInputOf(s, r, slope, m.unitRun, m.depth),
+                                             figures::kBayDiagramTail);
                 tail = figures::ShortenedTail(cut, m.drop, m.overhang, slope, m.unitRun);
             });
             if (cutOk) {
