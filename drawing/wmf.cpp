@@ -4,8 +4,8 @@
 #include "drawing/file_io.h"
 
 #include <algorithm>
-#include <optional>
 #include <cstring>
+#include <optional>
 
 namespace drawing {
 
