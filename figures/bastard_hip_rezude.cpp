@@ -16,6 +16,7 @@
 #include "figures/heel_cut.h"
 #include "figures/pencil.h"
 #include "figures/rezude_notes.h"
+#include "figures/square_tail.h"
 
 namespace figures {
 
@@ -90,8 +91,9 @@ private:
     // The main roof's square cut from the tail end: (dx, dy) of one Depth, square to Slope.
     void CommonCut(float& dx, float& dy) const
     {
-        const float beta = S(std::atan(Sd() / r_.Slope()));
-        engine::AngleDistance(-double(beta), r_.Depth(), dx, dy);
+        const CommonSquareCut cut = figures::CommonCut(Sd(), r_.Slope(), r_.Depth());
+        dx = cut.dx;
+        dy = cut.dy;
     }
     // A cut aimed at the corner of the common's cut (its drop cy below the tail end) set out
     // `out` from the wall line, across `depth` of a member whose slope is `slope`: its angle g
