@@ -131,6 +131,218 @@ void Append(const DimensionContext& ctx, const dxfwriter::DimPoints& record)
     collection->insert(collection->end(), record.begin(), record.end());
 }
 
+// The length a dimension measures between its points: along the line, across X or up Y.
+float MeasuredLength(int32_t Direction, Vec p1, Vec p2)
+{
+    const double dx = double(p2.X) - p1.X;
+    const double dy = double(p2.Y) - p1.Y;
+    if (Direction == kDimAligned)
+        return S(std::sqrt(dx * dx + dy * dy));
+    if (Direction == kDimHorizontal)
+        return S(std::fabs(dx));
+    if (Direction == kDimVertical)
+        return S(std::fabs(dy));
+    return 0;
+}
+
+struct DimAngle {
+    float theta = 0; // radians
+    float delta = 0; // degrees
+};
+
+// Aligned dimensions run between -90 and 90 degrees whichever point comes first, so their
+// side is always that of growing y; horizontal and vertical ones take their side from the
+// order of the points.
+DimAngle AngleOf(int32_t Direction, Vec p1, Vec p2)
+{
+    constexpr DimAngle kUp{1.5707964f, 90}, kLeft{3.1415927f, 180}, kDown{4.712389f, 270};
+    if (Direction == kDimAligned) {
+        if (p1.X == p2.X) {
+            if (p1.Y < p2.Y)
+                return kUp;
+            if (p1.Y > p2.Y)
+                return kDown;
+        } else if (p1.Y == p2.Y) {
+            if (p1.X > p2.X)
+                return kLeft;
+        } else {
+            const float theta = S(std::atan((double(p1.Y) - p2.Y) / (double(p1.X) - p2.X)));
+            return {theta, S(double(theta) * kDegreesPerRadian)};
+        }
+    } else if (Direction == kDimHorizontal) {
+        if (p1.X > p2.X)
+            return kLeft;
+    } else if (Direction == kDimVertical) {
+        if (p1.Y < p2.Y)
+            return kUp;
+        if (p1.Y > p2.Y)
+            return kDown;
+    }
+    return {};
+}
+
+struct Extensions {
+    float below1 = 0, below2 = 0;
+};
+
+// How far each extension line reaches below the dimension line: the point lower along the
+// side the line stands on (+Y at 0 degrees, -Y at 180, -X at 90, +X at 270) gets the longer
+// one, so that both end on one line.
+Extensions ExtensionsBelow(bool aligned, float delta, Vec p1, Vec p2, float DimBelow)
+{
+    Extensions e{DimBelow, DimBelow};
+    if (aligned)
+        return e;
+    double h1 = 0, h2 = 0;
+    if (delta == 0) {
+        h1 = p1.Y;
+        h2 = p2.Y;
+    } else if (delta == 180) {
+        h1 = -double(p1.Y);
+        h2 = -double(p2.Y);
+    } else if (delta == 90) {
+        h1 = -double(p1.X);
+        h2 = -double(p2.X);
+    } else if (delta == 270) {
+        h1 = p1.X;
+        h2 = p2.X;
+    } else {
+        return e;
+    }
+    if (h1 > h2)
+        e.below2 = S(h1 - h2 + DimBelow);
+    else if (h1 < h2)
+        e.below1 = S(h2 - h1 + DimBelow);
+    return e;
+}
+
+// Draws the dimension's lines and keeps their ends, in real lengths, in its record.
+class Strokes {
+public:
+    Strokes(CDrawFX& fx, dxfwriter::DimPoints& record, float scalefactor)
+        : fx_(fx), record_(record), scalefactor_(scalefactor)
+    {
+    }
+    void Add(Vec p)
+    {
+        record_.push_back(Real(p.X, scalefactor_));
+        record_.push_back(Real(p.Y, scalefactor_));
+    }
+    void AddLast() { Add({fx_.LastX(), fx_.LastY()}); }
+    // A segment from an absolute start along a relative step.
+    void Segment(Vec start, Vec step)
+    {
+        fx_.SetEntryMode(0);
+        fx_.MoveToPoint(start.X, start.Y);
+        AddLast();
+        fx_.SetEntryMode(1);
+        fx_.DrawLine(step.X, step.Y);
+        AddLast();
+    }
+    // The whole line between two absolute points (the caller has set absolute mode), its
+    // start kept twice as the record has it.
+    void Line(Vec from, Vec to)
+    {
+        Add(from);
+        fx_.DrawLine(from.X, from.Y, to.X, to.Y);
+        AddLast();
+        Add(from);
+        Add(to);
+    }
+
+private:
+    CDrawFX& fx_;
+    dxfwriter::DimPoints& record_;
+    float scalefactor_;
+};
+
+// The extent of the drawing so far, for the callers that place things beyond it.
+void KeepExtent(const DimensionContext& ctx, int32_t Direction)
+{
+    const CMetaFile& meta = Need(ctx.m_MetaFile);
+    if (Direction == kDimAligned)
+        ctx.m_Points.Y(12) = meta.MaxY();
+    else if (Direction == kDimHorizontal)
+        ctx.m_Points.Y(11) = meta.MaxY();
+    else if (Direction == kDimVertical)
+        ctx.m_Points.X(12) = meta.MaxX();
+}
+
+// The barbs at each end, pointing in along an inside dimension line, out from outside tails.
+void Arrowheads(Strokes& strokes, Vec D1, Vec D2, float theta, float DimAbove, bool outside)
+{
+    const Vec G1 = AngleDistance(double(theta) + kBarbAngle, DimAbove);
+    const Vec G2 = AngleDistance(double(theta) - kBarbAngle, DimAbove);
+    const Vec G3 = AngleDistance(double(theta) + kBackBarbAngle, DimAbove);
+    const Vec G4 = AngleDistance(double(theta) - kBackBarbAngle, DimAbove);
+    if (!outside) {
+        strokes.Segment(D1, G1);
+        strokes.Segment(D1, G2);
+        strokes.Segment(D2, G3);
+        strokes.Segment(D2, G4);
+    } else {
+        strokes.Segment(D1, G3);
+        strokes.Segment(D1, G4);
+        strokes.Segment(D2, G1);
+        strokes.Segment(D2, G2);
+    }
+}
+
+// What the text point is placed from.
+struct TextPlacing {
+    int32_t Direction = 0;
+    Vec p1, p2, D1, D2, O;
+    float L = 0, delta = 0;
+    bool outside = false;
+};
+
+// The text point, from the middle of the dimension line; writes entry 11 (a horizontal
+// dimension's text turned under it), 12 and 14 (a text beside its arrows).
+Vec TextPoint(const DimensionContext& ctx, CDrawFX& fx, const TextPlacing& at, const std::string& text,
+              float DimOffset, float DimAbove, float DimTextSize, int32_t FlipText, int16_t FlipSide,
+              TextAside aside)
+{
+    const PointTableRef& points = ctx.m_Points;
+    Vec T{S((double(at.D1.X) + at.D2.X) / 2), S((double(at.D1.Y) + at.D2.Y) / 2)};
+    if (at.Direction == kDimAligned) {
+        T = T + at.O;
+        if (at.p1.X > at.p2.X)
+            T = T + at.O;
+    } else if (at.Direction == kDimHorizontal) {
+        if (at.delta == 180) {
+            if (FlipText == 1 && FlipSide == 1) {
+                T.Y = S(double(T.Y) + 1.25 * at.O.Y - DimTextSize);
+                points.Y(11) = T.Y;
+            } else {
+                T = T - at.O;
+            }
+        }
+    } else if (at.Direction == kDimVertical) {
+        if (FlipText <= 1)
+            T = at.delta == 90 ? T + at.O : T - at.O;
+    }
+    if (FlipText != 0)
+        T.Y = S(double(T.Y) - double(DimTextSize) / 2);
+    if (at.outside && FlipText >= 2 && 1.5 * DimTextSize > double(at.L))
+        T.Y = S(double(T.Y) - 2.0 * DimAbove - 2.0 * DimOffset);
+    if (FlipText == 1) {
+        const float width = Need(fx.Canvas()).TextWidth(text);
+        if (double(at.L) < double(width) + 2.0 * DimAbove) {
+            // The text does not fit between the arrows: beside them. The extent kept in
+            // entry 12 grows only with a text moved right.
+            const double shift = double(DimTextSize) + 2.5 * DimOffset;
+            if (aside == TextAside::Right) {
+                T.X = S(double(T.X) + shift);
+                points.X(12) = S(double(points.X(12)) + shift);
+            } else {
+                T.X = S(double(T.X) - shift);
+            }
+            points.X(14) = T.X;
+        }
+    }
+    return T;
+}
+
 } // namespace
 
 void DimText(const DimensionContext& ctx, const std::string& length, float DimTextSize, float Angle,
@@ -153,203 +365,57 @@ void Dimension2(const DimensionContext& ctx, int32_t Direction, int16_t Point1, 
         Need(ctx.colDimPoints);
         CDrawFX& fx = Need(ctx.m_DrawFX);
         const float scalefactor = Need(ctx.scalefactor);
-        auto add = [&](Vec p) {
-            record.push_back(Real(p.X, scalefactor));
-            record.push_back(Real(p.Y, scalefactor));
-        };
-        auto addLast = [&] { add({fx.LastX(), fx.LastY()}); };
+        Strokes strokes(fx, record, scalefactor);
 
         const Vec p1{points.X(Point1), points.Y(Point1)};
         const Vec p2{points.X(Point2), points.Y(Point2)};
         const bool aligned = Direction == kDimAligned;
-
-        // 1. The measured length.
-        float L = 0;
-        const double dx = double(p2.X) - p1.X;
-        const double dy = double(p2.Y) - p1.Y;
-        if (aligned)
-            L = S(std::sqrt(dx * dx + dy * dy));
-        else if (Direction == kDimHorizontal)
-            L = S(std::fabs(dx));
-        else if (Direction == kDimVertical)
-            L = S(std::fabs(dy));
-
-        // 2. The text: the real length in the converter's present form unless given.
+        const float L = MeasuredLength(Direction, p1, p2);
+        // The real length in the converter's present form unless given.
         const std::string text =
             textstring ? *textstring : Need(ctx.MzrConverter1).Inch2Mezur(double(S(double(L) / scalefactor)));
+        const DimAngle angle = AngleOf(Direction, p1, p2);
+        const float theta = angle.theta;
 
-        // 3. The angle of the dimension. Aligned ones run between -90 and 90 degrees whichever
-        // point comes first, so their side is always that of growing y; horizontal and
-        // vertical ones take their side from the order of the points.
-        float theta = 0;
-        float delta = 0;
-        auto set = [&](float radians, float degrees) {
-            theta = radians;
-            delta = degrees;
-        };
-        if (aligned) {
-            if (p1.X == p2.X) {
-                if (p1.Y < p2.Y)
-                    set(1.5707964f, 90);
-                else if (p1.Y > p2.Y)
-                    set(4.712389f, 270);
-            } else if (p1.Y == p2.Y) {
-                if (p1.X > p2.X)
-                    set(3.1415927f, 180);
-            } else {
-                theta = S(std::atan((double(p1.Y) - p2.Y) / (double(p1.X) - p2.X)));
-                delta = S(double(theta) * kDegreesPerRadian);
-            }
-        } else if (Direction == kDimHorizontal) {
-            if (p1.X > p2.X)
-                set(3.1415927f, 180);
-        } else if (Direction == kDimVertical) {
-            if (p1.Y < p2.Y)
-                set(1.5707964f, 90);
-            else if (p1.Y > p2.Y)
-                set(4.712389f, 270);
-        }
-
-        // 4. Offsets along the dimension (A) and towards its side (O, E).
+        // Offsets along the dimension (A) and towards its side (O, E).
         const double side = double(theta) + kQuarterTurn;
         const Vec A = AngleDistance(theta, DimAbove);
         const Vec O = AngleDistance(side, DimOffset);
         const Vec E = AngleDistance(side, DimAbove);
-
-        // 5. The point farther from the dimension line gets the longer extension line, so
-        // that both end on one line.
-        float below1 = DimBelow;
-        float below2 = DimBelow;
-        if (!aligned) {
-            if (delta == 0) {
-                if (p1.Y > p2.Y)
-                    below2 = S(double(p1.Y) - p2.Y + below1);
-                else if (p1.Y < p2.Y)
-                    below1 = S(double(p2.Y) - p1.Y + below2);
-            } else if (delta == 180) {
-                if (p1.Y > p2.Y)
-                    below1 = S(double(p1.Y) - p2.Y + below2);
-                else if (p1.Y < p2.Y)
-                    below2 = S(double(p2.Y) - p1.Y + below1);
-            } else if (delta == 90) {
-                if (p1.X > p2.X)
-                    below1 = S(double(p1.X) - p2.X + below2);
-                else if (p1.X < p2.X)
-                    below2 = S(double(p2.X) - p1.X + below1);
-            } else if (delta == 270) {
-                if (p1.X > p2.X)
-                    below2 = S(double(p1.X) - p2.X + below1);
-                else if (p1.X < p2.X)
-                    below1 = S(double(p2.X) - p1.X + below2);
-            }
-        }
-        const Vec B1 = AngleDistance(side, below1);
-        const Vec B2 = AngleDistance(side, below2);
+        const Extensions below = ExtensionsBelow(aligned, angle.delta, p1, p2, DimBelow);
+        const Vec B1 = AngleDistance(side, below.below1);
+        const Vec B2 = AngleDistance(side, below.below2);
         const Vec D1{S(double(p1.X) + O.X + B1.X), S(double(p1.Y) + O.Y + B1.Y)};
         const Vec D2{S(double(p2.X) + O.X + B2.X), S(double(p2.Y) + O.Y + B2.Y)};
 
-        // A segment from an absolute start along a relative step.
-        auto segment = [&](Vec start, Vec step) {
-            fx.SetEntryMode(0);
-            fx.MoveToPoint(start.X, start.Y);
-            addLast();
-            fx.SetEntryMode(1);
-            fx.DrawLine(step.X, step.Y);
-            addLast();
-        };
+        // Extension lines: from DimOffset off each point to DimAbove past the line.
+        strokes.Segment(p1 + O, B1 + E);
+        strokes.Segment(p2 + O, B2 + E);
+        KeepExtent(ctx, Direction);
 
-        // 6. Extension lines: from DimOffset off each point to DimAbove past the line.
-        segment(p1 + O, B1 + E);
-        segment(p2 + O, B2 + E);
-
-        // 7. The extent of the drawing so far, for the callers that place things beyond it.
-        const CMetaFile& meta = Need(ctx.m_MetaFile);
-        if (aligned)
-            points.Y(12) = meta.MaxY();
-        else if (Direction == kDimHorizontal)
-            points.Y(11) = meta.MaxY();
-        else if (Direction == kDimVertical)
-            points.X(12) = meta.MaxX();
-
-        // 8. Short dimensions put their arrows outside.
+        // Short dimensions put their arrows outside.
         if (FlipArrows != 1 && double(L) <= 2.5 * DimTextSize)
             FlipArrows = 1;
         const bool outside = FlipArrows == 1;
-
-        // 9. The dimension line, or the two outer tails.
         if (!outside) {
             fx.SetEntryMode(0);
             points.X(33) = D1.X;
             points.Y(33) = D1.Y;
-            add(D1);
-            fx.DrawLine(D1.X, D1.Y, D2.X, D2.Y);
-            addLast();
-            add(D1);
-            add(D2);
+            strokes.Line(D1, D2);
         } else {
-            segment(D1, -A);
-            segment(D2, A);
+            strokes.Segment(D1, -A);
+            strokes.Segment(D2, A);
         }
+        Arrowheads(strokes, D1, D2, theta, DimAbove, outside);
 
-        // 10. The arrowheads.
-        const Vec G1 = AngleDistance(double(theta) + kBarbAngle, DimAbove);
-        const Vec G2 = AngleDistance(double(theta) - kBarbAngle, DimAbove);
-        const Vec G3 = AngleDistance(double(theta) + kBackBarbAngle, DimAbove);
-        const Vec G4 = AngleDistance(double(theta) - kBackBarbAngle, DimAbove);
-        if (!outside) {
-            segment(D1, G1);
-            segment(D1, G2);
-            segment(D2, G3);
-            segment(D2, G4);
-        } else {
-            segment(D1, G3);
-            segment(D1, G4);
-            segment(D2, G1);
-            segment(D2, G2);
-        }
-
-        // 11. The text point.
-        Vec T{S((double(D1.X) + D2.X) / 2), S((double(D1.Y) + D2.Y) / 2)};
-        if (aligned) {
-            T = T + O;
-            if (p1.X > p2.X)
-                T = T + O;
-        } else if (Direction == kDimHorizontal) {
-            if (delta == 180) {
-                if (FlipText == 1 && FlipSide == 1) {
-                    T.Y = S(double(T.Y) + 1.25 * O.Y - DimTextSize);
-                    points.Y(11) = T.Y;
-                } else {
-                    T = T - O;
-                }
-            }
-        } else if (Direction == kDimVertical) {
-            if (FlipText <= 1)
-                T = delta == 90 ? T + O : T - O;
-        }
-        if (FlipText != 0)
-            T.Y = S(double(T.Y) - double(DimTextSize) / 2);
-        if (outside && FlipText >= 2 && 1.5 * DimTextSize > double(L))
-            T.Y = S(double(T.Y) - 2.0 * DimAbove - 2.0 * DimOffset);
-        if (FlipText == 1) {
-            const float width = Need(fx.Canvas()).TextWidth(text);
-            if (double(L) < double(width) + 2.0 * DimAbove) {
-                // The text does not fit between the arrows: beside them. The extent kept in
-                // entry 12 grows only with a text moved right.
-                const double shift = double(DimTextSize) + 2.5 * DimOffset;
-                if (aside == TextAside::Right) {
-                    T.X = S(double(T.X) + shift);
-                    points.X(12) = S(double(points.X(12)) + shift);
-                } else {
-                    T.X = S(double(T.X) - shift);
-                }
-                points.X(14) = T.X;
-            }
-        }
+        const Vec T = TextPoint(ctx, fx,
+                                {.Direction = Direction, .p1 = p1, .p2 = p2, .D1 = D1, .D2 = D2, .O = O, .L = L,
+                                 .delta = angle.delta, .outside = outside},
+                                text, DimOffset, DimAbove, DimTextSize, FlipText, FlipSide, aside);
         points.X(10) = T.X;
         points.Y(10) = T.Y;
 
-        // 12. The text; its own errors are shown by it, and then nothing is appended.
+        // The text; its own errors are shown by it, and then nothing is appended.
         if (!DimTextInto(ctx, record, text, DimTextSize, theta, FlipText, CTextFX::kCentreBaseline))
             return;
         Append(ctx, record);

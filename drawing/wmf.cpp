@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace drawing {
 
@@ -438,9 +439,126 @@ size_t NeededWords(uint16_t function, const Reader& r)
     }
 }
 
-} // namespace
+// The object table of one playback: the handles its records create, in the slots the
+// records name them by.
+class ObjectTable {
+public:
+    void Put(Handle h)
+    {
+        created_.push_back(h);
+        auto slot = std::find(table_.begin(), table_.end(), Handle{0});
+        if (slot == table_.end())
+            table_.push_back(h);
+        else
+            *slot = h;
+    }
+    Handle At(uint16_t i) const { return i < table_.size() ? table_[i] : Handle{0}; }
+    void Delete(DeviceContext& dc, uint16_t i)
+    {
+        if (i >= table_.size())
+            return;
+        // Deselect before deleting, so the context never holds a dead handle.
+        const Handle h = table_[i];
+        if (dc.CurrentPen() == h) dc.SelectObject(GetStockObject(BLACK_PEN));
+        if (dc.CurrentBrush() == h) dc.SelectObject(GetStockObject(WHITE_BRUSH));
+        if (dc.CurrentFont() == h) dc.SelectObject(GetStockObject(SYSTEM_FONT));
+        DeleteObject(h);
+        table_[i] = 0;
+    }
+    // Every handle created, also those the records deleted already, as playback ends.
+    void DeleteCreated()
+    {
+        for (Handle h : created_)
+            DeleteObject(h);
+    }
 
-bool PlayMetaFile(DeviceContext& dc, const std::vector<uint8_t>& bits)
+private:
+    std::vector<Handle> table_;
+    std::vector<Handle> created_;
+};
+
+LogFont ReadLogFont(const Reader& r)
+{
+    LogFont f;
+    f.height = r.S(0);
+    f.width = r.S(1);
+    f.escapement = r.S(2);
+    f.orientation = r.S(3);
+    f.weight = r.S(4);
+    f.italic = r.B(10);
+    f.underline = r.B(11);
+    f.strikeOut = r.B(12);
+    f.charSet = r.B(13);
+    f.outPrecision = r.B(14);
+    f.clipPrecision = r.B(15);
+    f.quality = r.B(16);
+    f.pitchAndFamily = r.B(17);
+    for (size_t i = 0; i + 1 < f.faceName.size() && 18 + i < 2 * r.Words(); ++i)
+        f.faceName[i] = static_cast<char>(r.B(18 + i));
+    return f;
+}
+
+void PlayPolyPolygon(DeviceContext& dc, const Reader& r)
+{
+    const size_t n = r.U(0);
+    std::vector<int32_t> counts;
+    size_t total = 0;
+    for (size_t i = 0; i < n; ++i) {
+        counts.push_back(r.U(1 + i));
+        total += r.U(1 + i);
+    }
+    dc.PolyPolygon(ReadPoints(r, 1 + n, total), counts);
+}
+
+void PlayTextOut(DeviceContext& dc, const Reader& r)
+{
+    const size_t n = r.U(0);
+    std::string text;
+    text.reserve(n);
+    for (size_t i = 0; i < n; ++i)
+        text.push_back(static_cast<char>(r.B(2 + i)));
+    const size_t after = 1 + (n + 1) / 2;
+    dc.TextOut(r.S(after + 1), r.S(after), text);
+}
+
+void PlayRecord(DeviceContext& dc, uint16_t function, const Reader& r, ObjectTable& table)
+{
+    switch (function) {
+    case wmf::SAVEDC: dc.SaveDC(); break;
+    case wmf::RESTOREDC: dc.RestoreDC(r.S(0)); break;
+    case wmf::SETBKCOLOR: dc.SetBkColor(r.D(0)); break;
+    case wmf::SETTEXTCOLOR: dc.SetTextColor(r.D(0)); break;
+    case wmf::SETBKMODE: dc.SetBkMode(r.U(0)); break;
+    case wmf::SETMAPMODE: dc.SetMapMode(r.U(0)); break;
+    case wmf::SETPOLYFILLMODE: dc.SetPolyFillMode(r.U(0)); break;
+    case wmf::SETTEXTALIGN: dc.SetTextAlign(r.U(0)); break;
+    case wmf::SETWINDOWORG: dc.SetWindowOrgEx(r.S(1), r.S(0)); break;
+    case wmf::SETWINDOWEXT: dc.SetWindowExtEx(r.S(1), r.S(0)); break;
+    case wmf::SETVIEWPORTORG: dc.SetViewportOrgEx(r.S(1), r.S(0)); break;
+    case wmf::SETVIEWPORTEXT: dc.SetViewportExtEx(r.S(1), r.S(0)); break;
+    case wmf::MOVETO: dc.MoveToEx(r.S(1), r.S(0)); break;
+    case wmf::LINETO: dc.LineTo(r.S(1), r.S(0)); break;
+    case wmf::CREATEPENINDIRECT: table.Put(CreatePen(r.U(0), r.S(1), r.D(3))); break;
+    case wmf::CREATEBRUSHINDIRECT: table.Put(CreateBrushIndirect({r.U(0), r.D(1), r.U(3)})); break;
+    case wmf::CREATEFONTINDIRECT: table.Put(CreateFontIndirect(ReadLogFont(r))); break;
+    case wmf::SELECTOBJECT: dc.SelectObject(table.At(r.U(0))); break;
+    case wmf::DELETEOBJECT: table.Delete(dc, r.U(0)); break;
+    case wmf::POLYLINE: dc.Polyline(ReadPoints(r, 1, r.U(0))); break;
+    case wmf::POLYGON: dc.Polygon(ReadPoints(r, 1, r.U(0))); break;
+    case wmf::POLYPOLYGON: PlayPolyPolygon(dc, r); break;
+    case wmf::ELLIPSE: dc.Ellipse(r.S(3), r.S(2), r.S(1), r.S(0)); break;
+    case wmf::RECTANGLE: dc.Rectangle(r.S(3), r.S(2), r.S(1), r.S(0)); break;
+    case wmf::ROUNDRECT: dc.RoundRect(r.S(5), r.S(4), r.S(3), r.S(2), r.S(1), r.S(0)); break;
+    case wmf::ARC: dc.Arc(r.S(7), r.S(6), r.S(5), r.S(4), r.S(3), r.S(2), r.S(1), r.S(0)); break;
+    case wmf::FLOODFILL: dc.FloodFill(r.S(3), r.S(2), r.D(0)); break;
+    case wmf::TEXTOUT: PlayTextOut(dc, r); break;
+    default: break; // records this layer does not draw are passed over
+    }
+}
+
+// Where the records start after the placeable and standard headers; none when the headers
+// are short.
+std::optional<size_t> RecordsStart(const std::vector<uint8_t>& bits)
 {
     size_t start = 0;
     if (bits.size() >= wmf::kPlaceableSize) {
@@ -449,27 +567,26 @@ bool PlayMetaFile(DeviceContext& dc, const std::vector<uint8_t>& bits)
             start = wmf::kPlaceableSize;
     }
     if (bits.size() < start + wmf::kHeaderSize)
-        return false;
+        return std::nullopt;
     const size_t headerWords = static_cast<size_t>(bits[start + 2] | (bits[start + 3] << 8));
-    size_t pos = start + 2 * headerWords;
     if (headerWords < 9)
-        return false;
+        return std::nullopt;
+    return start + 2 * headerWords;
+}
 
-    std::vector<Handle> table;
-    std::vector<Handle> created;
+} // namespace
+
+bool PlayMetaFile(DeviceContext& dc, const std::vector<uint8_t>& bits)
+{
+    const std::optional<size_t> first = RecordsStart(bits);
+    if (!first)
+        return false;
+    size_t pos = *first;
+
+    ObjectTable table;
     const Handle pen = dc.CurrentPen();
     const Handle brush = dc.CurrentBrush();
     const Handle font = dc.CurrentFont();
-    auto put = [&](Handle h) {
-        created.push_back(h);
-        auto slot = std::find(table.begin(), table.end(), Handle{0});
-        if (slot == table.end())
-            table.push_back(h);
-        else
-            *slot = h;
-    };
-    auto at = [&](uint16_t i) { return i < table.size() ? table[i] : Handle{0}; };
-
     while (pos + 6 <= bits.size()) {
         const uint32_t size = bits[pos] | (bits[pos + 1] << 8) | (bits[pos + 2] << 16) |
                               (static_cast<uint32_t>(bits[pos + 3]) << 24);
@@ -480,92 +597,13 @@ bool PlayMetaFile(DeviceContext& dc, const std::vector<uint8_t>& bits)
         pos += 2 * size_t{size};
         if (NeededWords(function, r) > r.Words())
             break;
-        switch (function) {
-        case wmf::SAVEDC: dc.SaveDC(); break;
-        case wmf::RESTOREDC: dc.RestoreDC(r.S(0)); break;
-        case wmf::SETBKCOLOR: dc.SetBkColor(r.D(0)); break;
-        case wmf::SETTEXTCOLOR: dc.SetTextColor(r.D(0)); break;
-        case wmf::SETBKMODE: dc.SetBkMode(r.U(0)); break;
-        case wmf::SETMAPMODE: dc.SetMapMode(r.U(0)); break;
-        case wmf::SETPOLYFILLMODE: dc.SetPolyFillMode(r.U(0)); break;
-        case wmf::SETTEXTALIGN: dc.SetTextAlign(r.U(0)); break;
-        case wmf::SETWINDOWORG: dc.SetWindowOrgEx(r.S(1), r.S(0)); break;
-        case wmf::SETWINDOWEXT: dc.SetWindowExtEx(r.S(1), r.S(0)); break;
-        case wmf::SETVIEWPORTORG: dc.SetViewportOrgEx(r.S(1), r.S(0)); break;
-        case wmf::SETVIEWPORTEXT: dc.SetViewportExtEx(r.S(1), r.S(0)); break;
-        case wmf::MOVETO: dc.MoveToEx(r.S(1), r.S(0)); break;
-        case wmf::LINETO: dc.LineTo(r.S(1), r.S(0)); break;
-        case wmf::CREATEPENINDIRECT: put(CreatePen(r.U(0), r.S(1), r.D(3))); break;
-        case wmf::CREATEBRUSHINDIRECT: put(CreateBrushIndirect({r.U(0), r.D(1), r.U(3)})); break;
-        case wmf::CREATEFONTINDIRECT: {
-            LogFont f;
-            f.height = r.S(0);
-            f.width = r.S(1);
-            f.escapement = r.S(2);
-            f.orientation = r.S(3);
-            f.weight = r.S(4);
-            f.italic = r.B(10);
-            f.underline = r.B(11);
-            f.strikeOut = r.B(12);
-            f.charSet = r.B(13);
-            f.outPrecision = r.B(14);
-            f.clipPrecision = r.B(15);
-            f.quality = r.B(16);
-            f.pitchAndFamily = r.B(17);
-            for (size_t i = 0; i + 1 < f.faceName.size() && 18 + i < 2 * r.Words(); ++i)
-                f.faceName[i] = static_cast<char>(r.B(18 + i));
-            put(CreateFontIndirect(f));
-            break;
-        }
-        case wmf::SELECTOBJECT: dc.SelectObject(at(r.U(0))); break;
-        case wmf::DELETEOBJECT:
-            if (r.U(0) < table.size()) {
-                // Deselect before deleting, so the context never holds a dead handle.
-                const Handle h = table[r.U(0)];
-                if (dc.CurrentPen() == h) dc.SelectObject(GetStockObject(BLACK_PEN));
-                if (dc.CurrentBrush() == h) dc.SelectObject(GetStockObject(WHITE_BRUSH));
-                if (dc.CurrentFont() == h) dc.SelectObject(GetStockObject(SYSTEM_FONT));
-                DeleteObject(h);
-                table[r.U(0)] = 0;
-            }
-            break;
-        case wmf::POLYLINE: dc.Polyline(ReadPoints(r, 1, r.U(0))); break;
-        case wmf::POLYGON: dc.Polygon(ReadPoints(r, 1, r.U(0))); break;
-        case wmf::POLYPOLYGON: {
-            const size_t n = r.U(0);
-            std::vector<int32_t> counts;
-            size_t total = 0;
-            for (size_t i = 0; i < n; ++i) {
-                counts.push_back(r.U(1 + i));
-                total += r.U(1 + i);
-            }
-            dc.PolyPolygon(ReadPoints(r, 1 + n, total), counts);
-            break;
-        }
-        case wmf::ELLIPSE: dc.Ellipse(r.S(3), r.S(2), r.S(1), r.S(0)); break;
-        case wmf::RECTANGLE: dc.Rectangle(r.S(3), r.S(2), r.S(1), r.S(0)); break;
-        case wmf::ROUNDRECT: dc.RoundRect(r.S(5), r.S(4), r.S(3), r.S(2), r.S(1), r.S(0)); break;
-        case wmf::ARC: dc.Arc(r.S(7), r.S(6), r.S(5), r.S(4), r.S(3), r.S(2), r.S(1), r.S(0)); break;
-        case wmf::FLOODFILL: dc.FloodFill(r.S(3), r.S(2), r.D(0)); break;
-        case wmf::TEXTOUT: {
-            const size_t n = r.U(0);
-            std::string text;
-            text.reserve(n);
-            for (size_t i = 0; i < n; ++i)
-                text.push_back(static_cast<char>(r.B(2 + i)));
-            const size_t after = 1 + (n + 1) / 2;
-            dc.TextOut(r.S(after + 1), r.S(after), text);
-            break;
-        }
-        default: break; // records this layer does not draw are passed over
-        }
+        PlayRecord(dc, function, r, table);
     }
 
     dc.SelectObject(pen);
     dc.SelectObject(brush);
     dc.SelectObject(font);
-    for (Handle h : created)
-        DeleteObject(h);
+    table.DeleteCreated();
     return true;
 }
 

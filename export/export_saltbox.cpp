@@ -49,21 +49,9 @@ DimensionAt Run(ViewExport& e, int a, int b, double below)
     return {DimKind::Horizontal, e.P(a), e.P(b), {0, S(e.P(b).y - below * e.dxf.Below)}};
 }
 
-} // namespace
-
-void ExportSaltbox(document::Document& doc, dxfwriter::CDxf& dxf)
+// Both outlines; a kneewall is drawn only when it is above 0.
+void Outlines(ViewExport& e, bool square, bool frontKnee, bool rearKnee)
 {
-    ViewExport e(doc, dxf, kRow);
-    if (!e.HasCanvas())
-        return;
-    document::PanelFields& panel = doc.panel;
-    document::DocumentState& s = e.state;
-
-    // A kneewall is drawn, and measured, only when it is above 0.
-    const bool square = e.run.Condition([&] { return s.Checked(Mark::mnuSettingsSquareCut); });
-    const bool frontKnee = e.run.Condition([&] { return e.R1().Kneewall() > 0; });
-    const bool rearKnee = e.run.Condition([&] { return e.R2().Kneewall() > 0; });
-
     e.Lines(kFrontTop);
     e.Lines(square ? std::span<const Edge>(kFrontSquare) : std::span<const Edge>(kFrontPlumb));
     e.Lines(kFrontWall);
@@ -73,7 +61,10 @@ void ExportSaltbox(document::Document& doc, dxfwriter::CDxf& dxf)
     e.Lines(kRearWall);
     e.Lines(rearKnee ? std::span<const Edge>(kRearKnee) : std::span<const Edge>(kRearBottom));
     e.Lines(kRearRidge);
+}
 
+void Dimensions(ViewExport& e, bool frontKnee, bool rearKnee)
+{
     // The wall heights' difference, when the seats lie at different heights, through the
     // seat of the lower rise.
     if (e.run.Condition([&] { return std::fabs(double(e.P(14).y) - e.P(25).y) > 0; }))
@@ -101,19 +92,24 @@ void ExportSaltbox(document::Document& doc, dxfwriter::CDxf& dxf)
     } else {
         e.Dimension([&] { return Run(e, 17, 15, 4); });
     }
+}
 
+void Slopes(ViewExport& e)
+{
     // The slopes at the top of the drawing: the front's from the front tail, the rear's
     // ending about at the rear tail (its width estimated from the pitch text).
-    const bool riseOverRun = s.Checked(Mark::mnuSettingsRiseOverRun);
+    const bool riseOverRun = e.state.Checked(Mark::mnuSettingsRiseOverRun);
     auto slope = [&](const CRezude& r) { return riseOverRun ? r.Pitch() : AngleText(r.degrees()); };
     e.Label([&] { return LabelAt{slope(e.R1()), e.P(2).x, e.MaxY()}; });
     e.Label([&] {
         const CRezude& r = e.R2();
         return LabelAt{slope(r), S(e.P(22).x - double(CharacterCount(r.Pitch())) * e.T()), e.MaxY()};
     });
+}
 
-    e.Title("Dual Slope Roof");
-
+// The value table of both rezudes right of the drawing, the kneewalls' heights after it.
+void ValueTable(ViewExport& e, document::PanelFields& panel, bool square, bool frontKnee, bool rearKnee)
+{
     if (!e.TableAt([&] { return LegendOrigin{S(e.MaxX() + 3.0 * e.T()), e.P(0).y}; }))
         return;
     // Without the fascia rows the rows after each close up.
@@ -153,6 +149,27 @@ void ExportSaltbox(document::Document& doc, dxfwriter::CDxf& dxf)
         e.Row(slot++, "Front Kneewall Elev. = ", [&] { return e.Length(double(e.P(38).y) - base); });
     if (rearKnee)
         e.Row(slot++, "Rear Kneewall Elev. = ", [&] { return e.Length(double(e.P(29).y) - base); });
+}
+
+} // namespace
+
+void ExportSaltbox(document::Document& doc, dxfwriter::CDxf& dxf)
+{
+    ViewExport e(doc, dxf, kRow);
+    if (!e.HasCanvas())
+        return;
+    document::DocumentState& s = e.state;
+
+    // A kneewall is drawn, and measured, only when it is above 0.
+    const bool square = e.run.Condition([&] { return s.Checked(Mark::mnuSettingsSquareCut); });
+    const bool frontKnee = e.run.Condition([&] { return e.R1().Kneewall() > 0; });
+    const bool rearKnee = e.run.Condition([&] { return e.R2().Kneewall() > 0; });
+
+    Outlines(e, square, frontKnee, rearKnee);
+    Dimensions(e, frontKnee, rearKnee);
+    Slopes(e);
+    e.Title("Dual Slope Roof");
+    ValueTable(e, doc.panel, square, frontKnee, rearKnee);
 }
 
 } // namespace exporting

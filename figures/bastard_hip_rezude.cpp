@@ -16,6 +16,7 @@
 #include "figures/heel_cut.h"
 #include "figures/pencil.h"
 #include "figures/rezude_notes.h"
+#include "figures/square_tail.h"
 
 namespace figures {
 
@@ -90,8 +91,9 @@ private:
     // The main roof's square cut from the tail end: (dx, dy) of one Depth, square to Slope.
     void CommonCut(float& dx, float& dy) const
     {
-        const float beta = S(std::atan(Sd() / r_.Slope()));
-        engine::AngleDistance(-double(beta), r_.Depth(), dx, dy);
+        const CommonSquareCut cut = figures::CommonCut(Sd(), r_.Slope(), r_.Depth());
+        dx = cut.dx;
+        dy = cut.dy;
     }
     // A cut aimed at the corner of the common's cut (its drop cy below the tail end) set out
     // `out` from the wall line, across `depth` of a member whose slope is `slope`: its angle g
@@ -426,90 +428,120 @@ void BastardHipDimensions(document::DocumentState& state, document::StepRunner& 
     }
 }
 
-void BastardHipSketch(document::DocumentState& state, document::StepRunner& run, const CRezude& rezude, bool below,
-                      const Pen& outline, const Pen& centre, SketchPlacement placement)
+namespace {
+
+// The bastard hip's bevel sketch: a strip below the drawing (below) or left of it (upright),
+// TS the dimension text size, h half of it.
+class BevelSketch {
+public:
+    BevelSketch(document::DocumentState& state, document::StepRunner& run, const CRezude& rezude, bool below)
+        : state_(state), pen_(state, run), rezude_(rezude), below_(below), ts_(state.m_DimTextSize),
+          h_(S(ts_ / 2.0)), d_(S(2.0 * ts_))
+    {
+    }
+
+    void Strip(SketchPlacement placement);
+    void CentreLine(const Pen& outline, const Pen& centre);
+    void Notes();
+
+private:
+    drawing::CMetaFile& Canvas() const
+    {
+        if (!state_.m_MetaFile)
+            throw common::AppError(91);
+        return *state_.m_MetaFile;
+    }
+    drawing::CTextFX& Text() const
+    {
+        if (!state_.m_TextFX)
+            throw common::AppError(91);
+        return *state_.m_TextFX;
+    }
+    document::PointXY& P(int n) const { return pen_.P(n); }
+    std::string NoteText(bool second) const
+    {
+        return AngleNoteText(second ? rezude_.HipAngle2() : rezude_.HipAngle1()) + " bevel";
+    }
+    // The member from P2 to P0.
+    float Length() const { return S(double(P(0).X) - P(2).X); }
+    float Height() const { return S(double(P(0).Y) - P(2).Y); }
+
+    document::DocumentState& state_;
+    Pencil pen_;
+    const CRezude& rezude_;
+    const bool below_;
+    const float ts_, h_, d_;
+};
+
+void BevelSketch::Strip(SketchPlacement placement)
 {
-    Pencil pen(state, run);
-    if (!pen.Condition([&] { return rezude.RezudeType() == 16; }))
-        return;
-    auto canvas = [&]() -> drawing::CMetaFile& {
-        if (!state.m_MetaFile)
-            throw common::AppError(91);
-        return *state.m_MetaFile;
-    };
-    auto text = [&]() -> drawing::CTextFX& {
-        if (!state.m_TextFX)
-            throw common::AppError(91);
-        return *state.m_TextFX;
-    };
-    auto P = [&](int n) -> document::PointXY& { return pen.P(n); };
-    const float ts = state.m_DimTextSize;
-    const float h = S(ts / 2.0);
-    const float d = S(2.0 * ts);
-
-    auto note = [&](bool second) {
-        return AngleNoteText(second ? rezude.HipAngle2() : rezude.HipAngle1()) + " bevel";
-    };
-
     // The strip: P18, an absolute long side to P19, then five relative sides to P20..P24.
     // Upright, it stands 4 TS left of the drawing; clear of the drawing, further when the
     // notes written to its right are wider than that: they end TS short of the drawing,
     // clear of the tail's note and the title.
-    pen.Step([&] {
-        if (below) {
-            P(18) = {Finite(double(P(0).X) - h), Finite(double(canvas().MinY()) - d)};
+    pen_.Step([&] {
+        if (below_) {
+            P(18) = {Finite(double(P(0).X) - h_), Finite(double(Canvas().MinY()) - d_)};
             return;
         }
-        double gap = 4.0 * ts;
+        double gap = 4.0 * ts_;
         if (placement == SketchPlacement::ClearOfDrawing) {
-            const double wide = std::max(canvas().TextWidth(note(true)), canvas().TextWidth(note(false)));
-            gap = std::max(gap, wide + ts);
+            const double wide = std::max(Canvas().TextWidth(NoteText(true)), Canvas().TextWidth(NoteText(false)));
+            gap = std::max(gap, wide + ts_);
         }
-        P(18) = {Finite(double(canvas().MinX()) - gap), Finite(double(P(2).Y) + h)};
+        P(18) = {Finite(double(Canvas().MinX()) - gap), Finite(double(P(2).Y) + h_)};
     });
-    pen.Step([&] {
-        if (below)
-            pen.FX().DrawLine(P(18).X, P(18).Y, S(double(P(2).X) + h), S(double(canvas().MinY()) - d));
+    pen_.Step([&] {
+        if (below_)
+            pen_.FX().DrawLine(P(18).X, P(18).Y, S(double(P(2).X) + h_), S(double(Canvas().MinY()) - d_));
         else
-            pen.FX().DrawLine(P(18).X, P(18).Y, P(18).X, S(double(P(0).Y) - h));
-        pen.Store(19);
+            pen_.FX().DrawLine(P(18).X, P(18).Y, P(18).X, S(double(P(0).Y) - h_));
+        pen_.Store(19);
     });
-    pen.Mode(1);
-    const float length = S(double(P(0).X) - P(2).X), height = S(double(P(0).Y) - P(2).Y);
-    if (below) {
-        pen.By(-h, -h, 20);
-        pen.By(h, -h, 21);
-        pen.By(S(double(length) - ts), 0, 22);
-        pen.By(h, h, 23);
-        pen.By(-h, h, 24);
+    pen_.Mode(1);
+    const float length = Length(), height = Height();
+    if (below_) {
+        pen_.By(-h_, -h_, 20);
+        pen_.By(h_, -h_, 21);
+        pen_.By(S(double(length) - ts_), 0, 22);
+        pen_.By(h_, h_, 23);
+        pen_.By(-h_, h_, 24);
     } else {
-        pen.By(-h, h, 20);
-        pen.By(-h, -h, 21);
-        pen.By(0, -S(double(height) - ts), 22);
-        pen.By(h, -h, 23);
-        pen.By(h, h, 24);
+        pen_.By(-h_, h_, 20);
+        pen_.By(-h_, -h_, 21);
+        pen_.By(0, -S(double(height) - ts_), 22);
+        pen_.By(h_, -h_, 23);
+        pen_.By(h_, h_, 24);
     }
+}
 
+// The dotted centre line, drawn in `centre`, then `outline` again.
+void BevelSketch::CentreLine(const Pen& outline, const Pen& centre)
+{
+    const float length = Length(), height = Height();
     // The dotted centre line, past both points: TS below, h upright.
-    pen.Mode(0);
-    pen.Step([&] {
-        if (below)
-            pen.FX().MoveToPoint(S(double(P(20).X) - ts), P(20).Y);
+    pen_.Mode(0);
+    pen_.Step([&] {
+        if (below_)
+            pen_.FX().MoveToPoint(S(double(P(20).X) - ts_), P(20).Y);
         else
-            pen.FX().MoveToPoint(P(20).X, S(double(P(20).Y) + h));
-        pen.Store(25);
+            pen_.FX().MoveToPoint(P(20).X, S(double(P(20).Y) + h_));
+        pen_.Store(25);
     });
-    pen.Apply(centre);
-    pen.Mode(1);
-    pen.Step([&] {
-        if (below)
-            pen.FX().DrawLine(S(double(length) + 2.0 * ts), 0);
+    pen_.Apply(centre);
+    pen_.Mode(1);
+    pen_.Step([&] {
+        if (below_)
+            pen_.FX().DrawLine(S(double(length) + 2.0 * ts_), 0);
         else
-            pen.FX().DrawLine(0, -S(double(height) + ts));
-        pen.Store(26);
+            pen_.FX().DrawLine(0, -S(double(height) + ts_));
+        pen_.Store(26);
     });
-    pen.Apply(outline);
+    pen_.Apply(outline);
+}
 
+void BevelSketch::Notes()
+{
     // The bevels: each end carries both angles, one on each side of the centre line, the
     // same angle diagonally across the strip.
     struct Note {
@@ -518,28 +550,41 @@ void BastardHipSketch(document::DocumentState& state, document::StepRunner& run,
         float dx;    // from P20.X
         bool atRidge; // below: from P0.X instead of P20.X; upright: at P2.Y - h, not P20.Y + h
     };
-    const Note rowNotes[4] = {{drawing::CTextFX::kRightBottom, true, -h, false},
-                              {drawing::CTextFX::kRightTop, false, -h, false},
-                              {drawing::CTextFX::kLeftBottom, false, h, true},
-                              {drawing::CTextFX::kLeftTop, true, h, true}};
-    const Note columnNotes[4] = {{drawing::CTextFX::kLeftBottom, true, h, false},
-                                 {drawing::CTextFX::kRightBottom, false, -h, false},
-                                 {drawing::CTextFX::kLeftTop, false, h, true},
-                                 {drawing::CTextFX::kRightTop, true, -h, true}};
-    for (const Note& n : below ? rowNotes : columnNotes) {
-        pen.Step([&] { text().SetTextAlign(n.align); });
-        pen.Step([&] {
+    const Note rowNotes[4] = {{drawing::CTextFX::kRightBottom, true, -h_, false},
+                              {drawing::CTextFX::kRightTop, false, -h_, false},
+                              {drawing::CTextFX::kLeftBottom, false, h_, true},
+                              {drawing::CTextFX::kLeftTop, true, h_, true}};
+    const Note columnNotes[4] = {{drawing::CTextFX::kLeftBottom, true, h_, false},
+                                 {drawing::CTextFX::kRightBottom, false, -h_, false},
+                                 {drawing::CTextFX::kLeftTop, false, h_, true},
+                                 {drawing::CTextFX::kRightTop, true, -h_, true}};
+    for (const Note& n : below_ ? rowNotes : columnNotes) {
+        pen_.Step([&] { Text().SetTextAlign(n.align); });
+        pen_.Step([&] {
             float x = 0, y = 0;
-            if (below) {
+            if (below_) {
                 x = S(double(n.atRidge ? P(0).X : P(20).X) + n.dx);
                 y = P(20).Y;
             } else {
                 x = S(double(P(20).X) + n.dx);
-                y = n.atRidge ? S(double(P(2).Y) - h) : S(double(P(20).Y) + h);
+                y = n.atRidge ? S(double(P(2).Y) - h_) : S(double(P(20).Y) + h_);
             }
-            text().TextLine(note(n.second), x, y);
+            Text().TextLine(NoteText(n.second), x, y);
         });
     }
+}
+
+} // namespace
+
+void BastardHipSketch(document::DocumentState& state, document::StepRunner& run, const CRezude& rezude, bool below,
+                      const Pen& outline, const Pen& centre, SketchPlacement placement)
+{
+    if (!run.Condition([&] { return rezude.RezudeType() == 16; }))
+        return;
+    BevelSketch sketch(state, run, rezude, below);
+    sketch.Strip(placement);
+    sketch.CentreLine(outline, centre);
+    sketch.Notes();
 }
 
 } // namespace figures

@@ -259,63 +259,184 @@ T& Need91(const std::shared_ptr<T>& object)
     return *object;
 }
 
+// Where the strip stands: D the text size, h half of it, (x0, y0) and (x2, y2) the member's
+// P0 and P2, `base` the strip's top line (below) or its right side (upright).
+struct SketchFrame {
+    double D = 0, h = 0, x0 = 0, y0 = 0, x2 = 0, y2 = 0, base = 0;
+};
+
+// The sketch's drawing statements. Its points are kept by the screen's entry numbers; the
+// screen keeps them in the point table, the paper only its reference corner, in P8.
+class CutSketch {
+public:
+    CutSketch(document::DocumentState& s, document::StepRunner& run, const BayCutSketchStyle& style)
+        : s_(s), pen_(s, run), style_(style)
+    {
+    }
+
+    void HipBelow(const SketchFrame& f, const std::string& half);
+    void HipUpright(const SketchFrame& f, const std::string& half);
+    void LedgerBelow(const SketchFrame& f, const std::optional<std::string>& ledger);
+    void LedgerUpright(const SketchFrame& f, const std::optional<std::string>& ledger);
+
+private:
+    static PointXY At(double x, double y) { return PointXY{S(x), S(y)}; }
+    drawing::CTextFX& Text() { return Need91(s_.m_TextFX); }
+    void Note(int32_t align, const std::string& words, PointXY where)
+    {
+        pen_.Step([&] { Text().SetTextAlign(align); });
+        pen_.Step([&] { Text().TextLine(words, where.X, where.Y); });
+    }
+    void Keep(int n, PointXY p)
+    {
+        k_.at(static_cast<std::size_t>(n)) = p;
+        if (style_.screenEntries)
+            pen_.P(n) = p;
+        else if (n == corner_)
+            pen_.P(8) = p;
+    }
+    void KeepLast(int n)
+    {
+        const drawing::SinglePoint p = pen_.FX().GetLastPoint();
+        Keep(n, {p.X, p.Y});
+    }
+    // A line by (dx, dy) from the last point, relative; then point n := its end.
+    void By(double dx, double dy, int n = -1)
+    {
+        pen_.Step([&] {
+            pen_.FX().DrawLine(S(dx), S(dy));
+            if (n >= 0)
+                KeepLast(n);
+        });
+    }
+    void Line(PointXY from, PointXY to, int n)
+    {
+        pen_.Step([&] {
+            pen_.FX().DrawLine(from.X, from.Y, to.X, to.Y);
+            KeepLast(n);
+        });
+    }
+    void Move(PointXY to, int n = -1)
+    {
+        pen_.Step([&] {
+            pen_.FX().MoveToPoint(to.X, to.Y);
+            if (n >= 0)
+                KeepLast(n);
+        });
+    }
+
+    document::DocumentState& s_;
+    Pencil pen_;
+    const BayCutSketchStyle& style_;
+    std::array<PointXY, 26> k_{};
+    int corner_ = -1;
+};
+
+void CutSketch::HipBelow(const SketchFrame& f, const std::string& half)
+{
+    corner_ = 20;
+    Keep(18, At(f.x0 - f.h, f.base));
+    Line(k_[18], At(f.x2 + f.h, f.base), 19);
+    pen_.Mode(1);
+    By(-f.h, -f.h, 20);
+    By(f.h, -f.h, 21);
+    By(S(f.x0 - f.x2), 0, 22);
+    By(-f.D, f.D, 23);
+    pen_.Mode(0);
+    Move(At(k_[20].X - f.D, k_[20].Y), 24);
+    pen_.Apply(style_.dotted);
+    pen_.Mode(1);
+    By(S(f.x0 - f.x2) + 2 * f.D, 0, 25);
+    pen_.Apply(style_.outline);
+    Note(drawing::CTextFX::kRightBottom, half + " bevels", At(k_[20].X - f.h, k_[20].Y));
+    Note(drawing::CTextFX::kLeftBottom, half + " bevel", At(f.x0 + f.h, k_[20].Y));
+}
+
+void CutSketch::HipUpright(const SketchFrame& f, const std::string& half)
+{
+    corner_ = 20;
+    Keep(18, At(f.base, f.y2 + f.h));
+    Line(k_[18], At(f.base, f.y0 + f.h), 19);
+    pen_.Mode(1);
+    By(-f.D, -f.D, 20);
+    By(0, -(double(S(f.y0 - f.y2)) - f.D), 21);
+    By(f.h, -f.h, 22);
+    By(f.h, f.h, 23);
+    pen_.Mode(0);
+    Move(At(k_[20].X + f.h, k_[20].Y + 3 * f.h), 24);
+    pen_.Apply(style_.dotted);
+    pen_.Mode(1);
+    By(0, -(double(S(f.y0 - f.y2)) + 2 * f.D), 25);
+    pen_.Apply(style_.outline);
+    Note(drawing::CTextFX::kCentreBottom, half + " bevel", At(k_[20].X, k_[20].Y + 3 * f.h));
+    Note(drawing::CTextFX::kCentreTop, half + " bevels", At(k_[20].X, f.y2 - f.D));
+}
+
+void CutSketch::LedgerBelow(const SketchFrame& f, const std::optional<std::string>& ledger)
+{
+    corner_ = 19;
+    Keep(18, At(f.x0, f.base));
+    Line(k_[18], At(f.x2, f.base), 19);
+    pen_.Mode(1);
+    By(f.D, -f.D, 20);
+    By(double(S(f.x0 - f.x2)) - f.D, 0, 21);
+    By(0, f.D);
+    // The upper edge carried 2 D on beyond both ends, dotted.
+    pen_.Mode(0);
+    Move(At(k_[19].X - 2 * f.D, k_[19].Y), 22);
+    pen_.Apply(style_.dotted);
+    pen_.Mode(1);
+    By(2 * f.D, 0);
+    pen_.Mode(0);
+    Move(At(f.x0 + 2 * f.D, k_[18].Y), 23);
+    pen_.Mode(1);
+    By(-2 * f.D, 0);
+    pen_.Apply(style_.outline);
+    if (ledger)
+        Note(drawing::CTextFX::kRightBottom, *ledger, At(k_[19].X - f.h, k_[19].Y));
+}
+
+void CutSketch::LedgerUpright(const SketchFrame& f, const std::optional<std::string>& ledger)
+{
+    corner_ = 18;
+    Keep(20, At(f.base, f.y2 + f.D));
+    Line(k_[20], At(f.base, f.y0), 21);
+    pen_.Mode(1);
+    By(-f.D, 0, 18);
+    By(0, -S(f.y0 - f.y2), 19);
+    By(f.D, f.D);
+    // The left edge carried D on beyond both ends, dotted.
+    pen_.Mode(0);
+    Move(At(k_[18].X, k_[18].Y + f.D), 23);
+    pen_.Apply(style_.dotted);
+    pen_.Mode(1);
+    By(0, -f.D);
+    pen_.Mode(0);
+    Move(At(k_[19].X, f.y2));
+    pen_.Mode(1);
+    By(0, -f.D, 22);
+    pen_.Apply(style_.outline);
+    if (ledger)
+        Note(drawing::CTextFX::kCentreTop, *ledger, At(k_[19].X, f.y2 - f.D));
+}
+
 } // namespace
 
 void BayCutSketch(document::DocumentState& s, document::StepRunner& run, document::PanelFields& panel,
                   const CRezude& r, float ratio, const BayCutSketchStyle& style)
 {
     Pencil pen(s, run);
-    auto at = [](double x, double y) { return PointXY{S(x), S(y)}; };
-    auto text = [&]() -> drawing::CTextFX& { return Need91(s.m_TextFX); };
-    auto note = [&](int32_t align, const std::string& words, PointXY where) {
-        pen.Step([&] { text().SetTextAlign(align); });
-        pen.Step([&] { text().TextLine(words, where.X, where.Y); });
-    };
-
-    // The sketch's points by the screen's entry numbers; the screen keeps them in the point
-    // table, the paper only its reference corner, in P8.
-    std::array<PointXY, 26> k{};
-    int corner = -1;
-    auto keep = [&](int n, PointXY p) {
-        k.at(static_cast<std::size_t>(n)) = p;
-        if (style.screenEntries)
-            pen.P(n) = p;
-        else if (n == corner)
-            pen.P(8) = p;
-    };
-    // A line by (dx, dy) from the last point, relative; then point n := its end.
-    auto by = [&](double dx, double dy, int n = -1) {
-        pen.Step([&] {
-            pen.FX().DrawLine(S(dx), S(dy));
-            if (n >= 0) {
-                const drawing::SinglePoint p = pen.FX().GetLastPoint();
-                keep(n, {p.X, p.Y});
-            }
-        });
-    };
-    auto line = [&](PointXY from, PointXY to, int n) {
-        pen.Step([&] {
-            pen.FX().DrawLine(from.X, from.Y, to.X, to.Y);
-            const drawing::SinglePoint p = pen.FX().GetLastPoint();
-            keep(n, {p.X, p.Y});
-        });
-    };
-    auto move = [&](PointXY to, int n = -1) {
-        pen.Step([&] {
-            pen.FX().MoveToPoint(to.X, to.Y);
-            if (n >= 0) {
-                const drawing::SinglePoint p = pen.FX().GetLastPoint();
-                keep(n, {p.X, p.Y});
-            }
-        });
-    };
-
     int32_t type = 0;
     if (!pen.Step([&] { type = r.RezudeType(); }) || !HipOrLedger(type))
         return;
     const bool below = ratio < 1;
-    const double D = s.m_DimTextSize, h = S(D / 2);
-    const double x0 = pen.P(0).X, y0 = pen.P(0).Y, x2 = pen.P(2).X, y2 = pen.P(2).Y;
+    SketchFrame f;
+    f.D = s.m_DimTextSize;
+    f.h = S(f.D / 2);
+    f.x0 = pen.P(0).X;
+    f.y0 = pen.P(0).Y;
+    f.x2 = pen.P(2).X;
+    f.y2 = pen.P(2).Y;
 
     // The bevel notes: the hip's half the bay angle, the ledger's the field's text as shown.
     // When the field cannot be read the hip's notes go without the angle and the ledger's
@@ -328,101 +449,32 @@ void BayCutSketch(document::DocumentState& s, document::StepRunner& run, documen
         pen.Step([&] { ledger = BayLedgerBevelText(panel.FtBayAngle().Text()); });
 
     // The strip's top line (below), or its right side (upright): 2 D from the drawing.
-    double base = 0;
     if (!pen.Step([&] {
             drawing::CMetaFile& canvas = pen.Canvas();
             if (below) {
-                base = S(double(canvas.MinY()) - 2 * D);
+                f.base = S(double(canvas.MinY()) - 2 * f.D);
                 return;
             }
-            double room = 2 * D;
+            double room = 2 * f.D;
             if (style.clearOfNotes) {
                 const double wide = type == 11 ? std::max(canvas.TextWidth(half + " bevel"),
                                                           canvas.TextWidth(half + " bevels"))
                                                : canvas.TextWidth(ledger.value_or(""));
                 room = std::max(room, wide / 2);
             }
-            base = S(double(canvas.MinX()) - room);
+            f.base = S(double(canvas.MinX()) - room);
         }))
         return;
 
-    if (type == 11 && below) {
-        corner = 20;
-        keep(18, at(x0 - h, base));
-        line(k[18], at(x2 + h, base), 19);
-        pen.Mode(1);
-        by(-h, -h, 20);
-        by(h, -h, 21);
-        by(S(x0 - x2), 0, 22);
-        by(-D, D, 23);
-        pen.Mode(0);
-        move(at(k[20].X - D, k[20].Y), 24);
-        pen.Apply(style.dotted);
-        pen.Mode(1);
-        by(S(x0 - x2) + 2 * D, 0, 25);
-        pen.Apply(style.outline);
-        note(drawing::CTextFX::kRightBottom, half + " bevels", at(k[20].X - h, k[20].Y));
-        note(drawing::CTextFX::kLeftBottom, half + " bevel", at(x0 + h, k[20].Y));
-    } else if (type == 11) {
-        corner = 20;
-        keep(18, at(base, y2 + h));
-        line(k[18], at(base, y0 + h), 19);
-        pen.Mode(1);
-        by(-D, -D, 20);
-        by(0, -(double(S(y0 - y2)) - D), 21);
-        by(h, -h, 22);
-        by(h, h, 23);
-        pen.Mode(0);
-        move(at(k[20].X + h, k[20].Y + 3 * h), 24);
-        pen.Apply(style.dotted);
-        pen.Mode(1);
-        by(0, -(double(S(y0 - y2)) + 2 * D), 25);
-        pen.Apply(style.outline);
-        note(drawing::CTextFX::kCentreBottom, half + " bevel", at(k[20].X, k[20].Y + 3 * h));
-        note(drawing::CTextFX::kCentreTop, half + " bevels", at(k[20].X, y2 - D));
-    } else if (below) {
-        corner = 19;
-        keep(18, at(x0, base));
-        line(k[18], at(x2, base), 19);
-        pen.Mode(1);
-        by(D, -D, 20);
-        by(double(S(x0 - x2)) - D, 0, 21);
-        by(0, D);
-        // The upper edge carried 2 D on beyond both ends, dotted.
-        pen.Mode(0);
-        move(at(k[19].X - 2 * D, k[19].Y), 22);
-        pen.Apply(style.dotted);
-        pen.Mode(1);
-        by(2 * D, 0);
-        pen.Mode(0);
-        move(at(x0 + 2 * D, k[18].Y), 23);
-        pen.Mode(1);
-        by(-2 * D, 0);
-        pen.Apply(style.outline);
-        if (ledger)
-            note(drawing::CTextFX::kRightBottom, *ledger, at(k[19].X - h, k[19].Y));
-    } else {
-        corner = 18;
-        keep(20, at(base, y2 + D));
-        line(k[20], at(base, y0), 21);
-        pen.Mode(1);
-        by(-D, 0, 18);
-        by(0, -S(y0 - y2), 19);
-        by(D, D);
-        // The left edge carried D on beyond both ends, dotted.
-        pen.Mode(0);
-        move(at(k[18].X, k[18].Y + D), 23);
-        pen.Apply(style.dotted);
-        pen.Mode(1);
-        by(0, -D);
-        pen.Mode(0);
-        move(at(k[19].X, y2));
-        pen.Mode(1);
-        by(0, -D, 22);
-        pen.Apply(style.outline);
-        if (ledger)
-            note(drawing::CTextFX::kCentreTop, *ledger, at(k[19].X, y2 - D));
-    }
+    CutSketch sketch(s, run, style);
+    if (type == 11 && below)
+        sketch.HipBelow(f, half);
+    else if (type == 11)
+        sketch.HipUpright(f, half);
+    else if (below)
+        sketch.LedgerBelow(f, ledger);
+    else
+        sketch.LedgerUpright(f, ledger);
 }
 
 std::string BayHipBevelText(double bayAngle)

@@ -2,11 +2,11 @@
 // What the bay rezude diagram (DrawBayRezude) and the printed bay rezude sheet
 // (PrintBayRezude) compute alike for the bay or dutch common (member type 10), hip (11) and
 // bay ledger (12): the ridge end, the dimensions (each from its own table), the bevel
-// sketch of the hip's and ledger's end cuts and its notes. Their top edge and tail cut are
+// sketch of the hip's and ledger's end cuts and its notes. Their top edge and fascia cut are
 // not shared: the sheet takes the overhang step from the run difference and the common's
-// rise, the hip's cut corner as (unit run / SlopeDenominator) x run, and the level cut from
-// the unit run and the roof slope, where the screen takes the member's own overhang and
-// rise, the run x unit run / SlopeDenominator, and the member's own slope.
+// rise, and the level cut from the unit run and the roof slope, where the screen takes the
+// member's own overhang and rise and the member's own slope. The square tail cut is
+// figures/square_tail.h's, with each one's rounding (kBayDiagramTail, kBaySheetTail).
 //
 // Member values: P the plumb cut (PlumbCut, HipValPlumbCut, LedgerPlumbCut), H the heel
 // (Heel, HipHeel, LedgerHeel), R the rise (m_Rise, m_HipRise, m_LedgerRise), U the unit run

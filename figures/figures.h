@@ -22,6 +22,9 @@
 // - heel_cut.h: HeelCut, the heel line, heel cut and lower tail edge of the bay and
 //   bastard-hip rezudes (entries 4 under the square cut, 5, 6; where a short square-cut tail
 //   ends its heel cut is the caller's: ShortSquareTail).
+// - square_tail.h: CommonCut and SquareTailCut, ShortenedTail, CutEnd: the common's square
+//   cut and the short square-cut tail of a hip, valley or bay hip or ledger, as arithmetic;
+//   the outline's, the bay diagram's and the bay sheet's roundings as SquareTailRules.
 // - bay_rezude.h: BayRidgeEnd (the bay rezude's seat and ridge cut, entries 7 and 8; the
 //   plumb cut of a rezude too short for it stored back on screen, kept local on paper),
 //   BayRezudeDimensions (the diagram's and the sheet's tables), BayCutSketch (the hip's and

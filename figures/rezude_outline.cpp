@@ -7,16 +7,12 @@
 #include "common/numbers.h"
 #include "document/document_state.h"
 #include "drawing/cdrawfx.h"
-#include "engine/angles.h"
 #include "engine/rezude.h"
 #include "figures/rezude_dimensions.h"
 
 namespace figures {
 
 namespace {
-
-constexpr double K = engine::kRadToDeg;
-constexpr double k = engine::kDegToRad;
 
 float S(double v) { return common::ToSingle(v); }
 
@@ -187,18 +183,16 @@ void Outline::TailCut()
 void Outline::SquareCutCommon()
 {
     Step([&] {
-        const float a = S(std::atan(double(state_.SlopeDenominator) / S_));
-        float dx = 0, dy = 0;
-        engine::AngleDistance(-double(a), r_.Depth(), dx, dy);
+        const CommonSquareCut cut = CommonCut(state_.SlopeDenominator, S_, r_.Depth());
         FX().SetEntryMode(1);
-        if (dx > r_.Overhang()) {
+        if (cut.dx > r_.Overhang()) {
             // The cut would pass the wall line: it stops there.
-            const float t = S(double(r_.Overhang()) * std::tan(double(a)));
+            const float t = S(double(r_.Overhang()) * std::tan(double(cut.angle)));
             FX().DrawLine(U(r_.Overhang()), -U(t));
             Store(3);
             P(4) = P(3);
         } else {
-            FX().DrawLine(U(dx), U(dy));
+            FX().DrawLine(U(cut.dx), U(cut.dy));
             Store(3);
         }
     });
@@ -207,46 +201,28 @@ void Outline::SquareCutCommon()
 void Outline::SquareCutHipValley()
 {
     const bool hip = G() == Group::H;
-    float g = 0, dx = 0, dy = 0, h = 0;
+    SquareTail cut;
     // The cut follows the common's square cut, carried across the member's own depth.
     const bool angled = Step([&] {
-        const float a = S(std::atan(double(state_.SlopeDenominator) / S_));
-        float cx = 0, cy = 0;
-        engine::AngleDistance(-double(a), r_.Depth(), cx, cy);
-        // The run of the common's cut beyond the tail, kept with its sign: a tail shorter than
-        // the cut's run puts the working point past the wall line, not mirrored before it.
-        const float u = S(double(r_.Overhang()) - std::fabs(cx));
-        const double w = std::sqrt(2.0) * u;
-        const float qx = S(double(P(1).X) - w * Sf());
-        const float qy = S(double(P(2).Y) - std::fabs(double(cy) * Sf()));
-        const float c = S(K * std::atan(std::fabs(double(P(2).X) - qx) / std::fabs(double(P(2).Y) - qy)));
-        h = S(K * std::atan(state_.HIPVAL / S_));
-        g = S(180.0 - h - c);
-        const float len = S(r_.HipValDepth() / std::cos((90.0 - g) * k));
-        const double turn = hip && style_.hipCutAngle == HipCutAngle::OuterAbsolute
-                                ? -(std::fabs(double(g) - std::fabs(90.0 - h)) * k)
-                                : -((std::fabs(double(g)) - std::fabs(90.0 - h)) * k);
-        engine::AngleDistance(turn, len, dx, dy);
+        SquareTailRules rules = kOutlineTail;
+        rules.turn = hip ? style_.hipCutAngle : HipCutAngle::ValleyForm;
+        cut = SquareTailCut(TailInputOf(state_, r_, S_, state_.HIPVAL, r_.HipValDepth()), rules);
     });
     if (!angled)
         return;
-    result_.tailCutAngle = g;
+    result_.tailCutAngle = cut.cutAngle;
     if (hip) {
-        // The hip's tail, shortened by its drop.
-        float run = 0, rise = 0;
+        ShortTail tail;
         const bool shortened = Step([&] {
-            const float rr = S(double(r_.HipDrop()) * std::sin((double(h) + g) * k) / std::sin(double(g) * k));
-            const float s = S(double(rr) * std::cos((90.0 - h) * k));
-            run = S(double(r_.HipValOverhang()) - s);
-            rise = S(double(run) * S_ / state_.HIPVAL);
+            tail = ShortenedTail(cut, r_.HipDrop(), r_.HipValOverhang(), S_, state_.HIPVAL);
         });
         Mode(0);
         MoveTo(1);
         Mode(1);
         if (shortened)
-            LineBy(-U(run), -U(rise), 2);
+            LineBy(-U(tail.run), -U(tail.rise), 2);
     }
-    Step([&] { P(3) = {S(double(P(2).X) + double(dx) * Sf()), S(double(P(2).Y) + double(dy) * Sf())}; });
+    Step([&] { P(3) = CutEnd(P(2), cut, Sf()); });
     Mode(0);
     LineBetween(2, 3);
     // Where the lower edge through P3 (parallel to the tail's top edge) meets the wall line:

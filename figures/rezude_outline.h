@@ -41,6 +41,7 @@
 #include <optional>
 
 #include "document/step_runner.h"
+#include "figures/square_tail.h"
 
 class CRezude;
 
@@ -78,13 +79,6 @@ enum class SketchPlacement : int8_t { SetOut, ClearOfDrawing };
 // with error 6, Overflow, inside the step that computed it: the step is reported and left out
 // instead of drawing to, or storing, a point that is nowhere.
 float Finite(double value);
-
-// How the hip's square tail cut is turned, from g (the cut's angle to the top edge) and h
-// (the hip's angle from plumb), both in degrees:
-enum class HipCutAngle : int8_t {
-    OuterAbsolute, // -(|g - |90 - h||): the screen diagram
-    ValleyForm,    // -(|g| - |90 - h|), as every valley: the printed sheet
-};
 
 struct OutlineStyle {
     Pen cut{};       // the solid lines; set after each dotted stretch

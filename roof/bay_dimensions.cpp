@@ -30,151 +30,213 @@ constexpr const char* kCrossing = "Not possible... Hip rezudes will cross!";
 double SinDeg(double degrees) { return std::sin(degrees * kDegToRad); }
 double TanDeg(double degrees) { return std::tan(degrees * kDegToRad); }
 
-// `recalculated` is true on the run that follows the dutch hip's adjustment of its run.
-void SolveBay(document::Document& doc, bool recalculated)
-{
-    document::DocumentState& s = doc.state;
-    if (!s.Rezude1 || !s.Rezude2)
-        return;
-    document::PanelFields& p = doc.panel;
-    document::StepRunner run = document::Steps(doc, "CalculateBayDimensions");
-    LengthField& projection = p.FtProjection();
-    LengthField& face = p.FtFace();
-    LengthField& back = p.FtBack();
-    LengthField& angle = p.FtBayAngle();
-    const auto P = [&] { return projection.Value(); };
-    const auto F = [&] { return face.Value(); };
-    const auto B = [&] { return back.Value(); };
-    const auto A = [&] { return angle.Value(); };
-    const auto incomplete = [&] { return run.Condition([&] { return P() * F() * B() * A() == 0; }); };
-    const auto message = [&](const char* text, const char* title) {
-        run([&] { doc.prompts.MessageBox(text, platform::MsgButtons::OkOnly, platform::MsgIcon::None, title); });
-    };
+void SolveBay(document::Document& doc, bool recalculated);
+
+// The plan runs of the ledger and the hip per unit run of the common, the side wall and what
+// the back leaves beside the two side walls.
+struct BayRuns {
+    float r36 = 0, r37 = 0, r30 = 0, r31 = 0;
+};
+
+// One run of the solver over the panel's four bay fields.
+class BaySolver {
+public:
+    explicit BaySolver(document::Document& doc)
+        : doc_(doc), s_(doc.state), p_(doc.panel), run_(document::Steps(doc, "CalculateBayDimensions")),
+          projection_(p_.FtProjection()), face_(p_.FtFace()), back_(p_.FtBack()), angle_(p_.FtBayAngle())
+    {
+    }
+
+    // `recalculated` is true on the run that follows the dutch hip's adjustment of its run.
+    void Solve(bool recalculated)
+    {
+        if (!DeriveMissing())
+            return;
+        // The Design view of a bay shows the new values at once.
+        if (run_.Condition([&] { return p_.VSTab(0).CurrentTab() == 0 && s_.RoofType != 8; })) {
+            run_([&] {
+                if (s_.Picture1)
+                    s_.Picture1->update();
+            });
+        }
+        if (!CompleteAndInRange())
+            return;
+        const BayRuns runs = Runs();
+        if (HipsCross(runs, recalculated))
+            return;
+        CarryBay(runs);
+    }
+
+private:
+    double P() { return projection_.Value(); }
+    double F() { return face_.Value(); }
+    double B() { return back_.Value(); }
+    double A() { return angle_.Value(); }
+    bool Incomplete()
+    {
+        return run_.Condition([&] { return P() * F() * B() * A() == 0; });
+    }
+    void Message(const char* text, const char* title)
+    {
+        run_([&] { doc_.prompts.MessageBox(text, platform::MsgButtons::OkOnly, platform::MsgIcon::None, title); });
+    }
     // The derived field: shown in the calculated colour and italics, its value written,
     // then locked against typing.
-    const auto derive = [&](LengthField& field, int16_t which, auto&& write) {
-        run([&] { field.SetForeColor(s.m_CtlCalcColor); });
-        run([&] { field.SetFontItalic(true); });
+    template <class Write>
+    void Derive(LengthField& field, int16_t which, Write&& write)
+    {
+        run_([&] { field.SetForeColor(s_.m_CtlCalcColor); });
+        run_([&] { field.SetFontItalic(true); });
         write();
-        run([&] { field.SetLocked(true); });
-        s.m_BayDerivedField = which;
-    };
+        run_([&] { field.SetLocked(true); });
+        s_.m_BayDerivedField = which;
+    }
 
-    // 1. The missing dimension.
-    if (run.Condition([&] { return P() == 0; })) {
-        if (run.Condition([&] { return B() * A() * F() == 0; }))
-            return;
-        if (run.Condition([&] { return A() == 90; })) {
-            message("Projection must be entered if bay angle = 90\u00BA", detail::kAppTitle);
-            run([&] { p.Command1_Click(); });
-            return;
+    bool DeriveMissing();
+    bool CompleteAndInRange();
+    BayRuns Runs();
+    bool HipsCross(const BayRuns& runs, bool recalculated);
+    void CarryBay(const BayRuns& runs);
+
+    document::Document& doc_;
+    document::DocumentState& s_;
+    document::PanelFields& p_;
+    document::StepRunner run_;
+    LengthField& projection_;
+    LengthField& face_;
+    LengthField& back_;
+    LengthField& angle_;
+};
+
+// The missing dimension, derived into its field; false when the solver ends here.
+bool BaySolver::DeriveMissing()
+{
+    if (run_.Condition([&] { return P() == 0; })) {
+        if (run_.Condition([&] { return B() * A() * F() == 0; }))
+            return false;
+        if (run_.Condition([&] { return A() == 90; })) {
+            Message("Projection must be entered if bay angle = 90\u00BA", detail::kAppTitle);
+            run_([&] { p_.Command1_Click(); });
+            return false;
         }
-        derive(projection, 1, [&] {
-            run([&] { projection.SetValue((B() - F()) / 2); });
-            run([&] { projection.SetValue(P() / std::tan(engine::kHalfPi - A() * kDegToRad)); });
+        Derive(projection_, 1, [&] {
+            run_([&] { projection_.SetValue((B() - F()) / 2); });
+            run_([&] { projection_.SetValue(P() / std::tan(engine::kHalfPi - A() * kDegToRad)); });
         });
-        if (incomplete())
-            return;
-    } else if (run.Condition([&] { return F() == 0; })) {
-        if (run.Condition([&] { return B() * A() * P() == 0; }))
-            return;
-        derive(face, 2, [&] {
-            run([&] { face.SetValue(P() * TanDeg(90 - A())); });
-            run([&] { face.SetValue(B() - 2 * F()); });
+        return !Incomplete();
+    }
+    if (run_.Condition([&] { return F() == 0; })) {
+        if (run_.Condition([&] { return B() * A() * P() == 0; }))
+            return false;
+        Derive(face_, 2, [&] {
+            run_([&] { face_.SetValue(P() * TanDeg(90 - A())); });
+            run_([&] { face_.SetValue(B() - 2 * F()); });
         });
-        if (incomplete())
-            return;
-    } else if (run.Condition([&] { return B() == 0; })) {
-        if (run.Condition([&] { return P() * A() * F() == 0; }))
-            return;
-        derive(back, 3, [&] {
-            run([&] { back.SetValue(P() * TanDeg(90 - A())); });
-            run([&] { back.SetValue(2 * B() + F()); });
+        return !Incomplete();
+    }
+    if (run_.Condition([&] { return B() == 0; })) {
+        if (run_.Condition([&] { return P() * A() * F() == 0; }))
+            return false;
+        Derive(back_, 3, [&] {
+            run_([&] { back_.SetValue(P() * TanDeg(90 - A())); });
+            run_([&] { back_.SetValue(2 * B() + F()); });
         });
-        if (incomplete())
-            return;
-    } else if (run.Condition([&] { return A() == 0; })) {
-        if (run.Condition([&] { return P() * B() * F() == 0; }))
-            return;
-        derive(angle, 4, [&] {
-            if (run.Condition([&] { return B() == F(); })) {
-                run([&] { angle.SetValue(90); });
+        return !Incomplete();
+    }
+    if (run_.Condition([&] { return A() == 0; })) {
+        if (run_.Condition([&] { return P() * B() * F() == 0; }))
+            return false;
+        Derive(angle_, 4, [&] {
+            if (run_.Condition([&] { return B() == F(); })) {
+                run_([&] { angle_.SetValue(90); });
             } else {
-                run([&] { angle.SetValue(P() / ((B() - F()) / 2)); });
-                run([&] { angle.SetValue(std::atan(A())); });
-                run([&] { angle.SetValue(A() * engine::kRadToDeg); });
+                run_([&] { angle_.SetValue(P() / ((B() - F()) / 2)); });
+                run_([&] { angle_.SetValue(std::atan(A())); });
+                run_([&] { angle_.SetValue(A() * engine::kRadToDeg); });
             }
         });
     }
+    return true;
+}
 
-    // 2. The Design view of a bay shows the new values at once.
-    if (run.Condition([&] { return p.VSTab(0).CurrentTab() == 0 && s.RoofType != 8; })) {
-        run([&] {
-            if (s.Picture1)
-                s.Picture1->update();
-        });
+// All four entered, the angle within its range.
+bool BaySolver::CompleteAndInRange()
+{
+    if (Incomplete())
+        return false;
+    if (run_.Condition([&] { return A() <= 0 || A() > 90; })) {
+        Message("Bay Angle must be between 0 and 90 degrees.", "Bay dimensions");
+        return false;
     }
+    return true;
+}
 
-    // 3, 4. All four entered, the angle within its range.
-    if (incomplete())
-        return;
-    if (run.Condition([&] { return A() <= 0 || A() > 90; })) {
-        message("Bay Angle must be between 0 and 90 degrees.", "Bay dimensions");
-        return;
-    }
-
-    // 5, 6. The plan runs of the ledger and the hip per unit run of the common, the side
-    // wall and what the back leaves beside the two side walls.
-    const double u = s.SlopeDenominator;
-    float r36 = 0, r37 = 0, r30 = 0, r31 = 0;
-    run([&] { r36 = ToSingle(u / SinDeg(A())); });
-    run([&] {
+BayRuns BaySolver::Runs()
+{
+    const double u = s_.SlopeDenominator;
+    BayRuns b;
+    run_([&] { b.r36 = ToSingle(u / SinDeg(A())); });
+    run_([&] {
         const float halfAngle = ToSingle(90 - A() / 2);
-        r37 = ToSingle(u / SinDeg(halfAngle));
+        b.r37 = ToSingle(u / SinDeg(halfAngle));
     });
-    run([&] {
+    run_([&] {
         if (A() == 90) {
-            r30 = ToSingle(P());
+            b.r30 = ToSingle(P());
         } else {
             float t = ToSingle(90 - A());
             t = ToSingle(P() * TanDeg(t));
-            r30 = ToSingle(std::sqrt(static_cast<double>(t) * t + P() * P()));
+            b.r30 = ToSingle(std::sqrt(static_cast<double>(t) * t + P() * P()));
         }
     });
-    run([&] { r31 = ToSingle(B() - 2.0 * r30); });
+    run_([&] { b.r31 = ToSingle(B() - 2.0 * b.r30); });
+    return b;
+}
 
-    // 7. Hips running in from the face corners must not meet before the main wall.
-    if (run.Condition([&] { return B() < 2.0 * r30; })) {
-        if (s.RoofType == 5) {
-            message(kCrossing, "Bay Dimensions");
-            run([&] { p.Command1_Click(); });
-        } else if (s.RoofType == 8 && !recalculated) {
-            // The dutch run gives way to two thirds of the main run; the dutch rezude is
-            // then calculated from what the fields show, so the two agree.
-            message(kCrossing, "Dutch Hip Dimensions");
-            run([&] { p.FtSpan(2).SetValue(2 * p.FtSpan(0).Value() / 3); });
-            run([&] { projection.SetValue(p.FtSpan(2).Value()); });
-            run([&] { SolveBay(doc, true); });
-        }
-        return;
+// Hips running in from the face corners must not meet before the main wall; true when they
+// would (the bay roof refuses, the dutch hip gives way once and solves again).
+bool BaySolver::HipsCross(const BayRuns& runs, bool recalculated)
+{
+    if (!run_.Condition([&] { return B() < 2.0 * runs.r30; }))
+        return false;
+    if (s_.RoofType == 5) {
+        Message(kCrossing, "Bay Dimensions");
+        run_([&] { p_.Command1_Click(); });
+    } else if (s_.RoofType == 8 && !recalculated) {
+        // The dutch run gives way to two thirds of the main run; the dutch rezude is
+        // then calculated from what the fields show, so the two agree.
+        Message(kCrossing, "Dutch Hip Dimensions");
+        run_([&] { p_.FtSpan(2).SetValue(2 * p_.FtSpan(0).Value() / 3); });
+        run_([&] { projection_.SetValue(p_.FtSpan(2).Value()); });
+        run_([&] { SolveBay(doc_, true); });
     }
+    return true;
+}
 
-    // 8. The bay into the rezude that carries it.
-    const bool dutch = s.RoofType == 8;
-    CRezude& r = dutch ? *s.Rezude2 : *s.Rezude1;
-    run([&] { r.m_Back = ToSingle(B()); });
-    run([&] { r.m_Face = ToSingle(F()); });
-    run([&] { r.m_BayAngle = ToSingle(A()); });
-    run([&] { r.m_Projection = ToSingle(P()); });
-    r.R30 = r30;
-    r.R31 = r31;
-    r.R36 = r36;
-    r.R37 = r37;
-
-    // 9. The bay plan shows the new values before the calculation draws it again.
+// The bay into the rezude that carries it; the bay plan shows the new values before the
+// calculation draws it again.
+void BaySolver::CarryBay(const BayRuns& runs)
+{
+    const bool dutch = s_.RoofType == 8;
+    CRezude& r = dutch ? *s_.Rezude2 : *s_.Rezude1;
+    run_([&] { r.m_Back = ToSingle(B()); });
+    run_([&] { r.m_Face = ToSingle(F()); });
+    run_([&] { r.m_BayAngle = ToSingle(A()); });
+    run_([&] { r.m_Projection = ToSingle(P()); });
+    r.R30 = runs.r30;
+    r.R31 = runs.r31;
+    r.R36 = runs.r36;
+    r.R37 = runs.r37;
     if (!dutch)
-        run([&] { views::DrawBayPlan(doc, r); });
-    run([&] { r.CalculateBay(); });
+        run_([&] { views::DrawBayPlan(doc_, r); });
+    run_([&] { r.CalculateBay(); });
+}
+
+void SolveBay(document::Document& doc, bool recalculated)
+{
+    if (!doc.state.Rezude1 || !doc.state.Rezude2)
+        return;
+    BaySolver(doc).Solve(recalculated);
 }
 
 } // namespace

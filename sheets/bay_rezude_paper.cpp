@@ -1,24 +1,20 @@
 #include "sheets/bay_rezude_paper.h"
 
-#include <cmath>
 
 #include "common/numbers.h"
 #include "document/document_state.h"
 #include "drawing/cdrawfx.h"
 #include "drawing/cmetafile.h"
-#include "engine/angles.h"
 #include "engine/rezude.h"
 #include "figures/bay_rezude.h"
 #include "figures/heel_cut.h"
 #include "figures/pencil.h"
+#include "figures/square_tail.h"
 #include "sheets/bay_sheet_steps.h"
 
 namespace sheets {
 
 namespace {
-
-constexpr double kDeg = engine::kRadToDeg;
-constexpr double kRad = engine::kDegToRad;
 
 float S(double v) { return common::ToSingle(v); }
 
@@ -105,52 +101,30 @@ std::optional<float> TopEdgeAndTail(document::DocumentState& s, document::StepRu
     if (!HipOrLedger(type)) {
         // Square to the top edge, one depth across.
         pen.Step([&] {
-            float dx = 0, dy = 0;
-            engine::AngleDistance(-double(S(std::atan(sd / slope))), r.Depth(), dx, dy);
+            const figures::CommonSquareCut cut = figures::CommonCut(sd, slope, r.Depth());
             pen.FX().SetEntryMode(1);
-            pen.FX().DrawLine(pen.U(dx), pen.U(dy));
+            pen.FX().DrawLine(pen.U(cut.dx), pen.U(cut.dy));
             pen.Store(3);
         });
         return std::nullopt;
     }
 
-    // C: the lower corner of a common's square-cut tail, carried onto the member's run.
-    // e: the angle at P2 between the top edge and the line to C; the cut runs parallel to that
-    // line, the member's depth below the top edge.
-    float e = 0, dx = 0, dy = 0, shortRun = 0, shortRise = 0;
-    const bool cut = pen.Step([&] {
+    figures::SquareTail cut;
+    figures::ShortTail tail;
+    const bool cutOk = pen.Step([&] {
         const Member m = MemberOf(s, r);
-        float cx = 0, cy = 0;
-        engine::AngleDistance(-double(S(std::atan(sd / slope))), r.Depth(), cx, cy);
-        const double carried = m.unitRun / sd * (double(r.Overhang()) - std::fabs(cx));
-        const document::PointXY p1 = pen.P(1), p2 = pen.P(2);
-        const float cornerX = S(double(p1.X) - sf * carried);
-        const float cornerY = S(double(p2.Y) - std::fabs(double(cy) * sf));
-        const float h = S(std::fabs(double(p2.Y) - cornerY));
-        const float w = S(std::fabs(double(p2.X) - cornerX));
-        const float c = S(std::atan(double(w) / h) * kDeg);
-        const float b = S(std::atan(m.unitRun / slope) * kDeg);
-        e = S(180.0 - b - c);
-        const float len = S(m.depth / std::cos((90.0 - e) * kRad));
-        engine::AngleDistance(-(std::fabs(double(e)) - std::fabs(90.0 - b)) * kRad, len, dx, dy);
-        // The top edge lowered by the drop meets the cut line through P2 `along` further in;
-        // its run comes off the tail.
-        const float along = S(double(m.drop) * std::sin((double(b) + e) * kRad) / std::sin(double(e) * kRad));
-        const float r0 = S(double(along) * std::cos((90.0 - b) * kRad));
-        shortRun = S(double(m.overhang) - r0);
-        shortRise = S(double(shortRun) * slope / m.unitRun);
+        cut = figures::SquareTailCut(figures::TailInputOf(s, r, slope, m.unitRun, m.depth), figures::kBaySheetTail);
+        tail = figures::ShortenedTail(cut, m.drop, m.overhang, slope, m.unitRun);
     });
-    if (!cut)
+    if (!cutOk)
         return std::nullopt;
     pen.MoveTo(1);
     pen.Mode(1);
-    pen.By(-pen.U(shortRun), -pen.U(shortRise), 2);
-    pen.Step([&] {
-        pen.P(3) = {S(double(pen.P(2).X) + double(dx) * sf), S(double(pen.P(2).Y) + double(dy) * sf)};
-    });
+    pen.By(-pen.U(tail.run), -pen.U(tail.rise), 2);
+    pen.Step([&] { pen.P(3) = figures::CutEnd(pen.P(2), cut, s.scalefactor); });
     pen.Mode(0);
     pen.Between(2, 3);
-    return e;
+    return cut.cutAngle;
 }
 
 } // namespace

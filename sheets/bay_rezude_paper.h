@@ -16,11 +16,10 @@
 //      cut reaches past the lower edge at the wall line ends its heel cut at P3's level)
 //   7, 8  the seat's inner end and the ridge cut's foot (figures::BayRidgeEnd)
 //
-// This top edge and tail cut are the sheet's own: the screen diagram reaches the same points
-// by other roundings (see figures/bay_rezude.h). The hip's and ledger's square cut is aimed
-// at the lower corner of a common's square cut carried onto the member's run, D (the
-// member's depth) below its top edge measured square to it, on a tail shortened by the run
-// its drop takes.
+// This top edge is the sheet's own. The square cuts are figures/square_tail.h's, rounded as
+// kBaySheetTail: the hip's and ledger's is aimed at the lower corner of a common's square
+// cut carried onto the member's run, D (the member's depth) below its top edge measured
+// square to it, on a tail shortened by the run its drop takes.
 //
 // A rezude too short for its plumb cut (rise + heel < plumb cut) is drawn with the cut
 // stopped at the seat's level; the rezude keeps its plumb cut (printing changes nothing in

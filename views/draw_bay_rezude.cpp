@@ -1,7 +1,6 @@
 #include "views/draw_bay_rezude.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <string>
 
@@ -12,20 +11,17 @@
 #include "drawing/cdrawfx.h"
 #include "drawing/cmetafile.h"
 #include "drawing/ctextfx.h"
-#include "engine/angles.h"
 #include "engine/rezude.h"
 #include "figures/bay_rezude.h"
 #include "figures/heel_cut.h"
 #include "figures/pencil.h"
 #include "figures/rezude_notes.h"
+#include "figures/square_tail.h"
 #include "views/view_frame.h"
 
 namespace views {
 
 namespace {
-
-constexpr double K = engine::kRadToDeg;
-constexpr double k = engine::kDegToRad;
 
 float S(double v) { return common::ToSingle(v); }
 
@@ -113,46 +109,27 @@ std::optional<float> EaveEnd(ViewRun& v, const CRezude& r, float slope)
         if (type == 10) {
             // Square to the top edge, one Depth across, however far it reaches.
             pen.Step([&] {
-                float dx = 0, dy = 0;
-                engine::AngleDistance(-double(S(std::atan(sd / slope))), r.Depth(), dx, dy);
+                const figures::CommonSquareCut cut = figures::CommonCut(sd, slope, r.Depth());
                 pen.FX().SetEntryMode(1);
-                pen.FX().DrawLine(pen.U(dx), pen.U(dy));
+                pen.FX().DrawLine(pen.U(cut.dx), pen.U(cut.dy));
                 pen.Store(3);
             });
         } else if (HipOrLedger(type)) {
-            // Aimed at the corner of the common's square cut carried onto the member's run, across
-            // the member's depth, on a tail shortened by the run its drop takes.
-            float g = 0, dx = 0, dy = 0, run = 0, rise = 0;
-            const bool cut = pen.Step([&] {
+            figures::SquareTail cut;
+            figures::ShortTail tail;
+            const bool cutOk = pen.Step([&] {
                 const Eave m = EaveOf(r, slope);
-                float cx = 0, cy = 0;
-                engine::AngleDistance(-double(S(std::atan(sd / slope))), r.Depth(), cx, cy);
-                const float oC = S(double(r.Overhang()) - std::fabs(cx));
-                const double memberRun = double(oC) * m.unitRun / sd;
-                const float qx = S(double(pen.P(1).X) - s.scalefactor * memberRun);
-                const float qy = S(double(pen.P(2).Y) - std::fabs(double(cy) * s.scalefactor));
-                const float a = S(std::fabs(double(pen.P(2).Y) - qy));
-                const float b = S(std::fabs(double(pen.P(2).X) - qx));
-                const float c = S(std::atan(double(b) / a) * K);
-                const float e = S(std::atan(m.unitRun / slope) * K);
-                g = S(180.0 - e - c);
-                const float len = S(m.depth / std::cos((90.0 - g) * k));
-                engine::AngleDistance(-(std::fabs(double(g)) - std::fabs(90.0 - e)) * k, len, dx, dy);
-                const float setBack = S(double(m.drop) * std::sin((double(e) + g) * k) / std::sin(double(g) * k));
-                const float t = S(double(setBack) * std::cos((90.0 - e) * k));
-                run = S(double(m.overhang) - t);
-                rise = S(double(run) * slope / m.unitRun);
+                cut = figures::SquareTailCut(figures::TailInputOf(s, r, slope, m.unitRun, m.depth),
+                                             figures::kBayDiagramTail);
+                tail = figures::ShortenedTail(cut, m.drop, m.overhang, slope, m.unitRun);
             });
-            if (cut) {
-                tailCutAngle = g;
+            if (cutOk) {
+                tailCutAngle = cut.cutAngle;
                 pen.Mode(0);
                 pen.MoveTo(1);
                 pen.Mode(1);
-                pen.By(-pen.U(run), -pen.U(rise), 2);
-                pen.Step([&] {
-                    pen.P(3) = {S(double(pen.P(2).X) + double(dx) * s.scalefactor),
-                                S(double(pen.P(2).Y) + double(dy) * s.scalefactor)};
-                });
+                pen.By(-pen.U(tail.run), -pen.U(tail.rise), 2);
+                pen.Step([&] { pen.P(3) = figures::CutEnd(pen.P(2), cut, s.scalefactor); });
                 pen.Mode(0);
                 pen.Between(2, 3);
             }

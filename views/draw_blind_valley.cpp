@@ -118,109 +118,116 @@ void RidgeBoard(ViewRun& v, const CRezude& r, const BlindValleyValues& bv, float
     figures::Pencil(v.state, v.run).ReferenceLine({P(v, 1).X, 0}, P(v, 4));
 }
 
-} // namespace
-
-void DrawBlindValley(document::Document& doc, CRezude& rezude)
-{
+// What the drawing is made from: the values worked out at its start, whether that
+// succeeded, the tab drawn and the scale.
+struct Drawn {
     BlindValleyValues bv;
     bool computed = false;
     int tab = 0;
     float s = 0;
-    DrawView(
-        doc, kRow,
-        {
-            .afterReset =
-                [&](ViewRun& v) {
-                    // A zero divisor is refused here, once; the rezude and the fields keep
-                    // what they hold and the drawing stays empty.
-                    computed = v.run.Condition([&] {
-                        bv = figures::ComputeBlindValley(rezude, doc.panel.LWSlope(2).LeftValue(),
-                                                         v.state.SlopeDenominator);
-                        return true;
-                    });
-                    if (computed)
-                        v.run([&] { figures::WriteBlindValley(bv, rezude); });
-                    v.run([&] { v.state.scalefactor = v.state.SlopeDenominator == 12 ? 10.0f : 1.0f; });
-                    s = v.state.scalefactor;
-                    tab = v.state.m_CurrentTab;
-                },
-            .outline =
-                [&](ViewRun& v) {
-                    if (!computed)
-                        return;
-                    switch (tab) {
-                    case kDesign:
-                        v.run([&] { doc.panel.FtRidge(0).SetValue(double(bv.TheoreticalRidge)); });
-                        v.run([&] { doc.panel.FtRidge(1).SetValue(double(bv.ActualRidge)); });
-                        figures::BlindValleySketch(v.run, v.state, s, {});
-                        break;
-                    case kJackRezude:
-                        Member(v, {S(double(rezude.AdjSpan()) * s), S(double(bv.ActualRidgeRise) * s)},
-                               {S(-double(rezude.AdjSpan()) * s), S(-(double(bv.ActualRidgeRise) - bv.PlateRise) * s)},
-                               S(double(rezude.Seat()) * s), S(double(rezude.PlumbCut()) * s));
-                        break;
-                    case kValleyPlate:
-                        Member(v, {S(double(rezude.AdjHipSpan()) * s), S(double(rezude.m_HipRise) * s)},
-                               {S(-(double(rezude.AdjHipSpan()) + bv.PlateExtension) * s),
-                                S(-double(rezude.m_HipRise) * s)},
-                               S(double(rezude.HipValSeat()) * s), S(double(rezude.HipValPlumbCut()) * s));
-                        break;
-                    case kRidge: RidgeBoard(v, rezude, bv, s); break;
-                    default: break;
-                    }
-                },
-            .margin =
-                [&](ViewRun& v) {
-                    // By the tab drawn. The tab control still shows the old tab while it
-                    // switches, so a member reached from Design would get the sketch's
-                    // margins and another scale than when it is drawn again in place.
-                    if (tab > 0) {
-                        float m = 0;
-                        v.run([&] { m = S(double(rezude.PlumbCut()) * s); });
-                        SymmetricMargin(v, m);
-                        return;
-                    }
-                    // The sketch's margins are drawing units, whatever the scale.
-                    v.run([&] {
-                        v.DrawFX().SetEntryMode(0);
-                        v.DrawFX().MoveToPoint(S(double(v.Canvas().MaxX()) + 24), S(double(v.Canvas().MaxY()) + 24));
-                    });
-                    v.run([&] {
-                        v.DrawFX().MoveToPoint(S(double(v.Canvas().MinX()) - 12), S(double(v.Canvas().MinY()) - 24));
-                    });
-                },
-            .annotations =
-                [&](ViewRun& v) {
-                    if (computed) {
-                        if (tab == kDesign) {
-                            figures::BlindValleySketchLabels(v.run, v.state, s, v.state.m_DimTextSize);
-                        } else if (tab >= kJackRezude && tab <= kRidge) {
-                            const drawing::DimensionContext dims =
-                                document::MakeDimensionContext(v.state, v.doc.prompts);
-                            figures::BlindValleyDimensions(v.state, v.run, dims, tab, rezude, bv,
-                                                           figures::kBlindValleyScreenDimensions);
-                            figures::BlindValleyAngleNotes(v.state, v.run, tab, rezude, bv);
-                            // The DXF export reads the ridge heading's height from entry 10.
-                            if (tab == kRidge)
-                                v.run([&] {
-                                    v.state.m_Points[10].Y = S(double(P(v, 1).Y) - v.state.m_DimTextSize);
-                                });
-                            figures::BlindValleySlopeHeading(v.state, v.run, doc.panel, tab, rezude);
-                        }
-                    }
-                    document::DocumentState& st = v.state;
-                    v.run([&] { v.DrawFX().SetPenColor(st.m_linecolor); });
-                    v.run([&] { v.DrawFX().SetEntryMode(0); });
-                    v.run([&] { v.TextFX().SetFontBold(false); });
-                    v.run([&] { v.TextFX().SetFontHeight(common::ToInt32(st.m_DimTextSize)); });
-                    if (computed && (tab == kJackRezude || tab == kValleyPlate))
-                        figures::BevelSketch(v.run, st,
-                                             tab == kJackRezude ? figures::BevelMember::JackRezude
-                                                                : figures::BevelMember::ValleyPlate,
-                                             v.ratio < 1, st.m_DimTextSize, figures::BevelNote(bv.MainComplementAngle),
-                                             {{.style = 2, .color = st.m_dimcolor}, {.style = 0, .color = st.m_linecolor}});
-                },
-        });
+};
+
+void Outline(ViewRun& v, document::PanelFields& panel, CRezude& rezude, const Drawn& d)
+{
+    if (!d.computed)
+        return;
+    switch (d.tab) {
+    case kDesign:
+        v.run([&] { panel.FtRidge(0).SetValue(double(d.bv.TheoreticalRidge)); });
+        v.run([&] { panel.FtRidge(1).SetValue(double(d.bv.ActualRidge)); });
+        figures::BlindValleySketch(v.run, v.state, d.s, {});
+        break;
+    case kJackRezude:
+        Member(v, {S(double(rezude.AdjSpan()) * d.s), S(double(d.bv.ActualRidgeRise) * d.s)},
+               {S(-double(rezude.AdjSpan()) * d.s), S(-(double(d.bv.ActualRidgeRise) - d.bv.PlateRise) * d.s)},
+               S(double(rezude.Seat()) * d.s), S(double(rezude.PlumbCut()) * d.s));
+        break;
+    case kValleyPlate:
+        Member(v, {S(double(rezude.AdjHipSpan()) * d.s), S(double(rezude.m_HipRise) * d.s)},
+               {S(-(double(rezude.AdjHipSpan()) + d.bv.PlateExtension) * d.s), S(-double(rezude.m_HipRise) * d.s)},
+               S(double(rezude.HipValSeat()) * d.s), S(double(rezude.HipValPlumbCut()) * d.s));
+        break;
+    case kRidge: RidgeBoard(v, rezude, d.bv, d.s); break;
+    default: break;
+    }
+}
+
+// By the tab drawn. The tab control still shows the old tab while it switches, so a member
+// reached from Design would get the sketch's margins and another scale than when it is
+// drawn again in place.
+void Margin(ViewRun& v, const CRezude& rezude, const Drawn& d)
+{
+    if (d.tab > 0) {
+        float m = 0;
+        v.run([&] { m = S(double(rezude.PlumbCut()) * d.s); });
+        SymmetricMargin(v, m);
+        return;
+    }
+    // The sketch's margins are drawing units, whatever the scale.
+    v.run([&] {
+        v.DrawFX().SetEntryMode(0);
+        v.DrawFX().MoveToPoint(S(double(v.Canvas().MaxX()) + 24), S(double(v.Canvas().MaxY()) + 24));
+    });
+    v.run([&] {
+        v.DrawFX().MoveToPoint(S(double(v.Canvas().MinX()) - 12), S(double(v.Canvas().MinY()) - 24));
+    });
+}
+
+void Annotations(ViewRun& v, document::PanelFields& panel, CRezude& rezude, const Drawn& d)
+{
+    if (d.computed) {
+        if (d.tab == kDesign) {
+            figures::BlindValleySketchLabels(v.run, v.state, d.s, v.state.m_DimTextSize);
+        } else if (d.tab >= kJackRezude && d.tab <= kRidge) {
+            const drawing::DimensionContext dims = document::MakeDimensionContext(v.state, v.doc.prompts);
+            figures::BlindValleyDimensions(v.state, v.run, dims, d.tab, rezude, d.bv,
+                                           figures::kBlindValleyScreenDimensions);
+            figures::BlindValleyAngleNotes(v.state, v.run, d.tab, rezude, d.bv);
+            // The DXF export reads the ridge heading's height from entry 10.
+            if (d.tab == kRidge)
+                v.run([&] { v.state.m_Points[10].Y = S(double(P(v, 1).Y) - v.state.m_DimTextSize); });
+            figures::BlindValleySlopeHeading(v.state, v.run, panel, d.tab, rezude);
+        }
+    }
+    document::DocumentState& st = v.state;
+    v.run([&] { v.DrawFX().SetPenColor(st.m_linecolor); });
+    v.run([&] { v.DrawFX().SetEntryMode(0); });
+    v.run([&] { v.TextFX().SetFontBold(false); });
+    v.run([&] { v.TextFX().SetFontHeight(common::ToInt32(st.m_DimTextSize)); });
+    if (d.computed && (d.tab == kJackRezude || d.tab == kValleyPlate))
+        figures::BevelSketch(v.run, st,
+                             d.tab == kJackRezude ? figures::BevelMember::JackRezude
+                                                  : figures::BevelMember::ValleyPlate,
+                             v.ratio < 1, st.m_DimTextSize, figures::BevelNote(d.bv.MainComplementAngle),
+                             {{.style = 2, .color = st.m_dimcolor}, {.style = 0, .color = st.m_linecolor}});
+}
+
+} // namespace
+
+void DrawBlindValley(document::Document& doc, CRezude& rezude)
+{
+    Drawn d;
+    DrawView(doc, kRow,
+             {
+                 .afterReset =
+                     [&](ViewRun& v) {
+                         // A zero divisor is refused here, once; the rezude and the fields
+                         // keep what they hold and the drawing stays empty.
+                         d.computed = v.run.Condition([&] {
+                             d.bv = figures::ComputeBlindValley(rezude, doc.panel.LWSlope(2).LeftValue(),
+                                                                v.state.SlopeDenominator);
+                             return true;
+                         });
+                         if (d.computed)
+                             v.run([&] { figures::WriteBlindValley(d.bv, rezude); });
+                         v.run([&] { v.state.scalefactor = v.state.SlopeDenominator == 12 ? 10.0f : 1.0f; });
+                         d.s = v.state.scalefactor;
+                         d.tab = v.state.m_CurrentTab;
+                     },
+                 .outline = [&](ViewRun& v) { Outline(v, doc.panel, rezude, d); },
+                 .margin = [&](ViewRun& v) { Margin(v, rezude, d); },
+                 .annotations = [&](ViewRun& v) { Annotations(v, doc.panel, rezude, d); },
+             });
 }
 
 } // namespace views

@@ -26,6 +26,138 @@ constexpr FrameRow kRow{
 // A tick: 400 drawing units in either unit system.
 constexpr float kTick = 400;
 
+// The front and side elevations above the plan, G apart, in the view's statements.
+class Elevations {
+public:
+    Elevations(ViewRun& view, CRezude& main, CRezude& dutch, float gap)
+        : v_(view), M(main), Du(dutch), G(gap), sf(view.state.scalefactor)
+    {
+    }
+
+    void Front();
+    void Side();
+
+private:
+    struct XY {
+        double x, y;
+    };
+    document::PointXY& P(int n) { return v_.state.m_Points.at(static_cast<std::size_t>(n)); }
+    void Mode(int m)
+    {
+        v_.run([&] { v_.DrawFX().SetEntryMode(m); });
+    }
+    void MoveTo(double x, double y, int n = -1)
+    {
+        v_.run([&] {
+            v_.DrawFX().MoveToPoint(S(x), S(y));
+            if (n >= 0)
+                v_.StorePen(n);
+        });
+    }
+    // A relative move or line by an offset worked out inside the step.
+    template <class Offset>
+    void MoveBy(Offset offset, int n)
+    {
+        v_.run([&] {
+            const auto [x, y] = offset();
+            v_.DrawFX().MoveToPoint(S(x), S(y));
+            v_.StorePen(n);
+        });
+    }
+    template <class Offset>
+    void LineBy(Offset offset, int n = -1)
+    {
+        v_.run([&] {
+            const auto [x, y] = offset();
+            v_.DrawFX().DrawLine(S(x), S(y));
+            if (n >= 0)
+                v_.StorePen(n);
+        });
+    }
+    double MainRun() const { return (double(M.m_AdjSpanWithOverhang) + M.RidgeAllowance()) * sf; }
+
+    ViewRun& v_;
+    CRezude& M;
+    CRezude& Du;
+    const float G;
+    const double sf;
+};
+
+void Elevations::Front()
+{
+    // 4. The front elevation above the plan: the end's fascia.
+    const auto width = [&] { return (2.0 * Du.LedgerOverhang() + Du.m_Back) * sf; };
+    v_.run([&] {
+        const double y4 = double(v_.Canvas().MaxY()) + G + kTick;
+        v_.DrawFX().MoveToPoint(S(double(P(0).X) - double(Du.LedgerOverhang()) * sf), S(y4));
+        v_.StorePen(4);
+    });
+    Mode(1);
+    LineBy([&] { return XY{width(), 0}; }, 13);
+    LineBy([&] { return XY{0, double(Du.FasciaHeight()) * sf}; }, 14);
+    LineBy([&] { return XY{-width(), 0}; }, 5);
+    LineBy([&] { return XY{0, -double(Du.FasciaHeight()) * sf}; });
+    // 5. The centre ledger line.
+    const auto ledgerRun = [&] {
+        return (double(Du.m_AdjLedgerSpanWithOverhang) + Du.LedgerRidgeAllowance()) * sf;
+    };
+    Mode(0);
+    MoveTo(P(5).X, P(5).Y);
+    Mode(1);
+    MoveBy([&] { return XY{ledgerRun(), double(Du.m_LedgerRiseWithOverhang) * sf}; }, 6);
+    LineBy([&] { return XY{(double(Du.R32) - 2.0 * Du.LedgerRidgeAllowance()) * sf, 0}; }, 7);
+    MoveBy([&] { return XY{ledgerRun(), -double(Du.m_LedgerRiseWithOverhang) * sf}; }, 8);
+    // 6. The main roof's end profile.
+    Mode(0);
+    MoveTo(P(5).X, P(5).Y);
+    Mode(1);
+    LineBy([&] { return XY{MainRun(), double(M.m_RiseWithOverhang) * sf}; }, 9);
+    LineBy([&] { return XY{MainRun(), -double(M.m_RiseWithOverhang) * sf}; });
+    // 7. The wall ticks under the front fascia.
+    Mode(0);
+    MoveTo(double(M.Overhang()) * sf + P(4).X, P(4).Y, 11);
+    Mode(1);
+    LineBy([&] { return XY{0, -kTick}; }, 32);
+    Mode(0);
+    MoveTo(double(P(13).X) - double(M.Overhang()) * sf, P(13).Y, 15);
+    Mode(1);
+    LineBy([&] { return XY{0, -kTick}; }, 16);
+}
+
+void Elevations::Side()
+{
+    // 8. The side elevation, G right of the front one: the main fascia, open on the right.
+    const auto fasciaRun = [&] { return MainRun() + kTick; };
+    Mode(0);
+    MoveTo(double(P(8).X) + G, P(8).Y, 21);
+    Mode(1);
+    LineBy([&] { return XY{fasciaRun(), 0}; }, 22);
+    Mode(0);
+    MoveTo(P(21).X, P(21).Y);
+    Mode(1);
+    LineBy([&] { return XY{0, -double(M.FasciaHeight()) * sf}; }, 25);
+    LineBy([&] { return XY{fasciaRun(), 0}; }, 26);
+    // 9. The dutch slope, the step up to the main roof, the main ridge.
+    Mode(0);
+    MoveTo(P(21).X, P(21).Y);
+    Mode(1);
+    LineBy([&] {
+        return XY{(double(Du.m_AdjSpanWithOverhang) + Du.RidgeAllowance()) * sf,
+                  double(Du.m_RiseWithOverhang) * sf};
+    }, 27);
+    LineBy([&] { return XY{0, (double(M.m_RiseWithOverhang) - Du.m_RiseWithOverhang) * sf}; }, 28);
+    LineBy([&] {
+        return XY{(double(M.m_AdjSpanWithOverhang) - Du.m_AdjSpanWithOverhang) * sf + kTick, 0};
+    }, 29);
+    // 10. The wall.
+    Mode(0);
+    MoveTo(double(P(8).X) + G + double(M.Overhang()) * sf, double(P(8).Y) - double(M.FasciaHeight()) * sf,
+           30);
+    Mode(1);
+    LineBy([&] { return XY{0, -kTick}; }, 31);
+    Mode(0);
+}
+
 } // namespace
 
 void DrawDutchPlan(document::Document& doc, CRezude& M, CRezude& Du)
@@ -47,110 +179,11 @@ void DrawDutchPlan(document::Document& doc, CRezude& M, CRezude& Du)
                 },
             .outline =
                 [&](ViewRun& v) {
-                    document::DocumentState& s = v.state;
-                    document::PanelFields& panel = doc.panel;
-                    auto P = [&](int n) -> document::PointXY& { return s.m_Points.at(static_cast<std::size_t>(n)); };
-                    const double sf = s.scalefactor;
-                    auto mode = [&](int m) { v.run([&] { v.DrawFX().SetEntryMode(m); }); };
-                    auto moveTo = [&](double x, double y, int n = -1) {
-                        v.run([&] {
-                            v.DrawFX().MoveToPoint(S(x), S(y));
-                            if (n >= 0)
-                                v.StorePen(n);
-                        });
-                    };
-                    // A relative move or line by an offset worked out inside the step.
-                    auto moveBy = [&](auto offset, int n) {
-                        v.run([&] {
-                            const auto [x, y] = offset();
-                            v.DrawFX().MoveToPoint(S(x), S(y));
-                            v.StorePen(n);
-                        });
-                    };
-                    auto lineBy = [&](auto offset, int n = -1) {
-                        v.run([&] {
-                            const auto [x, y] = offset();
-                            v.DrawFX().DrawLine(S(x), S(y));
-                            if (n >= 0)
-                                v.StorePen(n);
-                        });
-                    };
-                    struct XY {
-                        double x, y;
-                    };
                     // 1. to 3. The plan.
-                    figures::DutchPlanOutline(s, v.run, panel, figures::kDutchPlanScreen);
-
-                    // 4. The front elevation above the plan: the end's fascia.
-                    const auto width = [&] { return (2.0 * Du.LedgerOverhang() + Du.m_Back) * sf; };
-                    v.run([&] {
-                        const double y4 = double(v.Canvas().MaxY()) + G + kTick;
-                        v.DrawFX().MoveToPoint(S(double(P(0).X) - double(Du.LedgerOverhang()) * sf), S(y4));
-                        v.StorePen(4);
-                    });
-                    mode(1);
-                    lineBy([&] { return XY{width(), 0}; }, 13);
-                    lineBy([&] { return XY{0, double(Du.FasciaHeight()) * sf}; }, 14);
-                    lineBy([&] { return XY{-width(), 0}; }, 5);
-                    lineBy([&] { return XY{0, -double(Du.FasciaHeight()) * sf}; });
-                    // 5. The centre ledger line.
-                    const auto ledgerRun = [&] {
-                        return (double(Du.m_AdjLedgerSpanWithOverhang) + Du.LedgerRidgeAllowance()) * sf;
-                    };
-                    mode(0);
-                    moveTo(P(5).X, P(5).Y);
-                    mode(1);
-                    moveBy([&] { return XY{ledgerRun(), double(Du.m_LedgerRiseWithOverhang) * sf}; }, 6);
-                    lineBy([&] { return XY{(double(Du.R32) - 2.0 * Du.LedgerRidgeAllowance()) * sf, 0}; }, 7);
-                    moveBy([&] { return XY{ledgerRun(), -double(Du.m_LedgerRiseWithOverhang) * sf}; }, 8);
-                    // 6. The main roof's end profile.
-                    const auto mainRun = [&] { return (double(M.m_AdjSpanWithOverhang) + M.RidgeAllowance()) * sf; };
-                    mode(0);
-                    moveTo(P(5).X, P(5).Y);
-                    mode(1);
-                    lineBy([&] { return XY{mainRun(), double(M.m_RiseWithOverhang) * sf}; }, 9);
-                    lineBy([&] { return XY{mainRun(), -double(M.m_RiseWithOverhang) * sf}; });
-                    // 7. The wall ticks under the front fascia.
-                    mode(0);
-                    moveTo(double(M.Overhang()) * sf + P(4).X, P(4).Y, 11);
-                    mode(1);
-                    lineBy([&] { return XY{0, -kTick}; }, 32);
-                    mode(0);
-                    moveTo(double(P(13).X) - double(M.Overhang()) * sf, P(13).Y, 15);
-                    mode(1);
-                    lineBy([&] { return XY{0, -kTick}; }, 16);
-
-                    // 8. The side elevation, G right of the front one: the main fascia, open
-                    // on the right.
-                    const auto fasciaRun = [&] { return mainRun() + kTick; };
-                    mode(0);
-                    moveTo(double(P(8).X) + G, P(8).Y, 21);
-                    mode(1);
-                    lineBy([&] { return XY{fasciaRun(), 0}; }, 22);
-                    mode(0);
-                    moveTo(P(21).X, P(21).Y);
-                    mode(1);
-                    lineBy([&] { return XY{0, -double(M.FasciaHeight()) * sf}; }, 25);
-                    lineBy([&] { return XY{fasciaRun(), 0}; }, 26);
-                    // 9. The dutch slope, the step up to the main roof, the main ridge.
-                    mode(0);
-                    moveTo(P(21).X, P(21).Y);
-                    mode(1);
-                    lineBy([&] {
-                        return XY{(double(Du.m_AdjSpanWithOverhang) + Du.RidgeAllowance()) * sf,
-                                  double(Du.m_RiseWithOverhang) * sf};
-                    }, 27);
-                    lineBy([&] { return XY{0, (double(M.m_RiseWithOverhang) - Du.m_RiseWithOverhang) * sf}; }, 28);
-                    lineBy([&] {
-                        return XY{(double(M.m_AdjSpanWithOverhang) - Du.m_AdjSpanWithOverhang) * sf + kTick, 0};
-                    }, 29);
-                    // 10. The wall.
-                    mode(0);
-                    moveTo(double(P(8).X) + G + double(M.Overhang()) * sf, double(P(8).Y) - double(M.FasciaHeight()) * sf,
-                           30);
-                    mode(1);
-                    lineBy([&] { return XY{0, -kTick}; }, 31);
-                    mode(0);
+                    figures::DutchPlanOutline(v.state, v.run, doc.panel, figures::kDutchPlanScreen);
+                    Elevations elevations(v, M, Du, G);
+                    elevations.Front();
+                    elevations.Side();
                 },
             .margin =
                 [&](ViewRun& v) {
