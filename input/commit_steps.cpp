@@ -6,6 +6,7 @@
 
 #include "common/numtext.h"
 #include "controls/core/locale_number.h"
+#include "document/field_rules.h"
 #include "engine/angles.h"
 
 namespace input::commit {
@@ -75,10 +76,7 @@ const char* LengthFault(const QString& typed, double value, bool millimetres, ch
                 return faults.comma;
         }
     }
-    // A Single holds whole numbers exactly up to 2^24: millimetres shown whole, and inches
-    // in sixteenths up to 2^20.
-    const double largest = millimetres ? 16777216.0 : 1048576.0;
-    if (std::fabs(value) > largest)
+    if (std::fabs(value) > document::LargestLength(millimetres))
         return faults.tooLarge;
     return nullptr;
 }

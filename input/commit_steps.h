@@ -31,6 +31,12 @@ double WholeNumber(const document::Document& doc, const QString& text);
 // A number in its shortest form, up to fifteen significant digits, the locale's mark.
 QString NumberText(const document::Document& doc, double value);
 
+// Whether the lengths are millimetres (the metric unit system), for the fields' rules.
+inline bool Millimetres(const document::DocumentState& s)
+{
+    return s.SlopeDenominator != 12;
+}
+
 // The rise over the unit run of an angle in degrees (pi as 3.14159265358979), and back.
 double RiseOfAngle(double slopeDenominator, double degrees);
 double AngleOfRise(double slopeDenominator, double rise);
@@ -65,7 +71,7 @@ inline constexpr LengthFaults kOverhangFaults{
 
 // Which of the faults above a typed length text has, or null: a text that is not empty and
 // holds no digit; a comma (beside a decimal point) that does not group three digits; a
-// value beyond what a Single holds exactly to 1/16" (2^20 inches) or to 1 mm (2^24 mm).
+// value beyond the longest length a field takes (document::LargestLength).
 const char* LengthFault(const QString& typed, double value, bool millimetres, char decimalMark,
                         const LengthFaults& faults);
 

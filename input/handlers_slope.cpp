@@ -10,6 +10,7 @@
 #include "controls/lwcombo.h"
 #include "controls/mzr_text.h"
 #include "document/document_state.h"
+#include "document/field_rules.h"
 #include "document/panel_fields.h"
 #include "document/step_runner.h"
 #include "input/commit_steps.h"
@@ -90,9 +91,12 @@ void InputPanel::CommitSlope(int Index, SlopeCommit variant)
         return;
     if (variant != SlopeCommit::Click && !PercentEntry(Index) && !NormaliseRun(Index)) // C4
         return;
-    // A rise of 0 would divide by zero in the rezude (and on a hip in the hip end's ratio).
-    if (box.LeftValue() == 0) {
-        RefuseSlope(Index, commit::kZeroRise);
+    // A rise of 0 would divide by zero in the rezude (and on a hip in the hip end's ratio);
+    // one flatter or steeper than any roof's is refused as well.
+    const document::Fault fault =
+        document::FaultOf(document::Field::Rise, box.LeftValue(), commit::Millimetres(state_));
+    if (fault != document::Fault::None) {
+        RefuseSlope(Index, document::RefusalOf(document::Field::Rise, fault).c_str());
         return;
     }
     acceptedRise_[static_cast<std::size_t>(Index)] = box.LeftValue();
@@ -360,9 +364,12 @@ void InputPanel::CommitDegrees(int Index, bool click)
         run([&] { SetRise(pair, commit::RiseOfAngle(d, commit::WholeNumber(doc_, box.Text()))); });
     }
     run([&] { pair.SetRightValue(d); });
-    // An angle so small that the box shows no rise: refused as a rise of 0 typed is.
-    if (pair.LeftValue() == 0) {
-        RefuseSlope(Index, commit::kZeroRise);
+    // An angle so small that the box shows no rise, or one whose rise no roof has: refused as
+    // such a rise typed is.
+    const document::Fault fault =
+        document::FaultOf(document::Field::Rise, pair.LeftValue(), commit::Millimetres(s));
+    if (fault != document::Fault::None) {
+        RefuseSlope(Index, document::RefusalOf(document::Field::Rise, fault).c_str());
         run([&] { box.SetText(commit::NumberText(doc_, commit::AngleOfRise(d, pair.LeftValue()))); });
         return;
     }
