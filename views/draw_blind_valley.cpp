@@ -154,7 +154,7 @@ void DrawBlindValley(document::Document& doc, CRezude& rezude)
                     case kJackRezude:
                         Member(v, {S(double(rezude.AdjSpan()) * s), S(double(bv.ActualRidgeRise) * s)},
                                {S(-double(rezude.AdjSpan()) * s), S(-(double(bv.ActualRidgeRise) - bv.PlateRise) * s)},
-                               S(double(rezude.Seat()) * s), S(double(rezude.PlumbCut()) * s));
+                               S(double(bv.Seat) * s), S(double(rezude.PlumbCut()) * s));
                         break;
                     case kValleyPlate:
                         Member(v, {S(double(rezude.AdjHipSpan()) * s), S(double(rezude.m_HipRise) * s)},
