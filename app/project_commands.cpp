@@ -600,10 +600,12 @@ void frmDocument::ApplyProject(const document::ProjectFile& f)
 
     // The view shown drawn again from the roof as loaded: the calculations above drew it
     // while fields it labels (the hip end's slope) still held the project before. Its focus
-    // rule is not run, and a view that fails does not undo the load.
+    // rule is not run, a view that fails does not undo the load, and a view drawn by a
+    // calculation of its own (the gambrel's, the last step above) is not worked out again.
     platform::StepRunner::Silent()([&] {
         const int tab = p.VSTab(0).CurrentTab();
-        if (const views::TabRow* row = views::FindTabRow(s.RoofType, r1.RezudeType(), tab, s.m_BayDerivedField))
+        const views::TabRow* row = views::FindTabRow(s.RoofType, r1.RezudeType(), tab, s.m_BayDerivedField);
+        if (row && row->recalc == views::Recalc::None)
             roof::RunTabRow(doc, *row, false);
     });
 }
