@@ -46,7 +46,7 @@ std::string Code(int code) { return RightAligned(code, 3); }
 
 std::string Integer(int value) { return RightAligned(value, 6); }
 
-// A NaN or an infinity has no form in a DXF file: the group is left out.
+// A NaN or an infinity has no form in a DXF file (the writer fails the file on it).
 
 std::optional<std::string> Size(VarNumber n)
 {
@@ -125,6 +125,14 @@ bool OutputFile::Group(std::string_view codeLine, const std::optional<std::strin
         return false;
     }
     return true;
+}
+
+bool OutputFile::Number(int code, const std::optional<std::string>& text)
+{
+    if (file_ != nullptr && writeError_ == 0 && !text) {
+        writeError_ = ErrOverflow;
+    }
+    return Group(code, text);
 }
 
 void OutputFile::Flush()

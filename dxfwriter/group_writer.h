@@ -3,8 +3,9 @@
 // once, and the output file keeps its error state here, so no write error is lost.
 //
 // A group is two lines, a code line and a value line, each ending in CR LF. A group is written
-// whole or not at all: a value that has no text form (a NaN, an infinity, a missing value)
-// leaves out its code line too, so the code/value rhythm of the rest of the file holds.
+// whole or not at all: a missing value leaves out its code line too, so the code/value rhythm
+// of the rest of the file holds. A number that is not finite (a NaN, an infinity) has no text
+// form: it is a failed write ("Overflow"), so the file is never taken with a figure missing.
 
 #include <cstdio>
 #include <optional>
@@ -60,14 +61,14 @@ public:
     bool Text(int code, std::string_view utf8) { return Group(code, form::Text(utf8)); }
     bool Literal(int code, std::string_view value) { return Group(code, std::string(value)); }
     bool Int(int code, int value) { return Group(code, form::Integer(value)); }
-    bool Size(int code, VarNumber value) { return Group(code, form::Size(value)); }
-    bool Coord(int code, VarNumber value) { return Group(code, form::Coordinate(value)); }
-    bool Plain(int code, VarNumber value) { return Group(code, form::Plain(value)); }
+    bool Size(int code, VarNumber value) { return Number(code, form::Size(value)); }
+    bool Coord(int code, VarNumber value) { return Number(code, form::Coordinate(value)); }
+    bool Plain(int code, VarNumber value) { return Number(code, form::Plain(value)); }
 
     // Pushes buffered lines to the file, so a write error shows now.
     void Flush();
     // 0 while every write succeeded, else the error number of the first failure: "Disk full"
-    // (61) or "Device I/O error" (57).
+    // (61), "Device I/O error" (57), or "Overflow" (6) for a number that is not finite.
     int WriteError() const { return writeError_; }
 
     // Closes the file; returns the first write error of its whole life (0 when none).
@@ -76,6 +77,8 @@ public:
 private:
     OutputFile() = default;
     void NoteWriteError(int err);
+    // A number's group; one without a text form fails the file's writing.
+    bool Number(int code, const std::optional<std::string>& text);
 
     std::FILE* file_ = nullptr;
     const void* owner_ = nullptr;

@@ -22,6 +22,7 @@ using dxftest::Lines;
 using dxftest::ReadBytes;
 using dxfwriter::CDxf;
 using dxfwriter::DimPoints;
+using dxfwriter::VarNumber;
 
 // Runs `f` and returns the error it raised; fails the test when it raised none.
 template <typename F>
@@ -296,24 +297,56 @@ TEST_F(DxfTest, WriteErrorAfterCreateMakesCloseFail)
     ExpectExportWorks(PathOf("after.dxf"));
 }
 
-TEST_F(DxfTest, ValueWithoutTextFormLeavesOutItsWholeGroup)
+TEST_F(DxfTest, AMissingValueLeavesOutItsWholeGroup)
 {
-    const float nan = std::numeric_limits<float>::quiet_NaN();
     CDxf dxf;
     dxf.Filename = PathOf("groups.dxf");
     dxf.CreateDXF({});
-    dxf.DXFLine(nan, 2, 3, 4);
     // TextX without TextY: the 21 group has no value.
     dxf.DimVertical(0, 0, 0, 8, -2, 5.0f);
-    dxf.DXFText("t", 0, 0, std::numeric_limits<double>::infinity(), nan);
-    dxf.CloseDXF();
+    EXPECT_TRUE(dxf.CloseDXF());
     const std::string file = ReadBytes(dxf.Filename);
     ExpectWholeGroups(file);
     const std::string entities = dxftest::Section(file, "ENTITIES");
-    EXPECT_NE(entities.find("  0\r\nLINE\r\n  8\r\nLayer-0\r\n 62\r\n    15\r\n 20\r\n2.00\r\n"),
-              std::string::npos);
     EXPECT_NE(entities.find(" 11\r\n5.00\r\n 31\r\n0.0\r\n"), std::string::npos);
-    EXPECT_NE(entities.find(" 30\r\n0.0\r\n 62\r\n    14\r\n 72\r\n     0\r\n"), std::string::npos);
+}
+
+// A number that is not finite has no text form: the file's writing fails there ("Overflow"
+// when it is closed), nothing after it is written, and no group loses its value line. A LINE
+// without its X group is not a drawing a carpenter can trust.
+TEST_F(DxfTest, ANumberThatIsNotFiniteFailsTheFile)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* what;
+        void (*write)(CDxf&, float);
+        const char* lastGroup; // the code and value lines written last, before the failure
+    };
+    const Case cases[] = {
+        {"a line's first X", [](CDxf& d, float v) { d.DXFLine(v, 2, 3, 4); }, " 62\r\n    15\r\n"},
+        {"a line's last Y", [](CDxf& d, float v) { d.DXFLine(1, 2, 3, v); }, " 11\r\n3.00\r\n"},
+        {"a text's height", [](CDxf& d, float v) { d.DXFText("t", 0, 0, VarNumber(v)); }, " 30\r\n0.0\r\n"},
+        {"a dimension's text Y", [](CDxf& d, float v) { d.DimVertical(0, 0, 0, 8, -2, 5.0f, VarNumber(v)); },
+         " 11\r\n5.00\r\n"},
+    };
+    for (const Case& c : cases) {
+        for (const float bad : {nan, inf, -inf}) {
+            SCOPED_TRACE(std::string(c.what) + " " + std::to_string(bad));
+            CDxf dxf;
+            dxf.Filename = PathOf("groups.dxf");
+            dxf.CreateDXF({});
+            c.write(dxf, bad);
+            dxf.DXFLine(7, 7, 8, 8);
+            ExpectError(ErrorOf([&] { dxf.CloseDXF(); }), 6, "Overflow");
+            const std::string file = ReadBytes(dxf.Filename);
+            ExpectWholeGroups(file);
+            EXPECT_EQ(file.substr(file.size() - std::string(c.lastGroup).size()), c.lastGroup);
+            EXPECT_EQ(file.find("7.00"), std::string::npos);
+            EXPECT_EQ(file.find("EOF"), std::string::npos);
+        }
+    }
+    ExpectExportWorks(PathOf("after.dxf"));
 }
 
 TEST_F(DxfTest, LeaderTextPlacement)
