@@ -759,6 +759,45 @@ TEST_F(ProjectFiles, ANumberThatIsNotFiniteIsNotSaved)
     EXPECT_TRUE(w.ProjectModified());
 }
 
+// The degree lists of a slope the roof type does not have are texts the load only shows:
+// a gable, a hip without a second rezude, a dual slope or valley without a hip end keep
+// whatever the file holds there (an older program wrote "1E+999"), open without a message
+// and save it back unchanged.
+TEST_F(ProjectFiles, DegreeTextsOfASlopeTheRoofLacksAreKeptAsText)
+{
+    frmDocument& w = Loaded();
+    struct Case {
+        const char* type;
+        const char* degrees1;
+        const char* degrees2;
+    };
+    const Case cases[] = {
+        {"0", "1E+999", "1E+999"}, {"3", "1E+999", "-1E+999"}, {"1", "1E+999", "33.6901"},
+        {"4", "18.4349", "1E+999"}, {"10", "18.4349", "1E+999"},
+        // The gambrel's second list shows its lower slope's angle, worked out again.
+        {"13", "1E+999", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("RezudeType ") + c.type);
+        const std::string group = std::string(c.type) == "4" || std::string(c.type) == "10" ? kSecond
+                                  : std::string(c.type) == "1"
+                                      ? "HipLayout=Corner\r\nOverhangsEqual=True\r\nJackMeasurement=False\r\n"
+                                        "HipEndSlope=6\r\nSpacing=16\"\r\n"
+                                      : "";
+        std::string file = WithValue(WithValue(Fixture(c.type, group), "Degrees1", c.degrees1), "Degrees2",
+                                     c.degrees2 ? c.degrees2 : "1E+999");
+        prompts.Clear();
+        ASSERT_TRUE(w.LoadRezude(Write("degrees.rft", file)));
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+        const std::string out = Path("degrees-out.rft");
+        ASSERT_TRUE(w.SaveRezude(out, true));
+        EXPECT_EQ(ValueOf(ReadBytes(out), "Degrees1"), c.degrees1);
+        if (c.degrees2) {
+            EXPECT_EQ(ValueOf(ReadBytes(out), "Degrees2"), c.degrees2);
+        }
+    }
+}
+
 // A hip opened from the recent list after New: the plan shown is drawn from the loaded roof,
 // its slopes labelled 7/12, not with the new project's 1/12.
 TEST_F(ProjectFiles, AHipOpenedFromTheRecentListIsDrawnWithItsOwnSlope)
