@@ -80,6 +80,9 @@ struct KeySpec {
     // The roof types whose rezude takes a Single-checked value as a number; for the others
     // it is a text only shown (the degree lists of the second slope and of the hip end).
     RoofTypes numberFor = kEvery;
+    // The roof types where no field takes a lumber size of the key (the dual slope's rear
+    // valley lumber, which it keeps at 0): only a board's size counts.
+    RoofTypes unusedFor = kNone;
 };
 
 struct Group {
@@ -212,9 +215,9 @@ constexpr KeySpec kSecondRezudeKeys[] = {
     {"RidgeDepth2", Form::Number, nullptr, kSecondReaders, Check::Single,
      [](Document& d) { return Num(R2(d).RidgeDepth()); }, Reads::Number, Field::Board},
     {"HipValThickness2", Form::Number, nullptr, kSecondReaders, Check::Single,
-     [](Document& d) { return Num(R2(d).HipValThickness()); }, Reads::Number, Field::Lumber},
+     [](Document& d) { return Num(R2(d).HipValThickness()); }, Reads::Number, Field::Lumber, kNone, kEvery, Types({4})},
     {"HipValDepth2", Form::Number, nullptr, kSecondReaders, Check::Single,
-     [](Document& d) { return Num(R2(d).HipValDepth()); }, Reads::Number, Field::Lumber},
+     [](Document& d) { return Num(R2(d).HipValDepth()); }, Reads::Number, Field::Lumber, kNone, kEvery, Types({4})},
 };
 
 // Bay: the hip end's keys, then the first rezude's bay dimensions.
@@ -376,6 +379,8 @@ std::optional<Field> RuleFor(const KeySpec& entry, int32_t roofType)
         return std::nullopt;
     if (In(entry.solvedFor, roofType))
         return Field::Height;
+    if (entry.field == Field::Lumber && In(entry.unusedFor, roofType))
+        return Field::Board;
     if (entry.field == Field::RoofRun && !In(kRunsThatDivide, roofType))
         return Field::Run;
     return entry.field;

@@ -401,6 +401,8 @@ TEST(ReadProject, ValuesTheFieldsRefuseAreRefusedWhenRead)
          "FasciaThickness", "-1.5"},
         {"a ridge of 99999", gable({"RidgeDepth=99999"}), bigBoard, "RidgeDepth", "99999"},
         {"a rear rezude", of("4", {"Depth2=0"}), "A lumber size must be greater than 0", "Depth2", "0"},
+        {"the long valley's lumber", of("10", {"HipValDepth2=0"}), "A lumber size must be greater than 0",
+         "HipValDepth2", "0"},
         {"the gambrel's bottom fascia", of("13", {"FasciaHeight1=500"}), bigBoard, "FasciaHeight1", "500"},
         // the heel and seat, locked or not
         {"a heel of 1e30", gable({"Heel=1E+30"}),
@@ -455,6 +457,8 @@ TEST(ReadProject, ValuesTheFieldsTakeAreTaken)
         Lines({"[Settings]", "RezudeType=5", "Projection=0", "BayAngle=90", "Spacing=24\""}),
         Lines({"[Settings]", "RezudeType=13", "UpperHeight=", "UpperFascia=", "UpperSpan=12'-6\""}),
         Lines({"[Settings]", "RezudeType=11", "Slope2=12", "Span2=3200 mm"}),
+        // The dual slope keeps its rear rezude's valley lumber at 0: no field of it takes one.
+        Lines({"[Settings]", "RezudeType=4", "HipValThickness2=0", "HipValDepth2=0"}),
         // Only the dual slope and the unequal span valley read Degrees1 as a number, only
         // the hips, valley, bay and octagon Degrees2.
         Lines({"[Settings]", "RezudeType=0", "Degrees1=1E+999", "Degrees2=1E+999"}),

@@ -96,9 +96,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // Every value applied is one its field takes, in the file's unit system.
     const bool metric = common::LeadingNumber(f.Text("Units")) != 0;
-    for (const Applied& a : kNumbers)
+    for (const Applied& a : kNumbers) {
+        // The dual slope keeps its rear valley lumber at 0: no field of it takes one.
+        const bool unused = f.roofType == 4 && (std::string(a.key) == "HipValThickness2" || std::string(a.key) == "HipValDepth2");
         if (f.values.count(a.key))
-            FUZZ_CHECK(Taken(a.field, f.Number(a.key), metric));
+            FUZZ_CHECK(Taken(unused && a.field == Field::Lumber ? Field::Board : a.field, f.Number(a.key), metric));
+    }
     // The gambrel's solver works out its slope and run from its texts: of the file's only
     // their size counts.
     const bool hipOrOctagon = f.roofType == 1 || f.roofType == 9 || f.roofType == 12;
