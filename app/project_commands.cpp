@@ -24,6 +24,7 @@
 #include "platform/prompts.h"
 #include "platform/step_runner.h"
 #include "roof/roof.h"
+#include "views/dispatch.h"
 #include "views/draw_hip_plan.h"
 
 namespace {
@@ -270,7 +271,9 @@ bool frmDocument::ProjectModified()
 {
     if (!savedProject_)
         return false;
-    bool modified = false;
+    // A project that cannot be captured cannot be saved either: it counts as changed, so
+    // that it is not given up without a question.
+    bool modified = true;
     platform::StepRunner::Silent()([&] {
         document::Document doc = Doc();
         modified = document::CaptureProject(doc) != *savedProject_;
@@ -346,18 +349,22 @@ bool frmDocument::LoadRezude(const std::string& path)
     if (const auto* refusal = std::get_if<document::ProjectRefusal>(&read))
         return refuse(refusal->text, refusal->title);
 
-    // The project as it stands, put back should applying the file fail part-way.
+    // The project as it stands, put back should applying the file fail part-way, with the
+    // view tab shown.
     std::optional<std::string> before;
+    int viewTab = 0;
     platform::StepRunner::Silent()([&] {
         document::Document doc = Doc();
         before = document::ProjectFileBytes("", document::CaptureProject(doc));
     });
+    platform::StepRunner::Silent()([&] { viewTab = panel_->VSTab(0).CurrentTab(); });
     if (!platform::Guard(prompts_, document::kLoadErrorTitle,
                          [&] { ApplyProject(std::get<document::ProjectFile>(read)); })) {
         if (before) {
             const auto again = document::ReadProject(*before);
             if (const auto* previous = std::get_if<document::ProjectFile>(&again))
                 platform::StepRunner::Silent()([&] { ApplyProject(*previous); });
+            platform::StepRunner::Silent()([&] { panel_->VSTab(0).SetCurrentTab(viewTab); });
         }
         return false;
     }
@@ -560,6 +567,28 @@ void frmDocument::ApplyProject(const document::ProjectFile& f)
         p.FTUpperFascia().SetText(f.Text("UpperFascia"));
     }
 
+    // The locks as the file has them, whatever was open before: a box's handler runs only
+    // when its value changes, and it calculates (replacing the heel or seat read above) when
+    // a lock goes off, while the unit switch left the rezudes unlocked. So each rezude takes
+    // the locks its boxes now show and the locked value the file gives, and the Settings
+    // menu shows the locks of the input set shown.
+    const auto applyLocks = [&](int set, CRezude& r, const char* heelKey, const char* seatKey) {
+        const bool heel = p.chkHeel(set).Value() != 0;
+        const bool seat = p.chkSeat(set).Value() != 0;
+        r.HeelLocked(heel);
+        r.SeatLocked(seat);
+        if (heel)
+            r.Heel(f.Number(heelKey));
+        if (seat)
+            r.Seat(f.Number(seatKey));
+    };
+    applyLocks(0, r1, "Heel", "Seat");
+    if (s.RoofType == 4 || s.RoofType == 10)
+        applyLocks(1, r2, "Heel2", "Seat2");
+    const int shownSet = p.VSTab(1).CurrentTab() == 1 ? 1 : 0;
+    s.SetChecked(Mark::mnuSettingsHeelLocked, p.chkHeel(shownSet).Value() != 0);
+    s.SetChecked(Mark::mnuSettingsSeatLocked, p.chkSeat(shownSet).Value() != 0);
+
     // 19. The final calculation keeps the second rezude as loaded; a stored 12 becomes a hip.
     roof::CalculateRoof(doc, true);
 
@@ -583,6 +612,17 @@ void frmDocument::ApplyProject(const document::ProjectFile& f)
         // ridge board.
         roof::mnuDutchLedger_Click(doc, f.Text("DutchLedger") == "No Ledger" ? 1 : 0);
     }
+
+    // The view shown drawn again from the roof as loaded: the calculations above drew it
+    // while fields it labels (the hip end's slope) still held the project before. Its focus
+    // rule is not run, a view that fails does not undo the load, and a view drawn by a
+    // calculation of its own (the gambrel's, the last step above) is not worked out again.
+    platform::StepRunner::Silent()([&] {
+        const int tab = p.VSTab(0).CurrentTab();
+        const views::TabRow* row = views::FindTabRow(s.RoofType, r1.RezudeType(), tab, s.m_BayDerivedField);
+        if (row && row->recalc == views::Recalc::None)
+            roof::RunTabRow(doc, *row, false);
+    });
 }
 
 // ---- the Settings and Gambrel Settings commands a load runs ------------------------------------------

@@ -7,7 +7,9 @@
 #include "common/error.h"
 #include "common/numbers.h"
 #include "common/numtext.h"
+#include "controls/core/mzr_converter.h"
 #include "document/document_state.h"
+#include "document/field_rules.h"
 #include "document/panel_fields.h"
 #include "platform/profile_file.h"
 
@@ -37,6 +39,7 @@ constexpr RoofTypes Types(std::initializer_list<int> codes)
 }
 constexpr RoofTypes kEvery = Types({0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13});
 constexpr RoofTypes kNone = 0;
+constexpr RoofTypes kGambrel = Types({13});
 constexpr bool In(RoofTypes set, int32_t code)
 {
     return code >= 0 && code < 32 && (set & (RoofTypes{1} << code)) != 0;
@@ -47,6 +50,15 @@ enum class Check : int8_t {
     None,
     Single, // its leading number must fit a Single (it goes into a rezude)
     Strict, // a number as a whole, fitting a Single (the kneewalls)
+};
+
+// How the panel's field that takes a value reads it, for the rule the value must meet before
+// the load applies it (document/field_rules.h): what is refused when typed is refused when
+// read.
+enum class Reads : int8_t {
+    Nothing, // no field's rule: a flag, a choice, a text only shown
+    Number,  // the Single the rezude takes
+    Length,  // the field's text, read by the length converter in the file's unit system
 };
 
 using Getter = std::string (*)(Document&);
@@ -60,6 +72,17 @@ struct KeySpec {
     RoofTypes readFor;
     Check check;
     Getter get;
+    Reads reads = Reads::Nothing;
+    Field field = Field::Run;
+    // The roof types whose calculation works the value out from other keys: only its size
+    // counts (the rule of a length of either sign).
+    RoofTypes solvedFor = kNone;
+    // The roof types whose rezude takes a Single-checked value as a number; for the others
+    // it is a text only shown (the degree lists of the second slope and of the hip end).
+    RoofTypes numberFor = kEvery;
+    // The roof types where no field takes a lumber size of the key (the dual slope's rear
+    // valley lumber, which it keeps at 0): only a board's size counts.
+    RoofTypes unusedFor = kNone;
 };
 
 struct Group {
@@ -85,30 +108,42 @@ constexpr KeySpec kCommonKeys[] = {
     {"Degrees", Form::Code, "0", kEvery, Check::None,
      [](Document& d) -> std::string { return d.state.Checked(Mark::mnuSettingsDegrees) ? "1" : "0"; }},
     {"Degrees0", Form::Text, "", kEvery, Check::Single, [](Document& d) { return d.panel.cboDegrees(0).Text(); }},
-    {"Degrees1", Form::Text, "", kEvery, Check::Single, [](Document& d) { return d.panel.cboDegrees(1).Text(); }},
-    {"Degrees2", Form::Text, "", kEvery, Check::Single, [](Document& d) { return d.panel.cboDegrees(2).Text(); }},
+    {.key = "Degrees1", .form = Form::Text, .readDefault = "", .readFor = kEvery, .check = Check::Single,
+     .get = [](Document& d) { return d.panel.cboDegrees(1).Text(); }, .numberFor = Types({4, 10})},
+    {.key = "Degrees2", .form = Form::Text, .readDefault = "", .readFor = kEvery, .check = Check::Single,
+     .get = [](Document& d) { return d.panel.cboDegrees(2).Text(); }, .numberFor = Types({1, 2, 5, 9, 12})},
     // A hip whose first rezude is the bastard hip is stored as 12, a hip end of its own slope.
     {"RezudeType", Form::Type, "0", kEvery, Check::None,
      [](Document& d) { return R1(d).RezudeType() == 16 ? std::string("12") : std::to_string(d.state.RoofType); }},
-    {"Slope", Form::Number, "1", kEvery, Check::Single, [](Document& d) { return Num(R1(d).Slope()); }},
-    {"Span", Form::Number, "144", kEvery, Check::Single, [](Document& d) { return Num(R1(d).Span()); }},
-    {"Overhang", Form::Number, "6", kEvery, Check::Single, [](Document& d) { return Num(R1(d).Overhang()); }},
-    {"Heel", Form::Number, "0", kEvery, Check::Single, [](Document& d) { return Num(R1(d).Heel()); }},
-    {"Seat", Form::Number, "0", kEvery, Check::Single, [](Document& d) { return Num(R1(d).Seat()); }},
+    {"Slope", Form::Number, "1", kEvery, Check::Single,
+     [](Document& d) { return Num(R1(d).Slope()); }, Reads::Number, Field::Rise, kGambrel},
+    {"Span", Form::Number, "144", kEvery, Check::Single,
+     [](Document& d) { return Num(R1(d).Span()); }, Reads::Number, Field::RoofRun, kGambrel},
+    {"Overhang", Form::Number, "6", kEvery, Check::Single,
+     [](Document& d) { return Num(R1(d).Overhang()); }, Reads::Number, Field::Overhang},
+    {"Heel", Form::Number, "0", kEvery, Check::Single,
+     [](Document& d) { return Num(R1(d).Heel()); }, Reads::Number, Field::Heel},
+    {"Seat", Form::Number, "0", kEvery, Check::Single,
+     [](Document& d) { return Num(R1(d).Seat()); }, Reads::Number, Field::Seat},
     {"FasciaThickness", Form::Number, "1.5", kEvery, Check::Single,
-     [](Document& d) { return Num(R1(d).FasciaThickness()); }},
+     [](Document& d) { return Num(R1(d).FasciaThickness()); }, Reads::Number, Field::Board},
     // A gambrel stores its top rezude's fascia height here (the bottom rezude's own goes last
     // in the gambrel group); every other roof the first rezude's.
     {"FasciaHeight", Form::Number, "5.5", kEvery, Check::Single,
-     [](Document& d) { return Num((d.state.RoofType == 13 ? R2(d) : R1(d)).FasciaHeight()); }},
+     [](Document& d) { return Num((d.state.RoofType == 13 ? R2(d) : R1(d)).FasciaHeight()); }, Reads::Number,
+     Field::Board},
     {"RidgeThickness", Form::Number, "1.5", kEvery, Check::Single,
-     [](Document& d) { return Num(R1(d).RidgeThickness()); }},
-    {"RidgeDepth", Form::Number, "5.5", kEvery, Check::Single, [](Document& d) { return Num(R1(d).RidgeDepth()); }},
-    {"Thickness", Form::Number, "1.5", kEvery, Check::Single, [](Document& d) { return Num(R1(d).Thickness()); }},
-    {"Depth", Form::Number, "5.5", kEvery, Check::Single, [](Document& d) { return Num(R1(d).Depth()); }},
+     [](Document& d) { return Num(R1(d).RidgeThickness()); }, Reads::Number, Field::Board},
+    {"RidgeDepth", Form::Number, "5.5", kEvery, Check::Single,
+     [](Document& d) { return Num(R1(d).RidgeDepth()); }, Reads::Number, Field::Board},
+    {"Thickness", Form::Number, "1.5", kEvery, Check::Single,
+     [](Document& d) { return Num(R1(d).Thickness()); }, Reads::Number, Field::Lumber},
+    {"Depth", Form::Number, "5.5", kEvery, Check::Single,
+     [](Document& d) { return Num(R1(d).Depth()); }, Reads::Number, Field::Lumber},
     {"HipValThickness", Form::Number, "1.5", kEvery, Check::Single,
-     [](Document& d) { return Num(R1(d).HipValThickness()); }},
-    {"HipValDepth", Form::Number, "5.5", kEvery, Check::Single, [](Document& d) { return Num(R1(d).HipValDepth()); }},
+     [](Document& d) { return Num(R1(d).HipValThickness()); }, Reads::Number, Field::Lumber},
+    {"HipValDepth", Form::Number, "5.5", kEvery, Check::Single,
+     [](Document& d) { return Num(R1(d).HipValDepth()); }, Reads::Number, Field::Lumber},
     {"HeelLocked", Form::State, "0", kEvery, Check::None,
      [](Document& d) { return std::to_string(d.panel.chkHeel(0).Value()); }},
     {"SeatLocked", Form::State, "0", kEvery, Check::None,
@@ -119,8 +154,10 @@ constexpr KeySpec kCommonKeys[] = {
      [](Document& d) { return Flag(d.state.Checked(Mark::mnuSettingsPlumbCut)); }},
     {"LevelCutFascia", Form::Flag, "False", kEvery, Check::None,
      [](Document& d) { return Flag(d.state.Checked(Mark::mnuSettingsLevelCut)); }},
-    {"Kneewall1", Form::Number, "0", Types({0, 3, 4}), Check::Strict, [](Document& d) { return Num(R1(d).Kneewall()); }},
-    {"Kneewall2", Form::Number, "0", Types({0, 3, 4}), Check::Strict, [](Document& d) { return Num(R2(d).Kneewall()); }},
+    {"Kneewall1", Form::Number, "0", Types({0, 3, 4}), Check::Strict,
+     [](Document& d) { return Num(R1(d).Kneewall()); }, Reads::Number, Field::Kneewall},
+    {"Kneewall2", Form::Number, "0", Types({0, 3, 4}), Check::Strict,
+     [](Document& d) { return Num(R2(d).Kneewall()); }, Reads::Number, Field::Kneewall},
 };
 
 constexpr KeySpec kHipLayoutKeys[] = {
@@ -140,9 +177,9 @@ constexpr KeySpec kHipLayoutKeys[] = {
 
 constexpr RoofTypes kHipEndReaders = Types({1, 2, 5, 9, 12});
 constexpr KeySpec kHipEndSlope = {"HipEndSlope", Form::Number, "1", kHipEndReaders, Check::Single,
-                                  [](Document& d) { return Num(R1(d).HipEndSlope()); }};
+                                  [](Document& d) { return Num(R1(d).HipEndSlope()); }, Reads::Number, Field::Rise};
 constexpr KeySpec kSpacing = {"Spacing", Form::Text, "16\"", kHipEndReaders, Check::None,
-                              [](Document& d) { return d.panel.cboSpacing().Text(); }};
+                              [](Document& d) { return d.panel.cboSpacing().Text(); }, Reads::Length, Field::Spacing};
 
 // Hip, valley, octagon.
 constexpr KeySpec kHipKeys[] = {kHipEndSlope, kSpacing};
@@ -151,61 +188,78 @@ constexpr KeySpec kHipKeys[] = {kHipEndSlope, kSpacing};
 // rezude's ridge and hip or valley lumber, which older files lack.
 constexpr RoofTypes kSecondReaders = Types({4, 10});
 constexpr KeySpec kSecondRezudeKeys[] = {
-    {"Slope2", Form::Number, "1", kSecondReaders, Check::Single, [](Document& d) { return Num(R2(d).Slope()); }},
-    {"Span2", Form::Number, "144", kSecondReaders, Check::Single, [](Document& d) { return Num(R2(d).Span()); }},
-    {"Overhang2", Form::Number, "6", kSecondReaders, Check::Single, [](Document& d) { return Num(R2(d).Overhang()); }},
-    {"Heel2", Form::Number, "0", kSecondReaders, Check::Single, [](Document& d) { return Num(R2(d).Heel()); }},
-    {"Seat2", Form::Number, "0", kSecondReaders, Check::Single, [](Document& d) { return Num(R2(d).Seat()); }},
+    {"Slope2", Form::Number, "1", kSecondReaders, Check::Single,
+     [](Document& d) { return Num(R2(d).Slope()); }, Reads::Number, Field::Rise},
+    {"Span2", Form::Number, "144", kSecondReaders, Check::Single,
+     [](Document& d) { return Num(R2(d).Span()); }, Reads::Number, Field::Run},
+    {"Overhang2", Form::Number, "6", kSecondReaders, Check::Single,
+     [](Document& d) { return Num(R2(d).Overhang()); }, Reads::Number, Field::Overhang},
+    {"Heel2", Form::Number, "0", kSecondReaders, Check::Single,
+     [](Document& d) { return Num(R2(d).Heel()); }, Reads::Number, Field::Heel},
+    {"Seat2", Form::Number, "0", kSecondReaders, Check::Single,
+     [](Document& d) { return Num(R2(d).Seat()); }, Reads::Number, Field::Seat},
     {"FasciaThickness2", Form::Number, "1.5", kSecondReaders, Check::Single,
-     [](Document& d) { return Num(R2(d).FasciaThickness()); }},
+     [](Document& d) { return Num(R2(d).FasciaThickness()); }, Reads::Number, Field::Board},
     {"FasciaHeight2", Form::Number, "5.5", kSecondReaders, Check::Single,
-     [](Document& d) { return Num(R2(d).FasciaHeight()); }},
-    {"Thickness2", Form::Number, "1.5", kSecondReaders, Check::Single, [](Document& d) { return Num(R2(d).Thickness()); }},
-    {"Depth2", Form::Number, "5.5", kSecondReaders, Check::Single, [](Document& d) { return Num(R2(d).Depth()); }},
+     [](Document& d) { return Num(R2(d).FasciaHeight()); }, Reads::Number, Field::Board},
+    {"Thickness2", Form::Number, "1.5", kSecondReaders, Check::Single,
+     [](Document& d) { return Num(R2(d).Thickness()); }, Reads::Number, Field::Lumber},
+    {"Depth2", Form::Number, "5.5", kSecondReaders, Check::Single,
+     [](Document& d) { return Num(R2(d).Depth()); }, Reads::Number, Field::Lumber},
     {"HeelLocked2", Form::State, "0", kSecondReaders, Check::None,
      [](Document& d) { return std::to_string(d.panel.chkHeel(1).Value()); }},
     {"SeatLocked2", Form::State, "0", kSecondReaders, Check::None,
      [](Document& d) { return std::to_string(d.panel.chkSeat(1).Value()); }},
     {"RidgeThickness2", Form::Number, nullptr, kSecondReaders, Check::Single,
-     [](Document& d) { return Num(R2(d).RidgeThickness()); }},
+     [](Document& d) { return Num(R2(d).RidgeThickness()); }, Reads::Number, Field::Board},
     {"RidgeDepth2", Form::Number, nullptr, kSecondReaders, Check::Single,
-     [](Document& d) { return Num(R2(d).RidgeDepth()); }},
+     [](Document& d) { return Num(R2(d).RidgeDepth()); }, Reads::Number, Field::Board},
     {"HipValThickness2", Form::Number, nullptr, kSecondReaders, Check::Single,
-     [](Document& d) { return Num(R2(d).HipValThickness()); }},
+     [](Document& d) { return Num(R2(d).HipValThickness()); }, Reads::Number, Field::Lumber, kNone, kEvery, Types({4})},
     {"HipValDepth2", Form::Number, nullptr, kSecondReaders, Check::Single,
-     [](Document& d) { return Num(R2(d).HipValDepth()); }},
+     [](Document& d) { return Num(R2(d).HipValDepth()); }, Reads::Number, Field::Lumber, kNone, kEvery, Types({4})},
 };
 
 // Bay: the hip end's keys, then the first rezude's bay dimensions.
 constexpr KeySpec kBayKeys[] = {
     kHipEndSlope,
     kSpacing,
-    {"Projection", Form::Number, "24", Types({5}), Check::Single, [](Document& d) { return Num(R1(d).m_Projection); }},
-    {"Face", Form::Number, "48", Types({5}), Check::Single, [](Document& d) { return Num(R1(d).m_Face); }},
-    {"Back", Form::Number, "96", Types({5}), Check::Single, [](Document& d) { return Num(R1(d).m_Back); }},
-    {"BayAngle", Form::Number, "45", Types({5}), Check::Single, [](Document& d) { return Num(R1(d).m_BayAngle); }},
+    {"Projection", Form::Number, "24", Types({5}), Check::Single,
+     [](Document& d) { return Num(R1(d).m_Projection); }, Reads::Number, Field::BayLength},
+    {"Face", Form::Number, "48", Types({5}), Check::Single,
+     [](Document& d) { return Num(R1(d).m_Face); }, Reads::Number, Field::BayLength},
+    {"Back", Form::Number, "96", Types({5}), Check::Single,
+     [](Document& d) { return Num(R1(d).m_Back); }, Reads::Number, Field::BayLength},
+    {"BayAngle", Form::Number, "45", Types({5}), Check::Single,
+     [](Document& d) { return Num(R1(d).m_BayAngle); }, Reads::Number, Field::BayAngle},
 };
 
 // Dutch hip: the dutch rezude's bay dimensions and run (the loader takes the run from the
 // projection), then the ledger choice, which older files lack.
 constexpr KeySpec kDutchKeys[] = {
-    {"Projection", Form::Number, "24", Types({8}), Check::Single, [](Document& d) { return Num(R2(d).m_Projection); }},
-    {"Face", Form::Number, "48", Types({8}), Check::Single, [](Document& d) { return Num(R2(d).m_Face); }},
-    {"Back", Form::Number, "96", Types({8}), Check::Single, [](Document& d) { return Num(R2(d).m_Back); }},
-    {"BayAngle", Form::Number, "45", Types({8}), Check::Single, [](Document& d) { return Num(R2(d).m_BayAngle); }},
-    {"Span2", Form::Number, "144", kNone, Check::None, [](Document& d) { return Num(R2(d).Span()); }},
+    {"Projection", Form::Number, "24", Types({8}), Check::Single,
+     [](Document& d) { return Num(R2(d).m_Projection); }, Reads::Number, Field::BayLength},
+    {"Face", Form::Number, "48", Types({8}), Check::Single,
+     [](Document& d) { return Num(R2(d).m_Face); }, Reads::Number, Field::BayLength},
+    {"Back", Form::Number, "96", Types({8}), Check::Single,
+     [](Document& d) { return Num(R2(d).m_Back); }, Reads::Number, Field::BayLength},
+    {"BayAngle", Form::Number, "45", Types({8}), Check::Single,
+     [](Document& d) { return Num(R2(d).m_BayAngle); }, Reads::Number, Field::BayAngle},
+    {"Span2", Form::Number, "144", kNone, Check::None,
+     [](Document& d) { return Num(R2(d).Span()); }, Reads::Number, Field::Run},
     {"DutchLedger", Form::Text, nullptr, Types({8}), Check::None,
      [](Document& d) -> std::string { return d.state.Checked(Mark::mnuDutchLedger0) ? "Ledger" : "No Ledger"; }},
 };
 
 // Blind valley: the main roof's rise and the addition's run as their controls show them.
 constexpr KeySpec kBlindValleyKeys[] = {
-    {"Slope2", Form::Text, "45", Types({11}), Check::None, [](Document& d) { return d.panel.LWSlope(2).LeftText(); }},
-    {"Span2", Form::Text, "144", Types({11}), Check::None, [](Document& d) { return d.panel.FtSpan(2).Text(); }},
+    {"Slope2", Form::Text, "45", Types({11}), Check::None,
+     [](Document& d) { return d.panel.LWSlope(2).LeftText(); }, Reads::Length, Field::Rise},
+    {"Span2", Form::Text, "144", Types({11}), Check::None,
+     [](Document& d) { return d.panel.FtSpan(2).Text(); }, Reads::Length, Field::Run},
 };
 
 // Gambrel; the bottom rezude's own fascia height last, which older files lack.
-constexpr RoofTypes kGambrel = Types({13});
 constexpr KeySpec kGambrelKeys[] = {
     {"GambrelType", Form::Text, "Regular", kGambrel, Check::None,
      [](Document& d) -> std::string { return d.state.Checked(Mark::mnuGambrelRegular) ? "Regular" : "Custom"; }},
@@ -217,15 +271,22 @@ constexpr KeySpec kGambrelKeys[] = {
              return "Wall Supported";
          return "Wall Supported Raised";
      }},
-    {"UpperSlope", Form::Text, "5", kGambrel, Check::None, [](Document& d) { return d.panel.LWSlope(0).LeftText(); }},
-    {"LowerSlope", Form::Text, "29", kGambrel, Check::None, [](Document& d) { return d.panel.LWSlope(2).LeftText(); }},
-    {"UpperSpan", Form::Text, "120", kGambrel, Check::None, [](Document& d) { return d.panel.FtSpan(2).Text(); }},
-    {"LowerSpan", Form::Text, "144", kGambrel, Check::None, [](Document& d) { return d.panel.FtSpan(0).Text(); }},
-    {"UpperHeight", Form::Text, "", kGambrel, Check::None, [](Document& d) { return d.panel.FtRidge(0).Text(); }},
-    {"LowerHeight", Form::Text, "", kGambrel, Check::None, [](Document& d) { return d.panel.FtRidge(1).Text(); }},
-    {"UpperFascia", Form::Text, "", kGambrel, Check::None, [](Document& d) { return d.panel.FTUpperFascia().Text(); }},
+    {"UpperSlope", Form::Text, "5", kGambrel, Check::None,
+     [](Document& d) { return d.panel.LWSlope(0).LeftText(); }, Reads::Length, Field::Rise},
+    {"LowerSlope", Form::Text, "29", kGambrel, Check::None,
+     [](Document& d) { return d.panel.LWSlope(2).LeftText(); }, Reads::Length, Field::Rise},
+    {"UpperSpan", Form::Text, "120", kGambrel, Check::None,
+     [](Document& d) { return d.panel.FtSpan(2).Text(); }, Reads::Length, Field::Run},
+    {"LowerSpan", Form::Text, "144", kGambrel, Check::None,
+     [](Document& d) { return d.panel.FtSpan(0).Text(); }, Reads::Length, Field::Run},
+    {"UpperHeight", Form::Text, "", kGambrel, Check::None,
+     [](Document& d) { return d.panel.FtRidge(0).Text(); }, Reads::Length, Field::Height},
+    {"LowerHeight", Form::Text, "", kGambrel, Check::None,
+     [](Document& d) { return d.panel.FtRidge(1).Text(); }, Reads::Length, Field::Height},
+    {"UpperFascia", Form::Text, "", kGambrel, Check::None,
+     [](Document& d) { return d.panel.FTUpperFascia().Text(); }, Reads::Length, Field::Board},
     {"FasciaHeight1", Form::Number, nullptr, kGambrel, Check::Single,
-     [](Document& d) { return Num(R1(d).FasciaHeight()); }},
+     [](Document& d) { return Num(R1(d).FasciaHeight()); }, Reads::Number, Field::Board},
 };
 
 // The groups in file order: the common keys and the hip layout keys, then exactly one roof
@@ -293,17 +354,62 @@ bool IsWholeNumber(std::string_view text)
                            std::string(description) + " (" + entry.key + " = \"" + text + "\")");
 }
 
-void CheckValue(const KeySpec& entry, const std::string& text)
+void CheckValue(const KeySpec& entry, const std::string& text, int32_t roofType)
 {
     if (entry.check == Check::Strict && !IsWholeNumber(text))
         Refuse(common::ErrTypeMismatch, "Type mismatch", entry, text);
-    if (entry.check != Check::None && !std::isfinite(common::ToSingle(common::LeadingNumber(text))))
+    if (entry.check != Check::None && In(entry.numberFor, roofType) &&
+        !std::isfinite(common::ToSingle(common::LeadingNumber(text))))
         Refuse(common::ErrOverflow, "Overflow", entry, text);
     if (entry.form == Form::State) {
         const double value = common::RoundHalfEven(common::LeadingNumber(text));
         if (!(value >= 0 && value <= 2))
             Refuse(380, "Invalid property value", entry, text);
     }
+}
+
+// The roof types whose run the calculation divides by: the hip and the octagon.
+constexpr RoofTypes kRunsThatDivide = Types({1, 9, 12});
+
+// The field whose rule a value of the key meets for the roof type; none for a value no field
+// reads.
+std::optional<Field> RuleFor(const KeySpec& entry, int32_t roofType)
+{
+    if (entry.reads == Reads::Nothing)
+        return std::nullopt;
+    if (In(entry.solvedFor, roofType))
+        return Field::Height;
+    if (entry.field == Field::Lumber && In(entry.unusedFor, roofType))
+        return Field::Board;
+    if (entry.field == Field::RoofRun && !In(kRunsThatDivide, roofType))
+        return Field::Run;
+    return entry.field;
+}
+
+// The refusal of a value that its field refuses when typed, naming the key and the value.
+std::optional<ProjectRefusal> CheckRule(const KeySpec& entry, const std::string& text, int32_t roofType,
+                                        const controls::MzrConverter& lengths)
+{
+    const std::optional<Field> field = RuleFor(entry, roofType);
+    if (!field)
+        return std::nullopt;
+    const auto refuse = [&](const char* reason) {
+        return ProjectRefusal{std::string(reason) + ", can't load rezude (" + entry.key + " = \"" + text + "\")",
+                              kLoadTitle};
+    };
+    double value = 0;
+    if (entry.reads == Reads::Number) {
+        value = common::ToSingle(common::LeadingNumber(text));
+    } else {
+        // The run and overhang fields refuse a text without a digit; the others read it as 0.
+        if ((*field == Field::Run || *field == Field::RoofRun || *field == Field::Overhang) && HoldsNoDigit(text))
+            return refuse(kNotALength);
+        value = lengths.Mezur2Inch(std::string_view(text));
+    }
+    const bool millimetres = lengths.BaseUnits() == controls::MillimeterBase;
+    if (const char* reason = ReasonOf(*field, FaultOf(*field, value, millimetres)))
+        return refuse(reason);
+    return std::nullopt;
 }
 
 } // namespace
@@ -322,8 +428,14 @@ ProjectEntries CaptureProject(Document& doc)
     for (const Group& group : kGroups) {
         if (!In(group.writtenFor, roofType))
             continue;
-        for (const KeySpec& entry : group.keys)
-            entries.push_back({entry.key, entry.get(doc)});
+        for (const KeySpec& entry : group.keys) {
+            std::string value = entry.get(doc);
+            // A number that is not finite ("1.#INF") would read back as another one.
+            if (entry.form == Form::Number && !IsWholeNumber(value))
+                throw common::AppError(common::ErrOverflow, kSaveErrorTitle,
+                                       std::string("Overflow (") + entry.key + " = \"" + value + "\")");
+            entries.push_back({entry.key, std::move(value)});
+        }
     }
     return entries;
 }
@@ -403,6 +515,10 @@ std::variant<ProjectFile, ProjectRefusal> ReadProject(std::string_view fileBytes
     ProjectFile project;
     project.roofType = choice->roofType;
     project.listIndex = choice->listIndex;
+    // Lengths typed as text read as the fields read them, in the project's unit system.
+    controls::MzrConverter lengths;
+    lengths.SetBaseUnits(common::LeadingNumber(read("Units").value_or("0")) != 0 ? controls::MillimeterBase
+                                                                                  : controls::InchBase);
     try {
         for (const Group& group : kGroups) {
             for (const KeySpec& entry : group.keys) {
@@ -413,7 +529,9 @@ std::variant<ProjectFile, ProjectRefusal> ReadProject(std::string_view fileBytes
                 if (!present && !entry.readDefault)
                     continue;
                 ProjectFile::Value value{present ? std::move(*text) : std::string(entry.readDefault), present};
-                CheckValue(entry, value.text);
+                CheckValue(entry, value.text, project.roofType);
+                if (std::optional<ProjectRefusal> refused = CheckRule(entry, value.text, project.roofType, lengths))
+                    return *std::move(refused);
                 project.values.emplace(entry.key, std::move(value));
             }
         }

@@ -9,8 +9,9 @@
 // step (a temporary file beside it, renamed only when every byte was written). Loading reads
 // the file's bytes once, takes every key the roof type reads (a missing key gives its
 // default) and checks the whole of it before anything is applied: a file that is not a
-// project, a roof type that does not exist, a number that does not fit or a lock value a
-// check box refuses are found here, so a failed load changes nothing.
+// project, a roof type that does not exist, a number that does not fit, a lock value a
+// check box refuses, or a value the panel's field would refuse when typed
+// (document/field_rules.h) are found here, so a failed load changes nothing.
 //
 // Values: numbers in the general format, at most seven significant digits, always with a
 // full stop (144, 1.5, 0.3333333), read back by their leading number; flags "True"/"False";
@@ -63,7 +64,8 @@ using ProjectEntries = std::vector<ProjectEntry>;
 
 // Every key a save of the current roof type writes, in file order, with its value as the
 // document holds it now (nothing is recalculated). A control or rezude that fails passes
-// its error on.
+// its error on; a number that is not finite is error 6, "Overflow", naming the key and the
+// value, so that it never reaches a file.
 ProjectEntries CaptureProject(Document& doc);
 
 // `fileBytes` with every entry written into section "Settings" by the profile rules (a key
@@ -119,8 +121,12 @@ struct ProjectRefusal {
 
 // Reads and checks a whole project file from its bytes. Refused: no "Settings" section with
 // a RezudeType key (not a project), an empty RezudeType, a roof type that does not exist, a
-// number read into a Single that does not fit one (error 6), a kneewall that is not a
-// number as a whole (error 13), a lock value a check box refuses (error 380).
+// number read into a Single that does not fit one (error 6; the degree texts only where a
+// rezude takes them as numbers), a kneewall that is not a number as a whole (error 13), a
+// lock value a check box refuses (error 380), and a value the field that takes it refuses
+// when typed, by the rule of that field in the file's unit system: "<the field's reason>,
+// can't load rezude (<key> = "<value>")", titled kLoadTitle. Values the calculation works out
+// from others (the gambrel's slope and run) need only be of a length's size.
 std::variant<ProjectFile, ProjectRefusal> ReadProject(std::string_view fileBytes);
 
 } // namespace document

@@ -54,8 +54,9 @@ public:
     // Adds 1; past 32,767 raises "Overflow" (6) and leaves the counter as it was.
     void DimSeqNum_Increment();
 
-    // Entity writers. They never fail: with no file open they write nothing, and a value
-    // without a text form leaves out its whole group.
+    // Entity writers. They never raise: with no file open they write nothing, a missing value
+    // leaves out its whole group, and a number that is not finite fails the file (nothing
+    // more is written, and CloseDXF raises "Overflow").
     void DXFLine(float X1, float Y1, float X2, float Y2,
                  const std::optional<std::string>& Linetype = std::nullopt);
     void DXFText(const std::string& strText, float X1, float Y1,

@@ -98,7 +98,6 @@ void WriteBlindValley(const BlindValleyValues& v, CRezude& r)
     r.AdjSpan(v.AdjSpan);
     r.m_Rise = v.m_Rise;
     r.PlumbCut(v.PlumbCut);
-    r.Seat(v.Seat);
     r.Length1(v.Length1);
     r.TopAngle(v.TopAngle);
     r.HipValPlumbCut(v.HipValPlumbCut);

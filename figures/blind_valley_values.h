@@ -46,7 +46,7 @@ struct BlindValleyValues {
     float AdjSpan = 0;                // AdditionRun - PlateRunAllowance - RidgeThickness / 2
     float m_Rise = 0;                 // ActualRidgeRise - PlateRise
     float PlumbCut = 0;
-    float Seat = 0;                   // the seat at zero heel
+    float Seat = 0;                   // the jack's seat at zero heel; not written (below)
     float Length1 = 0;
     float TopAngle = 0;               // atan(den / Slope), radians
     float HipValPlumbCut = 0;
@@ -71,8 +71,10 @@ struct BlindValleyValues {
 BlindValleyValues ComputeBlindValley(const CRezude& rezude, double mainSlope, int slopeDenominator);
 
 // Writes the rezude's part of `values` into `rezude`, in the blind valley's order (AdjSpan,
-// m_Rise, PlumbCut, Seat, Length1, TopAngle, HipValPlumbCut, HipValSeat, m_HipRise,
-// AdjHipSpan, the common differences, m_AdjSpanWithOverhang). Heel and the inputs stay.
+// m_Rise, PlumbCut, Length1, TopAngle, HipValPlumbCut, HipValSeat, m_HipRise, AdjHipSpan,
+// the common differences, m_AdjSpanWithOverhang). Heel, Seat and the other inputs stay: the
+// seat is the one the user may lock, which the next calculation and the project take, so
+// the view and the sheet draw the jack's seat from `values`.
 void WriteBlindValley(const BlindValleyValues& values, CRezude& rezude);
 
 } // namespace figures

@@ -6,6 +6,7 @@
 
 #include "common/numtext.h"
 #include "controls/core/locale_number.h"
+#include "document/field_rules.h"
 #include "engine/angles.h"
 
 namespace input::commit {
@@ -79,11 +80,9 @@ const char* LengthFault(const QString& typed, const controls::MzrConverter& conv
     const controls::LengthCheck check = converter.CheckLength(plain);
     if (!check.whole)
         return faults.notALength;
-    // A Single holds whole numbers exactly up to 2^24: millimetres shown whole, and inches
-    // in sixteenths up to 2^20.
     const bool millimetres = converter.BaseUnits() == controls::MillimeterBase;
-    const double largest = millimetres ? 16777216.0 : 1048576.0;
-    if (check.overflow || std::fabs(converter.Mezur2Inch(std::string_view(plain))) > largest)
+    if (check.overflow ||
+        std::fabs(converter.Mezur2Inch(std::string_view(plain))) > document::LargestLength(millimetres))
         return faults.tooLarge;
     return nullptr;
 }

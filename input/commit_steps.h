@@ -32,6 +32,12 @@ double WholeNumber(const document::Document& doc, const QString& text);
 // A number in its shortest form, up to fifteen significant digits, the locale's mark.
 QString NumberText(const document::Document& doc, double value);
 
+// Whether the lengths are millimetres (the metric unit system), for the fields' rules.
+inline bool Millimetres(const document::DocumentState& s)
+{
+    return s.SlopeDenominator != 12;
+}
+
 // The rise over the unit run of an angle in degrees (pi as 3.14159265358979), and back.
 double RiseOfAngle(double slopeDenominator, double degrees);
 double AngleOfRise(double slopeDenominator, double rise);
@@ -112,7 +118,7 @@ inline constexpr LengthFaults kSpacingFaults{
 // (with its base unit and decimal mark) sees it: a text that is not empty and holds no digit;
 // a comma (beside a decimal point) that does not group three digits; a text the converter
 // reads only in part (10ft read as 10", 12 6 as 12"), or not at all; a length too large for
-// a double, or beyond what a Single holds exactly to 1/16" (2^20 inches) or to 1 mm (2^24 mm).
+// a double, or beyond what a Single holds exactly to 1/16" or to 1 mm (document::LargestLength).
 const char* LengthFault(const QString& typed, const controls::MzrConverter& converter, const LengthFaults& faults);
 
 } // namespace input::commit

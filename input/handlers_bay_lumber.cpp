@@ -10,6 +10,7 @@
 #include "controls/lwcombo.h"
 #include "controls/mzr_text.h"
 #include "document/document_state.h"
+#include "document/field_rules.h"
 #include "document/panel_fields.h"
 #include "document/step_runner.h"
 #include "input/commit_steps.h"
@@ -89,6 +90,13 @@ void InputPanel::CommitBayField(int number)
     // The angle is no length; the three dimensions are.
     if (number != 4 && RefuseMistyped(field, commit::kBayFaults))
         return;
+    // A length no bay has is refused in the field too (the angle's range is the solver's to tell).
+    if (number != 4) {
+        const document::Fault fault =
+            document::FaultOf(document::Field::BayLength, field.Value(), commit::Millimetres(state_));
+        if (fault != document::Fault::None)
+            return void(Refuse(field, document::RefusalOf(document::Field::BayLength, fault).c_str()));
+    }
     run([&] {
         if (field.Value() == 0)
             field.SetText(QString());
@@ -118,6 +126,7 @@ void InputPanel::ReleaseDerivedBayField(int number)
 
 void InputPanel::FtProjection_GotFocus()
 {
+    RememberInUse(*ftProjection_);
     // The print and export commands keep the tab they show for one arrival of the focus.
     if (state_.m_SuppressTabSwitch) {
         state_.m_SuppressTabSwitch = 0;
@@ -125,8 +134,16 @@ void InputPanel::FtProjection_GotFocus()
     }
     ShowDesignTab();
 }
-void InputPanel::FtFace_GotFocus() { ShowDesignTab(); }
-void InputPanel::FtBack_GotFocus() { ShowDesignTab(); }
+void InputPanel::FtFace_GotFocus()
+{
+    RememberInUse(*ftFace_);
+    ShowDesignTab();
+}
+void InputPanel::FtBack_GotFocus()
+{
+    RememberInUse(*ftBack_);
+    ShowDesignTab();
+}
 void InputPanel::FtBayAngle_GotFocus() { ShowDesignTab(); }
 
 void InputPanel::FtProjection_LostFocus() { CommitBayField(1); }
@@ -189,35 +206,31 @@ constexpr LumberRow kLumberRows[] = {
     {kOtherRoofs, Then::Calculate, Then::Calculate, Then::Calculate, Then::Calculate},
 };
 
-// What a size must be for the commit to take it.
-enum class Must : int8_t {
-    BePositive,     // rezude and hip or valley lumber: both sizes above 0
-    NotBeNegative,  // fascia and ridge board: 0 stands for none
-};
-
-// The rezude members one combo writes: thickness from LeftValue, depth from RightValue.
+// The rezude members one combo writes: thickness from LeftValue, depth from RightValue, and
+// what the sizes must be for the commit to take them (document/field_rules.h): rezude and
+// hip or valley lumber above 0, a fascia or ridge board of 0 for none.
 struct LumberKind {
     float (R::*thickness)() const;
     void (R::*setThickness)(float);
     float (R::*depth)() const;
     void (R::*setDepth)(float);
-    Must must;
+    document::Field field;
     const char* gambrelName; // the solver's name of the input on a gambrel
 };
 
 constexpr LumberKind KindOf(Lumber kind)
 {
+    using document::Field;
     switch (kind) {
     case Lumber::Fascia:
-        return {&R::FasciaThickness, &R::FasciaThickness, &R::FasciaHeight, &R::FasciaHeight, Must::NotBeNegative,
-                "Fascia"};
+        return {&R::FasciaThickness, &R::FasciaThickness, &R::FasciaHeight, &R::FasciaHeight, Field::Board, "Fascia"};
     case Lumber::Ridge:
-        return {&R::RidgeThickness, &R::RidgeThickness, &R::RidgeDepth, &R::RidgeDepth, Must::NotBeNegative, "Ridge"};
+        return {&R::RidgeThickness, &R::RidgeThickness, &R::RidgeDepth, &R::RidgeDepth, Field::Board, "Ridge"};
     case Lumber::HipVal:
-        return {&R::HipValThickness, &R::HipValThickness, &R::HipValDepth, &R::HipValDepth, Must::BePositive, ""};
+        return {&R::HipValThickness, &R::HipValThickness, &R::HipValDepth, &R::HipValDepth, Field::Lumber, ""};
     case Lumber::Rezude: break;
     }
-    return {&R::Thickness, &R::Thickness, &R::Depth, &R::Depth, Must::BePositive, "Rezude"};
+    return {&R::Thickness, &R::Thickness, &R::Depth, &R::Depth, Field::Lumber, "Rezude"};
 }
 
 Then ThenFor(Lumber kind, int32_t roofType)
@@ -235,11 +248,11 @@ Then ThenFor(Lumber kind, int32_t roofType)
     return Then::Calculate;
 }
 
-bool Acceptable(Must must, double thickness, double depth)
+// The first fault of the two sizes, the thickness's first.
+document::Fault SizesFault(document::Field field, double thickness, double depth, bool millimetres)
 {
-    if (must == Must::BePositive)
-        return thickness > 0 && depth > 0;
-    return thickness >= 0 && depth >= 0;
+    const document::Fault fault = document::FaultOf(field, thickness, millimetres);
+    return fault != document::Fault::None ? fault : document::FaultOf(field, depth, millimetres);
 }
 
 } // namespace
@@ -284,18 +297,17 @@ void InputPanel::CommitLumber(Lumber which, int index)
 
     // The sizes typed or chosen are tested, not those the rezude holds: a refused size
     // gives way to the rezude's, which the combo shows again before the message takes the
-    // focus (and its leaving commits what the combo then shows).
-    bool acceptable = false;
-    run([&] { acceptable = Acceptable(kind.must, combo->LeftValue(), combo->RightValue()); });
-    if (!acceptable) {
+    // focus (and its leaving commits what the combo then shows). A size beyond any board is
+    // told on the status line.
+    document::Fault fault = document::Fault::None;
+    run([&] { fault = SizesFault(kind.field, combo->LeftValue(), combo->RightValue(), commit::Millimetres(s)); });
+    if (fault != document::Fault::None) {
         run([&] { combo->SetLeftValue((r.*kind.thickness)()); });
         run([&] { combo->SetRightValue((r.*kind.depth)()); });
-        run([&] {
-            Message(prompts_,
-                    kind.must == Must::BePositive ? "A lumber size must be greater than 0."
-                                                  : "A lumber size cannot be less than 0.",
-                    "Lumber Size");
-        });
+        if (fault == document::Fault::TooLarge)
+            ShowStatus(document::RefusalOf(kind.field, fault).c_str());
+        else
+            run([&] { Message(prompts_, std::string(document::ReasonOf(kind.field, fault)) + ".", "Lumber Size"); });
         return;
     }
     run([&] { (r.*kind.setThickness)(common::ToSingle(combo->LeftValue())); });
@@ -462,14 +474,22 @@ void InputPanel::cboSpacing_Click()
     }
     float spacing = 0;
     run([&] { spacing = common::ToSingle(s.MzrConverter1.Mezur2Inch(cboSpacing_->Text().toStdString())); });
-    // The layouts step by the spacing: one of 0 or less is refused, and the box shows the
-    // spacing it had before.
-    if (!(spacing > 0)) {
+    // The layouts step by the spacing: one of 0 or less is refused with a message, one longer
+    // than any length on the status line, and the box shows the spacing it had before.
+    const document::Fault fault = document::FaultOf(document::Field::Spacing, spacing, !imperial);
+    if (fault != document::Fault::None) {
         run([&] {
-            const bool keptFits = s.MzrConverter1.Mezur2Inch(spacingKept_.toStdString()) > 0;
+            const float kept = common::ToSingle(s.MzrConverter1.Mezur2Inch(spacingKept_.toStdString()));
+            const bool keptFits = document::FaultOf(document::Field::Spacing, kept, !imperial) == document::Fault::None;
             cboSpacing_->SetText(keptFits ? spacingKept_ : Q(InchText(s, Need(s.Rezude1).spacing())));
         });
-        run([&] { Message(prompts_, "The rezude spacing must be greater than 0.", "O.C. Spacing"); });
+        if (fault == document::Fault::TooLarge)
+            ShowStatus(document::RefusalOf(document::Field::Spacing, fault).c_str());
+        else
+            run([&] {
+                Message(prompts_, std::string(document::ReasonOf(document::Field::Spacing, fault)) + ".",
+                        "O.C. Spacing");
+            });
         return;
     }
     run([&] { Need(s.Rezude1).spacing(spacing); });

@@ -11,6 +11,7 @@
 #include "controls/mezur_tools.h"
 #include "controls/mzr_text.h"
 #include "document/document_state.h"
+#include "document/field_rules.h"
 #include "document/step_runner.h"
 #include "figures/blind_valley_values.h"
 #include "input/commit_steps.h"
@@ -91,6 +92,20 @@ void InputPanel::FtRidge_LostFocus(int Index)
         return;
     document::Guard(&prompts_, "FtRidge_LostFocus", [&] {
         document::DocumentState& s = state_;
+        const bool millimetres = commit::Millimetres(s);
+        // A length too long for the field, or one that needs a main slope no roof has, is
+        // refused; the field shows what it showed when it took the focus.
+        const auto refuse = [&](const char* reason) {
+            FtRidge(Index).SetText(ridgeOnEntry_[static_cast<std::size_t>(Index)]);
+            ShowStatus((std::string(reason) + ": the " + document::RuleOf(document::Field::Height).what +
+                        " was not changed.")
+                           .c_str());
+        };
+        if (Index == 0 || Index == 1)
+            if (const char* reason = document::ReasonOf(
+                    document::Field::Height,
+                    document::FaultOf(document::Field::Height, FtRidge(Index).Value(), millimetres)))
+                return refuse(reason);
         if (s.RoofType == 13) {
             roof::CalculateGambrelDimensions(doc_, Index == 0 ? "Upper Height" : "Lower Height");
             return;
@@ -126,6 +141,10 @@ void InputPanel::FtRidge_LostFocus(int Index)
             shown && FtRidge(Index).Text() == FtRidge(Index).TextOf(Index == 0 ? shown->theoretical : shown->actual);
         const BlindValleyRidges r =
             unchanged ? *shown : RidgesFrom(Index, common::ToSingle(entered), unitRun, span, slope, thickness);
+        if (!unchanged)
+            if (const char* reason = document::ReasonOf(
+                    document::Field::Rise, document::FaultOf(document::Field::Rise, r.mainSlope, millimetres)))
+                return refuse(reason);
         ftRidge_[0]->SetValue(r.theoretical);
         ftRidge_[1]->SetValue(r.actual);
         if (!unchanged)
@@ -205,10 +224,13 @@ void InputPanel::chkKneewall_Click(int Index)
     run([&] {
         FtKneewall(Index).SetForeColor(static_cast<controls::OleColor>(set ? s.m_CtlForeColor : document::kSysGrayText));
     });
-    // 0 means no kneewall, and so does a distance of less than 0.
+    // 0 means no kneewall, and so does a distance of less than 0 or one the field refuses.
     run([&] {
         const double distance = set ? FtKneewall(Index).Value() : 0;
-        Need(Index == 0 ? s.Rezude1 : s.Rezude2).Kneewall(distance > 0 ? common::ToSingle(distance) : 0.0f);
+        const bool taken =
+            distance > 0 && document::FaultOf(document::Field::Kneewall, distance, commit::Millimetres(s)) ==
+                                document::Fault::None;
+        Need(Index == 0 ? s.Rezude1 : s.Rezude2).Kneewall(taken ? common::ToSingle(distance) : 0.0f);
     });
     run([&] { Need(Index == 0 ? s.Rezude1 : s.Rezude2).Calculate(); });
     run([&] { FocusFieldOrSlope(FtKneewall(Index)); });
@@ -224,6 +246,12 @@ void InputPanel::CommitKneewall(int index)
     run([&] { distance = FtKneewall(index).Value(); });
     if (distance <= 0 || (index != 0 && index != 1))
         return;
+    const document::Fault fault = document::FaultOf(document::Field::Kneewall, distance, commit::Millimetres(s));
+    if (fault != document::Fault::None) {
+        run([&] { FtKneewall(index).SetValue(Need(index == 0 ? s.Rezude1 : s.Rezude2).Kneewall()); });
+        ShowStatus(document::RefusalOf(document::Field::Kneewall, fault).c_str());
+        return;
+    }
     run([&] { Need(index == 0 ? s.Rezude1 : s.Rezude2).Kneewall(common::ToSingle(distance)); });
     run([&] { Need(index == 0 ? s.Rezude1 : s.Rezude2).Calculate(); });
 }

@@ -9,6 +9,7 @@
 #include "controls/lwcombo.h"
 #include "controls/mzr_text.h"
 #include "document/document_state.h"
+#include "document/field_rules.h"
 #include "document/panel_fields.h"
 #include "document/step_runner.h"
 #include "input/commit_steps.h"
@@ -90,13 +91,11 @@ void InputPanel::CommitSlope(int Index, SlopeCommit variant)
     if (variant != SlopeCommit::Click && !PercentEntry(Index) && !NormaliseRun(Index)) // C4
         return;
     // A rise of 0 would divide by zero in the rezude (and on a hip in the hip end's ratio);
-    // a negative one would draw the roof upside down.
-    if (box.LeftValue() == 0) {
-        RefuseSlope(Index, commit::kZeroRise);
-        return;
-    }
-    if (box.LeftValue() < 0) {
-        RefuseSlope(Index, commit::kNegativeRise);
+    // one flatter or steeper than any roof's is refused as well.
+    const document::Fault fault =
+        document::FaultOf(document::Field::Rise, box.LeftValue(), commit::Millimetres(state_));
+    if (fault != document::Fault::None) {
+        RefuseSlope(Index, document::RefusalOf(document::Field::Rise, fault).c_str());
         return;
     }
     acceptedRise_[static_cast<std::size_t>(Index)] = box.LeftValue();
@@ -366,9 +365,12 @@ void InputPanel::CommitDegrees(int Index, bool click)
     const double rise = commit::RiseOfAngle(d, angle);
     run([&] { SetRise(pair, rise); });
     run([&] { pair.SetRightValue(d); });
-    // An angle so small that the box shows no rise: refused as a rise of 0 typed is.
-    if (pair.LeftValue() == 0) {
-        RefuseAngle(Index, commit::kZeroRise);
+    // An angle so small that the box shows no rise, or one whose rise no roof has: refused as
+    // such a rise typed is.
+    const document::Fault fault =
+        document::FaultOf(document::Field::Rise, pair.LeftValue(), commit::Millimetres(s));
+    if (fault != document::Fault::None) {
+        RefuseAngle(Index, document::RefusalOf(document::Field::Rise, fault).c_str());
         return;
     }
     // The pair shows the rise as its display rounds it (whole thousandths in metric mode),

@@ -11,6 +11,7 @@
 #include "controls/lwcombo.h"
 #include "controls/mzr_text.h"
 #include "document/document_state.h"
+#include "document/field_rules.h"
 #include "document/step_runner.h"
 #include "input/commit_steps.h"
 #include "input/input_panel.h"
@@ -511,6 +512,21 @@ void InputPanel::CommitLocked(Lock lock, int Index)
         });
         return;
     }
+    // A locked length too long for the field is refused; the field shows the one in use.
+    const document::Field field = lock == Lock::Heel ? document::Field::Heel : document::Field::Seat;
+    document::Fault fault = document::Fault::None;
+    run([&] {
+        fault = document::FaultOf(field, (lock == Lock::Heel ? FtHeel(Index) : FtSeat(Index)).Value(),
+                                  commit::Millimetres(s));
+    });
+    if (fault != document::Fault::None) {
+        run([&] {
+            (lock == Lock::Heel ? FtHeel(Index) : FtSeat(Index))
+                .SetValue(static_cast<double>((Rezude(s, Index == 0 ? 1 : 2).*side.shown)()));
+        });
+        ShowStatus(document::RefusalOf(field, fault).c_str());
+        return;
+    }
     const auto v = [&] { return ToSingle((lock == Lock::Heel ? FtHeel(Index) : FtSeat(Index)).Value()); };
     if (Index == 1) {
         run([&] { (Rezude(s, 2).*side.setValue)(v()); });
@@ -539,6 +555,10 @@ void InputPanel::ClickIntoLocked(Lock lock, int Index)
         if ((lock == Lock::Heel ? chkHeel(Index) : chkSeat(Index)).Value() == 0)
             return;
         const double v = (lock == Lock::Heel ? FtHeel(Index) : FtSeat(Index)).Value();
+        // A length the field refuses waits for its commit, which tells why.
+        const document::Field field = lock == Lock::Heel ? document::Field::Heel : document::Field::Seat;
+        if (document::FaultOf(field, v, commit::Millimetres(state_)) != document::Fault::None)
+            return;
         (Rezude(state_, Index == 0 ? 1 : 2).*side.setValue)(ToSingle(v));
     });
 }

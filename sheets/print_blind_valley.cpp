@@ -65,7 +65,7 @@ MemberOutline OutlineOf(int tab, const CRezude& r, const BlindValleyValues& v)
                 .startY = v.ActualRidgeRise,
                 .topEdgeX = -double(r.AdjSpan()),
                 .topEdgeY = -(double(v.ActualRidgeRise) - v.PlateRise),
-                .seat = r.Seat(),
+                .seat = v.Seat,
                 .drop = r.PlumbCut(),
                 .bottom = std::nullopt,
                 .closeFrom = 2,

@@ -140,7 +140,7 @@ void Outline(ViewRun& v, document::PanelFields& panel, CRezude& rezude, const Dr
     case kJackRezude:
         Member(v, {S(double(rezude.AdjSpan()) * d.s), S(double(d.bv.ActualRidgeRise) * d.s)},
                {S(-double(rezude.AdjSpan()) * d.s), S(-(double(d.bv.ActualRidgeRise) - d.bv.PlateRise) * d.s)},
-               S(double(rezude.Seat()) * d.s), S(double(rezude.PlumbCut()) * d.s));
+               S(double(d.bv.Seat) * d.s), S(double(rezude.PlumbCut()) * d.s));
         break;
     case kValleyPlate:
         Member(v, {S(double(rezude.AdjHipSpan()) * d.s), S(double(rezude.m_HipRise) * d.s)},

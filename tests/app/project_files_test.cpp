@@ -4,10 +4,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QLineEdit>
+#include <QScopeGuard>
 
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -19,9 +22,11 @@
 #include "engine/rezude.h"
 #include "input/input_panel.h"
 #include "input/panel_controls.h"
+#include "input/tab_strip.h"
 #include "platform/folders.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/german_locale.h"
+#include "tests/support/recorded_texts.h"
 
 // glibc keeps the search path it builds when LOCPATH is set (the German locale below); that
 // is its memory, not ours.
@@ -57,6 +62,12 @@ KeyList Keys(const std::string& bytes)
             out.emplace_back(line.substr(0, eq), line.substr(eq + 1));
     }
     return out;
+}
+
+// A number as a project file writes it.
+std::string ProjectNumberOf(float value)
+{
+    return document::ProjectNumber(value);
 }
 
 // Keys 1 to 26 of the fixtures but the roof type: a 6 in 12 roof of 150" run, the heel
@@ -144,6 +155,17 @@ protected:
     std::string RecentPath(int slot) const { return store->GetSetting("Rezude", "MRU", "MRU" + std::to_string(slot) + "A"); }
     std::string Caption() const { return window->windowTitle().toStdString(); }
     input::InputPanel& Panel() { return *window->inputPanel(); }
+    // Every text the panel shows: its fields and boxes, the toolbar's lists, the tabs shown.
+    std::vector<std::string> PanelTexts()
+    {
+        std::vector<std::string> texts;
+        for (QWidget* root : {static_cast<QWidget*>(&Panel().InputTabs()), static_cast<QWidget*>(&Panel().Toolbar1())})
+            for (const QLineEdit* box : root->findChildren<QLineEdit*>())
+                texts.push_back(box->objectName().toStdString() + "=" + box->text().toStdString());
+        texts.push_back("cboSpacing=" + Panel().cboSpacing().currentText().toStdString());
+        texts.push_back("VSTab(1)=" + std::to_string(window->panel().VSTab(1).CurrentTab()));
+        return texts;
+    }
     // The user types a run into the first run field and leaves it.
     void TypeRun(const char* text)
     {
@@ -461,6 +483,8 @@ TEST_F(ProjectFiles, AFileThatCannotBeLoadedLeavesTheProjectAsItWas)
     ASSERT_EQ(s.m_FilePath, barn);
     const document::ProjectEntries project = Project();
     const std::string caption = Caption();
+    window->viewTabs()->SetCurrentTab(1);
+    const std::vector<std::string> texts = PanelTexts();
 
     const std::string gable = std::string(kHead) + "RezudeType=0\r\n";
     struct Case {
@@ -480,6 +504,21 @@ TEST_F(ProjectFiles, AFileThatCannotBeLoadedLeavesTheProjectAsItWas)
          "LoadRezude: 13 - Type mismatch (Kneewall1 = \"abc\")"},
         {"run too large", gable + "Span=1e39\r\n", "LoadRezude: 6 - Overflow (Span = \"1e39\")"},
         {"lock value", gable + "SeatLocked=5\r\n", "LoadRezude: 380 - Invalid property value (SeatLocked = \"5\")"},
+        // Values the panel's fields refuse: refused whole, before anything is applied.
+        {"no rise", gable + "Slope=0\r\n",
+         "Load Rezude: A slope needs a rise other than 0, can't load rezude (Slope = \"0\")"},
+        {"the largest Single", gable + "Span=3.4E+38\r\n",
+         "Load Rezude: That run is too long to be worked to the sixteenth or the millimetre, can't load rezude "
+         "(Span = \"3.4E+38\")"},
+        {"a run of 1e30", gable + "Span=1E+30\r\n",
+         "Load Rezude: That run is too long to be worked to the sixteenth or the millimetre, can't load rezude "
+         "(Span = \"1E+30\")"},
+        {"a negative run", gable + "Span=-144\r\n",
+         "Load Rezude: A run cannot be negative, can't load rezude (Span = \"-144\")"},
+        {"a negative overhang", gable + "Overhang=-12\r\n",
+         "Load Rezude: An overhang cannot be negative, can't load rezude (Overhang = \"-12\")"},
+        {"lumber no board reaches", std::string(kHead) + "RezudeType=13\r\nDepth=99999\r\n",
+         "Load Rezude: A lumber size cannot be more than 100\" (2540 mm), can't load rezude (Depth = \"99999\")"},
     };
     const std::string bad = Path("bad.rft");
     for (const Case& c : cases) {
@@ -489,6 +528,8 @@ TEST_F(ProjectFiles, AFileThatCannotBeLoadedLeavesTheProjectAsItWas)
         Open(bad);
         EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
         EXPECT_EQ(Project(), project);
+        EXPECT_EQ(window->viewTabs()->CurrentTab(), 1);
+        EXPECT_EQ(PanelTexts(), texts);
         EXPECT_EQ(s.m_FilePath, barn);
         EXPECT_EQ(s.m_ProjectName, "barn");
         EXPECT_EQ(Caption(), caption);
@@ -550,24 +591,289 @@ TEST_F(ProjectFiles, AFileLargerThanAnyProjectIsRefusedUnread)
     EXPECT_EQ(s.RoofType, 3); // the common shed the file holds
 }
 
+// An error while applying a file that passed every check (here raised by every calculation
+// while the metric file is applied; the unit switch's own ends the load): one message, and
+// the project, the view tab shown and every text of the panel put back as they were.
 TEST_F(ProjectFiles, AnErrorWhileApplyingPutsTheProjectBack)
 {
     frmDocument& w = Loaded();
     document::DocumentState& s = w.state();
     const std::string barn = Write("barn.rft", Fixture("0"));
     Open(barn);
+    window->viewTabs()->SetCurrentTab(1);
     const document::ProjectEntries project = Project();
-    // A hip end of its own slope without a slope: its last common cannot be worked out.
+    const std::vector<std::string> texts = PanelTexts();
+    const CRezude::CalculatedToken token = s.Rezude1->AddCalculatedListener([&] {
+        if (s.flgLoadingRezude == 1 && s.SlopeDenominator == 1000)
+            throw common::AppError(common::ErrDivByZero);
+    });
+    const auto remove = qScopeGuard([&] { s.Rezude1->RemoveCalculatedListener(token); });
+    const SystemFixtures m = Metric();
     prompts.Clear();
-    EXPECT_FALSE(w.LoadRezude(Write("broken.rft", "[Settings]\r\nRezudeType=12\r\nHipEndSlope=0\r\n")));
-    const std::vector<std::string> shown = MessageTexts();
-    EXPECT_NE(std::find(shown.begin(), shown.end(), "LoadRezude: 11 - Division by zero"), shown.end());
+    EXPECT_FALSE(w.LoadRezude(Write("hip.rft", m.head + "RezudeType=1\r\n" + m.body + m.groups.at("1"))));
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"LoadRezude: 11 - Division by zero"});
     EXPECT_EQ(Project(), project);
     EXPECT_EQ(s.RoofType, 0);
+    EXPECT_EQ(window->viewTabs()->CurrentTab(), 1);
+    EXPECT_EQ(PanelTexts(), texts);
     EXPECT_EQ(s.m_FilePath, barn);
     EXPECT_EQ(RecentPath(1), barn);
     EXPECT_EQ(s.flgLoadingRezude, 0);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// ---- a project comes back as it was saved ---------------------------------------------------------
+
+// A key's value in a project file's bytes ("" when it is missing).
+std::string ValueOf(const std::string& bytes, const std::string& key)
+{
+    for (const auto& [k, v] : Keys(bytes))
+        if (k == key)
+            return v;
+    return {};
+}
+
+// The fixture's text with one key's value replaced.
+std::string WithValue(std::string text, const std::string& key, const std::string& value)
+{
+    const std::size_t at = text.find(key + "=");
+    if (at == std::string::npos)
+        return text;
+    const std::size_t end = text.find("\r\n", at);
+    return text.replace(at, end - at, key + "=" + value);
+}
+
+// Saved, opened and saved again: the same bytes, for every roof type, both unit systems and
+// every lock of the heel and the seat (the rear set's too), whatever project was open
+// before: one whose heel is locked in the same unit system, and a dual slope in the other
+// whose rear seat is locked. A locked heel or seat comes back as the file has it; both boxes
+// ticked in a file leave the seat's lock on, as the lock boxes keep the two exclusive.
+TEST_F(ProjectFiles, EveryProjectComesBackAsSavedWhateverWasOpenBefore)
+{
+    frmDocument& w = Loaded();
+    struct Locks {
+        const char* name;
+        const char* heel;
+        const char* seat;
+    };
+    const Locks locks[] = {{"none", "0", "0"}, {"heel", "1", "0"}, {"seat", "0", "1"}, {"both", "1", "1"}};
+    const char* types[] = {"0", "3", "1", "12", "2", "9", "5", "4", "10", "8", "11", "13"};
+    for (const bool metric : {false, true}) {
+        const SystemFixtures f = metric ? Metric() : Imperial();
+        const SystemFixtures other = metric ? Imperial() : Metric();
+        const std::string heelGable = Write("before-gable.rft", f.head + "RezudeType=0\r\n" + f.body);
+        const std::string rearSeatDual =
+            Write("before-dual.rft", other.head + "RezudeType=4\r\n" + other.body +
+                                         WithValue(WithValue(other.second, "HeelLocked2", "0"), "SeatLocked2", "1"));
+        for (const char* type : types) {
+            const bool rearSet = std::string(type) == "4" || std::string(type) == "10";
+            const std::string group = rearSet ? f.second : f.groups.count(type) ? f.groups.at(type) : "";
+            for (const Locks& front : locks) {
+                for (const Locks& rear : locks) {
+                    // The rear set's locks with the front set's left open, for the two roofs
+                    // that have one.
+                    if (std::string(rear.name) != "none" && (!rearSet || std::string(front.name) != "none"))
+                        continue;
+                    SCOPED_TRACE(std::string(f.name) + " RezudeType " + type + ", front " + front.name + ", rear " +
+                                 rear.name);
+                    std::string body = WithValue(WithValue(f.body, "HeelLocked", front.heel), "SeatLocked", front.seat);
+                    std::string second = rearSet ? WithValue(WithValue(group, "HeelLocked2", rear.heel), "SeatLocked2",
+                                                             rear.seat)
+                                                 : group;
+                    const std::string fixture = f.head + "RezudeType=" + type + "\r\n" + body + second;
+                    prompts.Clear();
+                    ASSERT_TRUE(w.LoadRezude(heelGable));
+                    ASSERT_TRUE(w.LoadRezude(Write("in.rft", fixture)));
+                    const std::string out = Path("out.rft");
+                    ASSERT_TRUE(w.SaveRezude(out, true));
+                    const std::string saved = ReadBytes(out);
+                    const bool seatLocked = std::string(front.seat) == "1";
+                    const bool heelLocked = !seatLocked && std::string(front.heel) == "1";
+                    EXPECT_EQ(ValueOf(saved, "SeatLocked"), seatLocked ? "1" : "0");
+                    EXPECT_EQ(ValueOf(saved, "HeelLocked"), heelLocked ? "1" : "0");
+                    if (seatLocked) {
+                        EXPECT_EQ(ValueOf(saved, "Seat"), ValueOf(fixture, "Seat"));
+                    }
+                    if (heelLocked) {
+                        EXPECT_EQ(ValueOf(saved, "Heel"), ValueOf(fixture, "Heel"));
+                    }
+                    if (rearSet) {
+                        const bool rearSeat = std::string(rear.seat) == "1";
+                        EXPECT_EQ(ValueOf(saved, "SeatLocked2"), rearSeat ? "1" : "0");
+                        EXPECT_EQ(ValueOf(saved, "HeelLocked2"), !rearSeat && std::string(rear.heel) == "1" ? "1" : "0");
+                        // The long valley takes the short one's heel: only the dual slope's
+                        // rear rezude keeps a seat of its own.
+                        if (rearSeat && std::string(type) == "4") {
+                            EXPECT_EQ(ValueOf(saved, "Seat2"), ValueOf(fixture, "Seat2"));
+                        }
+                    }
+                    ASSERT_TRUE(w.LoadRezude(rearSeatDual));
+                    ASSERT_TRUE(w.LoadRezude(out));
+                    const std::string again = Path("again.rft");
+                    ASSERT_TRUE(w.SaveRezude(again, true));
+                    EXPECT_EQ(ReadBytes(again), saved);
+                    EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+                }
+            }
+        }
+    }
+}
+
+// A blind valley whose seat is locked keeps that seat and its overhang, opened and saved
+// again and again: the blind valley's own seat cut (the jack's, at no heel) is not the seat
+// the user locked.
+TEST_F(ProjectFiles, ABlindValleysLockedSeatStaysAsSaved)
+{
+    frmDocument& w = Loaded();
+    document::DocumentState& s = w.state();
+    for (const SystemFixtures& f : {Imperial(), Metric()}) {
+        SCOPED_TRACE(f.name);
+        const std::string body = WithValue(WithValue(f.body, "HeelLocked", "0"), "SeatLocked", "1");
+        std::string path = Write("blind.rft", f.head + "RezudeType=11\r\n" + body + f.groups.at("11"));
+        const std::string seat = ValueOf(body, "Seat");
+        const std::string overhang = ValueOf(body, "Overhang");
+        for (int round = 0; round < 3; ++round) {
+            SCOPED_TRACE(round);
+            ASSERT_TRUE(w.LoadRezude(path));
+            EXPECT_EQ(ProjectNumberOf(s.Rezude1->Seat()), seat);
+            // Worked once more, as any commit does.
+            s.Rezude1->Calculate();
+            EXPECT_EQ(ProjectNumberOf(s.Rezude1->Seat()), seat);
+            EXPECT_GT(s.Rezude1->Heel(), 1.0f);
+            const std::string out = Path("blind-" + std::to_string(round) + ".rft");
+            ASSERT_TRUE(w.SaveRezude(out, true));
+            EXPECT_EQ(ValueOf(ReadBytes(out), "Seat"), seat);
+            EXPECT_EQ(ValueOf(ReadBytes(out), "Overhang"), overhang);
+            EXPECT_EQ(ValueOf(ReadBytes(out), "SeatLocked"), "1");
+            path = out;
+        }
+    }
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+}
+
+// A spacing the spacing list refuses, in a file opened after a metric project: the file is
+// refused whole with one message, and the list and the rezudes keep the metric spacing.
+TEST_F(ProjectFiles, ASpacingOf0IsRefusedBeforeAnythingChanges)
+{
+    frmDocument& w = Loaded();
+    document::DocumentState& s = w.state();
+    const SystemFixtures m = Metric();
+    const std::string metricHip = Write("metric-hip.rft", m.head + "RezudeType=1\r\n" + m.body +
+                                                              WithValue(m.groups.at("1"), "Spacing", "600 mm"));
+    ASSERT_TRUE(w.LoadRezude(metricHip));
+    ASSERT_EQ(Panel().cboSpacing().currentText().toStdString(), "600 mm");
+    ASSERT_EQ(s.Rezude1->spacing(), 600.0f);
+    const document::ProjectEntries project = Project();
+    prompts.Clear();
+    EXPECT_FALSE(w.LoadRezude(Write("no-spacing.rft", Fixture("1", "HipEndSlope=6\r\nSpacing=0\r\n"))));
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Load Rezude: The rezude spacing must be greater than 0, "
+                                                       "can't load rezude (Spacing = \"0\")"});
+    EXPECT_EQ(Project(), project);
+    EXPECT_EQ(Panel().cboSpacing().currentText().toStdString(), "600 mm");
+    EXPECT_EQ(s.Rezude1->spacing(), 600.0f);
+    EXPECT_EQ(s.Rezude2->spacing(), 600.0f);
+    EXPECT_TRUE(s.Checked(Mark::mnuMetric));
+}
+
+// A hip end without a slope in a bastard hip's file: one message, and the window as it was:
+// the project, the view tab shown and every text of the panel.
+TEST_F(ProjectFiles, AHipEndWithoutSlopeIsRefusedWithOneMessageAndNothingChanged)
+{
+    frmDocument& w = Loaded();
+    const std::string barn = Write("barn.rft", Fixture("0"));
+    Open(barn);
+    window->viewTabs()->SetCurrentTab(1);
+    const document::ProjectEntries project = Project();
+    const std::vector<std::string> texts = PanelTexts();
+    prompts.Clear();
+    EXPECT_FALSE(w.LoadRezude(Write("broken.rft", "[Settings]\r\nRezudeType=12\r\nHipEndSlope=0\r\n")));
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Load Rezude: A slope needs a rise other than 0, can't load "
+                                                       "rezude (HipEndSlope = \"0\")"});
+    EXPECT_EQ(Project(), project);
+    EXPECT_EQ(window->viewTabs()->CurrentTab(), 1);
+    EXPECT_EQ(PanelTexts(), texts);
+}
+
+// A number that is not finite never reaches a saved project: the save is refused, naming the
+// key, and the file keeps what it held.
+TEST_F(ProjectFiles, ANumberThatIsNotFiniteIsNotSaved)
+{
+    frmDocument& w = Loaded();
+    const std::string barn = Write("barn.rft", Fixture("0"));
+    Open(barn);
+    w.state().Rezude1->Seat(std::numeric_limits<float>::infinity());
+    prompts.Clear();
+    w.mnuFileSave_Click();
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"SaveRezude: 6 - Overflow (Seat = \"1.#INF\")"});
+    EXPECT_EQ(ReadBytes(barn), Fixture("0"));
+    EXPECT_TRUE(w.ProjectModified());
+}
+
+// The degree lists of a slope the roof type does not have are texts the load only shows:
+// a gable, a hip without a second rezude, a dual slope or valley without a hip end keep
+// whatever the file holds there (an older program wrote "1E+999"), open without a message
+// and save it back unchanged.
+TEST_F(ProjectFiles, DegreeTextsOfASlopeTheRoofLacksAreKeptAsText)
+{
+    frmDocument& w = Loaded();
+    struct Case {
+        const char* type;
+        const char* degrees1;
+        const char* degrees2;
+    };
+    const Case cases[] = {
+        {"0", "1E+999", "1E+999"}, {"3", "1E+999", "-1E+999"}, {"1", "1E+999", "33.6901"},
+        {"4", "18.4349", "1E+999"}, {"10", "18.4349", "1E+999"},
+        // The gambrel's second list shows its lower slope's angle, worked out again.
+        {"13", "1E+999", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("RezudeType ") + c.type);
+        const std::string group = std::string(c.type) == "4" || std::string(c.type) == "10" ? kSecond
+                                  : std::string(c.type) == "1"
+                                      ? "HipLayout=Corner\r\nOverhangsEqual=True\r\nJackMeasurement=False\r\n"
+                                        "HipEndSlope=6\r\nSpacing=16\"\r\n"
+                                      : "";
+        std::string file = WithValue(WithValue(Fixture(c.type, group), "Degrees1", c.degrees1), "Degrees2",
+                                     c.degrees2 ? c.degrees2 : "1E+999");
+        prompts.Clear();
+        ASSERT_TRUE(w.LoadRezude(Write("degrees.rft", file)));
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+        const std::string out = Path("degrees-out.rft");
+        ASSERT_TRUE(w.SaveRezude(out, true));
+        EXPECT_EQ(ValueOf(ReadBytes(out), "Degrees1"), c.degrees1);
+        if (c.degrees2) {
+            EXPECT_EQ(ValueOf(ReadBytes(out), "Degrees2"), c.degrees2);
+        }
+    }
+}
+
+// A hip opened from the recent list after New: the plan shown is drawn from the loaded roof,
+// its slopes labelled 7/12, not with the new project's 1/12.
+TEST_F(ProjectFiles, AHipOpenedFromTheRecentListIsDrawnWithItsOwnSlope)
+{
+    frmDocument& w = Loaded();
+    document::DocumentState& s = w.state();
+    std::string hip = WithValue(Fixture("1", "HipEndSlope=7\r\nSpacing=16\"\r\n"), "Slope", "7");
+    hip = WithValue(hip, "Degrees0", "30.25644");
+    ASSERT_TRUE(w.LoadRezude(Write("seven.rft", hip)));
+    const std::string saved = Path("hip.rft");
+    prompts.QueueFile(saved);
+    w.mnufileSaveAs_Click();
+    prompts.QueueInput(std::nullopt);
+    w.MenuAction("mnuFileNew")->trigger();
+    ASSERT_EQ(s.RoofType, 0);
+    ASSERT_EQ(RecentPath(1), saved);
+    prompts.Clear();
+    w.MenuAction("mnuFileMRU", 0)->trigger();
+    ASSERT_EQ(s.RoofType, 1);
+    ASSERT_EQ(window->viewTabs()->CurrentTab(), 0);
+    std::vector<std::string> slopes;
+    for (const sparvik_test::RecordedText& t : sparvik_test::RecordedTexts(*s.m_MetaFile))
+        if (t.text.find("/12") != std::string::npos)
+            slopes.push_back(t.text);
+    EXPECT_EQ(slopes, (std::vector<std::string>{"7/12", "7/12"}));
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
 }
 
 // ---- File menu -------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "document/document_state.h"
 #include "document/fake_panel_fields.h"
@@ -329,6 +330,155 @@ TEST(ReadProject, FilesThatCannotBeLoadedAreRefusedWholeWithTheirMessage)
         const auto* refusal = std::get_if<ProjectRefusal>(&read);
         ASSERT_NE(refusal, nullptr) << c.what;
         EXPECT_EQ(*refusal, c.refusal) << c.what;
+    }
+}
+
+// A value the panel's field refuses is refused when read, naming the key and the value:
+// what is refused when typed is refused when read. The bounds are those of the fields: a run,
+// overhang, heel, seat, kneewall or bay dimension to 2^20" (1048576) or 2^24 mm (16777216); a
+// rise from 1/1000 to 100 times the unit run (0.012 to 1200 per 12, 1 to 100000 per 1000); a
+// lumber size to 100" or 2540 mm; a bay angle to 90 degrees.
+TEST(ReadProject, ValuesTheFieldsRefuseAreRefusedWhenRead)
+{
+    struct Case {
+        const char* what;
+        std::string file;
+        const char* message; // without ", can't load rezude" and the key
+        const char* key;
+        const char* value;
+    };
+    const auto gable = [](std::initializer_list<const char*> lines) {
+        std::string f = "[Settings]\r\nRezudeType=0\r\n";
+        for (const char* line : lines)
+            f += std::string(line) + "\r\n";
+        return f;
+    };
+    const auto of = [](const char* type, std::initializer_list<const char*> lines) {
+        std::string f = std::string("[Settings]\r\nRezudeType=") + type + "\r\n";
+        for (const char* line : lines)
+            f += std::string(line) + "\r\n";
+        return f;
+    };
+    const char* steep = "A slope cannot rise more than 100 times its run";
+    const char* longRun = "That run is too long to be worked to the sixteenth or the millimetre";
+    const char* bigBoard = "A lumber size cannot be more than 100\" (2540 mm)";
+    const Case cases[] = {
+        // slopes: a rise of 0 divides by zero in every rezude (the seat of 1.#INF)
+        {"no rise", gable({"Slope=0"}), "A slope needs a rise other than 0", "Slope", "0"},
+        {"a rise of 1201/12", gable({"Slope=1201"}), steep, "Slope", "1201"},
+        {"a rise of 0.011/12", gable({"Slope=0.011"}), "A slope cannot rise less than 1/1000 of its run", "Slope",
+         "0.011"},
+        {"a rise of 0.9/1000", gable({"Units=1", "Slope=0.9"}), "A slope cannot rise less than 1/1000 of its run",
+         "Slope", "0.9"},
+        {"a rise of 100001/1000", gable({"Units=1", "Slope=100001"}), steep, "Slope", "100001"},
+        {"a rear rise of 1e30", of("4", {"Slope2=1E+30"}), steep, "Slope2", "1E+30"},
+        {"a bastard hip end without slope", of("12", {"HipEndSlope=0"}), "A slope needs a rise other than 0",
+         "HipEndSlope", "0"},
+        {"a blind valley's main slope of 0", of("11", {"Slope2=0"}), "A slope needs a rise other than 0", "Slope2",
+         "0"},
+        {"a gambrel's lower slope", of("13", {"LowerSlope=2000"}), steep, "LowerSlope", "2000"},
+        // runs and overhangs
+        {"a negative run", gable({"Span=-144"}), "A run cannot be negative", "Span", "-144"},
+        {"a run beyond 2^20\"", gable({"Span=1048577"}), longRun, "Span", "1048577"},
+        {"a run of 1e30", gable({"Span=1E+30"}), longRun, "Span", "1E+30"},
+        {"the largest Single", gable({"Span=3.4E+38"}), longRun, "Span", "3.4E+38"},
+        // (2^24 + 1 is no Single: it reads as 2^24.)
+        {"a run beyond 2^24 mm", gable({"Units=1", "Span=16777218"}), longRun, "Span", "16777218"},
+        {"a hip's run of 0", of("1", {"Span=0"}), "This roof needs a run other than 0", "Span", "0"},
+        {"an octagon's run of 0", of("9", {"Span=0"}), "This roof needs a run other than 0", "Span", "0"},
+        {"a negative overhang", gable({"Overhang=-12"}), "An overhang cannot be negative", "Overhang", "-12"},
+        {"a rear run", of("10", {"Span2=-1"}), "A run cannot be negative", "Span2", "-1"},
+        {"a gambrel's span as text", of("13", {"UpperSpan=-10'"}), "A run cannot be negative", "UpperSpan", "-10'"},
+        {"a blind valley's span as text", of("11", {"Span2=99999'"}), longRun, "Span2", "99999'"},
+        {"a span that is no length", of("13", {"LowerSpan=wide"}), "That is not a length", "LowerSpan", "wide"},
+        // lumber
+        {"no rezude thickness", gable({"Thickness=0"}), "A lumber size must be greater than 0", "Thickness", "0"},
+        {"a hip lumber of -2", gable({"HipValDepth=-2"}), "A lumber size must be greater than 0", "HipValDepth",
+         "-2"},
+        {"a rezude 101\" deep", gable({"Depth=101"}), bigBoard, "Depth", "101"},
+        {"a rezude 2541 mm deep", gable({"Units=1", "Depth=2541"}), bigBoard, "Depth", "2541"},
+        {"a negative fascia", gable({"FasciaThickness=-1.5"}), "A lumber size cannot be less than 0",
+         "FasciaThickness", "-1.5"},
+        {"a ridge of 99999", gable({"RidgeDepth=99999"}), bigBoard, "RidgeDepth", "99999"},
+        {"a rear rezude", of("4", {"Depth2=0"}), "A lumber size must be greater than 0", "Depth2", "0"},
+        {"the long valley's lumber", of("10", {"HipValDepth2=0"}), "A lumber size must be greater than 0",
+         "HipValDepth2", "0"},
+        {"the gambrel's bottom fascia", of("13", {"FasciaHeight1=500"}), bigBoard, "FasciaHeight1", "500"},
+        // the heel and seat, locked or not
+        {"a heel of 1e30", gable({"Heel=1E+30"}),
+         "That heel is too long to be worked to the sixteenth or the millimetre", "Heel", "1E+30"},
+        {"a locked heel", gable({"HeelLocked=1", "Heel=2000000"}),
+         "That heel is too long to be worked to the sixteenth or the millimetre", "Heel", "2000000"},
+        {"a locked seat", gable({"SeatLocked=1", "Seat=-2E+06"}),
+         "That seat cut is too long to be worked to the sixteenth or the millimetre", "Seat", "-2E+06"},
+        {"the rear locked seat", of("4", {"SeatLocked2=1", "Seat2=1E+30"}),
+         "That seat cut is too long to be worked to the sixteenth or the millimetre", "Seat2", "1E+30"},
+        // kneewalls, bays, spacing, heights
+        {"a negative kneewall", gable({"Kneewall1=-6"}), "A kneewall height cannot be negative", "Kneewall1", "-6"},
+        {"a kneewall of 2e6", gable({"Kneewall2=2E+06"}),
+         "That kneewall is too high to be worked to the sixteenth or the millimetre", "Kneewall2", "2E+06"},
+        {"a negative face", of("5", {"Face=-48"}), "A bay dimension cannot be negative", "Face", "-48"},
+        {"a dutch projection of 1e30", of("8", {"Projection=1E+30"}),
+         "That bay dimension is too long to be worked to the sixteenth or the millimetre", "Projection", "1E+30"},
+        {"a bay angle of 120", of("5", {"BayAngle=120"}), "Bay Angle must be between 0 and 90 degrees",
+         "BayAngle", "120"},
+        {"no spacing", of("1", {"Spacing=0"}), "The rezude spacing must be greater than 0", "Spacing", "0"},
+        {"a spacing of letters", of("9", {"Spacing=wide"}), "The rezude spacing must be greater than 0", "Spacing",
+         "wide"},
+        {"a spacing of 2e6 mm", of("2", {"Units=1", "Spacing=2E+07 mm"}),
+         "That spacing is too long to be worked to the sixteenth or the millimetre", "Spacing", "2E+07 mm"},
+        {"a gambrel height", of("13", {"UpperHeight=1E+30"}),
+         "That length is too long to be worked to the sixteenth or the millimetre", "UpperHeight", "1E+30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto read = Read(c.file);
+        const auto* refusal = std::get_if<ProjectRefusal>(&read);
+        ASSERT_NE(refusal, nullptr);
+        EXPECT_EQ(refusal->text, std::string(c.message) + ", can't load rezude (" + c.key + " = \"" + c.value + "\")");
+        EXPECT_EQ(refusal->title, "Load Rezude");
+    }
+}
+
+// What the fields take is taken: the largest values, the flattest rise (1/1000 of the run),
+// their bounds in the file's own unit system, 0 where a field takes 0, what the gambrel's
+// solver works out, and the degree texts of the roofs that keep them only to show.
+TEST(ReadProject, ValuesTheFieldsTakeAreTaken)
+{
+    const std::vector<std::string> files = {
+        Lines({"[Settings]", "RezudeType=0", "Slope=1200", "Span=1048576", "Overhang=0", "Depth=100",
+               "RidgeThickness=0", "FasciaHeight=0", "Kneewall1=0", "Heel=1048576", "Seat=-1048576"}),
+        Lines({"[Settings]", "Units=1", "RezudeType=0", "Slope=100000", "Span=16777216", "Depth=2540",
+               "HeelLocked=1", "Heel=16777216", "Kneewall2=16777216"}),
+        Lines({"[Settings]", "RezudeType=0", "Slope=0.012", "Span=0", "SeatLocked=1", "Seat=-3"}),
+        Lines({"[Settings]", "Units=1", "RezudeType=3", "Slope=1"}),
+        // The gambrel's solver works out its slope and run from its own texts.
+        Lines({"[Settings]", "RezudeType=13", "Slope=0", "Span=-20"}),
+        Lines({"[Settings]", "RezudeType=5", "Projection=0", "BayAngle=90", "Spacing=24\""}),
+        Lines({"[Settings]", "RezudeType=13", "UpperHeight=", "UpperFascia=", "UpperSpan=12'-6\""}),
+        Lines({"[Settings]", "RezudeType=11", "Slope2=12", "Span2=3200 mm"}),
+        // The dual slope keeps its rear rezude's valley lumber at 0: no field of it takes one.
+        Lines({"[Settings]", "RezudeType=4", "HipValThickness2=0", "HipValDepth2=0"}),
+        // Only the dual slope and the unequal span valley read Degrees1 as a number, only
+        // the hips, valley, bay and octagon Degrees2.
+        Lines({"[Settings]", "RezudeType=0", "Degrees1=1E+999", "Degrees2=1E+999"}),
+        Lines({"[Settings]", "RezudeType=4", "Degrees2=1E+999"}),
+        Lines({"[Settings]", "RezudeType=1", "Degrees1=1E+999"}),
+    };
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        const auto read = Read(file);
+        const auto* refusal = std::get_if<ProjectRefusal>(&read);
+        EXPECT_EQ(refusal, nullptr) << (refusal ? refusal->text : "");
+    }
+    for (const auto& [type, key] : {std::pair{"4", "Degrees1"}, std::pair{"10", "Degrees1"}, std::pair{"1", "Degrees2"},
+                                    std::pair{"2", "Degrees2"}, std::pair{"5", "Degrees2"}, std::pair{"9", "Degrees2"},
+                                    std::pair{"12", "Degrees2"}}) {
+        SCOPED_TRACE(std::string(type) + " " + key);
+        const auto read = Read(std::string("[Settings]\r\nRezudeType=") + type + "\r\n" + key + "=1E+999\r\n");
+        const auto* refusal = std::get_if<ProjectRefusal>(&read);
+        ASSERT_NE(refusal, nullptr);
+        EXPECT_EQ(refusal->text, std::string("6 - Overflow (") + key + " = \"1E+999\")");
     }
 }
 

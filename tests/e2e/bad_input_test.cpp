@@ -326,6 +326,42 @@ TEST_F(BadInput, ZeroSlope)
     }
 }
 
+// Sizes no real roof reaches: refused in the field with the status line's reason, without a
+// message box; the rezude keeps what it had and the program goes on working.
+TEST_F(BadInput, SizesNoRoofReaches)
+{
+    for (const bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "imperial");
+        StartGable(metric);
+        const float slope = R1().Slope();
+        window->SetStatusText({});
+        std::size_t before = Errors().size();
+        // A rise of 1e30 over the unit run.
+        TypeSlope(Panel().LWSlope(0), "1e30", metric ? "1000" : "12");
+        EXPECT_EQ(Errors().size(), before) << testing::PrintToString(Errors());
+        EXPECT_EQ(window->StatusText().toStdString(),
+                  "A slope cannot rise more than 100 times its run: the slope was not changed.");
+        EXPECT_EQ(R1().Slope(), slope);
+        ExpectStillWorking(metric, "after a rise of 1e30");
+
+        // A gambrel of 1 1/2 x 99999 lumber (99999 mm in metric).
+        ChooseRoof("Gambrel Roof");
+        const float depth = R1().Depth();
+        window->SetStatusText({});
+        before = Errors().size();
+        const std::vector<QLineEdit*> boxes = BoxesOf(Panel().LWRezude(0));
+        ASSERT_GE(boxes.size(), 2u);
+        TypeInto(boxes[1], "99999", Qt::Key_Return);
+        EXPECT_EQ(Errors().size(), before) << testing::PrintToString(Errors());
+        EXPECT_EQ(window->StatusText().toStdString(),
+                  "A lumber size cannot be more than 100\" (2540 mm): the lumber size was not changed.");
+        EXPECT_EQ(R1().Depth(), depth);
+        EXPECT_EQ(State().Rezude2->Depth(), depth);
+        ChooseRoof("Common Gable");
+        ExpectStillWorking(metric, "after lumber of 99999");
+    }
+}
+
 // An angle of 0, or a text that is no number (a comma for the point, letters, letters after
 // a number), gives no slope: it is refused in the field with the reason on the
 // status line and the angle in use shown again, in both unit systems. 0 and letters once

@@ -168,11 +168,13 @@ TEST(BlindValleyValues, ZeroDivisorsAndOverflowAreRefused)
     }
 }
 
-// What is written goes into the rezude under its names; the heel, the inputs and the common
-// differences (which the rezude does not let be assigned) stay.
+// What is written goes into the rezude under its names; the heel, the seat (the user's, where
+// locked), the inputs and the common differences (which the rezude does not let be assigned)
+// stay.
 TEST(BlindValleyValues, WrittenIntoTheRezude)
 {
     CRezude r = Addition(kRows[0].in);
+    r.Seat(3.5f);
     const float heel = r.Heel();
     const float commonDifference16 = r.CommonDifference16();
     const BlindValleyValues v = figures::ComputeBlindValley(r, 12, 12);
@@ -180,7 +182,7 @@ TEST(BlindValleyValues, WrittenIntoTheRezude)
     EXPECT_EQ(r.AdjSpan(), v.AdjSpan);
     EXPECT_EQ(r.m_Rise, v.m_Rise);
     EXPECT_EQ(r.PlumbCut(), v.PlumbCut);
-    EXPECT_EQ(r.Seat(), v.Seat);
+    EXPECT_EQ(r.Seat(), 3.5f);
     EXPECT_EQ(r.Length1(), v.Length1);
     EXPECT_EQ(r.TopAngle(), v.TopAngle);
     EXPECT_EQ(r.HipValPlumbCut(), v.HipValPlumbCut);

@@ -1,25 +1,61 @@
 // Project (.rft) files: any bytes read and checked as a load reads them, before anything is
 // applied. A file is refused with a message, or every value the load applies is usable: at
 // most 99 characters, a number that fits a Single where a rezude takes one, a lock value a
-// check box takes. An accepted project written out again reads back the same.
+// check box takes, and every value a field of the panel takes (document/field_rules.h):
+// whatever a file holds, an accepted load is one the panel would accept. An accepted
+// project written out again reads back the same.
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <variant>
 
 #include "common/cp1252.h"
+#include "common/numtext.h"
+#include "controls/core/mzr_converter.h"
+#include "document/field_rules.h"
 #include "document/project_file.h"
 #include "fuzz_support.h"
 
 namespace {
 
-// The keys whose numbers go into a rezude (the kneewalls too), and the lock boxes' keys.
-constexpr const char* kNumbers[] = {
-    "Degrees0", "Degrees1", "Degrees2", "Slope", "Span", "Overhang", "Heel", "Seat", "FasciaThickness",
-    "FasciaHeight", "RidgeThickness", "RidgeDepth", "Thickness", "Depth", "HipValThickness", "HipValDepth",
-    "Kneewall1", "Kneewall2", "HipEndSlope", "Projection", "Face", "Back", "BayAngle", "Overhang2", "Heel2",
-    "Seat2", "FasciaThickness2", "FasciaHeight2", "Thickness2", "Depth2", "RidgeThickness2", "RidgeDepth2",
-    "HipValThickness2", "HipValDepth2"};
+using document::Field;
+
+// The angles a rezude takes as numbers, by the roof types that read them so.
+struct Angle {
+    const char* key;
+    bool (*readFor)(int32_t);
+};
+constexpr Angle kAngles[] = {
+    {"Degrees0", [](int32_t) { return true; }},
+    {"Degrees1", [](int32_t t) { return t == 4 || t == 10; }},
+    {"Degrees2", [](int32_t t) { return t == 1 || t == 2 || t == 5 || t == 9 || t == 12; }},
+};
+
+// The numbers the load applies, with the field that takes each in the panel. Slope2 and Span2
+// are numbers of the dual slope and the unequal span valley only (texts of the blind valley).
+struct Applied {
+    const char* key;
+    Field field;
+};
+constexpr Applied kNumbers[] = {
+    {"Overhang", Field::Overhang},      {"FasciaThickness", Field::Board},
+    {"FasciaHeight", Field::Board},   {"RidgeThickness", Field::Board},   {"RidgeDepth", Field::Board},
+    {"Thickness", Field::Lumber},     {"Depth", Field::Lumber},           {"HipValThickness", Field::Lumber},
+    {"HipValDepth", Field::Lumber},   {"Kneewall1", Field::Kneewall},     {"Kneewall2", Field::Kneewall},
+    {"HipEndSlope", Field::Rise},     {"Projection", Field::BayLength},   {"Face", Field::BayLength},
+    {"Back", Field::BayLength},       {"BayAngle", Field::BayAngle},      {"Overhang2", Field::Overhang},
+    {"FasciaThickness2", Field::Board}, {"FasciaHeight2", Field::Board}, {"Thickness2", Field::Lumber},
+    {"Depth2", Field::Lumber},        {"RidgeThickness2", Field::Board},  {"RidgeDepth2", Field::Board},
+    {"HipValThickness2", Field::Lumber}, {"HipValDepth2", Field::Lumber}, {"FasciaHeight1", Field::Board},
+    {"Heel", Field::Heel},            {"Seat", Field::Seat},              {"Heel2", Field::Heel},
+    {"Seat2", Field::Seat},
+};
+// The texts a field reads as lengths or rises (the gambrel's, the blind valley's, the spacing).
+constexpr Applied kTexts[] = {
+    {"UpperSlope", Field::Rise},   {"LowerSlope", Field::Rise},     {"UpperSpan", Field::Run},
+    {"LowerSpan", Field::Run},     {"UpperHeight", Field::Height},  {"LowerHeight", Field::Height},
+    {"UpperFascia", Field::Board}, {"Spacing", Field::Spacing},
+};
 constexpr const char* kLocks[] = {"HeelLocked", "SeatLocked", "HeelLocked2", "SeatLocked2"};
 
 // A value that a profile file gives back as it was written.
@@ -29,6 +65,11 @@ bool Plain(const std::string& v)
         if (c < 0x20 || c > 0x7e)
             return false;
     return v.empty() || (v.front() != ' ' && v.back() != ' ' && v.front() != '"' && v.front() != '\'');
+}
+
+bool Taken(Field field, double value, bool metric)
+{
+    return document::FaultOf(field, value, metric) == document::Fault::None;
 }
 
 } // namespace
@@ -46,12 +87,44 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(choice && choice->listIndex == f.listIndex);
     for (const auto& [key, value] : f.values)
         FUZZ_CHECK(common::ToCp1252(value.text).size() <= 99);
-    for (const char* key : kNumbers)
-        if (f.values.count(key))
-            FUZZ_CHECK(std::isfinite(f.Number(key)));
+    for (const Angle& angle : kAngles)
+        if (angle.readFor(f.roofType))
+            FUZZ_CHECK(std::isfinite(f.Number(angle.key)));
     for (const char* key : kLocks)
         if (f.values.count(key))
             FUZZ_CHECK(f.Rounded(key) >= 0 && f.Rounded(key) <= 2);
+
+    // Every value applied is one its field takes, in the file's unit system.
+    const bool metric = common::LeadingNumber(f.Text("Units")) != 0;
+    for (const Applied& a : kNumbers) {
+        // The dual slope keeps its rear valley lumber at 0: no field of it takes one.
+        const bool unused = f.roofType == 4 && (std::string(a.key) == "HipValThickness2" || std::string(a.key) == "HipValDepth2");
+        if (f.values.count(a.key))
+            FUZZ_CHECK(Taken(unused && a.field == Field::Lumber ? Field::Board : a.field, f.Number(a.key), metric));
+    }
+    // The gambrel's solver works out its slope and run from its texts: of the file's only
+    // their size counts.
+    const bool hipOrOctagon = f.roofType == 1 || f.roofType == 9 || f.roofType == 12;
+    if (f.roofType == 13) {
+        FUZZ_CHECK(Taken(Field::Height, f.Number("Slope"), metric));
+        FUZZ_CHECK(Taken(Field::Height, f.Number("Span"), metric));
+    } else {
+        FUZZ_CHECK(Taken(Field::Rise, f.Number("Slope"), metric));
+        FUZZ_CHECK(Taken(hipOrOctagon ? Field::RoofRun : Field::Run, f.Number("Span"), metric));
+    }
+    if (f.roofType == 4 || f.roofType == 10) {
+        FUZZ_CHECK(Taken(Field::Rise, f.Number("Slope2"), metric));
+        FUZZ_CHECK(Taken(Field::Run, f.Number("Span2"), metric));
+    }
+    controls::MzrConverter converter;
+    converter.SetBaseUnits(metric ? controls::MillimeterBase : controls::InchBase);
+    for (const Applied& a : kTexts)
+        if (f.values.count(a.key))
+            FUZZ_CHECK(Taken(a.field, converter.Mezur2Inch(std::string_view(f.Text(a.key))), metric));
+    if (f.roofType == 11) {
+        FUZZ_CHECK(Taken(Field::Rise, converter.Mezur2Inch(std::string_view(f.Text("Slope2"))), metric));
+        FUZZ_CHECK(Taken(Field::Run, converter.Mezur2Inch(std::string_view(f.Text("Span2"))), metric));
+    }
 
     // Written out again, the plain values and the roof type read back the same.
     document::ProjectEntries entries;

@@ -1,0 +1,119 @@
+#include "document/field_rules.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace document {
+
+namespace {
+
+// 2^20 inches hold sixteenths exactly in a Single, 2^24 mm whole millimetres.
+constexpr double kLongestInches = 1048576.0;
+constexpr double kLongestMillimetres = 16777216.0;
+constexpr double kSteepestInches = 100 * 12.0;
+constexpr double kSteepestMillimetres = 100 * 1000.0;
+constexpr double kFlattestInches = 12.0 / 1000;
+constexpr double kFlattestMillimetres = 1000.0 / 1000;
+constexpr double kLargestBoardInches = 100.0;
+constexpr double kLargestBoardMillimetres = 2540.0;
+
+constexpr const char* kLumberNotAbove0 = "A lumber size must be greater than 0";
+constexpr const char* kLumberTooLarge = "A lumber size cannot be more than 100\" (2540 mm)";
+constexpr const char* kSpacingNotAbove0 = "The rezude spacing must be greater than 0";
+constexpr const char* kBayAngleRange = "Bay Angle must be between 0 and 90 degrees";
+
+// Field, negative taken, 0 taken, largest and smallest (in, mm), what it holds, the reasons
+// (negative, 0, too small, too large).
+constexpr FieldRule kRules[] = {
+    {Field::Run, false, true, kLongestInches, kLongestMillimetres, 0, 0, "run", "A run cannot be negative", nullptr,
+     nullptr, "That run is too long to be worked to the sixteenth or the millimetre"},
+    {Field::RoofRun, false, false, kLongestInches, kLongestMillimetres, 0, 0, "run", "A run cannot be negative",
+     "This roof needs a run other than 0", nullptr,
+     "That run is too long to be worked to the sixteenth or the millimetre"},
+    {Field::Overhang, false, true, kLongestInches, kLongestMillimetres, 0, 0, "overhang",
+     "An overhang cannot be negative", nullptr, nullptr,
+     "That overhang is too long to be worked to the sixteenth or the millimetre"},
+    {Field::Rise, false, false, kSteepestInches, kSteepestMillimetres, kFlattestInches, kFlattestMillimetres, "slope",
+     "A rise cannot be negative", "A slope needs a rise other than 0", "A slope cannot rise less than 1/1000 of its run",
+     "A slope cannot rise more than 100 times its run"},
+    {Field::Heel, true, true, kLongestInches, kLongestMillimetres, 0, 0, "heel", nullptr, nullptr, nullptr,
+     "That heel is too long to be worked to the sixteenth or the millimetre"},
+    {Field::Seat, true, true, kLongestInches, kLongestMillimetres, 0, 0, "seat cut", nullptr, nullptr, nullptr,
+     "That seat cut is too long to be worked to the sixteenth or the millimetre"},
+    {Field::Lumber, false, false, kLargestBoardInches, kLargestBoardMillimetres, 0, 0, "lumber size",
+     kLumberNotAbove0, kLumberNotAbove0, nullptr, kLumberTooLarge},
+    {Field::Board, false, true, kLargestBoardInches, kLargestBoardMillimetres, 0, 0, "lumber size",
+     "A lumber size cannot be less than 0", nullptr, nullptr, kLumberTooLarge},
+    {Field::Kneewall, false, true, kLongestInches, kLongestMillimetres, 0, 0, "kneewall",
+     "A kneewall height cannot be negative", nullptr, nullptr,
+     "That kneewall is too high to be worked to the sixteenth or the millimetre"},
+    {Field::BayLength, false, true, kLongestInches, kLongestMillimetres, 0, 0, "bay dimension",
+     "A bay dimension cannot be negative", nullptr, nullptr,
+     "That bay dimension is too long to be worked to the sixteenth or the millimetre"},
+    {Field::BayAngle, false, true, 90, 90, 0, 0, "bay angle", kBayAngleRange, nullptr, nullptr, kBayAngleRange},
+    {Field::Spacing, false, false, kLongestInches, kLongestMillimetres, 0, 0, "spacing", kSpacingNotAbove0,
+     kSpacingNotAbove0, nullptr, "That spacing is too long to be worked to the sixteenth or the millimetre"},
+    {Field::Height, true, true, kLongestInches, kLongestMillimetres, 0, 0, "length", nullptr, nullptr, nullptr,
+     "That length is too long to be worked to the sixteenth or the millimetre"},
+};
+
+} // namespace
+
+std::span<const FieldRule> FieldRules()
+{
+    return kRules;
+}
+
+const FieldRule& RuleOf(Field field)
+{
+    return kRules[static_cast<std::size_t>(field)];
+}
+
+Fault FaultOf(Field field, double value, bool millimetres)
+{
+    const FieldRule& rule = RuleOf(field);
+    if (value < 0 && !rule.negativeTaken)
+        return Fault::Negative;
+    // Not finite, or beyond the largest.
+    if (!(std::fabs(value) <= (millimetres ? rule.largestMillimetres : rule.largestInches)))
+        return Fault::TooLarge;
+    if (value == 0)
+        return rule.zeroTaken ? Fault::None : Fault::Zero;
+    if (std::fabs(value) < (millimetres ? rule.smallestMillimetres : rule.smallestInches))
+        return Fault::TooSmall;
+    return Fault::None;
+}
+
+const char* ReasonOf(Field field, Fault fault)
+{
+    const FieldRule& rule = RuleOf(field);
+    switch (fault) {
+    case Fault::Negative: return rule.negative;
+    case Fault::Zero: return rule.zero;
+    case Fault::TooSmall: return rule.tooSmall;
+    case Fault::TooLarge: return rule.tooLarge;
+    case Fault::None: break;
+    }
+    return nullptr;
+}
+
+std::string RefusalOf(Field field, Fault fault)
+{
+    const char* reason = ReasonOf(field, fault);
+    if (!reason)
+        return {};
+    return std::string(reason) + ": the " + RuleOf(field).what + " was not changed.";
+}
+
+double LargestLength(bool millimetres)
+{
+    return millimetres ? kLongestMillimetres : kLongestInches;
+}
+
+bool HoldsNoDigit(std::string_view text)
+{
+    const bool blank = std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
+    return !blank && std::none_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+} // namespace document

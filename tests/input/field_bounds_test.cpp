@@ -1,0 +1,249 @@
+// Values no real roof reaches, typed into the panel: each is refused in its field with the
+// status line's reason, the field shows the value in use again, and nothing reaches a rezude,
+// is calculated or is shown in a message box. The largest value taken is taken. The bounds:
+// a rise from 1/1000 to 100 times the unit run (0.012 to 1200 in 12), lumber of 100", other
+// lengths of 2^20" (1048576", what a Single holds to the sixteenth).
+#include <cmath>
+
+#include "commit_fixture.h"
+
+namespace {
+
+using input_test::CommitFixture;
+
+class FieldBounds : public CommitFixture {
+protected:
+    // The first lumber combo's size typed and Enter pressed.
+    void EnterLumber(controls::LWCombo& combo, double thickness, double depth)
+    {
+        combo.SetLeftValue(thickness);
+        combo.SetRightValue(depth);
+        int enter = 13;
+        if (&combo == &panel->LWRezude(0))
+            panel->LWRezude_KeyPress(0, enter);
+        else if (&combo == &panel->LWRezude(1))
+            panel->LWRezude_KeyPress(1, enter);
+        else if (&combo == &panel->LWFascia(0))
+            panel->LWFascia_KeyPress(0, enter);
+        else if (&combo == &panel->LWRidge())
+            panel->LWRidge_KeyPress(enter);
+        else
+            panel->LWHipVal_KeyPress(enter);
+    }
+};
+
+// 1201 over 12, 101 over 1 (1212 over 12 at the unit run), 1e30 over 12, and 89.5 degrees
+// (12 x tan 89.5 = 1374.9 over 12) rise more than 100 times the run; 1200 over 12 does not.
+TEST_F(FieldBounds, ARiseOfMoreThan100TimesTheRun)
+{
+    const std::string refused = "A slope cannot rise more than 100 times its run: the slope was not changed.";
+    ChooseSlopeRow(0, 8);
+    struct Case {
+        const char* rise;
+        const char* run;
+    };
+    for (const Case& c : {Case{"1201", "12"}, Case{"101", "1"}, Case{"1e30", "12"}}) {
+        SCOPED_TRACE(std::string(c.rise) + " over " + c.run);
+        ResetCounts();
+        TypeSlope(0, c.rise, c.run);
+        panel->LWSlope_LostFocus(0);
+        EXPECT_EQ(window.statusText, refused);
+        EXPECT_EQ(panel->LWSlope(0).LeftValue(), 8);
+        EXPECT_EQ(panel->LWSlope(0).RightValue(), 12);
+        EXPECT_EQ(R1().Slope(), 8.0f);
+        EXPECT_EQ(r1Events, 0);
+    }
+    for (const bool click : {true, false}) {
+        SCOPED_TRACE(click ? "degrees, click" : "degrees, leaving");
+        ResetCounts();
+        TypeDegrees(0, "89.5");
+        click ? panel->cboDegrees_Click(0) : panel->cboDegrees_LostFocus(0);
+        EXPECT_EQ(window.statusText, refused);
+        EXPECT_EQ(panel->LWSlope(0).LeftValue(), 8);
+        EXPECT_EQ(Degrees(0), "33.6900675259798");
+        EXPECT_EQ(R1().Slope(), 8.0f);
+        EXPECT_EQ(r1Events, 0);
+    }
+    ResetCounts();
+    TypeSlope(0, "1200", "12");
+    panel->LWSlope_LostFocus(0);
+    EXPECT_EQ(R1().Slope(), 1200.0f);
+    EXPECT_EQ(window.statusText, "");
+    ExpectNoMessages();
+}
+
+// A rise of less than 1/1000 of the run (0.011 in 12) is no roof's: worked in Singles a rise
+// of 0.00001 typed gave an infinite seat cut. 0.012 in 12 is taken, its seat cut finite.
+TEST_F(FieldBounds, ARiseOfLessThanAThousandthOfTheRun)
+{
+    ChooseSlopeRow(0, 8);
+    for (const char* rise : {"0.011", "0.00001"}) {
+        SCOPED_TRACE(rise);
+        ResetCounts();
+        TypeSlope(0, rise, "12");
+        panel->LWSlope_LostFocus(0);
+        EXPECT_EQ(window.statusText, "A slope cannot rise less than 1/1000 of its run: the slope was not changed.");
+        EXPECT_EQ(R1().Slope(), 8.0f);
+        EXPECT_EQ(r1Events, 0);
+    }
+    ResetCounts();
+    TypeSlope(0, "0.012", "12");
+    panel->LWSlope_LostFocus(0);
+    EXPECT_EQ(R1().Slope(), 0.012f);
+    EXPECT_TRUE(std::isfinite(R1().Seat()));
+    EXPECT_LT(R1().Seat(), 1048576.0f);
+    ExpectNoMessages();
+}
+
+// A lumber size beyond 100" in any of the combos: the combo shows the rezude's sizes again.
+TEST_F(FieldBounds, LumberLargerThanAnyBoard)
+{
+    const std::string refused = "A lumber size cannot be more than 100\" (2540 mm): the lumber size was not changed.";
+    struct Case {
+        controls::LWCombo* combo;
+        CRezude* rezude;
+        float (CRezude::*thickness)() const;
+        float (CRezude::*depth)() const;
+    };
+    const Case cases[] = {
+        {&panel->LWRezude(0), &R1(), &CRezude::Thickness, &CRezude::Depth},
+        {&panel->LWRezude(1), &R2(), &CRezude::Thickness, &CRezude::Depth},
+        {&panel->LWFascia(0), &R1(), &CRezude::FasciaThickness, &CRezude::FasciaHeight},
+        {&panel->LWRidge(), &R1(), &CRezude::RidgeThickness, &CRezude::RidgeDepth},
+        {&panel->LWHipVal(), &R1(), &CRezude::HipValThickness, &CRezude::HipValDepth},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.combo->objectName().toStdString());
+        const float thickness = (c.rezude->*c.thickness)();
+        const float depth = (c.rezude->*c.depth)();
+        for (const auto& [t, d] : {std::pair{1.5, 100.5}, std::pair{101.0, 7.25}, std::pair{1.5, 99999.0}}) {
+            ResetCounts();
+            EnterLumber(*c.combo, t, d);
+            EXPECT_EQ(window.statusText, refused);
+            EXPECT_EQ((c.rezude->*c.thickness)(), thickness);
+            EXPECT_EQ((c.rezude->*c.depth)(), depth);
+            EXPECT_EQ(c.combo->LeftValue(), thickness);
+            EXPECT_EQ(c.combo->RightValue(), depth);
+            EXPECT_EQ(r1Events + r2Events, 0);
+        }
+        ResetCounts();
+        EnterLumber(*c.combo, 1.5, 100);
+        EXPECT_EQ((c.rezude->*c.depth)(), 100.0f);
+        EXPECT_EQ(window.statusText, "");
+    }
+    ExpectNoMessages();
+}
+
+// Lengths beyond 2^20": a locked heel or seat, a kneewall, a bay dimension, a spacing, a
+// ridge length; 2^20" itself is taken.
+TEST_F(FieldBounds, LengthsBeyondWhatASingleHoldsToTheSixteenth)
+{
+    const char* tooLong = "1048577";
+    {
+        SCOPED_TRACE("heel and seat");
+        input::SetAndRun(panel->chkHeel(0), 1);
+        panel->FtHeel(0).SetValue(5);
+        panel->FtHeel_LostFocus(0);
+        ASSERT_EQ(R1().Heel(), 5.0f);
+        ResetCounts();
+        panel->FtHeel(0).SetText(QString::fromUtf8(tooLong));
+        panel->FtHeel_LostFocus(0);
+        EXPECT_EQ(window.statusText,
+                  "That heel is too long to be worked to the sixteenth or the millimetre: the heel was not changed.");
+        EXPECT_EQ(R1().Heel(), 5.0f);
+        EXPECT_EQ(panel->FtHeel(0).Value(), 5);
+        EXPECT_EQ(r1Events, 0);
+
+        input::SetAndRun(panel->chkSeat(0), 1);
+        panel->FtSeat(0).SetValue(3);
+        panel->FtSeat_LostFocus(0);
+        ASSERT_EQ(R1().Seat(), 3.0f);
+        ResetCounts();
+        panel->FtSeat(0).SetText(QString::fromUtf8(tooLong));
+        panel->FtSeat_LostFocus(0);
+        EXPECT_EQ(window.statusText, "That seat cut is too long to be worked to the sixteenth or the millimetre: the "
+                                     "seat cut was not changed.");
+        EXPECT_EQ(R1().Seat(), 3.0f);
+        EXPECT_EQ(panel->FtSeat(0).Value(), 3);
+        EXPECT_EQ(r1Events, 0);
+    }
+    {
+        SCOPED_TRACE("kneewall");
+        panel->FtKneewall(0).SetValue(36);
+        input::SetAndRun(panel->chkKneewall(0), 1);
+        ASSERT_EQ(R1().Kneewall(), 36.0f);
+        ResetCounts();
+        panel->FtKneewall(0).SetText(QString::fromUtf8(tooLong));
+        panel->FtKneewall_LostFocus(0);
+        EXPECT_EQ(window.statusText, "That kneewall is too high to be worked to the sixteenth or the millimetre: the "
+                                     "kneewall was not changed.");
+        EXPECT_EQ(R1().Kneewall(), 36.0f);
+        EXPECT_EQ(panel->FtKneewall(0).Value(), 36);
+        EXPECT_EQ(r1Events, 0);
+        panel->FtKneewall(0).SetValue(1048576);
+        panel->FtKneewall_LostFocus(0);
+        EXPECT_EQ(R1().Kneewall(), 1048576.0f);
+    }
+    {
+        SCOPED_TRACE("bay");
+        Choose("Bay Roof");
+        panel->FtProjection().SetValue(24);
+        panel->FtProjection_LostFocus();
+        panel->FtFace().SetValue(48);
+        panel->FtFace_LostFocus();
+        panel->FtBack().SetValue(96);
+        panel->FtBack_LostFocus();
+        ASSERT_EQ(R1().m_Face, 48.0f);
+        ResetCounts();
+        panel->FtFace_GotFocus();
+        panel->FtFace().SetText(QString::fromUtf8(tooLong));
+        panel->FtFace_LostFocus();
+        EXPECT_EQ(window.statusText, "That bay dimension is too long to be worked to the sixteenth or the "
+                                     "millimetre: the bay dimension was not changed.");
+        EXPECT_EQ(R1().m_Face, 48.0f);
+        EXPECT_EQ(panel->FtFace().Value(), 48);
+        EXPECT_EQ(r1Events, 0);
+    }
+    {
+        SCOPED_TRACE("spacing");
+        Choose("Hip");
+        panel->cboSpacing().SetText(QStringLiteral("24"));
+        panel->cboSpacing_Click();
+        ASSERT_EQ(R1().spacing(), 24.0f);
+        ResetCounts();
+        panel->cboSpacing().SetText(QString::fromUtf8(tooLong));
+        int enter = 13;
+        panel->cboSpacing_KeyPress(enter);
+        EXPECT_EQ(window.statusText, "That spacing is too long to be worked to the sixteenth or the millimetre: the "
+                                     "spacing was not changed.");
+        EXPECT_EQ(R1().spacing(), 24.0f);
+        EXPECT_EQ(R2().spacing(), 24.0f);
+        EXPECT_EQ(panel->cboSpacing().Text().toStdString(), "24\"");
+    }
+    {
+        SCOPED_TRACE("ridge length");
+        Choose("Blind Valley");
+        R1().Span(240);
+        R1().Slope(6);
+        R1().RidgeThickness(1.5f);
+        panel->FtRidge(0).SetValue(60);
+        panel->FtRidge_LostFocus(0);
+        ASSERT_DOUBLE_EQ(panel->LWSlope(2).LeftValue(), 12);
+        ResetCounts();
+        panel->FtRidge_GotFocus(0);
+        panel->FtRidge(0).SetText(QString::fromUtf8(tooLong));
+        panel->FtRidge_LostFocus(0);
+        EXPECT_EQ(window.statusText,
+                  "That length is too long to be worked to the sixteenth or the millimetre: the length was not changed.");
+        EXPECT_DOUBLE_EQ(panel->LWSlope(2).LeftValue(), 12);
+        // A ridge of 1/2" over the addition's 60" rise: a main slope of 12 x 60 / 0.5 = 1440
+        // in 12, steeper than any roof.
+        panel->FtRidge(0).SetValue(0.5);
+        panel->FtRidge_LostFocus(0);
+        EXPECT_EQ(window.statusText, "A slope cannot rise more than 100 times its run: the length was not changed.");
+        EXPECT_DOUBLE_EQ(panel->LWSlope(2).LeftValue(), 12);
+    }
+    ExpectNoMessages();
+}
+
+} // namespace
