@@ -351,20 +351,9 @@ void BastardHipDimensions(document::DocumentState& state, document::StepRunner& 
                           const drawing::DimensionContext& dims, const CRezude& r)
 {
     auto P = [&](int n) -> document::PointXY& { return state.m_Points.at(static_cast<std::size_t>(n)); };
-    auto test = [&](int flag) -> std::optional<bool> {
-        switch (flag) {
-        case dimension_rows::kElevationOverhang: return run.Condition([&] { return r.Overhang() > 0; });
-        case dimension_rows::kElevationSquare:
-            return run.Condition([&] { return state.Checked(document::Mark::mnuSettingsSquareCut); });
-        // Both Singles compared exactly: the ridge cut stopped at the seat ends on P5.Y.
-        case dimension_rows::kElevationHeelAtSeat: return run.Condition([&] { return P(5).Y == P(8).Y; });
-        case dimension_rows::kElevationOverallRise:
-            return run.Condition([&] { return r.RezudeType() == 0 && state.m_CurrentTab > 0; });
-        default: return false;
-        }
-    };
-    const dimension_rows::Walk walk{
-        .rows = kDimensions, .eagerFlags = dimension_rows::kElevationSquare + 1, .test = test};
+    const dimension_rows::Walk walk = dimension_rows::ElevationWalk(
+        state, run, kDimensions, [&] { return r.Overhang() > 0; },
+        [&] { return r.RezudeType() == 0 && state.m_CurrentTab > 0; });
     auto set = [&](const Row& row) { run([&] { dimension_rows::StoreSetPoint(state, row); }); };
     dimension_rows::ForEachRow(walk, set, [&](const Row& row, int) {
         float below = 0;
@@ -380,22 +369,17 @@ void BastardHipDimensions(document::DocumentState& state, document::StepRunner& 
             }
             case kBeAndTailCut: below = S(row.n * be + S(double(P(6).Y) - P(3).Y)); break;
             case kHeelAtSeat:
-            case kHeelAbove: {
-                const double w = S(double(RunToRidge(r)) * state.scalefactor);
-                const double k = S(w - 6.0 * state.m_DimAbove - S(double(P(7).X) - P(1).X));
-                below = row.below == kHeelAtSeat ? S(-(k + state.m_DimOffset)) : S(k - state.m_DimOffset);
+            case kHeelAbove:
+                below = dimension_rows::HeelBelow(state, S(double(RunToRidge(r)) * state.scalefactor),
+                                                  row.below == kHeelAtSeat);
                 break;
-            }
             default: break;
             }
             below = Finite(below);
         });
         if (!sized)
             return;
-        run([&] {
-            drawing::Dimension2(dims, row.direction, row.point1, row.point2, state.m_DimOffset, state.m_DimAbove,
-                                below, state.m_DimTextSize, row.flipArrows, row.flipText, row.flipSide);
-        });
+        run([&] { dimension_rows::DrawRow(dims, state, row, state.m_DimOffset, below); });
     });
 }
 

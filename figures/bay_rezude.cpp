@@ -174,21 +174,10 @@ void BayRezudeDimensions(document::DocumentState& s, document::StepRunner& run, 
                          const CRezude& r, float slope, BayDimensionTable table)
 {
     auto P = [&](int n) -> PointXY& { return s.m_Points.at(static_cast<std::size_t>(n)); };
-    auto test = [&](int flag) -> std::optional<bool> {
-        switch (flag) {
-        // The overhang is the common's for every member; the tab alone tells a common's view.
-        case dimension_rows::kElevationOverhang: return run.Condition([&] { return r.Overhang() > 0; });
-        case dimension_rows::kElevationSquare:
-            return run.Condition([&] { return s.Checked(document::Mark::mnuSettingsSquareCut); });
-        // Both Singles compared exactly: the ridge cut stopped at the seat ends on P5.Y.
-        case dimension_rows::kElevationHeelAtSeat: return run.Condition([&] { return P(5).Y == P(8).Y; });
-        case dimension_rows::kElevationOverallRise:
-            return run.Condition([&] { return s.m_CurrentTab == 1 || (s.m_CurrentTab == 2 && s.RoofType == 8); });
-        default: return false;
-        }
-    };
-    const dimension_rows::Walk walk{
-        .rows = BayDimensionRows(table), .eagerFlags = dimension_rows::kElevationSquare + 1, .test = test};
+    // The overhang is the common's for every member; the tab alone tells a common's view.
+    const dimension_rows::Walk walk = dimension_rows::ElevationWalk(
+        s, run, BayDimensionRows(table), [&] { return r.Overhang() > 0; },
+        [&] { return s.m_CurrentTab == 1 || (s.m_CurrentTab == 2 && s.RoofType == 8); });
     auto set = [&](const Row& row) { run([&] { dimension_rows::StoreSetPoint(s, row); }); };
     dimension_rows::ForEachRow(walk, set, [&](const Row& row, int) {
         float offset = 0, below = 0;
@@ -208,10 +197,7 @@ void BayRezudeDimensions(document::DocumentState& s, document::StepRunner& run, 
             }
         });
         if (sized)
-            run([&] {
-                drawing::Dimension2(dims, row.direction, row.point1, row.point2, offset, s.m_DimAbove, below,
-                                    s.m_DimTextSize, row.flipArrows, row.flipText, row.flipSide);
-            });
+            run([&] { dimension_rows::DrawRow(dims, s, row, offset, below); });
     });
 }
 

@@ -1,6 +1,7 @@
 #include "figures/dimension_rows.h"
 
 #include "common/error.h"
+#include "common/numbers.h"
 #include "document/document_state.h"
 
 namespace figures::dimension_rows {
@@ -19,6 +20,37 @@ void StoreSetPoint(document::DocumentState& state, const Row& row)
     const SetFrom from = SetFromOf(row);
     auto P = [&](int n) -> document::PointXY& { return state.m_Points.at(static_cast<std::size_t>(n)); };
     P(row.point1) = {P(from.x).X, P(from.y).Y};
+}
+
+Walk ElevationWalk(const document::DocumentState& s, document::StepRunner& run, std::span<const Row> rows,
+                   std::function<bool()> overhang, std::function<bool()> overallRise)
+{
+    auto test = [&s, &run, overhang = std::move(overhang), overallRise = std::move(overallRise)](int flag) {
+        switch (flag) {
+        case kElevationOverhang: return run.Condition(overhang);
+        case kElevationSquare: return run.Condition([&] { return s.Checked(document::Mark::mnuSettingsSquareCut); });
+        // Both Singles compared exactly: the ridge cut stopped at the seat ends on P5.Y.
+        case kElevationHeelAtSeat:
+            return run.Condition([&] { return s.m_Points.at(5).Y == s.m_Points.at(8).Y; });
+        case kElevationOverallRise: return run.Condition(overallRise);
+        default: return false;
+        }
+    };
+    return {.rows = rows, .eagerFlags = kElevationSquare + 1, .test = test};
+}
+
+float HeelBelow(const document::DocumentState& s, float ridgeRun, bool toSeat)
+{
+    auto S = [](double v) { return common::ToSingle(v); };
+    const double k = S(double(ridgeRun) - 6.0 * s.m_DimAbove - S(double(s.m_Points.at(7).X) - s.m_Points.at(1).X));
+    return toSeat ? S(-(k + s.m_DimOffset)) : S(k - s.m_DimOffset);
+}
+
+void DrawRow(const drawing::DimensionContext& dims, const document::DocumentState& s, const Row& row, float offset,
+             float below, drawing::TextAside aside)
+{
+    drawing::Dimension2(dims, row.direction, row.point1, row.point2, offset, s.m_DimAbove, below, s.m_DimTextSize,
+                        row.flipArrows, row.flipText, row.flipSide, std::nullopt, aside);
 }
 
 void ForEachRow(const Walk& walk, const std::function<void(const Row&)>& set,

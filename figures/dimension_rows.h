@@ -14,6 +14,9 @@
 #include <optional>
 #include <span>
 
+#include "document/step_runner.h"
+#include "drawing/dimension.h"
+
 namespace document {
 struct DocumentState;
 }
@@ -89,6 +92,25 @@ struct Walk {
     // What Ruled means in this walk.
     Need ruled = Need::Any;
 };
+
+// What the rows of the view and the sheet share.
+
+// The walk of the bay, bastard hip or octagon `rows` (flags by ElevationFlag) through `run`:
+// the overhang and the square cut tested once, first; the heel's P5.Y = P8.Y and the overall
+// rise (`overallRise`) when a row first needs them. `overhang` and `overallRise` must outlive
+// it.
+Walk ElevationWalk(const document::DocumentState& state, document::StepRunner& run, std::span<const Row> rows,
+                   std::function<bool()> overhang, std::function<bool()> overallRise);
+
+// The heel's DimBelow from the member's run to its ridge `ridgeRun` (drawing units), beside
+// the seat: W - 6 Ab - (P7.X - P1.X) - Off; measured to the seat's corner P5 (`toSeat`), on
+// the other side: -(W - 6 Ab - (P7.X - P1.X) + Off). Ab m_DimAbove, Off m_DimOffset.
+float HeelBelow(const document::DocumentState& state, float ridgeRun, bool toSeat);
+
+// Dimension2 of a dimension row between its entries, with DimOffset `offset`, DimBelow
+// `below` and the window's m_DimAbove and m_DimTextSize.
+void DrawRow(const drawing::DimensionContext& dims, const document::DocumentState& state, const Row& row, float offset,
+             float below, drawing::TextAside aside = drawing::TextAside::Right);
 
 // Walks the rows in order and hands every row whose flags hold to `set` (Act::Set) or to
 // `each` (Act::Dimension) with its block: the number of the dimension rows handed out so far,

@@ -435,23 +435,8 @@ void OctagonDimensions(document::DocumentState& state, document::StepRunner& run
             hip = type == kOctagonHip;
         }))
         return;
-    auto test = [&](int flag) -> std::optional<bool> {
-        switch (flag) {
-        case dimension_rows::kElevationOverhang: return run.Condition([&] { return r.Overhang() > 0; });
-        case dimension_rows::kElevationSquare:
-            return run.Condition([&] { return state.Checked(document::Mark::mnuSettingsSquareCut); });
-        case dimension_rows::kElevationHeelAtSeat: {
-            bool at = false;
-            if (!run([&] { at = P(5).Y == P(8).Y; }))
-                return std::nullopt;
-            return at;
-        }
-        case dimension_rows::kElevationOverallRise: return run.Condition([&] { return hip && state.m_CurrentTab > 0; });
-        default: return false;
-        }
-    };
-    const dimension_rows::Walk walk{
-        .rows = kDimensions, .eagerFlags = dimension_rows::kElevationSquare + 1, .test = test};
+    const dimension_rows::Walk walk = dimension_rows::ElevationWalk(
+        state, run, kDimensions, [&] { return r.Overhang() > 0; }, [&] { return hip && state.m_CurrentTab > 0; });
     auto set = [&](const Row& row) { run([&] { dimension_rows::StoreSetPoint(state, row); }); };
     dimension_rows::ForEachRow(walk, set, [&](const Row& row, int) {
         float below = 0;
@@ -468,8 +453,7 @@ void OctagonDimensions(document::DocumentState& state, document::StepRunner& run
             case kHeelSeat: {
                 const float ridgeRun = hip ? S(double(S(double(r.HipValSpan()) - r.HipRidgeAllowance())) * state.scalefactor)
                                            : S(double(S(double(r.AdjSpan()) - r.RidgeAllowance())) * state.scalefactor);
-                const double k = S(double(ridgeRun) - 6.0 * state.m_DimAbove - S(double(P(7).X) - P(1).X));
-                below = row.below == kHeelFoot ? S(-(k + state.m_DimOffset)) : S(k - state.m_DimOffset);
+                below = dimension_rows::HeelBelow(state, ridgeRun, row.below == kHeelFoot);
                 break;
             }
             default: break;
@@ -478,10 +462,7 @@ void OctagonDimensions(document::DocumentState& state, document::StepRunner& run
         });
         if (!sized)
             return;
-        run([&] {
-            drawing::Dimension2(dims, row.direction, row.point1, row.point2, state.m_DimOffset, state.m_DimAbove,
-                                below, state.m_DimTextSize, row.flipArrows, row.flipText, row.flipSide);
-        });
+        run([&] { dimension_rows::DrawRow(dims, state, row, state.m_DimOffset, below); });
     });
 }
 

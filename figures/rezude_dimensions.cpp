@@ -169,11 +169,9 @@ void RezudeDimensions(document::DocumentState& s, document::StepRunner& run, con
         }
         case rd::kBeAndTailCut: return S(row.n * be + S(double(P(6).Y) - P(3).Y));
         case rd::kHeelAtFoot:
-        case rd::kHeelAbove: {
-            const double h = S(double(S(double(r.Span()) - r.RidgeAllowance())) * s.scalefactor);
-            const double k = S(h - 6.0 * s.m_DimAbove - S(double(P(7).X) - P(1).X));
-            return row.below == rd::kHeelAtFoot ? S(-(k + s.m_DimOffset)) : S(k - s.m_DimOffset);
-        }
+        case rd::kHeelAbove:
+            return dimension_rows::HeelBelow(s, S(double(S(double(r.Span()) - r.RidgeAllowance())) * s.scalefactor),
+                                             row.below == rd::kHeelAtFoot);
         default: return 0.0f;
         }
     };
@@ -202,8 +200,7 @@ void RezudeDimensions(document::DocumentState& s, document::StepRunner& run, con
         if (sized)
             run([&] {
                 const drawing::TextAside aside = IsOverhang(row) ? overhangAside(row, below) : drawing::TextAside::Right;
-                drawing::Dimension2(dims, row.direction, row.point1, row.point2, s.m_DimOffset, s.m_DimAbove, below,
-                                    s.m_DimTextSize, row.flipArrows, row.flipText, row.flipSide, std::nullopt, aside);
+                dimension_rows::DrawRow(dims, s, row, s.m_DimOffset, below, aside);
             });
     });
 }
