@@ -11,6 +11,7 @@
 #include "export/export_run.h"
 #include "export/member_elevation.h"
 #include "export/value_texts.h"
+#include "figures/bastard_hip_rezude.h"
 #include "figures/rezude_notes.h"
 
 namespace exporting {
@@ -151,7 +152,9 @@ void ExportBastardHipRezude(document::Document& doc, dxfwriter::CDxf& dxf, CRezu
     if (Test(e, [&] { return e.Tab() == 3; }) == true)
         WriteSegments(e, kBevelPlan);
     // The overall rise: the common's, on the tab the last tab switch stored.
-    ElevationDimensions(e, [&] { return Rezude.Overhang() > 0; }, [&] { return Rezude.RezudeType() == 0 && e.state.m_CurrentTab > 0; });
+    ElevationDimensions(
+        e, figures::BastardHipDimensionRows(), [&] { return Rezude.Overhang() > 0; },
+        [&] { return Rezude.RezudeType() == 0 && e.state.m_CurrentTab > 0; });
     Notes(e, Rezude);
     TitleUnderDrawing(e, [&] { return TitleOf(Rezude.RezudeType()); });
     Legend(e, Rezude);

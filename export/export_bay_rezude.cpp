@@ -14,6 +14,7 @@
 #include "export/export_run.h"
 #include "export/member_elevation.h"
 #include "export/value_texts.h"
+#include "figures/bay_rezude.h"
 
 namespace exporting {
 
@@ -383,7 +384,7 @@ void ExportBayRezude(document::Document& doc, dxfwriter::CDxf& dxf)
     // view draws it, without the square cut, so every DIMENSION keeps the block of its own
     // measurement.
     ElevationDimensions(
-        e, [&] { return b.R1().Overhang() > 0; },
+        e, figures::BayDimensionRows(figures::BayDimensionTable::Diagram), [&] { return b.R1().Overhang() > 0; },
         [&] { return b.s.m_CurrentTab == 1 || (b.s.m_CurrentTab == 2 && b.s.RoofType == kDutchRoof); });
     Notes(b);
     const Member member = MemberOf(b);

@@ -12,6 +12,7 @@
 #include "export/export_run.h"
 #include "export/member_elevation.h"
 #include "export/value_texts.h"
+#include "figures/gambrel_dimensions.h"
 #include "figures/rezude_notes.h"
 
 namespace exporting {
@@ -20,8 +21,8 @@ namespace {
 
 using document::Mark;
 
-constexpr int32_t kBottom = 19;
-constexpr int32_t kTop = 20;
+using figures::gambrel_dimensions::kBottom;
+using figures::gambrel_dimensions::kTop;
 
 float S(double v)
 {
@@ -112,124 +113,48 @@ void Outline(ExportRun& e, const CRezude& r, int32_t type)
 
 // ---- dimensions ---------------------------------------------------------------------------
 
-enum class Cond : int8_t { Any, Yes, No };
-
-// The flags the screen's dimensions test, each read once.
-enum Flag : int8_t {
-    kOverhang,    // Overhang > 0
-    kHeel,        // Heel > 0
-    kPurlinsItem, // "Purlins" checked
-    kRaisedItem,  // the raised wall support checked
-    kPlumbItem,   // the plumb fascia cut checked
-    kPurlinsFlag, // the rezude's Purlins
-    kRezudeTab,   // m_CurrentTab > 0
-    kFlags,
-};
-
-// Entries a row names by rule (any other value is the entry itself).
-constexpr int16_t kWallFoot = -1; // 5 when P4.Y > P5.Y (the tail cut ends above the seat), else 6
-constexpr int16_t kTailEnd = -2;  // 2 with the square or level cut, else 3 (the plumb cut's foot)
-constexpr int16_t kRunStart = -3; // 0 with "Purlins" checked, else 8
-constexpr int16_t kAboveTail = 14; // (P2.X, P0.Y)
-
-// Where a row's text stands.
-enum class Text : int8_t {
-    OnLine,     // on the dimension line
-    Beside,     // where the block writes it
-    BesideSeat, // where the block writes it when the row measures to the seat's corner P5
-};
-
-struct DimRow {
-    int32_t type;
-    Cond when[kFlags];
-    int32_t direction;
-    int16_t point1, point2; // as the screen measured them
-    Text text;
-};
-
-constexpr Cond A = Cond::Any, Y = Cond::Yes, N = Cond::No;
-
-// The screen's dimensions in its order and under its conditions.
-// clang-format off
-constexpr DimRow kDimensions[] = {
-    // type  O  He Pu Ra Pl PF Tab   dir          p1         p2          text
-    // Bottom rezude: the top edge from the wall line and from the tail end.
-    {kBottom, {Y, A, A, A, A, A, A}, kAligned,    1,         0,          Text::OnLine},
-    {kBottom, {Y, A, A, A, A, A, A}, kAligned,    2,         0,          Text::OnLine},
-    {kBottom, {N, A, A, A, A, A, A}, kAligned,    2,         0,          Text::OnLine},
-    // The plumb fascia cut's height, the overhang run.
-    {kBottom, {Y, A, A, A, Y, A, A}, kVertical,   3,         2,          Text::Beside},
-    {kBottom, {Y, A, A, A, A, A, A}, kHorizontal, kWallFoot, kTailEnd,   Text::BesideSeat},
-    // The heel, the upper end above the seat, the run, the overall rise.
-    {kBottom, {A, Y, A, A, A, A, A}, kVertical,   1,         7,          Text::OnLine},
-    {kBottom, {A, A, A, A, A, A, A}, kVertical,   0,         7,          Text::OnLine},
-    {kBottom, {A, A, A, A, A, A, A}, kHorizontal, kRunStart, kWallFoot,  Text::OnLine},
-    {kBottom, {A, A, A, A, A, A, Y}, kVertical,   2,         kAboveTail, Text::OnLine},
-    // Top rezude: the top edge, the raised wall's square cut and seat height, the rise, the
-    // run, the raised rezude's whole rise.
-    {kTop,    {A, A, A, A, A, A, A}, kAligned,    1,         0,          Text::OnLine},
-    {kTop,    {A, A, A, Y, A, A, A}, kAligned,    2,         1,          Text::OnLine},
-    {kTop,    {A, A, A, Y, A, A, A}, kVertical,   1,         3,          Text::OnLine},
-    {kTop,    {A, A, Y, A, A, A, A}, kVertical,   5,         1,          Text::OnLine},
-    {kTop,    {A, A, N, A, A, A, A}, kVertical,   5,         3,          Text::OnLine},
-    {kTop,    {A, A, A, A, A, Y, A}, kHorizontal, 4,         1,          Text::OnLine},
-    {kTop,    {A, A, A, A, A, N, A}, kHorizontal, 4,         8,          Text::OnLine},
-    {kTop,    {A, A, A, Y, A, A, A}, kVertical,   1,         0,          Text::OnLine},
-};
-// clang-format on
-
+// The screen's dimensions, by its rows, in its order and under its conditions.
 void Dimensions(ExportRun& e, const CRezude& r, int32_t type)
 {
+    namespace gd = figures::gambrel_dimensions;
     const document::DocumentState& s = e.state;
-    std::optional<bool> flag[kFlags];
-    flag[kOverhang] = Test(e, [&] { return r.Overhang() > 0; });
-    flag[kHeel] = Test(e, [&] { return r.Heel() > 0; });
-    flag[kPurlinsItem] = Test(e, [&] { return s.Checked(Mark::mnuGambrelPurlins); });
-    flag[kRaisedItem] = Test(e, [&] { return s.Checked(Mark::mnuGambrelWallSupportRaised); });
-    flag[kPlumbItem] = Test(e, [&] { return s.Checked(Mark::mnuSettingsPlumbCut); });
-    flag[kPurlinsFlag] = Test(e, [&] { return r.Purlins(); });
-    flag[kRezudeTab] = Test(e, [&] { return s.m_CurrentTab > 0; });
-    const bool squareOrLevel = Test(e, [&] {
-                                   return s.Checked(Mark::mnuSettingsSquareCut) || s.Checked(Mark::mnuSettingsLevelCut);
-                               }) == true;
-
+    std::optional<bool> purlinsItem;
+    bool squareOrLevel = false;
+    auto test = [&](int flag) -> std::optional<bool> {
+        switch (flag) {
+        case gd::kOverhang: return Test(e, [&] { return r.Overhang() > 0; });
+        case gd::kHeel: return Test(e, [&] { return r.Heel() > 0; });
+        case gd::kPurlinsItem: return purlinsItem = Test(e, [&] { return s.Checked(Mark::mnuGambrelPurlins); });
+        case gd::kRaisedItem: return Test(e, [&] { return s.Checked(Mark::mnuGambrelWallSupportRaised); });
+        case gd::kPlumbItem: return Test(e, [&] { return s.Checked(Mark::mnuSettingsPlumbCut); });
+        case gd::kPurlinsFlag: return Test(e, [&] { return r.Purlins(); });
+        case gd::kRezudeTab: return Test(e, [&] { return s.m_CurrentTab > 0; });
+        case gd::kFlags:
+            squareOrLevel = Test(e, [&] {
+                                return s.Checked(Mark::mnuSettingsSquareCut) || s.Checked(Mark::mnuSettingsLevelCut);
+                            }) == true;
+            return squareOrLevel;
+        default: return false;
+        }
+    };
     auto entry = [&](int16_t rule) -> int16_t {
         switch (rule) {
-        case kWallFoot: return s.m_Points.at(4).Y > s.m_Points.at(5).Y ? 5 : 6;
-        case kTailEnd: return squareOrLevel ? 2 : 3;
-        case kRunStart:
-            if (!flag[kPurlinsItem])
+        case gd::kWallFoot: return s.m_Points.at(4).Y > s.m_Points.at(5).Y ? 5 : 6;
+        case gd::kTailEnd: return squareOrLevel ? 2 : 3;
+        case gd::kRunStart:
+            if (!purlinsItem)
                 throw common::AppError(common::ErrInvalidCall);
-            return *flag[kPurlinsItem] ? 0 : 8;
+            return *purlinsItem ? 0 : 8;
         default: return rule;
         }
     };
-    auto point = [&](int16_t n) {
-        if (n == kAboveTail)
-            return RealPoint{e.P(2).x, e.P(0).y};
-        return e.P(n);
-    };
-
-    for (const DimRow& row : kDimensions) {
-        if (row.type != type)
-            continue;
-        bool holds = true;
-        for (int f = 0; f < kFlags; ++f)
-            if (row.when[f] != Cond::Any && flag[f] != (row.when[f] == Cond::Yes))
-                holds = false;
-        if (!holds)
-            continue;
-        RealPoint a, b;
-        bool beside = row.text == Text::Beside;
-        if (!e.run([&] {
-                const int16_t p1 = entry(row.point1);
-                a = point(p1);
-                b = point(entry(row.point2));
-                beside = beside || (row.text == Text::BesideSeat && p1 == 5);
-            }))
-            continue;
-        WriteDimensionAt(e, row.direction, a, b, beside);
-    }
+    // The flags, then the square or level cut, each tested once, first; the view's rules.
+    WriteRowDimensions(e,
+                       {.rows = gd::Rows(type),
+                        .eagerFlags = gd::kFlags + 1,
+                        .test = test,
+                        .ruled = figures::RuledOf(figures::kGambrelDiagramDimensions)},
+                       entry);
 }
 
 // ---- notes, title, legend -------------------------------------------------------------------

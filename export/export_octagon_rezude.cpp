@@ -12,6 +12,7 @@
 #include "export/export_run.h"
 #include "export/member_elevation.h"
 #include "export/value_texts.h"
+#include "figures/octagon_rezude.h"
 #include "figures/rezude_notes.h"
 
 namespace exporting {
@@ -184,7 +185,7 @@ void ExportOctagonRezude(document::Document& doc, dxfwriter::CDxf& dxf)
     ElevationOutline(e);
     BevelPlan(e);
     ElevationDimensions(
-        e, [&] { return Main(s).Overhang() > 0; },
+        e, figures::OctagonDimensionRows(), [&] { return Main(s).Overhang() > 0; },
         [&] { return Main(s).RezudeType() == kHip && s.m_CurrentTab > 0; });
     Notes(e);
     TitleUnderDrawing(e, [&] { return TitleOf(Main(s).RezudeType()); });

@@ -13,6 +13,7 @@
 #include "dxfwriter/cdxf.h"
 #include "engine/rezude.h"
 #include "export/export_run.h"
+#include "export/member_elevation.h"
 #include "export/value_texts.h"
 #include "figures/rezude_dimensions.h"
 
@@ -106,51 +107,10 @@ void Outline(ExportRun& e, const CRezude& r)
 
 // ---- dimensions -----------------------------------------------------------------------------
 
-// The screen's dimensions in the screen's order and under its conditions, so the k-th
-// DIMENSION measures what block k shows; each one's definition points are its two measured
-// points and the point where its block starts the dimension line. None is written past the
-// last block, nor for a measurement whose block is missing.
+// The screen's dimensions: its rows, in its order and under its conditions.
 void Dimensions(ExportRun& e, const CRezude& r)
 {
-    namespace rd = figures::rezude_dimensions;
-    // The two points the screen works out before dimensioning from them; kept here, since the
-    // export changes nothing in the point table.
-    std::optional<RealPoint> p31, p14;
-    auto point = [&](int n) {
-        if (n == 31 && p31)
-            return *p31;
-        if (n == 14 && p14)
-            return *p14;
-        return e.P(n);
-    };
-
-    rd::ForEachRow(e.state, e.run, r, figures::kDiagramDimensions, [&](const rd::Row& row) {
-        switch (row.act) {
-        case rd::Act::SetP31:
-            e.run([&] { p31 = RealPoint{e.P(0).x, e.P(29).y}; });
-            return;
-        case rd::Act::SetP14:
-            e.run([&] { p14 = RealPoint{e.P(2).x, e.P(0).y}; });
-            return;
-        case rd::Act::Dimension: break;
-        }
-        e.run([&] {
-            const RealPoint a = point(row.point1), b = point(row.point2);
-            const std::optional<DimensionBlock> block = e.NameNextBlock(a, b);
-            if (!block)
-                return;
-            switch (row.direction) {
-            case rd::kAligned: e.dxf.DimAligned(a.x, a.y, b.x, b.y, block->line.x, block->line.y); break;
-            case rd::kHorizontal: e.dxf.DimHorizontal(a.x, a.y, b.x, b.y, block->line.y); break;
-            default:
-                if (row.dxfTextPoint)
-                    e.dxf.DimVertical(a.x, a.y, b.x, b.y, block->line.x, block->text.x, block->text.y);
-                else
-                    e.dxf.DimVertical(a.x, a.y, b.x, b.y, block->line.x);
-                break;
-            }
-        });
-    });
+    WriteRowDimensions(e, figures::rezude_dimensions::WalkOf(e.state, e.run, r, figures::kDiagramDimensions));
 }
 
 // ---- notes and title ------------------------------------------------------------------------

@@ -124,10 +124,13 @@ bool ExportRun::Measures(int k, RealPoint from, RealPoint to, Along along) const
     return std::fabs(ex * ux + ey * uy) <= 1e-3 * extension;
 }
 
-std::optional<DimensionBlock> ExportRun::NameNextBlock(RealPoint from, RealPoint to, Along along)
+std::optional<DimensionBlock> ExportRun::NameNextBlock(RealPoint from, RealPoint to, Along along, int block)
 {
     const int blocks = DimensionBlocks();
     named_.resize(static_cast<std::size_t>(blocks), false);
+    const int given = block - 1;
+    if (given >= 0 && given < blocks && !named_[static_cast<std::size_t>(given)] && Measures(given, from, to, along))
+        return Name(given);
     int k = 0;
     while (k < blocks && named_[static_cast<std::size_t>(k)])
         ++k;
@@ -138,7 +141,11 @@ std::optional<DimensionBlock> ExportRun::NameNextBlock(RealPoint from, RealPoint
         ++k;
     if (k >= last)
         return std::nullopt;
+    return Name(k);
+}
 
+DimensionBlock ExportRun::Name(int k)
+{
     const int number = k + 1;
     if (number == 1)
         dxf.DimSeqNum_Reset();

@@ -117,7 +117,12 @@ public:
     // `along` is what the DIMENSION measures (see Along): a level one compares only the x of
     // the starts, a plumb one only their y (the export may measure between other points at
     // the same distance).
-    std::optional<DimensionBlock> NameNextBlock(RealPoint from, RealPoint to, Along along = Along::Both);
+    // `block`, when above 0, is the block the view's walk of its dimension rows gives this
+    // measurement (figures/dimension_rows.h): named when it is not named yet and measures
+    // `from` to `to`, before any search (a view's dimension that recorded no block leaves
+    // the later ones one place early, and the search finds them).
+    std::optional<DimensionBlock> NameNextBlock(RealPoint from, RealPoint to, Along along = Along::Both,
+                                                int block = 0);
 
     // One step: `text` at (centreX - N x T / 2, y), 2 x T high, N its number of characters
     // (characters are about T wide at that height, so the title stands centred on centreX).
@@ -128,6 +133,8 @@ public:
     void LegendLine(LegendOrigin origin, float slot, const std::function<std::string()>& text);
 
 private:
+    // Names block k + 1 and gives what it draws.
+    DimensionBlock Name(int k);
     // Whether block k + 1 measures `from` to `to`.
     bool Measures(int k, RealPoint from, RealPoint to, Along along) const;
 

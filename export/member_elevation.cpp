@@ -1,5 +1,7 @@
 #include "export/member_elevation.h"
 
+#include <map>
+
 #include "common/error.h"
 #include "common/numbers.h"
 #include "document/document_state.h"
@@ -38,42 +40,6 @@ constexpr Segment kSeatAndRidge[] = {
 };
 // clang-format on
 
-// When an elevation dimension is written.
-enum class When : int8_t {
-    Always,
-    Overhang,          // Overhang > 0
-    NoOverhang,        // Overhang <= 0
-    NotSquare,         // the fascia cut
-    Square,            // the square cut
-    NotSquareOverhang, // the fascia cut and an overhang
-    HeelAtSeat,        // P5.Y = P8.Y: the ridge cut stopped at the seat's level
-    HeelAbove,         // P5.Y <> P8.Y
-    OverallRise,       // the routine's test
-};
-
-struct ElevationDim {
-    When when;
-    int32_t direction;
-    int16_t p1, p2;  // as the screen measured them
-    bool textPoint;  // the text stands beside the line, where the block writes it
-};
-
-// clang-format off
-constexpr ElevationDim kElevationDims[] = {
-    {When::Overhang,          kAligned,    1,  0, false}, // top edge from the wall line
-    {When::Overhang,          kAligned,    2,  0, false}, // top edge from the tail end
-    {When::NoOverhang,        kAligned,    2,  0, false},
-    {When::NotSquare,         kVertical,   3,  2, true},  // the fascia cut's height
-    {When::Square,            kHorizontal, 6,  2, false}, // the tail's run
-    {When::NotSquareOverhang, kHorizontal, 6,  3, false},
-    {When::HeelAtSeat,        kVertical,   1,  5, true},  // the heel
-    {When::HeelAbove,         kVertical,   1,  7, true},
-    {When::Always,            kVertical,   0,  7, false}, // ridge end above the seat
-    {When::Always,            kHorizontal, 8,  6, false}, // run from the ridge cut
-    {When::OverallRise,       kVertical,   2, 14, false}, // P14 = (P2.X, P0.Y)
-};
-// clang-format on
-
 } // namespace
 
 void WriteSegments(ExportRun& e, std::span<const Segment> segments)
@@ -97,10 +63,10 @@ void ElevationOutline(ExportRun& e)
     WriteSegments(e, kSeatAndRidge);
 }
 
-void WriteDimensionAt(ExportRun& e, int32_t direction, RealPoint a, RealPoint b, bool textPoint)
+void WriteDimensionAt(ExportRun& e, int32_t direction, RealPoint a, RealPoint b, bool textPoint, int walked)
 {
     e.run([&] {
-        const std::optional<DimensionBlock> block = e.NameNextBlock(a, b);
+        const std::optional<DimensionBlock> block = e.NameNextBlock(a, b, Along::Both, walked);
         if (!block)
             return;
         switch (direction) {
@@ -139,46 +105,52 @@ std::optional<bool> Test(ExportRun& e, const std::function<bool()>& test)
     return held;
 }
 
-void ElevationDimensions(ExportRun& e, const std::function<bool()>& hasOverhang, const std::function<bool()>& overallRise)
+void WriteRowDimensions(ExportRun& e, const figures::dimension_rows::Walk& walk,
+                        const std::function<int16_t(int16_t)>& entry)
 {
-    const document::DocumentState& s = e.state;
-    const std::optional<bool> overhang = Test(e, hasOverhang);
-    const std::optional<bool> square = Test(e, [&] { return s.Checked(document::Mark::mnuSettingsSquareCut); });
-    std::optional<std::optional<bool>> atSeat;
-    auto holds = [&](When when) -> bool {
-        switch (when) {
-        case When::Always: return true;
-        case When::Overhang: return overhang == true;
-        case When::NoOverhang: return overhang == false;
-        case When::NotSquare: return square == false;
-        case When::Square: return square == true;
-        case When::NotSquareOverhang: return square == false && overhang == true;
-        case When::HeelAtSeat:
-        case When::HeelAbove:
-            // Both Singles compared exactly: the view stores P8.Y := P5.Y where the ridge cut
-            // stops at the seat.
-            if (!atSeat)
-                atSeat = Test(e, [&] { return s.m_Points.at(5).Y == s.m_Points.at(8).Y; });
-            return *atSeat && **atSeat == (when == When::HeelAtSeat);
-        case When::OverallRise: return Test(e, overallRise) == true;
-        }
-        return false;
+    namespace dr = figures::dimension_rows;
+    std::map<int16_t, RealPoint> kept;
+    auto point = [&](int16_t n) {
+        const auto it = kept.find(n);
+        return it != kept.end() ? it->second : e.P(n);
     };
-    for (const ElevationDim& d : kElevationDims) {
-        if (!holds(d.when))
-            continue;
-        if (d.p2 == 14) {
-            // The screen measures up to P14 := (P2.X, P0.Y), which the export does not store.
-            RealPoint p2, p14;
-            if (e.run([&] {
-                    p2 = e.P(2);
-                    p14 = {p2.x, e.P(0).y};
-                }))
-                WriteDimensionAt(e, d.direction, p2, p14, d.textPoint);
-            continue;
+    auto set = [&](const dr::Row& row) {
+        e.run([&] {
+            const dr::SetFrom from = dr::SetFromOf(row);
+            kept[row.point1] = {point(from.x).x, point(from.y).y};
+        });
+    };
+    dr::ForEachRow(walk, set, [&](const dr::Row& row, int block) {
+        RealPoint a, b;
+        bool beside = row.dxfText == dr::DxfText::Beside;
+        if (!e.run([&] {
+                const int16_t p1 = entry ? entry(row.point1) : row.point1;
+                a = point(p1);
+                b = point(entry ? entry(row.point2) : row.point2);
+                beside = beside || (row.dxfText == dr::DxfText::BesideFromSeat && p1 == 5);
+            }))
+            return;
+        WriteDimensionAt(e, row.direction, a, b, beside, block);
+    });
+}
+
+void ElevationDimensions(ExportRun& e, std::span<const figures::dimension_rows::Row> rows,
+                         const std::function<bool()>& hasOverhang, const std::function<bool()>& overallRise)
+{
+    namespace dr = figures::dimension_rows;
+    const document::DocumentState& s = e.state;
+    auto test = [&](int flag) -> std::optional<bool> {
+        switch (flag) {
+        case dr::kElevationOverhang: return Test(e, hasOverhang);
+        case dr::kElevationSquare: return Test(e, [&] { return s.Checked(document::Mark::mnuSettingsSquareCut); });
+        // Both Singles compared exactly: the view stores P8.Y := P5.Y where the ridge cut
+        // stops at the seat.
+        case dr::kElevationHeelAtSeat: return Test(e, [&] { return s.m_Points.at(5).Y == s.m_Points.at(8).Y; });
+        case dr::kElevationOverallRise: return Test(e, overallRise);
+        default: return false;
         }
-        WriteDimension(e, d.direction, d.p1, d.p2, d.textPoint);
-    }
+    };
+    WriteRowDimensions(e, {.rows = rows, .eagerFlags = dr::kElevationSquare + 1, .test = test});
 }
 
 void PlumbAngleNote(ExportRun& e, const std::function<float()>& above)

@@ -14,6 +14,7 @@
 
 #include "controls/core/mzr_converter.h"
 #include "export/export_run.h"
+#include "figures/dimension_rows.h"
 
 namespace exporting {
 
@@ -37,9 +38,9 @@ void ElevationOutline(ExportRun& e);
 // ---- dimensions -----------------------------------------------------------------------------
 
 // Dimension directions, as Dimension2 takes them.
-inline constexpr int32_t kAligned = 1;
-inline constexpr int32_t kHorizontal = 2;
-inline constexpr int32_t kVertical = 3;
+using figures::dimension_rows::kAligned;
+using figures::dimension_rows::kHorizontal;
+using figures::dimension_rows::kVertical;
 
 // One DIMENSION measuring from `a` to `b` (real lengths, in the order the screen measured
 // them) on the next dimension block: its dimension line where the block draws it, and, with
@@ -47,21 +48,31 @@ inline constexpr int32_t kVertical = 3;
 // measures something else (ExportRun::NameNextBlock). Its own step.
 void WriteDimension(ExportRun& e, int32_t direction, int a, int b, bool textPoint = false);
 
-// The same with points that are not entries of the table.
-void WriteDimensionAt(ExportRun& e, int32_t direction, RealPoint a, RealPoint b, bool textPoint = false);
+// The same with points that are not entries of the table; `block`, when above 0, the block
+// the view's walk of its rows gives it (ExportRun::NameNextBlock).
+void WriteDimensionAt(ExportRun& e, int32_t direction, RealPoint a, RealPoint b, bool textPoint = false,
+                      int block = 0);
 
 // A condition's value, or nothing when its test failed (reported once): then neither the
 // rows that need it to hold nor those that need it not to hold are written.
 std::optional<bool> Test(ExportRun& e, const std::function<bool()>& test);
 
-// The elevation's dimensions in the screen's order and under its conditions: the top edge
-// from the wall line and from the tail end (overhang above 0), or from the tail end alone;
-// the fascia cut's height (not under the square cut); the tail's run (from P6 to P2 under
-// the square cut, else to P3 with an overhang); the heel (to P5 where the ridge cut stopped
-// at the seat's level, P5.Y = P8.Y exactly, else to P7); the ridge end above the seat; the
-// run from the ridge cut; and, where `overallRise` holds, the overall rise from P2 up to
-// P0's level. `overhang` tests the common's overhang, which counts for every member.
-void ElevationDimensions(ExportRun& e, const std::function<bool()>& overhang, const std::function<bool()>& overallRise);
+// The DIMENSIONs of the rows `walk` hands out (figures/dimension_rows.h), the view's rows
+// in its order and under its conditions, each on the block the walk gives it (when a view's
+// dimension recorded no block, the later ones are found one place early: NameNextBlock). A
+// row's points are entries, or what `entry` makes of its negative numbers; the points the
+// rows set are kept here, since the export changes nothing in the point table.
+void WriteRowDimensions(ExportRun& e, const figures::dimension_rows::Walk& walk,
+                        const std::function<int16_t(int16_t)>& entry = nullptr);
+
+// The dimensions of the bastard hip, octagon or bay rezude elevation, by the view's `rows`
+// (flags by figures::dimension_rows::ElevationFlag): `overhang` tests the common's overhang,
+// which counts for every member; `overallRise` the view's test of the overall rise; the
+// heel is measured to P5 where the ridge cut stopped at the seat's level (P5.Y = P8.Y
+// exactly), else to P7. A failed test leaves out both the rows that need it to hold and
+// those that need it not to.
+void ElevationDimensions(ExportRun& e, std::span<const figures::dimension_rows::Row> rows,
+                         const std::function<bool()>& overhang, const std::function<bool()>& overallRise);
 
 // ---- notes ----------------------------------------------------------------------------------
 

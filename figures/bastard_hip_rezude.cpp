@@ -278,65 +278,42 @@ void Outline::RidgeEnd()
 
 // ---- dimensions ------------------------------------------------------------------------------
 
-enum class When : int8_t { Any, Yes, No };
-constexpr When A = When::Any, Y = When::Yes, N = When::No;
-
-enum class Act : int8_t {
-    Dimension,
-    HeelToSeat,        // the heel, when the ridge cut stopped on the seat's level (P5.Y = P8.Y)
-    HeelToInner,       // the heel, otherwise
-    CommonOnRezudeTab, // member type 0 and a tab above Design
-    SetP14,            // P14 := (P2.X, P0.Y)
-};
+using dimension_rows::Row;
+constexpr dimension_rows::Need A = dimension_rows::Need::Any, Y = dimension_rows::Need::Yes,
+                               N = dimension_rows::Need::No;
+constexpr dimension_rows::Act D = dimension_rows::Act::Dimension;
+constexpr dimension_rows::DxfText L = dimension_rows::DxfText::OnLine, B = dimension_rows::DxfText::Beside;
 
 // DimBelow of a row from Be (m_DimBelow), Ab (m_DimAbove), Off (m_DimOffset), the point table
 // and W, the member's run less its ridge deduction in drawing units.
-enum class Below : int8_t {
-    Be,           // n x Be
-    BeAndTail,    // n x Be + v; v = (P6.Y - P3.Y) - (P6.Y - P2.Y) when P2.Y < P6.Y, else P6.Y - P3.Y
-    BeAndTailCut, // n x Be + (P6.Y - P3.Y)
-    HeelAtSeat,   // -(W - 6 Ab - (P7.X - P1.X) + Off)
-    HeelAbove,    // W - 6 Ab - (P7.X - P1.X) - Off
+enum Below : int8_t {
+    kBe,           // n x Be
+    kBeAndTail,    // n x Be + v; v = (P6.Y - P3.Y) - (P6.Y - P2.Y) when P2.Y < P6.Y, else P6.Y - P3.Y
+    kBeAndTailCut, // n x Be + (P6.Y - P3.Y)
+    kHeelAtSeat,   // -(W - 6 Ab - (P7.X - P1.X) + Off)
+    kHeelAbove,    // W - 6 Ab - (P7.X - P1.X) - Off
 };
 
-struct DimRow {
-    Act act;
-    When overhang; // the main roof's Overhang > 0, for every member
-    When square;   // the square tail cut
-    int32_t direction;
-    int16_t point1, point2;
-    Below below;
-    float n;
-    int16_t flipArrows;
-    int32_t flipText;
-    int16_t flipSide;
-};
-
-constexpr Act D = Act::Dimension;
-
-// In drawing order: the DXF export takes one block per record in this order.
+// In drawing order: the DXF export takes one block per record in this order. Flags by
+// dimension_rows::ElevationFlag; the overall rise is the common's (member type 0) on a tab
+// above Design.
 // clang-format off
-constexpr DimRow kDimensions[] = {
-    // act                   O  SQ dir p1  p2  below               n  arrows text side
-    {D,                      Y, A, 1,  1,  0, Below::Be,           1, 0, 0, 0}, // wall line to ridge end
-    {D,                      Y, A, 1,  2,  0, Below::Be,           4, 0, 0, 0}, // tail end to ridge end
-    {D,                      N, A, 1,  2,  0, Below::Be,           1, 0, 0, 0}, // the same, no overhang
-    {D,                      A, N, 3,  3,  2, Below::Be,           4, 1, 3, 0}, // the fascia cut's height
-    {D,                      A, Y, 2,  6,  2, Below::BeAndTail,    3, 0, 1, 1}, // square-cut tail's run
-    {D,                      Y, N, 2,  6,  3, Below::Be,           3, 0, 1, 1}, // run to the fascia cut
-    {Act::HeelToSeat,        A, A, 3,  1,  5, Below::HeelAtSeat,   0, 1, 2, 0}, // the heel
-    {Act::HeelToInner,       A, A, 3,  1,  7, Below::HeelAbove,    0, 1, 2, 0}, // the heel
-    {D,                      A, A, 3,  0,  7, Below::Be,           3, 0, 1, 0}, // ridge end above the seat
-    {D,                      A, A, 2,  8,  6, Below::BeAndTailCut, 3, 0, 1, 1}, // ridge cut to wall line
-    {Act::SetP14,            A, A, 0,  0,  0, Below::Be,           0, 0, 0, 0},
-    {Act::CommonOnRezudeTab, A, A, 3,  2, 14, Below::Be,           4, 0, 0, 1}, // overall rise
+constexpr Row kDimensions[] = {
+    // name            O  SQ P5 rise  dir p1  p2  below          n  arrows text side dxf
+    {"wall line",  D, {Y, A, A, A}, 1,  1,  0, kBe,           1, 0, 0, 0, L}, // wall line to ridge end
+    {"tail end",   D, {Y, A, A, A}, 1,  2,  0, kBe,           4, 0, 0, 0, L}, // tail end to ridge end
+    {"top edge",   D, {N, A, A, A}, 1,  2,  0, kBe,           1, 0, 0, 0, L}, // the same, no overhang
+    {"fascia",     D, {A, N, A, A}, 3,  3,  2, kBe,           4, 1, 3, 0, B}, // the fascia cut's height
+    {"square run", D, {A, Y, A, A}, 2,  6,  2, kBeAndTail,    3, 0, 1, 1, L}, // square-cut tail's run
+    {"overhang",   D, {Y, N, A, A}, 2,  6,  3, kBe,           3, 0, 1, 1, L}, // run to the fascia cut
+    {"heel seat",  D, {A, A, Y, A}, 3,  1,  5, kHeelAtSeat,   0, 1, 2, 0, B}, // the heel
+    {"heel",       D, {A, A, N, A}, 3,  1,  7, kHeelAbove,    0, 1, 2, 0, B}, // the heel
+    {"ridge end",  D, {A, A, A, A}, 3,  0,  7, kBe,           3, 0, 1, 0, L}, // ridge end above the seat
+    {"run",        D, {A, A, A, A}, 2,  8,  6, kBeAndTailCut, 3, 0, 1, 1, L}, // ridge cut to wall line
+    {"P14", dimension_rows::Act::Set, {A, A, A, A}, 0, 14, 0, kBe, 0, 0, 0, 0, L},
+    {"rise",       D, {A, A, A, Y}, 3,  2, 14, kBe,           4, 0, 0, 1, L}, // overall rise
 };
 // clang-format on
-
-bool Meets(When need, bool value)
-{
-    return need == When::Any || (need == When::Yes) == value;
-}
 
 // The member's run less its ridge deduction, in length units (0 for another member type).
 float RunToRidge(const CRezude& r)
@@ -367,65 +344,45 @@ float BastardHipMargin(const document::DocumentState& state, const CRezude& rezu
     }
 }
 
+std::span<const dimension_rows::Row> BastardHipDimensionRows()
+{
+    return kDimensions;
+}
+
 void BastardHipDimensions(document::DocumentState& state, document::StepRunner& run,
                           const drawing::DimensionContext& dims, const CRezude& r)
 {
     auto P = [&](int n) -> document::PointXY& { return state.m_Points.at(static_cast<std::size_t>(n)); };
-
-    const bool overhang = run.Condition([&] { return r.Overhang() > 0; });
-    const bool square = run.Condition([&] { return state.Checked(document::Mark::mnuSettingsSquareCut); });
-    std::optional<bool> atSeat;
-
-    for (const DimRow& row : kDimensions) {
-        if (!Meets(row.overhang, overhang) || !Meets(row.square, square))
-            continue;
-        switch (row.act) {
-        case Act::SetP14:
-            run([&] { P(14) = {P(2).X, P(0).Y}; });
-            continue;
-        case Act::HeelToSeat:
-        case Act::HeelToInner:
-            // Both Singles compared exactly: the ridge cut stopped at the seat ends on P5.Y.
-            if (!atSeat)
-                atSeat = run.Condition([&] { return P(5).Y == P(8).Y; });
-            if (*atSeat != (row.act == Act::HeelToSeat))
-                continue;
-            break;
-        case Act::CommonOnRezudeTab:
-            if (!run.Condition([&] { return r.RezudeType() == 0 && state.m_CurrentTab > 0; }))
-                continue;
-            break;
-        case Act::Dimension: break;
-        }
+    const dimension_rows::Walk walk = dimension_rows::ElevationWalk(
+        state, run, kDimensions, [&] { return r.Overhang() > 0; },
+        [&] { return r.RezudeType() == 0 && state.m_CurrentTab > 0; });
+    auto set = [&](const Row& row) { run([&] { dimension_rows::StoreSetPoint(state, row); }); };
+    dimension_rows::ForEachRow(walk, set, [&](const Row& row, int) {
         float below = 0;
         const bool sized = run([&] {
             const double be = state.m_DimBelow;
             switch (row.below) {
-            case Below::Be: below = S(row.n * be); break;
-            case Below::BeAndTail: {
+            case kBe: below = S(row.n * be); break;
+            case kBeAndTail: {
                 const float cut = S(double(P(6).Y) - P(3).Y);
                 const float lower = P(2).Y < P(6).Y ? S(double(cut) - S(double(P(6).Y) - P(2).Y)) : cut;
                 below = S(double(lower) + row.n * be);
                 break;
             }
-            case Below::BeAndTailCut: below = S(row.n * be + S(double(P(6).Y) - P(3).Y)); break;
-            case Below::HeelAtSeat:
-            case Below::HeelAbove: {
-                const double w = S(double(RunToRidge(r)) * state.scalefactor);
-                const double k = S(w - 6.0 * state.m_DimAbove - S(double(P(7).X) - P(1).X));
-                below = row.below == Below::HeelAtSeat ? S(-(k + state.m_DimOffset)) : S(k - state.m_DimOffset);
+            case kBeAndTailCut: below = S(row.n * be + S(double(P(6).Y) - P(3).Y)); break;
+            case kHeelAtSeat:
+            case kHeelAbove:
+                below = dimension_rows::HeelBelow(state, S(double(RunToRidge(r)) * state.scalefactor),
+                                                  row.below == kHeelAtSeat);
                 break;
-            }
+            default: break;
             }
             below = Finite(below);
         });
         if (!sized)
-            continue;
-        run([&] {
-            drawing::Dimension2(dims, row.direction, row.point1, row.point2, state.m_DimOffset, state.m_DimAbove,
-                                below, state.m_DimTextSize, row.flipArrows, row.flipText, row.flipSide);
-        });
-    }
+            return;
+        run([&] { dimension_rows::DrawRow(dims, state, row, state.m_DimOffset, below); });
+    });
 }
 
 namespace {

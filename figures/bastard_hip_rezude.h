@@ -27,8 +27,10 @@
 // shortened by the run its HipDrop takes.
 
 #include <optional>
+#include <span>
 
 #include "document/step_runner.h"
+#include "figures/dimension_rows.h"
 #include "figures/rezude_outline.h"
 
 class CRezude;
@@ -79,6 +81,10 @@ float BastardHipMargin(const document::DocumentState& state, const CRezude& rezu
 //   the heel: vertical P1-P5 when P5.Y = P8.Y, else P1-P7, its line set by W;
 //   vertical P0-P7; horizontal P8-P6; P14 := (P2.X, P0.Y); for the common (0) on a rezude
 //   tab (m_CurrentTab > 0) the overall rise, vertical P2-P14.
+// The rows of those dimensions (figures/dimension_rows.h; flags by ElevationFlag), which the
+// DXF export walks too.
+std::span<const dimension_rows::Row> BastardHipDimensionRows();
+
 void BastardHipDimensions(document::DocumentState& state, document::StepRunner& run,
                           const drawing::DimensionContext& dims, const CRezude& rezude);
 

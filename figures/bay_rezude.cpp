@@ -111,138 +111,94 @@ BayRidgeEndResult BayRidgeEnd(document::DocumentState& state, document::StepRunn
 namespace {
 
 using document::PointXY;
-
-// A condition of a row: it must hold (Yes), must not (No), or is not looked at (Any).
-enum class Need : int8_t { Any, Yes, No };
-constexpr Need A = Need::Any, Y = Need::Yes, N = Need::No;
-
-enum class Act : int8_t {
-    Dimension,
-    HeelToSeat,  // the heel, when the ridge cut stopped on the seat's level (P5.Y = P8.Y)
-    HeelToInner, // the heel, otherwise
-    OnCommonTab, // tab 1, or tab 2 of a dutch hip: the tabs that show the common
-    SetP14,      // P14 := (P2.X, P0.Y)
-};
+using dimension_rows::Act;
+using dimension_rows::Row;
+constexpr dimension_rows::Need A = dimension_rows::Need::Any, Y = dimension_rows::Need::Yes,
+                               N = dimension_rows::Need::No;
+constexpr Act D = Act::Dimension;
+constexpr dimension_rows::DxfText L = dimension_rows::DxfText::OnLine, B = dimension_rows::DxfText::Beside;
 
 // DimBelow of a row from Be (m_DimBelow), Off (m_DimOffset) and the point table.
-enum class Below : int8_t {
-    Be,           // n x Be
-    BeAndTail,    // n x Be + d; d = P2.Y - P3.Y when P2.Y < P6.Y, else P6.Y - P3.Y
-    BeAndTailCut, // n x Be + (P6.Y - P3.Y)
-    RunToSeat,    // (P0.X - P7.X) + n x Off
+enum Below : int8_t {
+    kBe,           // n x Be
+    kBeAndTail,    // n x Be + d; d = P2.Y - P3.Y when P2.Y < P6.Y, else P6.Y - P3.Y
+    kBeAndTailCut, // n x Be + (P6.Y - P3.Y)
+    kRunToSeat,    // (P0.X - P7.X) + n x Off; the heel's, whose DimOffset is 2 Off + Off / slope
 };
 
-struct DimRow {
-    Act act;
-    Need overhang; // Overhang > 0 (the common's, for every member)
-    Need square;   // the square tail cut
-    int32_t direction;
-    int16_t point1, point2;
-    Below below;
-    float n;
-    bool heelOffset; // DimOffset 2 Off + Off / slope, else Off
-    int16_t flipArrows;
-    int32_t flipText;
-    int16_t flipSide;
-};
-
-constexpr Act D = Act::Dimension;
-
-// In drawing order.
+// In drawing order; flags by dimension_rows::ElevationFlag, the overall rise on the tab that
+// shows the common.
 // clang-format off
-constexpr DimRow kDiagramRows[] = {
-    // act              O  SQ dir p1  p2  below               n   heel   arrows text side
-    {D,                 Y, A, 1,  1,  0, Below::Be,           1, false, 0, 0, 0}, // wall line to ridge end
-    {D,                 Y, A, 1,  2,  0, Below::Be,           5, false, 0, 0, 0}, // tail end to ridge end
-    {D,                 N, A, 1,  2,  0, Below::Be,           1, false, 0, 0, 0}, // the same, no overhang
-    {D,                 A, N, 3,  3,  2, Below::Be,           4, false, 1, 3, 0}, // the fascia cut's height
-    {D,                 A, Y, 2,  6,  2, Below::BeAndTail,    3, false, 0, 1, 1}, // square-cut tail's run
-    {D,                 Y, N, 2,  6,  3, Below::Be,           3, false, 0, 1, 1}, // run to the fascia cut
-    {Act::HeelToSeat,   A, A, 3,  1,  5, Below::RunToSeat,    8, true,  1, 2, 0}, // the heel
-    {Act::HeelToInner,  A, A, 3,  1,  7, Below::RunToSeat,   -8, true,  1, 2, 0}, // the heel
-    {D,                 A, A, 3,  0,  7, Below::Be,           3, false, 0, 1, 0}, // ridge end above the seat
-    {D,                 A, A, 2,  8,  6, Below::BeAndTailCut, 3, false, 0, 1, 1}, // ridge cut to wall line
-    {Act::SetP14,       A, A, 0,  0,  0, Below::Be,           0, false, 0, 0, 0},
-    {Act::OnCommonTab,  A, A, 3,  2, 14, Below::Be,           4, false, 0, 0, 1}, // overall rise
+constexpr Row kDiagramRows[] = {
+    // name            O  SQ P5 rise  dir p1  p2  below          n  arrows text side dxf
+    {"wall line",  D, {Y, A, A, A}, 1,  1,  0, kBe,           1, 0, 0, 0, L}, // wall line to ridge end
+    {"tail end",   D, {Y, A, A, A}, 1,  2,  0, kBe,           5, 0, 0, 0, L}, // tail end to ridge end
+    {"top edge",   D, {N, A, A, A}, 1,  2,  0, kBe,           1, 0, 0, 0, L}, // the same, no overhang
+    {"fascia",     D, {A, N, A, A}, 3,  3,  2, kBe,           4, 1, 3, 0, B}, // the fascia cut's height
+    {"square run", D, {A, Y, A, A}, 2,  6,  2, kBeAndTail,    3, 0, 1, 1, L}, // square-cut tail's run
+    {"overhang",   D, {Y, N, A, A}, 2,  6,  3, kBe,           3, 0, 1, 1, L}, // run to the fascia cut
+    {"heel seat",  D, {A, A, Y, A}, 3,  1,  5, kRunToSeat,    8, 1, 2, 0, B}, // the heel
+    {"heel",       D, {A, A, N, A}, 3,  1,  7, kRunToSeat,   -8, 1, 2, 0, B}, // the heel
+    {"ridge end",  D, {A, A, A, A}, 3,  0,  7, kBe,           3, 0, 1, 0, L}, // ridge end above the seat
+    {"run",        D, {A, A, A, A}, 2,  8,  6, kBeAndTailCut, 3, 0, 1, 1, L}, // ridge cut to wall line
+    {"P14", Act::Set, {A, A, A, A}, 0, 14,  0, kBe,           0, 0, 0, 0, L},
+    {"rise",       D, {A, A, A, Y}, 3,  2, 14, kBe,           4, 0, 0, 1, L}, // overall rise
 };
 
-constexpr DimRow kSheetRows[] = {
-    // act              O  SQ dir p1  p2  below               n   heel   arrows text side
-    {D,                 Y, A, 1,  1,  0, Below::Be,           2, false, 0, 0, 0}, // wall line to ridge end
-    {D,                 Y, A, 1,  2,  0, Below::Be,           6, false, 0, 0, 0}, // tail end to ridge end
-    {D,                 N, A, 1,  2,  0, Below::Be,           1, false, 0, 0, 0}, // the same, no overhang
-    {D,                 A, N, 3,  3,  2, Below::Be,           4, false, 1, 3, 0}, // the fascia cut's height
-    {D,                 A, Y, 2,  6,  2, Below::BeAndTail,    3, false, 0, 1, 1}, // square-cut tail's run
-    {D,                 Y, N, 2,  6,  3, Below::Be,           3, false, 0, 1, 1}, // run to the fascia cut
-    {D,                 A, A, 3,  1,  7, Below::RunToSeat,   -8, true,  1, 2, 0}, // the heel
-    {D,                 A, A, 3,  0,  7, Below::Be,           3, false, 0, 1, 0}, // ridge end above the seat
-    {D,                 A, A, 2,  8,  6, Below::BeAndTailCut, 3, false, 0, 1, 1}, // ridge cut to wall line
-    {Act::SetP14,       A, A, 0,  0,  0, Below::Be,           0, false, 0, 0, 0},
-    {Act::OnCommonTab,  A, A, 3,  2, 14, Below::Be,           4, false, 0, 0, 1}, // overall rise
+constexpr Row kSheetRows[] = {
+    // name            O  SQ P5 rise  dir p1  p2  below          n  arrows text side dxf
+    {"wall line",  D, {Y, A, A, A}, 1,  1,  0, kBe,           2, 0, 0, 0, L}, // wall line to ridge end
+    {"tail end",   D, {Y, A, A, A}, 1,  2,  0, kBe,           6, 0, 0, 0, L}, // tail end to ridge end
+    {"top edge",   D, {N, A, A, A}, 1,  2,  0, kBe,           1, 0, 0, 0, L}, // the same, no overhang
+    {"fascia",     D, {A, N, A, A}, 3,  3,  2, kBe,           4, 1, 3, 0, B}, // the fascia cut's height
+    {"square run", D, {A, Y, A, A}, 2,  6,  2, kBeAndTail,    3, 0, 1, 1, L}, // square-cut tail's run
+    {"overhang",   D, {Y, N, A, A}, 2,  6,  3, kBe,           3, 0, 1, 1, L}, // run to the fascia cut
+    {"heel",       D, {A, A, A, A}, 3,  1,  7, kRunToSeat,   -8, 1, 2, 0, B}, // the heel
+    {"ridge end",  D, {A, A, A, A}, 3,  0,  7, kBe,           3, 0, 1, 0, L}, // ridge end above the seat
+    {"run",        D, {A, A, A, A}, 2,  8,  6, kBeAndTailCut, 3, 0, 1, 1, L}, // ridge cut to wall line
+    {"P14", Act::Set, {A, A, A, A}, 0, 14,  0, kBe,           0, 0, 0, 0, L},
+    {"rise",       D, {A, A, A, Y}, 3,  2, 14, kBe,           4, 0, 0, 1, L}, // overall rise
 };
 // clang-format on
 
-bool Meets(Need need, bool value)
-{
-    return need == Need::Any || (need == Need::Yes) == value;
-}
-
 } // namespace
+
+std::span<const dimension_rows::Row> BayDimensionRows(BayDimensionTable table)
+{
+    if (table == BayDimensionTable::Diagram)
+        return kDiagramRows;
+    return kSheetRows;
+}
 
 void BayRezudeDimensions(document::DocumentState& s, document::StepRunner& run, const drawing::DimensionContext& dims,
                          const CRezude& r, float slope, BayDimensionTable table)
 {
     auto P = [&](int n) -> PointXY& { return s.m_Points.at(static_cast<std::size_t>(n)); };
-    const std::span<const DimRow> rows = table == BayDimensionTable::Diagram ? std::span<const DimRow>(kDiagramRows)
-                                                                             : std::span<const DimRow>(kSheetRows);
-
     // The overhang is the common's for every member; the tab alone tells a common's view.
-    const bool overhang = run.Condition([&] { return r.Overhang() > 0; });
-    const bool square = run.Condition([&] { return s.Checked(document::Mark::mnuSettingsSquareCut); });
-    std::optional<bool> atSeat;
-
-    for (const DimRow& row : rows) {
-        if (!Meets(row.overhang, overhang) || !Meets(row.square, square))
-            continue;
-        switch (row.act) {
-        case Act::SetP14:
-            run([&] { P(14) = {P(2).X, P(0).Y}; });
-            continue;
-        case Act::HeelToSeat:
-        case Act::HeelToInner:
-            // Both Singles compared exactly: the ridge cut stopped at the seat ends on P5.Y.
-            if (!atSeat)
-                atSeat = run.Condition([&] { return P(5).Y == P(8).Y; });
-            if (*atSeat != (row.act == Act::HeelToSeat))
-                continue;
-            break;
-        case Act::OnCommonTab:
-            if (!run.Condition([&] { return s.m_CurrentTab == 1 || (s.m_CurrentTab == 2 && s.RoofType == 8); }))
-                continue;
-            break;
-        case Act::Dimension: break;
-        }
+    const dimension_rows::Walk walk = dimension_rows::ElevationWalk(
+        s, run, BayDimensionRows(table), [&] { return r.Overhang() > 0; },
+        [&] { return s.m_CurrentTab == 1 || (s.m_CurrentTab == 2 && s.RoofType == 8); });
+    auto set = [&](const Row& row) { run([&] { dimension_rows::StoreSetPoint(s, row); }); };
+    dimension_rows::ForEachRow(walk, set, [&](const Row& row, int) {
         float offset = 0, below = 0;
         const bool sized = run([&] {
             const double be = s.m_DimBelow, off = s.m_DimOffset;
-            offset = row.heelOffset ? S(2.0 * off + S(off / slope)) : s.m_DimOffset;
+            offset = row.below == kRunToSeat ? S(2.0 * off + S(off / slope)) : s.m_DimOffset;
             switch (row.below) {
-            case Below::Be: below = S(row.n * be); break;
-            case Below::BeAndTail: {
+            case kBe: below = S(row.n * be); break;
+            case kBeAndTail: {
                 const float d = P(2).Y < P(6).Y ? S(double(P(2).Y) - P(3).Y) : S(double(P(6).Y) - P(3).Y);
                 below = S(row.n * be + d);
                 break;
             }
-            case Below::BeAndTailCut: below = S(row.n * be + S(double(P(6).Y) - P(3).Y)); break;
-            case Below::RunToSeat: below = S(double(S(double(P(0).X) - P(7).X)) + row.n * off); break;
+            case kBeAndTailCut: below = S(row.n * be + S(double(P(6).Y) - P(3).Y)); break;
+            case kRunToSeat: below = S(double(S(double(P(0).X) - P(7).X)) + row.n * off); break;
+            default: break;
             }
         });
         if (sized)
-            run([&] {
-                drawing::Dimension2(dims, row.direction, row.point1, row.point2, offset, s.m_DimAbove, below,
-                                    s.m_DimTextSize, row.flipArrows, row.flipText, row.flipSide);
-            });
-    }
+            run([&] { dimension_rows::DrawRow(dims, s, row, offset, below); });
+    });
 }
 
 // ---- the cut sketch ---------------------------------------------------------------------------

@@ -14,10 +14,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "document/step_runner.h"
 
+#include "figures/dimension_rows.h"
 #include "figures/rezude_outline.h"
 
 class CRezude;
@@ -71,6 +73,10 @@ BayRidgeEndResult BayRidgeEnd(document::DocumentState& state, document::StepRunn
 // screen measures it to P5, with the other sign of 8 o, when the ridge cut stopped at the
 // seat's level.
 enum class BayDimensionTable : int8_t { Diagram, Sheet };
+
+// The rows of `table` (figures/dimension_rows.h; flags by ElevationFlag), which the DXF
+// export walks too.
+std::span<const dimension_rows::Row> BayDimensionRows(BayDimensionTable table);
 
 void BayRezudeDimensions(document::DocumentState& state, document::StepRunner& run,
                          const drawing::DimensionContext& dims, const CRezude& rezude, float slope,

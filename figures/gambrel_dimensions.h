@@ -35,7 +35,11 @@
 // text the run dimension prints, where the screen measures the text of the drawing-unit
 // difference P0.X - P5.X (ten times the length in imperial units).
 
+#include <cstdint>
+#include <span>
+
 #include "document/step_runner.h"
+#include "figures/dimension_rows.h"
 
 class CRezude;
 
@@ -55,6 +59,42 @@ struct GambrelDimensionRules {
 
 inline constexpr GambrelDimensionRules kGambrelDiagramDimensions{.topRiseAlways = false, .runTextAsPrinted = false};
 inline constexpr GambrelDimensionRules kGambrelSheetDimensions{.topRiseAlways = true, .runTextAsPrinted = true};
+
+// The rows themselves (figures/dimension_rows.h), which the DXF export walks too.
+namespace gambrel_dimensions {
+
+inline constexpr int32_t kBottom = 19;
+inline constexpr int32_t kTop = 20;
+
+// The flags the rows test, each read once per drawing; the square and the level cut are
+// tested after them, as flags kFlags and kFlags + 1, though no row tests them.
+enum Flag : int8_t {
+    kOverhang,    // Overhang > 0
+    kHeel,        // Heel > 0
+    kPurlinsItem, // "Purlins" checked
+    kRaisedItem,  // "Wall Supported (Raised)" checked
+    kPlumbItem,   // "&Plumb Cut Fascia" checked
+    kPurlinsFlag, // the rezude's Purlins
+    kRezudeTab,   // m_CurrentTab > 0
+    kFlags,
+};
+
+// Entries a row names by rule (any other value is the entry itself).
+inline constexpr int16_t kWallFoot = -1; // 5 when P4.Y > P5.Y (the tail cut ends above the seat), else 6
+inline constexpr int16_t kTailEnd = -2;  // 2 with the square or level cut, else 3 (the plumb cut's foot)
+inline constexpr int16_t kRunStart = -3; // 0 with "Purlins" checked, else 8
+
+// The rows of member type `type` in drawing order (none for a type other than 19 and 20). A
+// point-setting row sets P14 := (P2.X, P0.Y). Ruled: Yes on screen, Any on the sheet.
+std::span<const dimension_rows::Row> Rows(int32_t type);
+
+} // namespace gambrel_dimensions
+
+// What Ruled means in the rows under `rules`.
+inline dimension_rows::Need RuledOf(const GambrelDimensionRules& rules)
+{
+    return rules.topRiseAlways ? dimension_rows::Need::Any : dimension_rows::Need::Yes;
+}
 
 // Draws the dimensions of `rezude` (member type 19 or 20; any other draws none) through
 // `dims` (the window's Dimension2 context).

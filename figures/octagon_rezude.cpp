@@ -317,57 +317,43 @@ void Outline::SeatRidgeAndLowerEdge()
 
 // ---- dimensions ----------------------------------------------------------------------------
 
-enum class Cond : int8_t { Any, Yes, No };
+using dimension_rows::Row;
+constexpr dimension_rows::Act D = dimension_rows::Act::Dimension;
+constexpr dimension_rows::DxfText Ln = dimension_rows::DxfText::OnLine, Bs = dimension_rows::DxfText::Beside;
 
-enum class Below : int8_t {
-    Be,       // n x below
-    Tail,     // n x below + (the lower of P2.Y and P6.Y) - P3.Y
-    TailCut,  // n x below + (P6.Y - P3.Y)
-    HeelFoot, // 6 x above + (P7.X - P1.X) - run - offset
-    HeelSeat, // run - 6 x above - (P7.X - P1.X) - offset
+// DimBelow of a row. The overhang run shares the run's line under the rezude, unless its
+// text, pushed out of its short span, would run into the run's text: then it goes a line
+// lower (OverhangLine), whatever the row's n.
+enum Below : int8_t {
+    kBe,           // n x below
+    kOverhangBe,   // the overhang's line x below
+    kOverhangTail, // the overhang's line x below + (the lower of P2.Y and P6.Y) - P3.Y
+    kTailCut,      // n x below + (P6.Y - P3.Y)
+    kHeelFoot,     // 6 x above + (P7.X - P1.X) - run - offset
+    kHeelSeat,     // run - 6 x above - (P7.X - P1.X) - offset
 };
 
-enum class Also : int8_t { None, AtFoot, NotAtFoot, HipOnRezudeTab };
-
-// The overhang run shares the run's line under the rezude, unless its text, pushed out of its
-// short span, would run into the run's text: then it goes a line lower (OverhangLine).
-enum class Line : int8_t { Own, Overhang };
-
-struct DimRow {
-    Cond overhang, square;
-    Also also;
-    Line line;
-    bool setP14; // P14 := (P2.X, P0.Y) first
-    int32_t direction;
-    int16_t point1, point2;
-    Below below;
-    float n;
-    int16_t flipArrows;
-    int32_t flipText;
-    int16_t flipSide;
-};
-
-constexpr Cond A = Cond::Any, Y = Cond::Yes, N = Cond::No;
-
-// In drawing order: the DXF export takes one block per record in this order.
+// In drawing order: the DXF export takes one block per record in this order. Flags by
+// dimension_rows::ElevationFlag; the overall rise is the hip's, on a rezude tab.
 // clang-format off
-constexpr DimRow kDimensions[] = {
-    // O  SQ also                line            P14   dir p1 p2  below            n  arrows text side
-    {Y, A, Also::None,           Line::Own,      false, 1, 1,  0, Below::Be,       1, 0, 0, 0}, // top edge from the wall line
-    {Y, A, Also::None,           Line::Own,      false, 1, 2,  0, Below::Be,       4, 0, 0, 0}, // top edge from the tail
-    {N, A, Also::None,           Line::Own,      false, 1, 2,  0, Below::Be,       1, 0, 0, 0},
-    {A, N, Also::None,           Line::Own,      false, 3, 3,  2, Below::Be,       4, 1, 3, 0}, // fascia cut height
-    {A, Y, Also::None,           Line::Overhang, false, 2, 6,  2, Below::Tail,     3, 0, 1, 1}, // overhang run
-    {Y, N, Also::None,           Line::Overhang, false, 2, 6,  3, Below::Be,       3, 0, 1, 1},
-    {A, A, Also::AtFoot,         Line::Own,      false, 3, 1,  5, Below::HeelFoot, 0, 1, 2, 0}, // heel
-    {A, A, Also::NotAtFoot,      Line::Own,      false, 3, 1,  7, Below::HeelSeat, 0, 1, 2, 0},
-    {A, A, Also::None,           Line::Own,      false, 3, 0,  7, Below::Be,       3, 0, 1, 0}, // ridge end above the seat
-    {A, A, Also::None,           Line::Own,      false, 2, 8,  6, Below::TailCut,  3, 0, 1, 1}, // run
-    {A, A, Also::HipOnRezudeTab, Line::Own,      true,  3, 2, 14, Below::Be,       4, 0, 0, 1}, // the hip's rise
+constexpr dimension_rows::Need A = dimension_rows::Need::Any, Y = dimension_rows::Need::Yes,
+                               N = dimension_rows::Need::No;
+constexpr Row kDimensions[] = {
+    // name            O  SQ P5 rise  dir p1  p2  below          n  arrows text side dxf
+    {"wall line",  D, {Y, A, A, A}, 1,  1,  0, kBe,           1, 0, 0, 0, Ln}, // top edge from the wall line
+    {"tail end",   D, {Y, A, A, A}, 1,  2,  0, kBe,           4, 0, 0, 0, Ln}, // top edge from the tail
+    {"top edge",   D, {N, A, A, A}, 1,  2,  0, kBe,           1, 0, 0, 0, Ln},
+    {"fascia",     D, {A, N, A, A}, 3,  3,  2, kBe,           4, 1, 3, 0, Bs}, // fascia cut height
+    {"square run", D, {A, Y, A, A}, 2,  6,  2, kOverhangTail, 3, 0, 1, 1, Ln}, // overhang run
+    {"overhang",   D, {Y, N, A, A}, 2,  6,  3, kOverhangBe,   3, 0, 1, 1, Ln},
+    {"heel seat",  D, {A, A, Y, A}, 3,  1,  5, kHeelFoot,     0, 1, 2, 0, Bs}, // heel
+    {"heel",       D, {A, A, N, A}, 3,  1,  7, kHeelSeat,     0, 1, 2, 0, Bs},
+    {"ridge end",  D, {A, A, A, A}, 3,  0,  7, kBe,           3, 0, 1, 0, Ln}, // ridge end above the seat
+    {"run",        D, {A, A, A, A}, 2,  8,  6, kTailCut,      3, 0, 1, 1, Ln}, // run
+    {"P14", dimension_rows::Act::Set, {A, A, A, A}, 0, 14, 0, kBe, 0, 0, 0, 0, Ln},
+    {"rise",       D, {A, A, A, Y}, 3,  2, 14, kBe,           4, 0, 0, 1, Ln}, // the hip's rise
 };
 // clang-format on
-
-bool Meets(Cond need, bool value) { return need == Cond::Any || (need == Cond::Yes) == value; }
 
 // ---- sketch ------------------------------------------------------------------------------------
 
@@ -449,61 +435,40 @@ void OctagonDimensions(document::DocumentState& state, document::StepRunner& run
             hip = type == kOctagonHip;
         }))
         return;
-    // Each flag tested once, in this order.
-    const bool overhang = run.Condition([&] { return r.Overhang() > 0; });
-    const bool square = run.Condition([&] { return state.Checked(document::Mark::mnuSettingsSquareCut); });
-    std::optional<bool> atFoot;
-
-    auto also = [&](Also a) {
-        switch (a) {
-        case Also::None: return true;
-        case Also::AtFoot:
-        case Also::NotAtFoot:
-            if (!atFoot) {
-                bool at = false;
-                if (!run([&] { at = P(5).Y == P(8).Y; }))
-                    return false;
-                atFoot = at;
-            }
-            return *atFoot == (a == Also::AtFoot);
-        case Also::HipOnRezudeTab: return run.Condition([&] { return hip && state.m_CurrentTab > 0; });
-        }
-        return false;
-    };
-
-    for (const DimRow& row : kDimensions) {
-        if (!Meets(row.overhang, overhang) || !Meets(row.square, square))
-            continue;
-        if (row.setP14)
-            run([&] { P(14) = {P(2).X, P(0).Y}; });
-        if (!also(row.also))
-            continue;
+    const dimension_rows::Walk walk = dimension_rows::ElevationWalk(
+        state, run, kDimensions, [&] { return r.Overhang() > 0; }, [&] { return hip && state.m_CurrentTab > 0; });
+    auto set = [&](const Row& row) { run([&] { dimension_rows::StoreSetPoint(state, row); }); };
+    dimension_rows::ForEachRow(walk, set, [&](const Row& row, int) {
         float below = 0;
         const bool sized = run([&] {
             const double be = state.m_DimBelow;
-            const double n = row.line == Line::Overhang ? OverhangLine(state, row.point1, row.point2, 8, 6, 3) : row.n;
+            const bool overhangLine = row.below == kOverhangBe || row.below == kOverhangTail;
+            const double n = overhangLine ? OverhangLine(state, row.point1, row.point2, 8, 6, 3) : row.n;
             switch (row.below) {
-            case Below::Be: below = S(n * be); break;
-            case Below::Tail: below = S(n * be + S(double(std::min(P(2).Y, P(6).Y)) - P(3).Y)); break;
-            case Below::TailCut: below = S(n * be + S(double(P(6).Y) - P(3).Y)); break;
-            case Below::HeelFoot:
-            case Below::HeelSeat: {
+            case kBe:
+            case kOverhangBe: below = S(n * be); break;
+            case kOverhangTail: below = S(n * be + S(double(std::min(P(2).Y, P(6).Y)) - P(3).Y)); break;
+            case kTailCut: below = S(n * be + S(double(P(6).Y) - P(3).Y)); break;
+            case kHeelFoot:
+            case kHeelSeat: {
                 const float ridgeRun = hip ? S(double(S(double(r.HipValSpan()) - r.HipRidgeAllowance())) * state.scalefactor)
                                            : S(double(S(double(r.AdjSpan()) - r.RidgeAllowance())) * state.scalefactor);
-                const double k = S(double(ridgeRun) - 6.0 * state.m_DimAbove - S(double(P(7).X) - P(1).X));
-                below = row.below == Below::HeelFoot ? S(-(k + state.m_DimOffset)) : S(k - state.m_DimOffset);
+                below = dimension_rows::HeelBelow(state, ridgeRun, row.below == kHeelFoot);
                 break;
             }
+            default: break;
             }
             below = Finite(below);
         });
         if (!sized)
-            continue;
-        run([&] {
-            drawing::Dimension2(dims, row.direction, row.point1, row.point2, state.m_DimOffset, state.m_DimAbove,
-                                below, state.m_DimTextSize, row.flipArrows, row.flipText, row.flipSide);
-        });
-    }
+            return;
+        run([&] { dimension_rows::DrawRow(dims, state, row, state.m_DimOffset, below); });
+    });
+}
+
+std::span<const dimension_rows::Row> OctagonDimensionRows()
+{
+    return kDimensions;
 }
 
 void OctagonNotes(document::DocumentState& state, document::StepRunner& run, const CRezude& r,

@@ -30,9 +30,11 @@
 // the caller's name and the figure goes on with the values it holds.
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "document/step_runner.h"
+#include "figures/dimension_rows.h"
 #include "figures/rezude_outline.h"
 
 class CRezude;
@@ -93,6 +95,10 @@ OctagonOutlineResult OctagonOutline(document::DocumentState& state, document::St
 //   vertical P3-P2 when not SQ; horizontal P6-P2 when SQ, else P6-P3 when O > 0;
 //   vertical P1-P5 when P5.Y = P8.Y, else P1-P7; vertical P0-P7; horizontal P8-P6;
 //   P14 := (P2.X, P0.Y); for the hip when m_CurrentTab > 0, vertical P2-P14.
+// The rows of those dimensions (figures/dimension_rows.h; flags by ElevationFlag), which the
+// DXF export walks too.
+std::span<const dimension_rows::Row> OctagonDimensionRows();
+
 void OctagonDimensions(document::DocumentState& state, document::StepRunner& run,
                        const drawing::DimensionContext& dims, const CRezude& rezude);
 

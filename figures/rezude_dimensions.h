@@ -32,6 +32,7 @@
 #include <span>
 
 #include "document/step_runner.h"
+#include "figures/dimension_rows.h"
 
 class CRezude;
 
@@ -60,68 +61,37 @@ bool KneewallCase(int32_t roofType, float kneewall);
 // DIMENSION and so walks the same rows under the same conditions.
 namespace rezude_dimensions {
 
-// A condition of a row: it must hold (Yes), must not (No), or is not looked at (Any).
-// Ruled: Yes where the rules ask for it, else Any.
-enum class Need : int8_t { Any, Yes, No, Ruled };
-
-// What a row does besides its three flags.
-enum class Act : int8_t {
-    Dimension,
-    SetP31, // P31 := (P0.X, P29.Y): the ridge end's X at the kneewall seat's height
-    SetP14, // P14 := (P2.X, P0.Y): above the tail end at the ridge end's height
-};
-
-// A further condition.
-enum class Also : int8_t {
-    None,
-    HeelAtRidgeCutFoot, // (Heel > 0 under the rules' heelNeedsHeel) and P5.Y = P8.Y exactly
-    HeelAboveIt,        // (Heel > 0 likewise) and P5.Y <> P8.Y
-    CommonOnRezudeTab,  // RezudeType 0 or 3, and m_CurrentTab > 0
+// The flags the rows test (figures/dimension_rows.h).
+enum Flag : int8_t {
+    kKneewall,          // KneewallCase
+    kOverhang,          // Overhang > 0 (Ruled: only under the rules' tailNeedsOverhang)
+    kSquare,            // the square tail cut
+    kHeel,              // Heel > 0 under the rules' heelNeedsHeel, else always
+    kHeelAtRidgeCutFoot, // P5.Y = P8.Y exactly
+    kCommonOnRezudeTab, // RezudeType 0 or 3, and m_CurrentTab > 0
 };
 
 // DimBelow of a row, from the sizes and the point table. Be is m_DimBelow, Ab m_DimAbove,
 // Off m_DimOffset; H the common's run less the ridge allowance, in drawing units.
-enum class Below : int8_t {
-    Be,            // n x Be
-    BeAndTail,     // n x Be + j; j = P2.Y - P3.Y when P2.Y < P6.Y, else P6.Y - P3.Y
-    BeAndTailCut,  // n x Be + (P6.Y - P3.Y)
-    HeelAtFoot,    // -(H - 6 Ab - (P7.X - P1.X) + Off)
-    HeelAbove,     // H - 6 Ab - (P7.X - P1.X) - Off
+enum Below : int8_t {
+    kBe,           // n x Be
+    kBeAndTail,    // n x Be + j; j = P2.Y - P3.Y when P2.Y < P6.Y, else P6.Y - P3.Y
+    kBeAndTailCut, // n x Be + (P6.Y - P3.Y)
+    kHeelAtFoot,   // -(H - 6 Ab - (P7.X - P1.X) + Off)
+    kHeelAbove,    // H - 6 Ab - (P7.X - P1.X) - Off
 };
 
-// Dimension directions, as Dimension2 takes them.
-inline constexpr int32_t kAligned = 1;
-inline constexpr int32_t kHorizontal = 2;
-inline constexpr int32_t kVertical = 3;
+// Every row, in drawing order; the point-setting rows set P31 := (P0.X, P29.Y), the ridge
+// end's X at the kneewall seat's height, and P14 := (P2.X, P0.Y), above the tail end at the
+// ridge end's height.
+std::span<const dimension_rows::Row> Rows();
 
-struct Row {
-    const char* step;
-    Act act;
-    Need kneewall;  // KneewallCase
-    Need overhang;  // Overhang > 0 (Ruled: only under the rules' tailNeedsOverhang)
-    Need square;    // the square tail cut
-    Also also;
-    int32_t direction;
-    int16_t point1, point2;
-    Below below;
-    float n;
-    int16_t flipArrows;
-    int32_t flipText;
-    int16_t flipSide;
-    // The DXF export gives this DIMENSION its block's text point (the heel and the fascia
-    // height, whose texts stand beside their lines).
-    bool dxfTextPoint;
-};
-
-// Every row, in drawing order.
-std::span<const Row> Rows();
-
-// Walks the rows in drawing order and calls `each` for every row whose conditions hold
-// under `rules`, the point-setting rows included. The three flags are tested once, first,
-// through `run`; the further conditions when a row needs them. A test that fails is reported
-// by `run` and counts as not holding.
-void ForEachRow(const document::DocumentState& state, document::StepRunner& run, const CRezude& rezude,
-                const RezudeDimensionRules& rules, const std::function<void(const Row&)>& each);
+// The walk of the rows in drawing order (dimension_rows::ForEachRow) under `rules`: the
+// first three flags are tested once, first, through `run`; the others when a row needs
+// them. A test that fails is reported by `run` and counts as not holding. It refers to
+// `state`, `run` and `rezude`, which must outlive it.
+dimension_rows::Walk WalkOf(const document::DocumentState& state, document::StepRunner& run, const CRezude& rezude,
+                            const RezudeDimensionRules& rules);
 
 } // namespace rezude_dimensions
 
