@@ -810,7 +810,7 @@ TEST_F(ProjectFiles, ANumberThatIsNotFiniteIsNotSaved)
 }
 
 // The degree lists of a slope the roof type does not have are texts the load only shows:
-// a gable, a hip without a second rezude, a dual slope or valley without a hip end keep
+// a gable, a hip (its second rezude's list), a dual slope or valley without a hip end keep
 // whatever the file holds there (an older program wrote "1E+999"), open without a message
 // and save it back unchanged.
 TEST_F(ProjectFiles, DegreeTextsOfASlopeTheRoofLacksAreKeptAsText)
@@ -820,12 +820,16 @@ TEST_F(ProjectFiles, DegreeTextsOfASlopeTheRoofLacksAreKeptAsText)
         const char* type;
         const char* degrees1;
         const char* degrees2;
+        const char* saved2; // Degrees2 as saved back, where not the text read
     };
     const Case cases[] = {
-        {"0", "1E+999", "1E+999"}, {"3", "1E+999", "-1E+999"}, {"1", "1E+999", "33.6901"},
-        {"4", "18.4349", "1E+999"}, {"10", "18.4349", "1E+999"},
+        {"0", "1E+999", "1E+999", nullptr}, {"3", "1E+999", "-1E+999", nullptr},
+        // The hip's second list is its hip end's angle: an angle that is not that slope's
+        // gives way to the slope's own, atan(6/12) = 26.5651 degrees.
+        {"1", "1E+999", "33.6901", "26.5651"},
+        {"4", "18.4349", "1E+999", nullptr}, {"10", "18.4349", "1E+999", nullptr},
         // The gambrel's second list shows its lower slope's angle, worked out again.
-        {"13", "1E+999", nullptr},
+        {"13", "1E+999", nullptr, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("RezudeType ") + c.type);
@@ -843,7 +847,7 @@ TEST_F(ProjectFiles, DegreeTextsOfASlopeTheRoofLacksAreKeptAsText)
         ASSERT_TRUE(w.SaveRezude(out, true));
         EXPECT_EQ(ValueOf(ReadBytes(out), "Degrees1"), c.degrees1);
         if (c.degrees2) {
-            EXPECT_EQ(ValueOf(ReadBytes(out), "Degrees2"), c.degrees2);
+            EXPECT_EQ(ValueOf(ReadBytes(out), "Degrees2"), c.saved2 ? c.saved2 : c.degrees2);
         }
     }
 }

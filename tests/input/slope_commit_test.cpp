@@ -441,10 +441,13 @@ TEST_F(SlopeCommit, DegreesToRiseAndBack)
     EXPECT_EQ(Degrees(0), "33.6900675259798");
     EXPECT_EQ(R1().Slope(), 8.0f);
 
-    // A negative angle, a negative rise.
+    // A negative angle would give a negative rise, which is refused as one typed is: the
+    // slope stays 8/12.
     TypeDegrees(0, "-20");
     panel->cboDegrees_Click(0);
-    EXPECT_EQ(panel->LWSlope(0).LeftText(), "-4.3676");
+    EXPECT_EQ(panel->LWSlope(0).LeftValue(), 8);
+    EXPECT_EQ(R1().Slope(), 8.0f);
+    EXPECT_EQ(window.statusText, "A rise cannot be negative: the slope was not changed.");
 
     // Metric.
     state.SlopeDenominator = 1000;
