@@ -83,9 +83,9 @@ void DutchPlanOutline(document::DocumentState& s, document::StepRunner& run, doc
     p.Between(style.leftFoot, 18);
 }
 
-double DutchSideRoom(const drawing::CMetaFile& canvas)
+double DutchSideRoom(const drawing::CMetaFile& canvas, double gap)
 {
-    return (double(canvas.MaxX()) - canvas.MinX()) / 20.0;
+    return (double(canvas.MaxX()) - canvas.MinX() - gap) / 20.0;
 }
 
 } // namespace figures

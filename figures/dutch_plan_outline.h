@@ -57,7 +57,9 @@ void DutchPlanOutline(document::DocumentState& state, document::StepRunner& run,
 
 // The room the right margin leaves beyond the side view, which is open on the right where the
 // main roof runs on, so that it ends inside the picture, not at its edge: a twentieth of the
-// drawing's width as recorded so far (drawing units).
-double DutchSideRoom(const drawing::CMetaFile& canvas);
+// drawing's width as recorded so far, less the gap between the front and the side view
+// (drawing units). The screen's gap follows the drawing before; left out, the room does not
+// feed it back, so the view comes to rest where it did.
+double DutchSideRoom(const drawing::CMetaFile& canvas, double gap);
 
 } // namespace figures

@@ -98,7 +98,7 @@ void DutchPlanPaperOutline(document::DocumentState& s, document::StepRunner& run
     // The side view, open on the right where the main roof runs on, ends a twentieth of the
     // drawing's width inside it, not at the page's edge.
     margin([&](const C& c) {
-        return std::pair{double(c.MaxX()) + double(U(D.Thickness())) + figures::DutchSideRoom(c), double(c.MaxY())};
+        return std::pair{double(c.MaxX()) + double(U(D.Thickness())) + figures::DutchSideRoom(c, in.gap()), double(c.MaxY())};
     });
     margin([&](const C& c) { return std::pair{0.0, double(c.MinY()) - double(U(D.Depth()))}; });
 }

@@ -199,7 +199,7 @@ void DrawDutchPlan(document::Document& doc, CRezude& M, CRezude& Du)
                     // The side view is open on the right, where the main roof runs on: it ends
                     // a twentieth of the drawing's width inside it, not at the box's edge.
                     move([&](C& c) {
-                        return std::pair{double(c.MaxX()) + double(Du.Thickness()) * sf + figures::DutchSideRoom(c),
+                        return std::pair{double(c.MaxX()) + double(Du.Thickness()) * sf + figures::DutchSideRoom(c, G),
                                          double(c.MaxY())};
                     });
                     move([&](C& c) { return std::pair{0.0, double(c.MinY()) - double(Du.Depth()) * sf}; });

@@ -167,7 +167,7 @@ TEST_F(DutchPlanPaperTest, MarginAroundTheDrawing)
     double right = 0;
     for (const Line& l : lines)
         right = std::max<double>(right, std::max(l.x1, l.x2));
-    EXPECT_NEAR(bounds.maxX, right + 15 + (right - bounds.minX) / 20, 1);
+    EXPECT_NEAR(bounds.maxX, right + 15 + (right - bounds.minX - 250) / 20, 1); // the gap of 250 left out
 }
 
 } // namespace

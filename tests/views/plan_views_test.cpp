@@ -768,7 +768,7 @@ TEST_F(DutchPlanTest, DrawnAgainItComesToRestInAFewDrawings)
 
 // The side view is the main roof seen from the side, open on the right where the roof runs
 // on: its fascia and ridge end inside the drawing, the margin's thickness (15) and a
-// twentieth of the drawing's width short of its right edge; they no longer run to the box's
+// twentieth of the drawing's width less the gap between the views short of its right edge; they no longer run to the box's
 // edge.
 TEST_F(DutchPlanTest, SideViewEndsInsideTheDrawing)
 {
@@ -780,7 +780,8 @@ TEST_F(DutchPlanTest, SideViewEndsInsideTheDrawing)
     for (const Line& l : Lines())
         drawn = std::max<double>(drawn, std::max(l.x1, l.x2));
     EXPECT_NEAR(drawn, right, 1);
-    EXPECT_NEAR(Meta().MaxX(), right + 15 + (right - Meta().MinX()) / 20, 1);
+    const double gap = double(state.m_Points[21].X) - state.m_Points[8].X;
+    EXPECT_NEAR(Meta().MaxX(), right + 15 + (right - Meta().MinX() - gap) / 20, 1);
     // In the box (400 x 300, fitted less a border of 5 pixels) that is more than 15 pixels
     // before the border.
     const drawing::CMetaFile::PlayMapping& play = Meta().LastPlayMapping();
