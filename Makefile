@@ -6,10 +6,6 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 300
 FUZZ_TEST_SECONDS := 15
 FUZZ_TARGETS ?=
-# The whole, shuffled runs of the two longest programs, left out of `make test` to keep it
-# within CI's time on two cores (their tests still run one process each); run them with
-# `cd build-test && ctest -R WholeShuffled`.
-WHOLE_RUNS_LEFT_OUT := ^(test_e2e|test_export)\.WholeShuffled$$
 
 .PHONY: deps build run calculator test bench fuzz fuzz-build clean
 
@@ -29,7 +25,7 @@ calculator: build
 test: deps
 	cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSPARVIK_SANITIZE=ON -DSPARVIK_WERROR=ON
 	cmake --build build-test -j $(JOBS)
-	cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -E '$(WHOLE_RUNS_LEFT_OUT)'
+	cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE each
 	$(MAKE) --no-print-directory fuzz-build
 	./scripts/fuzz.sh build-fuzz $(FUZZ_TEST_SECONDS)
 

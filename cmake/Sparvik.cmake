@@ -80,12 +80,13 @@ function(sparvik_test name)
       target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/sanitizer_options.cpp)
     endif()
   endif()
+  # Each test in a process of its own (label "each"): `ctest -LE whole` when one fails.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
-  # The whole program once more in one process, its tests in a random order (the seed is
-  # printed): a test that leans on what another left behind fails here, where each test above
-  # runs in a process of its own. A high cost starts these long runs first.
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS each)
+  # The whole program in one process, its tests in a random order (the seed is printed): a
+  # test that leans on what another left behind fails here. `make test` runs these (a process
+  # per test costs more than the tests under the sanitizers). A high cost starts them first.
   add_test(NAME ${name}.WholeShuffled COMMAND ${name} --gtest_shuffle)
   set_tests_properties(${name}.WholeShuffled PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen" COST 10000 LABELS whole)
