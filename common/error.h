@@ -19,6 +19,7 @@ enum StdError : int {
     ErrOutOfMemory = 7,     // "Out of memory"
     ErrInternal = 51,       // "Internal error"
     ErrPathNotFound = 76,   // "Path not found"
+    ErrObjectNotSet = 91,   // "Object variable or With block variable not set"
 };
 
 // The base of errors that objects define themselves.
@@ -45,6 +46,16 @@ private:
     std::string source_;
     std::string description_;
 };
+
+// The object a pointer holds, or error 91 when it holds none: what a step raises when the
+// window has not made (or has let go of) an object the step needs.
+template <class Pointer>
+decltype(auto) Need(const Pointer& object, std::string source = {})
+{
+    if (!object)
+        throw AppError(ErrObjectNotSet, std::move(source));
+    return *object;
+}
 
 // The exception being handled, as the error the user is shown: an AppError as it is, an
 // exhausted memory as error 7, any other standard exception as error 51 with its text.
