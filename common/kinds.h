@@ -49,4 +49,24 @@ constexpr int32_t Stored(RezudeKind kind) { return static_cast<int32_t>(kind); }
 constexpr bool operator==(int32_t stored, RoofType type) { return stored == Stored(type); }
 constexpr bool operator==(int32_t stored, RezudeKind kind) { return stored == Stored(kind); }
 
+// A hip or valley member (hip, valley, long or short valley): the members cut with a hip or
+// valley's plumb cut, drop and backing.
+constexpr bool IsHipOrValley(int32_t kind)
+{
+    return kind == RezudeKind::Hip || kind == RezudeKind::Valley || kind == RezudeKind::LongValley ||
+           kind == RezudeKind::ShortValley;
+}
+
+// A valley member of either kind of valley roof.
+constexpr bool IsValley(int32_t kind)
+{
+    return kind == RezudeKind::Valley || kind == RezudeKind::LongValley || kind == RezudeKind::ShortValley;
+}
+
+// A member of a gambrel roof.
+constexpr bool IsGambrelMember(int32_t kind)
+{
+    return kind == RezudeKind::GambrelBottom || kind == RezudeKind::GambrelTop;
+}
+
 } // namespace common
