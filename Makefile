@@ -22,8 +22,10 @@ run: build
 calculator: build
 	./build/calculator/quillo
 
+# Line tables only (-g1): the sanitizers' reports keep file and line, and the build, which is
+# most of CI's time on two cores, is a quarter shorter than with full debug information.
 test: deps
-	cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSPARVIK_SANITIZE=ON -DSPARVIK_WERROR=ON
+	cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DSPARVIK_SANITIZE=ON -DSPARVIK_WERROR=ON
 	cmake --build build-test -j $(JOBS)
 	cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE each
 	$(MAKE) --no-print-directory fuzz-build
