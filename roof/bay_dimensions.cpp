@@ -54,7 +54,7 @@ public:
         if (!DeriveMissing())
             return;
         // The Design view of a bay shows the new values at once.
-        if (run_.Condition([&] { return p_.VSTab(0).CurrentTab() == 0 && s_.RoofType != common::Stored(common::RoofType::DutchHip); })) {
+        if (run_.Condition([&] { return p_.VSTab(0).CurrentTab() == 0 && s_.RoofType != common::RoofType::DutchHip; })) {
             run_([&] {
                 if (s_.Picture1)
                     s_.Picture1->update();
