@@ -66,14 +66,17 @@ struct Choice {
                 p.VSTab(0).SetCaption(text);
         });
     }
+
+    // The roof types with more than a kind and a calculation.
+    void Hip(bool loading);
+    void BastardHip();
+    void DualSlope(bool loading);
+    void DutchHip();
+    void Gambrel(bool loading);
 };
 
-void ChooseHip(Choice& c, bool loading)
+void Choice::Hip(bool loading)
 {
-    document::Document& doc = c.doc;
-    document::PanelFields& p = c.p;
-    CRezude& r1 = c.r1;
-    document::StepRunner& run = c.run;
     run([&] { r1.RezudeType(Stored(RezudeKind::Hip)); });
     run([&] { r1.Calculate(); });
     // A project being loaded writes no slope into the hip end's box (its Calculated
@@ -86,17 +89,13 @@ void ChooseHip(Choice& c, bool loading)
         run([&] { detail::ShowAngle(doc, p.cboDegrees(2), r1.HipEndDegrees()); });
     }
     run([&] { p.FtLastCommon().SetValue(r1.HipEndSpan()); });
-    c.Caption(Stored(RoofType::Hip));
+    Caption(Stored(RoofType::Hip));
 }
 
 // A hip whose end has a slope of its own, as a project file names it: a hip from then on.
-void ChooseBastardHip(Choice& c)
+void Choice::BastardHip()
 {
-    document::Document& doc = c.doc;
     document::DocumentState& s = doc.state;
-    document::PanelFields& p = c.p;
-    CRezude& r1 = c.r1;
-    document::StepRunner& run = c.run;
     s.RoofType = Stored(RoofType::Hip);
     run([&] { r1.RezudeType(Stored(RezudeKind::BastardHip)); });
     run([&] { p.LWSlope(2).SetLeftValue(r1.HipEndSlope()); });
@@ -105,17 +104,12 @@ void ChooseBastardHip(Choice& c)
         run([&] { r1.CalculateAdjustedBastardHip(); });
     else
         run([&] { r1.CalculateBastardHip(); });
-    c.Caption(Stored(RoofType::BastardHip));
+    Caption(Stored(RoofType::BastardHip));
 }
 
 // Dual slope: the rear rezude starts as a copy of the front one.
-void ChooseDualSlope(Choice& c, bool loading)
+void Choice::DualSlope(bool loading)
 {
-    document::Document& doc = c.doc;
-    document::PanelFields& p = c.p;
-    CRezude& r1 = c.r1;
-    CRezude& r2 = c.r2;
-    document::StepRunner& run = c.run;
     run([&] { r1.RezudeType(Stored(RezudeKind::Common)); });
     run([&] { r2.RezudeType(Stored(RezudeKind::Common)); });
     if (!loading) {
@@ -131,17 +125,12 @@ void ChooseDualSlope(Choice& c, bool loading)
         run([&] { r2.Calculate(); });
     }
     run([&] { r1.Calculate(); });
-    c.Caption(Stored(RoofType::DualSlope));
+    Caption(Stored(RoofType::DualSlope));
 }
 
 // Dutch hip: the dutch end is a bay of 90 degrees as wide as the building.
-void ChooseDutchHip(Choice& c)
+void Choice::DutchHip()
 {
-    document::Document& doc = c.doc;
-    document::PanelFields& p = c.p;
-    CRezude& r1 = c.r1;
-    CRezude& r2 = c.r2;
-    document::StepRunner& run = c.run;
     run([&] { r1.RezudeType(Stored(RezudeKind::Common)); });
     run([&] { r1.Calculate(); });
     run([&] { r2.RezudeType(Stored(RezudeKind::BayCommon)); });
@@ -151,24 +140,20 @@ void ChooseDutchHip(Choice& c)
     run([&] { p.FtFace().SetValue(p.FtBack().Value()); });
     detail::CopyDutchInputs(run, r1, r2, detail::DutchMoment::Chosen, false);
     run([&] { CalculateBayDimensions(doc); });
-    c.Caption(Stored(RoofType::DutchHip));
+    Caption(Stored(RoofType::DutchHip));
 }
 
 // Gambrel: Rezude1 the bottom rezude, Rezude2 the top one.
-void ChooseGambrel(Choice& c, bool loading)
+void Choice::Gambrel(bool loading)
 {
-    document::PanelFields& p = c.p;
-    CRezude& r1 = c.r1;
-    CRezude& r2 = c.r2;
-    document::StepRunner& run = c.run;
-    c.Caption(Stored(RoofType::Gambrel));
+    Caption(Stored(RoofType::Gambrel));
     run([&] { r1.RezudeType(Stored(RezudeKind::GambrelBottom)); });
     run([&] { r2.RezudeType(Stored(RezudeKind::GambrelTop)); });
     detail::CopyInputs(run, r1, r2, kGambrelShared);
     if (!loading)
         run([&] { r2.FasciaHeight(r1.FasciaHeight()); });
     run([&] { r2.Overhang(common::ToSingle(p.FtOverhang(0).Value())); });
-    run([&] { CalculateGambrelDimensions(c.doc, "Heel"); });
+    run([&] { CalculateGambrelDimensions(doc, "Heel"); });
 }
 
 } // namespace
@@ -195,20 +180,20 @@ void CalculateRoof(document::Document& doc, bool loading)
         c.Caption(roofType);
         break;
     }
-    case Stored(RoofType::Hip): ChooseHip(c, loading); break;
-    case Stored(RoofType::BastardHip): ChooseBastardHip(c); break;
+    case Stored(RoofType::Hip): c.Hip(loading); break;
+    case Stored(RoofType::BastardHip): c.BastardHip(); break;
     case Stored(RoofType::UnequalSpanValley): // Rezude1 the short valley, Rezude2 the long one
         run([&] { r1.RezudeType(Stored(RezudeKind::ShortValley)); });
         run([&] { r2.RezudeType(Stored(RezudeKind::LongValley)); });
         run([&] { r1.Calculate(); });
         c.Caption(Stored(RoofType::UnequalSpanValley));
         break;
-    case Stored(RoofType::DualSlope): ChooseDualSlope(c, loading); break;
+    case Stored(RoofType::DualSlope): c.DualSlope(loading); break;
     case Stored(RoofType::Bay): // calculated once its dimensions are complete
         run([&] { r1.RezudeType(Stored(RezudeKind::BayCommon)); });
         c.Caption(Stored(RoofType::Bay));
         break;
-    case Stored(RoofType::DutchHip): ChooseDutchHip(c); break;
+    case Stored(RoofType::DutchHip): c.DutchHip(); break;
     case Stored(RoofType::BlindValley):
         run([&] { r1.RezudeType(Stored(RezudeKind::Common)); });
         c.Caption(Stored(RoofType::BlindValley));
@@ -221,7 +206,7 @@ void CalculateRoof(document::Document& doc, bool loading)
         run([&] { r1.HipValSpan(0); });
         run([&] { r1.CalculateOctagon(); });
         break;
-    case Stored(RoofType::Gambrel): ChooseGambrel(c, loading); break;
+    case Stored(RoofType::Gambrel): c.Gambrel(loading); break;
     default: // 6, 7 and unknown codes: nothing, the captions stay
         break;
     }
