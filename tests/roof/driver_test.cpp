@@ -330,10 +330,10 @@ TEST_F(Driver, SecondRezudeHoldsTheCopiedMembersAfterTheRoofTypeIsChosen)
         {8, false, false, with(lumber, {"Slope", "Overhang", "HipValDepth", "HipValThickness"}), {}, true},
         // Unequal span valley: the long valley takes everything from the short one.
         {10, false, true, with(lumber, {"Slope", "Overhang", "HipValDepth", "HipValThickness"}), {}, true},
-        // Gambrel: the lumber; the overhang comes from the field (16 as well); a project being
+        // Gambrel: the lumber (the top rezude's overhang is the solver's); a project being
         // loaded holds the top rezude's own fascia height.
-        {13, false, true, with(lumber, {"Overhang"}), {"HipValDepth", "HipValThickness"}, false},
-        {13, true, true, {"Depth", "Thickness", "RidgeDepth", "RidgeThickness", "FasciaThickness", "Overhang"},
+        {13, false, true, lumber, {"HipValDepth", "HipValThickness"}, false},
+        {13, true, true, {"Depth", "Thickness", "RidgeDepth", "RidgeThickness", "FasciaThickness"},
          {"FasciaHeight", "HipValDepth", "HipValThickness"}, false},
     };
     for (const CopyRow& row : rows) {
@@ -342,6 +342,9 @@ TEST_F(Driver, SecondRezudeHoldsTheCopiedMembersAfterTheRoofTypeIsChosen)
         state.RoofType = row.roofType;
         state.SetChecked(document::Mark::mnuDutchLedger0, row.ledger);
         R1().Span(150);
+        // A heel of 0 would take the overhang away in the calculations.
+        R1().Heel(3.5f);
+        R2().Heel(3.5f);
         R1().HeelLocked(true);
         R1().SeatLocked(true);
         R2().HeelLocked(false);
