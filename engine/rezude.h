@@ -400,9 +400,41 @@ private:
     // its slope, degrees, overhang, run and plumb cut, from the common's.
     void HipFromFactor(double f);
 
+    // The steps of the general calculation, in the order Calculate runs them: the cuts at
+    // the plumb lines; the ridge allowances, heel and seat; the runs, rises and lengths; the
+    // jack steps and plan bevels.
+    void GeneralCuts(int32_t kind);
+    void GeneralAllowancesHeelAndSeat(int32_t kind);
+    void GeneralRunsAndLengths(int32_t kind);
+    void GeneralJackStepsAndBevels(int32_t kind);
+
+    // The steps of CalculateBay, in the order it runs them: the hip's and ledger's slopes, the
+    // ridge allowances and drops; the heels, seats and fascia cuts; the runs, rises and
+    // lengths over the projection; the jack steps; the pitch texts of the member kind.
+    void BaySlopesAndDrops();
+    void BayHeelsAndCuts();
+    void BayRunsAndLengths();
+    void BayJackSteps();
+    void BayPitchTexts();
+
+    // The steps of CalculateGambrel: the cut at the slope break, which gives this rezude's
+    // slope angle when it rests on a purlin (else 0); the heel and seat; the runs, rises and
+    // lengths.
+    float GambrelBreakCut(int32_t kind);
+    void GambrelHeelAndSeat(bool top);
+    void GambrelRunsAndLengths();
+
     // The body shared by the plain and the equal-overhang bastard-hip routines; the places
     // where the two differ branch on `equalOverhangs`.
     void BastardHipRoof(bool equalOverhangs);
+    // Its steps, in the order it runs them: the main roof's and the hip end's commons, with
+    // `k` the ratio of the hip end's runs to the main roof's; the hip, with `f` its factor;
+    // the fascia cuts, heels, seats and hip drop; the rises and lengths; the jack steps.
+    void BastardHipCommons(bool equalOverhangs, double k);
+    void BastardHipHip(bool equalOverhangs, double f);
+    void BastardHipCutsAndHeels();
+    void BastardHipRisesAndLengths(bool equalOverhangs);
+    void BastardHipJackSteps(bool equalOverhangs, double k);
 
     // What a heel of exactly 0 does. The general routine keeps it and takes the overhang
     // away; the bastard-hip, octagon and bay routines replace it like a negative heel.

@@ -8,21 +8,17 @@
 // divisions give infinite or undefined values that are stored and flow on.
 #include <cmath>
 
+#include "common/kinds.h"
 #include "common/numbers.h"
 #include "engine/angles.h"
 #include "engine/rezude.h"
 
 namespace {
 
+using common::RezudeKind;
 using common::ToSingle;
 
 constexpr double D(float v) { return static_cast<double>(v); }
-
-enum Kind : int32_t {
-    kCommon = 0,
-    kBastardHip = 16,
-    kHipEndCommon = 17,
-};
 
 } // namespace
 
@@ -43,9 +39,29 @@ void CRezude::CalculateAdjustedBastardHip()
 
 void CRezude::BastardHipRoof(bool equalOverhangs)
 {
-    const double u = m_SlopeDenominator;
     // The ratio of the hip end's runs to the main roof's runs.
     const double k = D(Slope_) / D(HipEndSlope_);
+    // Hip factor: the hip's plan run per unit of the common's run.
+    const double span = Span_;
+    const double f = std::sqrt(span * span + (k * span) * (k * span)) / span;
+
+    BastardHipCommons(equalOverhangs, k);
+    BastardHipHip(equalOverhangs, f);
+    BastardHipCutsAndHeels();
+    BastardHipRisesAndLengths(equalOverhangs);
+    BastardHipJackSteps(equalOverhangs, k);
+
+    // Slope texts.
+    SetText(KeptPitch(), TextForm::Pitch, Slope_);
+    SetText(KeptHipEndPitch(), TextForm::Pitch, HipEndSlope_);
+    SetText(KeptHipPitch(), TextForm::HipPitch, HipValSlope_);
+
+    RaiseCalculated();
+}
+
+void CRezude::BastardHipCommons(bool equalOverhangs, double k)
+{
+    const double u = m_SlopeDenominator;
 
     // The plain way clears the hip-end adjustment; the wall height difference of an earlier
     // equal-overhang run stays (the layout reads it only when the overhang difference is
@@ -55,10 +71,6 @@ void CRezude::BastardHipRoof(bool equalOverhangs)
         m_HipOffset = 0;
     }
     m_FasciaCut = FasciaHeight_;
-
-    // Hip factor: the hip's plan run per unit of the common's run.
-    const double span = Span_;
-    const double f = std::sqrt(span * span + (k * span) * (k * span)) / span;
 
     // The main roof's common.
     PlumbCut_ = PlumbCutLength(Slope_, Depth_, u);
@@ -84,6 +96,11 @@ void CRezude::BastardHipRoof(bool equalOverhangs)
     AdjHipEndSpanWithOverhang_ = ToSingle(D(AdjHipEndSpan_) + D(HipEndOverhang_));
     // The hip-end common is cut from the common's lumber.
     HipEndPlumbCut_ = PlumbCutLength(HipEndSlope_, Depth_, u);
+}
+
+void CRezude::BastardHipHip(bool equalOverhangs, double f)
+{
+    const double u = m_SlopeDenominator;
 
     // The hip (with the unadjusted hip factor in both ways).
     HipFromFactor(f);
@@ -123,6 +140,11 @@ void CRezude::BastardHipRoof(bool equalOverhangs)
         HipAngle1_ = ToSingle(std::atan(D(Span_) / D(HipEndSpan_)) * engine::kRadToDeg);
         HipAngle2_ = ToSingle(90.0 - D(HipAngle1_));
     }
+}
+
+void CRezude::BastardHipCutsAndHeels()
+{
+    const double u = m_SlopeDenominator;
 
     // Fascia cuts. The hip-end common's is fixed here, before the heel can lower the
     // common's.
@@ -147,6 +169,11 @@ void CRezude::BastardHipRoof(bool equalOverhangs)
     HipHeel_ = ToSingle(D(Heel_) - D(HipDrop_));
     HipValSeat_ = ToSingle((D(HipValPlumbCut_) - D(HipHeel_)) * u / D(HipValSlope_));
     HipFasciaCut_ = ToSingle(D(m_FasciaCut) - D(HipDrop_));
+}
+
+void CRezude::BastardHipRisesAndLengths(bool equalOverhangs)
+{
+    const double u = m_SlopeDenominator;
 
     // Rises. With the walls at one height all three members share the common's rise; a
     // raised hip-end wall takes its height difference off the hip-end common, and off the
@@ -170,21 +197,26 @@ void CRezude::BastardHipRoof(bool equalOverhangs)
     CommonLength2_ = Hypot(m_AdjSpanWithOverhang, m_RiseWithOverhang);
     HipEndLength2_ = Hypot(AdjHipEndSpanWithOverhang_, m_RiseWithOverhang);
     switch (RezudeType_) {
-    case kCommon:
+    case common::Stored(RezudeKind::Common):
         Length1_ = Hypot(AdjSpan_, m_Rise);
         Length2_ = Hypot(m_AdjSpanWithOverhang, m_RiseWithOverhang);
         break;
-    case kHipEndCommon:
+    case common::Stored(RezudeKind::HipEndCommon):
         Length1_ = Hypot(AdjHipEndSpan_, m_HipEndRise);
         Length2_ = Hypot(AdjHipEndSpanWithOverhang_, m_HipEndRiseWithOverhang);
         break;
-    case kBastardHip:
+    case common::Stored(RezudeKind::BastardHip):
         Length1_ = Hypot(AdjHipSpan_, m_HipRise);
         Length2_ = Hypot(m_AdjHipSpanWithOverhang, m_HipRiseWithOverhang);
         break;
     default:
         break;
     }
+}
+
+void CRezude::BastardHipJackSteps(bool equalOverhangs, double k)
+{
+    const double u = m_SlopeDenominator;
 
     // Jack steps. Hip-end jacks stand along the hip-end wall, main-roof jacks along the
     // side wall; a step of spacing along a wall changes a jack's run in the ratio of the
@@ -209,11 +241,4 @@ void CRezude::BastardHipRoof(bool equalOverhangs)
     CommonDifference_ = ToSingle(sideLength / u);
     CommonDifference16_ = ToSingle(16.0 * sideLength / u);
     CommonDifference24_ = ToSingle(2.0 * sideLength);
-
-    // Slope texts.
-    SetText(KeptPitch(), TextForm::Pitch, Slope_);
-    SetText(KeptHipEndPitch(), TextForm::Pitch, HipEndSlope_);
-    SetText(KeptHipPitch(), TextForm::HipPitch, HipValSlope_);
-
-    RaiseCalculated();
 }

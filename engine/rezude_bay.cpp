@@ -8,21 +8,17 @@
 // divides by zero: the infinite or undefined values are stored and flow on.
 #include <cmath>
 
+#include "common/kinds.h"
 #include "common/numbers.h"
 #include "engine/angles.h"
 #include "engine/rezude.h"
 
 namespace {
 
+using common::RezudeKind;
 using common::ToSingle;
 
 constexpr double D(float v) { return static_cast<double>(v); }
-
-enum Kind : int32_t {
-    kBayCommon = 10,
-    kBayHip = 11,
-    kBayLedger = 12,
-};
 
 double TanDeg(double degrees) { return std::tan(degrees * engine::kDegToRad); }
 double CosDeg(double degrees) { return std::cos(degrees * engine::kDegToRad); }
@@ -35,9 +31,19 @@ void CRezude::CalculateBay()
     if (m_Projection == 0 || m_Face == 0 || m_Back == 0 || m_BayAngle == 0)
         return;
 
+    BaySlopesAndDrops();
+    BayHeelsAndCuts();
+    BayRunsAndLengths();
+    BayJackSteps();
+    BayPitchTexts();
+
+    RaiseCalculated();
+}
+
+void CRezude::BaySlopesAndDrops()
+{
     const double u = m_SlopeDenominator;
     const double angle = m_BayAngle;
-    const double projection = m_Projection;
 
     m_FasciaCut = FasciaHeight_;
     HipValSlope_ = ToSingle(u * D(Slope_) / D(R37));
@@ -60,6 +66,11 @@ void CRezude::CalculateBay()
     LedgerOverhang_ = ToSingle(D(Overhang_) * D(R36) / u);
 
     PlumbCut_ = PlumbCutLength(Slope_, Depth_, u);
+}
+
+void CRezude::BayHeelsAndCuts()
+{
+    const double u = m_SlopeDenominator;
 
     // Heel and seat of the common; a heel of 0 is replaced like a negative one and the
     // overhang is never changed here.
@@ -98,6 +109,12 @@ void CRezude::CalculateBay()
         if (m_LedgerFasciaCut > LedgerHeel_)
             m_LedgerFasciaCut = LedgerHeel_;
     }
+}
+
+void CRezude::BayRunsAndLengths()
+{
+    const double u = m_SlopeDenominator;
+    const double projection = m_Projection;
 
     // Runs over the projection.
     HipValSpan_ = ToSingle(projection * D(R37) / u);
@@ -124,6 +141,12 @@ void CRezude::CalculateBay()
     HipLength2_ = Hypot(m_AdjHipSpanWithOverhang, m_HipRiseWithOverhang);
     LedgerLength1_ = Hypot(AdjLedgerSpan_, m_LedgerRise);
     LedgerLength2_ = Hypot(m_AdjLedgerSpanWithOverhang, m_LedgerRiseWithOverhang);
+}
+
+void CRezude::BayJackSteps()
+{
+    const double u = m_SlopeDenominator;
+    const double angle = m_BayAngle;
 
     // Jack steps at spacings of 16 and 24 (the same numbers in both unit systems), from
     // the common's length per unit run.
@@ -144,22 +167,25 @@ void CRezude::CalculateBay()
         LedgerCommonDifference16_ = lengthStep(16.0, TanDeg(90.0 - angle));
         LedgerCommonDifference24_ = lengthStep(24.0, TanDeg(90.0 - angle));
     }
+}
 
+void CRezude::BayPitchTexts()
+{
     // Pitch texts by member kind. Each view shows its own member's slope: the cut general
     // form for the hip and the ledger (and for the common beside them), the sign-place form
     // for the common's own view. Metric rises are whole numbers except the ledger's and the
     // common's in its own view.
     const bool metric = m_SlopeDenominator != kImperialDenominator;
     switch (RezudeType_) {
-    case kBayCommon:
+    case common::Stored(RezudeKind::BayCommon):
         SetText(KeptHipPitch(), TextForm::CutRise, HipValSlope_, HipValSlope_);
         SetText(KeptPitch(), TextForm::Signed, Slope_);
         break;
-    case kBayHip:
+    case common::Stored(RezudeKind::BayHip):
         SetText(KeptPitch(), TextForm::CutRise, Slope_, HipValSlope_);
         SetText(KeptHipPitch(), TextForm::CutRise, HipValSlope_, HipValSlope_);
         break;
-    case kBayLedger:
+    case common::Stored(RezudeKind::BayLedger):
         if (metric)
             SetText(KeptPitch(), TextForm::GeneralRise, Slope_);
         else
@@ -169,6 +195,4 @@ void CRezude::CalculateBay()
     default:
         break;
     }
-
-    RaiseCalculated();
 }

@@ -3,30 +3,17 @@
 // the stored float; the arithmetic itself runs in double.
 #include <cmath>
 
+#include "common/kinds.h"
 #include "common/numbers.h"
 #include "engine/angles.h"
 #include "engine/rezude.h"
 
 namespace {
 
+using common::RezudeKind;
 using common::ToSingle;
 
 constexpr double D(float v) { return static_cast<double>(v); }
-
-// Member kinds this routine has branches for.
-enum Kind : int32_t {
-    kCommon = 0,
-    kHip = 1,
-    kValley = 2,
-    kShed = 3,
-    kLongValley = 14,
-    kShortValley = 15,
-    kBastardHip = 16,
-    kGambrelBottom = 19,
-    kGambrelTop = 20,
-};
-
-bool IsValleyKind(int32_t t) { return t == kValley || t == kLongValley || t == kShortValley; }
 
 } // namespace
 
@@ -35,15 +22,30 @@ void CRezude::Calculate()
     const int32_t kind = RezudeType_;
 
     // Members with routines of their own: the routine called raises the event.
-    if (kind == kBastardHip) {
+    if (kind == RezudeKind::BastardHip) {
         CalculateBastardHip();
         return;
     }
-    if (kind == kGambrelBottom || kind == kGambrelTop) {
+    if (common::IsGambrelMember(kind)) {
         CalculateGambrel();
         return;
     }
 
+    GeneralCuts(kind);
+    GeneralAllowancesHeelAndSeat(kind);
+    GeneralRunsAndLengths(kind);
+    GeneralJackStepsAndBevels(kind);
+
+    // Pitch texts.
+    SetText(KeptPitch(), TextForm::Pitch, Slope_);
+    CopyText(KeptHipEndPitch(), KeptPitch());
+    SetText(KeptHipPitch(), TextForm::HipPitch, HipValSlope_);
+
+    RaiseCalculated();
+}
+
+void CRezude::GeneralCuts(int32_t kind)
+{
     const double den = m_SlopeDenominator;
     const double hipVal = m_HipVal;
     const double hipValFactor = m_HipValFactor;
@@ -74,19 +76,26 @@ void CRezude::Calculate()
     // Fascia cut limits.
     if (m_FasciaCut > PlumbCut_)
         m_FasciaCut = PlumbCut_;
-    if ((kind == kHip || IsValleyKind(kind)) && m_FasciaCut > HipValPlumbCut_)
+    if (common::IsHipOrValley(kind) && m_FasciaCut > HipValPlumbCut_)
         m_FasciaCut = HipValPlumbCut_;
+}
+
+void CRezude::GeneralAllowancesHeelAndSeat(int32_t kind)
+{
+    const double den = m_SlopeDenominator;
+    const double hipVal = m_HipVal;
+    const double hipValFactor = m_HipValFactor;
 
     // Allowances at the ridge.
     HipRidgeAllowance_ = ToSingle(std::sqrt(2.0 * D(Thickness_) * D(Thickness_)) / 2.0);
-    if (kind == kValley || kind == kLongValley)
+    if (kind == RezudeKind::Valley || kind == RezudeKind::LongValley)
         ValRidgeAllowance_ =
             ToSingle(std::sqrt(2.0 * D(RidgeThickness_) * D(RidgeThickness_)) / 2.0);
-    else if (kind == kShortValley)
+    else if (kind == RezudeKind::ShortValley)
         ValRidgeAllowance_ = ToSingle(D(HipValThickness_) / 2.0);
     else
         ValRidgeAllowance_ = 0;
-    RidgeAllowance_ = kind == kShed ? RidgeThickness_ : ToSingle(D(RidgeThickness_) / 2.0);
+    RidgeAllowance_ = kind == RezudeKind::Shed ? RidgeThickness_ : ToSingle(D(RidgeThickness_) / 2.0);
 
     // Heel and seat; a heel of 0 takes the overhang away.
     CommonHeelAndSeat(ZeroHeel::KeepAndClearOverhang);
@@ -95,17 +104,23 @@ void CRezude::Calculate()
 
     // Hip drop and the seat of the hip or valley.
     HipDrop_ = 0;
-    if (kind == kHip) {
+    if (kind == RezudeKind::Hip) {
         HipDrop_ = ToSingle(D(HipValThickness_) / 2.0 * std::tan(45.0 * engine::kDegToRad));
         HipDrop_ = ToSingle(D(HipDrop_) * D(Slope_) / hipVal);
         HipHeel_ = ToSingle(D(CommonHeel_) - D(HipDrop_));
         m_FasciaCut = ToSingle(D(m_FasciaCut) - D(HipDrop_));
         HipValSeat_ =
             ToSingle((D(HipValPlumbCut_) - D(HipHeel_)) * den / D(Slope_) * hipValFactor);
-    } else if (IsValleyKind(kind)) {
+    } else if (common::IsValley(kind)) {
         HipValSeat_ =
             ToSingle((D(HipValPlumbCut_) - D(Heel_)) * den / D(Slope_) * hipValFactor);
     }
+}
+
+void CRezude::GeneralRunsAndLengths(int32_t kind)
+{
+    const double den = m_SlopeDenominator;
+    const double hipValFactor = m_HipValFactor;
 
     // Runs.
     HipValSpan_ = ToSingle(D(Span_) * hipValFactor);
@@ -127,16 +142,21 @@ void CRezude::Calculate()
     HipEndLength1_ = CommonLength1_;
     CommonLength2_ = Hypot(m_AdjSpanWithOverhang, m_RiseWithOverhang);
     HipEndLength2_ = CommonLength2_;
-    if (kind == kCommon || kind == kShed) {
+    if (kind == RezudeKind::Common || kind == RezudeKind::Shed) {
         Length1_ = Hypot(AdjSpan_, m_Rise);
         Length2_ = Hypot(m_AdjSpanWithOverhang, m_RiseWithOverhang);
-    } else if (kind == kHip) {
+    } else if (kind == RezudeKind::Hip) {
         Length1_ = Hypot(AdjHipSpan_, m_Rise);
         Length2_ = Hypot(m_AdjHipSpanWithOverhang, m_RiseWithOverhang);
-    } else if (IsValleyKind(kind)) {
+    } else if (common::IsValley(kind)) {
         Length1_ = Hypot(AdjValSpan_, m_Rise);
         Length2_ = Hypot(m_AdjValSpanWithOverhang, m_RiseWithOverhang);
     }
+}
+
+void CRezude::GeneralJackStepsAndBevels(int32_t kind)
+{
+    const double den = m_SlopeDenominator;
 
     // Jack steps. The 24 step is twice the unit length in both unit systems (in metric
     // mode too, where it is not 24 units of run).
@@ -152,13 +172,13 @@ void CRezude::Calculate()
 
     // Plan bevels of the end cuts.
     bool bevels = true;
-    if (kind == kCommon || kind == kShed) {
+    if (kind == RezudeKind::Common || kind == RezudeKind::Shed) {
         m_BottomBevelAngle = 0;
         m_TopBevelAngle = 0;
-    } else if (kind == kHip || kind == kValley || kind == kLongValley) {
+    } else if (kind == RezudeKind::Hip || kind == RezudeKind::Valley || kind == RezudeKind::LongValley) {
         m_BottomBevelAngle = 45;
         m_TopBevelAngle = 45;
-    } else if (kind == kShortValley) {
+    } else if (kind == RezudeKind::ShortValley) {
         m_BottomBevelAngle = 45;
         m_TopBevelAngle = 0;
     } else {
@@ -168,13 +188,6 @@ void CRezude::Calculate()
         m_BottomBevelType = 0;
         m_TopBevelType = 0;
     }
-
-    // Pitch texts.
-    SetText(KeptPitch(), TextForm::Pitch, Slope_);
-    CopyText(KeptHipEndPitch(), KeptPitch());
-    SetText(KeptHipPitch(), TextForm::HipPitch, HipValSlope_);
-
-    RaiseCalculated();
 }
 
 void CRezude::CommonHeelAndSeat(ZeroHeel zeroHeel)

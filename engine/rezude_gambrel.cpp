@@ -9,20 +9,17 @@
 // divisions give infinite or undefined values that are stored and flow on.
 #include <cmath>
 
+#include "common/kinds.h"
 #include "common/numbers.h"
 #include "engine/angles.h"
 #include "engine/rezude.h"
 
 namespace {
 
+using common::RezudeKind;
 using common::ToSingle;
 
 constexpr double D(float v) { return static_cast<double>(v); }
-
-enum Kind : int32_t {
-    kGambrelBottom = 19,
-    kGambrelTop = 20,
-};
 
 double CosDeg(double degrees) { return std::cos(degrees * engine::kDegToRad); }
 
@@ -37,20 +34,38 @@ float SlopeDegrees(float slope, float run)
 void CRezude::CalculateGambrel()
 {
     const double d = m_SlopeDenominator;
-    const float run = static_cast<float>(m_SlopeDenominator);
     const int32_t kind = RezudeType_;
-    const bool top = kind == kGambrelTop;
+    const bool top = kind == RezudeKind::GambrelTop;
 
     m_FasciaCut = FasciaHeight_;
     PlumbCut_ = PlumbCutLength(Slope_, Depth_, d);
     // The seat at a heel of 0.
     MaxSeat_ = ToSingle(d * D(PlumbCut_) / D(Slope_));
-    if (kind == kGambrelBottom && m_FasciaCut > PlumbCut_)
+    if (kind == RezudeKind::GambrelBottom && m_FasciaCut > PlumbCut_)
         m_FasciaCut = PlumbCut_;
 
     // This rezude's slope angle; the top rezude's lower cut on a purlin needs it again.
+    const float ownAngle = GambrelBreakCut(kind);
+    GambrelHeelAndSeat(top);
+    GambrelRunsAndLengths();
+
+    // The top rezude's lower cut on the bisector of a purlin joint.
+    if (top && Purlins_)
+        m_BottomAngle = ToSingle(std::fabs(D(Purlin_angle) - 90.0) + D(ownAngle));
+
+    SetText(KeptPitch(), TextForm::Pitch, Slope_);
+
+    RaiseCalculated();
+}
+
+float CRezude::GambrelBreakCut(int32_t kind)
+{
+    const double d = m_SlopeDenominator;
+    const float run = static_cast<float>(m_SlopeDenominator);
+    const bool top = kind == RezudeKind::GambrelTop;
+
     float ownAngle = 0;
-    if (kind == kGambrelBottom) {
+    if (kind == RezudeKind::GambrelBottom) {
         if (Purlins_) {
             const float a = SlopeDegrees(Slope_, run);
             const float b = SlopeDegrees(HipValSlope_, run);
@@ -97,6 +112,12 @@ void CRezude::CalculateGambrel()
             m_BottomAngle = 90;
         }
     }
+    return ownAngle;
+}
+
+void CRezude::GambrelHeelAndSeat(bool top)
+{
+    const double d = m_SlopeDenominator;
 
     // Heel and seat. The top rezude keeps a heel it is given; the default heel is half the
     // plumb cut.
@@ -128,6 +149,11 @@ void CRezude::CalculateGambrel()
     CommonSeat_ = Seat_;
     if (Overhang_ == 0 && m_FasciaCut > Heel_)
         m_FasciaCut = Heel_;
+}
+
+void CRezude::GambrelRunsAndLengths()
+{
+    const double d = m_SlopeDenominator;
 
     // Runs, rises and lengths. The actual rises are over the full run, without the
     // allowances.
@@ -141,12 +167,4 @@ void CRezude::CalculateGambrel()
     Length1_ = CommonLength1_;
     CommonLength2_ = Hypot(m_AdjSpanWithOverhang, m_RiseWithOverhang);
     Length2_ = CommonLength2_;
-
-    // The top rezude's lower cut on the bisector of a purlin joint.
-    if (top && Purlins_)
-        m_BottomAngle = ToSingle(std::fabs(D(Purlin_angle) - 90.0) + D(ownAngle));
-
-    SetText(KeptPitch(), TextForm::Pitch, Slope_);
-
-    RaiseCalculated();
 }

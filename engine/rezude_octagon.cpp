@@ -7,20 +7,17 @@
 // divisions give infinite or undefined values that are stored and flow on.
 #include <cmath>
 
+#include "common/kinds.h"
 #include "common/numbers.h"
 #include "engine/angles.h"
 #include "engine/rezude.h"
 
 namespace {
 
+using common::RezudeKind;
 using common::ToSingle;
 
 constexpr double D(float v) { return static_cast<double>(v); }
-
-enum Kind : int32_t {
-    kOctagonHip = 9,
-    kLongestJack = 18,
-};
 
 // cos 22.5 degrees as the run of a face's common line per unit of hip run.
 constexpr double kCos22_5 = 0.923879532511287;
@@ -86,14 +83,14 @@ void CRezude::CalculateOctagon()
     HipFasciaCut_ = ToSingle(D(m_FasciaCut) - D(HipDrop_));
 
     switch (RezudeType_) {
-    case kOctagonHip:
+    case common::Stored(RezudeKind::OctagonHip):
         // The hips meet at the apex: the rise is taken over the full common run.
         m_Rise = ToSingle(D(Slope_) * D(Span_) / u);
         m_RiseWithOverhang = ToSingle((D(Span_) + D(Overhang_)) * D(Slope_) / u);
         Length1_ = Hypot(AdjHipSpan_, m_Rise);
         Length2_ = Hypot(m_AdjHipSpanWithOverhang, m_RiseWithOverhang);
         break;
-    case kLongestJack:
+    case common::Stored(RezudeKind::OctagonLongestJack):
         m_Rise = ToSingle(D(Slope_) * D(AdjSpan_) / u);
         m_RiseWithOverhang = ToSingle(D(Slope_) * D(m_AdjSpanWithOverhang) / u);
         Length1_ = Hypot(AdjSpan_, m_Rise);

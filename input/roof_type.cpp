@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "common/error.h"
+#include "common/kinds.h"
 #include "controls/lwcombo.h"
 #include "controls/mzr_text.h"
 #include "document/document_state.h"
@@ -24,13 +25,12 @@ namespace input {
 
 namespace {
 
+using common::RoofType;
 using document::Mark;
 
 CRezude& Rezude1Of(document::DocumentState& s)
 {
-    if (!s.Rezude1)
-        throw common::AppError(91, "", "Object variable or With block variable not set");
-    return *s.Rezude1;
+    return common::Need(s.Rezude1);
 }
 
 // Tops of several controls, in twips.
@@ -49,6 +49,78 @@ void Show(std::initializer_list<QWidget*> controls, bool visible)
 {
     for (QWidget* control : controls)
         control->setVisible(visible);
+}
+
+// The menus only some roof types show, hidden, and the dutch ledger's choices disabled.
+void HideRoofMenus(PanelWindow& window)
+{
+    for (const char* menu : {"mnuHipLayout", "mnuSeparator15", "mnuPopUp1LayoutCenter",
+                             "mnuPopUp1LayoutCorner", "mnuPopUp1LayoutCornerFlush", "mnuSeparator17",
+                             "mnuSeparator18", "mnuSeparator19", "mnuPopUp1JackMeasurement",
+                             "mnuPopUp1OverhangsEqual", "mnuDutch", "mnuGambrel", "mnuSettingsLevelCut"})
+        window.SetMenuVisible(menu, -1, false);
+    window.SetMenuEnabled("mnuDutchLedger", 0, false);
+    window.SetMenuEnabled("mnuDutchLedger", 1, false);
+}
+
+using Labels = std::array<QLabel*, 24>;
+
+bool Is(const QString& text, const char* roof)
+{
+    return text == QLatin1String(roof);
+}
+
+// The labels every roof type starts from, before its layout block.
+void ResetLabels(const Labels& label, const QString& text)
+{
+    const auto is = [&text](const char* roof) { return Is(text, roof); };
+    Show({label[6], label[21], label[22]}, false);
+    Show({label[16], label[13], label[14], label[15]}, true);
+    label[10]->setText(is("Valley") || is("Unequal Span Valley") ? QStringLiteral("Commn Slope:")
+                                                                  : QStringLiteral("Slope:"));
+    label[11]->setText(QStringLiteral("Run:"));
+    label[12]->setText(QStringLiteral("Overhang:"));
+    label[13]->setText(QStringLiteral("Heel:"));
+    label[14]->setText(QStringLiteral("Seat:"));
+    label[16]->setText(QStringLiteral("Ridge:"));
+    label[17]->setText(QStringLiteral("Common:"));
+    label[18]->setText(QStringLiteral("Hip/Val:"));
+}
+
+// The captions of the ridge and hip or valley lumber rows of the roof type, after its layout
+// block.
+void CaptionLumberRows(const Labels& label, QWidget& lwHipVal, const QString& text)
+{
+    const auto is = [&text](const char* roof) { return Is(text, roof); };
+    if (is("Common Shed") || is("Bay Roof"))
+        label[16]->setText(QStringLiteral("Ledger:"));
+    else if (is("Unequal Span Valley"))
+        label[16]->setText(QStringLiteral("Ridges:"));
+    else if (is("Octagon"))
+        label[16]->setText(QStringLiteral("Jacks:"));
+    else
+        label[16]->setText(QStringLiteral("Ridge:"));
+
+    if (is("Hip") || is("Valley") || is("Bay Roof")) {
+        label[18]->setText(QStringLiteral("Hip/Val:"));
+        Show({label[18], &lwHipVal}, true);
+    } else if (is("Dutch Hip")) {
+        label[18]->setText(QStringLiteral("Dutch Hip:"));
+        Show({label[18], &lwHipVal}, true);
+    } else if (is("Unequal Span Valley")) {
+        label[18]->setText(QStringLiteral("Valleys:"));
+        Show({label[18], &lwHipVal}, true);
+    } else if (is("Octagon")) {
+        label[18]->hide();
+        label[17]->setText(QStringLiteral("Hips:"));
+        lwHipVal.show();
+    } else if (is("Blind Valley")) {
+        label[18]->setText(QStringLiteral("Val Plates:"));
+        Show({label[18], &lwHipVal}, true);
+    } else {
+        label[18]->setText(QStringLiteral("Hip/Val:"));
+        Show({label[18], &lwHipVal}, false);
+    }
 }
 
 } // namespace
@@ -95,29 +167,23 @@ void InputPanel::cboType_Click()
             if (!is(entry.text))
                 continue;
             s.RoofType = entry.roofType;
-            if (entry.roofType == 4) {
+            if (entry.roofType == RoofType::DualSlope) {
                 vsTab1_->SetSinglePage(false);
                 const bool rise = s.Checked(Mark::mnuSettingsRiseOverRun);
                 lwSlope_[1]->setVisible(rise);
                 cboDegrees_[1]->setVisible(!rise);
-            } else if (entry.roofType == 9) {
-                Rezude1Of(s).RezudeType(9);
+            } else if (entry.roofType == RoofType::Octagon) {
+                Rezude1Of(s).RezudeType(common::Stored(common::RezudeKind::OctagonHip));
             }
             window_.PressToolbarButton(entry.key);
-            if (entry.roofType == 13)
+            if (entry.roofType == RoofType::Gambrel)
                 window_.SetLevelButtonMixed(true);
             break;
         }
 
         WindowUpdateLock lock(window_);                                          // 9
 
-        for (const char* menu : {"mnuHipLayout", "mnuSeparator15", "mnuPopUp1LayoutCenter",   // 10
-                                 "mnuPopUp1LayoutCorner", "mnuPopUp1LayoutCornerFlush", "mnuSeparator17",
-                                 "mnuSeparator18", "mnuSeparator19", "mnuPopUp1JackMeasurement",
-                                 "mnuPopUp1OverhangsEqual", "mnuDutch", "mnuGambrel", "mnuSettingsLevelCut"})
-            window_.SetMenuVisible(menu, -1, false);
-        window_.SetMenuEnabled("mnuDutchLedger", 0, false);
-        window_.SetMenuEnabled("mnuDutchLedger", 1, false);
+        HideRoofMenus(window_);                                                  // 10
 
         for (controls::LWCombo* slope : {lwSlope_[0], lwSlope_[2]})              // 11
             slope->SetLocked(false);
@@ -131,17 +197,7 @@ void InputPanel::cboType_Click()
         label_[0]->setEnabled(chkKneewall_[0]->Value() != 0);
         SetTop(*label_[0], 3570);
 
-        Show({label_[6], label_[21], label_[22]}, false);                        // 13
-        Show({label_[16], label_[13], label_[14], label_[15]}, true);
-        label_[10]->setText(is("Valley") || is("Unequal Span Valley") ? QStringLiteral("Commn Slope:")
-                                                                      : QStringLiteral("Slope:"));
-        label_[11]->setText(QStringLiteral("Run:"));
-        label_[12]->setText(QStringLiteral("Overhang:"));
-        label_[13]->setText(QStringLiteral("Heel:"));
-        label_[14]->setText(QStringLiteral("Seat:"));
-        label_[16]->setText(QStringLiteral("Ridge:"));
-        label_[17]->setText(QStringLiteral("Common:"));
-        label_[18]->setText(QStringLiteral("Hip/Val:"));
+        ResetLabels(label_, text);                                               // 13
 
         SetTops({{ftSpan_[0], 840}, {spin_[0], 840}, {spin_[1], 1200}});          // 14
         Show({spin_[0], spin_[1]}, true);
@@ -157,35 +213,7 @@ void InputPanel::cboType_Click()
 
         RunLayoutBlock(text);                                                    // 16
 
-        if (is("Common Shed") || is("Bay Roof"))                                 // 17
-            label_[16]->setText(QStringLiteral("Ledger:"));
-        else if (is("Unequal Span Valley"))
-            label_[16]->setText(QStringLiteral("Ridges:"));
-        else if (is("Octagon"))
-            label_[16]->setText(QStringLiteral("Jacks:"));
-        else
-            label_[16]->setText(QStringLiteral("Ridge:"));
-
-        if (is("Hip") || is("Valley") || is("Bay Roof")) {                       // 18
-            label_[18]->setText(QStringLiteral("Hip/Val:"));
-            Show({label_[18], lwHipVal_}, true);
-        } else if (is("Dutch Hip")) {
-            label_[18]->setText(QStringLiteral("Dutch Hip:"));
-            Show({label_[18], lwHipVal_}, true);
-        } else if (is("Unequal Span Valley")) {
-            label_[18]->setText(QStringLiteral("Valleys:"));
-            Show({label_[18], lwHipVal_}, true);
-        } else if (is("Octagon")) {
-            label_[18]->hide();
-            label_[17]->setText(QStringLiteral("Hips:"));
-            lwHipVal_->show();
-        } else if (is("Blind Valley")) {
-            label_[18]->setText(QStringLiteral("Val Plates:"));
-            Show({label_[18], lwHipVal_}, true);
-        } else {
-            label_[18]->setText(QStringLiteral("Hip/Val:"));
-            Show({label_[18], lwHipVal_}, false);
-        }
+        CaptionLumberRows(label_, *lwHipVal_, text);                             // 17, 18
 
         lock.Release();                                                          // 19
         roof::CalculateRoof(doc_, false);                                        // 20
@@ -474,9 +502,7 @@ void InputPanel::GambrelLayout()
     SetTop(*lwRidge_, 4470);
     const bool purlins = s.Checked(Mark::mnuGambrelPurlins);                     // 17
     Rezude1Of(s).Purlins(purlins);
-    if (!s.Rezude2)
-        throw common::AppError(91, "", "Object variable or With block variable not set");
-    s.Rezude2->Purlins(purlins);
+    common::Need(s.Rezude2).Purlins(purlins);
     label_[22]->setText(purlins ? QStringLiteral("Purlins:") : QStringLiteral("Ridge:"));
     label_[22]->show();
     SetTop(*label_[22], 4500);

@@ -6,6 +6,7 @@
 // intermediate value too, carries the field's display rounding before it is used again.
 #include <cmath>
 
+#include "common/kinds.h"
 #include "common/numbers.h"
 #include "document/document_state.h"
 #include "document/panel_fields.h"
@@ -53,7 +54,7 @@ public:
         if (!DeriveMissing())
             return;
         // The Design view of a bay shows the new values at once.
-        if (run_.Condition([&] { return p_.VSTab(0).CurrentTab() == 0 && s_.RoofType != 8; })) {
+        if (run_.Condition([&] { return p_.VSTab(0).CurrentTab() == 0 && s_.RoofType != common::RoofType::DutchHip; })) {
             run_([&] {
                 if (s_.Picture1)
                     s_.Picture1->update();
@@ -199,10 +200,10 @@ bool BaySolver::HipsCross(const BayRuns& runs, bool recalculated)
 {
     if (!run_.Condition([&] { return B() < 2.0 * runs.r30; }))
         return false;
-    if (s_.RoofType == 5) {
+    if (s_.RoofType == common::RoofType::Bay) {
         Message(kCrossing, "Bay Dimensions");
         run_([&] { p_.Command1_Click(); });
-    } else if (s_.RoofType == 8 && !recalculated) {
+    } else if (s_.RoofType == common::RoofType::DutchHip && !recalculated) {
         // The dutch run gives way to two thirds of the main run; the dutch rezude is
         // then calculated from what the fields show, so the two agree.
         Message(kCrossing, "Dutch Hip Dimensions");
@@ -217,7 +218,7 @@ bool BaySolver::HipsCross(const BayRuns& runs, bool recalculated)
 // calculation draws it again.
 void BaySolver::CarryBay(const BayRuns& runs)
 {
-    const bool dutch = s_.RoofType == 8;
+    const bool dutch = s_.RoofType == common::RoofType::DutchHip;
     CRezude& r = dutch ? *s_.Rezude2 : *s_.Rezude1;
     run_([&] { r.m_Back = ToSingle(B()); });
     run_([&] { r.m_Face = ToSingle(F()); });

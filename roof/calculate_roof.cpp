@@ -2,6 +2,7 @@
 // the view tab captions and the help topic.
 #include <cstdint>
 
+#include "common/kinds.h"
 #include "common/numbers.h"
 #include "document/document_state.h"
 #include "document/panel_fields.h"
@@ -16,6 +17,9 @@ namespace roof {
 
 namespace {
 
+using common::RezudeKind;
+using common::RoofType;
+using common::Stored;
 using document::Mark;
 using detail::Shared;
 using R = CRezude;
@@ -35,24 +39,6 @@ constexpr Shared kDualSlopeShared[] = {
     {&R::SeatLocked, &R::SeatLocked},
 };
 
-// What the dutch rezude takes from the main one when the dutch hip is chosen.
-constexpr Shared kDutchShared[] = {
-    {&R::Heel, &R::Heel},
-    {&R::Seat, &R::Seat},
-    {&R::Depth, &R::Depth},
-    {&R::Thickness, &R::Thickness},
-    {&R::HipValDepth, &R::HipValDepth},
-    {&R::HipValThickness, &R::HipValThickness},
-    {&R::RidgeDepth, &R::RidgeDepth},
-    {&R::RidgeThickness, &R::RidgeThickness},
-    {&R::FasciaHeight, &R::FasciaHeight},
-    {&R::FasciaThickness, &R::FasciaThickness},
-    {&R::Overhang, &R::Overhang},
-    // The slope with its angle: the dutch sheets print the two side by side.
-    {&R::Slope, &R::Slope},
-    {&R::degrees, &R::degrees},
-};
-
 // The lumber the top gambrel rezude shares with the bottom one; the fascia height too, but
 // for a project being loaded, which holds the top rezude's own.
 constexpr Shared kGambrelShared[] = {
@@ -62,6 +48,113 @@ constexpr Shared kGambrelShared[] = {
     {&R::Depth, &R::Depth},
     {&R::FasciaThickness, &R::FasciaThickness},
 };
+
+// What the steps of one roof type share: the document, the two rezudes and the runner.
+struct Choice {
+    document::Document& doc;
+    document::PanelFields& p;
+    CRezude& r1;
+    CRezude& r2;
+    document::StepRunner& run;
+
+    // The captions of the view tabs; a roof type code is looked up as it was passed (a hip
+    // end with its own slope has captions of its own).
+    void Caption(int32_t roofType)
+    {
+        run([&] {
+            if (const char* text = views::ViewTabCaption(roofType, r1.RezudeType()))
+                p.VSTab(0).SetCaption(text);
+        });
+    }
+
+    // The roof types with more than a kind and a calculation.
+    void Hip(bool loading);
+    void BastardHip();
+    void DualSlope(bool loading);
+    void DutchHip();
+    void Gambrel(bool loading);
+};
+
+void Choice::Hip(bool loading)
+{
+    run([&] { r1.RezudeType(Stored(RezudeKind::Hip)); });
+    run([&] { r1.Calculate(); });
+    // A project being loaded writes no slope into the hip end's box (its Calculated
+    // handler leaves the box alone then): a regular hip shows its end at the main slope,
+    // which the print and export tables compare with the main slope to tell a regular
+    // hip from one whose end has its own.
+    if (loading) {
+        run([&] { p.LWSlope(2).SetLeftValue(r1.HipEndSlope()); });
+        run([&] { p.LWSlope(2).SetRightValue(doc.state.SlopeDenominator); });
+        run([&] { detail::ShowAngle(doc, p.cboDegrees(2), r1.HipEndDegrees()); });
+    }
+    run([&] { p.FtLastCommon().SetValue(r1.HipEndSpan()); });
+    Caption(Stored(RoofType::Hip));
+}
+
+// A hip whose end has a slope of its own, as a project file names it: a hip from then on.
+void Choice::BastardHip()
+{
+    document::DocumentState& s = doc.state;
+    s.RoofType = Stored(RoofType::Hip);
+    run([&] { r1.RezudeType(Stored(RezudeKind::BastardHip)); });
+    run([&] { p.LWSlope(2).SetLeftValue(r1.HipEndSlope()); });
+    run([&] { p.cboDegrees(2).SetText(detail::SingleText(doc, r1.HipEndDegrees())); });
+    if (s.Checked(Mark::mnuHipLayoutOverhangsEqual))
+        run([&] { r1.CalculateAdjustedBastardHip(); });
+    else
+        run([&] { r1.CalculateBastardHip(); });
+    Caption(Stored(RoofType::BastardHip));
+}
+
+// Dual slope: the rear rezude starts as a copy of the front one.
+void Choice::DualSlope(bool loading)
+{
+    run([&] { r1.RezudeType(Stored(RezudeKind::Common)); });
+    run([&] { r2.RezudeType(Stored(RezudeKind::Common)); });
+    if (!loading) {
+        run([&] { p.LWSlope(1).SetListIndex(0); });
+        run([&] { p.cboDegrees(1).SetListIndex(0); });
+        run([&] { r2.SetSlope(r1.Slope(), r1.degrees()); });
+        // Read back with the locale's own mark, so a decimal comma keeps the decimals.
+        run([&] {
+            const double shown = detail::ReadNumber(doc, detail::SingleText(doc, r2.degrees()));
+            p.cboDegrees(1).SetText(detail::DoubleText(doc, shown));
+        });
+        detail::CopyInputs(run, r1, r2, kDualSlopeShared);
+        run([&] { r2.Calculate(); });
+    }
+    run([&] { r1.Calculate(); });
+    Caption(Stored(RoofType::DualSlope));
+}
+
+// Dutch hip: the dutch end is a bay of 90 degrees as wide as the building.
+void Choice::DutchHip()
+{
+    run([&] { r1.RezudeType(Stored(RezudeKind::Common)); });
+    run([&] { r1.Calculate(); });
+    run([&] { r2.RezudeType(Stored(RezudeKind::BayCommon)); });
+    run([&] { p.FtProjection().SetValue(p.FtSpan(2).Value()); });
+    run([&] { p.FtBayAngle().SetValue(90); });
+    run([&] { p.FtBack().SetValue(static_cast<double>(r1.Span() + r1.Span())); });
+    run([&] { p.FtFace().SetValue(p.FtBack().Value()); });
+    detail::CopyDutchInputs(run, r1, r2, detail::DutchMoment::Chosen, false);
+    run([&] { CalculateBayDimensions(doc); });
+    Caption(Stored(RoofType::DutchHip));
+}
+
+// Gambrel: Rezude1 the bottom rezude, Rezude2 the top one.
+void Choice::Gambrel(bool loading)
+{
+    Caption(Stored(RoofType::Gambrel));
+    run([&] { r1.RezudeType(Stored(RezudeKind::GambrelBottom)); });
+    run([&] { r2.RezudeType(Stored(RezudeKind::GambrelTop)); });
+    detail::CopyInputs(run, r1, r2, kGambrelShared);
+    if (!loading)
+        run([&] { r2.FasciaHeight(r1.FasciaHeight()); });
+    run([&] { r2.Overhang(common::ToSingle(p.FtOverhang(0).Value())); });
+    run([&] { CalculateGambrelDimensions(doc, "Heel"); });
+}
 
 } // namespace
 
@@ -74,115 +167,46 @@ void CalculateRoof(document::Document& doc, bool loading)
     CRezude& r1 = *s.Rezude1;
     CRezude& r2 = *s.Rezude2;
     document::StepRunner run = document::Steps(doc, "CalculateRoof");
-
-    // The captions of the view tabs; a roof type code is looked up as it was passed (12 has
-    // the captions of a hip end with its own slope).
-    auto caption = [&](int32_t roofType) {
-        run([&] {
-            if (const char* text = views::ViewTabCaption(roofType, r1.RezudeType()))
-                p.VSTab(0).SetCaption(text);
-        });
-    };
+    Choice c{doc, p, r1, r2, run};
 
     switch (s.RoofType) {
-    case 0: // common gable
-    case 2: // valley
-    case 3: // common shed
-    {
+    case Stored(RoofType::CommonGable):
+    case Stored(RoofType::Valley):
+    case Stored(RoofType::CommonShed): {
+        // These roof types' numbers are their members' kinds.
         const int32_t roofType = s.RoofType;
         run([&] { r1.RezudeType(roofType); });
         run([&] { r1.Calculate(); });
-        caption(roofType);
+        c.Caption(roofType);
         break;
     }
-    case 1: // hip
-        run([&] { r1.RezudeType(1); });
+    case Stored(RoofType::Hip): c.Hip(loading); break;
+    case Stored(RoofType::BastardHip): c.BastardHip(); break;
+    case Stored(RoofType::UnequalSpanValley): // Rezude1 the short valley, Rezude2 the long one
+        run([&] { r1.RezudeType(Stored(RezudeKind::ShortValley)); });
+        run([&] { r2.RezudeType(Stored(RezudeKind::LongValley)); });
         run([&] { r1.Calculate(); });
-        // A project being loaded writes no slope into the hip end's box (its Calculated
-        // handler leaves the box alone then): a regular hip shows its end at the main slope,
-        // which the print and export tables compare with the main slope to tell a regular
-        // hip from one whose end has its own.
-        if (loading) {
-            run([&] { p.LWSlope(2).SetLeftValue(r1.HipEndSlope()); });
-            run([&] { p.LWSlope(2).SetRightValue(s.SlopeDenominator); });
-            run([&] { detail::ShowAngle(doc, p.cboDegrees(2), r1.HipEndDegrees()); });
-        }
-        run([&] { p.FtLastCommon().SetValue(r1.HipEndSpan()); });
-        caption(1);
+        c.Caption(Stored(RoofType::UnequalSpanValley));
         break;
-    case 12: // hip whose end has a slope of its own, as a project file names it
-        s.RoofType = 1;
-        run([&] { r1.RezudeType(16); });
-        run([&] { p.LWSlope(2).SetLeftValue(r1.HipEndSlope()); });
-        run([&] { p.cboDegrees(2).SetText(detail::SingleText(doc, r1.HipEndDegrees())); });
-        if (s.Checked(Mark::mnuHipLayoutOverhangsEqual))
-            run([&] { r1.CalculateAdjustedBastardHip(); });
-        else
-            run([&] { r1.CalculateBastardHip(); });
-        caption(12);
+    case Stored(RoofType::DualSlope): c.DualSlope(loading); break;
+    case Stored(RoofType::Bay): // calculated once its dimensions are complete
+        run([&] { r1.RezudeType(Stored(RezudeKind::BayCommon)); });
+        c.Caption(Stored(RoofType::Bay));
         break;
-    case 10: // unequal span valley: Rezude1 the short valley, Rezude2 the long one
-        run([&] { r1.RezudeType(15); });
-        run([&] { r2.RezudeType(14); });
-        run([&] { r1.Calculate(); });
-        caption(10);
-        break;
-    case 4: // dual slope: the rear rezude starts as a copy of the front one
-        run([&] { r1.RezudeType(0); });
-        run([&] { r2.RezudeType(0); });
-        if (!loading) {
-            run([&] { p.LWSlope(1).SetListIndex(0); });
-            run([&] { p.cboDegrees(1).SetListIndex(0); });
-            run([&] { r2.SetSlope(r1.Slope(), r1.degrees()); });
-            // Read back with the locale's own mark, so a decimal comma keeps the decimals.
-            run([&] {
-                const double shown = detail::ReadNumber(doc, detail::SingleText(doc, r2.degrees()));
-                p.cboDegrees(1).SetText(detail::DoubleText(doc, shown));
-            });
-            detail::CopyInputs(run, r1, r2, kDualSlopeShared);
-            run([&] { r2.Calculate(); });
-        }
-        run([&] { r1.Calculate(); });
-        caption(4);
-        break;
-    case 5: // bay: calculated once its dimensions are complete
-        run([&] { r1.RezudeType(10); });
-        caption(5);
-        break;
-    case 8: // dutch hip: the dutch end is a bay of 90 degrees as wide as the building
-        run([&] { r1.RezudeType(0); });
-        run([&] { r1.Calculate(); });
-        run([&] { r2.RezudeType(10); });
-        run([&] { p.FtProjection().SetValue(p.FtSpan(2).Value()); });
-        run([&] { p.FtBayAngle().SetValue(90); });
-        run([&] { p.FtBack().SetValue(static_cast<double>(r1.Span() + r1.Span())); });
-        run([&] { p.FtFace().SetValue(p.FtBack().Value()); });
-        detail::CopyInputs(run, r1, r2, kDutchShared);
-        run([&] { CalculateBayDimensions(doc); });
-        caption(8);
-        break;
-    case 11: // blind valley
-        run([&] { r1.RezudeType(0); });
-        caption(11);
+    case Stored(RoofType::DutchHip): c.DutchHip(); break;
+    case Stored(RoofType::BlindValley):
+        run([&] { r1.RezudeType(Stored(RezudeKind::Common)); });
+        c.Caption(Stored(RoofType::BlindValley));
         run([&] { r1.Calculate(); });
         run([&] { views::DrawBlindValley(doc, r1); });
         break;
-    case 9: // octagon: the hip run is always derived from the run
-        caption(9);
-        run([&] { r1.RezudeType(9); });
+    case Stored(RoofType::Octagon): // the hip run is always derived from the run
+        c.Caption(Stored(RoofType::Octagon));
+        run([&] { r1.RezudeType(Stored(RezudeKind::OctagonHip)); });
         run([&] { r1.HipValSpan(0); });
         run([&] { r1.CalculateOctagon(); });
         break;
-    case 13: // gambrel: Rezude1 the bottom rezude, Rezude2 the top one
-        caption(13);
-        run([&] { r1.RezudeType(19); });
-        run([&] { r2.RezudeType(20); });
-        detail::CopyInputs(run, r1, r2, kGambrelShared);
-        if (!loading)
-            run([&] { r2.FasciaHeight(r1.FasciaHeight()); });
-        run([&] { r2.Overhang(common::ToSingle(p.FtOverhang(0).Value())); });
-        run([&] { CalculateGambrelDimensions(doc, "Heel"); });
-        break;
+    case Stored(RoofType::Gambrel): c.Gambrel(loading); break;
     default: // 6, 7 and unknown codes: nothing, the captions stay
         break;
     }

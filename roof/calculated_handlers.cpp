@@ -3,6 +3,7 @@
 // the redraw table of views/dispatch.h says. A failing step is skipped without a word.
 #include <span>
 
+#include "common/kinds.h"
 #include "common/numbers.h"
 #include "document/document_state.h"
 #include "document/panel_fields.h"
@@ -19,29 +20,11 @@ namespace roof {
 namespace {
 
 using detail::Shared;
+using common::RoofType;
+using common::Stored;
 using document::Mark;
 using platform::StepRunner;
 using R = CRezude;
-
-// What the dutch rezude takes from the main one after each calculation of the main one, up
-// to the ridge thickness, which depends on the ledger; then the rest.
-constexpr Shared kDutchBeforeLedger[] = {
-    {&R::Slope, &R::Slope},
-    // The angle with the slope: the dutch sheets print the two side by side.
-    {&R::degrees, &R::degrees},
-    {&R::Depth, &R::Depth},
-    {&R::Thickness, &R::Thickness},
-    {&R::FasciaHeight, &R::FasciaHeight},
-    {&R::FasciaThickness, &R::FasciaThickness},
-    {&R::CommonHeel, &R::Heel},
-    {&R::CommonSeat, &R::Seat},
-    {&R::RidgeDepth, &R::RidgeDepth},
-};
-constexpr Shared kDutchAfterLedger[] = {
-    {&R::Overhang, &R::Overhang},
-    {&R::HeelLocked, &R::HeelLocked},
-    {&R::SeatLocked, &R::SeatLocked},
-};
 
 // What the long valley takes from the short one, after the slope and its own run.
 constexpr Shared kLongValleyShared[] = {
@@ -177,7 +160,7 @@ void Rezude1_Calculated(document::Document& doc)
     StepRunner run = StepRunner::Silent();
 
     // The results of the first rezude; the gambrel's own fields are the solver's to write.
-    if (s.RoofType == 13) {
+    if (s.RoofType == RoofType::Gambrel) {
         run([&] { p.FtHeel(0).SetValue(r1.Heel()); });
         run([&] { p.FtSeat(0).SetValue(r1.Seat()); });
     } else {
@@ -187,37 +170,37 @@ void Rezude1_Calculated(document::Document& doc)
 
     // The second rezude and the fields only some roofs have.
     switch (s.RoofType) {
-    case 4: // dual slope: the rear rezude keeps its own inputs; its handler writes and draws
+    case Stored(RoofType::DualSlope):
+        // The rear rezude keeps its own inputs; its handler writes and draws.
         run([&] { r2.Calculate(); });
         break;
-    case 1: // hip: a project being loaded keeps the hip-end slope it stored
+    case Stored(RoofType::Hip): // a project being loaded keeps the hip-end slope it stored
         if (s.flgLoadingRezude == 0) {
             run([&] { p.LWSlope(2).SetLeftValue(r1.HipEndSlope()); });
             run([&] { p.LWSlope(2).SetRightValue(s.SlopeDenominator); });
             run([&] { detail::ShowAngle(doc, p.cboDegrees(2), r1.HipEndDegrees()); });
         }
         break;
-    case 8: // dutch hip: the dutch rezude follows the main one
-        detail::CopyInputs(run, r1, r2, kDutchBeforeLedger);
-        run([&] { r2.RidgeThickness(s.Checked(Mark::mnuDutchLedger0) ? r1.RidgeThickness() : 0.0f); });
-        detail::CopyInputs(run, r1, r2, kDutchAfterLedger);
+    case Stored(RoofType::DutchHip): // the dutch rezude follows the main one
+        detail::CopyDutchInputs(run, r1, r2, detail::DutchMoment::Followed, s.Checked(Mark::mnuDutchLedger0));
         run([&] { CalculateBayDimensions(doc); });
         run([&] { r2.CalculateBay(); });
         break;
-    case 10: // unequal span valley: the long valley runs over the third run field
+    case Stored(RoofType::UnequalSpanValley): // the long valley runs over the third run field
         run([&] { r2.SetSlope(r1.Slope(), r1.degrees()); });
         run([&] { r2.Span(common::ToSingle(p.FtSpan(2).Value())); });
         detail::CopyInputs(run, r1, r2, kLongValleyShared);
         run([&] { r2.Calculate(); });
         break;
-    case 11: // blind valley: its own values replace the common rezude's on every tab, so that
-             // printing and exporting from the Design tab find them too
+    case Stored(RoofType::BlindValley):
+        // Its own values replace the common rezude's on every tab, so that printing and
+        // exporting from the Design tab find them too.
         run([&] {
             const double mainSlope = p.LWSlope(2).LeftValue();
             figures::WriteBlindValley(figures::ComputeBlindValley(r1, mainSlope, s.SlopeDenominator), r1);
         });
         break;
-    case 9: // octagon: the hip run the calculation derived
+    case Stored(RoofType::Octagon): // the hip run the calculation derived
         run([&] { p.FtSpan(2).SetText(detail::SingleText(doc, r1.HipValSpan())); });
         break;
     default:
@@ -235,7 +218,7 @@ void Rezude2_Calculated(document::Document& doc)
         return;
     StepRunner run = StepRunner::Silent();
     // The rear rezude of a dual slope roof has fields of its own.
-    if (s.RoofType == 4) {
+    if (s.RoofType == RoofType::DualSlope) {
         WriteFieldSet(run, doc, *s.Rezude2, 1);
         run([&] { doc.panel.Refresh(); });
     }

@@ -10,16 +10,7 @@
 
 namespace roof {
 
-namespace {
-
-CRezude& Need(const std::unique_ptr<CRezude>& rezude)
-{
-    if (!rezude)
-        throw common::AppError(91, "", "Object variable or With block variable not set");
-    return *rezude;
-}
-
-} // namespace
+using common::Need;
 
 void mnuDutchLedger_Click(document::Document& doc, int index)
 {

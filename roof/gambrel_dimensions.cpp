@@ -89,6 +89,128 @@ double UpperSlope(double height, double run, double fascia, double d)
     return d * height / run;
 }
 
+// The fascia height the top rezude stands on, on a raised wall.
+double UpperFascia(const document::Document& doc)
+{
+    return doc.state.MzrConverter1.Mezur2Inch(doc.panel.FTUpperFascia().Text());
+}
+
+// 2. Regular: fixed slopes, the breaks at 45 degrees on the half circle of radius R round
+// the middle of the span. `L` and `U` take the lower and the upper span.
+void SolveRegular(document::Document& doc, document::StepRunner& run, CRezude& bottom, CRezude& top, float& L,
+                  float& U)
+{
+    const document::DocumentState& s = doc.state;
+    document::PanelFields& p = doc.panel;
+    const RegularSlopes& slopes = s.SlopeDenominator == 12 ? kImperialSlopes : kMetricSlopes;
+    run([&] { p.LWSlope(0).SetLeftValue(slopes.shownTop); });
+    run([&] { p.LWSlope(2).SetLeftValue(slopes.shownBottom); });
+    run([&] { top.SetSlope(slopes.top, 22.5f); });
+    run([&] { bottom.SetSlope(slopes.bottom, 67.5f); });
+    run([&] { bottom.HipValSlope(top.Slope()); });
+    run([&] { top.HipValSlope(bottom.Slope()); });
+    run([&] { p.cboDegrees(0).SetText(detail::SingleText(doc, 22.5f)); });
+    run([&] { p.cboDegrees(2).SetText(detail::SingleText(doc, 67.5f)); });
+    float h = 0;
+    run([&] {
+        L = ToSingle(p.FtSpan(0).Value());
+        const float R = ToSingle(static_cast<double>(L) / 2 + ToSingle(p.FtOverhang(0).Value()));
+        h = ToSingle(std::sqrt(static_cast<double>(R) * R / 2));
+        U = ToSingle(2.0 * h);
+    });
+    run([&] { bottom.Span(ToSingle((static_cast<double>(L) - U) / 2)); });
+    run([&] { top.Span(h); });
+    run([&] { top.Heel(0); });
+    run([&] { top.Overhang(0); });
+}
+
+// 3. Custom: the slopes from the combos; what the changed input leaves open gives way.
+void SolveCustom(document::Document& doc, document::StepRunner& run, CRezude& bottom, CRezude& top, GivesWay givesWay,
+                 bool raisedWall, float& L, float& U)
+{
+    document::PanelFields& p = doc.panel;
+    const double d = doc.state.SlopeDenominator;
+    const auto upperFascia = [&] { return UpperFascia(doc); };
+
+    run([&] { top.SetSlope(ToSingle(p.LWSlope(0).LeftValue())); });
+    run([&] { bottom.SetSlope(ToSingle(p.LWSlope(2).LeftValue())); });
+    run([&] { bottom.HipValSlope(top.Slope()); });
+    run([&] { top.HipValSlope(bottom.Slope()); });
+
+    switch (givesWay) {
+    case GivesWay::UpperSpan:
+        run([&] {
+            L = ToSingle(p.FtSpan(0).Value());
+            const double r1 = (p.FtRidge(1).Value() - bottom.Heel()) * d / bottom.Slope();
+            bottom.Span(ToSingle(r1));
+            U = ToSingle(L - 2 * r1);
+        });
+        break;
+    case GivesWay::UpperSlope:
+        run([&] {
+            L = ToSingle(p.FtSpan(0).Value());
+            U = ToSingle(p.FtSpan(2).Value());
+        });
+        run([&] {
+            // On a raised wall the typed height includes the heel the new slope gives.
+            const double fascia = raisedWall ? std::min<double>(upperFascia(), top.Depth()) : 0.0;
+            top.SetSlope(ToSingle(UpperSlope(p.FtRidge(0).Value(), U / 2.0, fascia, d)));
+        });
+        run([&] { p.LWSlope(0).SetLeftValue(top.Slope()); });
+        run([&] { p.cboDegrees(0).SetText(detail::DoubleText(doc, Degrees(top.Slope(), d))); });
+        run([&] { bottom.HipValSlope(top.Slope()); });
+        break;
+    case GivesWay::Heights:
+        run([&] {
+            L = ToSingle(p.FtSpan(0).Value());
+            U = ToSingle(p.FtSpan(2).Value());
+        });
+        break;
+    }
+    run([&] { bottom.Span(ToSingle((static_cast<double>(L) - U) / 2)); });
+    run([&] { top.Span(ToSingle(U / 2.0)); });
+
+    // The top rezude on a raised wall stands on the upper fascia: its heel is the
+    // fascia over the cosine of its slope, its overhang the fascia times the sine.
+    if (raisedWall) {
+        double F = 0;
+        run([&] { F = ToSingle(upperFascia()); });
+        run([&] {
+            const double rise = F * top.Slope() / d;
+            top.Heel(ToSingle(std::sqrt(rise * rise + F * F)));
+        });
+        run([&] {
+            const double theta = engine::SlopeAngle(top.Slope(), static_cast<float>(d));
+            float x = 0, y = 0;
+            engine::AngleDistance(theta + engine::kHalfPi, F, x, y);
+            top.Overhang(std::fabs(x));
+        });
+    } else {
+        run([&] { top.Heel(0); });
+        run([&] { top.Overhang(0); });
+    }
+}
+
+// On a rezude's tab that rezude is drawn again after the solver: the section is the Design
+// tab's drawing, and a field changed there must not leave the section (or the rezude of
+// before) on it. Not while a print or an export holds the canvas, a project loads or a
+// switch row runs.
+void RedrawShownRezude(document::Document& doc, document::StepRunner& run)
+{
+    document::DocumentState& s = doc.state;
+    const auto onScreen = [&s] {
+        return s.m_MetaFile && s.Picture3 &&
+               (s.m_MetaFile->Canvas() == s.Picture3 || s.m_MetaFile->Canvas() == s.Picture1);
+    };
+    if (!detail::drawingTabView && s.m_SuppressTabSwitch == 0 && s.flgLoadingRezude == 0 && onScreen() &&
+        run.Condition([&] { return doc.panel.VSTab(0).CurrentTab() != 0; }))
+        run([&] {
+            s.m_MetaFile->SetCanvas(s.Picture3);
+            s.Picture3->Cls();
+            RedrawGambrelRezude(doc);
+        });
+}
+
 } // namespace
 
 void CalculateGambrelDimensions(document::Document& doc, const std::string& changed)
@@ -104,13 +226,9 @@ void CalculateGambrelDimensions(document::Document& doc, const std::string& chan
     CRezude& bottom = *s.Rezude1;
     CRezude& top = *s.Rezude2;
     document::StepRunner run = document::Steps(doc, "CalculateGambrelDimensions");
-    const double d = s.SlopeDenominator;
     const bool raisedWall = s.Checked(document::Mark::mnuGambrelWallSupportRaised);
     float L = 0; // the lower span: the building's span between the wall lines
     float U = 0; // the upper span: between the two slope breaks
-
-    // The fascia height the top rezude stands on, on a raised wall.
-    const auto upperFascia = [&] { return s.MzrConverter1.Mezur2Inch(p.FTUpperFascia().Text()); };
 
     // 1. No heel, no overhang.
     if (run.Condition([&] { return bottom.Heel() == 0; })) {
@@ -118,89 +236,10 @@ void CalculateGambrelDimensions(document::Document& doc, const std::string& chan
         run([&] { p.FtOverhang(0).SetValue(0); });
     }
 
-    if (s.Checked(document::Mark::mnuGambrelRegular)) {
-        // 2. Regular: fixed slopes, the breaks at 45 degrees on the half circle of radius R
-        // round the middle of the span.
-        const RegularSlopes& slopes = s.SlopeDenominator == 12 ? kImperialSlopes : kMetricSlopes;
-        run([&] { p.LWSlope(0).SetLeftValue(slopes.shownTop); });
-        run([&] { p.LWSlope(2).SetLeftValue(slopes.shownBottom); });
-        run([&] { top.SetSlope(slopes.top, 22.5f); });
-        run([&] { bottom.SetSlope(slopes.bottom, 67.5f); });
-        run([&] { bottom.HipValSlope(top.Slope()); });
-        run([&] { top.HipValSlope(bottom.Slope()); });
-        run([&] { p.cboDegrees(0).SetText(detail::SingleText(doc, 22.5f)); });
-        run([&] { p.cboDegrees(2).SetText(detail::SingleText(doc, 67.5f)); });
-        float h = 0;
-        run([&] {
-            L = ToSingle(p.FtSpan(0).Value());
-            const float R = ToSingle(static_cast<double>(L) / 2 + ToSingle(p.FtOverhang(0).Value()));
-            h = ToSingle(std::sqrt(static_cast<double>(R) * R / 2));
-            U = ToSingle(2.0 * h);
-        });
-        run([&] { bottom.Span(ToSingle((static_cast<double>(L) - U) / 2)); });
-        run([&] { top.Span(h); });
-        run([&] { top.Heel(0); });
-        run([&] { top.Overhang(0); });
-    } else {
-        // 3. Custom: the slopes from the combos.
-        run([&] { top.SetSlope(ToSingle(p.LWSlope(0).LeftValue())); });
-        run([&] { bottom.SetSlope(ToSingle(p.LWSlope(2).LeftValue())); });
-        run([&] { bottom.HipValSlope(top.Slope()); });
-        run([&] { top.HipValSlope(bottom.Slope()); });
-
-        switch (*givesWay) {
-        case GivesWay::UpperSpan:
-            run([&] {
-                L = ToSingle(p.FtSpan(0).Value());
-                const double r1 = (p.FtRidge(1).Value() - bottom.Heel()) * d / bottom.Slope();
-                bottom.Span(ToSingle(r1));
-                U = ToSingle(L - 2 * r1);
-            });
-            break;
-        case GivesWay::UpperSlope:
-            run([&] {
-                L = ToSingle(p.FtSpan(0).Value());
-                U = ToSingle(p.FtSpan(2).Value());
-            });
-            run([&] {
-                // On a raised wall the typed height includes the heel the new slope gives.
-                const double fascia = raisedWall ? std::min<double>(upperFascia(), top.Depth()) : 0.0;
-                top.SetSlope(ToSingle(UpperSlope(p.FtRidge(0).Value(), U / 2.0, fascia, d)));
-            });
-            run([&] { p.LWSlope(0).SetLeftValue(top.Slope()); });
-            run([&] { p.cboDegrees(0).SetText(detail::DoubleText(doc, Degrees(top.Slope(), d))); });
-            run([&] { bottom.HipValSlope(top.Slope()); });
-            break;
-        case GivesWay::Heights:
-            run([&] {
-                L = ToSingle(p.FtSpan(0).Value());
-                U = ToSingle(p.FtSpan(2).Value());
-            });
-            break;
-        }
-        run([&] { bottom.Span(ToSingle((static_cast<double>(L) - U) / 2)); });
-        run([&] { top.Span(ToSingle(U / 2.0)); });
-
-        // The top rezude on a raised wall stands on the upper fascia: its heel is the
-        // fascia over the cosine of its slope, its overhang the fascia times the sine.
-        if (raisedWall) {
-            double F = 0;
-            run([&] { F = ToSingle(upperFascia()); });
-            run([&] {
-                const double rise = F * top.Slope() / d;
-                top.Heel(ToSingle(std::sqrt(rise * rise + F * F)));
-            });
-            run([&] {
-                const double theta = engine::SlopeAngle(top.Slope(), static_cast<float>(d));
-                float x = 0, y = 0;
-                engine::AngleDistance(theta + engine::kHalfPi, F, x, y);
-                top.Overhang(std::fabs(x));
-            });
-        } else {
-            run([&] { top.Heel(0); });
-            run([&] { top.Overhang(0); });
-        }
-    }
+    if (s.Checked(document::Mark::mnuGambrelRegular))
+        SolveRegular(doc, run, bottom, top, L, U);
+    else
+        SolveCustom(doc, run, bottom, top, *givesWay, raisedWall, L, U);
 
     // 4. Both rezudes; each Calculated handler runs before the solver goes on.
     run([&] { bottom.Calculate(); });
@@ -214,20 +253,7 @@ void CalculateGambrelDimensions(document::Document& doc, const std::string& chan
     // 6. The cross-section.
     run([&] { views::DrawGambrelPreview(doc, bottom, top); });
 
-    // The section is the Design tab's drawing: on a rezude's tab that rezude is drawn again,
-    // so a field changed there does not leave the section (or the rezude of before) on it.
-    // Not while a print or an export holds the canvas, a project loads or a switch row runs.
-    const auto onScreen = [&s] {
-        return s.m_MetaFile && s.Picture3 &&
-               (s.m_MetaFile->Canvas() == s.Picture3 || s.m_MetaFile->Canvas() == s.Picture1);
-    };
-    if (!detail::drawingTabView && s.m_SuppressTabSwitch == 0 && s.flgLoadingRezude == 0 && onScreen() &&
-        run.Condition([&] { return doc.panel.VSTab(0).CurrentTab() != 0; }))
-        run([&] {
-            s.m_MetaFile->SetCanvas(s.Picture3);
-            s.Picture3->Cls();
-            RedrawGambrelRezude(doc);
-        });
+    RedrawShownRezude(doc, run);
 }
 
 void RedrawGambrelRezude(document::Document& doc)
@@ -237,9 +263,7 @@ void RedrawGambrelRezude(document::Document& doc)
     if (tab != 1 && tab != 2)
         return;
     const std::unique_ptr<CRezude>& rezude = tab == 1 ? s.Rezude1 : s.Rezude2;
-    if (!rezude)
-        throw common::AppError(91, "", "Object variable or With block variable not set");
-    views::DrawGambrelRezude(doc, *rezude);
+    views::DrawGambrelRezude(doc, common::Need(rezude));
 }
 
 } // namespace roof

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "common/kinds.h"
+
 namespace roof {
 
 struct RoofHelpTopic {
@@ -12,19 +14,20 @@ struct RoofHelpTopic {
     int32_t topic;
 };
 
-// Roof types 6, 7 and 12 have no topic of their own (12 is read as 1 before it is asked for).
+// Roof types 6, 7 and the bastard hip have no topic of their own (the bastard hip is read as a
+// hip before it is asked for).
 inline constexpr std::array<RoofHelpTopic, 11> kRoofHelpTopics = {{
-    {0, 60},   // common gable
-    {3, 60},   // common shed
-    {1, 400},  // hip
-    {2, 70},   // valley
-    {4, 80},   // dual slope
-    {5, 90},   // bay
-    {8, 370},  // dutch hip
-    {9, 410},  // octagon
-    {10, 380}, // unequal span valley
-    {11, 390}, // blind valley
-    {13, 430}, // gambrel
+    {common::Stored(common::RoofType::CommonGable), 60},
+    {common::Stored(common::RoofType::CommonShed), 60},
+    {common::Stored(common::RoofType::Hip), 400},
+    {common::Stored(common::RoofType::Valley), 70},
+    {common::Stored(common::RoofType::DualSlope), 80},
+    {common::Stored(common::RoofType::Bay), 90},
+    {common::Stored(common::RoofType::DutchHip), 370},
+    {common::Stored(common::RoofType::Octagon), 410},
+    {common::Stored(common::RoofType::UnequalSpanValley), 380},
+    {common::Stored(common::RoofType::BlindValley), 390},
+    {common::Stored(common::RoofType::Gambrel), 430},
 }};
 
 // The topic of a roof type; nothing for a type without one.

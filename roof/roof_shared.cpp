@@ -47,4 +47,61 @@ void CopyInputs(platform::StepRunner& run, const CRezude& from, CRezude& to, std
         run([&] { member.Copy(from, to); });
 }
 
+namespace {
+
+using R = CRezude;
+
+// Which moments copy a row of the dutch table.
+enum class When { Both, OnlyChosen, OnlyFollowed };
+
+struct DutchRow {
+    Shared member;
+    When when;
+    // After a calculation the row gives 0 when the dutch hip has no ledger board; the choice
+    // copies it as it is.
+    bool zeroWithoutLedger = false;
+};
+
+// The two moments truly differ: the choice takes the main rezude's heel and seat as they are
+// and its hip lumber, and the ridge thickness whatever the ledger; a later calculation takes
+// the common heel and seat it worked out, the ledger choice and the locks. The choice runs
+// after the main rezude's first calculation, so its shared rows are copied twice then; they
+// are copied again because that calculation may have failed before its handler ran.
+constexpr DutchRow kDutchShared[] = {
+    // The angle with the slope: the dutch sheets print the two side by side.
+    {{&R::Slope, &R::Slope}, When::Both},
+    {{&R::degrees, &R::degrees}, When::Both},
+    {{&R::Depth, &R::Depth}, When::Both},
+    {{&R::Thickness, &R::Thickness}, When::Both},
+    {{&R::FasciaHeight, &R::FasciaHeight}, When::Both},
+    {{&R::FasciaThickness, &R::FasciaThickness}, When::Both},
+    {{&R::Heel, &R::Heel}, When::OnlyChosen},
+    {{&R::CommonHeel, &R::Heel}, When::OnlyFollowed},
+    {{&R::Seat, &R::Seat}, When::OnlyChosen},
+    {{&R::CommonSeat, &R::Seat}, When::OnlyFollowed},
+    {{&R::HipValDepth, &R::HipValDepth}, When::OnlyChosen},
+    {{&R::HipValThickness, &R::HipValThickness}, When::OnlyChosen},
+    {{&R::RidgeDepth, &R::RidgeDepth}, When::Both},
+    {{&R::RidgeThickness, &R::RidgeThickness}, When::Both, true},
+    {{&R::Overhang, &R::Overhang}, When::Both},
+    {{&R::HeelLocked, &R::HeelLocked}, When::OnlyFollowed},
+    {{&R::SeatLocked, &R::SeatLocked}, When::OnlyFollowed},
+};
+
+} // namespace
+
+void CopyDutchInputs(platform::StepRunner& run, const CRezude& main, CRezude& dutch, DutchMoment moment,
+                     bool ledger)
+{
+    const bool followed = moment == DutchMoment::Followed;
+    for (const DutchRow& row : kDutchShared) {
+        if (row.when == (followed ? When::OnlyChosen : When::OnlyFollowed))
+            continue;
+        if (followed && row.zeroWithoutLedger && !ledger)
+            run([&] { row.member.Clear(dutch); });
+        else
+            run([&] { row.member.Copy(main, dutch); });
+    }
+}
+
 } // namespace roof::detail

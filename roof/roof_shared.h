@@ -46,6 +46,14 @@ public:
         else
             (to.*setB_)((from.*getB_)());
     }
+    // The target's member set to 0 (or false) instead.
+    void Clear(CRezude& to) const
+    {
+        if (setF_)
+            (to.*setF_)(0.0f);
+        else
+            (to.*setB_)(false);
+    }
 
 private:
     float (CRezude::*getF_)() const = nullptr;
@@ -56,6 +64,15 @@ private:
 
 // Copies the members in the order listed, each as one step.
 void CopyInputs(platform::StepRunner& run, const CRezude& from, CRezude& to, std::span<const Shared> members);
+
+// The two moments at which the dutch rezude takes inputs from the main one: when the dutch
+// hip is chosen, and after each calculation of the main rezude.
+enum class DutchMoment { Chosen, Followed };
+
+// Copies what the dutch rezude takes from the main one at that moment, each member as one
+// step. `ledger`: the dutch hip has a ledger board (read only after a calculation).
+void CopyDutchInputs(platform::StepRunner& run, const CRezude& main, CRezude& dutch, DutchMoment moment,
+                     bool ledger);
 
 // Set while a view tab's row runs (the switch, or the redraw after a calculation): the
 // calculations the row starts redraw by the after-calculation rows only, never the tab again.

@@ -20,20 +20,8 @@ namespace roof {
 
 namespace {
 
+using common::Need;
 using document::Mark;
-
-[[noreturn]] void NotSet()
-{
-    throw common::AppError(91, "", "Object variable or With block variable not set");
-}
-
-template <class Pointer>
-auto& Need(const Pointer& object)
-{
-    if (!object)
-        NotSet();
-    return *object;
-}
 
 // The hip-layout menu items the hip rows set before they look at the tab.
 struct MenuState {

@@ -6,6 +6,7 @@
 // Which routine ran is told by the results: the driver's Rezude1 is compared with a copy of
 // its inputs on which the expected routine was called directly. The captions and help
 // topics are written out here as the window is to show them.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -276,6 +277,102 @@ TEST_F(Driver, GambrelSetsBothKindsSharesTheLumberAndRunsTheSolver)
     EXPECT_TRUE(WroteAny("FtSpan(2).Value="));
     EXPECT_EQ(panel.VSTab(0).Caption(), "Design|Gambrel Bottom|Gambrel Top");
     EXPECT_EQ(state.HelpTopic, 430);
+}
+
+// The members the second rezude takes from the first when a roof type is chosen, by hand
+// from the copy lists of each roof type (the dutch rezude's and long valley's through the
+// first rezude's Calculated handler too). The first rezude's lumber has values of its own,
+// the second's is 99 everywhere, so each member shows whether it was copied.
+struct CopiedMember {
+    const char* name;
+    float (CRezude::*get)() const;
+    void (CRezude::*set)(float);
+    float first;
+};
+constexpr CopiedMember kMembers[] = {
+    {"Slope", &CRezude::Slope, &CRezude::Slope, 7.0f},
+    {"Depth", &CRezude::Depth, &CRezude::Depth, 9.5f},
+    {"Thickness", &CRezude::Thickness, &CRezude::Thickness, 1.75f},
+    {"RidgeDepth", &CRezude::RidgeDepth, &CRezude::RidgeDepth, 11.25f},
+    {"RidgeThickness", &CRezude::RidgeThickness, &CRezude::RidgeThickness, 1.25f},
+    {"FasciaHeight", &CRezude::FasciaHeight, &CRezude::FasciaHeight, 7.5f},
+    {"FasciaThickness", &CRezude::FasciaThickness, &CRezude::FasciaThickness, 0.875f},
+    {"HipValDepth", &CRezude::HipValDepth, &CRezude::HipValDepth, 13.5f},
+    {"HipValThickness", &CRezude::HipValThickness, &CRezude::HipValThickness, 2.5f},
+    {"Overhang", &CRezude::Overhang, &CRezude::Overhang, 16.0f},
+};
+
+struct CopyRow {
+    int roofType;
+    bool loading;
+    bool ledger;
+    std::vector<std::string> copied; // the members of kMembers the second rezude ends with
+    std::vector<std::string> kept;   // the members it keeps as they were
+    bool locksCopied;
+};
+
+TEST_F(Driver, SecondRezudeHoldsTheCopiedMembersAfterTheRoofTypeIsChosen)
+{
+    const std::vector<std::string> lumber = {"Depth", "Thickness", "RidgeDepth", "RidgeThickness", "FasciaHeight",
+                                             "FasciaThickness"};
+    auto with = [](std::vector<std::string> names, std::initializer_list<const char*> more) {
+        names.insert(names.end(), more.begin(), more.end());
+        return names;
+    };
+    const std::vector<CopyRow> rows = {
+        // Dual slope: the rear starts as the front, all but the hip lumber.
+        {4, false, true, with(lumber, {"Slope", "Overhang"}), {"HipValDepth", "HipValThickness"}, true},
+        // A dual slope being loaded keeps the rear rezude it read.
+        {4, true, true, {}, with(lumber, {"Slope", "Overhang", "HipValDepth", "HipValThickness"}), false},
+        // Dutch hip: everything, the ridge thickness too, whatever the ledger (the choice
+        // copies it after the handler), and the locks from the handler.
+        {8, false, true, with(lumber, {"Slope", "Overhang", "HipValDepth", "HipValThickness"}), {}, true},
+        {8, false, false, with(lumber, {"Slope", "Overhang", "HipValDepth", "HipValThickness"}), {}, true},
+        // Unequal span valley: the long valley takes everything from the short one.
+        {10, false, true, with(lumber, {"Slope", "Overhang", "HipValDepth", "HipValThickness"}), {}, true},
+        // Gambrel: the lumber (the top rezude's overhang is the solver's); a project being
+        // loaded holds the top rezude's own fascia height.
+        {13, false, true, lumber, {"HipValDepth", "HipValThickness"}, false},
+        {13, true, true, {"Depth", "Thickness", "RidgeDepth", "RidgeThickness", "FasciaThickness"},
+         {"FasciaHeight", "HipValDepth", "HipValThickness"}, false},
+    };
+    for (const CopyRow& row : rows) {
+        const std::string what = "roof type " + std::to_string(row.roofType) + (row.loading ? " loading" : "") +
+                                 (row.ledger ? "" : " without a ledger");
+        state.RoofType = row.roofType;
+        state.SetChecked(document::Mark::mnuDutchLedger0, row.ledger);
+        R1().Span(150);
+        // A heel of 0 would take the overhang away in the calculations.
+        R1().Heel(3.5f);
+        R2().Heel(3.5f);
+        R1().HeelLocked(true);
+        R1().SeatLocked(true);
+        R2().HeelLocked(false);
+        R2().SeatLocked(false);
+        for (const CopiedMember& m : kMembers) {
+            (R1().*m.set)(m.first);
+            (R2().*m.set)(99.0f);
+        }
+        panel.FtSpan(0).SetValue(150);
+        panel.FtSpan(2).SetValue(96);
+        panel.FtOverhang(0).SetValue(16);
+        Reset();
+        roof::CalculateRoof(doc, row.loading);
+        for (const CopiedMember& m : kMembers) {
+            const bool copied = std::find(row.copied.begin(), row.copied.end(), m.name) != row.copied.end();
+            const bool kept = std::find(row.kept.begin(), row.kept.end(), m.name) != row.kept.end();
+            if (copied) {
+                EXPECT_EQ((R2().*m.get)(), m.first) << what << ": " << m.name;
+            }
+            if (kept) {
+                EXPECT_EQ((R2().*m.get)(), 99.0f) << what << ": " << m.name;
+            }
+        }
+        if (row.locksCopied) {
+            EXPECT_TRUE(R2().HeelLocked()) << what;
+            EXPECT_TRUE(R2().SeatLocked()) << what;
+        }
+    }
 }
 
 TEST_F(Driver, UnknownRoofTypeChangesNothingAndSaysSoOnce)
