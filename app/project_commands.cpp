@@ -406,8 +406,7 @@ void frmDocument::ApplySlopeEntry(const document::ProjectFile& f)
 
 void frmDocument::ApplyRoofType(const document::ProjectFile& f)
 {
-    // 7. The roof type, whose selection rebuilds the panel; a stored 12 is set only after it,
-    // since the selection knows the list's hip alone.
+    // 7. The roof type, whose selection rebuilds the panel; a stored 12 is set after it.
     document::DocumentState& s = state_;
     if (f.roofType != RoofType::BastardHip)
         s.RoofType = f.roofType;
@@ -431,7 +430,7 @@ void frmDocument::ApplyRoofInputs(const document::ProjectFile& f)
     document::Document doc = Doc();
     const auto apply = [&](ApplyStep step) { document::ApplyKeys(doc, f, step); };
 
-    // 8. The bay's dimensions, worked out before the rezude takes its run.
+    // 8. The bay's dimensions.
     if (type == RoofType::Bay) {
         apply(ApplyStep::BayDimensions);
         roof::CalculateBayDimensions(doc);
