@@ -629,9 +629,14 @@ std::optional<StoredRoofType> MapStoredRoofType(double stored)
 {
     // The list positions of cboType (Common Gable, Common Shed, Dual Slope, Hip, Valley,
     // Unequal Span Valley, Bay Roof, Dutch Hip, Blind Valley, Octagon, Gambrel Roof).
+    using common::Stored;
     static constexpr StoredRoofType kByCode[] = {
-        {0, 0}, {3, 1}, {4, 2}, {1, 3}, {2, 4}, {6, 5}, {6, 5}, {-1, 7},
-        {7, 8}, {9, 9}, {5, 10}, {8, 11}, {3, 12}, {10, 13},
+        {0, Stored(RT::CommonGable)}, {3, Stored(RT::Hip)},        {4, Stored(RT::Valley)},
+        {1, Stored(RT::CommonShed)},  {2, Stored(RT::DualSlope)},  {6, Stored(RT::Bay)},
+        {6, Stored(RT::Bay)}, // the bay's older code
+        {-1, 7},              // no roof type
+        {7, Stored(RT::DutchHip)},    {9, Stored(RT::Octagon)},    {5, Stored(RT::UnequalSpanValley)},
+        {8, Stored(RT::BlindValley)}, {3, Stored(RT::BastardHip)}, {10, Stored(RT::Gambrel)},
     };
     if (!(stored >= 0 && stored <= 13) || stored != std::floor(stored))
         return std::nullopt;
