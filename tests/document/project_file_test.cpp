@@ -579,7 +579,8 @@ TEST(ReadProject, TheKeysOlderFilesLackAreReadWhenPresent)
 // What a save takes for a roof type the load's table steps put back: the document above
 // saved, read and applied to a fresh one saves every key again as it was, but those the
 // window's own steps apply (units, slope entry, degree lists, fascia cut, gambrel menus, the
-// dutch ledger) and the gambrel's top fascia. The dutch end's run is its projection, 30.
+// dutch ledger) and the gambrel's top fascia. The dutch end's run is its projection, 30; a
+// roof that does not read the kneewalls keeps the fresh rezudes' none.
 TEST_F(ProjectCapture, TheLoadStepsPutBackEveryValueTheSaveTook)
 {
     using document::ApplyStep;
@@ -629,7 +630,10 @@ TEST_F(ProjectCapture, TheLoadStepsPutBackEveryValueTheSaveTook)
             EXPECT_EQ(again[i].key, key);
             if (ownSteps.count(key) || (type == 13 && key == "FasciaHeight"))
                 continue;
-            const std::string expected = type == 8 && key == "Span2" ? "30" : saved[i].value;
+            // The kneewalls are written by every roof but read by the common roofs only.
+            const bool kneewallUnread =
+                (key == "Kneewall1" || key == "Kneewall2") && type != 0 && type != 3 && type != 4;
+            const std::string expected = type == 8 && key == "Span2" ? "30" : kneewallUnread ? "0" : saved[i].value;
             EXPECT_EQ(again[i].value, expected) << key;
         }
     }
