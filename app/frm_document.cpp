@@ -18,6 +18,7 @@
 #include "app/roof_calculation.h"
 #include "app/settings_keys.h"
 #include "common/error.h"
+#include "common/kinds.h"
 #include "common/numbers.h"
 #include "common/numtext.h"
 #include "common/twips.h"
@@ -688,7 +689,84 @@ void frmDocument::LoadSteps()
         platform::JoinPath(platform::JoinPath(env_.programFolder, "help"), "rezude"), *urlOpener_,
         *prompts_, app::kAppTitle);
 
-    s.m_usesystemcolors = ReadSetting("UseSystemColors", app::SettingToBoolean);     // 5
+    ReadDisplaySettings();                                                   // 5
+
+    panelParts_->ColorInputControls(s.m_CtlBackColor, s.m_CtlForeColor);     // 6
+    drawing_->SetDrawingBoxBackColor(s.m_BackColor);                         // 7
+    panelParts_->PrepareInputTabs();                                         // 8
+
+    s.Rezude1 = std::make_unique<CRezude>();                                 // 9
+    s.Rezude2 = std::make_unique<CRezude>();
+    s.Rezude1->AddCalculatedListener([this] { calculation_->Rezude1Calculated(); });
+    s.Rezude2->AddCalculatedListener([this] { calculation_->Rezude2Calculated(); });
+
+    DefaultLumberList();                                                     // 10
+    DefaultSlopeList();
+
+    panelParts_->SelectRoofType(0);                                          // 11
+
+    panelParts_->SelectFirstSlopes(Setting("Degrees") == "True");            // 12
+
+    DefaultFirstRezude();                                                    // 13
+
+    drawing_->WireDrawingObjects(s);                                         // 14
+    frame_->LoadRecentFiles({MenuAction(kIdMru0), MenuAction(kIdMru0 + 1),   // 15
+                             MenuAction(kIdMru0 + 2), MenuAction(kIdMru0 + 3)});
+    panelParts_->SelectLedger(0);                                            // 16
+    setWindowTitle(QStringLiteral("Sparvik - [Untitled]"));                  // 17
+    ApplyPlacement();                                                        // 18
+    s.loaded = true;                                                         // 19
+    panelParts_->AlignRidgeFields();                                         // 20
+    panel_->FtKneewall(0).SetText(Setting("Kneewall1"));                     // 21
+    panel_->FtKneewall(1).SetText(Setting("Kneewall2"));
+    panelParts_->ShowOptionalFieldsUnchecked();
+
+    LoadHipLayoutMarks();                                                    // 22, 23
+
+    if (Setting("Degrees") == "True")                                        // 24
+        mnuSettingsDegrees_Click();
+    else
+        mnuSettingsRiseOverRun_Click();
+    panelParts_->PlaceDegreeLists();
+
+    show();                                                                  // 25
+    // The window's active control: the one with the focus, else the first the focus goes
+    // to (the window has given it to none before it is activated). The gambrel lock boxes
+    // work only once it is set.
+    QWidget* active = focusWidget();
+    for (QWidget* w = nextInFocusChain(); !active && w && w != this; w = w->nextInFocusChain())
+        if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            active = w;
+    s.m_LastGambrelCheck = active;
+    frame_->RefreshPanels();
+    QApplication::processEvents();
+    if (unloaded_)
+        return; // closed while its first messages ran
+
+    frame_->PressStartButtons();                                             // 26
+    if (s.SlopeDenominator == 1000)                                          // 27
+        SwitchUnitSystem(app::UnitSystem::Metric);
+    ShowKeptSpacing();                                                       // 28
+
+    drawing_->ShowLayoutBox();                                               // 29
+    drawing_->DrawFirstView(s);                                              // 30
+    calculation_->SetHelpContext();                                          // 31
+    HookWindows();                                                           // 32
+    if (ReadFlag("ShowDisclaimer") == 0)                                     // 33
+        dialogs_->ShowDisclaimer();
+    if (ReadFlag("Show Tips at Startup") == 1)                               // 34
+        dialogs_->ShowTip();
+    startupCompleted_ = !unloaded_;
+    // The project start-up leaves is the unmodified one.
+    if (startupCompleted_)
+        MarkProjectSaved();
+}
+
+// The colours, sizes and steps the settings store keeps for the window and its exports.
+void frmDocument::ReadDisplaySettings()
+{
+    document::DocumentState& s = state_;
+    s.m_usesystemcolors = ReadSetting("UseSystemColors", app::SettingToBoolean);
     s.m_rotatefonts = ReadSetting("RotateFonts", app::SettingToBoolean);
     s.m_printallblack = ReadSetting("PrintAllBlack", app::SettingToBoolean);
     if (ReadSetting("Units", app::SettingToDouble) == 0) {
@@ -729,25 +807,13 @@ void frmDocument::LoadSteps()
         s.g_increment = app::SettingToSingle(app::SettingKeyOf("Increment").defaultText);
     if (!(s.g_metricincrement >= dialogs::SmallestStep(1000)))
         s.g_metricincrement = app::SettingToSingle(app::SettingKeyOf("MetricIncrement").defaultText);
+}
 
-    panelParts_->ColorInputControls(s.m_CtlBackColor, s.m_CtlForeColor);     // 6
-    drawing_->SetDrawingBoxBackColor(s.m_BackColor);                         // 7
-    panelParts_->PrepareInputTabs();                                         // 8
-
-    s.Rezude1 = std::make_unique<CRezude>();                                 // 9
-    s.Rezude2 = std::make_unique<CRezude>();
-    s.Rezude1->AddCalculatedListener([this] { calculation_->Rezude1Calculated(); });
-    s.Rezude2->AddCalculatedListener([this] { calculation_->Rezude2Calculated(); });
-
-    DefaultLumberList();                                                     // 10
-    DefaultSlopeList();
-
-    panelParts_->SelectRoofType(0);                                          // 11
-
-    panelParts_->SelectFirstSlopes(Setting("Degrees") == "True");            // 12
-
-    CRezude& r1 = *s.Rezude1;                                                // 13
-    r1.RezudeType(0);
+// The first rezude's start-up inputs, calculated once.
+void frmDocument::DefaultFirstRezude()
+{
+    CRezude& r1 = *state_.Rezude1;
+    r1.RezudeType(common::Stored(common::RezudeKind::Common));
     r1.Span(144);
     r1.Thickness(1.5f);
     r1.HipValThickness(1.5f);
@@ -759,20 +825,12 @@ void frmDocument::LoadSteps()
     r1.RidgeDepth(7.25f);
     r1.RidgeThickness(1.5f);
     r1.Calculate();
+}
 
-    drawing_->WireDrawingObjects(s);                                         // 14
-    frame_->LoadRecentFiles({MenuAction(kIdMru0), MenuAction(kIdMru0 + 1),   // 15
-                             MenuAction(kIdMru0 + 2), MenuAction(kIdMru0 + 3)});
-    panelParts_->SelectLedger(0);                                            // 16
-    setWindowTitle(QStringLiteral("Sparvik - [Untitled]"));                  // 17
-    ApplyPlacement();                                                        // 18
-    s.loaded = true;                                                         // 19
-    panelParts_->AlignRidgeFields();                                         // 20
-    panel_->FtKneewall(0).SetText(Setting("Kneewall1"));                     // 21
-    panel_->FtKneewall(1).SetText(Setting("Kneewall2"));
-    panelParts_->ShowOptionalFieldsUnchecked();
-
-    const std::string hipLayout = Setting("HipLayout");                      // 22
+// The hip layout marks as last saved, in the Hip Layout menu and its popup twins.
+void frmDocument::LoadHipLayoutMarks()
+{
+    const std::string hipLayout = Setting("HipLayout");
     const bool corner = hipLayout == "Corner";
     const bool center = !corner && hipLayout == "Center";
     const bool flush = !corner && !center;
@@ -783,51 +841,13 @@ void frmDocument::LoadSteps()
     SetChecked(kIdHipLayoutCornersFlush, flush);
     SetChecked(kIdPopUp1LayoutCornerFlush, flush);
 
-    const bool overhangsEqual = Setting("OverhangsEqual") == "True";         // 23
+    const bool overhangsEqual = Setting("OverhangsEqual") == "True";
     SetChecked(kIdHipLayoutOverhangsEqual, overhangsEqual);
     SetChecked(kIdPopUp1OverhangsEqual, overhangsEqual);
-    s.Rezude1->OverhangsEqual(overhangsEqual);
+    state_.Rezude1->OverhangsEqual(overhangsEqual);
     const bool jack = Setting("JackMeasurement") == "True";
     SetChecked(kIdHipLayoutJackMeasurement, jack);
     SetChecked(kIdPopUp1JackMeasurement, jack);
-
-    if (Setting("Degrees") == "True")                                        // 24
-        mnuSettingsDegrees_Click();
-    else
-        mnuSettingsRiseOverRun_Click();
-    panelParts_->PlaceDegreeLists();
-
-    show();                                                                  // 25
-    // The window's active control: the one with the focus, else the first the focus goes
-    // to (the window has given it to none before it is activated). The gambrel lock boxes
-    // work only once it is set.
-    QWidget* active = focusWidget();
-    for (QWidget* w = nextInFocusChain(); !active && w && w != this; w = w->nextInFocusChain())
-        if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
-            active = w;
-    s.m_LastGambrelCheck = active;
-    frame_->RefreshPanels();
-    QApplication::processEvents();
-    if (unloaded_)
-        return; // closed while its first messages ran
-
-    frame_->PressStartButtons();                                             // 26
-    if (s.SlopeDenominator == 1000)                                          // 27
-        SwitchUnitSystem(app::UnitSystem::Metric);
-    ShowKeptSpacing();                                                       // 28
-
-    drawing_->ShowLayoutBox();                                               // 29
-    drawing_->DrawFirstView(s);                                              // 30
-    calculation_->SetHelpContext();                                          // 31
-    HookWindows();                                                           // 32
-    if (ReadFlag("ShowDisclaimer") == 0)                                     // 33
-        dialogs_->ShowDisclaimer();
-    if (ReadFlag("Show Tips at Startup") == 1)                               // 34
-        dialogs_->ShowTip();
-    startupCompleted_ = !unloaded_;
-    // The project start-up leaves is the unmodified one.
-    if (startupCompleted_)
-        MarkProjectSaved();
 }
 
 void frmDocument::ApplyPlacement()

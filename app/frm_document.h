@@ -429,6 +429,17 @@ private:
     void SetFileCommands();
     // Steps 3 to 20 of loading a project already read and checked. Errors pass on.
     void ApplyProject(const document::ProjectFile& project);
+    // Its named steps, in the order ApplyProject runs them: a value set can recalculate or
+    // overwrite another.
+    void ApplySlopeEntry(const document::ProjectFile& project);
+    void ApplyRoofType(const document::ProjectFile& project);
+    void ApplyRoofInputs(const document::ProjectFile& project);
+    void ApplyFasciaCut(const document::ProjectFile& project);
+    void ApplyGambrel(const document::ProjectFile& project);
+    void ApplyLocks(const document::ProjectFile& project);
+    void FinishRoofType(const document::ProjectFile& project);
+    void RedrawLoadedView();
+    void FocusFirstRun();
     // The project as it is now becomes the unmodified one.
     void MarkProjectSaved();
     // File > Save as a question's answer: false when nothing was written.
@@ -445,6 +456,10 @@ private:
     void LoadGambrelType(bool regular);
     void LoadGambrelSupport(document::GambrelSupport support);
     void LoadSteps();
+    // Steps of LoadSteps with a name of their own.
+    void ReadDisplaySettings();
+    void DefaultFirstRezude();
+    void LoadHipLayoutMarks();
     void Unload();
     void HookWindows();
     void UnhookWindows();

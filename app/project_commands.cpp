@@ -15,6 +15,7 @@
 #include "app/settings_keys.h"
 #include "app/unit_system.h"
 #include "common/error.h"
+#include "common/kinds.h"
 #include "common/numbers.h"
 #include "common/numtext.h"
 #include "document/panel_fields.h"
@@ -29,6 +30,8 @@
 
 namespace {
 
+using common::RezudeKind;
+using common::RoofType;
 using document::FasciaCut;
 using document::GambrelSupport;
 using document::Mark;
@@ -59,23 +62,6 @@ std::string TrimBlanks(std::string text)
 bool Contains(const std::string& text, const char* part)
 {
     return text.find(part) != std::string::npos;
-}
-
-CRezude& Need(const std::unique_ptr<CRezude>& rezude)
-{
-    if (!rezude)
-        throw common::AppError(91, "", "Object variable or With block variable not set");
-    return *rezude;
-}
-
-// The angle a project gives with a slope: the degree list's as saved where it is that
-// slope's angle (as typed, or to the two decimals a list row keeps), else the slope's own. A
-// project saved while the list still showed the angle of an earlier roof type's slope (the
-// gambrel's 67.5 beside a hip's 5/12) is read right.
-float AngleWithSlope(const CRezude& r, float slope, float saved)
-{
-    const float own = r.AngleOfSlope(slope);
-    return std::fabs(static_cast<double>(saved) - own) <= 0.005 ? saved : own;
 }
 
 } // namespace
@@ -383,18 +369,28 @@ bool frmDocument::LoadRezude(const std::string& path)
 void frmDocument::ApplyProject(const document::ProjectFile& f)
 {
     document::DocumentState& s = state_;
-    document::PanelFields& p = *panel_;
     document::Document doc = Doc();
-    CRezude& r1 = Need(s.Rezude1);
-    CRezude& r2 = Need(s.Rezude2);
-    const auto number = [](const std::string& text) { return common::ToSingle(common::LeadingNumber(text)); };
-    const auto focusFirstRun = [&] { platform::StepRunner::Silent()([&] { p.FtSpan(0).SetFocus(); }); };
+    common::Need(s.Rezude1);
+    common::Need(s.Rezude2);
+    ApplySlopeEntry(f);                                                    // 3 to 6
+    ApplyRoofType(f);                                                      // 7
+    ApplyRoofInputs(f);                                                    // 8 to 18
+    ApplyLocks(f);
+    // 19. The final calculation keeps the second rezude as loaded; a stored 12 becomes a hip.
+    roof::CalculateRoof(doc, true);
+    FinishRoofType(f);                                                     // 20
+    RedrawLoadedView();
+}
 
+void frmDocument::ApplySlopeEntry(const document::ProjectFile& f)
+{
+    namespace key = document::key;
+    document::PanelFields& p = *panel_;
     // 3. The unit system, switched into on every load: it also resets both rezudes.
-    LoadUnitSystem(common::LeadingNumber(f.Text("Units")) != 0);
+    LoadUnitSystem(common::LeadingNumber(f.Text(key::Units)) != 0);
 
     // 4. The slope entry.
-    if (common::LeadingNumber(f.Text("Degrees")) == 1) {
+    if (common::LeadingNumber(f.Text(key::Degrees)) == 1) {
         LoadSlopeEntry(true);
         panelParts_->cboDegrees_Click(0);
     } else {
@@ -402,176 +398,123 @@ void frmDocument::ApplyProject(const document::ProjectFile& f)
     }
 
     // 5, 6. The angles as the degree lists show them.
-    p.cboDegrees(0).SetText(TrimBlanks(f.Text("Degrees0")));
-    r1.degrees(f.Number("Degrees0"));
-    p.cboDegrees(1).SetText(TrimBlanks(f.Text("Degrees1")));
-    p.cboDegrees(2).SetText(TrimBlanks(f.Text("Degrees2")));
+    p.cboDegrees(0).SetText(TrimBlanks(f.Text(key::Degrees0)));
+    common::Need(state_.Rezude1).degrees(f.Number(key::Degrees0));
+    p.cboDegrees(1).SetText(TrimBlanks(f.Text(key::Degrees1)));
+    p.cboDegrees(2).SetText(TrimBlanks(f.Text(key::Degrees2)));
+}
 
-    // 7. The roof type, whose selection rebuilds the panel.
-    if (f.roofType != 12)
+void frmDocument::ApplyRoofType(const document::ProjectFile& f)
+{
+    // 7. The roof type, whose selection rebuilds the panel; a stored 12 is set after it.
+    document::DocumentState& s = state_;
+    if (f.roofType != RoofType::BastardHip)
         s.RoofType = f.roofType;
     panelParts_->SelectRoofType(f.listIndex);
-    if (f.roofType == 12)
-        s.RoofType = 12;
-    if (f.roofType == 1)
-        focusFirstRun();
+    if (f.roofType == RoofType::BastardHip)
+        s.RoofType = f.roofType;
+    if (f.roofType == RoofType::Hip)
+        FocusFirstRun();
+}
+
+void frmDocument::FocusFirstRun()
+{
+    platform::StepRunner::Silent()([this] { panel_->FtSpan(0).SetFocus(); });
+}
+
+void frmDocument::ApplyRoofInputs(const document::ProjectFile& f)
+{
+    using document::ApplyStep;
+    // Read live: a handler run by a step may change the roof type, as it could before.
+    const int32_t& type = state_.RoofType;
+    document::Document doc = Doc();
+    const auto apply = [&](ApplyStep step) { document::ApplyKeys(doc, f, step); };
 
     // 8. The bay's dimensions.
-    if (s.RoofType == 5) {
-        const auto bay = [&](document::LengthField& field, const char* key, float CRezude::* member) {
-            field.SetText(f.Text(key));
-            r1.*member = f.Number(key);
-        };
-        bay(p.FtProjection(), "Projection", &CRezude::m_Projection);
-        bay(p.FtFace(), "Face", &CRezude::m_Face);
-        bay(p.FtBack(), "Back", &CRezude::m_Back);
-        bay(p.FtBayAngle(), "BayAngle", &CRezude::m_BayAngle);
+    if (type == RoofType::Bay) {
+        apply(ApplyStep::BayDimensions);
         roof::CalculateBayDimensions(doc);
     }
-
-    // 9. The first rezude.
-    r1.SetSlope(f.Number("Slope"), AngleWithSlope(r1, f.Number("Slope"), number(p.cboDegrees(0).Text())));
-    r1.Span(f.Number("Span"));
-    r1.Overhang(f.Number("Overhang"));
-    r1.Heel(f.Number("Heel"));
-    r1.Seat(f.Number("Seat"));
-    r1.FasciaThickness(f.Number("FasciaThickness"));
-    r1.FasciaHeight(f.Number("FasciaHeight"));
-    r1.RidgeThickness(f.Number("RidgeThickness"));
-    r1.RidgeDepth(f.Number("RidgeDepth"));
-    r1.Thickness(f.Number("Thickness"));
-    r1.Depth(f.Number("Depth"));
-    r1.HipValThickness(f.Number("HipValThickness"));
-    r1.HipValDepth(f.Number("HipValDepth"));
-
+    apply(ApplyStep::FirstRezude); // 9
     // 10. The locks; a box whose value changes runs its handler.
-    p.chkHeel(0).SetValue(f.Rounded("HeelLocked"));
-    p.chkSeat(0).SetValue(f.Rounded("SeatLocked"));
+    apply(ApplyStep::Locks);
+    ApplyFasciaCut(f);             // 11
 
-    // 11. The fascia cut.
-    const std::string& square = f.Text("SquareCutFascia");
+    // 12. The hip layout, marked in the Hip Layout menu and its popup twins.
+    if (type == RoofType::Hip || type == RoofType::BastardHip) {
+        apply(ApplyStep::HipLayout);
+        ShowMarks();
+    }
+    // 13. The hip end and the spacing, which is committed as a choice in its list would be.
+    if (type == RoofType::Hip || type == RoofType::Valley || type == RoofType::Bay || type == RoofType::Octagon ||
+        type == RoofType::BastardHip) {
+        apply(ApplyStep::HipEnd);
+        panelParts_->cboSpacing_Click();
+    }
+    // 14. The second rezude's slope reads its angle from the second degree list, shown again.
+    if (type == RoofType::DualSlope || type == RoofType::UnequalSpanValley) {
+        panel_->cboDegrees(1).SetText(TrimBlanks(f.Text(document::key::Degrees1)));
+        apply(ApplyStep::SecondRezude);
+    }
+    if (type == RoofType::DutchHip)
+        apply(ApplyStep::DutchEnd);    // 15
+    if (type == RoofType::BlindValley)
+        apply(ApplyStep::BlindValley); // 16
+    if (type == RoofType::CommonGable || type == RoofType::CommonShed || type == RoofType::DualSlope)
+        apply(ApplyStep::Kneewalls);   // 17
+    if (type == RoofType::Gambrel)
+        ApplyGambrel(f);               // 18
+}
+
+void frmDocument::ApplyFasciaCut(const document::ProjectFile& f)
+{
+    namespace key = document::key;
+    const std::string& square = f.Text(key::SquareCutFascia);
     if (Contains(square, "True"))
         LoadFasciaCut(FasciaCut::Square);
     if (Contains(square, "False"))
         LoadFasciaCut(FasciaCut::Plumb);
-    if (Contains(f.Text("PlumbCutFascia"), "True"))
+    if (Contains(f.Text(key::PlumbCutFascia), "True"))
         LoadFasciaCut(FasciaCut::Plumb);
-    if (Contains(f.Text("LevelCutFascia"), "True"))
+    if (Contains(f.Text(key::LevelCutFascia), "True"))
         LoadFasciaCut(FasciaCut::Level);
+}
 
-    // 12. The hip layout, marked in the Hip Layout menu and its popup twins.
-    if (s.RoofType == 1 || s.RoofType == 12) {
-        const std::string& layout = f.Text("HipLayout");
-        s.SetChecked(layout == "Corner"         ? Mark::mnuHipLayoutCorners
-                     : layout == "Corner Flush" ? Mark::mnuHipLayoutCornersFlush
-                                                : Mark::mnuHipLayoutCenter,
-                     true);
-        const bool equal = f.Text("OverhangsEqual") == "True";
-        s.SetChecked(Mark::mnuHipLayoutOverhangsEqual, equal);
-        r1.OverhangsEqual(equal);
-        s.SetChecked(Mark::mnuHipLayoutJackMeasurement, f.Text("JackMeasurement") == "True");
-        ShowMarks();
-    }
-
-    // 13. The hip end and the spacing, which is committed as a choice in its list would be.
-    if (s.RoofType == 1 || s.RoofType == 2 || s.RoofType == 5 || s.RoofType == 9 || s.RoofType == 12) {
-        r1.SetHipEndSlope(f.Number("HipEndSlope"),
-                          AngleWithSlope(r1, f.Number("HipEndSlope"), number(p.cboDegrees(2).Text())));
-        p.cboSpacing().SetText(f.Text("Spacing"));
-        panelParts_->cboSpacing_Click();
-    }
-
-    // 14. The second rezude of the dual slope and the unequal span valley.
-    if (s.RoofType == 4 || s.RoofType == 10) {
-        p.cboDegrees(1).SetText(TrimBlanks(f.Text("Degrees1")));
-        r2.SetSlope(f.Number("Slope2"), AngleWithSlope(r2, f.Number("Slope2"), number(p.cboDegrees(1).Text())));
-        r2.Span(f.Number("Span2"));
-        p.FtSpan(2).SetValue(f.Number("Span2"));
-        r2.Overhang(f.Number("Overhang2"));
-        r2.Heel(f.Number("Heel2"));
-        r2.Seat(f.Number("Seat2"));
-        r2.FasciaThickness(f.Number("FasciaThickness2"));
-        r2.FasciaHeight(f.Number("FasciaHeight2"));
-        r2.Thickness(f.Number("Thickness2"));
-        r2.Depth(f.Number("Depth2"));
-        p.chkHeel(1).SetValue(f.Rounded("HeelLocked2"));
-        p.chkSeat(1).SetValue(f.Rounded("SeatLocked2"));
-        // Its own ridge and hip or valley lumber, where the file has them.
-        if (f.Has("RidgeThickness2"))
-            r2.RidgeThickness(f.Number("RidgeThickness2"));
-        if (f.Has("RidgeDepth2"))
-            r2.RidgeDepth(f.Number("RidgeDepth2"));
-        if (f.Has("HipValThickness2"))
-            r2.HipValThickness(f.Number("HipValThickness2"));
-        if (f.Has("HipValDepth2"))
-            r2.HipValDepth(f.Number("HipValDepth2"));
-    }
-
-    // 15. The dutch end: its run is the projection.
-    if (s.RoofType == 8) {
-        const float projection = f.Number("Projection");
-        p.FtProjection().SetText(f.Text("Projection"));
-        r2.m_Projection = projection;
-        r2.Span(projection);
-        p.FtSpan(2).SetValue(projection);
-        p.FtFace().SetText(f.Text("Face"));
-        r2.m_Face = f.Number("Face");
-        p.FtBack().SetText(f.Text("Back"));
-        r2.m_Back = f.Number("Back");
-        p.FtBayAngle().SetText(f.Text("BayAngle"));
-        r2.m_BayAngle = f.Number("BayAngle");
-    }
-
-    // 16. The blind valley's main roof and addition run as their controls showed them.
-    if (s.RoofType == 11) {
-        p.LWSlope(2).SetLeftText(f.Text("Slope2"));
-        p.FtSpan(2).SetText(f.Text("Span2"));
-    }
-
-    // 17. The kneewalls. The field gets the height before its box is set, since the box's
-    // handler takes the field's value; the rezude keeps the height read exactly.
-    if (s.RoofType == 0 || s.RoofType == 3 || s.RoofType == 4) {
-        for (int i = 0; i < 2; ++i) {
-            const float height = f.Number(i == 0 ? "Kneewall1" : "Kneewall2");
-            CRezude& r = i == 0 ? r1 : r2;
-            r.Kneewall(height);
-            p.FtKneewall(i).SetValue(height);
-            p.chkKneewall(i).SetValue(height > 0 ? 1 : 0);
-            r.Kneewall(height);
-        }
-    }
-
+void frmDocument::ApplyGambrel(const document::ProjectFile& f)
+{
     // 18. The gambrel: its fascia, geometry and support, then the texts of its fields.
-    if (s.RoofType == 13) {
-        // FasciaHeight is the top rezude's; the bottom one keeps it too unless the file holds
-        // its own (older files do not).
-        r2.FasciaHeight(f.Number("FasciaHeight"));
-        if (f.Has("FasciaHeight1"))
-            r1.FasciaHeight(f.Number("FasciaHeight1"));
-        p.LWFascia(0).SetLeftValue(r1.FasciaThickness());
-        p.LWFascia(0).SetRightValue(r1.FasciaHeight());
-        LoadGambrelType(Contains(f.Text("GambrelType"), "Regular"));
-        const std::string& purlins = f.Text("Purlins");
-        if (Contains(purlins, "Purlins"))
-            LoadGambrelSupport(GambrelSupport::Purlins);
-        else if (Contains(purlins, "Wall Supported Raised"))
-            LoadGambrelSupport(GambrelSupport::WallSupportRaised);
-        else if (Contains(purlins, "Wall Supported"))
-            LoadGambrelSupport(GambrelSupport::WallSupport);
-        p.LWSlope(0).SetLeftText(f.Text("UpperSlope"));
-        p.LWSlope(2).SetLeftText(f.Text("LowerSlope"));
-        p.FtSpan(2).SetText(f.Text("UpperSpan"));
-        p.FtSpan(0).SetText(f.Text("LowerSpan"));
-        p.FtRidge(0).SetText(f.Text("UpperHeight"));
-        p.FtRidge(1).SetText(f.Text("LowerHeight"));
-        p.FTUpperFascia().SetText(f.Text("UpperFascia"));
-    }
+    namespace key = document::key;
+    document::PanelFields& p = *panel_;
+    CRezude& r1 = common::Need(state_.Rezude1);
+    // FasciaHeight is the top rezude's; the bottom one keeps it too unless the file holds its
+    // own (older files do not).
+    common::Need(state_.Rezude2).FasciaHeight(f.Number(key::FasciaHeight));
+    if (f.Has(key::FasciaHeight1))
+        r1.FasciaHeight(f.Number(key::FasciaHeight1));
+    p.LWFascia(0).SetLeftValue(r1.FasciaThickness());
+    p.LWFascia(0).SetRightValue(r1.FasciaHeight());
+    LoadGambrelType(Contains(f.Text(key::GambrelType), "Regular"));
+    const std::string& purlins = f.Text(key::Purlins);
+    if (Contains(purlins, "Purlins"))
+        LoadGambrelSupport(GambrelSupport::Purlins);
+    else if (Contains(purlins, "Wall Supported Raised"))
+        LoadGambrelSupport(GambrelSupport::WallSupportRaised);
+    else if (Contains(purlins, "Wall Supported"))
+        LoadGambrelSupport(GambrelSupport::WallSupport);
+    document::Document doc = Doc();
+    document::ApplyKeys(doc, f, document::ApplyStep::GambrelFields);
+}
 
+void frmDocument::ApplyLocks(const document::ProjectFile& f)
+{
     // The locks as the file has them, whatever was open before: a box's handler runs only
     // when its value changes, and it calculates (replacing the heel or seat read above) when
     // a lock goes off, while the unit switch left the rezudes unlocked. So each rezude takes
     // the locks its boxes now show and the locked value the file gives, and the Settings
     // menu shows the locks of the input set shown.
+    namespace key = document::key;
+    document::DocumentState& s = state_;
+    document::PanelFields& p = *panel_;
     const auto applyLocks = [&](int set, CRezude& r, const char* heelKey, const char* seatKey) {
         const bool heel = p.chkHeel(set).Value() != 0;
         const bool seat = p.chkSeat(set).Value() != 0;
@@ -582,19 +525,23 @@ void frmDocument::ApplyProject(const document::ProjectFile& f)
         if (seat)
             r.Seat(f.Number(seatKey));
     };
-    applyLocks(0, r1, "Heel", "Seat");
-    if (s.RoofType == 4 || s.RoofType == 10)
-        applyLocks(1, r2, "Heel2", "Seat2");
+    applyLocks(0, common::Need(s.Rezude1), key::Heel, key::Seat);
+    if (s.RoofType == RoofType::DualSlope || s.RoofType == RoofType::UnequalSpanValley)
+        applyLocks(1, common::Need(s.Rezude2), key::Heel2, key::Seat2);
     const int shownSet = p.VSTab(1).CurrentTab() == 1 ? 1 : 0;
     s.SetChecked(Mark::mnuSettingsHeelLocked, p.chkHeel(shownSet).Value() != 0);
     s.SetChecked(Mark::mnuSettingsSeatLocked, p.chkSeat(shownSet).Value() != 0);
+}
 
-    // 19. The final calculation keeps the second rezude as loaded; a stored 12 becomes a hip.
-    roof::CalculateRoof(doc, true);
-
+void frmDocument::FinishRoofType(const document::ProjectFile& f)
+{
     // 20.
-    if (s.RoofType == 1) {
-        if (r1.RezudeType() == 16) {
+    document::DocumentState& s = state_;
+    document::PanelFields& p = *panel_;
+    document::Document doc = Doc();
+    CRezude& r1 = common::Need(s.Rezude1);
+    if (s.RoofType == RoofType::Hip) {
+        if (r1.RezudeType() == RezudeKind::BastardHip) {
             for (const char* item : {"mnuHipLayoutOverhangsEqual", "mnuSeparator17", "mnuPopUp1OverhangsEqual",
                                      "mnuSeparator19"})
                 SetMenuVisible(item, -1, true);
@@ -603,23 +550,29 @@ void frmDocument::ApplyProject(const document::ProjectFile& f)
             p.FtLastCommon().SetValue(r1.Slope() / r1.HipEndSlope() * r1.Span() - r1.m_OverhangDifference);
             views::DrawHipPlan(doc, r1);
         }
-        focusFirstRun();
-    } else if (s.RoofType == 5) {
+        FocusFirstRun();
+    } else if (s.RoofType == RoofType::Bay) {
         r1.CalculateBay();
         s.m_BayDerivedField = 1;
-    } else if (s.RoofType == 8 && f.Has("DutchLedger")) {
+    } else if (s.RoofType == RoofType::DutchHip && f.Has(document::key::DutchLedger)) {
         // The ledger choice, after the calculation that gives the dutch rezude the main one's
         // ridge board.
-        roof::mnuDutchLedger_Click(doc, f.Text("DutchLedger") == "No Ledger" ? 1 : 0);
+        roof::mnuDutchLedger_Click(doc, f.Text(document::key::DutchLedger) == "No Ledger" ? 1 : 0);
     }
+}
 
+void frmDocument::RedrawLoadedView()
+{
     // The view shown drawn again from the roof as loaded: the calculations above drew it
     // while fields it labels (the hip end's slope) still held the project before. Its focus
     // rule is not run, a view that fails does not undo the load, and a view drawn by a
     // calculation of its own (the gambrel's, the last step above) is not worked out again.
+    document::DocumentState& s = state_;
+    document::Document doc = Doc();
     platform::StepRunner::Silent()([&] {
-        const int tab = p.VSTab(0).CurrentTab();
-        const views::TabRow* row = views::FindTabRow(s.RoofType, r1.RezudeType(), tab, s.m_BayDerivedField);
+        const int tab = panel_->VSTab(0).CurrentTab();
+        const views::TabRow* row =
+            views::FindTabRow(s.RoofType, common::Need(s.Rezude1).RezudeType(), tab, s.m_BayDerivedField);
         if (row && row->recalc == views::Recalc::None)
             roof::RunTabRow(doc, *row, false);
     });

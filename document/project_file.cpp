@@ -1,10 +1,12 @@
 #include "document/project_file.h"
 
 #include <cmath>
+#include <algorithm>
 #include <initializer_list>
 #include <span>
 
 #include "common/error.h"
+#include "common/kinds.h"
 #include "common/numbers.h"
 #include "common/numtext.h"
 #include "controls/core/mzr_converter.h"
@@ -30,6 +32,7 @@ enum class Form : int8_t {
 
 // The roof types as a set of bits, one per code 0 to 13.
 using RoofTypes = uint32_t;
+using RT = common::RoofType;
 constexpr RoofTypes Types(std::initializer_list<int> codes)
 {
     RoofTypes set = 0;
@@ -37,9 +40,17 @@ constexpr RoofTypes Types(std::initializer_list<int> codes)
         set |= RoofTypes{1} << code;
     return set;
 }
+constexpr RoofTypes Types(std::initializer_list<RT> types)
+{
+    RoofTypes set = 0;
+    for (const RT type : types)
+        set |= RoofTypes{1} << common::Stored(type);
+    return set;
+}
+// Every roof type a file may store, the bay's older code 6 among them.
 constexpr RoofTypes kEvery = Types({0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13});
 constexpr RoofTypes kNone = 0;
-constexpr RoofTypes kGambrel = Types({13});
+constexpr RoofTypes kGambrel = Types({RT::Gambrel});
 constexpr bool In(RoofTypes set, int32_t code)
 {
     return code >= 0 && code < 32 && (set & (RoofTypes{1} << code)) != 0;
@@ -62,6 +73,7 @@ enum class Reads : int8_t {
 };
 
 using Getter = std::string (*)(Document&);
+using Putter = void (*)(Document&, const ProjectFile&, const char* key);
 
 struct KeySpec {
     const char* key;
@@ -72,6 +84,9 @@ struct KeySpec {
     RoofTypes readFor;
     Check check;
     Getter get;
+    // Which step of a load applies the value, and how (nullptr for the window's own steps).
+    ApplyStep step = ApplyStep::Own;
+    Putter put = nullptr;
     Reads reads = Reads::Nothing;
     Field field = Field::Run;
     // The roof types whose calculation works the value out from other keys: only its size
@@ -90,180 +105,330 @@ struct Group {
     std::span<const KeySpec> keys;
 };
 
-CRezude& Need(const std::unique_ptr<CRezude>& rezude)
-{
-    if (!rezude)
-        throw common::AppError(91, "", "Object variable or With block variable not set");
-    return *rezude;
-}
-CRezude& R1(Document& d) { return Need(d.state.Rezude1); }
-CRezude& R2(Document& d) { return Need(d.state.Rezude2); }
+CRezude& R1(Document& d) { return common::Need(d.state.Rezude1); }
+CRezude& R2(Document& d) { return common::Need(d.state.Rezude2); }
 std::string Flag(bool on) { return on ? "True" : "False"; }
 std::string Num(float v) { return ProjectNumber(v); }
+float Single(const std::string& text) { return common::ToSingle(common::LeadingNumber(text)); }
+
+// The angle a project gives with a slope: the degree list's as saved where it is that
+// slope's angle (as typed, or to the two decimals a list row keeps), else the slope's own. A
+// project saved while the list still showed the angle of an earlier roof type's slope (the
+// gambrel's 67.5 beside a hip's 5/12) is read right.
+float AngleWithSlope(const CRezude& r, float slope, float saved)
+{
+    const float own = r.AngleOfSlope(slope);
+    return std::fabs(static_cast<double>(saved) - own) <= 0.005 ? saved : own;
+}
+
+// ---- how a load applies a value ----------------------------------------------------------------
+
+template <CRezude& (*Which)(Document&), void (CRezude::*Set)(float)>
+void PutNumber(Document& d, const ProjectFile& f, const char* key)
+{
+    (Which(d).*Set)(f.Number(key));
+}
+
+// A slope with the angle its degree list shows.
+template <CRezude& (*Which)(Document&), void (CRezude::*Set)(float, float), int List>
+void PutSlope(Document& d, const ProjectFile& f, const char* key)
+{
+    CRezude& r = Which(d);
+    const float slope = f.Number(key);
+    (r.*Set)(slope, AngleWithSlope(r, slope, Single(d.panel.cboDegrees(List).Text())));
+}
+
+// A bay dimension: its field shows the text, the rezude takes the number.
+template <CRezude& (*Which)(Document&), float CRezude::* Member, LengthField& (PanelFields::*Box)()>
+void PutBayLength(Document& d, const ProjectFile& f, const char* key)
+{
+    (d.panel.*Box)().SetText(f.Text(key));
+    Which(d).*Member = f.Number(key);
+}
+
+// A field's text as the file has it.
+template <LengthField& (PanelFields::*Box)(int), int Index>
+void PutText(Document& d, const ProjectFile& f, const char* key)
+{
+    (d.panel.*Box)(Index).SetText(f.Text(key));
+}
+template <int Index>
+void PutRise(Document& d, const ProjectFile& f, const char* key)
+{
+    d.panel.LWSlope(Index).SetLeftText(f.Text(key));
+}
+
+// A lock box's value, rounded; a box whose value changes runs its handler.
+template <CheckField& (PanelFields::*Box)(int), int Set>
+void PutLock(Document& d, const ProjectFile& f, const char* key)
+{
+    (d.panel.*Box)(Set).SetValue(f.Rounded(key));
+}
+
+// The field gets the height before its box is set, since the box's handler takes the
+// field's value; the rezude keeps the height read exactly.
+template <int Set>
+void PutKneewall(Document& d, const ProjectFile& f, const char* key)
+{
+    const float height = f.Number(key);
+    CRezude& r = Set == 0 ? R1(d) : R2(d);
+    r.Kneewall(height);
+    d.panel.FtKneewall(Set).SetValue(height);
+    d.panel.chkKneewall(Set).SetValue(height > 0 ? 1 : 0);
+    r.Kneewall(height);
+}
 
 // Every roof type: keys 1 to 26.
 constexpr KeySpec kCommonKeys[] = {
-    {"Units", Form::Code, "0", kEvery, Check::None,
+    {key::Units, Form::Code, "0", kEvery, Check::None,
      [](Document& d) -> std::string { return d.state.Checked(Mark::mnuImperial) ? "0" : "1"; }},
-    {"Degrees", Form::Code, "0", kEvery, Check::None,
+    {key::Degrees, Form::Code, "0", kEvery, Check::None,
      [](Document& d) -> std::string { return d.state.Checked(Mark::mnuSettingsDegrees) ? "1" : "0"; }},
-    {"Degrees0", Form::Text, "", kEvery, Check::Single, [](Document& d) { return d.panel.cboDegrees(0).Text(); }},
-    {.key = "Degrees1", .form = Form::Text, .readDefault = "", .readFor = kEvery, .check = Check::Single,
-     .get = [](Document& d) { return d.panel.cboDegrees(1).Text(); }, .numberFor = Types({4, 10})},
-    {.key = "Degrees2", .form = Form::Text, .readDefault = "", .readFor = kEvery, .check = Check::Single,
-     .get = [](Document& d) { return d.panel.cboDegrees(2).Text(); }, .numberFor = Types({1, 2, 5, 9, 12})},
+    {key::Degrees0, Form::Text, "", kEvery, Check::Single, [](Document& d) { return d.panel.cboDegrees(0).Text(); }},
+    {.key = key::Degrees1, .form = Form::Text, .readDefault = "", .readFor = kEvery, .check = Check::Single,
+     .get = [](Document& d) { return d.panel.cboDegrees(1).Text(); },
+     .numberFor = Types({RT::DualSlope, RT::UnequalSpanValley})},
+    {.key = key::Degrees2, .form = Form::Text, .readDefault = "", .readFor = kEvery, .check = Check::Single,
+     .get = [](Document& d) { return d.panel.cboDegrees(2).Text(); },
+     .numberFor = Types({RT::Hip, RT::Valley, RT::Bay, RT::Octagon, RT::BastardHip})},
     // A hip whose first rezude is the bastard hip is stored as 12, a hip end of its own slope.
-    {"RezudeType", Form::Type, "0", kEvery, Check::None,
-     [](Document& d) { return R1(d).RezudeType() == 16 ? std::string("12") : std::to_string(d.state.RoofType); }},
+    {key::RezudeType, Form::Type, "0", kEvery, Check::None,
+     [](Document& d) {
+         return R1(d).RezudeType() == common::RezudeKind::BastardHip ? std::string("12")
+                                                                     : std::to_string(d.state.RoofType);
+     }},
     {"Slope", Form::Number, "1", kEvery, Check::Single,
-     [](Document& d) { return Num(R1(d).Slope()); }, Reads::Number, Field::Rise, kGambrel},
+     [](Document& d) { return Num(R1(d).Slope()); },
+     ApplyStep::FirstRezude, PutSlope<R1, &CRezude::SetSlope, 0>, Reads::Number, Field::Rise, kGambrel},
     {"Span", Form::Number, "144", kEvery, Check::Single,
-     [](Document& d) { return Num(R1(d).Span()); }, Reads::Number, Field::RoofRun, kGambrel},
+     [](Document& d) { return Num(R1(d).Span()); },
+     ApplyStep::FirstRezude, PutNumber<R1, &CRezude::Span>, Reads::Number, Field::RoofRun, kGambrel},
     {"Overhang", Form::Number, "6", kEvery, Check::Single,
-     [](Document& d) { return Num(R1(d).Overhang()); }, Reads::Number, Field::Overhang},
-    {"Heel", Form::Number, "0", kEvery, Check::Single,
-     [](Document& d) { return Num(R1(d).Heel()); }, Reads::Number, Field::Heel},
-    {"Seat", Form::Number, "0", kEvery, Check::Single,
-     [](Document& d) { return Num(R1(d).Seat()); }, Reads::Number, Field::Seat},
+     [](Document& d) { return Num(R1(d).Overhang()); },
+     ApplyStep::FirstRezude, PutNumber<R1, &CRezude::Overhang>, Reads::Number, Field::Overhang},
+    {key::Heel, Form::Number, "0", kEvery, Check::Single,
+     [](Document& d) { return Num(R1(d).Heel()); },
+     ApplyStep::FirstRezude, PutNumber<R1, &CRezude::Heel>, Reads::Number, Field::Heel},
+    {key::Seat, Form::Number, "0", kEvery, Check::Single,
+     [](Document& d) { return Num(R1(d).Seat()); },
+     ApplyStep::FirstRezude, PutNumber<R1, &CRezude::Seat>, Reads::Number, Field::Seat},
     {"FasciaThickness", Form::Number, "1.5", kEvery, Check::Single,
-     [](Document& d) { return Num(R1(d).FasciaThickness()); }, Reads::Number, Field::Board},
+     [](Document& d) { return Num(R1(d).FasciaThickness()); },
+     ApplyStep::FirstRezude, PutNumber<R1, &CRezude::FasciaThickness>, Reads::Number, Field::Board},
     // A gambrel stores its top rezude's fascia height here (the bottom rezude's own goes last
     // in the gambrel group); every other roof the first rezude's.
-    {"FasciaHeight", Form::Number, "5.5", kEvery, Check::Single,
-     [](Document& d) { return Num((d.state.RoofType == 13 ? R2(d) : R1(d)).FasciaHeight()); }, Reads::Number,
+    {key::FasciaHeight, Form::Number, "5.5", kEvery, Check::Single,
+     [](Document& d) { return Num((d.state.RoofType == RT::Gambrel ? R2(d) : R1(d)).FasciaHeight()); },
+     ApplyStep::FirstRezude, PutNumber<R1, &CRezude::FasciaHeight>, Reads::Number,
      Field::Board},
     {"RidgeThickness", Form::Number, "1.5", kEvery, Check::Single,
-     [](Document& d) { return Num(R1(d).RidgeThickness()); }, Reads::Number, Field::Board},
+     [](Document& d) { return Num(R1(d).RidgeThickness()); },
+     ApplyStep::FirstRezude, PutNumber<R1, &CRezude::RidgeThickness>, Reads::Number, Field::Board},
     {"RidgeDepth", Form::Number, "5.5", kEvery, Check::Single,
-     [](Document& d) { return Num(R1(d).RidgeDepth()); }, Reads::Number, Field::Board},
+     [](Document& d) { return Num(R1(d).RidgeDepth()); },
+     ApplyStep::FirstRezude, PutNumber<R1, &CRezude::RidgeDepth>, Reads::Number, Field::Board},
     {"Thickness", Form::Number, "1.5", kEvery, Check::Single,
-     [](Document& d) { return Num(R1(d).Thickness()); }, Reads::Number, Field::Lumber},
+     [](Document& d) { return Num(R1(d).Thickness()); },
+     ApplyStep::FirstRezude, PutNumber<R1, &CRezude::Thickness>, Reads::Number, Field::Lumber},
     {"Depth", Form::Number, "5.5", kEvery, Check::Single,
-     [](Document& d) { return Num(R1(d).Depth()); }, Reads::Number, Field::Lumber},
+     [](Document& d) { return Num(R1(d).Depth()); },
+     ApplyStep::FirstRezude, PutNumber<R1, &CRezude::Depth>, Reads::Number, Field::Lumber},
     {"HipValThickness", Form::Number, "1.5", kEvery, Check::Single,
-     [](Document& d) { return Num(R1(d).HipValThickness()); }, Reads::Number, Field::Lumber},
+     [](Document& d) { return Num(R1(d).HipValThickness()); },
+     ApplyStep::FirstRezude, PutNumber<R1, &CRezude::HipValThickness>, Reads::Number, Field::Lumber},
     {"HipValDepth", Form::Number, "5.5", kEvery, Check::Single,
-     [](Document& d) { return Num(R1(d).HipValDepth()); }, Reads::Number, Field::Lumber},
+     [](Document& d) { return Num(R1(d).HipValDepth()); },
+     ApplyStep::FirstRezude, PutNumber<R1, &CRezude::HipValDepth>, Reads::Number, Field::Lumber},
     {"HeelLocked", Form::State, "0", kEvery, Check::None,
-     [](Document& d) { return std::to_string(d.panel.chkHeel(0).Value()); }},
+     [](Document& d) { return std::to_string(d.panel.chkHeel(0).Value()); },
+     ApplyStep::Locks, PutLock<&PanelFields::chkHeel, 0>},
     {"SeatLocked", Form::State, "0", kEvery, Check::None,
-     [](Document& d) { return std::to_string(d.panel.chkSeat(0).Value()); }},
-    {"SquareCutFascia", Form::Flag, "False", kEvery, Check::None,
+     [](Document& d) { return std::to_string(d.panel.chkSeat(0).Value()); },
+     ApplyStep::Locks, PutLock<&PanelFields::chkSeat, 0>},
+    {key::SquareCutFascia, Form::Flag, "False", kEvery, Check::None,
      [](Document& d) { return Flag(d.state.Checked(Mark::mnuSettingsSquareCut)); }},
-    {"PlumbCutFascia", Form::Flag, "False", kEvery, Check::None,
+    {key::PlumbCutFascia, Form::Flag, "False", kEvery, Check::None,
      [](Document& d) { return Flag(d.state.Checked(Mark::mnuSettingsPlumbCut)); }},
-    {"LevelCutFascia", Form::Flag, "False", kEvery, Check::None,
+    {key::LevelCutFascia, Form::Flag, "False", kEvery, Check::None,
      [](Document& d) { return Flag(d.state.Checked(Mark::mnuSettingsLevelCut)); }},
-    {"Kneewall1", Form::Number, "0", Types({0, 3, 4}), Check::Strict,
-     [](Document& d) { return Num(R1(d).Kneewall()); }, Reads::Number, Field::Kneewall},
-    {"Kneewall2", Form::Number, "0", Types({0, 3, 4}), Check::Strict,
-     [](Document& d) { return Num(R2(d).Kneewall()); }, Reads::Number, Field::Kneewall},
+    {"Kneewall1", Form::Number, "0", Types({RT::CommonGable, RT::CommonShed, RT::DualSlope}), Check::Strict,
+     [](Document& d) { return Num(R1(d).Kneewall()); },
+     ApplyStep::Kneewalls, PutKneewall<0>, Reads::Number, Field::Kneewall},
+    {"Kneewall2", Form::Number, "0", Types({RT::CommonGable, RT::CommonShed, RT::DualSlope}), Check::Strict,
+     [](Document& d) { return Num(R2(d).Kneewall()); },
+     ApplyStep::Kneewalls, PutKneewall<1>, Reads::Number, Field::Kneewall},
 };
 
 constexpr KeySpec kHipLayoutKeys[] = {
-    {"HipLayout", Form::Text, "Corner", Types({1, 12}), Check::None,
+    {"HipLayout", Form::Text, "Corner", Types({RT::Hip, RT::BastardHip}), Check::None,
      [](Document& d) -> std::string {
          if (d.state.Checked(Mark::mnuHipLayoutCorners))
              return "Corner";
          if (d.state.Checked(Mark::mnuHipLayoutCornersFlush))
              return "Corner Flush";
          return "Center";
+     },
+     ApplyStep::HipLayout,
+     [](Document& d, const ProjectFile& f, const char* k) {
+         const std::string& layout = f.Text(k);
+         d.state.SetChecked(layout == "Corner"         ? Mark::mnuHipLayoutCorners
+                            : layout == "Corner Flush" ? Mark::mnuHipLayoutCornersFlush
+                                                       : Mark::mnuHipLayoutCenter,
+                            true);
      }},
-    {"OverhangsEqual", Form::Flag, "True", Types({1, 12}), Check::None,
-     [](Document& d) { return Flag(d.state.Checked(Mark::mnuHipLayoutOverhangsEqual)); }},
-    {"JackMeasurement", Form::Flag, "True", Types({1, 12}), Check::None,
-     [](Document& d) { return Flag(d.state.Checked(Mark::mnuHipLayoutJackMeasurement)); }},
+    {"OverhangsEqual", Form::Flag, "True", Types({RT::Hip, RT::BastardHip}), Check::None,
+     [](Document& d) { return Flag(d.state.Checked(Mark::mnuHipLayoutOverhangsEqual)); }, ApplyStep::HipLayout,
+     [](Document& d, const ProjectFile& f, const char* k) {
+         const bool equal = f.Text(k) == "True";
+         d.state.SetChecked(Mark::mnuHipLayoutOverhangsEqual, equal);
+         R1(d).OverhangsEqual(equal);
+     }},
+    {"JackMeasurement", Form::Flag, "True", Types({RT::Hip, RT::BastardHip}), Check::None,
+     [](Document& d) { return Flag(d.state.Checked(Mark::mnuHipLayoutJackMeasurement)); }, ApplyStep::HipLayout,
+     [](Document& d, const ProjectFile& f, const char* k) {
+         d.state.SetChecked(Mark::mnuHipLayoutJackMeasurement, f.Text(k) == "True");
+     }},
 };
 
-constexpr RoofTypes kHipEndReaders = Types({1, 2, 5, 9, 12});
-constexpr KeySpec kHipEndSlope = {"HipEndSlope", Form::Number, "1", kHipEndReaders, Check::Single,
-                                  [](Document& d) { return Num(R1(d).HipEndSlope()); }, Reads::Number, Field::Rise};
-constexpr KeySpec kSpacing = {"Spacing", Form::Text, "16\"", kHipEndReaders, Check::None,
-                              [](Document& d) { return d.panel.cboSpacing().Text(); }, Reads::Length, Field::Spacing};
+constexpr RoofTypes kHipEndReaders = Types({RT::Hip, RT::Valley, RT::Bay, RT::Octagon, RT::BastardHip});
+constexpr KeySpec kHipEndSlope = {
+    "HipEndSlope", Form::Number, "1", kHipEndReaders, Check::Single,
+    [](Document& d) { return Num(R1(d).HipEndSlope()); },
+    ApplyStep::HipEnd, PutSlope<R1, &CRezude::SetHipEndSlope, 2>, Reads::Number, Field::Rise};
+constexpr KeySpec kSpacing = {
+    "Spacing", Form::Text, "16\"", kHipEndReaders, Check::None,
+    [](Document& d) { return d.panel.cboSpacing().Text(); },
+    ApplyStep::HipEnd,
+    [](Document& d, const ProjectFile& f, const char* k) { d.panel.cboSpacing().SetText(f.Text(k)); },
+    Reads::Length, Field::Spacing};
 
 // Hip, valley, octagon.
 constexpr KeySpec kHipKeys[] = {kHipEndSlope, kSpacing};
 
 // Dual slope and unequal span valley: the second rezude. The last four are the second
 // rezude's ridge and hip or valley lumber, which older files lack.
-constexpr RoofTypes kSecondReaders = Types({4, 10});
+constexpr RoofTypes kSecondReaders = Types({RT::DualSlope, RT::UnequalSpanValley});
 constexpr KeySpec kSecondRezudeKeys[] = {
     {"Slope2", Form::Number, "1", kSecondReaders, Check::Single,
-     [](Document& d) { return Num(R2(d).Slope()); }, Reads::Number, Field::Rise},
+     [](Document& d) { return Num(R2(d).Slope()); },
+     ApplyStep::SecondRezude, PutSlope<R2, &CRezude::SetSlope, 1>, Reads::Number, Field::Rise},
     {"Span2", Form::Number, "144", kSecondReaders, Check::Single,
-     [](Document& d) { return Num(R2(d).Span()); }, Reads::Number, Field::Run},
+     [](Document& d) { return Num(R2(d).Span()); }, ApplyStep::SecondRezude,
+     [](Document& d, const ProjectFile& f, const char* k) {
+         R2(d).Span(f.Number(k));
+         d.panel.FtSpan(2).SetValue(f.Number(k));
+     },
+     Reads::Number, Field::Run},
     {"Overhang2", Form::Number, "6", kSecondReaders, Check::Single,
-     [](Document& d) { return Num(R2(d).Overhang()); }, Reads::Number, Field::Overhang},
-    {"Heel2", Form::Number, "0", kSecondReaders, Check::Single,
-     [](Document& d) { return Num(R2(d).Heel()); }, Reads::Number, Field::Heel},
-    {"Seat2", Form::Number, "0", kSecondReaders, Check::Single,
-     [](Document& d) { return Num(R2(d).Seat()); }, Reads::Number, Field::Seat},
+     [](Document& d) { return Num(R2(d).Overhang()); },
+     ApplyStep::SecondRezude, PutNumber<R2, &CRezude::Overhang>, Reads::Number, Field::Overhang},
+    {key::Heel2, Form::Number, "0", kSecondReaders, Check::Single,
+     [](Document& d) { return Num(R2(d).Heel()); },
+     ApplyStep::SecondRezude, PutNumber<R2, &CRezude::Heel>, Reads::Number, Field::Heel},
+    {key::Seat2, Form::Number, "0", kSecondReaders, Check::Single,
+     [](Document& d) { return Num(R2(d).Seat()); },
+     ApplyStep::SecondRezude, PutNumber<R2, &CRezude::Seat>, Reads::Number, Field::Seat},
     {"FasciaThickness2", Form::Number, "1.5", kSecondReaders, Check::Single,
-     [](Document& d) { return Num(R2(d).FasciaThickness()); }, Reads::Number, Field::Board},
+     [](Document& d) { return Num(R2(d).FasciaThickness()); },
+     ApplyStep::SecondRezude, PutNumber<R2, &CRezude::FasciaThickness>, Reads::Number, Field::Board},
     {"FasciaHeight2", Form::Number, "5.5", kSecondReaders, Check::Single,
-     [](Document& d) { return Num(R2(d).FasciaHeight()); }, Reads::Number, Field::Board},
+     [](Document& d) { return Num(R2(d).FasciaHeight()); },
+     ApplyStep::SecondRezude, PutNumber<R2, &CRezude::FasciaHeight>, Reads::Number, Field::Board},
     {"Thickness2", Form::Number, "1.5", kSecondReaders, Check::Single,
-     [](Document& d) { return Num(R2(d).Thickness()); }, Reads::Number, Field::Lumber},
+     [](Document& d) { return Num(R2(d).Thickness()); },
+     ApplyStep::SecondRezude, PutNumber<R2, &CRezude::Thickness>, Reads::Number, Field::Lumber},
     {"Depth2", Form::Number, "5.5", kSecondReaders, Check::Single,
-     [](Document& d) { return Num(R2(d).Depth()); }, Reads::Number, Field::Lumber},
+     [](Document& d) { return Num(R2(d).Depth()); },
+     ApplyStep::SecondRezude, PutNumber<R2, &CRezude::Depth>, Reads::Number, Field::Lumber},
     {"HeelLocked2", Form::State, "0", kSecondReaders, Check::None,
-     [](Document& d) { return std::to_string(d.panel.chkHeel(1).Value()); }},
+     [](Document& d) { return std::to_string(d.panel.chkHeel(1).Value()); },
+     ApplyStep::SecondRezude, PutLock<&PanelFields::chkHeel, 1>},
     {"SeatLocked2", Form::State, "0", kSecondReaders, Check::None,
-     [](Document& d) { return std::to_string(d.panel.chkSeat(1).Value()); }},
+     [](Document& d) { return std::to_string(d.panel.chkSeat(1).Value()); },
+     ApplyStep::SecondRezude, PutLock<&PanelFields::chkSeat, 1>},
     {"RidgeThickness2", Form::Number, nullptr, kSecondReaders, Check::Single,
-     [](Document& d) { return Num(R2(d).RidgeThickness()); }, Reads::Number, Field::Board},
+     [](Document& d) { return Num(R2(d).RidgeThickness()); },
+     ApplyStep::SecondRezude, PutNumber<R2, &CRezude::RidgeThickness>, Reads::Number, Field::Board},
     {"RidgeDepth2", Form::Number, nullptr, kSecondReaders, Check::Single,
-     [](Document& d) { return Num(R2(d).RidgeDepth()); }, Reads::Number, Field::Board},
+     [](Document& d) { return Num(R2(d).RidgeDepth()); },
+     ApplyStep::SecondRezude, PutNumber<R2, &CRezude::RidgeDepth>, Reads::Number, Field::Board},
     {"HipValThickness2", Form::Number, nullptr, kSecondReaders, Check::Single,
-     [](Document& d) { return Num(R2(d).HipValThickness()); }, Reads::Number, Field::Lumber, kNone, kEvery, Types({4})},
+     [](Document& d) { return Num(R2(d).HipValThickness()); },
+     ApplyStep::SecondRezude, PutNumber<R2, &CRezude::HipValThickness>,
+     Reads::Number, Field::Lumber, kNone, kEvery, Types({RT::DualSlope})},
     {"HipValDepth2", Form::Number, nullptr, kSecondReaders, Check::Single,
-     [](Document& d) { return Num(R2(d).HipValDepth()); }, Reads::Number, Field::Lumber, kNone, kEvery, Types({4})},
+     [](Document& d) { return Num(R2(d).HipValDepth()); },
+     ApplyStep::SecondRezude, PutNumber<R2, &CRezude::HipValDepth>,
+     Reads::Number, Field::Lumber, kNone, kEvery, Types({RT::DualSlope})},
 };
 
 // Bay: the hip end's keys, then the first rezude's bay dimensions.
 constexpr KeySpec kBayKeys[] = {
     kHipEndSlope,
     kSpacing,
-    {"Projection", Form::Number, "24", Types({5}), Check::Single,
-     [](Document& d) { return Num(R1(d).m_Projection); }, Reads::Number, Field::BayLength},
-    {"Face", Form::Number, "48", Types({5}), Check::Single,
-     [](Document& d) { return Num(R1(d).m_Face); }, Reads::Number, Field::BayLength},
-    {"Back", Form::Number, "96", Types({5}), Check::Single,
-     [](Document& d) { return Num(R1(d).m_Back); }, Reads::Number, Field::BayLength},
-    {"BayAngle", Form::Number, "45", Types({5}), Check::Single,
-     [](Document& d) { return Num(R1(d).m_BayAngle); }, Reads::Number, Field::BayAngle},
+    {"Projection", Form::Number, "24", Types({RT::Bay}), Check::Single,
+     [](Document& d) { return Num(R1(d).m_Projection); },
+     ApplyStep::BayDimensions, PutBayLength<R1, &CRezude::m_Projection, &PanelFields::FtProjection>,
+     Reads::Number, Field::BayLength},
+    {"Face", Form::Number, "48", Types({RT::Bay}), Check::Single,
+     [](Document& d) { return Num(R1(d).m_Face); },
+     ApplyStep::BayDimensions, PutBayLength<R1, &CRezude::m_Face, &PanelFields::FtFace>,
+     Reads::Number, Field::BayLength},
+    {"Back", Form::Number, "96", Types({RT::Bay}), Check::Single,
+     [](Document& d) { return Num(R1(d).m_Back); },
+     ApplyStep::BayDimensions, PutBayLength<R1, &CRezude::m_Back, &PanelFields::FtBack>,
+     Reads::Number, Field::BayLength},
+    {"BayAngle", Form::Number, "45", Types({RT::Bay}), Check::Single,
+     [](Document& d) { return Num(R1(d).m_BayAngle); },
+     ApplyStep::BayDimensions, PutBayLength<R1, &CRezude::m_BayAngle, &PanelFields::FtBayAngle>,
+     Reads::Number, Field::BayAngle},
 };
 
 // Dutch hip: the dutch rezude's bay dimensions and run (the loader takes the run from the
 // projection), then the ledger choice, which older files lack.
 constexpr KeySpec kDutchKeys[] = {
-    {"Projection", Form::Number, "24", Types({8}), Check::Single,
-     [](Document& d) { return Num(R2(d).m_Projection); }, Reads::Number, Field::BayLength},
-    {"Face", Form::Number, "48", Types({8}), Check::Single,
-     [](Document& d) { return Num(R2(d).m_Face); }, Reads::Number, Field::BayLength},
-    {"Back", Form::Number, "96", Types({8}), Check::Single,
-     [](Document& d) { return Num(R2(d).m_Back); }, Reads::Number, Field::BayLength},
-    {"BayAngle", Form::Number, "45", Types({8}), Check::Single,
-     [](Document& d) { return Num(R2(d).m_BayAngle); }, Reads::Number, Field::BayAngle},
+    {"Projection", Form::Number, "24", Types({RT::DutchHip}), Check::Single,
+     [](Document& d) { return Num(R2(d).m_Projection); }, ApplyStep::DutchEnd,
+     // The dutch end's run is the projection.
+     [](Document& d, const ProjectFile& f, const char* k) {
+         const float projection = f.Number(k);
+         d.panel.FtProjection().SetText(f.Text(k));
+         CRezude& r2 = R2(d);
+         r2.m_Projection = projection;
+         r2.Span(projection);
+         d.panel.FtSpan(2).SetValue(projection);
+     }, Reads::Number, Field::BayLength},
+    {"Face", Form::Number, "48", Types({RT::DutchHip}), Check::Single,
+     [](Document& d) { return Num(R2(d).m_Face); },
+     ApplyStep::DutchEnd, PutBayLength<R2, &CRezude::m_Face, &PanelFields::FtFace>, Reads::Number, Field::BayLength},
+    {"Back", Form::Number, "96", Types({RT::DutchHip}), Check::Single,
+     [](Document& d) { return Num(R2(d).m_Back); },
+     ApplyStep::DutchEnd, PutBayLength<R2, &CRezude::m_Back, &PanelFields::FtBack>, Reads::Number, Field::BayLength},
+    {"BayAngle", Form::Number, "45", Types({RT::DutchHip}), Check::Single,
+     [](Document& d) { return Num(R2(d).m_BayAngle); },
+     ApplyStep::DutchEnd, PutBayLength<R2, &CRezude::m_BayAngle, &PanelFields::FtBayAngle>,
+     Reads::Number, Field::BayAngle},
     {"Span2", Form::Number, "144", kNone, Check::None,
-     [](Document& d) { return Num(R2(d).Span()); }, Reads::Number, Field::Run},
-    {"DutchLedger", Form::Text, nullptr, Types({8}), Check::None,
+     [](Document& d) { return Num(R2(d).Span()); }, ApplyStep::Own, nullptr, Reads::Number, Field::Run},
+    {key::DutchLedger, Form::Text, nullptr, Types({RT::DutchHip}), Check::None,
      [](Document& d) -> std::string { return d.state.Checked(Mark::mnuDutchLedger0) ? "Ledger" : "No Ledger"; }},
 };
 
 // Blind valley: the main roof's rise and the addition's run as their controls show them.
 constexpr KeySpec kBlindValleyKeys[] = {
-    {"Slope2", Form::Text, "45", Types({11}), Check::None,
-     [](Document& d) { return d.panel.LWSlope(2).LeftText(); }, Reads::Length, Field::Rise},
-    {"Span2", Form::Text, "144", Types({11}), Check::None,
-     [](Document& d) { return d.panel.FtSpan(2).Text(); }, Reads::Length, Field::Run},
+    {"Slope2", Form::Text, "45", Types({RT::BlindValley}), Check::None,
+     [](Document& d) { return d.panel.LWSlope(2).LeftText(); }, ApplyStep::BlindValley,
+     PutRise<2>, Reads::Length, Field::Rise},
+    {"Span2", Form::Text, "144", Types({RT::BlindValley}), Check::None,
+     [](Document& d) { return d.panel.FtSpan(2).Text(); }, ApplyStep::BlindValley,
+     PutText<&PanelFields::FtSpan, 2>, Reads::Length, Field::Run},
 };
 
 // Gambrel; the bottom rezude's own fascia height last, which older files lack.
 constexpr KeySpec kGambrelKeys[] = {
-    {"GambrelType", Form::Text, "Regular", kGambrel, Check::None,
+    {key::GambrelType, Form::Text, "Regular", kGambrel, Check::None,
      [](Document& d) -> std::string { return d.state.Checked(Mark::mnuGambrelRegular) ? "Regular" : "Custom"; }},
-    {"Purlins", Form::Text, "Purlins", kGambrel, Check::None,
+    {key::Purlins, Form::Text, "Purlins", kGambrel, Check::None,
      [](Document& d) -> std::string {
          if (d.state.Checked(Mark::mnuGambrelPurlins))
              return "Purlins";
@@ -272,33 +437,41 @@ constexpr KeySpec kGambrelKeys[] = {
          return "Wall Supported Raised";
      }},
     {"UpperSlope", Form::Text, "5", kGambrel, Check::None,
-     [](Document& d) { return d.panel.LWSlope(0).LeftText(); }, Reads::Length, Field::Rise},
+     [](Document& d) { return d.panel.LWSlope(0).LeftText(); }, ApplyStep::GambrelFields,
+     PutRise<0>, Reads::Length, Field::Rise},
     {"LowerSlope", Form::Text, "29", kGambrel, Check::None,
-     [](Document& d) { return d.panel.LWSlope(2).LeftText(); }, Reads::Length, Field::Rise},
+     [](Document& d) { return d.panel.LWSlope(2).LeftText(); }, ApplyStep::GambrelFields,
+     PutRise<2>, Reads::Length, Field::Rise},
     {"UpperSpan", Form::Text, "120", kGambrel, Check::None,
-     [](Document& d) { return d.panel.FtSpan(2).Text(); }, Reads::Length, Field::Run},
+     [](Document& d) { return d.panel.FtSpan(2).Text(); }, ApplyStep::GambrelFields,
+     PutText<&PanelFields::FtSpan, 2>, Reads::Length, Field::Run},
     {"LowerSpan", Form::Text, "144", kGambrel, Check::None,
-     [](Document& d) { return d.panel.FtSpan(0).Text(); }, Reads::Length, Field::Run},
+     [](Document& d) { return d.panel.FtSpan(0).Text(); }, ApplyStep::GambrelFields,
+     PutText<&PanelFields::FtSpan, 0>, Reads::Length, Field::Run},
     {"UpperHeight", Form::Text, "", kGambrel, Check::None,
-     [](Document& d) { return d.panel.FtRidge(0).Text(); }, Reads::Length, Field::Height},
+     [](Document& d) { return d.panel.FtRidge(0).Text(); }, ApplyStep::GambrelFields,
+     PutText<&PanelFields::FtRidge, 0>, Reads::Length, Field::Height},
     {"LowerHeight", Form::Text, "", kGambrel, Check::None,
-     [](Document& d) { return d.panel.FtRidge(1).Text(); }, Reads::Length, Field::Height},
+     [](Document& d) { return d.panel.FtRidge(1).Text(); }, ApplyStep::GambrelFields,
+     PutText<&PanelFields::FtRidge, 1>, Reads::Length, Field::Height},
     {"UpperFascia", Form::Text, "", kGambrel, Check::None,
-     [](Document& d) { return d.panel.FTUpperFascia().Text(); }, Reads::Length, Field::Board},
-    {"FasciaHeight1", Form::Number, nullptr, kGambrel, Check::Single,
-     [](Document& d) { return Num(R1(d).FasciaHeight()); }, Reads::Number, Field::Board},
+     [](Document& d) { return d.panel.FTUpperFascia().Text(); }, ApplyStep::GambrelFields,
+     [](Document& d, const ProjectFile& f, const char* k) { d.panel.FTUpperFascia().SetText(f.Text(k)); },
+     Reads::Length, Field::Board},
+    {key::FasciaHeight1, Form::Number, nullptr, kGambrel, Check::Single,
+     [](Document& d) { return Num(R1(d).FasciaHeight()); }, ApplyStep::Own, nullptr, Reads::Number, Field::Board},
 };
 
 // The groups in file order: the common keys and the hip layout keys, then exactly one roof
 // type's group (their written-for sets do not meet).
 constexpr Group kGroups[] = {
     {kEvery, kCommonKeys},
-    {Types({1, 12}), kHipLayoutKeys},
-    {Types({1, 2, 9}), kHipKeys},
-    {Types({4, 10}), kSecondRezudeKeys},
-    {Types({5}), kBayKeys},
-    {Types({8}), kDutchKeys},
-    {Types({11}), kBlindValleyKeys},
+    {Types({RT::Hip, RT::BastardHip}), kHipLayoutKeys},
+    {Types({RT::Hip, RT::Valley, RT::Octagon}), kHipKeys},
+    {Types({RT::DualSlope, RT::UnequalSpanValley}), kSecondRezudeKeys},
+    {Types({RT::Bay}), kBayKeys},
+    {Types({RT::DutchHip}), kDutchKeys},
+    {Types({RT::BlindValley}), kBlindValleyKeys},
     {kGambrel, kGambrelKeys},
 };
 
@@ -369,7 +542,7 @@ void CheckValue(const KeySpec& entry, const std::string& text, int32_t roofType)
 }
 
 // The roof types whose run the calculation divides by: the hip and the octagon.
-constexpr RoofTypes kRunsThatDivide = Types({1, 9, 12});
+constexpr RoofTypes kRunsThatDivide = Types({RT::Hip, RT::Octagon, RT::BastardHip});
 
 // The field whose rule a value of the key meets for the roof type; none for a value no field
 // reads.
@@ -456,9 +629,14 @@ std::optional<StoredRoofType> MapStoredRoofType(double stored)
 {
     // The list positions of cboType (Common Gable, Common Shed, Dual Slope, Hip, Valley,
     // Unequal Span Valley, Bay Roof, Dutch Hip, Blind Valley, Octagon, Gambrel Roof).
+    using common::Stored;
     static constexpr StoredRoofType kByCode[] = {
-        {0, 0}, {3, 1}, {4, 2}, {1, 3}, {2, 4}, {6, 5}, {6, 5}, {-1, 7},
-        {7, 8}, {9, 9}, {5, 10}, {8, 11}, {3, 12}, {10, 13},
+        {0, Stored(RT::CommonGable)}, {3, Stored(RT::Hip)},        {4, Stored(RT::Valley)},
+        {1, Stored(RT::CommonShed)},  {2, Stored(RT::DualSlope)},  {6, Stored(RT::Bay)},
+        {6, Stored(RT::Bay)}, // the bay's older code
+        {-1, 7},              // no roof type
+        {7, Stored(RT::DutchHip)},    {9, Stored(RT::Octagon)},    {5, Stored(RT::UnequalSpanValley)},
+        {8, Stored(RT::BlindValley)}, {3, Stored(RT::BastardHip)}, {10, Stored(RT::Gambrel)},
     };
     if (!(stored >= 0 && stored <= 13) || stored != std::floor(stored))
         return std::nullopt;
@@ -497,13 +675,28 @@ bool ProjectFile::Has(std::string_view key) const
     return it != values.end() && it->second.present;
 }
 
+void ApplyKeys(Document& doc, const ProjectFile& project, ApplyStep step)
+{
+    // The rows the load read, each key once (the hip end's rows stand in two groups).
+    std::vector<std::string_view> seen;
+    for (const Group& group : kGroups) {
+        for (const KeySpec& entry : group.keys) {
+            if (!In(entry.readFor, project.roofType) || std::ranges::find(seen, entry.key) != seen.end())
+                continue;
+            seen.emplace_back(entry.key);
+            if (entry.step == step && entry.put && project.values.count(entry.key))
+                entry.put(doc, project, entry.key);
+        }
+    }
+}
+
 std::variant<ProjectFile, ProjectRefusal> ReadProject(std::string_view fileBytes)
 {
     // The file is split and its names folded once; every key is then looked up.
     const platform::ProfileKeys keys(fileBytes);
     const auto read = [&](std::string_view key) { return keys.Value(kProjectSection, key, kProjectReadBuffer); };
     // A file is a project when its section "Settings" names a roof type.
-    const std::optional<std::string> type = read("RezudeType");
+    const std::optional<std::string> type = read(key::RezudeType);
     if (!type)
         return ProjectRefusal{kNotAProject, kLoadTitle};
     if (type->empty())
@@ -517,7 +710,7 @@ std::variant<ProjectFile, ProjectRefusal> ReadProject(std::string_view fileBytes
     project.listIndex = choice->listIndex;
     // Lengths typed as text read as the fields read them, in the project's unit system.
     controls::MzrConverter lengths;
-    lengths.SetBaseUnits(common::LeadingNumber(read("Units").value_or("0")) != 0 ? controls::MillimeterBase
+    lengths.SetBaseUnits(common::LeadingNumber(read(key::Units).value_or("0")) != 0 ? controls::MillimeterBase
                                                                                   : controls::InchBase);
     try {
         for (const Group& group : kGroups) {

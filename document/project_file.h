@@ -2,7 +2,8 @@
 // Project files (".rft"): an INI text with one section, "Settings", of the inputs of one
 // roof. The key tables (the keys every roof type writes, the hip layout keys, then one group
 // per roof type) live in project_file.cpp; each entry names its key, the form of its value,
-// the text the loader takes when the key is missing and where the save takes the value from.
+// the text the loader takes when the key is missing, where the save takes the value from and
+// in which step and how a load applies it (ApplyKeys below).
 //
 // Saving captures every key of the current roof type from the document, in table order, and
 // writes them all into the file's bytes in memory; the caller puts the file in place in one
@@ -111,6 +112,51 @@ public:
 private:
     const Value& At(std::string_view key) const;
 };
+
+// The keys a load applies by steps of the window's own (menus, lists, calculations), by
+// name; every other key is applied from its row of the table by ApplyKeys.
+namespace key {
+inline constexpr char RezudeType[] = "RezudeType";
+inline constexpr char Units[] = "Units";
+inline constexpr char Degrees[] = "Degrees";
+inline constexpr char Degrees0[] = "Degrees0";
+inline constexpr char Degrees1[] = "Degrees1";
+inline constexpr char Degrees2[] = "Degrees2";
+inline constexpr char Heel[] = "Heel";
+inline constexpr char Seat[] = "Seat";
+inline constexpr char FasciaHeight[] = "FasciaHeight";
+inline constexpr char SquareCutFascia[] = "SquareCutFascia";
+inline constexpr char PlumbCutFascia[] = "PlumbCutFascia";
+inline constexpr char LevelCutFascia[] = "LevelCutFascia";
+inline constexpr char Heel2[] = "Heel2";
+inline constexpr char Seat2[] = "Seat2";
+inline constexpr char DutchLedger[] = "DutchLedger";
+inline constexpr char GambrelType[] = "GambrelType";
+inline constexpr char Purlins[] = "Purlins";
+inline constexpr char FasciaHeight1[] = "FasciaHeight1";
+} // namespace key
+
+// The steps of a load that take their keys straight from the table, each applying the keys
+// it holds in table order. The window runs them in its own order between the steps that
+// switch menus or calculate, since setting a value can recalculate or overwrite another.
+enum class ApplyStep : int8_t {
+    Own,           // applied by name by a step of the window's own
+    Locks,         // the first input set's lock boxes
+    FirstRezude,   // the first rezude's slope, run, overhang, heel, seat and lumber
+    HipLayout,     // the hip layout marks and the first rezude's equal overhangs
+    HipEnd,        // the hip end's slope and the spacing's text
+    BayDimensions, // the bay's dimensions: their fields and the first rezude
+    SecondRezude,  // the second rezude of the dual slope and the unequal span valley
+    DutchEnd,      // the dutch end's dimensions, its run the projection
+    BlindValley,   // the main roof's rise and the addition's run as texts
+    Kneewalls,     // each kneewall's rezude, field and box
+    GambrelFields, // the gambrel's slope, run, height and fascia texts
+};
+
+// Applies every key of `step` the project holds (a key older files lack only where the file
+// has it), in table order, to the document: rezudes, fields and marks. A control or rezude
+// that fails passes its error on.
+void ApplyKeys(Document& doc, const ProjectFile& project, ApplyStep step);
 
 // Why a file is refused: the message and its title.
 struct ProjectRefusal {

@@ -5,7 +5,7 @@
 //
 //   document::StepRunner run = document::Steps(doc, "DrawRezude");
 //   run([&] { ... });                                  // failing: shown, next step runs
-//   if (run.Condition([&] { return s.RoofType == 1; }))   // failing test: shown, branch skipped
+//   if (run.Condition([&] { return s.RoofType == common::RoofType::Hip; }))   // failing test: shown, branch skipped
 //       run([&] { ... });
 //   document::StepRunner quiet = document::StepRunner::Silent();  // failing steps skipped
 //   document::Guard(&doc.prompts, "mnuFilePrint", [&] { ... });   // an error ends the routine

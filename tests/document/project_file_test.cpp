@@ -2,6 +2,8 @@
 // order and byte for byte, and the reading and checking of a whole file before a load.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -570,6 +572,91 @@ TEST(ReadProject, TheKeysOlderFilesLackAreReadWhenPresent)
     const auto gambrel = Read(Lines({"[Settings]", "RezudeType=13", "FasciaHeight1=3.5"}));
     ASSERT_TRUE(std::holds_alternative<ProjectFile>(gambrel));
     EXPECT_EQ(std::get<ProjectFile>(gambrel).Number("FasciaHeight1"), 3.5f);
+}
+
+// ---- applying -----------------------------------------------------------------------------------
+
+// What a save takes for a roof type the load's table steps put back: the document above
+// saved, read and applied to a fresh one saves every key again as it was, but those the
+// window's own steps apply (units, slope entry, degree lists, fascia cut, gambrel menus, the
+// dutch ledger) and the gambrel's top fascia. The dutch end's run is its projection, 30; a
+// roof that does not read the kneewalls keeps the fresh rezudes' none.
+TEST_F(ProjectCapture, TheLoadStepsPutBackEveryValueTheSaveTook)
+{
+    using document::ApplyStep;
+    // In the order the load runs them.
+    const ApplyStep steps[] = {ApplyStep::BayDimensions, ApplyStep::FirstRezude,  ApplyStep::Locks,
+                               ApplyStep::HipLayout,     ApplyStep::HipEnd,       ApplyStep::SecondRezude,
+                               ApplyStep::DutchEnd,      ApplyStep::BlindValley,  ApplyStep::Kneewalls,
+                               ApplyStep::GambrelFields};
+    const std::set<std::string> ownSteps = {"Units",          "Degrees",        "Degrees0",      "Degrees1",
+                                            "Degrees2",       "RezudeType",     "SquareCutFascia", "PlumbCutFascia",
+                                            "LevelCutFascia", "DutchLedger",    "GambrelType",   "Purlins",
+                                            "FasciaHeight1"};
+    // Texts no fresh panel shows, and marks no fresh document has.
+    panel.LWSlope(0).SetLeftText("7");
+    panel.LWSlope(2).SetLeftText("31");
+    panel.FtSpan(0).SetText("150");
+    panel.FtSpan(2).SetText("121");
+    panel.FtRidge(0).SetText("40");
+    panel.FtRidge(1).SetText("50");
+    panel.FTUpperFascia().SetText("3.5");
+    s.SetChecked(Mark::mnuHipLayoutCornersFlush, true);
+    s.SetChecked(Mark::mnuHipLayoutOverhangsEqual, true);
+    s.SetChecked(Mark::mnuHipLayoutJackMeasurement, true);
+
+    for (const int32_t type : {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 13}) {
+        SCOPED_TRACE(type);
+        s.RoofType = type;
+        document::Document doc{s, panel, prompts};
+        const document::ProjectEntries saved = document::CaptureProject(doc);
+        const auto read = Read(document::ProjectFileBytes("", saved).value_or(""));
+        const auto* f = std::get_if<ProjectFile>(&read);
+        ASSERT_NE(f, nullptr);
+
+        document::DocumentState fresh;
+        fresh.Rezude1 = std::make_unique<CRezude>();
+        fresh.Rezude2 = std::make_unique<CRezude>();
+        fresh.RoofType = type;
+        document::FakePanelFields freshPanel{'.'};
+        document::Document loaded{fresh, freshPanel, prompts};
+        for (const ApplyStep step : steps)
+            document::ApplyKeys(loaded, *f, step);
+        const document::ProjectEntries again = document::CaptureProject(loaded);
+
+        ASSERT_EQ(again.size(), saved.size());
+        for (std::size_t i = 0; i < saved.size(); ++i) {
+            const std::string& key = saved[i].key;
+            EXPECT_EQ(again[i].key, key);
+            if (ownSteps.count(key) || (type == 13 && key == "FasciaHeight"))
+                continue;
+            // The kneewalls are written by every roof but read by the common roofs only.
+            const bool kneewallUnread =
+                (key == "Kneewall1" || key == "Kneewall2") && type != 0 && type != 3 && type != 4;
+            const std::string expected = type == 8 && key == "Span2" ? "30" : kneewallUnread ? "0" : saved[i].value;
+            EXPECT_EQ(again[i].value, expected) << key;
+        }
+    }
+}
+
+// A step puts only its own keys, and a key older files lack stays as it was where the file
+// has none.
+TEST_F(ProjectCapture, AStepLeavesWhatItDoesNotApply)
+{
+    const auto read = Read(Lines({"[Settings]", "RezudeType=4", "Span=200", "Span2=100", "Kneewall1=12"}));
+    const auto* f = std::get_if<ProjectFile>(&read);
+    ASSERT_NE(f, nullptr);
+    s.RoofType = 4;
+    document::Document doc{s, panel, prompts};
+    document::ApplyKeys(doc, *f, document::ApplyStep::SecondRezude);
+    EXPECT_EQ(s.Rezude2->Span(), 100.0f);
+    EXPECT_EQ(s.Rezude1->Span(), 150.5f);    // the first rezude's step did not run
+    EXPECT_EQ(s.Rezude1->Kneewall(), 36.0f); // nor the kneewalls'
+    EXPECT_EQ(s.Rezude2->RidgeThickness(), 1.25f);
+    EXPECT_EQ(s.Rezude2->HipValDepth(), 9.25f);
+    // The defaults of the keys the file lacks are applied: a 1.5" fascia, a 6" overhang.
+    EXPECT_EQ(s.Rezude2->FasciaThickness(), 1.5f);
+    EXPECT_EQ(s.Rezude2->Overhang(), 6.0f);
 }
 
 } // namespace
