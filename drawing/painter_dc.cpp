@@ -497,6 +497,7 @@ size_t qHash(const ShapeKey& k, size_t seed = 0)
 struct Shaped {
     QList<QGlyphRun> runs;
     double baseline = 0; // the runs' y of the baseline
+    bool onBaseline = true; // no glyph is moved off it
 };
 
 // The glyphs of a text in the painter's font, shaped once: drawText shapes the same labels
@@ -521,6 +522,9 @@ const Shaped& ShapedText(const QPainter& p, const QString& text)
     const QTextLine line = layout.createLine();
     layout.endLayout();
     Shaped shaped{layout.glyphRuns(), line.ascent()};
+    for (const QGlyphRun& run : shaped.runs)
+        for (const QPointF& g : run.positions())
+            shaped.onBaseline = shaped.onBaseline && g.y() == shaped.baseline;
     return *cache->insert(std::move(key), std::move(shaped));
 }
 
@@ -548,7 +552,8 @@ bool DrawShapedText(QPainter& p, QPointF at, const QString& text)
     const QTransform m = p.combinedTransform();
     // Beyond this the fixed point overflows.
     constexpr double kFar = 1e6;
-    if (p.paintEngine()->type() != QPaintEngine::Raster ||
+    // On an opaque background drawText also fills each text's cell.
+    if (p.paintEngine()->type() != QPaintEngine::Raster || p.backgroundMode() != Qt::TransparentMode ||
         !(std::fabs(at.x()) < kFar && std::fabs(at.y()) < kFar && std::fabs(m.dx()) < kFar &&
           std::fabs(m.dy()) < kFar))
         return false;
@@ -564,6 +569,8 @@ bool DrawShapedText(QPainter& p, QPointF at, const QString& text)
     if (!QuarterTurn(m))
         return false;
     const Shaped& shaped = ShapedText(p, text);
+    if (!shaped.onBaseline)
+        return false;
     QTransform toDevice = m;
     toDevice.translate(x, at.y());
     const QTransform turn(m.m11(), m.m12(), m.m21(), m.m22(), 0, 0);
@@ -572,7 +579,7 @@ bool DrawShapedText(QPainter& p, QPointF at, const QString& text)
     p.setWorldTransform(turn);
     for (QGlyphRun run : shaped.runs) {
         // A run's positions are the glyphs' advances along the baseline (Latin text has no
-        // glyph offsets).
+        // glyph offsets; none off the baseline was checked).
         QList<QPointF> positions = run.positions();
         for (QPointF& g : positions) {
             const QPointF d = toDevice.map(QPointF(g.x(), 0));

@@ -60,7 +60,7 @@ drawing::Handle Font(const FontCase& c, bool underline = false)
 }
 
 // Every font, text and alignment at starts spread over fractions of a pixel, in colours and
-// background modes that change between texts; the mapping scales 1000 units to 337 pixels,
+// background modes that change between texts, some after a line left the painter opaque; the mapping scales 1000 units to 337 pixels,
 // so starts and sizes fall between pixels. A start left of the image is included.
 void DrawTexts(QPainter& painter)
 {
@@ -77,6 +77,14 @@ void DrawTexts(QPainter& painter)
             const drawing::Handle font = Font(c, underline);
             const drawing::Handle old = dc.SelectObject(font);
             for (const char* text : kTexts) {
+                // A line drawn in either background mode leaves the painter in it: drawText fills
+                // the background of its text on an opaque one.
+                if (i % 7 == 0) {
+                    dc.SetBkMode(i % 14 == 0 ? drawing::OPAQUE : drawing::TRANSPARENT);
+                    dc.SetBkColor(0x40C040u);
+                    dc.MoveToEx(-20 + (i * 97) % 2400, 40 + (i * 53) % 1700);
+                    dc.LineTo(-20 + (i * 97) % 2400 + 30, 40 + (i * 53) % 1700);
+                }
                 for (const uint32_t align : aligns) {
                     dc.SetTextAlign(align);
                     dc.SetTextColor(i % 3 == 0 ? 0x000000u : i % 3 == 1 ? 0x2000C0u : 0x00A040u);
