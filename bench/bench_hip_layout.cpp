@@ -3,7 +3,8 @@
 // change of spacing or of the layout menu does: the whole DrawHipLayout (outline, jack lines,
 // slopes, dimensions, labels, notes) recorded and played into a 1200 x 650 pixel box, which
 // then paints it. A 12' run at 6/12 with a 12" overhang and a 16" spacing: 10 hip-end and 10
-// main-roof jacks with their labels.
+// main-roof jacks with their labels. Beside it the same with every label shaped again on each
+// paint, as the box painted before it kept the labels' glyphs: the ratio in one run.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +20,7 @@
 #include "document/drawing_objects.h"
 #include "document/fake_panel_fields.h"
 #include "drawing/cmetafile.h"
+#include "drawing/painter_dc.h"
 #include "engine/rezude.h"
 #include "platform/picture_box.h"
 #include "platform/prompts.h"
@@ -66,6 +68,14 @@ void BM_DrawHipLayoutFlushLastCommon(benchmark::State& bench)
         bench.SkipWithError("DrawHipLayout reported an error");
 }
 
+void BM_DrawHipLayoutFlushLastCommonShapingEachPaint(benchmark::State& bench)
+{
+    drawing::KeepShapedTexts(false);
+    BM_DrawHipLayoutFlushLastCommon(bench);
+    drawing::KeepShapedTexts(true);
+}
+
 } // namespace
 
 BENCHMARK(BM_DrawHipLayoutFlushLastCommon)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawHipLayoutFlushLastCommonShapingEachPaint)->Unit(benchmark::kMillisecond);

@@ -4,10 +4,14 @@
 #include "drawing/font_engine.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QTextLayout>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
@@ -456,6 +460,141 @@ bool PainterDC::Arc(int32_t left, int32_t top, int32_t right, int32_t bottom, in
     return true;
 }
 
+namespace {
+
+bool keepShapedTexts = true;
+
+// Glyphs from the raster's glyph cache stop above this size; larger text is filled as a path,
+// which drawText and drawGlyphRun place differently.
+constexpr double kMaxShapedPixels = 48;
+constexpr qsizetype kMaxShapedTexts = 4096;
+
+// A text that QPainter::drawText lays out as one line, the same as a QTextLayout does.
+bool OneLine(const QString& text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7F || u == 0xAD)
+            return false;
+    }
+    return !text.isEmpty();
+}
+
+struct ShapeKey {
+    QFont font; // resolved for the device
+    int dpiX;
+    int dpiY;
+    Qt::LayoutDirection direction;
+    QString text;
+    bool operator==(const ShapeKey&) const = default;
+};
+
+size_t qHash(const ShapeKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.font, k.dpiX, k.dpiY, static_cast<int>(k.direction), k.text);
+}
+
+struct Shaped {
+    QList<QGlyphRun> runs;
+    double baseline = 0; // the runs' y of the baseline
+    bool onBaseline = true; // no glyph is moved off it
+};
+
+// The glyphs of a text in the painter's font, shaped once: drawText shapes the same labels
+// again on every paint.
+const Shaped& ShapedText(const QPainter& p, const QString& text)
+{
+    // Never destroyed: its glyph runs hold font engines that must not be released after the
+    // application's font cache is gone.
+    static auto* const cache = new QHash<ShapeKey, Shaped>();
+    const QPaintDevice* device = p.device();
+    ShapeKey key{p.font(), device->logicalDpiX(), device->logicalDpiY(), p.layoutDirection(), text};
+    if (const auto it = cache->constFind(key); it != cache->cend())
+        return *it;
+    if (cache->size() >= kMaxShapedTexts)
+        cache->clear();
+    QTextLayout layout(text, p.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(p.layoutDirection());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    Shaped shaped{layout.glyphRuns(), line.ascent()};
+    for (const QGlyphRun& run : shaped.runs)
+        for (const QPointF& g : run.positions())
+            shaped.onBaseline = shaped.onBaseline && g.y() == shaped.baseline;
+    return *cache->insert(std::move(key), std::move(shaped));
+}
+
+// QFixed::fromReal: 26.6 fixed point, cut towards zero.
+double FixedCut(double v) { return double(static_cast<int>(v * 64)) / 64; }
+
+// A turn by a multiple of a right angle whose numbers are exact (Qt makes them so for
+// 90 and 270 degrees): it moves a point without rounding.
+bool QuarterTurn(const QTransform& m)
+{
+    const auto unit = [](double v) { return v == 1.0 || v == -1.0; };
+    return (m.m11() == 0 && m.m22() == 0 && unit(m.m12()) && unit(m.m21())) ||
+           (m.m12() == 0 && m.m21() == 0 && unit(m.m11()) && unit(m.m22()));
+}
+
+// Draws `text` with its baseline starting at `at` as QPainter::drawText does, from glyphs
+// shaped once; false, drawing nothing, where that cannot be the same. drawText cuts the start
+// to 26.6 fixed point, then places each glyph in device pixels (upright: the start moved to
+// the device and cut, plus the glyphs' fixed advances; turned: each glyph's start turned and
+// moved to the device, then cut). The glyphs are placed in device pixels here by the same
+// steps, through transforms that add no rounding of their own: none upright, the bare turn
+// for a right angle. Other angles are left to drawText.
+bool DrawShapedText(QPainter& p, QPointF at, const QString& text)
+{
+    const QTransform m = p.combinedTransform();
+    // Beyond this the fixed point overflows.
+    constexpr double kFar = 1e6;
+    // On an opaque background drawText also fills each text's cell.
+    if (p.paintEngine()->type() != QPaintEngine::Raster || p.backgroundMode() != Qt::TransparentMode ||
+        !(std::fabs(at.x()) < kFar && std::fabs(at.y()) < kFar && std::fabs(m.dx()) < kFar &&
+          std::fabs(m.dy()) < kFar))
+        return false;
+    const double x = FixedCut(at.x());
+    if (m.type() <= QTransform::TxTranslate) {
+        const Shaped& shaped = ShapedText(p, text);
+        const QPointF start(FixedCut(m.dx() + x), FixedCut(m.dy() + at.y()) - shaped.baseline);
+        p.resetTransform();
+        for (const QGlyphRun& run : shaped.runs)
+            p.drawGlyphRun(start, run);
+        return true;
+    }
+    if (!QuarterTurn(m))
+        return false;
+    const Shaped& shaped = ShapedText(p, text);
+    if (!shaped.onBaseline)
+        return false;
+    QTransform toDevice = m;
+    toDevice.translate(x, at.y());
+    const QTransform turn(m.m11(), m.m12(), m.m21(), m.m22(), 0, 0);
+    const QTransform back = turn.inverted();
+    p.resetTransform();
+    p.setWorldTransform(turn);
+    for (QGlyphRun run : shaped.runs) {
+        // A run's positions are the glyphs' advances along the baseline (Latin text has no
+        // glyph offsets; none off the baseline was checked).
+        QList<QPointF> positions = run.positions();
+        for (QPointF& g : positions) {
+            const QPointF d = toDevice.map(QPointF(g.x(), 0));
+            g = back.map(QPointF(FixedCut(d.x()), FixedCut(d.y())));
+        }
+        run.setPositions(positions);
+        p.drawGlyphRun(QPointF(0, 0), run);
+    }
+    return true;
+}
+
+} // namespace
+
+void KeepShapedTexts(bool on) { keepShapedTexts = on; }
+
 bool PainterDC::TextOut(int32_t x, int32_t y, std::string_view text)
 {
     const auto f = GetLogFont(state_.font);
@@ -492,7 +631,11 @@ bool PainterDC::TextOut(int32_t x, int32_t y, std::string_view text)
     if (state_.bkMode == OPAQUE)
         box = ToQColor(state_.bkColor);
     const QRectF boxRect(dx, dy - device.ascent, w, device.ascent + device.descent);
-    Draw([origin, angle, box, boxRect, qfont, color = ToQColor(state_.textColor), dx, dy, str](QPainter& p) {
+    // Only a raster is painted again and again; a printer or picture keeps drawText's own text.
+    const bool shaped = keepShapedTexts && !history_ && !font.underline && !font.strikeOut &&
+                        device.pixelSize <= kMaxShapedPixels && OneLine(str);
+    Draw([origin, angle, box, boxRect, qfont, color = ToQColor(state_.textColor), dx, dy, str,
+          shaped](QPainter& p) {
         p.save();
         p.translate(origin);
         p.rotate(-angle);
@@ -500,7 +643,8 @@ bool PainterDC::TextOut(int32_t x, int32_t y, std::string_view text)
             p.fillRect(boxRect, *box);
         p.setFont(qfont);
         p.setPen(color);
-        p.drawText(QPointF(dx, dy), str);
+        if (!shaped || !DrawShapedText(p, QPointF(dx, dy), str))
+            p.drawText(QPointF(dx, dy), str);
         p.restore();
     });
     return DeviceContext::TextOut(x, y, text);

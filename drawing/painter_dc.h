@@ -56,6 +56,10 @@ private:
     std::unique_ptr<DeviceFont> lastFont_;
 };
 
+// Whether a raster keeps the glyphs of the texts it draws, shaped once per font, resolution
+// and text (on), or shapes every text again (off), as tests do to show the pixels are the same.
+void KeepShapedTexts(bool on);
+
 // A memory context compatible with the 96-dpi reference screen; it only measures text.
 class ReferenceDC : public DeviceContext {
 public:

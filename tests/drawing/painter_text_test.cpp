@@ -1,0 +1,161 @@
+// Text painted from glyphs shaped once must land on the same pixels as text shaped on every
+// paint: same fonts, sizes, colours, alignments, angles and sub-pixel starts.
+
+#include "drawing/gdi.h"
+#include "drawing/painter_dc.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+using drawing::PainterDC;
+
+namespace {
+
+struct FontCase {
+    const char* face;
+    int32_t height; // logical units; the mapping below makes them fractional pixels
+    int32_t weight;
+    uint8_t italic;
+    int32_t escapement;
+};
+
+// Upright text in several faces, sizes and styles; text turned by right angles, and by others
+// (which keep the painter's own path); a size above the raster's glyph cache. Each font is
+// also drawn underlined.
+const FontCase kFonts[] = {
+    {"Arial", -24, 400, 0, 0},      {"Arial", -31, 700, 0, 0},   {"Arial", -17, 400, 1, 0},
+    {"Times New Roman", -27, 400, 0, 0}, {"Courier New", -22, 700, 0, 0}, {"Arial", 29, 400, 0, 0},
+    {"Arial", -26, 400, 0, 900},    {"Arial", -21, 700, 0, 2700}, {"Arial", -26, 400, 0, 1800},
+    {"Arial", -26, 400, 0, 300},    {"Arial", -190, 400, 0, 0},
+};
+
+const char* const kTexts[] = {
+    "12'-6 1/2\"", "Jack 3 - 4'-11 3/4\"", "6/12", "AVAWAV To", "45\xB0", "1\xBD\" \xBC \xBE \x96 \x93q\x94",
+    "a b  c ", "Ridge", ".",
+    // Every other printable Windows-1252 character.
+    "!#$%&()*+,-0123456789:;<=>?@", "BCDEFGHIJKLMNOPQRSUXYZ[\\]^_`", "defghijklmnoprstuvwxyz{|}~",
+    "\x80\x82\x83\x84\x85\x86\x87\x88\x89\x8A\x8B\x8C\x8E\x91\x92\x95\x97\x98\x99\x9A\x9B\x9C\x9E\x9F",
+    "\xA0\xA1\xA2\xA3\xA4\xA5\xA6\xA7\xA8\xA9\xAA\xAB\xAC\xAE\xAF\xB1\xB2\xB3\xB4\xB5\xB6\xB7\xB8\xB9\xBA\xBB\xBF",
+    "\xC0\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE\xCF\xD0\xD1\xD2\xD3\xD4\xD5\xD6\xD7\xD8\xD9\xDA\xDB\xDC\xDD\xDE\xDF",
+    "\xE0\xE1\xE2\xE3\xE4\xE5\xE6\xE7\xE8\xE9\xEA\xEB\xEC\xED\xEE\xEF\xF0\xF1\xF2\xF3\xF4\xF5\xF6\xF7\xF8\xF9\xFA\xFB\xFC\xFD\xFE\xFF",
+};
+
+drawing::Handle Font(const FontCase& c, bool underline = false)
+{
+    drawing::LogFont f;
+    f.height = c.height;
+    f.weight = c.weight;
+    f.italic = c.italic;
+    f.underline = underline ? 1 : 0;
+    f.escapement = c.escapement;
+    std::strncpy(f.faceName.data(), c.face, f.faceName.size() - 1);
+    return drawing::CreateFontIndirect(f);
+}
+
+// Every font, text and alignment at starts spread over fractions of a pixel, in colours and
+// background modes that change between texts, some after a line left the painter opaque; the mapping scales 1000 units to 337 pixels,
+// so starts and sizes fall between pixels. A start left of the image is included.
+void DrawTexts(QPainter& painter)
+{
+    PainterDC dc(painter);
+    dc.SetMapMode(drawing::MM_ANISOTROPIC);
+    dc.SetWindowExtEx(1000, 1000);
+    dc.SetViewportExtEx(337, 337);
+    dc.SetViewportOrgEx(-3, 1);
+    const uint32_t aligns[] = {drawing::TA_LEFT | drawing::TA_TOP, drawing::TA_CENTER | drawing::TA_BASELINE,
+                               drawing::TA_RIGHT | drawing::TA_BOTTOM};
+    int i = 0;
+    for (const FontCase& c : kFonts) {
+        for (const bool underline : {false, true}) {
+            const drawing::Handle font = Font(c, underline);
+            const drawing::Handle old = dc.SelectObject(font);
+            for (const char* text : kTexts) {
+                // A line drawn in either background mode leaves the painter in it: drawText fills
+                // the background of its text on an opaque one.
+                if (i % 7 == 0) {
+                    dc.SetBkMode(i % 14 == 0 ? drawing::OPAQUE : drawing::TRANSPARENT);
+                    dc.SetBkColor(0x40C040u);
+                    dc.MoveToEx(-20 + (i * 97) % 2400, 40 + (i * 53) % 1700);
+                    dc.LineTo(-20 + (i * 97) % 2400 + 30, 40 + (i * 53) % 1700);
+                }
+                for (const uint32_t align : aligns) {
+                    dc.SetTextAlign(align);
+                    dc.SetTextColor(i % 3 == 0 ? 0x000000u : i % 3 == 1 ? 0x2000C0u : 0x00A040u);
+                    dc.SetBkMode(i % 5 == 0 ? drawing::OPAQUE : drawing::TRANSPARENT);
+                    dc.SetBkColor(0xC0E0FFu);
+                    dc.TextOut(-20 + (i * 97) % 2400, 40 + (i * 53) % 1700, text);
+                    ++i;
+                }
+            }
+            dc.SelectObject(old);
+            drawing::DeleteObject(font);
+        }
+    }
+}
+
+QImage Paint(bool keepShaped, int dpi = 96, const std::function<void(QPainter&)>& draw = DrawTexts)
+{
+    drawing::KeepShapedTexts(keepShaped);
+    QImage image(900, 700, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        draw(painter);
+    }
+    drawing::KeepShapedTexts(true);
+    return image;
+}
+
+// Pixels that differ, for the failure message.
+int Differing(const QImage& a, const QImage& b)
+{
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+} // namespace
+
+TEST(PainterText, ShapedOnceLandsOnTheSamePixelsAsShapedEachTime)
+{
+    const QImage each = Paint(false);
+    // The first paint shapes and keeps; the second draws only kept glyphs.
+    const QImage first = Paint(true);
+    const QImage again = Paint(true);
+    ASSERT_EQ(each.size(), first.size());
+    EXPECT_EQ(Differing(each, first), 0);
+    EXPECT_EQ(Differing(each, again), 0);
+    // Something was drawn at all.
+    QImage blank(each.size(), each.format());
+    blank.fill(Qt::white);
+    EXPECT_GT(Differing(each, blank), 10000);
+}
+
+TEST(PainterText, KeptGlyphsFollowTheDeviceResolution)
+{
+    // The same texts on a 96-dpi raster and then a 300-dpi one: glyphs kept for the first must
+    // not be drawn on the second.
+    (void)Paint(true, 96);
+    EXPECT_EQ(Differing(Paint(false, 300), Paint(true, 300)), 0);
+}
+
+TEST(PainterText, KeptGlyphsFollowThePainterOffset)
+{
+    // A painter already moved by a fraction of a pixel (as a box's contents may be).
+    auto shifted = [](QPainter& p) {
+        p.translate(0.37, -0.61);
+        DrawTexts(p);
+    };
+    EXPECT_EQ(Differing(Paint(false, 96, shifted), Paint(true, 96, shifted)), 0);
+}
