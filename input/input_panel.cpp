@@ -324,9 +324,12 @@ void InputPanel::BuildToolbarBoxes()
 
 void InputPanel::PlaceDesign()
 {
+    // Every caption is one line of plain text in the panel's font, so each label is as tall as
+    // the first: measuring each one would lay out its text again.
+    const int labelHeight = label_[0]->sizeHint().height();
     for (std::size_t i = 0; i < label_.size(); ++i) {
         const LabelDesign& d = kLabels[i];
-        Place(*label_[i], kLabelLeft, d.top, d.lumber ? kLumberLabelWidth : kLabelWidth);
+        Place(*label_[i], kLabelLeft, d.top, d.lumber ? kLumberLabelWidth : kLabelWidth, labelHeight);
         label_[i]->setVisible(!d.hidden);
     }
     // The roof-type list reaches to the right edge of the spin buttons, so its longest text

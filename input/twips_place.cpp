@@ -51,10 +51,14 @@ void SetLeft(QWidget& control, int twips)
 
 void Place(QWidget& control, int left, int top, int width)
 {
+    Place(control, left, top, width, control.sizeHint().height());
+}
+
+void Place(QWidget& control, int left, int top, int width, int heightPixels)
+{
     SetLeft(control, left);
     SetTop(control, top);
-    const int height = control.sizeHint().height();
-    control.resize(Pixels(width), height > 0 ? height : control.height());
+    control.resize(Pixels(width), heightPixels > 0 ? heightPixels : control.height());
 }
 
 } // namespace input

@@ -14,5 +14,7 @@ int Left(const QWidget& control);
 void SetLeft(QWidget& control, int twips);
 // Left, Top and Width in twips; the height stays the control's own.
 void Place(QWidget& control, int left, int top, int width);
+// The same with a height in pixels already known (a size hint that need not be asked again).
+void Place(QWidget& control, int left, int top, int width, int heightPixels);
 
 } // namespace input

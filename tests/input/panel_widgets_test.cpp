@@ -171,6 +171,23 @@ TEST_F(PanelControls, TopsReadBackInTwips)
     EXPECT_EQ(input::Left(panel->Spin(0)), 3210);
 }
 
+// Each label is as tall as its one line of caption needs in the panel's font (its own size
+// hint), whichever page it stands on; the widths are the design's: 1245 twips for a length
+// row's caption, 1005 for a lumber row's (83 and 67 pixels, at 15 twips to a pixel).
+TEST_F(PanelControls, LabelsTakeTheirCaptionsHeight)
+{
+    for (int i = 0; i < 24; ++i) {
+        QLabel& label = panel->Label(i);
+        SCOPED_TRACE(label.objectName().toStdString());
+        EXPECT_EQ(label.height(), label.sizeHint().height());
+        EXPECT_GT(label.height(), 0);
+    }
+    EXPECT_EQ(panel->Label(11).width(), 83);  // Run
+    EXPECT_EQ(panel->Label(2).width(), 83);   // Run, rear page
+    EXPECT_EQ(panel->Label(15).width(), 67);  // Fascia
+    EXPECT_EQ(panel->Label(19).width(), 67);  // Common, rear page
+}
+
 // The controls' arrays: an index outside raises error 9.
 TEST_F(PanelControls, IndexesOutsideAnArrayRaiseError9)
 {
