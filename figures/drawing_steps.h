@@ -18,13 +18,7 @@
 namespace figures {
 
 // A drawing object of the window, or error 91 when it has none.
-template <class T>
-T& Need(const std::shared_ptr<T>& object)
-{
-    if (!object)
-        throw common::AppError(91);
-    return *object;
-}
+using common::Need;
 
 class DrawingSteps {
 protected:
@@ -65,6 +59,21 @@ protected:
 
     document::DocumentState& state_;
     document::StepRunner& run_;
+};
+
+// The statements of one member's outline, with the member and the caller's style.
+template <class Style>
+class MemberOutline : protected DrawingSteps {
+public:
+    MemberOutline(document::DocumentState& state, document::StepRunner& run, const CRezude& rezude,
+                  const Style& style)
+        : DrawingSteps(state, run), r_(rezude), style_(style)
+    {
+    }
+
+protected:
+    const CRezude& r_;
+    const Style& style_;
 };
 
 } // namespace figures
