@@ -86,7 +86,7 @@ void ValueTable(SheetPage& page, const CRezude& r, int32_t roofType, int32_t typ
           Row("Common Seat = ", length([&r] { return r.CommonSeat(); }))}}};
     if (type == RezudeKind::BayCommon) {
         columns.push_back(bay::LumberColumn(page, roofType, 1, 2, "Dutch Common = ", false));
-    } else if (type == RezudeKind::BayHip || type == RezudeKind::BayLedger) {
+    } else if (common::IsBayHipOrLedger(type)) {
         const bool hip = type == RezudeKind::BayHip;
         const MemberBlock& b = hip ? kHipBlock : kLedgerBlock;
         // The seat the drawing shows: the seat cut, no longer than the run from the seat's
