@@ -57,6 +57,21 @@ protected:
         });
     }
 
+    // The seat along x from entry 5 (the pen), seat() long but never past entry 0, the upper
+    // end; then entry 7 := its end.
+    template <class F>
+    void SeatFrom5(F&& seat)
+    {
+        Step([&] {
+            const float length = seat();
+            if (common::ToSingle(double(length) + P(5).X) > P(0).X)
+                FX().DrawLine(common::ToSingle(double(P(0).X) - P(5).X), 0);
+            else
+                FX().DrawLine(length, 0);
+            Store(7);
+        });
+    }
+
     document::DocumentState& state_;
     document::StepRunner& run_;
 };

@@ -244,14 +244,7 @@ void Outline::Bottom()
     // The seat, never past the upper end.
     MoveTo(5);
     Mode(1);
-    Step([&] {
-        const float seat = U(r_.Seat());
-        if (S(double(seat) + P(5).X) > P(0).X)
-            FX().DrawLine(S(double(P(0).X) - P(5).X), 0);
-        else
-            FX().DrawLine(seat, 0);
-        Store(7);
-    });
+    SeatFrom5([&] { return U(r_.Seat()); });
 
     // The upper-end cut: the joint cut on purlins, else a plumb cut stopped at the seat's level.
     Mode(0);

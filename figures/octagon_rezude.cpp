@@ -298,14 +298,7 @@ void Outline::SeatRidgeAndLowerEdge()
     Mode(0);
     MoveTo(5);
     Mode(1);
-    Step([&] {
-        const float seat = Finite(U(m_.T));
-        if (S(double(seat) + P(5).X) > P(0).X)
-            FX().DrawLine(S(double(P(0).X) - P(5).X), 0);
-        else
-            FX().DrawLine(seat, 0);
-        Store(7);
-    });
+    SeatFrom5([&] { return Finite(U(m_.T)); });
     Mode(0);
     MoveTo(0);
     Mode(1);
