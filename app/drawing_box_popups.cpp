@@ -1,6 +1,11 @@
 #include "app/drawing_box_popups.h"
 
+#include "common/kinds.h"
+
 namespace app {
+
+using common::RezudeKind;
+using common::RoofType;
 
 PopupChoice RightClickPopup(DrawingBox box, int roofType, int r1Kind, int viewTab)
 {
@@ -8,20 +13,20 @@ PopupChoice RightClickPopup(DrawingBox box, int roofType, int r1Kind, int viewTa
     constexpr GroupShow Show = GroupShow::Show;
     constexpr GroupShow Hide = GroupShow::Hide;
     // The gambrel's popup shows its items as the gambrel commands left them.
-    if (roofType == 13)
+    if (roofType == RoofType::Gambrel)
         return {Popup::PopUp2, Keep, Keep, Keep};
     // The dual slope's drawing offers the cuts alone.
-    if (box == DrawingBox::Picture1 && roofType == 4)
+    if (box == DrawingBox::Picture1 && roofType == RoofType::DualSlope)
         return {Popup::PopUp1, Show, Hide, Hide};
-    const bool hip = roofType == 1 || roofType == 12;
+    const bool hip = roofType == RoofType::Hip || roofType == RoofType::BastardHip;
     // A hip keeps the jack-layout choices as the view-tab switch left them.
     const GroupShow jack = hip ? Keep : Hide;
-    if (roofType == 8)
+    if (roofType == RoofType::DutchHip)
         return {Popup::PopUp1, Show, Show, jack};
-    if (roofType == 11)
+    if (roofType == RoofType::BlindValley)
         return {Popup::PopUp1, Hide, Hide, jack};
     // The layout tab of a hip end with a slope of its own offers the layout choices.
-    if (box == DrawingBox::Picture3 && hip && r1Kind == 16 && viewTab == 4)
+    if (box == DrawingBox::Picture3 && hip && r1Kind == RezudeKind::BastardHip && viewTab == 4)
         return {Popup::PopUp1, Show, Hide, Show};
     return {Popup::PopUp1, Show, Hide, jack};
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/kinds.h"
 #include "document/document.h"
 #include "document/document_state.h"
 #include "document/panel_fields.h"
@@ -10,6 +11,8 @@
 #include "platform/step_runner.h"
 
 namespace app {
+
+using common::RoofType;
 
 bool TabShowsNothing(document::Document& doc, const char* title, const char* verb)
 {
@@ -22,7 +25,7 @@ bool TabShowsNothing(document::Document& doc, const char* title, const char* ver
     });
     if (!blank)
         return false;
-    if (s.RoofType == 5)
+    if (s.RoofType == RoofType::Bay)
         s.m_SuppressTabSwitch = 1;
     doc.prompts.MessageBox(std::string("There is nothing to ") + verb + " on this tab: " +
                                figures::BayValuesWanted(s.RoofType),

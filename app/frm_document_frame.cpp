@@ -24,6 +24,7 @@
 #include "app/toolbar.h"
 #include "app/window_layout.h"
 #include "common/error.h"
+#include "common/kinds.h"
 #include "common/numbers.h"
 #include "common/numtext.h"
 #include "common/twips.h"
@@ -42,6 +43,8 @@
 #include "views/draw_rezude.h"
 
 namespace {
+
+using common::RoofType;
 
 // Pixels of a length in twips, as the screen shows it.
 int Px(int32_t twips)
@@ -126,10 +129,9 @@ public:
     void ShowLayoutBox() override { w_.picture3_->SetAutoRedraw(true); }
     void DrawFirstView(document::DocumentState& s) override
     {
-        if (!s.Rezude1)
-            throw common::AppError(91, "", "Object variable or With block variable not set");
+        CRezude& rezude1 = common::Need(s.Rezude1);
         document::Document doc = w_.Doc();
-        views::DrawRezude(doc, *s.Rezude1);
+        views::DrawRezude(doc, rezude1);
     }
 
 private:
@@ -560,12 +562,12 @@ void frmDocument::SelectFasciaCut(document::FasciaCut cut)
 void frmDocument::Picture1_MouseDown(int Button, int /*Shift*/, float X, float /*Y*/)
 {
     platform::StepRunner run = platform::StepRunner::Silent();
-    if (state_.RoofType == 4 && Button == 1) {
+    if (state_.RoofType == RoofType::DualSlope && Button == 1) {
         // The input set of the roof half clicked, and its slope entry.
         bool front = true;
         run([&] {
             if (!state_.Rezude1 || !state_.Rezude2)
-                throw common::AppError(91, "", "Object variable or With block variable not set");
+                throw common::AppError(common::ErrObjectNotSet);
             front = app::LeftOfDualSlopeDivide(state_.Rezude1->Span(), state_.Rezude2->Span(),
                                                picture1_->ScaleWidth(), X);
         });

@@ -19,7 +19,7 @@ constexpr const char* kRaisedItems[] = {"mnuGambrelWallSupportRaised", "mnuPopup
 void SetPurlins(document::DocumentState& s, bool purlins)
 {
     if (!s.Rezude1 || !s.Rezude2)
-        throw common::AppError(91, "", "Object variable or With block variable not set");
+        throw common::AppError(common::ErrObjectNotSet);
     s.Rezude1->Purlins(purlins);
     s.Rezude2->Purlins(purlins);
 }

@@ -5,6 +5,7 @@
 
 #include "app/frm_document.h"
 #include "common/error.h"
+#include "common/kinds.h"
 #include "document/panel_fields.h"
 #include "engine/rezude.h"
 #include "views/draw_bastard_hip_rezudes.h"
@@ -12,14 +13,11 @@
 
 namespace {
 
+using common::RoofType;
+
 using document::Mark;
 
-CRezude& Need(const std::unique_ptr<CRezude>& rezude)
-{
-    if (!rezude)
-        throw common::AppError(91, "", "Object variable or With block variable not set");
-    return *rezude;
-}
+using common::Need;
 
 // The number of view tabs of VSTab(0), from its bar-separated captions.
 int TabCount(document::PanelFields& p)
@@ -47,7 +45,7 @@ private:
 void frmDocument::RedrawHipLayout()
 {
     // The layout is the hip's last tab; another roof type's last tab is not a layout.
-    if (state_.RoofType != 1 || panel_->VSTab(0).CurrentTab() != TabCount(*panel_) - 1)
+    if (state_.RoofType != RoofType::Hip || panel_->VSTab(0).CurrentTab() != TabCount(*panel_) - 1)
         return;
     document::Document doc = Doc();
     views::DrawHipLayout(doc, Need(state_.Rezude1));

@@ -24,7 +24,7 @@ namespace app {
 
 namespace {
 
-using figures::Need;
+using common::Need;
 
 constexpr int32_t kWhite = 0xFFFFFF;
 
@@ -64,10 +64,7 @@ struct DrawingState {
 
 CRezude* RezudeOf(document::DocumentState& s, int n)
 {
-    const std::unique_ptr<CRezude>& r = n == 1 ? s.Rezude1 : s.Rezude2;
-    if (!r)
-        throw common::AppError(91);
-    return r.get();
+    return &Need(n == 1 ? s.Rezude1 : s.Rezude2);
 }
 
 // Step 9: the row of the roof type and tab, carried out.

@@ -10,7 +10,7 @@
 //   {
 //       app::TabSwitchSuppression suppression(*this, state_);
 //       ...
-//       if (state_.RoofType == 5 || state_.RoofType == 8)
+//       if (state_.RoofType == RoofType::Bay || state_.RoofType == RoofType::DutchHip)
 //           suppression.Set();
 //       ...
 //   }

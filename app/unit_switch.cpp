@@ -18,12 +18,7 @@ using document::Mark;
 constexpr int kIdTools = 40;
 constexpr double kMillimetresPerInch = 25.4;
 
-CRezude& Need(const std::unique_ptr<CRezude>& rezude)
-{
-    if (!rezude)
-        throw common::AppError(91, "", "Object variable or With block variable not set");
-    return *rezude;
-}
+using common::Need;
 
 void GiveDefaultRoof(CRezude& r, const app::DefaultRoof& roof)
 {

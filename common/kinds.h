@@ -63,6 +63,12 @@ constexpr bool IsValley(int32_t kind)
     return kind == RezudeKind::Valley || kind == RezudeKind::LongValley || kind == RezudeKind::ShortValley;
 }
 
+// A common or shed rafter: the members cut with the common's plumb cut and heel.
+constexpr bool IsCommonOrShed(int32_t kind) { return kind == RezudeKind::Common || kind == RezudeKind::Shed; }
+
+// A bay's or dutch hip's hip or ledger: its members drawn with a hip's square-cut tail.
+constexpr bool IsBayHipOrLedger(int32_t kind) { return kind == RezudeKind::BayHip || kind == RezudeKind::BayLedger; }
+
 // A member of a gambrel roof.
 constexpr bool IsGambrelMember(int32_t kind)
 {

@@ -27,7 +27,7 @@ CDrawFX::~CDrawFX() = default;
 void CDrawFX::SetCanvas(drawing::Canvas* canvas)
 {
     if (!canvas)
-        throw common::AppError(91, "CDrawFX");
+        throw common::AppError(common::ErrObjectNotSet, "CDrawFX");
     (void)canvas->hdc(); // a canvas answers hdc
     canvasSet_ = true;
     canvas_ = canvas;
@@ -35,9 +35,7 @@ void CDrawFX::SetCanvas(drawing::Canvas* canvas)
 
 drawing::Canvas& CDrawFX::RequireCanvas(const char* source) const
 {
-    if (!canvas_)
-        throw common::AppError(91, source);
-    return *canvas_;
+    return common::Need(canvas_, source);
 }
 
 DeviceContext* CDrawFX::Dc() const { return canvas_ ? DcFromHandle(canvas_->hdc()) : nullptr; }

@@ -443,13 +443,6 @@ void CMetaFile::SetCanvas(platform::CanvasTarget* target)
     scaleHeight_ = target->ScaleHeight();
 }
 
-namespace {
-[[noreturn]] void NoTarget(const char* source)
-{
-    throw common::AppError(91, source, "Object variable or With block variable not set");
-}
-} // namespace
-
 void CMetaFile::PresentMapping(const PlayMapping& m)
 {
     lastPlay_ = m;
@@ -480,9 +473,7 @@ void CMetaFile::MetaPlay(std::optional<double> Border, std::optional<double> Ext
     const double minX = minX_, minY = minY_, maxX = maxX_, maxY = maxY_;
     if (hmf_ == 0)
         Raise(kErrNoMetafile, "MetaPlay", "No metafile to play!");
-    if (!canvas_)
-        NoTarget("MetaPlay");
-    platform::CanvasTarget& t = *canvas_;
+    platform::CanvasTarget& t = common::Need(canvas_, "MetaPlay");
     const double border = Border.value_or(0.0);
     const double extentX = ExtentX.value_or(t.ScaleWidth());
     const double extentY = ExtentY.value_or(t.ScaleHeight());
@@ -718,9 +709,7 @@ void CMetaFile::EnhMetaPlay(std::optional<double>, std::optional<double>, std::o
 {
     if (hmf_ == 0)
         Raise(kErrNoMetafile, "EnhMetaPlay", "No metafile to play!");
-    if (!canvas_)
-        NoTarget("EnhMetaPlay");
-    platform::CanvasTarget& t = *canvas_;
+    platform::CanvasTarget& t = common::Need(canvas_, "EnhMetaPlay");
     const double k = recordScale_;
     const int32_t minX = Whole(minX_ / k), minY = Whole(minY_ / k), maxX = Whole(maxX_ / k), maxY = Whole(maxY_ / k);
     // Whole bounds subtracted as Longs: a span past the Long range is an overflow.

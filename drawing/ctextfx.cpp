@@ -53,7 +53,7 @@ CTextFX::~CTextFX()
 void CTextFX::SetCanvas(drawing::Canvas* canvas)
 {
     if (!canvas)
-        throw common::AppError(91, "CTextFX", "Not a valid Canvas!");
+        throw common::AppError(common::ErrObjectNotSet, "CTextFX", "Not a valid Canvas!");
     (void)canvas->hdc();
     canvasSet_ = true;
     canvas_ = canvas;
@@ -64,9 +64,7 @@ void CTextFX::SetCanvas(drawing::Canvas* canvas)
 
 drawing::Canvas& CTextFX::RequireCanvas() const
 {
-    if (!canvas_)
-        throw common::AppError(91, "CTextFX");
-    return *canvas_;
+    return common::Need(canvas_, "CTextFX");
 }
 
 DeviceContext* CTextFX::Dc() const { return canvas_ ? DcFromHandle(canvas_->hdc()) : nullptr; }

@@ -28,7 +28,6 @@ constexpr double kQuarterTurn = 90 * 0.017453292519943278;
 // The barbs stand 25 degrees off the dimension direction, or off its reverse (205).
 constexpr double kBarbAngle = 0.43633231299858194;
 constexpr double kBackBarbAngle = 3.577924966588372;
-constexpr int32_t kErrObjectNotSet = 91;
 
 float S(double v) { return common::ToSingle(v); }
 
@@ -47,13 +46,7 @@ Vec AngleDistance(double angle, double distance)
     return v;
 }
 
-template <class T>
-T& Need(T* object)
-{
-    if (!object)
-        throw common::AppError(kErrObjectNotSet);
-    return *object;
-}
+using common::Need;
 
 // The justification of the DXF text for a GDI alignment: the horizontal run decides.
 const char* Justification(int32_t alignment)

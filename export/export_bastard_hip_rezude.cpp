@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/kinds.h"
 #include "common/numbers.h"
 #include "document/document_state.h"
 #include "document/panel_fields.h"
@@ -15,6 +16,8 @@
 #include "figures/rezude_notes.h"
 
 namespace exporting {
+
+using common::RezudeKind;
 
 namespace {
 
@@ -54,9 +57,9 @@ std::string SlopeNote(const document::DocumentState& s, const CRezude& r)
 {
     const bool riseOverRun = s.Checked(Mark::mnuSettingsRiseOverRun);
     switch (r.RezudeType()) {
-    case 0: return riseOverRun ? r.Pitch() : AngleText(r.degrees());
-    case 17: return riseOverRun ? r.HipEndPitch() : AngleText(r.HipEndDegrees());
-    case 16: return riseOverRun ? r.HipPitch() : AngleText(r.HipDegrees());
+    case Stored(RezudeKind::Common): return riseOverRun ? r.Pitch() : AngleText(r.degrees());
+    case Stored(RezudeKind::HipEndCommon): return riseOverRun ? r.HipEndPitch() : AngleText(r.HipEndDegrees());
+    case Stored(RezudeKind::BastardHip): return riseOverRun ? r.HipPitch() : AngleText(r.HipDegrees());
     default: return {};
     }
 }
@@ -64,9 +67,9 @@ std::string SlopeNote(const document::DocumentState& s, const CRezude& r)
 const char* TitleOf(int32_t type)
 {
     switch (type) {
-    case 0: return "Bastard Hip Roof - Common Rezude";
-    case 17: return "Bastard Hip Roof - Hip End Common Rezude";
-    case 16: return "Bastard Hip Roof - Bastard Hip Rezude";
+    case Stored(RezudeKind::Common): return "Bastard Hip Roof - Common Rezude";
+    case Stored(RezudeKind::HipEndCommon): return "Bastard Hip Roof - Hip End Common Rezude";
+    case Stored(RezudeKind::BastardHip): return "Bastard Hip Roof - Bastard Hip Rezude";
     default: return nullptr;
     }
 }
@@ -154,7 +157,7 @@ void ExportBastardHipRezude(document::Document& doc, dxfwriter::CDxf& dxf, CRezu
     // The overall rise: the common's, on the tab the last tab switch stored.
     ElevationDimensions(
         e, figures::BastardHipDimensionRows(), [&] { return Rezude.Overhang() > 0; },
-        [&] { return Rezude.RezudeType() == 0 && e.state.m_CurrentTab > 0; });
+        [&] { return Rezude.RezudeType() == RezudeKind::Common && e.state.m_CurrentTab > 0; });
     Notes(e, Rezude);
     TitleUnderDrawing(e, [&] { return TitleOf(Rezude.RezudeType()); });
     Legend(e, Rezude);

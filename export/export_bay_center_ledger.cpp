@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/numbers.h"
+#include "common/kinds.h"
 #include "document/panel_fields.h"
 #include "engine/rezude.h"
 #include "export/value_texts.h"
@@ -12,6 +13,8 @@
 #include "export/view_exports.h"
 
 namespace exporting {
+
+using common::RoofType;
 
 namespace {
 
@@ -96,9 +99,9 @@ void ExportBayCenterLedger(document::Document& doc, dxfwriter::CDxf& dxf)
     // Right of the drawing, level with the ledger's top.
     const bool table = e.TableAt([&] { return LegendOrigin{S(e.MaxX() + 6.0 * e.T()), e.P(0).y}; });
     const int roofType = e.state.RoofType;
-    if (roofType == 5)
+    if (roofType == RoofType::Bay)
         BayTable(e, table);
-    else if (roofType == 8)
+    else if (roofType == RoofType::DutchHip)
         DutchTable(e, table);
 }
 

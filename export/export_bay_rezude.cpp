@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/error.h"
+#include "common/kinds.h"
 #include "common/numbers.h"
 #include "common/numtext.h"
 #include "document/document_state.h"
@@ -18,15 +19,12 @@
 
 namespace exporting {
 
+using common::RezudeKind;
+using common::RoofType;
+
 namespace {
 
 using document::Mark;
-
-constexpr int32_t kBayRoof = 5;
-constexpr int32_t kDutchRoof = 8;
-constexpr int32_t kCommon = 10;
-constexpr int32_t kHip = 11;
-constexpr int32_t kLedger = 12;
 
 float S(double v)
 {
@@ -53,19 +51,12 @@ struct Bay {
     document::DocumentState& s;
     document::PanelFields& panel;
 
-    const CRezude& R1() const { return Need(s.Rezude1); }
-    const CRezude& R2() const { return Need(s.Rezude2); }
-    bool Dutch() const { return s.RoofType == kDutchRoof; }
+    const CRezude& R1() const { return common::Need(s.Rezude1); }
+    const CRezude& R2() const { return common::Need(s.Rezude2); }
+    bool Dutch() const { return s.RoofType == RoofType::DutchHip; }
     // The rezude the diagram shows: the dutch rezude on a dutch hip roof, else the bay's.
     const CRezude& Shown() const { return Dutch() ? R2() : R1(); }
     std::string Length(double v) const { return LengthText(s, v); }
-
-    static const CRezude& Need(const std::unique_ptr<CRezude>& r)
-    {
-        if (!r)
-            throw common::AppError(91);
-        return *r;
-    }
 };
 
 // Which member the bevel plan, its notes, the title and the legend are of.
@@ -76,24 +67,26 @@ void BevelPlan(const Bay& b)
 {
     ExportRun& e = b.e;
     std::span<const Segment> plan;
-    if (Test(e, [&] { return b.s.RoofType == kBayRoof && b.R1().RezudeType() == kHip; }) == true)
+    if (Test(e, [&] { return b.s.RoofType == RoofType::Bay && b.R1().RezudeType() == RezudeKind::BayHip; }) == true)
         plan = kHipPlan;
-    else if (Test(e, [&] { return b.s.RoofType == kBayRoof && b.R1().RezudeType() == kLedger; }) == true)
+    else if (Test(e, [&] {
+                 return b.s.RoofType == RoofType::Bay && b.R1().RezudeType() == RezudeKind::BayLedger;
+             }) == true)
         plan = kLedgerPlan;
-    else if (Test(e, [&] { return b.Dutch() && b.R2().RezudeType() == kHip; }) == true)
+    else if (Test(e, [&] { return b.Dutch() && b.R2().RezudeType() == RezudeKind::BayHip; }) == true)
         plan = kHipPlan;
     WriteSegments(e, plan);
 }
 
 std::string SlopeNote(const Bay& b)
 {
-    if (b.Dutch() && b.R2().RezudeType() == kHip)
+    if (b.Dutch() && b.R2().RezudeType() == RezudeKind::BayHip)
         return b.R2().HipPitch();
     const CRezude& r = b.R1();
     const bool riseOverRun = b.s.Checked(Mark::mnuSettingsRiseOverRun);
     switch (r.RezudeType()) {
-    case kHip: return riseOverRun ? r.HipPitch() : AngleText(r.HipDegrees());
-    case kLedger: return riseOverRun ? r.LedgerPitch() : AngleText(r.LedgerDegrees());
+    case Stored(RezudeKind::BayHip): return riseOverRun ? r.HipPitch() : AngleText(r.HipDegrees());
+    case Stored(RezudeKind::BayLedger): return riseOverRun ? r.LedgerPitch() : AngleText(r.LedgerDegrees());
     default: return riseOverRun ? r.Pitch() : AngleText(r.degrees());
     }
 }
@@ -151,15 +144,15 @@ void Notes(const Bay& b)
     // dutch hip roof the dutch rezude's).
     if (Test(e, [&] {
             const int32_t type = b.Shown().RezudeType();
-            return (type == kHip || type == kLedger) && b.s.Checked(Mark::mnuSettingsSquareCut);
+            return common::IsBayHipOrLedger(type) && b.s.Checked(Mark::mnuSettingsSquareCut);
         }) == true)
         TailAngleNote(e, 0);
 
-    if (Test(e, [&] { return b.R1().RezudeType() == kHip; }) == true)
+    if (Test(e, [&] { return b.R1().RezudeType() == RezudeKind::BayHip; }) == true)
         HipBevelNotes(b);
-    else if (Test(e, [&] { return b.R1().RezudeType() == kLedger; }) == true)
+    else if (Test(e, [&] { return b.R1().RezudeType() == RezudeKind::BayLedger; }) == true)
         LedgerBevelNote(b);
-    else if (Test(e, [&] { return b.Dutch() && b.R2().RezudeType() == kHip; }) == true)
+    else if (Test(e, [&] { return b.Dutch() && b.R2().RezudeType() == RezudeKind::BayHip; }) == true)
         HipBevelNotes(b);
 }
 
@@ -170,15 +163,17 @@ Member MemberOf(const Bay& b)
     ExportRun& e = b.e;
     const int32_t roof = b.s.RoofType;
     struct Choice {
-        int32_t roof;
+        RoofType roof;
         bool dutchRezude;
-        int32_t type;
+        RezudeKind type;
         Member member;
     };
     constexpr Choice kChoices[] = {
-        {kBayRoof, false, kCommon, Member::BayCommon}, {kDutchRoof, true, kCommon, Member::DutchCommon},
-        {kBayRoof, false, kHip, Member::BayHip},       {kDutchRoof, true, kHip, Member::DutchHip},
-        {kBayRoof, false, kLedger, Member::BayLedger},
+        {RoofType::Bay, false, RezudeKind::BayCommon, Member::BayCommon},
+        {RoofType::DutchHip, true, RezudeKind::BayCommon, Member::DutchCommon},
+        {RoofType::Bay, false, RezudeKind::BayHip, Member::BayHip},
+        {RoofType::DutchHip, true, RezudeKind::BayHip, Member::DutchHip},
+        {RoofType::Bay, false, RezudeKind::BayLedger, Member::BayLedger},
     };
     for (const Choice& c : kChoices)
         if (roof == c.roof &&
@@ -385,7 +380,7 @@ void ExportBayRezude(document::Document& doc, dxfwriter::CDxf& dxf)
     // measurement.
     ElevationDimensions(
         e, figures::BayDimensionRows(figures::BayDimensionTable::Diagram), [&] { return b.R1().Overhang() > 0; },
-        [&] { return b.s.m_CurrentTab == 1 || (b.s.m_CurrentTab == 2 && b.s.RoofType == kDutchRoof); });
+        [&] { return b.s.m_CurrentTab == 1 || (b.s.m_CurrentTab == 2 && b.s.RoofType == RoofType::DutchHip); });
     Notes(b);
     const Member member = MemberOf(b);
     Title(b, member);

@@ -1,6 +1,7 @@
 #include "export/export_dispatch.h"
 
 #include "common/error.h"
+#include "common/kinds.h"
 #include "document/document_state.h"
 #include "document/panel_fields.h"
 #include "engine/rezude.h"
@@ -14,6 +15,10 @@
 #include "export/view_exports.h"
 
 namespace exporting {
+
+using common::RezudeKind;
+
+using common::RoofType;
 
 namespace {
 
@@ -51,49 +56,49 @@ constexpr ExportRoutine kBlindVal = Export<&ExportBlindValley>;
 constexpr ExportRow kRows[] = {
     // roof hip r1Type tab suppress before name                        routine    rezude kneewall after
     // Common gable, common shed, valley.
-    { 0, Any, T, A, false, K,  "ExportRezude",             kRezude,   R1, Kw, K},
-    { 3, Any, T, A, false, K,  "ExportRezude",             kRezude,   R1, Kw, K},
-    { 2, Any, T, A, false, K,  "ExportRezude",             kRezude,   R1, F,  K},
+    {Stored(RoofType::CommonGable), Any, T, A, false, K, "ExportRezude", kRezude, R1, Kw, K},
+    {Stored(RoofType::CommonShed), Any, T, A, false, K, "ExportRezude", kRezude, R1, Kw, K},
+    {Stored(RoofType::Valley), Any, T, A, false, K, "ExportRezude", kRezude, R1, F, K},
     // Hip whose hip end has the main slope.
-    { 1, Reg, T, 0, false, K,  "ExportHipPlan",            kHipPlan,  No, F,  K},
-    { 1, Reg, T, 1, false, 0,  "ExportRezude",             kRezude,   R1, F,  1},
-    { 1, Reg, T, 2, false, K,  "ExportRezude",             kRezude,   R1, F,  K},
-    { 1, Reg, T, 3, false, K,  "ExportHipLayout",          kLayout,   No, F,  K},
+    {Stored(RoofType::Hip), Reg, T, 0, false, K, "ExportHipPlan", kHipPlan, No, F, K},
+    {Stored(RoofType::Hip), Reg, T, 1, false, Stored(RezudeKind::Common), "ExportRezude", kRezude, R1, F, Stored(RezudeKind::Hip)},
+    {Stored(RoofType::Hip), Reg, T, 2, false, K, "ExportRezude", kRezude, R1, F, K},
+    {Stored(RoofType::Hip), Reg, T, 3, false, K, "ExportHipLayout", kLayout, No, F, K},
     // Hip whose hip end has a slope of its own.
-    { 1, Own, T, 0, false, K,  "ExportHipPlan",            kHipPlan,  No, F,  K},
-    { 1, Own, T, 1, false, 0,  "ExportBastardHipRezude",   kBastard,  R1, F,  16},
-    { 1, Own, T, 2, false, 17, "ExportBastardHipRezude",   kBastard,  R1, F,  16},
-    { 1, Own, T, 3, false, 16, "ExportBastardHipRezude",   kBastard,  R1, F,  16},
-    { 1, Own, T, 4, false, K,  "ExportHipLayout",          kLayout,   No, F,  K},
+    {Stored(RoofType::Hip), Own, T, 0, false, K, "ExportHipPlan", kHipPlan, No, F, K},
+    {Stored(RoofType::Hip), Own, T, 1, false, Stored(RezudeKind::Common), "ExportBastardHipRezude", kBastard, R1, F, Stored(RezudeKind::BastardHip)},
+    {Stored(RoofType::Hip), Own, T, 2, false, Stored(RezudeKind::HipEndCommon), "ExportBastardHipRezude", kBastard, R1, F, Stored(RezudeKind::BastardHip)},
+    {Stored(RoofType::Hip), Own, T, 3, false, Stored(RezudeKind::BastardHip), "ExportBastardHipRezude", kBastard, R1, F, Stored(RezudeKind::BastardHip)},
+    {Stored(RoofType::Hip), Own, T, 4, false, K, "ExportHipLayout", kLayout, No, F, K},
     // Dual slope.
-    { 4, Any, T, 0, false, K,  "ExportSaltbox",            kSaltbox,  No, F,  K},
-    { 4, Any, T, 1, false, K,  "ExportRezude",             kRezude,   R1, Kw, K},
-    { 4, Any, T, 2, false, K,  "ExportRezude",             kRezude,   R2, Kw, K},
+    {Stored(RoofType::DualSlope), Any, T, 0, false, K, "ExportSaltbox", kSaltbox, No, F, K},
+    {Stored(RoofType::DualSlope), Any, T, 1, false, K, "ExportRezude", kRezude, R1, Kw, K},
+    {Stored(RoofType::DualSlope), Any, T, 2, false, K, "ExportRezude", kRezude, R2, Kw, K},
     // Bay: the centre ledger on its own tab only. Rezude1 stays a centre ledger after that tab,
     // but the Design tab then shows the plan or key diagram, and exports it.
-    { 5, Any, T, 4, true,  K,  "ExportBayCenterLedger",    kLedger,   No, F,  K},
-    { 5, Any, T, 0, true,  K,  "ExportBayPlan",            kBayPlan,  No, F,  K},
-    { 5, Any, T, A, true,  K,  "ExportBayRezude",          kBay,      No, F,  K},
+    {Stored(RoofType::Bay), Any, T, 4, true, K, "ExportBayCenterLedger", kLedger, No, F, K},
+    {Stored(RoofType::Bay), Any, T, 0, true, K, "ExportBayPlan", kBayPlan, No, F, K},
+    {Stored(RoofType::Bay), Any, T, A, true, K, "ExportBayRezude", kBay, No, F, K},
     // Dutch hip.
-    { 8, Any, T, 0, false, K,  "ExportDutchPlan",          kDutch,    No, F,  K},
-    { 8, Any, T, 1, false, K,  "ExportRezude",             kRezude,   R1, F,  K},
-    { 8, Any, T, 4, false, K,  "ExportBayCenterLedger",    kLedger,   No, F,  K},
-    { 8, Any, T, A, false, K,  "ExportBayRezude",          kBay,      No, F,  K},
+    {Stored(RoofType::DutchHip), Any, T, 0, false, K, "ExportDutchPlan", kDutch, No, F, K},
+    {Stored(RoofType::DutchHip), Any, T, 1, false, K, "ExportRezude", kRezude, R1, F, K},
+    {Stored(RoofType::DutchHip), Any, T, 4, false, K, "ExportBayCenterLedger", kLedger, No, F, K},
+    {Stored(RoofType::DutchHip), Any, T, A, false, K, "ExportBayRezude", kBay, No, F, K},
     // Octagon.
-    { 9, Any, T, 0, false, K,  "ExportOctagonPlan",        kOctPlan,  No, F,  K},
-    { 9, Any, T, 1, false, 9,  "ExportOctagonRezude",      kOctagon,  No, F,  18},
-    { 9, Any, T, 2, false, 18, "ExportOctagonRezude",      kOctagon,  No, F,  K},
-    { 9, Any, T, 3, false, K,  "ExportOctagonLayout",      kOctLay,   No, F,  K},
+    {Stored(RoofType::Octagon), Any, T, 0, false, K, "ExportOctagonPlan", kOctPlan, No, F, K},
+    {Stored(RoofType::Octagon), Any, T, 1, false, Stored(RezudeKind::OctagonHip), "ExportOctagonRezude", kOctagon, No, F, Stored(RezudeKind::OctagonLongestJack)},
+    {Stored(RoofType::Octagon), Any, T, 2, false, Stored(RezudeKind::OctagonLongestJack), "ExportOctagonRezude", kOctagon, No, F, K},
+    {Stored(RoofType::Octagon), Any, T, 3, false, K, "ExportOctagonLayout", kOctLay, No, F, K},
     // Unequal span valley.
-    {10, Any, T, 0, false, K,  "ExportUnequalSpanValley",  kValley,   No, F,  K},
-    {10, Any, T, 1, false, K,  "ExportRezude",             kRezude,   R1, F,  K},
-    {10, Any, T, 2, false, K,  "ExportRezude",             kRezude,   R2, F,  K},
+    {Stored(RoofType::UnequalSpanValley), Any, T, 0, false, K, "ExportUnequalSpanValley", kValley, No, F, K},
+    {Stored(RoofType::UnequalSpanValley), Any, T, 1, false, K, "ExportRezude", kRezude, R1, F, K},
+    {Stored(RoofType::UnequalSpanValley), Any, T, 2, false, K, "ExportRezude", kRezude, R2, F, K},
     // Blind valley: one routine for its four tabs.
-    {11, Any, T, A, false, K,  "ExportBlindValley",        kBlindVal, R1, F,  K},
+    {Stored(RoofType::BlindValley), Any, T, A, false, K, "ExportBlindValley", kBlindVal, R1, F, K},
     // Gambrel.
-    {13, Any, T, 0, false, K,  "ExportGambrelPreview",     kGamPlan,  No, F,  K},
-    {13, Any, T, 1, false, K,  "ExportGambrelRezude",      kGambrel,  R1, F,  K},
-    {13, Any, T, 2, false, K,  "ExportGambrelRezude",      kGambrel,  R2, F,  K},
+    {Stored(RoofType::Gambrel), Any, T, 0, false, K, "ExportGambrelPreview", kGamPlan, No, F, K},
+    {Stored(RoofType::Gambrel), Any, T, 1, false, K, "ExportGambrelRezude", kGambrel, R1, F, K},
+    {Stored(RoofType::Gambrel), Any, T, 2, false, K, "ExportGambrelRezude", kGambrel, R2, F, K},
     // Roof types 6, 7 and 12 export nothing.
 };
 // clang-format on
@@ -103,12 +108,7 @@ bool Matches(int wanted, int value)
     return wanted == kAnyTab || wanted == value;
 }
 
-CRezude& Need(const std::unique_ptr<CRezude>& rezude)
-{
-    if (!rezude)
-        throw common::AppError(91);
-    return *rezude;
-}
+using common::Need;
 
 } // namespace
 
@@ -133,7 +133,7 @@ void ExportView(document::Document& doc, dxfwriter::CDxf& dxf)
     CRezude& r1 = Need(s.Rezude1);
     const int roofType = s.RoofType;
     HipKind hip = HipKind::Any;
-    if (roofType == 1) {
+    if (roofType == RoofType::Hip) {
         const double hipEndRise = doc.panel.LWSlope(2).LeftValue();
         const double mainRise = doc.panel.LWSlope(0).LeftValue();
         hip = hipEndRise == mainRise ? HipKind::Regular : HipKind::OwnEndSlope;

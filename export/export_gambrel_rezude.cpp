@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/error.h"
+#include "common/kinds.h"
 #include "common/numbers.h"
 #include "document/document_state.h"
 #include "document/panel_fields.h"
@@ -17,12 +18,11 @@
 
 namespace exporting {
 
+using common::RezudeKind;
+
 namespace {
 
 using document::Mark;
-
-using figures::gambrel_dimensions::kBottom;
-using figures::gambrel_dimensions::kTop;
 
 float S(double v)
 {
@@ -74,13 +74,13 @@ constexpr Segment kBottomPurlin[] = {
 void Outline(ExportRun& e, const CRezude& r, int32_t type)
 {
     const document::DocumentState& s = e.state;
-    if (type == kBottom) {
+    if (type == RezudeKind::GambrelBottom) {
         WriteSegments(e, kBottomOutline);
         if (Test(e, [&] { return r.Purlins(); }) == true)
             WriteSegments(e, kBottomPurlin);
         return;
     }
-    if (type != kTop)
+    if (type != RezudeKind::GambrelTop)
         return;
     WriteSegments(e, kTopOutline);
     // The support the view drew: the purlin when the rezude has purlins, else the wall of the
@@ -170,12 +170,12 @@ void AngleNotes(ExportRun& e, const CRezude& r, int32_t type)
         e.run([&] {
             const std::string note = WithoutLastCharacter(s.m_AngleText1);
             // Beside the bottom rezude's purlin, else right of the top edge's upper end.
-            const float x = *purlinsItem && type == kBottom ? e.P(9).x : e.P(0).x;
+            const float x = *purlinsItem && type == RezudeKind::GambrelBottom ? e.P(9).x : e.P(0).x;
             const double offset = e.dxf.Offset;
             e.dxf.DXFText(note, S(x + offset), S(e.P(0).y + offset / 2));
         });
 
-    if (Test(e, [&] { return r.Purlins() && type == kTop; }) != true)
+    if (Test(e, [&] { return r.Purlins() && type == RezudeKind::GambrelTop; }) != true)
         return;
     e.run([&] { s.m_AngleText2 = figures::AngleNoteText(r.BottomAngle()); });
     const LeftJustifiedAfter left(e.dxf);
@@ -190,26 +190,22 @@ void AngleNotes(ExportRun& e, const CRezude& r, int32_t type)
 const char* TitleOf(int32_t type)
 {
     switch (type) {
-    case kTop: return "Gambrel Top Rezude";
-    case kBottom: return "Gambrel Bottom Rezude";
+    case Stored(RezudeKind::GambrelTop): return "Gambrel Top Rezude";
+    case Stored(RezudeKind::GambrelBottom): return "Gambrel Bottom Rezude";
     default: return nullptr;
     }
 }
 
 void Legend(ExportRun& e, int32_t type)
 {
-    if (type != kTop && type != kBottom)
+    if (type != RezudeKind::GambrelTop && type != RezudeKind::GambrelBottom)
         return;
     document::DocumentState& s = e.state;
     document::PanelFields& panel = e.doc.panel;
     const std::optional<LegendOrigin> origin = LegendOf(e);
     if (!origin)
         return;
-    auto rezude = [&](const std::unique_ptr<CRezude>& r) -> const CRezude& {
-        if (!r)
-            throw common::AppError(91);
-        return *r;
-    };
+    auto rezude = [&](const std::unique_ptr<CRezude>& r) -> const CRezude& { return common::Need(r); };
     auto field = [](document::LengthField& f) -> LegendText { return [&f] { return f.Text(); }; };
     auto text = [](const char* label, LegendText value) -> LegendText {
         return [label, value] { return label + value(); };
@@ -243,7 +239,7 @@ void Legend(ExportRun& e, int32_t type)
     };
     const LegendText topCut = text("Top Cut Angle = ", [&] { return s.m_AngleText1; });
     const char* ridge = purlins == true ? "Ridge/Purlins = " : "Ridge = ";
-    if (type == kTop) {
+    if (type == RezudeKind::GambrelTop) {
         lines.insert(lines.end(), {
             {9, topCut},
             {10.5f, text("Bottom Cut Angle = ", [&] { return s.m_AngleText2; }), purlins == true},

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/error.h"
+#include "common/kinds.h"
 #include "common/numbers.h"
 #include "document/document_state.h"
 #include "document/panel_fields.h"
@@ -17,12 +18,11 @@
 
 namespace exporting {
 
+using common::RezudeKind;
+
 namespace {
 
 using document::Mark;
-
-constexpr int32_t kHip = 9;
-constexpr int32_t kJack = 18;
 
 float S(double v)
 {
@@ -60,20 +60,19 @@ constexpr BevelNote kJackLyingNotes[] = {{false, false, true,   1, false, 1}};
 
 const CRezude& Main(const document::DocumentState& s)
 {
-    if (!s.Rezude1)
-        throw common::AppError(91);
-    return *s.Rezude1;
+    return common::Need(s.Rezude1);
 }
 
 void BevelPlan(ExportRun& e)
 {
     int32_t type = 0;
-    if (!e.run([&] { type = Main(e.state).RezudeType(); }) || (type != kHip && type != kJack))
+    if (!e.run([&] { type = Main(e.state).RezudeType(); }) ||
+        (type != RezudeKind::OctagonHip && type != RezudeKind::OctagonLongestJack))
         return;
     WriteSegments(e, kBevelOutline);
     // The dotted lines of the screen are drawn in the dimension colour.
     const LinesInDimensionColour dotted(e.dxf);
-    if (type == kHip) {
+    if (type == RezudeKind::OctagonHip) {
         WriteSegments(e, kHipCentre);
         return;
     }
@@ -90,8 +89,8 @@ void Notes(ExportRun& e)
         const bool riseOverRun = s.Checked(Mark::mnuSettingsRiseOverRun);
         std::string note;
         switch (r.RezudeType()) {
-        case kHip: note = riseOverRun ? r.HipPitch() : AngleText(r.HipDegrees()); break;
-        case kJack: note = riseOverRun ? r.Pitch() : AngleText(r.degrees()); break;
+        case Stored(RezudeKind::OctagonHip): note = riseOverRun ? r.HipPitch() : AngleText(r.HipDegrees()); break;
+        case Stored(RezudeKind::OctagonLongestJack): note = riseOverRun ? r.Pitch() : AngleText(r.degrees()); break;
         default: break;
         }
         e.dxf.DXFText(note, e.P(2).x, e.MaxY(), dxfwriter::VarNumber(S(2.0 * e.T())));
@@ -131,8 +130,8 @@ void Notes(ExportRun& e)
 const char* TitleOf(int32_t type)
 {
     switch (type) {
-    case kHip: return "Octagon Roof - Hip Rezude";
-    case kJack: return "Octagon Roof - Longest Jack Rezude";
+    case Stored(RezudeKind::OctagonHip): return "Octagon Roof - Hip Rezude";
+    case Stored(RezudeKind::OctagonLongestJack): return "Octagon Roof - Longest Jack Rezude";
     default: return nullptr;
     }
 }
@@ -186,7 +185,7 @@ void ExportOctagonRezude(document::Document& doc, dxfwriter::CDxf& dxf)
     BevelPlan(e);
     ElevationDimensions(
         e, figures::OctagonDimensionRows(), [&] { return Main(s).Overhang() > 0; },
-        [&] { return Main(s).RezudeType() == kHip && s.m_CurrentTab > 0; });
+        [&] { return Main(s).RezudeType() == RezudeKind::OctagonHip && s.m_CurrentTab > 0; });
     Notes(e);
     TitleUnderDrawing(e, [&] { return TitleOf(Main(s).RezudeType()); });
     Legend(e);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/error.h"
+#include "common/kinds.h"
 #include "common/numbers.h"
 #include "document/document_state.h"
 #include "document/panel_fields.h"
@@ -19,6 +20,9 @@
 
 namespace exporting {
 
+using common::RezudeKind;
+using common::RoofType;
+
 namespace {
 
 using document::Mark;
@@ -26,16 +30,6 @@ using document::Mark;
 float S(double v)
 {
     return common::ToSingle(v);
-}
-
-bool IsCommon(int32_t type)
-{
-    return type == 0 || type == 3;
-}
-
-bool IsHipOrValley(int32_t type)
-{
-    return type == 1 || type == 2 || type == 14 || type == 15;
 }
 
 // ---- outline --------------------------------------------------------------------------------
@@ -80,7 +74,7 @@ void Outline(ExportRun& e, const CRezude& r)
 {
     const bool square = e.run.Condition([&] { return e.state.Checked(Mark::mnuSettingsSquareCut); });
     const bool kneewall = e.run.Condition([&] { return figures::KneewallCase(e.state.RoofType, r.Kneewall()); });
-    const bool sketch = e.run.Condition([&] { return e.Tab() > 0 && IsHipOrValley(r.RezudeType()); });
+    const bool sketch = e.run.Condition([&] { return e.Tab() > 0 && common::IsHipOrValley(r.RezudeType()); });
     auto holds = [&](When when) {
         switch (when) {
         case When::Always: return true;
@@ -120,12 +114,12 @@ constexpr const char* kBevels = "45d bevels";
 const char* TitleOf(int32_t type)
 {
     switch (type) {
-    case 0: return "Common Rezude";
-    case 3: return "Shed Rezude";
-    case 1: return "Hip Rezude";
-    case 2: return "Valley Rezude";
-    case 15: return "Short Valley Rezude";
-    case 14: return "Long Valley Rezude";
+    case Stored(RezudeKind::Common): return "Common Rezude";
+    case Stored(RezudeKind::Shed): return "Shed Rezude";
+    case Stored(RezudeKind::Hip): return "Hip Rezude";
+    case Stored(RezudeKind::Valley): return "Valley Rezude";
+    case Stored(RezudeKind::ShortValley): return "Short Valley Rezude";
+    case Stored(RezudeKind::LongValley): return "Long Valley Rezude";
     default: return nullptr;
     }
 }
@@ -140,9 +134,9 @@ void Notes(ExportRun& e, const CRezude& r)
         const int32_t type = r.RezudeType();
         const bool riseOverRun = s.Checked(Mark::mnuSettingsRiseOverRun);
         std::string text;
-        if (IsCommon(type))
+        if (common::IsCommonOrShed(type))
             text = riseOverRun ? r.Pitch() : AngleText(r.degrees());
-        else if (IsHipOrValley(type))
+        else if (common::IsHipOrValley(type))
             text = riseOverRun ? r.HipPitch() : AngleText(r.HipDegrees());
         e.dxf.DXFText(text, e.P(2).x, e.MaxY());
     });
@@ -155,7 +149,7 @@ void Notes(ExportRun& e, const CRezude& r)
     });
 
     // The tail-cut note of a square-cut hip or valley, ending about at the tail end.
-    if (e.run.Condition([&] { return IsHipOrValley(r.RezudeType()) && s.Checked(Mark::mnuSettingsSquareCut); }))
+    if (e.run.Condition([&] { return common::IsHipOrValley(r.RezudeType()) && s.Checked(Mark::mnuSettingsSquareCut); }))
         e.run([&] {
             const std::string note = WithoutLastCharacter(s.m_AngleText2);
             const int length = CharacterCount(s.m_AngleText2);
@@ -167,11 +161,12 @@ void Notes(ExportRun& e, const CRezude& r)
     if (e.run.Condition([&] {
             type = r.RezudeType();
             const int tab = e.Tab();
-            return ((type == 1 || type == 2 || type == 14) && tab > 0) || (type == 15 && tab == 1);
+            // The short valley's sketch is on the first view tab only.
+            return common::IsHipOrValley(type) && (type == RezudeKind::ShortValley ? tab == 1 : tab > 0);
         })) {
         bool level = false;
         if (e.run([&] { level = s.m_Points.at(0).Y == s.m_Points.at(20).Y; })) {
-            const bool both = type != 15;
+            const bool both = type != RezudeKind::ShortValley;
             auto note = [&](auto place) {
                 e.run([&] {
                     const RealPoint at = place();
@@ -218,12 +213,7 @@ struct Source {
 
     std::string Length(double value) const { return LengthText(e.state, value); }
     document::PanelFields& panel() const { return e.doc.panel; }
-    const CRezude& Rezude2() const
-    {
-        if (!e.state.Rezude2)
-            throw common::AppError(91);
-        return *e.state.Rezude2;
-    }
+    const CRezude& Rezude2() const { return common::Need(e.state.Rezude2); }
 };
 
 using ValueText = std::string (*)(const Source&);
@@ -375,11 +365,11 @@ void Legend(ExportRun& e, const CRezude& r)
     if (!e.run([&] { type = r.RezudeType(); }))
         return;
     std::span<const LegendRow> rows;
-    if (type == 0 || type == 3)
+    if (common::IsCommonOrShed(type))
         rows = kCommonLegend;
-    else if (type == 1)
+    else if (type == RezudeKind::Hip)
         rows = kHipLegend;
-    else if (type == 2 || type == 15 || type == 14)
+    else if (common::IsValley(type))
         rows = kValleyLegend;
     else
         return;
@@ -387,7 +377,7 @@ void Legend(ExportRun& e, const CRezude& r)
     const bool fascia = e.run.Condition([&] { return !s.Checked(Mark::mnuSettingsSquareCut); });
     std::optional<bool> kneewall;
     // The rear rezude of a dual slope roof reads its own run, lumber and fascia fields.
-    const Source source{e, r, s.RoofType == 4 && &r == s.Rezude2.get() ? 1 : 0};
+    const Source source{e, r, s.RoofType == RoofType::DualSlope && &r == s.Rezude2.get() ? 1 : 0};
 
     for (const LegendRow& row : rows) {
         switch (row.only) {
@@ -403,15 +393,15 @@ void Legend(ExportRun& e, const CRezude& r)
                 continue;
             break;
         case Only::Valley:
-            if (type != 2)
+            if (type != RezudeKind::Valley)
                 continue;
             break;
         case Only::ShortValley:
-            if (type != 15)
+            if (type != RezudeKind::ShortValley)
                 continue;
             break;
         case Only::LongValley:
-            if (type != 14)
+            if (type != RezudeKind::LongValley)
                 continue;
             break;
         }

@@ -57,9 +57,7 @@ bool ExportRun::HasCanvas() const
 
 const drawing::CMetaFile& ExportRun::Recording() const
 {
-    if (!state.m_MetaFile)
-        throw common::AppError(91);
-    return *state.m_MetaFile;
+    return common::Need(state.m_MetaFile);
 }
 
 float ExportRun::MinX() const { return Real(Recording().MinX()); }

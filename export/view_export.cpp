@@ -45,16 +45,12 @@ document::PointXY ViewExport::Raw(int n) const
 
 CRezude& ViewExport::R1() const
 {
-    if (!state.Rezude1)
-        throw common::AppError(91);
-    return *state.Rezude1;
+    return common::Need(state.Rezude1);
 }
 
 CRezude& ViewExport::R2() const
 {
-    if (!state.Rezude2)
-        throw common::AppError(91);
-    return *state.Rezude2;
+    return common::Need(state.Rezude2);
 }
 
 void ViewExport::Line(int from, int to, LineKind kind)

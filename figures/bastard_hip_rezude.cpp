@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/error.h"
+#include "common/kinds.h"
 #include "common/numbers.h"
 #include "document/document_state.h"
 #include "drawing/cdrawfx.h"
@@ -20,6 +21,8 @@
 
 namespace figures {
 
+using common::RezudeKind;
+
 namespace {
 
 constexpr double K = engine::kRadToDeg;
@@ -27,7 +30,10 @@ constexpr double k = engine::kDegToRad;
 
 float S(double v) { return common::ToSingle(v); }
 
-bool Served(int32_t type) { return type == 0 || type == 17 || type == 16; }
+bool Served(int32_t type)
+{
+    return type == RezudeKind::Common || type == RezudeKind::HipEndCommon || type == RezudeKind::BastardHip;
+}
 
 // The member's own values (the table of the header); all 0 for another member type.
 struct Member {
@@ -38,14 +44,14 @@ struct Member {
 Member Of(const CRezude& r)
 {
     switch (r.RezudeType()) {
-    case 0:
+    case Stored(RezudeKind::Common):
         return {r.m_AdjSpanWithOverhang, r.m_RiseWithOverhang, r.AdjSpan(), r.m_Rise, r.m_RiseWithOverhang,
                 r.Overhang(), r.Slope(), r.m_FasciaCut, r.PlumbCut(), r.Heel(), r.Seat()};
-    case 17:
+    case Stored(RezudeKind::HipEndCommon):
         return {r.AdjHipEndSpanWithOverhang(), r.m_HipEndRiseWithOverhang, r.AdjHipEndSpan(), r.m_HipEndRise,
                 r.m_HipEndRiseWithOverhang, r.HipEndOverhang(), r.HipEndSlope(), r.HipEndFasciaCut(),
                 r.HipEndPlumbCut(), r.Heel(), r.HipEndSeat()};
-    case 16:
+    case Stored(RezudeKind::BastardHip):
         return {r.m_AdjHipSpanWithOverhang, r.m_HipRiseWithOverhang, r.AdjHipSpan(), r.m_HipRise,
                 r.m_HipRiseWithOverhang, r.HipValOverhang(), r.HipValSlope(), r.HipFasciaCut(),
                 r.HipValPlumbCut(), r.HipHeel(), r.HipValSeat()};
@@ -127,7 +133,7 @@ void Outline::TopEdge()
     });
     // The bastard hip's full tail under the square cut only counts in the bounds: its cut
     // draws the shortened one.
-    const bool hidden = pen_.Condition([&] { return r_.RezudeType() == 16 && Square(); });
+    const bool hidden = pen_.Condition([&] { return r_.RezudeType() == RezudeKind::BastardHip && Square(); });
     if (hidden && style_.hiddenTail)
         pen_.Apply(*style_.hiddenTail);
     pen_.Step([&] {
@@ -164,7 +170,7 @@ void Outline::SquareCut()
     pen_.Mode(0);
     pen_.MoveTo(2);
     const int32_t type = r_.RezudeType();
-    if (type == 0) {
+    if (type == RezudeKind::Common) {
         pen_.Step([&] {
             float dx = 0, dy = 0;
             CommonCut(dx, dy);
@@ -174,14 +180,14 @@ void Outline::SquareCut()
         });
         return;
     }
-    if (type != 17 && type != 16)
+    if (type != RezudeKind::HipEndCommon && type != RezudeKind::BastardHip)
         return;
 
     float g = 0, e = 0, dx = 0, dy = 0;
     const bool cut = pen_.Step([&] {
         float cx = 0, cy = 0;
         CommonCut(cx, cy);
-        if (type == 17) {
+        if (type == RezudeKind::HipEndCommon) {
             // Parallel to the common's cut: the corner lies oE out from the wall line.
             const double oE = double(r_.HipEndOverhang()) - std::fabs(cx);
             CarriedCut(cy, oE, r_.HipEndSlope(), r_.Depth(), g, e, dx, dy);
@@ -197,7 +203,7 @@ void Outline::SquareCut()
         return;
     tailCutAngle_ = g;
 
-    if (type == 16) {
+    if (type == RezudeKind::BastardHip) {
         // The hip's tail, shortened by the run its drop takes.
         float run = 0, rise = 0;
         const bool shortened = pen_.Step([&] {
@@ -319,9 +325,9 @@ constexpr Row kDimensions[] = {
 float RunToRidge(const CRezude& r)
 {
     switch (r.RezudeType()) {
-    case 0: return S(double(r.Span()) - r.RidgeAllowance());
-    case 17: return S(double(r.HipEndSpan()) - r.HipEndRidgeAllowance());
-    case 16: return S(double(r.HipValSpan()) - r.HipRidgeAllowance());
+    case Stored(RezudeKind::Common): return S(double(r.Span()) - r.RidgeAllowance());
+    case Stored(RezudeKind::HipEndCommon): return S(double(r.HipEndSpan()) - r.HipEndRidgeAllowance());
+    case Stored(RezudeKind::BastardHip): return S(double(r.HipValSpan()) - r.HipRidgeAllowance());
     default: return 0;
     }
 }
@@ -337,9 +343,9 @@ std::optional<float> BastardHipOutline(document::DocumentState& state, document:
 float BastardHipMargin(const document::DocumentState& state, const CRezude& rezude)
 {
     switch (rezude.RezudeType()) {
-    case 0:
-    case 17: return Finite(double(rezude.PlumbCut()) * state.scalefactor);
-    case 16: return Finite(double(rezude.HipValPlumbCut()) * state.scalefactor);
+    case Stored(RezudeKind::Common):
+    case Stored(RezudeKind::HipEndCommon): return Finite(double(rezude.PlumbCut()) * state.scalefactor);
+    case Stored(RezudeKind::BastardHip): return Finite(double(rezude.HipValPlumbCut()) * state.scalefactor);
     default: return 0;
     }
 }
@@ -355,7 +361,7 @@ void BastardHipDimensions(document::DocumentState& state, document::StepRunner& 
     auto P = [&](int n) -> document::PointXY& { return state.m_Points.at(static_cast<std::size_t>(n)); };
     const dimension_rows::Walk walk = dimension_rows::ElevationWalk(
         state, run, kDimensions, [&] { return r.Overhang() > 0; },
-        [&] { return r.RezudeType() == 0 && state.m_CurrentTab > 0; });
+        [&] { return r.RezudeType() == RezudeKind::Common && state.m_CurrentTab > 0; });
     auto set = [&](const Row& row) { run([&] { dimension_rows::StoreSetPoint(state, row); }); };
     dimension_rows::ForEachRow(walk, set, [&](const Row& row, int) {
         float below = 0;
@@ -402,18 +408,8 @@ public:
     void Notes();
 
 private:
-    drawing::CMetaFile& Canvas() const
-    {
-        if (!state_.m_MetaFile)
-            throw common::AppError(91);
-        return *state_.m_MetaFile;
-    }
-    drawing::CTextFX& Text() const
-    {
-        if (!state_.m_TextFX)
-            throw common::AppError(91);
-        return *state_.m_TextFX;
-    }
+    drawing::CMetaFile& Canvas() const { return common::Need(state_.m_MetaFile); }
+    drawing::CTextFX& Text() const { return common::Need(state_.m_TextFX); }
     document::PointXY& P(int n) const { return pen_.P(n); }
     std::string NoteText(bool second) const
     {
@@ -536,7 +532,7 @@ void BevelSketch::Notes()
 void BastardHipSketch(document::DocumentState& state, document::StepRunner& run, const CRezude& rezude, bool below,
                       const Pen& outline, const Pen& centre, SketchPlacement placement)
 {
-    if (!run.Condition([&] { return rezude.RezudeType() == 16; }))
+    if (!run.Condition([&] { return rezude.RezudeType() == RezudeKind::BastardHip; }))
         return;
     BevelSketch sketch(state, run, rezude, below);
     sketch.Strip(placement);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/error.h"
+#include "common/kinds.h"
 #include "common/numbers.h"
 #include "document/document_state.h"
 #include "document/panel_fields.h"
@@ -13,6 +14,9 @@
 #include "figures/pencil.h"
 
 namespace figures {
+
+
+using common::RoofType;
 
 namespace {
 
@@ -37,7 +41,12 @@ struct BayValueView {
 };
 
 constexpr BayValueView kBayValueViews[] = {
-    {5, 0, true}, {5, 1, false}, {5, 2, false}, {5, 3, false}, {5, 4, false}, {8, 0, false},
+    {Stored(RoofType::Bay), 0, true},
+    {Stored(RoofType::Bay), 1, false},
+    {Stored(RoofType::Bay), 2, false},
+    {Stored(RoofType::Bay), 3, false},
+    {Stored(RoofType::Bay), 4, false},
+    {Stored(RoofType::DutchHip), 0, false},
 };
 
 constexpr KeyDimension kKeyDimensions[] = {
@@ -65,7 +74,7 @@ std::string BayValuesWanted(int roofType)
 {
     // The dutch hip's bay is as wide as the building (twice the main run) and projects by the
     // dutch run.
-    if (roofType == 8)
+    if (roofType == RoofType::DutchHip)
         return "the main run and the dutch run must both be more than 0.";
     return "the projection, the width at the face, the width at the back and the bay angle must all be given.";
 }
@@ -118,11 +127,7 @@ void BayKeyDimensions(document::DocumentState& state, document::StepRunner& run,
 void BayKeyAngleLabel(document::DocumentState& state, document::StepRunner& run)
 {
     Pencil p(state, run);
-    const auto text = [&]() -> drawing::CTextFX& {
-        if (!state.m_TextFX)
-            throw common::AppError(91);
-        return *state.m_TextFX;
-    };
+    const auto text = [&]() -> drawing::CTextFX& { return common::Need(state.m_TextFX); };
     float dx = 0, dy = 0;
     p.Step([&] { engine::AngleDistance(112.5, p.Canvas().TextWidth("Angle"), dx, dy); });
     p.Mode(0);

@@ -127,11 +127,7 @@ void BayPlanDimensions(document::StepRunner& run, const drawing::DimensionContex
 void BayPlanAngleNote(document::DocumentState& state, document::StepRunner& run, document::PanelFields& panel)
 {
     Pencil p(state, run);
-    auto text = [&]() -> drawing::CTextFX& {
-        if (!state.m_TextFX)
-            throw common::AppError(91);
-        return *state.m_TextFX;
-    };
+    auto text = [&]() -> drawing::CTextFX& { return common::Need(state.m_TextFX); };
     std::string label;
     float dx = 0;
     p.Step([&] { label = panel.FtBayAngle().Text() + kDegreeSign; });

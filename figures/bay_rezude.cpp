@@ -5,6 +5,7 @@
 #include <span>
 
 #include "common/error.h"
+#include "common/kinds.h"
 #include "common/numbers.h"
 #include "common/numtext.h"
 #include "document/document_state.h"
@@ -19,6 +20,9 @@
 
 namespace figures {
 
+using common::RezudeKind;
+using common::RoofType;
+
 namespace {
 
 float S(double v) { return common::ToSingle(v); }
@@ -32,9 +36,9 @@ struct RidgeValues {
 RidgeValues Ridge(const document::DocumentState& state, const CRezude& r)
 {
     switch (r.RezudeType()) {
-    case 10: return {r.PlumbCut(), r.Heel(), r.m_Rise, double(state.SlopeDenominator)};
-    case 11: return {r.HipValPlumbCut(), r.HipHeel(), r.m_HipRise, r.R37};
-    case 12: return {r.LedgerPlumbCut(), r.LedgerHeel(), r.m_LedgerRise, r.R36};
+    case Stored(RezudeKind::BayCommon): return {r.PlumbCut(), r.Heel(), r.m_Rise, double(state.SlopeDenominator)};
+    case Stored(RezudeKind::BayHip): return {r.HipValPlumbCut(), r.HipHeel(), r.m_HipRise, r.R37};
+    case Stored(RezudeKind::BayLedger): return {r.LedgerPlumbCut(), r.LedgerHeel(), r.m_LedgerRise, r.R36};
     default: return {};
     }
 }
@@ -43,9 +47,9 @@ RidgeValues Ridge(const document::DocumentState& state, const CRezude& r)
 void StorePlumbCut(CRezude& r, float value)
 {
     switch (r.RezudeType()) {
-    case 10: r.PlumbCut(value); break;
-    case 11: r.HipValPlumbCut(value); break;
-    case 12: r.LedgerPlumbCut(value); break; // keeps nothing
+    case Stored(RezudeKind::BayCommon): r.PlumbCut(value); break;
+    case Stored(RezudeKind::BayHip): r.HipValPlumbCut(value); break;
+    case Stored(RezudeKind::BayLedger): r.LedgerPlumbCut(value); break; // keeps nothing
     default: break;
     }
 }
@@ -177,7 +181,7 @@ void BayRezudeDimensions(document::DocumentState& s, document::StepRunner& run, 
     // The overhang is the common's for every member; the tab alone tells a common's view.
     const dimension_rows::Walk walk = dimension_rows::ElevationWalk(
         s, run, BayDimensionRows(table), [&] { return r.Overhang() > 0; },
-        [&] { return s.m_CurrentTab == 1 || (s.m_CurrentTab == 2 && s.RoofType == 8); });
+        [&] { return s.m_CurrentTab == 1 || (s.m_CurrentTab == 2 && s.RoofType == RoofType::DutchHip); });
     auto set = [&](const Row& row) { run([&] { dimension_rows::StoreSetPoint(s, row); }); };
     dimension_rows::ForEachRow(walk, set, [&](const Row& row, int) {
         float offset = 0, below = 0;
@@ -205,16 +209,6 @@ void BayRezudeDimensions(document::DocumentState& s, document::StepRunner& run, 
 
 namespace {
 
-bool HipOrLedger(int32_t type) { return type == 11 || type == 12; }
-
-template <class T>
-T& Need91(const std::shared_ptr<T>& object)
-{
-    if (!object)
-        throw common::AppError(91);
-    return *object;
-}
-
 // Where the strip stands: D the text size, h half of it, (x0, y0) and (x2, y2) the member's
 // P0 and P2, `base` the strip's top line (below) or its right side (upright).
 struct SketchFrame {
@@ -237,7 +231,7 @@ public:
 
 private:
     static PointXY At(double x, double y) { return PointXY{S(x), S(y)}; }
-    drawing::CTextFX& Text() { return Need91(s_.m_TextFX); }
+    drawing::CTextFX& Text() { return common::Need(s_.m_TextFX); }
     void Note(int32_t align, const std::string& words, PointXY where)
     {
         pen_.Step([&] { Text().SetTextAlign(align); });
@@ -383,7 +377,7 @@ void BayCutSketch(document::DocumentState& s, document::StepRunner& run, documen
 {
     Pencil pen(s, run);
     int32_t type = 0;
-    if (!pen.Step([&] { type = r.RezudeType(); }) || !HipOrLedger(type))
+    if (!pen.Step([&] { type = r.RezudeType(); }) || !common::IsBayHipOrLedger(type))
         return;
     const bool below = ratio < 1;
     SketchFrame f;
@@ -399,7 +393,7 @@ void BayCutSketch(document::DocumentState& s, document::StepRunner& run, documen
     // note is left out.
     std::string half;
     std::optional<std::string> ledger;
-    if (type == 11)
+    if (type == RezudeKind::BayHip)
         pen.Step([&] { half = BayHipBevelText(panel.FtBayAngle().Value()); });
     else
         pen.Step([&] { ledger = BayLedgerBevelText(panel.FtBayAngle().Text()); });
@@ -413,7 +407,7 @@ void BayCutSketch(document::DocumentState& s, document::StepRunner& run, documen
             }
             double room = 2 * f.D;
             if (style.clearOfNotes) {
-                const double wide = type == 11 ? std::max(canvas.TextWidth(half + " bevel"),
+                const double wide = type == RezudeKind::BayHip ? std::max(canvas.TextWidth(half + " bevel"),
                                                           canvas.TextWidth(half + " bevels"))
                                                : canvas.TextWidth(ledger.value_or(""));
                 room = std::max(room, wide / 2);
@@ -423,9 +417,9 @@ void BayCutSketch(document::DocumentState& s, document::StepRunner& run, documen
         return;
 
     CutSketch sketch(s, run, style);
-    if (type == 11 && below)
+    if (type == RezudeKind::BayHip && below)
         sketch.HipBelow(f, half);
-    else if (type == 11)
+    else if (type == RezudeKind::BayHip)
         sketch.HipUpright(f, half);
     else if (below)
         sketch.LedgerBelow(f, ledger);

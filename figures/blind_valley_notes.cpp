@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/error.h"
 #include "common/numbers.h"
 #include "common/numtext.h"
 #include "document/document_state.h"
@@ -12,13 +13,12 @@
 #include "engine/rezude.h"
 #include "figures/blind_valley_values.h"
 #include "figures/rezude_notes.h"
-#include "figures/window_object.h"
 
 namespace figures {
 
 namespace {
 
-using detail::Object;
+using common::Need;
 using document::PointXY;
 
 float S(double v) { return common::ToSingle(v); }
@@ -26,8 +26,8 @@ float S(double v) { return common::ToSingle(v); }
 void Note(document::DocumentState& s, document::StepRunner& run, int32_t align, const std::string& text, double x,
           double y)
 {
-    run([&] { Object(s.m_TextFX).SetTextAlign(align); });
-    run([&] { Object(s.m_TextFX).TextLine(text, S(x), S(y)); });
+    run([&] { Need(s.m_TextFX).SetTextAlign(align); });
+    run([&] { Need(s.m_TextFX).TextLine(text, S(x), S(y)); });
 }
 
 } // namespace
@@ -93,8 +93,8 @@ void BlindValleySlopeHeading(document::DocumentState& s, document::StepRunner& r
                                       "/" + panel.LWSlope(2).RightText()
                                 : panel.cboDegrees(2).Text() + kDegreeSign;
     });
-    const auto text = [&]() -> drawing::CTextFX& { return Object(s.m_TextFX); };
-    const auto canvas = [&]() -> drawing::CMetaFile& { return Object(s.m_MetaFile); };
+    const auto text = [&]() -> drawing::CTextFX& { return Need(s.m_TextFX); };
+    const auto canvas = [&]() -> drawing::CMetaFile& { return Need(s.m_MetaFile); };
     run([&] { text().SetTextAlign(drawing::CTextFX::kLeftTop); });
     run([&] { text().SetFontBold(true); });
     run([&] { text().SetFontHeight(common::ToInt32(S(double(s.pointheight) * 360))); });

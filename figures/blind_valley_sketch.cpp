@@ -5,18 +5,18 @@
 #include <utility>
 #include <vector>
 
+#include "common/error.h"
 #include "drawing/cdrawfx.h"
 #include "drawing/cmetafile.h"
 #include "drawing/ctextfx.h"
 #include "figures/blind_valley_values.h"
 #include "figures/rezude_notes.h"
-#include "figures/window_object.h"
 
 namespace figures {
 
 namespace {
 
-using detail::Object;
+using common::Need;
 using document::PointXY;
 
 PointXY Last(const drawing::CDrawFX& fx)
@@ -92,7 +92,7 @@ void BlindValleySketch(document::StepRunner& run, document::DocumentState& s, fl
     };
     const auto draw = [&](const SketchLine& line) {
         run([&] {
-            drawing::CDrawFX& fx = Object(s.m_DrawFX);
+            drawing::CDrawFX& fx = Need(s.m_DrawFX);
             const float k = scale;
             if (line.relative) {
                 fx.SetEntryMode(1);
@@ -108,17 +108,17 @@ void BlindValleySketch(document::StepRunner& run, document::DocumentState& s, fl
     };
     const auto segment = [&](int a, int b) {
         run([&] {
-            drawing::CDrawFX& fx = Object(s.m_DrawFX);
+            drawing::CDrawFX& fx = Need(s.m_DrawFX);
             fx.DrawLine(p[a].X, p[a].Y, p[b].X, p[b].Y);
         });
     };
     const auto fill = [&](int32_t shade, int a, int b, int c, int d) {
-        run([&] { Object(s.m_DrawFX).SetFillColor(shade); });
-        run([&] { Object(s.m_DrawFX).DrawRegionFill(Quad(p[a], p[b], p[c], p[d])); });
+        run([&] { Need(s.m_DrawFX).SetFillColor(shade); });
+        run([&] { Need(s.m_DrawFX).DrawRegionFill(Quad(p[a], p[b], p[c], p[d])); });
     };
 
     run([&] {
-        drawing::CDrawFX& fx = Object(s.m_DrawFX);
+        drawing::CDrawFX& fx = Need(s.m_DrawFX);
         fx.SetLastX3D(0);
         fx.SetLastY3D(0);
         fx.SetLastZ3D(0);
@@ -129,9 +129,9 @@ void BlindValleySketch(document::StepRunner& run, document::DocumentState& s, fl
 
     // The shades go under the outline, whose edges are drawn again over them. The valley
     // plate is filled as the polygon of its four corners.
-    run([&] { Object(s.m_DrawFX).SetEntryMode(0); });
-    run([&] { Object(s.m_DrawFX).SetDrawStyle(0); });
-    run([&] { Object(s.m_DrawFX).SetFillStyle(0); });
+    run([&] { Need(s.m_DrawFX).SetEntryMode(0); });
+    run([&] { Need(s.m_DrawFX).SetDrawStyle(0); });
+    run([&] { Need(s.m_DrawFX).SetFillStyle(0); });
     fill(style.plateShade, 0, 6, 5, 3);
     segment(0, 3);
     segment(5, 6);
@@ -147,10 +147,10 @@ void BlindValleySketch(document::StepRunner& run, document::DocumentState& s, fl
     for (int i = 13; i < 17; ++i)
         draw(kOutline[i]);
 
-    run([&] { ApplyPen(Object(s.m_DrawFX), style.gable); });
+    run([&] { ApplyPen(Need(s.m_DrawFX), style.gable); });
     for (const SketchLine& line : kFrontGable)
         draw(line);
-    run([&] { ApplyPen(Object(s.m_DrawFX), style.after); });
+    run([&] { ApplyPen(Need(s.m_DrawFX), style.after); });
 }
 
 void BlindValleySketchLabels(document::StepRunner& run, document::DocumentState& s, float scale, float T)
@@ -159,7 +159,7 @@ void BlindValleySketchLabels(document::StepRunner& run, document::DocumentState&
     const float k = scale;
 
     run([&] {
-        drawing::CTextFX& text = Object(s.m_TextFX);
+        drawing::CTextFX& text = Need(s.m_TextFX);
         text.SetFontItalic(true);
         text.SetTextAlign(drawing::CTextFX::kCentreTop);
     });
@@ -167,19 +167,19 @@ void BlindValleySketchLabels(document::StepRunner& run, document::DocumentState&
     run([&] {
         const double angle = kBlindValleyDegrees * std::atan((static_cast<double>(P(0).Y) - P(1).Y) /
                                                              (static_cast<double>(P(0).X) - P(1).X));
-        Object(s.m_TextFX).SetAngle(static_cast<float>(angle));
+        Need(s.m_TextFX).SetAngle(static_cast<float>(angle));
     });
     run([&] {
         const PointXY m = Middle(P(0), P(1));
-        Object(s.m_TextFX).TextLine("Theoretical Span", m.X, m.Y - T / 2);
+        Need(s.m_TextFX).TextLine("Theoretical Span", m.X, m.Y - T / 2);
     });
     run([&] {
-        drawing::CTextFX& text = Object(s.m_TextFX);
+        drawing::CTextFX& text = Need(s.m_TextFX);
         text.SetAngle(0);
         text.SetFontItalic(false);
         text.SetTextAlign(drawing::CTextFX::kLeftBottom);
     });
-    run([&] { Object(s.m_DrawFX).SetPenColor(Object(s.m_TextFX).TextColor()); });
+    run([&] { Need(s.m_DrawFX).SetPenColor(Need(s.m_TextFX).TextColor()); });
 
     struct Leader {
         PointXY start;
@@ -204,9 +204,9 @@ void BlindValleySketchLabels(document::StepRunner& run, document::DocumentState&
     for (const Leader& leader : leaders) {
         const bool left = leader.endsLeft;
         if (left)
-            run([&] { Object(s.m_TextFX).SetTextAlign(drawing::CTextFX::kRightBottom); });
+            run([&] { Need(s.m_TextFX).SetTextAlign(drawing::CTextFX::kRightBottom); });
         run([&] {
-            drawing::CDrawFX& fx = Object(s.m_DrawFX);
+            drawing::CDrawFX& fx = Need(s.m_DrawFX);
             fx.SetEntryMode(0);
             fx.MoveToPoint(leader.start.X, leader.start.Y);
             fx.SetEntryMode(1);
@@ -214,8 +214,8 @@ void BlindValleySketchLabels(document::StepRunner& run, document::DocumentState&
             fx.DrawLine(leader.second.X, leader.second.Y);
         });
         run([&] {
-            const drawing::CDrawFX& fx = Object(s.m_DrawFX);
-            drawing::CTextFX& text = Object(s.m_TextFX);
+            const drawing::CDrawFX& fx = Need(s.m_DrawFX);
+            drawing::CTextFX& text = Need(s.m_TextFX);
             const float x = left ? fx.LastX() - T / 3 : fx.LastX() + T / 3;
             if (!leader.line2) {
                 text.TextLine(leader.line1, x, fx.LastY() - T / 2);
@@ -226,8 +226,8 @@ void BlindValleySketchLabels(document::StepRunner& run, document::DocumentState&
         });
     }
     run([&] {
-        Object(s.m_DrawFX).SetEntryMode(0);
-        Object(s.m_TextFX).SetTextAlign(drawing::CTextFX::kLeftBottom);
+        Need(s.m_DrawFX).SetEntryMode(0);
+        Need(s.m_TextFX).SetTextAlign(drawing::CTextFX::kLeftBottom);
     });
 }
 
@@ -246,7 +246,7 @@ void BevelSketch(document::StepRunner& run, document::DocumentState& s, BevelMem
             into = entry >= 20 ? entry - 2 : entry + 2;
         s.m_Points[static_cast<std::size_t>(into)] = point;
     };
-    const auto fx = [&]() -> drawing::CDrawFX& { return Object(s.m_DrawFX); };
+    const auto fx = [&]() -> drawing::CDrawFX& { return Need(s.m_DrawFX); };
     const auto line = [&](PointXY by, int entry) {
         run([&] {
             fx().SetEntryMode(1);
@@ -267,7 +267,7 @@ void BevelSketch(document::StepRunner& run, document::DocumentState& s, BevelMem
     const auto solid = [&] { run([&] { ApplyPen(fx(), pens.cut); }); };
     const auto write = [&](int32_t align, PointXY where) {
         run([&] {
-            drawing::CTextFX& text = Object(s.m_TextFX);
+            drawing::CTextFX& text = Need(s.m_TextFX);
             text.SetTextAlign(align);
             text.TextLine(note, where.X, where.Y);
         });
@@ -276,7 +276,7 @@ void BevelSketch(document::StepRunner& run, document::DocumentState& s, BevelMem
 
     if (below) {
         float ys = 0;
-        run([&] { ys = Object(s.m_MetaFile).MinY() - 2 * T; });
+        run([&] { ys = Need(s.m_MetaFile).MinY() - 2 * T; });
         store(18, {p0.X, ys});
         // The foot end is cut off by a T by T line; the jack's long edge is its lower one.
         const PointXY firstEnd = jack ? PointXY{p1.X + T, ys} : PointXY{p1.X, ys};
@@ -299,7 +299,7 @@ void BevelSketch(document::StepRunner& run, document::DocumentState& s, BevelMem
         write(drawing::CTextFX::kRightBottom, {jack ? at(20).X - T / 2 : at(20).X - 1.5f * T, at(20).Y});
     } else {
         float xs = 0;
-        run([&] { xs = Object(s.m_MetaFile).MinX() - 2 * T; });
+        run([&] { xs = Need(s.m_MetaFile).MinX() - 2 * T; });
         store(20, {xs, jack ? p1.Y : p1.Y + T});
         run([&] {
             fx().SetEntryMode(0);

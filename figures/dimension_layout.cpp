@@ -19,8 +19,7 @@ float S(double v) { return common::ToSingle(v); }
 
 DimensionText HorizontalDimensionText(const document::DocumentState& state, int16_t p1, int16_t p2)
 {
-    if (!state.m_MetaFile)
-        throw common::AppError(91);
+    (void)common::Need(state.m_MetaFile);
     const double x1 = state.m_Points.at(std::size_t(p1)).X, x2 = state.m_Points.at(std::size_t(p2)).X;
     const float length = S(std::fabs(x1 - x2));
     const std::string text = state.MzrConverter1.Inch2Mezur(S(double(length) / state.scalefactor));
@@ -37,8 +36,7 @@ DimensionText HorizontalDimensionText(const document::DocumentState& state, int1
 
 TextBox LevelTextOfVerticalDimension(const document::DocumentState& state, int16_t lower, int16_t upper, float below)
 {
-    if (!state.m_MetaFile)
-        throw common::AppError(91);
+    (void)common::Need(state.m_MetaFile);
     const document::PointXY p1 = state.m_Points.at(std::size_t(lower)), p2 = state.m_Points.at(std::size_t(upper));
     const float length = S(std::fabs(double(p2.Y) - p1.Y));
     const std::string text = state.MzrConverter1.Inch2Mezur(S(double(length) / state.scalefactor));

@@ -18,13 +18,7 @@
 namespace figures {
 
 // A drawing object of the window, or error 91 when it has none.
-template <class T>
-T& Need(const std::shared_ptr<T>& object)
-{
-    if (!object)
-        throw common::AppError(91);
-    return *object;
-}
+using common::Need;
 
 class DrawingSteps {
 protected:
@@ -63,8 +57,38 @@ protected:
         });
     }
 
+    // The seat along x from entry 5 (the pen), seat() long but never past entry 0, the upper
+    // end; then entry 7 := its end.
+    template <class F>
+    void SeatFrom5(F&& seat)
+    {
+        Step([&] {
+            const float length = seat();
+            if (common::ToSingle(double(length) + P(5).X) > P(0).X)
+                FX().DrawLine(common::ToSingle(double(P(0).X) - P(5).X), 0);
+            else
+                FX().DrawLine(length, 0);
+            Store(7);
+        });
+    }
+
     document::DocumentState& state_;
     document::StepRunner& run_;
+};
+
+// The statements of one member's outline, with the member and the caller's style.
+template <class Style>
+class MemberOutline : protected DrawingSteps {
+public:
+    MemberOutline(document::DocumentState& state, document::StepRunner& run, const CRezude& rezude,
+                  const Style& style)
+        : DrawingSteps(state, run), r_(rezude), style_(style)
+    {
+    }
+
+protected:
+    const CRezude& r_;
+    const Style& style_;
 };
 
 } // namespace figures

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "common/error.h"
+#include "common/kinds.h"
 #include "common/numbers.h"
 #include "common/numtext.h"
 #include "document/document_state.h"
@@ -14,13 +16,14 @@
 #include "engine/rezude.h"
 #include "figures/pencil.h"
 #include "figures/rezude_notes.h"
-#include "figures/window_object.h"
 
 namespace figures {
 
+using common::RezudeKind;
+
 namespace {
 
-using detail::Object;
+using common::Need;
 
 float S(double v) { return common::ToSingle(v); }
 
@@ -146,7 +149,7 @@ void Section::Draw()
     SolidPen();
     if (p_.Condition([&] {
             return S(double(P(e.wall).Y) - U(R.PlumbCut())) < P(e.cut).Y &&
-                   (!(e.front && style_.frontHeelNeedsCommon) || R.RezudeType() == 0);
+                   (!(e.front && style_.frontHeelNeedsCommon) || R.RezudeType() == RezudeKind::Common);
         })) {
         p_.Mode(0);
         p_.Line(P(e.seatLevel), P(e.level), e.heelBottom);
@@ -319,7 +322,7 @@ void DualSlopeDimensions(document::DocumentState& s, document::StepRunner& run, 
                 // The text the dimension writes: its length over scalefactor.
                 const float d = S(std::fabs(double(P(14).Y) - P(27).Y));
                 const std::string label = s.MzrConverter1.Inch2Mezur(double(d) / s.scalefactor);
-                fits = Object(s.m_MetaFile).TextWidth(label) < d;
+                fits = Need(s.m_MetaFile).TextWidth(label) < d;
                 lower = front.m_Rise <= rear.m_Rise;
             })) {
             const int16_t arrows = fits ? 0 : 1;
@@ -367,8 +370,8 @@ std::string DualSlopeNoteText(const document::DocumentState& s, const CRezude& r
 void DualSlopeNotes(document::DocumentState& s, document::StepRunner& run, const CRezude& front, const CRezude& rear,
                     float frontSlope, float rearSlope)
 {
-    auto textFX = [&]() -> drawing::CTextFX& { return Object(s.m_TextFX); };
-    auto canvas = [&]() -> drawing::CMetaFile& { return Object(s.m_MetaFile); };
+    auto textFX = [&]() -> drawing::CTextFX& { return Need(s.m_TextFX); };
+    auto canvas = [&]() -> drawing::CMetaFile& { return Need(s.m_MetaFile); };
     const int32_t height = common::ToInt32(S(double(s.pointheight) * 360));
     std::string note;
     run([&] { note = DualSlopeNoteText(s, front); });

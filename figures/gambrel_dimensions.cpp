@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "common/kinds.h"
 #include "common/numbers.h"
 #include "document/document_state.h"
 #include "drawing/cmetafile.h"
@@ -16,6 +17,8 @@
 #include "figures/rezude_notes.h"
 
 namespace figures {
+
+using common::RezudeKind;
 
 namespace {
 
@@ -84,9 +87,9 @@ constexpr Row kTopRows[] = {
 
 std::span<const dimension_rows::Row> gambrel_dimensions::Rows(int32_t type)
 {
-    if (type == kBottom)
+    if (type == RezudeKind::GambrelBottom)
         return kBottomRows;
-    if (type == kTop)
+    if (type == RezudeKind::GambrelTop)
         return kTopRows;
     return {};
 }

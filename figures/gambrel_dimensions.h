@@ -38,6 +38,7 @@
 #include <cstdint>
 #include <span>
 
+#include "common/kinds.h"
 #include "document/step_runner.h"
 #include "figures/dimension_rows.h"
 
@@ -63,8 +64,8 @@ inline constexpr GambrelDimensionRules kGambrelSheetDimensions{.topRiseAlways = 
 // The rows themselves (figures/dimension_rows.h), which the DXF export walks too.
 namespace gambrel_dimensions {
 
-inline constexpr int32_t kBottom = 19;
-inline constexpr int32_t kTop = 20;
+inline constexpr int32_t kBottom = common::Stored(common::RezudeKind::GambrelBottom);
+inline constexpr int32_t kTop = common::Stored(common::RezudeKind::GambrelTop);
 
 // The flags the rows test, each read once per drawing; the square and the level cut are
 // tested after them, as flags kFlags and kFlags + 1, though no row tests them.

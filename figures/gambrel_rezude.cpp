@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/error.h"
+#include "common/kinds.h"
 #include "common/numbers.h"
 #include "common/numtext.h"
 #include "document/document_state.h"
@@ -19,22 +20,17 @@
 
 namespace figures {
 
-namespace {
+using common::RezudeKind;
 
-constexpr int32_t kBottom = 19;
-constexpr int32_t kTop = 20;
+namespace {
 
 float S(double v) { return common::ToSingle(v); }
 
 using document::Mark;
 
-class Outline : DrawingSteps {
+class Outline : MemberOutline<GambrelOutlineStyle> {
 public:
-    Outline(document::DocumentState& state, document::StepRunner& run, const CRezude& rezude,
-            const GambrelOutlineStyle& style)
-        : DrawingSteps(state, run), r_(rezude), style_(style)
-    {
-    }
+    using MemberOutline::MemberOutline;
 
     void Draw();
 
@@ -55,9 +51,6 @@ private:
     void WallBlock(int base);
     void Bottom();
     void TailCut();
-
-    const CRezude& r_;
-    const GambrelOutlineStyle& style_;
 };
 
 void Outline::Draw()
@@ -65,9 +58,9 @@ void Outline::Draw()
     int32_t type = 0;
     if (!Step([&] { type = r_.RezudeType(); }))
         return;
-    if (type == kTop)
+    if (type == RezudeKind::GambrelTop)
         Top();
-    else if (type == kBottom)
+    else if (type == RezudeKind::GambrelBottom)
         Bottom();
 }
 
@@ -251,14 +244,7 @@ void Outline::Bottom()
     // The seat, never past the upper end.
     MoveTo(5);
     Mode(1);
-    Step([&] {
-        const float seat = U(r_.Seat());
-        if (S(double(seat) + P(5).X) > P(0).X)
-            FX().DrawLine(S(double(P(0).X) - P(5).X), 0);
-        else
-            FX().DrawLine(seat, 0);
-        Store(7);
-    });
+    SeatFrom5([&] { return U(r_.Seat()); });
 
     // The upper-end cut: the joint cut on purlins, else a plumb cut stopped at the seat's level.
     Mode(0);
@@ -359,17 +345,17 @@ void GambrelNotes(document::DocumentState& state, document::StepRunner& run, con
     run([&] { state.m_AngleText1 = AngleNoteText(r.TopAngle()); });
     run([&] { text().SetTextAlign(drawing::CTextFX::kLeftBottom); });
     run([&] {
-        const float x = type == kBottom && purlins ? P(9).X : P(0).X;
+        const float x = type == RezudeKind::GambrelBottom && purlins ? P(9).X : P(0).X;
         text().TextLine(state.m_AngleText1, S(double(x) + off), S(double(P(0).Y) + off / 2.0));
     });
 
     // The cut at the lower end: the top rezude's joint on purlins; the bottom rezude's tail.
     std::optional<float> lower;
     int at = 0;
-    if (type == kTop && purlins) {
+    if (type == RezudeKind::GambrelTop && purlins) {
         run([&] { lower = r.BottomAngle(); });
         at = 8;
-    } else if (type == kBottom) {
+    } else if (type == RezudeKind::GambrelBottom) {
         if (checked(Mark::mnuSettingsLevelCut))
             run([&] { lower = r.degrees(); });
         else if (checked(Mark::mnuSettingsPlumbCut))

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/error.h"
+#include "common/kinds.h"
 #include "common/numbers.h"
 #include "common/numtext.h"
 #include "document/document_state.h"
@@ -21,16 +23,31 @@
 
 namespace figures {
 
+using common::RezudeKind;
+
 namespace {
 
-constexpr int32_t kOctagonHip = 9;
-constexpr int32_t kLongestJack = 18;
 // The cosine of 22.5 degrees: a run along a face's common line per unit of hip run.
 constexpr double kCos22_5 = 0.923879532511287;
 
 float S(double v) { return common::ToSingle(v); }
 
-bool Octagonal(int32_t type) { return type == kOctagonHip || type == kLongestJack; }
+bool Octagonal(int32_t type) { return type == RezudeKind::OctagonHip || type == RezudeKind::OctagonLongestJack; }
+
+// Whether the member is the octagon's hip (else its longest jack), as one step of the run; none
+// when the step failed, error 5 for a member of another kind.
+std::optional<bool> IsOctagonHip(document::StepRunner& run, const CRezude& r)
+{
+    bool hip = false;
+    if (!run([&] {
+            const int32_t type = r.RezudeType();
+            if (!Octagonal(type))
+                throw common::AppError(5);
+            hip = type == RezudeKind::OctagonHip;
+        }))
+        return std::nullopt;
+    return hip;
+}
 
 // The member's values, by type (see the header's table).
 struct Member {
@@ -41,7 +58,7 @@ struct Member {
 Member Read(const CRezude& r)
 {
     Member m;
-    m.hip = r.RezudeType() == kOctagonHip;
+    m.hip = r.RezudeType() == RezudeKind::OctagonHip;
     m.R = r.m_Rise;
     m.RO = r.m_RiseWithOverhang;
     if (m.hip) {
@@ -70,13 +87,9 @@ Member Read(const CRezude& r)
 
 // ---- outline ---------------------------------------------------------------------------------
 
-class Outline : DrawingSteps {
+class Outline : MemberOutline<OctagonOutlineStyle> {
 public:
-    Outline(document::DocumentState& state, document::StepRunner& run, const CRezude& rezude,
-            const OctagonOutlineStyle& style)
-        : DrawingSteps(state, run), r_(rezude), style_(style)
-    {
-    }
+    using MemberOutline::MemberOutline;
 
     OctagonOutlineResult Draw();
 
@@ -89,8 +102,6 @@ private:
     void HeelAndTail();
     void SeatRidgeAndLowerEdge();
 
-    const CRezude& r_;
-    const OctagonOutlineStyle& style_;
     Member m_;
     bool square_ = false;
     OctagonOutlineResult result_;
@@ -287,14 +298,7 @@ void Outline::SeatRidgeAndLowerEdge()
     Mode(0);
     MoveTo(5);
     Mode(1);
-    Step([&] {
-        const float seat = Finite(U(m_.T));
-        if (S(double(seat) + P(5).X) > P(0).X)
-            FX().DrawLine(S(double(P(0).X) - P(5).X), 0);
-        else
-            FX().DrawLine(seat, 0);
-        Store(7);
-    });
+    SeatFrom5([&] { return Finite(U(m_.T)); });
     Mode(0);
     MoveTo(0);
     Mode(1);
@@ -427,14 +431,10 @@ void OctagonDimensions(document::DocumentState& state, document::StepRunner& run
                        const drawing::DimensionContext& dims, const CRezude& r)
 {
     auto P = [&](int n) -> document::PointXY& { return state.m_Points.at(static_cast<std::size_t>(n)); };
-    bool hip = false;
-    if (!run([&] {
-            const int32_t type = r.RezudeType();
-            if (!Octagonal(type))
-                throw common::AppError(5);
-            hip = type == kOctagonHip;
-        }))
+    const std::optional<bool> isHip = IsOctagonHip(run, r);
+    if (!isHip)
         return;
+    const bool hip = *isHip;
     const dimension_rows::Walk walk = dimension_rows::ElevationWalk(
         state, run, kDimensions, [&] { return r.Overhang() > 0; }, [&] { return hip && state.m_CurrentTab > 0; });
     auto set = [&](const Row& row) { run([&] { dimension_rows::StoreSetPoint(state, row); }); };
@@ -478,14 +478,10 @@ void OctagonNotes(document::DocumentState& state, document::StepRunner& run, con
     document::PointXY& p0 = state.m_Points[0];
     document::PointXY& p2 = state.m_Points[2];
     document::PointXY& p10 = state.m_Points[10];
-    bool hip = false;
-    if (!run([&] {
-            const int32_t type = r.RezudeType();
-            if (!Octagonal(type))
-                throw common::AppError(5);
-            hip = type == kOctagonHip;
-        }))
+    const std::optional<bool> isHip = IsOctagonHip(run, r);
+    if (!isHip)
         return;
+    const bool hip = *isHip;
 
     // The ridge note: the angle between the top edge and the ridge plumb cut.
     run([&] {
@@ -538,14 +534,10 @@ void OctagonBevelSketch(document::DocumentState& state, document::StepRunner& ru
         P(n) = {p.X, p.Y};
     };
 
-    bool hip = false;
-    if (!run([&] {
-            const int32_t type = r.RezudeType();
-            if (!Octagonal(type))
-                throw common::AppError(5);
-            hip = type == kOctagonHip;
-        }))
+    const std::optional<bool> isHip = IsOctagonHip(run, r);
+    if (!isHip)
         return;
+    const bool hip = *isHip;
 
     // The note style.
     run([&] { ApplyPen(fx(), pens.outline); });

@@ -9,16 +9,12 @@ namespace figures {
 
 drawing::CDrawFX& Pencil::FX() const
 {
-    if (!state_.m_DrawFX)
-        throw common::AppError(91);
-    return *state_.m_DrawFX;
+    return common::Need(state_.m_DrawFX);
 }
 
 drawing::CMetaFile& Pencil::Canvas() const
 {
-    if (!state_.m_MetaFile)
-        throw common::AppError(91);
-    return *state_.m_MetaFile;
+    return common::Need(state_.m_MetaFile);
 }
 
 void Pencil::Store(int n) const

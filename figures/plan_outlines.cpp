@@ -18,12 +18,7 @@ class Tracer {
 public:
     Tracer(document::DocumentState& state, document::StepRunner& run) : state_(state), run_(run) {}
 
-    drawing::CDrawFX& FX() const
-    {
-        if (!state_.m_DrawFX)
-            throw common::AppError(91);
-        return *state_.m_DrawFX;
-    }
+    drawing::CDrawFX& FX() const { return common::Need(state_.m_DrawFX); }
     document::PointXY& P(int n) const { return state_.m_Points.at(static_cast<std::size_t>(n)); }
     void Store(int n) const
     {

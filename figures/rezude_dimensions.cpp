@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/kinds.h"
 #include "common/numbers.h"
 #include "document/document_state.h"
 #include "drawing/cmetafile.h"
@@ -14,9 +15,13 @@
 
 namespace figures {
 
+using common::RezudeKind;
+using common::RoofType;
+
 bool KneewallCase(int32_t roofType, float kneewall)
 {
-    return kneewall > 0 && (roofType == 0 || roofType == 3 || roofType == 4);
+    return kneewall > 0 &&
+           (roofType == RoofType::CommonGable || roofType == RoofType::CommonShed || roofType == RoofType::DualSlope);
 }
 
 namespace rezude_dimensions {
@@ -97,7 +102,7 @@ dimension_rows::Walk WalkOf(const document::DocumentState& s, document::StepRunn
         case kCommonOnRezudeTab:
             return run.Condition([&] {
                 const int32_t type = r.RezudeType();
-                return (type == 0 || type == 3) && s.m_CurrentTab > 0;
+                return common::IsCommonOrShed(type) && s.m_CurrentTab > 0;
             });
         default: return false;
         }

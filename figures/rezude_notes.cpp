@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/error.h"
+#include "common/kinds.h"
 #include "common/numbers.h"
 #include "common/numtext.h"
 #include "document/document_state.h"
@@ -13,18 +14,11 @@
 
 namespace figures {
 
+using common::RezudeKind;
+
 namespace {
 
-bool CommonOrShed(int32_t type) { return type == 0 || type == 3; }
-bool HipOrValley(int32_t type) { return type == 1 || type == 2 || type == 14 || type == 15; }
-
-template <class T>
-T& Need(const std::shared_ptr<T>& object)
-{
-    if (!object)
-        throw common::AppError(91);
-    return *object;
-}
+using common::Need;
 
 // The columns of a family's row for one member type.
 enum class Title : int8_t { None, Common, Hip, Ledger, HipEnd };
@@ -41,20 +35,20 @@ NoteRow RowOf(const document::DocumentState& state, const CRezude& r, float slop
     const int32_t type = r.RezudeType();
     switch (members) {
     case NoteMembers::Rezude:
-        if (CommonOrShed(type))
+        if (common::IsCommonOrShed(type))
             return {sd, slope, false, Title::Common};
-        return {state.HIPVAL, slope, HipOrValley(type), HipOrValley(type) ? Title::Hip : Title::None};
+        return {state.HIPVAL, slope, common::IsHipOrValley(type), common::IsHipOrValley(type) ? Title::Hip : Title::None};
     case NoteMembers::Bay:
         switch (type) {
-        case 11: return {r.R37, slope, true, Title::Hip};
-        case 12: return {r.R36, slope, true, Title::Ledger};
+        case Stored(RezudeKind::BayHip): return {r.R37, slope, true, Title::Hip};
+        case Stored(RezudeKind::BayLedger): return {r.R36, slope, true, Title::Ledger};
         default: return {sd, slope, false, Title::Common};
         }
     case NoteMembers::BastardHip:
         switch (type) {
-        case 0: return {sd, r.Slope(), false, Title::Common};
-        case 17: return {sd, r.HipEndSlope(), true, Title::HipEnd};
-        case 16: return {sd, r.HipValSlope(), true, Title::Hip};
+        case Stored(RezudeKind::Common): return {sd, r.Slope(), false, Title::Common};
+        case Stored(RezudeKind::HipEndCommon): return {sd, r.HipEndSlope(), true, Title::HipEnd};
+        case Stored(RezudeKind::BastardHip): return {sd, r.HipValSlope(), true, Title::Hip};
         default: return {sd, r.Slope(), false, Title::None};
         }
     }
@@ -85,7 +79,7 @@ std::string AngleNoteText(double degrees)
 
 float RidgeCutAngle(const document::DocumentState& state, int32_t rezudeType, float slope)
 {
-    const double run = CommonOrShed(rezudeType) ? double(state.SlopeDenominator) : state.HIPVAL;
+    const double run = common::IsCommonOrShed(rezudeType) ? double(state.SlopeDenominator) : state.HIPVAL;
     return common::ToSingle(engine::kRadToDeg * std::atan(run / slope));
 }
 

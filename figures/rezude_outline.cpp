@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "common/error.h"
+#include "common/kinds.h"
 #include "common/numbers.h"
 #include "document/document_state.h"
 #include "drawing/cdrawfx.h"
@@ -11,6 +12,8 @@
 #include "figures/rezude_dimensions.h"
 
 namespace figures {
+
+using common::RezudeKind;
 
 namespace {
 
@@ -20,12 +23,13 @@ enum class Group : int8_t { Other, C, H, V };
 
 Group GroupOf(int32_t type)
 {
-    switch (type) {
-    case 0: case 3: return Group::C;
-    case 1: return Group::H;
-    case 2: case 14: case 15: return Group::V;
-    default: return Group::Other;
-    }
+    if (common::IsCommonOrShed(type))
+        return Group::C;
+    if (type == RezudeKind::Hip)
+        return Group::H;
+    if (common::IsValley(type))
+        return Group::V;
+    return Group::Other;
 }
 
 // The drawing state one outline works on.
@@ -40,12 +44,7 @@ public:
     OutlineResult Draw();
 
 private:
-    drawing::CDrawFX& FX() const
-    {
-        if (!state_.m_DrawFX)
-            throw common::AppError(91);
-        return *state_.m_DrawFX;
-    }
+    drawing::CDrawFX& FX() const { return common::Need(state_.m_DrawFX); }
     document::PointXY& P(int n) const { return state_.m_Points.at(static_cast<std::size_t>(n)); }
     void Store(int n) const
     {
@@ -242,11 +241,12 @@ void Outline::FasciaCut()
         double level = 0, limit = 0;
         const double sd = state_.SlopeDenominator;
         switch (r_.RezudeType()) {
-        case 0: case 3:
+        case Stored(RezudeKind::Common):
+        case Stored(RezudeKind::Shed):
             level = S(sd * (double(r_.PlumbCut()) - r_.m_FasciaCut) / S_);
             limit = r_.Overhang();
             break;
-        case 1:
+        case Stored(RezudeKind::Hip):
             level = S((double(S(double(r_.HipValPlumbCut()) - r_.m_FasciaCut)) + r_.HipDrop()) * state_.HIPVAL / S_);
             limit = r_.HipValOverhang();
             break;

@@ -3,15 +3,15 @@
 #include <memory>
 #include <optional>
 
+#include "common/error.h"
 #include "drawing/cdrawfx.h"
 #include "drawing/ctextfx.h"
-#include "figures/window_object.h"
 
 namespace figures {
 
 namespace {
 
-using detail::Object;
+using common::Need;
 using document::PointXY;
 
 PointXY Middle(PointXY a, PointXY b)
@@ -36,7 +36,7 @@ void UnequalSpanSchematic(document::StepRunner& run, document::DocumentState& s,
     };
     const auto segment = [&](PointXY start, PointXY by, int startEntry, int endEntry) {
         run([&] {
-            drawing::CDrawFX& fx = Object(s.m_DrawFX);
+            drawing::CDrawFX& fx = Need(s.m_DrawFX);
             fx.SetEntryMode(0);
             fx.MoveToPoint(start.X, start.Y);
             keep(startEntry, {fx.LastX(), fx.LastY()});
@@ -58,8 +58,8 @@ void UnequalSpanSchematic(document::StepRunner& run, document::DocumentState& s,
     segment(fromP8(-200, -200), {0, -4800}, 12, 13);  // addition ridge board, left edge
     segment(fromP8(200, -200), {0, -4800}, 14, 15);   // addition ridge board, right edge
 
-    run([&] { ApplyPen(Object(s.m_DrawFX), centre); });
-    run([&] { Object(s.m_DrawFX).SetEntryMode(0); });
+    run([&] { ApplyPen(Need(s.m_DrawFX), centre); });
+    run([&] { Need(s.m_DrawFX).SetEntryMode(0); });
     segment({0, 7200}, {9600, 0}, 16, 17);               // main ridge
     segment(fromP8(0, 283), {0, -5350}, 19, 20);         // addition ridge
     segment({middle, 7200}, {-middle, -middle}, 21, 22); // long valley
@@ -70,7 +70,7 @@ void UnequalSpanLabels(document::StepRunner& run, document::DocumentState& s, co
 {
     const auto label = [&](const char* text, int32_t align, std::optional<float> angle, PointXY at) {
         run([&] {
-            drawing::CTextFX& t = Object(s.m_TextFX);
+            drawing::CTextFX& t = Need(s.m_TextFX);
             t.SetTextAlign(align);
             if (angle)
                 t.SetAngle(*angle);
@@ -82,7 +82,7 @@ void UnequalSpanLabels(document::StepRunner& run, document::DocumentState& s, co
     label("Addition Ridge Board", drawing::CTextFX::kCentreTop, std::nullopt, {4800, -1000});
     label("Long Valley Rezude", drawing::CTextFX::kCentreBottom, 45.0f, Middle(P(6), P(7)));
     label("Short Valley Rezude", drawing::CTextFX::kCentreBottom, -45.0f, Middle(P(10), P(11)));
-    run([&] { Object(s.m_TextFX).SetAngle(0); });
+    run([&] { Need(s.m_TextFX).SetAngle(0); });
 }
 
 } // namespace figures

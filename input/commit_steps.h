@@ -17,10 +17,7 @@ namespace input::commit {
 // Rezude1 and Rezude2; error 91 while the window has not created them.
 inline CRezude& Rezude(document::DocumentState& s, int which)
 {
-    CRezude* r = which == 1 ? s.Rezude1.get() : s.Rezude2.get();
-    if (!r)
-        throw common::AppError(91, "", "Object variable or With block variable not set");
-    return *r;
+    return common::Need(which == 1 ? s.Rezude1 : s.Rezude2);
 }
 
 // The number at the start of a text (0 when it begins with none), with the locale's decimal

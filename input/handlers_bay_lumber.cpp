@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "common/numbers.h"
+#include "common/kinds.h"
 #include "controls/lwcombo.h"
 #include "controls/mzr_text.h"
 #include "document/document_state.h"
@@ -23,6 +24,10 @@
 
 namespace input {
 
+
+using common::RezudeKind;
+using common::RoofType;
+
 namespace {
 
 using document::Mark;
@@ -34,12 +39,7 @@ QString Q(const std::string& text)
     return QString::fromStdString(text);
 }
 
-CRezude& Need(const std::unique_ptr<CRezude>& rezude)
-{
-    if (!rezude)
-        throw common::AppError(91, "", "Object variable or With block variable not set");
-    return *rezude;
-}
+using common::Need;
 
 // A view drawn directly by a commit, once it is built.
 void DrawNamed(document::Document& doc, const char* name, CRezude& rezude)
@@ -198,11 +198,11 @@ struct LumberRow {
 };
 
 constexpr LumberRow kLumberRows[] = {
-    {5, Then::CalculateBay, Then::CalculateBay, Then::CalculateBay, Then::CalculateBay},
-    {9, Then::Octagon, Then::Octagon, Then::Calculate, Then::Octagon},
-    {13, Then::Gambrel, Then::Gambrel, Then::Gambrel, Then::Calculate},
-    {1, Then::HipA, Then::HipA, Then::HipA, Then::HipB},
-    {4, Then::Calculate, Then::Calculate, Then::DualRidge, Then::Calculate},
+    {Stored(RoofType::Bay), Then::CalculateBay, Then::CalculateBay, Then::CalculateBay, Then::CalculateBay},
+    {Stored(RoofType::Octagon), Then::Octagon, Then::Octagon, Then::Calculate, Then::Octagon},
+    {Stored(RoofType::Gambrel), Then::Gambrel, Then::Gambrel, Then::Gambrel, Then::Calculate},
+    {Stored(RoofType::Hip), Then::HipA, Then::HipA, Then::HipA, Then::HipB},
+    {Stored(RoofType::DualSlope), Then::Calculate, Then::Calculate, Then::DualRidge, Then::Calculate},
     {kOtherRoofs, Then::Calculate, Then::Calculate, Then::Calculate, Then::Calculate},
 };
 
@@ -322,7 +322,7 @@ void InputPanel::CommitLumber(Lumber which, int index)
         const bool overhangsEqual = s.Checked(Mark::mnuHipLayoutOverhangsEqual);
         if (overhangsForEveryHip)
             run([&] { r.OverhangsEqual(overhangsEqual); });
-        if (r.RezudeType() == 16) {
+        if (r.RezudeType() == RezudeKind::BastardHip) {
             if (!overhangsForEveryHip)
                 run([&] { r.OverhangsEqual(overhangsEqual); });
             run([&] { r.CalculateBastardHip(); });
@@ -514,7 +514,7 @@ void InputPanel::cboSpacing_Click()
 
     int tab = -1;
     run([&] { tab = fields_->VSTab(0).CurrentTab(); });
-    if (s.RoofType == 9) {
+    if (s.RoofType == RoofType::Octagon) {
         run([&] { Need(s.Rezude1).CalculateOctagon(); });
         if (tab == 2)
             run([&] { DrawNamed(doc_, "DrawOctagonRezude", Need(s.Rezude1)); });
@@ -528,7 +528,7 @@ void InputPanel::cboSpacing_Click()
     run([&] {
         const std::string caption = fields_->VSTab(0).Caption();
         const auto lastTab = static_cast<int>(std::count(caption.begin(), caption.end(), '|'));
-        layoutShown = (s.RoofType == 1 || s.RoofType == 12) && tab == lastTab;
+        layoutShown = (s.RoofType == RoofType::Hip || s.RoofType == RoofType::BastardHip) && tab == lastTab;
     });
     if (layoutShown)
         run([&] { DrawNamed(doc_, "DrawHipLayout", Need(s.Rezude1)); });

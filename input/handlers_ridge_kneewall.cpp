@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "common/error.h"
+#include "common/kinds.h"
 #include "common/numbers.h"
 #include "controls/lwcombo.h"
 #include "controls/mezur_tools.h"
@@ -28,17 +29,14 @@
 
 namespace input {
 
+using common::RoofType;
+
 namespace {
 
 using document::Mark;
 using platform::StepRunner;
 
-CRezude& Need(const std::unique_ptr<CRezude>& rezude)
-{
-    if (!rezude)
-        throw common::AppError(91, "", "Object variable or With block variable not set");
-    return *rezude;
-}
+using common::Need;
 
 // The ridge lengths and the main slope that give them, from one entered length.
 struct BlindValleyRidges {
@@ -106,7 +104,7 @@ void InputPanel::FtRidge_LostFocus(int Index)
                     document::Field::Height,
                     document::FaultOf(document::Field::Height, FtRidge(Index).Value(), millimetres)))
                 return refuse(reason);
-        if (s.RoofType == 13) {
+        if (s.RoofType == RoofType::Gambrel) {
             roof::CalculateGambrelDimensions(doc_, Index == 0 ? "Upper Height" : "Lower Height");
             return;
         }
@@ -206,7 +204,7 @@ void InputPanel::FocusFieldOrSlope(controls::MzrText& field)
     const bool rise = state_.Checked(Mark::mnuSettingsRiseOverRun);
     int index = 1;
     if (vsTab1_->CurrentTab() == 0)
-        index = state_.RoofType == 12 ? 2 : 0;
+        index = state_.RoofType == RoofType::BastardHip ? 2 : 0;
     if (rise)
         LWSlope(index).SetFocus();
     else

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "common/numbers.h"
+#include "common/kinds.h"
 #include "common/numtext.h"
 #include "controls/lwcombo.h"
 #include "controls/mzr_text.h"
@@ -22,6 +23,10 @@
 #include "views/draw_blind_valley.h"
 
 namespace input {
+
+using common::RezudeKind;
+
+using common::RoofType;
 
 namespace {
 
@@ -108,7 +113,7 @@ void InputPanel::CommitSlope(int Index, SlopeCommit variant)
         cboDegrees(Index).SetText(commit::NumberText(doc_, angle));
     });
     WriteSlope(run, Index, variant);                                             // C6
-    if (state_.RoofType == 1) {                                                  // C7
+    if (state_.RoofType == RoofType::Hip) {                                                  // C7
         bool own = false;
         if (run.Condition([&] {
                 own = HipEndHasOwnSlope();
@@ -156,12 +161,12 @@ bool InputPanel::PercentEntry(int Index)
 double InputPanel::RiseInUse(int Index) const
 {
     document::DocumentState& s = state_;
-    const bool gambrel = s.RoofType == 13;
+    const bool gambrel = s.RoofType == RoofType::Gambrel;
     switch (Index) {
     case 0: return Rezude(s, gambrel ? 2 : 1).Slope();
     case 1: return Rezude(s, 2).Slope();
     default:
-        if (s.RoofType == 1)
+        if (s.RoofType == RoofType::Hip)
             return Rezude(s, 1).HipEndSlope();
         if (gambrel)
             return Rezude(s, 1).Slope();
@@ -195,7 +200,7 @@ void InputPanel::WriteSlope(StepRunner& run, int Index, SlopeCommit variant)
         run([&] { r2().HipValSlope(rise(2)); });
     };
 
-    if (Index == 0 && s.RoofType == 13) {
+    if (Index == 0 && s.RoofType == RoofType::Gambrel) {
         if (customGambrel)
             gambrelSlopes();
         run([&] { roof::CalculateGambrelDimensions(doc_, "Upper Slope"); });
@@ -204,23 +209,23 @@ void InputPanel::WriteSlope(StepRunner& run, int Index, SlopeCommit variant)
         // side by side.
         run([&] { r1().SetSlope(rise(0), ToSingle(commit::LeadingNumber(doc_, cboDegrees(0).Text()))); });
         switch (s.RoofType) {
-        case 8:
+        case Stored(RoofType::DutchHip):
             run([&] { r2().SetSlope(r1().Slope(), r1().degrees()); });
             run([&] { r1().Calculate(); });
             break;
-        case 11:
+        case Stored(RoofType::BlindValley):
             run([&] { r1().Calculate(); });
             run([&] { views::DrawBlindValley(doc_, r1()); });
             break;
-        case 1: MakeRegularHip(run, !lostFocus, false); break;
-        case 9: run([&] { r1().CalculateOctagon(); }); break;
-        case 5: run([&] { r1().CalculateBay(); }); break;
+        case Stored(RoofType::Hip): MakeRegularHip(run, !lostFocus, false); break;
+        case Stored(RoofType::Octagon): run([&] { r1().CalculateOctagon(); }); break;
+        case Stored(RoofType::Bay): run([&] { r1().CalculateBay(); }); break;
         default: run([&] { r1().Calculate(); }); break;
         }
     } else if (Index == 1) {
         run([&] { r2().SetSlope(rise(1), ToSingle(commit::LeadingNumber(doc_, cboDegrees(1).Text()))); });
         run([&] { r2().Calculate(); });
-    } else if (s.RoofType == 1) {
+    } else if (s.RoofType == RoofType::Hip) {
         bool own = false;
         if (!run.Condition([&] {
                 own = HipEndHasOwnSlope();
@@ -228,7 +233,7 @@ void InputPanel::WriteSlope(StepRunner& run, int Index, SlopeCommit variant)
             }))
             return;
         if (own) {
-            run([&] { r1().RezudeType(16); });
+            run([&] { r1().RezudeType(Stored(RezudeKind::BastardHip)); });
             // The hip end's angle with its slope, whichever way the slope came.
             run([&] {
                 const double angle = commit::AngleOfRise(s.SlopeDenominator, RiseShown(2));
@@ -238,10 +243,10 @@ void InputPanel::WriteSlope(StepRunner& run, int Index, SlopeCommit variant)
         } else {
             RegularHipEnd(run, click, lostFocus);
         }
-    } else if (s.RoofType == 11) {
+    } else if (s.RoofType == RoofType::BlindValley) {
         run([&] { r1().Calculate(); });
         run([&] { views::DrawBlindValley(doc_, r1()); });
-    } else if (s.RoofType == 13) {
+    } else if (s.RoofType == RoofType::Gambrel) {
         if (customGambrel)
             gambrelSlopes();
         run([&] { roof::CalculateGambrelDimensions(doc_, "Lower Slope"); });
@@ -255,7 +260,7 @@ void InputPanel::MakeRegularHip(StepRunner& run, bool copyPair, bool degreesComm
     document::DocumentState& s = state_;
     const auto r1 = [&s]() -> CRezude& { return Rezude(s, 1); };
     const auto regular = [&] {
-        run([&] { r1().RezudeType(1); });
+        run([&] { r1().RezudeType(Stored(RezudeKind::Hip)); });
         ShowOverhangsEqualMenus(run, false);
     };
     regular();
@@ -296,7 +301,7 @@ void InputPanel::RegularHipEnd(StepRunner& run, bool heelFirst, bool keepChecked
     const auto r1 = [&s]() -> CRezude& { return Rezude(s, 1); };
     if (heelFirst)
         run([&] { r1().Heel(ToSingle(FtHeel(0).Value())); });
-    run([&] { r1().RezudeType(1); });
+    run([&] { r1().RezudeType(Stored(RezudeKind::Hip)); });
     run([&] { r1().Calculate(); });
     if (!keepCheckedLastCommon || chkLastCommon().Value() == 0)
         run([&] { FtLastCommon().SetValue(r1().Span()); });
@@ -382,7 +387,7 @@ void InputPanel::CommitDegrees(int Index, bool click)
 
     WriteDegrees(run, Index, click, angle);
 
-    if (s.RoofType == 1) {                                                       // 6
+    if (s.RoofType == RoofType::Hip) {                                                       // 6
         bool own = false;
         if (run.Condition([&] {
                 own = commit::LeadingNumber(doc_, cboDegrees(2).Text()) !=
@@ -396,12 +401,12 @@ void InputPanel::CommitDegrees(int Index, bool click)
 float InputPanel::AngleInUse(int Index) const
 {
     document::DocumentState& s = state_;
-    const bool gambrel = s.RoofType == 13;
+    const bool gambrel = s.RoofType == RoofType::Gambrel;
     switch (Index) {
     case 0: return Rezude(s, gambrel ? 2 : 1).degrees();
     case 1: return Rezude(s, 2).degrees();
     default:
-        if (s.RoofType == 1)
+        if (s.RoofType == RoofType::Hip)
             return Rezude(s, 1).HipEndDegrees();
         if (gambrel)
             return Rezude(s, 1).degrees();
@@ -438,31 +443,31 @@ void InputPanel::WriteDegrees(StepRunner& run, int Index, bool click, double ang
     };
 
     if (Index == 0) {                                                            // 3
-        if (s.RoofType != 13)
+        if (s.RoofType != RoofType::Gambrel)
             run([&] { r1().SetSlope(rise(0), theAngle); });
         switch (s.RoofType) {
-        case 8:
+        case Stored(RoofType::DutchHip):
             run([&] { r2().SetSlope(r1().Slope(), r1().degrees()); });
             run([&] { r1().Calculate(); });
             break;
-        case 11:
+        case Stored(RoofType::BlindValley):
             run([&] { r1().Calculate(); });
             run([&] { views::DrawBlindValley(doc_, r1()); });
             break;
-        case 1: MakeRegularHip(run, true, true); break;
-        case 9: run([&] { r1().CalculateOctagon(); }); break;
-        case 13:
+        case Stored(RoofType::Hip): MakeRegularHip(run, true, true); break;
+        case Stored(RoofType::Octagon): run([&] { r1().CalculateOctagon(); }); break;
+        case Stored(RoofType::Gambrel):
             if (customGambrel)
                 gambrelSlopes();
             run([&] { roof::CalculateGambrelDimensions(doc_, "Upper Slope"); });
             break;
-        case 5: run([&] { r1().CalculateBay(); }); break;
+        case Stored(RoofType::Bay): run([&] { r1().CalculateBay(); }); break;
         default: run([&] { r1().Calculate(); }); break;
         }
     } else if (Index == 1) {                                                     // 4
         run([&] { r2().SetSlope(rise(1), theAngle); });
         run([&] { r2().Calculate(); });
-    } else if (s.RoofType == 1) {                                                // 5
+    } else if (s.RoofType == RoofType::Hip) {                                                // 5
         bool own = false;
         if (!run.Condition([&] {
                 own = commit::LeadingNumber(doc_, cboDegrees(2).Text()) !=
@@ -471,16 +476,16 @@ void InputPanel::WriteDegrees(StepRunner& run, int Index, bool click, double ang
             }))
             return;
         if (own) {
-            run([&] { r1().RezudeType(16); });
+            run([&] { r1().RezudeType(Stored(RezudeKind::BastardHip)); });
             run([&] { r1().SetHipEndSlope(rise(2), theAngle); });
             BastardHipEnd(run, false, !click);
         } else {
             RegularHipEnd(run, click, !click);
         }
-    } else if (s.RoofType == 11) {
+    } else if (s.RoofType == RoofType::BlindValley) {
         run([&] { r1().Calculate(); });
         run([&] { views::DrawBlindValley(doc_, r1()); });
-    } else if (s.RoofType == 13) {
+    } else if (s.RoofType == RoofType::Gambrel) {
         if (customGambrel)
             gambrelSlopes();
         run([&] { roof::CalculateGambrelDimensions(doc_, "Lower Slope"); });

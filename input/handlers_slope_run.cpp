@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "common/numbers.h"
+#include "common/kinds.h"
 #include "controls/lwcombo.h"
 #include "controls/mzr_text.h"
 #include "document/document_state.h"
@@ -23,6 +24,8 @@
 #include "views/draw_blind_valley.h"
 
 namespace input {
+
+using common::RoofType;
 
 namespace {
 
@@ -225,7 +228,8 @@ void InputPanel::FtSpan_LostFocus(int Index)
         return void(Refuse(field, commit::kNegativeRun));
     // The octagon derives each run from the other, and the hip whose end has a slope of its
     // own scales its end by the run: a run of 0 would divide 0 by 0 in either.
-    if (field.Value() == 0 && ((s.RoofType == 9 && Index != 1) || (s.RoofType == 1 && Index == 0)))
+    if (field.Value() == 0 &&
+        ((s.RoofType == RoofType::Octagon && Index != 1) || (s.RoofType == RoofType::Hip && Index == 0)))
         return void(Refuse(field, commit::kZeroRoofRun));
     StepRunner run = StepRunner::Silent();
     const auto v = [&field] { return field.Value(); };
@@ -235,16 +239,16 @@ void InputPanel::FtSpan_LostFocus(int Index)
     if (Index == 0) {
         run([&] { r1().Span(ToSingle(v())); });
         switch (s.RoofType) {
-        case 8: // the dutch bay is as wide as the building
+        case Stored(RoofType::DutchHip): // the dutch bay is as wide as the building
             run([&] { FtFace().SetValue(2 * v()); });
             run([&] { FtBack().SetValue(FtFace().Value()); });
             run([&] { r1().Calculate(); });
             break;
-        case 11:
+        case Stored(RoofType::BlindValley):
             run([&] { r1().Calculate(); });
             run([&] { views::DrawBlindValley(doc_, r1()); });
             break;
-        case 1: {
+        case Stored(RoofType::Hip): {
             run([&] { r1().Heel(ToSingle(FtHeel(0).Value())); });
             bool bastard = false;
             if (run.Condition([&] {
@@ -256,12 +260,12 @@ void InputPanel::FtSpan_LostFocus(int Index)
                 WriteLastCommonDefault(run);
             break;
         }
-        case 9: // the hip run follows from the run
+        case Stored(RoofType::Octagon): // the hip run follows from the run
             run([&] { r1().HipValSpan(0); });
             run([&] { r1().CalculateOctagon(); });
             break;
-        case 13: run([&] { roof::CalculateGambrelDimensions(doc_, "Lower Span"); }); break;
-        case 5: break; // the bay roof has no run of its own
+        case Stored(RoofType::Gambrel): run([&] { roof::CalculateGambrelDimensions(doc_, "Lower Span"); }); break;
+        case Stored(RoofType::Bay): break; // the bay roof has no run of its own
         default: run([&] { r1().Calculate(); }); break;
         }
     } else if (Index == 1) {
@@ -269,13 +273,13 @@ void InputPanel::FtSpan_LostFocus(int Index)
         run([&] { r2().Calculate(); });
     } else {
         switch (s.RoofType) {
-        case 9: // the run follows from the hip run
+        case Stored(RoofType::Octagon): // the run follows from the hip run
             run([&] { r1().Span(0); });
             run([&] { r1().HipValSpan(ToSingle(v())); });
             run([&] { r1().CalculateOctagon(); });
             break;
-        case 13: run([&] { roof::CalculateGambrelDimensions(doc_, "Upper Span"); }); break;
-        case 10:
+        case Stored(RoofType::Gambrel): run([&] { roof::CalculateGambrelDimensions(doc_, "Upper Span"); }); break;
+        case Stored(RoofType::UnequalSpanValley):
             // The main run of the unequal span valley: the short valley's calculation hands
             // it, with the rest of the roof, to the long valley and calculates that.
             run([&] { r1().Calculate(); });
@@ -328,10 +332,10 @@ void InputPanel::FtOverhang_LostFocus(int Index)
     } else {
         run([&] { r1().Overhang(v()); });
         switch (s.RoofType) {
-        case 5: run([&] { r1().CalculateBay(); }); break;
-        case 9: run([&] { r1().CalculateOctagon(); }); break;
-        case 13: run([&] { roof::CalculateGambrelDimensions(doc_, "Overhang"); }); break;
-        case 1: {
+        case Stored(RoofType::Bay): run([&] { r1().CalculateBay(); }); break;
+        case Stored(RoofType::Octagon): run([&] { r1().CalculateOctagon(); }); break;
+        case Stored(RoofType::Gambrel): run([&] { roof::CalculateGambrelDimensions(doc_, "Overhang"); }); break;
+        case Stored(RoofType::Hip): {
             run([&] { r1().Heel(ToSingle(FtHeel(0).Value())); });
             bool bastard = false;
             if (run.Condition([&] {
@@ -376,7 +380,7 @@ void InputPanel::Spin_SpinDown(int Index)
 void InputPanel::StepField(int Index, bool up)
 {
     document::DocumentState& s = state_;
-    const bool gambrel = s.RoofType == 13;
+    const bool gambrel = s.RoofType == RoofType::Gambrel;
     StepRunner run = StepRunner::Silent();
     if (Index >= 0 && Index < 8) {
         const SpinTarget target = (gambrel ? kGambrelSpinTargets : kSpinTargets)[Index];
@@ -468,8 +472,10 @@ void InputPanel::LockClick(Lock lock, int Index)
         run([&] { (r().*side.setLocked)(false); });
         if (Index == 1) {
             run([&] { r().Calculate(); });
-        } else if (s.RoofType != 13) {
-            run([&] { r().OverhangsEqual(s.Checked(Mark::mnuHipLayoutOverhangsEqual) && s.RoofType == 1); });
+        } else if (s.RoofType != RoofType::Gambrel) {
+            run([&] {
+                r().OverhangsEqual(s.Checked(Mark::mnuHipLayoutOverhangsEqual) && s.RoofType == RoofType::Hip);
+            });
             run([&] { r().Calculate(); });
         }
     }
@@ -497,7 +503,7 @@ void InputPanel::CommitLocked(Lock lock, int Index)
         // The typed value is not the rezude's: the gambrel is worked out again, which shows
         // its own; any other field shows the value in use again at once, rather than a value
         // the rezude does not use.
-        if (s.RoofType == 13) {
+        if (s.RoofType == RoofType::Gambrel) {
             run([&] { roof::CalculateGambrelDimensions(doc_, side.gambrelName); });
             return;
         }
@@ -534,9 +540,9 @@ void InputPanel::CommitLocked(Lock lock, int Index)
         return;
     }
     run([&] { (Rezude(s, 1).*side.setValue)(v()); });
-    if (s.RoofType == 13) {
+    if (s.RoofType == RoofType::Gambrel) {
         run([&] { roof::CalculateGambrelDimensions(doc_, side.gambrelName); });
-    } else if (s.RoofType == 1) {
+    } else if (s.RoofType == RoofType::Hip) {
         bool bastard = false;
         if (run.Condition([&] {
                 bastard = HipEndHasOwnSlope();

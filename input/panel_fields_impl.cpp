@@ -202,9 +202,7 @@ document::TabStrip& PanelFieldsImpl::VSTab(int index)
         return panel_.InputTabs();
     if (index != 0)
         throw common::AppError(common::ErrSubscript);
-    if (!viewTabs_)
-        throw common::AppError(91, "", "Object variable or With block variable not set");
-    return *viewTabs_;
+    return common::Need(viewTabs_);
 }
 
 void PanelFieldsImpl::Command1_Click()

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/kinds.h"
+
 namespace input {
 
 struct RoofTypeEntry {
@@ -15,17 +17,17 @@ struct RoofTypeEntry {
 };
 
 inline constexpr std::array<RoofTypeEntry, 11> kRoofTypes{{
-    {"Common Gable", 0, "Gable"},
-    {"Common Shed", 3, "Shed"},
-    {"Dual Slope", 4, "Dual"},
-    {"Hip", 1, "Hip"},
-    {"Valley", 2, "Valley"},
-    {"Unequal Span Valley", 10, "Unequal Span Valley"},
-    {"Bay Roof", 5, "Bay"},
-    {"Dutch Hip", 8, "Dutch Hip"},
-    {"Blind Valley", 11, "Blind Valley"},
-    {"Octagon", 9, "Octagon"},
-    {"Gambrel Roof", 13, "Gambrel"},
+    {"Common Gable", common::Stored(common::RoofType::CommonGable), "Gable"},
+    {"Common Shed", common::Stored(common::RoofType::CommonShed), "Shed"},
+    {"Dual Slope", common::Stored(common::RoofType::DualSlope), "Dual"},
+    {"Hip", common::Stored(common::RoofType::Hip), "Hip"},
+    {"Valley", common::Stored(common::RoofType::Valley), "Valley"},
+    {"Unequal Span Valley", common::Stored(common::RoofType::UnequalSpanValley), "Unequal Span Valley"},
+    {"Bay Roof", common::Stored(common::RoofType::Bay), "Bay"},
+    {"Dutch Hip", common::Stored(common::RoofType::DutchHip), "Dutch Hip"},
+    {"Blind Valley", common::Stored(common::RoofType::BlindValley), "Blind Valley"},
+    {"Octagon", common::Stored(common::RoofType::Octagon), "Octagon"},
+    {"Gambrel Roof", common::Stored(common::RoofType::Gambrel), "Gambrel"},
 }};
 
 // The list position of a toolbar key; -1 for a key that is not a roof type's.

@@ -1,6 +1,6 @@
 #include "sheets/bay_rezude_paper.h"
 
-
+#include "common/kinds.h"
 #include "common/numbers.h"
 #include "document/document_state.h"
 #include "drawing/cdrawfx.h"
@@ -13,6 +13,8 @@
 #include "sheets/bay_sheet_steps.h"
 
 namespace sheets {
+
+using common::RezudeKind;
 
 namespace {
 
@@ -28,20 +30,18 @@ struct Member {
 Member MemberOf(const document::DocumentState& s, const CRezude& r)
 {
     switch (r.RezudeType()) {
-    case 10:
+    case Stored(RezudeKind::BayCommon):
         return {r.m_AdjSpanWithOverhang, r.AdjSpan(), r.m_Rise, r.Overhang(), double(s.SlopeDenominator),
                 r.Depth(), 0, r.Heel(), r.PlumbCut(), r.m_FasciaCut};
-    case 11:
+    case Stored(RezudeKind::BayHip):
         return {r.m_AdjHipSpanWithOverhang, r.AdjHipSpan(), r.m_HipRise, r.HipValOverhang(), r.R37,
                 r.HipValDepth(), r.HipDrop(), r.HipHeel(), r.HipValPlumbCut(), r.m_HipValFasciaCut};
-    case 12:
+    case Stored(RezudeKind::BayLedger):
         return {r.m_AdjLedgerSpanWithOverhang, r.AdjLedgerSpan(), r.m_LedgerRise, r.LedgerOverhang(), r.R36,
                 r.RidgeDepth(), r.LedgerDrop(), r.LedgerHeel(), r.LedgerPlumbCut(), r.m_LedgerFasciaCut};
     default: return {};
     }
 }
-
-bool HipOrLedger(int32_t type) { return type == 11 || type == 12; }
 
 // The top edge and the tail cut (P0 to P4); the hip's and ledger's square cut gives its angle.
 std::optional<float> TopEdgeAndTail(document::DocumentState& s, document::StepRunner& run, const CRezude& r,
@@ -63,7 +63,7 @@ std::optional<float> TopEdgeAndTail(document::DocumentState& s, document::StepRu
     });
     // The overhang, down by the common's drop over its overhang; a square-cut hip or ledger
     // only moves over it (its shortened overhang is drawn with its cut).
-    const bool moveOnly = square && pen.Condition([&] { return HipOrLedger(r.RezudeType()); });
+    const bool moveOnly = square && pen.Condition([&] { return common::IsBayHipOrLedger(r.RezudeType()); });
     pen.Step([&] {
         const Member m = MemberOf(s, r);
         const float dx = -S((double(m.runWithOverhang) - m.run) * sf);
@@ -98,7 +98,7 @@ std::optional<float> TopEdgeAndTail(document::DocumentState& s, document::StepRu
     int32_t type = 0;
     if (!pen.Step([&] { type = r.RezudeType(); }))
         return std::nullopt;
-    if (!HipOrLedger(type)) {
+    if (!common::IsBayHipOrLedger(type)) {
         // Square to the top edge, one depth across.
         pen.Step([&] {
             const figures::CommonSquareCut cut = figures::CommonCut(sd, slope, r.Depth());
@@ -153,7 +153,7 @@ BayRezudeOnPaper BayRezudePaperOutline(document::DocumentState& s, document::Ste
     // The common's plumb cut round everything, as the ridge end has it for this drawing.
     float m = 0;
     pen.Step([&] {
-        const bool shortCommon = ridge.shortenedPlumbCut && r.RezudeType() == 10;
+        const bool shortCommon = ridge.shortenedPlumbCut && r.RezudeType() == RezudeKind::BayCommon;
         m = pen.U(shortCommon ? *ridge.shortenedPlumbCut : r.PlumbCut());
     });
     bay::Margins(s, run, m, m, m, m);

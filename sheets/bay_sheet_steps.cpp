@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/kinds.h"
 #include "common/numbers.h"
 #include "document/document_state.h"
 #include "document/panel_fields.h"
@@ -13,6 +14,8 @@
 #include "sheets/value_texts.h"
 
 namespace sheets::bay {
+
+using common::RoofType;
 
 namespace {
 
@@ -56,12 +59,12 @@ void Margins(document::DocumentState& state, document::StepRunner& run, float le
 TableColumn FirstColumn(document::PanelFields& panel, int32_t roofType)
 {
     TableColumn column{0, 1, {}};
-    if (roofType == 5)
+    if (roofType == RoofType::Bay)
         column.rows = {Row("Projection = ", [&panel] { return panel.FtProjection().Text(); }),
                        Row("Width at Face = ", [&panel] { return panel.FtFace().Text(); }),
                        Row("Width at Back = ", [&panel] { return panel.FtBack().Text(); }),
                        Row("BayAngle = ", [&panel] { return panel.FtBayAngle().Text() + figures::kDegreeSign; })};
-    else if (roofType == 8)
+    else if (roofType == RoofType::DutchHip)
         column.rows = {Row("Main Rezude Run = ", [&panel] { return panel.FtSpan(0).Text(); }),
                        Row("Dutch Rezude Run = ", [&panel] { return panel.FtSpan(2).Text(); })};
     return column;
@@ -75,9 +78,9 @@ TableColumn LumberColumn(SheetPage& page, int32_t roofType, int numerator, int d
     const RowText hip = [&panel] { return LumberText(panel.LWHipVal()); };
     const RowText ledger = [&panel] { return LumberText(panel.LWRidge()); };
     TableColumn column{numerator, denominator, {}};
-    if (roofType == 5) {
+    if (roofType == RoofType::Bay) {
         column.rows = {Row("Bay Common = ", common), Row("Bay Hip = ", hip), Row("Bay Ledger = ", ledger)};
-    } else if (roofType == 8) {
+    } else if (roofType == RoofType::DutchHip) {
         column.rows = {Row(dutchCommon, common), Row("Dutch Hip = ", hip)};
         if (page.run.Condition([&] { return page.state.Checked(document::Mark::mnuDutchLedger0); }))
             column.rows.push_back(Row("Dutch Ledger = ", ledger));

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/kinds.h"
 #include "common/numbers.h"
 #include "document/document_state.h"
 #include "document/panel_fields.h"
@@ -21,6 +22,8 @@
 
 namespace sheets {
 
+using common::RezudeKind;
+
 namespace {
 
 // The title 1728 twips above the bottom edge (not 1440) and the drawing box from 500 twips
@@ -30,9 +33,9 @@ constexpr SheetFrame kFrame{.name = "PrintBastardHipRezudes", .titleAboveBottom 
 const char* TitleOf(int32_t type)
 {
     switch (type) {
-    case 0: return "Bastard Hip Roof - Common Rezude";
-    case 17: return "Bastard Hip Roof - Hip End Common Rezude";
-    case 16: return "Bastard Hip Roof - Bastard Hip Rezude";
+    case Stored(RezudeKind::Common): return "Bastard Hip Roof - Common Rezude";
+    case Stored(RezudeKind::HipEndCommon): return "Bastard Hip Roof - Hip End Common Rezude";
+    case Stored(RezudeKind::BastardHip): return "Bastard Hip Roof - Bastard Hip Rezude";
     default: return "";
     }
 }

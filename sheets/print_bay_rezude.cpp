@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/numbers.h"
+#include "common/kinds.h"
 #include "document/document_state.h"
 #include "document/panel_fields.h"
 #include "drawing/cdrawfx.h"
@@ -19,6 +20,9 @@
 
 namespace sheets {
 
+using common::RezudeKind;
+using common::RoofType;
+
 namespace {
 
 float S(double v) { return common::ToSingle(v); }
@@ -27,17 +31,17 @@ constexpr SheetFrame kFrame{.name = "PrintBayRezude"};
 
 std::string TitleOf(int32_t roofType, int32_t type)
 {
-    if (roofType == 5) {
+    if (roofType == RoofType::Bay) {
         switch (type) {
-        case 10: return "Bay Common Rezude";
-        case 11: return "Bay Hip Rezude";
-        case 12: return "Bay Ledger Rezude";
+        case Stored(RezudeKind::BayCommon): return "Bay Common Rezude";
+        case Stored(RezudeKind::BayHip): return "Bay Hip Rezude";
+        case Stored(RezudeKind::BayLedger): return "Bay Ledger Rezude";
         default: break;
         }
-    } else if (roofType == 8) {
+    } else if (roofType == RoofType::DutchHip) {
         switch (type) {
-        case 10: return "Dutch Common Rezude";
-        case 11: return "Dutch Hip Rezude";
+        case Stored(RezudeKind::BayCommon): return "Dutch Common Rezude";
+        case Stored(RezudeKind::BayHip): return "Dutch Hip Rezude";
         default: break;
         }
     }
@@ -80,10 +84,10 @@ void ValueTable(SheetPage& page, const CRezude& r, int32_t roofType, int32_t typ
           Row("Common Overhang = ", length([&r] { return r.Overhang(); })),
           Row("Common Heel = ", length([&r] { return r.CommonHeel(); })),
           Row("Common Seat = ", length([&r] { return r.CommonSeat(); }))}}};
-    if (type == 10) {
+    if (type == RezudeKind::BayCommon) {
         columns.push_back(bay::LumberColumn(page, roofType, 1, 2, "Dutch Common = ", false));
-    } else if (type == 11 || type == 12) {
-        const bool hip = type == 11;
+    } else if (common::IsBayHipOrLedger(type)) {
+        const bool hip = type == RezudeKind::BayHip;
         const MemberBlock& b = hip ? kHipBlock : kLedgerBlock;
         // The seat the drawing shows: the seat cut, no longer than the run from the seat's
         // corner to the ridge end.

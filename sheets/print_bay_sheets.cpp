@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/numbers.h"
+#include "common/kinds.h"
 #include "document/document_state.h"
 #include "document/panel_fields.h"
 #include "drawing/cdrawfx.h"
@@ -20,6 +21,8 @@
 #include "sheets/value_texts.h"
 
 namespace sheets {
+
+using common::RoofType;
 
 namespace {
 
@@ -186,8 +189,8 @@ void PrintBayCenterLedger(document::Document& doc, CRezude& rezude)
     page.run([&] { roofType = s.RoofType; });
     page.CloseRecording();
     page.Header();
-    if (roofType == 5 || roofType == 8) {
-        page.Title(roofType == 5 ? "Bay Center Ledger" : "Dutch Hip Center Ledger");
+    if (roofType == RoofType::Bay || roofType == RoofType::DutchHip) {
+        page.Title(roofType == RoofType::Bay ? "Bay Center Ledger" : "Dutch Hip Center Ledger");
     } else {
         page.Page([&] {
             page.Printer().SetCurrentY(S(double(page.Printer().ScaleHeight()) + kLedgerFrame.titleAboveBottom));

@@ -1,5 +1,6 @@
 #include "sheets/print_dispatch.h"
 
+#include "common/kinds.h"
 #include "sheets/print_bastard_hip_rezudes.h"
 #include "sheets/print_bay.h"
 #include "sheets/print_blind_valley.h"
@@ -17,6 +18,9 @@
 
 namespace sheets {
 
+using common::RezudeKind;
+using common::RoofType;
+
 namespace {
 
 // Short names for the table.
@@ -31,58 +35,58 @@ constexpr SheetRoutine kNotBuilt = nullptr;
 // clang-format off
 constexpr PrintRow kPrintRows[] = {
     // roof rises tab when              r1Bef sheet                      routine                 rezudes        r1Aft
-    // Common gable 0, valley 2, common shed 3: any tab.
-    { 0, Ri, A, Al,                      K, "PrintRezude",              Sheet<&PrintRezude>, Rezudes::R1,   K},
-    { 2, Ri, A, Al,                      K, "PrintRezude",              Sheet<&PrintRezude>, Rezudes::R1,   K},
-    { 3, Ri, A, Al,                      K, "PrintRezude",              Sheet<&PrintRezude>, Rezudes::R1,   K},
+    // Common gable, valley, common shed: any tab.
+    {Stored(RoofType::CommonGable), Ri, A, Al, K, "PrintRezude", Sheet<&PrintRezude>, Rezudes::R1, K},
+    {Stored(RoofType::Valley), Ri, A, Al, K, "PrintRezude", Sheet<&PrintRezude>, Rezudes::R1, K},
+    {Stored(RoofType::CommonShed), Ri, A, Al, K, "PrintRezude", Sheet<&PrintRezude>, Rezudes::R1, K},
     // Hip whose hip end has the main slope.
-    { 1, Eq, 0, Al,                      K, "PrintHipPlan",             Sheet<&PrintHipPlan>, Rezudes::R1,   K},
-    { 1, Eq, 1, Al,                      0, "PrintRezude",              Sheet<&PrintRezude>, Rezudes::R1,   1},
-    { 1, Eq, 2, Al,                      K, "PrintRezude",              Sheet<&PrintRezude>, Rezudes::R1,   K},
-    { 1, Eq, 3, Al,                      K, "PrintHipLayout",           Sheet<&PrintHipLayout>, Rezudes::R1,   K},
+    {Stored(RoofType::Hip), Eq, 0, Al, K, "PrintHipPlan", Sheet<&PrintHipPlan>, Rezudes::R1, K},
+    {Stored(RoofType::Hip), Eq, 1, Al, Stored(RezudeKind::Common), "PrintRezude", Sheet<&PrintRezude>, Rezudes::R1, Stored(RezudeKind::Hip)},
+    {Stored(RoofType::Hip), Eq, 2, Al, K, "PrintRezude", Sheet<&PrintRezude>, Rezudes::R1, K},
+    {Stored(RoofType::Hip), Eq, 3, Al, K, "PrintHipLayout", Sheet<&PrintHipLayout>, Rezudes::R1, K},
     // Hip whose hip end has a slope of its own.
-    { 1, Df, 0, Al,                      K, "PrintHipPlan",             Sheet<&PrintHipPlan>, Rezudes::R1,   K},
-    { 1, Df, 1, Al,                      0, "PrintBastardHipRezudes",   Sheet<&PrintBastardHipRezudes>, Rezudes::R1,  16},
-    { 1, Df, 2, Al,                     17, "PrintBastardHipRezudes",   Sheet<&PrintBastardHipRezudes>, Rezudes::R1,  16},
-    { 1, Df, 3, Al,                     16, "PrintBastardHipRezudes",   Sheet<&PrintBastardHipRezudes>, Rezudes::R1,  16},
-    { 1, Df, 4, Al,                      K, "PrintHipLayout",           Sheet<&PrintHipLayout>, Rezudes::R1,   K},
+    {Stored(RoofType::Hip), Df, 0, Al, K, "PrintHipPlan", Sheet<&PrintHipPlan>, Rezudes::R1, K},
+    {Stored(RoofType::Hip), Df, 1, Al, Stored(RezudeKind::Common), "PrintBastardHipRezudes", Sheet<&PrintBastardHipRezudes>, Rezudes::R1, Stored(RezudeKind::BastardHip)},
+    {Stored(RoofType::Hip), Df, 2, Al, Stored(RezudeKind::HipEndCommon), "PrintBastardHipRezudes", Sheet<&PrintBastardHipRezudes>, Rezudes::R1, Stored(RezudeKind::BastardHip)},
+    {Stored(RoofType::Hip), Df, 3, Al, Stored(RezudeKind::BastardHip), "PrintBastardHipRezudes", Sheet<&PrintBastardHipRezudes>, Rezudes::R1, Stored(RezudeKind::BastardHip)},
+    {Stored(RoofType::Hip), Df, 4, Al, K, "PrintHipLayout", Sheet<&PrintHipLayout>, Rezudes::R1, K},
     // Dual slope.
-    { 4, Ri, 0, Al,                      K, "PrintSaltBox",             Sheet<&PrintSaltBox>, Rezudes::R1R2, K},
-    { 4, Ri, 1, Al,                      K, "PrintRezude",              Sheet<&PrintRezude>, Rezudes::R1,   K},
-    { 4, Ri, 2, Al,                      K, "PrintRezude",              Sheet<&PrintRezude>, Rezudes::R2,   K},
+    {Stored(RoofType::DualSlope), Ri, 0, Al, K, "PrintSaltBox", Sheet<&PrintSaltBox>, Rezudes::R1R2, K},
+    {Stored(RoofType::DualSlope), Ri, 1, Al, K, "PrintRezude", Sheet<&PrintRezude>, Rezudes::R1, K},
+    {Stored(RoofType::DualSlope), Ri, 2, Al, K, "PrintRezude", Sheet<&PrintRezude>, Rezudes::R2, K},
     // Bay (m_SuppressTabSwitch first): the Design sheet by m_BayDerivedField.
-    { 5, Ri, 0, When::BayNotDerived,     K, "PrintBayDiagram",          Sheet<&PrintBayDiagram>, Rezudes::None, K},
-    { 5, Ri, 0, When::BayDerived,        K, "PrintBayPlan",             Sheet<&PrintBayPlan>, Rezudes::R1,   K},
-    { 5, Ri, 1, Al,                     10, "PrintBayRezude",           Sheet<&PrintBayRezude>, Rezudes::R1,   K},
-    { 5, Ri, 2, Al,                     11, "PrintBayRezude",           Sheet<&PrintBayRezude>, Rezudes::R1,   K},
-    { 5, Ri, 3, Al,                     12, "PrintBayRezude",           Sheet<&PrintBayRezude>, Rezudes::R1,   K},
-    { 5, Ri, 4, Al,                      K, "PrintBayCenterLedger",     Sheet<&PrintBayCenterLedger>, Rezudes::R1,   K},
+    {Stored(RoofType::Bay), Ri, 0, When::BayNotDerived, K, "PrintBayDiagram", Sheet<&PrintBayDiagram>, Rezudes::None, K},
+    {Stored(RoofType::Bay), Ri, 0, When::BayDerived, K, "PrintBayPlan", Sheet<&PrintBayPlan>, Rezudes::R1, K},
+    {Stored(RoofType::Bay), Ri, 1, Al, Stored(RezudeKind::BayCommon), "PrintBayRezude", Sheet<&PrintBayRezude>, Rezudes::R1, K},
+    {Stored(RoofType::Bay), Ri, 2, Al, Stored(RezudeKind::BayHip), "PrintBayRezude", Sheet<&PrintBayRezude>, Rezudes::R1, K},
+    {Stored(RoofType::Bay), Ri, 3, Al, Stored(RezudeKind::BayLedger), "PrintBayRezude", Sheet<&PrintBayRezude>, Rezudes::R1, K},
+    {Stored(RoofType::Bay), Ri, 4, Al, K, "PrintBayCenterLedger", Sheet<&PrintBayCenterLedger>, Rezudes::R1, K},
     // Dutch hip (m_SuppressTabSwitch first); its rezudes print with the types they have.
-    { 8, Ri, 0, Al,                      K, "PrintDutchPlan",           Sheet<&PrintDutchPlan>, Rezudes::R1R2, K},
-    { 8, Ri, 1, Al,                      K, "PrintRezude",              Sheet<&PrintRezude>, Rezudes::R1,   K},
-    { 8, Ri, 2, Al,                      K, "PrintBayRezude",           Sheet<&PrintBayRezude>, Rezudes::R2,   K},
-    { 8, Ri, 3, Al,                      K, "PrintBayRezude",           Sheet<&PrintBayRezude>, Rezudes::R2,   K},
-    { 8, Ri, 4, Al,                      K, "PrintBayCenterLedger",     Sheet<&PrintBayCenterLedger>, Rezudes::R2,   K},
+    {Stored(RoofType::DutchHip), Ri, 0, Al, K, "PrintDutchPlan", Sheet<&PrintDutchPlan>, Rezudes::R1R2, K},
+    {Stored(RoofType::DutchHip), Ri, 1, Al, K, "PrintRezude", Sheet<&PrintRezude>, Rezudes::R1, K},
+    {Stored(RoofType::DutchHip), Ri, 2, Al, K, "PrintBayRezude", Sheet<&PrintBayRezude>, Rezudes::R2, K},
+    {Stored(RoofType::DutchHip), Ri, 3, Al, K, "PrintBayRezude", Sheet<&PrintBayRezude>, Rezudes::R2, K},
+    {Stored(RoofType::DutchHip), Ri, 4, Al, K, "PrintBayCenterLedger", Sheet<&PrintBayCenterLedger>, Rezudes::R2, K},
     // Octagon.
-    { 9, Ri, 0, Al,                      K, "PrintOctagonPlan",         Sheet<&PrintOctagonPlan>, Rezudes::R1,   K},
-    { 9, Ri, 1, Al,                      9, "PrintOctagonRezude",       Sheet<&PrintOctagonRezude>, Rezudes::R1,  18},
-    { 9, Ri, 2, Al,                     18, "PrintOctagonRezude",       Sheet<&PrintOctagonRezude>, Rezudes::R1,   K},
-    { 9, Ri, 3, Al,                      K, "PrintOctagonLayout",       Sheet<&PrintOctagonLayout>, Rezudes::R1,   K},
+    {Stored(RoofType::Octagon), Ri, 0, Al, K, "PrintOctagonPlan", Sheet<&PrintOctagonPlan>, Rezudes::R1, K},
+    {Stored(RoofType::Octagon), Ri, 1, Al, Stored(RezudeKind::OctagonHip), "PrintOctagonRezude", Sheet<&PrintOctagonRezude>, Rezudes::R1, Stored(RezudeKind::OctagonLongestJack)},
+    {Stored(RoofType::Octagon), Ri, 2, Al, Stored(RezudeKind::OctagonLongestJack), "PrintOctagonRezude", Sheet<&PrintOctagonRezude>, Rezudes::R1, K},
+    {Stored(RoofType::Octagon), Ri, 3, Al, K, "PrintOctagonLayout", Sheet<&PrintOctagonLayout>, Rezudes::R1, K},
     // Unequal span valley.
-    {10, Ri, 0, Al,                      K, "PrintUnequalSpanValley",   Sheet<&PrintUnequalSpanValley>, Rezudes::None, K},
-    {10, Ri, 1, Al,                      K, "PrintRezude",              Sheet<&PrintRezude>, Rezudes::R1,   K},
-    {10, Ri, 2, Al,                      K, "PrintRezude",              Sheet<&PrintRezude>, Rezudes::R2,   K},
+    {Stored(RoofType::UnequalSpanValley), Ri, 0, Al, K, "PrintUnequalSpanValley", Sheet<&PrintUnequalSpanValley>, Rezudes::None, K},
+    {Stored(RoofType::UnequalSpanValley), Ri, 1, Al, K, "PrintRezude", Sheet<&PrintRezude>, Rezudes::R1, K},
+    {Stored(RoofType::UnequalSpanValley), Ri, 2, Al, K, "PrintRezude", Sheet<&PrintRezude>, Rezudes::R2, K},
     // Blind valley: one routine whatever the tab (it reads the tab itself).
-    {11, Ri, A, Al,                      K, "PrintBlindValley",         Sheet<&PrintBlindValley>, Rezudes::R1, K},
+    {Stored(RoofType::BlindValley), Ri, A, Al, K, "PrintBlindValley", Sheet<&PrintBlindValley>, Rezudes::R1, K},
     // Gambrel.
-    {13, Ri, 0, Al,                      K, "PrintGambrelPreview",      Sheet<&PrintGambrelPreview>, Rezudes::R1R2, K},
-    {13, Ri, 1, Al,                      K, "PrintGambrelRezude",       Sheet<&PrintGambrelRezude>, Rezudes::R1, K},
-    {13, Ri, 2, Al,                      K, "PrintGambrelRezude",       Sheet<&PrintGambrelRezude>, Rezudes::R2, K},
+    {Stored(RoofType::Gambrel), Ri, 0, Al, K, "PrintGambrelPreview", Sheet<&PrintGambrelPreview>, Rezudes::R1R2, K},
+    {Stored(RoofType::Gambrel), Ri, 1, Al, K, "PrintGambrelRezude", Sheet<&PrintGambrelRezude>, Rezudes::R1, K},
+    {Stored(RoofType::Gambrel), Ri, 2, Al, K, "PrintGambrelRezude", Sheet<&PrintGambrelRezude>, Rezudes::R2, K},
 };
 // clang-format on
 
 // Bay and dutch-hip prints first set m_SuppressTabSwitch, whatever the tab.
-constexpr int kSuppressingRoofTypes[] = {5, 8};
+constexpr int kSuppressingRoofTypes[] = {Stored(RoofType::Bay), Stored(RoofType::DutchHip)};
 
 bool Holds(When when, int bayDerivedField)
 {

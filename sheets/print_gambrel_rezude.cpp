@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/kinds.h"
 #include "common/numbers.h"
 #include "document/document_state.h"
 #include "document/panel_fields.h"
@@ -18,12 +19,11 @@
 
 namespace sheets {
 
+using common::RezudeKind;
+
 namespace {
 
 float S(double v) { return common::ToSingle(v); }
-
-constexpr int32_t kBottom = 19;
-constexpr int32_t kTop = 20;
 
 // Six rows of 9 points under a title and its gap do not fit into the inch the rezude sheets
 // leave below their title: the title stands higher, as on the bastard-hip sheet, and the
@@ -34,8 +34,8 @@ constexpr SheetFrame kFrame{.name = "PrintGambrelRezude", .titleAboveBottom = 17
 const char* TitleOf(int32_t type)
 {
     switch (type) {
-    case kTop: return "Gambrel Top Rezude";
-    case kBottom: return "Gambrel Bottom Rezude";
+    case Stored(RezudeKind::GambrelTop): return "Gambrel Top Rezude";
+    case Stored(RezudeKind::GambrelBottom): return "Gambrel Bottom Rezude";
     default: return "";
     }
 }
@@ -45,7 +45,7 @@ void ValueTable(SheetPage& page, int32_t type)
 {
     document::DocumentState& s = page.state;
     document::PanelFields& panel = page.doc.panel;
-    if (type != kTop && type != kBottom)
+    if (type != RezudeKind::GambrelTop && type != RezudeKind::GambrelBottom)
         return;
     auto checked = [&](document::Mark m) { return page.run.Condition([&] { return s.Checked(m); }); };
 
@@ -54,7 +54,7 @@ void ValueTable(SheetPage& page, int32_t type)
     first.push_back(Row("Lower Span = ", [&panel] { return panel.FtSpan(0).Text(); }));
 
     std::vector<RowText> second;
-    if (type == kBottom) {
+    if (type == RezudeKind::GambrelBottom) {
         first.push_back(
             Row("Overhang = ", [&panel] { return panel.FtOverhang(0).Text(); }));
         second = {
@@ -76,7 +76,7 @@ void ValueTable(SheetPage& page, int32_t type)
         Row("Rezudes = ", [&panel] { return LumberText(panel.LWRezude(0)); }),
         GambrelRidgeRow(page),
     };
-    if (type == kBottom)
+    if (type == RezudeKind::GambrelBottom)
         third.push_back(Row("Fascia = ", [&panel] { return LumberText(panel.LWFascia(0)); }));
 
     page.Table({{0, 1, std::move(first)}, {1, 3, std::move(second)}, {2, 3, std::move(third)}});
@@ -92,7 +92,7 @@ void RecordGambrelRezude(SheetPage& page, CRezude& rezude)
     int16_t lineWeight = 0;
     page.run([&] { lineWeight = s.m_linewidth; });
     page.run([&] {
-        const bool top = rezude.RezudeType() == kTop;
+        const bool top = rezude.RezudeType() == RezudeKind::GambrelTop;
         page.DrawFX().SetDrawWidth(top ? common::ToInt16(lineWeight / 2.0) : lineWeight);
     });
     page.run([&] { page.DrawFX().SetEntryMode(0); });

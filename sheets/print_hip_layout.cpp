@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/kinds.h"
 #include "common/numbers.h"
 #include "document/document_state.h"
 #include "document/panel_fields.h"
@@ -15,6 +16,8 @@
 #include "sheets/plan_sheet.h"
 
 namespace sheets {
+
+using common::RezudeKind;
 
 namespace {
 
@@ -31,7 +34,7 @@ std::string TitleOf(SheetPage& page)
 void Table(SheetPage& page, const CRezude& r)
 {
     const document::DocumentState& s = page.state;
-    auto bastard = [&r] { return r.RezudeType() == 16; };
+    auto bastard = [&r] { return r.RezudeType() == RezudeKind::BastardHip; };
     // The hip-end rows each under its common row.
     TableColumn runs{0, 1, {Row("Common Rezude Run = ", LengthText(s, [&r] { return r.Span(); }))}};
     AddRowIf(page, runs, bastard, Row("Hip End Common Run = ", LengthText(s, [&r] { return r.HipEndSpan(); })));

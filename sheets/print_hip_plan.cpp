@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "common/kinds.h"
 #include "common/numbers.h"
 #include "document/document_state.h"
 #include "document/panel_fields.h"
@@ -14,6 +15,8 @@
 #include "sheets/value_texts.h"
 
 namespace sheets {
+
+using common::RezudeKind;
 
 namespace {
 
@@ -30,7 +33,7 @@ void Table(SheetPage& page, const CRezude& r)
 {
     const document::DocumentState& s = page.state;
     document::PanelFields& panel = page.doc.panel;
-    auto bastard = [&r] { return r.RezudeType() == 16; };
+    auto bastard = [&r] { return r.RezudeType() == RezudeKind::BastardHip; };
     TableColumn runs{0,
                      1,
                      {Row("Common Rezude Run = ", LengthText(s, [&r] { return r.Span(); })),

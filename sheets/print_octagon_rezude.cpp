@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/error.h"
+#include "common/kinds.h"
 #include "document/document_state.h"
 #include "document/panel_fields.h"
 #include "drawing/cdrawfx.h"
@@ -17,19 +18,18 @@
 
 namespace sheets {
 
+using common::RezudeKind;
+
 namespace {
 
 constexpr SheetFrame kFrame{.name = "PrintOctagonRezude", .end = PageEnd::EndDocThenDelete};
 
-constexpr int32_t kOctagonHip = 9;
-constexpr int32_t kLongestJack = 18;
-
 // By Rezude1's member type, as the print command set it.
 const char* TitleOf(int32_t type)
 {
-    if (type == kLongestJack)
+    if (type == RezudeKind::OctagonLongestJack)
         return "Octagon - Longest Jack Rezude";
-    if (type == kOctagonHip)
+    if (type == RezudeKind::OctagonHip)
         return "Octagon Hip Rezude";
     return "";
 }
@@ -37,9 +37,7 @@ const char* TitleOf(int32_t type)
 // Rezude1, through the window (error 91 while it has none).
 const CRezude& Rezude1(const document::DocumentState& s)
 {
-    if (!s.Rezude1)
-        throw common::AppError(91);
-    return *s.Rezude1;
+    return common::Need(s.Rezude1);
 }
 
 // The slope rows read the rezude handed to the sheet, the others Rezude1 (the same rezude
@@ -126,7 +124,7 @@ void PrintOctagonRezude(document::Document& doc, CRezude& rezude)
                                 figures::SketchPlacement::SetOut);
     // The jack's view below the drawing keeps the end of its second dotted mark, where the
     // pen stands, in entry 26 (the screen keeps the mark's start).
-    if (page.run.Condition([&] { return rezude.RezudeType() == kLongestJack && ratio < 1; }))
+    if (page.run.Condition([&] { return rezude.RezudeType() == RezudeKind::OctagonLongestJack && ratio < 1; }))
         page.run([&] {
             const drawing::SinglePoint end = page.DrawFX().GetLastPoint();
             s.m_Points[26] = {end.X, end.Y};

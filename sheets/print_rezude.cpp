@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/kinds.h"
 #include "common/numbers.h"
 #include "common/numtext.h"
 #include "document/document_state.h"
@@ -22,33 +23,26 @@
 
 namespace sheets {
 
+using common::RezudeKind;
+using common::RoofType;
+
 namespace {
 
 float S(double v) { return common::ToSingle(v); }
 
 constexpr SheetFrame kFrame{.name = "PrintRezude"};
 
-bool CommonOrShed(int32_t type) { return type == 0 || type == 3; }
-
 const char* TitleOf(int32_t type)
 {
     switch (type) {
-    case 0: return "Common Rezude";
-    case 3: return "Shed Rezude";
-    case 1: return "Hip Rezude";
-    case 2: return "Valley Rezude";
-    case 15: return "Unequal Span - Short Valley Rezude";
-    case 14: return "Unequal Span - Long Valley Rezude";
+    case Stored(RezudeKind::Common): return "Common Rezude";
+    case Stored(RezudeKind::Shed): return "Shed Rezude";
+    case Stored(RezudeKind::Hip): return "Hip Rezude";
+    case Stored(RezudeKind::Valley): return "Valley Rezude";
+    case Stored(RezudeKind::ShortValley): return "Unequal Span - Short Valley Rezude";
+    case Stored(RezudeKind::LongValley): return "Unequal Span - Long Valley Rezude";
     default: return "";
     }
-}
-
-// The kneewall the outline draws (and the table measures): above 0, on a common gable,
-// common shed or dual slope roof.
-bool KneewallDrawn(const document::DocumentState& s, const CRezude& r)
-{
-    const int32_t roof = s.RoofType;
-    return r.Kneewall() > 0 && (roof == 0 || roof == 3 || roof == 4);
 }
 
 // ---- the drawing ---------------------------------------------------------------------------
@@ -58,7 +52,8 @@ void Margin(SheetPage& page, const CRezude& r)
 {
     float m = 0;
     page.run([&] {
-        m = S(double(CommonOrShed(r.RezudeType()) ? r.PlumbCut() : r.HipValPlumbCut()) * page.state.scalefactor);
+        const float plumbCut = common::IsCommonOrShed(r.RezudeType()) ? r.PlumbCut() : r.HipValPlumbCut();
+        m = S(double(plumbCut) * page.state.scalefactor);
     });
     MarginAround(page, m);
 }
@@ -92,22 +87,22 @@ Sketch SketchOf(int32_t type, bool below, float m, float s, const document::Poin
 {
     auto at = [](double x, double y) { return document::PointXY{S(x), S(y)}; };
     const double h = S(double(s) / 2);
-    const bool hip = type == 1;
+    const bool hip = type == RezudeKind::Hip;
     Sketch k;
     if (below) {
         const double edge = double(m) - 2.0 * s;
         const double run = double(p0.X) - p2.X;
         k.second = at(hip ? p2.X + h : p2.X - h, edge);
         switch (type) {
-        case 1:
+        case Stored(RezudeKind::Hip):
             k.first = at(p0.X - h, edge);
             k.steps = {at(-h, -h), at(h, -h), at(run - s, 0), at(h, h), at(-h, h)};
             break;
-        case 2:
+        case Stored(RezudeKind::Valley):
             k.first = at(p0.X - h, edge);
             k.steps = {at(h, -h), at(-h, -h), at(run, 0), at(h, h), at(-h, h)};
             break;
-        case 15:
+        case Stored(RezudeKind::ShortValley):
             k.first = at(p0.X, edge);
             k.steps = {at(h, -h), at(-h, -h), at(run + h, 0), at(0, s)};
             break;
@@ -122,24 +117,26 @@ Sketch SketchOf(int32_t type, bool below, float m, float s, const document::Poin
         const double tailGap = hip ? h : double(s);
         k.notes[0] = {kBevels, drawing::CTextFX::kRightBottom,
                       [=](const document::PointXY& p8) { return at(p8.X - tailGap, p8.Y); }};
-        const char* ridge = type == 14 ? kBevel : type == 15 ? nullptr : kBevels;
+        const char* ridge = type == RezudeKind::LongValley ? kBevel
+                            : type == RezudeKind::ShortValley ? nullptr
+                                                              : kBevels;
         k.notes[1] = {ridge, drawing::CTextFX::kLeftBottom,
                       [=](const document::PointXY& p8) { return at(double(p0.X) + h, p8.Y); }};
     } else {
         const double edge = double(m) - 2.0 * s;
         const double rise = double(p0.Y) - p2.Y;
         switch (type) {
-        case 1:
+        case Stored(RezudeKind::Hip):
             k.first = at(edge, p2.Y + h);
             k.second = at(edge, p0.Y - h);
             k.steps = {at(-h, h), at(-h, -h), at(0, -(rise - s)), at(h, -h), at(h, h)};
             break;
-        case 2:
+        case Stored(RezudeKind::Valley):
             k.first = at(edge, p2.Y - h);
             k.second = at(edge, p0.Y - h);
             k.steps = {at(-h, h), at(-h, -h), at(0, -rise), at(h, h), at(h, -h)};
             break;
-        case 15:
+        case Stored(RezudeKind::ShortValley):
             k.first = at(edge, p2.Y - h);
             k.second = at(edge, p0.Y);
             k.steps = {at(-h, 0), at(-h, 0), at(0, -(rise + h)), at(h, h), at(h, -h)};
@@ -154,7 +151,9 @@ Sketch SketchOf(int32_t type, bool below, float m, float s, const document::Poin
         k.centreStart = [=](const document::PointXY& p8) { return at(p8.X, p8.Y + over); };
         k.centreStep = at(0, -(rise + 2.0 * over));
         const double gap = hip ? h : 1.5 * s;
-        const char* ridge = type == 14 ? kBevel : type == 15 ? nullptr : kBevels;
+        const char* ridge = type == RezudeKind::LongValley ? kBevel
+                            : type == RezudeKind::ShortValley ? nullptr
+                                                              : kBevels;
         k.notes[0] = {ridge, drawing::CTextFX::kCentreBottom,
                       [=](const document::PointXY& p8) { return at(p8.X, p8.Y + gap); }};
         k.notes[1] = {kBevels, drawing::CTextFX::kCentreTop,
@@ -177,7 +176,7 @@ void BevelSketch(SheetPage& page, const CRezude& r, float ratio, int16_t lineWei
     int32_t type = 0;
     if (!page.run([&] { type = r.RezudeType(); }))
         return;
-    if (!(type == 1 || type == 2 || type == 14 || type == 15))
+    if (!common::IsHipOrValley(type))
         return;
 
     Sketch k;
@@ -237,9 +236,9 @@ struct FieldSet {
 FieldSet FieldsOf(const document::DocumentState& s, const CRezude& r)
 {
     const bool second = s.Rezude2 && &r == s.Rezude2.get();
-    if (second && s.RoofType == 4)
+    if (second && s.RoofType == RoofType::DualSlope)
         return {1, 1};
-    if (second && s.RoofType == 10)
+    if (second && s.RoofType == RoofType::UnequalSpanValley)
         return {2, 0};
     return {};
 }
@@ -267,9 +266,9 @@ void ValueTable(SheetPage& page, const CRezude& r, int32_t type, bool kneewall)
     auto halfDiagonal = [](double t) { return std::sqrt(t * t + t * t) / 2; };
 
     std::vector<TableColumn> columns;
-    if (CommonOrShed(type)) {
+    if (common::IsCommonOrShed(type)) {
         // The allowance a Single, as the rezude takes it.
-        const bool shed = type == 3;
+        const bool shed = type == RezudeKind::Shed;
         auto allowance = [&r, shed] { return shed ? r.RidgeThickness() : S(double(r.RidgeThickness()) / 2); };
         columns = {
             {0, 1,
@@ -288,7 +287,7 @@ void ValueTable(SheetPage& page, const CRezude& r, int32_t type, bool kneewall)
                                 row("Kneewall Height Above Plate = ", length([&s] {
                                         return (double(s.m_Points[29].Y) - s.m_Points[7].Y) / s.scalefactor;
                                     }))}});
-    } else if (type == 1) {
+    } else if (type == RezudeKind::Hip) {
         columns = {
             {0, 1,
              {row("Common Slope = ", commonSlope), row("Common Run = ", span), row("Common Overhang = ", overhang),
@@ -307,7 +306,7 @@ void ValueTable(SheetPage& page, const CRezude& r, int32_t type, bool kneewall)
               row("CommonDiff 16\" = ", length([&r] { return r.CommonDifference16(); })),
               row("CommonDiff 24\" = ", length([&r] { return r.CommonDifference24(); }))}},
         };
-    } else if (type == 2 || type == 14 || type == 15) {
+    } else if (common::IsValley(type)) {
         TableColumn lumber{1, 2, {row("Common = ", rezudeLumber), row("Valley = ", hipVal), row("Ridge = ", ridge)}};
         if (!page.run.Condition([&] { return s.Checked(document::Mark::mnuSettingsSquareCut); }))
             lumber.rows.push_back(row("Fascia = ", fascia));
@@ -317,7 +316,9 @@ void ValueTable(SheetPage& page, const CRezude& r, int32_t type, bool kneewall)
               row("Common Heel = ", length([&r] { return r.CommonHeel(); })), row("Common Seat = ", seat)}},
             {1, 4,
              {row("Valley Slope = ", hipSlope),
-              row(type == 2 ? "Valley Run = " : type == 14 ? "Long Valley Run = " : "Short Valley Run = ",
+              row(type == RezudeKind::Valley       ? "Valley Run = "
+                  : type == RezudeKind::LongValley ? "Long Valley Run = "
+                                                   : "Short Valley Run = ",
                   length([&r, &s] { return double(r.Span()) * s.HIPVALFACTOR; })),
               row("Valley Overhang = ", length([&r] { return r.HipValOverhang(); })),
               row("Valley Heel = ", length([&r] { return r.Heel(); })),
@@ -325,7 +326,7 @@ void ValueTable(SheetPage& page, const CRezude& r, int32_t type, bool kneewall)
             std::move(lumber),
             {3, 4,
              {row("Ridge Allowance = ", length([&r, type, halfDiagonal] {
-                      return type == 15 ? double(r.HipValThickness()) / 2 : halfDiagonal(r.RidgeThickness());
+                      return type == RezudeKind::ShortValley ? double(r.HipValThickness()) / 2 : halfDiagonal(r.RidgeThickness());
                   })),
               row("Adjusted Run = ", length([&r] { return r.AdjValSpan(); })),
               row("CommonDiff 16\" = ", length([&r] { return r.CommonDifference16(); })),
@@ -368,7 +369,7 @@ void PrintRezude(document::Document& doc, CRezude& rezude)
 
     int32_t type = -1;
     page.run([&] { type = rezude.RezudeType(); });
-    const bool kneewall = page.run.Condition([&] { return KneewallDrawn(s, rezude); });
+    const bool kneewall = page.run.Condition([&] { return figures::KneewallCase(s.RoofType, rezude.Kneewall()); });
     page.PrintPage(TitleOf(type), [&](SheetPage& p) { ValueTable(p, rezude, type, kneewall); });
 }
 

@@ -22,12 +22,7 @@ constexpr SizeFactors kSizes{.text = 360};
 // How far the margin moves stand out from the bounds.
 constexpr double kMargin = 500;
 
-const CRezude& Need(const std::unique_ptr<CRezude>& r)
-{
-    if (!r)
-        throw common::AppError(91);
-    return *r;
-}
+using common::Need;
 
 void ValueTable(SheetPage& page)
 {

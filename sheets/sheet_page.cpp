@@ -19,7 +19,7 @@ namespace sheets {
 
 namespace {
 
-using figures::Need;
+using common::Need;
 
 float S(double v) { return common::ToSingle(v); }
 
@@ -61,10 +61,7 @@ drawing::CMetaFile& SheetPage::Canvas() const { return Need(state.m_MetaFile); }
 
 platform::PrinterObject& SheetPage::Printer() const
 {
-    platform::PrinterObject* printer = PagePrinter(state);
-    if (!printer)
-        throw common::AppError(91);
-    return *printer;
+    return Need(PagePrinter(state));
 }
 
 bool SheetPage::Black() const

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "common/kinds.h"
 #include "common/numbers.h"
 #include "document/dimension_context.h"
 #include "document/document_state.h"
@@ -20,6 +21,8 @@
 #include "views/view_frame.h"
 
 namespace views {
+
+using common::RezudeKind;
 
 namespace {
 
@@ -50,22 +53,20 @@ struct Eave {
 Eave EaveOf(const CRezude& r, float slope)
 {
     switch (r.RezudeType()) {
-    case 10:
+    case Stored(RezudeKind::BayCommon):
         return {r.m_AdjSpanWithOverhang, r.AdjSpan(), r.m_Rise, r.m_RiseWithOverhang, r.Overhang(), 0,
                 r.Depth(), 0, r.m_FasciaCut, slope, r.PlumbCut(), r.Heel()};
-    case 11:
+    case Stored(RezudeKind::BayHip):
         return {r.m_AdjHipSpanWithOverhang, r.AdjHipSpan(), r.m_HipRise, r.m_HipRiseWithOverhang, r.HipValOverhang(),
                 r.R37, r.HipValDepth(), r.HipDrop(), r.m_HipValFasciaCut, r.HipValSlope(), r.HipValPlumbCut(),
                 r.HipHeel()};
-    case 12:
+    case Stored(RezudeKind::BayLedger):
         return {r.m_AdjLedgerSpanWithOverhang, r.AdjLedgerSpan(), r.m_LedgerRise, r.m_LedgerRiseWithOverhang,
                 r.LedgerOverhang(), r.R36, r.RidgeDepth(), r.LedgerDrop(), r.m_LedgerFasciaCut, r.LedgerSlope(),
                 r.LedgerPlumbCut(), r.LedgerHeel()};
     default: return {};
     }
 }
-
-bool HipOrLedger(int32_t type) { return type == 11 || type == 12; }
 
 // Draws the top edge, the tail cut and the birdsmouth at the wall line (entries 0 to 6);
 // gives the square tail cut's angle to the top edge for the hip and the ledger.
@@ -90,7 +91,7 @@ std::optional<float> EaveEnd(ViewRun& v, const CRezude& r, float slope)
     // On to the tail end. Under the square cut the hip's and ledger's full tail is drawn in
     // the background colour: it counts in the bounds, and the cut draws the shorter one.
     const bool hidden =
-        pen.Condition([&] { return HipOrLedger(r.RezudeType()) && s.Checked(document::Mark::mnuSettingsSquareCut); });
+        pen.Condition([&] { return common::IsBayHipOrLedger(r.RezudeType()) && s.Checked(document::Mark::mnuSettingsSquareCut); });
     if (hidden)
         pen.Step([&] { pen.FX().SetPenColor(s.m_BackColor); });
     pen.Step([&] {
@@ -106,7 +107,7 @@ std::optional<float> EaveEnd(ViewRun& v, const CRezude& r, float slope)
         pen.Mode(0);
         pen.MoveTo(2);
         const int32_t type = r.RezudeType();
-        if (type == 10) {
+        if (type == RezudeKind::BayCommon) {
             // Square to the top edge, one Depth across, however far it reaches.
             pen.Step([&] {
                 const figures::CommonSquareCut cut = figures::CommonCut(sd, slope, r.Depth());
@@ -114,7 +115,7 @@ std::optional<float> EaveEnd(ViewRun& v, const CRezude& r, float slope)
                 pen.FX().DrawLine(pen.U(cut.dx), pen.U(cut.dy));
                 pen.Store(3);
             });
-        } else if (HipOrLedger(type)) {
+        } else if (common::IsBayHipOrLedger(type)) {
             figures::SquareTail cut;
             figures::ShortTail tail;
             const bool cutOk = pen.Step([&] {

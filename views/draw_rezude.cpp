@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "common/kinds.h"
 #include "common/numbers.h"
 #include "document/dimension_context.h"
 #include "document/document_state.h"
@@ -15,6 +16,8 @@
 #include "views/view_frame.h"
 
 namespace views {
+
+using common::RezudeKind;
 
 namespace {
 
@@ -110,12 +113,15 @@ void CutSketch(ViewRun& v, const CRezude& r)
             H = S(double(Ry) - Ey);
         }))
         return;
-    if (!(type == 1 || type == 2 || type == 14 || type == 15))
+    if (!common::IsHipOrValley(type))
         return;
-    const bool hip = type == 1;
+    const bool hip = type == RezudeKind::Hip;
+    const bool valley = type == RezudeKind::Valley;
+    const bool longValley = type == RezudeKind::LongValley;
+    const bool shortValley = type == RezudeKind::ShortValley;
     // The ridge end: pointed (two bevels) for a hip and a valley, one bevel for the long
     // unequal-span valley, square for the short one.
-    const char* ridgeLabel = type == 14 ? kBevel : type == 15 ? nullptr : kBevels;
+    const char* ridgeLabel = longValley ? kBevel : shortValley ? nullptr : kBevels;
 
     auto at = [](double x, double y) { return document::PointXY{S(x), S(y)}; };
     auto p20 = [&] { return s.m_Points[20]; };
@@ -130,10 +136,10 @@ void CutSketch(ViewRun& v, const CRezude& r)
                  at(Ex - T, Yr - h), at(L + 2.0 * T, 0)};
         } else {
             const document::PointXY ridge[3] = {
-                type == 2 ? at(L, 0) : type == 14 ? at(L + T, 0) : at(L + h, 0),
-                type == 2 ? at(h, h) : type == 14 ? at(-h, h) : at(0, h),
-                type == 15 ? at(0, h) : at(-h, h)};
-            k = {type == 15 ? at(Rx, Yr) : at(Rx - h, Yr), at(Ex - h, Yr),
+                valley ? at(L, 0) : longValley ? at(L + T, 0) : at(L + h, 0),
+                valley ? at(h, h) : longValley ? at(-h, h) : at(0, h),
+                shortValley ? at(0, h) : at(-h, h)};
+            k = {shortValley ? at(Rx, Yr) : at(Rx - h, Yr), at(Ex - h, Yr),
                  {at(h, -h), at(-h, -h), ridge[0], ridge[1], ridge[2]},
                  at(Ex - 2.0 * T, Yr - h), at(L + 4.0 * T, 0)};
         }
@@ -152,9 +158,9 @@ void CutSketch(ViewRun& v, const CRezude& r)
                  {at(-h, h), at(-h, -h), at(0, -(double(H) - T)), at(h, -h), at(h, h)},
                  at(Xc - h, Ry + h), at(0, -(double(H) + T))};
         } else {
-            k = {at(Xc, Ey - h), type == 2 ? at(Xc, Ry - h) : type == 14 ? at(Xc, Ry + h) : at(Xc, Ry),
-                 {type == 2 ? at(-h, h) : type == 14 ? at(-h, -h) : at(-h, 0), type == 15 ? at(-h, 0) : at(-h, -h),
-                  type == 15 ? at(0, -(double(H) + h)) : at(0, -H), at(h, h), at(h, -h)},
+            k = {at(Xc, Ey - h), valley ? at(Xc, Ry - h) : longValley ? at(Xc, Ry + h) : at(Xc, Ry),
+                 {valley ? at(-h, h) : longValley ? at(-h, -h) : at(-h, 0), shortValley ? at(-h, 0) : at(-h, -h),
+                  shortValley ? at(0, -(double(H) + h)) : at(0, -H), at(h, h), at(h, -h)},
                  at(Xc - h, Ry + h), at(0, -(double(H) + 2.0 * T))};
         }
         DrawSketch(v, k);
@@ -191,13 +197,13 @@ void DrawRezude(document::Document& doc, CRezude& rezude)
                      [&](ViewRun& v) {
                          float m = 0;
                          v.run([&] {
-                             switch (rezude.RezudeType()) {
-                             case 0: case 3: m = S(double(rezude.PlumbCut()) * v.state.scalefactor); break;
-                             case 1: case 2: case 14: case 15:
+                             const int32_t type = rezude.RezudeType();
+                             if (common::IsCommonOrShed(type))
+                                 m = S(double(rezude.PlumbCut()) * v.state.scalefactor);
+                             else if (common::IsHipOrValley(type))
                                  m = S(double(rezude.HipValPlumbCut()) * v.state.scalefactor);
-                                 break;
-                             default: m = 0; break;
-                             }
+                             else
+                                 m = 0;
                          });
                          SymmetricMargin(v, m);
                      },

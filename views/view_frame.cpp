@@ -17,13 +17,7 @@ namespace views {
 
 namespace {
 
-template <class T>
-T& Need(const std::shared_ptr<T>& object)
-{
-    if (!object)
-        throw common::AppError(91);
-    return *object;
-}
+using common::Need;
 
 platform::CanvasTarget* BoxOf(const document::DocumentState& state, Box box)
 {
@@ -43,10 +37,7 @@ void Clear(ViewRun& v, Box box)
     v.run([&] {
         if (box == Box::Target)
             (void)v.Canvas();
-        platform::CanvasTarget* target = BoxOf(v.state, box);
-        if (!target)
-            throw common::AppError(91);
-        target->Cls();
+        Need(BoxOf(v.state, box)).Cls();
     });
 }
 

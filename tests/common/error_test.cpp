@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "common/error.h"
 
 namespace {
@@ -49,6 +51,40 @@ TEST(StandardErrorText, RuntimeTexts)
     for (const auto& c : cases)
         EXPECT_EQ(StandardErrorText(c.number), c.text) << c.number;
     EXPECT_EQ(AppError(ErrFileNotFound).description(), "File not found");
+}
+
+} // namespace
+
+namespace {
+
+// A missing object of any kind of pointer is error 91 with the standard text and the source
+// given; a present one is handed back itself, not a copy.
+TEST(Need, MissingObjectIsError91)
+{
+    auto expect91 = [](auto&& need, const char* source) {
+        try {
+            need();
+            ADD_FAILURE() << "no error for " << source;
+        } catch (const common::AppError& e) {
+            EXPECT_EQ(e.number(), 91);
+            EXPECT_EQ(e.source(), source);
+            EXPECT_EQ(e.description(), "Object variable or With block variable not set");
+        }
+    };
+    const std::shared_ptr<int> shared;
+    const std::unique_ptr<int> unique;
+    int* raw = nullptr;
+    expect91([&] { (void)common::Need(shared); }, "");
+    expect91([&] { (void)common::Need(unique, "DrawRezude"); }, "DrawRezude");
+    expect91([&] { (void)common::Need(raw, "MetaPlay"); }, "MetaPlay");
+
+    const auto present = std::make_shared<int>(7);
+    int& same = common::Need(present);
+    same = 8;
+    EXPECT_EQ(*present, 8);
+    int value = 3;
+    int* pointer = &value;
+    EXPECT_EQ(&common::Need(pointer), &value);
 }
 
 } // namespace
