@@ -86,7 +86,8 @@ QPointF LowerEdgeMeets(QPointF direction)
     return low + s * along;
 }
 
-Draw Picture(std::string_view key)
+// The file commands' pictures.
+Draw FilePicture(std::string_view key)
 {
     if (key == "New")
         return [](QPainter& p) {
@@ -117,6 +118,12 @@ Draw Picture(std::string_view key)
             p.setBrush(QColor(40, 170, 60));
             p.drawEllipse(QPointF(13, 8), 0.9, 0.9);
         };
+    return nullptr;
+}
+
+// The roof types' pictures.
+Draw RoofPicture(std::string_view key)
+{
     if (key == "Gable")
         return [](QPainter& p) { House(p, Poly({{0.5, 9.5}, {8, 2}, {15.5, 9.5}})); };
     if (key == "Shed")
@@ -186,6 +193,12 @@ Draw Picture(std::string_view key)
                   QColor(170, 52, 44));
             Shape(p, Poly({{6, 15.5}, {6, 11}, {10, 11}, {10, 15.5}}), kWall);
         };
+    return nullptr;
+}
+
+// The tail cuts' pictures.
+Draw CutPicture(std::string_view key)
+{
     if (key == "Plumb")
         return [](QPainter& p) { Tail(p, LowerEdgeMeets({0, 1})); };
     if (key == "Square")
@@ -193,6 +206,15 @@ Draw Picture(std::string_view key)
     if (key == "Level")
         return [](QPainter& p) { Tail(p, LowerEdgeMeets({-1, 0})); };
     return nullptr;
+}
+
+Draw Picture(std::string_view key)
+{
+    if (Draw draw = FilePicture(key))
+        return draw;
+    if (Draw draw = RoofPicture(key))
+        return draw;
+    return CutPicture(key);
 }
 
 QPixmap Render(const Draw& draw, QSize size)

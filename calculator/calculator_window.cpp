@@ -832,6 +832,52 @@ void Calculator::EndProgram()
 
 // ---- Start-up ----
 
+// The stored colours, each applied as soon as it is read; one that does not convert leaves
+// its colour as it was.
+void Calculator::ApplyStoredColors()
+{
+    platform::SettingsStore& store = services_.settings;
+    const auto get = [&store](const char* section, const char* key, const std::string& def) {
+        return store.GetSetting(kSettingsApp, section, key, def);
+    };
+    const auto color = [&](const char* key, const char* def, auto apply) {
+        if (const std::optional<std::uint32_t> c = ConvertColor(get("Colors", key, def)))
+            apply(*c);
+    };
+    color("CalcBackGround", "8421376", [this](std::uint32_t c) { SetCalcBackColor(c); });
+    color("ReadoutBackGround", "8454143", [this](std::uint32_t c) { SetReadoutBackColor(c); });
+    color("MemoryBackground", "8421376", [this](std::uint32_t c) { MemoryBackColor = c; });
+    color("MemoryReadout", "8454143", [this](std::uint32_t c) { MemoryReadoutColor = c; });
+    ConverterWindow& converter = services_.converter;
+    color("Converter", "8421376", [this, &converter](std::uint32_t c) {
+        ConverterBackColor = c;
+        converter.SetBackColor(c);
+    });
+    color("ConvReadout", "8454143", [this, &converter](std::uint32_t c) {
+        ConverterReadoutColor = c;
+        converter.SetReadoutColor(c);
+    });
+    color("ConvResult", "8454143", [this, &converter](std::uint32_t c) {
+        ConverterResultColor = c;
+        converter.SetResultColor(c);
+    });
+}
+
+// The designed geometry of every control, which the zoom commands scale from.
+void Calculator::RecordDesignedGeometry()
+{
+    ControlLefts.assign(controls_.size(), 0);
+    ControlTops.assign(controls_.size(), 0);
+    ControlWidths.assign(controls_.size(), 0);
+    ControlHeights.assign(controls_.size(), 0);
+    for (size_t i = 0; i < controls_.size(); ++i) {
+        ControlLefts[i] = designed_[i][0];
+        ControlTops[i] = designed_[i][1];
+        ControlWidths[i] = designed_[i][2];
+        ControlHeights[i] = designed_[i][3];
+    }
+}
+
 void Calculator::Form_Load()
 {
     platform::SettingsStore& store = services_.settings;
@@ -878,28 +924,8 @@ void Calculator::Form_Load()
     // 3. The memory frame (loaded, not shown).
     services_.frame.MoveTo(mdiLeft, mdiTop);
 
-    // 4. Colours, each applied as soon as it is read.
-    const auto color = [&](const char* key, const char* def, auto apply) {
-        if (const std::optional<std::uint32_t> c = ConvertColor(get("Colors", key, def)))
-            apply(*c);
-    };
-    color("CalcBackGround", "8421376", [this](std::uint32_t c) { SetCalcBackColor(c); });
-    color("ReadoutBackGround", "8454143", [this](std::uint32_t c) { SetReadoutBackColor(c); });
-    color("MemoryBackground", "8421376", [this](std::uint32_t c) { MemoryBackColor = c; });
-    color("MemoryReadout", "8454143", [this](std::uint32_t c) { MemoryReadoutColor = c; });
-    ConverterWindow& converter = services_.converter;
-    color("Converter", "8421376", [this, &converter](std::uint32_t c) {
-        ConverterBackColor = c;
-        converter.SetBackColor(c);
-    });
-    color("ConvReadout", "8454143", [this, &converter](std::uint32_t c) {
-        ConverterReadoutColor = c;
-        converter.SetReadoutColor(c);
-    });
-    color("ConvResult", "8454143", [this, &converter](std::uint32_t c) {
-        ConverterResultColor = c;
-        converter.SetResultColor(c);
-    });
+    // 4. The colours.
+    ApplyStoredColors();
 
     // 5. The calculator's place: a stored place beyond the screen's right or bottom edge
     // brings it back to the top left corner.
@@ -915,16 +941,7 @@ void Calculator::Form_Load()
     services_.frame.ResetMemories();
 
     // 8. The designed geometry, for the zoom commands.
-    ControlLefts.assign(controls_.size(), 0);
-    ControlTops.assign(controls_.size(), 0);
-    ControlWidths.assign(controls_.size(), 0);
-    ControlHeights.assign(controls_.size(), 0);
-    for (size_t i = 0; i < controls_.size(); ++i) {
-        ControlLefts[i] = designed_[i][0];
-        ControlTops[i] = designed_[i][1];
-        ControlWidths[i] = designed_[i][2];
-        ControlHeights[i] = designed_[i][3];
-    }
+    RecordDesignedGeometry();
 
     // 9. The display state, through the commands of the menus.
     if (zoomFlag)

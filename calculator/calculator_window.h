@@ -281,6 +281,9 @@ private:
     double ZoomWidth() const;
     double ZoomHeight() const;
     std::optional<std::pair<double, double>> outerSize_;
+    // Steps of Form_Load.
+    void ApplyStoredColors();
+    void RecordDesignedGeometry();
     // Moves the tape to its docked place above the window's corner at (left, top), twips.
     void DockTapeAt(double left, double top);
     // Docks the tape, when it shows, above the window where it is.

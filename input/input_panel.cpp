@@ -479,91 +479,120 @@ void InputPanel::CommitPendingEdit()
 // A control that loses the focus while a project loads commits nothing: the loader, and the
 // handlers it runs, move the focus from field to field before the fields show the values
 // loaded, and a commit would put the field's old value back into the rezude.
+// Each event of a control is one user action: whatever its handler sets off (a commit, a
+// calculation, the views drawn again) shows at most one message. Every connection of the
+// panel goes through Connect, directly, to the panel.
+struct InputPanel::Wiring {
+    InputPanel* panel;
+
+    template <class Sender, class Signal, class Handler>
+    void Connect(Sender* sender, Signal signal, Handler handler) const
+    {
+        QObject::connect(sender, signal, panel, document::AsAction(std::move(handler)), Qt::DirectConnection);
+    }
+    // A commit that a project being loaded does not set off.
+    template <class Commit>
+    auto UnlessLoading(Commit commit) const
+    {
+        return [p = panel, commit] {
+            if (p->state_.flgLoadingRezude == 0)
+                commit();
+        };
+    }
+};
+
 void InputPanel::ConnectEvents()
+{
+    const Wiring w{this};
+    ConnectSlopes(w);
+    ConnectLengths(w);
+    ConnectSpinsAndLocks(w);
+    ConnectBayFields(w);
+    ConnectLists(w);
+}
+
+// The slopes and degree lists.
+void InputPanel::ConnectSlopes(const Wiring& w)
 {
     using controls::LWCombo;
     using controls::MzrText;
-    const auto direct = Qt::DirectConnection;
-    // Each event of a control is one user action: whatever its handler sets off (a commit, a
-    // calculation, the views drawn again) shows at most one message. Every connection below
-    // goes through this one.
-    const auto connect = [this](auto* sender, auto signal, InputPanel*, auto handler, Qt::ConnectionType type) {
-        QObject::connect(sender, signal, this, document::AsAction(std::move(handler)), type);
-    };
-    const auto unlessLoading = [this](auto commit) {
-        return [this, commit] {
-            if (state_.flgLoadingRezude == 0)
-                commit();
-        };
-    };
-
     // The slopes and degrees.
     for (int i = 0; i < 3; ++i) {
         LWCombo* slope = lwSlope_[static_cast<std::size_t>(i)];
-        connect(slope, &LWCombo::Click, this, [this, i] { LWSlope_Click(i); }, direct);
-        connect(slope, &LWCombo::LostFocus, this, unlessLoading([this, i] { LWSlope_LostFocus(i); }), direct);
-        connect(slope, &LWCombo::GotFocus, this, [this, i] { LWSlope_GotFocus(i); }, direct);
-        connect(slope, &LWCombo::KeyPress, this, [this, i](int& k) { LWSlope_KeyPress(i, k); }, direct);
-        connect(slope, &LWCombo::MouseMove, this, [this, i] { ShowHint("LWSlope", i); }, direct);
+        w.Connect(slope, &LWCombo::Click, [this, i] { LWSlope_Click(i); });
+        w.Connect(slope, &LWCombo::LostFocus, w.UnlessLoading([this, i] { LWSlope_LostFocus(i); }));
+        w.Connect(slope, &LWCombo::GotFocus, [this, i] { LWSlope_GotFocus(i); });
+        w.Connect(slope, &LWCombo::KeyPress, [this, i](int& k) { LWSlope_KeyPress(i, k); });
+        w.Connect(slope, &LWCombo::MouseMove, [this, i] { ShowHint("LWSlope", i); });
         ComboBox* degrees = cboDegrees_[static_cast<std::size_t>(i)];
-        connect(degrees, &ComboBox::Click, this, [this, i] { cboDegrees_Click(i); }, direct);
-        connect(degrees, &ComboBox::LostFocus, this, unlessLoading([this, i] { cboDegrees_LostFocus(i); }), direct);
-        connect(degrees, &ComboBox::KeyPress, this, [this, i](int& k) { cboDegrees_KeyPress(i, k); }, direct);
-        connect(degrees, &ComboBox::MouseMove, this, [this, i] { ShowHint("cboDegrees", i); }, direct);
+        w.Connect(degrees, &ComboBox::Click, [this, i] { cboDegrees_Click(i); });
+        w.Connect(degrees, &ComboBox::LostFocus, w.UnlessLoading([this, i] { cboDegrees_LostFocus(i); }));
+        w.Connect(degrees, &ComboBox::KeyPress, [this, i](int& k) { cboDegrees_KeyPress(i, k); });
+        w.Connect(degrees, &ComboBox::MouseMove, [this, i] { ShowHint("cboDegrees", i); });
     }
+}
 
+// Runs, overhangs, heel, seat, ridge heights, kneewalls and the last common.
+void InputPanel::ConnectLengths(const Wiring& w)
+{
+    using controls::LWCombo;
+    using controls::MzrText;
     // Runs, overhangs, heel, seat, ridge heights, kneewalls.
     for (int i = 0; i < 3; ++i) {
         MzrText* span = ftSpan_[static_cast<std::size_t>(i)];
-        connect(span, &MzrText::LostFocus, this, unlessLoading([this, i] { FtSpan_LostFocus(i); }), direct);
-        connect(span, &MzrText::GotFocus, this, [this, i] { FtSpan_GotFocus(i); }, direct);
-        connect(span, &MzrText::KeyPress, this, [this, i](int& k) { FtSpan_KeyPress(i, k); }, direct);
-        connect(span, &MzrText::MouseDown, this,
-                [this, i](int& b, int& s, float& x, float& y) { FtSpan_MouseDown(i, b, s, x, y); }, direct);
-        connect(span, &MzrText::MouseMove, this, [this, i] { ShowHint("FtSpan", i); }, direct);
+        w.Connect(span, &MzrText::LostFocus, w.UnlessLoading([this, i] { FtSpan_LostFocus(i); }));
+        w.Connect(span, &MzrText::GotFocus, [this, i] { FtSpan_GotFocus(i); });
+        w.Connect(span, &MzrText::KeyPress, [this, i](int& k) { FtSpan_KeyPress(i, k); });
+        w.Connect(span, &MzrText::MouseDown,
+                  [this, i](int& b, int& s, float& x, float& y) { FtSpan_MouseDown(i, b, s, x, y); });
+        w.Connect(span, &MzrText::MouseMove, [this, i] { ShowHint("FtSpan", i); });
     }
     for (int i = 0; i < 2; ++i) {
         const auto n = static_cast<std::size_t>(i);
-        connect(ftOverhang_[n], &MzrText::LostFocus, this,
-                unlessLoading([this, i] { FtOverhang_LostFocus(i); }), direct);
-        connect(ftOverhang_[n], &MzrText::KeyPress, this, [this, i](int& k) { FtOverhang_KeyPress(i, k); }, direct);
-        connect(ftOverhang_[n], &MzrText::MouseDown, this,
-                [this, i](int& b, int& s, float& x, float& y) { FtOverhang_MouseDown(i, b, s, x, y); }, direct);
-        connect(ftOverhang_[n], &MzrText::MouseMove, this, [this, i] { ShowHint("FtOverhang", i); }, direct);
-        connect(ftHeel_[n], &MzrText::LostFocus, this, unlessLoading([this, i] { FtHeel_LostFocus(i); }), direct);
-        connect(ftHeel_[n], &MzrText::Click, this, [this, i] { FtHeel_Click(i); }, direct);
-        connect(ftHeel_[n], &MzrText::MouseMove, this, [this, i] { ShowHint("FtHeel", i); }, direct);
-        connect(ftSeat_[n], &MzrText::LostFocus, this, unlessLoading([this, i] { FtSeat_LostFocus(i); }), direct);
-        connect(ftSeat_[n], &MzrText::Click, this, [this, i] { FtSeat_Click(i); }, direct);
-        connect(ftSeat_[n], &MzrText::MouseMove, this, [this, i] { ShowHint("FtSeat", i); }, direct);
-        connect(ftRidge_[n], &MzrText::LostFocus, this, unlessLoading([this, i] { FtRidge_LostFocus(i); }), direct);
-        connect(ftRidge_[n], &MzrText::GotFocus, this, [this, i] { FtRidge_GotFocus(i); }, direct);
-        connect(ftRidge_[n], &MzrText::MouseDown, this,
-                [this, i](int& b, int& s, float& x, float& y) { FtRidge_MouseDown(i, b, s, x, y); }, direct);
-        connect(ftRidge_[n], &MzrText::MouseMove, this, [this, i] { ShowHint("FtRidge", i); }, direct);
-        connect(ftKneewall_[n], &MzrText::LostFocus, this,
-                unlessLoading([this, i] { FtKneewall_LostFocus(i); }), direct);
-        connect(ftKneewall_[n], &MzrText::KeyPress, this, [this, i](int& k) { FtKneewall_KeyPress(i, k); }, direct);
-        connect(ftKneewall_[n], &MzrText::MouseMove, this, [this, i] { ShowHint("FtKneewall", i); }, direct);
-        connect(chkHeel_[n], &CheckBox::Click, this, [this, i] { chkHeel_Click(i); }, direct);
-        connect(chkHeel_[n], &CheckBox::MouseMove, this, [this, i] { ShowHint("chkHeel", i); }, direct);
-        connect(chkSeat_[n], &CheckBox::Click, this, [this, i] { chkSeat_Click(i); }, direct);
-        connect(chkSeat_[n], &CheckBox::MouseMove, this, [this, i] { ShowHint("chkSeat", i); }, direct);
-        connect(chkKneewall_[n], &CheckBox::Click, this, [this, i] { chkKneewall_Click(i); }, direct);
-        connect(chkKneewall_[n], &CheckBox::MouseMove, this, [this, i] { ShowHint("chkKneewall", i); }, direct);
+        w.Connect(ftOverhang_[n], &MzrText::LostFocus,
+                  w.UnlessLoading([this, i] { FtOverhang_LostFocus(i); }));
+        w.Connect(ftOverhang_[n], &MzrText::KeyPress, [this, i](int& k) { FtOverhang_KeyPress(i, k); });
+        w.Connect(ftOverhang_[n], &MzrText::MouseDown,
+                  [this, i](int& b, int& s, float& x, float& y) { FtOverhang_MouseDown(i, b, s, x, y); });
+        w.Connect(ftOverhang_[n], &MzrText::MouseMove, [this, i] { ShowHint("FtOverhang", i); });
+        w.Connect(ftHeel_[n], &MzrText::LostFocus, w.UnlessLoading([this, i] { FtHeel_LostFocus(i); }));
+        w.Connect(ftHeel_[n], &MzrText::Click, [this, i] { FtHeel_Click(i); });
+        w.Connect(ftHeel_[n], &MzrText::MouseMove, [this, i] { ShowHint("FtHeel", i); });
+        w.Connect(ftSeat_[n], &MzrText::LostFocus, w.UnlessLoading([this, i] { FtSeat_LostFocus(i); }));
+        w.Connect(ftSeat_[n], &MzrText::Click, [this, i] { FtSeat_Click(i); });
+        w.Connect(ftSeat_[n], &MzrText::MouseMove, [this, i] { ShowHint("FtSeat", i); });
+        w.Connect(ftRidge_[n], &MzrText::LostFocus, w.UnlessLoading([this, i] { FtRidge_LostFocus(i); }));
+        w.Connect(ftRidge_[n], &MzrText::GotFocus, [this, i] { FtRidge_GotFocus(i); });
+        w.Connect(ftRidge_[n], &MzrText::MouseDown,
+                  [this, i](int& b, int& s, float& x, float& y) { FtRidge_MouseDown(i, b, s, x, y); });
+        w.Connect(ftRidge_[n], &MzrText::MouseMove, [this, i] { ShowHint("FtRidge", i); });
+        w.Connect(ftKneewall_[n], &MzrText::LostFocus,
+                  w.UnlessLoading([this, i] { FtKneewall_LostFocus(i); }));
+        w.Connect(ftKneewall_[n], &MzrText::KeyPress, [this, i](int& k) { FtKneewall_KeyPress(i, k); });
+        w.Connect(ftKneewall_[n], &MzrText::MouseMove, [this, i] { ShowHint("FtKneewall", i); });
+        w.Connect(chkHeel_[n], &CheckBox::Click, [this, i] { chkHeel_Click(i); });
+        w.Connect(chkHeel_[n], &CheckBox::MouseMove, [this, i] { ShowHint("chkHeel", i); });
+        w.Connect(chkSeat_[n], &CheckBox::Click, [this, i] { chkSeat_Click(i); });
+        w.Connect(chkSeat_[n], &CheckBox::MouseMove, [this, i] { ShowHint("chkSeat", i); });
+        w.Connect(chkKneewall_[n], &CheckBox::Click, [this, i] { chkKneewall_Click(i); });
+        w.Connect(chkKneewall_[n], &CheckBox::MouseMove, [this, i] { ShowHint("chkKneewall", i); });
     }
-    connect(ftLastCommon_, &MzrText::LostFocus, this, unlessLoading([this] { FtLastCommon_LostFocus(); }), direct);
-    connect(ftLastCommon_, &MzrText::KeyPress, this, [this](int& k) { FtLastCommon_KeyPress(k); }, direct);
-    connect(ftLastCommon_, &MzrText::MouseMove, this, [this] { ShowHint("FtLastCommon", -1); }, direct);
-    connect(chkLastCommon_, &CheckBox::Click, this, [this] { chkLastCommon_Click(); }, direct);
-    connect(chkLastCommon_, &CheckBox::MouseMove, this, [this] { ShowHint("chkLastCommon", -1); }, direct);
+    w.Connect(ftLastCommon_, &MzrText::LostFocus, w.UnlessLoading([this] { FtLastCommon_LostFocus(); }));
+    w.Connect(ftLastCommon_, &MzrText::KeyPress, [this](int& k) { FtLastCommon_KeyPress(k); });
+    w.Connect(ftLastCommon_, &MzrText::MouseMove, [this] { ShowHint("FtLastCommon", -1); });
+    w.Connect(chkLastCommon_, &CheckBox::Click, [this] { chkLastCommon_Click(); });
+    w.Connect(chkLastCommon_, &CheckBox::MouseMove, [this] { ShowHint("chkLastCommon", -1); });
+}
 
+// The spin buttons and the gambrel lock boxes.
+void InputPanel::ConnectSpinsAndLocks(const Wiring& w)
+{
     // The spin buttons.
     for (int i = 0; i < 8; ++i) {
         SpinButton* spin = spin_[static_cast<std::size_t>(i)];
-        connect(spin, &SpinButton::SpinUp, this, [this, i] { Spin_SpinUp(i); }, direct);
-        connect(spin, &SpinButton::SpinDown, this, [this, i] { Spin_SpinDown(i); }, direct);
-        connect(spin, &SpinButton::MouseMove, this, [this, i] { ShowHint("Spin", i); }, direct);
+        w.Connect(spin, &SpinButton::SpinUp, [this, i] { Spin_SpinUp(i); });
+        w.Connect(spin, &SpinButton::SpinDown, [this, i] { Spin_SpinDown(i); });
+        w.Connect(spin, &SpinButton::MouseMove, [this, i] { ShowHint("Spin", i); });
     }
 
     // The gambrel lock boxes.
@@ -573,10 +602,16 @@ void InputPanel::ConnectEvents()
     for (std::size_t i = 0; i < lockClicks.size(); ++i) {
         CheckBox* box = gambrelLocks_[i];
         const auto click = lockClicks[i];
-        connect(box, &CheckBox::Click, this, [this, click] { (this->*click)(); }, direct);
-        connect(box, &CheckBox::MouseMove, this, [this, box] { ShowHint(box->objectName().toStdString(), -1); }, direct);
+        w.Connect(box, &CheckBox::Click, [this, click] { (this->*click)(); });
+        w.Connect(box, &CheckBox::MouseMove, [this, box] { ShowHint(box->objectName().toStdString(), -1); });
     }
+}
 
+// The bay fields and their Reset.
+void InputPanel::ConnectBayFields(const Wiring& w)
+{
+    using controls::LWCombo;
+    using controls::MzrText;
     // The bay fields and their Reset.
     struct Bay {
         MzrText* field;
@@ -596,57 +631,61 @@ void InputPanel::ConnectEvents()
                            Bay{ftBayAngle_, "FtBayAngle", &InputPanel::FtBayAngle_GotFocus,
                                &InputPanel::FtBayAngle_LostFocus, &InputPanel::FtBayAngle_Click,
                                &InputPanel::FtBayAngle_MouseDown}}) {
-        connect(bay.field, &MzrText::GotFocus, this, [this, f = bay.gotFocus] { (this->*f)(); }, direct);
-        connect(bay.field, &MzrText::LostFocus, this,
-                unlessLoading([this, f = bay.lostFocus] { (this->*f)(); }), direct);
-        connect(bay.field, &MzrText::Click, this, [this, f = bay.click] { (this->*f)(); }, direct);
-        connect(bay.field, &MzrText::MouseDown, this,
-                [this, f = bay.mouseDown](int& b, int& s, float& x, float& y) { (this->*f)(b, s, x, y); }, direct);
-        connect(bay.field, &MzrText::MouseMove, this, [this, name = bay.name] { ShowHint(name, -1); }, direct);
+        w.Connect(bay.field, &MzrText::GotFocus, [this, f = bay.gotFocus] { (this->*f)(); });
+        w.Connect(bay.field, &MzrText::LostFocus,
+                  w.UnlessLoading([this, f = bay.lostFocus] { (this->*f)(); }));
+        w.Connect(bay.field, &MzrText::Click, [this, f = bay.click] { (this->*f)(); });
+        w.Connect(bay.field, &MzrText::MouseDown,
+                  [this, f = bay.mouseDown](int& b, int& s, float& x, float& y) { (this->*f)(b, s, x, y); });
+        w.Connect(bay.field, &MzrText::MouseMove, [this, name = bay.name] { ShowHint(name, -1); });
     }
-    connect(command1_, &QPushButton::clicked, this, [this] { Command1_Click(); }, direct);
+    w.Connect(command1_, &QPushButton::clicked, [this] { Command1_Click(); });
     WatchMouseMove(*command1_, [this] { ShowHint("Command1", -1); });
+}
 
+// The lumber combos, the toolbar's lists, the roof-type list and the input tabs.
+void InputPanel::ConnectLists(const Wiring& w)
+{
+    using controls::LWCombo;
+    using controls::MzrText;
     // The lumber combos.
     for (int i = 0; i < 2; ++i) {
         const auto n = static_cast<std::size_t>(i);
-        connect(lwRezude_[n], &LWCombo::Click, this, [this, i] { LWRezude_Click(i); }, direct);
-        connect(lwRezude_[n], &LWCombo::LostFocus, this, unlessLoading([this, i] { LWRezude_LostFocus(i); }), direct);
-        connect(lwRezude_[n], &LWCombo::KeyPress, this, [this, i](int& k) { LWRezude_KeyPress(i, k); }, direct);
-        connect(lwRezude_[n], &LWCombo::MouseMove, this, [this, i] { ShowHint("LWRezude", i); }, direct);
-        connect(lwFascia_[n], &LWCombo::Click, this, [this, i] { LWFascia_Click(i); }, direct);
-        connect(lwFascia_[n], &LWCombo::LostFocus, this, unlessLoading([this, i] { LWFascia_LostFocus(i); }), direct);
-        connect(lwFascia_[n], &LWCombo::KeyPress, this, [this, i](int& k) { LWFascia_KeyPress(i, k); }, direct);
-        connect(lwFascia_[n], &LWCombo::MouseMove, this, [this, i] { ShowHint("LWFascia", i); }, direct);
+        w.Connect(lwRezude_[n], &LWCombo::Click, [this, i] { LWRezude_Click(i); });
+        w.Connect(lwRezude_[n], &LWCombo::LostFocus, w.UnlessLoading([this, i] { LWRezude_LostFocus(i); }));
+        w.Connect(lwRezude_[n], &LWCombo::KeyPress, [this, i](int& k) { LWRezude_KeyPress(i, k); });
+        w.Connect(lwRezude_[n], &LWCombo::MouseMove, [this, i] { ShowHint("LWRezude", i); });
+        w.Connect(lwFascia_[n], &LWCombo::Click, [this, i] { LWFascia_Click(i); });
+        w.Connect(lwFascia_[n], &LWCombo::LostFocus, w.UnlessLoading([this, i] { LWFascia_LostFocus(i); }));
+        w.Connect(lwFascia_[n], &LWCombo::KeyPress, [this, i](int& k) { LWFascia_KeyPress(i, k); });
+        w.Connect(lwFascia_[n], &LWCombo::MouseMove, [this, i] { ShowHint("LWFascia", i); });
     }
-    connect(lwRidge_, &LWCombo::Click, this, [this] { LWRidge_Click(); }, direct);
-    connect(lwRidge_, &LWCombo::LostFocus, this, unlessLoading([this] { LWRidge_LostFocus(); }), direct);
-    connect(lwRidge_, &LWCombo::KeyPress, this, [this](int& k) { LWRidge_KeyPress(k); }, direct);
-    connect(lwRidge_, &LWCombo::MouseMove, this, [this] { ShowHint("LWRidge", -1); }, direct);
-    connect(lwHipVal_, &LWCombo::Click, this, [this] { LWHipVal_Click(); }, direct);
-    connect(lwHipVal_, &LWCombo::LostFocus, this, unlessLoading([this] { LWHipVal_LostFocus(); }), direct);
-    connect(lwHipVal_, &LWCombo::KeyPress, this, [this](int& k) { LWHipVal_KeyPress(k); }, direct);
-    connect(lwHipVal_, &LWCombo::MouseMove, this, [this] { ShowHint("LWHipVal", -1); }, direct);
+    w.Connect(lwRidge_, &LWCombo::Click, [this] { LWRidge_Click(); });
+    w.Connect(lwRidge_, &LWCombo::LostFocus, w.UnlessLoading([this] { LWRidge_LostFocus(); }));
+    w.Connect(lwRidge_, &LWCombo::KeyPress, [this](int& k) { LWRidge_KeyPress(k); });
+    w.Connect(lwRidge_, &LWCombo::MouseMove, [this] { ShowHint("LWRidge", -1); });
+    w.Connect(lwHipVal_, &LWCombo::Click, [this] { LWHipVal_Click(); });
+    w.Connect(lwHipVal_, &LWCombo::LostFocus, w.UnlessLoading([this] { LWHipVal_LostFocus(); }));
+    w.Connect(lwHipVal_, &LWCombo::KeyPress, [this](int& k) { LWHipVal_KeyPress(k); });
+    w.Connect(lwHipVal_, &LWCombo::MouseMove, [this] { ShowHint("LWHipVal", -1); });
 
     // The toolbar's lists and the roof-type list.
-    connect(cboSpacing_, &ComboBox::Click, this, [this] { cboSpacing_Click(); }, direct);
-    connect(cboSpacing_, &ComboBox::LostFocus, this, unlessLoading([this] { cboSpacing_LostFocus(); }), direct);
-    connect(cboSpacing_, &ComboBox::KeyPress, this, [this](int& k) { cboSpacing_KeyPress(k); }, direct);
-    connect(cboLedger_, &ComboBox::Click, this, [this] { cboLedger_Click(); }, direct);
-    connect(ftUpperFascia_, &ComboBox::Click, this, [this] { FTUpperFascia_Click(); }, direct);
-    connect(ftUpperFascia_, &ComboBox::LostFocus, this, unlessLoading([this] { FTUpperFascia_LostFocus(); }), direct);
-    connect(ftUpperFascia_, &ComboBox::KeyPress, this, [this](int& k) { FTUpperFascia_KeyPress(k); }, direct);
-    connect(cboType_, &ComboBox::Click, this, [this] { cboType_Click(); }, direct);
+    w.Connect(cboSpacing_, &ComboBox::Click, [this] { cboSpacing_Click(); });
+    w.Connect(cboSpacing_, &ComboBox::LostFocus, w.UnlessLoading([this] { cboSpacing_LostFocus(); }));
+    w.Connect(cboSpacing_, &ComboBox::KeyPress, [this](int& k) { cboSpacing_KeyPress(k); });
+    w.Connect(cboLedger_, &ComboBox::Click, [this] { cboLedger_Click(); });
+    w.Connect(ftUpperFascia_, &ComboBox::Click, [this] { FTUpperFascia_Click(); });
+    w.Connect(ftUpperFascia_, &ComboBox::LostFocus, w.UnlessLoading([this] { FTUpperFascia_LostFocus(); }));
+    w.Connect(ftUpperFascia_, &ComboBox::KeyPress, [this](int& k) { FTUpperFascia_KeyPress(k); });
+    w.Connect(cboType_, &ComboBox::Click, [this] { cboType_Click(); });
     // What a refused upper fascia or spacing gives back: the text the box showed on entry.
-    connect(ftUpperFascia_, &ComboBox::GotFocus, this, [this] { upperFasciaKept_ = ftUpperFascia_->Text(); }, direct);
-    connect(cboSpacing_, &ComboBox::GotFocus, this, [this] { spacingKept_ = cboSpacing_->Text(); }, direct);
+    w.Connect(ftUpperFascia_, &ComboBox::GotFocus, [this] { upperFasciaKept_ = ftUpperFascia_->Text(); });
+    w.Connect(cboSpacing_, &ComboBox::GotFocus, [this] { spacingKept_ = cboSpacing_->Text(); });
 
     // The input tabs.
-    connect(vsTab1_, &TabStrip::Switch, this,
-            [this](int16_t& index, int16_t& oldTab, int16_t& newTab, int16_t& cancel) {
-                roof::VSTab_Switch(doc_, index, oldTab, newTab, cancel);
-            },
-            direct);
+    w.Connect(vsTab1_, &TabStrip::Switch, [this](int16_t& index, int16_t& oldTab, int16_t& newTab, int16_t& cancel) {
+        roof::VSTab_Switch(doc_, index, oldTab, newTab, cancel);
+    });
 }
 
 void InputPanel::SetHelpContextID(int32_t topic)

@@ -263,6 +263,12 @@ private:
     void BuildToolbarBoxes();
     void PlaceDesign();
     void ConnectEvents();
+    struct Wiring;
+    void ConnectSlopes(const Wiring& w);
+    void ConnectLengths(const Wiring& w);
+    void ConnectSpinsAndLocks(const Wiring& w);
+    void ConnectBayFields(const Wiring& w);
+    void ConnectLists(const Wiring& w);
 
     // The layout blocks of cboType_Click (input/roof_type.cpp).
     void RunLayoutBlock(const QString& text);

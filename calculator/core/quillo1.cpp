@@ -271,18 +271,15 @@ void Quillo1::TakeSecondValue()
     }
 }
 
-void Quillo1::CompleteOperation()
+// The pending operation on the accumulator a and the operand o: the result, its text and
+// the tape's symbol. Nothing when the operation is refused or divides by zero, each of which
+// has said so already.
+std::optional<Quillo1::Outcome> Quillo1::ApplyPendingOp(double a, double o)
 {
-    const double a = Accumulator.value_or(0.0);
-    if (!Operand && PendingOp != kOpSquareRoot && PendingOp >= kOpNone && PendingOp <= kOpDivide) {
-        Refuse(); // no second operand to combine with
-        return;
-    }
-    const double o = Operand.value_or(0.0);
-
-    double value = ResultValue;
-    std::string text = ResultText;
-    std::string symbol;
+    Outcome out{ResultValue, ResultText, {}};
+    double& value = out.value;
+    std::string& text = out.text;
+    std::string& symbol = out.symbol;
     switch (PendingOp) {
     case kOpNone:
     case kOpAdd:
@@ -294,7 +291,7 @@ void Quillo1::CompleteOperation()
         const std::optional<ValueKind> kind = SumKind(AccumulatorText, a == 0.0, OperandText);
         if (!kind) {
             Refuse();
-            return;
+            return std::nullopt;
         }
         value = subtract ? a - o : a + o;
         if (*kind == ValueKind::Square) {
@@ -313,7 +310,7 @@ void Quillo1::CompleteOperation()
         const std::optional<ValueKind> kind = ProductKind(AccumulatorText, OperandText);
         if (!kind) {
             Refuse();
-            return;
+            return std::nullopt;
         }
         value = a * o;
         if (*kind == ValueKind::Square)
@@ -331,7 +328,7 @@ void Quillo1::CompleteOperation()
             PendingOp = kOpNone;
             Operand.reset();
             view_.SetReadout(common::GeneralNumber(a, common::kDoubleDigits));
-            return;
+            return std::nullopt;
         }
         symbol = "/";
         value = a / o;
@@ -365,6 +362,24 @@ void Quillo1::CompleteOperation()
         // 5 to 8 and unknown codes compute nothing: the last result is written again.
         break;
     }
+    return out;
+}
+
+void Quillo1::CompleteOperation()
+{
+    const double a = Accumulator.value_or(0.0);
+    if (!Operand && PendingOp != kOpSquareRoot && PendingOp >= kOpNone && PendingOp <= kOpDivide) {
+        Refuse(); // no second operand to combine with
+        return;
+    }
+    const double o = Operand.value_or(0.0);
+
+    const std::optional<Outcome> outcome = ApplyPendingOp(a, o);
+    if (!outcome)
+        return;
+    const double value = outcome->value;
+    const std::string& text = outcome->text;
+    const std::string& symbol = outcome->symbol;
 
     // The root of a negative value and a result beyond the range of a double have no
     // figure to show: refuse them rather than carry on with a wrong one.

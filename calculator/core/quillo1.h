@@ -82,6 +82,12 @@ private:
     void TakeFirstValue();
     void TakeSecondValue();
     void CompleteOperation();
+    struct Outcome {
+        double value;
+        std::string text;
+        std::string symbol; // written on the tape before the entry
+    };
+    std::optional<Outcome> ApplyPendingOp(double a, double o);
     // Refusal inside Calculate: the readout is emptied, then SignalBadOp restores it.
     void Refuse();
 

@@ -441,6 +441,77 @@ std::string MzrConverter::Pattern(double x, char mark) const
     return common::FormatPattern(x, pattern, mark);
 }
 
+// The feet-inch text of the length a (inches, not negative) in the fraction or decimal units;
+// nothing for a length too long for whole feet and inches.
+std::optional<std::string> MzrConverter::FeetInchForm(double a, char mark) const
+{
+    const MzrUnits units = s_.Units;
+    const int32_t denominator = s_.FractionalValue;
+    const std::string feetMark = s_.ShowUnits ? "'" : "";
+    const std::string inchMark = s_.ShowUnits ? "\"" : "";
+    const std::string separator = s_.ShowDash ? "-" : " ";
+    std::string t;
+    // Whole feet and inches are written as integers; a length too long for that is
+    // written in the general number form instead.
+    constexpr double kLongest = std::numeric_limits<int32_t>::max();
+    double feetWhole = units == FractInch ? 0.0 : std::floor(a / kInchesPerFoot);
+    double belowFeet = a - kInchesPerFoot * feetWhole;
+    if (belowFeet < 0.0) {
+        feetWhole -= 1.0;
+        belowFeet = a - kInchesPerFoot * feetWhole;
+    }
+    const double inchesWhole = std::floor(belowFeet);
+    if (feetWhole > kLongest || inchesWhole > kLongest)
+        return std::nullopt;
+    int64_t feet = static_cast<int64_t>(feetWhole);
+    int64_t inches = static_cast<int64_t>(inchesWhole);
+    const double remainder = belowFeet - inchesWhole;
+    int64_t numerator = static_cast<int64_t>(common::RoundHalfEven(denominator * remainder));
+    if (numerator >= denominator) {
+        ++inches;
+        numerator = 0;
+        if (inches == 12 && units != FractInch) {
+            inches = 0;
+            ++feet;
+        }
+    }
+    std::string fraction;
+    if (numerator != 0) {
+        const int64_t g = std::gcd(numerator, static_cast<int64_t>(denominator));
+        fraction = std::to_string(numerator / g) + "/" + std::to_string(denominator / g);
+    }
+    // Zero as the text shows it: in sixteenths (or the fraction set) for the fraction
+    // units, at the decimals shown for the decimal units (0.00287 is 0.0029", not 0").
+    bool zero = feet == 0 && inches == 0 && numerator == 0;
+
+    if (units == FractInch || units == FractMezur) {
+        if (feet != 0)
+            t = std::to_string(feet) + feetMark + separator + std::to_string(inches);
+        else if (inches != 0)
+            t = std::to_string(inches);
+        if (!fraction.empty())
+            t += (t.empty() ? "" : " ") + fraction;
+        t += inchMark;
+    } else if (units == DecInch) {
+        t = Pattern(a, mark) + inchMark;
+        zero = !HasNonZeroDigit(t);
+    } else if (units == DecFeet) {
+        t = Pattern(a / kInchesPerFoot, mark) + feetMark;
+        zero = !HasNonZeroDigit(t);
+    } else { // DecMezur: feet and inches taken before any rounding of the fraction
+        const double f = std::floor(a / kInchesPerFoot);
+        const double d = a - kInchesPerFoot * f;
+        if (f == 0.0)
+            t = Pattern(d, mark) + inchMark;
+        else
+            t = std::to_string(static_cast<int64_t>(f)) + feetMark + separator + Pattern(d, mark) + inchMark;
+        zero = !HasNonZeroDigit(t);
+    }
+    if (zero)
+        t = " 0" + inchMark;
+    return t;
+}
+
 bool MzrConverter::Format(double value, std::string& text) const
 {
     const MzrUnits units = s_.Units;
@@ -460,9 +531,6 @@ bool MzrConverter::Format(double value, std::string& text) const
     if (!std::isfinite(v))
         return false;
 
-    const std::string feetMark = s_.ShowUnits ? "'" : "";
-    const std::string inchMark = s_.ShowUnits ? "\"" : "";
-    const std::string separator = s_.ShowDash ? "-" : " ";
     const double a = std::fabs(v);
     // Centimetre and millimetre texts are read back by the locale-aware number test, so they
     // carry the locale's decimal mark. A feet-inch text with its marks is read back by the
@@ -482,64 +550,10 @@ bool MzrConverter::Format(double value, std::string& text) const
         }
         t += s_.ShowUnits ? " mm" : "";
     } else {
-        // Whole feet and inches are written as integers; a length too long for that is
-        // written in the general number form instead.
-        constexpr double kLongest = std::numeric_limits<int32_t>::max();
-        double feetWhole = units == FractInch ? 0.0 : std::floor(a / kInchesPerFoot);
-        double belowFeet = a - kInchesPerFoot * feetWhole;
-        if (belowFeet < 0.0) {
-            feetWhole -= 1.0;
-            belowFeet = a - kInchesPerFoot * feetWhole;
-        }
-        const double inchesWhole = std::floor(belowFeet);
-        if (feetWhole > kLongest || inchesWhole > kLongest)
+        const std::optional<std::string> feetInches = FeetInchForm(a, mark);
+        if (!feetInches)
             return false;
-        int64_t feet = static_cast<int64_t>(feetWhole);
-        int64_t inches = static_cast<int64_t>(inchesWhole);
-        const double remainder = belowFeet - inchesWhole;
-        int64_t numerator = static_cast<int64_t>(common::RoundHalfEven(denominator * remainder));
-        if (numerator >= denominator) {
-            ++inches;
-            numerator = 0;
-            if (inches == 12 && units != FractInch) {
-                inches = 0;
-                ++feet;
-            }
-        }
-        std::string fraction;
-        if (numerator != 0) {
-            const int64_t g = std::gcd(numerator, static_cast<int64_t>(denominator));
-            fraction = std::to_string(numerator / g) + "/" + std::to_string(denominator / g);
-        }
-        // Zero as the text shows it: in sixteenths (or the fraction set) for the fraction
-        // units, at the decimals shown for the decimal units (0.00287 is 0.0029", not 0").
-        bool zero = feet == 0 && inches == 0 && numerator == 0;
-
-        if (units == FractInch || units == FractMezur) {
-            if (feet != 0)
-                t = std::to_string(feet) + feetMark + separator + std::to_string(inches);
-            else if (inches != 0)
-                t = std::to_string(inches);
-            if (!fraction.empty())
-                t += (t.empty() ? "" : " ") + fraction;
-            t += inchMark;
-        } else if (units == DecInch) {
-            t = Pattern(a, mark) + inchMark;
-            zero = !HasNonZeroDigit(t);
-        } else if (units == DecFeet) {
-            t = Pattern(a / kInchesPerFoot, mark) + feetMark;
-            zero = !HasNonZeroDigit(t);
-        } else { // DecMezur: feet and inches taken before any rounding of the fraction
-            const double f = std::floor(a / kInchesPerFoot);
-            const double d = a - kInchesPerFoot * f;
-            if (f == 0.0)
-                t = Pattern(d, mark) + inchMark;
-            else
-                t = std::to_string(static_cast<int64_t>(f)) + feetMark + separator + Pattern(d, mark) + inchMark;
-            zero = !HasNonZeroDigit(t);
-        }
-        if (zero)
-            t = " 0" + inchMark;
+        t = *feetInches;
     }
 
     // A value that shows as zero carries no sign ("0"", not "- 0"").

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -153,6 +154,7 @@ private:
     double FeetInchText(std::string_view text, bool& whole) const;
     bool Format(double value, std::string& text) const;
     std::string Pattern(double x, char mark) const;
+    std::optional<std::string> FeetInchForm(double a, char mark) const;
     void Changed(std::string_view name) const;
 
     MzrSettings s_;
