@@ -83,6 +83,30 @@ constexpr Row kTopRows[] = {
 };
 // clang-format on
 
+// The flags the rows test, each tested as a step of the run and kept for the rows' sizes.
+struct Flags {
+    std::array<bool, kFlags> flag{};
+    bool square = false, level = false;
+
+    std::optional<bool> Test(int f, document::DocumentState& s, document::StepRunner& run, const CRezude& r)
+    {
+        using document::Mark;
+        switch (f) {
+        case kOverhang: return flag[kOverhang] = run.Condition([&] { return r.Overhang() > 0; });
+        case kHeel: return flag[kHeel] = run.Condition([&] { return r.Heel() > 0; });
+        case kPurlinsItem: return flag[kPurlinsItem] = run.Condition([&] { return s.Checked(Mark::mnuGambrelPurlins); });
+        case kRaisedItem:
+            return flag[kRaisedItem] = run.Condition([&] { return s.Checked(Mark::mnuGambrelWallSupportRaised); });
+        case kPlumbItem: return flag[kPlumbItem] = run.Condition([&] { return s.Checked(Mark::mnuSettingsPlumbCut); });
+        case kPurlinsFlag: return flag[kPurlinsFlag] = run.Condition([&] { return r.Purlins(); });
+        case kRezudeTab: return flag[kRezudeTab] = run.Condition([&] { return s.m_CurrentTab > 0; });
+        case kFlags: return square = run.Condition([&] { return s.Checked(Mark::mnuSettingsSquareCut); });
+        case kFlags + 1: return level = run.Condition([&] { return s.Checked(Mark::mnuSettingsLevelCut); });
+        default: return false;
+        }
+    }
+};
+
 } // namespace
 
 std::span<const dimension_rows::Row> gambrel_dimensions::Rows(int32_t type)
@@ -97,30 +121,17 @@ std::span<const dimension_rows::Row> gambrel_dimensions::Rows(int32_t type)
 void GambrelDimensions(document::DocumentState& s, document::StepRunner& run, const drawing::DimensionContext& dims,
                        const CRezude& r, const GambrelDimensionRules& rules)
 {
-    using document::Mark;
     auto P = [&](int n) -> document::PointXY& { return s.m_Points.at(static_cast<std::size_t>(n)); };
     auto canvas = [&]() -> drawing::CMetaFile& { return Need(s.m_MetaFile); };
 
     int32_t type = 0;
     if (!run([&] { type = r.RezudeType(); }))
         return;
-    std::array<bool, kFlags> flag{};
-    bool square = false, level = false;
-    auto test = [&](int f) -> std::optional<bool> {
-        switch (f) {
-        case kOverhang: return flag[kOverhang] = run.Condition([&] { return r.Overhang() > 0; });
-        case kHeel: return flag[kHeel] = run.Condition([&] { return r.Heel() > 0; });
-        case kPurlinsItem: return flag[kPurlinsItem] = run.Condition([&] { return s.Checked(Mark::mnuGambrelPurlins); });
-        case kRaisedItem:
-            return flag[kRaisedItem] = run.Condition([&] { return s.Checked(Mark::mnuGambrelWallSupportRaised); });
-        case kPlumbItem: return flag[kPlumbItem] = run.Condition([&] { return s.Checked(Mark::mnuSettingsPlumbCut); });
-        case kPurlinsFlag: return flag[kPurlinsFlag] = run.Condition([&] { return r.Purlins(); });
-        case kRezudeTab: return flag[kRezudeTab] = run.Condition([&] { return s.m_CurrentTab > 0; });
-        case kFlags: return square = run.Condition([&] { return s.Checked(Mark::mnuSettingsSquareCut); });
-        case kFlags + 1: return level = run.Condition([&] { return s.Checked(Mark::mnuSettingsLevelCut); });
-        default: return false;
-        }
-    };
+    Flags flags;
+    auto test = [&](int f) { return flags.Test(f, s, run, r); };
+    const std::array<bool, kFlags>& flag = flags.flag;
+    const bool& square = flags.square;
+    const bool& level = flags.level;
 
     auto entry = [&](int16_t rule) -> int16_t {
         switch (rule) {
