@@ -72,6 +72,23 @@ protected:
         });
     }
 
+    // Inside a step: a plumb cut down from the pen at entry 0, plumb long, but stopped at the
+    // seat's level (entry 5); then entry 8 := its end. At a stop entry 8 takes P5.Y itself:
+    // the relative line's end may miss it by a unit in the last place, and the heel
+    // dimension tests the two for equality.
+    void PlumbCutToSeatLevel(float plumb) const
+    {
+        const float drop = common::ToSingle(double(P(0).Y) - P(5).Y);
+        if (drop > plumb) {
+            FX().DrawLine(0, -plumb);
+            Store(8);
+        } else {
+            FX().DrawLine(0, -drop);
+            Store(8);
+            P(8).Y = P(5).Y;
+        }
+    }
+
     document::DocumentState& state_;
     document::StepRunner& run_;
 };

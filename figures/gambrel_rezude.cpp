@@ -255,13 +255,8 @@ void Outline::Bottom()
         if (purlins) {
             FX().DrawPolarLine(double(r_.Purlin_angle) - 90, U(r_.m_PurlinCut));
             Store(8);
-        } else if (S(double(P(0).Y) - P(5).Y) > U(r_.PlumbCut())) {
-            FX().DrawLine(0, -U(r_.PlumbCut()));
-            Store(8);
         } else {
-            FX().DrawLine(0, -S(double(P(0).Y) - P(5).Y));
-            Store(8);
-            P(8).Y = P(5).Y;
+            PlumbCutToSeatLevel(U(r_.PlumbCut()));
         }
     });
     Mode(0);

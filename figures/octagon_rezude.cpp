@@ -302,19 +302,7 @@ void Outline::SeatRidgeAndLowerEdge()
     Mode(0);
     MoveTo(0);
     Mode(1);
-    Step([&] {
-        const float plumb = Finite(U(m_.P));
-        if (S(double(P(0).Y) - P(5).Y) > plumb) {
-            FX().DrawLine(0, -plumb);
-            Store(8);
-        } else {
-            // Stopped at the seat's level. The relative line's end may miss P5.Y by a unit in
-            // the last place, and the heel dimension tests the two for equality.
-            FX().DrawLine(0, -S(double(P(0).Y) - P(5).Y));
-            Store(8);
-            P(8).Y = P(5).Y;
-        }
-    });
+    Step([&] { PlumbCutToSeatLevel(Finite(U(m_.P))); });
     Mode(0);
     LineBetween(8, 7);
 }
