@@ -296,14 +296,8 @@ void HipLayoutExport::DimensionsTitleAndTable()
     if (!table)
         return;
     auto R = [&]() -> CRezude& { return e_.R1(); };
+    HipRoofRunsAndSlopes(e_, panel);
     e_.Rows({
-        {0, "Common Rezude Run = ", [&] { return e_.Length(R().Span()); }},
-        {1, "Hip End Common Run = ", [&] { return e_.Length(R().HipEndSpan()); }},
-        {2, "Common Overhang = ", [&] { return panel.FtOverhang(0).Text(); }},
-        {3, "Hip End Overhang = ", [&] { return e_.Length(R().HipEndOverhang()); }},
-        {4, "Main Slope = ", [&] { return SlopeText(R().Pitch(), R().degrees()); }},
-        {5, "Hip End Slope = ", [&] { return SlopeText(R().HipEndPitch(), R().HipEndDegrees()); }},
-        {6, "Hip Rezude Slope = ", [&] { return SlopeText(R().HipPitch(), R().HipDegrees()); }},
         {8, "Common = ", [&] { return LumberText(panel.LWRezude(0)); }},
         {9, "Hip = ", [&] { return LumberText(panel.LWHipVal()); }},
         {10, "Ridge = ", [&] { return LumberText(panel.LWRidge()); }},

@@ -83,15 +83,8 @@ void ExportHipPlan(document::Document& doc, dxfwriter::CDxf& dxf)
         e.Title(title);
 
     if (e.TableAt([&] { return LegendOrigin{S(e.P(5).x + 2.0 * e.T() + e.R1().Overhang()), e.P(5).y}; })) {
-        auto R = [&]() -> CRezude& { return e.R1(); };
+        HipRoofRunsAndSlopes(e, panel);
         e.Rows({
-            {0, "Common Rezude Run = ", [&] { return e.Length(R().Span()); }},
-            {1, "Hip End Common Run = ", [&] { return e.Length(R().HipEndSpan()); }},
-            {2, "Common Overhang = ", [&] { return panel.FtOverhang(0).Text(); }},
-            {3, "Hip End Overhang = ", [&] { return e.Length(R().HipEndOverhang()); }},
-            {4, "Main Slope = ", [&] { return SlopeText(R().Pitch(), R().degrees()); }},
-            {5, "Hip End Slope = ", [&] { return SlopeText(R().HipEndPitch(), R().HipEndDegrees()); }},
-            {6, "Hip Rezude Slope = ", [&] { return SlopeText(R().HipPitch(), R().HipDegrees()); }},
             {8, "Common Rezudes = ", [&] { return LumberText(panel.LWRezude(0)); }},
             {9, "Hip Rezudes= ", [&] { return LumberText(panel.LWHipVal()); }},
             {10, "Ridge = ", [&] { return LumberText(panel.LWRidge()); }},

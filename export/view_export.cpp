@@ -6,6 +6,7 @@
 #include "common/error.h"
 #include "common/numbers.h"
 #include "document/document_state.h"
+#include "document/panel_fields.h"
 #include "drawing/cmetafile.h"
 #include "dxfwriter/cdxf.h"
 #include "engine/rezude.h"
@@ -132,6 +133,20 @@ void ViewExport::Rows(std::span<const ValueRow> rows)
 {
     for (const ValueRow& r : rows)
         Row(r.slot, r.label, r.value);
+}
+
+void HipRoofRunsAndSlopes(ViewExport& e, document::PanelFields& panel)
+{
+    auto R = [&]() -> CRezude& { return e.R1(); };
+    e.Rows({
+        {0, "Common Rezude Run = ", [&] { return e.Length(R().Span()); }},
+        {1, "Hip End Common Run = ", [&] { return e.Length(R().HipEndSpan()); }},
+        {2, "Common Overhang = ", [&] { return panel.FtOverhang(0).Text(); }},
+        {3, "Hip End Overhang = ", [&] { return e.Length(R().HipEndOverhang()); }},
+        {4, "Main Slope = ", [&] { return SlopeText(R().Pitch(), R().degrees()); }},
+        {5, "Hip End Slope = ", [&] { return SlopeText(R().HipEndPitch(), R().HipEndDegrees()); }},
+        {6, "Hip Rezude Slope = ", [&] { return SlopeText(R().HipPitch(), R().HipDegrees()); }},
+    });
 }
 
 std::string ViewExport::Length(double length) const

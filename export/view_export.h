@@ -53,6 +53,10 @@
 
 class CRezude;
 
+namespace document {
+class PanelFields;
+}
+
 namespace exporting {
 
 // Where the title line stands: above the view (its baseline D() above the top of the
@@ -173,6 +177,10 @@ public:
 private:
     LegendOrigin table_{};
 };
+
+// The legend rows a hip roof's layout and plan share, slots 0 to 6: the two runs, the two
+// overhangs and the three slopes.
+void HipRoofRunsAndSlopes(ViewExport& e, document::PanelFields& panel);
 
 // The main window's AngleDistance: dx = distance cos(angle), dy = distance sin(angle), angle
 // in radians, each a Single. A result beyond a Single's range is the overflow error: both

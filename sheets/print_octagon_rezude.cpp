@@ -94,13 +94,10 @@ void PrintOctagonRezude(document::Document& doc, CRezude& rezude)
 {
     SheetPage page(doc, kFrame);
     document::DocumentState& s = page.state;
-    auto outlineColour = [&page, &s] { return page.Black() ? 0 : s.m_PrintLineColor; };
-    auto dimensionColour = [&page, &s] { return page.Black() ? 0 : s.m_dimcolor; };
+    auto outlineColour = [&page] { return page.OutlineColour(); };
+    auto dimensionColour = [&page] { return page.DimensionColour(); };
 
-    int16_t lineWeight = 0;
-    page.run([&] { lineWeight = s.m_linewidth; });
-    page.run([&] { page.DrawFX().SetDrawWidth(lineWeight); });
-    page.run([&] { page.DrawFX().SetEntryMode(0); });
+    const int16_t lineWeight = page.StartOutlines();
 
     // The same lines and entries as the screen diagram, in the paper's pens; the hip's full
     // tail under the square cut is only moved over.

@@ -71,6 +71,25 @@ bool SheetPage::Black() const
     return PrintsBlack(mode, state.m_printallblack);
 }
 
+int32_t SheetPage::OutlineColour() const
+{
+    return Black() ? 0 : state.m_PrintLineColor;
+}
+
+int32_t SheetPage::DimensionColour() const
+{
+    return Black() ? 0 : state.m_dimcolor;
+}
+
+int16_t SheetPage::StartOutlines()
+{
+    int16_t weight = 0;
+    run([&] { weight = state.m_linewidth; });
+    run([&] { DrawFX().SetDrawWidth(weight); });
+    run([&] { DrawFX().SetEntryMode(0); });
+    return weight;
+}
+
 void SheetPage::Dimension(int32_t direction, int16_t point1, int16_t point2, float dimOffset, float dimAbove,
                           float dimBelow, float dimTextSize, int16_t flipArrows, int32_t flipText, int16_t flipSide,
                           const std::optional<std::string>& text)

@@ -155,6 +155,12 @@ public:
     platform::PrinterObject& Printer() const;
     // The black rule now (read afresh at each choice of a colour; errors count as black).
     bool Black() const;
+    // The paper's colours by the black rule, read afresh at each call.
+    int32_t OutlineColour() const;
+    int32_t DimensionColour() const;
+    // Three steps: the printer's line weight read, set on the line object, absolute entry.
+    // Returns the weight (0 when reading it failed).
+    int16_t StartOutlines();
 
     // Dimension2 with the window's context, as one step (its own errors are its own).
     void Dimension(int32_t direction, int16_t point1, int16_t point2, float dimOffset, float dimAbove,

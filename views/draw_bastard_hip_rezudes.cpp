@@ -53,10 +53,7 @@ void DrawBastardHipRezudes(document::Document& doc, CRezude& rezude)
                          // The cut sketch, on a rezude tab.
                          if (!v.run.Condition([&] { return s.m_CurrentTab > 0; }))
                              return;
-                         v.run([&] { v.DrawFX().SetPenColor(s.m_linecolor); });
-                         v.run([&] { v.DrawFX().SetEntryMode(0); });
-                         v.run([&] { v.TextFX().SetFontBold(false); });
-                         v.run([&] { v.TextFX().SetFontHeight(common::ToInt32(s.m_DimTextSize)); });
+                         SketchPens(v);
                          figures::BastardHipSketch(s, v.run, rezude, v.ratio < 1,
                                                    {.style = 0, .color = s.m_linecolor},
                                                    {.style = 2, .color = s.m_dimcolor});

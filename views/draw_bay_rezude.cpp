@@ -189,10 +189,7 @@ void DrawBayRezude(document::Document& doc, CRezude& rezude)
                          figures::BayRezudeDimensions(s, v.run, document::MakeDimensionContext(s, v.doc.prompts),
                                                       rezude, slope, figures::BayDimensionTable::Diagram);
                          figures::RezudeNotes(s, v.run, rezude, slope, tailCutAngle, figures::NoteMembers::Bay);
-                         v.run([&] { v.DrawFX().SetPenColor(s.m_linecolor); });
-                         v.run([&] { v.DrawFX().SetEntryMode(0); });
-                         v.run([&] { v.TextFX().SetFontBold(false); });
-                         v.run([&] { v.TextFX().SetFontHeight(common::ToInt32(s.m_DimTextSize)); });
+                         SketchPens(v);
                          figures::BayCutSketch(s, v.run, v.doc.panel, rezude, v.ratio,
                                                {.outline = {.style = 0, .color = s.m_linecolor},
                                                 .dotted = {.style = 2, .color = s.m_dimcolor},

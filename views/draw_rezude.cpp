@@ -90,10 +90,7 @@ void CutSketch(ViewRun& v, const CRezude& r)
     document::DocumentState& s = v.state;
     if (!v.run.Condition([&] { return s.m_CurrentTab > 0; }))
         return;
-    v.run([&] { v.DrawFX().SetPenColor(s.m_linecolor); });
-    v.run([&] { v.DrawFX().SetEntryMode(0); });
-    v.run([&] { v.TextFX().SetFontBold(false); });
-    v.run([&] { v.TextFX().SetFontHeight(common::ToInt32(s.m_DimTextSize)); });
+    SketchPens(v);
 
     // T the text height, h half of it; (Rx, Ry) the ridge end, (Ex, Ey) the tail end of the
     // top edge; L and H the top edge's horizontal and vertical extent.

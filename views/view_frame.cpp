@@ -170,6 +170,15 @@ void ViewRun::Dimension(int32_t direction, int16_t point1, int16_t point2, float
     });
 }
 
+void SketchPens(ViewRun& v)
+{
+    document::DocumentState& s = v.state;
+    v.run([&] { v.DrawFX().SetPenColor(s.m_linecolor); });
+    v.run([&] { v.DrawFX().SetEntryMode(0); });
+    v.run([&] { v.TextFX().SetFontBold(false); });
+    v.run([&] { v.TextFX().SetFontHeight(common::ToInt32(s.m_DimTextSize)); });
+}
+
 float BorderTwips(int pixels)
 {
     return static_cast<float>(pixels * common::kTwipsPerPixel);

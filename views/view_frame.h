@@ -196,6 +196,10 @@ void DrawView(document::Document& doc, const FrameRow& row, const ViewBody& body
 // its move. Two steps.
 void SymmetricMargin(ViewRun& v, float m);
 
+// The pens of a cut sketch: the outline colour, absolute entry, the dimension text size,
+// not bold. Four steps.
+void SketchPens(ViewRun& v);
+
 // The border of playing, in the picture box's twips: k screen pixels.
 float BorderTwips(int pixels);
 
