@@ -39,20 +39,6 @@ float S(double v)
 
 constexpr ViewExportRow kRow{.name = "ExportHipLayout"};
 
-constexpr LineKind C = LineKind::Centre;
-// clang-format off
-constexpr Edge kOutline[] = {
-    {0, 1},    // hip-end eave
-    {0, 2},    // left hip
-    {2, 1},    // right hip
-    {4, 0},    // left side eave
-    {5, 1},    // right side eave
-    {2, 3},    // ridge piece
-    {6, 7, C}, // left wall
-    {7, 8, C}, // hip-end wall
-    {8, 9, C}, // right wall
-};
-// clang-format on
 
 // The texts of the layout carry their rotation: upright (90) under the hip-end eave, level
 // (0) beside the side eave; the writer takes it as a whole number.
@@ -320,7 +306,7 @@ void ExportHipLayout(document::Document& doc, dxfwriter::CDxf& dxf)
     if (!e.HasCanvas())
         return;
     HipLayoutExport x(doc, e);
-    e.Lines(kOutline);
+    e.Lines(kHipRoofOutline);
     // The layout and its notes in the dimension colour; the writer's own back before the
     // dimensions.
     e.WithLineColor([&] { return dxf.DimColor; },

@@ -22,20 +22,6 @@ float S(double v) { return common::ToSingle(v); }
 
 constexpr ViewExportRow kRow{.name = "ExportHipPlan"};
 
-constexpr LineKind C = LineKind::Centre;
-// clang-format off
-constexpr Edge kOutline[] = {
-    {0, 1},    // hip-end eave
-    {0, 2},    // left hip
-    {2, 1},    // right hip
-    {4, 0},    // left side eave
-    {5, 1},    // right side eave
-    {2, 3},    // ridge piece
-    {6, 7, C}, // left wall
-    {7, 8, C}, // hip-end wall
-    {8, 9, C}, // right wall
-};
-// clang-format on
 
 } // namespace
 
@@ -46,7 +32,7 @@ void ExportHipPlan(document::Document& doc, dxfwriter::CDxf& dxf)
         return;
     document::PanelFields& panel = doc.panel;
 
-    e.Lines(kOutline);
+    e.Lines(kHipRoofOutline);
     // The check box as a number: checked (1) and greyed (2) both draw the last common.
     const bool lastCommon = e.run.Condition([&] { return panel.chkLastCommon().Value() != 0; });
     if (lastCommon)

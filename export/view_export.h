@@ -82,6 +82,22 @@ struct Edge {
     LineKind kind = LineKind::Solid;
 };
 
+// The outline of a hip roof in plan, as its layout and its plan export it: the eaves, the
+// hips and the ridge piece, the walls in centre lines.
+// clang-format off
+inline constexpr Edge kHipRoofOutline[] = {
+    {0, 1},                    // hip-end eave
+    {0, 2},                    // left hip
+    {2, 1},                    // right hip
+    {4, 0},                    // left side eave
+    {5, 1},                    // right side eave
+    {2, 3},                    // ridge piece
+    {6, 7, LineKind::Centre},  // left wall
+    {7, 8, LineKind::Centre},  // hip-end wall
+    {8, 9, LineKind::Centre},  // right wall
+};
+// clang-format on
+
 // A line between two points worked out by the export.
 struct LineEnds {
     RealPoint from;
