@@ -22,8 +22,6 @@
 #include "common/numbers.h"
 #include "common/numtext.h"
 #include "common/twips.h"
-#include "engine/lists.h"
-#include "platform/file_io.h"
 #include "platform/folders.h"
 #include "platform/help.h"
 #include "platform/instance_channel.h"
@@ -480,53 +478,16 @@ engine::ListFolders frmDocument::Folders() const
 
 void frmDocument::DefaultLumberList()
 {
-    const std::string source = ListSource({engine::LumberFileName(state_.SlopeDenominator)});
-    const bool built = engine::DefaultLumberList(
+    engine::DefaultLumberList(
         state_.SlopeDenominator, Folders(), panelParts_->LumberCombos(),
         [this](const common::AppError& e) { platform::ShowError(prompts_, e, "DefaultLumberList"); });
-    // A list that failed is built again next time, its error told again.
-    lumberListSource_ = built ? source : std::string();
 }
 
 void frmDocument::DefaultSlopeList()
 {
-    const std::string source = ListSource({engine::kDegreesFile, engine::SlopeFileName(state_.SlopeDenominator)});
-    const bool built = engine::DefaultSlopeList(
+    engine::DefaultSlopeList(
         state_.SlopeDenominator, Folders(), panelParts_->SlopeCombos(), panelParts_->DegreeCombos(),
         [this](const common::AppError& e) { platform::ShowError(prompts_, e, "DefaultSlopeList"); });
-    slopeListSource_ = built ? source : std::string();
-}
-
-void frmDocument::RefreshLumberList()
-{
-    if (lumberListSource_.empty() ||
-        ListSource({engine::LumberFileName(state_.SlopeDenominator)}) != lumberListSource_)
-        DefaultLumberList();
-}
-
-void frmDocument::RefreshSlopeList()
-{
-    if (slopeListSource_.empty() ||
-        ListSource({engine::kDegreesFile, engine::SlopeFileName(state_.SlopeDenominator)}) != slopeListSource_)
-        DefaultSlopeList();
-}
-
-void frmDocument::ForgetListSources()
-{
-    lumberListSource_.clear();
-    slopeListSource_.clear();
-}
-
-std::string frmDocument::ListSource(std::initializer_list<std::string_view> files) const
-{
-    std::string source = std::to_string(state_.SlopeDenominator);
-    for (const std::string_view name : files) {
-        const std::string path = engine::FindListFile(Folders(), name);
-        std::string bytes;
-        const bool read = !path.empty() && platform::ReadWholeFile(path, bytes) == platform::ReadResult::Ok;
-        source += "\n" + path + "\n" + (read ? std::to_string(bytes.size()) + "\n" + bytes : std::string("-"));
-    }
-    return source;
 }
 
 // ---- settings ---------------------------------------------------------------------------------

@@ -17,7 +17,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -121,12 +120,6 @@ public:
     // Fill the lumber, and the slope and degree lists (errors shown titled with the name).
     void DefaultLumberList();
     void DefaultSlopeList();
-    // The same, only where the lists would come out otherwise than they are: another unit
-    // system, or list files that changed since they were built.
-    void RefreshLumberList();
-    void RefreshSlopeList();
-    // The lists to be built again on their next refresh (the list editor fills them itself).
-    void ForgetListSources();
 
     // ---- help, tools and view commands --------------------------------------------------------
     void mnuHelpcontents_Click();
@@ -532,11 +525,6 @@ private:
     std::array<QAction*, app::kMenuItemCount + 1> actions_{};
     std::array<QMenu*, app::kMenuItemCount + 1> menus_{};
     std::array<bool, app::kMenuItemCount + 1> checked_{};
-    // What the lumber and the slope lists were last built from: the unit system and the
-    // list files' paths and bytes (empty: to be built).
-    std::string lumberListSource_;
-    std::string slopeListSource_;
-    std::string ListSource(std::initializer_list<std::string_view> files) const;
     std::map<int, std::function<void()>> commands_;
     QLabel* statusPanel1_ = nullptr;
     app::MenuHelpHook menuHelpHook_;

@@ -37,8 +37,6 @@ void frmDocument::OpenOptions(int tab)
         [this] { DefaultSlopeList(); },
         [this] { DefaultLumberList(); },
     };
-    // The list editor fills the lists from what it saved, rows the window's own build skips.
-    ForgetListSources();
     dialogs_->ShowOptions(this, services, tab);
 }
 

@@ -142,10 +142,8 @@ void frmDocument::SwitchUnitSystem(app::UnitSystem system, bool force)
 
     p.FtKneewall(0).SetValue(0);                                              // 5
     p.FtKneewall(1).SetValue(0);
-    // A load switches into the system in force too: lists that would come out as they are
-    // are not built again.
-    RefreshLumberList();
-    RefreshSlopeList();
+    DefaultLumberList();
+    DefaultSlopeList();
     p.VSTab(0).SetCurrentTab(0);
     p.VSTab(1).SetCurrentTab(0);
     SelectFirstSlopes(p, degrees);
