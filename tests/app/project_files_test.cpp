@@ -1,10 +1,16 @@
 // Project files in the window, with its own input panel, calculation and frame: a file
 // loaded and saved again for every roof type, files that cannot be loaded, the File menu's
 // commands, the recent-file items and the question before unsaved work is discarded.
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QScopeGuard>
 
 #include <cmath>
@@ -16,14 +22,19 @@
 
 #include "app/recent_files.h"
 #include "app_fixture.h"
+#include "controls/lwcombo.h"
 #include "controls/mzr_text.h"
 #include "document/panel_fields.h"
+#include "drawing/cmetafile.h"
+#include "drawing/gdi.h"
 #include "document/project_file.h"
+#include "engine/lists.h"
 #include "engine/rezude.h"
 #include "input/input_panel.h"
 #include "input/panel_controls.h"
 #include "input/tab_strip.h"
 #include "platform/folders.h"
+#include "platform/picture_box.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/german_locale.h"
 #include "tests/support/recorded_texts.h"
@@ -1185,6 +1196,223 @@ TEST_F(ProjectFiles, AnAnsweredSaveOfAProjectWithoutAFileAsksWhereFirst)
     w.close();
     EXPECT_FALSE(w.isVisible());
     EXPECT_NE(ReadBytes(cabin).find("\r\nSpan=240\r\n"), std::string::npos);
+}
+
+// ---- what an open leaves on the screen -------------------------------------------------------------
+
+// Where a widget sits in the window: the names (or classes) up to the window, each with its
+// place among its parent's children.
+std::string WidgetPath(const QWidget* widget, const QWidget* top)
+{
+    std::string path;
+    for (const QObject* o = widget; o && o != top; o = o->parent()) {
+        const std::string name =
+            o->objectName().isEmpty() ? o->metaObject()->className() : o->objectName().toStdString();
+        const int place = o->parent() ? static_cast<int>(o->parent()->children().indexOf(o)) : 0;
+        path = "/" + name + "#" + std::to_string(place) + path;
+    }
+    return path;
+}
+
+// Everything the user meets of the window, keyed by where it is: every shown widget's place
+// and state, the texts of its boxes, lists and labels with their selections, the captions and
+// visibility of the menu items but the recent files (the settings store is shared between the
+// windows compared), the caption, the view as recorded and as painted, and the project as it
+// would be saved. Menu marks are left out: those of another roof type's settings (the dutch
+// ledger, the gambrel's type and support) stay as the last such project left them.
+std::map<std::string, std::string> Seen(frmDocument& w, platform::RecordingPrompts& prompts)
+{
+    std::map<std::string, std::string> seen;
+    for (const QWidget* widget : w.findChildren<QWidget*>()) {
+        // What a hidden part holds is not seen (the bay's bar keeps the last bay's sizes).
+        const QWidget* parent = widget->parentWidget();
+        if (parent != &w && !(parent && parent->isVisibleTo(&w)))
+            continue;
+        if (widget->isHidden()) {
+            seen[WidgetPath(widget, &w)] = "hidden";
+            continue;
+        }
+        std::string v = std::string("shown") + (widget->isEnabled() ? "" : " disabled");
+        {
+            const QRect g = widget->geometry();
+            v += " " + std::to_string(g.x()) + "," + std::to_string(g.y()) + " " + std::to_string(g.width()) + "x" +
+                 std::to_string(g.height());
+        }
+        if (const auto* box = qobject_cast<const QLineEdit*>(widget))
+            v += " text=" + box->text().toStdString() + (box->isReadOnly() ? " read-only" : "");
+        if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+            v += " current=" + std::to_string(combo->currentIndex()) + ":" + combo->currentText().toStdString();
+        if (const auto* list = qobject_cast<const QAbstractItemView*>(widget)) {
+            if (const QAbstractItemModel* model = list->model()) {
+                v += " rows=" + std::to_string(model->rowCount()) + " current=" + std::to_string(list->currentIndex().row());
+                for (int row = 0; row < model->rowCount(); ++row)
+                    v += "|" + model->index(row, 0).data().toString().toStdString();
+            }
+        }
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            v += " " + button->text().toStdString() + (button->isChecked() ? " checked" : "");
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            v += " " + label->text().toStdString();
+        if (const auto* bar = qobject_cast<const QTabBar*>(widget)) {
+            v += " tab " + std::to_string(bar->currentIndex());
+            for (int tab = 0; tab < bar->count(); ++tab)
+                v += "|" + bar->tabText(tab).toStdString();
+        }
+        if (const auto* combo = qobject_cast<const controls::LWCombo*>(widget))
+            v += " rows=" + std::to_string(combo->ListCount()) + " index=" + std::to_string(combo->ListIndex()) + " " +
+                 combo->LeftText().toStdString() + "|" + combo->RightText().toStdString();
+        std::string key = WidgetPath(widget, &w);
+        seen[key] = v;
+    }
+    // The bastard hip's overhang items stay hidden once a bastard hip hid them; a new window
+    // shows them.
+    std::set<const QAction*> kept;
+    for (const char* name : {"mnuHipLayoutOverhangsEqual", "mnuSeparator17", "mnuPopUp1OverhangsEqual", "mnuSeparator19"})
+        kept.insert(w.MenuAction(name));
+    for (int id = 1; id <= static_cast<int>(app::kMenuItemCount); ++id) {
+        const QAction* item = w.MenuAction(id);
+        if (!item || (id >= 16 && id <= 19) || kept.count(item))
+            continue;
+        seen["menu " + std::to_string(id)] = item->text().toStdString() + (item->isVisible() ? "" : " hidden");
+    }
+    seen["caption"] = w.windowTitle().toStdString();
+    const document::DocumentState& s = w.state();
+    const std::vector<uint8_t>* bits = s.m_MetaFile ? drawing::GetMetaFileBits(s.m_MetaFile->hmf()) : nullptr;
+    seen["view recorded"] = bits ? std::string(bits->begin(), bits->end()) : "none";
+    if (s.Picture1) {
+        const QImage painted = s.Picture1->grab().toImage();
+        seen["view painted"] = std::string(reinterpret_cast<const char*>(painted.constBits()),
+                                           static_cast<std::size_t>(painted.sizeInBytes()));
+    }
+    document::Document doc{w.state(), w.panel(), prompts};
+    seen["project"] = document::ProjectFileBytes("", document::CaptureProject(doc)).value_or("unsaved");
+    return seen;
+}
+
+// The keys whose values differ, or that only one side has, with both values.
+std::vector<std::string> Differences(const std::map<std::string, std::string>& fresh,
+                                     const std::map<std::string, std::string>& after)
+{
+    std::vector<std::string> out;
+    const auto add = [&out](const std::string& key, const std::string& a, const std::string& b) {
+        const bool long_ = a.size() > 300 || b.size() > 300;
+        out.push_back(key + (long_ ? ": differs" : ": fresh \"" + a + "\", after \"" + b + "\""));
+    };
+    for (const auto& [key, value] : fresh) {
+        const auto it = after.find(key);
+        if (it == after.end())
+            add(key, value, "(missing)");
+        else if (it->second != value)
+            add(key, value, it->second);
+    }
+    for (const auto& [key, value] : after)
+        if (!fresh.count(key))
+            add(key, "(missing)", value);
+    return out;
+}
+
+// Projects opened one after another, across roof types, both unit systems and both slope
+// entries, leave the window exactly as the same project opened in a new window does: every
+// box, list and selection, every place and visibility, every menu mark, the caption, the view
+// recorded and painted, and the project it would save.
+TEST_F(ProjectFiles, AnOpenLeavesTheWindowAsANewWindowShowsTheProject)
+{
+    const char* types[] = {"0", "3", "1", "12", "2", "9", "5", "4", "10", "8", "11", "13"};
+    const auto file = [&](bool metric, const char* type, bool degrees) {
+        const SystemFixtures f = metric ? Metric() : Imperial();
+        const std::string rearSet = std::string(type) == "4" || std::string(type) == "10" ? f.second : "";
+        const std::string group = f.groups.count(type) ? f.groups.at(type) : rearSet;
+        std::string text = f.head + "RezudeType=" + type + "\r\n" + f.body + group;
+        if (degrees)
+            text = WithValue(text, "Degrees", "1");
+        return Write(std::string(metric ? "metric-" : "imperial-") + type + (degrees ? "-degrees" : "") + ".rft", text);
+    };
+    struct Step {
+        bool metric;
+        const char* type;
+        bool degrees;
+    };
+    std::vector<Step> steps;
+    for (const char* type : types) // one unit system after another
+        steps.push_back({false, type, false});
+    int k = 0;
+    for (const char* type : types) // the systems in turn
+        steps.push_back({k++ % 2 == 1, type, false});
+    for (const char* type : types)
+        steps.push_back({true, type, false});
+    for (const Step& step : {Step{false, "1", true}, Step{true, "13", true}, Step{false, "5", false},
+                             Step{false, "0", true}, Step{true, "0", true}, Step{true, "12", false}})
+        steps.push_back(step);
+
+    const auto open = [&](frmDocument& w, const std::string& path) {
+        if (w.ProjectModified())
+            prompts.QueueMessage(MsgResult::No);
+        Open(path);
+        QApplication::processEvents();
+    };
+    const auto shown = [](frmDocument& w) {
+        w.resize(1100, 800);
+        w.show();
+        QApplication::processEvents();
+    };
+    frmDocument& w = Loaded();
+    shown(w);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Step& step = steps[i];
+        SCOPED_TRACE(std::string("open ") + std::to_string(i) + (step.metric ? " metric" : " imperial") +
+                     " RezudeType " + step.type + (step.degrees ? " degrees" : ""));
+        const std::string path = file(step.metric, step.type, step.degrees);
+        // Now and then another view tab is shown before the open.
+        if (i % 3 == 2 && window->viewTabs()->TabCount() > 1)
+            w.panel().VSTab(0).SetCurrentTab(1);
+        open(w, path);
+        const std::map<std::string, std::string> after = Seen(w, prompts);
+
+        std::unique_ptr<frmDocument> kept = std::move(window);
+        frmDocument& fresh = Loaded();
+        shown(fresh);
+        open(fresh, path);
+        const std::map<std::string, std::string> inFresh = Seen(fresh, prompts);
+        fresh.close();
+        window = std::move(kept);
+        statePtr = &window->state();
+        EXPECT_EQ(Differences(inFresh, after), std::vector<std::string>{});
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+        prompts.Clear();
+    }
+}
+
+// A list file changed between two opens of projects in the same unit system shows in the
+// lists after the second open: the lumber lists take the new size, the slope lists the new
+// slope.
+TEST_F(ProjectFiles, AListFileChangedBetweenOpensShowsAfterTheNextOpen)
+{
+    frmDocument& w = Loaded();
+    const std::string gable = Write("gable.rft", Fixture("0"));
+    const std::string hip = Write("hip.rft", Fixture("1", "HipEndSlope=8\r\nSpacing=16\"\r\n"));
+    ASSERT_TRUE(w.LoadRezude(gable));
+    controls::LWCombo& lumber = Panel().LWRezude(0);
+    controls::LWCombo& slope = Panel().LWSlope(0);
+    const int lumberRows = lumber.ListCount();
+    const int slopeRows = slope.ListCount();
+    ASSERT_GT(lumberRows, 0);
+    ASSERT_GT(slopeRows, 0);
+
+    // Two rows each, written as the list editor writes them (display|left|right, CR LF).
+    std::filesystem::create_directories(UserFolder());
+    WriteBytes(UserFolder() + "/" + engine::LumberFileName(12), "\"3x8|2.5|7.25\"\r\n\"3x10|2.5|9.25\"\r\n");
+    WriteBytes(UserFolder() + "/" + engine::SlopeFileName(12), "\"7/12|7|12\"\r\n\"9/12|9|12\"\r\n");
+    ASSERT_TRUE(w.LoadRezude(hip));
+    EXPECT_EQ(lumber.ListCount(), 2);
+    EXPECT_EQ(slope.ListCount(), 2);
+
+    // Back to the lists the program gives without files.
+    std::filesystem::remove(UserFolder() + "/" + engine::LumberFileName(12));
+    std::filesystem::remove(UserFolder() + "/" + engine::SlopeFileName(12));
+    ASSERT_TRUE(w.LoadRezude(gable));
+    EXPECT_EQ(lumber.ListCount(), lumberRows);
+    EXPECT_EQ(slope.ListCount(), slopeRows);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
 }
 
 } // namespace
