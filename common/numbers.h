@@ -21,6 +21,14 @@ double RoundHalfAway(double x, int decimals);
 // A Double stored into a Single: the nearest float (infinite when out of range).
 float ToSingle(double x);
 
+// The short name the geometry writes at each store into a Single: S(double(a) - b).
+namespace single {
+inline float S(double x)
+{
+    return ToSingle(x);
+}
+} // namespace single
+
 // Whole-number conversions, halves to even. A value out of range, NaN or infinite raises
 // the overflow error (number 6) instead of reaching an integer conversion.
 int16_t ToInt16(double x);

@@ -29,7 +29,7 @@ constexpr double kQuarterTurn = 90 * 0.017453292519943278;
 constexpr double kBarbAngle = 0.43633231299858194;
 constexpr double kBackBarbAngle = 3.577924966588372;
 
-float S(double v) { return common::ToSingle(v); }
+using common::single::S;
 
 struct Vec {
     float X = 0;

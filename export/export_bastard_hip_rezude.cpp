@@ -21,13 +21,6 @@ using common::RezudeKind;
 
 namespace {
 
-using document::Mark;
-
-float S(double v)
-{
-    return common::ToSingle(v);
-}
-
 // The bastard hip's bevel plan: its outline around P18 to P24, its centre line P25-P26.
 // clang-format off
 constexpr Segment kBevelPlan[] = {

@@ -18,10 +18,6 @@ using common::RoofType;
 
 namespace {
 
-using document::Mark;
-
-float S(double v) { return common::ToSingle(v); }
-
 constexpr ViewExportRow kRow{.name = "ExportBayCenterLedger"};
 
 constexpr Edge kBoard[] = {{1, 0}, {0, 2}, {2, 3}, {3, 1}};

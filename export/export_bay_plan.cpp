@@ -18,8 +18,6 @@ namespace exporting {
 
 namespace {
 
-float S(double v) { return common::ToSingle(v); }
-
 constexpr ViewExportRow kRow{.name = "ExportBayPlan"};
 
 constexpr LineKind C = LineKind::Centre;

@@ -24,13 +24,6 @@ using common::RoofType;
 
 namespace {
 
-using document::Mark;
-
-float S(double v)
-{
-    return common::ToSingle(v);
-}
-
 // clang-format off
 // The hip's plan: its outline (one bevel at the ridge end, a V at the tail) and centre line.
 constexpr Segment kHipPlan[] = {

@@ -25,8 +25,6 @@ namespace {
 using dxfwriter::VarNumber;
 using figures::BlindValleyValues;
 
-float S(double v) { return common::ToSingle(v); }
-
 constexpr ViewExportRow kRow{.name = "ExportBlindValley"};
 
 constexpr int kDesign = figures::kBlindValleyDesign, kJackRezude = figures::kBlindValleyJackRezude,

@@ -17,10 +17,6 @@ namespace exporting {
 
 namespace {
 
-using document::Mark;
-
-float S(double v) { return common::ToSingle(v); }
-
 constexpr ViewExportRow kRow{.name = "ExportDutchPlan"};
 
 constexpr LineKind C = LineKind::Centre;

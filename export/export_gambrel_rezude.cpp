@@ -22,13 +22,6 @@ using common::RezudeKind;
 
 namespace {
 
-using document::Mark;
-
-float S(double v)
-{
-    return common::ToSingle(v);
-}
-
 // ---- outline --------------------------------------------------------------------------------
 
 // clang-format off

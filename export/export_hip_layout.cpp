@@ -26,16 +26,10 @@ namespace exporting {
 
 namespace {
 
-using document::Mark;
 using figures::HipJackLayout;
 using figures::HipLayoutMode;
 using figures::JackLine;
 using figures::LayoutSide;
-
-float S(double v)
-{
-    return common::ToSingle(v);
-}
 
 constexpr ViewExportRow kRow{.name = "ExportHipLayout"};
 

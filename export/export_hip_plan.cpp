@@ -16,12 +16,7 @@ namespace exporting {
 
 namespace {
 
-using document::Mark;
-
-float S(double v) { return common::ToSingle(v); }
-
 constexpr ViewExportRow kRow{.name = "ExportHipPlan"};
-
 
 } // namespace
 

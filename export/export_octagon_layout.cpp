@@ -17,8 +17,6 @@ namespace exporting {
 
 namespace {
 
-float S(double v) { return common::ToSingle(v); }
-
 constexpr ViewExportRow kRow{.name = "ExportOctagonLayout"};
 
 // Entries of the point table: the centre, the fascia corners 1-4, the wall corners 5-8.

@@ -10,8 +10,6 @@ namespace exporting {
 
 namespace {
 
-float S(double v) { return common::ToSingle(v); }
-
 constexpr ViewExportRow kRow{.name = "ExportOctagonPlan"};
 
 } // namespace

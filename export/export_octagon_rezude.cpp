@@ -22,13 +22,6 @@ using common::RezudeKind;
 
 namespace {
 
-using document::Mark;
-
-float S(double v)
-{
-    return common::ToSingle(v);
-}
-
 // clang-format off
 constexpr Segment kBevelOutline[] = {
     {18, 19}, {19, 20}, {20, 21}, {21, 22}, {22, 23}, {23, 24},

@@ -25,13 +25,6 @@ using common::RoofType;
 
 namespace {
 
-using document::Mark;
-
-float S(double v)
-{
-    return common::ToSingle(v);
-}
-
 // ---- outline --------------------------------------------------------------------------------
 
 enum class When : int8_t { Always, Square, Plumb, Kneewall, NoKneewall, Sketch };
@@ -87,15 +80,8 @@ void Outline(ExportRun& e, const CRezude& r)
         return false;
     };
     for (const Edge& edge : kOutline) {
-        if (!holds(edge.when))
-            continue;
-        e.run([&] {
-            const RealPoint a = e.P(edge.from), b = e.P(edge.to);
-            if (edge.centre)
-                e.dxf.DXFLine(a.x, a.y, b.x, b.y, std::string("CENTER"));
-            else
-                e.dxf.DXFLine(a.x, a.y, b.x, b.y);
-        });
+        if (holds(edge.when))
+            WriteSegment(e, {edge.from, edge.to, edge.centre});
     }
 }
 

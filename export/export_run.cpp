@@ -23,11 +23,6 @@ constexpr std::size_t kSecondExtension = 4;
 constexpr std::size_t kLineStart = 2 * 4;
 constexpr std::size_t kTextPoint = dxfwriter::kDimSegments * 4;
 
-float S(double v)
-{
-    return common::ToSingle(v);
-}
-
 } // namespace
 
 ExportRun::ExportRun(document::Document& d, dxfwriter::CDxf& writer, std::string routine,

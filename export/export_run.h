@@ -26,7 +26,9 @@
 #include <string>
 #include <vector>
 
+#include "common/numbers.h"
 #include "document/document.h"
+#include "document/document_state.h"
 #include "document/step_runner.h"
 
 namespace drawing {
@@ -38,6 +40,10 @@ class CDxf;
 }
 
 namespace exporting {
+
+// What every export writes with: the store into a Single and the window's menu marks.
+using common::single::S;
+using document::Mark;
 
 // A point in real lengths.
 struct RealPoint {

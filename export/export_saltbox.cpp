@@ -18,10 +18,6 @@ namespace exporting {
 
 namespace {
 
-using document::Mark;
-
-float S(double v) { return common::ToSingle(v); }
-
 constexpr ViewExportRow kRow{.name = "ExportSaltbox", .title = TitlePlace::Below};
 
 constexpr LineKind C = LineKind::Centre;

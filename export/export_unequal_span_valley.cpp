@@ -15,10 +15,6 @@ namespace exporting {
 
 namespace {
 
-using document::Mark;
-
-float S(double v) { return common::ToSingle(v); }
-
 constexpr ViewExportRow kRow{.name = "ExportUnequalSpanValley", .divisor = 100.0f};
 
 constexpr LineKind C = LineKind::Centre;

@@ -13,11 +13,6 @@ namespace exporting {
 
 namespace {
 
-float S(double v)
-{
-    return common::ToSingle(v);
-}
-
 // clang-format off
 constexpr Segment kTopAndTail[] = {
     {0, 1}, // top edge, ridge end to the wall line
@@ -42,16 +37,21 @@ constexpr Segment kSeatAndRidge[] = {
 
 } // namespace
 
+void WriteSegment(ExportRun& e, const Segment& segment)
+{
+    e.run([&] {
+        const RealPoint a = e.P(segment.from), b = e.P(segment.to);
+        if (segment.centre)
+            e.dxf.DXFLine(a.x, a.y, b.x, b.y, std::string("CENTER"));
+        else
+            e.dxf.DXFLine(a.x, a.y, b.x, b.y);
+    });
+}
+
 void WriteSegments(ExportRun& e, std::span<const Segment> segments)
 {
     for (const Segment& s : segments)
-        e.run([&] {
-            const RealPoint a = e.P(s.from), b = e.P(s.to);
-            if (s.centre)
-                e.dxf.DXFLine(a.x, a.y, b.x, b.y, std::string("CENTER"));
-            else
-                e.dxf.DXFLine(a.x, a.y, b.x, b.y);
-        });
+        WriteSegment(e, s);
 }
 
 void ElevationOutline(ExportRun& e)

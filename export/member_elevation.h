@@ -27,6 +27,8 @@ struct Segment {
     bool centre = false;
 };
 
+// One segment, as one step.
+void WriteSegment(ExportRun& e, const Segment& segment);
 // One step per segment, in order.
 void WriteSegments(ExportRun& e, std::span<const Segment> segments);
 

@@ -18,11 +18,6 @@ namespace exporting {
 
 namespace {
 
-float S(double v)
-{
-    return common::ToSingle(v);
-}
-
 const std::string kCentre = "CENTER";
 
 } // namespace

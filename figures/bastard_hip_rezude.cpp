@@ -28,7 +28,7 @@ namespace {
 constexpr double K = engine::kRadToDeg;
 constexpr double k = engine::kDegToRad;
 
-float S(double v) { return common::ToSingle(v); }
+using common::single::S;
 
 bool Served(int32_t type)
 {
@@ -362,32 +362,26 @@ void BastardHipDimensions(document::DocumentState& state, document::StepRunner& 
     const dimension_rows::Walk walk = dimension_rows::ElevationWalk(
         state, run, kDimensions, [&] { return r.Overhang() > 0; },
         [&] { return r.RezudeType() == RezudeKind::Common && state.m_CurrentTab > 0; });
-    auto set = [&](const Row& row) { run([&] { dimension_rows::StoreSetPoint(state, row); }); };
-    dimension_rows::ForEachRow(walk, set, [&](const Row& row, int) {
+    dimension_rows::DrawRows(walk, state, run, dims, [&](const Row& row) {
         float below = 0;
-        const bool sized = run([&] {
-            const double be = state.m_DimBelow;
-            switch (row.below) {
-            case kBe: below = S(row.n * be); break;
-            case kBeAndTail: {
-                const float cut = S(double(P(6).Y) - P(3).Y);
-                const float lower = P(2).Y < P(6).Y ? S(double(cut) - S(double(P(6).Y) - P(2).Y)) : cut;
-                below = S(double(lower) + row.n * be);
-                break;
-            }
-            case kBeAndTailCut: below = S(row.n * be + S(double(P(6).Y) - P(3).Y)); break;
-            case kHeelAtSeat:
-            case kHeelAbove:
-                below = dimension_rows::HeelBelow(state, S(double(RunToRidge(r)) * state.scalefactor),
-                                                  row.below == kHeelAtSeat);
-                break;
-            default: break;
-            }
-            below = Finite(below);
-        });
-        if (!sized)
-            return;
-        run([&] { dimension_rows::DrawRow(dims, state, row, state.m_DimOffset, below); });
+        const double be = state.m_DimBelow;
+        switch (row.below) {
+        case kBe: below = S(row.n * be); break;
+        case kBeAndTail: {
+            const float cut = S(double(P(6).Y) - P(3).Y);
+            const float lower = P(2).Y < P(6).Y ? S(double(cut) - S(double(P(6).Y) - P(2).Y)) : cut;
+            below = S(double(lower) + row.n * be);
+            break;
+        }
+        case kBeAndTailCut: below = S(row.n * be + S(double(P(6).Y) - P(3).Y)); break;
+        case kHeelAtSeat:
+        case kHeelAbove:
+            below = dimension_rows::HeelBelow(state, S(double(RunToRidge(r)) * state.scalefactor),
+                                              row.below == kHeelAtSeat);
+            break;
+        default: break;
+        }
+        return Finite(below);
     });
 }
 

@@ -20,7 +20,7 @@ using common::RoofType;
 
 namespace {
 
-float S(double v) { return common::ToSingle(v); }
+using common::single::S;
 
 // The sample bay, in drawing units.
 constexpr float kBack = 1200, kProjection = 360, kFace = 480;

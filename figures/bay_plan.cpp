@@ -21,7 +21,7 @@ namespace figures {
 
 namespace {
 
-float S(double v) { return common::ToSingle(v); }
+using common::single::S;
 
 // The bay fields, read afresh at each use.
 double Back(document::PanelFields& f) { return f.FtBack().Value(); }

@@ -25,7 +25,7 @@ using common::RoofType;
 
 namespace {
 
-float S(double v) { return common::ToSingle(v); }
+using common::single::S;
 
 // The member's own values at the ridge end; all 0 for a member type outside the bay's.
 struct RidgeValues {

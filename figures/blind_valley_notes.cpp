@@ -21,7 +21,7 @@ namespace {
 using common::Need;
 using document::PointXY;
 
-float S(double v) { return common::ToSingle(v); }
+using common::single::S;
 
 void Note(document::DocumentState& s, document::StepRunner& run, int32_t align, const std::string& text, double x,
           double y)

@@ -13,7 +13,7 @@ namespace figures {
 
 namespace {
 
-float S(double v) { return common::ToSingle(v); }
+using common::single::S;
 
 } // namespace
 

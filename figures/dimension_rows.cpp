@@ -41,7 +41,7 @@ Walk ElevationWalk(const document::DocumentState& s, document::StepRunner& run, 
 
 float HeelBelow(const document::DocumentState& s, float ridgeRun, bool toSeat)
 {
-    auto S = [](double v) { return common::ToSingle(v); };
+    using common::single::S;
     const double k = S(double(ridgeRun) - 6.0 * s.m_DimAbove - S(double(s.m_Points.at(7).X) - s.m_Points.at(1).X));
     return toSeat ? S(-(k + s.m_DimOffset)) : S(k - s.m_DimOffset);
 }
@@ -89,6 +89,17 @@ void ForEachRow(const Walk& walk, const std::function<void(const Row&)>& set,
         else
             each(row, ++block);
     }
+}
+
+void DrawRows(const Walk& walk, document::DocumentState& state, document::StepRunner& run,
+              const drawing::DimensionContext& dims, const std::function<float(const Row&)>& belowOf)
+{
+    auto set = [&](const Row& row) { run([&] { StoreSetPoint(state, row); }); };
+    ForEachRow(walk, set, [&](const Row& row, int) {
+        float below = 0;
+        if (run([&] { below = belowOf(row); }))
+            run([&] { DrawRow(dims, state, row, state.m_DimOffset, below); });
+    });
 }
 
 } // namespace figures::dimension_rows

@@ -118,4 +118,10 @@ void DrawRow(const drawing::DimensionContext& dims, const document::DocumentStat
 void ForEachRow(const Walk& walk, const std::function<void(const Row&)>& set,
                 const std::function<void(const Row&, int block)>& each);
 
+// The walk of a member whose rows are drawn with the window's DimOffset: each Set row stores
+// its point and each dimension row is sized by `belowOf` as one step, then drawn as another;
+// a row whose sizing fails is not drawn.
+void DrawRows(const Walk& walk, document::DocumentState& state, document::StepRunner& run,
+              const drawing::DimensionContext& dims, const std::function<float(const Row&)>& belowOf);
+
 } // namespace figures::dimension_rows

@@ -25,7 +25,7 @@ namespace {
 
 using common::Need;
 
-float S(double v) { return common::ToSingle(v); }
+using common::single::S;
 
 constexpr double kPi = 3.14159265358979;
 

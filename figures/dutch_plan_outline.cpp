@@ -11,7 +11,7 @@ namespace figures {
 
 namespace {
 
-float S(double v) { return common::ToSingle(v); }
+using common::single::S;
 
 // A tick: 400 drawing units in either unit system.
 constexpr float kTick = 400;

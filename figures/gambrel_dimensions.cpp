@@ -22,7 +22,7 @@ using common::RezudeKind;
 
 namespace {
 
-float S(double v) { return common::ToSingle(v); }
+using common::single::S;
 
 using dimension_rows::Row;
 using namespace gambrel_dimensions;

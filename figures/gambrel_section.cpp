@@ -17,7 +17,7 @@ namespace {
 using document::Mark;
 using document::PointXY;
 
-float S(double v) { return common::ToSingle(v); }
+using common::single::S;
 
 class Section {
 public:

@@ -9,7 +9,7 @@ namespace figures {
 void HeelCut(document::DocumentState& state, document::StepRunner& run, const HeelCutStyle& style)
 {
     Pencil pen(state, run);
-    auto S = [](double v) { return common::ToSingle(v); };
+    using common::single::S;
 
     const bool lowerEdge = style.shortSquareTail == ShortSquareTail::LowerEdge;
     if (style.squareCut && lowerEdge)

@@ -30,7 +30,7 @@ namespace {
 // The cosine of 22.5 degrees: a run along a face's common line per unit of hip run.
 constexpr double kCos22_5 = 0.923879532511287;
 
-float S(double v) { return common::ToSingle(v); }
+using common::single::S;
 
 bool Octagonal(int32_t type) { return type == RezudeKind::OctagonHip || type == RezudeKind::OctagonLongestJack; }
 
@@ -425,32 +425,26 @@ void OctagonDimensions(document::DocumentState& state, document::StepRunner& run
     const bool hip = *isHip;
     const dimension_rows::Walk walk = dimension_rows::ElevationWalk(
         state, run, kDimensions, [&] { return r.Overhang() > 0; }, [&] { return hip && state.m_CurrentTab > 0; });
-    auto set = [&](const Row& row) { run([&] { dimension_rows::StoreSetPoint(state, row); }); };
-    dimension_rows::ForEachRow(walk, set, [&](const Row& row, int) {
+    dimension_rows::DrawRows(walk, state, run, dims, [&](const Row& row) {
         float below = 0;
-        const bool sized = run([&] {
-            const double be = state.m_DimBelow;
-            const bool overhangLine = row.below == kOverhangBe || row.below == kOverhangTail;
-            const double n = overhangLine ? OverhangLine(state, row.point1, row.point2, 8, 6, 3) : row.n;
-            switch (row.below) {
-            case kBe:
-            case kOverhangBe: below = S(n * be); break;
-            case kOverhangTail: below = S(n * be + S(double(std::min(P(2).Y, P(6).Y)) - P(3).Y)); break;
-            case kTailCut: below = S(n * be + S(double(P(6).Y) - P(3).Y)); break;
-            case kHeelFoot:
-            case kHeelSeat: {
-                const float ridgeRun = hip ? S(double(S(double(r.HipValSpan()) - r.HipRidgeAllowance())) * state.scalefactor)
-                                           : S(double(S(double(r.AdjSpan()) - r.RidgeAllowance())) * state.scalefactor);
-                below = dimension_rows::HeelBelow(state, ridgeRun, row.below == kHeelFoot);
-                break;
-            }
-            default: break;
-            }
-            below = Finite(below);
-        });
-        if (!sized)
-            return;
-        run([&] { dimension_rows::DrawRow(dims, state, row, state.m_DimOffset, below); });
+        const double be = state.m_DimBelow;
+        const bool overhangLine = row.below == kOverhangBe || row.below == kOverhangTail;
+        const double n = overhangLine ? OverhangLine(state, row.point1, row.point2, 8, 6, 3) : row.n;
+        switch (row.below) {
+        case kBe:
+        case kOverhangBe: below = S(n * be); break;
+        case kOverhangTail: below = S(n * be + S(double(std::min(P(2).Y, P(6).Y)) - P(3).Y)); break;
+        case kTailCut: below = S(n * be + S(double(P(6).Y) - P(3).Y)); break;
+        case kHeelFoot:
+        case kHeelSeat: {
+            const float ridgeRun = hip ? S(double(S(double(r.HipValSpan()) - r.HipRidgeAllowance())) * state.scalefactor)
+                                       : S(double(S(double(r.AdjSpan()) - r.RidgeAllowance())) * state.scalefactor);
+            below = dimension_rows::HeelBelow(state, ridgeRun, row.below == kHeelFoot);
+            break;
+        }
+        default: break;
+        }
+        return Finite(below);
     });
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 using drawing::CTextFX;
 
-float S(double v) { return common::ToSingle(v); }
+using common::single::S;
 
 // The statements of the marks: text settings, texts, jack lines and dimensions, one step each.
 class Marks {

@@ -114,7 +114,7 @@ dimension_rows::Walk WalkOf(const document::DocumentState& s, document::StepRunn
 
 namespace {
 
-float S(double v) { return common::ToSingle(v); }
+using common::single::S;
 
 // The level text of a horizontal dimension drawn from right to left with its text turned to
 // the outer side (FlipText 1, FlipSide 1), where Dimension2 puts it: centred under the middle

@@ -17,7 +17,7 @@ using common::RezudeKind;
 
 namespace {
 
-float S(double v) { return common::ToSingle(v); }
+using common::single::S;
 
 enum class Group : int8_t { Other, C, H, V };
 

@@ -13,7 +13,7 @@ namespace {
 constexpr double K = engine::kRadToDeg;
 constexpr double k = engine::kDegToRad;
 
-float S(double v) { return common::ToSingle(v); }
+using common::single::S;
 
 double Carried(double overhangPastCut, const SquareTailInput& in, CarriedRun carry)
 {

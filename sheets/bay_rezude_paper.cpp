@@ -18,7 +18,7 @@ using common::RezudeKind;
 
 namespace {
 
-float S(double v) { return common::ToSingle(v); }
+using common::single::S;
 
 // The member's values at the eave; all 0 for a member type outside the bay's.
 struct Member {

@@ -45,45 +45,38 @@ void ValueTable(SheetPage& page, const CRezude& r)
 {
     document::DocumentState& s = page.state;
     document::PanelFields& panel = page.doc.panel;
-    using Text = std::function<std::string()>;
-    auto row = [](const char* label, Text value) -> Text {
-        return [label, value = std::move(value)] { return label + value(); };
-    };
-    auto length = [&s](auto value) -> Text {
-        return [&s, value] { return s.MzrConverter1.Inch2Mezur(double(value())); };
-    };
 
     TableColumn lumber{1, 2,
-                       {row("Common = ", [&] { return LumberText(panel.LWRezude(0)); }),
-                        row("Hip = ", [&] { return LumberText(panel.LWHipVal()); }),
-                        row("Ridge = ", [&] { return LumberText(panel.LWRidge()); })}};
+                       {Row("Common = ", [&] { return LumberText(panel.LWRezude(0)); }),
+                        Row("Hip = ", [&] { return LumberText(panel.LWHipVal()); }),
+                        Row("Ridge = ", [&] { return LumberText(panel.LWRidge()); })}};
     if (!page.run.Condition([&] { return s.Checked(document::Mark::mnuSettingsSquareCut); }))
-        lumber.rows.push_back(row("Fascia = ", [&] { return LumberText(panel.LWFascia(0)); }));
+        lumber.rows.push_back(Row("Fascia = ", [&] { return LumberText(panel.LWFascia(0)); }));
 
     page.Table({
         {0, 1,
-         {row("Common Rezude Run = ", length([&r] { return r.Span(); })),
-          row("Common Overhang = ", length([&r] { return r.Overhang(); })),
-          row("Hip End Common Run = ", length([&r] { return r.HipEndSpan(); })),
-          row("Hip End Overhang = ", length([&r] { return r.HipEndOverhang(); })),
-          row("Hip Rezude Run = ", length([&r] { return r.HipValSpan(); })),
-          row("Hip Rezude Overhang = ", length([&r] { return r.HipValOverhang(); }))}},
+         {Row("Common Rezude Run = ", LengthText(s, [&r] { return r.Span(); })),
+          Row("Common Overhang = ", LengthText(s, [&r] { return r.Overhang(); })),
+          Row("Hip End Common Run = ", LengthText(s, [&r] { return r.HipEndSpan(); })),
+          Row("Hip End Overhang = ", LengthText(s, [&r] { return r.HipEndOverhang(); })),
+          Row("Hip Rezude Run = ", LengthText(s, [&r] { return r.HipValSpan(); })),
+          Row("Hip Rezude Overhang = ", LengthText(s, [&r] { return r.HipValOverhang(); }))}},
         {1, 4,
-         {row("Main Slope = ", [&r] { return SlopeText(r.Pitch(), r.degrees()); }),
-          row("Hip End Slope = ", [&r] { return SlopeText(r.HipEndPitch(), r.HipEndDegrees()); }),
+         {Row("Main Slope = ", [&r] { return SlopeText(r.Pitch(), r.degrees()); }),
+          Row("Hip End Slope = ", [&r] { return SlopeText(r.HipEndPitch(), r.HipEndDegrees()); }),
           // No blank after "=": the pitch text's own leading blank follows it.
-          row("Hip Rezude Slope =", [&r] { return SlopeText(r.HipPitch(), r.HipDegrees()); }),
-          row("Ridge Allowance = ", length([&r] { return r.RidgeAllowance(); })),
-          row("Hip End Ridge Allowance = ", length([&r] { return r.HipEndRidgeAllowance(); })),
-          row("Bastard Hip Ridge Allowance = ", length([&r] { return r.HipRidgeAllowance(); }))}},
+          Row("Hip Rezude Slope =", [&r] { return SlopeText(r.HipPitch(), r.HipDegrees()); }),
+          Row("Ridge Allowance = ", LengthText(s, [&r] { return r.RidgeAllowance(); })),
+          Row("Hip End Ridge Allowance = ", LengthText(s, [&r] { return r.HipEndRidgeAllowance(); })),
+          Row("Bastard Hip Ridge Allowance = ", LengthText(s, [&r] { return r.HipRidgeAllowance(); }))}},
         std::move(lumber),
         {3, 4,
-         {row("Common Heel = ", length([&r] { return r.CommonHeel(); })),
-          row("Common Seat = ", [&] { return panel.FtSeat(0).Text(); }),
-          row("Hip End Seat = ", length([&r] { return r.HipEndSeat(); })),
-          row("Hip Heel = ", length([&r] { return r.HipHeel(); })),
-          row("Hip Seat = ", length([&r] { return r.HipValSeat(); })),
-          row("Hip Drop = ", length([&r] { return r.HipDrop(); }))}},
+         {Row("Common Heel = ", LengthText(s, [&r] { return r.CommonHeel(); })),
+          Row("Common Seat = ", [&] { return panel.FtSeat(0).Text(); }),
+          Row("Hip End Seat = ", LengthText(s, [&r] { return r.HipEndSeat(); })),
+          Row("Hip Heel = ", LengthText(s, [&r] { return r.HipHeel(); })),
+          Row("Hip Seat = ", LengthText(s, [&r] { return r.HipValSeat(); })),
+          Row("Hip Drop = ", LengthText(s, [&r] { return r.HipDrop(); }))}},
     });
 }
 
@@ -93,17 +86,12 @@ void PrintBastardHipRezudes(document::Document& doc, CRezude& rezude)
 {
     SheetPage page(doc, kFrame);
     document::DocumentState& s = page.state;
-    // The pen colours of the sketch by the black rule, read again at each choice.
-    auto outlineColour = [&page] { return page.OutlineColour(); };
-    auto dimensionColour = [&page] { return page.DimensionColour(); };
-
-    const int16_t lineWeight = page.StartOutlines();
+    const ElevationPens pens = StartElevation(page);
 
     // The same lines and entries as the screen diagram, in the paper's pens; the bastard
     // hip's full tail under the square cut is only moved over.
-    const std::optional<float> tailCutAngle = figures::BastardHipOutline(
-        s, page.run, rezude,
-        {.cut = {.style = 0, .width = lineWeight, .color = s.m_PrintLineColor}, .reference = {.style = 2, .width = 0}});
+    const std::optional<float> tailCutAngle =
+        figures::BastardHipOutline(s, page.run, rezude, {.cut = pens.cut, .reference = pens.reference});
 
     float margin = 0;
     page.run([&] { margin = figures::BastardHipMargin(s, rezude); });
@@ -113,14 +101,14 @@ void PrintBastardHipRezudes(document::Document& doc, CRezude& rezude)
     figures::RezudeNotes(s, page.run, rezude, 0, tailCutAngle, figures::NoteMembers::BastardHip);
 
     // The sketch's pen, for every member; the sketch itself on a rezude tab, for the hip.
-    page.run([&] { page.DrawFX().SetPenColor(outlineColour()); });
+    page.run([&] { page.DrawFX().SetPenColor(pens.outlineColour()); });
     if (page.run.Condition([&] { return s.m_CurrentTab > 0; })) {
         page.run([&] { page.DrawFX().SetEntryMode(0); });
         page.run([&] { page.TextFX().SetFontBold(false); });
         page.run([&] { page.TextFX().SetFontHeight(common::ToInt32(s.m_DimTextSize)); });
         figures::BastardHipSketch(s, page.run, rezude, ratio < 1,
-                                  {.style = 0, .width = lineWeight, .chooseColor = outlineColour},
-                                  {.style = 2, .width = 0, .chooseColor = dimensionColour},
+                                  {.style = 0, .width = pens.lineWeight, .chooseColor = pens.outlineColour},
+                                  {.style = 2, .width = 0, .chooseColor = pens.dimensionColour},
                                   figures::SketchPlacement::SetOut);
     }
     DimColorBack(page);

@@ -25,7 +25,7 @@ using common::RoofType;
 
 namespace {
 
-float S(double v) { return common::ToSingle(v); }
+using common::single::S;
 
 constexpr SheetFrame kFrame{.name = "PrintBayRezude"};
 

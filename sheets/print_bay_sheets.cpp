@@ -26,7 +26,7 @@ using common::RoofType;
 
 namespace {
 
-float S(double v) { return common::ToSingle(v); }
+using common::single::S;
 
 // ---- the key diagram ------------------------------------------------------------------------
 

@@ -27,7 +27,7 @@ using figures::BlindValleyValues;
 constexpr SheetFrame kFrame = FramedSheet("PrintBlindValley");
 constexpr SizeFactors kSizes{.text = 240, .offset = 120, .above = 160};
 
-float S(double v) { return common::ToSingle(v); }
+using common::single::S;
 
 const char* TitleOf(int tab)
 {

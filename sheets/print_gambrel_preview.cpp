@@ -19,7 +19,7 @@ namespace sheets {
 
 namespace {
 
-float S(double v) { return common::ToSingle(v); }
+using common::single::S;
 
 // The rezude sheets' page: MetaDelete before EndDoc.
 constexpr SheetFrame kFrame{.name = "PrintGambrelPreview"};

@@ -23,7 +23,7 @@ using common::RezudeKind;
 
 namespace {
 
-float S(double v) { return common::ToSingle(v); }
+using common::single::S;
 
 // Six rows of 9 points under a title and its gap do not fit into the inch the rezude sheets
 // leave below their title: the title stands higher, as on the bastard-hip sheet, and the

@@ -46,16 +46,9 @@ void ValueTable(SheetPage& page, const CRezude& r)
 {
     document::DocumentState& s = page.state;
     document::PanelFields& panel = page.doc.panel;
-    using Text = std::function<std::string()>;
-    auto row = [](const char* label, Text value) -> Text {
-        return [label, value = std::move(value)] { return label + value(); };
-    };
-    auto length = [&s](auto value) -> Text {
-        return [&s, value] { return s.MzrConverter1.Inch2Mezur(double(value())); };
-    };
     // The spacing in inches and fractions (16" not 1'-4"), then the window's feet and inches
     // again; metric spacing in millimetres like every other length.
-    const Text spacing = [&s] {
+    const RowText spacing = [&s] {
         const double value = Rezude1(s).spacing();
         if (s.SlopeDenominator != 12)
             return s.MzrConverter1.Inch2Mezur(value);
@@ -66,24 +59,24 @@ void ValueTable(SheetPage& page, const CRezude& r)
     };
 
     TableColumn lumber{2, 3,
-                       {row("Common/Jack = ", [&] { return LumberText(panel.LWRezude(0)); }),
-                        row("Hip = ", [&] { return LumberText(panel.LWHipVal()); })}};
+                       {Row("Common/Jack = ", [&] { return LumberText(panel.LWRezude(0)); }),
+                        Row("Hip = ", [&] { return LumberText(panel.LWHipVal()); })}};
     if (!page.run.Condition([&] { return s.Checked(document::Mark::mnuSettingsSquareCut); }))
-        lumber.rows.push_back(row("Fascia = ", [&] { return LumberText(panel.LWFascia(0)); }));
+        lumber.rows.push_back(Row("Fascia = ", [&] { return LumberText(panel.LWFascia(0)); }));
 
     page.Table({
         {0, 1,
-         {row("Common Run = ", length([&s] { return Rezude1(s).Span(); })),
-          row("Common Overhang = ", length([&s] { return Rezude1(s).Overhang(); })),
-          row("Hip Run = ", length([&s] { return Rezude1(s).HipValSpan(); })),
-          row("Hip Overhang = ", length([&s] { return Rezude1(s).HipValOverhang(); })),
-          row("Side Wall Length = ", length([&s] { return Rezude1(s).HipEndSpan(); }))}},
+         {Row("Common Run = ", LengthText(s, [&s] { return Rezude1(s).Span(); })),
+          Row("Common Overhang = ", LengthText(s, [&s] { return Rezude1(s).Overhang(); })),
+          Row("Hip Run = ", LengthText(s, [&s] { return Rezude1(s).HipValSpan(); })),
+          Row("Hip Overhang = ", LengthText(s, [&s] { return Rezude1(s).HipValOverhang(); })),
+          Row("Side Wall Length = ", LengthText(s, [&s] { return Rezude1(s).HipEndSpan(); }))}},
         {1, 3,
-         {row("Common Slope = ", [&r] { return SlopeText(r.Pitch(), r.degrees()); }),
+         {Row("Common Slope = ", [&r] { return SlopeText(r.Pitch(), r.degrees()); }),
           // No blank after "=": the pitch text's own leading blank follows it.
-          row("Hip Slope =", [&r] { return SlopeText(r.HipPitch(), r.HipDegrees()); }),
-          row("Rezude Spacing = ", spacing),
-          row("Common Difference = ", length([&s] { return Rezude1(s).CommonDifference(); }))}},
+          Row("Hip Slope =", [&r] { return SlopeText(r.HipPitch(), r.HipDegrees()); }),
+          Row("Rezude Spacing = ", spacing),
+          Row("Common Difference = ", LengthText(s, [&s] { return Rezude1(s).CommonDifference(); }))}},
         std::move(lumber),
     });
 }
@@ -94,16 +87,12 @@ void PrintOctagonRezude(document::Document& doc, CRezude& rezude)
 {
     SheetPage page(doc, kFrame);
     document::DocumentState& s = page.state;
-    auto outlineColour = [&page] { return page.OutlineColour(); };
-    auto dimensionColour = [&page] { return page.DimensionColour(); };
-
-    const int16_t lineWeight = page.StartOutlines();
+    const ElevationPens pens = StartElevation(page);
 
     // The same lines and entries as the screen diagram, in the paper's pens; the hip's full
     // tail under the square cut is only moved over.
-    const figures::OctagonOutlineResult outline = figures::OctagonOutline(
-        s, page.run, rezude,
-        {.cut = {.style = 0, .width = lineWeight, .color = s.m_PrintLineColor}, .reference = {.style = 2, .width = 0}});
+    const figures::OctagonOutlineResult outline =
+        figures::OctagonOutline(s, page.run, rezude, {.cut = pens.cut, .reference = pens.reference});
 
     MarginAround(page, outline.margin);
     const float ratio = ElevationSizes(page);
@@ -114,9 +103,9 @@ void PrintOctagonRezude(document::Document& doc, CRezude& rezude)
     // choice: the outline, the dotted lines, and after them solid, the line weight, the
     // outline colour, then the thinnest pen.
     figures::OctagonBevelSketch(s, page.run, rezude, ratio,
-                                {.outline = {.chooseColor = outlineColour},
-                                 .dotted = {.style = 2, .width = 0, .chooseColor = dimensionColour},
-                                 .after = {{.style = 0, .width = lineWeight, .chooseColor = outlineColour},
+                                {.outline = {.chooseColor = pens.outlineColour},
+                                 .dotted = {.style = 2, .width = 0, .chooseColor = pens.dimensionColour},
+                                 .after = {{.style = 0, .width = pens.lineWeight, .chooseColor = pens.outlineColour},
                                            {.width = 0}}},
                                 figures::SketchPlacement::SetOut);
     // The jack's view below the drawing keeps the end of its second dotted mark, where the

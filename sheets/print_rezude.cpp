@@ -28,7 +28,7 @@ using common::RoofType;
 
 namespace {
 
-float S(double v) { return common::ToSingle(v); }
+using common::single::S;
 
 constexpr SheetFrame kFrame{.name = "PrintRezude"};
 
@@ -249,10 +249,6 @@ void ValueTable(SheetPage& page, const CRezude& r, int32_t type, bool kneewall)
     document::PanelFields& panel = page.doc.panel;
     const FieldSet f = FieldsOf(s, r);
     using Text = std::function<std::string()>;
-    auto row = [](const char* label, Text value) -> Text {
-        return [label, value = std::move(value)] { return label + value(); };
-    };
-    auto length = [&](auto value) -> Text { return [&s, value] { return s.MzrConverter1.Inch2Mezur(double(value())); }; };
     const Text span = [&] { return panel.FtSpan(f.span).Text(); };
     const Text overhang = [&] { return panel.FtOverhang(f.other).Text(); };
     const Text heel = [&] { return panel.FtHeel(f.other).Text(); };
@@ -272,65 +268,65 @@ void ValueTable(SheetPage& page, const CRezude& r, int32_t type, bool kneewall)
         auto allowance = [&r, shed] { return shed ? r.RidgeThickness() : S(double(r.RidgeThickness()) / 2); };
         columns = {
             {0, 1,
-             {row("Slope = ", commonSlope), row("Run = ", span), row("Overhang = ", overhang), row("Heel = ", heel),
-              row("Seat = ", seat)}},
+             {Row("Slope = ", commonSlope), Row("Run = ", span), Row("Overhang = ", overhang), Row("Heel = ", heel),
+              Row("Seat = ", seat)}},
             {1, 3,
-             {row("Common = ", rezudeLumber), row("Ridge = ", ridge), row("Fascia = ", fascia),
-              row("Ridge Allowance = ", length(allowance)),
-              row("Adjusted Run = ", length([&r, allowance] { return S(double(r.Span()) - allowance()); }))}},
+             {Row("Common = ", rezudeLumber), Row("Ridge = ", ridge), Row("Fascia = ", fascia),
+              Row("Ridge Allowance = ", LengthText(s, allowance)),
+              Row("Adjusted Run = ", LengthText(s, [&r, allowance] { return S(double(r.Span()) - allowance()); }))}},
         };
         // The kneewall's height reads the kneewall seat the outline drew: only under the
         // kneewall it drew.
         if (kneewall)
             columns.push_back({2, 3,
-                               {row("Kneewall Location = ", length([&r] { return r.Kneewall(); })),
-                                row("Kneewall Height Above Plate = ", length([&s] {
+                               {Row("Kneewall Location = ", LengthText(s, [&r] { return r.Kneewall(); })),
+                                Row("Kneewall Height Above Plate = ", LengthText(s, [&s] {
                                         return (double(s.m_Points[29].Y) - s.m_Points[7].Y) / s.scalefactor;
                                     }))}});
     } else if (type == RezudeKind::Hip) {
         columns = {
             {0, 1,
-             {row("Common Slope = ", commonSlope), row("Common Run = ", span), row("Common Overhang = ", overhang),
-              row("Common Heel = ", length([&r] { return r.CommonHeel(); })), row("Common Seat = ", seat)}},
+             {Row("Common Slope = ", commonSlope), Row("Common Run = ", span), Row("Common Overhang = ", overhang),
+              Row("Common Heel = ", LengthText(s, [&r] { return r.CommonHeel(); })), Row("Common Seat = ", seat)}},
             {1, 4,
-             {row("Hip Slope = ", hipSlope), row("Hip Run = ", length([&r] { return r.HipValSpan(); })),
-              row("Hip Overhang = ", length([&r] { return r.HipValOverhang(); })),
-              row("Hip Heel = ", length([&r] { return r.HipHeel(); })),
-              row("Hip Seat = ", length([&r] { return r.HipValSeat(); }))}},
+             {Row("Hip Slope = ", hipSlope), Row("Hip Run = ", LengthText(s, [&r] { return r.HipValSpan(); })),
+              Row("Hip Overhang = ", LengthText(s, [&r] { return r.HipValOverhang(); })),
+              Row("Hip Heel = ", LengthText(s, [&r] { return r.HipHeel(); })),
+              Row("Hip Seat = ", LengthText(s, [&r] { return r.HipValSeat(); }))}},
             {1, 2,
-             {row("Common = ", rezudeLumber), row("Hip = ", hipVal), row("Ridge = ", ridge), row("Fascia = ", fascia),
-              row("Hip Drop = ", length([&r] { return r.HipDrop(); }))}},
+             {Row("Common = ", rezudeLumber), Row("Hip = ", hipVal), Row("Ridge = ", ridge), Row("Fascia = ", fascia),
+              Row("Hip Drop = ", LengthText(s, [&r] { return r.HipDrop(); }))}},
             {3, 4,
-             {row("Ridge Allowance = ", length([&r, halfDiagonal] { return halfDiagonal(r.Thickness()); })),
-              row("Adjusted Run = ", length([&r] { return r.AdjHipSpan(); })),
-              row("CommonDiff 16\" = ", length([&r] { return r.CommonDifference16(); })),
-              row("CommonDiff 24\" = ", length([&r] { return r.CommonDifference24(); }))}},
+             {Row("Ridge Allowance = ", LengthText(s, [&r, halfDiagonal] { return halfDiagonal(r.Thickness()); })),
+              Row("Adjusted Run = ", LengthText(s, [&r] { return r.AdjHipSpan(); })),
+              Row("CommonDiff 16\" = ", LengthText(s, [&r] { return r.CommonDifference16(); })),
+              Row("CommonDiff 24\" = ", LengthText(s, [&r] { return r.CommonDifference24(); }))}},
         };
     } else if (common::IsValley(type)) {
-        TableColumn lumber{1, 2, {row("Common = ", rezudeLumber), row("Valley = ", hipVal), row("Ridge = ", ridge)}};
+        TableColumn lumber{1, 2, {Row("Common = ", rezudeLumber), Row("Valley = ", hipVal), Row("Ridge = ", ridge)}};
         if (!page.run.Condition([&] { return s.Checked(document::Mark::mnuSettingsSquareCut); }))
-            lumber.rows.push_back(row("Fascia = ", fascia));
+            lumber.rows.push_back(Row("Fascia = ", fascia));
         columns = {
             {0, 1,
-             {row("Common Slope = ", commonSlope), row("Common Run = ", span), row("Common Overhang = ", overhang),
-              row("Common Heel = ", length([&r] { return r.CommonHeel(); })), row("Common Seat = ", seat)}},
+             {Row("Common Slope = ", commonSlope), Row("Common Run = ", span), Row("Common Overhang = ", overhang),
+              Row("Common Heel = ", LengthText(s, [&r] { return r.CommonHeel(); })), Row("Common Seat = ", seat)}},
             {1, 4,
-             {row("Valley Slope = ", hipSlope),
-              row(type == RezudeKind::Valley       ? "Valley Run = "
+             {Row("Valley Slope = ", hipSlope),
+              Row(type == RezudeKind::Valley       ? "Valley Run = "
                   : type == RezudeKind::LongValley ? "Long Valley Run = "
                                                    : "Short Valley Run = ",
-                  length([&r, &s] { return double(r.Span()) * s.HIPVALFACTOR; })),
-              row("Valley Overhang = ", length([&r] { return r.HipValOverhang(); })),
-              row("Valley Heel = ", length([&r] { return r.Heel(); })),
-              row("Valley Seat = ", length([&r] { return r.HipValSeat(); }))}},
+                  LengthText(s, [&r, &s] { return double(r.Span()) * s.HIPVALFACTOR; })),
+              Row("Valley Overhang = ", LengthText(s, [&r] { return r.HipValOverhang(); })),
+              Row("Valley Heel = ", LengthText(s, [&r] { return r.Heel(); })),
+              Row("Valley Seat = ", LengthText(s, [&r] { return r.HipValSeat(); }))}},
             std::move(lumber),
             {3, 4,
-             {row("Ridge Allowance = ", length([&r, type, halfDiagonal] {
+             {Row("Ridge Allowance = ", LengthText(s, [&r, type, halfDiagonal] {
                       return type == RezudeKind::ShortValley ? double(r.HipValThickness()) / 2 : halfDiagonal(r.RidgeThickness());
                   })),
-              row("Adjusted Run = ", length([&r] { return r.AdjValSpan(); })),
-              row("CommonDiff 16\" = ", length([&r] { return r.CommonDifference16(); })),
-              row("CommonDiff 24\" = ", length([&r] { return r.CommonDifference24(); }))}},
+              Row("Adjusted Run = ", LengthText(s, [&r] { return r.AdjValSpan(); })),
+              Row("CommonDiff 16\" = ", LengthText(s, [&r] { return r.CommonDifference16(); })),
+              Row("CommonDiff 24\" = ", LengthText(s, [&r] { return r.CommonDifference24(); }))}},
         };
     }
     page.Table(columns);

@@ -19,7 +19,7 @@ namespace {
 constexpr SheetFrame kFrame = FramedSheet("PrintSaltBox");
 constexpr SizeFactors kSizes{.text = 220, .offset = 100, .above = 120};
 
-float S(double v) { return common::ToSingle(v); }
+using common::single::S;
 
 // One side's rows: the fields of index i as they show them.
 TableColumn SideColumn(SheetPage& page, const char* side, int index, int numerator)

@@ -10,7 +10,7 @@ namespace sheets {
 
 namespace {
 
-float S(double v) { return common::ToSingle(v); }
+using common::single::S;
 
 } // namespace
 
@@ -68,6 +68,16 @@ float ElevationSizes(SheetPage& page)
     const float ratio = SetSizes(page, {.text = 240, .offset = 120, .above = 160});
     LabelText(page, drawing::CTextFX::kLeftBaseline, true);
     return ratio;
+}
+
+ElevationPens StartElevation(SheetPage& page)
+{
+    const int16_t weight = page.StartOutlines();
+    return {.lineWeight = weight,
+            .cut = {.style = 0, .width = weight, .color = page.state.m_PrintLineColor},
+            .reference = {.style = 2, .width = 0},
+            .outlineColour = [&page] { return page.OutlineColour(); },
+            .dimensionColour = [&page] { return page.DimensionColour(); }};
 }
 
 void DimColorBack(SheetPage& page)

@@ -21,8 +21,10 @@
 //      MetaDelete, and in metric mode the converter's unit marks off.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
+#include "figures/rezude_outline.h"
 #include "sheets/sheet_page.h"
 
 namespace sheets {
@@ -60,5 +62,16 @@ void DimColorBack(SheetPage& page);
 // steps 5 and 6 with m_DimOffset 120, m_DimAbove and m_DimBelow 160, m_DimTextSize 240 times
 // pointheight, TextAlign 24 and the dimension pen. Gives the proportion.
 float ElevationSizes(SheetPage& page);
+
+// The paper's pens of a member elevation the screen draws in its own (the bastard-hip and
+// octagon sheets), once the outlines are started (SheetPage::StartOutlines): the solid cut in
+// the printer's line weight and line colour, the dotted reference line in the thinnest pen,
+// and the colours by the black rule, read afresh at each choice.
+struct ElevationPens {
+    int16_t lineWeight = 0;
+    figures::Pen cut{}, reference{};
+    std::function<int32_t()> outlineColour, dimensionColour;
+};
+ElevationPens StartElevation(SheetPage& page);
 
 } // namespace sheets

@@ -21,7 +21,7 @@ namespace {
 
 using common::Need;
 
-float S(double v) { return common::ToSingle(v); }
+using common::single::S;
 
 } // namespace
 

@@ -23,9 +23,9 @@ RowText Row(const std::string& label, RowText value)
     return [label, value = std::move(value)] { return label + value(); };
 }
 
-RowText LengthText(const document::DocumentState& state, std::function<float()> value)
+RowText LengthText(const document::DocumentState& state, std::function<double()> value)
 {
-    return [&state, value = std::move(value)] { return state.MzrConverter1.Inch2Mezur(double(value())); };
+    return [&state, value = std::move(value)] { return state.MzrConverter1.Inch2Mezur(value()); };
 }
 
 } // namespace sheets

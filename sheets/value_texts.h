@@ -22,8 +22,9 @@ std::string LumberText(const document::PairField& combo);
 // A row of a table, made when the table prints: the label, then its value's text.
 using RowText = std::function<std::string()>;
 RowText Row(const std::string& label, RowText value);
-// A length's text: MzrConverter1.Inch2Mezur of the value (a Single), in the converter's
-// units when the table prints.
-RowText LengthText(const document::DocumentState& state, std::function<float()> value);
+// A length's text: MzrConverter1.Inch2Mezur of the value, in the converter's units when the
+// table prints. A Single as the rezude stores it; a Double the sheet works out beside it
+// (a valley's run by the factor, a ridge allowance on the diagonal) is passed on whole.
+RowText LengthText(const document::DocumentState& state, std::function<double()> value);
 
 } // namespace sheets

@@ -14,7 +14,7 @@ namespace views {
 
 namespace {
 
-float S(double v) { return common::ToSingle(v); }
+using common::single::S;
 
 // The plan's three dimension sizes are its own, kept in m_PlanDimSizes[6..8] from one
 // drawing to the next; the window's m_DimOffset, m_DimAbove and m_DimBelow stay as they are.

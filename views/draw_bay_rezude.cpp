@@ -26,7 +26,7 @@ using common::RezudeKind;
 
 namespace {
 
-float S(double v) { return common::ToSingle(v); }
+using common::single::S;
 
 using document::PointXY;
 

@@ -22,7 +22,7 @@ namespace {
 using document::PointXY;
 using figures::BlindValleyValues;
 
-float S(double v) { return common::ToSingle(v); }
+using common::single::S;
 
 constexpr FrameRow kRow{
     .name = "DrawBlindValley",

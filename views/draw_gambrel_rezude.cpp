@@ -13,7 +13,7 @@ namespace views {
 
 namespace {
 
-float S(double v) { return common::ToSingle(v); }
+using common::single::S;
 
 constexpr FrameRow kRow{
     .name = "DrawGambrelRezude",

@@ -17,7 +17,7 @@ namespace {
 
 using drawing::CTextFX;
 
-float S(double v) { return common::ToSingle(v); }
+using common::single::S;
 
 // The guard comes before colDimPoints is emptied, as in the other plans: a recalculation
 // while another tab shows must not take the shown plan's dimensions from its DXF export.

@@ -21,7 +21,7 @@ using common::RezudeKind;
 
 namespace {
 
-float S(double v) { return common::ToSingle(v); }
+using common::single::S;
 
 constexpr FrameRow kRow{
     .name = "DrawRezude",
