@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -485,9 +486,16 @@ void frmDocument::DefaultLumberList()
 
 void frmDocument::DefaultSlopeList()
 {
-    engine::DefaultSlopeList(
-        state_.SlopeDenominator, Folders(), panelParts_->SlopeCombos(), panelParts_->DegreeCombos(),
-        [this](const common::AppError& e) { platform::ShowError(prompts_, e, "DefaultSlopeList"); });
+    // The degree lists take their entries in one insertion each, not one per entry; what is
+    // in shows before an error does.
+    panelParts_->HoldDegreeLists(true);
+    const auto release = qScopeGuard([this] { panelParts_->HoldDegreeLists(false); });
+    engine::DefaultSlopeList(state_.SlopeDenominator, Folders(), panelParts_->SlopeCombos(),
+                             panelParts_->DegreeCombos(), [this](const common::AppError& e) {
+                                 panelParts_->HoldDegreeLists(false);
+                                 platform::ShowError(prompts_, e, "DefaultSlopeList");
+                                 panelParts_->HoldDegreeLists(true);
+                             });
 }
 
 // ---- settings ---------------------------------------------------------------------------------

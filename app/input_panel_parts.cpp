@@ -70,6 +70,12 @@ engine::SlopeCombos InputPanelParts::SlopeCombos()
     return combos;
 }
 
+void InputPanelParts::HoldDegreeLists(bool held)
+{
+    for (const auto& list : degrees_)
+        list->Hold(held);
+}
+
 engine::DegreeCombos InputPanelParts::DegreeCombos()
 {
     engine::DegreeCombos combos{};

@@ -24,6 +24,7 @@ public:
     engine::LumberCombos LumberCombos() override;
     engine::SlopeCombos SlopeCombos() override;
     engine::DegreeCombos DegreeCombos() override;
+    void HoldDegreeLists(bool held) override;
     void SelectRoofType(int index) override;
     void SelectFirstSlopes(bool degreesMode) override;
     void SelectLedger(int index) override;

@@ -28,9 +28,17 @@ public:
     void Clear() override;
     void RemoveItem(int index) override;
     void AddItem(const std::string& item) override;
+    // While held, the entries added wait and go into the box in one insertion when the hold
+    // ends (or before a Clear or RemoveItem): the box ends as it would have, and raises what
+    // the first entry into an empty box raises once, as before.
+    void Hold(bool held);
 
 private:
+    void PutInWaiting();
+
     QPointer<QComboBox> combo_;
+    bool held_ = false;
+    QStringList waiting_;
 };
 
 } // namespace app

@@ -336,16 +336,19 @@ bool frmDocument::LoadRezude(const std::string& path)
         return refuse(refusal->text, refusal->title);
 
     // The project as it stands, put back should applying the file fail part-way, with the
-    // view tab shown.
-    std::optional<std::string> before;
+    // view tab shown. Its file bytes are written only then: a load that succeeds needs none.
+    std::optional<document::ProjectEntries> captured;
     int viewTab = 0;
     platform::StepRunner::Silent()([&] {
         document::Document doc = Doc();
-        before = document::ProjectFileBytes("", document::CaptureProject(doc));
+        captured = document::CaptureProject(doc);
     });
     platform::StepRunner::Silent()([&] { viewTab = panel_->VSTab(0).CurrentTab(); });
     if (!platform::Guard(prompts_, document::kLoadErrorTitle,
                          [&] { ApplyProject(std::get<document::ProjectFile>(read)); })) {
+        std::optional<std::string> before;
+        if (captured)
+            platform::StepRunner::Silent()([&] { before = document::ProjectFileBytes("", *captured); });
         if (before) {
             const auto again = document::ReadProject(*before);
             if (const auto* previous = std::get_if<document::ProjectFile>(&again))

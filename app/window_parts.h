@@ -89,6 +89,8 @@ public:
     virtual engine::LumberCombos LumberCombos();
     virtual engine::SlopeCombos SlopeCombos();
     virtual engine::DegreeCombos DegreeCombos();
+    // The degree lists' new entries held back and put in at once when released.
+    virtual void HoldDegreeLists(bool /*held*/) {}
     virtual void SelectRoofType(int /*index*/) {}          // cboType.ListIndex
     // Index 0 of LWSlope(0), LWSlope(1), cboDegrees(0), cboDegrees(1); the lists of the active
     // entry mode last.

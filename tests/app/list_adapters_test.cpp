@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/list_adapters.h"
+#include "input/panel_controls.h"
 
 namespace {
 
@@ -72,6 +73,51 @@ TEST(ListAdapters, AControlThatIsGoneIsSkippedAndTheOthersAreFilled)
     EXPECT_EQ(livingBox.count(), 80);
     EXPECT_EQ(livingBox.itemText(0), "1");
     EXPECT_TRUE(errors.empty());
+}
+
+// A fill whose entries are held back and put in at once leaves the box as the same fill entry
+// by entry does, and raises the same changes of the chosen entry and text: a plain combo box
+// (which chooses the first entry added to an empty list) and the panel's list that takes
+// typed text (which chooses none), each filled over a stale entry chosen before.
+TEST(ListAdapters, AHeldFillEndsAsTheSameFillEntryByEntry)
+{
+    QTemporaryDir dir;
+    const engine::ListFolders folders{dir.path().toStdString() + "/user", dir.path().toStdString() + "/program"};
+    struct Seen {
+        std::vector<std::string> items;
+        int index;
+        std::string text;
+        std::vector<std::string> changes;
+        bool operator==(const Seen&) const = default;
+    };
+    const auto fill = [&](QComboBox& box, bool held) {
+        box.addItem(QStringLiteral("stale"));
+        box.setCurrentIndex(0);
+        std::vector<std::string> changes;
+        QObject::connect(&box, &QComboBox::currentIndexChanged,
+                         [&](int i) { changes.push_back("index " + std::to_string(i)); });
+        QObject::connect(&box, &QComboBox::currentTextChanged,
+                         [&](const QString& t) { changes.push_back("text " + t.toStdString()); });
+        app::ComboBoxList list(&box);
+        list.Hold(held);
+        EXPECT_TRUE(engine::DefaultSlopeList(12, folders, engine::SlopeCombos{}, {&list, nullptr, nullptr}, {}));
+        list.Hold(false);
+        Seen seen{{}, box.currentIndex(), box.currentText().toStdString(), changes};
+        for (int i = 0; i < box.count(); ++i)
+            seen.items.push_back(box.itemText(i).toStdString());
+        QObject::disconnect(&box, nullptr, nullptr, nullptr);
+        return seen;
+    };
+    QComboBox plainByEntry, plainHeld;
+    const Seen plain = fill(plainByEntry, false);
+    EXPECT_EQ(plain.items.size(), 80u); // the degrees 1 to 80
+    // Emptied, then the first entry chosen.
+    EXPECT_EQ(plain.changes, (std::vector<std::string>{"index -1", "text ", "index 0", "text 1"}));
+    EXPECT_EQ(fill(plainHeld, true), plain);
+    input::ComboBox panelByEntry(true), panelHeld(true);
+    const Seen panel = fill(panelByEntry, false);
+    EXPECT_EQ(panel.index, -1);
+    EXPECT_EQ(fill(panelHeld, true), panel);
 }
 
 } // namespace

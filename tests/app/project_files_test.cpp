@@ -1214,6 +1214,39 @@ std::string WidgetPath(const QWidget* widget, const QWidget* top)
     return path;
 }
 
+// A widget's state as the user meets it once it shows: enabled, place, and the texts of its
+// boxes, lists and labels with their selections.
+std::string Described(const QWidget& w)
+{
+    const QRect g = w.geometry();
+    std::string v = std::string(w.isEnabled() ? "" : " disabled") + " " + std::to_string(g.x()) + "," +
+                    std::to_string(g.y()) + " " + std::to_string(g.width()) + "x" + std::to_string(g.height());
+    if (const auto* box = qobject_cast<const QLineEdit*>(&w))
+        v += " text=" + box->text().toStdString() + (box->isReadOnly() ? " read-only" : "");
+    if (const auto* combo = qobject_cast<const QComboBox*>(&w))
+        v += " current=" + std::to_string(combo->currentIndex()) + ":" + combo->currentText().toStdString();
+    if (const auto* list = qobject_cast<const QAbstractItemView*>(&w)) {
+        if (const QAbstractItemModel* model = list->model()) {
+            v += " rows=" + std::to_string(model->rowCount()) + " current=" + std::to_string(list->currentIndex().row());
+            for (int row = 0; row < model->rowCount(); ++row)
+                v += "|" + model->index(row, 0).data().toString().toStdString();
+        }
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&w))
+        v += " " + button->text().toStdString() + (button->isChecked() ? " checked" : "");
+    if (const auto* label = qobject_cast<const QLabel*>(&w))
+        v += " " + label->text().toStdString();
+    if (const auto* bar = qobject_cast<const QTabBar*>(&w)) {
+        v += " tab " + std::to_string(bar->currentIndex());
+        for (int tab = 0; tab < bar->count(); ++tab)
+            v += "|" + bar->tabText(tab).toStdString();
+    }
+    if (const auto* combo = qobject_cast<const controls::LWCombo*>(&w))
+        v += " rows=" + std::to_string(combo->ListCount()) + " index=" + std::to_string(combo->ListIndex()) + " " +
+             combo->LeftText().toStdString() + "|" + combo->RightText().toStdString();
+    return v;
+}
+
 // Everything the user meets of the window, keyed by where it is: every shown widget's place
 // and state, the texts of its boxes, lists and labels with their selections, the captions and
 // visibility of the menu items but the recent files (the settings store is shared between the
@@ -1232,37 +1265,7 @@ std::map<std::string, std::string> Seen(frmDocument& w, platform::RecordingPromp
             seen[WidgetPath(widget, &w)] = "hidden";
             continue;
         }
-        std::string v = std::string("shown") + (widget->isEnabled() ? "" : " disabled");
-        {
-            const QRect g = widget->geometry();
-            v += " " + std::to_string(g.x()) + "," + std::to_string(g.y()) + " " + std::to_string(g.width()) + "x" +
-                 std::to_string(g.height());
-        }
-        if (const auto* box = qobject_cast<const QLineEdit*>(widget))
-            v += " text=" + box->text().toStdString() + (box->isReadOnly() ? " read-only" : "");
-        if (const auto* combo = qobject_cast<const QComboBox*>(widget))
-            v += " current=" + std::to_string(combo->currentIndex()) + ":" + combo->currentText().toStdString();
-        if (const auto* list = qobject_cast<const QAbstractItemView*>(widget)) {
-            if (const QAbstractItemModel* model = list->model()) {
-                v += " rows=" + std::to_string(model->rowCount()) + " current=" + std::to_string(list->currentIndex().row());
-                for (int row = 0; row < model->rowCount(); ++row)
-                    v += "|" + model->index(row, 0).data().toString().toStdString();
-            }
-        }
-        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
-            v += " " + button->text().toStdString() + (button->isChecked() ? " checked" : "");
-        if (const auto* label = qobject_cast<const QLabel*>(widget))
-            v += " " + label->text().toStdString();
-        if (const auto* bar = qobject_cast<const QTabBar*>(widget)) {
-            v += " tab " + std::to_string(bar->currentIndex());
-            for (int tab = 0; tab < bar->count(); ++tab)
-                v += "|" + bar->tabText(tab).toStdString();
-        }
-        if (const auto* combo = qobject_cast<const controls::LWCombo*>(widget))
-            v += " rows=" + std::to_string(combo->ListCount()) + " index=" + std::to_string(combo->ListIndex()) + " " +
-                 combo->LeftText().toStdString() + "|" + combo->RightText().toStdString();
-        std::string key = WidgetPath(widget, &w);
-        seen[key] = v;
+        seen[WidgetPath(widget, &w)] = "shown" + Described(*widget);
     }
     // The bastard hip's overhang items stay hidden once a bastard hip hid them; a new window
     // shows them.
@@ -1289,6 +1292,25 @@ std::map<std::string, std::string> Seen(frmDocument& w, platform::RecordingPromp
     return seen;
 }
 
+// What the window holds besides what shows: every widget, hidden or not, with its visibility
+// and its state as Described gives it (a hidden box's text shows once a later step shows the
+// box), and every menu item's caption, visibility, enabled state and check mark.
+std::map<std::string, std::string> Held(frmDocument& w)
+{
+    std::map<std::string, std::string> held;
+    for (const QWidget* widget : w.findChildren<QWidget*>())
+        held[WidgetPath(widget, &w)] = (widget->isHidden() ? "hidden" : "shown") + Described(*widget);
+    for (int id = 1; id <= static_cast<int>(app::kMenuItemCount); ++id) {
+        const QAction* item = w.MenuAction(id);
+        if (!item || (id >= 16 && id <= 19)) // the recent files: the settings store is shared
+            continue;
+        held["menu " + std::to_string(id)] = item->text().toStdString() + (item->isVisible() ? "" : " hidden") +
+                                            (item->isEnabled() ? "" : " disabled") +
+                                            (item->isChecked() ? " checked" : "");
+    }
+    return held;
+}
+
 // The keys whose values differ, or that only one side has, with both values.
 std::vector<std::string> Differences(const std::map<std::string, std::string>& fresh,
                                      const std::map<std::string, std::string>& after)
@@ -1308,6 +1330,33 @@ std::vector<std::string> Differences(const std::map<std::string, std::string>& f
     for (const auto& [key, value] : after)
         if (!fresh.count(key))
             add(key, "(missing)", value);
+    return out;
+}
+
+// The controls and menu items that keep what the projects before left while the project
+// opened does not show them (today's behaviour, as when the user chooses another roof type):
+// the rear input page's second rezude (sizes, lock and kneewall boxes), the bay bar, the
+// ridge, kneewall and last-common fields and their captions where the roof type hides them,
+// the dutch ledger's boxes and the Level button on the toolbar, and the marks of the dutch
+// ledger, the gambrel's type and support and the bastard hip's overhang items.
+std::vector<std::string> NotHeldFromBefore(const std::vector<std::string>& differences)
+{
+    static const char* const kControls[] = {
+        "LWFascia(1)", "LWRezude(1)", "FtSpan(1)",   "FtSeat(1)",    "FtOverhang(1)", "FtHeel(1)", "FtKneewall(1)",
+        "chkHeel(1)",  "chkKneewall(1)", "Label(1)", "Toolbar1",     "FtLastCommon",  "Label(0)",  "Label(6)",
+        "Label(20)",   "Label(21)",   "Label(22)",   "FtRidge(0)",   "FtRidge(1)",    "FtKneewall(0)", "chkKneewall(0)",
+        "txtLedger",   "cboLedger",   "Level"};
+    static const std::set<std::string> kMenuItems = {"42", "43", "54", "55", "75", "77", "78", "80", "81", "105", "106",
+                                                     "108", "109"};
+    std::vector<std::string> out;
+    for (const std::string& d : differences) {
+        const std::string key = d.substr(0, d.find(':'));
+        bool kept = key.rfind("menu ", 0) == 0 && kMenuItems.count(key.substr(5));
+        for (const char* name : kControls)
+            kept = kept || key.find(std::string("/") + name + "#") != std::string::npos;
+        if (!kept)
+            out.push_back(d);
+    }
     return out;
 }
 
@@ -1367,16 +1416,20 @@ TEST_F(ProjectFiles, AnOpenLeavesTheWindowAsANewWindowShowsTheProject)
             w.panel().VSTab(0).SetCurrentTab(1);
         open(w, path);
         const std::map<std::string, std::string> after = Seen(w, prompts);
+        const std::map<std::string, std::string> heldAfter = Held(w);
 
         std::unique_ptr<frmDocument> kept = std::move(window);
         frmDocument& fresh = Loaded();
         shown(fresh);
         open(fresh, path);
         const std::map<std::string, std::string> inFresh = Seen(fresh, prompts);
+        const std::map<std::string, std::string> heldInFresh = Held(fresh);
         fresh.close();
         window = std::move(kept);
         statePtr = &window->state();
         EXPECT_EQ(Differences(inFresh, after), std::vector<std::string>{});
+        EXPECT_EQ(NotHeldFromBefore(Differences(heldInFresh, heldAfter)), std::vector<std::string>{})
+            << "(hidden controls)";
         EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
         prompts.Clear();
     }
