@@ -466,13 +466,12 @@ void LWCombo::ApplyColors()
                           static_cast<QWidget*>(List1)}) {
         if (!part)
             continue;
-        SetPaletteColor(part, QPalette::Text, fore);
-        SetPaletteColor(part, QPalette::Base, back);
+        SetPaletteColors(part, QPalette::Text, fore, QPalette::Base, back);
     }
     listText_ = fore;
     listBase_ = back;
-    SetPaletteColor(Label1, QPalette::WindowText, TranslateColor(separatorColor_, palette()));
-    SetPaletteColor(Label1, QPalette::Window, TranslateColor(kSysColorWindow, palette()));
+    SetPaletteColors(Label1, QPalette::WindowText, TranslateColor(separatorColor_, palette()),
+                     QPalette::Window, TranslateColor(kSysColorWindow, palette()));
 }
 
 void LWCombo::SetForeColor(OleColor value)
@@ -930,8 +929,7 @@ LWComboList& LWCombo::BuildList()
         return *List1;
     auto* list = new LWComboList(this);
     list->setFont(listFont_);
-    SetPaletteColor(list, QPalette::Text, listText_);
-    SetPaletteColor(list, QPalette::Base, listBase_);
+    SetPaletteColors(list, QPalette::Text, listText_, QPalette::Base, listBase_);
     list->SetRows(rows_.texts, rows_.data, rows_.current);
     if (listSize_.isValid())
         list->resize(listSize_);
