@@ -44,7 +44,6 @@ LWCombo::LWCombo(QWidget* parent)
       Text2(new MezurBox(this)),
       Label1(new QLabel(QStringLiteral("x"), this)),
       Command1(new QToolButton(this)),
-      List1(new LWComboList(this)),
       Timer1(new QTimer(this))
 {
     font_ = font();
@@ -62,7 +61,7 @@ LWCombo::LWCombo(QWidget* parent)
     Command1->setFocusPolicy(Qt::NoFocus);
     Text1->setFont(Explicit(font_));
     Text2->setFont(Explicit(font_));
-    List1->setFont(Explicit(font_));
+    listFont_ = Explicit(font_);
     ApplyColors();
 
     for (Side side : {kLeft, kRight}) {
@@ -85,17 +84,6 @@ LWCombo::LWCombo(QWidget* parent)
         connect(box, &MezurBox::MouseMove, this, &LWCombo::MouseMove, Qt::DirectConnection);
     }
     connect(Command1, &QToolButton::clicked, this, &LWCombo::Command1Click, Qt::DirectConnection);
-    connect(List1, &LWComboList::SelectionChanged, this, &LWCombo::ListSelectionChanged,
-            Qt::DirectConnection);
-    connect(List1, &LWComboList::ListMouseMove, this, &LWCombo::ListMouseMove,
-            Qt::DirectConnection);
-    connect(List1, &LWComboList::ListMouseUp, this, &LWCombo::ListMouseUp, Qt::DirectConnection);
-    connect(List1, &LWComboList::EnterPressed, this, &LWCombo::ListEnter, Qt::DirectConnection);
-    connect(List1, &LWComboList::EscapePressed, this, &LWCombo::ListEscape,
-            Qt::DirectConnection);
-    connect(List1, &LWComboList::ListDblClick, this, &LWCombo::DblClick, Qt::DirectConnection);
-    connect(List1, &LWComboList::ListScroll, this, &LWCombo::Scroll, Qt::DirectConnection);
-    connect(List1, &LWComboList::ListHidden, this, &LWCombo::ListHidden, Qt::DirectConnection);
     connect(qApp, &QApplication::focusChanged, this, &LWCombo::FocusChanged,
             Qt::DirectConnection);
 
@@ -118,8 +106,10 @@ LWCombo::~LWCombo()
     UnhookContextMenu(Text2);
     Text1->disconnect(this);
     Text2->disconnect(this);
-    List1->disconnect(this);
-    delete List1;
+    if (List1) {
+        List1->disconnect(this);
+        delete List1;
+    }
     delete Text1;
     delete Text2;
 }
@@ -143,7 +133,7 @@ double LWCombo::BoxHeightTwips(const MezurBox* box) const
 
 int LWCombo::ItemHeight() const
 {
-    return List1->RowHeight() * kTwipsPerPixel;
+    return RowHeight() * kTwipsPerPixel;
 }
 
 void LWCombo::SetControlHeight(double twips)
@@ -199,10 +189,14 @@ void LWCombo::Relayout()
     }
 
     const int itemHeight = ItemHeight();
-    const int rows = List1->count() <= ListLength_ ? List1->count() : ListLength_;
+    const int rows = RowCount() <= ListLength_ ? RowCount() : ListLength_;
     const double listHeight = static_cast<double>(rows) * itemHeight + itemHeight * 0.25;
-    if (const auto w = WholePixels(W), h = WholePixels(listHeight); w && h && *h >= 0)
-        List1->resize(*w, *h);
+    if (const auto w = WholePixels(W), h = WholePixels(listHeight); w && h && *h >= 0) {
+        if (List1)
+            List1->resize(*w, *h);
+        else
+            listSize_ = QSize(*w, *h);
+    }
 
     if (listShown_ && !designMode_)
         SetControlHeight(static_cast<double>(List1->height()) * kTwipsPerPixel + t1h + 2 * by);
@@ -317,11 +311,11 @@ void LWCombo::BoxKeyDown(Side side, int& KeyCode, int& Shift)
         KeyCode = 0; // nothing, and the key goes no further
         return;
     }
-    const int index = List1->currentRow();
-    if (KeyCode == kKeyDown && index < List1->count() - 1)
-        List1->SelectRow(index + 1);
+    const int index = CurrentRow();
+    if (KeyCode == kKeyDown && index < RowCount() - 1)
+        SelectRow(index + 1);
     else if (KeyCode == kKeyUp && index >= 1)
-        List1->SelectRow(index - 1);
+        SelectRow(index - 1);
     ApplyChosenRow();
     emit KeyDown(KeyCode, Shift);
     KeyCode = 0; // the box ignores the key
@@ -329,10 +323,10 @@ void LWCombo::BoxKeyDown(Side side, int& KeyCode, int& Shift)
 
 void LWCombo::ApplyListRow()
 {
-    const int row = List1->currentRow();
-    if (row < 0 || row >= List1->count())
+    const int row = CurrentRow();
+    if (row < 0 || row >= RowCount())
         return;
-    if (List1->item(row)->text().isEmpty())
+    if (RowText(row).isEmpty())
         return;
     if (row >= m_LeftParts.size() || row >= m_RightParts.size())
         return; // a row without a pair leaves the boxes as they were
@@ -470,11 +464,14 @@ void LWCombo::ApplyColors()
     const QColor back = TranslateColor(backColor_, palette());
     for (QWidget* part : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2),
                           static_cast<QWidget*>(List1)}) {
-        SetPaletteColor(part, QPalette::Text, fore);
-        SetPaletteColor(part, QPalette::Base, back);
+        if (!part)
+            continue;
+        SetPaletteColors(part, QPalette::Text, fore, QPalette::Base, back);
     }
-    SetPaletteColor(Label1, QPalette::WindowText, TranslateColor(separatorColor_, palette()));
-    SetPaletteColor(Label1, QPalette::Window, TranslateColor(kSysColorWindow, palette()));
+    listText_ = fore;
+    listBase_ = back;
+    SetPaletteColors(Label1, QPalette::WindowText, TranslateColor(separatorColor_, palette()),
+                     QPalette::Window, TranslateColor(kSysColorWindow, palette()));
 }
 
 void LWCombo::SetForeColor(OleColor value)
@@ -507,8 +504,7 @@ void LWCombo::SetPartsFont(const QFont& font, bool label)
 {
     Text1->setFont(Explicit(font));
     Text2->setFont(Explicit(font));
-    List1->setFont(Explicit(font));
-    List1->doItemsLayout(); // rows take the new height
+    SetListFont(Explicit(font));
     if (label)
         Label1->setFont(Explicit(font));
 }
@@ -528,12 +524,16 @@ void LWCombo::ChangeFont(const std::function<void(QFont&)>& change)
     // font but for Font itself.
     change(font_);
     setFont(font_);
-    for (QWidget* part : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2),
-                          static_cast<QWidget*>(List1)}) {
+    for (QWidget* part : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2)}) {
         QFont font = part->font();
         change(font);
         part->setFont(Explicit(font));
     }
+    QFont font = List1 ? List1->font() : listFont_;
+    change(font);
+    listFont_ = Explicit(font);
+    if (List1)
+        List1->setFont(listFont_);
 }
 
 float LWCombo::FontSize() const
@@ -547,7 +547,8 @@ void LWCombo::SetFontSize(float value)
     if (!(value > 0) || value > 2048)
         return;
     ChangeFont([value](QFont& font) { font.setPointSizeF(value); });
-    List1->doItemsLayout();
+    if (List1)
+        List1->doItemsLayout();
     Relayout();
     Changed("FontSize");
 }
@@ -737,8 +738,8 @@ void LWCombo::mouseDoubleClickEvent(QMouseEvent* event)
 
 bool LWCombo::Contains(const QWidget* widget) const
 {
-    return widget && (widget == this || isAncestorOf(widget) || widget == List1 ||
-                      List1->isAncestorOf(widget));
+    return widget && (widget == this || isAncestorOf(widget) ||
+                      (List1 && (widget == List1 || List1->isAncestorOf(widget))));
 }
 
 void LWCombo::FocusChanged(QWidget* /*old*/, QWidget* now)
@@ -774,14 +775,14 @@ void LWCombo::AddItem(const QString& Item1, std::optional<int16_t> /*Index*/)
     const QString display = p1 < 0 ? QString() : TrimBlanks(Item1.left(p1));
     const QString left = (p1 < 0 || p2 < 0) ? QString() : Item1.mid(p1 + 1, p2 - p1 - 1);
     const QString right = p2 < 0 ? Item1 : Item1.mid(p2 + 1);
-    List1->AppendRow(display);
+    AppendRow(display);
     m_LeftParts.append(left);
     m_RightParts.append(right);
 }
 
 void LWCombo::RemoveItem(int Index)
 {
-    List1->RemoveRow(Index);
+    RemoveRow(Index);
     if (Index >= 0 && Index < m_LeftParts.size())
         m_LeftParts.removeAt(Index);
     if (Index >= 0 && Index < m_RightParts.size())
@@ -790,8 +791,8 @@ void LWCombo::RemoveItem(int Index)
 
 void LWCombo::Clear()
 {
-    List1->ClearRows();
-    List1->AppendRow(QString());
+    ClearRows();
+    AppendRow(QString());
     m_LeftParts.clear();
     m_RightParts.clear();
     m_List.clear();
@@ -799,36 +800,153 @@ void LWCombo::Clear()
 
 int LWCombo::ListCount() const
 {
-    return List1->count();
+    return RowCount();
 }
 
 int LWCombo::ListIndex() const
 {
-    return List1->currentRow();
+    return CurrentRow();
 }
 
 void LWCombo::SetListIndex(int value)
 {
     if (designMode_)
         return;
-    if (!List1->SelectRow(value))
+    if (!SelectRow(value))
         return;
     Changed("ListIndex");
 }
 
 int32_t LWCombo::ItemData(int Index) const
 {
-    if (Index < 0 || Index >= List1->count())
+    if (Index < 0 || Index >= RowCount())
         return 0;
+    if (!List1)
+        return rows_.data.at(Index);
     return List1->item(Index)->data(Qt::UserRole).toInt();
 }
 
 void LWCombo::SetItemData(int Index, int32_t value)
 {
-    if (Index < 0 || Index >= List1->count())
+    if (Index < 0 || Index >= RowCount())
         return;
-    List1->item(Index)->setData(Qt::UserRole, value);
+    if (List1)
+        List1->item(Index)->setData(Qt::UserRole, value);
+    else
+        rows_.data[Index] = value;
     Changed("ItemData");
+}
+
+// ---- the rows, in the list or held for it ----
+
+int LWCombo::RowCount() const
+{
+    return List1 ? List1->count() : static_cast<int>(rows_.texts.size());
+}
+
+int LWCombo::CurrentRow() const
+{
+    return List1 ? List1->currentRow() : rows_.current;
+}
+
+QString LWCombo::RowText(int row) const
+{
+    return List1 ? List1->item(row)->text() : rows_.texts.at(row);
+}
+
+void LWCombo::AppendRow(const QString& text)
+{
+    if (List1) {
+        List1->AppendRow(text);
+        return;
+    }
+    rows_.texts.append(text);
+    rows_.data.append(0);
+}
+
+void LWCombo::RemoveRow(int row)
+{
+    if (List1) {
+        List1->RemoveRow(row);
+        return;
+    }
+    if (row < 0 || row >= rows_.texts.size())
+        return;
+    rows_.texts.removeAt(row);
+    rows_.data.removeAt(row);
+    // The selected row gone leaves none; a row above it keeps the same one selected.
+    if (rows_.current == row)
+        rows_.current = -1;
+    else if (rows_.current > row)
+        --rows_.current;
+}
+
+void LWCombo::ClearRows()
+{
+    if (List1) {
+        List1->ClearRows();
+        return;
+    }
+    rows_ = PendingRows{};
+}
+
+bool LWCombo::SelectRow(int row)
+{
+    if (List1)
+        return List1->SelectRow(row);
+    if (row < -1 || row >= rows_.texts.size())
+        return false;
+    if (row != rows_.current) {
+        rows_.current = row;
+        ListSelectionChanged();
+    }
+    return true;
+}
+
+int LWCombo::RowHeight() const
+{
+    return List1 ? List1->RowHeight() : LWComboList::RowHeightOf(listFont_);
+}
+
+void LWCombo::SetListFont(const QFont& font)
+{
+    listFont_ = font;
+    if (List1) {
+        List1->setFont(font);
+        List1->doItemsLayout(); // rows take the new height
+    }
+}
+
+LWComboList* LWCombo::DropList() const
+{
+    // Made on a read as on an opening: a caller holds the list it is given.
+    return &const_cast<LWCombo*>(this)->BuildList();
+}
+
+LWComboList& LWCombo::BuildList()
+{
+    if (List1)
+        return *List1;
+    auto* list = new LWComboList(this);
+    list->setFont(listFont_);
+    SetPaletteColors(list, QPalette::Text, listText_, QPalette::Base, listBase_);
+    list->SetRows(rows_.texts, rows_.data, rows_.current);
+    if (listSize_.isValid())
+        list->resize(listSize_);
+    rows_ = PendingRows{};
+    List1 = list;
+    connect(List1, &LWComboList::SelectionChanged, this, &LWCombo::ListSelectionChanged,
+            Qt::DirectConnection);
+    connect(List1, &LWComboList::ListMouseMove, this, &LWCombo::ListMouseMove,
+            Qt::DirectConnection);
+    connect(List1, &LWComboList::ListMouseUp, this, &LWCombo::ListMouseUp, Qt::DirectConnection);
+    connect(List1, &LWComboList::EnterPressed, this, &LWCombo::ListEnter, Qt::DirectConnection);
+    connect(List1, &LWComboList::EscapePressed, this, &LWCombo::ListEscape,
+            Qt::DirectConnection);
+    connect(List1, &LWComboList::ListDblClick, this, &LWCombo::DblClick, Qt::DirectConnection);
+    connect(List1, &LWComboList::ListScroll, this, &LWCombo::Scroll, Qt::DirectConnection);
+    connect(List1, &LWComboList::ListHidden, this, &LWCombo::ListHidden, Qt::DirectConnection);
+    return *List1;
 }
 
 void LWCombo::SetList(const QStringList& value)
@@ -853,13 +971,15 @@ void LWCombo::SetListLength(int value)
 void LWCombo::HideList()
 {
     listShown_ = false;
-    List1->hide();
+    if (List1)
+        List1->hide();
 }
 
 void LWCombo::Command1Click()
 {
     if (Locked_)
         return;
+    BuildList();
     const QPoint rc = mapToGlobal(QPoint(0, 0));
     m_SkipListClick = true;
     const bool opening = !listShown_;

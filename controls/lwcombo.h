@@ -9,6 +9,11 @@
 // hidden converter whose unit settings are the combo's. Positions and sizes are worked out in
 // twips (15 to a pixel).
 //
+// The drop-down list is a window of its own, made when it is first needed (opened, or asked
+// for by DropList()): a panel holds many combos whose lists are never opened. Until then the
+// combo keeps the rows, their data, the selected row, the list's font, colours and size
+// itself, and every member reads and behaves the same before and after the list is made.
+//
 // Events are Qt signals named after the combo's events and raised synchronously: connect
 // them directly, so that a handler runs inside the action that raised it (the host
 // recalculates on Click) and can change the key codes passed by reference.
@@ -246,7 +251,8 @@ public:
     MezurBox* RightBox() const { return Text2; }
     QLabel* SeparatorLabel() const { return Label1; }
     QToolButton* DropButton() const { return Command1; }
-    LWComboList* DropList() const { return List1; }
+    // The drop-down list, made now if it was not yet.
+    LWComboList* DropList() const;
     QTimer* WatchTimer() const { return Timer1; }
     const MzrConverterObject& Converter() const { return Mzrtools1; }
     // Whether the drop-down list is open.
@@ -307,6 +313,20 @@ private:
     void ApplyChosenRow();
     void ApplyLocks();
 
+    // The list's rows, read and changed in the list once it is made and in rows_ before.
+    int RowCount() const;
+    int CurrentRow() const;
+    QString RowText(int row) const;
+    void AppendRow(const QString& text);
+    void RemoveRow(int row);
+    void ClearRows();
+    // Selects `row` (-1 for none) as LWComboList::SelectRow does, a real change reported to
+    // ListSelectionChanged.
+    bool SelectRow(int row);
+    int RowHeight() const;
+    void SetListFont(const QFont& font);
+    LWComboList& BuildList();
+
     // Drop-down.
     void Command1Click();
     void ListSelectionChanged();
@@ -331,7 +351,7 @@ private:
     MezurBox* Text2;
     QLabel* Label1;
     QToolButton* Command1;
-    LWComboList* List1;
+    LWComboList* List1 = nullptr; // made when first needed
     QTimer* Timer1;
     MzrConverterObject Mzrtools1;
 
@@ -365,6 +385,18 @@ private:
     OleColor separatorColor_ = kSysColorWindowText;
     int mousePointer_ = 0;
     QPixmap mouseIcon_;
+
+    // What the list holds while it is not made yet.
+    struct PendingRows {
+        QStringList texts;
+        QList<int32_t> data;
+        int current = -1;
+    };
+    PendingRows rows_;
+    QFont listFont_;
+    QColor listText_;
+    QColor listBase_;
+    QSize listSize_;
 };
 
 } // namespace controls

@@ -70,7 +70,12 @@ LWComboList::LWComboList(QWidget* owner) : QListWidget(owner)
 
 int LWComboList::RowHeight() const
 {
-    return std::max(1, QFontMetrics(font()).height());
+    return RowHeightOf(font());
+}
+
+int LWComboList::RowHeightOf(const QFont& font)
+{
+    return std::max(1, QFontMetrics(font).height());
 }
 
 int LWComboList::TopIndex() const
@@ -111,6 +116,18 @@ void LWComboList::ClearRows()
 {
     quiet_ = true;
     clear();
+    quiet_ = false;
+}
+
+void LWComboList::SetRows(const QStringList& texts, const QList<int32_t>& data, int current)
+{
+    quiet_ = true;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        addItem(texts.at(i));
+        if (i < data.size() && data.at(i) != 0)
+            item(static_cast<int>(i))->setData(Qt::UserRole, data.at(i));
+    }
+    SelectRow(current);
     quiet_ = false;
 }
 

@@ -12,6 +12,8 @@
 
 #include <QListWidget>
 
+#include <cstdint>
+
 namespace controls {
 
 class LWComboList : public QListWidget {
@@ -21,8 +23,9 @@ public:
     // `owner` is the combo; the list belongs to it but is a window of its own.
     explicit LWComboList(QWidget* owner);
 
-    // Height of one row in pixels (every row has it).
+    // Height of one row in pixels (every row has it), and the same for a list in `font`.
     int RowHeight() const;
+    static int RowHeightOf(const QFont& font);
 
     // The row shown at the top (rows scroll whole).
     int TopIndex() const;
@@ -34,6 +37,9 @@ public:
     void AppendRow(const QString& text);
     bool RemoveRow(int row);
     void ClearRows();
+    // Fills an empty list with `texts` (row data from `data`, 0 for none) and selects
+    // `current` (-1 for none), reporting nothing.
+    void SetRows(const QStringList& texts, const QList<int32_t>& data, int current);
 
     // Selects `row` (-1 for none) as a program would: a real change is reported by
     // SelectionChanged like one made by the user. Returns false for a row that does not

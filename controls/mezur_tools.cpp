@@ -213,6 +213,17 @@ void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& co
     widget->setPalette(palette);
 }
 
+void SetPaletteColors(QWidget* widget, QPalette::ColorRole role1, const QColor& color1,
+                      QPalette::ColorRole role2, const QColor& color2)
+{
+    QPalette palette = widget->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, role1, color1);
+        palette.setColor(group, role2, color2);
+    }
+    widget->setPalette(palette);
+}
+
 std::optional<int> WholePixels(double twips)
 {
     const double pixels = common::TwipsToPixels(twips);

@@ -47,6 +47,10 @@ void RunStep(Step&& step)
 // Sets `role` of the widget's active and inactive palette; the disabled look keeps the
 // palette's own colours.
 void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& color);
+// The same for two roles at once: one palette change instead of two (each change is sent
+// to the widget and all its children).
+void SetPaletteColors(QWidget* widget, QPalette::ColorRole role1, const QColor& color1,
+                      QPalette::ColorRole role2, const QColor& color2);
 
 // Twips to whole pixels (halves to even); nullopt for a value no pixel can hold.
 std::optional<int> WholePixels(double twips);

@@ -206,4 +206,26 @@ TEST_F(ComboValues, HeightFollowsTheFontWhateverTheHostAsks)
     EXPECT_EQ(combo->height(), combo->LeftBox()->height() + 4);
 }
 
+// Colours as stored (0x00BBGGRR): the boxes take ForeColor as text and BackColor as
+// background, the separator its colour on the system's window background (the palette's
+// Base), in the active and inactive palettes; the disabled look keeps the palette's own
+// colours.
+TEST_F(ComboValues, ColoursGoToTheBoxesAndTheSeparator)
+{
+    const QColor disabledText = combo->LeftBox()->palette().color(QPalette::Disabled, QPalette::Text);
+    const QColor window = combo->palette().color(QPalette::Active, QPalette::Base);
+    combo->SetForeColor(0x0000FF);      // red
+    combo->SetBackColor(0xFFFF00);      // cyan
+    combo->SetSeparatorColor(0x00FF00); // green
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        for (const QWidget* box : {static_cast<QWidget*>(combo->LeftBox()), static_cast<QWidget*>(combo->RightBox())}) {
+            EXPECT_EQ(box->palette().color(group, QPalette::Text), QColor(255, 0, 0));
+            EXPECT_EQ(box->palette().color(group, QPalette::Base), QColor(0, 255, 255));
+        }
+        EXPECT_EQ(combo->SeparatorLabel()->palette().color(group, QPalette::WindowText), QColor(0, 255, 0));
+        EXPECT_EQ(combo->SeparatorLabel()->palette().color(group, QPalette::Window), window);
+    }
+    EXPECT_EQ(combo->LeftBox()->palette().color(QPalette::Disabled, QPalette::Text), disabledText);
+}
+
 } // namespace
