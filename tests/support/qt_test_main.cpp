@@ -1,9 +1,11 @@
 // Test main for widget tests: the program's application (each event a person gives is one
-// action) on the offscreen platform, then GoogleTest.
+// action) on the offscreen platform, then GoogleTest. A test that leaves a mouse button held
+// fails the run (tests/support/held_button_check.h).
 #include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "platform/application.h"
+#include "tests/support/held_button_check.h"
 
 int main(int argc, char* argv[])
 {
@@ -11,5 +13,7 @@ int main(int argc, char* argv[])
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::testing::InitGoogleTest(&argc, argv);
     platform::Application app(argc, argv);
-    return RUN_ALL_TESTS();
+    tests::InstallHeldButtonCheck();
+    const int result = RUN_ALL_TESTS();
+    return result != 0 ? result : (tests::AnyTestLeftAButtonHeld() ? 1 : 0);
 }

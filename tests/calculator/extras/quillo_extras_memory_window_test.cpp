@@ -134,6 +134,7 @@ TEST_F(QuilloExtras, RenamingByADoubleClickOnTheBareStrip)
     actions->Form_DblClick(*b);
     EXPECT_EQ(b->Caption(), "Rezudes");
     EXPECT_EQ(book.MemoryNames.at(2), "Rezudes");
+    QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(5, 5)); // the double click's own release
 }
 
 TEST_F(QuilloExtras, AClickOnTheBareStripWidensEveryMemoryToTheWidestValue)

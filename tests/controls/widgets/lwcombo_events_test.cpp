@@ -70,6 +70,7 @@ TEST_F(ComboEvents, DoubleClickInABoxFocusesItAndIsRaised)
     EXPECT_TRUE(combo->RightBox()->hasFocus());
     EXPECT_EQ(events.count(QStringLiteral("DblClick")), 1);
     EXPECT_FALSE(events.contains(QStringLiteral("Click")));
+    QTest::mouseRelease(combo->RightBox(), Qt::LeftButton); // the double click's own release
 }
 
 TEST_F(ComboEvents, ScrollingTheListIsRaised)

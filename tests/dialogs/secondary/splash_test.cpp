@@ -171,6 +171,7 @@ TEST(Splash, MouseOnThePictureAndTheBackground)
     again.show();
     QTest::mouseDClick(&again, Qt::LeftButton, {}, border + QPoint(480, 100));
     EXPECT_FALSE(again.isVisible());
+    QTest::mouseRelease(&again, Qt::LeftButton, {}, border + QPoint(480, 100)); // the double click's own release
 }
 
 TEST(Splash, BackgroundIsTheTileRepeatedFromTheTopLeft)
