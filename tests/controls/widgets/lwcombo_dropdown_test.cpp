@@ -11,11 +11,7 @@ namespace {
 
 using widgets_test::ComboWindow;
 
-const QString L = QStringLiteral("LeftChange");
-const QString R = QStringLiteral("RightChange");
-const QString C = QStringLiteral("Click");
-const QString B = QStringLiteral("ButtonClick");
-const QString M = QStringLiteral("MouseMove");
+using namespace widgets_test::combo_events;
 
 class ComboDropDown : public ComboWindow {
 protected:

@@ -126,4 +126,15 @@ private:
     }
 };
 
+// The combo's events as ComboWindow records them, by their short names in the tests.
+namespace combo_events {
+inline const QString L = QStringLiteral("LeftChange");
+inline const QString R = QStringLiteral("RightChange");
+inline const QString C = QStringLiteral("Click");
+inline const QString B = QStringLiteral("ButtonClick");
+inline const QString M = QStringLiteral("MouseMove");
+inline const QString Down = QStringLiteral("KeyDown 40");
+inline const QString Up = QStringLiteral("KeyDown 38");
+} // namespace combo_events
+
 } // namespace widgets_test

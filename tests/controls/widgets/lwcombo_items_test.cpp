@@ -8,9 +8,7 @@ namespace {
 
 using widgets_test::ComboWindow;
 
-const QString L = QStringLiteral("LeftChange");
-const QString R = QStringLiteral("RightChange");
-const QString C = QStringLiteral("Click");
+using namespace widgets_test::combo_events;
 
 using ComboItems = ComboWindow;
 

@@ -16,11 +16,7 @@ namespace {
 using controls::LWCombo;
 using widgets_test::ComboWindow;
 
-const QString L = QStringLiteral("LeftChange");
-const QString R = QStringLiteral("RightChange");
-const QString C = QStringLiteral("Click");
-const QString Down = QStringLiteral("KeyDown 40");
-const QString Up = QStringLiteral("KeyDown 38");
+using namespace widgets_test::combo_events;
 
 struct Step {
     const char* name;

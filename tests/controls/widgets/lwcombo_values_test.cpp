@@ -14,8 +14,7 @@ namespace {
 
 using widgets_test::ComboWindow;
 
-const QString L = QStringLiteral("LeftChange");
-const QString R = QStringLiteral("RightChange");
+using namespace widgets_test::combo_events;
 
 using ComboValues = ComboWindow;
 
