@@ -8,7 +8,6 @@
 #include <QCompleter>
 #include <QImage>
 #include <QLineEdit>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
