@@ -1,11 +1,14 @@
 #include "input/panel_controls.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include "common/error.h"
 #include "controls/mezur_tools.h"
@@ -17,7 +20,8 @@ namespace input {
 ComboBox::ComboBox(bool editable, QWidget* parent) : QComboBox(parent)
 {
     setMouseTracking(true);
-    setEditable(editable);
+    if (editable)
+        MakeEditable();
     // A typed text is the list's text, never a new entry of it.
     setInsertPolicy(QComboBox::NoInsert);
     HookLineEdit();
@@ -85,10 +89,40 @@ void ComboBox::SetLocked(bool locked)
         edit->setReadOnly(locked);
 }
 
+// What setEditable(true) does, less its drop-down list: Qt makes the list's window there, and
+// most of the panel's lists are never opened. Qt makes it when it is first needed;
+// PrepareDropDown gives it what setEditable would have.
+void ComboBox::MakeEditable()
+{
+    auto* edit = new QLineEdit(this);
+    edit->setPalette(palette());
+    setLineEdit(edit);
+    if (!testAttribute(Qt::WA_Resized))
+        adjustSize();
+}
+
+// A list made after the box became editable differs from one setEditable made in two settings
+// only, both read from the style as for a box that takes no typed text.
+void ComboBox::PrepareDropDown()
+{
+    if (dropDownPrepared_ || !isEditable())
+        return;
+    dropDownPrepared_ = true;
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.editable = false;
+    const QStyle* s = style();
+    view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    view()->setMouseTracking(s->styleHint(QStyle::SH_ComboBox_ListMouseTracking, &option, this) ||
+                             s->styleHint(QStyle::SH_ComboBox_Popup, &option, this));
+}
+
 void ComboBox::showPopup()
 {
-    if (!locked_)
-        QComboBox::showPopup();
+    if (locked_)
+        return;
+    PrepareDropDown();
+    QComboBox::showPopup();
 }
 
 void ComboBox::HookLineEdit()

@@ -56,9 +56,12 @@ private:
     // True when the key was swallowed by the KeyPress handler.
     bool RaiseKeyPress(QKeyEvent* event);
     void HookLineEdit();
+    void MakeEditable();
+    void PrepareDropDown();
 
     bool locked_ = false;
     bool noneBeforeInsert_ = false;
+    bool dropDownPrepared_ = false;
 };
 
 class CheckBox : public QCheckBox {
