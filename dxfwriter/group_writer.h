@@ -91,11 +91,13 @@ private:
     bool Fixed(int code, VarNumber value, int minDecimals, int maxDecimals);
     // Writes the code line and the value line of a group.
     bool Write(std::string_view codeLine, std::string_view value);
+    // Writes a whole group, both lines with their CR LF, in one piece.
+    bool Put(const char* group, std::size_t size);
 
     std::FILE* file_ = nullptr;
     const void* owner_ = nullptr;
     int writeError_ = 0;
-    std::string buffer_;
+    std::string buffer_; // a group too long for the stack
 };
 
 } // namespace dxfwriter
