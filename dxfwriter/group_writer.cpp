@@ -181,11 +181,10 @@ void OutputFile::Create(const std::string& path, const void* owner)
     if (f == nullptr) {
         Raise(common::WriteFailureNumber(common::WriteFailureOf(errno, false)));
     }
-    // A drawing of a few dozen kilobytes goes out in one write instead of one per 4 KB. The
-    // buffer is static: a stream left open is flushed at exit, after every object is gone,
-    // and only one file is ever open.
-    static char streamBuffer[1 << 16];
-    std::setvbuf(f, streamBuffer, _IOFBF, sizeof streamBuffer);
+    // The groups gather in this object's buffer, which goes to the file whole; the stream's
+    // own buffer would only copy it again.
+    std::setvbuf(f, nullptr, _IONBF, 0);
+    pending_ = 0;
     file_ = f;
     owner_ = owner;
     writeError_ = 0;
@@ -280,11 +279,30 @@ bool OutputFile::Write(std::string_view codeLine, std::string_view value)
 
 bool OutputFile::Put(const char* group, std::size_t size)
 {
-    // The group in one write, so it is written whole or not at all. The file is this
-    // object's alone and the object is used from one thread at a time, so the stream's
-    // lock is not taken.
+    if (size > sizeof pendingBytes_ - pending_ && !Drain()) {
+        return false;
+    }
+    if (size > sizeof pendingBytes_) {
+        return WriteOut(group, size);
+    }
+    std::memcpy(pendingBytes_ + pending_, group, size);
+    pending_ += size;
+    return true;
+}
+
+bool OutputFile::Drain()
+{
+    const std::size_t size = pending_;
+    pending_ = 0;
+    return size == 0 || WriteOut(pendingBytes_, size);
+}
+
+bool OutputFile::WriteOut(const char* bytes, std::size_t size)
+{
+    // The file is this object's alone and the object is used from one thread at a time, so
+    // the stream's lock is not taken.
     errno = 0;
-    if (fwrite_unlocked(group, 1, size, file_) != size) {
+    if (fwrite_unlocked(bytes, 1, size, file_) != size) {
         NoteWriteError(errno);
         return false;
     }
@@ -293,7 +311,7 @@ bool OutputFile::Put(const char* group, std::size_t size)
 
 void OutputFile::Flush()
 {
-    if (file_ == nullptr || writeError_ != 0) {
+    if (file_ == nullptr || writeError_ != 0 || !Drain()) {
         return;
     }
     errno = 0;
@@ -307,6 +325,9 @@ int OutputFile::Close()
     if (file_ == nullptr) {
         return 0;
     }
+    // The groups taken before a failure still go out, as a stream's buffer does at fclose;
+    // after a failed write there are none.
+    Drain();
     Flush();
     errno = 0;
     if (std::fclose(file_) != 0) {
@@ -314,6 +335,7 @@ int OutputFile::Close()
     }
     file_ = nullptr;
     owner_ = nullptr;
+    pending_ = 0;
     const int err = writeError_;
     writeError_ = 0;
     return err;
