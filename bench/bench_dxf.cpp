@@ -1,13 +1,17 @@
 // link: dexlin
 // One whole DXF export: 100 dimension records (100 blocks), 1,000 lines and the 100
-// dimension entities that name the blocks, written to a scratch file and closed.
+// dimension entities that name the blocks, written to a scratch file and closed. Beside it,
+// the coordinate and size texts alone.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "dxfwriter/cdxf.h"
+#include "dxfwriter/group_writer.h"
 
 namespace {
 
@@ -62,6 +66,26 @@ void BM_DxfExport(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 
+// 1,024 Single coordinates of a drawing up to 100' across, in both number forms.
+void BM_FixedText(benchmark::State& state)
+{
+    std::mt19937 random(1);
+    std::uniform_real_distribution<float> inches(-1200.0f, 1200.0f);
+    std::vector<dxfwriter::VarNumber> values;
+    for (int i = 0; i < 1024; ++i) {
+        values.emplace_back(inches(random));
+    }
+    char text[dxfwriter::form::kMaxFixedText];
+    for (auto _ : state) {
+        for (const dxfwriter::VarNumber& v : values) {
+            benchmark::DoNotOptimize(dxfwriter::form::FixedText(v, 2, 2, text));
+            benchmark::DoNotOptimize(dxfwriter::form::FixedText(v, 1, 4, text));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 2 * static_cast<int64_t>(values.size()));
+}
+
 } // namespace
 
 BENCHMARK(BM_DxfExport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FixedText)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,6 @@
 #include "dxfwriter/group_writer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -8,6 +9,7 @@
 #include "common/cp1252.h"
 #include "common/numtext.h"
 #include "common/safe_write.h"
+#include "dxfwriter/decimal_digits.h"
 #include "dxfwriter/dxf_errors.h"
 
 namespace dxfwriter {
@@ -16,18 +18,24 @@ namespace form {
 
 namespace {
 
-// A whole number right-aligned in a field of `width` characters, into `out` (room for 16);
-// never reads the locale. Answers the length.
+// A whole number right-aligned in a field of `width` (at most 16) characters, into `out`
+// (room for 16); never reads the locale. Answers the length.
 std::size_t RightAligned(int value, std::size_t width, char* out)
 {
-    char digits[16];
-    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
-    (void)ec; // an int always fits 16 characters
-    const auto count = static_cast<std::size_t>(end - digits);
-    const std::size_t pad = count < width ? width - count : 0;
-    std::memset(out, ' ', pad);
-    std::memcpy(out + pad, digits, count);
-    return pad + count;
+    char field[16];
+    std::memset(field, ' ', sizeof field);
+    char* p = field + sizeof field;
+    unsigned magnitude = value < 0 ? 0U - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    do {
+        *--p = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) {
+        *--p = '-';
+    }
+    const std::size_t length = std::max(static_cast<std::size_t>(field + sizeof field - p), width);
+    std::memcpy(out, field + sizeof field - length, length);
+    return length;
 }
 
 std::optional<std::string> FixedForm(VarNumber n, int minDecimals, int maxDecimals)
@@ -57,31 +65,11 @@ std::string Integer(int value)
 // "0.0###" of the number's own decimal form, without a string on the way.
 std::size_t FixedText(VarNumber n, int minDecimals, int maxDecimals, char* out)
 {
-    // The decimal digits a Single or a Double keeps, correctly rounded from the binary value
-    // (to_chars never reads the locale): d.ddddddde+xx.
-    char scientific[32];
-    const auto converted = std::to_chars(scientific, scientific + sizeof scientific, std::fabs(n.value),
-                                         std::chars_format::scientific, n.isSingle ? 6 : 14);
-    char digits[20];
-    int count = 0;
-    const char* p = scientific;
-    for (; p < converted.ptr && *p != 'e'; ++p) {
-        if (*p != '.') {
-            digits[count++] = *p;
-        }
-    }
-    int exponent = 0;
-    bool negativeExponent = false;
-    for (++p; p < converted.ptr; ++p) {
-        if (*p == '-') {
-            negativeExponent = true;
-        } else if (*p != '+') {
-            exponent = exponent * 10 + (*p - '0');
-        }
-    }
-    if (negativeExponent) {
-        exponent = -exponent;
-    }
+    // The decimal digits a Single or a Double keeps, correctly rounded from the binary value.
+    DecimalDigits converted = ScientificDigits(std::fabs(n.value), n.isSingle ? 7 : 15);
+    char* const digits = converted.digits;
+    int count = converted.count;
+    int exponent = converted.exponent;
     while (count > 0 && digits[count - 1] == '0') {
         --count;
     }
@@ -193,6 +181,10 @@ void OutputFile::Create(const std::string& path, const void* owner)
     if (f == nullptr) {
         Raise(common::WriteFailureNumber(common::WriteFailureOf(errno, false)));
     }
+    // The groups gather in this object's buffer, which goes to the file whole; the stream's
+    // own buffer would only copy it again.
+    std::setvbuf(f, nullptr, _IONBF, 0);
+    pending_ = 0;
     file_ = f;
     owner_ = owner;
     writeError_ = 0;
@@ -223,12 +215,29 @@ bool OutputFile::Literal(int code, std::string_view value)
     return Write(std::string_view(codeLine, form::RightAligned(code, 3, codeLine)), value);
 }
 
+namespace {
+
+// Room for a group of a code and a number: the code line, a number's text, two line ends.
+constexpr std::size_t kNumberGroup = 16 + form::kMaxFixedText + 4;
+
+std::size_t EndLine(char* group, std::size_t size)
+{
+    group[size] = '\r';
+    group[size + 1] = '\n';
+    return size + 2;
+}
+
+} // namespace
+
 bool OutputFile::Int(int code, int value)
 {
-    char codeLine[16];
-    char text[16];
-    return Write(std::string_view(codeLine, form::RightAligned(code, 3, codeLine)),
-                 std::string_view(text, form::RightAligned(value, 6, text)));
+    if (file_ == nullptr || writeError_ != 0) {
+        return false;
+    }
+    char group[kNumberGroup];
+    std::size_t size = EndLine(group, form::RightAligned(code, 3, group));
+    size = EndLine(group, size + form::RightAligned(value, 6, group + size));
+    return Put(group, size);
 }
 
 bool OutputFile::Fixed(int code, VarNumber value, int minDecimals, int maxDecimals)
@@ -240,10 +249,10 @@ bool OutputFile::Fixed(int code, VarNumber value, int minDecimals, int maxDecima
         writeError_ = ErrOverflow;
         return false;
     }
-    char codeLine[16];
-    char text[form::kMaxFixedText];
-    return Write(std::string_view(codeLine, form::RightAligned(code, 3, codeLine)),
-                 std::string_view(text, form::FixedText(value, minDecimals, maxDecimals, text)));
+    char group[kNumberGroup];
+    std::size_t size = EndLine(group, form::RightAligned(code, 3, group));
+    size = EndLine(group, size + form::FixedText(value, minDecimals, maxDecimals, group + size));
+    return Put(group, size);
 }
 
 bool OutputFile::Write(std::string_view codeLine, std::string_view value)
@@ -251,12 +260,49 @@ bool OutputFile::Write(std::string_view codeLine, std::string_view value)
     if (file_ == nullptr || writeError_ != 0) {
         return false;
     }
-    buffer_.assign(codeLine);
-    buffer_ += "\r\n";
-    buffer_ += value;
-    buffer_ += "\r\n";
+    // Nearly every group fits the stack buffer; a long text takes the member buffer.
+    char line[512];
+    const std::size_t size = codeLine.size() + value.size() + 4;
+    char* group = line;
+    if (size > sizeof line) {
+        buffer_.resize(size);
+        group = buffer_.data();
+    }
+    char* o = std::copy(codeLine.begin(), codeLine.end(), group);
+    *o++ = '\r';
+    *o++ = '\n';
+    o = std::copy(value.begin(), value.end(), o);
+    *o++ = '\r';
+    *o++ = '\n';
+    return Put(group, size);
+}
+
+bool OutputFile::Put(const char* group, std::size_t size)
+{
+    if (size > sizeof pendingBytes_ - pending_ && !Drain()) {
+        return false;
+    }
+    if (size > sizeof pendingBytes_) {
+        return WriteOut(group, size);
+    }
+    std::memcpy(pendingBytes_ + pending_, group, size);
+    pending_ += size;
+    return true;
+}
+
+bool OutputFile::Drain()
+{
+    const std::size_t size = pending_;
+    pending_ = 0;
+    return size == 0 || WriteOut(pendingBytes_, size);
+}
+
+bool OutputFile::WriteOut(const char* bytes, std::size_t size)
+{
+    // The file is this object's alone and the object is used from one thread at a time, so
+    // the stream's lock is not taken.
     errno = 0;
-    if (std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) {
+    if (fwrite_unlocked(bytes, 1, size, file_) != size) {
         NoteWriteError(errno);
         return false;
     }
@@ -265,7 +311,7 @@ bool OutputFile::Write(std::string_view codeLine, std::string_view value)
 
 void OutputFile::Flush()
 {
-    if (file_ == nullptr || writeError_ != 0) {
+    if (file_ == nullptr || writeError_ != 0 || !Drain()) {
         return;
     }
     errno = 0;
@@ -279,6 +325,9 @@ int OutputFile::Close()
     if (file_ == nullptr) {
         return 0;
     }
+    // The groups taken before a failure still go out, as a stream's buffer does at fclose;
+    // after a failed write there are none.
+    Drain();
     Flush();
     errno = 0;
     if (std::fclose(file_) != 0) {
@@ -286,6 +335,7 @@ int OutputFile::Close()
     }
     file_ = nullptr;
     owner_ = nullptr;
+    pending_ = 0;
     const int err = writeError_;
     writeError_ = 0;
     return err;

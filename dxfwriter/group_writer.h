@@ -91,11 +91,21 @@ private:
     bool Fixed(int code, VarNumber value, int minDecimals, int maxDecimals);
     // Writes the code line and the value line of a group.
     bool Write(std::string_view codeLine, std::string_view value);
+    // Takes a whole group, both lines with their CR LF, into the buffer, which goes to the
+    // file when the group does not fit, on Flush and on Close.
+    bool Put(const char* group, std::size_t size);
+    // Writes the buffer out and empties it.
+    bool Drain();
+    bool WriteOut(const char* bytes, std::size_t size);
 
     std::FILE* file_ = nullptr;
     const void* owner_ = nullptr;
     int writeError_ = 0;
-    std::string buffer_;
+    std::string buffer_; // a group too long for the stack
+    // Groups not yet written (the stream has no buffer of its own): a drawing of a few dozen
+    // kilobytes goes out in a write or two.
+    char pendingBytes_[1 << 16];
+    std::size_t pending_ = 0;
 };
 
 } // namespace dxfwriter

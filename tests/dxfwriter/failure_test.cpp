@@ -12,6 +12,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -321,6 +322,31 @@ TEST_F(DxfTest, MissingValueLeavesOutItsWholeGroup)
     const std::string file = ReadBytes(dxf.Filename);
     ExpectWholeGroups(file);
     EXPECT_NE(dxftest::Section(file, "ENTITIES").find(" 11\r\n5.00\r\n 31\r\n0.0\r\n"), std::string::npos);
+}
+
+// A text longer than the writer's buffers goes out whole and in its place among the groups.
+TEST_F(DxfTest, TextLongerThanTheBuffersKeepsItsPlace)
+{
+    for (const std::size_t length : {600U, 70000U, 200000U}) {
+        SCOPED_TRACE(length);
+        const std::string text(length, 'x');
+        CDxf dxf;
+        dxf.Filename = PathOf("long.dxf");
+        dxf.CreateDXF({});
+        dxf.DXFLine(1, 2, 3, 4);
+        dxf.DXFText(text, 9, 10);
+        dxf.DXFLine(5, 6, 7, 8);
+        EXPECT_TRUE(dxf.CloseDXF());
+        const std::string file = ReadBytes(dxf.Filename);
+        ExpectWholeGroups(file);
+        EXPECT_EQ(dxftest::ValuesOf(file, " 10"), (std::vector<std::string>{"1.00", "9.00", "5.00"}));
+        EXPECT_EQ(dxftest::ValuesOf(file, " 11"), (std::vector<std::string>{"3.00", "9.00", "7.00"}));
+        EXPECT_EQ(dxftest::ValuesOf(file, "  1"), (std::vector<std::string>{"AC1009", text}));
+        // The text value ends the TEXT after its alignment point; the second LINE follows.
+        EXPECT_NE(file.find(" 21\r\n10.00\r\n 31\r\n0.0\r\n  1\r\n" + text + "\r\n  0\r\nLINE\r\n"),
+                  std::string::npos);
+        EXPECT_EQ(file.substr(file.size() - 10), "  0\r\nEOF\r\n");
+    }
 }
 
 // A number that is not finite has no place in a DXF file: leaving its group out gave LINEs
