@@ -161,6 +161,11 @@ std::string Text(std::string_view utf8)
 
 } // namespace form
 
+OutputFile::~OutputFile()
+{
+    Close();
+}
+
 OutputFile& OutputFile::Shared()
 {
     static OutputFile file;

@@ -51,6 +51,9 @@ public:
 
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
+    // A file still open when the process ends gets the groups it took, as a stream's own
+    // buffer would at exit.
+    ~OutputFile();
 
     bool IsOpen() const { return file_ != nullptr; }
     // The object that opened the file (to release it when that object goes away).

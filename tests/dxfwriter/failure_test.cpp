@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -347,6 +348,27 @@ TEST_F(DxfTest, TextLongerThanTheBuffersKeepsItsPlace)
                   std::string::npos);
         EXPECT_EQ(file.substr(file.size() - 10), "  0\r\nEOF\r\n");
     }
+}
+
+// The groups wait in the writer's buffer: a process that ends with the file still open writes
+// them out as it ends, as the stream's own buffer did.
+TEST_F(DxfTest, AFileLeftOpenAtExitKeepsItsGroups)
+{
+    const std::string path = PathOf("left-open.dxf");
+    EXPECT_EXIT(
+        {
+            static CDxf* leftOpen = new CDxf; // never destroyed: the file stays open to the end
+            leftOpen->Filename = path;
+            leftOpen->CreateDXF({});
+            leftOpen->DXFLine(1, 2, 3, 4);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    const std::string file = ReadBytes(path);
+    ASSERT_FALSE(file.empty());
+    ExpectWholeGroups(file);
+    EXPECT_EQ(dxftest::ValuesOf(file, " 10"), (std::vector<std::string>{"1.00"}));
+    EXPECT_EQ(dxftest::ValuesOf(file, " 11"), (std::vector<std::string>{"3.00"}));
 }
 
 // A number that is not finite has no place in a DXF file: leaving its group out gave LINEs
