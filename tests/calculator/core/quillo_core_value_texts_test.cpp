@@ -179,6 +179,37 @@ TEST(QuilloValueTexts, ParseLeavesItsText)
     }
 }
 
+// A plain number that the calculator wrote in exponent form (a quotient such as 1/36 =
+// " 2.77777777777778E-02") reads as that number: the minus of its exponent is no feet-inch
+// dash. The other dashes still part the inches from the fraction.
+TEST(QuilloValueTexts, NumbersInExponentFormReadAsThemselves)
+{
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {" 2.77777777777778E-02", 0.0277777777777778},
+        {"-1.5E-07", -1.5e-7},
+        {"2.5e-3", 0.0025},
+        {"1.5D-02", 0.015},
+        {" 1E+16", 1e16},
+        {"2E-1-1/2", 0.7}, // 0.2 and a half
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string t = c.text;
+        EXPECT_DOUBLE_EQ(ParseLinear(t), c.value);
+        t = c.text;
+        EXPECT_DOUBLE_EQ(ParseSquare(t), c.value);
+        t = c.text;
+        EXPECT_DOUBLE_EQ(ParseCubic(t), c.value);
+    }
+    std::string t = " 2.77777777777778E-02";
+    ParseLinear(t);
+    EXPECT_EQ(t, " 2.77777777777778E-02");
+}
+
 TEST(QuilloValueTexts, ParseOfAFractionWithThirdsKeepsFullPrecision)
 {
     std::string t = "1 1/3";
