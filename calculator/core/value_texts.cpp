@@ -1,6 +1,5 @@
 #include "calculator/core/value_texts.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -33,6 +32,22 @@ std::string Trim(std::string_view s)
         return {};
     const size_t last = s.find_last_not_of(' ');
     return std::string(s.substr(first, last - first + 1));
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The "-" at `at` is the sign of an exponent, as in "2.5E-02": it follows an exponent
+// letter that follows a digit or point, and a digit follows it.
+bool IsExponentSign(std::string_view s, size_t at)
+{
+    if (at < 2 || at + 1 >= s.size())
+        return false;
+    const char letter = s[at - 1];
+    const bool exponentLetter = letter == 'E' || letter == 'e' || letter == 'D' || letter == 'd';
+    return exponentLetter && (IsDigit(s[at - 2]) || s[at - 2] == '.') && IsDigit(s[at + 1]);
 }
 
 // A numerator or denominator of a fraction: rounded to four decimals, halves to even, or
@@ -81,10 +96,14 @@ double ParseValue(std::string& text, double factor, bool linear)
     } else {
         rest = TrimLeft(text);
     }
-    // The feet-inch dash, then any other dash, stand for blanks.
+    // The feet-inch dash, then any other dash, stand for blanks; but not the sign of an
+    // exponent, or a quotient written " 2.77777777777778E-02" would read as 2.78.
     if (rest.size() >= 2 && rest.front() == '-')
         rest = TrimLeft(std::string_view(rest).substr(1));
-    std::replace(rest.begin(), rest.end(), '-', ' ');
+    for (size_t i = 0; i < rest.size(); ++i) {
+        if (rest[i] == '-' && !IsExponentSign(rest, i))
+            rest[i] = ' ';
+    }
     const size_t inch = rest.find(kInchMark);
     if (inch != std::string::npos)
         rest.resize(inch);

@@ -197,6 +197,26 @@ TEST_F(QuilloEngine, AdditionAndEqualAgainDoubles)
     });
 }
 
+// 1 / 30 needs more than 15 decimals, so the quotient shows in exponent form; taken again
+// as an entry it is still 1/30: "=" doubles it (2/30 = 0.0667 in, 1.07 sixteenths: 1/16)
+// and "x" with it squares it (1/900 = 0.0011 in, below half a sixteenth).
+TEST_F(QuilloEngine, QuotientInExponentFormTakenAgainKeepsItsValue)
+{
+    const std::string third = " 3.33333333333333E-02";
+    Run({
+        {"=", "1", "1", 1, {"1 "}},
+        {"/", "", "", 1, {}},
+        {"=", "30", third, 1.0 / 30, {"/ 30 ", S, third + " "}},
+        {"=", third, "1/16\"", 2.0 / 30, {"+" + third + " ", S, "1/16\" "}},
+        {"C", "", "0.", std::nullopt, {}},
+        {"=", "1", "1", 1, {"1 "}},
+        {"/", "", "", 1, {}},
+        {"=", "30", third, 1.0 / 30, {"/ 30 ", S, third + " "}},
+        {"x", "", "", 1.0 / 30, {}},
+        {"=", third, " 0\"", 1.0 / 900, {"x" + third + " ", S, " 0\" "}},
+    });
+}
+
 // 24 - 60 = -36: the readout carries the sign, the tape only the magnitude. The entry
 // "- 3'- 0"" loses its "-" and keeps the blank after it.
 TEST_F(QuilloEngine, NegativeResults)
@@ -610,6 +630,8 @@ struct CombineCase {
 };
 
 // 720 + 288 = 1008 = 7 sq ft; 66 - 96 = -30 in; 3456 - 2592 = 864 cu in; 144 - 288 = -144.
+// A quotient shown in exponent form (1/30) dropped on a memory keeps its value: 0.0333 in
+// is 0.53 sixteenths, so 1/16.
 const CombineCase kCombine[] = {
     {kOpAdd, " 5'- 0\" sq.", " 2'- 0\" sq.", " 7'- 0\" sq.", 1008},
     {kOpAdd, " 0\"", " 2'- 0\" sq.", " 2'- 0\" sq.", 288},
@@ -621,6 +643,7 @@ const CombineCase kCombine[] = {
     {kOpAdd, "0.", "3'", " 3'- 0\"", 36},
     {kOpSubtract, " 0\" cu.", "5'", "- 5'- 0\"", -60},
     {kOpAdd, "1E308'", "1E308'", "ERROR", 0},
+    {kOpAdd, "0.", " 3.33333333333333E-02", "1/16\"", 0.0333333333333333},
 };
 
 TEST_F(QuilloEngine, CombineValueTexts)

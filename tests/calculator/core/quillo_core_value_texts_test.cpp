@@ -136,6 +136,14 @@ const ParseCase kParse[] = {
     {"6 1/0.00004", 6, 6, 6},       // the denominator rounds to 0.0000
     {"1 1/2.00004", 1.5, 1.5, 1.5}, // ... and here to 2.0000
     {"2'- 6 3/4\" 1/8", 30.75, 294.75, 3462.75},
+    // A plain number the calculator wrote in exponent form (the quotient 1/36) reads as
+    // itself: the minus of an exponent is no feet-inch dash; other dashes still part.
+    {" 2.77777777777778E-02", 0.0277777777777778, 0.0277777777777778, 0.0277777777777778},
+    {"-1.5E-07", -1.5e-7, -1.5e-7, -1.5e-7},
+    {"2.5e-3", 0.0025, 0.0025, 0.0025},
+    {"1.5D-02", 0.015, 0.015, 0.015},
+    {" 1E+16", 1e16, 1e16, 1e16},
+    {"2E-1-1/2", 0.7, 0.7, 0.7}, // 0.2 and a half
 };
 
 TEST(QuilloValueTexts, ParseEachKind)
@@ -164,6 +172,7 @@ TEST(QuilloValueTexts, ParseLeavesItsText)
         {" -3' ", " 36", "3'"},
         {"ERROR", " 0", "ERROR"},
         {"  ", " 0", ""},
+        {" 2.77777777777778E-02", " 2.77777777777778E-02", "2.77777777777778E-02"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
