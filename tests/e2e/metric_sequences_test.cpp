@@ -64,7 +64,19 @@ std::string KeyOf(const std::string& project, const std::string& key)
     return "(missing)";
 }
 
-class MetricSequences : public WindowDriver {};
+class MetricSequences : public WindowDriver {
+protected:
+    // A new window in the unit system and slope entry given.
+    void StartIn(bool metric, bool degrees)
+    {
+        Start();
+        prompts.Clear();
+        if ((State().SlopeDenominator == 1000) != metric)
+            window->RunCommand(metric ? kSettingsMetric : kSettingsImperial);
+        if (State().Checked(document::Mark::mnuSettingsDegrees) != degrees)
+            window->RunCommand(degrees ? kSettingsDegrees : kSettingsRiseOverRun);
+    }
+};
 
 // A hip whose end has its own slope, entered in degrees (30 on the sides, 40 on the end),
 // opened after another project entered in degrees: the open put the focus on the run, and
@@ -94,12 +106,7 @@ TEST_F(MetricSequences, AHipEndInDegreesSurvivesTheProjectOpenedBeforeIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Start();
-        prompts.Clear();
-        if ((State().SlopeDenominator == 1000) != c.metric)
-            window->RunCommand(c.metric ? kSettingsMetric : kSettingsImperial);
-        if (!State().Checked(document::Mark::mnuSettingsDegrees))
-            window->RunCommand(kSettingsDegrees);
+        StartIn(c.metric, true);
         ChooseRoof("Common Gable");
         TypeDegrees(0, "35");
         const std::string gable = Scratch(std::string(c.name) + "-gable.rft");
@@ -186,12 +193,7 @@ TEST_F(MetricSequences, ABlindValleyOpensAsSaved)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Start();
-        prompts.Clear();
-        if ((State().SlopeDenominator == 1000) != c.metric)
-            window->RunCommand(c.metric ? kSettingsMetric : kSettingsImperial);
-        if (State().Checked(document::Mark::mnuSettingsDegrees) != c.degrees)
-            window->RunCommand(c.degrees ? kSettingsDegrees : kSettingsRiseOverRun);
+        StartIn(c.metric, c.degrees);
         ChooseRoof("Blind Valley");
         c.slopes();
         TypeLength(Panel().FtSpan(0), c.metric ? "1830 mm" : "6'");
@@ -250,12 +252,7 @@ TEST_F(MetricSequences, ABlindValleyOpensAsSaved)
 // the rise's own, 18.434948822922, printed as 18.4349.
 TEST_F(MetricSequences, ABlindValleysSavedAngleIsShownOnlyWithItsRise)
 {
-    Start();
-    prompts.Clear();
-    if (State().SlopeDenominator != 12)
-        window->RunCommand(kSettingsImperial);
-    if (State().Checked(document::Mark::mnuSettingsDegrees))
-        window->RunCommand(kSettingsRiseOverRun);
+    StartIn(false, false);
     ChooseRoof("Blind Valley");
     TypeSlope(Panel().LWSlope(0), "8", "12");
     TypeSlope(Panel().LWSlope(2), "4", "12");
