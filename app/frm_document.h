@@ -435,6 +435,7 @@ private:
     void ApplyRoofType(const document::ProjectFile& project);
     void ApplyRoofInputs(const document::ProjectFile& project);
     void ApplyFasciaCut(const document::ProjectFile& project);
+    void ApplyBlindValleyAngle(const document::ProjectFile& project);
     void ApplyGambrel(const document::ProjectFile& project);
     void ApplyLocks(const document::ProjectFile& project);
     void FinishRoofType(const document::ProjectFile& project);

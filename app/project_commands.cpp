@@ -19,6 +19,7 @@
 #include "common/numbers.h"
 #include "common/numtext.h"
 #include "document/panel_fields.h"
+#include "input/commit_steps.h"
 #include "platform/desktop.h"
 #include "platform/file_io.h"
 #include "platform/folders.h"
@@ -461,12 +462,41 @@ void frmDocument::ApplyRoofInputs(const document::ProjectFile& f)
     }
     if (type == RoofType::DutchHip)
         apply(ApplyStep::DutchEnd);    // 15
-    if (type == RoofType::BlindValley)
+    if (type == RoofType::BlindValley) {
         apply(ApplyStep::BlindValley); // 16
+        ApplyBlindValleyAngle(f);
+    }
     if (type == RoofType::CommonGable || type == RoofType::CommonShed || type == RoofType::DualSlope)
         apply(ApplyStep::Kneewalls);   // 17
     if (type == RoofType::Gambrel)
         ApplyGambrel(f);               // 18
+}
+
+void frmDocument::ApplyBlindValleyAngle(const document::ProjectFile& f)
+{
+    // The main roof's rise is kept as its box shows it (466 for 25 degrees in metric), and
+    // the roof-type choice moved its degree list to the addition's row. The angle saved beside
+    // the rise is shown again where it is that rise's: typed (its rise shows as the rise
+    // saved; the box then holds that rise in full, as it did when the angle was typed) or a
+    // list row's, to the two decimals the row keeps. Else the list shows the rise's own angle.
+    document::PanelFields& p = *panel_;
+    document::PairField& pair = p.LWSlope(2);
+    document::Document doc = Doc();
+    const double d = state_.SlopeDenominator;
+    const std::string saved = TrimBlanks(f.Text(document::key::Degrees2));
+    const std::string riseSaved = pair.LeftText();
+    const double riseShown = pair.LeftValue();
+    const double angle = input::commit::LeadingNumber(doc, QString::fromStdString(saved));
+    const double rise = input::commit::RiseOfAngle(d, angle);
+    pair.SetLeftValue(rise);
+    const bool typed = pair.LeftText() == riseSaved;
+    if (!typed || common::ToSingle(rise) == common::ToSingle(riseShown))
+        pair.SetLeftText(riseSaved);
+    const double own = input::commit::AngleOfRise(d, pair.LeftValue());
+    if (typed || std::fabs(angle - own) <= 0.005)
+        p.cboDegrees(2).SetText(saved);
+    else
+        p.cboDegrees(2).SetText(input::commit::NumberText(doc, own).toStdString());
 }
 
 void frmDocument::ApplyFasciaCut(const document::ProjectFile& f)

@@ -68,6 +68,14 @@ void ComboBox::SetText(const QString& text)
 {
     if (isEditable()) {
         setEditText(text);
+        // Qt's row follows a text set by code that is one of the rows, as ListIndex does:
+        // else Qt takes that text for a row chosen when the box is next left, and raises
+        // Click (a project's angle committed again, on the roof as it stands then).
+        const int row = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (row >= 0 && row != currentIndex()) {
+            const QSignalBlocker blocker(this);
+            setCurrentIndex(row);
+        }
         // A text set by code shows its start: a long angle would otherwise show only its
         // last digits.
         lineEdit()->setCursorPosition(0);

@@ -221,8 +221,10 @@ SystemFixtures Imperial()
     f.longValley = {{"Slope2", "6"}, {"Overhang2", "18"}, {"Heel2", "4.5"}, {"FasciaThickness2", "1.5"},
                     {"FasciaHeight2", "7.25"}, {"Depth2", "7.25"}, {"RidgeThickness2", "1.5"},
                     {"RidgeDepth2", "9.25"}, {"HipValThickness2", "1.75"}, {"HipValDepth2", "11.25"}};
-    // The regular hip's end of 6/12 beside the 33.6901 (8/12) of the head: atan(6/12).
-    f.slopesOwnAngles = {{"1", {{"Degrees2", "26.5651"}}}};
+    // The regular hip's end of 6/12 beside the 33.6901 (8/12) of the head: atan(6/12). The
+    // blind valley's main roof of 9/12 beside it: atan(9/12) = 36.869897645844 degrees,
+    // written to fifteen digits with the program's 57.29577951308238 degrees a radian.
+    f.slopesOwnAngles = {{"1", {{"Degrees2", "26.5651"}}}, {"11", {{"Degrees2", "36.8698976458441"}}}};
     return f;
 }
 
@@ -260,9 +262,10 @@ SystemFixtures Metric()
                     {"RidgeDepth2", "235"}, {"HipValThickness2", "45"}, {"HipValDepth2", "286"}};
     // Beside the head's 33.6901 and 18.4349: the regular hip's end of 500/1000, atan(0.5);
     // the hip end of 700/1000, atan(0.7) = 34.99202; the dual slope's rear 333/1000,
-    // atan(0.333) = 18.41776.
+    // atan(0.333) = 18.41776; the blind valley's main roof of 750/1000, atan(0.75), as for
+    // 9/12 in inches.
     f.slopesOwnAngles = {{"1", {{"Degrees2", "26.5651"}}}, {"12", {{"Degrees2", "34.99202"}}},
-                         {"4", {{"Degrees1", "18.41776"}}}};
+                         {"4", {{"Degrees1", "18.41776"}}}, {"11", {{"Degrees2", "36.8698976458441"}}}};
     return f;
 }
 

@@ -64,8 +64,12 @@ protected:
         const fs::path t(target);
         const std::string path = t.parent_path().string() + "/." + t.filename().string() + ".sparvik-" + letters;
         WriteBytes(path, "half a file");
-        const timespec when[2] = {{::time(nullptr) - age, 0}, {::time(nullptr) - age, 0}};
-        ::utimensat(AT_FDCWD, path.c_str(), when, 0);
+        // A fresh one keeps the time of its write: the whole second before it may fall before
+        // the start of this process, which makes it stale.
+        if (age > 0) {
+            const timespec when[2] = {{::time(nullptr) - age, 0}, {::time(nullptr) - age, 0}};
+            ::utimensat(AT_FDCWD, path.c_str(), when, 0);
+        }
         return path;
     }
 

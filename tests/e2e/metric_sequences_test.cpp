@@ -1,0 +1,286 @@
+// Projects opened one after another in one window, as a carpenter goes from job to job: the
+// later project shows, prints, exports and saves again what it holds, whatever the window
+// showed before it.
+#include <QFile>
+
+#include <functional>
+#include <sstream>
+#include <tuple>
+
+#include "common/cp1252.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/pdf_words.h"
+#include "window_driver.h"
+
+namespace e2e_test {
+namespace {
+
+constexpr int kSettingsRiseOverRun = 30;
+constexpr int kSettingsImperial = 33;
+
+// A page's words, or a DXF file's text, with one blank between words.
+std::string Words(const std::string& text)
+{
+    std::string out;
+    for (const char c : text) {
+        const char w = c == '\r' || c == '\n' ? ' ' : c;
+        if (w != ' ' || out.empty() || out.back() != ' ')
+            out.push_back(w);
+    }
+    return out;
+}
+
+std::string PageWords(const std::string& pdf)
+{
+    std::string text;
+    for (const sparvik_test::PdfWord& w : sparvik_test::PdfWords(QString::fromStdString(pdf)))
+        text += w.text + ' ';
+    return Words(text);
+}
+
+// A page's words without the project's name in its header ("Untitled" before the project
+// was opened by its name).
+std::string WithoutProjectName(std::string page)
+{
+    const std::string project = " project ";
+    const std::size_t at = page.find(project);
+    if (at != std::string::npos) {
+        const std::size_t from = at + project.size();
+        page.erase(from, page.find(' ', from) - from + 1);
+    }
+    return page;
+}
+
+// The value of one key of a saved project.
+std::string KeyOf(const std::string& project, const std::string& key)
+{
+    std::istringstream in(sparvik_test::ReadBytes(project));
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.rfind(key + "=", 0) == 0)
+            return line.substr(key.size() + 1);
+    }
+    return "(missing)";
+}
+
+class MetricSequences : public WindowDriver {
+protected:
+    // A new window in the unit system and slope entry given.
+    void StartIn(bool metric, bool degrees)
+    {
+        Start();
+        prompts.Clear();
+        if ((State().SlopeDenominator == 1000) != metric)
+            window->RunCommand(metric ? kSettingsMetric : kSettingsImperial);
+        if (State().Checked(document::Mark::mnuSettingsDegrees) != degrees)
+            window->RunCommand(degrees ? kSettingsDegrees : kSettingsRiseOverRun);
+    }
+};
+
+// A hip whose end has its own slope, entered in degrees (30 on the sides, 40 on the end),
+// opened after another project entered in degrees: the open put the focus on the run, and
+// the main angle's list, which the earlier project had left with the focus and which the
+// load had given the text "30", took the focus leaving it as a choice of its list row. That
+// made a regular hip of 30 degrees all round: the hip end's 40 degrees were gone from the
+// screen, the pages, the DXF files and the project saved again.
+//
+// By hand: the hip end's rise is U tan 40 (U = 1000 or 12); its common's run is the run
+// scaled by tan 30 / tan 40 = 0.6880593, less the overhangs' difference (overhangs made
+// equal): o - o x 0.6880593. Metric, run 4000, overhang 300: 2752.2370 - 93.5822 = 2658.65,
+// 2659 mm. Imperial, run 144", overhang 12": 99.0805 - 3.7433 = 95.3372" = 7'-11 5/16".
+TEST_F(MetricSequences, AHipEndInDegreesSurvivesTheProjectOpenedBeforeIt)
+{
+    struct Case {
+        const char* name;
+        bool metric;
+        const char *run, *overhang;
+        double hipEndRise;
+        const char *hipEndSlope, *hipEndRun;
+    };
+    const Case cases[] = {
+        {"metric", true, "4000 mm", "300 mm", 839.0996, "Hip End Slope = 839/1000 (40.0º)",
+         "Hip End Common Run = 2659 mm"},
+        {"imperial", false, "12'", "1'", 10.069196, "Hip End Slope = 10.0692/12 (40.0º)",
+         "Hip End Common Run = 7'-11 5/16\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartIn(c.metric, true);
+        ChooseRoof("Common Gable");
+        TypeDegrees(0, "35");
+        const std::string gable = Scratch(std::string(c.name) + "-gable.rft");
+        SaveProjectAs(gable);
+        ChooseRoof("Hip");
+        TypeDegrees(0, "30");
+        TypeDegrees(2, "40");
+        TypeLength(Panel().FtSpan(0), c.run);
+        TypeLength(Panel().FtOverhang(0), c.overhang);
+        const std::string hip = Scratch(std::string(c.name) + "-hip.rft");
+        SaveProjectAs(hip);
+        ASSERT_EQ(KeyOf(hip, "RezudeType"), "12");
+        ASSERT_EQ(KeyOf(hip, "Degrees2"), "40");
+
+        Start();
+        prompts.Clear();
+        OpenProject(gable);
+        OpenProject(hip);
+        EXPECT_EQ(R1().RezudeType(), 16) << "a regular hip";
+        EXPECT_NEAR(R1().HipEndSlope(), c.hipEndRise, 1e-3 * c.hipEndRise);
+        EXPECT_FLOAT_EQ(R1().HipEndDegrees(), 40.0f);
+        EXPECT_EQ(Panel().cboDegrees(2).currentText().toStdString(), "40");
+        input::TabStrip& tabs = *window->viewTabs();
+        EXPECT_EQ(tabs.TabCount(), 5);
+        if (tabs.TabCount() == 5) {
+            EXPECT_EQ(tabs.TabCaption(2).toStdString(), "Hip End Common");
+        }
+
+        ClickTab(tabs, 0);
+        const std::string pdf = Scratch(std::string(c.name) + ".pdf");
+        PrintTo(pdf);
+        ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
+        if (sparvik_test::HasPdfToText()) {
+            const std::string page = PageWords(pdf);
+            EXPECT_NE(page.find(c.hipEndSlope), std::string::npos) << page;
+            EXPECT_NE(page.find(c.hipEndRun), std::string::npos) << page;
+        }
+        const std::string dxf = Scratch(std::string(c.name) + ".dxf");
+        ExportTo(dxf);
+        const std::string file = Words(common::FromCp1252(sparvik_test::ReadBytes(dxf)));
+        EXPECT_NE(file.find(c.hipEndSlope), std::string::npos);
+
+        const std::string again = Scratch(std::string(c.name) + "-again.rft");
+        SaveProjectAs(again);
+        EXPECT_EQ(KeyOf(again, "RezudeType"), "12");
+        EXPECT_EQ(KeyOf(again, "Degrees2"), "40");
+        EXPECT_EQ(KeyOf(again, "HipEndSlope"), KeyOf(hip, "HipEndSlope"));
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+        window->close();
+    }
+}
+
+// A blind valley saved and opened in a new window. The main roof's rise is kept in the
+// project as its box shows it, its angle as the degree list shows it. Metric, in degrees,
+// 35 for the addition and 25 for the main roof: the rise is 1000 tan 25 = 466.3077, kept as
+// 466. The roof-type choice of the open moved the main roof's list to the addition's row, 35,
+// and nothing put the 25 back: the screen showed 35 degrees for the main roof, and the pages
+// and the DXF files "Main Roof Slope = 466/1000 (35.0º)"; and the roof was worked out from
+// 466/1000, 24.986 degrees, so the ridge lengths and the jacks' bevel came out otherwise than
+// before the save. Imperial, rise over run, 4/12: the angle atan(4/12) = 18.434948822922
+// degrees is kept in full. Opened, the main roof's angle and every page and file are what
+// they were.
+TEST_F(MetricSequences, ABlindValleyOpensAsSaved)
+{
+    struct Case {
+        const char* name;
+        bool metric, degrees;
+        std::function<void()> slopes;
+        const char *mainAngle, *mainSlope, *rise;
+    };
+    const std::vector<Case> cases{
+        {"metric-degrees", true, true,
+         [this] {
+             TypeDegrees(0, "35");
+             TypeDegrees(2, "25");
+         },
+         "25", "Main Roof Slope = 466/1000 (25.0º)", "466"},
+        {"rise-over-run", false, false,
+         [this] {
+             TypeSlope(Panel().LWSlope(0), "8", "12");
+             TypeSlope(Panel().LWSlope(2), "4", "12");
+         },
+         "18.434948822922", "Main Roof Slope = 4/12 (18.4349º)", "4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartIn(c.metric, c.degrees);
+        ChooseRoof("Blind Valley");
+        c.slopes();
+        TypeLength(Panel().FtSpan(0), c.metric ? "1830 mm" : "6'");
+        const std::string project = Scratch(std::string(c.name) + ".rft");
+        SaveProjectAs(project);
+
+        struct Shown {
+            std::string mainAngle, ridge0, ridge1;
+            std::vector<std::string> pages, files;
+        };
+        const auto everyTab = [this](const std::string& pass) {
+            Shown shown{Panel().cboDegrees(2).currentText().toStdString(), Panel().FtRidge(0).Text().toStdString(),
+                        Panel().FtRidge(1).Text().toStdString(), {}, {}};
+            input::TabStrip& tabs = *window->viewTabs();
+            for (int tab = 0; tab < tabs.TabCount(); ++tab) {
+                ClickTab(tabs, tab);
+                const std::string pdf = Scratch(pass + std::to_string(tab) + ".pdf");
+                PrintTo(pdf);
+                shown.pages.push_back(sparvik_test::HasPdfToText() ? WithoutProjectName(PageWords(pdf)) : "");
+                const std::string dxf = Scratch(pass + std::to_string(tab) + ".dxf");
+                ExportTo(dxf);
+                shown.files.push_back(Words(common::FromCp1252(sparvik_test::ReadBytes(dxf))));
+            }
+            ClickTab(tabs, 0);
+            return shown;
+        };
+        const Shown saved = everyTab("saved");
+        EXPECT_EQ(saved.mainAngle, c.mainAngle);
+        ASSERT_FALSE(saved.files.empty());
+        EXPECT_NE(saved.files[0].find(c.mainSlope), std::string::npos) << saved.files[0];
+
+        Start();
+        prompts.Clear();
+        OpenProject(project);
+        const Shown opened = everyTab("opened");
+        EXPECT_EQ(opened.mainAngle, c.mainAngle);
+        EXPECT_EQ(opened.ridge0, saved.ridge0);
+        EXPECT_EQ(opened.ridge1, saved.ridge1);
+        ASSERT_EQ(opened.pages.size(), saved.pages.size());
+        for (std::size_t tab = 0; tab < saved.pages.size(); ++tab) {
+            EXPECT_EQ(FirstDifference(saved.pages[tab], opened.pages[tab]), "") << "page of tab " << tab;
+            EXPECT_EQ(FirstDifference(saved.files[tab], opened.files[tab]), "") << "DXF of tab " << tab;
+        }
+        const std::string again = Scratch(std::string(c.name) + "-again.rft");
+        SaveProjectAs(again);
+        EXPECT_EQ(KeyOf(again, "Degrees2"), c.mainAngle);
+        EXPECT_EQ(KeyOf(again, "Slope2"), c.rise);
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+        window->close();
+    }
+}
+
+// The main roof's angle a blind valley's project gives beside its rise: a list row's, to the
+// two places the row keeps (18.43 for 4/12, atan(4/12) = 18.4349), is shown as saved; one
+// that is not the rise's angle (35, an angle the list showed for another slope) gives way to
+// the rise's own, 18.434948822922, printed as 18.4349.
+TEST_F(MetricSequences, ABlindValleysSavedAngleIsShownOnlyWithItsRise)
+{
+    StartIn(false, false);
+    ChooseRoof("Blind Valley");
+    TypeSlope(Panel().LWSlope(0), "8", "12");
+    TypeSlope(Panel().LWSlope(2), "4", "12");
+    const std::string project = Scratch("blind.rft");
+    SaveProjectAs(project);
+    const std::string bytes = sparvik_test::ReadBytes(project);
+    const std::size_t at = bytes.find("\r\nDegrees2=");
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t from = at + 11;
+    for (const auto& [degrees2, shown, printed] :
+         {std::tuple{"18.43", "18.43", "Main Roof Slope = 4/12 (18.43º)"},
+          std::tuple{"35", "18.434948822922", "Main Roof Slope = 4/12 (18.4349º)"}}) {
+        SCOPED_TRACE(degrees2);
+        std::string edited = bytes;
+        edited.replace(from, edited.find("\r\n", from) - from, degrees2);
+        sparvik_test::WriteBytes(project, edited);
+        Start();
+        prompts.Clear();
+        OpenProject(project);
+        EXPECT_EQ(Panel().cboDegrees(2).currentText().toStdString(), shown);
+        EXPECT_EQ(Panel().LWSlope(2).LeftValue(), 4.0);
+        const std::string dxf = Scratch("blind.dxf");
+        ExportTo(dxf);
+        const std::string file = Words(common::FromCp1252(sparvik_test::ReadBytes(dxf)));
+        EXPECT_NE(file.find(printed), std::string::npos) << file;
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+    }
+}
+
+} // namespace
+} // namespace e2e_test
