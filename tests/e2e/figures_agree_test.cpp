@@ -43,14 +43,7 @@ std::string OneBlank(const std::string& text)
     return out;
 }
 
-// The words of a printed page, one blank between them ("" without pdftotext).
-std::string PageText(const std::string& pdf)
-{
-    std::string text;
-    for (const sparvik_test::PdfWord& w : sparvik_test::PdfWords(QString::fromStdString(pdf)))
-        text += w.text + ' ';
-    return text;
-}
+using sparvik_test::PageText;
 
 // A DXF file's text as UTF-8, with one blank between words.
 std::string DxfText(const std::string& dxf)

@@ -32,10 +32,7 @@ std::string Words(const std::string& text)
 
 std::string PageWords(const std::string& pdf)
 {
-    std::string text;
-    for (const sparvik_test::PdfWord& w : sparvik_test::PdfWords(QString::fromStdString(pdf)))
-        text += w.text + ' ';
-    return Words(text);
+    return Words(sparvik_test::PageText(pdf));
 }
 
 // A page's words without the project's name in its header ("Untitled" before the project

@@ -45,4 +45,13 @@ inline std::vector<PdfWord> PdfWords(const QString& pdf, int page = 1)
     return words;
 }
 
+// The words of a page in reading order, each followed by one blank ("" without pdftotext).
+inline std::string PageText(const std::string& pdf, int page = 1)
+{
+    std::string text;
+    for (const PdfWord& w : PdfWords(QString::fromStdString(pdf), page))
+        text += w.text + ' ';
+    return text;
+}
+
 } // namespace sparvik_test
