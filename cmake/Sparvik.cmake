@@ -71,6 +71,12 @@ function(sparvik_test name)
   endif()
   target_compile_definitions(${name} PRIVATE
     SPARVIK_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}")
+  # The test sources compiled eight to a unit: each source's own cost is mostly the shared
+  # headers, and the sanitizer build of the tests is most of CI's time on two cores. GCC's
+  # warning about a type of one source's anonymous namespace used in another's only concerns
+  # headers, which a source included into a unit looks like.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   # The sanitizers' options are compiled into the program; leak checks stay on for the
   # programs without Qt (Qt and fontconfig keep caches alive until exit).
   if(SPARVIK_SANITIZE)

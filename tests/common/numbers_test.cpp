@@ -7,13 +7,14 @@
 #include "common/error.h"
 #include "common/numbers.h"
 #include "common/twips.h"
+#include "tests/support/shared_values.h"
 
 namespace {
 
 using namespace common;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using sparvik_test::kInf;
+using sparvik_test::kNaN;
 
 struct RoundCase {
     double x;

@@ -10,6 +10,7 @@
 
 #include "common/numtext.h"
 #include "tests/support/german_locale.h"
+#include "tests/support/shared_values.h"
 
 // glibc keeps the search path it builds when LOCPATH is set; that is its memory, not ours.
 extern "C" const char* __lsan_default_suppressions()
@@ -21,8 +22,8 @@ namespace {
 
 using namespace common;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using sparvik_test::kInf;
+using sparvik_test::kNaN;
 
 struct TextCase {
     double x;

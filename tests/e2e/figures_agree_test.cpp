@@ -25,9 +25,6 @@ namespace {
 using sparvik_test::ReadBytes;
 using sparvik_test::WriteBytes;
 
-constexpr int kSettingsRiseOverRun = 30;
-constexpr int kSettingsImperial = 33;
-
 double AngleOf(double rise, double run)
 {
     return std::atan(rise / run) * 180 / M_PI;

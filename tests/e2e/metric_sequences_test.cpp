@@ -15,9 +15,6 @@
 namespace e2e_test {
 namespace {
 
-constexpr int kSettingsRiseOverRun = 30;
-constexpr int kSettingsImperial = 33;
-
 // A page's words, or a DXF file's text, with one blank between words.
 std::string Words(const std::string& text)
 {

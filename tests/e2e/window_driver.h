@@ -42,7 +42,9 @@ inline constexpr int kFileOpen = 3;
 inline constexpr int kFileSaveAs = 6;
 inline constexpr int kFileExportDxf = 10;
 inline constexpr int kFilePrint = 14;
+inline constexpr int kSettingsRiseOverRun = 30;
 inline constexpr int kSettingsDegrees = 31;
+inline constexpr int kSettingsImperial = 33;
 inline constexpr int kSettingsMetric = 34;
 
 // What the view left for the sheet and the export: the point table and colDimPoints.

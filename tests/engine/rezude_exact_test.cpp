@@ -162,7 +162,7 @@ float Read(const CRezude& r, Member m)
 enum Routine { kCalculate, kBastardHip, kAdjustedBastardHip, kOctagon, kBay, kGambrel };
 
 // The inputs of a case; what a row leaves out is 0 (or false).
-struct Inputs {
+struct ExactInputs {
     int16_t Units = 0;
     int32_t RezudeType = 0;
     float Span = 0, Slope = 0, HipEndSlope = 0, Overhang = 0;
@@ -191,7 +191,7 @@ struct Texts {
 struct ExactCase {
     const char* name;
     Routine routine;
-    Inputs in;
+    ExactInputs in;
     std::vector<Figure> figures;
     Texts texts;
 };
@@ -199,7 +199,7 @@ struct ExactCase {
 // A failing case is named, not dumped as bytes.
 void PrintTo(const ExactCase& c, std::ostream* os) { *os << c.name; }
 
-void Apply(CRezude& r, const Inputs& in)
+void ApplyExact(CRezude& r, const ExactInputs& in)
 {
     r.Units(in.Units); // first: it switches the unit constants
     r.RezudeType(in.RezudeType);
@@ -1244,7 +1244,7 @@ TEST_P(ExactFigures, EqualTheModelToTheLastBit)
 {
     const ExactCase& c = GetParam();
     CRezude r;
-    Apply(r, c.in);
+    ApplyExact(r, c.in);
     EventCounter events(r);
     RunRoutine(r, c.routine);
     EXPECT_EQ(events.count, 1);

@@ -14,6 +14,7 @@
 #include "export/view_export.h"
 #include "export/view_exports.h"
 #include "tests/export/view_export_fixture.h"
+#include "tests/support/shared_values.h"
 #include "tests/views/worked_roofs.h"
 #include "views/draw_bay_center_ledger.h"
 #include "views/draw_bay_diagram.h"
@@ -27,7 +28,7 @@ using view_export_test::Line;
 using view_export_test::Units;
 using view_export_test::ViewExportTest;
 
-constexpr double kAny = std::numeric_limits<double>::quiet_NaN(); // a coordinate not checked
+using sparvik_test::kAny;
 constexpr double kPi = 3.14159265358979;
 
 // The lines of the file from `first` on are the point table's entries `edges` divided by `s`.

@@ -12,6 +12,7 @@
 
 #include "engine/rezude.h"
 #include "tests/export/diagram_fixture.h"
+#include "tests/support/shared_values.h"
 #include "views/draw_bastard_hip_rezudes.h"
 
 namespace {
@@ -20,7 +21,7 @@ using diagram_test::Entity;
 using diagram_test::Row;
 using document::FasciaCut;
 
-const std::string kDeg = "\xC2\xBA";
+using sparvik_test::kDeg;
 
 class BastardHipExportTest : public diagram_test::DiagramTest {
 protected:

@@ -32,6 +32,7 @@
 #include "export/export_bay_rezude.h"
 #include "tests/export/diagram_fixture.h"
 #include "tests/sheets/dutch_hip_worked.h"
+#include "tests/support/shared_values.h"
 #include "views/draw_bay_rezude.h"
 
 namespace {
@@ -40,7 +41,7 @@ using diagram_test::Entity;
 using diagram_test::Row;
 using document::FasciaCut;
 
-const std::string kDeg = "\xC2\xBA";
+using sparvik_test::kDeg;
 
 class BayExportTest : public diagram_test::DiagramTest {
 protected:

@@ -13,6 +13,7 @@
 #include "engine/rezude.h"
 #include "export/export_gambrel_rezude.h"
 #include "tests/export/diagram_fixture.h"
+#include "tests/support/shared_values.h"
 #include "views/draw_gambrel_rezude.h"
 
 namespace {
@@ -21,7 +22,7 @@ using diagram_test::Row;
 using document::FasciaCut;
 using document::GambrelSupport;
 
-const std::string kDeg = "\xC2\xBA";
+using sparvik_test::kDeg;
 
 class GambrelExportTest : public diagram_test::DiagramTest {
 protected:

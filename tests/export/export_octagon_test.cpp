@@ -13,6 +13,7 @@
 #include "engine/rezude.h"
 #include "export/export_octagon_rezude.h"
 #include "tests/export/diagram_fixture.h"
+#include "tests/support/shared_values.h"
 #include "views/draw_octagon_rezude.h"
 
 namespace {
@@ -21,7 +22,7 @@ using diagram_test::Entity;
 using diagram_test::Row;
 using document::FasciaCut;
 
-const std::string kDeg = "\xC2\xBA";
+using sparvik_test::kDeg;
 const std::string k675 = "67.50" + kDeg + " bevel";
 const std::string k225 = "22.50" + kDeg + " bevel";
 

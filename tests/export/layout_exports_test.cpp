@@ -16,6 +16,7 @@
 #include "document/panel_fields.h"
 #include "engine/rezude.h"
 #include "tests/export/view_export_fixture.h"
+#include "tests/support/shared_values.h"
 #include "views/draw_blind_valley.h"
 #include "views/draw_octagon_plan.h"
 
@@ -30,9 +31,9 @@ using view_export_test::Text;
 using view_export_test::Units;
 using view_export_test::ViewExportTest;
 
-const std::string kDeg = "\xC2\xBA";
-constexpr double kAny = std::numeric_limits<double>::quiet_NaN(); // a coordinate not checked
-constexpr double kPi = 3.14159265358979;
+using sparvik_test::kDeg;
+using sparvik_test::kAny;
+using sparvik_test::kPi;
 constexpr double kTan225 = 0.41421356237309503;
 
 // The LINEs of the file drawn in `color` (group 62).

@@ -13,6 +13,7 @@
 #include "engine/rezude.h"
 #include "export/view_exports.h"
 #include "tests/export/view_export_fixture.h"
+#include "tests/support/shared_values.h"
 #include "tests/views/worked_roofs.h"
 #include "views/draw_hip_plan.h"
 #include "views/draw_octagon_plan.h"
@@ -24,9 +25,9 @@ using view_export_test::Line;
 using view_export_test::Units;
 using view_export_test::ViewExportTest;
 
-const std::string kDeg = "\xC2\xBA";
-constexpr double kAny = std::numeric_limits<double>::quiet_NaN(); // a coordinate not checked
-constexpr double kPi = 3.14159265358979;
+using sparvik_test::kDeg;
+using sparvik_test::kAny;
+using sparvik_test::kPi;
 
 // ---- the hip plan -------------------------------------------------------------------------------
 

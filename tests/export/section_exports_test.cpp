@@ -15,6 +15,7 @@
 #include "export/value_texts.h"
 #include "export/view_exports.h"
 #include "tests/export/view_export_fixture.h"
+#include "tests/support/shared_values.h"
 #include "tests/views/worked_roofs.h"
 #include "views/draw_gambrel_preview.h"
 #include "views/draw_saltbox.h"
@@ -28,8 +29,8 @@ using view_export_test::Line;
 using view_export_test::Units;
 using view_export_test::ViewExportTest;
 
-const std::string kDeg = "\xC2\xBA";
-constexpr double kAny = std::numeric_limits<double>::quiet_NaN(); // a coordinate not checked
+using sparvik_test::kDeg;
+using sparvik_test::kAny;
 
 // ---- the dual slope section ---------------------------------------------------------------------
 

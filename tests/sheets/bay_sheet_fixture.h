@@ -5,13 +5,14 @@
 
 #include "document/document_state.h"
 #include "engine/rezude.h"
+#include "tests/support/shared_values.h"
 #include "tests/support/worked_bay.h"
 
 namespace bay_sheet_test {
 
 using sparvik_test::WorkedBay;
 
-inline constexpr const char* kDeg = "\xC2\xBA";
+using sparvik_test::kDeg;
 
 // A value no drawing writes.
 inline constexpr float kSentinel = -7777.25f;

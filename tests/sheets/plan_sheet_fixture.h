@@ -25,6 +25,7 @@
 #include "sheets/sheet_page.h"
 #include "tests/sheets/sheet_fixture.h"
 #include "tests/support/regular_hip.h"
+#include "tests/support/shared_values.h"
 #include "tests/views/recording_reader.h"
 
 namespace sheets_test {
@@ -35,7 +36,7 @@ using Recorded = recording_reader::Text;
 inline constexpr double kPi = 3.14159265358979;
 // A text turned to read upward, as the recording (y up) keeps its escapement.
 inline constexpr int kUpright = -900;
-inline const std::string kDeg = "\xC2\xBA";
+using sparvik_test::kDeg;
 
 class PlanSheetFixture : public SheetFixture {
 protected:

@@ -25,12 +25,13 @@
 
 #include "sheets/sheet_page.h"
 #include "tests/sheets/sheet_fixture.h"
+#include "tests/support/shared_values.h"
 #include "views/draw_bastard_hip_rezudes.h"
 
 namespace sheets_test {
 namespace {
 
-const std::string kDeg = "\xC2\xBA";
+using sparvik_test::kDeg;
 
 class BastardHipSheetTest : public SheetFixture {
 protected:

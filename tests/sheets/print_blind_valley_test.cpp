@@ -40,6 +40,7 @@
 #include "sheets/print_dispatch.h"
 #include "sheets/sheet_frame.h"
 #include "tests/sheets/sheet_fixture.h"
+#include "tests/support/shared_values.h"
 #include "tests/views/recording_reader.h"
 #include "views/draw_blind_valley.h"
 
@@ -50,7 +51,7 @@ using recording_reader::Line;
 using recording_reader::LinesBetween;
 using TextRecord = recording_reader::Text;
 
-constexpr const char* kDeg = "\xC2\xBA";
+using sparvik_test::kDeg;
 constexpr double kCos30 = 0.86602540378443865;
 
 // A sketch point at the imperial scale: x along the main roof's eave, y up, z towards the

@@ -36,6 +36,7 @@
 #include "engine/rezude.h"
 #include "sheets/sheet_page.h"
 #include "tests/sheets/sheet_fixture.h"
+#include "tests/support/shared_values.h"
 #include "tests/views/recording_reader.h"
 
 namespace sheets_test {
@@ -45,8 +46,8 @@ using document::FasciaCut;
 using document::GambrelSupport;
 using recording_reader::Line;
 
-constexpr float kSentinel = -7777.25f;
-const std::string kDeg = "\xC2\xBA";
+using sparvik_test::kSentinel;
+using sparvik_test::kDeg;
 
 class GambrelRezudeSheetTest : public SheetFixture {
 protected:

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "tests/sheets/sheet_fixture.h"
+#include "tests/support/shared_values.h"
 #include "views/draw_octagon_rezude.h"
 
 namespace sheets_test {
@@ -34,8 +35,8 @@ namespace {
 
 using document::PointXY;
 
-const std::string kDeg = "\xC2\xBA";
-constexpr float kSentinel = -7777.25f;
+using sparvik_test::kDeg;
+using sparvik_test::kSentinel;
 
 class OctagonSheetTest : public SheetFixture {
 protected:

@@ -20,7 +20,7 @@
 namespace sheets_test {
 namespace {
 
-constexpr float kSentinel = -12345;
+constexpr float kNoPoint = -12345;
 
 class PrintRezudeTest : public SheetFixture {
 protected:
@@ -57,7 +57,7 @@ TEST_F(PrintRezudeTest, WorkedOutlineOfACommonRezude)
     // Entry 0 is (run + overhang - allowance) x 10 up the 45-degree slope: (131.25, 131.25) x 10.
     // The square cut, 5.5 deep at 45 degrees from the tail tip: 5.5 cos 45 = 3.8891 each way.
     state.marks.fasciaCut = document::FasciaCut::Square;
-    state.m_Points[4] = {kSentinel, kSentinel};
+    state.m_Points[4] = {kNoPoint, kNoPoint};
     PrintSheet(Worked(12));
     EXPECT_NEAR(state.m_Points[0].X, 1312.5, 1e-3);
     EXPECT_NEAR(state.m_Points[0].Y, 1312.5, 1e-3);
@@ -67,7 +67,7 @@ TEST_F(PrintRezudeTest, WorkedOutlineOfACommonRezude)
     EXPECT_NEAR(state.m_Points[2].Y, 0, 1e-3);
     EXPECT_NEAR(state.m_Points[3].X, 38.891, 1e-2);
     EXPECT_NEAR(state.m_Points[3].Y, -38.891, 1e-2);
-    EXPECT_EQ(state.m_Points[4].X, kSentinel) << "a cut inside the overhang leaves entry 4";
+    EXPECT_EQ(state.m_Points[4].X, kNoPoint) << "a cut inside the overhang leaves entry 4";
 
     // The plumb fascia cut of 5.5, and the level cut under it: 12 x (7.7782 - 5.5) / 12.
     state.marks.fasciaCut = document::FasciaCut::Plumb;
@@ -95,7 +95,7 @@ TEST_F(PrintRezudeTest, ShortSquareCutHipAndValleyEndTheirHeelCutOnTheWallLine)
     state.marks.fasciaCut = document::FasciaCut::Square;
     for (const int type : {1, 2}) {
         state.RoofType = type;
-        state.m_Points[4] = {kSentinel, kSentinel};
+        state.m_Points[4] = {kNoPoint, kNoPoint};
         CRezude& r = Rezude(type, 8, 144, 1);
         PrintSheet(r);
         const document::PointXY p1 = state.m_Points[1], p4 = state.m_Points[4], p5 = state.m_Points[5],

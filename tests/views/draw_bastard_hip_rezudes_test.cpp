@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/shared_values.h"
 #include "tests/views/rezude_view_support.h"
 #include "views/dispatch.h"
 #include "views/draw_bastard_hip_rezudes.h"
@@ -36,7 +37,7 @@ using document::FasciaCut;
 using document::PointXY;
 using rezude_view_test::Text;
 
-std::string Deg(const std::string& s) { return s + "\xC2\xBA"; }
+using sparvik_test::Deg;
 
 class DrawBastardHipTest : public rezude_view_test::RezudeViewTest {
 protected:

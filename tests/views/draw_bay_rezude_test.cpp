@@ -7,7 +7,7 @@
 // The worked bay (imperial, sf 10, SD 12): back 96, face 48, bay angle 45, projection 24,
 // so R36 = 12 / sin 45 = 16.97056 and R37 = 12 / sin 67.5 = 12.98871; slope 8, overhang
 // 12, a 2x6 common (5.5), a 2x8 hip (1.5 x 7.25), a 1.5 x 5.5 ridge board and ledger, heel
-// locked at 3, fascia 5.5. Worked by hand from these (python, double precision):
+// locked at 3, fascia 5.5. WorkedMember by hand from these (python, double precision):
 //   common: run 22.5, rise 15, overhang 12, PlumbCut 5.5 / cos(atan 8/12) = 6.610177;
 //   hip:    slope 12 x 8 / R37 = 7.391034, run 24 R37/12 - 1.5 / cos 22.5 = 24.353832, rise 15,
 //           overhang 12 R37/12 = 12.98871, drop 0.75 tan 22.5 x 8 / R37 = 0.191342, heel
@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/shared_values.h"
 #include "tests/support/worked_bay.h"
 #include "tests/views/rezude_view_support.h"
 #include "views/dispatch.h"
@@ -36,9 +37,9 @@ using document::PointXY;
 using rezude_view_test::kSentinel;
 using rezude_view_test::Text;
 
-constexpr const char* kDeg = "\xC2\xBA";
+using sparvik_test::kDeg;
 
-std::string Deg(const std::string& s) { return s + kDeg; }
+using sparvik_test::Deg;
 
 class DrawBayRezudeTest : public rezude_view_test::RezudeViewTest {
 protected:
@@ -102,7 +103,7 @@ protected:
 
 // ---- the worked members ----------------------------------------------------------------------
 
-struct Worked {
+struct WorkedMember {
     int type;
     bool square;
     PointXY p[9];
@@ -116,7 +117,7 @@ struct Worked {
 // cut; the heel to the seat's inner end; the ridge end above the seat (rise + heel); the run
 // from the ridge cut to the heel cut; the overall rise on the common's tab only.
 // clang-format off
-const Worked kWorked[] = {
+const WorkedMember kWorkedMembers[] = {
     {10, true,  {{345, 230}, {120, 80}, {0, 0}, {30.508511f, -45.762766f}, {120, 13.898227f}, {120, 50},
                  {120, 13.898227f}, {174.15266f, 50}, {345, 163.898227f}},
      "56.31", nullptr, {27.04163, 41.46384, 12, 3, 18, 22.5, 23}},
@@ -143,7 +144,7 @@ const Worked kWorked[] = {
 
 TEST_F(DrawBayRezudeTest, WorkedMembers)
 {
-    for (const Worked& w : kWorked) {
+    for (const WorkedMember& w : kWorkedMembers) {
         SCOPED_TRACE(std::to_string(w.type) + (w.square ? " square" : " fascia"));
         Square(w.square);
         Bay(w.type);

@@ -34,7 +34,7 @@ namespace {
 
 using document::PointXY;
 
-constexpr float kSentinel = -7777.25f;
+constexpr float kNoPoint = -7777.25f;
 constexpr uint16_t kMoveTo = 0x0214;
 
 class BlindValleyView : public sparvik_test::ViewFixture {
@@ -58,7 +58,7 @@ protected:
         panel.LWSlope(2).SetRightText("12");
         panel.cboDegrees(2).SetText("33.69");
         for (PointXY& p : state.m_Points)
-            p = {kSentinel, kSentinel};
+            p = {kNoPoint, kNoPoint};
     }
 
     CRezude& R() { return *state.Rezude1; }
@@ -73,7 +73,7 @@ protected:
         EXPECT_NEAR(state.m_Points[n].X, x, 1e-5 * std::max(1.0, std::fabs(x))) << "P" << n;
         EXPECT_NEAR(state.m_Points[n].Y, y, 1e-5 * std::max(1.0, std::fabs(y))) << "P" << n;
     }
-    bool Untouched(int n) const { return state.m_Points[n].X == kSentinel && state.m_Points[n].Y == kSentinel; }
+    bool Untouched(int n) const { return state.m_Points[n].X == kNoPoint && state.m_Points[n].Y == kNoPoint; }
 
     std::size_t Dimensions() const
     {
@@ -424,7 +424,7 @@ TEST_F(BlindValleyView, NothingBeforeTheWindowHasLoaded)
     panel.journal.clear();
     state.loaded = false;
     for (PointXY& p : state.m_Points)
-        p = {kSentinel, kSentinel};
+        p = {kNoPoint, kNoPoint};
     Draw(0);
     EXPECT_EQ(R().AdjSpan(), common);
     EXPECT_TRUE(std::none_of(panel.journal.begin(), panel.journal.end(),
@@ -457,7 +457,7 @@ TEST_F(BlindValleyView, ZeroDivisorsLeaveEverythingAsItWas)
             panel.FtRidge(0).SetText("7");
             panel.FtRidge(1).SetText("6");
             for (PointXY& p : state.m_Points)
-                p = {kSentinel, kSentinel};
+                p = {kNoPoint, kNoPoint};
             prompts.Clear();
             Draw(tab);
             const std::string what = std::string(c.name) + " tab " + std::to_string(tab);
@@ -500,13 +500,13 @@ TEST_F(UnequalSpanView, SchematicEntriesAndNoDimension)
 {
     state.RoofType = 10;
     state.colDimPoints.emplace();
-    state.m_DimOffset = kSentinel;
+    state.m_DimOffset = kNoPoint;
     ShowTab(0);
     views::DrawUnequalSpanValley(doc);
     const std::array<PointXY, 25> entries = {{
         {0, 7400}, {9600, 7400}, {0, 7000}, {9600, 7000}, {7483, 7000}, {0, -483}, {6917, 7000}, {0, 83},
         {4800, 4234}, {9600, -566}, {5083, 4517}, {9600, 0}, {4600, 4034}, {4600, -766}, {5000, 4034},
-        {5000, -766}, {0, 7200}, {9600, 7200}, {kSentinel, kSentinel}, {4800, 4517}, {4800, -833}, {7400, 7200},
+        {5000, -766}, {0, 7200}, {9600, 7200}, {kNoPoint, kNoPoint}, {4800, 4517}, {4800, -833}, {7400, 7200},
         {0, -200}, {4800, 4517}, {9600, -283},
     }};
     for (std::size_t k = 0; k < entries.size(); ++k) {
@@ -514,7 +514,7 @@ TEST_F(UnequalSpanView, SchematicEntriesAndNoDimension)
         EXPECT_EQ(state.m_Points[k].Y, entries[k].Y) << k;
     }
     EXPECT_FALSE(state.colDimPoints.has_value());
-    EXPECT_EQ(state.m_DimOffset, kSentinel);
+    EXPECT_EQ(state.m_DimOffset, kNoPoint);
     EXPECT_FLOAT_EQ(state.m_DimTextSize, 240 * state.pointheight);
 
     // The first margins: -500..9600 by -1333..7900; the second ones around the labels.

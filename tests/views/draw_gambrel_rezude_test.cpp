@@ -33,6 +33,7 @@
 #include "common/numbers.h"
 #include "document/document_state.h"
 #include "document/fake_panel_fields.h"
+#include "tests/support/shared_values.h"
 #include "tests/views/rezude_view_support.h"
 #include "views/dispatch.h"
 #include "views/draw_gambrel_rezude.h"
@@ -45,7 +46,7 @@ using document::Mark;
 using rezude_view_test::RecordedTexts;
 using rezude_view_test::Text;
 
-const std::string kDeg = "\xC2\xBA";
+using sparvik_test::kDeg;
 
 class DrawGambrelRezudeTest : public rezude_view_test::RezudeViewTest {
 protected:

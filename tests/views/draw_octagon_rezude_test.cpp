@@ -26,6 +26,7 @@
 #include "common/numbers.h"
 #include "document/dimension_context.h"
 #include "figures/octagon_rezude.h"
+#include "tests/support/shared_values.h"
 #include "tests/views/rezude_view_support.h"
 #include "views/dispatch.h"
 #include "views/draw_octagon_rezude.h"
@@ -37,7 +38,7 @@ using rezude_view_test::kSentinel;
 using rezude_view_test::RecordedTexts;
 using rezude_view_test::Text;
 
-const std::string kDeg = "\xC2\xBA";
+using sparvik_test::kDeg;
 const std::string k675 = "67.5\xC2\xBA bevel";
 const std::string k225 = "22.5\xC2\xBA bevel";
 

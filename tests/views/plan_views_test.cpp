@@ -26,6 +26,7 @@
 #include "common/numtext.h"
 #include "drawing/cmetafile.h"
 #include "tests/support/regular_hip.h"
+#include "tests/support/shared_values.h"
 #include "tests/views/recording_reader.h"
 #include "tests/views/rezude_view_support.h"
 #include "views/dispatch.h"
@@ -45,7 +46,7 @@ using rezude_view_test::NearRel;
 constexpr double kPi = 3.14159265358979;
 // A text turned to read upward, as the recording (y up) keeps its escapement.
 constexpr int kUpright = -900;
-const std::string kDeg = "\xC2\xBA";
+using sparvik_test::kDeg;
 
 class PlanViewTest : public rezude_view_test::RezudeViewTest {
 protected:

@@ -21,11 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b)
-{
-    return r | (g << 8) | (b << 16);
-}
-
 class OptionsApply : public OptionsFixture {
 protected:
     void Edit(int i, int row, int col, const char* text)

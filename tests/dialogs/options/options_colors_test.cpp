@@ -13,11 +13,6 @@
 namespace options_test {
 namespace {
 
-uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b)
-{
-    return r | (g << 8) | (b << 16);
-}
-
 class OptionsColors : public OptionsFixture {
 protected:
     void SetUp() override { Open(); }

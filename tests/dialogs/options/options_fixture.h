@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,6 +24,12 @@
 #include "tests/support/view_fixture.h"
 
 namespace options_test {
+
+// A colour as the settings keep it: red in the low byte.
+inline uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b)
+{
+    return r | (g << 8) | (b << 16);
+}
 
 using sparvik_test::ReadBytes;
 using sparvik_test::WriteBytes;

@@ -21,11 +21,6 @@
 namespace options_test {
 namespace {
 
-uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b)
-{
-    return r | (g << 8) | (b << 16);
-}
-
 QColor Qc(uint32_t r, uint32_t g, uint32_t b)
 {
     return QColor(static_cast<int>(r), static_cast<int>(g), static_cast<int>(b));

@@ -20,11 +20,11 @@ namespace wmf = drawing::wmf;
 
 namespace {
 
-struct Box {
+struct TextBox {
     float x1, y1, x2, y2;
 };
 
-void ExpectBox(const Box& b, float x1, float y1, float x2, float y2, float tol = 1e-3f)
+void ExpectTextBox(const TextBox& b, float x1, float y1, float x2, float y2, float tol = 1e-3f)
 {
     EXPECT_NEAR(b.x1, x1, tol);
     EXPECT_NEAR(b.y1, y1, tol);
@@ -47,7 +47,7 @@ protected:
 
     std::unique_ptr<FakeCanvas> canvas;
     CTextFX fx;
-    std::vector<Box> events;
+    std::vector<TextBox> events;
 };
 
 } // namespace
@@ -57,7 +57,7 @@ protected:
 struct FlatCase {
     int32_t align;
     float scaleHeight;
-    Box box;
+    TextBox box;
 };
 
 TEST_F(TextFXFake, UnturnedBoxForEveryAlignmentAndBothDirectionsOfY)
@@ -79,13 +79,13 @@ TEST_F(TextFXFake, UnturnedBoxForEveryAlignmentAndBothDirectionsOfY)
         events.clear();
         fx.TextLine("ABCD", 100.0f, 50.0f);
         ASSERT_EQ(events.size(), 1u);
-        ExpectBox(events[0], c.box.x1, c.box.y1, c.box.x2, c.box.y2, 0);
+        ExpectTextBox(events[0], c.box.x1, c.box.y1, c.box.x2, c.box.y2, 0);
     }
 }
 
 struct TurnedCase {
     int32_t align;
-    Box first, second; // (top-left, bottom-right), (top-right, bottom-left)
+    TextBox first, second; // (top-left, bottom-right), (top-right, bottom-left)
 };
 
 TEST_F(TextFXFake, TurnedBoxCornersForEveryAlignment)
@@ -112,8 +112,8 @@ TEST_F(TextFXFake, TurnedBoxCornersForEveryAlignment)
         events.clear();
         fx.TextLine("ABCD", 100.0f, 50.0f);
         ASSERT_EQ(events.size(), 2u);
-        ExpectBox(events[0], c.first.x1, c.first.y1, c.first.x2, c.first.y2);
-        ExpectBox(events[1], c.second.x1, c.second.y1, c.second.x2, c.second.y2);
+        ExpectTextBox(events[0], c.first.x1, c.first.y1, c.first.x2, c.first.y2);
+        ExpectTextBox(events[1], c.second.x1, c.second.y1, c.second.x2, c.second.y2);
     }
 }
 
@@ -124,8 +124,8 @@ TEST_F(TextFXFake, TurnedBoxAtTheOriginSpansTheRotatedText)
     fx.TextLine("ABCD", 0.0f, 0.0f);
     ASSERT_EQ(events.size(), 2u);
     // Corners bottom-left (0, 0), top-left (-12, 0), top-right (-12, 40), bottom-right (0, 40).
-    ExpectBox(events[0], -12, 0, 0, 40);
-    ExpectBox(events[1], -12, 40, 0, 0);
+    ExpectTextBox(events[0], -12, 0, 0, 40);
+    ExpectTextBox(events[1], -12, 40, 0, 0);
 }
 
 TEST_F(TextFXFake, ThirtyDegreesCentredOnTheBaseline)
@@ -136,8 +136,8 @@ TEST_F(TextFXFake, ThirtyDegreesCentredOnTheBaseline)
     fx.TextLine("ABCD", 0.0f, 0.0f);
     ASSERT_EQ(events.size(), 2u);
     // top-left = bottom-left + V = (-17.320508 - 6, -10 + 10.392305)
-    ExpectBox(events[0], -23.320508f, 0.392305f, 17.320508f, 10);
-    ExpectBox(events[1], 11.320508f, 20.392305f, -17.320508f, -10);
+    ExpectTextBox(events[0], -23.320508f, 0.392305f, 17.320508f, 10);
+    ExpectTextBox(events[1], 11.320508f, 20.392305f, -17.320508f, -10);
 }
 
 // --- escapement, alignment, colour ---------------------------------------------------------------
@@ -388,7 +388,7 @@ protected:
     }
     CMetaFile meta;
     CTextFX fx;
-    std::vector<Box> events;
+    std::vector<TextBox> events;
 };
 
 TEST_F(TextFXMeta, TheCanvasMeasuresInTheTextObjectsFont)
@@ -407,7 +407,7 @@ TEST_F(TextFXMeta, TheCanvasMeasuresInTheTextObjectsFont)
 struct RealCase {
     int32_t align;
     float angle;
-    Box first, second;
+    TextBox first, second;
 };
 
 TEST_F(TextFXMeta, WidthAndBoundsForThreeAlignmentsAndTwoAngles)
@@ -434,9 +434,9 @@ TEST_F(TextFXMeta, WidthAndBoundsForThreeAlignmentsAndTwoAngles)
         events.clear();
         fx.TextLine("00", 0.0f, 0.0f);
         ASSERT_EQ(events.size(), c.angle == 0 ? 1u : 2u);
-        ExpectBox(events[0], c.first.x1, c.first.y1, c.first.x2, c.first.y2, 2.5f);
+        ExpectTextBox(events[0], c.first.x1, c.first.y1, c.first.x2, c.first.y2, 2.5f);
         if (c.angle != 0)
-            ExpectBox(events[1], c.second.x1, c.second.y1, c.second.x2, c.second.y2, 2.5f);
+            ExpectTextBox(events[1], c.second.x1, c.second.y1, c.second.x2, c.second.y2, 2.5f);
     }
     // The canvas's box takes in every corner of every text.
     meta.MetaClose();
@@ -479,7 +479,7 @@ TEST(TextFXDevice, TextLineMapsTheScaleToPixelsAndPutsTheDeviceBack)
     fxtest::ImageCanvas canvas(200, 100, true);
     CTextFX fx;
     fx.SetCanvas(&canvas);
-    std::vector<Box> events;
+    std::vector<TextBox> events;
     fx.BoundsChanged = [&](float a, float b, float c, float d) { events.push_back({a, b, c, d}); };
     fx.SetTextAlign(24);
     fx.SetFontHeight(-20);
@@ -493,7 +493,7 @@ TEST(TextFXDevice, TextLineMapsTheScaleToPixelsAndPutsTheDeviceBack)
     EXPECT_EQ(fxtest::DarkIn(img, 0, 53, 199, 99), 0);
     // The box in the canvas's own units: 40 wide (4 x 10), 12 high, up the page.
     ASSERT_EQ(events.size(), 1u);
-    ExpectBox(events[0], 1500, -750, 1540, -738, 0);
+    ExpectTextBox(events[0], 1500, -750, 1540, -738, 0);
 }
 
 TEST(TextFXDevice, ShadowOnADeviceIsOffsetInPixels)
