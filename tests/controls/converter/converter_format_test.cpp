@@ -205,4 +205,38 @@ TEST(ConverterFormat, DecimalCommaLocale)
     EXPECT_EQ(c.Inch2Mezur(std::numeric_limits<double>::max()), "1,79769313486232E+308");
 }
 
+// A fraction that rounds up to a whole inch carries into the inches and, at 12 inches, into
+// the foot; a remainder exactly halfway between two steps goes to the even step. Worked by
+// hand: remainder x FractionalValue, rounded, then the carry.
+TEST(ConverterFormat, HalfwayFractionsCarryIntoTheInchAndTheFoot)
+{
+    const FormatCase cases[] = {
+        {71.96875, Units(FractMezur), "6'-0\""},    // 5' 11" + 15.5/16, to the even 16
+        {-71.96875, Units(FractMezur), "-6'-0\""},
+        {71.90625, Units(FractMezur), "5'-11 7/8\""}, // 14.5/16 to the even 14
+        {11.96875, Units(FractInch), "12\""},
+        {143.96875, Units(FractInch), "144\""},       // no feet in FractInch
+        {71.984375, With(Units(FractMezur), [](Settings& s) { s.fraction = 32; }), "6'-0\""}, // 31.5/32
+        {71.9921875, With(Units(FractMezur), [](Settings& s) { s.fraction = 64; }), "6'-0\""}, // 63.5/64
+        {71.9375, With(Units(FractMezur), [](Settings& s) { s.fraction = 8; }), "6'-0\""},    // 7.5/8
+        {71.8125, With(Units(FractMezur), [](Settings& s) { s.fraction = 8; }), "5'-11 3/4\""}, // 6.5/8
+        // Millimetres shown in feet and inches: 1828 mm = 71.9685", 15.496 sixteenths;
+        // 1828.4 mm = 71.9843", 15.748 sixteenths; 1 mm = 0.63 and 0.79 mm = 0.498 sixteenths.
+        {1828, With(Units(FractMezur), [](Settings& s) { s.base = MillimeterBase; }), "5'-11 15/16\""},
+        {1828.4, With(Units(FractMezur), [](Settings& s) { s.base = MillimeterBase; }), "6'-0\""},
+        {1, With(Units(FractMezur), [](Settings& s) { s.base = MillimeterBase; }), "1/16\""},
+        {0.79, With(Units(FractMezur), [](Settings& s) { s.base = MillimeterBase; }), "0\""},
+    };
+    for (const FormatCase& c : cases) {
+        MzrConverter conv('.');
+        Apply(conv, c.settings);
+        EXPECT_EQ(conv.Inch2Mezur(c.value), c.text) << c.value << " in 1/" << c.settings.fraction;
+    }
+    // 5'-11 31/32" typed reads 71.96875 and is written back at sixteenths as 6'-0", not 5'-12".
+    MzrConverter conv('.');
+    const double typed = conv.Mezur2Inch(std::string_view("5'-11 31/32\""));
+    EXPECT_EQ(typed, 71.96875);
+    EXPECT_EQ(conv.Inch2Mezur(typed), "6'-0\"");
+}
+
 } // namespace
