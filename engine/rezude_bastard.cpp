@@ -6,6 +6,7 @@
 // Every result is stored as a float the moment it is computed and later steps read the
 // stored float; the arithmetic runs in double. Zero slopes or runs are not checked: the
 // divisions give infinite or undefined values that are stored and flow on.
+#include <algorithm>
 #include <cmath>
 
 #include "common/kinds.h"
@@ -162,10 +163,16 @@ void CRezude::BastardHipCutsAndHeels()
     m_HipEndHeel = CommonHeel_;
     HipEndSeat_ = ToSingle((D(HipEndPlumbCut_) - D(m_HipEndHeel)) * u / D(HipEndSlope_));
 
-    // The hip is dropped until its top edge on the hip-end side meets that roof plane: half
-    // its thickness, measured along the side wall, climbs the hip-end slope.
-    HipDrop_ = ToSingle(D(HipValThickness_) / 2.0 /
-                        std::sin(D(HipAngle1_) * engine::kDegToRad) * D(HipEndSlope_) / u);
+    // The hip is dropped until neither top edge stands above its roof plane. Half its
+    // thickness square to the hip takes a top edge cos HipAngle1 of it nearer the side wall on
+    // the main roof's side and sin HipAngle1 of it nearer the hip-end wall on the other; each
+    // plane falls by that times its slope, and the steeper side's larger fall is the drop
+    // (with equal slopes the regular hip's).
+    const double halfHip = D(HipValThickness_) / 2.0;
+    const double angle = D(HipAngle1_) * engine::kDegToRad;
+    const double sideFall = halfHip * std::cos(angle) * D(Slope_) / u;
+    const double endFall = halfHip * std::sin(angle) * D(HipEndSlope_) / u;
+    HipDrop_ = ToSingle(std::max(sideFall, endFall));
     HipHeel_ = ToSingle(D(Heel_) - D(HipDrop_));
     HipValSeat_ = ToSingle((D(HipValPlumbCut_) - D(HipHeel_)) * u / D(HipValSlope_));
     HipFasciaCut_ = ToSingle(D(m_FasciaCut) - D(HipDrop_));

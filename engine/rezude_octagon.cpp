@@ -74,9 +74,10 @@ void CRezude::CalculateOctagon()
     if (Overhang_ == 0 && m_FasciaCut > Heel_)
         m_FasciaCut = Heel_;
 
-    // The hip's top edges meet the faces when it is dropped by half its thickness, taken
-    // across to the jack direction, times the slope.
-    HipDrop_ = ToSingle(D(HipValThickness_) / 2.0 * std::tan(D(HipAngle2_) * engine::kDegToRad) *
+    // The hip's top edges meet the faces when it is dropped by the faces' fall over half its
+    // thickness: square to the hip that half is sin 22.5 of it square to the wall (the drop of
+    // a 45 degree bay's hip, whose corner is the same).
+    HipDrop_ = ToSingle(D(HipValThickness_) / 2.0 * std::sin(D(HipAngle2_) * engine::kDegToRad) *
                         D(Slope_) / u);
     HipHeel_ = ToSingle(D(Heel_) - D(HipDrop_));
     HipValSeat_ = ToSingle((D(HipValPlumbCut_) - D(HipHeel_)) * u / D(HipValSlope_));

@@ -280,7 +280,10 @@ std::vector<LegendLine> MemberLegend(const Bay& b, Member member, std::optional<
     auto common = [&](float (CRezude::*get)() const) { return LengthOf(b, &Bay::R1, get); };
     std::vector<LegendLine> lines = {
         {0, Join("Common Slope = ", [&b] { return SlopeText(b.R1().Pitch(), b.R1().degrees()); })},
-        {1.5f, Join(dutch ? "Dutch Common Run = " : "Common Run = ", FieldText(p.FtSpan(dutch ? 2 : 0)))},
+        // A bay's common runs over the projection; the main run field is hidden for a bay
+        // roof and may hold any earlier run.
+        {1.5f, Join(dutch ? "Dutch Common Run = " : "Common Run = ",
+                    FieldText(dutch ? p.FtSpan(2) : p.FtProjection()))},
         {3, Join("Common Overhang = ", FieldText(p.FtOverhang(0)))},
         {4.5f, Join("Common Heel = ", common(&CRezude::CommonHeel))},
         {6, Join("Common Seat = ", common(&CRezude::CommonSeat))},

@@ -93,10 +93,11 @@ TEST_F(BastardHip, PlainWorkedFigures)
         REZUDE_FIELD(m_AdjHipSpanWithOverhang, 146.7420),
         REZUDE_FIGURE(HipAngle1, 63.43495),
         REZUDE_FIGURE(HipAngle2, 26.56505),
-        REZUDE_FIGURE(HipDrop, 0.8385255),
-        REZUDE_FIGURE(HipHeel, 3.260933),
-        REZUDE_FIGURE(HipValSeat, 10.46713),
-        REZUDE_FIGURE(HipFasciaCut, 4.661475),
+        // 0.75 x sin 63.43495 x 12 / 12 (see HipDropMeetsTheSteeperPlane).
+        REZUDE_FIGURE(HipDrop, 0.6708204),
+        REZUDE_FIGURE(HipHeel, 3.428638),
+        REZUDE_FIGURE(HipValSeat, 10.09213),
+        REZUDE_FIGURE(HipFasciaCut, 4.829180),
         REZUDE_FIELD(m_HipRise, 59.625),
         REZUDE_FIELD(m_HipRiseWithOverhang, 65.625),
         // The bastard hip is the member reported.
@@ -202,8 +203,8 @@ TEST_F(BastardHip, EqualOverhangsWorkedFigures)
         REZUDE_FIGURE(HipEndPlumbCut, 7.778175),
         REZUDE_FIGURE(Heel, 4.099458),
         REZUDE_FIGURE(HipEndSeat, 3.678716),
-        REZUDE_FIGURE(HipDrop, 0.8385255),
-        REZUDE_FIGURE(HipHeel, 3.260933),
+        REZUDE_FIGURE(HipDrop, 0.6708204),
+        REZUDE_FIGURE(HipHeel, 3.428638),
         // Jack steps as in the plain way.
         REZUDE_FIGURE(CommonDifference, 2.236068),
         REZUDE_FIGURE(CommonDifference16, 35.77709),
@@ -304,6 +305,47 @@ TEST_F(BastardHip, EqualSlopesGiveTheSameFiguresBothWays)
     for (size_t i = 0; i < std::size(same); ++i)
         EXPECT_NEAR(same[i](plain), same[i](adjusted), 1e-5) << i;
     EXPECT_EQ(plain.HipPitch(), adjusted.HipPitch());
+}
+
+// The hip is dropped until neither top edge stands above its roof plane. A top edge is half
+// the hip's thickness d off the centre line, square to the hip, which meets the side wall at
+// the plan angle a (HipAngle1): on the main roof's side the edge is d cos a nearer the side
+// wall, where that plane is d cos a x Slope / U lower; on the hip end's side it is d sin a
+// nearer the hip-end wall, d sin a x HipEndSlope / U lower. The hip drops by the larger, the
+// steeper side's; equal slopes give the regular hip's d x 0.7071068 x Slope / U.
+TEST_F(BastardHip, HipDropMeetsTheSteeperPlane)
+{
+    struct Case {
+        const char* what;
+        int16_t units;
+        float slope, hipEndSlope, hipThickness;
+        double drop;
+    };
+    const Case cases[] = {
+        // a = atan(12 / 6) = 63.43495: 0.75 x 0.8944272 x 12 / 12 (the main side's 0.1677051).
+        {"steeper end", 0, 6, 12, 1.5f, 0.6708204},
+        // a = atan(6 / 10) = 30.96376: 1.5 x 0.8574929 x 10 / 12 (the end's 0.3858718).
+        {"flatter end, hip 3", 0, 10, 6, 3, 1.071866},
+        // a = atan(900 / 600) = 56.30993: 19 x 0.8320503 x 900 / 1000.
+        {"metric steeper end", 1, 600, 900, 38, 14.22806},
+        // a = atan(6 / 6.01) = 44.95229: 0.75 x 0.7076953 x 6.01 / 12, next to the regular
+        // hip's 0.2651650 at 6/12 (the end's side 0.2649442).
+        {"nearly equal", 0, 6.01f, 6, 1.5f, 0.2658280},
+    };
+    for (const Case& c : cases) {
+        for (const bool equalOverhangs : {false, true}) {
+            CRezude x;
+            Inputs(x);
+            x.Units(c.units);
+            x.Slope(c.slope);
+            x.HipEndSlope(c.hipEndSlope);
+            x.HipValThickness(c.hipThickness);
+            x.OverhangsEqual(equalOverhangs);
+            x.CalculateBastardHip();
+            EXPECT_NEAR(x.HipDrop(), c.drop, 2e-6 * c.drop) << c.what << " " << equalOverhangs;
+            EXPECT_NEAR(x.HipHeel(), x.Heel() - c.drop, 1e-5 * c.drop) << c.what << " " << equalOverhangs;
+        }
+    }
 }
 
 TEST_F(BastardHip, PlainLeavesTheWallHeightDifference)
@@ -440,7 +482,7 @@ TEST_F(BastardHip, FasciaCuts)
         x.CalculateBastardHip();
         EXPECT_NEAR(x.m_FasciaCut, c.fascia, 1e-4) << c.what;
         EXPECT_NEAR(x.HipEndFasciaCut(), c.hipEndFascia, 1e-4) << c.what;
-        EXPECT_NEAR(x.HipFasciaCut(), c.fascia - 0.8385255, 1e-4) << c.what;
+        EXPECT_NEAR(x.HipFasciaCut(), c.fascia - 0.6708204, 1e-4) << c.what;
     }
 }
 

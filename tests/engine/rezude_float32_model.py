@@ -299,7 +299,13 @@ class Rezude:
             self.m_FasciaCut = self.Heel
         self.m_HipEndHeel = self.CommonHeel
         self.set("HipEndSeat", (self.HipEndPlumbCut - self.m_HipEndHeel) * U / self.HipEndSlope)
-        self.set("HipDrop", (self.HipValThickness / 2) / math.sin(self.HipAngle1 * RAD) * self.HipEndSlope / U)
+        # Half the hip's thickness square to it takes each top edge nearer that side's wall:
+        # by cos HipAngle1 on the main roof's side, sin HipAngle1 on the hip end's; the hip
+        # drops by the larger fall of the two planes.
+        half = self.HipValThickness / 2
+        side = half * math.cos(self.HipAngle1 * RAD) * self.Slope / U
+        end = half * math.sin(self.HipAngle1 * RAD) * self.HipEndSlope / U
+        self.set("HipDrop", max(side, end))
         self.set("HipHeel", self.Heel - self.HipDrop)
         self.set("HipValSeat", (self.HipValPlumbCut - self.HipHeel) * U / self.HipValSlope)
         self.set("HipFasciaCut", self.m_FasciaCut - self.HipDrop)
@@ -369,7 +375,8 @@ class Rezude:
         self.CommonHeel, self.CommonSeat = self.Heel, self.Seat
         if self.Overhang == 0 and self.m_FasciaCut > self.Heel:
             self.m_FasciaCut = self.Heel
-        self.set("HipDrop", (self.HipValThickness / 2) * math.tan(self.HipAngle2 * RAD) * self.Slope / U)
+        # Half the hip's thickness square to it is sin 22.5 of it square to the wall.
+        self.set("HipDrop", (self.HipValThickness / 2) * math.sin(self.HipAngle2 * RAD) * self.Slope / U)
         self.set("HipHeel", self.Heel - self.HipDrop)
         self.set("HipValSeat", (self.HipValPlumbCut - self.HipHeel) * U / self.HipValSlope)
         self.set("HipFasciaCut", self.m_FasciaCut - self.HipDrop)

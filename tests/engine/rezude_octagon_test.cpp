@@ -69,11 +69,11 @@ TEST_F(Octagon, HipWorkedFigures)
         REZUDE_FIGURE(CommonSeat, 3.305088),
         REZUDE_FIELD(m_FasciaCut, 5.5),
         REZUDE_FIGURE(HipValPlumbCut, 8.514837),
-        // 0.75 x tan 22.5 x 8 / 12.
-        REZUDE_FIGURE(HipDrop, 0.2071068),
-        REZUDE_FIGURE(HipHeel, 4.199678),
-        REZUDE_FIGURE(HipValSeat, 7.006042),
-        REZUDE_FIGURE(HipFasciaCut, 5.292893),
+        // 0.75 x sin 22.5 x 8 / 12 (see HipDropSquareToTheWall).
+        REZUDE_FIGURE(HipDrop, 0.1913417),
+        REZUDE_FIGURE(HipHeel, 4.215443),
+        REZUDE_FIGURE(HipValSeat, 6.980446),
+        REZUDE_FIGURE(HipFasciaCut, 5.308658),
         // The hip rises over the full common run: 8 x 120 / 12.
         REZUDE_FIELD(m_Rise, 80),
         REZUDE_FIELD(m_RiseWithOverhang, 88),
@@ -84,6 +84,38 @@ TEST_F(Octagon, HipWorkedFigures)
     EXPECT_EQ(r.HipDegrees(), 31.63f);
     EXPECT_EQ(r.Pitch(), " 8/12");
     EXPECT_EQ(r.HipPitch(), " 7.39/12");
+}
+
+// The hip is dropped until its top edges lie in the faces. A top edge is half the hip's
+// thickness off its centre line, square to the hip; the hip meets the wall at 67.5 degrees, so
+// that offset takes the edge cos 67.5 = sin 22.5 of it nearer the wall, where the face is that
+// much times Slope / U lower. An octagon's corner is a 45 degree bay's, whose drop is the same.
+TEST_F(Octagon, HipDropSquareToTheWall)
+{
+    struct Case {
+        const char* what;
+        int16_t units;
+        float slope, hipThickness;
+        double drop;
+    };
+    const Case cases[] = {
+        // 0.75 x 0.3826834 x 8 / 12.
+        {"8/12, hip 1.5", 0, 8, 1.5f, 0.1913417},
+        // 1.5 x 0.3826834 x 12 / 12.
+        {"12/12, hip 3", 0, 12, 3, 0.5740251},
+        // 19 x 0.3826834 x 667 / 1000.
+        {"667/1000, hip 38", 1, 667, 38, 4.849747},
+    };
+    for (const Case& c : cases) {
+        CRezude x;
+        Inputs(x);
+        x.Units(c.units);
+        x.Slope(c.slope);
+        x.HipValThickness(c.hipThickness);
+        x.CalculateOctagon();
+        EXPECT_NEAR(x.HipDrop(), c.drop, c.drop * 1e-6) << c.what;
+        EXPECT_NEAR(x.HipHeel(), x.Heel() - c.drop, 1e-4 * c.drop) << c.what;
+    }
 }
 
 TEST_F(Octagon, LongestJack)
@@ -213,7 +245,7 @@ TEST_F(Octagon, HeelAndSeatRules)
         x.CalculateOctagon();
         EXPECT_NEAR(x.Heel(), c.expectHeel, 1e-4) << c.what;
         EXPECT_NEAR(x.Seat(), c.expectSeat, 1e-4) << c.what;
-        EXPECT_NEAR(x.HipHeel(), c.expectHeel - 0.2071068, 1e-4) << c.what;
+        EXPECT_NEAR(x.HipHeel(), c.expectHeel - 0.1913417, 1e-4) << c.what;
         EXPECT_EQ(x.Overhang(), 12.0f) << c.what;
     }
 }
@@ -225,7 +257,7 @@ TEST_F(Octagon, FasciaWithoutOverhangStopsAtTheHeel)
     r.Heel(3);
     r.CalculateOctagon();
     EXPECT_EQ(r.m_FasciaCut, 3.0f);
-    EXPECT_NEAR(r.HipFasciaCut(), 3 - 0.2071068, 1e-5);
+    EXPECT_NEAR(r.HipFasciaCut(), 3 - 0.1913417, 1e-5);
     EXPECT_EQ(r.Overhang(), 0.0f);
     EXPECT_NEAR(r.HipValOverhang(), 0, 1e-6);
 

@@ -105,9 +105,11 @@ std::vector<Row> LegendRows(bool fascia)
         {28.5, "Common Heel = 3\""},
         {30, "Common Seat = 5 7/16\""},
         {31.5, "Hip End Seat = 4 3/4\""},
-        {33, "Hip Heel = 2 1/8\""},
-        {34.5, "Hip Seat = 11 3/16\""},
-        {36, "Hip Drop = 7/8\""},
+        // The drop, the steeper hip end's side: 0.75 sin 56.31 x 12/12 = 0.624038; heel 3 less
+        // it, seat (8.290692 - 2.375962) x 12 / 6.656402 = 10.662931.
+        {33, "Hip Heel = 2 3/8\""},
+        {34.5, "Hip Seat = 10 11/16\""},
+        {36, "Hip Drop = 5/8\""},
     };
     rows.insert(rows.end(), tail.begin(), tail.end());
     return rows;

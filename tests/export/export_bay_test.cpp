@@ -168,7 +168,9 @@ std::vector<Row> MemberRows(const std::string& member, bool fascia, const std::s
     std::vector<Row> rows = {
         // The bay's Rezude1 holds a hip's or ledger's pitch text, without its blank.
         {0, dutch ? "Common Slope =  8/12 (33.6901" + kDeg + ")" : "Common Slope = 8/12 (33.6901" + kDeg + ")"},
-        {1.5, dutch ? "Dutch Common Run = 4'-0\"" : "Common Run = 12'-0\""},
+        // The bay common runs over the projection (2'-0"); the main run field, 12'-0", is
+        // hidden for a bay roof and belongs to no member of it.
+        {1.5, dutch ? "Dutch Common Run = 4'-0\"" : "Common Run = 2'-0\""},
         {3, "Common Overhang = 1'-0\""},
     };
     if (dutch)

@@ -11,8 +11,9 @@
 //   1.2018504: hip run 173.06646 (14'-5 1/16"), overhang 14.422205 (1'-2 7/16"), slope
 //   6.656402 (" 6.65/12", atan(6.656402/12) = 29.02 degrees); ridge allowances 3/4", 3/4 x
 //   8/12 = 1/2", sqrt(1.5² + 1²)/2 = 0.9014 (7/8"); hip-end seat 5.5 sqrt 2 - 3 = 4.778175
-//   (4 3/4"); hip drop 0.75 / sin 56.30993 = 0.901388 (7/8"), hip heel 2.098612 (2 1/8"), hip
-//   seat 11.162931 (11 3/16").
+//   (4 3/4"); hip drop, the steeper hip end's side, 0.75 sin 56.30993 x 12/12 = 0.624038
+//   (5/8"), hip heel 2.375962 (2 3/8"), hip seat (8.290692 - 2.375962) x 12 / 6.656402 =
+//   10.662931 (10 11/16").
 #include "sheets/print_bastard_hip_rezudes.h"
 
 #include <QFile>
@@ -126,7 +127,7 @@ TEST_F(BastardHipSheetTest, TitleOfEachTabAndItsPlace)
         EXPECT_NEAR(first->yMin, title->yMin + 12.0 * 2288 / 2048 * 1.25, 1.0);
         EXPECT_NEAR(first->xMin, kMargin, 1.0);
         // The three members print the same table.
-        EXPECT_NE(Find(words, "Hip Drop = 7/8\""), nullptr);
+        EXPECT_NE(Find(words, "Hip Drop = 5/8\""), nullptr);
     }
     EXPECT_TRUE(prompts.Messages().empty());
 }
@@ -144,8 +145,8 @@ TEST_F(BastardHipSheetTest, TableRowsInTheirColumns)
          "Hip Rezude Slope = 6.65/12 (29.02" + kDeg + ")", "Ridge Allowance = 3/4\"",
          "Hip End Ridge Allowance = 1/2\"", "Bastard Hip Ridge Allowance = 7/8\""},
         {"Common = 2 x 8", "Hip = 2 x 10", "Ridge = 2 x 8", "Fascia = 2 x 6"},
-        {"Common Heel = 3\"", "Common Seat = 3 1/2\"", "Hip End Seat = 4 3/4\"", "Hip Heel = 2 1/8\"",
-         "Hip Seat = 11 3/16\"", "Hip Drop = 7/8\""},
+        {"Common Heel = 3\"", "Common Seat = 3 1/2\"", "Hip End Seat = 4 3/4\"", "Hip Heel = 2 3/8\"",
+         "Hip Seat = 10 11/16\"", "Hip Drop = 5/8\""},
     };
     for (bool square : {false, true}) {
         SCOPED_TRACE(square ? "square cut" : "plumb cut");

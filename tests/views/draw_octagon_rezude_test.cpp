@@ -10,12 +10,14 @@
 //   is (5.5 cos 56.31°, -5.5 sin 56.31°) x 10 = (30.508511, -45.762766).
 // - The octagon hip of the engine: a 144 run at 8/12 with a 12 overhang, 2x6 commons and a
 //   2x8 hip, heel 3: AdjHipSpan 155.864471, HipValOverhang 12.9887056, rise 96 (104 with the
-//   overhang), HipValSlope 7.39103651, HipValPlumbCut 8.51483727, HipHeel 2.79289317,
-//   HipValSeat 9.29008102, HipFasciaCut 5.29289341, HipDrop 0.207106784. Its square cut:
+//   overhang), HipValSlope 7.39103651, HipValPlumbCut 8.51483727, HipDrop 0.75 sin 22.5° x
+//   8/12 = 0.191341713, HipHeel 2.80865836, HipValSeat 9.26448536, HipFasciaCut 5.30865812.
+//   Its square cut:
 //   the commons' cut corner (12 - 3.0508511) / cos 22.5° = 9.686 out of the wall line and
 //   45.762766 below the tail end is 35.814° off plumb; atan(12 / 7.39103651) = 58.370°, so
 //   the cut stands 180 - 58.370 - 35.814 = 85.8157° to the top edge and runs
-//   7.25 / cos(4.1843°) = 7.2693 across; the drop shortens the tail by 0.1034635 in run.
+//   7.25 / cos(4.1843°) = 7.2693 across; the drop shortens the tail by 0.191341713 x
+//   sin(58.370° + 85.816°) / sin 85.816° x cos 31.630° = 0.0955878 in run.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -81,10 +83,10 @@ protected:
         ASSERT_FLOAT_EQ(r.m_RiseWithOverhang, 104);
         ASSERT_FLOAT_EQ(r.HipValSlope(), 7.39103651f);
         ASSERT_FLOAT_EQ(r.HipValPlumbCut(), 8.51483727f);
-        ASSERT_FLOAT_EQ(r.HipHeel(), 2.79289317f);
-        ASSERT_FLOAT_EQ(r.HipValSeat(), 9.29008102f);
-        ASSERT_FLOAT_EQ(r.HipFasciaCut(), 5.29289341f);
-        ASSERT_FLOAT_EQ(r.HipDrop(), 0.207106784f);
+        ASSERT_FLOAT_EQ(r.HipHeel(), 2.80865836f);
+        ASSERT_FLOAT_EQ(r.HipValSeat(), 9.26448536f);
+        ASSERT_FLOAT_EQ(r.HipFasciaCut(), 5.30865812f);
+        ASSERT_FLOAT_EQ(r.HipDrop(), 0.191341713f);
         ASSERT_EQ(r.HipPitch(), " 7.39/12");
     }
 
@@ -242,12 +244,12 @@ TEST_F(DrawOctagonRezudeTest, MarginIsTwiceThePlumbCut)
 
 // ---- the octagon hip ------------------------------------------------------------------------
 
-// The hip under the square cut: its tail is drawn shortened by the drop's run 0.1034635 (P2),
+// The hip under the square cut: its tail is drawn shortened by the drop's run 0.0955878 (P2),
 // the cut from there 85.82° to the top edge; the full tail goes to the origin in the
 // background colour (the bounds reach it less the margin). Records: the top edge from the
-// wall line and from the shortened tail, the overhang run 12.88524 to P2, the heel 2.79289,
-// the ridge end above the seat 98.79289, the run 155.86447, and on the hip's tab its rise
-// 103.93627 from P2 to the ridge end's height.
+// wall line and from the shortened tail, the overhang run 12.89312 to P2, the heel 2.80866,
+// the ridge end above the seat 98.80866, the run 155.86447, and on the hip's tab its rise
+// 103.94112 from P2 to the ridge end's height.
 TEST_F(DrawOctagonRezudeTest, WorkedHipSquareCut)
 {
     WorkedHip();
@@ -258,15 +260,15 @@ TEST_F(DrawOctagonRezudeTest, WorkedHipSquareCut)
 
     ExpectPoint(0, 1688.53186, 1040);
     ExpectPoint(1, 129.887207, 80);
-    ExpectPoint(2, 1.034790, 0.637253, 1e-3);
-    ExpectPoint(3, 43.571983, -58.311626, 1e-4);
-    ExpectPoint(4, 43.571983, -58.311626, 1e-4);
-    ExpectPoint(5, 129.887207, 52.071068);
+    ExpectPoint(2, 0.956029, 0.588746, 1e-3);
+    ExpectPoint(3, 43.493222, -58.360133, 1e-4);
+    ExpectPoint(4, 43.493222, -58.360133, 1e-4);
+    ExpectPoint(5, 129.887207, 51.913416);
     ExpectPoint(6, 129.887207, -5.148376, 1e-4);
-    ExpectPoint(7, 222.788025, 52.071068);
+    ExpectPoint(7, 222.532061, 51.913416);
     ExpectPoint(8, 1688.53186, 954.851624);
-    ExpectPoint(14, 1.034790, 1040, 1e-3);
-    ExpectMeasured({183.05663, 198.18984, 12.88524, 2.79289, 98.79289, 155.86447, 103.93627});
+    ExpectPoint(14, 0.956029, 1040, 1e-3);
+    ExpectMeasured({183.05663, 198.19909, 12.89312, 2.80866, 98.80866, 155.86447, 103.94112});
     EXPECT_EQ(state.m_AngleText1, "58.37" + kDeg);
     EXPECT_EQ(state.m_AngleText2, "85.82" + kDeg);
     // The tail note left of the tail end, half an offset below it.
@@ -280,8 +282,8 @@ TEST_F(DrawOctagonRezudeTest, WorkedHipSquareCut)
     ExpectNoMessages();
 }
 
-// The hip's plumb fascia cut: HipFasciaCut down, level (8.51483727 - 5.29289341) x 12 /
-// 7.39103651 = 5.23111. Records 1 2 4 6 8 9 10 11; no tail note.
+// The hip's plumb fascia cut: HipFasciaCut down, level (8.51483727 - 5.30865812) x 12 /
+// 7.39103651 = 5.20551. Records 1 2 4 6 8 9 10 11; no tail note.
 TEST_F(DrawOctagonRezudeTest, WorkedHipFasciaCut)
 {
     WorkedHip();
@@ -289,9 +291,9 @@ TEST_F(DrawOctagonRezudeTest, WorkedHipFasciaCut)
     state.m_AngleText2 = "old";
     Draw(1);
     ExpectPoint(2, 0, 0, 1e-3);
-    ExpectPoint(3, 0, -52.928936, 1e-3);
-    ExpectPoint(4, 52.311253, -52.928936, 1e-4);
-    ExpectMeasured({183.05663, 198.31135, 5.29289, 12.98871, 2.79289, 98.79289, 155.86447, 104});
+    ExpectPoint(3, 0, -53.086581, 1e-3);
+    ExpectPoint(4, 52.055148, -53.086581, 1e-4);
+    ExpectMeasured({183.05663, 198.31135, 5.30866, 12.98871, 2.80866, 98.80866, 155.86447, 104});
     EXPECT_EQ(state.m_AngleText2, "old");
 }
 
