@@ -88,12 +88,23 @@ void InputPanel::SetUpCommitFields()
     for (MzrText* field : {ftSpan_[0], ftSpan_[1], ftSpan_[2], ftOverhang_[0], ftOverhang_[1], ftHeel_[0], ftHeel_[1],
                            ftSeat_[0], ftSeat_[1], ftRidge_[0], ftRidge_[1], ftKneewall_[0], ftKneewall_[1],
                            ftLastCommon_, ftProjection_, ftFace_, ftBack_}) {
-        connect(field, &MzrText::GotFocus, this, [this, field] { RememberInUse(*field); }, Qt::DirectConnection);
+        connect(
+            field, &MzrText::GotFocus, this,
+            [this, field] {
+                RememberInUse(*field);
+                edited_.erase(field);
+            },
+            Qt::DirectConnection);
         connect(
             field, &MzrText::Change, this,
             [this, field] {
-                if (field->hWnd()->hasFocus())
+                if (field->hWnd()->hasFocus()) {
                     typed_[field] = field->hWnd()->text();
+                    // A calculation may rewrite the field that has the focus; only the
+                    // user's own editing marks the box modified.
+                    if (field->hWnd()->isModified())
+                        edited_.insert(field);
+                }
             },
             Qt::DirectConnection);
     }
@@ -222,6 +233,7 @@ void InputPanel::FtSpan_LostFocus(int Index)
         return;
     document::DocumentState& s = state_;
     controls::MzrText& field = FtSpan(Index);
+    const bool edited = edited_.erase(&field) > 0;
     if (RefuseMistyped(field, commit::kRunFaults))
         return;
     if (field.Value() < 0)
@@ -231,6 +243,13 @@ void InputPanel::FtSpan_LostFocus(int Index)
     if (field.Value() == 0 &&
         ((s.RoofType == RoofType::Octagon && Index != 1) || (s.RoofType == RoofType::Hip && Index == 0)))
         return void(Refuse(field, commit::kZeroRoofRun));
+    // The octagon shows each of its two runs worked out from the other, rounded to the field's
+    // units. Left as shown, the field would work the other run out again from that rounding
+    // and move the run the carpenter typed; so only a run edited, or one the roof does not
+    // hold, is taken.
+    if (s.RoofType == RoofType::Octagon && Index != 1 && !edited && s.Rezude1 &&
+        field.Text() == field.TextOf(Index == 0 ? s.Rezude1->Span() : s.Rezude1->HipValSpan()))
+        return RememberRunsAndOverhangs();
     StepRunner run = StepRunner::Silent();
     const auto v = [&field] { return field.Value(); };
     const auto r1 = [&s]() -> CRezude& { return Rezude(s, 1); };
