@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "input/spin_button.h"
 #include "window_driver.h"
 
 namespace e2e_test {
@@ -35,16 +36,20 @@ protected:
 // 3300.214 mm.
 TEST_F(DerivedRuns, TabbingThroughAnOctagonsDerivedRunKeepsTheTypedOne)
 {
+    struct Runs {
+        double run, hipRun;
+    };
     const struct {
         bool metric;
         int typedField;
         const char* typed;
         double run, hipRun;
+        Runs stepped;
     } cases[] = {
-        {false, 0, "10'", 120, 129.88706},
-        {true, 0, "3050", 3050, 3301.2962},
-        {false, 2, "11'", 121.95210, 132},
-        {true, 2, "3300", 3048.8025, 3300},
+        {false, 0, "10'", 120, 129.88706, {120.25, 130.15766}},
+        {true, 0, "3050", 3050, 3301.2962, {3060, 3312.1201}},
+        {false, 2, "11'", 121.95210, 132, {122.18307, 132.25}},
+        {true, 2, "3300", 3048.8025, 3300, {3058.0413, 3310}},
     };
     for (const auto& c : cases) {
         Start();
@@ -59,6 +64,13 @@ TEST_F(DerivedRuns, TabbingThroughAnOctagonsDerivedRunKeepsTheTypedOne)
             EXPECT_NEAR(R1().Span(), c.run, c.run * 1e-6) << where;
             EXPECT_NEAR(R1().HipValSpan(), c.hipRun, c.hipRun * 1e-6) << where;
         }
+        // A step of the typed run's spin button (0.25", 10 mm) is taken: the field no longer
+        // shows what the roof holds. 120.25 / cos 22.5 = 130.1577, 3060 / cos 22.5 = 3312.120,
+        // 132.25 x cos 22.5 = 122.1831, 3310 x cos 22.5 = 3058.041.
+        emit Panel().Spin(c.typedField).SpinUp();
+        QApplication::processEvents();
+        EXPECT_NEAR(R1().Span(), c.stepped.run, c.stepped.run * 1e-6) << c.typed << " stepped";
+        EXPECT_NEAR(R1().HipValSpan(), c.stepped.hipRun, c.stepped.hipRun * 1e-6) << c.typed << " stepped";
         EXPECT_TRUE(Errors().empty()) << c.typed;
     }
 }
