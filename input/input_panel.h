@@ -359,10 +359,10 @@ private:
     // What the user typed into a length field (its text at the last change while it had the
     // focus): the field rewrites its text before it reports that it was left.
     std::map<const controls::MzrText*, QString> typed_;
-    // The length fields the user has edited since they got the focus.
-    std::set<const controls::MzrText*> edited_;
     // The same for the lumber combos, by combo and side (0 the thickness, 1 the depth).
     std::map<std::pair<const controls::LWCombo*, int>, QString> typedSizes_;
+    // The length fields the user has edited since they got the focus.
+    std::set<const controls::MzrText*> edited_;
     // Refuses, as Refuse does, a length the field read from a text that is no length, took
     // with a comma the user meant as the decimal point, or that a rezude cannot hold to the
     // field's precision. True when it was refused.
