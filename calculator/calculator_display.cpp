@@ -161,6 +161,8 @@ void Calculator::SetZoom(bool zoom75)
     ZoomLarge->setChecked(!zoom75);
     mnuPopup1Zoom100->setChecked(!zoom75);
     SetReadoutFont(Readout, readout);
+    readoutFont_ = Readout->font();
+    FitReadoutFont();
     SetOuterSizeTwips(size.width, ShowKeys->isChecked() ? size.heightWithKeys : size.heightWithoutKeys);
     if (wasVisible)
         show();
@@ -180,6 +182,24 @@ void Calculator::PlaceControls(bool zoom75)
     // boxes are too low for it and it shrinks until it fits.
     FitFont(*Label1, labelFont_, QStringLiteral("Enter"));
     FitFont(*ActionLabel, actionFont_, QStringLiteral("Sqt"));
+}
+
+// The readout is right-aligned, and a text wider than it would lose its left end: the sign
+// and the leading digits, so that another figure showed. A text that fits keeps the zoom's
+// font; a wider one gets the largest size below it, in quarter points down to 6 points, that
+// holds it whole.
+void Calculator::FitReadoutFont()
+{
+    QFont f = readoutFont_;
+    const int room = Readout->contentsRect().width();
+    const QString text = Readout->text();
+    for (double size = readoutFont_.pointSizeF(); size > 6; size -= 0.25) {
+        f.setPointSizeF(size);
+        if (QFontMetrics(f).horizontalAdvance(text) <= room)
+            break;
+    }
+    if (Readout->font() != f)
+        Readout->setFont(f);
 }
 
 void Calculator::ZoomSmall_Click()
