@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -264,6 +265,7 @@ void Converter::Form_Resize()
         Label1->resize(px, Label1->height());
         for (MouseLabel* label : results_)
             label->resize(px, label->height());
+        FitLabelFonts();
     }
     const double height = OuterHeight(Collapsed == 1);
     if (PixelsOf(Height()) != PixelsOf(height))
@@ -286,7 +288,28 @@ void Converter::Label1_DblClick()
     Label1->setText(QString::fromUtf8(kDropHere));
     for (MouseLabel* label : results_)
         label->clear();
+    FitLabelFonts();
     Form_DblClick();
+}
+
+void Converter::FitLabelFonts()
+{
+    const QFont designed = font();
+    const auto fit = [&designed](QLabel& label) {
+        QFont f = designed;
+        const int room = label.contentsRect().width();
+        const QString text = label.text();
+        for (double size = designed.pointSizeF(); size > 4; size -= 0.25) {
+            f.setPointSizeF(size);
+            if (QFontMetrics(f).horizontalAdvance(text) <= room)
+                break;
+        }
+        if (label.font() != f)
+            label.setFont(f);
+    };
+    fit(*Label1);
+    for (MouseLabel* label : results_)
+        fit(*label);
 }
 
 void Converter::Form_DragOver(QWidget* source)
@@ -310,6 +333,7 @@ void Converter::DropText(const std::string& text)
     }
     for (std::size_t i = 0; i < results_.size(); ++i)
         results_[i]->setText(QString::fromStdString(texts.results[i]));
+    FitLabelFonts();
 }
 
 void Converter::Form_Unload(int& Cancel)
