@@ -1,6 +1,7 @@
 #include "calculator/memory_form.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLayout>
 #include <QMdiSubWindow>
 
@@ -44,6 +45,7 @@ MemoryForm::MemoryForm(MDIForm1& frame) : frame_(frame)
     QFont f = Label1->font();
     f.setPointSizeF(9.75);
     Label1->setFont(f);
+    valueFont_ = f;
     Label1->setGeometry(PixelsOf(kLabelLeft), 0, PixelsOf(1575), PixelsOf(kLabelHeight));
     connect(Label1, &MouseLabel::doubleClicked, this, &MemoryForm::Label1_DblClick);
     SetBackColor(kGrey);
@@ -67,7 +69,25 @@ void MemoryForm::SetCaption(const std::string& caption)
 
 std::string MemoryForm::Value() const { return Label1->text().toStdString(); }
 
-void MemoryForm::SetValue(const std::string& text) { Label1->setText(QString::fromStdString(text)); }
+void MemoryForm::SetValue(const std::string& text)
+{
+    Label1->setText(QString::fromStdString(text));
+    FitValueFont();
+}
+
+void MemoryForm::FitValueFont()
+{
+    QFont f = valueFont_;
+    const int room = Label1->contentsRect().width();
+    const QString text = Label1->text();
+    for (double size = valueFont_.pointSizeF(); size > 4; size -= 0.25) {
+        f.setPointSizeF(size);
+        if (QFontMetrics(f).horizontalAdvance(text) <= room)
+            break;
+    }
+    if (Label1->font() != f)
+        Label1->setFont(f);
+}
 
 int MemoryForm::Number() const
 {
@@ -162,6 +182,7 @@ void MemoryForm::Form_Resize()
     for (MemoryForm* form : frame_.MemoryWindows()) {
         form->Move(form->Left(), form->Top(), book.MemoryWidth, book.MemoryHeight);
         form->Label1->resize(std::max(0, PixelsOf(form->Width() - kLabelMargin)), form->Label1->height());
+        form->FitValueFont();
     }
     TileMemories();
     book.MemoryResizeState = 0;
