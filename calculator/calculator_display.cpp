@@ -184,22 +184,10 @@ void Calculator::PlaceControls(bool zoom75)
     FitFont(*ActionLabel, actionFont_, QStringLiteral("Sqt"));
 }
 
-// The readout is right-aligned, and a text wider than it would lose its left end: the sign
-// and the leading digits, so that another figure showed. A text that fits keeps the zoom's
-// font; a wider one gets the largest size below it, in quarter points down to 6 points, that
-// holds it whole.
+// A text that fits keeps the zoom's font; a wider one shrinks to 6 points at the least.
 void Calculator::FitReadoutFont()
 {
-    QFont f = readoutFont_;
-    const int room = Readout->contentsRect().width();
-    const QString text = Readout->text();
-    for (double size = readoutFont_.pointSizeF(); size > 6; size -= 0.25) {
-        f.setPointSizeF(size);
-        if (QFontMetrics(f).horizontalAdvance(text) <= room)
-            break;
-    }
-    if (Readout->font() != f)
-        Readout->setFont(f);
+    FitTextWidth(*Readout, readoutFont_, 6);
 }
 
 void Calculator::ZoomSmall_Click()

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QFont>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -294,22 +293,9 @@ void Converter::Label1_DblClick()
 
 void Converter::FitLabelFonts()
 {
-    const QFont designed = font();
-    const auto fit = [&designed](QLabel& label) {
-        QFont f = designed;
-        const int room = label.contentsRect().width();
-        const QString text = label.text();
-        for (double size = designed.pointSizeF(); size > 4; size -= 0.25) {
-            f.setPointSizeF(size);
-            if (QFontMetrics(f).horizontalAdvance(text) <= room)
-                break;
-        }
-        if (label.font() != f)
-            label.setFont(f);
-    };
-    fit(*Label1);
+    FitTextWidth(*Label1, font(), 4);
     for (MouseLabel* label : results_)
-        fit(*label);
+        FitTextWidth(*label, font(), 4);
 }
 
 void Converter::Form_DragOver(QWidget* source)

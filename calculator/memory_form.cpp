@@ -1,7 +1,6 @@
 #include "calculator/memory_form.h"
 
 #include <QEvent>
-#include <QFontMetrics>
 #include <QLayout>
 #include <QMdiSubWindow>
 
@@ -77,16 +76,7 @@ void MemoryForm::SetValue(const std::string& text)
 
 void MemoryForm::FitValueFont()
 {
-    QFont f = valueFont_;
-    const int room = Label1->contentsRect().width();
-    const QString text = Label1->text();
-    for (double size = valueFont_.pointSizeF(); size > 4; size -= 0.25) {
-        f.setPointSizeF(size);
-        if (QFontMetrics(f).horizontalAdvance(text) <= room)
-            break;
-    }
-    if (Label1->font() != f)
-        Label1->setFont(f);
+    FitTextWidth(*Label1, valueFont_, 4);
 }
 
 int MemoryForm::Number() const
