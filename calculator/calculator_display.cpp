@@ -161,6 +161,8 @@ void Calculator::SetZoom(bool zoom75)
     ZoomLarge->setChecked(!zoom75);
     mnuPopup1Zoom100->setChecked(!zoom75);
     SetReadoutFont(Readout, readout);
+    readoutFont_ = Readout->font();
+    FitReadoutFont();
     SetOuterSizeTwips(size.width, ShowKeys->isChecked() ? size.heightWithKeys : size.heightWithoutKeys);
     if (wasVisible)
         show();
@@ -180,6 +182,12 @@ void Calculator::PlaceControls(bool zoom75)
     // boxes are too low for it and it shrinks until it fits.
     FitFont(*Label1, labelFont_, QStringLiteral("Enter"));
     FitFont(*ActionLabel, actionFont_, QStringLiteral("Sqt"));
+}
+
+// A text that fits keeps the zoom's font; a wider one shrinks to 6 points at the least.
+void Calculator::FitReadoutFont()
+{
+    FitTextWidth(*Readout, readoutFont_, 6);
 }
 
 void Calculator::ZoomSmall_Click()

@@ -184,6 +184,7 @@ void Calculator::BuildKeys()
         f.setPointSizeF(13.5);
         f.setBold(false);
         Readout->setFont(f);
+        readoutFont_ = f;
     }
     Readout->setText(QString::fromStdString(readout_));
     SetReadoutBackColor(kPaleYellow);
@@ -407,6 +408,7 @@ void Calculator::SetReadout(const std::string& text)
 {
     readout_ = text;
     Readout->setText(QString::fromStdString(text));
+    FitReadoutFont();
 }
 
 void Calculator::SetActionLabel(const std::string& text)

@@ -297,6 +297,9 @@ private:
     int contentOffset_ = 0;
     // The designed fonts of the prompt line and the operation sign.
     QFont labelFont_, actionFont_;
+    // The readout's font at the present zoom; FitReadoutFont shrinks it for a text too wide.
+    QFont readoutFont_;
+    void FitReadoutFont();
     void SaveMemoryFile();
     void LoadMemoryFile();
     // A memory file that could not be read, and why.

@@ -264,6 +264,7 @@ void Converter::Form_Resize()
         Label1->resize(px, Label1->height());
         for (MouseLabel* label : results_)
             label->resize(px, label->height());
+        FitLabelFonts();
     }
     const double height = OuterHeight(Collapsed == 1);
     if (PixelsOf(Height()) != PixelsOf(height))
@@ -286,7 +287,15 @@ void Converter::Label1_DblClick()
     Label1->setText(QString::fromUtf8(kDropHere));
     for (MouseLabel* label : results_)
         label->clear();
+    FitLabelFonts();
     Form_DblClick();
+}
+
+void Converter::FitLabelFonts()
+{
+    FitTextWidth(*Label1, font(), 4);
+    for (MouseLabel* label : results_)
+        FitTextWidth(*label, font(), 4);
 }
 
 void Converter::Form_DragOver(QWidget* source)
@@ -310,6 +319,7 @@ void Converter::DropText(const std::string& text)
     }
     for (std::size_t i = 0; i < results_.size(); ++i)
         results_[i]->setText(QString::fromStdString(texts.results[i]));
+    FitLabelFonts();
 }
 
 void Converter::Form_Unload(int& Cancel)

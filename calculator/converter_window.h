@@ -103,6 +103,9 @@ protected:
 
 private:
     void SetOuterHeight(double height);
+    // Each label in the window's font, or in a smaller one where its text is wider than the
+    // label: a right-aligned label cuts off the left end, the sign and the leading digits.
+    void FitLabelFonts();
 
     std::array<MouseLabel*, 5> results_{};
     DragController* drag_ = nullptr;

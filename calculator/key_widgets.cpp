@@ -1,5 +1,6 @@
 #include "calculator/key_widgets.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -35,6 +36,20 @@ void KeyButton::mousePressEvent(QMouseEvent* event)
         return;
     }
     QPushButton::mousePressEvent(event);
+}
+
+void FitTextWidth(QLabel& label, const QFont& designed, double smallest)
+{
+    QFont f = designed;
+    const int room = label.contentsRect().width();
+    const QString text = label.text();
+    for (double size = designed.pointSizeF(); size > smallest; size -= 0.25) {
+        f.setPointSizeF(size);
+        if (QFontMetrics(f).horizontalAdvance(text) <= room)
+            break;
+    }
+    if (label.font() != f)
+        label.setFont(f);
 }
 
 MouseLabel::MouseLabel(QWidget* parent) : QLabel(parent)

@@ -25,6 +25,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 };
 
+// A right-aligned label cuts the left end, the sign and the leading digits, off a text wider
+// than itself: the label gets its designed font, or the largest size below it in quarter
+// points, down to `smallest`, that holds its whole text.
+void FitTextWidth(QLabel& label, const QFont& designed, double smallest);
+
 // A label that reports presses and double-clicks. Its text is always plain text.
 class MouseLabel : public QLabel {
     Q_OBJECT

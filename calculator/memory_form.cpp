@@ -44,6 +44,7 @@ MemoryForm::MemoryForm(MDIForm1& frame) : frame_(frame)
     QFont f = Label1->font();
     f.setPointSizeF(9.75);
     Label1->setFont(f);
+    valueFont_ = f;
     Label1->setGeometry(PixelsOf(kLabelLeft), 0, PixelsOf(1575), PixelsOf(kLabelHeight));
     connect(Label1, &MouseLabel::doubleClicked, this, &MemoryForm::Label1_DblClick);
     SetBackColor(kGrey);
@@ -67,7 +68,16 @@ void MemoryForm::SetCaption(const std::string& caption)
 
 std::string MemoryForm::Value() const { return Label1->text().toStdString(); }
 
-void MemoryForm::SetValue(const std::string& text) { Label1->setText(QString::fromStdString(text)); }
+void MemoryForm::SetValue(const std::string& text)
+{
+    Label1->setText(QString::fromStdString(text));
+    FitValueFont();
+}
+
+void MemoryForm::FitValueFont()
+{
+    FitTextWidth(*Label1, valueFont_, 4);
+}
 
 int MemoryForm::Number() const
 {
@@ -162,6 +172,7 @@ void MemoryForm::Form_Resize()
     for (MemoryForm* form : frame_.MemoryWindows()) {
         form->Move(form->Left(), form->Top(), book.MemoryWidth, book.MemoryHeight);
         form->Label1->resize(std::max(0, PixelsOf(form->Width() - kLabelMargin)), form->Label1->height());
+        form->FitValueFont();
     }
     TileMemories();
     book.MemoryResizeState = 0;

@@ -5,6 +5,7 @@
 // closing. Drags and drops, renaming and fitting to the widest value come with the memory
 // window's own commands.
 
+#include <QFont>
 #include <QWidget>
 
 #include <cstdint>
@@ -44,6 +45,9 @@ public:
     void SetCaption(const std::string& caption);
     std::string Value() const;
     void SetValue(const std::string& text);
+    // The value label's designed font, or a smaller one while its text is wider than the
+    // label: the label is right-aligned and would cut off the sign and the leading digits.
+    void FitValueFont();
     // The memory's number, from the label's tag; 0 when it has none.
     int Number() const;
     void SetBackColor(std::uint32_t rgb);
@@ -77,6 +81,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QFont valueFont_; // the value label's designed font
     MDIForm1& frame_;
     QMdiSubWindow* window_ = nullptr;
     bool unloaded_ = false;

@@ -99,6 +99,29 @@ bool ReadoutDropRefused(const Quillo1& engine, std::string_view d)
 
 bool ReadoutDrop(Quillo1& engine, ReadoutDropHost& host, const std::string& d, DropSide side)
 {
+    if (engine.FormulaStep != kNoFormula) {
+        // A formula waits for a length (a diameter, a radius, a side, the cylinder's
+        // length): the dropped value is that length, entered as if typed, whatever the side.
+        // Adding it to the formula's partial value (side 1 squared, pi r squared), or taking it
+        // as the first value of a plain calculation, would give a wrong figure. An empty
+        // readout clicked enters nothing; an area or a volume is no length and is refused,
+        // the readout keeping what it showed.
+        if (Trim(d).empty())
+            return false;
+        if (Has(d, "sq") || Has(d, "cu")) {
+            const std::string shown = host.ReadoutCaption();
+            engine.SignalBadOp();
+            host.SetReadoutCaption(shown);
+            return false;
+        }
+        host.ShowCalculatorTape();
+        host.SetReadoutCaption(d);
+        host.EqualClick();
+        host.ScrollTapeToEnd();
+        host.ResetReadoutDragImage();
+        host.FocusEqualKey();
+        return true;
+    }
     if (ReadoutDropRefused(engine, d)) {
         engine.SignalBadOp();
         return false;

@@ -51,8 +51,10 @@ public:
 };
 
 // A value text `dropped` let go on the `side` of the readout: the first value, an
-// immediate sum or difference, or the second value of a pending product or quotient.
-// False when the drop was refused (kinds) or its sum failed ("ERROR").
+// immediate sum or difference, or the second value of a pending product or quotient; while
+// a formula waits for a length, that length (entered through the Equal key; an area or a
+// volume is refused, an empty text enters nothing). False when the drop was refused (kinds),
+// its sum failed ("ERROR") or it entered nothing.
 bool ReadoutDrop(Quillo1& engine, ReadoutDropHost& host, const std::string& dropped, DropSide side);
 
 // The outcome of a value dropped on a memory: its new caption and the three tape lines,

@@ -179,6 +179,33 @@ TEST_F(ConverterWindow, DoubleClicksFoldAndUnfoldAndTheDropLabelsResetsTheTexts)
     EXPECT_TRUE(Folded());
 }
 
+// The labels are right-aligned: a text wider than its label would lose its left end (the
+// sign, the leading digits) and show another figure. A label's font shrinks until its whole
+// text fits, and is the window's own again once the text fits.
+TEST_F(ConverterWindow, EveryLabelShowsItsWholeText)
+{
+    conv.show();
+    const auto fits = [this](int index) {
+        const QLabel* label = index == 1 ? conv.Label1 : conv.lblLabel(index);
+        return label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width();
+    };
+    // A negative area of 1234 sq ft 143 15/16 sq in: "- 1234'- 143 15/16\"sq ", which the
+    // label at the window's design width (1785 twips) cannot hold in the window's font.
+    conv.SetOuterWidth(1785);
+    conv.DropText("- 1234'- 143 15/16\" sq.");
+    ASSERT_EQ(conv.Text(2), "- 1234'- 143 15/16\"sq ");
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_TRUE(fits(i)) << i << " " << conv.Text(i);
+    conv.DropText(" 12");
+    EXPECT_EQ(conv.Label1->font().pointSizeF(), conv.font().pointSizeF());
+    EXPECT_EQ(conv.lblLabel(2)->font().pointSizeF(), conv.font().pointSizeF());
+    // A narrower window: the labels follow it and fit their texts again.
+    conv.DropText(" 123'- 1727 15/16\" cu.");
+    conv.SetOuterWidth(1500);
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_TRUE(fits(i)) << i << " " << conv.Text(i);
+}
+
 TEST_F(ConverterWindow, TheHeightSnapsBackAndTheLabelsFollowTheWidth)
 {
     conv.show();

@@ -302,6 +302,93 @@ TEST_F(ReadoutDrop, APlainClickRecordsTheReadoutAsTheFirstValue)
     EXPECT_EQ(view.tape, (std::vector<std::string>{" + 4'- 0\" "}));
 }
 
+// A formula waiting for a length takes a value dropped on the readout as that length, as if
+// it had been typed and entered: the drop neither starts a calculation of its own nor adds
+// to the formula's partial value.
+class ReadoutDropInAFormula : public ReadoutDrop {
+protected:
+    // What a formula command leaves: no calculation, the readout emptied, its prompt shown.
+    void StartFormula(int step)
+    {
+        engine.FormulaStep = step;
+        engine.Accumulator.reset();
+        engine.Operand.reset();
+        engine.PendingOp = calculator::kOpNone;
+        view.readout = "";
+    }
+    // A length typed and entered with "=".
+    void Type(const std::string& text)
+    {
+        view.readout = text;
+        host.EqualClick();
+    }
+};
+
+TEST_F(ReadoutDropInAFormula, TheDiagonalsSecondSide)
+{
+    StartFormula(calculator::kDiagonalSide1);
+    Type("3'");
+    ASSERT_EQ(engine.FormulaStep, calculator::kDiagonalSide2);
+    view.tape.clear();
+    ASSERT_TRUE(Drop(" 4'- 0\" ", DropSide::Plus));
+    // sqrt(36^2 + 48^2) = sqrt(1296 + 2304) = sqrt(3600) = 60 inches = 5'- 0".
+    EXPECT_EQ(engine.Accumulator, 60.0);
+    EXPECT_EQ(view.readout, " 5'- 0\"");
+    EXPECT_EQ(engine.FormulaStep, calculator::kNoFormula);
+    EXPECT_EQ(view.prompt, "Diagonal =");
+    EXPECT_EQ(view.tape, (std::vector<std::string>{"Side2 =  4'- 0\" ", "--------------- ", " 5'- 0\" "}));
+}
+
+TEST_F(ReadoutDropInAFormula, TheCircumferencesDiameterOnEitherSide)
+{
+    StartFormula(calculator::kCircumference);
+    ASSERT_TRUE(Drop(" 2'- 0\" ", DropSide::Minus)); // the side does not matter
+    // 24 x 3.14159265 = 75.3982236 in = 6' 3.3982236"; .3982236 x 16 = 6.37 -> 6/16 = 3/8.
+    EXPECT_NEAR(*engine.Accumulator, 75.3982236, 1e-9);
+    EXPECT_EQ(view.readout, " 6'- 3 3/8\"");
+    EXPECT_EQ(engine.FormulaStep, calculator::kNoFormula);
+    EXPECT_EQ(view.prompt, "Circumference =");
+}
+
+TEST_F(ReadoutDropInAFormula, TheCylindersLength)
+{
+    StartFormula(calculator::kCylinderRadius);
+    Type("3\"");
+    ASSERT_EQ(engine.FormulaStep, calculator::kCylinderLength);
+    ASSERT_TRUE(Drop(" 10\" ", DropSide::Plus));
+    // 3 x 3 x 3.14159265 x 10 = 282.7433385 cubic inches; .7433 x 16 = 11.89 -> 12/16 = 3/4.
+    EXPECT_NEAR(*engine.Accumulator, 282.7433385, 1e-9);
+    EXPECT_EQ(view.readout, " 282 3/4\" cu.");
+    EXPECT_EQ(engine.FormulaStep, calculator::kNoFormula);
+    EXPECT_EQ(view.beeps, 0);
+}
+
+TEST_F(ReadoutDropInAFormula, AnAreaOrAVolumeIsNoLengthAndIsRefused)
+{
+    StartFormula(calculator::kDiagonalSide1);
+    Type("3'");
+    view.tape.clear();
+    EXPECT_FALSE(Drop(" 5'- 0\" sq. ", DropSide::Plus));
+    EXPECT_FALSE(Drop(" 1'- 0\" cu. ", DropSide::Plus));
+    EXPECT_EQ(view.beeps, 4);
+    EXPECT_EQ(engine.Accumulator, 1296.0); // side 1 squared, kept
+    EXPECT_EQ(engine.FormulaStep, calculator::kDiagonalSide2);
+    EXPECT_EQ(view.readout, ""); // still waiting for side 2
+    EXPECT_TRUE(view.tape.empty());
+    Type("4'");
+    EXPECT_EQ(engine.Accumulator, 60.0);
+}
+
+TEST_F(ReadoutDropInAFormula, APlainClickOnTheEmptyReadoutEntersNothing)
+{
+    StartFormula(calculator::kCircumference);
+    EXPECT_FALSE(Drop(view.readout, DropSide::Plus));
+    EXPECT_FALSE(engine.Accumulator);
+    EXPECT_EQ(engine.FormulaStep, calculator::kCircumference);
+    EXPECT_TRUE(view.tape.empty());
+    EXPECT_EQ(view.beeps, 0);
+}
+
 TEST(MemoryDrop, AddsOnThePlusSideAndSubtractsOnTheMinusSide)
 {
     calculator::test::RecordingView view;

@@ -137,6 +137,31 @@ TEST_F(QuilloExtras, RenamingByADoubleClickOnTheBareStrip)
     QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(5, 5)); // the double click's own release
 }
 
+// The value label is right-aligned: a value wider than the label would lose its left end,
+// the sign and the leading digits, and show another figure. Its font shrinks until the whole
+// value fits, and is the designed one again for a value that fits it.
+TEST_F(QuilloExtras, AMemoryShowsALongValueWhole)
+{
+    Start();
+    MakeMemories({"0."});
+    calculator::MemoryForm* m = Window(0);
+    const QFont designed = m->Label1->font();
+    const auto fits = [m] {
+        return m->Label1->fontMetrics().horizontalAdvance(m->Label1->text()) <=
+               m->Label1->contentsRect().width();
+    };
+    // 102'- 10 15/16" subtracted from the empty memory: "- 102'- 10 15/16\" ".
+    for (const char* keys : {"102", "'", "10 15", "/", "16", "\""})
+        for (const char* k = keys; *k; ++k)
+            window->Form_KeyPress(*k);
+    ASSERT_EQ(window->ReadoutText(), "102'- 10 15/16\"");
+    DragTo(window->Readout, m->Label1, 15);
+    ASSERT_EQ(m->Value(), "- 102'- 10 15/16\" ");
+    EXPECT_TRUE(fits()) << m->Label1->font().pointSizeF();
+    m->SetValue(" 5'- 6\" ");
+    EXPECT_EQ(m->Label1->font().pointSizeF(), designed.pointSizeF());
+}
+
 TEST_F(QuilloExtras, AClickOnTheBareStripWidensEveryMemoryToTheWidestValue)
 {
     Start();

@@ -298,5 +298,32 @@ TEST_F(QuilloWindow, DivisionByZeroIsReportedInAMessageBox)
     EXPECT_EQ(messages[0].buttons, platform::MsgButtons::OkOnly);
 }
 
+// The readout is right-aligned: a text wider than the label would lose its left end, the
+// sign and the leading digits, and show another figure. Its font shrinks until the whole
+// text fits, and is the designed one again for a text that fits it.
+TEST_F(QuilloWindow, TheReadoutShowsALongResultWhole)
+{
+    Start();
+    const QLabel& readout = *window->Readout;
+    const auto fits = [&readout] {
+        return readout.fontMetrics().horizontalAdvance(readout.text()) <= readout.contentsRect().width();
+    };
+    // -1 / 36 = -0.0277...: the sign and " 2.77777777777778E-02" (15 digits, exponent form).
+    Press("[C]-1[=]/36[=]");
+    ASSERT_EQ(Readout(), "- 2.77777777777778E-02");
+    EXPECT_TRUE(fits()) << readout.font().pointSizeF();
+    window->ZoomSmall_Click(); // a narrower readout
+    EXPECT_TRUE(fits()) << readout.font().pointSizeF();
+    Press("[C]5");
+    EXPECT_EQ(readout.font().pointSizeF(), 9.75);
+    EXPECT_TRUE(readout.font().bold());
+    window->ZoomLarge_Click();
+    Press("[C]-1[=]/36[=]");
+    EXPECT_TRUE(fits()) << readout.font().pointSizeF();
+    Press("[CE]");
+    EXPECT_EQ(readout.font().pointSizeF(), 13.5);
+    EXPECT_FALSE(readout.font().bold());
+}
+
 } // namespace
 } // namespace quillo_test
