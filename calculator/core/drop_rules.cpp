@@ -99,6 +99,12 @@ bool ReadoutDropRefused(const Quillo1& engine, std::string_view d)
 
 bool ReadoutDrop(Quillo1& engine, ReadoutDropHost& host, const std::string& d, DropSide side)
 {
+    const auto taken = [&host] {
+        host.ScrollTapeToEnd();
+        host.ResetReadoutDragImage();
+        host.FocusEqualKey();
+        return true;
+    };
     if (engine.FormulaStep != kNoFormula) {
         // A formula waits for a length (a diameter, a radius, a side, the cylinder's
         // length): the dropped value is that length, entered as if typed, whatever the side.
@@ -117,10 +123,7 @@ bool ReadoutDrop(Quillo1& engine, ReadoutDropHost& host, const std::string& d, D
         host.ShowCalculatorTape();
         host.SetReadoutCaption(d);
         host.EqualClick();
-        host.ScrollTapeToEnd();
-        host.ResetReadoutDragImage();
-        host.FocusEqualKey();
-        return true;
+        return taken();
     }
     if (ReadoutDropRefused(engine, d)) {
         engine.SignalBadOp();
@@ -175,11 +178,7 @@ bool ReadoutDrop(Quillo1& engine, ReadoutDropHost& host, const std::string& d, D
         host.SetReadoutCaption(d);
         host.EqualClick();
     }
-
-    host.ScrollTapeToEnd();
-    host.ResetReadoutDragImage();
-    host.FocusEqualKey();
-    return true;
+    return taken();
 }
 
 std::optional<MemoryDropResult> MemoryDrop(Quillo1& engine, const std::string& memoryValue,
