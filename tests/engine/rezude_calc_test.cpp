@@ -404,6 +404,10 @@ TEST(Calculate, HipLengthAlongItsOwnLineWhateverTheRidgeBoard)
         s.Calculate();
         EXPECT_FLOAT_EQ(s.Length1(), r.Length1()) << label;
         EXPECT_FLOAT_EQ(s.Length2(), r.Length2()) << label;
+        // And there the hip's rise is the common's to the bit: the drawings of such hips
+        // are what they were.
+        EXPECT_EQ(s.m_HipRise, s.m_Rise) << label;
+        EXPECT_EQ(s.m_HipRiseWithOverhang, s.m_RiseWithOverhang) << label;
     }
 }
 
