@@ -146,8 +146,16 @@ void CRezude::GeneralRunsAndLengths(int32_t kind)
         Length1_ = Hypot(AdjSpan_, m_Rise);
         Length2_ = Hypot(m_AdjSpanWithOverhang, m_RiseWithOverhang);
     } else if (kind == RezudeKind::Hip) {
-        Length1_ = Hypot(AdjHipSpan_, m_Rise);
-        Length2_ = Hypot(m_AdjHipSpanWithOverhang, m_RiseWithOverhang);
+        // The hip ends at the faces of the commons at the ridge end (its allowance is half
+        // the commons' diagonal thickness), where the roof stands at the run less half the
+        // commons' thickness, not at the ridge board's face: its rise is taken there, taken
+        // the way the common's is, so a ridge board as thick as the commons gives the
+        // common's rise to the bit.
+        const float hipEndRun = ToSingle(D(Span_) - D(Thickness_) / 2.0);
+        m_HipRise = ToSingle(D(Slope_) * D(hipEndRun) / den);
+        m_HipRiseWithOverhang = ToSingle(D(Slope_) * D(ToSingle(D(hipEndRun) + D(Overhang_))) / den);
+        Length1_ = Hypot(AdjHipSpan_, m_HipRise);
+        Length2_ = Hypot(m_AdjHipSpanWithOverhang, m_HipRiseWithOverhang);
     } else if (common::IsValley(kind)) {
         Length1_ = Hypot(AdjValSpan_, m_Rise);
         Length2_ = Hypot(m_AdjValSpanWithOverhang, m_RiseWithOverhang);

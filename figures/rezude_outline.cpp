@@ -53,6 +53,10 @@ private:
     }
     bool Square() const { return state_.Checked(document::Mark::mnuSettingsSquareCut); }
     Group G() const { return GroupOf(r_.RezudeType()); }
+    // The member's rise to its ridge end, without and with the overhang: a hip's own (it
+    // ends at the commons' faces, not at the ridge board's), else the common's.
+    float Rise() const { return G() == Group::H ? r_.m_HipRise : r_.m_Rise; }
+    float RiseWithOverhang() const { return G() == Group::H ? r_.m_HipRiseWithOverhang : r_.m_RiseWithOverhang; }
     float Sf() const { return state_.scalefactor; }
     // A length in drawing units.
     float U(double length) const { return S(length * Sf()); }
@@ -129,7 +133,7 @@ void Outline::TopEdge()
         case Group::V: x = r_.m_AdjValSpanWithOverhang; break;
         case Group::Other: break;
         }
-        FX().MoveToPoint(U(x), U(r_.m_RiseWithOverhang));
+        FX().MoveToPoint(U(x), U(RiseWithOverhang()));
         Store(0);
     });
     Mode(1);
@@ -142,7 +146,7 @@ void Outline::TopEdge()
         case Group::V: run = r_.AdjValSpan(); break;
         case Group::Other: break;
         }
-        FX().DrawLine(-U(run), -U(r_.m_Rise));
+        FX().DrawLine(-U(run), -U(Rise()));
         Store(1);
     });
     // On over the overhang to the tail end. A hip under the square cut draws its full tail
@@ -153,7 +157,7 @@ void Outline::TopEdge()
     Step([&] {
         const float o = G() == Group::C ? r_.Overhang() : r_.HipValOverhang();
         const float dx = -U(o);
-        const float dy = -U(S(double(r_.m_RiseWithOverhang) - r_.m_Rise));
+        const float dy = -U(S(double(RiseWithOverhang()) - Rise()));
         if (hiddenTail && !style_.hiddenTail)
             FX().MoveToPoint(dx, dy);
         else

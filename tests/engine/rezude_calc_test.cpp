@@ -346,6 +346,71 @@ TEST(Calculate, HipFasciaLimitedByTheHipPlumbCutThenDropped)
     EXPECT_FLOAT_EQ(r.m_FasciaCut, 7.0f);
 }
 
+// A regular hip runs from the wall corner to the faces of the commons at the ridge end: in
+// plan (Span - Thickness / 2) x sqrt 2 (less half the common's diagonal thickness), and it
+// rises there as the roof does at (Span - Thickness / 2) from each wall. Its length is that
+// run and rise, whatever the ridge board: a ridge thicker than the commons (3.5 here, 1.5
+// commons) once lent the common's ridge cut to the hip's rise, which put the hip's ridge end
+// off its own line and cut it short (186.16 for 186.44 at 8/12, 197.67 for 198.67 at 17/12).
+// Worked by hand:
+//   8/12, run 120, overhang 12: run 119.25 x sqrt 2 = 168.644967, rise 8 x 119.25 / 12 = 79.5,
+//     length sqrt(168.644967^2 + 79.5^2) = 186.4440; with the overhang run 131.25 x sqrt 2 =
+//     185.615530, rise 87.5, length 205.2057.
+//   17/12, run 100, overhang 24: run 99.25 x sqrt 2 = 140.360696, rise 140.604167, length
+//     198.6722; with the overhang 123.25 x sqrt 2 = 174.301822, rise 174.604167, 246.7139.
+//   700/1000, run 3650 mm, overhang 450, 38 commons, 63 ridge: run 3631 x sqrt 2 =
+//     5135.009445, rise 2541.7, length 5729.6214; with the overhang 4081 x sqrt 2 =
+//     5771.405548, rise 2856.7, length 6439.7094.
+// The common keeps its own ridge cut: its rise is taken at the ridge board's face.
+TEST(Calculate, HipLengthAlongItsOwnLineWhateverTheRidgeBoard)
+{
+    struct Case {
+        Inputs in;
+        double length1, length2, commonRise;
+    };
+    Inputs eight = Imperial(1);
+    eight.ridgeThickness = 3.5f;
+    Inputs steep = Imperial(1);
+    steep.slope = 17;
+    steep.span = 100;
+    steep.overhang = 24;
+    steep.depth = 11.25f;
+    steep.hipValDepth = 11.25f;
+    steep.ridgeThickness = 3.5f;
+    Inputs metric = Metric(1);
+    metric.slope = 700;
+    metric.span = 3650;
+    metric.overhang = 450;
+    metric.thickness = 38;
+    metric.ridgeThickness = 63;
+    const Case cases[] = {
+        {eight, 186.4440, 205.2057, 8 * (120 - 1.75) / 12.0},
+        {steep, 198.6722, 246.7139, 17 * (100 - 1.75) / 12.0},
+        {metric, 5729.6214, 6439.7094, 700 * (3650 - 31.5) / 1000.0},
+    };
+    for (const Case& c : cases) {
+        CRezude r;
+        Apply(r, c.in);
+        r.Calculate();
+        const std::string label = "slope " + std::to_string(c.in.slope);
+        EXPECT_NEAR(r.Length1(), c.length1, 2e-5 * c.length1) << label;
+        EXPECT_NEAR(r.Length2(), c.length2, 2e-5 * c.length2) << label;
+        EXPECT_NEAR(r.m_Rise, c.commonRise, 2e-5 * c.commonRise) << label;
+        // The same hip with a ridge board as thick as the commons: the same lengths.
+        Inputs same = c.in;
+        same.ridgeThickness = same.thickness;
+        CRezude s;
+        Apply(s, same);
+        s.Calculate();
+        EXPECT_FLOAT_EQ(s.Length1(), r.Length1()) << label;
+        EXPECT_FLOAT_EQ(s.Length2(), r.Length2()) << label;
+        // And there the hip's rise is the common's to the bit: the drawings of such hips
+        // are what they were.
+        EXPECT_EQ(s.m_HipRise, s.m_Rise) << label;
+        EXPECT_EQ(s.m_HipRiseWithOverhang, s.m_RiseWithOverhang) << label;
+    }
+}
+
 TEST(Calculate, BevelsByMemberKind)
 {
     struct Case {

@@ -111,6 +111,31 @@ TEST_F(PrintRezudeTest, ShortSquareCutHipAndValleyEndTheirHeelCutOnTheWallLine)
     EXPECT_TRUE(prompts.Messages().empty());
 }
 
+// The hip sheet gives the hip's own length whatever the ridge board: 17/12, run 100, overhang
+// 24, 1.5 x 11.25 commons and hip, a 3.5 ridge. The hip runs (100 - 0.75) x sqrt 2 =
+// 140.360696 to the commons' faces and rises 17 x 99.25 / 12 = 140.604167 there:
+// sqrt(140.360696^2 + 140.604167^2) = 198.6722, 16'-6 11/16"; with the overhang 174.301822 and
+// 174.604167: 246.7139, 20'-6 11/16". The sheet's outline measures them (its dimensions are
+// drawn between these points). The common's rise at the ridge board's face once stood in for
+// the hip's and the sheet drew 197.672 and 245.713, an inch short.
+TEST_F(PrintRezudeTest, HipLengthsAreTheHipsWhateverTheRidgeBoard)
+{
+    state.RoofType = 1;
+    CRezude& r = *state.Rezude1;
+    r.Thickness(1.5f);
+    r.Depth(11.25f);
+    r.HipValThickness(1.5f);
+    r.HipValDepth(11.25f);
+    r.RidgeThickness(3.5f);
+    r.FasciaHeight(5.5f);
+    PrintSheet(Rezude(1, 17, 100, 24));
+    EXPECT_TRUE(prompts.Messages().empty());
+    const document::PointXY p0 = state.m_Points[0], p1 = state.m_Points[1], p2 = state.m_Points[2];
+    EXPECT_NEAR(std::hypot(double(p0.X) - p1.X, double(p0.Y) - p1.Y) / 10, 198.6722, 2e-3);
+    EXPECT_NEAR(std::hypot(double(p0.X) - p2.X, double(p0.Y) - p2.Y) / 10, 246.7139, 2e-3);
+    EXPECT_NEAR((double(p0.Y) - p1.Y) / (double(p0.X) - p1.X), 17 / 16.970562, 1e-6);
+}
+
 TEST_F(PrintRezudeTest, RidgeNoteAndSlopeTexts)
 {
     // atan(12 / 6) = 63.434949 degrees.

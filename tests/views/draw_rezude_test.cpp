@@ -357,6 +357,40 @@ TEST_F(HipValleyTest, LevelCutOfHipAndValley)
     }
 }
 
+// A hip's top edge keeps the hip's own slope whatever the ridge board: 1.5 commons and a 3.5
+// ridge, 8/12, run 144, overhang 12. The hip runs (144 - 0.75) x sqrt 2 = 202.586093 to the
+// faces of the commons at the ridge end and rises there 8 x 143.25 / 12 = 95.5, so it is
+// sqrt(202.586093^2 + 95.5^2) = 223.967353 long from the wall line and, with its overhang run
+// 12 x sqrt 2 = 16.970563 and rise 8, sqrt(219.556656^2 + 103.5^2) = 242.729016 from the tail;
+// its run, the last record, stays 202.586093. The common's rise at the ridge board's face
+// (8 x 142.25 / 12 = 94.833) once stood in for the hip's: 223.684 and 242.445, the hip drawn
+// flatter than 8 in 16.97.
+TEST_F(HipValleyTest, HipTopEdgeKeepsTheHipsSlopeWhateverTheRidgeBoard)
+{
+    state.RoofType = 1;
+    CRezude& r = R();
+    r.RezudeType(1);
+    r.Span(144);
+    r.Slope(8);
+    r.Overhang(12);
+    r.Depth(7.25f);
+    r.HipValDepth(9.25f);
+    r.Thickness(1.5f);
+    r.HipValThickness(1.5f);
+    r.RidgeThickness(3.5f);
+    r.HeelLocked(false);
+    r.Calculate();
+    Draw();
+    const document::PointXY p0 = state.m_Points[0], p1 = state.m_Points[1], p2 = state.m_Points[2];
+    EXPECT_NEAR((double(p0.Y) - p1.Y) / (double(p0.X) - p1.X), 8 / 16.970562, 1e-6);
+    EXPECT_NEAR((double(p1.Y) - p2.Y) / (double(p1.X) - p2.X), 8 / 16.970562, 1e-6);
+    ASSERT_GE(Records(), 3u);
+    EXPECT_NEAR(Measured(0), 223.967353, 2e-5 * 224);
+    EXPECT_NEAR(Measured(1), 242.729016, 2e-5 * 243);
+    EXPECT_NEAR(Measured(Records() - 1), 202.586093, 2e-5 * 203);
+    EXPECT_TRUE(prompts.Messages().empty());
+}
+
 // A hip or valley tail too short for its square cut: the cut ends past the wall line, and
 // the heel cut runs down to where the lower edge through P3 meets the wall line, which is
 // stored as P4 (it was never written before, so the plumb line ran to whatever P4 held).
