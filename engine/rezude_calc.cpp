@@ -156,6 +156,16 @@ void CRezude::GeneralRunsAndLengths(int32_t kind)
         m_HipRiseWithOverhang = ToSingle(D(Slope_) * D(ToSingle(D(hipEndRun) + D(Overhang_))) / den);
         Length1_ = Hypot(AdjHipSpan_, m_HipRise);
         Length2_ = Hypot(m_AdjHipSpanWithOverhang, m_HipRiseWithOverhang);
+    } else if (kind == RezudeKind::ShortValley) {
+        // The short valley stops half the long valley's thickness short, along itself (its
+        // allowance), not at the ridge board's face: it rises as the roof does where it ends,
+        // so its length keeps the valley's own slope. Kept with the hips' rise (`m_HipRise`
+        // serves either member of the hip-or-valley figures).
+        const float valleyEndRun = ToSingle(D(AdjValSpan_) / hipValFactor);
+        m_HipRise = ToSingle(D(Slope_) * D(valleyEndRun) / den);
+        m_HipRiseWithOverhang = ToSingle(D(Slope_) * D(ToSingle(D(valleyEndRun) + D(Overhang_))) / den);
+        Length1_ = Hypot(AdjValSpan_, m_HipRise);
+        Length2_ = Hypot(m_AdjValSpanWithOverhang, m_HipRiseWithOverhang);
     } else if (common::IsValley(kind)) {
         Length1_ = Hypot(AdjValSpan_, m_Rise);
         Length2_ = Hypot(m_AdjValSpanWithOverhang, m_RiseWithOverhang);

@@ -53,10 +53,12 @@ private:
     }
     bool Square() const { return state_.Checked(document::Mark::mnuSettingsSquareCut); }
     Group G() const { return GroupOf(r_.RezudeType()); }
-    // The member's rise to its ridge end, without and with the overhang: a hip's own (it
-    // ends at the commons' faces, not at the ridge board's), else the common's.
-    float Rise() const { return G() == Group::H ? r_.m_HipRise : r_.m_Rise; }
-    float RiseWithOverhang() const { return G() == Group::H ? r_.m_HipRiseWithOverhang : r_.m_RiseWithOverhang; }
+    // The member's rise to its ridge end, without and with the overhang: a hip's or a short
+    // valley's own (they end at the commons' faces or the long valley's, not at the ridge
+    // board's), else the common's.
+    bool OwnRise() const { return G() == Group::H || r_.RezudeType() == RezudeKind::ShortValley; }
+    float Rise() const { return OwnRise() ? r_.m_HipRise : r_.m_Rise; }
+    float RiseWithOverhang() const { return OwnRise() ? r_.m_HipRiseWithOverhang : r_.m_RiseWithOverhang; }
     float Sf() const { return state_.scalefactor; }
     // A length in drawing units.
     float U(double length) const { return S(length * Sf()); }

@@ -167,8 +167,12 @@ TEST(Calculate, ImperialMemberKinds)
              {M(Length2), 205.205704}}},
         {14, {{M(ValRidgeAllowance), 1.06066012}, {M(AdjValSpan), 168.644974},
               {M(HipValSeat), 9.37054157}, {M(Length1), 186.444031}, {M(Length2), 205.205704}}},
+        // The short valley ends 0.75 short along itself, 120 - 0.75 / sqrt 2 = 119.469670 out
+        // from the wall, where the roof stands 8 x 119.469670 / 12 = 79.646447 high; with the
+        // overhang 131.469670 out and 87.646447 high.
         {15, {{M(ValRidgeAllowance), 0.75}, {M(AdjValSpan), 168.955627},
-              {M(HipValSeat), 9.37054157}, {M(Length1), 186.725082}, {M(Length2), 205.48674}}},
+              {M(HipValSeat), 9.37054157}, {V(m_HipRise), 79.6464466}, {V(m_HipRiseWithOverhang), 87.6464466},
+              {M(Length1), 186.787467}, {M(Length2), 205.549130}}},
         {3, {{M(RidgeAllowance), 1.5}, {M(AdjSpan), 118.5}, {V(m_Rise), 79},
              {V(m_RiseWithOverhang), 87}, {M(Length1), 142.419281}, {M(Length2), 156.841476},
              {M(CommonLength1), 142.419281}}},
@@ -211,8 +215,9 @@ TEST(Calculate, MetricMemberKinds)
              {V(m_FasciaCut), 142.045044}, {M(Length1), 5966.24951}, {M(Length2), 6716.25}}},
         {2, {{M(ValRidgeAllowance), 31.8198051}, {M(HipValSeat), 328.362946},
              {M(Length1), 5966.24951}, {M(Length2), 6716.25}}},
+        // 4000 - 22.5 / sqrt 2 = 3984.0901 out, 1992.0450 high: sqrt(5634.354^2 + 1992.045^2).
         {15, {{M(ValRidgeAllowance), 22.5}, {M(AdjValSpan), 5634.354},
-              {M(Length1), 5975.0376}, {M(Length2), 6725.0376}}},
+              {M(Length1), 5976.13491}, {M(Length2), 6726.13488}}},
         {3, {{M(RidgeAllowance), 45}, {M(AdjSpan), 3955}, {M(Length1), 4421.82422},
              {M(Length2), 4980.84131}}},
     };

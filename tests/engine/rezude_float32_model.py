@@ -180,7 +180,15 @@ class Rezude:
                 1: ("AdjHipSpan", "m_AdjHipSpanWithOverhang")}
         for k in (2, 14, 15):
             runs[k] = ("AdjValSpan", "m_AdjValSpanWithOverhang")
-        if t in runs:
+        if t in (1, 15):
+            # A regular hip ends at the commons' faces, a short valley half the long valley's
+            # thickness short along itself: each rises as the roof does where it ends.
+            end = f32(self.Span - self.Thickness / 2) if t == 1 else f32(self.AdjValSpan / hf)
+            self.set("m_HipRise", self.Slope * end / den)
+            self.set("m_HipRiseWithOverhang", self.Slope * f32(end + self.Overhang) / den)
+            self.length("Length1", getattr(self, runs[t][0]), self.m_HipRise)
+            self.length("Length2", getattr(self, runs[t][1]), self.m_HipRiseWithOverhang)
+        elif t in runs:
             self.length("Length1", getattr(self, runs[t][0]), self.m_Rise)
             self.length("Length2", getattr(self, runs[t][1]), self.m_RiseWithOverhang)
         L = math.sqrt(self.Slope ** 2 + (144 if den == 12 else 1000000))

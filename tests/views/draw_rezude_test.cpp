@@ -391,6 +391,38 @@ TEST_F(HipValleyTest, HipTopEdgeKeepsTheHipsSlopeWhateverTheRidgeBoard)
     EXPECT_TRUE(prompts.Messages().empty());
 }
 
+// A short valley's top edge keeps the valley's own slope: it stops half the long valley's
+// thickness (1.5) short along itself, 96 x 1.4142135 - 0.75 = 135.014496 out in plan, that is
+// 96 - 0.75 / sqrt 2 = 95.469670 out from the wall, where the roof stands 8 x 95.469670 / 12 =
+// 63.646447 high: sqrt(135.014496^2 + 63.646447^2) = 149.264143 long from the wall line and,
+// with its overhang run 12 x 1.4142135 = 16.970562 and rise 8, 168.025805 from the tail. The
+// common's rise at the ridge board's face (8 x 95.25 / 12 = 63.5) once stood in for its own:
+// 149.2018, the valley drawn flatter than 8 in 16.97.
+TEST_F(HipValleyTest, ShortValleyTopEdgeKeepsTheValleysSlope)
+{
+    state.RoofType = 10;
+    CRezude& r = R();
+    r.RezudeType(15);
+    r.Span(96);
+    r.Slope(8);
+    r.Overhang(12);
+    r.Depth(7.25f);
+    r.HipValDepth(7.25f);
+    r.Thickness(1.5f);
+    r.HipValThickness(1.5f);
+    r.RidgeThickness(1.5f);
+    r.HeelLocked(false);
+    r.Calculate();
+    Draw();
+    const document::PointXY p0 = state.m_Points[0], p1 = state.m_Points[1], p2 = state.m_Points[2];
+    EXPECT_NEAR((double(p0.Y) - p1.Y) / (double(p0.X) - p1.X), 8 / 16.970562, 1e-6);
+    EXPECT_NEAR((double(p1.Y) - p2.Y) / (double(p1.X) - p2.X), 8 / 16.970562, 1e-6);
+    ASSERT_GE(Records(), 3u);
+    EXPECT_NEAR(Measured(0), 149.264143, 2e-5 * 150);
+    EXPECT_NEAR(Measured(1), 168.025805, 2e-5 * 169);
+    EXPECT_TRUE(prompts.Messages().empty());
+}
+
 // A hip or valley tail too short for its square cut: the cut ends past the wall line, and
 // the heel cut runs down to where the lower edge through P3 meets the wall line, which is
 // stored as P4 (it was never written before, so the plumb line ran to whatever P4 held).
