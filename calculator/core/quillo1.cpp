@@ -36,6 +36,13 @@ std::string TapeLine(std::string_view text)
     return TrimRight(text) + " ";
 }
 
+// A value on the tape with the sign that its text, written from the magnitude, lacks: a tape
+// that read 2' - 5' = 3' would be a wrong figure.
+std::string SignedTapeLine(double value, const std::string& text)
+{
+    return TapeLine(value < 0.0 && !Trim(text).empty() ? "-" + text : text);
+}
+
 double ReadLength(std::string_view text)
 {
     std::string copy(text);
@@ -204,7 +211,7 @@ void Quillo1::TakeFirstValue()
 {
     Accumulator = EntryValue;
     AccumulatorText = EntryText;
-    const std::string entryLine = "x " + TapeLine(EntryText);
+    const std::string entryLine = "x " + SignedTapeLine(EntryValue, EntryText);
 
     if (PendingOp == kOpMultiply || PendingOp == kOpSquareRoot) {
         Operand = EntryValue;
@@ -245,7 +252,7 @@ void Quillo1::TakeFirstValue()
         return;
     } else {
         // Only entered: the readout, the action label and the pending operation stay.
-        view_.AddTapeLines({TapeLine(EntryText)});
+        view_.AddTapeLines({SignedTapeLine(EntryValue, EntryText)});
         return;
     }
     CompleteOperation();
@@ -395,10 +402,10 @@ void Quillo1::CompleteOperation()
         FormulaStep = kNoFormula;
         lines.push_back("Side2 = " + FormatLinear(EntryValue) + " ");
     } else {
-        lines.push_back(symbol + " " + TapeLine(EntryText));
+        lines.push_back(symbol + " " + SignedTapeLine(EntryValue, EntryText));
     }
     lines.push_back(kSeparator);
-    lines.push_back(TapeLine(ResultText));
+    lines.push_back(SignedTapeLine(ResultValue, ResultText));
     view_.AddTapeLines(lines);
 
     Accumulator = ResultValue;

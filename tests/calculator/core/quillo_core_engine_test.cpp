@@ -217,15 +217,15 @@ TEST_F(QuilloEngine, QuotientInExponentFormTakenAgainKeepsItsValue)
     });
 }
 
-// 24 - 60 = -36: the readout carries the sign, the tape only the magnitude. The entry
-// "- 3'- 0"" loses its "-" and keeps the blank after it.
+// 24 - 60 = -36: the readout and the tape carry the sign; then -36 + -36 = -72, the entry
+// "- 3'- 0"" on the tape with its sign too. A tape of 2' - 5' = 3' would be a wrong figure.
 TEST_F(QuilloEngine, NegativeResults)
 {
     Run({
         {"=", "2'", "2'", 24, {"2' "}},
         {"-", "", "", 24, {}},
-        {"=", "5'", "- 3'- 0\"", -36, {"- 5' ", S, " 3'- 0\" "}},
-        {"=", "- 3'- 0\"", "- 6'- 0\"", -72, {"+  3'- 0\" ", S, " 6'- 0\" "}},
+        {"=", "5'", "- 3'- 0\"", -36, {"- 5' ", S, "- 3'- 0\" "}},
+        {"=", "- 3'- 0\"", "- 6'- 0\"", -72, {"+ - 3'- 0\" ", S, "- 6'- 0\" "}},
     });
 }
 
@@ -392,7 +392,7 @@ TEST_F(QuilloEngine, CircumferenceAtBothAccuracies)
          {"Circumference ", " 3.14159265 ", "x 24 ", S, " 6'- 3 13/32\" "}},
         {"circ", "", "", std::nullopt, {}},
         {"=", "-10\"", "- 2'- 7 13/32\"", -31.4159265,
-         {"Circumference ", " 3.14159265 ", "x 10\" ", S, " 2'- 7 13/32\" "}},
+         {"Circumference ", " 3.14159265 ", "x -10\" ", S, "- 2'- 7 13/32\" "}},
     });
 }
 
@@ -501,7 +501,7 @@ TEST_F(QuilloEngine, RootOfANegativeValueAndOverflowAreRefused)
     Run({
         {"=", "2'", "2'", 24, {"2' "}},
         {"-", "", "", 24, {}},
-        {"=", "5'", "- 3'- 0\"", -36, {"- 5' ", S, " 3'- 0\" "}},
+        {"=", "5'", "- 3'- 0\"", -36, {"- 5' ", S, "- 3'- 0\" "}},
         {"sqrt", "- 3'- 0\"", "- 3'- 0\"", -36, {}, 2},
         {"C", "", "0.", std::nullopt, {}},
         {"=", "1E308", "1E308", 1e308, {"1E308 "}},
@@ -547,7 +547,8 @@ TEST_F(QuilloEngine, AreaAddedToZero)
     });
 }
 
-// -51840 cu in: a refusal shows the volume with its sign, so "=" then doubles it.
+// -51840 cu in: a refusal shows the volume with its sign, so "=" then doubles it; the tape
+// gives every negative value its sign.
 TEST_F(QuilloEngine, RefusalShowsANegativeAccumulatorWithItsSign)
 {
     Run({
@@ -555,15 +556,15 @@ TEST_F(QuilloEngine, RefusalShowsANegativeAccumulatorWithItsSign)
         {"x", "", "", 60, {}},
         {"=", "3'", " 15'- 0\" sq.", 2160, {"x 3' ", S, " 15'- 0\" sq. "}},
         {"x", "", "", 2160, {}},
-        {"=", "-2'", "- 30'- 0\" cu.", -51840, {"x 2' ", S, " 30'- 0\" cu. "}},
+        {"=", "-2'", "- 30'- 0\" cu.", -51840, {"x -2' ", S, "- 30'- 0\" cu. "}},
         {"x", "", "", -51840, {}},
         {"=", "3'", "- 30'- 0\" cu.", -51840, {}, 2},
-        {"=", "- 30'- 0\" cu.", "- 60'- 0\" cu.", -103680, {"+  30'- 0\" cu. ", S, " 60'- 0\" cu. "}},
+        {"=", "- 30'- 0\" cu.", "- 60'- 0\" cu.", -103680, {"+ - 30'- 0\" cu. ", S, "- 60'- 0\" cu. "}},
     });
     // A negative first value typed without a result: the typed text gets its sign back.
     Run({
         {"C", "", "0.", std::nullopt, {}},
-        {"=", "-5'", "-5'", -60, {"5' "}},
+        {"=", "-5'", "-5'", -60, {"-5' "}},
         {"=", " 1'- 0\" sq.", "-5'", -60, {}, 2},
     });
 }
@@ -593,7 +594,7 @@ TEST_F(QuilloEngine, CombineCodesComputeNothingInCalculate)
     engine.ResultValue = -10;
     engine.ResultText = " 10\"";
     engine.PendingOp = kOpAddSquare;
-    Run({{"=", "3'", "- 10\"", -10, {" 3' ", S, " 10\" "}}});
+    Run({{"=", "3'", "- 10\"", -10, {" 3' ", S, "- 10\" "}}});
     EXPECT_EQ(engine.PendingOp, kOpNone);
 }
 
