@@ -357,70 +357,54 @@ TEST_F(HipValleyTest, LevelCutOfHipAndValley)
     }
 }
 
-// A hip's top edge keeps the hip's own slope whatever the ridge board: 1.5 commons and a 3.5
-// ridge, 8/12, run 144, overhang 12. The hip runs (144 - 0.75) x sqrt 2 = 202.586093 to the
-// faces of the commons at the ridge end and rises there 8 x 143.25 / 12 = 95.5, so it is
-// sqrt(202.586093^2 + 95.5^2) = 223.967353 long from the wall line and, with its overhang run
-// 12 x sqrt 2 = 16.970563 and rise 8, sqrt(219.556656^2 + 103.5^2) = 242.729016 from the tail;
-// its run, the last record, stays 202.586093. The common's rise at the ridge board's face
-// (8 x 142.25 / 12 = 94.833) once stood in for the hip's: 223.684 and 242.445, the hip drawn
-// flatter than 8 in 16.97.
-TEST_F(HipValleyTest, HipTopEdgeKeepsTheHipsSlopeWhateverTheRidgeBoard)
+// A hip's or a short valley's top edge keeps the member's own slope (8 in 16.970562)
+// whatever the ridge board, at 8/12 with a 12" overhang (16.970563 of run, 8 of rise):
+// - a hip with 1.5 commons and a 3.5 ridge, run 144, runs (144 - 0.75) x sqrt 2 = 202.586093
+//   to the faces of the commons at the ridge end and rises there 8 x 143.25 / 12 = 95.5:
+//   sqrt(202.586093^2 + 95.5^2) = 223.967353 from the wall line, sqrt(219.556656^2 +
+//   103.5^2) = 242.729016 from the tail. The common's rise at the ridge board's face (8 x
+//   142.25 / 12 = 94.833) once stood in for its own: 223.684 and 242.445.
+// - a short valley, run 96, stops half the long valley's thickness (1.5) short along itself,
+//   96 x 1.4142135 - 0.75 = 135.014496 out in plan, 96 - 0.75 / sqrt 2 = 95.469670 out from
+//   the wall, where the roof stands 8 x 95.469670 / 12 = 63.646447 high: 149.264143 from the
+//   wall line, 168.025805 from the tail. The common's rise (8 x 95.25 / 12 = 63.5) once stood
+//   in for its own: 149.2018.
+// The last record is the member's run.
+TEST_F(HipValleyTest, HipAndShortValleyTopEdgesKeepTheirOwnSlope)
 {
-    state.RoofType = 1;
-    CRezude& r = R();
-    r.RezudeType(1);
-    r.Span(144);
-    r.Slope(8);
-    r.Overhang(12);
-    r.Depth(7.25f);
-    r.HipValDepth(9.25f);
-    r.Thickness(1.5f);
-    r.HipValThickness(1.5f);
-    r.RidgeThickness(3.5f);
-    r.HeelLocked(false);
-    r.Calculate();
-    Draw();
-    const document::PointXY p0 = state.m_Points[0], p1 = state.m_Points[1], p2 = state.m_Points[2];
-    EXPECT_NEAR((double(p0.Y) - p1.Y) / (double(p0.X) - p1.X), 8 / 16.970562, 1e-6);
-    EXPECT_NEAR((double(p1.Y) - p2.Y) / (double(p1.X) - p2.X), 8 / 16.970562, 1e-6);
-    ASSERT_GE(Records(), 3u);
-    EXPECT_NEAR(Measured(0), 223.967353, 2e-5 * 224);
-    EXPECT_NEAR(Measured(1), 242.729016, 2e-5 * 243);
-    EXPECT_NEAR(Measured(Records() - 1), 202.586093, 2e-5 * 203);
-    EXPECT_TRUE(prompts.Messages().empty());
-}
-
-// A short valley's top edge keeps the valley's own slope: it stops half the long valley's
-// thickness (1.5) short along itself, 96 x 1.4142135 - 0.75 = 135.014496 out in plan, that is
-// 96 - 0.75 / sqrt 2 = 95.469670 out from the wall, where the roof stands 8 x 95.469670 / 12 =
-// 63.646447 high: sqrt(135.014496^2 + 63.646447^2) = 149.264143 long from the wall line and,
-// with its overhang run 12 x 1.4142135 = 16.970562 and rise 8, 168.025805 from the tail. The
-// common's rise at the ridge board's face (8 x 95.25 / 12 = 63.5) once stood in for its own:
-// 149.2018, the valley drawn flatter than 8 in 16.97.
-TEST_F(HipValleyTest, ShortValleyTopEdgeKeepsTheValleysSlope)
-{
-    state.RoofType = 10;
-    CRezude& r = R();
-    r.RezudeType(15);
-    r.Span(96);
-    r.Slope(8);
-    r.Overhang(12);
-    r.Depth(7.25f);
-    r.HipValDepth(7.25f);
-    r.Thickness(1.5f);
-    r.HipValThickness(1.5f);
-    r.RidgeThickness(1.5f);
-    r.HeelLocked(false);
-    r.Calculate();
-    Draw();
-    const document::PointXY p0 = state.m_Points[0], p1 = state.m_Points[1], p2 = state.m_Points[2];
-    EXPECT_NEAR((double(p0.Y) - p1.Y) / (double(p0.X) - p1.X), 8 / 16.970562, 1e-6);
-    EXPECT_NEAR((double(p1.Y) - p2.Y) / (double(p1.X) - p2.X), 8 / 16.970562, 1e-6);
-    ASSERT_GE(Records(), 3u);
-    EXPECT_NEAR(Measured(0), 149.264143, 2e-5 * 150);
-    EXPECT_NEAR(Measured(1), 168.025805, 2e-5 * 169);
-    EXPECT_TRUE(prompts.Messages().empty());
+    struct Case {
+        int roof, type;
+        float span, hipValDepth, ridge;
+        double fromWall, fromTail, run;
+    };
+    const Case cases[] = {
+        {1, 1, 144, 9.25f, 3.5f, 223.967353, 242.729016, 202.586093},
+        {10, 15, 96, 7.25f, 1.5f, 149.264143, 168.025805, 135.014496},
+    };
+    for (const Case& c : cases) {
+        state.RoofType = c.roof;
+        CRezude& r = R();
+        r.RezudeType(c.type);
+        r.Span(c.span);
+        r.Slope(8);
+        r.Overhang(12);
+        r.Depth(7.25f);
+        r.HipValDepth(c.hipValDepth);
+        r.Thickness(1.5f);
+        r.HipValThickness(1.5f);
+        r.RidgeThickness(c.ridge);
+        r.HeelLocked(false);
+        r.Calculate();
+        Draw();
+        const document::PointXY p0 = state.m_Points[0], p1 = state.m_Points[1], p2 = state.m_Points[2];
+        EXPECT_NEAR((double(p0.Y) - p1.Y) / (double(p0.X) - p1.X), 8 / 16.970562, 1e-6) << c.type;
+        EXPECT_NEAR((double(p1.Y) - p2.Y) / (double(p1.X) - p2.X), 8 / 16.970562, 1e-6) << c.type;
+        ASSERT_GE(Records(), 3u) << c.type;
+        EXPECT_NEAR(Measured(0), c.fromWall, 2e-5 * c.fromWall) << c.type;
+        EXPECT_NEAR(Measured(1), c.fromTail, 2e-5 * c.fromTail) << c.type;
+        EXPECT_NEAR(Measured(Records() - 1), c.run, 2e-5 * c.run) << c.type;
+        EXPECT_TRUE(prompts.Messages().empty()) << c.type;
+    }
 }
 
 // A hip or valley tail too short for its square cut: the cut ends past the wall line, and
