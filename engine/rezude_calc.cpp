@@ -145,27 +145,19 @@ void CRezude::GeneralRunsAndLengths(int32_t kind)
     if (kind == RezudeKind::Common || kind == RezudeKind::Shed) {
         Length1_ = Hypot(AdjSpan_, m_Rise);
         Length2_ = Hypot(m_AdjSpanWithOverhang, m_RiseWithOverhang);
-    } else if (kind == RezudeKind::Hip) {
-        // The hip ends at the faces of the commons at the ridge end (its allowance is half
-        // the commons' diagonal thickness), where the roof stands at the run less half the
-        // commons' thickness, not at the ridge board's face: its rise is taken there, taken
-        // the way the common's is, so a ridge board as thick as the commons gives the
-        // common's rise to the bit.
-        const float hipEndRun = ToSingle(D(Span_) - D(Thickness_) / 2.0);
-        m_HipRise = ToSingle(D(Slope_) * D(hipEndRun) / den);
-        m_HipRiseWithOverhang = ToSingle(D(Slope_) * D(ToSingle(D(hipEndRun) + D(Overhang_))) / den);
-        Length1_ = Hypot(AdjHipSpan_, m_HipRise);
-        Length2_ = Hypot(m_AdjHipSpanWithOverhang, m_HipRiseWithOverhang);
-    } else if (kind == RezudeKind::ShortValley) {
-        // The short valley stops half the long valley's thickness short, along itself (its
-        // allowance), not at the ridge board's face: it rises as the roof does where it ends,
-        // so its length keeps the valley's own slope. Kept with the hips' rise (`m_HipRise`
-        // serves either member of the hip-or-valley figures).
-        const float valleyEndRun = ToSingle(D(AdjValSpan_) / hipValFactor);
-        m_HipRise = ToSingle(D(Slope_) * D(valleyEndRun) / den);
-        m_HipRiseWithOverhang = ToSingle(D(Slope_) * D(ToSingle(D(valleyEndRun) + D(Overhang_))) / den);
-        Length1_ = Hypot(AdjValSpan_, m_HipRise);
-        Length2_ = Hypot(m_AdjValSpanWithOverhang, m_HipRiseWithOverhang);
+    } else if (kind == RezudeKind::Hip || kind == RezudeKind::ShortValley) {
+        // Neither ends at the ridge board's face: the hip at the faces of the commons at the
+        // ridge end (its allowance is half the commons' diagonal thickness), the short valley
+        // half the long valley's thickness short along itself. Each rises as the roof does
+        // where it ends, taken the way the common's rise is, so its length keeps its own
+        // slope; a hip whose ridge board is as thick as the commons gets the common's rise to
+        // the bit. `m_HipRise` serves either member of the hip-or-valley figures.
+        const bool hip = kind == RezudeKind::Hip;
+        const float endRun = hip ? ToSingle(D(Span_) - D(Thickness_) / 2.0) : ToSingle(D(AdjValSpan_) / hipValFactor);
+        m_HipRise = ToSingle(D(Slope_) * D(endRun) / den);
+        m_HipRiseWithOverhang = ToSingle(D(Slope_) * D(ToSingle(D(endRun) + D(Overhang_))) / den);
+        Length1_ = Hypot(hip ? AdjHipSpan_ : AdjValSpan_, m_HipRise);
+        Length2_ = Hypot(hip ? m_AdjHipSpanWithOverhang : m_AdjValSpanWithOverhang, m_HipRiseWithOverhang);
     } else if (common::IsValley(kind)) {
         Length1_ = Hypot(AdjValSpan_, m_Rise);
         Length2_ = Hypot(m_AdjValSpanWithOverhang, m_RiseWithOverhang);
