@@ -31,7 +31,7 @@ struct BadText {
     bool metric;
     const char* text;
     // The status line of a refusal in the field where one is required (no message then).
-    const char* refused = nullptr;
+    std::string refused = {};
 };
 
 // A run typed wrong into the common gable's run field.
@@ -124,7 +124,7 @@ TEST_F(BadInput, RunsTypedWrong)
             const std::size_t before = Errors().size();
             TypeLength(Panel().FtSpan(0), c.text);
             ExpectOneMessageOrRefused(before, Panel().FtSpan(0), goodRun, what);
-            if (c.refused) {
+            if (!c.refused.empty()) {
                 EXPECT_EQ(Errors().size(), before) << testing::PrintToString(Errors());
                 EXPECT_EQ(window->StatusText().toStdString(), c.refused);
             }
