@@ -316,7 +316,7 @@ bool frmDocument::SaveRezude(const std::string& path, bool wholeFile)
 bool frmDocument::LoadRezude(const std::string& path)
 {
     document::DocumentState& s = state_;
-    s.flgLoadingRezude = 1;                                                   // 1
+    s.flgLoadingRezude = 1;
     platform::BusyCursor busy;
     const auto clear = qScopeGuard([&s] { s.flgLoadingRezude = 0; });
     const auto refuse = [this](const std::string& text, const std::string& title) {
@@ -326,7 +326,7 @@ bool frmDocument::LoadRezude(const std::string& path)
 
     // The whole file is read and checked before anything is applied.
     std::string bytes;
-    switch (platform::ReadWholeFile(path, bytes, document::kProjectFileMaxBytes)) { // 2
+    switch (platform::ReadWholeFile(path, bytes, document::kProjectFileMaxBytes)) {
     case platform::ReadResult::Ok: break;
     case platform::ReadResult::Missing: return refuse(document::kInvalidFileName, document::kLoadTitle);
     case platform::ReadResult::Unreadable: return refuse(document::kErrorReadingFile, document::kLoadTitle);
@@ -359,7 +359,8 @@ bool frmDocument::LoadRezude(const std::string& path)
         return false;
     }
 
-    platform::StepRunner run = platform::StepRunner::Silent();                // 21
+    // The caption and the recent files name the file loaded.
+    platform::StepRunner run = platform::StepRunner::Silent();
     run([&] { SetProjectCaption(app::LongDirFix(path, kCaptionPathLength)); });
     run([&] {
         if (app::MRU* mru = RecentFiles())
@@ -376,13 +377,13 @@ void frmDocument::ApplyProject(const document::ProjectFile& f)
     document::Document doc = Doc();
     common::Need(s.Rezude1);
     common::Need(s.Rezude2);
-    ApplySlopeEntry(f);                                                    // 3 to 6
-    ApplyRoofType(f);                                                      // 7
-    ApplyRoofInputs(f);                                                    // 8 to 18
+    ApplySlopeEntry(f);
+    ApplyRoofType(f);
+    ApplyRoofInputs(f);
     ApplyLocks(f);
-    // 19. The final calculation keeps the second rezude as loaded; a stored 12 becomes a hip.
+    // The final calculation keeps the second rezude as loaded; a stored 12 becomes a hip.
     roof::CalculateRoof(doc, true);
-    FinishRoofType(f);                                                     // 20
+    FinishRoofType(f);
     RedrawLoadedView();
 }
 
@@ -390,10 +391,10 @@ void frmDocument::ApplySlopeEntry(const document::ProjectFile& f)
 {
     namespace key = document::key;
     document::PanelFields& p = *panel_;
-    // 3. The unit system, switched into on every load: it also resets both rezudes.
+    // The unit system, switched into on every load: it also resets both rezudes.
     LoadUnitSystem(common::LeadingNumber(f.Text(key::Units)) != 0);
 
-    // 4. The slope entry.
+    // The slope entry: degrees or rise over run.
     if (common::LeadingNumber(f.Text(key::Degrees)) == 1) {
         LoadSlopeEntry(true);
         panelParts_->cboDegrees_Click(0);
@@ -401,7 +402,7 @@ void frmDocument::ApplySlopeEntry(const document::ProjectFile& f)
         LoadSlopeEntry(false);
     }
 
-    // 5, 6. The angles as the degree lists show them.
+    // The angles as the degree lists show them.
     p.cboDegrees(0).SetText(TrimBlanks(f.Text(key::Degrees0)));
     common::Need(state_.Rezude1).degrees(f.Number(key::Degrees0));
     p.cboDegrees(1).SetText(TrimBlanks(f.Text(key::Degrees1)));
@@ -410,7 +411,7 @@ void frmDocument::ApplySlopeEntry(const document::ProjectFile& f)
 
 void frmDocument::ApplyRoofType(const document::ProjectFile& f)
 {
-    // 7. The roof type, whose selection rebuilds the panel; a stored 12 is set after it.
+    // The roof type, whose selection rebuilds the panel; a stored 12 is set after it.
     document::DocumentState& s = state_;
     if (f.roofType != RoofType::BastardHip)
         s.RoofType = f.roofType;
@@ -429,47 +430,49 @@ void frmDocument::FocusFirstRun()
 void frmDocument::ApplyRoofInputs(const document::ProjectFile& f)
 {
     using document::ApplyStep;
-    // Read live: a handler run by a step may change the roof type, as it could before.
+    // Which roof types a step applies to is the key table's (document::StepAppliesTo), asked
+    // of the roof type as it stands when the step comes: a step's handlers may calculate,
+    // which makes a stored 12 a hip, and both read the same steps.
     const int32_t& type = state_.RoofType;
     document::Document doc = Doc();
+    const auto applies = [&](ApplyStep step) { return document::StepAppliesTo(step, type); };
     const auto apply = [&](ApplyStep step) { document::ApplyKeys(doc, f, step); };
 
-    // 8. The bay's dimensions.
-    if (type == RoofType::Bay) {
+    // The bay's dimensions, checked together once all four are in.
+    if (applies(ApplyStep::BayDimensions)) {
         apply(ApplyStep::BayDimensions);
         roof::CalculateBayDimensions(doc);
     }
-    apply(ApplyStep::FirstRezude); // 9
-    // 10. The locks; a box whose value changes runs its handler.
+    apply(ApplyStep::FirstRezude);
+    // The locks; a box whose value changes runs its handler.
     apply(ApplyStep::Locks);
-    ApplyFasciaCut(f);             // 11
+    ApplyFasciaCut(f);
 
-    // 12. The hip layout, marked in the Hip Layout menu and its popup twins.
-    if (type == RoofType::Hip || type == RoofType::BastardHip) {
+    // The hip layout, marked in the Hip Layout menu and its popup twins.
+    if (applies(ApplyStep::HipLayout)) {
         apply(ApplyStep::HipLayout);
         ShowMarks();
     }
-    // 13. The hip end and the spacing, which is committed as a choice in its list would be.
-    if (type == RoofType::Hip || type == RoofType::Valley || type == RoofType::Bay || type == RoofType::Octagon ||
-        type == RoofType::BastardHip) {
+    // The hip end and the spacing, which is committed as a choice in its list would be.
+    if (applies(ApplyStep::HipEnd)) {
         apply(ApplyStep::HipEnd);
         panelParts_->cboSpacing_Click();
     }
-    // 14. The second rezude's slope reads its angle from the second degree list, shown again.
-    if (type == RoofType::DualSlope || type == RoofType::UnequalSpanValley) {
+    // The second rezude's slope reads its angle from the second degree list, shown again.
+    if (applies(ApplyStep::SecondRezude)) {
         panel_->cboDegrees(1).SetText(TrimBlanks(f.Text(document::key::Degrees1)));
         apply(ApplyStep::SecondRezude);
     }
-    if (type == RoofType::DutchHip)
-        apply(ApplyStep::DutchEnd);    // 15
-    if (type == RoofType::BlindValley) {
-        apply(ApplyStep::BlindValley); // 16
+    if (applies(ApplyStep::DutchEnd))
+        apply(ApplyStep::DutchEnd);
+    if (applies(ApplyStep::BlindValley)) {
+        apply(ApplyStep::BlindValley);
         ApplyBlindValleyAngle(f);
     }
-    if (type == RoofType::CommonGable || type == RoofType::CommonShed || type == RoofType::DualSlope)
-        apply(ApplyStep::Kneewalls);   // 17
-    if (type == RoofType::Gambrel)
-        ApplyGambrel(f);               // 18
+    if (applies(ApplyStep::Kneewalls))
+        apply(ApplyStep::Kneewalls);
+    if (applies(ApplyStep::GambrelFields))
+        ApplyGambrel(f);
 }
 
 void frmDocument::ApplyBlindValleyAngle(const document::ProjectFile& f)
@@ -515,12 +518,12 @@ void frmDocument::ApplyFasciaCut(const document::ProjectFile& f)
 
 void frmDocument::ApplyGambrel(const document::ProjectFile& f)
 {
-    // 18. The gambrel: its fascia, geometry and support, then the texts of its fields.
+    // The gambrel: its fascia, geometry and support, then the texts of its fields.
     namespace key = document::key;
     document::PanelFields& p = *panel_;
     CRezude& r1 = common::Need(state_.Rezude1);
-    // FasciaHeight is the top rezude's; the bottom one keeps it too unless the file holds its
-    // own (older files do not).
+    // FasciaHeight is the top rezude's; the bottom one takes it too unless the file holds its
+    // own FasciaHeight1, which files of older programs lack.
     common::Need(state_.Rezude2).FasciaHeight(f.Number(key::FasciaHeight));
     if (f.Has(key::FasciaHeight1))
         r1.FasciaHeight(f.Number(key::FasciaHeight1));
@@ -568,7 +571,8 @@ void frmDocument::ApplyLocks(const document::ProjectFile& f)
 
 void frmDocument::FinishRoofType(const document::ProjectFile& f)
 {
-    // 20.
+    // What the final calculation leaves to finish: the bastard hip's menus, last common and
+    // plan, the bay's derived dimension, the dutch hip's ledger.
     document::DocumentState& s = state_;
     document::PanelFields& p = *panel_;
     document::Document doc = Doc();

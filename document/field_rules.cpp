@@ -7,9 +7,11 @@ namespace document {
 
 namespace {
 
-// 2^20 inches hold sixteenths exactly in a Single, 2^24 mm whole millimetres.
+// 2^20 inches hold sixteenths exactly in a Single, 2^24 mm whole millimetres; a project file
+// writes a length to seven significant digits, which keep 1048576 but not 16777216 (nor
+// 16777211 to 16777215, written 1.677722E+07): the millimetres stop at 16777210.
 constexpr double kLongestInches = 1048576.0;
-constexpr double kLongestMillimetres = 16777216.0;
+constexpr double kLongestMillimetres = 16777210.0;
 constexpr double kSteepestInches = 100 * 12.0;
 constexpr double kSteepestMillimetres = 100 * 1000.0;
 constexpr double kFlattestInches = 12.0 / 1000;
@@ -26,20 +28,18 @@ constexpr const char* kBayAngleRange = "Bay Angle must be between 0 and 90 degre
 // (negative, 0, too small, too large).
 constexpr FieldRule kRules[] = {
     {Field::Run, false, true, kLongestInches, kLongestMillimetres, 0, 0, "run", "A run cannot be negative", nullptr,
-     nullptr, "That run is too long to be worked to the sixteenth or the millimetre"},
+     nullptr, kRunTooLong},
     {Field::RoofRun, false, false, kLongestInches, kLongestMillimetres, 0, 0, "run", "A run cannot be negative",
-     "This roof needs a run other than 0", nullptr,
-     "That run is too long to be worked to the sixteenth or the millimetre"},
+     "This roof needs a run other than 0", nullptr, kRunTooLong},
     {Field::Overhang, false, true, kLongestInches, kLongestMillimetres, 0, 0, "overhang",
-     "An overhang cannot be negative", nullptr, nullptr,
-     "That overhang is too long to be worked to the sixteenth or the millimetre"},
+     "An overhang cannot be negative", nullptr, nullptr, kOverhangTooLong},
     {Field::Rise, false, false, kSteepestInches, kSteepestMillimetres, kFlattestInches, kFlattestMillimetres, "slope",
      "A rise cannot be negative", "A slope needs a rise other than 0", "A slope cannot rise less than 1/1000 of its run",
      "A slope cannot rise more than 100 times its run"},
     {Field::Heel, true, true, kLongestInches, kLongestMillimetres, 0, 0, "heel", nullptr, nullptr, nullptr,
-     "That heel is too long to be worked to the sixteenth or the millimetre"},
+     kHeelTooLong},
     {Field::Seat, true, true, kLongestInches, kLongestMillimetres, 0, 0, "seat cut", nullptr, nullptr, nullptr,
-     "That seat cut is too long to be worked to the sixteenth or the millimetre"},
+     kSeatTooLong},
     {Field::Lumber, false, false, kLargestBoardInches, kLargestBoardMillimetres, 0, 0, "lumber size",
      kLumberNotAbove0, kLumberNotAbove0, nullptr, kLumberTooLarge},
     {Field::Board, false, true, kLargestBoardInches, kLargestBoardMillimetres, 0, 0, "lumber size",
@@ -48,13 +48,12 @@ constexpr FieldRule kRules[] = {
      "A kneewall height cannot be negative", nullptr, nullptr,
      "That kneewall is too high to be worked to the sixteenth or the millimetre"},
     {Field::BayLength, false, true, kLongestInches, kLongestMillimetres, 0, 0, "bay dimension",
-     "A bay dimension cannot be negative", nullptr, nullptr,
-     "That bay dimension is too long to be worked to the sixteenth or the millimetre"},
+     "A bay dimension cannot be negative", nullptr, nullptr, kBayTooLong},
     {Field::BayAngle, false, true, 90, 90, 0, 0, "bay angle", kBayAngleRange, nullptr, nullptr, kBayAngleRange},
     {Field::Spacing, false, false, kLongestInches, kLongestMillimetres, 0, 0, "spacing", kSpacingNotAbove0,
-     kSpacingNotAbove0, nullptr, "That spacing is too long to be worked to the sixteenth or the millimetre"},
+     kSpacingNotAbove0, nullptr, kSpacingTooLong},
     {Field::Height, true, true, kLongestInches, kLongestMillimetres, 0, 0, "length", nullptr, nullptr, nullptr,
-     "That length is too long to be worked to the sixteenth or the millimetre"},
+     kLengthTooLong},
 };
 
 } // namespace
@@ -110,10 +109,69 @@ double LargestLength(bool millimetres)
     return millimetres ? kLongestMillimetres : kLongestInches;
 }
 
-bool HoldsNoDigit(std::string_view text)
+namespace {
+
+bool IsDigit(char c)
 {
-    const bool blank = std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
-    return !blank && std::none_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return c >= '0' && c <= '9';
+}
+
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+} // namespace
+
+TextFault LengthTextFault(std::string_view text, const controls::MzrConverter& converter)
+{
+    std::string_view trimmed = text;
+    while (!trimmed.empty() && IsSpace(trimmed.front()))
+        trimmed.remove_prefix(1);
+    while (!trimmed.empty() && IsSpace(trimmed.back()))
+        trimmed.remove_suffix(1);
+    if (!trimmed.empty() && std::none_of(trimmed.begin(), trimmed.end(), IsDigit))
+        return TextFault::NotALength;
+    if (converter.LocaleDecimalMark() != ',') {
+        // A comma groups three digits and no more (12,345); any other comma was meant as
+        // the decimal point, which the reading would drop (12,5' as 12', 3650,5 as 36505).
+        for (std::size_t i = 1; i < trimmed.size(); ++i) {
+            if (trimmed[i] != ',' || !IsDigit(trimmed[i - 1]))
+                continue;
+            std::size_t digits = 0;
+            while (i + 1 + digits < trimmed.size() && IsDigit(trimmed[i + 1 + digits]))
+                ++digits;
+            if (digits != 3)
+                return TextFault::Comma;
+        }
+    }
+    // A length read only in part would be taken as another length than the one given.
+    const controls::LengthCheck check = converter.CheckLength(text);
+    if (!check.whole)
+        return TextFault::NotALength;
+    const bool millimetres = converter.BaseUnits() == controls::MillimeterBase;
+    if (check.overflow || std::fabs(converter.Mezur2Inch(text)) > LargestLength(millimetres))
+        return TextFault::TooLarge;
+    return TextFault::None;
+}
+
+const char* ReasonOf(const LengthWords& words, TextFault fault)
+{
+    switch (fault) {
+    case TextFault::NotALength: return kNotALength;
+    case TextFault::Comma: return kCommaForThePoint;
+    case TextFault::TooLarge: return words.tooLarge;
+    case TextFault::None: break;
+    }
+    return nullptr;
+}
+
+std::string RefusalOf(const LengthWords& words, TextFault fault)
+{
+    const char* reason = ReasonOf(words, fault);
+    if (!reason)
+        return {};
+    return std::string(reason) + ": the " + words.what + " was not changed.";
 }
 
 } // namespace document

@@ -5,7 +5,10 @@
 // The bounds lie where no real roof goes but every drawing, sheet and writer still holds the
 // figures, after the drawings' scale (10 drawing units an inch, 1 a millimetre):
 // - a length (run, overhang, heel, seat, kneewall, bay dimension, height, spacing) at most
-//   what a Single holds exactly to the unit shown: 2^20 inches in sixteenths, 2^24 mm;
+//   what a Single holds exactly to the unit shown and a project file's seven significant
+//   digits write back unchanged: 2^20 = 1048576 inches in sixteenths; 16777210 mm, the
+//   largest seven-digit length within 2^24 mm (16777215 would be written 1.677722E+07, past
+//   2^24, and no length up to 16777210 is written as more than it);
 // - a rise at most 100 times the unit run (89.4 degrees): on the longest run the rezude stands
 //   2^20" x 100 x 10 = 1.05e9 or 2^24 mm x 100 = 1.68e9 drawing units high, inside the 32-bit
 //   coordinates of the drawings (2.1e9); and at least 1/1000 of it (0.06 degrees), so that a
@@ -19,6 +22,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "controls/core/mzr_converter.h"
 
 namespace document {
 
@@ -75,8 +80,58 @@ std::string RefusalOf(Field field, Fault fault);
 // The largest length a field takes (runs, overhangs and the other lengths alike).
 double LargestLength(bool millimetres);
 
-// A length given as text with no digit at all is not a length (an empty text is 0).
+// ---- lengths given as text ------------------------------------------------------------------------
+
+// What is wrong with a length given as text before its value is looked at. The panel's fields
+// refuse these when typed, and the project loader when a file holds them as a field's text.
+enum class TextFault : int8_t { None, NotALength, Comma, TooLarge };
+
+// The fault of a length text as the converter that reads it (its base unit and decimal mark)
+// sees it: a text that is not blank and holds no digit; a comma (beside a decimal point)
+// that does not group three digits (12,5' would read as 12'); a text the converter reads
+// only in part (10ft read as 10", 12 6 as 12") or not at all; a length too large for a
+// double, or beyond LargestLength. An empty text is 0, no fault.
+TextFault LengthTextFault(std::string_view text, const controls::MzrConverter& converter);
+
+// The words a field refuses a length text with: what it holds, as the status line names it
+// ("the run was not changed"), and why a length is too large for it.
+struct LengthWords {
+    const char* what;
+    const char* tooLarge;
+};
 inline constexpr const char* kNotALength = "That is not a length";
-bool HoldsNoDigit(std::string_view text);
+inline constexpr const char* kCommaForThePoint = "Use a point for the decimals (a comma only groups thousands)";
+inline constexpr const char* kRunTooLong = "That run is too long to be worked to the sixteenth or the millimetre";
+inline constexpr const char* kOverhangTooLong =
+    "That overhang is too long to be worked to the sixteenth or the millimetre";
+inline constexpr const char* kHeelTooLong = "That heel is too long to be worked to the sixteenth or the millimetre";
+inline constexpr const char* kSeatTooLong = "That seat cut is too long to be worked to the sixteenth or the millimetre";
+inline constexpr const char* kLengthTooLong = "That length is too long to be worked to the sixteenth or the millimetre";
+inline constexpr const char* kBayTooLong =
+    "That bay dimension is too long to be worked to the sixteenth or the millimetre";
+inline constexpr const char* kSpacingTooLong =
+    "That spacing is too long to be worked to the sixteenth or the millimetre";
+
+inline constexpr LengthWords kRunWords{"run", kRunTooLong};
+inline constexpr LengthWords kOverhangWords{"overhang", kOverhangTooLong};
+inline constexpr LengthWords kHeelWords{"heel", kHeelTooLong};
+inline constexpr LengthWords kSeatWords{"seat cut", kSeatTooLong};
+// The blind valley's ridge lengths and the gambrel's heights.
+inline constexpr LengthWords kRidgeWords{"length", kLengthTooLong};
+inline constexpr LengthWords kKneewallWords{
+    "kneewall", "That kneewall is too long to be worked to the sixteenth or the millimetre"};
+inline constexpr LengthWords kLastCommonWords{
+    "distance to the last common rezude", "That distance is too long to be worked to the sixteenth or the millimetre"};
+inline constexpr LengthWords kBayWords{"bay dimension", kBayTooLong};
+inline constexpr LengthWords kLumberWords{
+    "lumber size", "That lumber size is too long to be worked to the sixteenth or the millimetre"};
+inline constexpr LengthWords kUpperFasciaWords{
+    "upper fascia height", "That height is too long to be worked to the sixteenth or the millimetre"};
+inline constexpr LengthWords kSpacingWords{"spacing", kSpacingTooLong};
+
+// The reason of a text fault in a field of those words, without a full stop; null for none.
+const char* ReasonOf(const LengthWords& words, TextFault fault);
+// The status line of a refused text: the reason, then that the value was not changed.
+std::string RefusalOf(const LengthWords& words, TextFault fault);
 
 } // namespace document

@@ -98,7 +98,18 @@ struct KeySpec {
     // The roof types where no field takes a lumber size of the key (the dual slope's rear
     // valley lumber, which it keeps at 0): only a board's size counts.
     RoofTypes unusedFor = kNone;
+    // A field's text that the field refuses by the rules of a typed length
+    // (document/field_rules.h), with these words; null for a text the field reads otherwise
+    // (a rise).
+    const LengthWords* typedAs = nullptr;
 };
+
+// A key whose text a field takes as a typed length, refused for what typing refuses.
+constexpr KeySpec TypedLength(KeySpec spec, const LengthWords& words)
+{
+    spec.typedAs = &words;
+    return spec;
+}
 
 struct Group {
     RoofTypes writtenFor;
@@ -178,7 +189,8 @@ void PutKneewall(Document& d, const ProjectFile& f, const char* key)
     r.Kneewall(height);
 }
 
-// Every roof type: keys 1 to 26.
+// Every roof type: the units and slope entry, the degree lists, the roof type, the first
+// rezude, its locks, the fascia cut and the kneewalls.
 constexpr KeySpec kCommonKeys[] = {
     {key::Units, Form::Code, "0", kEvery, Check::None,
      [](Document& d) -> std::string { return d.state.Checked(Mark::mnuImperial) ? "0" : "1"; }},
@@ -295,12 +307,13 @@ constexpr KeySpec kHipEndSlope = {
     "HipEndSlope", Form::Number, "1", kHipEndReaders, Check::Single,
     [](Document& d) { return Num(R1(d).HipEndSlope()); },
     ApplyStep::HipEnd, PutSlope<R1, &CRezude::SetHipEndSlope, 2>, Reads::Number, Field::Rise};
-constexpr KeySpec kSpacing = {
-    "Spacing", Form::Text, "16\"", kHipEndReaders, Check::None,
-    [](Document& d) { return d.panel.cboSpacing().Text(); },
-    ApplyStep::HipEnd,
-    [](Document& d, const ProjectFile& f, const char* k) { d.panel.cboSpacing().SetText(f.Text(k)); },
-    Reads::Length, Field::Spacing};
+constexpr KeySpec kSpacing = TypedLength(
+    {"Spacing", Form::Text, "16\"", kHipEndReaders, Check::None,
+     [](Document& d) { return d.panel.cboSpacing().Text(); },
+     ApplyStep::HipEnd,
+     [](Document& d, const ProjectFile& f, const char* k) { d.panel.cboSpacing().SetText(f.Text(k)); },
+     Reads::Length, Field::Spacing},
+    kSpacingWords);
 
 // Hip, valley, octagon.
 constexpr KeySpec kHipKeys[] = {kHipEndSlope, kSpacing};
@@ -419,9 +432,10 @@ constexpr KeySpec kBlindValleyKeys[] = {
     {"Slope2", Form::Text, "45", Types({RT::BlindValley}), Check::None,
      [](Document& d) { return d.panel.LWSlope(2).LeftText(); }, ApplyStep::BlindValley,
      PutRise<2>, Reads::Length, Field::Rise},
-    {"Span2", Form::Text, "144", Types({RT::BlindValley}), Check::None,
-     [](Document& d) { return d.panel.FtSpan(2).Text(); }, ApplyStep::BlindValley,
-     PutText<&PanelFields::FtSpan, 2>, Reads::Length, Field::Run},
+    TypedLength({"Span2", Form::Text, "144", Types({RT::BlindValley}), Check::None,
+                 [](Document& d) { return d.panel.FtSpan(2).Text(); }, ApplyStep::BlindValley,
+                 PutText<&PanelFields::FtSpan, 2>, Reads::Length, Field::Run},
+                kRunWords),
 };
 
 // Gambrel; the bottom rezude's own fascia height last, which older files lack.
@@ -442,22 +456,27 @@ constexpr KeySpec kGambrelKeys[] = {
     {"LowerSlope", Form::Text, "29", kGambrel, Check::None,
      [](Document& d) { return d.panel.LWSlope(2).LeftText(); }, ApplyStep::GambrelFields,
      PutRise<2>, Reads::Length, Field::Rise},
-    {"UpperSpan", Form::Text, "120", kGambrel, Check::None,
-     [](Document& d) { return d.panel.FtSpan(2).Text(); }, ApplyStep::GambrelFields,
-     PutText<&PanelFields::FtSpan, 2>, Reads::Length, Field::Run},
-    {"LowerSpan", Form::Text, "144", kGambrel, Check::None,
-     [](Document& d) { return d.panel.FtSpan(0).Text(); }, ApplyStep::GambrelFields,
-     PutText<&PanelFields::FtSpan, 0>, Reads::Length, Field::Run},
-    {"UpperHeight", Form::Text, "", kGambrel, Check::None,
-     [](Document& d) { return d.panel.FtRidge(0).Text(); }, ApplyStep::GambrelFields,
-     PutText<&PanelFields::FtRidge, 0>, Reads::Length, Field::Height},
-    {"LowerHeight", Form::Text, "", kGambrel, Check::None,
-     [](Document& d) { return d.panel.FtRidge(1).Text(); }, ApplyStep::GambrelFields,
-     PutText<&PanelFields::FtRidge, 1>, Reads::Length, Field::Height},
-    {"UpperFascia", Form::Text, "", kGambrel, Check::None,
-     [](Document& d) { return d.panel.FTUpperFascia().Text(); }, ApplyStep::GambrelFields,
-     [](Document& d, const ProjectFile& f, const char* k) { d.panel.FTUpperFascia().SetText(f.Text(k)); },
-     Reads::Length, Field::Board},
+    TypedLength({"UpperSpan", Form::Text, "120", kGambrel, Check::None,
+                 [](Document& d) { return d.panel.FtSpan(2).Text(); }, ApplyStep::GambrelFields,
+                 PutText<&PanelFields::FtSpan, 2>, Reads::Length, Field::Run},
+                kRunWords),
+    TypedLength({"LowerSpan", Form::Text, "144", kGambrel, Check::None,
+                 [](Document& d) { return d.panel.FtSpan(0).Text(); }, ApplyStep::GambrelFields,
+                 PutText<&PanelFields::FtSpan, 0>, Reads::Length, Field::Run},
+                kRunWords),
+    TypedLength({"UpperHeight", Form::Text, "", kGambrel, Check::None,
+                 [](Document& d) { return d.panel.FtRidge(0).Text(); }, ApplyStep::GambrelFields,
+                 PutText<&PanelFields::FtRidge, 0>, Reads::Length, Field::Height},
+                kRidgeWords),
+    TypedLength({"LowerHeight", Form::Text, "", kGambrel, Check::None,
+                 [](Document& d) { return d.panel.FtRidge(1).Text(); }, ApplyStep::GambrelFields,
+                 PutText<&PanelFields::FtRidge, 1>, Reads::Length, Field::Height},
+                kRidgeWords),
+    TypedLength({"UpperFascia", Form::Text, "", kGambrel, Check::None,
+                 [](Document& d) { return d.panel.FTUpperFascia().Text(); }, ApplyStep::GambrelFields,
+                 [](Document& d, const ProjectFile& f, const char* k) { d.panel.FTUpperFascia().SetText(f.Text(k)); },
+                 Reads::Length, Field::Board},
+                kUpperFasciaWords),
     {key::FasciaHeight1, Form::Number, nullptr, kGambrel, Check::Single,
      [](Document& d) { return Num(R1(d).FasciaHeight()); }, ApplyStep::Own, nullptr, Reads::Number, Field::Board},
 };
@@ -574,9 +593,11 @@ std::optional<ProjectRefusal> CheckRule(const KeySpec& entry, const std::string&
     if (entry.reads == Reads::Number) {
         value = common::ToSingle(common::LeadingNumber(text));
     } else {
-        // The run and overhang fields refuse a text without a digit; the others read it as 0.
-        if ((*field == Field::Run || *field == Field::RoofRun || *field == Field::Overhang) && HoldsNoDigit(text))
-            return refuse(kNotALength);
+        // A text its field refuses when typed is refused with the same reason, before its
+        // value is looked at.
+        if (entry.typedAs)
+            if (const char* reason = ReasonOf(*entry.typedAs, LengthTextFault(text, lengths)))
+                return refuse(reason);
         value = lengths.Mezur2Inch(std::string_view(text));
     }
     const bool millimetres = lengths.BaseUnits() == controls::MillimeterBase;
@@ -673,6 +694,15 @@ bool ProjectFile::Has(std::string_view key) const
 {
     const auto it = values.find(key);
     return it != values.end() && it->second.present;
+}
+
+bool StepAppliesTo(ApplyStep step, int32_t roofType)
+{
+    for (const Group& group : kGroups)
+        for (const KeySpec& entry : group.keys)
+            if (entry.step == step && entry.put && In(entry.readFor, roofType))
+                return true;
+    return false;
 }
 
 void ApplyKeys(Document& doc, const ProjectFile& project, ApplyStep step)

@@ -153,6 +153,11 @@ enum class ApplyStep : int8_t {
     GambrelFields, // the gambrel's slope, run, height and fascia texts
 };
 
+// Whether a load of the roof type runs `step`: whether any key of the step is read for it. The
+// key tables are the one place that says so; the window runs a step, and the work of its own
+// that goes with the step, only where this holds.
+bool StepAppliesTo(ApplyStep step, int32_t roofType);
+
 // Applies every key of `step` the project holds (a key older files lack only where the file
 // has it), in table order, to the document: rezudes, fields and marks. A control or rezude
 // that fails passes its error on.
@@ -170,8 +175,9 @@ struct ProjectRefusal {
 // number read into a Single that does not fit one (error 6; the degree texts only where a
 // rezude takes them as numbers), a kneewall that is not a number as a whole (error 13), a
 // lock value a check box refuses (error 380), and a value the field that takes it refuses
-// when typed, by the rule of that field in the file's unit system: "<the field's reason>,
-// can't load rezude (<key> = "<value>")", titled kLoadTitle. Values the calculation works out
+// when typed, by the rule of that field in the file's unit system (a field's text first by
+// the rules of a typed length, document::LengthTextFault): "<the field's reason>, can't load
+// rezude (<key> = "<value>")", titled kLoadTitle. Values the calculation works out
 // from others (the gambrel's slope and run) need only be of a length's size.
 std::variant<ProjectFile, ProjectRefusal> ReadProject(std::string_view fileBytes);
 

@@ -59,31 +59,12 @@ double AngleOfRise(double slopeDenominator, double rise)
 
 const char* LengthFault(const QString& typed, const controls::MzrConverter& converter, const LengthFaults& faults)
 {
-    const QString text = typed.trimmed();
-    if (!text.isEmpty() && std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
-        return faults.notALength;
-    if (converter.LocaleDecimalMark() != ',') {
-        // A comma groups three digits and no more (12,345); any other comma was meant as
-        // the decimal point, which the reading would drop (12,5' as 12', 3650,5 as 36505).
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            if (text[i] != QLatin1Char(',') || i == 0 || !text[i - 1].isDigit())
-                continue;
-            qsizetype digits = 0;
-            while (i + 1 + digits < text.size() && text[i + 1 + digits].isDigit())
-                ++digits;
-            if (digits != 3)
-                return faults.comma;
-        }
+    switch (document::LengthTextFault(typed.toStdString(), converter)) {
+    case document::TextFault::NotALength: return faults.notALength.c_str();
+    case document::TextFault::Comma: return faults.comma.c_str();
+    case document::TextFault::TooLarge: return faults.tooLarge.c_str();
+    case document::TextFault::None: break;
     }
-    // A length read only in part would be taken as another length than the one typed.
-    const std::string plain = typed.toStdString();
-    const controls::LengthCheck check = converter.CheckLength(plain);
-    if (!check.whole)
-        return faults.notALength;
-    const bool millimetres = converter.BaseUnits() == controls::MillimeterBase;
-    if (check.overflow ||
-        std::fabs(converter.Mezur2Inch(std::string_view(plain))) > document::LargestLength(millimetres))
-        return faults.tooLarge;
     return nullptr;
 }
 

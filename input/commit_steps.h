@@ -10,6 +10,7 @@
 #include "controls/core/mzr_converter.h"
 #include "document/document.h"
 #include "document/document_state.h"
+#include "document/field_rules.h"
 #include "engine/rezude.h"
 
 namespace input::commit {
@@ -55,67 +56,33 @@ inline constexpr const char* kSeatNotLocked =
     "The seat cut is not locked: check the box beside it to keep a seat cut of your own.";
 inline constexpr const char* kNegativeOverhang = "An overhang cannot be negative: the overhang was not changed.";
 
-// A length typed wrong: the status line of each way, for each kind of length field.
+// A length typed wrong: the status line of each way, for each kind of length field, in the
+// words of document/field_rules.h that the project loader gives as well.
 struct LengthFaults {
-    const char* notALength;
-    const char* comma;
-    const char* tooLarge;
+    explicit LengthFaults(const document::LengthWords& words)
+        : notALength(document::RefusalOf(words, document::TextFault::NotALength)),
+          comma(document::RefusalOf(words, document::TextFault::Comma)),
+          tooLarge(document::RefusalOf(words, document::TextFault::TooLarge))
+    {
+    }
+    std::string notALength;
+    std::string comma;
+    std::string tooLarge;
 };
-inline constexpr LengthFaults kRunFaults{
-    "That is not a length: the run was not changed.",
-    "Use a point for the decimals (a comma only groups thousands): the run was not changed.",
-    "That run is too long to be worked to the sixteenth or the millimetre: the run was not changed."};
-inline constexpr LengthFaults kOverhangFaults{
-    "That is not a length: the overhang was not changed.",
-    "Use a point for the decimals (a comma only groups thousands): the overhang was not changed.",
-    "That overhang is too long to be worked to the sixteenth or the millimetre: the overhang was not changed."};
-inline constexpr LengthFaults kHeelFaults{
-    "That is not a length: the heel was not changed.",
-    "Use a point for the decimals (a comma only groups thousands): the heel was not changed.",
-    "That heel is too long to be worked to the sixteenth or the millimetre: the heel was not changed."};
-inline constexpr LengthFaults kSeatFaults{
-    "That is not a length: the seat cut was not changed.",
-    "Use a point for the decimals (a comma only groups thousands): the seat cut was not changed.",
-    "That seat cut is too long to be worked to the sixteenth or the millimetre: the seat cut was not changed."};
-inline constexpr LengthFaults kRidgeFaults{
-    "That is not a length: the length was not changed.",
-    "Use a point for the decimals (a comma only groups thousands): the length was not changed.",
-    "That length is too long to be worked to the sixteenth or the millimetre: the length was not changed."};
-inline constexpr LengthFaults kKneewallFaults{
-    "That is not a length: the kneewall was not changed.",
-    "Use a point for the decimals (a comma only groups thousands): the kneewall was not changed.",
-    "That kneewall is too long to be worked to the sixteenth or the millimetre: the kneewall was not changed."};
-inline constexpr LengthFaults kLastCommonFaults{
-    "That is not a length: the distance to the last common rezude was not changed.",
-    "Use a point for the decimals (a comma only groups thousands): the distance to the last common rezude was "
-    "not changed.",
-    "That distance is too long to be worked to the sixteenth or the millimetre: the distance to the last common "
-    "rezude was not changed."};
-inline constexpr LengthFaults kBayFaults{
-    "That is not a length: the bay dimension was not changed.",
-    "Use a point for the decimals (a comma only groups thousands): the bay dimension was not changed.",
-    "That bay dimension is too long to be worked to the sixteenth or the millimetre: the bay dimension was not "
-    "changed."};
-inline constexpr LengthFaults kLumberFaults{
-    "That is not a length: the lumber size was not changed.",
-    "Use a point for the decimals (a comma only groups thousands): the lumber size was not changed.",
-    "That lumber size is too long to be worked to the sixteenth or the millimetre: the lumber size was not "
-    "changed."};
-inline constexpr LengthFaults kUpperFasciaFaults{
-    "That is not a length: the upper fascia height was not changed.",
-    "Use a point for the decimals (a comma only groups thousands): the upper fascia height was not changed.",
-    "That height is too long to be worked to the sixteenth or the millimetre: the upper fascia height was not "
-    "changed."};
-inline constexpr LengthFaults kSpacingFaults{
-    "That is not a length: the spacing was not changed.",
-    "Use a point for the decimals (a comma only groups thousands): the spacing was not changed.",
-    "That spacing is too long to be worked to the sixteenth or the millimetre: the spacing was not changed."};
+inline const LengthFaults kRunFaults{document::kRunWords};
+inline const LengthFaults kOverhangFaults{document::kOverhangWords};
+inline const LengthFaults kHeelFaults{document::kHeelWords};
+inline const LengthFaults kSeatFaults{document::kSeatWords};
+inline const LengthFaults kRidgeFaults{document::kRidgeWords};
+inline const LengthFaults kKneewallFaults{document::kKneewallWords};
+inline const LengthFaults kLastCommonFaults{document::kLastCommonWords};
+inline const LengthFaults kBayFaults{document::kBayWords};
+inline const LengthFaults kLumberFaults{document::kLumberWords};
+inline const LengthFaults kUpperFasciaFaults{document::kUpperFasciaWords};
+inline const LengthFaults kSpacingFaults{document::kSpacingWords};
 
-// Which of the faults above a typed length text has, or null, as the converter that read it
-// (with its base unit and decimal mark) sees it: a text that is not empty and holds no digit;
-// a comma (beside a decimal point) that does not group three digits; a text the converter
-// reads only in part (10ft read as 10", 12 6 as 12"), or not at all; a length too large for
-// a double, or beyond what a Single holds exactly to 1/16" or to 1 mm (document::LargestLength).
+// The status line of the fault a typed length text has (document::LengthTextFault, as the
+// converter that read it sees it), or null; it lives as long as `faults`.
 const char* LengthFault(const QString& typed, const controls::MzrConverter& converter, const LengthFaults& faults);
 
 } // namespace input::commit

@@ -2,6 +2,8 @@
 // order and byte for byte, and the reading and checking of a whole file before a load.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <memory>
 #include <set>
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "document/document_state.h"
 #include "document/fake_panel_fields.h"
+#include "controls/core/mzr_converter.h"
 #include "document/project_file.h"
 #include "platform/prompts.h"
 #include "tests/support/german_locale.h"
@@ -337,7 +340,8 @@ TEST(ReadProject, FilesThatCannotBeLoadedAreRefusedWholeWithTheirMessage)
 
 // A value the panel's field refuses is refused when read, naming the key and the value:
 // what is refused when typed is refused when read. The bounds are those of the fields: a run,
-// overhang, heel, seat, kneewall or bay dimension to 2^20" (1048576) or 2^24 mm (16777216); a
+// overhang, heel, seat, kneewall or bay dimension to 2^20" (1048576) or 16777210 mm (the
+// largest seven-digit length within 2^24 mm, which a file writes back as itself); a
 // rise from 1/1000 to 100 times the unit run (0.012 to 1200 per 12, 1 to 100000 per 1000); a
 // lumber size to 100" or 2540 mm; a bay angle to 90 degrees.
 TEST(ReadProject, ValuesTheFieldsRefuseAreRefusedWhenRead)
@@ -386,6 +390,18 @@ TEST(ReadProject, ValuesTheFieldsRefuseAreRefusedWhenRead)
         {"the largest Single", gable({"Span=3.4E+38"}), longRun, "Span", "3.4E+38"},
         // (2^24 + 1 is no Single: it reads as 2^24.)
         {"a run beyond 2^24 mm", gable({"Units=1", "Span=16777218"}), longRun, "Span", "16777218"},
+        // 16777211 to 16777216 mm are Singles within 2^24, but seven digits write 16777215 and
+        // 16777216 as 1.677722E+07 = 16777220, which no file could load again.
+        {"a run of 16777211 mm", gable({"Units=1", "Span=16777211"}), longRun, "Span", "16777211"},
+        {"a run of 16777215 mm", gable({"Units=1", "Span=16777215"}), longRun, "Span", "16777215"},
+        {"a run of 2^24 mm", gable({"Units=1", "Span=16777216"}), longRun, "Span", "16777216"},
+        {"an overhang of 16777215 mm", gable({"Units=1", "Overhang=16777215"}),
+         "That overhang is too long to be worked to the sixteenth or the millimetre", "Overhang", "16777215"},
+        {"a kneewall of 16777215 mm", gable({"Units=1", "Kneewall1=16777215"}),
+         "That kneewall is too high to be worked to the sixteenth or the millimetre", "Kneewall1", "16777215"},
+        {"a bay face of 16777215 mm", of("5", {"Units=1", "Face=16777215"}),
+         "That bay dimension is too long to be worked to the sixteenth or the millimetre", "Face", "16777215"},
+        {"a rear run of 16777215 mm", of("4", {"Units=1", "Span2=16777215"}), longRun, "Span2", "16777215"},
         {"a hip's run of 0", of("1", {"Span=0"}), "This roof needs a run other than 0", "Span", "0"},
         {"an octagon's run of 0", of("9", {"Span=0"}), "This roof needs a run other than 0", "Span", "0"},
         {"a negative overhang", gable({"Overhang=-12"}), "An overhang cannot be negative", "Overhang", "-12"},
@@ -425,8 +441,8 @@ TEST(ReadProject, ValuesTheFieldsRefuseAreRefusedWhenRead)
         {"a bay angle of 120", of("5", {"BayAngle=120"}), "Bay Angle must be between 0 and 90 degrees",
          "BayAngle", "120"},
         {"no spacing", of("1", {"Spacing=0"}), "The rezude spacing must be greater than 0", "Spacing", "0"},
-        {"a spacing of letters", of("9", {"Spacing=wide"}), "The rezude spacing must be greater than 0", "Spacing",
-         "wide"},
+        // Typed into the spacing list, "wide" is no length: not a spacing of 0.
+        {"a spacing of letters", of("9", {"Spacing=wide"}), "That is not a length", "Spacing", "wide"},
         {"a spacing of 2e6 mm", of("2", {"Units=1", "Spacing=2E+07 mm"}),
          "That spacing is too long to be worked to the sixteenth or the millimetre", "Spacing", "2E+07 mm"},
         {"a gambrel height", of("13", {"UpperHeight=1E+30"}),
@@ -450,8 +466,8 @@ TEST(ReadProject, ValuesTheFieldsTakeAreTaken)
     const std::vector<std::string> files = {
         Lines({"[Settings]", "RezudeType=0", "Slope=1200", "Span=1048576", "Overhang=0", "Depth=100",
                "RidgeThickness=0", "FasciaHeight=0", "Kneewall1=0", "Heel=1048576", "Seat=-1048576"}),
-        Lines({"[Settings]", "Units=1", "RezudeType=0", "Slope=100000", "Span=16777216", "Depth=2540",
-               "HeelLocked=1", "Heel=16777216", "Kneewall2=16777216"}),
+        Lines({"[Settings]", "Units=1", "RezudeType=0", "Slope=100000", "Span=16777210", "Depth=2540",
+               "HeelLocked=1", "Heel=16777210", "Kneewall2=1.677721E+07"}),
         Lines({"[Settings]", "RezudeType=0", "Slope=0.012", "Span=0", "SeatLocked=1", "Seat=-3"}),
         Lines({"[Settings]", "Units=1", "RezudeType=3", "Slope=1"}),
         // The gambrel's solver works out its slope and run from its own texts.
@@ -481,6 +497,61 @@ TEST(ReadProject, ValuesTheFieldsTakeAreTaken)
         const auto* refusal = std::get_if<ProjectRefusal>(&read);
         ASSERT_NE(refusal, nullptr);
         EXPECT_EQ(refusal->text, std::string("6 - Overflow (") + key + " = \"1E+999\")");
+    }
+}
+
+// A length a file holds as a field's text is refused for what typing it into that field is
+// refused for, with the reason the status line gives: a text the converter reads only in part
+// (10ft as 10", 12 6 as 12", 16in as 16"), a comma for the decimal point (12,5' as 12'), and a
+// length too large for a double (which the converter reads as 0).
+TEST(ReadProject, LengthTextsAreRefusedForWhatTypingRefuses)
+{
+    struct Case {
+        const char* type;
+        const char* line; // key=value
+        const char* reason;
+        bool comma = false; // a comma stands for the point only where the decimal mark is a point
+    };
+    const char* notALength = "That is not a length";
+    const char* comma = "Use a point for the decimals (a comma only groups thousands)";
+    const Case cases[] = {
+        {"11", "Span2=10ft", notALength},
+        {"13", "UpperSpan=10ft", notALength},
+        {"13", "UpperHeight=10ft", notALength},
+        {"13", "LowerHeight=12 6", notALength},
+        {"13", "UpperFascia=12 6", notALength},
+        {"13", "LowerSpan=12,5'", comma, true},
+        {"11", "Span2=3650,5", comma, true},
+        {"1", "Spacing=16in", notALength},
+        {"5", "Spacing=12 6", notALength},
+        {"2", "Spacing=3m", notALength},
+        {"11", "Span2=1e999", "That run is too long to be worked to the sixteenth or the millimetre"},
+        {"13", "LowerSpan=1e400'", "That run is too long to be worked to the sixteenth or the millimetre"},
+        {"13", "UpperHeight=-1e999", "That length is too long to be worked to the sixteenth or the millimetre"},
+        {"13", "UpperFascia=1e999", "That height is too long to be worked to the sixteenth or the millimetre"},
+        {"9", "Spacing=1e999", "That spacing is too long to be worked to the sixteenth or the millimetre"},
+    };
+    const bool pointMark = controls::MzrConverter::DefaultDecimalMark() != ',';
+    for (const Case& c : cases) {
+        if (c.comma && !pointMark)
+            continue;
+        SCOPED_TRACE(std::string(c.type) + " " + c.line);
+        const std::string line = c.line;
+        const std::string key = line.substr(0, line.find('='));
+        const std::string value = line.substr(line.find('=') + 1);
+        const auto read = Read(Lines({"[Settings]"}) + "RezudeType=" + c.type + "\r\n" + line + "\r\n");
+        const auto* refusal = std::get_if<ProjectRefusal>(&read);
+        ASSERT_NE(refusal, nullptr);
+        EXPECT_EQ(refusal->text, std::string(c.reason) + ", can't load rezude (" + key + " = \"" + value + "\")");
+        EXPECT_EQ(refusal->title, "Load Rezude");
+    }
+    // The same lengths written whole are taken: 10', 12'-6", 16".
+    for (const char* file : {"RezudeType=11\r\nSpan2=10'", "RezudeType=13\r\nUpperSpan=10'\r\nLowerSpan=12'-6\"",
+                             "RezudeType=1\r\nSpacing=16\""}) {
+        SCOPED_TRACE(file);
+        const auto read = Read(std::string("[Settings]\r\n") + file + "\r\n");
+        const auto* refusal = std::get_if<ProjectRefusal>(&read);
+        EXPECT_EQ(refusal, nullptr) << (refusal ? refusal->text : "");
     }
 }
 
@@ -639,6 +710,34 @@ TEST_F(ProjectCapture, TheLoadStepsPutBackEveryValueTheSaveTook)
     }
 }
 
+// The roof types each step of a load applies to, as the load's order gives them: the bay's
+// dimensions for the bay (5), the first rezude and its locks for every roof, the hip layout for
+// the hips (1, 12), the hip end and spacing for 1, 2, 5, 9 and 12, the second rezude for the
+// dual slope and the unequal span valley (4, 10), the dutch end for 8, the blind valley's texts
+// for 11, the kneewalls for the common roofs (0, 3, 4), the gambrel's fields for 13. The window
+// runs a step and the work that goes with it by this answer alone, so no roof type can have a
+// step's keys applied without its work, or its work without its keys.
+TEST(ApplyStepsByRoofType, EachStepAppliesToTheRoofTypesThatReadItsKeys)
+{
+    using document::ApplyStep;
+    using Codes = std::set<int32_t>;
+    const Codes every = {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13};
+    const std::pair<ApplyStep, Codes> steps[] = {
+        {ApplyStep::BayDimensions, {5}},      {ApplyStep::FirstRezude, every},
+        {ApplyStep::Locks, every},            {ApplyStep::HipLayout, {1, 12}},
+        {ApplyStep::HipEnd, {1, 2, 5, 9, 12}}, {ApplyStep::SecondRezude, {4, 10}},
+        {ApplyStep::DutchEnd, {8}},           {ApplyStep::BlindValley, {11}},
+        {ApplyStep::Kneewalls, {0, 3, 4}},    {ApplyStep::GambrelFields, {13}},
+    };
+    for (const auto& [step, codes] : steps)
+        for (const int32_t type : every)
+            EXPECT_EQ(document::StepAppliesTo(step, type), codes.count(type) == 1)
+                << "step " << static_cast<int>(step) << ", roof type " << type;
+    // The steps of the window's own are no table step.
+    for (const int32_t type : every)
+        EXPECT_FALSE(document::StepAppliesTo(ApplyStep::Own, type)) << type;
+}
+
 // A step puts only its own keys, and a key older files lack stays as it was where the file
 // has none.
 TEST_F(ProjectCapture, AStepLeavesWhatItDoesNotApply)
@@ -657,6 +756,126 @@ TEST_F(ProjectCapture, AStepLeavesWhatItDoesNotApply)
     // The defaults of the keys the file lacks are applied: a 1.5" fascia, a 6" overhang.
     EXPECT_EQ(s.Rezude2->FasciaThickness(), 1.5f);
     EXPECT_EQ(s.Rezude2->Overhang(), 6.0f);
+}
+
+// Every value at the bound of its field, in inches and in millimetres, is taken from a file,
+// saved as the file writes it and taken again as the same value: a bound is a number the
+// seven significant digits of a file write as itself. The lengths stop at 2^20 = 1048576"
+// (seven digits) and 16777210 mm (1.677721E+07: 2^24 = 16777216 would be written
+// 1.677722E+07); a rise at 1200 per 12 and 100000 per 1000 (100 times the run) and at 0.012 and
+// 1 (1/1000 of it); a lumber size at 100" and 2540 mm; a bay angle at 90 degrees. A text is
+// written as the field shows it. The next Single past a bound (16777211 mm past 16777210) is
+// refused.
+TEST(ProjectLimits, EveryValueAtItsBoundIsSavedAsAFileThatLoadsItAgain)
+{
+    using document::ApplyStep;
+    struct Bound {
+        const char* type;
+        const char* key;
+        const char* inches;      // the bound as the file holds it, imperial
+        const char* millimetres; // metric
+        // Where the values refused lie: +1 beyond the largest, -1 below the smallest; 0 for texts.
+        int past = 1;
+    };
+    const Bound bounds[] = {
+        {"0", "Span", "1048576", "1.677721E+07"},
+        {"0", "Overhang", "1048576", "1.677721E+07"},
+        {"0", "Heel", "1048576", "1.677721E+07"},
+        {"0", "Heel", "-1048576", "-1.677721E+07"},
+        {"0", "Seat", "1048576", "1.677721E+07"},
+        {"0", "Seat", "-1048576", "-1.677721E+07"},
+        {"0", "Kneewall1", "1048576", "1.677721E+07"},
+        {"3", "Kneewall2", "1048576", "1.677721E+07"},
+        {"1", "Span", "1048576", "1.677721E+07"},
+        {"4", "Span2", "1048576", "1.677721E+07"},
+        {"4", "Overhang2", "1048576", "1.677721E+07"},
+        {"10", "Heel2", "-1048576", "-1.677721E+07"},
+        {"10", "Seat2", "1048576", "1.677721E+07"},
+        {"5", "Projection", "1048576", "1.677721E+07"},
+        {"5", "Face", "1048576", "1.677721E+07"},
+        {"5", "Back", "1048576", "1.677721E+07"},
+        {"8", "Projection", "1048576", "1.677721E+07"},
+        {"8", "Face", "1048576", "1.677721E+07"},
+        {"8", "Back", "1048576", "1.677721E+07"},
+        {"0", "Slope", "1200", "100000"},
+        {"0", "Slope", "0.012", "1", -1},
+        {"1", "HipEndSlope", "1200", "100000"},
+        {"9", "HipEndSlope", "0.012", "1", -1},
+        {"4", "Slope2", "1200", "100000"},
+        {"10", "Slope2", "0.012", "1", -1},
+        {"0", "Thickness", "100", "2540"},
+        {"0", "Depth", "100", "2540"},
+        {"0", "HipValThickness", "100", "2540"},
+        {"0", "HipValDepth", "100", "2540"},
+        {"0", "FasciaThickness", "100", "2540"},
+        {"0", "FasciaHeight", "100", "2540"},
+        {"0", "RidgeThickness", "100", "2540"},
+        {"0", "RidgeDepth", "100", "2540"},
+        {"4", "Thickness2", "100", "2540"},
+        {"4", "Depth2", "100", "2540"},
+        {"10", "HipValThickness2", "100", "2540"},
+        {"10", "HipValDepth2", "100", "2540"},
+        {"4", "FasciaThickness2", "100", "2540"},
+        {"4", "FasciaHeight2", "100", "2540"},
+        {"4", "RidgeThickness2", "100", "2540"},
+        {"4", "RidgeDepth2", "100", "2540"},
+        {"5", "BayAngle", "90", "90"},
+        {"8", "BayAngle", "90", "90"},
+        // Texts as the fields show them: 87381'-4" is 1048576".
+        {"1", "Spacing", "87381'-4\"", "16777210 mm", 0},
+        {"11", "Span2", "87381'-4\"", "16777210 mm", 0},
+        {"13", "UpperSpan", "87381'-4\"", "16777210 mm", 0},
+        {"13", "LowerSpan", "87381'-4\"", "16777210 mm", 0},
+        {"13", "UpperHeight", "87381'-4\"", "16777210 mm", 0},
+        {"13", "LowerHeight", "-87381'-4\"", "-16777210 mm", 0},
+        {"13", "UpperFascia", "8'-4\"", "2540 mm", 0},
+    };
+    const ApplyStep steps[] = {ApplyStep::BayDimensions, ApplyStep::FirstRezude,  ApplyStep::Locks,
+                               ApplyStep::HipLayout,     ApplyStep::HipEnd,       ApplyStep::SecondRezude,
+                               ApplyStep::DutchEnd,      ApplyStep::BlindValley,  ApplyStep::Kneewalls,
+                               ApplyStep::GambrelFields};
+    platform::RecordingPrompts prompts;
+    for (const Bound& b : bounds) {
+        for (const bool metric : {false, true}) {
+            const std::string value = metric ? b.millimetres : b.inches;
+            SCOPED_TRACE(std::string("RezudeType ") + b.type + ", " + b.key + "=" + value);
+            const std::string head = std::string("[Settings]\r\nUnits=") + (metric ? "1" : "0") +
+                                     "\r\nRezudeType=" + b.type + "\r\n";
+            const auto read = Read(head + b.key + "=" + value + "\r\n");
+            const auto* f = std::get_if<ProjectFile>(&read);
+            ASSERT_NE(f, nullptr) << std::get<ProjectRefusal>(read).text;
+
+            document::DocumentState state;
+            state.Rezude1 = std::make_unique<CRezude>();
+            state.Rezude2 = std::make_unique<CRezude>();
+            state.RoofType = f->roofType;
+            document::FakePanelFields panel{'.'};
+            document::Document doc{state, panel, prompts};
+            for (const ApplyStep step : steps)
+                document::ApplyKeys(doc, *f, step);
+            std::string saved;
+            for (const document::ProjectEntry& entry : document::CaptureProject(doc))
+                if (entry.key == b.key)
+                    saved = entry.value;
+            EXPECT_EQ(saved, value);
+
+            const auto again = Read(head + b.key + "=" + saved + "\r\n");
+            const auto* back = std::get_if<ProjectFile>(&again);
+            ASSERT_NE(back, nullptr) << std::get<ProjectRefusal>(again).text;
+            EXPECT_EQ(back->Text(b.key), f->Text(b.key));
+
+            if (b.past == 0)
+                continue;
+            // The next Single away from the bound, written with the nine digits that keep it.
+            const float bound = f->Number(b.key);
+            const float beyond = std::nextafter(bound, b.past > 0 ? std::copysign(HUGE_VALF, bound) : 0.0f);
+            char text[32];
+            std::snprintf(text, sizeof text, "%.9g", static_cast<double>(beyond));
+            SCOPED_TRACE(std::string("past the bound: ") + text);
+            const auto past = Read(head + b.key + "=" + text + "\r\n");
+            EXPECT_TRUE(std::holds_alternative<ProjectRefusal>(past));
+        }
+    }
 }
 
 } // namespace

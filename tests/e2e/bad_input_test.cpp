@@ -31,7 +31,7 @@ struct BadText {
     bool metric;
     const char* text;
     // The status line of a refusal in the field where one is required (no message then).
-    const char* refused = nullptr;
+    std::string refused = {};
 };
 
 // A run typed wrong into the common gable's run field.
@@ -124,12 +124,58 @@ TEST_F(BadInput, RunsTypedWrong)
             const std::size_t before = Errors().size();
             TypeLength(Panel().FtSpan(0), c.text);
             ExpectOneMessageOrRefused(before, Panel().FtSpan(0), goodRun, what);
-            if (c.refused) {
+            if (!c.refused.empty()) {
                 EXPECT_EQ(Errors().size(), before) << testing::PrintToString(Errors());
                 EXPECT_EQ(window->StatusText().toStdString(), c.refused);
             }
             ExpectStillWorking(metric, what);
         }
+    }
+}
+
+// The longest run and overhang typed are saved as a project that opens again with them: 2^20"
+// (87381'-4", written 1048576) and 16777210 mm, the largest length within 2^24 mm that seven
+// significant digits keep (1.677721E+07). One millimetre more is refused where it is typed:
+// 16777215 mm would be written 1.677722E+07 = 16777220 mm, past 2^24, and the file could not be
+// opened again.
+TEST_F(BadInput, TheLongestLengthsTypedAreSavedAsAProjectThatOpensAgain)
+{
+    struct Longest {
+        bool metric;
+        const char* typed;
+        float value;
+        const char* written;
+        const char* oneMore;
+    };
+    const Longest cases[] = {
+        {false, "87381'-4\"", 1048576.0f, "1048576", "87381'-4 1/16\""},
+        {true, "16777210 mm", 16777210.0f, "1.677721E+07", "16777211 mm"},
+    };
+    for (const Longest& c : cases) {
+        SCOPED_TRACE(c.typed);
+        StartGable(c.metric);
+        const std::size_t before = Errors().size();
+        TypeLength(Panel().FtSpan(0), c.typed);
+        TypeLength(Panel().FtOverhang(0), c.typed);
+        ASSERT_EQ(R1().Span(), c.value);
+        ASSERT_EQ(R1().Overhang(), c.value);
+        const std::string path = Scratch(c.metric ? "longest-mm.rft" : "longest-in.rft");
+        SaveProjectAs(path);
+        const std::string bytes = ReadBytes(path);
+        EXPECT_NE(bytes.find(std::string("\r\nSpan=") + c.written + "\r\n"), std::string::npos) << bytes;
+        EXPECT_NE(bytes.find(std::string("\r\nOverhang=") + c.written + "\r\n"), std::string::npos) << bytes;
+
+        TypeLength(Panel().FtSpan(0), c.metric ? "3650 mm" : "12'");
+        OpenProject(path);
+        EXPECT_EQ(Errors().size(), before) << testing::PrintToString(Errors());
+        EXPECT_EQ(R1().Span(), c.value);
+        EXPECT_EQ(R1().Overhang(), c.value);
+
+        window->SetStatusText({});
+        TypeLength(Panel().FtSpan(0), c.oneMore);
+        EXPECT_EQ(window->StatusText().toStdString(), kRunFaults.tooLarge);
+        EXPECT_EQ(R1().Span(), c.value);
+        EXPECT_EQ(Errors().size(), before) << testing::PrintToString(Errors());
     }
 }
 

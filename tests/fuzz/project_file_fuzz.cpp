@@ -2,8 +2,9 @@
 // applied. A file is refused with a message, or every value the load applies is usable: at
 // most 99 characters, a number that fits a Single where a rezude takes one, a lock value a
 // check box takes, and every value a field of the panel takes (document/field_rules.h):
-// whatever a file holds, an accepted load is one the panel would accept. An accepted
-// project written out again reads back the same.
+// whatever a file holds, an accepted load is one the panel would accept, a field's text one
+// its typed-length rules take. An accepted project written out again reads back the same, and
+// its numbers written as a save writes them (seven digits) are taken again.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -50,6 +51,9 @@ constexpr Applied kNumbers[] = {
     {"Heel", Field::Heel},            {"Seat", Field::Seat},              {"Heel2", Field::Heel},
     {"Seat2", Field::Seat},
 };
+// The texts a field takes as typed lengths.
+constexpr const char* kTypedLengths[] = {"UpperSpan", "LowerSpan", "UpperHeight", "LowerHeight", "UpperFascia",
+                                         "Spacing"};
 // The texts a field reads as lengths or rises (the gambrel's, the blind valley's, the spacing).
 constexpr Applied kTexts[] = {
     {"UpperSlope", Field::Rise},   {"LowerSlope", Field::Rise},     {"UpperSpan", Field::Run},
@@ -121,7 +125,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const Applied& a : kTexts)
         if (f.values.count(a.key))
             FUZZ_CHECK(Taken(a.field, converter.Mezur2Inch(std::string_view(f.Text(a.key))), metric));
+    for (const char* key : kTypedLengths)
+        if (f.values.count(key))
+            FUZZ_CHECK(document::LengthTextFault(f.Text(key), converter) == document::TextFault::None);
     if (f.roofType == 11) {
+        FUZZ_CHECK(document::LengthTextFault(f.Text("Span2"), converter) == document::TextFault::None);
         FUZZ_CHECK(Taken(Field::Rise, converter.Mezur2Inch(std::string_view(f.Text("Slope2"))), metric));
         FUZZ_CHECK(Taken(Field::Run, converter.Mezur2Inch(std::string_view(f.Text("Span2"))), metric));
     }
@@ -140,5 +148,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const auto& entry : entries)
         if (entry.key != "RezudeType" && f.values.count(entry.key))
             FUZZ_CHECK(back->Text(entry.key) == entry.value);
+
+    // The numbers as a save writes them, each read by its leading number, are taken again.
+    document::ProjectEntries saved = {{"Units", metric ? "1" : "0"}, {"RezudeType", std::to_string(f.roofType)}};
+    for (const Applied& a : kNumbers)
+        if (f.values.count(a.key))
+            saved.push_back({a.key, document::ProjectNumber(f.Number(a.key))});
+    for (const char* key : {"Slope", "Span"})
+        saved.push_back({key, document::ProjectNumber(f.Number(key))});
+    const auto savedBytes = document::ProjectFileBytes("", saved);
+    FUZZ_CHECK(savedBytes.has_value());
+    const auto reopened = document::ReadProject(*savedBytes);
+    FUZZ_CHECK(std::holds_alternative<document::ProjectFile>(reopened));
     return 0;
 }
