@@ -34,7 +34,7 @@ std::string Trimmed(const std::string& text)
 bool ExportDxf(document::Document& doc, const std::function<void()>& redraw, const std::string& startFolder)
 {
     // A tab whose view is blank has nothing for a file: said before a file is asked for.
-    if (TabShowsNothing(doc, kExportDxfTitle, "export"))
+    if (TabShowsNothing(doc, kExportDxfCaption, "export"))
         return false;
     bool written = false;
     document::Guard(&doc.prompts, kExportDxfTitle, [&] {

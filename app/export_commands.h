@@ -4,7 +4,7 @@
 //
 // - ExportDxf: "Export DXF..." (Ctrl+D) and the "Export DXF..." items of both drawing-box
 //   popups. On a tab whose view draws nothing for want of a bay value it says so in one
-//   message and writes no file (app/empty_tab.h). Otherwise it asks for a file (title
+//   message titled "Export DXF" and writes no file (app/empty_tab.h). Otherwise it asks for a file (title
 //   "Export DXF", filter "Rezude (*.dxf)|*.dxf|all files (*.*)|*.*", default extension
 //   "dxf", the overwrite question); cancel or an empty name does nothing. Then it draws
 //   the current tab's view again, so the export re-reads an up-to-date point table, sizes,
@@ -16,7 +16,9 @@
 //   regular file or new name, a file or folder the user may not write, a missing folder are
 //   refused), a link followed, the file written beside the target under a temporary name and
 //   renamed into place only once complete; any failure deletes the temporary file, leaves an
-//   existing file byte for byte, and shows one message titled "mnuFileExportDXF". The project's path, name and caption are not touched.
+//   existing file byte for byte, and shows one message titled "mnuFileExportDXF": the number,
+//   its standard text and why ("75 - Path/File access error: it is a device or a folder, not
+//   a file"). The project's path, name and caption are not touched.
 // - ExportMetafile: the hidden "Export Metafile...": the current recording as the
 //   placeable metafile "export.wmf" in the user's data folder; errors are ignored.
 
@@ -30,7 +32,10 @@ struct DocumentState;
 
 namespace app {
 
+// The title of the command's run-time errors (the handler's name), and that of the notices it
+// gives of its own, which name the command.
 inline constexpr const char* kExportDxfTitle = "mnuFileExportDXF";
+inline constexpr const char* kExportDxfCaption = "Export DXF";
 inline constexpr const char* kExportMetafileName = "export.wmf";
 
 // `redraw` draws the view of the current tab again, as the view-tab switch does. `startFolder`

@@ -418,6 +418,11 @@ void frmDocument::SetStatusBarText(std::string_view text)
     SetStatusText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
+std::string frmDocument::StatusBarText() const
+{
+    return StatusText().toStdString();
+}
+
 void frmDocument::PopupMenu(std::string_view name)
 {
     const app::MenuItemSpec* item = app::MenuItemByName(name);

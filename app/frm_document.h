@@ -226,6 +226,7 @@ public:
     void PlaceMainArea(int topTwips) override;
     void mnuGambrelRegular_Click() override;
     void SetStatusBarText(std::string_view text) override;
+    std::string StatusBarText() const override;
     void PopupMenu(std::string_view name) override;
     bool StartupCompleted() const { return startupCompleted_; }
 

@@ -117,7 +117,7 @@ PaperColours ChoosePaperColours(std::optional<int32_t> colorMode, bool printAllB
 void PrintCommand(document::Document& doc, platform::PrinterObject& printer)
 {
     // A tab whose view is blank prints no page: said once, nothing touched.
-    if (TabShowsNothing(doc, kPrintTitle, "print"))
+    if (TabShowsNothing(doc, kPrintCaption, "print"))
         return;
     document::DocumentState& s = doc.state;
     const DrawingState kept = DrawingState::Of(s);

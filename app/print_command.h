@@ -6,7 +6,7 @@
 //
 // PrintCommand, in this order:
 //   0. a tab whose view draws nothing for want of a bay value (app/empty_tab.h) prints no
-//      page: one message titled "mnuFilePrint" says so, and nothing else happens;
+//      page: one message titled "Print" says so, and nothing else happens;
 //   1. the command's handler ("mnuFilePrint"); the drawing state a later export reads is kept
 //      (the point table, pointheight and the dimension sizes, the plan sizes, the drawing
 //      width, the angle notes, colDimPoints): a print must not change what the screen shows
@@ -40,7 +40,10 @@ class PrinterObject;
 
 namespace app {
 
+// The title of the command's run-time errors (the handler's name), and that of the notices it
+// gives of its own, which name the command.
 inline constexpr const char* kPrintTitle = "mnuFilePrint";
+inline constexpr const char* kPrintCaption = "Print";
 
 // The colours of a page: black text, pens, outlines and dimensions when the printer prints
 // no colour (colour mode not 2, or unreadable) or "Print All As Black" is set; else the

@@ -47,7 +47,7 @@ void frmDocument::mnuFilePrint_Click()
     app::TabSwitchSuppression suppression(*this, state_);
     document::Document doc{state_, *panel_, *prompts_};
     // Nothing to print is said before a printer or a file is asked for.
-    if (app::TabShowsNothing(doc, app::kPrintTitle, "print"))
+    if (app::TabShowsNothing(doc, app::kPrintCaption, "print"))
         return;
     const bool installed = env_.printerInstalled ? env_.printerInstalled() : platform::PrinterInstalled();
     if (installed) {

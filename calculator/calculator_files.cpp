@@ -11,6 +11,7 @@
 #include "calculator/memory_frame.h"
 #include "calculator/tape_window.h"
 #include "common/error.h"
+#include "common/safe_write.h"
 #include "platform/folders.h"
 #include "platform/prompts.h"
 
@@ -105,6 +106,10 @@ void Calculator::SaveMemoryFile()
         file.memories.push_back({form->Caption(), form->Value()});
     try {
         WriteMemoryFile(MemoryFileName, file);
+    } catch (const common::FileWriteError& e) {
+        // The memory file's message is the error's standard text alone.
+        services_.prompts.MessageBox(common::StandardErrorText(e.number()), platform::MsgButtons::OkOnly,
+                                     platform::MsgIcon::None, kCalculatorTitle);
     } catch (const common::AppError& e) {
         services_.prompts.MessageBox(e.description(), platform::MsgButtons::OkOnly, platform::MsgIcon::None,
                                      kCalculatorTitle);

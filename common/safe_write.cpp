@@ -185,7 +185,9 @@ WriteFailure WriteFailureOf(int err, bool writing)
 }
 
 FileWriteError::FileWriteError(WriteFailure failure, std::string source)
-    : AppError(WriteFailureNumber(failure), std::move(source)), failure_(failure)
+    : AppError(WriteFailureNumber(failure), std::move(source),
+               StandardErrorText(WriteFailureNumber(failure)) + ": " + WriteFailureReason(failure)),
+      failure_(failure)
 {
 }
 

@@ -12,8 +12,8 @@
 // - The temporary file is ".<name>.sparvik-XXXXXX" beside the target. One left by a program
 //   that was killed while writing is removed the next time that target is written, when it
 //   is older than the running program and no live process has it open.
-// - Every failure is a FileWriteError: the runtime's error number with its standard text,
-//   and the reason in the user's words, from the one table of write failures.
+// - Every failure is a FileWriteError: the runtime's error number, and its standard text
+//   followed by the reason in the user's words, from the one table of write failures.
 
 #include <string>
 #include <string_view>
@@ -40,7 +40,9 @@ const char* WriteFailureReason(WriteFailure failure);
 // unknown error is a device error; elsewhere it is an access error.
 WriteFailure WriteFailureOf(int err, bool writing);
 
-// A failed write: the AppError of its number with the standard description.
+// A failed write: the AppError of its number, described by the standard text and the reason
+// ("Path/File access error: it is a device or a folder, not a file"), so a message that shows
+// the number and the description tells why.
 class FileWriteError : public AppError {
 public:
     explicit FileWriteError(WriteFailure failure, std::string source = {});

@@ -87,6 +87,7 @@ void InputPanel::CommitBayField(int number)
 {
     StepRunner run = StepRunner::Silent();
     controls::MzrText& field = BayField(number);
+    const FieldEntry entry(*this, field);
     // The angle is no length; the three dimensions are.
     if (number != 4 && RefuseMistyped(field, commit::kBayFaults))
         return;
@@ -268,6 +269,7 @@ void InputPanel::CommitLumber(Lumber which, int index)
     case Lumber::Ridge: combo = lwRidge_; break;
     case Lumber::HipVal: combo = lwHipVal_; break;
     }
+    const FieldEntry entry(*this, *combo);
     document::DocumentState& s = state_;
     const LumberKind kind = KindOf(which);
     StepRunner run = StepRunner::Silent();
@@ -422,6 +424,7 @@ void InputPanel::RefuseUpperFascia(float depth)
 
 void InputPanel::FTUpperFascia_Click()
 {
+    const FieldEntry entry(*this, *ftUpperFascia_);
     document::DocumentState& s = state_;
     StepRunner run = StepRunner::Silent();
     // A height typed wrong: the box shows the height it had, the status line says why.
@@ -460,6 +463,7 @@ void InputPanel::FTUpperFascia_KeyPress(int& KeyAscii)
 
 void InputPanel::cboSpacing_Click()
 {
+    const FieldEntry entry(*this, *cboSpacing_);
     document::DocumentState& s = state_;
     StepRunner run = StepRunner::Silent();
     const bool imperial = s.SlopeDenominator == 12;

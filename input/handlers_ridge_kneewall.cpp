@@ -86,6 +86,9 @@ std::optional<BlindValleyRidges> RidgesOfMainSlope(const CRezude& rezude, double
 
 void InputPanel::FtRidge_LostFocus(int Index)
 {
+    std::optional<FieldEntry> entry;
+    if (Index == 0 || Index == 1)
+        entry.emplace(*this, FtRidge(Index));
     if ((Index == 0 || Index == 1) && RefuseMistyped(FtRidge(Index), commit::kRidgeFaults))
         return;
     document::Guard(&prompts_, "FtRidge_LostFocus", [&] {
@@ -236,7 +239,10 @@ void InputPanel::chkKneewall_Click(int Index)
 
 void InputPanel::CommitKneewall(int index)
 {
-    if ((index == 0 || index == 1) && RefuseMistyped(FtKneewall(index), commit::kKneewallFaults))
+    if (index != 0 && index != 1)
+        return;
+    const FieldEntry entry(*this, FtKneewall(index));
+    if (RefuseMistyped(FtKneewall(index), commit::kKneewallFaults))
         return;
     document::DocumentState& s = state_;
     StepRunner run = StepRunner::Silent();
@@ -277,6 +283,7 @@ void InputPanel::chkLastCommon_Click()
 
 void InputPanel::FtLastCommon_LostFocus()
 {
+    const FieldEntry entry(*this, *ftLastCommon_);
     if (RefuseMistyped(*ftLastCommon_, commit::kLastCommonFaults))
         return;
     document::Guard(&prompts_, "FtLastCommon_LostFocus", [&] {

@@ -89,6 +89,7 @@ void InputPanel::CommitSlope(int Index, SlopeCommit variant)
     const double d = state_.SlopeDenominator;
     if (variant != SlopeCommit::Enter && (box.Locked() || state_.flgLoadingRezude == 1)) // C1, C2
         return;
+    const FieldEntry entry(*this, box);
     RiseShown(Index);
     box.SetRightText(box.RightText());
     if (variant != SlopeCommit::Enter && !NormaliseRun(Index))                   // C3
@@ -354,6 +355,7 @@ void InputPanel::CommitDegrees(int Index, bool click)
     const double d = s.SlopeDenominator;
     if (click ? box.Locked() : s.flgLoadingRezude == 1)                         // 1
         return;
+    const FieldEntry entry(*this, pair);
 
     StepRunner run = StepRunner::Silent();
     // 2. The angle as a whole number. No slope follows from a text that is none, nor from 0:

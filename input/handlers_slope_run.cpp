@@ -131,6 +131,45 @@ void InputPanel::SetUpCommitFields()
 void InputPanel::ShowStatus(const char* text)
 {
     StepRunner::Silent()([&] { window_.SetStatusBarText(text); });
+    refusal_ = StandingRefusal{entering_, text, std::nullopt};
+}
+
+QString InputPanel::EntryText(const QObject& field) const
+{
+    if (const auto* length = qobject_cast<const controls::MzrText*>(&field))
+        return length->Text();
+    if (const auto* pair = qobject_cast<const controls::LWCombo*>(&field)) {
+        QString text = pair->LeftText() + QLatin1Char('|') + pair->RightText();
+        for (std::size_t i = 0; i < lwSlope_.size(); ++i)
+            if (pair == lwSlope_[i])
+                text += QLatin1Char('|') + cboDegrees_[i]->Text();
+        return text;
+    }
+    if (const auto* list = qobject_cast<const ComboBox*>(&field))
+        return list->Text();
+    return {};
+}
+
+InputPanel::FieldEntry::FieldEntry(InputPanel& panel, const QObject& field) : panel_(panel), outer_(panel.entering_)
+{
+    panel.entering_ = &field;
+    std::optional<StandingRefusal>& refusal = panel.refusal_;
+    if (!refusal || refusal->field != &field || !refusal->givenBack || panel.EntryText(field) == *refusal->givenBack)
+        return;
+    // Only the refusal itself is taken off: a hint or a menu's help shown since stays.
+    const std::string standing = std::exchange(refusal, std::nullopt)->text;
+    StepRunner::Silent()([&] {
+        if (panel.window_.StatusBarText() == standing)
+            panel.window_.SetStatusBarText({});
+    });
+}
+
+InputPanel::FieldEntry::~FieldEntry()
+{
+    std::optional<StandingRefusal>& refusal = panel_.refusal_;
+    if (refusal && refusal->field == panel_.entering_ && refusal->field && !refusal->givenBack)
+        refusal->givenBack = panel_.EntryText(*refusal->field);
+    panel_.entering_ = outer_;
 }
 
 void InputPanel::Picture1Done()
@@ -233,6 +272,7 @@ void InputPanel::FtSpan_LostFocus(int Index)
         return;
     document::DocumentState& s = state_;
     controls::MzrText& field = FtSpan(Index);
+    const FieldEntry entry(*this, field);
     const bool edited = edited_.erase(&field) > 0;
     if (RefuseMistyped(field, commit::kRunFaults))
         return;
@@ -337,6 +377,7 @@ void InputPanel::FtOverhang_LostFocus(int Index)
         return;
     document::DocumentState& s = state_;
     controls::MzrText& field = FtOverhang(Index);
+    const FieldEntry entry(*this, field);
     if (RefuseMistyped(field, commit::kOverhangFaults))
         return;
     if (field.Value() < 0)
@@ -506,6 +547,7 @@ void InputPanel::CommitLocked(Lock lock, int Index)
 {
     if (Index < 0 || Index > 1)
         return;
+    const FieldEntry entry(*this, lock == Lock::Heel ? FtHeel(Index) : FtSeat(Index));
     if (RefuseMistyped(lock == Lock::Heel ? FtHeel(Index) : FtSeat(Index),
                        lock == Lock::Heel ? commit::kHeelFaults : commit::kSeatFaults))
         return;

@@ -31,6 +31,7 @@
 #include <utility>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "document/document.h"
@@ -375,7 +376,36 @@ private:
     void ClickIntoLocked(Lock lock, int Index);
     // The last step of the lock and spin handlers: the drawing box is repainted.
     void Picture1Done();
+    // The status line's refusal, given for the field whose entry is being committed.
     void ShowStatus(const char* text);
+    // The entry of one field committed: while it lives, a refusal shown is that field's. A new
+    // entry of the field takes its earlier refusal off the status line (where it still stands):
+    // a value taken replaces it, and so does a refusal of the new entry (a message box, or the
+    // status line again). The value the refusal gave back, committed again as the focus moves
+    // on, is no new entry. The two views of a slope, its pair and its degree list, are one
+    // field.
+    class FieldEntry {
+    public:
+        FieldEntry(InputPanel& panel, const QObject& field);
+        ~FieldEntry();
+        FieldEntry(const FieldEntry&) = delete;
+        FieldEntry& operator=(const FieldEntry&) = delete;
+
+    private:
+        InputPanel& panel_;
+        const QObject* outer_;
+    };
+    // The refusal on the status line, the field it was given for and what the field showed
+    // once the refused entry was over.
+    struct StandingRefusal {
+        const QObject* field = nullptr;
+        std::string text;
+        std::optional<QString> givenBack;
+    };
+    // What a field shows (both boxes of a pair; a slope's degrees too), to tell a new entry.
+    QString EntryText(const QObject& field) const;
+    std::optional<StandingRefusal> refusal_;
+    const QObject* entering_ = nullptr;
     // The run and overhang fields' right click reaches the panel only, their values in use
     // are kept; a percentage typed into a slope box is taken on Enter.
     void SetUpCommitFields();

@@ -4,6 +4,7 @@
 // includes no window class. The menu check marks are not here: they live in the window's
 // state (document::DocumentState::Checked), and the window shows them.
 
+#include <string>
 #include <string_view>
 
 namespace input {
@@ -31,8 +32,9 @@ public:
     virtual void PlaceMainArea(int topTwips) = 0;
     // The gambrel's "Regular Gambrel" command.
     virtual void mnuGambrelRegular_Click() = 0;
-    // The text of the status bar's first panel, where the panel's hints show.
+    // The text of the status bar's first panel, where the panel's hints and refusals show.
     virtual void SetStatusBarText(std::string_view text) = 0;
+    virtual std::string StatusBarText() const = 0;
     // Shows the window's menu of that name ("mnuSpin") at the mouse position; returns when
     // it has closed.
     virtual void PopupMenu(std::string_view name) = 0;

@@ -64,6 +64,8 @@ void PrintBayDiagram(document::Document& doc)
 namespace {
 
 constexpr SheetFrame kPlanFrame{.name = "PrintBayPlan", .end = PageEnd::EndDocThenDelete};
+// The sheet's own notice names the command the user gave.
+constexpr const char* kNoticeTitle = "Print";
 
 void PlanTable(SheetPage& page, const CRezude& r)
 {
@@ -96,7 +98,7 @@ void PrintBayPlan(document::Document& doc, CRezude& rezude)
     if (empty) {
         doc.prompts.MessageBox("The bay plan was not printed: the projection, the width at the face, the width at "
                                "the back and the bay angle must all be given.",
-                               platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation, kPlanFrame.name);
+                               platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation, kNoticeTitle);
         return;
     }
     RecordBayPlan(page, rezude);

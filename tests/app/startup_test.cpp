@@ -442,8 +442,9 @@ TEST_F(StartupTest, UnwritableDegreesFileShowsTheErrorAndStillFillsTheLists)
     const auto messages = prompts.Messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].title, "DefaultSlopeList");
-    // The folder the file would go in cannot be there: "Path not found", as on every write path.
-    EXPECT_EQ(messages[0].text, "76 - Path not found");
+    // The folder the file would go in cannot be there: "Path not found", as on every write path,
+    // and why.
+    EXPECT_EQ(messages[0].text, "76 - Path not found: its folder does not exist");
     for (const auto& list : parts.degreeLists)
         EXPECT_EQ(list.items.size(), 80u);
     for (const auto& list : parts.slopeLists)

@@ -79,13 +79,14 @@ protected:
 // The runtime's numbers and the user's words of every failure, and the failure of each errno:
 // no room is "Disk full" (the file-size limit too), what the user may not write "Permission
 // denied", a missing folder "Path not found", and a name that is no file "Path/File access
-// error"; an unknown error while writing is a device error, elsewhere an access error.
+// error"; an unknown error while writing is a device error, elsewhere an access error. The
+// description a numbered message shows is the standard text followed by the reason.
 TEST(WriteFailures, NumbersReasonsAndErrnos)
 {
     struct Row {
         WriteFailure failure;
         int number;
-        const char* description;
+        const char* standard;
         const char* reason;
     };
     const Row rows[] = {
@@ -100,7 +101,7 @@ TEST(WriteFailures, NumbersReasonsAndErrnos)
     for (const Row& r : rows) {
         const FileWriteError e(r.failure, "Quillo");
         EXPECT_EQ(e.number(), r.number);
-        EXPECT_EQ(e.description(), r.description);
+        EXPECT_EQ(e.description(), std::string(r.standard) + ": " + r.reason);
         EXPECT_EQ(e.source(), "Quillo");
         EXPECT_STREQ(e.reason(), r.reason);
     }

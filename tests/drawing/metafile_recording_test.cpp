@@ -6,6 +6,9 @@
 #include "platform/picture_box.h"
 #include "wmf_records.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -571,6 +574,42 @@ TEST(MetaFileRecording, KeptTextAdvancesAreTheMeasuredNumbers)
         ref->GetTextExtentPoint("Hip Rezude", &size);
         EXPECT_EQ(m.TextHeight("Hip Rezude"), size.cy) << points;
         EXPECT_EQ(m.TextHeight(""), size.cy) << points;
+    }
+}
+
+// Each weight keeps its own advances: "Ridge" in Arial bold measured right after the regular
+// (and the other way round) is as wide as the bold face measures it, not as the regular. The
+// widths come from the face itself (Arial is drawn with Liberation Sans) at an em of 1000
+// pixels, the size of a record whose character height is -1000.
+TEST(MetaFileRecording, KeptTextAdvancesAreEachWeightsOwn)
+{
+    const auto faceMeasures = [](int weight) {
+        QFont face(QStringLiteral("Liberation Sans"));
+        face.setPixelSize(1000);
+        face.setWeight(static_cast<QFont::Weight>(weight));
+        face.setHintingPreference(QFont::PreferNoHinting);
+        face.setKerning(false);
+        return QFontMetricsF(face).horizontalAdvance(QStringLiteral("Ridge"));
+    };
+    const double regular = faceMeasures(400);
+    const double bold = faceMeasures(700);
+    ASSERT_GT(bold, regular * 1.02) << "the bold face is wider";
+    const auto kept = [](int weight) {
+        drawing::LogFont font;
+        font.SetFaceName("Arial");
+        font.height = -1000;
+        font.weight = weight;
+        return drawing::TextAdvance(font, "Ridge");
+    };
+    drawing::KeepTextAdvances(true);
+    for (const bool regularFirst : {true, false}) {
+        SCOPED_TRACE(regularFirst ? "regular first" : "bold first");
+        for (int round = 0; round < 2; ++round) {
+            const double first = kept(regularFirst ? 400 : 700);
+            const double second = kept(regularFirst ? 700 : 400);
+            EXPECT_NEAR(regularFirst ? first : second, regular, regular * 1e-9);
+            EXPECT_NEAR(regularFirst ? second : first, bold, bold * 1e-9);
+        }
     }
 }
 

@@ -445,6 +445,49 @@ TEST_F(BadInput, DegreesZeroWithACommaOrLetters)
     }
 }
 
+// A refusal stands on the status line until the refused field's next entry, and no longer: a
+// value taken there takes it off. On a hip: a run of 0, then 14 cm (140 / 25.4 = 5.51",
+// 5 1/2" to the sixteenth the field shows); an overhang of -10, then 12"; -10 degrees, then
+// 30 (a rise of 12 tan 30 = 6.9282 in 12); a depth too long for any board, then 0, which a
+// message box refuses: the status line behind it no longer says "too long".
+TEST_F(BadInput, AValueTakenClearsTheRefusalItReplaces)
+{
+    using namespace input::commit;
+    StartGable(false);
+    ChooseRoof("Hip");
+    const auto status = [this] { return window->StatusText().toStdString(); };
+
+    TypeLength(Panel().FtSpan(0), "0");
+    EXPECT_EQ(status(), kZeroRoofRun);
+    TypeLength(Panel().FtSpan(0), "14cm");
+    EXPECT_EQ(R1().Span(), 5.5f);
+    EXPECT_EQ(status(), "");
+
+    TypeLength(Panel().FtOverhang(0), "-10");
+    EXPECT_EQ(status(), kNegativeOverhang);
+    TypeLength(Panel().FtOverhang(0), "12");
+    EXPECT_EQ(R1().Overhang(), 12.0f);
+    EXPECT_EQ(status(), "");
+
+    window->RunCommand(kSettingsDegrees);
+    TypeDegrees(0, "-10");
+    EXPECT_NE(status(), "");
+    TypeDegrees(0, "30");
+    EXPECT_NEAR(R1().Slope(), 12 * std::tan(M_PI / 6), 1e-4);
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+
+    const std::vector<QLineEdit*> boxes = BoxesOf(Panel().LWRezude(0));
+    ASSERT_GE(boxes.size(), 2u);
+    const float depth = R1().Depth();
+    TypeInto(boxes[1], "99999", Qt::Key_Return);
+    EXPECT_EQ(status(), "A lumber size cannot be more than 100\" (2540 mm): the lumber size was not changed.");
+    TypeInto(boxes[1], "0", Qt::Key_Return);
+    EXPECT_EQ(Errors().size(), 1u) << testing::PrintToString(Errors());
+    EXPECT_EQ(R1().Depth(), depth);
+    EXPECT_EQ(status(), "");
+}
+
 // The export and the print into a place that cannot take the file: one message each, no
 // file left behind, the user's file beside it unchanged, and the next export works.
 TEST_F(BadInput, ExportAndPrintWhereNothingCanBeWritten)

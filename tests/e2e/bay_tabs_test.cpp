@@ -43,7 +43,7 @@ TEST_F(BayTabs, AnEmptiedBayPrintsAndExportsNothingAndSaysSo)
         QApplication::processEvents();
         // One message and nothing asked: no printer question, no file.
         ASSERT_EQ(prompts.calls().size(), 1u);
-        EXPECT_EQ(Errors(), std::vector<std::string>{std::string("mnuFilePrint: There is nothing to print on this tab: ") +
+        EXPECT_EQ(Errors(), std::vector<std::string>{std::string("Print: There is nothing to print on this tab: ") +
                                                      kWanted});
 
         prompts.Clear();
@@ -51,7 +51,7 @@ TEST_F(BayTabs, AnEmptiedBayPrintsAndExportsNothingAndSaysSo)
         QApplication::processEvents();
         ASSERT_EQ(prompts.calls().size(), 1u);
         EXPECT_EQ(Errors(), std::vector<std::string>{
-                                std::string("mnuFileExportDXF: There is nothing to export on this tab: ") + kWanted});
+                                std::string("Export DXF: There is nothing to export on this tab: ") + kWanted});
         // The tab shown stays.
         EXPECT_EQ(tabs.CurrentTab(), tab);
     }

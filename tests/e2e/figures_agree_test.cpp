@@ -281,7 +281,7 @@ TEST_F(FiguresAgree, AProjectWithAnEarlierRoofsAngleIsReadRight)
 
 // ---- a text typed and not yet committed ---------------------------------------------------------
 
-enum class Command { Print, ExportDxf, Save, SaveAs, TabClick, RoofButton, UnitSwitch };
+enum class Command { Print, ExportDxf, ExportMetafile, Save, SaveAs, TabClick, RoofButton, UnitSwitch };
 enum class Edit { Rise, Run };
 
 struct Pending {
@@ -291,6 +291,7 @@ struct Pending {
 
 const Pending kCommands[] = {
     {"File > Print", Command::Print},         {"File > Export DXF", Command::ExportDxf},
+    {"File > Export Metafile", Command::ExportMetafile},
     {"File > Save", Command::Save},           {"File > Save As", Command::SaveAs},
     {"a view tab clicked", Command::TabClick}, {"the toolbar's Shed button", Command::RoofButton},
     {"Settings > Metric", Command::UnitSwitch},
@@ -354,6 +355,26 @@ TEST_F(FiguresAgree, EveryCommandFirstCommitsAPendingEdit)
                 ExportTo(dxf);
                 const std::string file = DxfText(dxf);
                 EXPECT_NE(file.find("Slope = " + slopeText), std::string::npos);
+                break;
+            }
+            case Command::ExportMetafile: {
+                const std::string wmf = UserFolder() + "/export.wmf";
+                QFile::remove(QString::fromStdString(wmf));
+                window->RunCommand(kFileExportMetafile);
+                QApplication::processEvents();
+                const std::string bytes = ReadBytes(wmf);
+                ASSERT_FALSE(bytes.empty());
+                // The recording of the view drawn with the edit: the ridge note is the plumb cut's
+                // angle, atan(12/6) = 63.43 or atan(12/8) = 56.31 degrees; the run dimension is
+                // the run less half the 1 1/2" ridge, 120 - 3/4 = 9'-11 1/4" or 144 - 3/4 =
+                // 11'-11 1/4". Texts are recorded in Windows-1252.
+                const std::string note6 = "63.43\xBA", note8 = "56.31\xBA";
+                const std::string run10 = "9'-11 1/4\"", run12 = "11'-11 1/4\"";
+                const bool rise = edit == Edit::Rise;
+                EXPECT_NE(bytes.find(rise ? note6 : note8), std::string::npos);
+                EXPECT_EQ(bytes.find(rise ? note8 : note6), std::string::npos);
+                EXPECT_NE(bytes.find(rise ? run12 : run10), std::string::npos);
+                EXPECT_EQ(bytes.find(rise ? run10 : run12), std::string::npos);
                 break;
             }
             case Command::Save:

@@ -41,6 +41,7 @@ using Load = frmDocument::LoadResult;
 inline constexpr int kFileOpen = 3;
 inline constexpr int kFileSaveAs = 6;
 inline constexpr int kFileExportDxf = 10;
+inline constexpr int kFileExportMetafile = 9;
 inline constexpr int kFilePrint = 14;
 inline constexpr int kSettingsRiseOverRun = 30;
 inline constexpr int kSettingsDegrees = 31;

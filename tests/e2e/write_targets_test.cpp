@@ -42,7 +42,6 @@ using sparvik_test::ReadBytes;
 using sparvik_test::WriteBytes;
 
 constexpr int kFileSave = 5;
-constexpr int kFileExportMetafile = 9;
 constexpr int kViewOptions = 36;
 
 enum class Kind { Regular, ReadOnly, Folder, Pipe, Link, MissingFolder, FullDisk, StaleTemporary };
@@ -207,10 +206,10 @@ protected:
         paths.push_back({"DXF export", [](const std::string& f) { return f + "/roof.dxf"; }, false,
                          "the user's drawing\r\n", nullptr, [this](const std::string& target) { ExportTo(target); },
                          4000, startsWith("  0\r\nSECTION\r\n"), {},
-                         {{Kind::ReadOnly, dxf("70 - Permission denied")},
-                          {Kind::Folder, dxf("75 - Path/File access error")},
-                          {Kind::Pipe, dxf("75 - Path/File access error")},
-                          {Kind::MissingFolder, dxf("76 - Path not found")},
+                         {{Kind::ReadOnly, dxf("70 - Permission denied: the file may not be written to")},
+                          {Kind::Folder, dxf("75 - Path/File access error: it is a device or a folder, not a file")},
+                          {Kind::Pipe, dxf("75 - Path/File access error: it is a device or a folder, not a file")},
+                          {Kind::MissingFolder, dxf("76 - Path not found: its folder does not exist")},
                           {Kind::FullDisk, dxf("61 - Disk full")}}});
         paths.push_back({"print to PDF", [](const std::string& f) { return f + "/roof.pdf"; }, false,
                          "the user's old sheet\n", nullptr, [this](const std::string& target) { PrintTo(target); },
@@ -227,10 +226,10 @@ protected:
                              QApplication::processEvents();
                          },
                          8, startsWith("Four in twelve, as a carpenter names it|"), {"Slope.old"},
-                         {{Kind::ReadOnly, list("70 Permission denied")},
-                          {Kind::Folder, list("75 Path/File access error")},
-                          {Kind::Pipe, list("75 Path/File access error")},
-                          {Kind::FullDisk, list("61 Disk full")}}});
+                         {{Kind::ReadOnly, list("70 Permission denied: the file may not be written to")},
+                          {Kind::Folder, list("75 Path/File access error: it is a device or a folder, not a file")},
+                          {Kind::Pipe, list("75 Path/File access error: it is a device or a folder, not a file")},
+                          {Kind::FullDisk, list("61 Disk full: the disk is full")}}});
         paths.push_back({"memory file", [](const std::string& f) { return f + "/deck.mem"; }, false,
                          "old memories\r\n", nullptr,
                          [this](const std::string& target) {
@@ -248,11 +247,11 @@ protected:
                              }
                          },
                          9, startsWith(" 120 \r\n 240 \r\n 4800 \r\n 3600 \r\n 2\r\n 2400\r\nRafter\r\n"), {},
-                         {{Kind::ReadOnly, "70 - Permission denied"},
-                          {Kind::Folder, "75 - Path/File access error"},
-                          {Kind::Pipe, "75 - Path/File access error"},
-                          {Kind::MissingFolder, "76 - Path not found"},
-                          {Kind::FullDisk, "61 - Disk full"}}});
+                         {{Kind::ReadOnly, "70 - Permission denied: the file may not be written to"},
+                          {Kind::Folder, "75 - Path/File access error: it is a device or a folder, not a file"},
+                          {Kind::Pipe, "75 - Path/File access error: it is a device or a folder, not a file"},
+                          {Kind::MissingFolder, "76 - Path not found: its folder does not exist"},
+                          {Kind::FullDisk, "61 - Disk full: the disk is full"}}});
         paths.push_back({"settings", [this](const std::string&) { return store->FileFor("WriteTargets"); }, true,
                          "[Settings]\nText=old\n", nullptr,
                          [this, longValue](const std::string&) {

@@ -316,8 +316,9 @@ TEST_F(ListsTest, UnwritableDegreesFileStillFillsEveryList)
     folders.user = dir.path() + "/blocker/sparvik";
     EXPECT_FALSE(FillSlopes(1000));
     ASSERT_EQ(errors.size(), 1u);
-    // The folder the file would go in is not there: "Path not found", as on every write path.
-    EXPECT_EQ(errors[0], "76 - Path not found");
+    // The folder the file would go in is not there: "Path not found", as on every write path,
+    // and why.
+    EXPECT_EQ(errors[0], "76 - Path not found: its folder does not exist");
     for (const auto& combo : degrees)
         EXPECT_EQ(combo->items.size(), 80u);
     for (const auto& combo : slope) {

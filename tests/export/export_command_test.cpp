@@ -214,7 +214,7 @@ TEST_F(CommandTest, FullDevice)
     EXPECT_FALSE(Run(target));
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].title, "mnuFileExportDXF");
-    EXPECT_EQ(Messages()[0].text, "75 - Path/File access error");
+    EXPECT_EQ(Messages()[0].text, "75 - Path/File access error: it is a device or a folder, not a file");
     ASSERT_EQ(::stat(device.c_str(), &st), 0);
     EXPECT_TRUE(S_ISCHR(st.st_mode));
     EXPECT_EQ(Files(), QStringList{"full"});
@@ -231,7 +231,7 @@ TEST_F(CommandTest, UnwritableFolders)
         std::string path;
         std::string message;
     };
-    std::vector<Case> cases{{PathOf("missing/roof.dxf"), "76 - Path not found"}};
+    std::vector<Case> cases{{PathOf("missing/roof.dxf"), "76 - Path not found: its folder does not exist"}};
     if (std::filesystem::exists("/proc/self"))
         cases.push_back({"/proc/sparvik-export-test.dxf", ""});
     for (const Case& c : cases) {
@@ -258,7 +258,7 @@ TEST_F(CommandTest, UnwritableFolders)
     EXPECT_EQ(ReadBytes(target), "old");
     EXPECT_EQ(QDir(QString::fromStdString(folder)).entryList(QDir::Files | QDir::Hidden), QStringList{"roof.dxf"});
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].text, "70 - Permission denied");
+    EXPECT_EQ(Messages()[0].text, "70 - Permission denied: its folder may not be written to");
 }
 
 // A new file gets the permissions of the umask; a replaced one keeps its own.

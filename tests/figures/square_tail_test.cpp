@@ -172,6 +172,44 @@ TEST(SquareTail, TailIsShortenedWhereTheTopEdgeLoweredByTheDropMeetsTheCut)
     EXPECT_NEAR(tail.rise, 18 - 1 / std::sqrt(2.0), 1e-4);
 }
 
+// Where the common's overhang past its cut is rounded to a Single before it is carried, and
+// where it is not: the bay diagram rounds it, the bay sheet does not. A member whose run is
+// the common's (u = 1) on 12/12, 2x8 commons, with the longest overhang the fields take,
+// 1048575.75" (2^20 - 1/4), drawn at 1 unit to the inch with its tail end at the origin:
+//   overhang past the cut = 1048575.75 - 7.25 cos 45 = 1048570.6235 (7.25 cos 45 = 5.1265);
+//   the Singles there lie 1/16 apart, so rounded it is 1048570.625.
+// The corner carried lies 1048575.75 - 1048570.6235 = 5.1265 along from the tail end
+// (rounded: 5.125) and 7.25 sin 45 = 5.1265 below it; h = atan(12/12) = 45, so
+//   not rounded: g = 180 - 45 - atan(5.1265 / 5.1265) = 90, the common's own square cut;
+//   rounded:     g = 180 - 45 - atan(5.125 / 5.1265) = 90.00852.
+TEST(SquareTail, OnlyTheBayDiagramRoundsTheOverhangPastTheCut)
+{
+    const float overhang = 1048575.75f;
+    const figures::SquareTailInput in{.slopeDenominator = 12,
+                                      .slope = 12,
+                                      .commonDepth = 7.25f,
+                                      .commonOverhang = overhang,
+                                      .memberUnitRun = 12,
+                                      .memberDepth = 7.25f,
+                                      .wallTop = {overhang, overhang},
+                                      .tailEnd = {0, 0},
+                                      .scalefactor = 1};
+    struct Row {
+        const char* name;
+        figures::SquareTailRules rules;
+        double g;
+    } const rows[] = {
+        {"BayDiagram", figures::kBayDiagramTail, 90.00852},
+        {"BaySheet", figures::kBaySheetTail, 90.0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const figures::SquareTail cut = figures::SquareTailCut(in, r.rules);
+        EXPECT_NEAR(cut.memberAngle, 45.0, 1e-5);
+        EXPECT_NEAR(cut.cutAngle, r.g, 3e-5);
+    }
+}
+
 TEST(SquareTail, CutEndIsTheTailEndPlusTheCutInDrawingUnits)
 {
     const Case& c = Cases().front();

@@ -83,6 +83,7 @@ public:
     }
 
     void SetStatusBarText(std::string_view text) override { statusText = text; }
+    std::string StatusBarText() const override { return statusText; }
     void PopupMenu(std::string_view name) override { Call("PopupMenu " + std::string(name)); }
 
     static std::string Item(std::string_view name, int index)

@@ -92,7 +92,7 @@ TEST_F(BlankTabTest, ABayTabWithoutItsValuesPrintsAndExportsNothingAndSaysSo)
         EXPECT_EQ(QFile::exists(pdfPath), !c.blank);
         const std::string wanted = c.roofType == 5 ? kBayWanted : kDutchWanted;
         if (c.blank) {
-            EXPECT_EQ(Shown(), std::vector<std::string>{"mnuFilePrint: There is nothing to print on this tab: " + wanted});
+            EXPECT_EQ(Shown(), std::vector<std::string>{"Print: There is nothing to print on this tab: " + wanted});
             // The member tabs set no member type while the screen draws nothing.
             EXPECT_EQ(state.Rezude1->RezudeType(), c.roofType == 5 ? 10 : 0);
             // The projection field, getting the focus back after the message, keeps the tab.
@@ -108,7 +108,7 @@ TEST_F(BlankTabTest, ABayTabWithoutItsValuesPrintsAndExportsNothingAndSaysSo)
         EXPECT_EQ(written, !c.blank);
         EXPECT_EQ(QFile::exists(dir.filePath("tab.dxf")), !c.blank);
         if (c.blank) {
-            EXPECT_EQ(Shown(), std::vector<std::string>{"mnuFileExportDXF: There is nothing to export on this tab: " +
+            EXPECT_EQ(Shown(), std::vector<std::string>{"Export DXF: There is nothing to export on this tab: " +
                                                         wanted});
             // Said before any file was asked for.
             EXPECT_EQ(prompts.calls().size(), 1u);

@@ -349,7 +349,7 @@ TEST_F(PrintBayTest, PlanWithAZeroFieldSaysWhyNothingPrinted)
     EXPECT_FALSE(QFile::exists(pdfPath));
     std::vector<platform::PromptCall> messages = prompts.Messages();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].title, "mnuFilePrint");
+    EXPECT_EQ(messages[0].title, "Print");
     EXPECT_NE(messages[0].text.find("nothing to print"), std::string::npos) << messages[0].text;
     // The sheet called alone keeps its own guard.
     prompts.Clear();
@@ -358,7 +358,7 @@ TEST_F(PrintBayTest, PlanWithAZeroFieldSaysWhyNothingPrinted)
     EXPECT_FALSE(QFile::exists(pdfPath));
     messages = prompts.Messages();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].title, "PrintBayPlan");
+    EXPECT_EQ(messages[0].title, "Print");
     EXPECT_NE(messages[0].text.find("not printed"), std::string::npos) << messages[0].text;
 }
 
