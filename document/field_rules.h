@@ -25,7 +25,7 @@ namespace document {
 // The fields, by what they hold.
 enum class Field : int8_t {
     Run,      // FtSpan: a run or span; 0 is taken
-    RoofRun,  // the run of the hip and of the octagon, which their calculations divide by
+    RoofRun,  // the run of the hip, the octagon and the blind valley, which their calculations divide by
     Overhang, // FtOverhang
     Rise,     // LWSlope: the rise over the unit run; a rise of 0 is no slope
     Heel,     // FtHeel while its lock is on

@@ -388,6 +388,10 @@ TEST(ReadProject, ValuesTheFieldsRefuseAreRefusedWhenRead)
         {"a run beyond 2^24 mm", gable({"Units=1", "Span=16777218"}), longRun, "Span", "16777218"},
         {"a hip's run of 0", of("1", {"Span=0"}), "This roof needs a run other than 0", "Span", "0"},
         {"an octagon's run of 0", of("9", {"Span=0"}), "This roof needs a run other than 0", "Span", "0"},
+        // (the blind valley's addition run is half its span: its ridge and jacks divide by it)
+        {"a blind valley's run of 0", of("11", {"Span=0"}), "This roof needs a run other than 0", "Span", "0"},
+        {"a metric blind valley's run of 0", of("11", {"Units=1", "Span=0"}), "This roof needs a run other than 0",
+         "Span", "0"},
         {"a negative overhang", gable({"Overhang=-12"}), "An overhang cannot be negative", "Overhang", "-12"},
         {"a rear run", of("10", {"Span2=-1"}), "A run cannot be negative", "Span2", "-1"},
         {"a gambrel's span as text", of("13", {"UpperSpan=-10'"}), "A run cannot be negative", "UpperSpan", "-10'"},
