@@ -10,8 +10,8 @@ namespace {
 // 2^20 inches hold sixteenths exactly in a Single, 2^24 mm whole millimetres.
 constexpr double kLongestInches = 1048576.0;
 constexpr double kLongestMillimetres = 16777216.0;
-constexpr double kSteepestInches = 100 * 12.0;
-constexpr double kSteepestMillimetres = 100 * 1000.0;
+constexpr double kSteepestInches = 50 * 12.0;
+constexpr double kSteepestMillimetres = 50 * 1000.0;
 constexpr double kFlattestInches = 12.0 / 1000;
 constexpr double kFlattestMillimetres = 1000.0 / 1000;
 constexpr double kLargestBoardInches = 100.0;
@@ -35,7 +35,7 @@ constexpr FieldRule kRules[] = {
      "That overhang is too long to be worked to the sixteenth or the millimetre"},
     {Field::Rise, false, false, kSteepestInches, kSteepestMillimetres, kFlattestInches, kFlattestMillimetres, "slope",
      "A rise cannot be negative", "A slope needs a rise other than 0", "A slope cannot rise less than 1/1000 of its run",
-     "A slope cannot rise more than 100 times its run"},
+     "A slope cannot rise more than 50 times its run"},
     {Field::Heel, true, true, kLongestInches, kLongestMillimetres, 0, 0, "heel", nullptr, nullptr, nullptr,
      "That heel is too long to be worked to the sixteenth or the millimetre"},
     {Field::Seat, true, true, kLongestInches, kLongestMillimetres, 0, 0, "seat cut", nullptr, nullptr, nullptr,

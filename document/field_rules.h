@@ -6,9 +6,11 @@
 // figures, after the drawings' scale (10 drawing units an inch, 1 a millimetre):
 // - a length (run, overhang, heel, seat, kneewall, bay dimension, height, spacing) at most
 //   what a Single holds exactly to the unit shown: 2^20 inches in sixteenths, 2^24 mm;
-// - a rise at most 100 times the unit run (89.4 degrees): on the longest run the rezude stands
-//   2^20" x 100 x 10 = 1.05e9 or 2^24 mm x 100 = 1.68e9 drawing units high, inside the 32-bit
-//   coordinates of the drawings (2.1e9); and at least 1/1000 of it (0.06 degrees), so that a
+// - a rise at most 50 times the unit run (88.9 degrees): over the longest run and overhang
+//   and on the highest kneewall the rezude stands (2^20" + 2^20") x 50 x 10 + 2^20" x 10 =
+//   1.06e9 or (2^24 + 2^24) mm x 50 + 2^24 mm = 1.69e9 drawing units high, inside the 32-bit
+//   coordinates of the drawings (2.1e9) with room for its dimensions and title (100 times
+//   would pass them); and at least 1/1000 of it (0.06 degrees), so that a
 //   seat cut, the plumb cut over the slope, stays finite and within the lengths' bound:
 //   at most 100" x 1001 (2540 mm x 1001) on the deepest lumber;
 // - a lumber size at most 100" or 2540 mm, more than any sawn or engineered board.

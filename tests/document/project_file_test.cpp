@@ -338,7 +338,7 @@ TEST(ReadProject, FilesThatCannotBeLoadedAreRefusedWholeWithTheirMessage)
 // A value the panel's field refuses is refused when read, naming the key and the value:
 // what is refused when typed is refused when read. The bounds are those of the fields: a run,
 // overhang, heel, seat, kneewall or bay dimension to 2^20" (1048576) or 2^24 mm (16777216); a
-// rise from 1/1000 to 100 times the unit run (0.012 to 1200 per 12, 1 to 100000 per 1000); a
+// rise from 1/1000 to 50 times the unit run (0.012 to 600 per 12, 1 to 50000 per 1000); a
 // lumber size to 100" or 2540 mm; a bay angle to 90 degrees.
 TEST(ReadProject, ValuesTheFieldsRefuseAreRefusedWhenRead)
 {
@@ -361,18 +361,18 @@ TEST(ReadProject, ValuesTheFieldsRefuseAreRefusedWhenRead)
             f += std::string(line) + "\r\n";
         return f;
     };
-    const char* steep = "A slope cannot rise more than 100 times its run";
+    const char* steep = "A slope cannot rise more than 50 times its run";
     const char* longRun = "That run is too long to be worked to the sixteenth or the millimetre";
     const char* bigBoard = "A lumber size cannot be more than 100\" (2540 mm)";
     const Case cases[] = {
         // slopes: a rise of 0 divides by zero in every rezude (the seat of 1.#INF)
         {"no rise", gable({"Slope=0"}), "A slope needs a rise other than 0", "Slope", "0"},
-        {"a rise of 1201/12", gable({"Slope=1201"}), steep, "Slope", "1201"},
+        {"a rise of 601/12", gable({"Slope=601"}), steep, "Slope", "601"},
         {"a rise of 0.011/12", gable({"Slope=0.011"}), "A slope cannot rise less than 1/1000 of its run", "Slope",
          "0.011"},
         {"a rise of 0.9/1000", gable({"Units=1", "Slope=0.9"}), "A slope cannot rise less than 1/1000 of its run",
          "Slope", "0.9"},
-        {"a rise of 100001/1000", gable({"Units=1", "Slope=100001"}), steep, "Slope", "100001"},
+        {"a rise of 50001/1000", gable({"Units=1", "Slope=50001"}), steep, "Slope", "50001"},
         {"a rear rise of 1e30", of("4", {"Slope2=1E+30"}), steep, "Slope2", "1E+30"},
         {"a bastard hip end without slope", of("12", {"HipEndSlope=0"}), "A slope needs a rise other than 0",
          "HipEndSlope", "0"},
@@ -452,9 +452,9 @@ TEST(ReadProject, ValuesTheFieldsRefuseAreRefusedWhenRead)
 TEST(ReadProject, ValuesTheFieldsTakeAreTaken)
 {
     const std::vector<std::string> files = {
-        Lines({"[Settings]", "RezudeType=0", "Slope=1200", "Span=1048576", "Overhang=0", "Depth=100",
+        Lines({"[Settings]", "RezudeType=0", "Slope=600", "Span=1048576", "Overhang=0", "Depth=100",
                "RidgeThickness=0", "FasciaHeight=0", "Kneewall1=0", "Heel=1048576", "Seat=-1048576"}),
-        Lines({"[Settings]", "Units=1", "RezudeType=0", "Slope=100000", "Span=16777216", "Depth=2540",
+        Lines({"[Settings]", "Units=1", "RezudeType=0", "Slope=50000", "Span=16777216", "Depth=2540",
                "HeelLocked=1", "Heel=16777216", "Kneewall2=16777216"}),
         Lines({"[Settings]", "RezudeType=0", "Slope=0.012", "Span=0", "SeatLocked=1", "Seat=-3"}),
         Lines({"[Settings]", "Units=1", "RezudeType=3", "Slope=1"}),
