@@ -12,8 +12,8 @@ namespace {
 // 16777211 to 16777215, written 1.677722E+07): the millimetres stop at 16777210.
 constexpr double kLongestInches = 1048576.0;
 constexpr double kLongestMillimetres = 16777210.0;
-constexpr double kSteepestInches = 100 * 12.0;
-constexpr double kSteepestMillimetres = 100 * 1000.0;
+constexpr double kSteepestInches = 50 * 12.0;
+constexpr double kSteepestMillimetres = 50 * 1000.0;
 constexpr double kFlattestInches = 12.0 / 1000;
 constexpr double kFlattestMillimetres = 1000.0 / 1000;
 constexpr double kLargestBoardInches = 100.0;
@@ -35,7 +35,7 @@ constexpr FieldRule kRules[] = {
      "An overhang cannot be negative", nullptr, nullptr, kOverhangTooLong},
     {Field::Rise, false, false, kSteepestInches, kSteepestMillimetres, kFlattestInches, kFlattestMillimetres, "slope",
      "A rise cannot be negative", "A slope needs a rise other than 0", "A slope cannot rise less than 1/1000 of its run",
-     "A slope cannot rise more than 100 times its run"},
+     "A slope cannot rise more than 50 times its run"},
     {Field::Heel, true, true, kLongestInches, kLongestMillimetres, 0, 0, "heel", nullptr, nullptr, nullptr,
      kHeelTooLong},
     {Field::Seat, true, true, kLongestInches, kLongestMillimetres, 0, 0, "seat cut", nullptr, nullptr, nullptr,

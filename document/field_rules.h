@@ -9,9 +9,11 @@
 //   digits write back unchanged: 2^20 = 1048576 inches in sixteenths; 16777210 mm, the
 //   largest seven-digit length within 2^24 mm (16777215 would be written 1.677722E+07, past
 //   2^24, and no length up to 16777210 is written as more than it);
-// - a rise at most 100 times the unit run (89.4 degrees): on the longest run the rezude stands
-//   2^20" x 100 x 10 = 1.05e9 or 2^24 mm x 100 = 1.68e9 drawing units high, inside the 32-bit
-//   coordinates of the drawings (2.1e9); and at least 1/1000 of it (0.06 degrees), so that a
+// - a rise at most 50 times the unit run (88.9 degrees): over the longest run and overhang
+//   and on the highest kneewall the rezude stands (2^20" + 2^20") x 50 x 10 + 2^20" x 10 =
+//   1.06e9 or (2^24 + 2^24) mm x 50 + 2^24 mm = 1.69e9 drawing units high, inside the 32-bit
+//   coordinates of the drawings (2.1e9) with room for its dimensions and title (100 times
+//   would pass them); and at least 1/1000 of it (0.06 degrees), so that a
 //   seat cut, the plumb cut over the slope, stays finite and within the lengths' bound:
 //   at most 100" x 1001 (2540 mm x 1001) on the deepest lumber;
 // - a lumber size at most 100" or 2540 mm, more than any sawn or engineered board.
@@ -30,7 +32,7 @@ namespace document {
 // The fields, by what they hold.
 enum class Field : int8_t {
     Run,      // FtSpan: a run or span; 0 is taken
-    RoofRun,  // the run of the hip and of the octagon, which their calculations divide by
+    RoofRun,  // the run of the hip, the octagon and the blind valley, which their calculations divide by
     Overhang, // FtOverhang
     Rise,     // LWSlope: the rise over the unit run; a rise of 0 is no slope
     Heel,     // FtHeel while its lock is on

@@ -560,8 +560,9 @@ void CheckValue(const KeySpec& entry, const std::string& text, int32_t roofType)
     }
 }
 
-// The roof types whose run the calculation divides by: the hip and the octagon.
-constexpr RoofTypes kRunsThatDivide = Types({RT::Hip, RT::Octagon, RT::BastardHip});
+// The roof types whose run the calculation divides by: the hip, the octagon and the blind
+// valley.
+constexpr RoofTypes kRunsThatDivide = Types({RT::Hip, RT::Octagon, RT::BastardHip, RT::BlindValley});
 
 // The field whose rule a value of the key meets for the roof type; none for a value no field
 // reads.

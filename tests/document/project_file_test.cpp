@@ -342,7 +342,7 @@ TEST(ReadProject, FilesThatCannotBeLoadedAreRefusedWholeWithTheirMessage)
 // what is refused when typed is refused when read. The bounds are those of the fields: a run,
 // overhang, heel, seat, kneewall or bay dimension to 2^20" (1048576) or 16777210 mm (the
 // largest seven-digit length within 2^24 mm, which a file writes back as itself); a
-// rise from 1/1000 to 100 times the unit run (0.012 to 1200 per 12, 1 to 100000 per 1000); a
+// rise from 1/1000 to 50 times the unit run (0.012 to 600 per 12, 1 to 50000 per 1000); a
 // lumber size to 100" or 2540 mm; a bay angle to 90 degrees.
 TEST(ReadProject, ValuesTheFieldsRefuseAreRefusedWhenRead)
 {
@@ -365,18 +365,18 @@ TEST(ReadProject, ValuesTheFieldsRefuseAreRefusedWhenRead)
             f += std::string(line) + "\r\n";
         return f;
     };
-    const char* steep = "A slope cannot rise more than 100 times its run";
+    const char* steep = "A slope cannot rise more than 50 times its run";
     const char* longRun = "That run is too long to be worked to the sixteenth or the millimetre";
     const char* bigBoard = "A lumber size cannot be more than 100\" (2540 mm)";
     const Case cases[] = {
         // slopes: a rise of 0 divides by zero in every rezude (the seat of 1.#INF)
         {"no rise", gable({"Slope=0"}), "A slope needs a rise other than 0", "Slope", "0"},
-        {"a rise of 1201/12", gable({"Slope=1201"}), steep, "Slope", "1201"},
+        {"a rise of 601/12", gable({"Slope=601"}), steep, "Slope", "601"},
         {"a rise of 0.011/12", gable({"Slope=0.011"}), "A slope cannot rise less than 1/1000 of its run", "Slope",
          "0.011"},
         {"a rise of 0.9/1000", gable({"Units=1", "Slope=0.9"}), "A slope cannot rise less than 1/1000 of its run",
          "Slope", "0.9"},
-        {"a rise of 100001/1000", gable({"Units=1", "Slope=100001"}), steep, "Slope", "100001"},
+        {"a rise of 50001/1000", gable({"Units=1", "Slope=50001"}), steep, "Slope", "50001"},
         {"a rear rise of 1e30", of("4", {"Slope2=1E+30"}), steep, "Slope2", "1E+30"},
         {"a bastard hip end without slope", of("12", {"HipEndSlope=0"}), "A slope needs a rise other than 0",
          "HipEndSlope", "0"},
@@ -404,6 +404,10 @@ TEST(ReadProject, ValuesTheFieldsRefuseAreRefusedWhenRead)
         {"a rear run of 16777215 mm", of("4", {"Units=1", "Span2=16777215"}), longRun, "Span2", "16777215"},
         {"a hip's run of 0", of("1", {"Span=0"}), "This roof needs a run other than 0", "Span", "0"},
         {"an octagon's run of 0", of("9", {"Span=0"}), "This roof needs a run other than 0", "Span", "0"},
+        // (the blind valley's addition run is half its span: its ridge and jacks divide by it)
+        {"a blind valley's run of 0", of("11", {"Span=0"}), "This roof needs a run other than 0", "Span", "0"},
+        {"a metric blind valley's run of 0", of("11", {"Units=1", "Span=0"}), "This roof needs a run other than 0",
+         "Span", "0"},
         {"a negative overhang", gable({"Overhang=-12"}), "An overhang cannot be negative", "Overhang", "-12"},
         {"a rear run", of("10", {"Span2=-1"}), "A run cannot be negative", "Span2", "-1"},
         {"a gambrel's span as text", of("13", {"UpperSpan=-10'"}), "A run cannot be negative", "UpperSpan", "-10'"},
@@ -464,9 +468,9 @@ TEST(ReadProject, ValuesTheFieldsRefuseAreRefusedWhenRead)
 TEST(ReadProject, ValuesTheFieldsTakeAreTaken)
 {
     const std::vector<std::string> files = {
-        Lines({"[Settings]", "RezudeType=0", "Slope=1200", "Span=1048576", "Overhang=0", "Depth=100",
+        Lines({"[Settings]", "RezudeType=0", "Slope=600", "Span=1048576", "Overhang=0", "Depth=100",
                "RidgeThickness=0", "FasciaHeight=0", "Kneewall1=0", "Heel=1048576", "Seat=-1048576"}),
-        Lines({"[Settings]", "Units=1", "RezudeType=0", "Slope=100000", "Span=16777210", "Depth=2540",
+        Lines({"[Settings]", "Units=1", "RezudeType=0", "Slope=50000", "Span=16777210", "Depth=2540",
                "HeelLocked=1", "Heel=16777210", "Kneewall2=1.677721E+07"}),
         Lines({"[Settings]", "RezudeType=0", "Slope=0.012", "Span=0", "SeatLocked=1", "Seat=-3"}),
         Lines({"[Settings]", "Units=1", "RezudeType=3", "Slope=1"}),
@@ -762,7 +766,7 @@ TEST_F(ProjectCapture, AStepLeavesWhatItDoesNotApply)
 // saved as the file writes it and taken again as the same value: a bound is a number the
 // seven significant digits of a file write as itself. The lengths stop at 2^20 = 1048576"
 // (seven digits) and 16777210 mm (1.677721E+07: 2^24 = 16777216 would be written
-// 1.677722E+07); a rise at 1200 per 12 and 100000 per 1000 (100 times the run) and at 0.012 and
+// 1.677722E+07); a rise at 600 per 12 and 50000 per 1000 (50 times the run) and at 0.012 and
 // 1 (1/1000 of it); a lumber size at 100" and 2540 mm; a bay angle at 90 degrees. A text is
 // written as the field shows it. The next Single past a bound (16777211 mm past 16777210) is
 // refused.
@@ -797,11 +801,11 @@ TEST(ProjectLimits, EveryValueAtItsBoundIsSavedAsAFileThatLoadsItAgain)
         {"8", "Projection", "1048576", "1.677721E+07"},
         {"8", "Face", "1048576", "1.677721E+07"},
         {"8", "Back", "1048576", "1.677721E+07"},
-        {"0", "Slope", "1200", "100000"},
+        {"0", "Slope", "600", "50000"},
         {"0", "Slope", "0.012", "1", -1},
-        {"1", "HipEndSlope", "1200", "100000"},
+        {"1", "HipEndSlope", "600", "50000"},
         {"9", "HipEndSlope", "0.012", "1", -1},
-        {"4", "Slope2", "1200", "100000"},
+        {"4", "Slope2", "600", "50000"},
         {"10", "Slope2", "0.012", "1", -1},
         {"0", "Thickness", "100", "2540"},
         {"0", "Depth", "100", "2540"},

@@ -353,6 +353,80 @@ TEST_F(BadInput, OneTypedValueRaisesOneMessageAtMost)
     }
 }
 
+// The largest roof the fields take draws, prints and exports on every tab, typed and loaded,
+// without a message: run, overhang and kneewall of 2^20" (16777210 mm), 50 times the unit run
+// high. Its rezude stands (2^20 + 2^20) x 50 x 10 + 2^20 x 10 = 1.06e9 drawing units
+// ((2^24 + 2^24) x 50 + 2^24 = 1.69e9 in millimetres), inside 32 bits (2.15e9). A rise of 100
+// times (a file's Slope=1200) put it past them: two "6 - Overflow" boxes on open and on
+// every tab click; such a file is refused in one message.
+TEST_F(BadInput, TheLargestRoofTheFieldsTakeDrawsOnEveryTab)
+{
+    struct Corner {
+        bool metric;
+        const char* roof;
+        const char* length;
+        const char* rise;
+        const char* run;
+        float longest, steepest;
+    };
+    const Corner corners[] = {
+        {false, "Common Gable", "1048576", "600", "12", 1048576.0f, 600.0f},
+        {true, "Common Gable", "16777210 mm", "50000", "1000", 16777210.0f, 50000.0f},
+        {false, "Dual Slope", "1048576", "600", "12", 1048576.0f, 600.0f},
+        {true, "Dual Slope", "16777210 mm", "50000", "1000", 16777210.0f, 50000.0f},
+    };
+    const auto everyTab = [this](const std::string& what) {
+        for (int tab = 0; tab < window->viewTabs()->Bar()->count(); ++tab) {
+            SCOPED_TRACE(what + ", tab " + std::to_string(tab));
+            ClickTab(*window->viewTabs(), tab);
+            EXPECT_EQ(Errors(), std::vector<std::string>{});
+            PrintTo(Scratch("largest.pdf"));
+            EXPECT_EQ(Errors(), std::vector<std::string>{});
+            ExportTo(Scratch("largest.dxf"));
+            EXPECT_EQ(Errors(), std::vector<std::string>{});
+        }
+    };
+    for (const Corner& c : corners) {
+        const std::string what = std::string(c.roof) + (c.metric ? " (mm)" : "");
+        SCOPED_TRACE(what);
+        Start();
+        window->RunCommand(c.metric ? kSettingsMetric : kSettingsImperial);
+        ChooseRoof(c.roof);
+        const int sides = std::string(c.roof) == "Dual Slope" ? 2 : 1;
+        for (int i = 0; i < sides; ++i) {
+            TypeLength(Panel().FtSpan(i), c.length);
+            TypeLength(Panel().FtOverhang(i), c.length);
+            TypeSlope(Panel().LWSlope(i), c.rise, c.run);
+        }
+        Panel().chkKneewall(0).click();
+        QApplication::processEvents();
+        TypeLength(Panel().FtKneewall(0), c.length);
+        ASSERT_NEAR(R1().Span(), c.longest, c.metric ? 4 : 0);
+        ASSERT_NEAR(R1().Overhang(), c.longest, c.metric ? 4 : 0);
+        ASSERT_NEAR(R1().Slope(), c.steepest, 1e-3);
+        ASSERT_NEAR(R1().Kneewall(), c.longest, c.metric ? 4 : 0);
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        everyTab(what + " typed");
+        const std::string file = Scratch("largest.rft");
+        SaveProjectAs(file);
+        Start();
+        OpenProject(file);
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        ASSERT_NEAR(R1().Span(), c.longest, c.metric ? 4 : 0);
+        ASSERT_NEAR(R1().Slope(), c.steepest, 1e-3);
+        ASSERT_NEAR(R1().Kneewall(), c.longest, c.metric ? 4 : 0);
+        everyTab(what + " loaded");
+    }
+    // The file of a rise of 100 times the run: one message, naming it.
+    Start();
+    const std::string steep = Scratch("steep.rft");
+    WriteBytes(steep, "[Settings]\r\nUnits=0\r\nRezudeType=0\r\nSlope=1200\r\nSpan=1048576\r\n"
+                      "Overhang=1048576\r\nKneewall1=1048576\r\n");
+    OpenProject(steep);
+    EXPECT_EQ(Errors(), std::vector<std::string>{"Load Rezude: A slope cannot rise more than 50 times its run, "
+                                                 "can't load rezude (Slope = \"1200\")"});
+}
+
 TEST_F(BadInput, ZeroSlope)
 {
     for (const bool metric : {false, true}) {
@@ -386,7 +460,7 @@ TEST_F(BadInput, SizesNoRoofReaches)
         TypeSlope(Panel().LWSlope(0), "1e30", metric ? "1000" : "12");
         EXPECT_EQ(Errors().size(), before) << testing::PrintToString(Errors());
         EXPECT_EQ(window->StatusText().toStdString(),
-                  "A slope cannot rise more than 100 times its run: the slope was not changed.");
+                  "A slope cannot rise more than 50 times its run: the slope was not changed.");
         EXPECT_EQ(R1().Slope(), slope);
         ExpectStillWorking(metric, "after a rise of 1e30");
 

@@ -108,13 +108,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     // The gambrel's solver works out its slope and run from its texts: of the file's only
     // their size counts.
-    const bool hipOrOctagon = f.roofType == 1 || f.roofType == 9 || f.roofType == 12;
+    // The hip, the octagon and the blind valley divide by their run.
+    const bool runDivides = f.roofType == 1 || f.roofType == 9 || f.roofType == 12 || f.roofType == 11;
     if (f.roofType == 13) {
         FUZZ_CHECK(Taken(Field::Height, f.Number("Slope"), metric));
         FUZZ_CHECK(Taken(Field::Height, f.Number("Span"), metric));
     } else {
         FUZZ_CHECK(Taken(Field::Rise, f.Number("Slope"), metric));
-        FUZZ_CHECK(Taken(hipOrOctagon ? Field::RoofRun : Field::Run, f.Number("Span"), metric));
+        FUZZ_CHECK(Taken(runDivides ? Field::RoofRun : Field::Run, f.Number("Span"), metric));
     }
     if (f.roofType == 4 || f.roofType == 10) {
         FUZZ_CHECK(Taken(Field::Rise, f.Number("Slope2"), metric));

@@ -1,7 +1,7 @@
 // Values no real roof reaches, typed into the panel: each is refused in its field with the
 // status line's reason, the field shows the value in use again, and nothing reaches a rezude,
 // is calculated or is shown in a message box. The largest value taken is taken. The bounds:
-// a rise from 1/1000 to 100 times the unit run (0.012 to 1200 in 12), lumber of 100", other
+// a rise from 1/1000 to 50 times the unit run (0.012 to 600 in 12), lumber of 100", other
 // lengths of 2^20" (1048576", what a Single holds to the sixteenth).
 #include <cmath>
 
@@ -32,17 +32,17 @@ protected:
     }
 };
 
-// 1201 over 12, 101 over 1 (1212 over 12 at the unit run), 1e30 over 12, and 89.5 degrees
-// (12 x tan 89.5 = 1374.9 over 12) rise more than 100 times the run; 1200 over 12 does not.
-TEST_F(FieldBounds, ARiseOfMoreThan100TimesTheRun)
+// 601 over 12, 51 over 1 (612 over 12 at the unit run), 1e30 over 12, and 89.5 degrees
+// (12 x tan 89.5 = 1374.9 over 12) rise more than 50 times the run; 600 over 12 does not.
+TEST_F(FieldBounds, ARiseOfMoreThan50TimesTheRun)
 {
-    const std::string refused = "A slope cannot rise more than 100 times its run: the slope was not changed.";
+    const std::string refused = "A slope cannot rise more than 50 times its run: the slope was not changed.";
     ChooseSlopeRow(0, 8);
     struct Case {
         const char* rise;
         const char* run;
     };
-    for (const Case& c : {Case{"1201", "12"}, Case{"101", "1"}, Case{"1e30", "12"}}) {
+    for (const Case& c : {Case{"601", "12"}, Case{"51", "1"}, Case{"1e30", "12"}}) {
         SCOPED_TRACE(std::string(c.rise) + " over " + c.run);
         ResetCounts();
         TypeSlope(0, c.rise, c.run);
@@ -66,9 +66,9 @@ TEST_F(FieldBounds, ARiseOfMoreThan100TimesTheRun)
         EXPECT_EQ(r1Events, 0);
     }
     ResetCounts();
-    TypeSlope(0, "1200", "12");
+    TypeSlope(0, "600", "12");
     panel->LWSlope_LostFocus(0);
-    EXPECT_EQ(R1().Slope(), 1200.0f);
+    EXPECT_EQ(R1().Slope(), 600.0f);
     EXPECT_EQ(window.statusText, "");
     ExpectNoMessages();
 }
@@ -241,7 +241,7 @@ TEST_F(FieldBounds, LengthsBeyondWhatASingleHoldsToTheSixteenth)
         // in 12, steeper than any roof.
         panel->FtRidge(0).SetValue(0.5);
         panel->FtRidge_LostFocus(0);
-        EXPECT_EQ(window.statusText, "A slope cannot rise more than 100 times its run: the length was not changed.");
+        EXPECT_EQ(window.statusText, "A slope cannot rise more than 50 times its run: the length was not changed.");
         EXPECT_DOUBLE_EQ(panel->LWSlope(2).LeftValue(), 12);
     }
     ExpectNoMessages();

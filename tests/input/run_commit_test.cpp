@@ -199,8 +199,9 @@ TEST_F(RunCommit, ANegativeValueIsRefusedAndTheFieldRestored)
 }
 
 // The octagon derives each of its runs from the other, the hip whose end has its own slope
-// scales the end by the run; a run of 0 would divide 0 by 0 (a hip run shown as not a
-// number): it is refused as a negative one is, also after a spin click.
+// scales the end by the run, the blind valley works its ridge and jacks over half its span;
+// a run of 0 would divide by 0 (a hip run shown as not a number, every blind valley view
+// "Division by zero"): it is refused as a negative one is, also after a spin click.
 TEST_F(RunCommit, ARunOf0IsRefusedWhereItDivides)
 {
     Choose("Hip");
@@ -231,6 +232,20 @@ TEST_F(RunCommit, ARunOf0IsRefusedWhereItDivides)
     }
     EXPECT_FALSE(Text(panel->FtSpan(2)).empty());
     EXPECT_EQ(Text(panel->FtSpan(2)).find('#'), std::string::npos);
+
+    Choose("Blind Valley");
+    LeaveSpan(0, "10'");
+    ResetCounts();
+    window.statusText.clear();
+    LeaveSpan(0, "0");
+    EXPECT_EQ(window.statusText, input::commit::kZeroRoofRun);
+    EXPECT_EQ(Text(panel->FtSpan(0)), "10'-0\"");
+    EXPECT_EQ(R1().Span(), 120.0f);
+    EXPECT_EQ(r1Events, 0);
+    LeaveSpan(0, "0.25");
+    panel->Spin_SpinDown(0);
+    EXPECT_EQ(panel->FtSpan(0).Value(), 0.25);
+    EXPECT_EQ(R1().Span(), 0.25f);
 }
 
 // Enter commits a run above 0 only (leaving the field commits a 0); an overhang whatever it
