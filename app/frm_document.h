@@ -254,7 +254,9 @@ public:
     // ---- unit system (app/unit_switch.cpp) -----------------------------------------------------
     // Settings > Imperial and Settings > Metric: the switch to that system. Choosing the
     // system already in force does nothing. Unsaved work is asked about first (the switch
-    // resets the inputs). An error is shown titled with the command.
+    // resets the inputs). An error is shown titled with the command. The default roof it
+    // leaves is a new, untitled project, as File > New leaves one: File > Save then asks for
+    // a file instead of writing it over the project's.
     void mnuImperial_Click();
     void mnuMetric_Click();
     // The unit switch (app/unit_system.h has its values): the marks; every field's and
@@ -444,6 +446,8 @@ private:
     void FocusFirstRun();
     // The project as it is now becomes the unmodified one.
     void MarkProjectSaved();
+    // The roof shown becomes a new project without a file or a name of its own.
+    void BeginUntitledProject();
     // File > Save as a question's answer: false when nothing was written.
     bool SaveProject();
     bool SaveProjectAs();

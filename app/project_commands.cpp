@@ -48,6 +48,8 @@ constexpr const char* kProjectFilter = "Rezude (*.rft)|*.rft|all files (*.*)|*.*
 constexpr const char* kProjectExtension = "rft";
 constexpr const char* kNameExplanation =
     "The project name is used as the filename when saving a project and also appears on all printed pages.";
+// The name of a project that has none of its own, as a new window shows it.
+constexpr const char* kUntitled = "Untitled";
 // The caption's shortening of a project file's path.
 constexpr int kCaptionPathLength = 60;
 
@@ -242,6 +244,16 @@ void frmDocument::mnuFileMRU_Click(int Index)
         s.m_ProjectName = app::ProjectNameOf(path);
         MarkProjectSaved();
     });
+}
+
+void frmDocument::BeginUntitledProject()
+{
+    // The roof shown is no longer the one in the project's file: a Save must not write it there.
+    document::DocumentState& s = state_;
+    s.m_FilePath.clear();
+    s.m_ProjectName = kUntitled;
+    SetProjectCaption(s.m_ProjectName);
+    MarkProjectSaved();
 }
 
 // ---- unsaved work --------------------------------------------------------------------------------

@@ -73,17 +73,23 @@ void frmDocument::mnuImperial_Click()
     // A pending edit is committed first, so the question below knows of it.
     panelParts_->CommitPendingEdit();
     // The switch gives both rezudes the default roof: unsaved work is not lost without asking.
-    if (state_.Checked(Mark::mnuMetric) && !QuerySaveChanges())
+    const bool changes = state_.Checked(Mark::mnuMetric);
+    if (changes && !QuerySaveChanges())
         return;
     platform::Guard(prompts_, "mnuImperial_Click", [this] { SwitchUnitSystem(app::UnitSystem::Imperial); });
+    if (changes)
+        BeginUntitledProject();
 }
 
 void frmDocument::mnuMetric_Click()
 {
     panelParts_->CommitPendingEdit();
-    if (!state_.Checked(Mark::mnuMetric) && !QuerySaveChanges())
+    const bool changes = !state_.Checked(Mark::mnuMetric);
+    if (changes && !QuerySaveChanges())
         return;
     platform::Guard(prompts_, "mnuMetric_Click", [this] { SwitchUnitSystem(app::UnitSystem::Metric); });
+    if (changes)
+        BeginUntitledProject();
 }
 
 void frmDocument::SwitchUnitSystem(app::UnitSystem system, bool force)

@@ -994,6 +994,60 @@ TEST_F(ProjectFiles, NewForgetsTheFileSoSaveAsksForANewOne)
     EXPECT_EQ(s.m_ProjectName, "Garage");
 }
 
+// A unit switch gives the system's default roof: the project's file no longer holds what the
+// window shows. The window is left with an untitled project, as File > New leaves it, so that
+// File > Save asks for a file and does not write the default roof over the project. Both ways,
+// with unsaved changes answered No and without changes (no question then).
+TEST_F(ProjectFiles, AUnitSwitchLeavesAnUntitledProject)
+{
+    struct Case {
+        const char* name;
+        bool metricProject; // the project opened is metric, the switch is to imperial
+        bool changed;       // a run typed after the open
+    };
+    const Case cases[] = {
+        {"to metric, changes given up", false, true},
+        {"to metric, no changes", false, false},
+        {"to imperial, changes given up", true, true},
+        {"to imperial, no changes", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.reset();
+        frmDocument& w = Loaded();
+        document::DocumentState& s = w.state();
+        const std::string a = c.metricProject ? Write("A.rft", Metric().head + "RezudeType=0\r\n" + Metric().body)
+                                              : Write("A.rft", Fixture("0"));
+        Open(a);
+        ASSERT_EQ(s.m_FilePath, a);
+        ASSERT_EQ(Caption(), "Sparvik - [" + a + "]");
+        const std::string saved = ReadBytes(a);
+        if (c.changed)
+            TypeRun(c.metricProject ? "5000" : "20'-0\"");
+        ASSERT_EQ(w.ProjectModified(), c.changed);
+
+        prompts.Clear();
+        if (c.changed)
+            prompts.QueueMessage(MsgResult::No);
+        w.MenuAction(c.metricProject ? "mnuImperial" : "mnuMetric")->trigger();
+        EXPECT_EQ(prompts.Messages().size(), c.changed ? 1u : 0u);
+        ASSERT_EQ(s.Checked(Mark::mnuMetric), !c.metricProject);
+        EXPECT_EQ(s.m_FilePath, "");
+        EXPECT_EQ(s.m_ProjectName, "Untitled");
+        EXPECT_EQ(Caption(), "Sparvik - [Untitled]");
+        EXPECT_FALSE(w.ProjectModified());
+
+        // Save asks where, proposing the new project's name; cancelled, nothing is written.
+        prompts.Clear();
+        prompts.QueueFile(std::nullopt);
+        w.MenuAction("mnuFileSave")->trigger();
+        ASSERT_EQ(prompts.calls().size(), 1u);
+        EXPECT_EQ(prompts.calls()[0].kind, platform::PromptCall::Kind::Save);
+        EXPECT_EQ(prompts.calls()[0].file.fileName, "Untitled");
+        EXPECT_EQ(ReadBytes(a), saved);
+    }
+}
+
 TEST_F(ProjectFiles, SaveWritesOverTheFileAndSaveAsWritesANewOne)
 {
     frmDocument& w = Loaded();

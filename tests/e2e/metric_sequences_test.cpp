@@ -278,3 +278,160 @@ TEST_F(MetricSequences, ABlindValleysSavedAngleIsShownOnlyWithItsRise)
 
 } // namespace
 } // namespace e2e_test
+
+namespace e2e_test {
+namespace {
+
+// A custom gambrel entered after another project shows, prints, exports and saves what it
+// shows in a new window given the same panel: nothing of the project before it (a bay's
+// dimensions, a dutch hip's end, a blind valley's ridges, their second rezude) reaches it.
+//
+// Imperial: custom, wall supported (flush), square-cut fascia, 5/12 and 29/12, run
+// 11'-10 7/8" (142.875), overhang 1'-5 1/4". The regular gambrel the roof-type choice starts
+// from has its breaks on the circle of radius R = run / 2 + overhang at 45 degrees, and the
+// custom mode then keeps the lower height when the run is typed (the upper span gives way),
+// so the figures follow the overhang the panel showed when the gambrel was chosen.
+// Bottom heel: half the plumb cut, 7.25 x sqrt(12^2 + 29^2) / 12 / 2 = 9.480798.
+// - From a new window's gable (run 144, overhang 10 1/2"): R = 82.5, upper span 2R/sqrt 2 =
+//   116.6726, shown 9'-8 11/16" (116.6875). Custom: bottom run (144 - 116.6875) / 2 = 13.65625,
+//   lower height 29 x 13.65625 / 12 + 9.4808 = 42.4834, shown 3'-6 1/2" (42.5). Run typed:
+//   bottom run (42.5 - 9.4808) x 12 / 29 = 13.66312, upper span 142.875 - 2 x 13.66312 =
+//   115.5488, 9'-7 9/16" (115.5625). Overhang typed: bottom run (142.875 - 115.5625) / 2 =
+//   13.65625, upper height 5 x 57.78125 / 12 = 24.0755, 2'-0 1/16"; lower height 42.4834,
+//   3'-6 1/2".
+// - From a bay whose overhang is 1/2" (the panel keeps it, File > New too): R = 72.5, upper
+//   span 102.5305, 8'-6 1/2"; bottom run (144 - 102.5) / 2 = 20.75, lower height 50.1458 +
+//   9.4808 = 59.6266, 4'-11 5/8" (59.625). Run typed: bottom run 50.1442 x 12 / 29 = 20.74932,
+//   upper span 101.3764, 8'-5 3/8"; overhang typed: bottom run 20.75, upper height
+//   5 x 50.6875 / 12 = 21.1198, 1'-9 1/8"; lower height 59.6266, 4'-11 5/8".
+class GambrelAfterAProject : public MetricSequences {
+protected:
+    void Gambrel(bool metric, bool raised)
+    {
+        ChooseRoof("Gambrel Roof");
+        window->RunCommand(kGambrelCustom);
+        window->RunCommand(raised ? kGambrelRaised : kGambrelFlush);
+        window->RunCommand(kGambrelSquare);
+        if (metric) {
+            TypeSlope(Panel().LWSlope(0), "417", "1000");
+            TypeSlope(Panel().LWSlope(2), "2417", "1000");
+            TypeLength(Panel().FtSpan(0), "3630 mm");
+            TypeLength(Panel().FtOverhang(0), "438 mm");
+        } else {
+            TypeSlope(Panel().LWSlope(0), "5", "12");
+            TypeSlope(Panel().LWSlope(2), "29", "12");
+            TypeLength(Panel().FtSpan(0), "11'10 7/8");
+            TypeLength(Panel().FtOverhang(0), "1'5 1/4");
+        }
+    }
+
+    struct Shown {
+        std::string upperSpan, upperHeight, lowerHeight;
+        std::vector<std::string> files;
+        std::string project;
+    };
+    // The figures, every tab's DXF file and the project saved.
+    Shown Everything(const std::string& pass)
+    {
+        Shown shown{Panel().FtSpan(2).Text().toStdString(), Panel().FtRidge(0).Text().toStdString(),
+                    Panel().FtRidge(1).Text().toStdString(), {}, {}};
+        input::TabStrip& tabs = *window->viewTabs();
+        for (int tab = 0; tab < tabs.TabCount(); ++tab) {
+            ClickTab(tabs, tab);
+            const std::string dxf = Scratch(pass + std::to_string(tab) + ".dxf");
+            ExportTo(dxf);
+            shown.files.push_back(Words(common::FromCp1252(sparvik_test::ReadBytes(dxf))));
+        }
+        ClickTab(tabs, 0);
+        const std::string project = Scratch(pass + ".rft");
+        SaveProjectAs(project);
+        // The upper fascia's text is the raised wall's: on a flush wall it is hidden and not
+        // read, and choosing the raised wall replaces it by the list's first height. A new
+        // window shows the list's first text there, a unit switch (also a project's) the
+        // emptied list's.
+        std::istringstream in(sparvik_test::ReadBytes(project));
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("UpperFascia=", 0) != 0)
+                shown.project += line + "\n";
+        return shown;
+    }
+
+    static constexpr int kFileNew = 2;
+    static constexpr int kGambrelCustom = 78;
+    static constexpr int kGambrelFlush = 81;
+    static constexpr int kGambrelRaised = 82;
+    static constexpr int kGambrelSquare = 85;
+};
+
+TEST_F(GambrelAfterAProject, PrintsWhatANewWindowPrints)
+{
+    struct Case {
+        const char* name;
+        bool metric, raised;
+        std::function<void()> before;    // the project or roof before the gambrel
+        std::function<void()> newWindow; // the same panel in a new window
+        std::vector<std::string> figures; // upper span, upper height, lower height; empty: not worked out
+    };
+    const std::vector<Case> cases{
+        {"imperial, a new window", false, false, [] {}, [] {},
+         {"9'-7 9/16\"", "2'-0 1/16\"", "3'-6 1/2\""}},
+        {"imperial, after a bay project and File > New", false, false,
+         [this] {
+             ChooseRoof("Bay Roof");
+             TypeSlope(Panel().LWSlope(0), "2", "12");
+             TypeLength(Panel().FtOverhang(0), "1/2");
+             TypeLength(Panel().FtProjection(), "2'9");
+             TypeLength(Panel().FtFace(), "5'2");
+             TypeLength(Panel().FtBack(), "10'8");
+             const std::string bay = Scratch("bay.rft");
+             SaveProjectAs(bay);
+             StartIn(false, false);
+             OpenProject(bay);
+             prompts.QueueInput(std::nullopt);
+             window->RunCommand(kFileNew);
+             QApplication::processEvents();
+         },
+         [this] { TypeLength(Panel().FtOverhang(0), "1/2"); }, {"8'-5 3/8\"", "1'-9 1/8\"", "4'-11 5/8\""}},
+        {"metric, after a dutch hip project", true, true,
+         [this] {
+             ChooseRoof("Dutch Hip");
+             TypeLength(Panel().FtSpan(0), "4200 mm");
+             TypeLength(Panel().FtSpan(2), "1500 mm");
+             const std::string dutch = Scratch("dutch.rft");
+             SaveProjectAs(dutch);
+             StartIn(true, false);
+             OpenProject(dutch);
+         },
+         [this] { TypeLength(Panel().FtSpan(0), "4200 mm"); }, {}},
+        {"metric, after a blind valley", true, true, [this] { ChooseRoof("Blind Valley"); }, [] {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartIn(c.metric, false);
+        c.before();
+        Gambrel(c.metric, c.raised);
+        const Shown after = Everything("after");
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+
+        StartIn(c.metric, false);
+        c.newWindow();
+        Gambrel(c.metric, c.raised);
+        const Shown fresh = Everything("fresh");
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+
+        if (!c.figures.empty()) {
+            EXPECT_EQ((std::vector<std::string>{after.upperSpan, after.upperHeight, after.lowerHeight}), c.figures);
+        }
+        EXPECT_EQ(after.upperSpan, fresh.upperSpan);
+        EXPECT_EQ(after.upperHeight, fresh.upperHeight);
+        EXPECT_EQ(after.lowerHeight, fresh.lowerHeight);
+        ASSERT_EQ(after.files.size(), fresh.files.size());
+        for (std::size_t tab = 0; tab < fresh.files.size(); ++tab)
+            EXPECT_EQ(FirstDifference(fresh.files[tab], after.files[tab]), "") << "DXF of tab " << tab;
+        EXPECT_EQ(FirstDifference(fresh.project, after.project), "");
+        window->close();
+    }
+}
+
+} // namespace
+} // namespace e2e_test
