@@ -1,5 +1,6 @@
 #include "export/export_bay_rezude.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -219,6 +220,19 @@ LegendText LengthOf(const Bay& b, const CRezude& (Bay::*rezude)() const, float (
     return [&b, rezude, get] { return b.Length(((b.*rezude)().*get)()); };
 }
 
+// The seat a carpenter marks on a hip or ledger: its seat cut, but never longer than its
+// adjusted run from the building line. A member too short for its seat cut has its lower edge
+// below the plate all the way to the ridge end, so it is cut level over its whole run; the
+// drawing's seat line and the printed sheet stop there too.
+LegendText MarkedSeat(const Bay& b, const CRezude& (Bay::*rezude)() const, float (CRezude::*seat)() const,
+                      float (CRezude::*adjustedRun)() const)
+{
+    return [&b, rezude, seat, adjustedRun] {
+        const CRezude& r = (b.*rezude)();
+        return b.Length(std::min((r.*seat)(), (r.*adjustedRun)()));
+    };
+}
+
 // The dutch ledger row: the ledger board's lumber, or no ledger.
 LegendLine DutchLedgerRow(const Bay& b, float slot, std::optional<bool> ledger)
 {
@@ -296,7 +310,7 @@ std::vector<LegendLine> MemberLegend(const Bay& b, Member member, std::optional<
             {13.5f, Join("Adjusted Ledger Run = ", len(&CRezude::AdjLedgerSpan))},
             {15, Join("Ledger Overhang = ", len(&CRezude::LedgerOverhang))},
             {16.5f, Join("Ledger Heel = ", len(&CRezude::LedgerHeel))},
-            {18, Join("Ledger Seat = ", len(&CRezude::LedgerSeat))},
+            {18, Join("Ledger Seat = ", MarkedSeat(b, of, &CRezude::LedgerSeat, &CRezude::AdjLedgerSpan))},
             {19.5f, Join("Ledger Drop = ", len(&CRezude::LedgerDrop))},
         });
     } else {
@@ -320,7 +334,7 @@ std::vector<LegendLine> MemberLegend(const Bay& b, Member member, std::optional<
             {13.5f, Join("Adjusted Hip Run = ", len(&CRezude::AdjHipSpan))},
             {15, Join("Hip Overhang = ", len(&CRezude::HipValOverhang))},
             {16.5f, Join("Hip Heel = ", len(&CRezude::HipHeel))},
-            {18, Join("Hip Seat = ", len(&CRezude::HipValSeat))},
+            {18, Join("Hip Seat = ", MarkedSeat(b, of, &CRezude::HipValSeat, &CRezude::AdjHipSpan))},
             {19.5f, Join("Hip Drop = ", len(&CRezude::HipDrop))},
         });
     }

@@ -186,7 +186,7 @@ void ValueRows(ViewExport& e, const CRezude& r, const std::optional<BlindValleyV
         {1, "Addition Roof Slope = ",
          [&] {
              const document::PairField& slope = panel.LWSlope(0);
-             return SlopeText(slope.LeftText() + "/" + slope.RightText(), r.degrees()) + r.Pitch();
+             return SlopeText(slope.LeftText() + "/" + slope.RightText(), r.degrees());
          }},
         {2, "Blind Valley Span = ", [&] { return panel.FtSpan(0).Text(); }},
     });

@@ -222,7 +222,14 @@ std::string Len(const Source& c)
 std::string Slope(const Source& c) { return SlopeText(c.r.Pitch(), c.r.degrees()); }
 std::string HipSlope(const Source& c) { return SlopeText(c.r.HipPitch(), c.r.HipDegrees()); }
 std::string Run(const Source& c) { return c.panel().FtSpan(c.field).Text(); }
-std::string CommonRun(const Source& c) { return c.panel().FtSpan(0).Text(); }
+// The valleys' common run: the long valley of an unequal span valley is the main roof's
+// (Rezude2), whose run is the third run field; the others the first.
+std::string CommonRun(const Source& c)
+{
+    const document::DocumentState& s = c.e.state;
+    const bool longValley = s.RoofType == RoofType::UnequalSpanValley && s.Rezude2 && &c.r == s.Rezude2.get();
+    return c.panel().FtSpan(longValley ? 2 : 0).Text();
+}
 std::string CommonOverhang(const Source& c) { return c.panel().FtOverhang(0).Text(); }
 std::string Rezude(const Source& c) { return LumberText(c.panel().LWRezude(c.field)); }
 std::string Common(const Source& c) { return LumberText(c.panel().LWRezude(0)); }

@@ -72,8 +72,9 @@ void ExportUnequalSpanValley(document::Document& doc, dxfwriter::CDxf& dxf)
         {7, "Valley Overhang = ", [&] { return e.Length(R1().HipValOverhang()); }},
         {8, "Valley Heel = ", [&] { return e.Length(R1().CommonHeel()); }},
         {9, "Valley Seat = ", [&] { return e.Length(R1().HipValSeat()); }},
-        {11, "Main Common Run = ", [&] { return e.Length(R1().Span()); }},
-        {12, "Addition Common Run = ", [&] { return e.Length(R2().Span()); }},
+        // The main roof is the long valley's (Rezude2), the addition the short valley's.
+        {11, "Main Common Run = ", [&] { return e.Length(R2().Span()); }},
+        {12, "Addition Common Run = ", [&] { return e.Length(R1().Span()); }},
         {13, "Short Valley Run = ", [&] { return e.Length(R1().HipValSpan()); }},
         {14, "Long Valley Run = ", [&] { return e.Length(R2().HipValSpan()); }},
         {15, "(theoretical runs)", [] { return std::string(); }},

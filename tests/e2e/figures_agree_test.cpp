@@ -3,10 +3,12 @@
 // before it and whichever way the slope came; a text typed and not yet committed is committed
 // by every command that reads the roof; an angle typed in metric degrees is kept in full; an
 // angle of 0 or a text that is no number is refused in the field; the metric spin buttons
-// step by a step the fields show.
+// step by a step the fields show; a dutch hip too short for its seat cut shows, prints and
+// exports the seat a carpenter marks.
 #include <QFile>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <regex>
@@ -277,6 +279,53 @@ TEST_F(FiguresAgree, AProjectWithAnEarlierRoofsAngleIsReadRight)
     OpenProject(project);
     EXPECT_FLOAT_EQ(R1().degrees(), 33.69f);
     EXPECT_FLOAT_EQ(R1().HipEndDegrees(), 33.69f);
+}
+
+// ---- the dutch hip's seat ------------------------------------------------------------------------
+
+// A dutch hip in millimetres: 10.6 degrees, main run 4540, dutch run 750, overhang 240, a
+// 38 x 286 hip on the ledger. By hand: tan 10.6 = 0.1871449, so 187.1449/1000; the hip runs
+// 1000 / sin 45 = 1414.2136 per 1000 of common run, so its slope is 187.1449 / 1.4142136 =
+// 132.331/1000 and its plumb cut 286 x sqrt(132.331² + 1000²) / 1000 = 288.49. Its heel is
+// the common's (125) less the drop 19 x 0.132331 = 2.51, 122.5, so its seat cut would run
+// (288.49 - 122.5) / 0.132331 = 1254 level from the wall line. But the hip runs only 750 x
+// 1.4142136 = 1060.66 less the ledger's 38 x 1.4142136 = 53.74: 1006.92 to its ridge end, and
+// its lower edge stays below the plate all that way, so the seat a carpenter marks is the
+// whole run, 1007 mm: the screen's seat line, the page and the DXF all give it.
+TEST_F(FiguresAgree, TheDutchHipSeatIsTheOneMarked)
+{
+    Start();
+    window->RunCommand(kSettingsMetric);
+    // The dutch rezude takes the hip's lumber when the roof type is chosen.
+    ChooseRoof("Hip");
+    TypeSlope(Panel().LWHipVal(), "38", "286");
+    ChooseRoof("Dutch Hip");
+    ASSERT_TRUE(State().Checked(document::Mark::mnuDutchLedger0));
+    window->RunCommand(kSettingsDegrees);
+    TypeDegrees(0, "10.6");
+    TypeLength(Panel().FtSpan(0), "4540");
+    TypeLength(Panel().FtSpan(2), "750");
+    TypeLength(Panel().FtOverhang(0), "240");
+    ClickTab(*window->viewTabs(), 3);
+    ASSERT_EQ(window->viewTabs()->TabCaption(3).toStdString(), "Dutch Hip");
+    ASSERT_EQ(State().Rezude2->HipValDepth(), 286.0f);
+
+    // The screen: the seat line from the seat's corner P5 to its end P7.
+    const document::DocumentState& s = State();
+    EXPECT_NEAR((double(s.m_Points[7].X) - s.m_Points[5].X) / s.scalefactor, 1006.92, 0.05);
+
+    const std::string pdf = Scratch("dutch.pdf");
+    PrintTo(pdf);
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
+    if (sparvik_test::HasPdfToText()) {
+        const std::vector<std::string> page = sparvik_test::PageLines(pdf);
+        EXPECT_NE(std::find(page.begin(), page.end(), "Hip Seat = 1007 mm"), page.end()) << PageText(pdf);
+    }
+    const std::string dxf = Scratch("dutch.dxf");
+    ExportTo(dxf);
+    const std::string file = DxfText(dxf);
+    EXPECT_NE(file.find("Hip Seat = 1007\r\n"), std::string::npos) << file.substr(file.find("Hip Seat"), 24);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
 // ---- a text typed and not yet committed ---------------------------------------------------------

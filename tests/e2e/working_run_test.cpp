@@ -3,12 +3,14 @@
 // types them and each field left with Tab or Enter, then every view tab clicked, printed to a
 // PDF file and exported to DXF, then the project saved, the window closed, a new window
 // started and the project opened again: the fields, the drawings and the exports are what
-// they were. No error message may appear on the way.
+// they were. Every row of a page's value table that the tab's DXF writes too says the same
+// in both. No error message may appear on the way.
 #include <QFile>
 
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -138,6 +140,97 @@ std::string NameOf(const testing::TestParamInfo<RoofRun>& info)
     std::string name = info.param.roof;
     name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
     return name + (info.param.metric ? "Metric" : "Imperial");
+}
+
+// ---- the value table's rows, on the page and in the file ------------------------------------
+
+// One "Name = value" row: the name before the first " = ", the value after it with runs of
+// blanks as one (a pitch text brings a blank of its own; the page shows none of them), or
+// nothing for a text that is no row.
+std::optional<std::pair<std::string, std::string>> RowOf(const std::string& text)
+{
+    std::string name, value;
+    const std::size_t at = text.find(" = ");
+    if (at != std::string::npos) {
+        name = text.substr(0, at);
+        value = text.substr(at + 3);
+    } else if (text.size() > 2 && text.compare(text.size() - 2, 2, " =") == 0) {
+        name = text.substr(0, text.size() - 2); // an empty field: the label alone
+    } else {
+        return std::nullopt;
+    }
+    std::string one;
+    for (const char c : value)
+        if (c != ' ' || (!one.empty() && one.back() != ' '))
+            one.push_back(c);
+    while (!one.empty() && one.back() == ' ')
+        one.pop_back();
+    return std::pair{name, one};
+}
+
+// The texts of a DXF file's TEXT entities (group 1), as UTF-8.
+std::vector<std::string> DxfTextEntities(const std::string& dxf)
+{
+    std::istringstream in(common::FromCp1252(sparvik_test::ReadBytes(dxf)));
+    std::vector<std::string> texts;
+    bool text = false;
+    for (std::string code, value; std::getline(in, code) && std::getline(in, value);) {
+        for (std::string* line : {&code, &value})
+            if (!line->empty() && line->back() == '\r')
+                line->pop_back();
+        code.erase(0, code.find_first_not_of(' '));
+        if (code == "0")
+            text = value == "TEXT";
+        else if (text && code == "1")
+            texts.push_back(value);
+    }
+    return texts;
+}
+
+using RowValues = std::map<std::string, std::vector<std::string>>;
+
+RowValues RowsOf(const std::vector<std::string>& texts)
+{
+    RowValues rows;
+    for (const std::string& t : texts)
+        if (const auto row = RowOf(t))
+            rows[row->first].push_back(row->second);
+    for (auto& [name, values] : rows)
+        std::sort(values.begin(), values.end());
+    return rows;
+}
+
+// A row's value as page and file are compared: a metric page prints its lengths with their
+// unit mark, the DXF without (the page header turns the converter's marks on for the page
+// alone), so " mm" is left out on both sides.
+std::string Compared(std::string value)
+{
+    for (std::size_t at; (at = value.find(" mm")) != std::string::npos;)
+        value.erase(at, 3);
+    return value;
+}
+
+// Rows that page and file write under one name in another form, as the two are meant to: by
+// roof type, the row's name, what the page writes that the file does not, and why. Every
+// other row the page's value table and the DXF's legend share reads the same in both.
+struct FormDiffers {
+    int roofType;
+    const char* name;
+    const char* pageOnly;
+    const char* why;
+};
+const FormDiffers kFormDiffers[] = {
+    {5, "BayAngle", "º", "the bay plan's DXF writes the bay angle field's text, the sheet adds the degree sign"},
+};
+
+// The page's value as the file is to write it.
+std::string AsInTheFile(int roofType, const std::string& name, std::string value)
+{
+    for (const FormDiffers& f : kFormDiffers)
+        if (f.roofType == roofType && name == f.name)
+            if (const std::size_t at = value.rfind(f.pageOnly); at != std::string::npos)
+                value.erase(at, std::string(f.pageOnly).size());
+    return Compared(value);
 }
 
 // What one tab gave: its recording's bounds, the file bytes of its export.
@@ -294,6 +387,35 @@ protected:
         return text;
     }
 
+    // Every "Name = value" row of the page's value table that the DXF's legend writes too
+    // reads the same there, but for the rows of kFormDiffers. Returns how many were compared.
+    int ExpectRowsAgree(const std::string& pdf, const std::string& dxf, const std::string& where)
+    {
+        if (!sparvik_test::HasPdfToText())
+            return 0;
+        const RowValues page = RowsOf(sparvik_test::PageLines(pdf));
+        const RowValues file = RowsOf(DxfTextEntities(dxf));
+        int compared = 0;
+        for (const auto& [name, values] : page) {
+            const auto there = file.find(name);
+            if (there == file.end())
+                continue;
+            ++compared;
+            std::vector<std::string> pageValues, fileValues;
+            for (const std::string& v : values)
+                pageValues.push_back(AsInTheFile(State().RoofType, name, v));
+            for (const std::string& v : there->second)
+                fileValues.push_back(Compared(v));
+            std::sort(pageValues.begin(), pageValues.end());
+            std::sort(fileValues.begin(), fileValues.end());
+            EXPECT_EQ(pageValues, fileValues) << where << ": \"" << name << " = \" on the page and in the DXF";
+        }
+        return compared;
+    }
+
+    // How many rows page and file both gave.
+    int rowsCompared_ = 0;
+
     // The slope the first pair commits into: the upper rezude's on a gambrel, else the main one.
     float SlopeHeld() { return (State().RoofType == 13 ? *State().Rezude2 : R1()).Slope(); }
 
@@ -319,8 +441,9 @@ protected:
             EXPECT_LT(meta.MinY(), meta.MaxY()) << "the recording has no height";
             TabResult result{tabs.TabCaption(tab).toStdString(), Snapshot(State()), {}};
 
-            if (Landed(PrintRowNow(), where)) {
-                const std::string pdf = Scratch(pass + std::to_string(tab) + ".pdf");
+            const std::string pdf = Scratch(pass + std::to_string(tab) + ".pdf");
+            const bool printed = Landed(PrintRowNow(), where);
+            if (printed) {
                 PrintTo(pdf);
                 CheckPdf(pdf, where);
                 EXPECT_TRUE(Snapshot(State()) == result.left) << "the print changed what the view left";
@@ -331,6 +454,8 @@ protected:
                 CheckDxf(dxf, where);
                 result.dxf = sparvik_test::ReadBytes(dxf);
                 EXPECT_TRUE(Snapshot(State()) == result.left) << "the export changed what the view left";
+                if (printed)
+                    rowsCompared_ += ExpectRowsAgree(pdf, dxf, where);
             }
             EXPECT_EQ(Errors(), std::vector<std::string>{});
             results.push_back(std::move(result));
@@ -418,6 +543,9 @@ TEST_P(WorkingRun, FromThePanelToThePageAndTheFile)
 
     const std::vector<TabResult> before = VisitEveryTab("first");
     EXPECT_GT(slopesAsOnScreen_, 0) << "no page or file gave a slope the user enters";
+    if (sparvik_test::HasPdfToText()) {
+        EXPECT_GT(rowsCompared_, 0) << "no row of a page's table was found in its DXF";
+    }
     const std::map<std::string, std::string> fields = FieldTexts();
 
     // Save, close, start again and open.

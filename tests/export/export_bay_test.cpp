@@ -65,7 +65,7 @@ protected:
         panel.LWFascia(0).SetRightText("6");
     }
 
-    void Bay(int type, float slope = 8, float overhang = 12)
+    void Bay(int type, float slope = 8, float overhang = 12, float projection = 24)
     {
         CRezude& r = R();
         r.Slope(slope);
@@ -83,7 +83,7 @@ protected:
         r.m_BayAngle = 45;
         r.m_Back = 96;
         r.m_Face = 48;
-        r.m_Projection = 24;
+        r.m_Projection = projection;
         r.R36 = 16.97056f;
         r.R37 = 12.98871f;
         r.RezudeType(type);
@@ -376,6 +376,42 @@ TEST_F(BayExportTest, BayLedger)
     const std::string file = ExportTab("metric.dxf");
     EXPECT_TRUE(TextOf(file, "Ledger CommonDiff 16\" = 19"));
     EXPECT_TRUE(TextOf(file, "Ledger CommonDiff 24\" = 29"));
+}
+
+// A hip or ledger too short for its seat cut has its lower edge below the plate all the way
+// to its ridge end: it is cut level over its whole adjusted run, and that run is the seat the
+// carpenter marks, as the drawing's seat line and the printed sheet give it. A projection of
+// 2 (the worked bay's otherwise): the bay hip's run 2 x 12.98871 / 12 = 2.164785 less its
+// ridge allowance 1.5 / cos 22.5 = 1.623588 is 0.541197 (9/16"), against a seat cut of
+// 9.26449; the ledger's 2 x 16.97056 / 12 = 2.828427 less 1.5 tan 22.5 = 0.621320 is 2.207107
+// (2 3/16"), against 8.03468. The dutch hip (a 2x8) of a dutch run of 2: 2 x 16.970563 / 12 =
+// 2.828427 less 1.5 / cos 45 = 2.121320 is 0.707107 (11/16").
+TEST_F(BayExportTest, SeatOfAMemberTooShortForItsSeatCutIsItsRun)
+{
+    struct Case {
+        const char* member;
+        int type, tab;
+        const char* seat;
+    };
+    for (const Case& c : {Case{"bay hip", 11, 2, "Hip Seat = 9/16\""}, Case{"bay ledger", 12, 3, "Ledger Seat = 2 3/16\""},
+                          Case{"dutch hip", 11, 3, "Hip Seat = 11/16\""}}) {
+        SCOPED_TRACE(c.member);
+        const bool dutch = c.member == std::string("dutch hip");
+        CRezude& r = dutch ? D() : R();
+        if (dutch) {
+            Dutch(c.type);
+            state.marks.dutchLedger = true;
+            r.HipValDepth(7.25f);
+            r.HipValThickness(1.5f);
+            r.m_Projection = 2;
+            r.CalculateBay();
+        } else {
+            Bay(c.type, 8, 12, 2);
+        }
+        ASSERT_GT(c.type == 12 ? r.LedgerSeat() : r.HipValSeat(), 2.5f) << "a seat cut longer than the run";
+        const std::string file = DrawAndExport(r, c.tab, "short.dxf");
+        EXPECT_TRUE(TextOf(file, c.seat)) << c.seat;
+    }
 }
 
 // The dutch common (tab 2): the overall rise is drawn on it; its legend reads the dutch run

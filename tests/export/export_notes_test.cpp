@@ -193,7 +193,9 @@ TEST_F(NotesTest, HipLegendSlots)
 // lumber 1.5 thick: the valley and the long valley take sqrt(4.5) / 2 = 1.0606602 as their
 // ridge allowance, the short valley 1.5 / 2 = 0.75. The short valley's run 120 gives
 // 120 x 1.4142135 = 169.70562 whatever its HipValSpan; the long valley's comes from Rezude2,
-// here with a run of 180: 254.55843. "Valley Heel = " shows the rezude's Heel.
+// here with a run of 180: 254.55843. "Valley Heel = " shows the rezude's Heel. "Common Run = "
+// is the run field of the member's own roof: the long valley belongs to the main roof, whose
+// run is the third field (15'), the valley and the short valley to the first (10').
 TEST_F(NotesTest, ValleyLegends)
 {
     struct Case {
@@ -202,12 +204,15 @@ TEST_F(NotesTest, ValleyLegends)
         const char* runValue;
         const char* adjusted;
         const char* allowance;
+        const char* commonRun;
     };
     const Case cases[] = {
-        {2, 2, 1, "Valley Run = ", nullptr, "Adjusted Valley Run = ", "1.0606602\""},
-        {10, 15, 1, "Short Valley Run = ", "169.70562\"", "Adjusted Short Valley Run = ", "0.75\""},
-        {10, 14, 2, "Long Valley Run = ", "254.55843\"", "Adjusted Long Valley Run = ", "1.0606602\""},
+        {2, 2, 1, "Valley Run = ", nullptr, "Adjusted Valley Run = ", "1.0606602\"", "10'"},
+        {10, 15, 1, "Short Valley Run = ", "169.70562\"", "Adjusted Short Valley Run = ", "0.75\"", "10'"},
+        {10, 14, 2, "Long Valley Run = ", "254.55843\"", "Adjusted Long Valley Run = ", "1.0606602\"", "15'"},
     };
+    panel.FtSpan(0).SetText("10'");
+    panel.FtSpan(2).SetText("15'");
     for (const Case& c : cases)
         for (bool square : {false, true}) {
             SCOPED_TRACE(std::to_string(c.type) + (square ? " square" : " plumb"));
@@ -252,6 +257,7 @@ TEST_F(NotesTest, ValleyLegends)
                 EXPECT_EQ(Value(texts, c.run), c.runValue);
             }
             EXPECT_EQ(Value(texts, "Valley Ridge Allowance = "), c.allowance);
+            EXPECT_EQ(Value(texts, "Common Run = "), c.commonRun);
             EXPECT_EQ(Value(texts, "Valley Heel = "), state.MzrConverter1.Inch2Mezur(double((c.type == 14 ? *state.Rezude2 : R()).Heel())));
             EXPECT_EQ(Value(texts, "Hip Drop = "), "(none)");
             EXPECT_TRUE(prompts.Messages().empty());

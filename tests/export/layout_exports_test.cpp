@@ -456,16 +456,17 @@ TEST_P(BlindValleyDesign, Sketch)
 INSTANTIATE_TEST_SUITE_P(BothUnits, BlindValleyDesign, ::testing::Values(Units::Imperial, Units::Metric),
                          view_export_test::UnitsTestName);
 
-// The table's values: the main roof's slope from its fields, the addition's with the
-// rezude's Pitch after the bracket, the adjusted span 240 - 2 x 2.7041635 + 2 x 0.8320503 =
+// The table's values: the main roof's slope from its fields, the addition's as the printed
+// sheet gives it (its fields and the rezude's angle, nothing after the bracket), the adjusted span 240 - 2 x 2.7041635 + 2 x 0.8320503 =
 // 236.2558 (19'-8 1/4"), and the blind valley's own common differences 16 and 24 x
 // sqrt(80² + 120²) / 120 = 19.2296 and 28.8444.
 TEST_F(BlindValleyExport, Values)
 {
     std::string file = Draw(0, "values.dxf");
     EXPECT_TRUE(FindText(file, "Main Roof Slope = 8/12 (33.69" + kDeg + ")"));
-    EXPECT_TRUE(FindText(file, "Addition Roof Slope = 8/12 (33.6901" + kDeg + ")" + R().Pitch()));
-    EXPECT_EQ(R().Pitch(), " 8/12");
+    ASSERT_TRUE(FindText(file, "Addition Roof Slope = 8/12 (33.6901" + kDeg + ")"));
+    EXPECT_EQ(FindText(file, "Addition Roof Slope = 8/12 (33.6901" + kDeg + ")")->text,
+              "Addition Roof Slope = 8/12 (33.6901" + kDeg + ")");
     EXPECT_TRUE(FindText(file, "Blind Valley Span = 20'"));
     EXPECT_TRUE(FindText(file, "Adjusted Span = 236.2558\""));
     EXPECT_TRUE(FindText(file, "Ridge Board = 1 1/2 x 7 1/4"));

@@ -313,7 +313,8 @@ INSTANTIATE_TEST_SUITE_P(BothUnits, OctagonPlanExport, ::testing::Values(Units::
 // 45 and -45 degrees at ((6917 - 100) / 200, (7083 + 200) / 200) and ((5083 + 9600) / 200,
 // (4517 + 200) / 200), the ridge boards' 10 T left of the middle at 76 and -15, the title
 // "Unequal Span Valley" (19 characters), the table 2 T right of the bounds with its first row
-// in slot 1, 1.5 T below the top of the sketch (74).
+// in slot 1, 1.5 T below the top of the sketch (74). The main roof is the long valley's,
+// Rezude2 (here a run of 192, 16'), the addition the short valley's, Rezude1 (144, 12').
 class ValleyExport : public ViewExportTest, public ::testing::WithParamInterface<Units> {
 protected:
     ValleyExport()
@@ -321,7 +322,7 @@ protected:
         Use(GetParam());
         state.RoofType = 10;
         rezude_view_test::WorkedCommon(*state.Rezude2);
-        state.Rezude2->Span(96);
+        state.Rezude2->Span(192);
         panel.LWFascia(0).SetLeftText("1");
         panel.LWFascia(0).SetRightText("6");
         ShowTab(0);
@@ -368,8 +369,8 @@ TEST_P(ValleyExport, FixedSketchLabelsAndRows)
 
     const double x0 = MaxX(100) + 2 * T, y0 = 74;
     ExpectRow(file, x0, y0, 1, "Common Slope = " + R().Pitch() + " (33.6901" + kDeg + ")");
-    ExpectRow(file, x0, y0, 11, "Main Common Run = " + state.MzrConverter1.Inch2Mezur(144.0));
-    ExpectRow(file, x0, y0, 12, "Addition Common Run = " + state.MzrConverter1.Inch2Mezur(96.0));
+    ExpectRow(file, x0, y0, 11, "Main Common Run = " + state.MzrConverter1.Inch2Mezur(192.0));
+    ExpectRow(file, x0, y0, 12, "Addition Common Run = " + state.MzrConverter1.Inch2Mezur(144.0));
     ExpectRow(file, x0, y0, 15, "(theoretical runs)");
     ExpectRow(file, x0, y0, 20, "Fascias = 1 x 6");
     EXPECT_TRUE(prompts.Messages().empty()) << MessageTitles().front();
@@ -382,7 +383,7 @@ TEST_P(ValleyExport, FixedSketchLabelsAndRows)
 INSTANTIATE_TEST_SUITE_P(BothUnits, ValleyExport, ::testing::Values(Units::Imperial, Units::Metric),
                          view_export_test::UnitsTestName);
 
-// A row whose value fails (the addition's rezude missing): one message each, titled with the
+// A row whose value fails (the main roof's rezude missing): one message each, titled with the
 // routine's name, and the rows after them written in their slots.
 TEST_F(ViewExportTest, ValleyRowThatFailsLeavesItsSlot)
 {
@@ -397,10 +398,10 @@ TEST_F(ViewExportTest, ValleyRowThatFailsLeavesItsSlot)
         EXPECT_EQ(m.title, "ExportUnequalSpanValley");
         EXPECT_EQ(m.text.rfind("91 - ", 0), 0u) << m.text;
     }
-    EXPECT_FALSE(FindText(file, "Addition Common Run = "));
+    EXPECT_FALSE(FindText(file, "Main Common Run = "));
     EXPECT_FALSE(FindText(file, "Long Valley Run = "));
-    EXPECT_EQ(Slots(file, 74, {"Main Common Run = ", "Short Valley Run = ", "(theoretical runs)", "Commons = "}),
-              (std::vector<int>{11, 13, 15, 17}));
+    EXPECT_EQ(Slots(file, 74, {"Addition Common Run = ", "Short Valley Run = ", "(theoretical runs)", "Commons = "}),
+              (std::vector<int>{12, 13, 15, 17}));
     ExpectReadersOpenAll();
 }
 

@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,71 @@ inline std::string PageText(const std::string& pdf, int page = 1)
     for (const PdfWord& w : PdfWords(QString::fromStdString(pdf), page))
         text += w.text + ' ';
     return text;
+}
+
+// The texts of a page as printed: the words of one line of type (overlapping heights), left
+// to right, joined by one blank, and parted where a gap wider than a word's height stands
+// between them; a line that holds two "Name = value" rows side by side (the columns of a
+// value table) is parted between them at the widest gap, which is the columns' (the gap right
+// after the "=" is left out: a pitch text brings a blank of its own). A table row is one text.
+inline std::vector<std::string> PageLines(const std::string& pdf, int page = 1)
+{
+    std::vector<std::vector<PdfWord>> lines;
+    for (const PdfWord& w : PdfWords(QString::fromStdString(pdf), page)) {
+        const double middle = (w.yMin + w.yMax) / 2;
+        auto line = std::find_if(lines.begin(), lines.end(), [&](const std::vector<PdfWord>& l) {
+            const PdfWord& first = l.front();
+            return middle > first.yMin && middle < first.yMax &&
+                   std::abs((first.yMax - first.yMin) - (w.yMax - w.yMin)) < 0.25 * (first.yMax - first.yMin);
+        });
+        if (line == lines.end())
+            lines.push_back({w});
+        else
+            line->push_back(w);
+    }
+    const auto gapBefore = [](const std::vector<PdfWord>& words, std::size_t i) {
+        return words[i].xMin - words[i - 1].xMax;
+    };
+    std::vector<std::vector<PdfWord>> pieces;
+    for (std::vector<PdfWord>& l : lines) {
+        std::sort(l.begin(), l.end(), [](const PdfWord& a, const PdfWord& b) { return a.xMin < b.xMin; });
+        std::vector<PdfWord> piece;
+        for (std::size_t i = 0; i < l.size(); ++i) {
+            if (i > 0 && gapBefore(l, i) > l[i].yMax - l[i].yMin) {
+                pieces.push_back(std::move(piece));
+                piece.clear();
+            }
+            piece.push_back(l[i]);
+        }
+        pieces.push_back(std::move(piece));
+    }
+    std::vector<std::string> texts;
+    for (const std::vector<PdfWord>& words : pieces) {
+        std::vector<std::size_t> cuts;
+        std::size_t previous = words.size();
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            if (words[i].text != "=")
+                continue;
+            if (previous != words.size() && i > previous + 2) {
+                std::size_t widest = previous + 2;
+                for (std::size_t j = previous + 3; j < i; ++j)
+                    if (gapBefore(words, j) > gapBefore(words, widest))
+                        widest = j;
+                cuts.push_back(widest);
+            }
+            previous = i;
+        }
+        std::string text;
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            if (std::find(cuts.begin(), cuts.end(), i) != cuts.end()) {
+                texts.push_back(text);
+                text.clear();
+            }
+            text += (text.empty() ? "" : " ") + words[i].text;
+        }
+        texts.push_back(text);
+    }
+    return texts;
 }
 
 } // namespace sparvik_test
