@@ -696,53 +696,53 @@ void frmDocument::LoadSteps()
 {
     document::DocumentState& s = state_;
 
-    dialogs_->ShowSplash();                                                  // 2
-    drawing_->CreateObjects(s);                                              // 3
-    help_ = std::make_unique<platform::Help>(                                // 4
+    dialogs_->ShowSplash();
+    drawing_->CreateObjects(s);
+    help_ = std::make_unique<platform::Help>(
         platform::JoinPath(platform::JoinPath(env_.programFolder, "help"), "rezude"), *urlOpener_,
         *prompts_, app::kAppTitle);
 
-    ReadDisplaySettings();                                                   // 5
+    ReadDisplaySettings();
 
-    panelParts_->ColorInputControls(s.m_CtlBackColor, s.m_CtlForeColor);     // 6
-    drawing_->SetDrawingBoxBackColor(s.m_BackColor);                         // 7
-    panelParts_->PrepareInputTabs();                                         // 8
+    panelParts_->ColorInputControls(s.m_CtlBackColor, s.m_CtlForeColor);
+    drawing_->SetDrawingBoxBackColor(s.m_BackColor);
+    panelParts_->PrepareInputTabs();
 
-    s.Rezude1 = std::make_unique<CRezude>();                                 // 9
+    s.Rezude1 = std::make_unique<CRezude>();
     s.Rezude2 = std::make_unique<CRezude>();
     s.Rezude1->AddCalculatedListener([this] { calculation_->Rezude1Calculated(); });
     s.Rezude2->AddCalculatedListener([this] { calculation_->Rezude2Calculated(); });
 
-    DefaultLumberList();                                                     // 10
+    DefaultLumberList();
     DefaultSlopeList();
 
-    panelParts_->SelectRoofType(0);                                          // 11
+    panelParts_->SelectRoofType(0);
 
-    panelParts_->SelectFirstSlopes(Setting("Degrees") == "True");            // 12
+    panelParts_->SelectFirstSlopes(Setting("Degrees") == "True");
 
-    DefaultFirstRezude();                                                    // 13
+    DefaultFirstRezude();
 
-    drawing_->WireDrawingObjects(s);                                         // 14
-    frame_->LoadRecentFiles({MenuAction(kIdMru0), MenuAction(kIdMru0 + 1),   // 15
+    drawing_->WireDrawingObjects(s);
+    frame_->LoadRecentFiles({MenuAction(kIdMru0), MenuAction(kIdMru0 + 1),
                              MenuAction(kIdMru0 + 2), MenuAction(kIdMru0 + 3)});
-    panelParts_->SelectLedger(0);                                            // 16
-    setWindowTitle(QStringLiteral("Sparvik - [Untitled]"));                  // 17
-    ApplyPlacement();                                                        // 18
-    s.loaded = true;                                                         // 19
-    panelParts_->AlignRidgeFields();                                         // 20
-    panel_->FtKneewall(0).SetText(Setting("Kneewall1"));                     // 21
+    panelParts_->SelectLedger(0);
+    setWindowTitle(QStringLiteral("Sparvik - [Untitled]"));
+    ApplyPlacement();
+    s.loaded = true;
+    panelParts_->AlignRidgeFields();
+    panel_->FtKneewall(0).SetText(Setting("Kneewall1"));
     panel_->FtKneewall(1).SetText(Setting("Kneewall2"));
     panelParts_->ShowOptionalFieldsUnchecked();
 
-    LoadHipLayoutMarks();                                                    // 22, 23
+    LoadHipLayoutMarks();
 
-    if (Setting("Degrees") == "True")                                        // 24
+    if (Setting("Degrees") == "True")
         mnuSettingsDegrees_Click();
     else
         mnuSettingsRiseOverRun_Click();
     panelParts_->PlaceDegreeLists();
 
-    show();                                                                  // 25
+    show();
     // The window's active control: the one with the focus, else the first the focus goes
     // to (the window has given it to none before it is activated). The gambrel lock boxes
     // work only once it is set.
@@ -756,22 +756,22 @@ void frmDocument::LoadSteps()
     if (unloaded_)
         return; // closed while its first messages ran
 
-    frame_->PressStartButtons();                                             // 26
-    if (s.SlopeDenominator == 1000)                                          // 27
+    frame_->PressStartButtons();
+    if (s.SlopeDenominator == 1000)
         SwitchUnitSystem(app::UnitSystem::Metric);
-    ShowKeptSpacing();                                                       // 28
+    ShowKeptSpacing();
 
-    drawing_->ShowLayoutBox();                                               // 29
-    drawing_->DrawFirstView(s);                                              // 30
-    calculation_->SetHelpContext();                                          // 31
-    HookWindows();                                                           // 32
-    if (ReadFlag("ShowDisclaimer") == 0)                                     // 33
+    drawing_->ShowLayoutBox();
+    drawing_->DrawFirstView(s);
+    calculation_->SetHelpContext();
+    HookWindows();
+    if (ReadFlag("ShowDisclaimer") == 0)
         dialogs_->ShowDisclaimer();
-    if (ReadFlag("Show Tips at Startup") == 1)                               // 34
+    if (ReadFlag("Show Tips at Startup") == 1)
         dialogs_->ShowTip();
     startupCompleted_ = !unloaded_;
     // The project start-up leaves is the unmodified one.
-    if (startupCompleted_)
+    if (startupCompleted_)                                                      // settings of a started window only
         MarkProjectSaved();
 }
 
@@ -930,20 +930,20 @@ void frmDocument::Form_Unload()
 
     // Shut-down ignores errors step by step: a step that fails is skipped.
     platform::StepRunner step = platform::StepRunner::Silent();
-    step([this] { UnhookWindows(); });                                       // 1
-    step([this] { help_.reset(); });                                         // 2
-    if (startupCompleted_)                                                   // 3-13
+    step([this] { UnhookWindows(); });
+    step([this] { help_.reset(); });
+    if (startupCompleted_)
         WriteSettings();
-    step([&] { drawing_->DestroyObjects(s); });                              // 14
+    step([&] { drawing_->DestroyObjects(s); });
     step([this] { frame_->DestroyRecentFiles(); });
-    step([&] {                                                               // 15
+    step([&] {
         s.m_MetaFile.reset();
         s.Rezude1.reset();
         s.Rezude2.reset();
         s.m_DrawFX.reset();
         s.m_TextFX.reset();
     });
-    step([this] { dialogs_->UnloadTip(); });                                 // 16
+    step([this] { dialogs_->UnloadTip(); });
 }
 
 void frmDocument::WriteSettings()
@@ -954,7 +954,7 @@ void frmDocument::WriteSettings()
     const bool minimized = ws.testFlag(Qt::WindowMinimized);
     const bool maximized = ws.testFlag(Qt::WindowMaximized) || ws.testFlag(Qt::WindowFullScreen);
 
-    if (!minimized && !maximized) {                                          // 4
+    if (!minimized && !maximized) {
         // Each edge and size as start-up gave it, unless the window changed it since.
         const QRect& placed = placement_.pixels;
         const int32_t left = x() == placed.x() ? placement_.left : ToTwips(x());
@@ -966,34 +966,34 @@ void frmDocument::WriteSettings()
         step([&] { SaveSetting("Settings", "MainWidth", SettingText(w)); });
         step([&] { SaveSetting("Settings", "MainHeight", SettingText(h)); });
     }
-    step([&] { SaveSetting("Settings", "Units", Checked(kIdImperial) ? "0" : "1"); });  // 5
-    step([&] { SaveSetting("Settings", "UseSystemColors", SettingText(s.m_usesystemcolors)); }); // 6
+    step([&] { SaveSetting("Settings", "Units", Checked(kIdImperial) ? "0" : "1"); });
+    step([&] { SaveSetting("Settings", "UseSystemColors", SettingText(s.m_usesystemcolors)); });
     step([&] { SaveSetting("Settings", "RotateFonts", SettingText(s.m_rotatefonts)); });
     step([&] { SaveSetting("Settings", "PrintAllBlack", SettingText(s.m_printallblack)); });
-    step([&] { SaveSetting("Settings", "WindowState", minimized ? "1" : maximized ? "2" : "0"); }); // 7
-    step([&] { SaveSetting("Colors", "CtlBackColor", SettingText(s.m_CtlBackColor)); });  // 8
+    step([&] { SaveSetting("Settings", "WindowState", minimized ? "1" : maximized ? "2" : "0"); });
+    step([&] { SaveSetting("Colors", "CtlBackColor", SettingText(s.m_CtlBackColor)); });
     step([&] { SaveSetting("Colors", "CtlForeColor", SettingText(s.m_CtlForeColor)); });
     step([&] { SaveSetting("Colors", "CtlCalcColor", SettingText(s.m_CtlCalcColor)); });
     step([&] { SaveSetting("Colors", "BackColor", SettingText(s.m_BackColor)); });
     step([&] { SaveSetting("Colors", "LineColor", SettingText(s.m_linecolor)); });
     step([&] { SaveSetting("Colors", "DimColor", SettingText(s.m_dimcolor)); });
     step([&] { SaveSetting("Colors", "TextColor", SettingText(s.m_textcolor)); });
-    step([&] { SaveSetting("Settings", "LineWidth", SettingText(int32_t{s.m_linewidth})); }); // 9
+    step([&] { SaveSetting("Settings", "LineWidth", SettingText(int32_t{s.m_linewidth})); });
     step([&] { SaveSetting("Settings", "Increment", SettingText(double{s.g_increment})); });
     step([&] { SaveSetting("Settings", "MetricIncrement", SettingText(double{s.g_metricincrement})); });
     step([&] { SaveSetting("Settings", "Spacing", SettingText(double{s.m_Spacing})); });
     // The metric spacing under its own key: millimetres never land where the inches are read.
     step([&] { SaveSetting("Settings", "MetricSpacing", SettingText(double{s.m_MetricSpacing})); });
-    step([&] { SaveSetting("Settings", "Kneewall1", panel_->FtKneewall(0).Text()); });       // 10
+    step([&] { SaveSetting("Settings", "Kneewall1", panel_->FtKneewall(0).Text()); });
     step([&] { SaveSetting("Settings", "Kneewall2", panel_->FtKneewall(1).Text()); });
-    step([&] { SaveSetting("DXF", "Backcolor", SettingText(s.m_DXF_backcolor)); });      // 11
+    step([&] { SaveSetting("DXF", "Backcolor", SettingText(s.m_DXF_backcolor)); });
     step([&] { SaveSetting("DXF", "Textcolor", SettingText(int32_t{s.m_DXF_textcolor})); });
     step([&] { SaveSetting("DXF", "Linecolor", SettingText(int32_t{s.m_DXF_linecolor})); });
     step([&] { SaveSetting("DXF", "Dimcolor", SettingText(int32_t{s.m_DXF_dimcolor})); });
     step([&] { SaveSetting("DXF", "Textsize", SettingText(double{s.m_DXF_Textsize})); });
     step([&] { SaveSetting("DXF", "MetricTextsize", SettingText(double{s.m_DXF_MetricTextsize})); });
     step([&] { SaveSetting("DXF", "DimTextsize", SettingText(double{s.m_DXF_DimTextsize})); });
-    step([&] {                                                               // 12
+    step([&] {
         if (Checked(kIdHipLayoutCorners))
             SaveSetting("Settings", "HipLayout", "Corner");
         if (Checked(kIdHipLayoutCenter))
@@ -1001,7 +1001,7 @@ void frmDocument::WriteSettings()
         if (Checked(kIdHipLayoutCornersFlush))
             SaveSetting("Settings", "HipLayout", "Corner Flush");
     });
-    step([&] { SaveSetting("Settings", "OverhangsEqual", SettingText(Checked(kIdHipLayoutOverhangsEqual))); }); // 13
+    step([&] { SaveSetting("Settings", "OverhangsEqual", SettingText(Checked(kIdHipLayoutOverhangsEqual))); });
     step([&] { SaveSetting("Settings", "JackMeasurement", SettingText(Checked(kIdHipLayoutJackMeasurement))); });
     step([&] { SaveSetting("Settings", "Degrees", SettingText(Checked(kIdDegrees))); });
 }

@@ -244,8 +244,8 @@ public:
     void tbToolBar_ButtonClick(std::string_view key);
     // The pointer over the toolbar clears the hint line.
     void tbToolBar_MouseMove();
-    // Steps 1 and 2 of the fascia cut choice, shared by the toolbar and the Settings menu's
-    // cut commands: the cut marked in the Settings, gambrel and popup menus and the toolbar;
+    // The fascia cut choice shared by the toolbar and the Settings menu's cut commands:
+    // the cut marked in the Settings, gambrel and popup menus and the toolbar;
     // under plumb the fascia combos enabled and given back the heights saved when they were
     // disabled, under square and level disabled with their heights saved. Failing steps are
     // skipped.
@@ -413,7 +413,7 @@ private:
     void SetSettingsCommands();
     // A menu command with no error handling of its own: an error is shown titled `name`.
     void SetGuardedCommand(int id, const char* name, std::function<void()> command);
-    // Step 1 of every fascia cut choice: the cut marked in every menu and on the toolbar.
+    // What every fascia cut choice does first: the cut marked in every menu and on the toolbar.
     void MarkFasciaCut(document::FasciaCut cut);
     void SettingsCut(document::FasciaCut cut);
     void GambrelCut(document::FasciaCut cut);
@@ -430,7 +430,7 @@ private:
     void SetPrintCommands();
     void SetExportCommands();
     void SetFileCommands();
-    // Steps 3 to 20 of loading a project already read and checked. Errors pass on.
+    // Loads a project already read and checked into the window. Errors pass on.
     void ApplyProject(const document::ProjectFile& project);
     // Its named steps, in the order ApplyProject runs them: a value set can recalculate or
     // overwrite another.

@@ -338,9 +338,9 @@ int32_t frmDocument::ClientHeightTwips() const
 void frmDocument::Form_Resize()
 {
     document::DocumentState& s = state_;
-    if (!s.loaded)                                                            // 1
+    if (!s.loaded)
         return;
-    if (s.m_InResize)                                                         // 2
+    if (s.m_InResize)
         return;
     s.m_InResize = 1;
     {
@@ -348,22 +348,22 @@ void frmDocument::Form_Resize()
         const platform::Action action;
         platform::Guard(prompts_, "Form_Resize", [this] { LayOut(); });
     }
-    s.m_InResize = 0;                                                         // 9
+    s.m_InResize = 0;
 }
 
 void frmDocument::LayOut()
 {
-    app::LayoutInput in;                                                      // 3
-    toolbar_->update();                                                       // 4
-    in.bayBar = bayBar_ && !bayBar_->isHidden();                              // 5
+    app::LayoutInput in;
+    toolbar_->update();
+    in.bayBar = bayBar_ && !bayBar_->isHidden();
     if (in.bayBar)
         bayBar_->update();
-    in.toolbar = Checked(ItemId("mnuViewToolbar"));                           // 6
+    in.toolbar = Checked(ItemId("mnuViewToolbar"));
     if (in.toolbar)
         toolbar_->update();
     in.statusBar = Checked(ItemId("mnuViewStatusBar"));
 
-    if (!isMinimized()) {                                                     // 7
+    if (!isMinimized()) {
         // The status bar just shown or hidden gives or takes its room at once.
         if (QLayout* frame = layout())
             frame->activate();
@@ -372,7 +372,7 @@ void frmDocument::LayOut()
         const int menuBar = height() - Px(ClientHeightTwips());
         const QSize smallest(CeilPx(app::kMinWindowWidth - app::kNonClientWidth),
                              menuBar + CeilPx(app::kMinWindowHeight - app::kNonClientHeight));
-        if (outer.width() < app::kMinWindowWidth || outer.height() < app::kMinWindowHeight) {   // 7.1
+        if (outer.width() < app::kMinWindowWidth || outer.height() < app::kMinWindowHeight) {
             // The nested resize event this causes returns at once; the pass goes on with the
             // new size, to which the window's own layout is brought at once.
             outer = QSize(app::AtLeast(outer.width(), app::kMinWindowWidth),
@@ -387,27 +387,27 @@ void frmDocument::LayOut()
         in.clientHeight = outer.height() - app::kNonClientHeight;
         const app::WindowLayout l = app::LayOutWindow(in);
 
-        vsElastic1_->setGeometry(vsElastic1_->x(), Px(l.mainTop), vsElastic1_->width(),   // 7.2
+        vsElastic1_->setGeometry(vsElastic1_->x(), Px(l.mainTop), vsElastic1_->width(),
                                  std::max(0, Px(l.mainHeight)));
         FitContainers();
         vsElastic1_->update();
         vsElastic2_->update();
 
-        // 7.3. The Design page holds the frame, should the desktop's title bar and borders be
+        // The Design page holds the frame, should the desktop's title bar and borders be
         // larger than the arithmetic allows for.
         const QRect page = viewTabs_->PageArea();
         const int frameWidth = std::clamp(Px(l.frameWidth), 0, std::max(0, page.width() - drawingFrame_->x()));
         const int frameHeight = std::clamp(Px(l.frameHeight), 0, std::max(0, page.height() - drawingFrame_->y()));
         drawingFrame_->resize(frameWidth, frameHeight);
-        picture1_->resize(std::max(0, frameWidth - app::kBoxInsetPixels),          // 7.4
+        picture1_->resize(std::max(0, frameWidth - app::kBoxInsetPixels),
                           std::max(0, frameHeight - app::kBoxInsetPixels));
-        if (inputPanel_) {                                                    // 7.5
+        if (inputPanel_) {
             input::TabStrip& inputTabs = inputPanel_->InputTabs();
             inputTabs.setGeometry(inputTabs.x(), drawingFrame_->y(), inputTabs.width(), frameHeight);
         }
     }
 
-    document::Document doc = Doc();                                           // 8
+    document::Document doc = Doc();
     roof::RedrawView(doc, views::RedrawTable::Layout);
 }
 

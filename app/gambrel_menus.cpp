@@ -36,73 +36,73 @@ void frmDocument::RecalculateGambrel()
 void frmDocument::mnuGambrelRegular_Click()
 {
     document::DocumentState& s = state_;
-    s.SetChecked(Mark::mnuGambrelRegular, true);                              // 1
-    if (s.Checked(Mark::mnuGambrelWallSupportRaised))                         // 2
+    s.SetChecked(Mark::mnuGambrelRegular, true);
+    if (s.Checked(Mark::mnuGambrelWallSupportRaised))                           // raised gives way to plain
         s.SetChecked(Mark::mnuGambrelWallSupport, true);
-    s.SetChecked(Mark::mnuGambrelWallSupportRaised, false);                   // 3
+    s.SetChecked(Mark::mnuGambrelWallSupportRaised, false);
     ShowMarks();
     for (const char* item : kRaisedItems)
         SetMenuVisible(item, -1, false);
-    panelParts_->ShowUpperFascia(false);                                      // 4
-    panelParts_->ShowGambrelMode(true);                                       // 5-7
-    document::Document doc = Doc();                                           // 8
+    panelParts_->ShowUpperFascia(false);
+    panelParts_->ShowGambrelMode(true);
+    document::Document doc = Doc();
     roof::CalculateGambrelDimensions(doc, "Lower Span");
-    roof::RedrawGambrelRezude(doc);                                           // 9
+    roof::RedrawGambrelRezude(doc);
 }
 
 void frmDocument::mnuGambrelCustom_Click()
 {
     document::DocumentState& s = state_;
-    s.SetChecked(Mark::mnuGambrelCustom, true);                               // 1
+    s.SetChecked(Mark::mnuGambrelCustom, true);
     ShowMarks();
     // The raised wall support, once chosen in custom mode, stays chosen with its upper fascia
     // when custom mode is chosen again: a support is always marked, and it is the one the
     // rezudes are calculated with.
     const bool raised = s.Checked(Mark::mnuGambrelWallSupportRaised);
-    if (!raised)                                                              // 2
+    if (!raised)
         panelParts_->ShowUpperFascia(false);
-    for (const char* item : kRaisedItems)                                     // 3
+    for (const char* item : kRaisedItems)
         SetMenuVisible(item, -1, true);
-    panelParts_->ShowGambrelMode(false);                                      // 4-6
-    RecalculateGambrel();                                                     // 7, 8
+    panelParts_->ShowGambrelMode(false);
+    RecalculateGambrel();
 }
 
 void frmDocument::mnuGambrelPurlins_Click()
 {
-    state_.SetChecked(Mark::mnuGambrelPurlins, true);                         // 1
+    state_.SetChecked(Mark::mnuGambrelPurlins, true);
     ShowMarks();
-    panelParts_->ShowUpperFascia(false);                                      // 2
-    SetPurlins(state_, true);                                                 // 3
-    panelParts_->SetGambrelRidgeCaption("Purlins:");                          // 4
-    RecalculateGambrel();                                                     // 5
+    panelParts_->ShowUpperFascia(false);
+    SetPurlins(state_, true);
+    panelParts_->SetGambrelRidgeCaption("Purlins:");
+    RecalculateGambrel();
 }
 
 void frmDocument::mnuGambrelWallSupport_Click()
 {
-    state_.SetChecked(Mark::mnuGambrelWallSupport, true);                     // 1
+    state_.SetChecked(Mark::mnuGambrelWallSupport, true);
     ShowMarks();
-    panelParts_->ShowUpperFascia(false);                                      // 2
-    panelParts_->SetGambrelRidgeCaption("Ridge:");                            // 3
-    SetPurlins(state_, false);                                                // 4
-    RecalculateGambrel();                                                     // 5
+    panelParts_->ShowUpperFascia(false);
+    panelParts_->SetGambrelRidgeCaption("Ridge:");
+    SetPurlins(state_, false);
+    RecalculateGambrel();
 }
 
 void frmDocument::mnuGambrelWallSupportRaised_Click()
 {
-    state_.SetChecked(Mark::mnuGambrelWallSupportRaised, true);               // 1
+    state_.SetChecked(Mark::mnuGambrelWallSupportRaised, true);
     ShowMarks();
-    panelParts_->ShowUpperFascia(true);                                       // 2
+    panelParts_->ShowUpperFascia(true);
     // The first height every time; its click recalculates and redraws when the choice changes.
     panel_->FTUpperFascia().SetListIndex(0);
-    panelParts_->SetGambrelRidgeCaption("Ridge:");                            // 3
-    SetPurlins(state_, false);                                                // 4
-    RecalculateGambrel();                                                     // 5
+    panelParts_->SetGambrelRidgeCaption("Ridge:");
+    SetPurlins(state_, false);
+    RecalculateGambrel();
 }
 
 void frmDocument::GambrelCut(FasciaCut cut)
 {
-    MarkFasciaCut(cut);                                                       // 1, 2
-    RecalculateGambrel();                                                     // 3
+    MarkFasciaCut(cut);
+    RecalculateGambrel();
 }
 
 void frmDocument::mnuGambrelPlumb_Click() { GambrelCut(FasciaCut::Plumb); }

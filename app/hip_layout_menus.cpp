@@ -72,17 +72,17 @@ void frmDocument::mnuHipLayoutJackMeasurement_Click()
 void frmDocument::mnuHipLayoutOverhangsEqual_Click()
 {
     document::DocumentState& s = state_;
-    const bool equal = !s.Checked(Mark::mnuHipLayoutOverhangsEqual);           // 1
+    const bool equal = !s.Checked(Mark::mnuHipLayoutOverhangsEqual);
     s.SetChecked(Mark::mnuHipLayoutOverhangsEqual, equal);
     ShowMarks();
-    CRezude& r1 = Need(s.Rezude1);                                            // 2
+    CRezude& r1 = Need(s.Rezude1);
     r1.OverhangsEqual(equal);
     if (equal)
         r1.CalculateAdjustedBastardHip();
     else
         r1.CalculateBastardHip();
 
-    const int tab = panel_->VSTab(0).CurrentTab();                            // 3
+    const int tab = panel_->VSTab(0).CurrentTab();
     const int tabs = TabCount(*panel_);
     document::Document doc = Doc();
     if (tab == tabs - 1) {

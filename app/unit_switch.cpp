@@ -103,29 +103,29 @@ void frmDocument::SwitchUnitSystem(app::UnitSystem system, bool force)
         return;
     const app::UnitSystemValues& u = app::UnitSystemValuesOf(system);
 
-    s.SetChecked(Mark::mnuMetric, metric);                                   // 1
+    s.SetChecked(Mark::mnuMetric, metric);
     s.SetChecked(Mark::mnuImperial, !metric);
     ShowMarks();
-    panelParts_->SetFieldUnits(u.fields);                                     // 2
-    panelParts_->SelectRoofType(0);                                           // 3
+    panelParts_->SetFieldUnits(u.fields);
+    panelParts_->SelectRoofType(0);
 
-    MenuAction(kIdTools)->setText(QString::fromUtf8(u.toolsCaption));         // 4.1
-    s.SlopeDenominator = u.slopeDenominator;                                  // 4.2
-    Need(s.Rezude1).Units(u.rezudeUnits);                                     // 4.3
+    MenuAction(kIdTools)->setText(QString::fromUtf8(u.toolsCaption));
+    s.SlopeDenominator = u.slopeDenominator;
+    Need(s.Rezude1).Units(u.rezudeUnits);
     Need(s.Rezude2).Units(u.rezudeUnits);
-    s.HIPVAL = u.hipVal;                                                      // 4.4
+    s.HIPVAL = u.hipVal;
     s.HIPVALFACTOR = u.hipVal / u.slopeDenominator;
-    controls::MzrConverter& converter = s.MzrConverter1;                      // 4.5
+    controls::MzrConverter& converter = s.MzrConverter1;
     converter.SetBaseUnits(static_cast<controls::BaseUnit>(u.converterBaseUnits));
     converter.SetUnits(static_cast<controls::MzrUnits>(u.converterUnits));
     converter.SetDecimalPlaces(u.converterDecimalPlaces);
     converter.SetShowUnits(u.converterShowUnits);
-    Fill(panelParts_->UpperFasciaList(), u.upperFascia);                      // 4.6
+    Fill(panelParts_->UpperFasciaList(), u.upperFascia);
     Fill(panelParts_->SpacingList(), u.spacing);
     const bool degrees = s.Checked(Mark::mnuSettingsDegrees);
-    if (!metric)                                                              // 4.7
+    if (!metric)
         SelectFirstSlopes(p, degrees);
-    GiveDefaultRoof(Need(s.Rezude1), u.roof);                                 // 4.8
+    GiveDefaultRoof(Need(s.Rezude1), u.roof);
     GiveDefaultRoof(Need(s.Rezude2), u.roof);
     // The lengths the switch leaves to the user keep their length, not their number: a heel
     // or seat locked at 133 mm is 5.24" locked, not 133". So do the gambrel and blind-valley
@@ -138,10 +138,10 @@ void frmDocument::SwitchUnitSystem(app::UnitSystem system, bool force)
     }
     for (document::LengthField* field : {&p.FtRidge(0), &p.FtRidge(1), &p.FtLastCommon()})
         field->SetValue(field->Value() * factor);
-    p.FtSpan(2).SetValue(u.thirdRun);                                         // 4.9
-    s.scalefactor = u.scalefactor;                                            // 4.10
+    p.FtSpan(2).SetValue(u.thirdRun);
+    s.scalefactor = u.scalefactor;
 
-    p.FtKneewall(0).SetValue(0);                                              // 5
+    p.FtKneewall(0).SetValue(0);
     p.FtKneewall(1).SetValue(0);
     DefaultLumberList();
     DefaultSlopeList();
@@ -154,7 +154,7 @@ void frmDocument::SwitchUnitSystem(app::UnitSystem system, bool force)
     s.m_SavedFasciaHeight.clear();
     s.m_SavedFasciaHeight2.clear();
 
-    input::WindowUpdateLock lock(*this);                                      // 6
+    input::WindowUpdateLock lock(*this);
     Need(s.Rezude1).Calculate();
     lock.Release();
 }

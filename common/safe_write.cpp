@@ -342,6 +342,15 @@ void ReplacingFile::Write(std::string_view bytes)
     }
 }
 
+void ReplacingFile::FailCutShort()
+{
+    // More than a block or two, so it needs room the file does not have yet.
+    constexpr std::size_t kProbeBytes = 64 * 1024;
+    if (fd_ >= 0 && ::lseek(fd_, 0, SEEK_END) >= 0)
+        Write(std::string(kProbeBytes, '\0'));
+    Fail(WriteFailure::DeviceError);
+}
+
 void ReplacingFile::Commit()
 {
     if (fd_ < 0)

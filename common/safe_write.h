@@ -83,6 +83,11 @@ public:
     const std::string& TemporaryPath() const { return temp_; }
 
     void Write(std::string_view bytes);
+    // For a writer that opens the file by name and does not tell a failed write: the
+    // temporary file it left is cut short. Raises the FileWriteError of why, asked of the disk
+    // by a write past the file's end (a full disk, a quota or the size limit refuse it);
+    // DeviceError when that write goes through. The temporary file is removed.
+    [[noreturn]] void FailCutShort();
     // The bytes on the disk, the permissions of the file replaced (a new file those of the
     // umask), then renamed over the target.
     void Commit();

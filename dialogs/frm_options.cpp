@@ -315,11 +315,11 @@ void frmOptions::Form_Load()
     for (FlexGrid* grid : grdList)
         grid->SetNotify(false);
 
-    m_FormLoaded = false;                                                     // 1
-    step([&] { Slider1->setValue(s.m_linewidth); });                          // 2
-    step([&] { LoadColorGrids(); });                                          // 3-7
-    step([&] {                                                                // 8
-        copies_.ctlBackColor = static_cast<uint32_t>(s.m_CtlBackColor);
+    m_FormLoaded = false;
+    step([&] { Slider1->setValue(s.m_linewidth); });
+    step([&] { LoadColorGrids(); });
+    step([&] {
+        copies_.ctlBackColor = static_cast<uint32_t>(s.m_CtlBackColor);         // the dialog works on copies until Apply
         copies_.ctlForeColor = static_cast<uint32_t>(s.m_CtlForeColor);
         copies_.ctlCalcColor = static_cast<uint32_t>(s.m_CtlCalcColor);
         copies_.backColor = static_cast<uint32_t>(s.m_BackColor);
@@ -334,9 +334,9 @@ void frmOptions::Form_Load()
         copies_.dxfDimColor = s.m_DXF_dimcolor;
         copies_.dxfTextColor = s.m_DXF_textcolor;
     });
-    step([&] { LoadPreviews(); });                                            // 9-11
-    step([&] {                                                                // 12
-        slopeDenominator_ = s.SlopeDenominator;
+    step([&] { LoadPreviews(); });
+    step([&] {
+        slopeDenominator_ = s.SlopeDenominator;                                 // DXF text size in this system
         if (s.SlopeDenominator == 12) {
             ftDXFTextsize->SetBaseUnits(controls::InchBase);
             ftDXFTextsize->SetUnits(controls::FractMezur);
@@ -347,24 +347,24 @@ void frmOptions::Form_Load()
             ftDXFTextsize->SetValue(static_cast<double>(copies_.dxfMetricTextsize));
         }
     });
-    step([&] {                                                                // 13
+    step([&] {
         const bool imperial = s.SlopeDenominator == 12;
-        m_SlopeFile = imperial ? "Slope.dat" : "SlopeM.dat";
+        m_SlopeFile = imperial ? "Slope.dat" : "SlopeM.dat";                    // the list files of the unit system
         m_LumberFile = imperial ? "Lumber.dat" : "LumberM.dat";
         m_SlopeBackup = imperial ? "Slope.old" : "SlopeM.old";
         m_LumberBackup = imperial ? "Lumber.old" : "LumberM.old";
     });
-    step([&] { SetUpListGrid(0); });                                          // 14
+    step([&] { SetUpListGrid(0); });
     step([&] { SetUpListGrid(1); });
     // A list that cannot be read shows the built-in list instead, with a word why, and the
     // other pages work as ever.
-    step([&] { LoadList(0); });                                               // 15
-    step([&] { LoadList(1); });                                               // 16
-    step([&] {                                                                // 17
+    step([&] { LoadList(0); });
+    step([&] { LoadList(1); });
+    step([&] {
         grdColors[0]->SetRow(0);
         grdColors[0]->SetCol(1);
     });
-    m_EditRow = {1, 1};                                                       // 18
+    m_EditRow = {1, 1};
     m_EditCol = {0, 0};
     m_SlopeListChanged = false;
     m_LumberListChanged = false;

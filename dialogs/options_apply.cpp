@@ -122,7 +122,7 @@ bool frmOptions::Apply()
     document::DocumentState& s = services_.doc.state;
     const bool applied = Attempt(
         [&] {
-            const bool system = chkSystemColors->checkState() != Qt::Unchecked;       // 2
+            const bool system = chkSystemColors->checkState() != Qt::Unchecked;
             s.m_CtlBackColor = static_cast<int32_t>(system ? kSysWindow : copies_.ctlBackColor);
             s.m_CtlForeColor = static_cast<int32_t>(system ? kSysWindowText : copies_.ctlForeColor);
             s.m_CtlCalcColor = static_cast<int32_t>(system ? kRed : copies_.ctlCalcColor);
@@ -131,26 +131,26 @@ bool frmOptions::Apply()
             s.m_linecolor = static_cast<int32_t>(system ? kSysWindowText : copies_.lineColor);
             s.m_dimcolor = static_cast<int32_t>(system ? kSysWindowText : copies_.dimColor);
             s.m_textcolor = static_cast<int32_t>(system ? kSysWindowText : copies_.textColor);
-            s.m_linewidth = static_cast<int16_t>(Slider1->value());                      // 3
+            s.m_linewidth = static_cast<int16_t>(Slider1->value());
             s.m_printallblack = chkPrintAllBlack->checkState() != Qt::Unchecked;
             s.m_rotatefonts = chkRotateFonts->checkState() != Qt::Unchecked;
-            RecolorControls(services_.window, static_cast<uint32_t>(s.m_CtlBackColor),  // 4
+            RecolorControls(services_.window, static_cast<uint32_t>(s.m_CtlBackColor),
                             static_cast<uint32_t>(s.m_CtlForeColor));
-            if (services_.setDrawingBoxBackColor)                                         // 5
+            if (services_.setDrawingBoxBackColor)
                 services_.setDrawingBoxBackColor(s.m_BackColor);
-            int16_t index = 0;                                                            // 6
+            int16_t index = 0;                                                  // the view drawn again
             int16_t oldTab = 0;
             auto newTab = static_cast<int16_t>(services_.doc.panel.VSTab(0).CurrentTab());
             int16_t cancel = 0;
             roof::SwitchTab(services_.doc, index, oldTab, newTab, cancel);
-            const float size = common::ToSingle(ftDXFTextsize->Value());                  // 7
+            const float size = common::ToSingle(ftDXFTextsize->Value());        // DXF text size in this system
             if (!std::isfinite(size))
                 throw common::AppError(common::ErrOverflow);
             if (s.SlopeDenominator == 12)
                 s.m_DXF_Textsize = size;
             else
                 s.m_DXF_MetricTextsize = size;
-            s.m_DXF_DimTextsize = copies_.dxfDimTextsize;                                  // 8
+            s.m_DXF_DimTextsize = copies_.dxfDimTextsize;
             s.m_DXF_backcolor = static_cast<int32_t>(copies_.dxfBackColor);
             s.m_DXF_linecolor = copies_.dxfLineColor;
             s.m_DXF_dimcolor = copies_.dxfDimColor;
@@ -161,7 +161,7 @@ bool frmOptions::Apply()
         return false;
     // Each list keeps its change flag until it is saved, so a failed save is not forgotten.
     bool saved = true;
-    for (int list = 0; list < 2; ++list) {                                                 // 9, 10
+    for (int list = 0; list < 2; ++list) {
         if (ListChanged(list)) {
             if (SaveList(list))
                 ListChanged(list) = false;

@@ -69,7 +69,7 @@ uint32_t DxfColor(int number)
     return kDxfColors.at(static_cast<std::size_t>(number));
 }
 
-// ---- loading (steps 3 to 7, 9 to 11) ---------------------------------------------------------
+// ---- loading: the colour grids and the previews ----------------------------------------------
 
 void frmOptions::LoadColorGrids()
 {

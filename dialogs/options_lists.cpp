@@ -184,22 +184,22 @@ void frmOptions::EnterCell(int index, bool takeFocus)
     CellEditor& editor = *txtEdit[i];
     platform::StepRunner step = platform::StepRunner::Silent();
     if (!editor.isHidden())
-        step([&] { WriteCell(index, m_EditRow[i], m_EditCol[i], editor.text()); });   // 1
-    step([&] { editor.show(); });                                                         // 2
-    step([&] {                                                                            // 3
+        step([&] { WriteCell(index, m_EditRow[i], m_EditCol[i], editor.text()); });
+    step([&] { editor.show(); });
+    step([&] {
         const QRect cell = grid.CellRect();
         editor.move(grid.x() + cell.left(), grid.y() + cell.top());
         editor.resize(cell.width() + kOnePixel, editor.height());
     });
-    step([&] { editor.setText(grid.Text()); });                                           // 4
-    if (takeFocus) {                                                                      // 5
+    step([&] { editor.setText(grid.Text()); });
+    if (takeFocus) {
         step([&] {
             editor.setFocus();
             editor.setSelection(0, static_cast<int>(editor.text().size()));
             editor.repaint();
         });
     }
-    step([&] {                                                                            // 6
+    step([&] {
         m_EditRow[i] = grid.Row();
         m_EditCol[i] = grid.Col();
     });

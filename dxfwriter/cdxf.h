@@ -37,9 +37,9 @@ public:
     int16_t TextColor = 14;   // TEXT of DXFText and Leader
     std::string Justify = "L"; // next DXFText: "L", "R" or "C", any case
     int16_t DimSeqNum = 0;    // block "*D" n that the next DIMENSION names
-    // Height of the text in every dimension block. The blocks once had a fixed 2.0, which
-    // in millimetres is 25 times smaller than the rest of a metric drawing; the export sets
-    // it to its text size.
+    // Height of the text in every dimension block. The export sets it to its text size: a
+    // fixed 2.0 would be, in millimetres, 25 times smaller than the rest of a metric
+    // drawing.
     float BlockTextHeight = 2.0f;
 
     // Creates Filename (replacing it), writes HEADER, TABLES, one anonymous block "*D" n per

@@ -408,7 +408,7 @@ void InputPanel::RefuseUpperFascia(float depth)
 {
     document::DocumentState& s = state_;
     StepRunner run = StepRunner::Silent();
-    // Back once to the height shown before (when that no longer fits either, the depth),
+    // Back once to the height shown before (when that does not fit either, the depth),
     // before the message takes the focus and the box's leaving commits what it shows.
     run([&] {
         const double kept = s.MzrConverter1.Mezur2Inch(upperFasciaKept_.toStdString());

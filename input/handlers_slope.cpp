@@ -353,7 +353,7 @@ void InputPanel::CommitDegrees(int Index, bool click)
     ComboBox& box = cboDegrees(Index);
     controls::LWCombo& pair = LWSlope(Index);
     const double d = s.SlopeDenominator;
-    if (click ? box.Locked() : s.flgLoadingRezude == 1)                         // 1
+    if (click ? box.Locked() : s.flgLoadingRezude == 1)                         // locked, or loading: no change
         return;
     const FieldEntry entry(*this, pair);
 
@@ -389,7 +389,7 @@ void InputPanel::CommitDegrees(int Index, bool click)
 
     WriteDegrees(run, Index, click, angle);
 
-    if (s.RoofType == RoofType::Hip) {                                                       // 6
+    if (s.RoofType == RoofType::Hip) {
         bool own = false;
         if (run.Condition([&] {
                 own = commit::LeadingNumber(doc_, cboDegrees(2).Text()) !=
@@ -444,7 +444,7 @@ void InputPanel::WriteDegrees(StepRunner& run, int Index, bool click, double ang
         run([&] { r1().HipValSlope(rise(0)); });
     };
 
-    if (Index == 0) {                                                            // 3
+    if (Index == 0) {
         if (s.RoofType != RoofType::Gambrel)
             run([&] { r1().SetSlope(rise(0), theAngle); });
         switch (s.RoofType) {
@@ -466,10 +466,10 @@ void InputPanel::WriteDegrees(StepRunner& run, int Index, bool click, double ang
         case Stored(RoofType::Bay): run([&] { r1().CalculateBay(); }); break;
         default: run([&] { r1().Calculate(); }); break;
         }
-    } else if (Index == 1) {                                                     // 4
+    } else if (Index == 1) {
         run([&] { r2().SetSlope(rise(1), theAngle); });
         run([&] { r2().Calculate(); });
-    } else if (s.RoofType == RoofType::Hip) {                                                // 5
+    } else if (s.RoofType == RoofType::Hip) {
         bool own = false;
         if (!run.Condition([&] {
                 own = commit::LeadingNumber(doc_, cboDegrees(2).Text()) !=

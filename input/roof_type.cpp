@@ -135,12 +135,12 @@ void InputPanel::cboType_Click()
         const QString text = cboType_->Text();
         const auto is = [&text](const char* roof) { return text == QLatin1String(roof); };
 
-        s.m_BayDerivedField = 0;                                                 // 1
+        s.m_BayDerivedField = 0;                                                // no bay dimension derived yet
         // One page: a strip left on the rear page goes back to the front page first.
-        vsTab1_->SetSinglePage(true);                                            // 2
-        window_.SetLevelButtonMixed(false);                                      // 3
+        vsTab1_->SetSinglePage(true);
+        window_.SetLevelButtonMixed(false);
 
-        if (s.m_SavedSpan > 0) {                                                 // 4
+        if (s.m_SavedSpan > 0) {                                                // a gambrel's saved run and slope back
             CRezude& r1 = Rezude1Of(s);
             r1.Span(s.m_SavedSpan);
             s.m_SavedSpan = 0;
@@ -149,7 +149,7 @@ void InputPanel::cboType_Click()
             s.m_SavedSlope = 0;
         }
 
-        if (s.Checked(Mark::mnuSettingsLevelCut)) {                              // 5
+        if (s.Checked(Mark::mnuSettingsLevelCut)) {
             // The plumb cut becomes current, in the Settings menu, its popup twins and the
             // toolbar.
             s.SetChecked(Mark::mnuSettingsPlumbCut, true);
@@ -157,13 +157,13 @@ void InputPanel::cboType_Click()
             lwFascia_[0]->SetEnabled(true);
         }
 
-        for (CheckBox* box : gambrelLocks_) {                                    // 6
+        for (CheckBox* box : gambrelLocks_) {                                   // the gambrel lock boxes hidden and off
             box->hide();
             SetAndRun(*box, 0);
         }
-        Show({txtUpperFascia_, ftUpperFascia_, ftLastCommon_, chkLastCommon_, label_[23]}, false); // 7
+        Show({txtUpperFascia_, ftUpperFascia_, ftLastCommon_, chkLastCommon_, label_[23]}, false);
 
-        for (const RoofTypeEntry& entry : kRoofTypes) {                          // 8
+        for (const RoofTypeEntry& entry : kRoofTypes) {                         // the type's pages and toolbar button
             if (!is(entry.text))
                 continue;
             s.RoofType = entry.roofType;
@@ -181,11 +181,11 @@ void InputPanel::cboType_Click()
             break;
         }
 
-        WindowUpdateLock lock(window_);                                          // 9
+        WindowUpdateLock lock(window_);
 
-        HideRoofMenus(window_);                                                  // 10
+        HideRoofMenus(window_);
 
-        for (controls::LWCombo* slope : {lwSlope_[0], lwSlope_[2]})              // 11
+        for (controls::LWCombo* slope : {lwSlope_[0], lwSlope_[2]})             // slopes unlocked, some rows hidden
             slope->SetLocked(false);
         cboDegrees_[0]->SetLocked(false);
         cboDegrees_[2]->SetLocked(false);
@@ -193,17 +193,17 @@ void InputPanel::cboType_Click()
         Show({ftOverhang_[0], ftHeel_[0], ftSeat_[0], chkHeel_[0], chkSeat_[0], lwFascia_[0], lwRidge_, lwHipVal_},
              true);
 
-        label_[0]->setText(QStringLiteral("Kneewall:"));                         // 12
+        label_[0]->setText(QStringLiteral("Kneewall:"));
         label_[0]->setEnabled(chkKneewall_[0]->Value() != 0);
         SetTop(*label_[0], 3570);
 
-        ResetLabels(label_, text);                                               // 13
+        ResetLabels(label_, text);
 
-        SetTops({{ftSpan_[0], 840}, {spin_[0], 840}, {spin_[1], 1200}});          // 14
+        SetTops({{ftSpan_[0], 840}, {spin_[0], 840}, {spin_[1], 1200}});        // the run row in its usual place
         Show({spin_[0], spin_[1]}, true);
         Show({spin_[2], spin_[3], spin_[4], spin_[7]}, false);
 
-        const int position = cboType_->ListIndex();                              // 15
+        const int position = cboType_->ListIndex();                             // kneewalls: first three roof types
         if (position > 2) {
             Show({ftKneewall_[0], label_[0], chkKneewall_[0], ftKneewall_[1], label_[1], chkKneewall_[1]}, false);
         } else {
@@ -211,12 +211,12 @@ void InputPanel::cboType_Click()
             Show({ftKneewall_[1], label_[1], chkKneewall_[1]}, position == 2);
         }
 
-        RunLayoutBlock(text);                                                    // 16
+        RunLayoutBlock(text);
 
-        CaptionLumberRows(label_, *lwHipVal_, text);                             // 17, 18
+        CaptionLumberRows(label_, *lwHipVal_, text);
 
-        lock.Release();                                                          // 19
-        roof::CalculateRoof(doc_, false);                                        // 20
+        lock.Release();
+        roof::CalculateRoof(doc_, false);
     });
 }
 
@@ -281,184 +281,184 @@ void InputPanel::EndLayout()
 
 void InputPanel::UnequalSpanValleyLayout()
 {
-    PlaceBayBarHidden();                                                         // 1
-    ftSpan_[0]->show();                                                          // 2
+    PlaceBayBarHidden();
+    ftSpan_[0]->show();
     label_[11]->show();
     SetTop(*label_[11], 870);
     // The main run starts 24 base units (inches, or millimetres) longer than the run.
-    ftSpan_[2]->SetValue(ftSpan_[0]->Value() + 24);                              // 3
+    ftSpan_[2]->SetValue(ftSpan_[0]->Value() + 24);
     ftSpan_[2]->show();
     SetTop(*ftSpan_[2], 1200);
     SetTop(*label_[20], 1230);
     label_[20]->setText(QStringLiteral("Main Run:"));
     label_[20]->show();
-    SetTops({{ftOverhang_[0], 1560}, {ftHeel_[0], 1920}, {ftSeat_[0], 2280}, {chkHeel_[0], 1920},  // 4
+    SetTops({{ftOverhang_[0], 1560}, {ftHeel_[0], 1920}, {ftSeat_[0], 2280}, {chkHeel_[0], 1920}, // one row down
              {chkSeat_[0], 2280}, {lwFascia_[0], 2760}, {lwRidge_, 3090}, {lwRezude_[0], 3420}, {lwHipVal_, 3750}});
-    SetTop(*spin_[1], 1560);                                                     // 5
+    SetTop(*spin_[1], 1560);
     SetTop(*spin_[2], 1200);
     spin_[2]->show();
-    MoveDownLabelLoops();                                                        // 6
-    EndLayout();                                                                 // 7
+    MoveDownLabelLoops();
+    EndLayout();
 }
 
 void InputPanel::BayLayout()
 {
-    toolbar1_->setFixedHeight(420 / 15);                                         // 1
+    toolbar1_->setFixedHeight(420 / 15);                                        // the bay dimension bar
     toolbar1_->show();
     // Every run starts with no bay dimension entered and none shown as calculated.
-    ShowBayFieldsEmpty();                                                        // 2
-    toolbar1_->update();                                                         // 3
-    window_.PlaceMainArea(state_.Checked(Mark::mnuViewToolbar) ? 840 : 420);     // 4
-    Show({ftSpan_[0], label_[11], ftSpan_[2], label_[20], spin_[0]}, false);     // 5
-    SetTops({{spin_[1], 840}, {ftOverhang_[0], 840}, {ftHeel_[0], 1200}, {ftSeat_[0], 1560},   // 6
+    ShowBayFieldsEmpty();
+    toolbar1_->update();
+    window_.PlaceMainArea(state_.Checked(Mark::mnuViewToolbar) ? 840 : 420);    // the main area below the bar
+    Show({ftSpan_[0], label_[11], ftSpan_[2], label_[20], spin_[0]}, false);    // the bay needs no run rows
+    SetTops({{spin_[1], 840}, {ftOverhang_[0], 840}, {ftHeel_[0], 1200}, {ftSeat_[0], 1560}, // rows move up
              {chkHeel_[0], 1200}, {chkSeat_[0], 1560}, {lwFascia_[0], 2040}, {lwRidge_, 2370},
              {lwRezude_[0], 2700}, {lwHipVal_, 3030}});
-    for (int i = 11; i <= 14; ++i)                                               // 7
+    for (int i = 11; i <= 14; ++i)                                              // their labels with them
         SetTop(*label_[static_cast<std::size_t>(i)], 510 + 360 * (i - 11));
     for (int i = 15; i <= 18; ++i)
         SetTop(*label_[static_cast<std::size_t>(i)], 2070 + 330 * (i - 15));
-    window_.Form_Resize();                                                       // 8
+    window_.Form_Resize();
     // The key diagram of the bay dimensions, drawn by the Design view of a bay with none
-    // derived.                                                                  // 9
+    // derived.
     if (const views::ViewRoutine draw = views::RoutineNamed("DrawBayDiagram"))
         draw(doc_, nullptr, nullptr);
-    ftProjection_->SetFocus();                                                   // 10
+    ftProjection_->SetFocus();
 }
 
 void InputPanel::DutchHipLayout()
 {
-    window_.SetMenuEnabled("mnuDutchLedger", 0, true);                           // 1
+    window_.SetMenuEnabled("mnuDutchLedger", 0, true);                          // the ledger menu and box
     window_.SetMenuEnabled("mnuDutchLedger", 1, true);
     Show({cboLedger_, txtLedger_}, true);
-    PlaceBayBarHidden();                                                         // 2
-    ftSpan_[0]->show();                                                          // 3
+    PlaceBayBarHidden();
+    ftSpan_[0]->show();
     label_[11]->setText(QStringLiteral("Main Run:"));
     label_[11]->show();
     SetTop(*label_[11], 870);
-    ftSpan_[2]->SetValue(ftSpan_[0]->Value() * 2 / 3);                           // 4
+    ftSpan_[2]->SetValue(ftSpan_[0]->Value() * 2 / 3);                          // two thirds of the main run
     ftSpan_[2]->show();
     SetTop(*ftSpan_[2], 1200);
     SetTop(*label_[20], 1230);
     label_[20]->setText(QStringLiteral("Dutch Run:"));
     label_[20]->show();
-    SetTops({{ftOverhang_[0], 1560}, {ftHeel_[0], 1920}, {ftSeat_[0], 2280}, {chkHeel_[0], 1920},  // 5
+    SetTops({{ftOverhang_[0], 1560}, {ftHeel_[0], 1920}, {ftSeat_[0], 2280}, {chkHeel_[0], 1920}, // one row down
              {chkSeat_[0], 2280}, {lwFascia_[0], 2760}, {lwRidge_, 3090}, {lwRezude_[0], 3420}, {lwHipVal_, 3750}});
-    SetTop(*spin_[1], Top(*ftOverhang_[0]));                                     // 6
+    SetTop(*spin_[1], Top(*ftOverhang_[0]));
     SetTop(*spin_[2], 1200);
     spin_[2]->show();
-    MoveDownLabelLoops();                                                        // 7
-    EndLayout();                                                                 // 8
+    MoveDownLabelLoops();
+    EndLayout();
 }
 
 void InputPanel::OctagonLayout()
 {
-    PlaceBayBarHidden();                                                         // 1
-    ftSpan_[0]->show();                                                          // 2
+    PlaceBayBarHidden();
+    ftSpan_[0]->show();
     label_[11]->show();
     SetTop(*label_[11], 870);
-    ftSpan_[2]->SetValue(ftSpan_[0]->Value());                                   // 3
+    ftSpan_[2]->SetValue(ftSpan_[0]->Value());                                  // the hip run starts as the run
     ftSpan_[2]->show();
     SetTop(*ftSpan_[2], 1200);
     SetTop(*label_[20], 1230);
     label_[20]->setText(QStringLiteral("Hip Run:"));
     label_[20]->show();
-    SetTops({{ftOverhang_[0], 1560}, {ftHeel_[0], 1920}, {ftSeat_[0], 2280}, {chkHeel_[0], 1920},  // 4
+    SetTops({{ftOverhang_[0], 1560}, {ftHeel_[0], 1920}, {ftSeat_[0], 2280}, {chkHeel_[0], 1920}, // one row down
              {chkSeat_[0], 2280}});
-    lwRidge_->hide();                                                            // 5
+    lwRidge_->hide();                                                           // no ridge row
     lwHipVal_->show();
     SetTops({{lwFascia_[0], 2760}, {lwRezude_[0], 3090}, {lwHipVal_, 3420}});
-    SetTop(*spin_[1], 1560);                                                     // 6
+    SetTop(*spin_[1], 1560);
     SetTop(*spin_[2], 1200);
     spin_[2]->show();
-    MoveDownLabelLoops();                                                        // 7
-    EndLayout();                                                                 // 8
+    MoveDownLabelLoops();
+    EndLayout();
 }
 
 void InputPanel::HipLayout()
 {
-    window_.SetMenuVisible("mnuHipLayout", -1, true);                            // 1
+    window_.SetMenuVisible("mnuHipLayout", -1, true);                           // the hip layout menus
     window_.SetMenuVisible("mnuHipLayoutOverhangsEqual", -1, false);
     window_.SetMenuVisible("mnuSeparator17", -1, false);
     window_.SetMenuVisible("mnuPopUp1JackMeasurement", -1, true);
     window_.SetMenuVisible("mnuSeparator18", -1, true);
     window_.SetMenuVisible("mnuPopUp1OverhangsEqual", -1, false);
     window_.SetMenuVisible("mnuSeparator19", -1, false);
-    PlaceBayBarHidden();                                                         // 2
-    Show({ftLastCommon_, chkLastCommon_, label_[23]}, true);                     // 3
-    ftSpan_[0]->show();                                                          // 4
+    PlaceBayBarHidden();
+    Show({ftLastCommon_, chkLastCommon_, label_[23]}, true);                    // the last common row
+    ftSpan_[0]->show();
     // The third run field has no row in the hip panel: left shown from an earlier roof type
     // it would stand on the run's place without a label.
     ftSpan_[2]->hide();
     label_[10]->setText(QStringLiteral("Main Slope:"));
     label_[11]->show();
-    SetTop(*label_[20], 890);                                                    // 5
+    SetTop(*label_[20], 890);                                                   // the end slope's row
     label_[20]->show();
     label_[20]->setText(QStringLiteral("End Slope:"));
     SetTop(*lwSlope_[2], 860);
     SetTop(*cboDegrees_[2], 860);
-    if (state_.flgLoadingRezude == 0)                                            // 6
+    if (state_.flgLoadingRezude == 0)                                           // end slope starts as main slope
         CopySlopePosition();
-    ShowSlopeBoxOfIndex2();                                                      // 7
-    SetTops({{label_[11], 1230}, {ftSpan_[0], 1200}, {spin_[0], 1200}, {ftOverhang_[0], 1560},   // 8
+    ShowSlopeBoxOfIndex2();
+    SetTops({{label_[11], 1230}, {ftSpan_[0], 1200}, {spin_[0], 1200}, {ftOverhang_[0], 1560}, // one row down
              {ftHeel_[0], 1920}, {ftSeat_[0], 2280}, {chkHeel_[0], 1920}, {chkSeat_[0], 2280},
              {lwFascia_[0], 2760}, {lwRidge_, 3090}, {lwRezude_[0], 3420}, {lwHipVal_, 3750}, {spin_[1], 1560}});
-    MoveDownLabelLoops();                                                        // 9
-    Rezude1Of(state_).OverhangsEqual(state_.Checked(Mark::mnuHipLayoutOverhangsEqual)); // 10
-    EndLayout();                                                                 // 11
+    MoveDownLabelLoops();
+    Rezude1Of(state_).OverhangsEqual(state_.Checked(Mark::mnuHipLayoutOverhangsEqual)); // as the menu has it
+    EndLayout();
 }
 
 void InputPanel::BlindValleyLayout()
 {
-    PlaceBayBarHidden();                                                         // 1
-    if (state_.loaded) {                                                         // 2
-        CopySlopePosition();                                                     // 2.1
-        Show({ftSpan_[2], label_[20]}, false);                                   // 2.2
+    PlaceBayBarHidden();
+    if (state_.loaded) {
+        CopySlopePosition();
+        Show({ftSpan_[2], label_[20]}, false);
         Show({ftSpan_[0], label_[11]}, true);
-        ShowSlopeBoxOfIndex2();                                                  // 2.3
-        SetTop(*ftRidge_[0], 1560);                                              // 2.4
+        ShowSlopeBoxOfIndex2();
+        SetTop(*ftRidge_[0], 1560);                                             // the ridge rows
         SetTop(*ftRidge_[1], 1920);
         Show({ftRidge_[0], ftRidge_[1], spin_[3], spin_[4]}, true);
         SetTop(*spin_[3], Top(*ftRidge_[0]));
         SetTop(*spin_[4], Top(*ftRidge_[1]));
         SetTop(*spin_[0], 1200);
-        label_[13]->setText(QStringLiteral("Thrtcl Ridge:"));                    // 2.5
+        label_[13]->setText(QStringLiteral("Thrtcl Ridge:"));
         label_[14]->setText(QStringLiteral("Actual Ridge:"));
         label_[15]->hide();
         // The overhang row goes; its spin button, which the run's now covers, with it, so a
         // click cannot change the hidden overhang.
-        Show({ftOverhang_[0], ftHeel_[0], ftSeat_[0], chkHeel_[0], chkSeat_[0], lwFascia_[0], spin_[1]}, false); // 2.6
-        SetTops({{lwSlope_[2], 860}, {cboDegrees_[2], 860}, {ftSpan_[0], 1200}});  // 2.7
-        label_[10]->setText(QStringLiteral("Addtn Slope:"));                     // 2.8
+        Show({ftOverhang_[0], ftHeel_[0], ftSeat_[0], chkHeel_[0], chkSeat_[0], lwFascia_[0], spin_[1]}, false);
+        SetTops({{lwSlope_[2], 860}, {cboDegrees_[2], 860}, {ftSpan_[0], 1200}});
+        label_[10]->setText(QStringLiteral("Addtn Slope:"));
         label_[11]->setText(QStringLiteral("Main Slope:"));
         label_[12]->setText(QStringLiteral("Addtn Span:"));
         label_[17]->setText(QStringLiteral("Jacks:"));
-        SetTops({{lwRidge_, 2730}, {lwRezude_[0], 3060}, {lwHipVal_, 3390}});     // 2.9
-        for (int k = 0; k < 4; ++k) {                                            // 2.10
+        SetTops({{lwRidge_, 2730}, {lwRezude_[0], 3060}, {lwHipVal_, 3390}});
+        for (int k = 0; k < 4; ++k) {                                           // the labels beside their rows
             SetTop(*label_[static_cast<std::size_t>(11 + k)], 870 + 360 * k);
             SetTop(*label_[static_cast<std::size_t>(15 + k)], 2430 + 330 * k);
         }
     }
-    EndLayout();                                                                 // 3
+    EndLayout();
 }
 
 void InputPanel::GambrelLayout()
 {
     document::DocumentState& s = state_;
-    window_.SetMenuVisible("mnuGambrel", -1, true);                              // 1
+    window_.SetMenuVisible("mnuGambrel", -1, true);                             // the gambrel menus
     window_.SetMenuVisible("mnuSettingsLevelCut", -1, true);
-    PlaceBayBarHidden();                                                         // 2
-    Show({label_[16], spin_[0]}, false);                                         // 3
-    label_[10]->setText(QStringLiteral("Upper Slope:"));                         // 4
+    PlaceBayBarHidden();
+    Show({label_[16], spin_[0]}, false);                                        // no ridge caption, no run spin
+    label_[10]->setText(QStringLiteral("Upper Slope:"));
     SetTop(*label_[20], 890);
     label_[20]->show();
     label_[20]->setText(QStringLiteral("Lower Slope:"));
-    SetTop(*lwSlope_[2], 860);                                                   // 5
+    SetTop(*lwSlope_[2], 860);                                                  // the lower slope starts as the upper
     SetAndRun(*lwSlope_[2], lwSlope_[0]->ListIndex());
     SetTop(*cboDegrees_[2], 860);
     SetAndRun(*cboDegrees_[2], cboDegrees_[0]->ListIndex());
-    ShowSlopeBoxOfIndex2();                                                      // 6
+    ShowSlopeBoxOfIndex2();
 
-    // Rows 7 to 10: caption, label Top, field and its spin button at the field's Top.
+    // The span and height rows: caption, label Top, field and its spin button at the field's Top.
     struct Row {
         QLabel* label;
         const char* caption;
@@ -467,10 +467,10 @@ void InputPanel::GambrelLayout()
         SpinButton* spin;
         int top;
     };
-    for (const Row& row : {Row{label_[11], "Upper Span:", 1230, ftSpan_[2], spin_[2], 1200},      // 7
-                           Row{label_[12], "Lower Span:", 1590, ftSpan_[0], spin_[3], 1560},      // 8
-                           Row{label_[13], "Upper Height:", 1950, ftRidge_[0], spin_[4], 1920},   // 9
-                           Row{label_[14], "Lower Height:", 2310, ftRidge_[1], spin_[7], 2280}}) { // 10
+    for (const Row& row : {Row{label_[11], "Upper Span:", 1230, ftSpan_[2], spin_[2], 1200},
+                           Row{label_[12], "Lower Span:", 1590, ftSpan_[0], spin_[3], 1560},
+                           Row{label_[13], "Upper Height:", 1950, ftRidge_[0], spin_[4], 1920},
+                           Row{label_[14], "Lower Height:", 2310, ftRidge_[1], spin_[7], 2280}}) {
         row.label->setText(QString::fromUtf8(row.caption));
         row.label->show();
         SetTop(*row.label, row.labelTop);
@@ -479,45 +479,45 @@ void InputPanel::GambrelLayout()
         SetTop(*row.spin, row.top);
         row.spin->show();
     }
-    label_[0]->setText(QStringLiteral("Overhang:"));                             // 11
+    label_[0]->setText(QStringLiteral("Overhang:"));                            // on the front kneewall's label
     label_[0]->show();
     label_[0]->setEnabled(true);
     SetTop(*label_[0], 2670);
     SetTop(*ftOverhang_[0], 2640);
     SetTop(*spin_[1], 2640);
-    label_[6]->setText(QStringLiteral("Heel:"));                                 // 12
+    label_[6]->setText(QStringLiteral("Heel:"));                                // the heel row, on a spare label
     label_[6]->show();
     SetTop(*label_[6], 3030);
     SetLeft(*label_[6], Left(*label_[0]));
     SetTops({{ftHeel_[0], 3000}, {chkHeel_[0], 3000}});
-    label_[21]->setText(QStringLiteral("Seat:"));                                // 13
+    label_[21]->setText(QStringLiteral("Seat:"));                               // on the other spare label
     label_[21]->show();
     SetTop(*label_[21], 3360);
     SetLeft(*label_[21], Left(*label_[0]));
     SetTops({{ftSeat_[0], 3360}, {chkSeat_[0], 3360}});
-    SetTops({{label_[15], 3780}, {lwFascia_[0], 3750}});                         // 14
-    label_[17]->setText(QStringLiteral("Rezudes:"));                             // 15
+    SetTops({{label_[15], 3780}, {lwFascia_[0], 3750}});                        // the fascia row
+    label_[17]->setText(QStringLiteral("Rezudes:"));                            // the lumber row captioned for rezudes
     SetTops({{label_[17], 4140}, {lwRezude_[0], 4110}});
-    lwRidge_->show();                                                            // 16
+    lwRidge_->show();
     SetTop(*lwRidge_, 4470);
-    const bool purlins = s.Checked(Mark::mnuGambrelPurlins);                     // 17
+    const bool purlins = s.Checked(Mark::mnuGambrelPurlins);                    // purlins or ridge, as marked
     Rezude1Of(s).Purlins(purlins);
     common::Need(s.Rezude2).Purlins(purlins);
     label_[22]->setText(purlins ? QStringLiteral("Purlins:") : QStringLiteral("Ridge:"));
     label_[22]->show();
     SetTop(*label_[22], 4500);
-    window_.mnuGambrelRegular_Click();                                           // 18
+    window_.mnuGambrelRegular_Click();                                          // a regular gambrel to start
     // Read after the regular gambrel is set up: the lower span and the upper slope as the
     // boxes show them, given back to Rezude1 at the next roof-type change.
-    s.m_SavedSpan = static_cast<float>(ftSpan_[0]->Value());                     // 19
+    s.m_SavedSpan = static_cast<float>(ftSpan_[0]->Value());
     s.m_SavedSlope = static_cast<float>(lwSlope_[0]->LeftValue());
-    EndLayout();                                                                 // 20
+    EndLayout();
 }
 
 void InputPanel::StandardLayout()
 {
-    PlaceBayBarHidden();                                                         // 1
-    if (state_.loaded) {                                                         // 2
+    PlaceBayBarHidden();
+    if (state_.loaded) {
         Show({ftSpan_[2], label_[20]}, false);
         Show({ftSpan_[0], label_[11]}, true);
         SetTops({{ftOverhang_[0], 1200}, {ftHeel_[0], 1560}, {ftSeat_[0], 1920}, {chkHeel_[0], 1560},
@@ -528,7 +528,7 @@ void InputPanel::StandardLayout()
             SetTop(*label_[static_cast<std::size_t>(15 + k)], 2430 + 330 * k);
         }
     }
-    EndLayout();                                                                 // 3
+    EndLayout();
 }
 
 } // namespace input

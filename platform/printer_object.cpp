@@ -297,14 +297,12 @@ void PrinterObject::EndDoc()
     if (!part_)
         return;
     // The PDF writer does not tell a failed write (a full disk, a size limit): a file cut
-    // short lacks the end-of-file mark its last write puts there.
-    if (!EndsWholePdf(part_->TemporaryPath())) {
-        DropPartFile();
-        Fail("the file could not be completed");
-    }
+    // short lacks the end-of-file mark its last write puts there, and the disk tells why.
     // The finished file takes the place of the one asked for (an older one is replaced whole,
     // keeping its permissions).
     try {
+        if (!EndsWholePdf(part_->TemporaryPath()))
+            part_->FailCutShort();
         part_->Commit();
     } catch (const common::FileWriteError& e) {
         DropPartFile();

@@ -13,9 +13,13 @@
 #include <QThread>
 
 #include <cstdlib>
+#include <cstdio>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -187,30 +191,86 @@ bool SetAside(const std::string& path)
     return QFile::rename(from, to);
 }
 
-// How long a save waits for another program's save of the same file, and the age at which a
-// lock file whose program hangs or is gone counts as stale: a save takes milliseconds.
-constexpr int kLockWaitMs = 15000;
-constexpr int kStaleLockMs = 10000;
+// How long a change waits for another program's change of the same file, and the age at
+// which a lock file counts as stale (its program died or hangs): a change takes milliseconds.
+constexpr std::chrono::milliseconds kLockWait{1000};
+constexpr std::chrono::milliseconds kStaleLock{10000};
 constexpr unsigned long kLockPollMs = 2;
+
+bool Older(const struct stat& st, std::chrono::milliseconds age)
+{
+    const auto mtime = std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
+    const auto now = std::chrono::system_clock::now();
+    // A time ahead of the clock by as much counts too: the clock was set back.
+    return now - mtime > age || mtime - now > age;
+}
+
+// Removes a stale lock file whose program still runs (stopped, or hanging): QLockFile leaves
+// it, as that program still holds the file's native lock. Under the guard file that QLockFile
+// takes for its own removals, so two programs never remove at once; a lock put in place
+// between the look and the move is given back. True when the stale file is gone.
+bool TakeOverStale(const std::string& lockPath)
+{
+    QLockFile guard(QString::fromStdString(lockPath) + QStringLiteral(".rmlock"));
+    if (!guard.tryLock(0))
+        return false;
+    struct stat seen {};
+    if (::lstat(lockPath.c_str(), &seen) != 0 || !S_ISREG(seen.st_mode) || !Older(seen, kStaleLock))
+        return false;
+    const std::string aside = lockPath + ".stale";
+    if (::rename(lockPath.c_str(), aside.c_str()) != 0)
+        return false;
+    struct stat moved {};
+    const bool same = ::lstat(aside.c_str(), &moved) == 0 && moved.st_ino == seen.st_ino && moved.st_dev == seen.st_dev;
+    if (!same)
+        static_cast<void>(::link(aside.c_str(), lockPath.c_str()));
+    ::unlink(aside.c_str());
+    return same;
+}
+
+enum class Locked { Held, Busy, Refused };
 
 // The read-change-replace of one file, guarded against other programs doing the same at the
 // same time (each would otherwise write back the file it read, without the other's change).
 class FileLock {
 public:
-    explicit FileLock(const std::string& path) : lock_(QString::fromStdString(path) + QStringLiteral(".lock"))
+    FileLock(const std::string& path, std::chrono::milliseconds wait)
+        : path_(path + ".lock"), lock_(QString::fromStdString(path_))
     {
-        lock_.setStaleLockTime(kStaleLockMs);
+        lock_.setStaleLockTime(static_cast<int>(kStaleLock.count()));
         // QLockFile's own wait sleeps 100 ms, then ever longer, between tries: far longer
-        // than a save holds the lock. Short steps let saves that queue up follow each other.
-        QDeadlineTimer deadline(kLockWaitMs);
-        while (!(held_ = lock_.tryLock(0)) && lock_.error() == QLockFile::LockFailedError && !deadline.hasExpired())
+        // than a change holds the lock. Short steps let changes that queue up follow each other.
+        const QDeadlineTimer deadline(wait);
+        for (;;) {
+            if (lock_.tryLock(0)) {
+                state_ = Locked::Held;
+                return;
+            }
+            if (lock_.error() != QLockFile::LockFailedError)
+                return;
+            struct stat st {};
+            if (::lstat(path_.c_str(), &st) == 0) {
+                // A folder (or anything but a file) of that name never goes away by waiting.
+                if (!S_ISREG(st.st_mode))
+                    return;
+                if (Older(st, kStaleLock) && TakeOverStale(path_))
+                    continue;
+            }
+            if (deadline.hasExpired()) {
+                state_ = Locked::Busy;
+                return;
+            }
             QThread::msleep(kLockPollMs);
+        }
     }
-    bool Held() const { return held_; }
+    Locked State() const { return state_; }
 
 private:
+    std::string path_;
     QLockFile lock_;
-    bool held_ = false;
+    Locked state_ = Locked::Refused;
 };
 
 enum class Loaded { Ok, Missing, Corrupt, Unreadable };
@@ -233,11 +293,69 @@ Loaded Load(const std::string& path, Document& doc)
     return Loaded::Ok;
 }
 
+using Change = IniSettingsStore::Change;
+
+void Apply(Document& doc, const Change& change)
+{
+    if (change.deletes) {
+        const std::string folded = Fold(change.section);
+        std::erase_if(doc, [&](const Section& s) { return Fold(s.name) == folded; });
+        return;
+    }
+    Section* s = FindSection(doc, change.section);
+    if (!s) {
+        doc.push_back({change.section, {}});
+        s = &doc.back();
+    }
+    const std::string folded = Fold(change.key);
+    for (Entry& e : s->entries) {
+        if (Fold(e.key) == folded) {
+            e.value = change.value;
+            return;
+        }
+    }
+    s->entries.push_back({change.key, change.value});
+}
+
+// Adds a change to those held for a file: a key saved again takes its new text in its place,
+// and a removed section drops what was held for it; so the list stays as short as the keys
+// it touches and still gives, in order, what the changes one by one would have.
+void Hold(std::vector<Change>& held, const Change& change)
+{
+    const std::string section = Fold(change.section);
+    if (change.deletes) {
+        std::erase_if(held, [&](const Change& c) { return Fold(c.section) == section; });
+        held.push_back(change);
+        return;
+    }
+    const std::string key = Fold(change.key);
+    for (Change& c : held) {
+        if (!c.deletes && Fold(c.section) == section && Fold(c.key) == key) {
+            c.value = change.value;
+            return;
+        }
+    }
+    held.push_back(change);
+}
+
 } // namespace
 
 IniSettingsStore::IniSettingsStore() : folder_(DefaultFolder()) {}
 
 IniSettingsStore::IniSettingsStore(std::string folder) : folder_(std::move(folder)) {}
+
+IniSettingsStore::~IniSettingsStore()
+{
+    // The last chance for changes another program's lock kept out.
+    try {
+        std::vector<std::string> paths;
+        for (const auto& [path, changes] : held_)
+            paths.push_back(path);
+        for (const std::string& path : paths)
+            Commit(path, nullptr);
+    } catch (...) {
+    }
+}
 
 std::string IniSettingsStore::DefaultFolder()
 {
@@ -265,8 +383,14 @@ std::string IniSettingsStore::GetSetting(std::string_view appName, std::string_v
     RequireName(appName);
     RequireName(section);
     RequireName(key);
+    const std::string path = FileFor(appName);
     Document doc;
-    if (Load(FileFor(appName), doc) != Loaded::Ok)
+    const Loaded loaded = Load(path, doc);
+    const auto held = held_.find(path);
+    if (held != held_.end())
+        for (const Change& c : held->second)
+            Apply(doc, c);
+    else if (loaded != Loaded::Ok)
         return std::string(defaultValue);
     if (Section* s = FindSection(doc, section)) {
         const std::string folded = Fold(key);
@@ -275,6 +399,43 @@ std::string IniSettingsStore::GetSetting(std::string_view appName, std::string_v
                 return e.value;
     }
     return std::string(defaultValue);
+}
+
+bool IniSettingsStore::Commit(const std::string& path, const Change* change)
+{
+    const auto now = std::chrono::steady_clock::now();
+    const FileLock lock(path, now < noWaitUntil_ ? std::chrono::milliseconds(0) : kLockWait);
+    switch (lock.State()) {
+    case Locked::Busy:
+        noWaitUntil_ = std::chrono::steady_clock::now() + kLockWait;
+        if (change)
+            Hold(held_[path], *change);
+        return false;
+    case Locked::Refused: return false;
+    case Locked::Held: noWaitUntil_ = {}; break;
+    }
+    Document doc;
+    switch (Load(path, doc)) {
+    case Loaded::Unreadable: return false;
+    case Loaded::Corrupt:
+        if (!SetAside(path))
+            return false;
+        break;
+    case Loaded::Ok:
+    case Loaded::Missing: break;
+    }
+    const std::string before = Serialize(doc);
+    const auto held = held_.find(path);
+    if (held != held_.end())
+        for (const Change& c : held->second)
+            Apply(doc, c);
+    if (change)
+        Apply(doc, *change);
+    const std::string after = Serialize(doc);
+    if (after != before && !ReplaceFile(path, after))
+        return false;
+    held_.erase(path);
+    return true;
 }
 
 bool IniSettingsStore::SaveSetting(std::string_view appName, std::string_view section,
@@ -287,39 +448,10 @@ bool IniSettingsStore::SaveSetting(std::string_view appName, std::string_view se
     for (std::string_view text : {section, key, value})
         if (!IsValidUtf8(text))
             return false;
-    const std::string path = FileFor(appName);
     if (!QDir().mkpath(QString::fromStdString(folder_)))
         return false;
-    const FileLock lock(path);
-    if (!lock.Held())
-        return false;
-    Document doc;
-    switch (Load(path, doc)) {
-    case Loaded::Unreadable: return false;
-    case Loaded::Corrupt:
-        if (!SetAside(path))
-            return false;
-        break;
-    case Loaded::Ok:
-    case Loaded::Missing: break;
-    }
-    Section* s = FindSection(doc, section);
-    if (!s) {
-        doc.push_back({std::string(section), {}});
-        s = &doc.back();
-    }
-    const std::string folded = Fold(key);
-    bool replaced = false;
-    for (Entry& e : s->entries) {
-        if (Fold(e.key) == folded) {
-            e.value = value;
-            replaced = true;
-            break;
-        }
-    }
-    if (!replaced)
-        s->entries.push_back({std::string(key), std::string(value)});
-    return ReplaceFile(path, Serialize(doc));
+    const Change change{std::string(section), std::string(key), std::string(value), false};
+    return Commit(FileFor(appName), &change);
 }
 
 bool IniSettingsStore::DeleteSetting(std::string_view appName, std::string_view section)
@@ -327,24 +459,10 @@ bool IniSettingsStore::DeleteSetting(std::string_view appName, std::string_view 
     RequireName(appName);
     RequireName(section);
     const std::string path = FileFor(appName);
-    if (!QFileInfo::exists(QString::fromStdString(path)))
+    if (!held_.contains(path) && !QFileInfo::exists(QString::fromStdString(path)))
         return true;
-    const FileLock lock(path);
-    if (!lock.Held())
-        return false;
-    Document doc;
-    switch (Load(path, doc)) {
-    case Loaded::Missing: return true;
-    case Loaded::Unreadable: return false;
-    case Loaded::Corrupt: return SetAside(path);
-    case Loaded::Ok: break;
-    }
-    const std::string folded = Fold(section);
-    const auto before = doc.size();
-    std::erase_if(doc, [&](const Section& s) { return Fold(s.name) == folded; });
-    if (doc.size() == before)
-        return true;
-    return ReplaceFile(path, Serialize(doc));
+    const Change change{std::string(section), {}, {}, true};
+    return Commit(path, &change);
 }
 
 namespace {

@@ -217,10 +217,10 @@ void VSTab_Switch(document::Document& doc, int16_t& index, int16_t& /*oldTab*/, 
             return;
         }
 
-        s.m_CurrentTab = newTab;                                                  // 1
-        if (s.Window)                                                             // 2
+        s.m_CurrentTab = newTab;
+        if (s.Window)
             s.Window->SetSpacingVisible(false);
-        drawing::CMetaFile& meta = Need(s.m_MetaFile);                            // 3
+        drawing::CMetaFile& meta = Need(s.m_MetaFile);                          // onto the tab's own box
         if (newTab == 0) {
             platform::PictureBox& box = Need(s.Picture1);
             meta.SetCanvas(&box);
@@ -232,9 +232,9 @@ void VSTab_Switch(document::Document& doc, int16_t& index, int16_t& /*oldTab*/, 
             if (s.Window)
                 s.Window->FitLayoutBox();
         }
-        SetLayoutBoxDisplay(s, true);                                             // 4
+        SetLayoutBoxDisplay(s, true);
 
-        const int r1Kind = Need(s.Rezude1).RezudeType();                          // 5
+        const int r1Kind = Need(s.Rezude1).RezudeType();
         ApplyHipMenus(doc, s.RoofType, r1Kind);
         if (const views::TabRow* row = views::FindTabRow(s.RoofType, r1Kind, newTab, s.m_BayDerivedField))
             RunTabRow(doc, *row);

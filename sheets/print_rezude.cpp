@@ -106,7 +106,7 @@ Sketch SketchOf(int32_t type, bool below, float m, float s, const document::Poin
             k.first = at(p0.X, edge);
             k.steps = {at(h, -h), at(-h, -h), at(run + h, 0), at(0, s)};
             break;
-        default: // 14
+        default: // the long valley
             k.first = at(p0.X - h, edge);
             k.steps = {at(h, -h), at(-h, -h), at(run + s, 0), at(-s, s)};
             break;
@@ -141,7 +141,7 @@ Sketch SketchOf(int32_t type, bool below, float m, float s, const document::Poin
             k.second = at(edge, p0.Y);
             k.steps = {at(-h, 0), at(-h, 0), at(0, -(rise + h)), at(h, h), at(h, -h)};
             break;
-        default: // 14
+        default: // the long valley
             k.first = at(edge, p2.Y - h);
             k.second = at(edge, p0.Y + h);
             k.steps = {at(-h, -h), at(-h, -h), at(0, -rise), at(h, h), at(h, -h)};

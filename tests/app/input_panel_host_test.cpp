@@ -151,7 +151,7 @@ TEST_F(InputPanelHost, TheSelectionReachesTheWindowsMenus)
 }
 
 // The spacing committed in each unit system comes back at the next start, each under its
-// own key: the metric one no longer overwrites the imperial "Spacing".
+// own key: the metric one never overwrites the imperial "Spacing".
 TEST_F(InputPanelHost, EachSystemsSpacingComesBackAtTheNextStart)
 {
     frmDocument& w = MakeWindow();

@@ -187,7 +187,7 @@ protected:
 
 // ---- every roof type comes back as it was saved -------------------------------------------------
 
-// One unit system's fixtures: keys 1 to 26 but the roof type, and each roof type's group.
+// One unit system's fixtures: the keys every roof type saves but the roof type, and each one's group.
 struct SystemFixtures {
     const char* name;
     std::string head;

@@ -189,7 +189,7 @@ TEST_F(RecentFiles, SmallThingsOfTheClass)
     // An "&" in a path is shown, not taken as an access key.
     mru.AddNewFile("/p/r&d.rft");
     EXPECT_EQ(Captions()[0], "&1 /p/r&&d.rft");
-    // Let go of, the items are no longer written.
+    // Once let go of, the items are not written.
     mru.Destroy();
     mru.AddNewFile("/p/other.rft");
     EXPECT_EQ(Captions()[0], "&1 /p/r&&d.rft");

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -303,6 +304,38 @@ TEST_F(SafeWrite, WritersByNameAndDiscardedFiles)
     file.Commit();
     EXPECT_EQ(ReadBytes(target), "%PDF written by name");
     EXPECT_EQ(Entries(), std::set<std::string>{"sheet.pdf"});
+}
+
+// A writer by name that left its file cut short: the disk tells why, by the one table (no
+// room: 61, the disk is full), or, when it has room again, the write failed (57); the old
+// file keeps its bytes and the cut file goes.
+TEST_F(SafeWrite, AFileCutShortByAWriterByNameTellsWhy)
+{
+    struct Case {
+        bool limited;
+        WriteFailure failure;
+        int number;
+    };
+    for (const Case& c : {Case{true, WriteFailure::DiskFull, 61}, Case{false, WriteFailure::DeviceError, 57}}) {
+        SCOPED_TRACE(c.number);
+        const std::string target = Path("sheet.pdf");
+        WriteBytes(target, "older sheet");
+        common::ReplacingFile file(target);
+        // The writer stopped at the limit, 16 bytes in.
+        WriteBytes(file.TemporaryPath(), "%PDF-1.4 cut sho");
+        try {
+            std::optional<sparvik_test::FileSizeLimit> limit;
+            if (c.limited)
+                limit.emplace(16);
+            file.FailCutShort();
+            ADD_FAILURE() << "no failure raised";
+        } catch (const FileWriteError& e) {
+            EXPECT_EQ(e.failure(), c.failure);
+            EXPECT_EQ(e.number(), c.number);
+        }
+        EXPECT_EQ(ReadBytes(target), "older sheet");
+        EXPECT_EQ(Entries(), std::set<std::string>{"sheet.pdf"});
+    }
 }
 
 } // namespace

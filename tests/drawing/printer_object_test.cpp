@@ -303,8 +303,8 @@ TEST(PrinterObject, APageThatCannotBeWrittenFailsAtEndDocAndKeepsTheOlderFile)
         EXPECT_THROW(p.EndDoc(), platform::PrinterError);
     }
     ASSERT_TRUE(p.Failure().has_value());
-    EXPECT_NE(p.Failure()->description().find("could not be completed"), std::string::npos)
-        << p.Failure()->description();
+    // The reason is the one table's for no room, as every other write path gives it.
+    EXPECT_EQ(p.Failure()->description(), "\"" + path.toStdString() + "\" could not be saved: the disk is full.");
     p.Abort();
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

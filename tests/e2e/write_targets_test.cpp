@@ -218,7 +218,7 @@ protected:
                           {Kind::Folder, pdf("it is a device or a folder, not a file")},
                           {Kind::Pipe, pdf("it is a device or a folder, not a file")},
                           {Kind::MissingFolder, pdf("its folder does not exist")},
-                          {Kind::FullDisk, pdf("the file could not be completed")}}});
+                          {Kind::FullDisk, pdf("the disk is full")}}});
         paths.push_back({"list save", [dataFolder](const std::string&) { return dataFolder + "/Slope.dat"; }, true,
                          "Old slope|4|12\r\n", nullptr,
                          [this](const std::string&) {

@@ -242,7 +242,7 @@ TEST_F(BastardHipExportTest, FasciaCutWithoutOverhang)
 }
 
 // A tail too short for its square cut (overhang 1): the heel cut ends on the lower edge at
-// the wall line, P6, which the view now writes (P4 under the square cut; once an earlier
+// the wall line, P6, which the view writes (P4 under the square cut, not an earlier
 // drawing's). The outline's lower edge of the tail and the heel cut are written to it.
 TEST_F(BastardHipExportTest, ShortSquareCutTailReadsTheViewsP6)
 {

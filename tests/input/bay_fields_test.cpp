@@ -181,9 +181,9 @@ TEST_F(BayFields, AClickReleasesTheDerivedFieldOfAnotherOnly)
     EXPECT_NEAR(Field(4).Value(), 38.6598, 0.005); // atan(24 / 30)
 }
 
-// Mended: an entered field edited after reaching it by Tab (no click) used to leave the old
-// derived value and calculate the bay from four values that do not fit. The derived field is
-// worked out again from the new values.
+// An entered field edited after reaching it by Tab (no click) does not leave the old derived
+// value, which would calculate the bay from four values that do not fit: the derived field
+// is worked out again from the new values.
 TEST_F(BayFields, AnEditByTabDerivesTheDerivedFieldAgain)
 {
     DeriveTheAngle();

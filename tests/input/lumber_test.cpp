@@ -268,7 +268,7 @@ TEST_F(UpperFascia, ARefusedHeightGivesBackTheOneBeforeOnce)
     EXPECT_EQ(Text(), "2 1/2\"");
     EXPECT_EQ(prompts.Messages().size(), 1u);
 
-    // What was shown before no longer fits either: the rezude depth.
+    // What was shown before does not fit either: the rezude depth.
     state.Rezude1->Depth(2.0f);
     Recount();
     Type("11 1/4\"");

@@ -70,6 +70,18 @@ TEST(InstanceServer, ANameLeftBehindIsTakenOver)
     EXPECT_TRUE(IsInstanceRunning(caption));
 }
 
+// Sends more than any request may be and waits until the server drops the connection: once
+// it has, the server has taken every connection made before this one.
+bool SendGarbageUntilDropped(const std::string& caption)
+{
+    QLocalSocket socket;
+    socket.connectToServer(QString::fromStdString(ChannelName(caption)));
+    if (!socket.waitForConnected(1000))
+        return false;
+    socket.write(QByteArray(1000, 'x'));
+    return QTest::qWaitFor([&] { return socket.state() == QLocalSocket::UnconnectedState; }, 5000);
+}
+
 TEST(InstanceServer, AskToComeForwardCallsTheHook)
 {
     const std::string caption = UniqueCaption(kCalculatorCaption);
@@ -82,7 +94,7 @@ TEST(InstanceServer, AskToComeForwardCallsTheHook)
     EXPECT_TRUE(QTest::qWaitFor([&] { return activations == 1; }, 5000));
     // A mere look-up does not bring it forward.
     ASSERT_TRUE(IsInstanceRunning(caption));
-    QTest::qWait(50);
+    ASSERT_TRUE(SendGarbageUntilDropped(caption));
     EXPECT_EQ(activations, 1);
 }
 
@@ -93,13 +105,7 @@ TEST(InstanceServer, GarbageFromAClientIsIgnored)
     int activations = 0;
     server.onActivate = [&] { ++activations; };
     ASSERT_TRUE(server.Listen());
-    QLocalSocket socket;
-    socket.connectToServer(QString::fromStdString(ChannelName(caption)));
-    ASSERT_TRUE(socket.waitForConnected(1000));
-    socket.write(QByteArray(1000, 'x'));
-    socket.waitForBytesWritten(1000);
-    socket.disconnectFromServer();
-    QTest::qWait(100);
+    ASSERT_TRUE(SendGarbageUntilDropped(caption));
     EXPECT_EQ(activations, 0);
     // And it still answers afterwards.
     ASSERT_TRUE(AskToComeForward(caption));

@@ -12,12 +12,19 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QDeadlineTimer>
+#include <QLockFile>
 #include <QThread>
 
 #include <array>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <ctime>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 using platform::IniSettingsStore;
@@ -339,6 +346,173 @@ TEST_F(SettingsStoreTest, AStaleLockIsTakenOver)
     EXPECT_TRUE(store_.SaveSetting("Sparvik", "Settings", "Units", "1"));
     EXPECT_EQ(store_.GetSetting("Sparvik", "Settings", "Units"), "1");
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(lock)));
+}
+
+// ---- a lock that stays taken -------------------------------------------------------------------
+
+using Clock = std::chrono::steady_clock;
+
+// Sets a file's or folder's modification time `seconds` back from now.
+void SetAge(const std::string& path, int seconds)
+{
+    const std::time_t at = std::time(nullptr) - seconds;
+    const timespec times[2] = {{at, 0}, {at, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+}
+
+// A folder where the lock file goes can never be taken: a save fails at once, whatever the
+// folder's age, keeps nothing, and leaves the folder and the file as they were.
+TEST_F(SettingsStoreTest, ALockThatIsAFolderFailsAtOnce)
+{
+    const std::string path = File("Quillo");
+    const std::string lock = path + ".lock";
+    for (int age : {0, 60}) {
+        SCOPED_TRACE(age);
+        IniSettingsStore store;
+        ASSERT_TRUE(store.SaveSetting("Quillo", "Settings", "Zoom", "False"));
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(lock)));
+        SetAge(lock, age);
+        const auto start = Clock::now();
+        EXPECT_FALSE(store.SaveSetting("Quillo", "Settings", "Zoom", "True"));
+        EXPECT_FALSE(store.DeleteSetting("Quillo", "Settings"));
+        EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(500));
+        EXPECT_EQ(store.GetSetting("Quillo", "Settings", "Zoom"), "False");
+        EXPECT_EQ(ReadBytes(path), "[Settings]\nZoom=False\n");
+        EXPECT_TRUE(QFileInfo(QString::fromStdString(lock)).isDir());
+        ASSERT_TRUE(QDir(QString::fromStdString(lock)).removeRecursively());
+    }
+}
+
+constexpr const char* kHoldVariable = "SPARVIK_SETTINGS_LOCK_TO_HOLD";
+constexpr const char* kHeldMark = "lock held";
+
+// The half of the tests below that runs in the other program: it takes the lock as a save
+// does and keeps it until it is killed (or its input closes).
+TEST(SettingsLockHolder, DISABLED_HoldsTheLock)
+{
+    const char* path = std::getenv(kHoldVariable);
+    ASSERT_TRUE(path) << "run by the tests of a held lock";
+    QLockFile lock(QString::fromUtf8(path));
+    ASSERT_TRUE(lock.tryLock(10000));
+    std::printf("%s\n", kHeldMark);
+    std::fflush(stdout);
+    while (std::fgetc(stdin) != EOF) {
+    }
+}
+
+// Another program that took the settings lock and was then stopped (SIGSTOP): alive, but it
+// never lets go. Killed when the test ends.
+class StoppedHolder {
+public:
+    explicit StoppedHolder(const std::string& lockPath)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(kHoldVariable, QString::fromStdString(lockPath));
+        process_.setProcessEnvironment(env);
+        process_.start(QCoreApplication::applicationFilePath(),
+                       {"--gtest_also_run_disabled_tests", "--gtest_filter=SettingsLockHolder.DISABLED_HoldsTheLock"});
+        QByteArray out;
+        const QDeadlineTimer deadline(60000);
+        while (!out.contains(kHeldMark) && !deadline.hasExpired() && process_.state() != QProcess::NotRunning)
+            if (process_.waitForReadyRead(100))
+                out += process_.readAllStandardOutput();
+        held_ = out.contains(kHeldMark);
+        if (!held_)
+            return;
+        ::kill(static_cast<pid_t>(process_.processId()), SIGSTOP);
+        while (!deadline.hasExpired() && State() != 'T')
+            QThread::msleep(1);
+        held_ = State() == 'T';
+    }
+    ~StoppedHolder() { Kill(); }
+    bool Held() const { return held_; }
+    // Kills the holder and waits until it is gone (a process not yet reaped still counts as
+    // running).
+    void Kill()
+    {
+        if (process_.state() == QProcess::NotRunning)
+            return;
+        process_.kill();
+        process_.waitForFinished(60000);
+    }
+
+private:
+    // The process state letter of /proc/<pid>/stat ('T' when stopped).
+    char State() const
+    {
+        const std::string stat = ReadBytes("/proc/" + std::to_string(process_.processId()) + "/stat");
+        const std::size_t close = stat.rfind(')');
+        return close == std::string::npos || close + 2 >= stat.size() ? '?' : stat[close + 2];
+    }
+
+    QProcess process_;
+    bool held_ = false;
+};
+
+// The lock of a program that is stopped while it holds it is taken over once it is 10 s old,
+// not before; a save it kept out meanwhile is held, read back, and written with the save that
+// takes the lock over.
+TEST_F(SettingsStoreTest, AStoppedHoldersLockIsTakenOverOnceStale)
+{
+    const std::string path = File("Quillo");
+    const std::string lock = path + ".lock";
+    ASSERT_TRUE(store_.SaveSetting("Quillo", "Settings", "Zoom", "False"));
+    StoppedHolder holder(lock);
+    ASSERT_TRUE(holder.Held());
+
+    struct Case {
+        int lockAge;
+        const char* key;
+        const char* value;
+        bool taken;
+    };
+    const Case cases[] = {
+        {0, "Zoom", "True", false},
+        {8, "Tape", "1", false},
+        {12, "Memory", "2", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lockAge);
+        SetAge(lock, c.lockAge);
+        const auto start = Clock::now();
+        EXPECT_EQ(store_.SaveSetting("Quillo", "Settings", c.key, c.value), c.taken);
+        // A save waits at most a second for the lock (slack for a loaded machine).
+        EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(2500));
+        EXPECT_EQ(store_.GetSetting("Quillo", "Settings", c.key), c.value);
+    }
+    // Everything lands at once with the save that took the lock over.
+    EXPECT_EQ(ReadBytes(path), "[Settings]\nZoom=True\nTape=1\nMemory=2\n");
+    EXPECT_EQ(QDir(QString::fromStdString(IniSettingsStore::DefaultFolder())).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"quillo.ini"});
+}
+
+// A window's close saves some 36 settings one by one: against a lock another program holds
+// and does not let go, the whole close waits about a second, not a wait per save. What it
+// could not write is held and written when the store is destroyed, once the holder is gone.
+TEST_F(SettingsStoreTest, ARunOfSavesAgainstAHeldLockWaitsAboutASecondInAll)
+{
+    constexpr int kSaves = 36;
+    const std::string path = File("Rezude");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(IniSettingsStore::DefaultFolder())));
+    StoppedHolder holder(path + ".lock");
+    ASSERT_TRUE(holder.Held());
+    {
+        IniSettingsStore store;
+        const auto start = Clock::now();
+        for (int k = 0; k < kSaves; ++k) {
+            EXPECT_FALSE(store.SaveSetting("Rezude", "Settings", "Key" + std::to_string(k), std::to_string(k * k)));
+            // One second of waiting in all, with slack for a loaded machine.
+            ASSERT_LT(Clock::now() - start, std::chrono::milliseconds(2500)) << "save " << k;
+        }
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
+        EXPECT_EQ(store.GetSetting("Rezude", "Settings", "Key35"), "1225");
+        holder.Kill();
+    }
+    // 0, 1, 4, ... 35 x 35 = 1225, in the order saved.
+    std::string expected = "[Settings]\n";
+    for (int k = 0; k < kSaves; ++k)
+        expected += "Key" + std::to_string(k) + "=" + std::to_string(k * k) + "\n";
+    EXPECT_EQ(ReadBytes(path), expected);
 }
 
 TEST(MemorySettingsStore, SameRulesInMemory)

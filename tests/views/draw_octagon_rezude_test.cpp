@@ -358,7 +358,7 @@ TEST_F(DrawOctagonRezudeTest, RidgeNoteAnchor)
 
 // An overhang of 2: the jack's square cut would run 5.5 cos 56.31° = 3.05 out, past the wall
 // line, so it stops on it, 2 x 12/8 = 3 below the tail end: P3 = P4 = (20, -30). The heel
-// cut ends there (P6 = P3), where it used to end at whatever entry 4 held.
+// cut ends there (P6 = P3), not at whatever entry 4 holds.
 TEST_F(DrawOctagonRezudeTest, ShortSquareCutTailStopsOnTheWallLine)
 {
     WorkedJack();
@@ -529,8 +529,8 @@ TEST_F(DrawOctagonRezudeTest, BevelSketches)
 
 // The level texts of the diagram stand clear of one another in every variant, steep and
 // flat, in boxes of three shapes, in feet and inches and in decimal inches. (A steep rezude's
-// short run once had the overhang's pushed-out text written over its own, "1'-0 11/12'-11
-// 7/8"", and the hip's column labels ran into the title.)
+// short run and the overhang's pushed-out text must not be written over each other, as in
+// "1'-0 11/12'-11 7/8"", nor the hip's column labels run into the title.)
 TEST_F(DrawOctagonRezudeTest, LevelTextsDoNotOverlap)
 {
     for (controls::MzrUnits units : {controls::FractMezur, controls::DecInch})

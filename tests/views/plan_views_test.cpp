@@ -532,8 +532,8 @@ TEST_F(PlanViewTest, OctagonPlanEntriesAndDimensions)
     EXPECT_EQ(dotted, 8);
 }
 
-// Mended: a recalculation while another tab shows leaves the shown plan's dimensions for its
-// DXF export (the guard used to come after colDimPoints was emptied).
+// A recalculation while another tab shows leaves the shown plan's dimensions for its DXF
+// export: the guard comes before colDimPoints is emptied.
 TEST_F(PlanViewTest, OctagonPlanGuardKeepsTheDimensions)
 {
     R().HipValSpan(120);
@@ -769,7 +769,7 @@ TEST_F(DutchPlanTest, DrawnAgainItComesToRestInAFewDrawings)
 
 // The side view is the main roof seen from the side, open on the right where the roof runs
 // on: its fascia and ridge end inside the drawing, the margin's thickness (15) and a
-// twentieth of the drawing's width less the gap between the views short of its right edge; they no longer run to the box's
+// twentieth of the drawing's width less the gap between the views short of its right edge; they do not run to the box's
 // edge.
 TEST_F(DutchPlanTest, SideViewEndsInsideTheDrawing)
 {

@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
 
@@ -35,8 +36,8 @@ TEST_F(ComboDropDown, OpeningWithoutSelectionSelectsRowZeroSilently)
     EXPECT_EQ(combo->LeftText(), QString());
     EXPECT_EQ(events, QStringList{B});
     // The list takes neither the activation from the window nor the focus from the box
-    // (given time, where a window manager could hand them over).
-    QTest::qWait(100);
+    // (once it is on the screen, where a window manager could hand them over).
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(List()));
     EXPECT_TRUE(window->isActiveWindow());
     EXPECT_TRUE(combo->LeftBox()->hasFocus());
     // While open, the combo is taller by the list's height.
@@ -241,13 +242,17 @@ TEST_F(ComboDropDown, ClickInABoxClosesTheListAndFocusesThatBox)
 TEST_F(ComboDropDown, MovingTheWindowClosesTheListWithinHalfASecond)
 {
     PressButton();
+    // The watch looks every half second.
+    EXPECT_EQ(combo->WatchTimer()->interval(), 500);
+    QSignalSpy ticks(combo->WatchTimer(), &QTimer::timeout);
     combo->resize(360, combo->height()); // a resize that keeps the corner does not close it
-    QTest::qWait(700);
+    ASSERT_TRUE(ticks.wait(5000));
     ASSERT_TRUE(List()->isVisible());
     EXPECT_TRUE(combo->WatchTimer()->isActive());
+    const qsizetype before = ticks.count();
     window->move(window->x() + 15, window->y());
-    QTest::qWait(700);
-    EXPECT_FALSE(List()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !List()->isVisible(); }, 5000));
+    EXPECT_LE(ticks.count() - before, 1); // at the latest the first tick after the move
     EXPECT_FALSE(combo->WatchTimer()->isActive());
     EXPECT_EQ(combo->height(), ClosedHeight());
     // The next opening starts the watch again.
@@ -302,13 +307,14 @@ TEST_F(ComboDropDown, OpensAboveWhenListLengthRowsWouldPassTheScreenBottom)
 
     PlaceComboAt(exact);
     PressButton();
-    QTest::qWait(100); // where a window manager places windows, it has had its say
+    // Where a window manager places windows, it has had its say once the list is shown.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(List()));
     EXPECT_EQ(List()->y(), exact + ClosedHeight()); // equal: below
     PressButton();
 
     PlaceComboAt(exact + 1);
     PressButton();
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(List()));
     // Above: 8 rows and the border and appearance pixels above the combo's top, which
     // leaves a gap of 4.75 rows and 2 pixels between the 3-row list and the combo.
     EXPECT_EQ(List()->y(), exact + 1 - 2 - rows8);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTimer>
 #include <cmath>
 #include <limits>
@@ -92,8 +93,9 @@ TEST_F(ComboEvents, RefreshLaysOutAndRaisesResizeThenPaint)
     QObject::connect(combo, &controls::LWCombo::Paint, combo, [&] { seen << "Paint"; });
     combo->Refresh();
     EXPECT_EQ(seen, QStringList{QStringLiteral("Resize")});
-    QTest::qWait(50); // the repaint follows
-    EXPECT_EQ(seen.count(QStringLiteral("Paint")), 1);
+    // The repaint follows.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seen.contains(QStringLiteral("Paint")); }, 5000));
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("Resize"), QStringLiteral("Paint")}));
 }
 
 TEST_F(ComboEvents, AssignmentsAreReported)
@@ -150,7 +152,9 @@ TEST_F(ComboEvents, WatchTimerStopsAfterItsFirstTickWhenNoListWasOpened)
     fresh.move(40, 60);
     fresh.show();
     EXPECT_TRUE(fresh.WatchTimer()->isActive());
-    QTest::qWait(700);
+    QSignalSpy ticks(fresh.WatchTimer(), &QTimer::timeout);
+    ASSERT_TRUE(ticks.wait(5000));
+    EXPECT_EQ(ticks.count(), 1);
     EXPECT_FALSE(fresh.WatchTimer()->isActive());
     EXPECT_FALSE(fresh.DropList()->isVisible());
 }
@@ -186,7 +190,7 @@ TEST_F(ComboEvents, AnotherWindowTakingTheFocusRaisesNoFocusEvents)
     next->setFocus();
     ClearEvents();
     combo->SetFocus();
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !events.isEmpty(); }, 5000));
     ASSERT_EQ(events, QStringList{"GotFocus"});
     ClearEvents();
 
@@ -196,12 +200,11 @@ TEST_F(ComboEvents, AnotherWindowTakingTheFocusRaisesNoFocusEvents)
     box.show();
     QApplication::setActiveWindow(&box);
     button->setFocus();
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(button->hasFocus());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return button->hasFocus(); }, 5000));
     box.hide();
     QApplication::setActiveWindow(window.get());
     combo->LeftBox()->setFocus();
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return combo->LeftBox()->hasFocus(); }, 5000));
     const auto focusEvents = [this] {
         return events.filter(QRegularExpression(QStringLiteral("Focus$")));
     };

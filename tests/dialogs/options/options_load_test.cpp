@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"FurtherSeparatorsStayInTheLastColumn", "a|b|c|d|e\r\n", {"a|b|c|d|e"}, {}},
         ReadCase{"QuotedRecord", "\"2x4|1.5|3.5\"\r\n", {"2x4|1.5|3.5"}, {}},
         ReadCase{"LastLineWithoutLineEnd", "2x4|1.5|3.5", {"2x4|1.5|3.5"}, {}},
-        // A blank line no longer ends the list: the rows after it would be lost at the next save.
+        // A blank line does not end the list: the rows after it would be lost at the next save.
         ReadCase{"BlankLineIsPassedOver", "2x4|1.5|3.5\r\n\r\n  \r\n2x6|1.5|5.5\r\n", {"2x4|1.5|3.5", "2x6|1.5|5.5"}, {}},
         // A comma splits a record: the piece without two separators is named, the rest read.
         ReadCase{"CommaSplitsARecord", "Deck, 2x6|1.5|5.5\r\n2x8|1.5|7.25\r\n", {" 2x6|1.5|5.5", "2x8|1.5|7.25"}, {"Deck"}},
