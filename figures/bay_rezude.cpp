@@ -241,8 +241,8 @@ namespace {
 using document::PointXY;
 using dimension_rows::Act;
 using dimension_rows::Row;
-constexpr dimension_rows::Need A = dimension_rows::Need::Any, Y = dimension_rows::Need::Yes,
-                               N = dimension_rows::Need::No;
+using dimension_rows::FlagCondition;
+constexpr FlagCondition A = FlagCondition::Any, Y = FlagCondition::Yes, N = FlagCondition::No;
 constexpr Act D = Act::Dimension;
 constexpr dimension_rows::DxfText L = dimension_rows::DxfText::OnLine, B = dimension_rows::DxfText::Beside;
 
