@@ -40,6 +40,23 @@ void SetUp(CRezude& r, int32_t kind, bool metric)
     r.RezudeType(kind);
 }
 
+// A bay of angle 45, back 96, face 48, projection 24 (metric: 2400, 1200, 600), with the
+// runs the bay solver gives it.
+void SetUpBay(CRezude& r, bool metric)
+{
+    const float u = metric ? 1000.0f : 12.0f;
+    const float scale = metric ? 25.0f : 1.0f;
+    r.m_BayAngle = 45;
+    r.m_Back = 96 * scale;
+    r.m_Face = 48 * scale;
+    r.m_Projection = 24 * scale;
+    r.R36 = u * 1.4142135f;
+    r.R37 = u * 1.0823922f;
+    r.R30 = 33.941125f * scale;
+    r.R31 = r.m_Back - 2 * r.R30;
+    r.RidgeDepth(metric ? 200 : 7.25f);
+}
+
 // Arguments: member kind, metric (0 or 1).
 void BM_Calculate(benchmark::State& state)
 {
@@ -57,24 +74,38 @@ BENCHMARK(BM_Calculate)
     ->ArgNames({"kind", "metric"})
     ->ArgsProduct({{0, 1, 2, 3, 14, 15, 16, 19, 20}, {0, 1}});
 
-// The same with the slope changed before every call, so nothing worked out for one slope can
-// be kept for the next call. Arguments: member kind, metric (0 or 1).
+// Every member kind with the slope changed before every call, so nothing worked out for one
+// slope can be kept for the next call; each kind runs the routine the program calls for it
+// (the octagon's and the bay's as the benchmarks below set them up). Arguments: member kind,
+// metric (0 or 1).
 void BM_CalculateNewSlope(benchmark::State& state)
 {
     CRezude r;
+    const int32_t kind = static_cast<int32_t>(state.range(0));
     const bool metric = state.range(1) != 0;
-    SetUp(r, static_cast<int32_t>(state.range(0)), metric);
+    SetUp(r, kind, metric);
+    const bool octagon = kind == 9 || kind == 18;
+    const bool bay = kind >= 10 && kind <= 13;
+    if (bay)
+        SetUpBay(r, metric);
     const float slopes[2] = {metric ? 500.0f : 8.0f, metric ? 510.0f : 8.5f};
     int i = 0;
     for (auto _ : state) {
         r.Slope(slopes[i++ & 1]);
-        r.Calculate();
+        if (octagon) {
+            r.HipValSpan(0);
+            r.CalculateOctagon();
+        } else if (bay) {
+            r.CalculateBay();
+        } else {
+            r.Calculate();
+        }
         benchmark::DoNotOptimize(r.Length2());
     }
 }
 BENCHMARK(BM_CalculateNewSlope)
     ->ArgNames({"kind", "metric"})
-    ->ArgsProduct({{0, 1, 2, 3, 14, 15, 16, 19, 20}, {0, 1}});
+    ->ArgsProduct({{0, 1, 2, 3, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19, 20}, {0, 1}});
 
 // The bastard hip both ways (Calculate above runs the plain way for kind 16). Arguments:
 // equal overhangs (0 or 1), metric (0 or 1).
@@ -109,24 +140,13 @@ BENCHMARK(BM_CalculateOctagon)
     ->ArgNames({"kind", "metric"})
     ->ArgsProduct({{9, 18}, {0, 1}});
 
-// A bay of angle 45, back 96, face 48, projection 24 (metric: 2400, 1200, 600), with the
-// runs the bay solver gives it. Arguments: member kind (10 to 13), metric (0 or 1).
+// The bay of SetUpBay. Arguments: member kind (10 to 13), metric (0 or 1).
 void BM_CalculateBay(benchmark::State& state)
 {
     CRezude r;
     const bool metric = state.range(1) != 0;
     SetUp(r, static_cast<int32_t>(state.range(0)), metric);
-    const float u = metric ? 1000.0f : 12.0f;
-    const float scale = metric ? 25.0f : 1.0f;
-    r.m_BayAngle = 45;
-    r.m_Back = 96 * scale;
-    r.m_Face = 48 * scale;
-    r.m_Projection = 24 * scale;
-    r.R36 = u * 1.4142135f;
-    r.R37 = u * 1.0823922f;
-    r.R30 = 33.941125f * scale;
-    r.R31 = r.m_Back - 2 * r.R30;
-    r.RidgeDepth(metric ? 200 : 7.25f);
+    SetUpBay(r, metric);
     for (auto _ : state) {
         r.CalculateBay();
         benchmark::DoNotOptimize(r.HipLength2());

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
-#include <QSaveFile>
 
 #include "common/error.h"
 #include "common/numbers.h"
+#include "common/safe_write.h"
 #include "controls/mezur_tools.h"
 
 namespace controls {
@@ -441,13 +442,12 @@ bool PropertyFile::Save(const QString& path, QString* error) const
             *error = QStringLiteral("A control name or key cannot be written");
         return false;
     }
-    QSaveFile file(path);
-    // A failed flush (a full disk, a size limit) is not reported by commit(), which would put
-    // the cut file in place.
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush() ||
-        !file.commit()) {
+    try {
+        common::ReplaceWholeFile(QFile::encodeName(path).toStdString(),
+                                 std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    } catch (const common::FileWriteError& e) {
         if (error)
-            *error = file.errorString();
+            *error = QString::fromUtf8(e.reason());
         return false;
     }
     return true;

@@ -94,8 +94,9 @@ public:
     // Replaces the sections by those of `text`. A key before the first section is skipped.
     void FromText(const QByteArray& text);
 
-    // Writes the file through a temporary file beside it, so that a failed write leaves the
-    // old file intact. Returns false (and the reason in `error`) when it cannot.
+    // Writes the file as every writer does (common/safe_write.h): through a temporary file
+    // beside it, so that a failed write leaves the old file intact. Returns false (and the
+    // reason in the user's words, from the table of write failures, in `error`) when it cannot.
     bool Save(const QString& path, QString* error = nullptr) const;
     // Reads the file; on failure returns false and keeps the sections it had.
     bool Load(const QString& path, QString* error = nullptr);

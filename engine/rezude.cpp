@@ -35,68 +35,56 @@ std::string CRezude::SignedSlopeText(double slope)
     return common::NumberText(slope, common::kSingleDigits);
 }
 
-std::string CRezude::GeneralSlopeText(double slope)
+std::string CRezude::GeneralSlopeText(double slope, char mark)
 {
-    return common::GeneralNumber(slope, common::kSingleDigits, common::UserDecimalMark());
+    return common::GeneralNumber(slope, common::kSingleDigits, mark);
 }
 
-std::string CRezude::CutSlopeText(double rise, double decidingSlope)
+std::string CRezude::CutSlopeText(double rise, double decidingSlope, char mark)
 {
-    std::string text = GeneralSlopeText(rise);
+    std::string text = GeneralSlopeText(rise, mark);
     // The general form switches to an exponent for small rises (0.0883883 is written
     // "8.838835E-02") and for rises of more than seven digits; cutting that text would show
     // "8.83", a figure a hundred times too large. Such a rise is cut from its plain decimal
     // form instead ("0.08").
     if (std::isfinite(rise) && text.find('E') != std::string::npos)
-        text = common::FormatPattern(rise, "0.##########", common::UserDecimalMark());
+        text = common::FormatPattern(rise, "0.##########", mark);
     const std::size_t keep = decidingSlope < 10.0 ? 4 : 5;
     return text.substr(0, std::min(keep, text.size()));
 }
 
-double CRezude::PitchRise(double slope) const
+double CRezude::PitchRise(double slope, int16_t den)
 {
-    return m_SlopeDenominator == kImperialDenominator ? slope : common::RoundHalfEven(slope);
+    return den == kImperialDenominator ? slope : common::RoundHalfEven(slope);
 }
 
-std::string CRezude::RunSuffix() const
+std::string CRezude::RunSuffix(int16_t den)
 {
-    return "/" + std::to_string(m_SlopeDenominator);
+    return "/" + std::to_string(den);
 }
 
-std::string CRezude::PitchText(double slope) const
+std::string CRezude::BuildText(const TextSource& source)
 {
-    return SignedSlopeText(PitchRise(slope)) + RunSuffix();
-}
-
-std::string CRezude::HipPitchText(double hipSlope) const
-{
-    return " " + CutSlopeText(PitchRise(hipSlope), hipSlope) + RunSuffix();
-}
-
-void CRezude::SetText(KeptText kept, TextForm form, double a, double b)
-{
-    const TextSource source{form, m_SlopeDenominator, common::UserDecimalMark(), std::bit_cast<uint64_t>(a),
-                            std::bit_cast<uint64_t>(b)};
-    if (*kept.source == source)
-        return;
-    switch (form) {
-    case TextForm::None: return;
-    case TextForm::Pitch: *kept.text = PitchText(a); break;
-    case TextForm::HipPitch: *kept.text = HipPitchText(a); break;
-    case TextForm::Signed: *kept.text = SignedSlopeText(a) + RunSuffix(); break;
-    case TextForm::CutRise: *kept.text = CutSlopeText(PitchRise(a), b) + RunSuffix(); break;
-    case TextForm::Cut: *kept.text = CutSlopeText(a, b) + RunSuffix(); break;
-    case TextForm::GeneralRise: *kept.text = GeneralSlopeText(PitchRise(a)) + RunSuffix(); break;
+    const double a = std::bit_cast<double>(source.a);
+    const double b = std::bit_cast<double>(source.b);
+    const int16_t den = source.den;
+    const char mark = source.mark;
+    switch (source.form) {
+    case TextForm::None: return {};
+    case TextForm::Pitch: return SignedSlopeText(PitchRise(a, den)) + RunSuffix(den);
+    case TextForm::HipPitch: return " " + CutSlopeText(PitchRise(a, den), a, mark) + RunSuffix(den);
+    case TextForm::Signed: return SignedSlopeText(a) + RunSuffix(den);
+    case TextForm::CutRise: return CutSlopeText(PitchRise(a, den), b, mark) + RunSuffix(den);
+    case TextForm::Cut: return CutSlopeText(a, b, mark) + RunSuffix(den);
+    case TextForm::GeneralRise: return GeneralSlopeText(PitchRise(a, den), mark) + RunSuffix(den);
     }
-    *kept.source = source;
+    return {};
 }
 
-void CRezude::CopyText(KeptText kept, KeptText from)
+void CRezude::SetText(PitchTextOf& text, TextForm form, double a, double b) const
 {
-    if (*kept.source == *from.source)
-        return;
-    *kept.text = *from.text;
-    *kept.source = *from.source;
+    text.Set({form, m_SlopeDenominator, common::UserDecimalMark(), std::bit_cast<uint64_t>(a),
+              std::bit_cast<uint64_t>(b)});
 }
 
 // ---- Figures shared by the routines -------------------------------------------------------

@@ -309,13 +309,15 @@ public:
     void LedgerDegrees(float v) { LedgerDegrees_ = v; }
     float LedgerSlope() const { return LedgerSlope_; }
     void LedgerSlope(float) {}
-    const std::string& Pitch() const { return Pitch_; }
+    // The pitch texts of the last calculation, built when read: a caller reads a text again
+    // after a calculation rather than keep the reference.
+    const std::string& Pitch() const { return Pitch_.Text(); }
     void Pitch(const std::string&) {}
-    const std::string& HipPitch() const { return HipPitch_; }
+    const std::string& HipPitch() const { return HipPitch_.Text(); }
     void HipPitch(const std::string&) {}
-    const std::string& HipEndPitch() const { return HipEndPitch_; }
+    const std::string& HipEndPitch() const { return HipEndPitch_.Text(); }
     void HipEndPitch(const std::string&) {}
-    const std::string& LedgerPitch() const { return LedgerPitch_; }
+    const std::string& LedgerPitch() const { return LedgerPitch_.Text(); }
     void LedgerPitch(const std::string&) {}
 
     // ---- Angles and bevels -----------------------------------------------------------------
@@ -339,31 +341,27 @@ public:
 private:
     // Slope texts shared by the routines. The "sign-place" text (S) has a blank before a
     // value that is not negative and "." as decimal mark; the general text (G) has no sign
-    // place and the user's decimal mark; both keep at most 7 significant digits.
+    // place and the decimal mark `mark`; both keep at most 7 significant digits.
     static std::string SignedSlopeText(double slope);
-    static std::string GeneralSlopeText(double slope);
+    static std::string GeneralSlopeText(double slope, char mark);
     // The general text of a rise cut (not rounded) to its first 4 characters when the
     // deciding slope is below 10, else to its first 5; a shorter text stays whole. A rise
     // whose general text has an exponent is cut from its plain decimal form.
-    static std::string CutSlopeText(double rise, double decidingSlope);
-    // The slope as written in a pitch text: unchanged in imperial mode, rounded to a whole
-    // number (halves to even) in metric mode.
-    double PitchRise(double slope) const;
+    static std::string CutSlopeText(double rise, double decidingSlope, char mark);
+    // The slope as written in a pitch text over the unit run `den`: unchanged in imperial
+    // mode, rounded to a whole number (halves to even) in metric mode.
+    static double PitchRise(double slope, int16_t den);
     // "/" and the unit run ("/12", "/1000").
-    std::string RunSuffix() const;
-    // The common form: a blank (or "-"), the rise, "/" and the unit run: " 8/12".
-    std::string PitchText(double slope) const;
-    // The hip form: a blank, the cut general text of the rise, "/" and the unit run:
-    // " 5.65/12".
-    std::string HipPitchText(double hipSlope) const;
+    static std::string RunSuffix(int16_t den);
 
-    // A pitch text is built again only when what it is built from changes: its form, the
-    // slopes it reads (by their bits), the unit run and the decimal mark. Building the texts
-    // took most of a calculation that left the slopes as they were.
+    // A pitch text is what a routine last set it to: a form, the slopes it reads (by their
+    // bits), and the unit run and the user's decimal mark as they were when the routine ran.
+    // The routines set only that; the text is built when it is first read after it changes
+    // (building took most of a calculation, and most calculations are never read as text).
     enum class TextForm : uint8_t {
-        None,       // never built
-        Pitch,      // PitchText(a)
-        HipPitch,   // HipPitchText(a)
+        None,       // never set: the empty text
+        Pitch,      // the common form: a blank (or "-"), the rise, the run: " 8/12"
+        HipPitch,   // the hip form: a blank, the cut general rise, the run: " 5.65/12"
         Signed,     // SignedSlopeText(a) and the run
         CutRise,    // CutSlopeText(PitchRise(a), b) and the run
         Cut,        // CutSlopeText(a, b) and the run
@@ -377,14 +375,30 @@ private:
         uint64_t b = 0;
         bool operator==(const TextSource&) const = default;
     };
-    struct KeptText {
-        std::string* text;
-        TextSource* source;
+    static std::string BuildText(const TextSource& source);
+    class PitchTextOf {
+    public:
+        void Set(const TextSource& source) { source_ = source; }
+        const TextSource& Source() const { return source_; }
+        // The text of the source set last, built now if it was built from another.
+        const std::string& Text() const
+        {
+            if (!(built_ == source_)) {
+                text_ = BuildText(source_);
+                built_ = source_;
+            }
+            return text_;
+        }
+
+    private:
+        TextSource source_;
+        // The cache of Text(): what text_ was built from.
+        mutable TextSource built_;
+        mutable std::string text_;
     };
-    // Sets the text of `kept` in `form` from `a` and `b`, unless it was last built from the same.
-    void SetText(KeptText kept, TextForm form, double a, double b = 0);
-    // Sets the text of `kept` to that of `from`, with what it was built from.
-    static void CopyText(KeptText kept, KeptText from);
+    // Sets `text` to be built in `form` from `a` and `b`, with this rezude's unit run and the
+    // user's decimal mark of now.
+    void SetText(PitchTextOf& text, TextForm form, double a, double b = 0) const;
 
     // Raises Calculated: the last step of every completed routine.
     void RaiseCalculated();
@@ -550,19 +564,10 @@ private:
     float HipDegrees_ = 0;
     float LedgerDegrees_ = 0;
     float LedgerSlope_ = 0;
-    std::string Pitch_;
-    std::string HipPitch_;
-    std::string HipEndPitch_;
-    std::string LedgerPitch_;
-    // What each text was built from (SetText).
-    TextSource PitchSource_;
-    TextSource HipPitchSource_;
-    TextSource HipEndPitchSource_;
-    TextSource LedgerPitchSource_;
-    KeptText KeptPitch() { return {&Pitch_, &PitchSource_}; }
-    KeptText KeptHipPitch() { return {&HipPitch_, &HipPitchSource_}; }
-    KeptText KeptHipEndPitch() { return {&HipEndPitch_, &HipEndPitchSource_}; }
-    KeptText KeptLedgerPitch() { return {&LedgerPitch_, &LedgerPitchSource_}; }
+    PitchTextOf Pitch_;
+    PitchTextOf HipPitch_;
+    PitchTextOf HipEndPitch_;
+    PitchTextOf LedgerPitch_;
 
     // Angles.
     float HipAngle1_ = 0;

@@ -53,9 +53,9 @@ void CRezude::BastardHipRoof(bool equalOverhangs)
     BastardHipJackSteps(equalOverhangs, k);
 
     // Slope texts.
-    SetText(KeptPitch(), TextForm::Pitch, Slope_);
-    SetText(KeptHipEndPitch(), TextForm::Pitch, HipEndSlope_);
-    SetText(KeptHipPitch(), TextForm::HipPitch, HipValSlope_);
+    SetText(Pitch_, TextForm::Pitch, Slope_);
+    SetText(HipEndPitch_, TextForm::Pitch, HipEndSlope_);
+    SetText(HipPitch_, TextForm::HipPitch, HipValSlope_);
 
     RaiseCalculated();
 }

@@ -178,19 +178,19 @@ void CRezude::BayPitchTexts()
     const bool metric = m_SlopeDenominator != kImperialDenominator;
     switch (RezudeType_) {
     case common::Stored(RezudeKind::BayCommon):
-        SetText(KeptHipPitch(), TextForm::CutRise, HipValSlope_, HipValSlope_);
-        SetText(KeptPitch(), TextForm::Signed, Slope_);
+        SetText(HipPitch_, TextForm::CutRise, HipValSlope_, HipValSlope_);
+        SetText(Pitch_, TextForm::Signed, Slope_);
         break;
     case common::Stored(RezudeKind::BayHip):
-        SetText(KeptPitch(), TextForm::CutRise, Slope_, HipValSlope_);
-        SetText(KeptHipPitch(), TextForm::CutRise, HipValSlope_, HipValSlope_);
+        SetText(Pitch_, TextForm::CutRise, Slope_, HipValSlope_);
+        SetText(HipPitch_, TextForm::CutRise, HipValSlope_, HipValSlope_);
         break;
     case common::Stored(RezudeKind::BayLedger):
         if (metric)
-            SetText(KeptPitch(), TextForm::GeneralRise, Slope_);
+            SetText(Pitch_, TextForm::GeneralRise, Slope_);
         else
-            SetText(KeptPitch(), TextForm::Cut, Slope_, LedgerSlope_);
-        SetText(KeptLedgerPitch(), TextForm::Cut, LedgerSlope_, LedgerSlope_);
+            SetText(Pitch_, TextForm::Cut, Slope_, LedgerSlope_);
+        SetText(LedgerPitch_, TextForm::Cut, LedgerSlope_, LedgerSlope_);
         break;
     default:
         break;

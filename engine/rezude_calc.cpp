@@ -37,9 +37,9 @@ void CRezude::Calculate()
     GeneralJackStepsAndBevels(kind);
 
     // Pitch texts.
-    SetText(KeptPitch(), TextForm::Pitch, Slope_);
-    CopyText(KeptHipEndPitch(), KeptPitch());
-    SetText(KeptHipPitch(), TextForm::HipPitch, HipValSlope_);
+    SetText(Pitch_, TextForm::Pitch, Slope_);
+    HipEndPitch_.Set(Pitch_.Source());
+    SetText(HipPitch_, TextForm::HipPitch, HipValSlope_);
 
     RaiseCalculated();
 }

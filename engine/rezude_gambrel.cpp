@@ -53,7 +53,7 @@ void CRezude::CalculateGambrel()
     if (top && Purlins_)
         m_BottomAngle = ToSingle(std::fabs(D(Purlin_angle) - 90.0) + D(ownAngle));
 
-    SetText(KeptPitch(), TextForm::Pitch, Slope_);
+    SetText(Pitch_, TextForm::Pitch, Slope_);
 
     RaiseCalculated();
 }

@@ -107,8 +107,8 @@ void CRezude::CalculateOctagon()
     const float riseStep = ToSingle(D(runStep) * D(Slope_) / u);
     CommonDifference_ = Hypot(riseStep, runStep);
 
-    SetText(KeptPitch(), TextForm::Pitch, Slope_);
-    SetText(KeptHipPitch(), TextForm::HipPitch, HipValSlope_);
+    SetText(Pitch_, TextForm::Pitch, Slope_);
+    SetText(HipPitch_, TextForm::HipPitch, HipValSlope_);
 
     RaiseCalculated();
 }

@@ -285,8 +285,8 @@ void Outline::RidgeEnd()
 // ---- dimensions ------------------------------------------------------------------------------
 
 using dimension_rows::Row;
-constexpr dimension_rows::Need A = dimension_rows::Need::Any, Y = dimension_rows::Need::Yes,
-                               N = dimension_rows::Need::No;
+using dimension_rows::FlagCondition;
+constexpr FlagCondition A = FlagCondition::Any, Y = FlagCondition::Yes, N = FlagCondition::No;
 constexpr dimension_rows::Act D = dimension_rows::Act::Dimension;
 constexpr dimension_rows::DxfText L = dimension_rows::DxfText::OnLine, B = dimension_rows::DxfText::Beside;
 

@@ -27,22 +27,6 @@ namespace {
 
 using common::single::S;
 
-// The member's own values at the ridge end; all 0 for a member type outside the bay's.
-struct RidgeValues {
-    float plumbCut = 0, heel = 0, rise = 0;
-    double unitRun = 0;
-};
-
-RidgeValues Ridge(const document::DocumentState& state, const CRezude& r)
-{
-    switch (r.RezudeType()) {
-    case Stored(RezudeKind::BayCommon): return {r.PlumbCut(), r.Heel(), r.m_Rise, double(state.SlopeDenominator)};
-    case Stored(RezudeKind::BayHip): return {r.HipValPlumbCut(), r.HipHeel(), r.m_HipRise, r.R37};
-    case Stored(RezudeKind::BayLedger): return {r.LedgerPlumbCut(), r.LedgerHeel(), r.m_LedgerRise, r.R36};
-    default: return {};
-    }
-}
-
 // Hands a shortened plumb cut to the member's setter.
 void StorePlumbCut(CRezude& r, float value)
 {
@@ -56,6 +40,146 @@ void StorePlumbCut(CRezude& r, float value)
 
 } // namespace
 
+BayMember BayMemberOf(const document::DocumentState& state, const CRezude& r, float slope)
+{
+    switch (r.RezudeType()) {
+    case Stored(RezudeKind::BayCommon):
+        return {.runWithOverhang = r.m_AdjSpanWithOverhang,
+                .run = r.AdjSpan(),
+                .rise = r.m_Rise,
+                .riseWithOverhang = r.m_RiseWithOverhang,
+                .overhang = r.Overhang(),
+                .unitRun = double(state.SlopeDenominator),
+                .depth = r.Depth(),
+                .drop = 0,
+                .heel = r.Heel(),
+                .plumbCut = r.PlumbCut(),
+                .fasciaCut = r.m_FasciaCut,
+                .slope = slope};
+    case Stored(RezudeKind::BayHip):
+        return {.runWithOverhang = r.m_AdjHipSpanWithOverhang,
+                .run = r.AdjHipSpan(),
+                .rise = r.m_HipRise,
+                .riseWithOverhang = r.m_HipRiseWithOverhang,
+                .overhang = r.HipValOverhang(),
+                .unitRun = r.R37,
+                .depth = r.HipValDepth(),
+                .drop = r.HipDrop(),
+                .heel = r.HipHeel(),
+                .plumbCut = r.HipValPlumbCut(),
+                .fasciaCut = r.m_HipValFasciaCut,
+                .slope = r.HipValSlope()};
+    case Stored(RezudeKind::BayLedger):
+        return {.runWithOverhang = r.m_AdjLedgerSpanWithOverhang,
+                .run = r.AdjLedgerSpan(),
+                .rise = r.m_LedgerRise,
+                .riseWithOverhang = r.m_LedgerRiseWithOverhang,
+                .overhang = r.LedgerOverhang(),
+                .unitRun = r.R36,
+                .depth = r.RidgeDepth(),
+                .drop = r.LedgerDrop(),
+                .heel = r.LedgerHeel(),
+                .plumbCut = r.LedgerPlumbCut(),
+                .fasciaCut = r.m_LedgerFasciaCut,
+                .slope = r.LedgerSlope()};
+    default: return {};
+    }
+}
+
+std::optional<float> BayTopEdgeAndTail(document::DocumentState& s, document::StepRunner& run, const CRezude& r,
+                                       float slope, bool square, const BayEaveRules& rules)
+{
+    Pencil pen(s, run);
+    const double sd = s.SlopeDenominator;
+
+    pen.Step([&] {
+        pen.FX().MoveToPoint(pen.U(BayMemberOf(s, r, slope).runWithOverhang), pen.U(r.m_RiseWithOverhang));
+        pen.Store(0);
+    });
+    pen.Mode(1);
+    pen.Step([&] {
+        const BayMember m = BayMemberOf(s, r, slope);
+        pen.FX().DrawLine(-pen.U(m.run), -pen.U(m.rise));
+        pen.Store(1);
+    });
+    const bool fullTailHidden =
+        square && pen.Condition([&] { return common::IsBayHipOrLedger(r.RezudeType()); });
+    const bool colourHidden = fullTailHidden && rules.fullTail == BayFullTail::BackgroundColour;
+    if (colourHidden)
+        pen.Step([&] { pen.FX().SetPenColor(s.m_BackColor); });
+    pen.Step([&] {
+        const BayMember m = BayMemberOf(s, r, slope);
+        float dx = 0, dy = 0;
+        if (rules.tailStep == BayTailStep::MemberOwn) {
+            dx = -pen.U(m.overhang);
+            dy = -pen.U(S(double(m.riseWithOverhang) - m.rise));
+        } else {
+            dx = -pen.U(double(m.runWithOverhang) - m.run);
+            dy = -pen.U(double(r.m_RiseWithOverhang) - r.m_Rise);
+        }
+        if (fullTailHidden && rules.fullTail == BayFullTail::Moved)
+            pen.FX().MoveToPoint(dx, dy);
+        else
+            pen.FX().DrawLine(dx, dy);
+        pen.Store(2);
+    });
+    if (colourHidden)
+        pen.Step([&] { pen.FX().SetPenColor(s.m_linecolor); });
+
+    if (!square) {
+        // The plumb fascia cut, and the level cut under it towards the wall line, no longer
+        // than the overhang.
+        pen.Step([&] {
+            pen.FX().DrawLine(0, -pen.U(BayMemberOf(s, r, slope).fasciaCut));
+            pen.Store(3);
+        });
+        pen.Step([&] {
+            const BayMember m = BayMemberOf(s, r, slope);
+            float w = rules.levelCut == BayLevelCut::SlopeDenominatorOverMemberSlope
+                          ? S(sd * S(double(m.plumbCut) - m.fasciaCut) / m.slope)
+                          : S(m.unitRun * (double(m.plumbCut) - m.fasciaCut) / slope);
+            if (w > m.overhang)
+                w = m.overhang;
+            pen.FX().DrawLine(pen.U(w), 0);
+            pen.Store(4);
+        });
+        return std::nullopt;
+    }
+
+    pen.Mode(0);
+    pen.MoveTo(2);
+    const int32_t type = r.RezudeType();
+    if (!common::IsBayHipOrLedger(type)) {
+        if (type == RezudeKind::BayCommon || rules.squareCutOtherTypes) {
+            // Square to the top edge, one Depth across, however far it reaches.
+            pen.Step([&] {
+                const CommonSquareCut cut = CommonCut(sd, slope, r.Depth());
+                pen.FX().SetEntryMode(1);
+                pen.FX().DrawLine(pen.U(cut.dx), pen.U(cut.dy));
+                pen.Store(3);
+            });
+        }
+        return std::nullopt;
+    }
+
+    SquareTail cut;
+    ShortTail tail;
+    const bool cutOk = pen.Step([&] {
+        const BayMember m = BayMemberOf(s, r, slope);
+        cut = SquareTailCut(TailInputOf(s, r, slope, m.unitRun, m.depth), rules.tail);
+        tail = ShortenedTail(cut, m.drop, m.overhang, slope, m.unitRun);
+    });
+    if (!cutOk)
+        return std::nullopt;
+    pen.MoveTo(1);
+    pen.Mode(1);
+    pen.By(-pen.U(tail.run), -pen.U(tail.rise), 2);
+    pen.Step([&] { pen.P(3) = CutEnd(pen.P(2), cut, s.scalefactor); });
+    pen.Mode(0);
+    pen.Between(2, 3);
+    return cut.cutAngle;
+}
+
 BayRidgeEndResult BayRidgeEnd(document::DocumentState& state, document::StepRunner& run, CRezude& rezude, float slope,
                               ShortPlumbCut shortPlumbCut)
 {
@@ -67,7 +191,7 @@ BayRidgeEndResult BayRidgeEnd(document::DocumentState& state, document::StepRunn
     pen.MoveTo(5);
     pen.Mode(1);
     pen.Step([&] {
-        const RidgeValues m = Ridge(state, rezude);
+        const BayMember m = BayMemberOf(state, rezude, slope);
         const float w = pen.U(S(double(S(double(m.plumbCut) - m.heel)) * m.unitRun / slope));
         result.seat = w;
         if (S(double(pen.P(0).X) - pen.P(5).X) < w) {
@@ -85,7 +209,7 @@ BayRidgeEndResult BayRidgeEnd(document::DocumentState& state, document::StepRunn
     pen.MoveTo(0);
     float shortened = 0;
     if (pen.Condition([&] {
-            const RidgeValues m = Ridge(state, rezude);
+            const BayMember m = BayMemberOf(state, rezude, slope);
             shortened = S(double(m.rise) + m.heel);
             return shortened < m.plumbCut;
         })) {
@@ -99,7 +223,7 @@ BayRidgeEndResult BayRidgeEnd(document::DocumentState& state, document::StepRunn
     } else {
         pen.Mode(1);
         pen.Step([&] {
-            pen.FX().DrawLine(0, -pen.U(Ridge(state, rezude).plumbCut));
+            pen.FX().DrawLine(0, -pen.U(BayMemberOf(state, rezude, slope).plumbCut));
             pen.Store(8);
         });
     }
@@ -117,8 +241,8 @@ namespace {
 using document::PointXY;
 using dimension_rows::Act;
 using dimension_rows::Row;
-constexpr dimension_rows::Need A = dimension_rows::Need::Any, Y = dimension_rows::Need::Yes,
-                               N = dimension_rows::Need::No;
+using dimension_rows::FlagCondition;
+constexpr FlagCondition A = FlagCondition::Any, Y = FlagCondition::Yes, N = FlagCondition::No;
 constexpr Act D = Act::Dimension;
 constexpr dimension_rows::DxfText L = dimension_rows::DxfText::OnLine, B = dimension_rows::DxfText::Beside;
 

@@ -1,12 +1,11 @@
 #pragma once
 // What the bay rezude diagram (DrawBayRezude) and the printed bay rezude sheet
 // (PrintBayRezude) compute alike for the bay or dutch common (member type 10), hip (11) and
-// bay ledger (12): the ridge end, the dimensions (each from its own table), the bevel
-// sketch of the hip's and ledger's end cuts and its notes. Their top edge and fascia cut are
-// not shared: the sheet takes the overhang step from the run difference and the common's
-// rise, and the level cut from the unit run and the roof slope, where the screen takes the
-// member's own overhang and rise and the member's own slope. The square tail cut is
-// figures/square_tail.h's, with each one's rounding (kBayDiagramTail, kBaySheetTail).
+// bay ledger (12): the member's values (BayMemberOf), the top edge and tail, the ridge end,
+// the dimensions (each from its own table), the bevel sketch of the hip's and ledger's end
+// cuts and its notes. Where the two draw the tail differently, their rules say so
+// (kBayDiagramEave, kBaySheetEave); the square tail cut is figures/square_tail.h's, with
+// each one's rounding (kBayDiagramTail, kBaySheetTail).
 //
 // Member values: P the plumb cut (PlumbCut, HipValPlumbCut, LedgerPlumbCut), H the heel
 // (Heel, HipHeel, LedgerHeel), R the rise (m_Rise, m_HipRise, m_LedgerRise), U the unit run
@@ -21,6 +20,7 @@
 
 #include "figures/dimension_rows.h"
 #include "figures/rezude_outline.h"
+#include "figures/square_tail.h"
 
 class CRezude;
 
@@ -33,6 +33,66 @@ struct DimensionContext;
 }
 
 namespace figures {
+
+// The member's values, by its type: the common's own, the hip's (HipVal..., m_HipRise...,
+// R37) or the bay ledger's (Ledger..., m_LedgerRise..., R36, the ridge board's depth); all 0
+// for a member type outside the bay's.
+struct BayMember {
+    float runWithOverhang = 0, run = 0, rise = 0, riseWithOverhang = 0, overhang = 0;
+    double unitRun = 0; // U: the member's run per SlopeDenominator of common run
+    float depth = 0, drop = 0, heel = 0, plumbCut = 0, fasciaCut = 0;
+    float slope = 0; // the member's own slope; the common's is `slope` as the drawing read it
+};
+
+BayMember BayMemberOf(const document::DocumentState& state, const CRezude& rezude, float slope);
+
+// How the screen and the sheet draw the tail (BayTopEdgeAndTail):
+enum class BayTailStep : int8_t {
+    MemberOwn,        // the member's own overhang, and the fall of its own rise (the screen)
+    RunAndCommonRise, // the member's run beyond the wall line, and the common's fall (the sheet)
+};
+enum class BayFullTail : int8_t { // a square-cut hip's or ledger's full tail, which the cut shortens
+    BackgroundColour, // drawn in m_BackColor, so it counts in the bounds; m_linecolor after
+    Moved,            // moved over
+};
+enum class BayLevelCut : int8_t { // the level cut under the plumb fascia cut: (P - F) times
+    SlopeDenominatorOverMemberSlope, // SD / the member's own slope, (P - F) a Single (the screen)
+    UnitRunOverSlope,                // U / the roof slope (the sheet)
+};
+
+struct BayEaveRules {
+    BayTailStep tailStep = BayTailStep::MemberOwn;
+    BayFullTail fullTail = BayFullTail::BackgroundColour;
+    BayLevelCut levelCut = BayLevelCut::SlopeDenominatorOverMemberSlope;
+    // Under the square cut, a member type outside the bay's is cut square as the common is
+    // (the sheet), or not at all (the screen).
+    bool squareCutOtherTypes = false;
+    SquareTailRules tail = kBayDiagramTail;
+};
+
+inline constexpr BayEaveRules kBayDiagramEave{.tailStep = BayTailStep::MemberOwn,
+                                              .fullTail = BayFullTail::BackgroundColour,
+                                              .levelCut = BayLevelCut::SlopeDenominatorOverMemberSlope,
+                                              .squareCutOtherTypes = false,
+                                              .tail = kBayDiagramTail};
+inline constexpr BayEaveRules kBaySheetEave{.tailStep = BayTailStep::RunAndCommonRise,
+                                            .fullTail = BayFullTail::Moved,
+                                            .levelCut = BayLevelCut::UnitRunOverSlope,
+                                            .squareCutOtherTypes = true,
+                                            .tail = kBaySheetTail};
+
+// The top edge and the tail, before the birdsmouth (HeelCut):
+//   P0 := the top edge's ridge end, (runWithOverhang, the common's m_RiseWithOverhang);
+//   the top edge down to the wall line by the member's run and rise, P1 := its end;
+//   on to the tail end as `rules` say, P2 := its end;
+//   under the square cut (`square`): the common's cut square to the top edge, one Depth
+//   across, P3 := its end; the hip's and ledger's square tail cut, its tail shortened by its
+//   drop from P1, P2 := the shortened tail's end, P3 := the cut's lower end, drawn P2 to P3;
+//   else the plumb fascia cut down from P2, P3 := its foot, and the level cut under it,
+//   never longer than the member's overhang, P4 := its end.
+// Gives the square tail cut's angle to the top edge for the hip and the ledger.
+std::optional<float> BayTopEdgeAndTail(document::DocumentState& state, document::StepRunner& run,
+                                       const CRezude& rezude, float slope, bool square, const BayEaveRules& rules);
 
 // What happens to the plumb cut of a rezude too short for it (R + H < P):
 enum class ShortPlumbCut : int8_t {

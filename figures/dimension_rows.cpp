@@ -68,13 +68,13 @@ void ForEachRow(const Walk& walk, const std::function<void(const Row&)>& set,
 
     auto holds = [&](const Row& row) {
         for (int f = 0; f < kMaxFlags; ++f) {
-            Need need = row.when.at(static_cast<std::size_t>(f));
-            if (need == Need::Ruled)
+            FlagCondition need = row.when.at(static_cast<std::size_t>(f));
+            if (need == FlagCondition::Ruled)
                 need = walk.ruled;
-            if (need == Need::Any)
+            if (need == FlagCondition::Any)
                 continue;
             const std::optional<bool>& value = flag(f);
-            if (!value || *value != (need == Need::Yes))
+            if (!value || *value != (need == FlagCondition::Yes))
                 return false;
         }
         return true;

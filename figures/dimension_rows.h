@@ -25,7 +25,7 @@ namespace figures::dimension_rows {
 
 // A condition of a row on one flag: it must hold (Yes), must not (No), or is not looked at
 // (Any). Ruled: what the walk's `ruled` says (a rule in which screen and paper differ).
-enum class Need : int8_t { Any, Yes, No, Ruled };
+enum class FlagCondition : int8_t { Any, Yes, No, Ruled };
 
 // The most flags a member tests.
 inline constexpr int kMaxFlags = 9;
@@ -56,7 +56,7 @@ enum ElevationFlag : int8_t {
 struct Row {
     const char* name;
     Act act;
-    std::array<Need, kMaxFlags> when; // by the member's flag numbers; Any past its last flag
+    std::array<FlagCondition, kMaxFlags> when; // by the member's flag numbers; Any past its last flag
     int32_t direction;
     int16_t point1, point2; // entries; a member may give a negative number a meaning of its own
     int8_t below;           // the member's formula of DimBelow
@@ -90,7 +90,7 @@ struct Walk {
     int eagerFlags = 0;
     FlagTest test;
     // What Ruled means in this walk.
-    Need ruled = Need::Any;
+    FlagCondition ruled = FlagCondition::Any;
 };
 
 // What the rows of the view and the sheet share.

@@ -42,8 +42,9 @@ enum Below : int8_t {
     kPlumbCut,     // PlumbCut x sf
 };
 
-constexpr dimension_rows::Need A = dimension_rows::Need::Any, Y = dimension_rows::Need::Yes,
-                               N = dimension_rows::Need::No, R = dimension_rows::Need::Ruled;
+using dimension_rows::FlagCondition;
+constexpr FlagCondition A = FlagCondition::Any, Y = FlagCondition::Yes, N = FlagCondition::No,
+                        R = FlagCondition::Ruled;
 constexpr dimension_rows::Act D = dimension_rows::Act::Dimension, Set = dimension_rows::Act::Set;
 constexpr dimension_rows::DxfText Ln = dimension_rows::DxfText::OnLine, Bs = dimension_rows::DxfText::Beside,
                                   Seat = dimension_rows::DxfText::BesideFromSeat;

@@ -92,9 +92,9 @@ std::span<const dimension_rows::Row> Rows(int32_t type);
 } // namespace gambrel_dimensions
 
 // What Ruled means in the rows under `rules`.
-inline dimension_rows::Need RuledOf(const GambrelDimensionRules& rules)
+inline dimension_rows::FlagCondition RuledOf(const GambrelDimensionRules& rules)
 {
-    return rules.topRiseAlways ? dimension_rows::Need::Any : dimension_rows::Need::Yes;
+    return rules.topRiseAlways ? dimension_rows::FlagCondition::Any : dimension_rows::FlagCondition::Yes;
 }
 
 // Draws the dimensions of `rezude` (member type 19 or 20; any other draws none) through

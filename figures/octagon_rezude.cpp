@@ -328,8 +328,8 @@ enum Below : int8_t {
 // In drawing order: the DXF export takes one block per record in this order. Flags by
 // dimension_rows::ElevationFlag; the overall rise is the hip's, on a rezude tab.
 // clang-format off
-constexpr dimension_rows::Need A = dimension_rows::Need::Any, Y = dimension_rows::Need::Yes,
-                               N = dimension_rows::Need::No;
+using dimension_rows::FlagCondition;
+constexpr FlagCondition A = FlagCondition::Any, Y = FlagCondition::Yes, N = FlagCondition::No;
 constexpr Row kDimensions[] = {
     // name            O  SQ P5 rise  dir p1  p2  below          n  arrows text side dxf
     {"wall line",  D, {Y, A, A, A}, 1,  1,  0, kBe,           1, 0, 0, 0, Ln}, // top edge from the wall line

@@ -32,8 +32,9 @@ using dimension_rows::Act;
 using dimension_rows::DxfText;
 using dimension_rows::Row;
 constexpr Act D = Act::Dimension, Set = Act::Set;
-constexpr dimension_rows::Need A = dimension_rows::Need::Any, Y = dimension_rows::Need::Yes,
-                               N = dimension_rows::Need::No, R = dimension_rows::Need::Ruled;
+using dimension_rows::FlagCondition;
+constexpr FlagCondition A = FlagCondition::Any, Y = FlagCondition::Yes, N = FlagCondition::No,
+                        R = FlagCondition::Ruled;
 constexpr DxfText L = DxfText::OnLine, B = DxfText::Beside;
 
 // In drawing order: the DXF export takes one block per record in this order. The DXF export

@@ -757,3 +757,104 @@ TEST(RezudeTexts, FollowEveryChangeOfWhatTheyAreMadeFrom)
 }
 
 } // namespace
+
+// A routine sets what each text is made of; the text is built when it is read. Whenever it
+// is read, it is the text of the last calculation: its slopes, its form, and the unit run and
+// decimal mark as they were when that calculation ran, though nothing was read in between
+// and the unit run or the locale changed since. Hip rises: 8 / sqrt 2 = 5.656854 and
+// 6 / sqrt 2 = 4.242641, cut to four characters; 500 / sqrt 2 = 353.5534 rounds to 354.
+TEST(RezudeTexts, AreThoseOfTheLastCalculationWhenEverRead)
+{
+    struct Expected {
+        const char *pitch, *hipEndPitch, *hipPitch;
+    };
+    const auto expectTexts = [](const CRezude& r, const Expected& e, const char* step) {
+        EXPECT_EQ(r.Pitch(), e.pitch) << step;
+        EXPECT_EQ(r.HipEndPitch(), e.hipEndPitch) << step;
+        EXPECT_EQ(r.HipPitch(), e.hipPitch) << step;
+    };
+
+    CRezude r;
+    r.Depth(7.25f);
+    expectTexts(r, {"", "", ""}, "never calculated");
+
+    // Two calculations, nothing read between them.
+    r.Slope(8);
+    r.Calculate();
+    r.Slope(6);
+    r.Calculate();
+    expectTexts(r, {" 6/12", " 6/12", " 4.24/12"}, "the second slope");
+
+    // Read, then a new slope: the texts built for 6 are not kept.
+    r.Slope(8);
+    r.Calculate();
+    expectTexts(r, {" 8/12", " 8/12", " 5.65/12"}, "back to 8");
+
+    // The unit run changed after the calculation: the texts keep the run they were made with
+    // until the next calculation.
+    r.Units(1);
+    expectTexts(r, {" 8/12", " 8/12", " 5.65/12"}, "metric, not calculated");
+    r.Calculate();  // the same slope over 1000: the hip's 5.656854 rounds to 6
+    expectTexts(r, {" 8/1000", " 8/1000", " 6/1000"}, "metric, the same slope");
+    r.Slope(500);
+    r.Calculate();
+    expectTexts(r, {" 500/1000", " 500/1000", " 354/1000"}, "metric");
+    r.Units(0);
+    r.Slope(8);
+    r.Calculate();
+
+    // The hip end's own slope (bastard hip), changed with nothing read between.
+    r.RezudeType(16);
+    r.HipEndSlope(12);
+    r.Calculate();
+    r.HipEndSlope(10.5f);
+    r.Calculate();
+    EXPECT_EQ(r.HipEndPitch(), " 10.5/12");
+    r.HipEndSlope(12);
+    r.Calculate();
+    EXPECT_EQ(r.HipEndPitch(), " 12/12");
+
+    // The same slope in another form: a bay hip cuts the common's rise to the hip's figures
+    // and writes no blank before it (the hip 8 sin 67.5 = 7.391036); the general routine
+    // puts the common forms back.
+    r.RezudeType(11);
+    r.m_Back = 96;
+    r.m_Face = 48;
+    r.m_BayAngle = 45;
+    r.m_Projection = 24;
+    r.R30 = 33.94113f;
+    r.R31 = 28.11775f;
+    r.R36 = 16.97056f;
+    r.R37 = 12.98871f;
+    r.CalculateBay();
+    EXPECT_EQ(r.Pitch(), "8/12");
+    EXPECT_EQ(r.HipPitch(), "7.39/12");
+    r.RezudeType(0);
+    r.Calculate();
+    expectTexts(r, {" 8/12", " 8/12", " 5.65/12"}, "general after the bay");
+
+    // A copy keeps the texts of its own last calculation.
+    const CRezude copy = r;
+    r.Slope(6);
+    r.Calculate();
+    expectTexts(copy, {" 8/12", " 8/12", " 5.65/12"}, "the copy");
+    expectTexts(r, {" 6/12", " 6/12", " 4.24/12"}, "after the copy");
+
+    // The decimal mark: a locale change alone changes no text; a calculation under the new
+    // locale takes its mark, read first after the locale is left again.
+    r.Slope(8);
+    r.Calculate();
+    bool german = false;
+    {
+        const sparvik_test::GermanNumbers numbers;
+        german = numbers.Available();
+        expectTexts(r, {" 8/12", " 8/12", " 5.65/12"}, "calculated before the locale change");
+        r.Calculate();
+    }
+    if (german)
+        expectTexts(r, {" 8/12", " 8/12", " 5,65/12"}, "calculated under a decimal comma");
+    r.Calculate();
+    expectTexts(r, {" 8/12", " 8/12", " 5.65/12"}, "calculated after it");
+    if (!german)
+        GTEST_SKIP() << "no locale with a decimal comma on this machine: the mark was not changed";
+}

@@ -21,15 +21,15 @@ namespace {
 
 namespace dr = figures::dimension_rows;
 using dr::Act;
-using dr::Need;
-constexpr Need A = Need::Any, Y = Need::Yes, N = Need::No, R = Need::Ruled;
+using dr::FlagCondition;
+constexpr FlagCondition A = FlagCondition::Any, Y = FlagCondition::Yes, N = FlagCondition::No, R = FlagCondition::Ruled;
 
-dr::Row Dim(const char* name, std::array<Need, dr::kMaxFlags> when)
+dr::Row Dim(const char* name, std::array<FlagCondition, dr::kMaxFlags> when)
 {
     return {name, Act::Dimension, when, dr::kVertical, 0, 1, 0, 1, 0, 0, 0, dr::DxfText::OnLine};
 }
 
-dr::Row Set(const char* name, std::array<Need, dr::kMaxFlags> when)
+dr::Row Set(const char* name, std::array<FlagCondition, dr::kMaxFlags> when)
 {
     return {name, Act::Set, when, 0, 14, 0, 0, 0, 0, 0, 0, dr::DxfText::OnLine};
 }
@@ -42,7 +42,7 @@ struct Trace {
 };
 
 Trace Walk(const std::vector<dr::Row>& rows, const std::vector<std::optional<bool>>& values, int eager,
-           Need ruled = Need::Any)
+           FlagCondition ruled = FlagCondition::Any)
 {
     Trace t;
     dr::Walk walk{.rows = rows,
@@ -105,10 +105,10 @@ TEST(DimensionRows, EagerFlagsFirstLaterFlagsOnceWhenFirstNeeded)
 TEST(DimensionRows, RuledFollowsTheWalk)
 {
     const std::vector<dr::Row> rows = {Dim("ruled", {R}), Dim("after", {})};
-    EXPECT_EQ(Walk(rows, {false}, 1, Need::Any).handed, (Strings{"ruled #1", "after #2"}));
-    EXPECT_EQ(Walk(rows, {false}, 1, Need::Yes).handed, (Strings{"after #1"}));
-    EXPECT_EQ(Walk(rows, {true}, 1, Need::Yes).handed, (Strings{"ruled #1", "after #2"}));
-    EXPECT_EQ(Walk(rows, {true}, 1, Need::No).handed, (Strings{"after #1"}));
+    EXPECT_EQ(Walk(rows, {false}, 1, FlagCondition::Any).handed, (Strings{"ruled #1", "after #2"}));
+    EXPECT_EQ(Walk(rows, {false}, 1, FlagCondition::Yes).handed, (Strings{"after #1"}));
+    EXPECT_EQ(Walk(rows, {true}, 1, FlagCondition::Yes).handed, (Strings{"ruled #1", "after #2"}));
+    EXPECT_EQ(Walk(rows, {true}, 1, FlagCondition::No).handed, (Strings{"after #1"}));
 }
 
 TEST(DimensionRows, SetPointsTakeTheirSources)

@@ -2,12 +2,18 @@
 // conversions with their errors, and the file's text form.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include "common/error.h"
+#include "common/safe_write.h"
 #include "controls/property_bag.h"
 #include "tests/support/file_size_limit.h"
 
@@ -198,6 +204,71 @@ TEST(PropertyFile, SaveAndLoadThroughTheDisk)
     // A missing file is reported and changes nothing.
     EXPECT_FALSE(again.Load(dir.filePath(QStringLiteral("missing.mzp")), &error));
     EXPECT_EQ(again.SectionNames(), QStringList{QStringLiteral("FtSpan")});
+}
+
+// The file is written as every writer of the program writes: a link stays a link, a folder
+// or a missing folder at the name is refused with the reason in the user's words, and a
+// temporary file that a killed writer left beside the target goes with the next write.
+TEST(PropertyFile, SaveWritesAsEveryWriterOfTheProgram)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    PropertyFile file;
+    file.Section(QStringLiteral("FtSpan")).SetValue(QStringLiteral("Units"), 6);
+    const QByteArray text = "[FtSpan]\nUnits=6\n\n";
+    const auto contentOf = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+    };
+
+    // A link to the file in another folder: the file it names takes the text.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("real")));
+    const QString real = dir.filePath(QStringLiteral("real/form.mzp"));
+    const QString link = dir.filePath(QStringLiteral("form.mzp"));
+    {
+        QFile old(real);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    ASSERT_TRUE(QFile::link(QStringLiteral("real/form.mzp"), link));
+    ASSERT_TRUE(file.Save(link));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(contentOf(real), text);
+
+    // A temporary file of the target that outlived its writer (a day old) goes.
+    const QString stale = dir.filePath(QStringLiteral("real/.form.mzp.sparvik-Stale1"));
+    {
+        QFile left(stale);
+        ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+        left.write("half a file");
+    }
+    const std::time_t dayAgo = std::time(nullptr) - 86400;
+    const timespec when[2] = {{dayAgo, 0}, {dayAgo, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(stale).constData(), when, 0), 0);
+    ASSERT_TRUE(file.Save(link));
+    EXPECT_FALSE(QFileInfo::exists(stale));
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("real"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("form.mzp")});
+
+    // Names that cannot be written, each refused with the reason of the one table of write
+    // failures, and nothing left behind.
+    struct Refused {
+        QString path;
+        common::WriteFailure failure;
+    };
+    const Refused refused[] = {
+        {dir.filePath(QStringLiteral("real")), common::WriteFailure::NotAFile},
+        {dir.filePath(QStringLiteral("missing/form.mzp")), common::WriteFailure::NoFolder},
+    };
+    for (const Refused& c : refused) {
+        QString error;
+        EXPECT_FALSE(file.Save(c.path, &error)) << c.path.toStdString();
+        EXPECT_EQ(error, QString::fromUtf8(common::WriteFailureReason(c.failure))) << c.path.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("real"))).isDir());
+    EXPECT_EQ(contentOf(real), text);
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("real"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("form.mzp")});
 }
 
 } // namespace
