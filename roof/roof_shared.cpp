@@ -62,9 +62,10 @@ struct DutchRow {
     bool zeroWithoutLedger = false;
 };
 
-// The two moments truly differ: the choice takes the main rezude's heel and seat as they are
-// and its hip lumber, and the ridge thickness whatever the ledger; a later calculation takes
-// the common heel and seat it worked out, the ledger choice and the locks. The choice runs
+// The two moments truly differ: the choice takes the main rezude's heel and seat as they are,
+// and the ridge thickness whatever the ledger; a later calculation takes the common heel and
+// seat it worked out, the ledger choice and the locks. Both take the hip lumber, so that hip
+// lumber typed on a dutch hip is the lumber its hip is worked out with and printed as. The choice runs
 // after the main rezude's first calculation, so its shared rows are copied twice then; they
 // are copied again because that calculation may have failed before its handler ran.
 constexpr DutchRow kDutchShared[] = {
@@ -79,8 +80,8 @@ constexpr DutchRow kDutchShared[] = {
     {{&R::CommonHeel, &R::Heel}, When::OnlyFollowed},
     {{&R::Seat, &R::Seat}, When::OnlyChosen},
     {{&R::CommonSeat, &R::Seat}, When::OnlyFollowed},
-    {{&R::HipValDepth, &R::HipValDepth}, When::OnlyChosen},
-    {{&R::HipValThickness, &R::HipValThickness}, When::OnlyChosen},
+    {{&R::HipValDepth, &R::HipValDepth}, When::Both},
+    {{&R::HipValThickness, &R::HipValThickness}, When::Both},
     {{&R::RidgeDepth, &R::RidgeDepth}, When::Both},
     {{&R::RidgeThickness, &R::RidgeThickness}, When::Both, true},
     {{&R::Overhang, &R::Overhang}, When::Both},

@@ -294,38 +294,49 @@ TEST_F(FiguresAgree, AProjectWithAnEarlierRoofsAngleIsReadRight)
 // whole run, 1007 mm: the screen's seat line, the page and the DXF all give it.
 TEST_F(FiguresAgree, TheDutchHipSeatIsTheOneMarked)
 {
-    Start();
-    window->RunCommand(kSettingsMetric);
-    // The dutch rezude takes the hip's lumber when the roof type is chosen.
-    ChooseRoof("Hip");
-    TypeSlope(Panel().LWHipVal(), "38", "286");
-    ChooseRoof("Dutch Hip");
-    ASSERT_TRUE(State().Checked(document::Mark::mnuDutchLedger0));
-    window->RunCommand(kSettingsDegrees);
-    TypeDegrees(0, "10.6");
-    TypeLength(Panel().FtSpan(0), "4540");
-    TypeLength(Panel().FtSpan(2), "750");
-    TypeLength(Panel().FtOverhang(0), "240");
-    ClickTab(*window->viewTabs(), 3);
-    ASSERT_EQ(window->viewTabs()->TabCaption(3).toStdString(), "Dutch Hip");
-    ASSERT_EQ(State().Rezude2->HipValDepth(), 286.0f);
+    // The hip lumber typed before the dutch hip is chosen, or on the dutch hip itself: either
+    // way the dutch hip is worked out with it, as its sheet prints it.
+    for (const bool lumberFirst : {true, false}) {
+        SCOPED_TRACE(lumberFirst ? "hip lumber typed first" : "hip lumber typed on the dutch hip");
+        Start();
+        prompts.Clear();
+        if (State().SlopeDenominator == 12)
+            window->RunCommand(kSettingsMetric);
+        ChooseRoof("Hip");
+        if (lumberFirst)
+            TypeSlope(Panel().LWHipVal(), "38", "286");
+        ChooseRoof("Dutch Hip");
+        if (!lumberFirst)
+            TypeSlope(Panel().LWHipVal(), "38", "286");
+        ASSERT_TRUE(State().Checked(document::Mark::mnuDutchLedger0));
+        if (!State().Checked(document::Mark::mnuSettingsDegrees))
+            window->RunCommand(kSettingsDegrees);
+        TypeDegrees(0, "10.6");
+        TypeLength(Panel().FtSpan(0), "4540");
+        TypeLength(Panel().FtSpan(2), "750");
+        TypeLength(Panel().FtOverhang(0), "240");
+        ClickTab(*window->viewTabs(), 3);
+        ASSERT_EQ(window->viewTabs()->TabCaption(3).toStdString(), "Dutch Hip");
+        ASSERT_EQ(State().Rezude2->HipValDepth(), 286.0f);
+        ASSERT_EQ(State().Rezude2->HipValThickness(), 38.0f);
 
-    // The screen: the seat line from the seat's corner P5 to its end P7.
-    const document::DocumentState& s = State();
-    EXPECT_NEAR((double(s.m_Points[7].X) - s.m_Points[5].X) / s.scalefactor, 1006.92, 0.05);
+        // The screen: the seat line from the seat's corner P5 to its end P7.
+        const document::DocumentState& s = State();
+        EXPECT_NEAR((double(s.m_Points[7].X) - s.m_Points[5].X) / s.scalefactor, 1006.92, 0.05);
 
-    const std::string pdf = Scratch("dutch.pdf");
-    PrintTo(pdf);
-    ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
-    if (sparvik_test::HasPdfToText()) {
-        const std::vector<std::string> page = sparvik_test::PageLines(pdf);
-        EXPECT_NE(std::find(page.begin(), page.end(), "Hip Seat = 1007 mm"), page.end()) << PageText(pdf);
+        const std::string pdf = Scratch("dutch.pdf");
+        PrintTo(pdf);
+        ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
+        if (sparvik_test::HasPdfToText()) {
+            const std::vector<std::string> page = sparvik_test::PageLines(pdf);
+            EXPECT_NE(std::find(page.begin(), page.end(), "Hip Seat = 1007 mm"), page.end()) << PageText(pdf);
+        }
+        const std::string dxf = Scratch("dutch.dxf");
+        ExportTo(dxf);
+        const std::string file = DxfText(dxf);
+        EXPECT_NE(file.find("Hip Seat = 1007\r\n"), std::string::npos) << file.substr(file.find("Hip Seat"), 24);
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
     }
-    const std::string dxf = Scratch("dutch.dxf");
-    ExportTo(dxf);
-    const std::string file = DxfText(dxf);
-    EXPECT_NE(file.find("Hip Seat = 1007\r\n"), std::string::npos) << file.substr(file.find("Hip Seat"), 24);
-    EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
 // ---- a text typed and not yet committed ---------------------------------------------------------
