@@ -7,6 +7,7 @@
 #include "common/numbers.h"
 #include "common/numtext.h"
 #include "engine/angles.h"
+#include "engine/pitch.h"
 
 CRezude::CRezude() = default;
 
@@ -55,7 +56,7 @@ std::string CRezude::CutSlopeText(double rise, double decidingSlope)
 
 double CRezude::PitchRise(double slope) const
 {
-    return m_SlopeDenominator == kImperialDenominator ? slope : common::RoundHalfEven(slope);
+    return engine::PitchRise(slope, m_SlopeDenominator);
 }
 
 std::string CRezude::RunSuffix() const
@@ -83,7 +84,6 @@ void CRezude::SetText(KeptText kept, TextForm form, double a, double b)
     case TextForm::None: return;
     case TextForm::Pitch: *kept.text = PitchText(a); break;
     case TextForm::HipPitch: *kept.text = HipPitchText(a); break;
-    case TextForm::Signed: *kept.text = SignedSlopeText(a) + RunSuffix(); break;
     case TextForm::CutRise: *kept.text = CutSlopeText(PitchRise(a), b) + RunSuffix(); break;
     case TextForm::Cut: *kept.text = CutSlopeText(a, b) + RunSuffix(); break;
     case TextForm::GeneralRise: *kept.text = GeneralSlopeText(PitchRise(a)) + RunSuffix(); break;

@@ -364,7 +364,6 @@ private:
         None,       // never built
         Pitch,      // PitchText(a)
         HipPitch,   // HipPitchText(a)
-        Signed,     // SignedSlopeText(a) and the run
         CutRise,    // CutSlopeText(PitchRise(a), b) and the run
         Cut,        // CutSlopeText(a, b) and the run
         GeneralRise // GeneralSlopeText(PitchRise(a)) and the run
