@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,70 @@ TEST_F(EqualSlopes, AHipWhoseSlopesShowTheSameIsARegularHip)
             EXPECT_EQ(file.find("Bastard"), std::string::npos);
             EXPECT_EQ(file.find("adjusted to make overhangs equal"), std::string::npos);
         }
+        ClickTab(tabs, 0);
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+        window->close();
+    }
+}
+
+// Metric, degrees, 22.4896 typed: the rise is 1000 tan 22.4896 = 414.0009, which every slope
+// row of the bay and the dutch hip prints as its pitch text does, the whole number 414 (the
+// bay's own tabs printed "Common Slope =  414.0009/1000", the dutch hip's "Slope =
+// 414.0009/1000" where the same roof's Design DXF wrote 414/1000). The rows of the slopes
+// worked out from it (hip, ledger) are not the entered slope and are left out.
+TEST_F(EqualSlopes, TheBayAndTheDutchHipPrintTheWholeMetricRise)
+{
+    struct Case {
+        const char* roof;
+        std::function<void()> dimensions;
+    };
+    const std::vector<Case> cases{
+        {"Bay Roof",
+         [this] {
+             TypeLength(Panel().FtOverhang(0), "300 mm");
+             TypeLength(Panel().FtProjection(), "900 mm");
+             TypeLength(Panel().FtFace(), "1800 mm");
+             TypeLength(Panel().FtBack(), "3000 mm");
+         }},
+        {"Dutch Hip",
+         [this] {
+             TypeLength(Panel().FtSpan(0), "3650 mm");
+             TypeLength(Panel().FtSpan(2), "900 mm");
+         }},
+    };
+    static const std::regex slope(R"(((?:[A-Z][a-z]+ )*)Slope =\s*(-?\d+(?:\.\d+)?)/1000)");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.roof);
+        StartMetric(true);
+        ChooseRoof(c.roof);
+        TypeDegrees(0, "22.4896");
+        c.dimensions();
+        ASSERT_NEAR(R1().Slope(), 414.0009, 1e-3);
+
+        input::TabStrip& tabs = *window->viewTabs();
+        int rows = 0;
+        const auto expectWhole = [&](const std::string& text, const std::string& where) {
+            for (auto m = std::sregex_iterator(text.begin(), text.end(), slope); m != std::sregex_iterator(); ++m) {
+                const std::string name = (*m)[1];
+                if (name.find("Hip") != std::string::npos || name.find("Ledger") != std::string::npos)
+                    continue;
+                ++rows;
+                EXPECT_EQ((*m)[2].str(), "414") << where << ": " << m->str();
+            }
+        };
+        for (int tab = 0; tab < tabs.TabCount(); ++tab) {
+            const std::string where = tabs.TabCaption(tab).toStdString();
+            ClickTab(tabs, tab);
+            const std::string pdf = Scratch("tab" + std::to_string(tab) + ".pdf");
+            PrintTo(pdf);
+            if (QFile::exists(QString::fromStdString(pdf)) && sparvik_test::HasPdfToText())
+                expectWhole(PlainWords(sparvik_test::PageText(pdf)), where + " (page)");
+            const std::string dxf = Scratch("tab" + std::to_string(tab) + ".dxf");
+            ExportTo(dxf);
+            if (QFile::exists(QString::fromStdString(dxf)))
+                expectWhole(PlainWords(common::FromCp1252(sparvik_test::ReadBytes(dxf))), where + " (DXF)");
+        }
+        EXPECT_GT(rows, 0) << "no slope row printed or exported";
         ClickTab(tabs, 0);
         EXPECT_EQ(Errors(), std::vector<std::string>{});
         window->close();
