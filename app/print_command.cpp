@@ -76,7 +76,8 @@ void PrintSheet(document::Document& doc)
         s.m_SuppressTabSwitch = 1;
     const sheets::Rises rises =
         sheets::ComparesRises(roofType)
-            ? sheets::HipRises(doc.panel.LWSlope(2).LeftValue(), doc.panel.LWSlope(0).LeftValue())
+            ? sheets::HipRises(doc.panel.LWSlope(2).LeftValue(), doc.panel.LWSlope(0).LeftValue(),
+                               s.SlopeDenominator)
             : sheets::Rises::Any;
     const int tab = sheets::ReadsTab(roofType) ? doc.panel.VSTab(0).CurrentTab() : sheets::kAny;
     const sheets::PrintRow* row = sheets::FindPrintRow(roofType, rises, tab, s.m_BayDerivedField);

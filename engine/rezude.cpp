@@ -7,6 +7,7 @@
 #include "common/numbers.h"
 #include "common/numtext.h"
 #include "engine/angles.h"
+#include "engine/pitch.h"
 
 CRezude::CRezude() = default;
 
@@ -55,7 +56,7 @@ std::string CRezude::CutSlopeText(double rise, double decidingSlope, char mark)
 
 double CRezude::PitchRise(double slope, int16_t den)
 {
-    return den == kImperialDenominator ? slope : common::RoundHalfEven(slope);
+    return engine::PitchRise(slope, den);
 }
 
 std::string CRezude::RunSuffix(int16_t den)
@@ -73,7 +74,6 @@ std::string CRezude::BuildText(const TextSource& source)
     case TextForm::None: return {};
     case TextForm::Pitch: return SignedSlopeText(PitchRise(a, den)) + RunSuffix(den);
     case TextForm::HipPitch: return " " + CutSlopeText(PitchRise(a, den), a, mark) + RunSuffix(den);
-    case TextForm::Signed: return SignedSlopeText(a) + RunSuffix(den);
     case TextForm::CutRise: return CutSlopeText(PitchRise(a, den), b, mark) + RunSuffix(den);
     case TextForm::Cut: return CutSlopeText(a, b, mark) + RunSuffix(den);
     case TextForm::GeneralRise: return GeneralSlopeText(PitchRise(a, den), mark) + RunSuffix(den);

@@ -362,7 +362,6 @@ private:
         None,       // never set: the empty text
         Pitch,      // the common form: a blank (or "-"), the rise, the run: " 8/12"
         HipPitch,   // the hip form: a blank, the cut general rise, the run: " 5.65/12"
-        Signed,     // SignedSlopeText(a) and the run
         CutRise,    // CutSlopeText(PitchRise(a), b) and the run
         Cut,        // CutSlopeText(a, b) and the run
         GeneralRise // GeneralSlopeText(PitchRise(a)) and the run

@@ -172,14 +172,14 @@ void CRezude::BayJackSteps()
 void CRezude::BayPitchTexts()
 {
     // Pitch texts by member kind. Each view shows its own member's slope: the cut general
-    // form for the hip and the ledger (and for the common beside them), the sign-place form
-    // for the common's own view. Metric rises are whole numbers except the ledger's and the
-    // common's in its own view.
+    // form for the hip and the ledger (and for the common beside them), the pitch form for
+    // the common's own view. Metric rises are whole numbers except the ledger's: the common's
+    // slope is the one the user entered and shows as its pitch text does everywhere else.
     const bool metric = m_SlopeDenominator != kImperialDenominator;
     switch (RezudeType_) {
     case common::Stored(RezudeKind::BayCommon):
         SetText(HipPitch_, TextForm::CutRise, HipValSlope_, HipValSlope_);
-        SetText(Pitch_, TextForm::Signed, Slope_);
+        SetText(Pitch_, TextForm::Pitch, Slope_);
         break;
     case common::Stored(RezudeKind::BayHip):
         SetText(Pitch_, TextForm::CutRise, Slope_, HipValSlope_);

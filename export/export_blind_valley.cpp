@@ -17,6 +17,7 @@
 #include "export/view_export.h"
 #include "figures/blind_valley_notes.h"
 #include "figures/blind_valley_values.h"
+#include "figures/rezude_notes.h"
 
 namespace exporting {
 
@@ -80,11 +81,17 @@ std::string Note(double degrees)
     return common::FormatPattern(degrees, "0.00", common::UserDecimalMark()) + "d";
 }
 
+// A slope field's rise and run texts as a slope text writes them (figures::FieldRiseText).
+std::string FieldPitch(const document::PairField& slope, int32_t slopeDenominator)
+{
+    return figures::FieldRiseText(slope.LeftValue(), slopeDenominator, slope.LeftText()) + "/" + slope.RightText();
+}
+
 // A slope of a slope field: its rise and run texts and, in brackets, the number of its
 // degrees text as an angle; a degrees text that is no number as it stands.
-std::string FieldSlope(const document::PairField& slope, const std::string& degrees)
+std::string FieldSlope(const document::PairField& slope, int32_t slopeDenominator, const std::string& degrees)
 {
-    const std::string pitch = slope.LeftText() + "/" + slope.RightText();
+    const std::string pitch = FieldPitch(slope, slopeDenominator);
     const char mark = common::UserDecimalMark();
     if (const std::optional<double> d = controls::LocaleNumber(degrees, mark))
         return pitch + " (" + AngleNumber(*d) + kDegreeSign + ")";
@@ -182,12 +189,10 @@ void ValueRows(ViewExport& e, const CRezude& r, const std::optional<BlindValleyV
 {
     document::PanelFields& panel = e.doc.panel;
     e.Rows({
-        {0, "Main Roof Slope = ", [&] { return FieldSlope(panel.LWSlope(2), panel.cboDegrees(2).Text()); }},
+        {0, "Main Roof Slope = ",
+         [&] { return FieldSlope(panel.LWSlope(2), e.state.SlopeDenominator, panel.cboDegrees(2).Text()); }},
         {1, "Addition Roof Slope = ",
-         [&] {
-             const document::PairField& slope = panel.LWSlope(0);
-             return SlopeText(slope.LeftText() + "/" + slope.RightText(), r.degrees());
-         }},
+         [&] { return SlopeText(FieldPitch(panel.LWSlope(0), e.state.SlopeDenominator), r.degrees()); }},
         {2, "Blind Valley Span = ", [&] { return panel.FtSpan(0).Text(); }},
     });
     // The values' rows only with the values: without them there is no true figure to write.
@@ -266,8 +271,10 @@ void SlopeNotes(ViewExport& e, int tab, const CRezude& r)
     }
     e.Label([&] {
         const document::PairField& slope = panel.LWSlope(2);
-        const std::string text = riseOverRun ? common::GeneralNumber(slope.LeftValue(), common::kDoubleDigits,
-                                                                     common::UserDecimalMark()) +
+        const std::string text = riseOverRun ? figures::FieldRiseText(slope.LeftValue(), e.state.SlopeDenominator,
+                                                                      common::GeneralNumber(slope.LeftValue(),
+                                                                                            common::kDoubleDigits,
+                                                                                            common::UserDecimalMark())) +
                                                    "/" + slope.RightText()
                                              : panel.cboDegrees(2).Text() + kDegreeSign;
         return LabelAt{text, e.MinX(), S(double(e.P(3).y) - H()), VarNumber(H())};

@@ -3,6 +3,7 @@
 #include "common/error.h"
 #include "common/kinds.h"
 #include "document/document_state.h"
+#include "document/hip_end.h"
 #include "document/panel_fields.h"
 #include "engine/rezude.h"
 #include "export/export_bastard_hip_rezude.h"
@@ -134,9 +135,8 @@ void ExportView(document::Document& doc, dxfwriter::CDxf& dxf)
     const int roofType = s.RoofType;
     HipKind hip = HipKind::Any;
     if (roofType == RoofType::Hip) {
-        const double hipEndRise = doc.panel.LWSlope(2).LeftValue();
-        const double mainRise = doc.panel.LWSlope(0).LeftValue();
-        hip = hipEndRise == mainRise ? HipKind::Regular : HipKind::OwnEndSlope;
+        hip = document::HipEndShowsMainSlope(doc.panel, s.SlopeDenominator) ? HipKind::Regular
+                                                                             : HipKind::OwnEndSlope;
     }
     const int tab = doc.panel.VSTab(0).CurrentTab();
     const ExportRow* row = FindExportRow(roofType, hip, r1.RezudeType(), tab);

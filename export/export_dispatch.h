@@ -46,8 +46,8 @@ inline constexpr int kAnyTab = -1;     // any tab
 inline constexpr int kAnyType = -1;    // Rezude1 of any member type
 inline constexpr int kKeepType = -1;   // a member type the row does not set
 
-// Which hip a hip row serves, by the two rises: LWSlope(2).LeftValue equal to
-// LWSlope(0).LeftValue (compared as doubles, exactly) is a regular hip; else the hip end
+// Which hip a hip row serves, by the two rises: LWSlope(2).LeftValue showing as
+// LWSlope(0).LeftValue (document::HipEndShowsMainSlope) is a regular hip; else the hip end
 // has a slope of its own.
 enum class HipKind : int8_t { Any, Regular, OwnEndSlope };
 

@@ -13,6 +13,7 @@
 
 #include "common/error.h"
 #include "common/numbers.h"
+#include "document/hip_end.h"
 #include "document/panel_fields.h"
 #include "dxfwriter/cdxf.h"
 #include "engine/rezude.h"
@@ -265,8 +266,8 @@ void HipLayoutExport::DimensionsTitleAndTable()
     });
 
     const bool table = e_.TableAt([&] { return LegendOrigin{S(double(e_.P(5).x) + 7.0 * e_.T()), e_.P(5).y}; });
-    // Equal slopes when the two rises are the same; the runs are not compared.
-    const auto equalSlopes = [&] { return panel.LWSlope(2).LeftValue() == panel.LWSlope(0).LeftValue(); };
+    // Equal slopes when the two rises show the same; the runs are not compared.
+    const auto equalSlopes = [&] { return document::HipEndShowsMainSlope(panel, e_.state.SlopeDenominator); };
     std::string title;
     if (e_.run([&] {
             title = std::string(equalSlopes() ? "Hip Roof" : "Bastard Hip Roof") + " - Layout  (" +

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/numbers.h"
+#include "document/hip_end.h"
 #include "document/panel_fields.h"
 #include "engine/rezude.h"
 #include "export/value_texts.h"
@@ -54,7 +55,7 @@ void ExportHipPlan(document::Document& doc, dxfwriter::CDxf& dxf)
 
     std::string title;
     if (e.run([&] {
-            if (panel.LWSlope(2).LeftValue() == panel.LWSlope(0).LeftValue())
+            if (document::HipEndShowsMainSlope(panel, e.state.SlopeDenominator))
                 title = "Hip Roof - Plan View";
             else if (e.state.Checked(Mark::mnuHipLayoutOverhangsEqual))
                 title = "Bastard Hip Roof - Plan View (adjusted to make overhangs equal)";

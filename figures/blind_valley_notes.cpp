@@ -89,7 +89,9 @@ void BlindValleySlopeHeading(document::DocumentState& s, document::StepRunner& r
             title = riseOverRun ? r.Pitch()
                                 : common::GeneralNumber(r.degrees(), common::kSingleDigits, mark) + kDegreeSign;
         else
-            title = riseOverRun ? common::GeneralNumber(panel.LWSlope(2).LeftValue(), common::kDoubleDigits, mark) +
+            title = riseOverRun ? FieldRiseText(panel.LWSlope(2).LeftValue(), s.SlopeDenominator,
+                                                common::GeneralNumber(panel.LWSlope(2).LeftValue(),
+                                                                      common::kDoubleDigits, mark)) +
                                       "/" + panel.LWSlope(2).RightText()
                                 : panel.cboDegrees(2).Text() + kDegreeSign;
     });

@@ -10,6 +10,7 @@
 #include "drawing/cmetafile.h"
 #include "drawing/ctextfx.h"
 #include "engine/angles.h"
+#include "engine/pitch.h"
 #include "engine/rezude.h"
 
 namespace figures {
@@ -71,6 +72,14 @@ std::string TitleOf(const document::DocumentState& state, const CRezude& r, Titl
 }
 
 } // namespace
+
+std::string FieldRiseText(double rise, int32_t slopeDenominator, const std::string& imperial)
+{
+    if (slopeDenominator == 12)
+        return imperial;
+    return common::GeneralNumber(engine::PitchRise(rise, slopeDenominator), common::kDoubleDigits,
+                                 common::UserDecimalMark());
+}
 
 std::string AngleNoteText(double degrees)
 {

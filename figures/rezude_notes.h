@@ -48,6 +48,11 @@ enum class NoteMembers : int8_t { Rezude, Bay, BastardHip };
 // The degree sign of the notes and titles, UTF-8.
 inline constexpr const char* kDegreeSign = "\xC2\xBA";
 
+// The rise of a slope box as a slope text writes it, by the one pitch text rule: over 1000 the
+// whole number of engine::PitchRise (a rise kept in full from an angle, 414.0009, writes 414,
+// as the rezude's pitch text does); over 12 `imperial`, the writer's own text of the rise.
+std::string FieldRiseText(double rise, int32_t slopeDenominator, const std::string& imperial);
+
 // An angle note: Fixed format and the degree sign.
 std::string AngleNoteText(double degrees);
 

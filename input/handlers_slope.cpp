@@ -11,6 +11,7 @@
 #include "controls/mzr_text.h"
 #include "document/document_state.h"
 #include "document/field_rules.h"
+#include "document/hip_end.h"
 #include "document/panel_fields.h"
 #include "document/step_runner.h"
 #include "input/commit_steps.h"
@@ -392,8 +393,7 @@ void InputPanel::CommitDegrees(int Index, bool click)
     if (s.RoofType == RoofType::Hip) {
         bool own = false;
         if (run.Condition([&] {
-                own = commit::LeadingNumber(doc_, cboDegrees(2).Text()) !=
-                      commit::LeadingNumber(doc_, cboDegrees(0).Text());
+                own = !document::HipEndShowsMainSlope(doc_.panel, s.SlopeDenominator);
                 return true;
             }))
             HipTabsAndPlan(run, own);
@@ -472,8 +472,7 @@ void InputPanel::WriteDegrees(StepRunner& run, int Index, bool click, double ang
     } else if (s.RoofType == RoofType::Hip) {
         bool own = false;
         if (!run.Condition([&] {
-                own = commit::LeadingNumber(doc_, cboDegrees(2).Text()) !=
-                      commit::LeadingNumber(doc_, cboDegrees(0).Text());
+                own = !document::HipEndShowsMainSlope(doc_.panel, s.SlopeDenominator);
                 return true;
             }))
             return;

@@ -14,6 +14,7 @@
 #include "document/document_state.h"
 #include "document/field_rules.h"
 #include "document/step_runner.h"
+#include "engine/pitch.h"
 #include "input/commit_steps.h"
 #include "input/input_panel.h"
 #include "input/panel_controls.h"
@@ -223,7 +224,7 @@ bool InputPanel::Refuse(controls::MzrText& field, const char* message)
 
 bool InputPanel::HipEndHasOwnSlope()
 {
-    return RiseShown(2) != RiseShown(0);
+    return !engine::SlopesShowEqual(RiseShown(2), RiseShown(0), state_.SlopeDenominator);
 }
 
 void InputPanel::CalculateHip(StepRunner& run, bool bastard, bool setOverhangsFlag)

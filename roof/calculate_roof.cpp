@@ -7,6 +7,7 @@
 #include "document/document_state.h"
 #include "document/panel_fields.h"
 #include "document/step_runner.h"
+#include "engine/pitch.h"
 #include "platform/prompts.h"
 #include "roof/roof.h"
 #include "roof/roof_shared.h"
@@ -69,7 +70,7 @@ struct Choice {
 
     // The roof types with more than a kind and a calculation.
     void Hip(bool loading);
-    void BastardHip();
+    void BastardHip(bool loading);
     void DualSlope(bool loading);
     void DutchHip();
     void Gambrel(bool loading);
@@ -93,10 +94,14 @@ void Choice::Hip(bool loading)
 }
 
 // A hip whose end has a slope of its own, as a project file names it: a hip from then on.
-void Choice::BastardHip()
+// An end whose slope shows as the main slope is the regular hip's (the panel would have made
+// it one), so its figures and titles are the regular hip's.
+void Choice::BastardHip(bool loading)
 {
     document::DocumentState& s = doc.state;
     s.RoofType = Stored(RoofType::Hip);
+    if (engine::SlopesShowEqual(r1.HipEndSlope(), r1.Slope(), s.SlopeDenominator))
+        return Hip(loading);
     run([&] { r1.RezudeType(Stored(RezudeKind::BastardHip)); });
     run([&] { p.LWSlope(2).SetLeftValue(r1.HipEndSlope()); });
     run([&] { p.cboDegrees(2).SetText(detail::SingleText(doc, r1.HipEndDegrees())); });
@@ -181,7 +186,7 @@ void CalculateRoof(document::Document& doc, bool loading)
         break;
     }
     case Stored(RoofType::Hip): c.Hip(loading); break;
-    case Stored(RoofType::BastardHip): c.BastardHip(); break;
+    case Stored(RoofType::BastardHip): c.BastardHip(loading); break;
     case Stored(RoofType::UnequalSpanValley): // Rezude1 the short valley, Rezude2 the long one
         run([&] { r1.RezudeType(Stored(RezudeKind::ShortValley)); });
         run([&] { r2.RezudeType(Stored(RezudeKind::LongValley)); });

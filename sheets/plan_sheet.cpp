@@ -6,6 +6,7 @@
 #include "common/numbers.h"
 #include "common/numtext.h"
 #include "document/document_state.h"
+#include "document/hip_end.h"
 #include "document/panel_fields.h"
 #include "drawing/cdrawfx.h"
 #include "engine/rezude.h"
@@ -51,7 +52,7 @@ void AddRowIf(SheetPage& page, TableColumn& column, const std::function<bool()>&
 bool EqualRises(SheetPage& page)
 {
     bool equal = true;
-    page.run([&] { equal = page.doc.panel.LWSlope(2).LeftValue() == page.doc.panel.LWSlope(0).LeftValue(); });
+    page.run([&] { equal = document::HipEndShowsMainSlope(page.doc.panel, page.state.SlopeDenominator); });
     return equal;
 }
 

@@ -62,8 +62,8 @@ void AddRowIf(SheetPage& page, TableColumn& column, const std::function<bool()>&
 
 // ---- the hip sheets ----------------------------------------------------------------------------
 
-// Whether the hip end's rise equals the main rise (LWSlope(2).LeftValue and LWSlope(0).LeftValue,
-// exactly): the regular hip's titles. Boxes that cannot be read are shown and count as equal.
+// Whether the hip end's slope shows as the main slope (document::HipEndShowsMainSlope): the
+// regular hip's titles. Boxes that cannot be read are shown and count as equal.
 bool EqualRises(SheetPage& page);
 
 // A slope mark of the hip sheets' drawings: the rezude's pitch text as it is while slopes are

@@ -157,11 +157,18 @@ void PaperPens(SheetPage& page)
 
 // ---- the table ----------------------------------------------------------------------------
 
+// A slope field's rise and run texts as a slope text writes them (figures::FieldRiseText).
+std::string FieldPitch(const document::PairField& slope, int32_t slopeDenominator)
+{
+    return figures::FieldRiseText(slope.LeftValue(), slopeDenominator, slope.LeftText()) + "/" + slope.RightText();
+}
+
 // A slope as the table writes it from a slope field: its rise and run texts, and the degrees
 // in the "#.0###" form; degrees given as a text that is no number are written as they stand.
-std::string SlopeOfField(const document::PairField& slope, const std::string& degrees, char decimalMark)
+std::string SlopeOfField(const document::PairField& slope, int32_t slopeDenominator, const std::string& degrees,
+                         char decimalMark)
 {
-    const std::string pitch = slope.LeftText() + "/" + slope.RightText();
+    const std::string pitch = FieldPitch(slope, slopeDenominator);
     if (const std::optional<double> d = controls::LocaleNumber(degrees, decimalMark))
         return SlopeText(pitch, *d);
     return pitch + " (" + degrees + figures::kDegreeSign + ")";
@@ -176,12 +183,11 @@ void ValueTable(SheetPage& page, const CRezude& r, const std::optional<BlindVall
         0,
         1,
         {Row("Main Roof Slope = ",
-             [&panel, mark] { return SlopeOfField(panel.LWSlope(2), panel.cboDegrees(2).Text(), mark); }),
-         Row("Addition Roof Slope = ",
-             [&panel, &r] {
-                 const document::PairField& slope = panel.LWSlope(0);
-                 return SlopeText(slope.LeftText() + "/" + slope.RightText(), r.degrees());
+             [&panel, &s, mark] {
+                 return SlopeOfField(panel.LWSlope(2), s.SlopeDenominator, panel.cboDegrees(2).Text(), mark);
              }),
+         Row("Addition Roof Slope = ",
+             [&panel, &s, &r] { return SlopeText(FieldPitch(panel.LWSlope(0), s.SlopeDenominator), r.degrees()); }),
          Row("Blind Valley Span = ", [&panel] { return panel.FtSpan(0).Text(); })}};
     TableColumn lumber{1,
                        3,

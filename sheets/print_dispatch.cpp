@@ -1,6 +1,7 @@
 #include "sheets/print_dispatch.h"
 
 #include "common/kinds.h"
+#include "engine/pitch.h"
 #include "sheets/print_bastard_hip_rezudes.h"
 #include "sheets/print_bay.h"
 #include "sheets/print_blind_valley.h"
@@ -118,10 +119,10 @@ bool ComparesRises(int roofType)
     return false;
 }
 
-Rises HipRises(double hipEndRise, double mainRise)
+Rises HipRises(double hipEndRise, double mainRise, int32_t slopeDenominator)
 {
-    // Exactly: a hip end steeper or flatter by the least amount has a slope of its own.
-    return hipEndRise == mainRise ? Rises::Equal : Rises::Differ;
+    // As the slopes show: a hip end whose rise prints as the main rise is the regular hip's.
+    return engine::SlopesShowEqual(hipEndRise, mainRise, slopeDenominator) ? Rises::Equal : Rises::Differ;
 }
 
 bool SuppressesTabSwitch(int roofType)

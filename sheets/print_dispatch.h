@@ -49,8 +49,8 @@ void Sheet(document::Document& doc, [[maybe_unused]] CRezude* first, [[maybe_unu
 inline constexpr int kAny = -1;  // any tab
 inline constexpr int kKeep = -1; // a member type the row does not set
 
-// The hip roof's two tables: the hip end's rise (LWSlope(2).LeftValue) equal to the main
-// rise (LWSlope(0).LeftValue) as doubles, exactly, or not.
+// The hip roof's two tables: the hip end's rise (LWSlope(2).LeftValue) showing as the main
+// rise (LWSlope(0).LeftValue) by the pitch text rule (engine/pitch.h), or not.
 enum class Rises : int8_t { Any, Equal, Differ };
 
 // Which Design sheet of a bay roof: the key diagram until a bay dimension was derived.
@@ -75,8 +75,8 @@ std::span<const PrintRow> PrintRows();
 // on the rises (only the hip's).
 bool ReadsTab(int roofType);
 bool ComparesRises(int roofType);
-// The hip's table by the two rises, compared exactly.
-Rises HipRises(double hipEndRise, double mainRise);
+// The hip's table by the two rises over the slope denominator, compared as they show.
+Rises HipRises(double hipEndRise, double mainRise, int32_t slopeDenominator);
 // Whether printing the roof type first sets m_SuppressTabSwitch (bay, dutch hip).
 bool SuppressesTabSwitch(int roofType);
 

@@ -45,8 +45,7 @@ void Table(SheetPage& page, const CRezude& r)
     TableColumn slopes = HipSlopeColumn(r);
     slopes.rows.push_back(
         Row("CommonDifference = ", LengthText(s, [&r] { return S(double(r.spacing()) * r.CommonDifference()); })));
-    AddRowIf(page, slopes,
-             [&page] { return page.doc.panel.LWSlope(2).LeftValue() != page.doc.panel.LWSlope(0).LeftValue(); },
+    AddRowIf(page, slopes, [&page] { return !EqualRises(page); },
              Row("Hip End CommonDifference = ",
                  LengthText(s, [&r] { return S(double(r.spacing()) * r.HipEndCommonDifference()); })));
     page.Table({std::move(runs), std::move(slopes), HipLumberColumn(page)});

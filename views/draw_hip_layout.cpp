@@ -68,8 +68,11 @@ void DrawHipLayout(document::Document& doc, CRezude& r)
                          const bool riseOverRun = s.Checked(document::Mark::mnuSettingsRiseOverRun);
                          const char mark = common::UserDecimalMark();
                          auto slope = [&](int field, float degrees) {
-                             if (riseOverRun)
-                                 return doc.panel.LWSlope(field).LeftText() + "/" + std::to_string(s.SlopeDenominator);
+                             if (riseOverRun) {
+                                 const document::PairField& box = doc.panel.LWSlope(field);
+                                 return figures::FieldRiseText(box.LeftValue(), s.SlopeDenominator, box.LeftText()) +
+                                        "/" + std::to_string(s.SlopeDenominator);
+                             }
                              return common::GeneralNumber(degrees, common::kSingleDigits, mark) + figures::kDegreeSign;
                          };
                          figures::HipLayoutMarks(s, v.run, document::MakeDimensionContext(s, doc.prompts),

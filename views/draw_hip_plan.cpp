@@ -34,7 +34,8 @@ std::string SlopeText(const document::DocumentState& s, double rise, float degre
 {
     const char mark = common::UserDecimalMark();
     if (s.Checked(document::Mark::mnuSettingsRiseOverRun))
-        return common::GeneralNumber(rise, common::kDoubleDigits, mark) + "/" + std::to_string(s.SlopeDenominator);
+        return figures::FieldRiseText(rise, s.SlopeDenominator, common::GeneralNumber(rise, common::kDoubleDigits, mark)) +
+               "/" + std::to_string(s.SlopeDenominator);
     return common::GeneralNumber(degrees, common::kSingleDigits, mark) + figures::kDegreeSign;
 }
 

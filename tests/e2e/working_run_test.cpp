@@ -19,6 +19,7 @@
 #include "drawing/font_engine.h"
 #include "drawing/gdi.h"
 #include "drawing/print_header.h"
+#include "engine/pitch.h"
 #include "export/export_dispatch.h"
 #include "sheets/print_dispatch.h"
 #include "tests/export/export_fixture.h"
@@ -281,13 +282,14 @@ protected:
     const sheets::PrintRow* PrintRowNow()
     {
         const int type = State().RoofType;
-        const sheets::Rises rises =
-            sheets::HipRises(Panel().LWSlope(2).LeftValue(), Panel().LWSlope(0).LeftValue());
+        const sheets::Rises rises = sheets::HipRises(Panel().LWSlope(2).LeftValue(), Panel().LWSlope(0).LeftValue(),
+                                                     State().SlopeDenominator);
         return sheets::FindPrintRow(type, rises, window->viewTabs()->CurrentTab(), State().m_BayDerivedField);
     }
     const exporting::ExportRow* ExportRowNow()
     {
-        const exporting::HipKind hip = Panel().LWSlope(2).LeftValue() == Panel().LWSlope(0).LeftValue()
+        const exporting::HipKind hip = engine::SlopesShowEqual(Panel().LWSlope(2).LeftValue(), Panel().LWSlope(0).LeftValue(),
+                                                                   State().SlopeDenominator)
                                            ? exporting::HipKind::Regular
                                            : exporting::HipKind::OwnEndSlope;
         return exporting::FindExportRow(State().RoofType, State().RoofType == 1 ? hip : exporting::HipKind::Any,

@@ -225,12 +225,15 @@ TEST(Bay, PitchTextsByKindMetric)
         const char *pitch, *hipPitch, *ledgerPitch;  // nullptr: unchanged (still empty)
     };
     // 500 gives a hip of 461.9398 and a ledger of 353.5534; 512.5 gives 473.4883 and
-    // 362.3922 and rounds to 512 (halves to even); 123456.7 gives a ledger of 87297.07.
+    // 362.3922 and rounds to 512 (halves to even); 123456.7 gives a ledger of 87297.07. The
+    // common's own text holds the whole rise as every other pitch text: 414.0009 (the rise of
+    // 22.4896 degrees) shows 414, its hip 414.0009 x sin 67.5 = 382.4914 shows 382.
     const Case cases[] = {
         {10, 500, " 500/1000", "462/1000", nullptr},
         {11, 500, "500/1000", "462/1000", nullptr},
         {12, 500, "500/1000", nullptr, "353.5/1000"},
-        {10, 512.5f, " 512.5/1000", "473/1000", nullptr},
+        {10, 512.5f, " 512/1000", "473/1000", nullptr},
+        {10, 414.0009f, " 414/1000", "382/1000", nullptr},
         {11, 512.5f, "512/1000", "473/1000", nullptr},
         {12, 512.5f, "512/1000", nullptr, "362.3/1000"},
         {11, 123456.7f, "12345/1000", "11405/1000", nullptr},

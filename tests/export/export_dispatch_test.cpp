@@ -126,23 +126,27 @@ protected:
 };
 
 // A hip whose two rises are equal, exported from its Common tab: the common's diagram (type 0
-// for the export), then Rezude1 back at 1. Rises that differ by any amount, however small,
-// make the hip end one of its own slope: the bastard hip's routine writes the common's
-// diagram (type 0 on tab 1), and Rezude1 rests at 16.
-TEST_F(DispatchTest, HipByItsTwoRisesExactly)
+// for the export), then Rezude1 back at 1. So are rises that show as one (8 and 8 + 1e-12 both
+// print "8/12"). Rises that show differently, however little (8.000001 prints as such), make
+// the hip end one of its own slope: the bastard hip's routine writes the common's diagram
+// (type 0 on tab 1), and Rezude1 rests at 16.
+TEST_F(DispatchTest, HipByItsTwoRisesAsTheyShow)
 {
     state.RoofType = 1;
     R().RezudeType(0);
     Draw(1);
-    R().RezudeType(1);
-    std::string file = ExportView("regular.dxf");
-    EXPECT_EQ(R().RezudeType(), 1);
-    EXPECT_TRUE(TextStarting(file, "Common Rezude"));
-    EXPECT_TRUE(TextStarting(file, "Slope = "));
-    EXPECT_EQ(export_test::CheckDimensions(file), state.colDimPoints->size() / dxfwriter::kDimRecordItems);
+    for (const double hipEnd : {8.0, 8 + 1e-12}) {
+        panel.LWSlope(2).SetLeftValue(hipEnd);
+        R().RezudeType(1);
+        std::string file = ExportView("regular.dxf");
+        EXPECT_EQ(R().RezudeType(), 1) << hipEnd;
+        EXPECT_TRUE(TextStarting(file, "Common Rezude")) << hipEnd;
+        EXPECT_TRUE(TextStarting(file, "Slope = ")) << hipEnd;
+        EXPECT_EQ(export_test::CheckDimensions(file), state.colDimPoints->size() / dxfwriter::kDimRecordItems);
+    }
 
-    panel.LWSlope(2).SetLeftValue(8 + 1e-12);
-    file = ExportView("own.dxf");
+    panel.LWSlope(2).SetLeftValue(8.000001);
+    std::string file = ExportView("own.dxf");
     EXPECT_TRUE(TextStarting(file, "Bastard Hip Roof - Common Rezude"));
     EXPECT_FALSE(TextStarting(file, "Slope = ")); // the common rezude diagram's legend
     EXPECT_EQ(R().RezudeType(), 16);

@@ -645,6 +645,43 @@ TEST_F(BlindValleyExport, RidgeTab)
     ExpectReadersOpenAll();
 }
 
+// Metric, rise over run: the main roof's box holds the rise of 25 degrees kept in full,
+// 1000 tan 25 = 466.3077, and the addition's a list row's 466.5 (halves to even: 466). Every
+// slope the file writes from the boxes is written as a pitch text, the whole rise 466: the
+// Design tab's two slope rows and the ridge board's slope title.
+TEST_F(BlindValleyExport, MetricSlopesFromTheBoxesAreWholeRises)
+{
+    state.SlopeDenominator = 1000;
+    state.HIPVAL = 1414.2135;
+    state.HIPVALFACTOR = 1414.2135 / 1000;
+    CRezude& r = R();
+    r.Units(1);
+    r.Span(6000);
+    r.SetSlope(466.5f);
+    r.Depth(184);
+    r.RidgeThickness(38);
+    r.RidgeDepth(235);
+    r.HipValThickness(38);
+    r.HipValDepth(235);
+    r.Calculate();
+    panel.LWSlope(0).SetLeftText("466.5");
+    panel.LWSlope(0).SetRightText("1000");
+    panel.LWSlope(2).SetLeftValue(466.3076581549986);
+    panel.LWSlope(2).SetRightText("1000");
+    panel.cboDegrees(2).SetText("25");
+    panel.FtSpan(0).SetText("6000");
+    RiseOverRun(true);
+
+    std::string file = Draw(0, "metric_values.dxf");
+    EXPECT_TRUE(FindText(file, "Main Roof Slope = 466/1000 (25.0" + kDeg + ")"));
+    EXPECT_TRUE(FindText(file, "Addition Roof Slope = 466/1000 ("));
+    file = Draw(3, "metric_ridge.dxf");
+    EXPECT_TRUE(Exact(file, "466/1000"));
+    for (const Text& t : TextsOf(file))
+        EXPECT_EQ(t.text.find("466."), std::string::npos) << t.text;
+    EXPECT_TRUE(prompts.Messages().empty());
+}
+
 // A main roof slope, a slope or a span of 0: the export reports the division by zero once;
 // as the screen drew nothing, the file has the title and the rows that need no value, and no
 // infinite or undefined number.

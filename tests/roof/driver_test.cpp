@@ -142,6 +142,39 @@ TEST_F(Driver, HipEndWithItsOwnSlopeBecomesAHipAndRunsTheBastardHipRoutineTheMen
     EXPECT_NE(plain.HipEndSpan(), equal.HipEndSpan());
 }
 
+// A project naming a hip end of its own slope (12) whose slope shows as the main one's: metric,
+// 414 and 414.0009 (the rise of 22.4896 degrees), both 414/1000; imperial, 12 and the next
+// Single above it, 12.000001 (seven significant digits: 12), both 12/12. It is the regular hip: kind 1, no overhang
+// adjustment, the hip end's common as long as the main run (4000 mm, 120"), the hip end at the
+// main slope, the regular hip's tabs.
+TEST_F(Driver, AProjectHipEndThatShowsTheMainSlopeIsARegularHip)
+{
+    struct Case {
+        bool metric;
+        float slope, hipEnd, span, overhang;
+    };
+    for (const Case c : {Case{true, 414, 414.0009f, 4000, 300}, Case{false, 12, std::nextafter(12.0f, 13.0f), 120, 12}}) {
+        SCOPED_TRACE(c.metric ? "metric" : "imperial");
+        state.SlopeDenominator = c.metric ? 1000 : 12;
+        R1().Units(c.metric ? 1 : 0);
+        R1().Slope(c.slope);
+        R1().HipEndSlope(c.hipEnd);
+        R1().Span(c.span);
+        R1().Overhang(c.overhang);
+        R1().Depth(c.metric ? 184.0f : 7.25f);
+        state.SetChecked(document::Mark::mnuHipLayoutOverhangsEqual, true);
+        state.RoofType = 12;
+        Reset();
+        roof::CalculateRoof(doc, true);
+        EXPECT_EQ(state.RoofType, 1);
+        EXPECT_EQ(R1().RezudeType(), 1);
+        EXPECT_EQ(R1().m_OverhangDifference, 0.0f);
+        EXPECT_EQ(R1().HipEndSlope(), c.slope);
+        EXPECT_EQ(R1().HipEndSpan(), c.span);
+        EXPECT_EQ(panel.VSTab(0).Caption(), "Design|Common|Hip Rezude|Layout");
+    }
+}
+
 TEST_F(Driver, OctagonAlwaysDerivesTheHipRunFromTheRun)
 {
     state.RoofType = 9;

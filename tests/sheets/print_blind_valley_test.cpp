@@ -612,6 +612,39 @@ TEST_F(BlindValleySheetTest, MetricPage)
     }
 }
 
+// Metric: the main roof's box holds the rise of 25 degrees kept in full, 1000 tan 25 =
+// 466.3077, and the addition's a list row's 466.5 (halves to even: 466). The table writes both
+// as pitch texts do, the whole rise: "Main Roof Slope = 466/1000 (25.0º)" and "Addition Roof
+// Slope = 466/1000 (25.0091º)", 25.0091 = atan(0.4665) of the addition the rezude holds.
+TEST_F(BlindValleySheetTest, MetricSlopeRowsAreWholeRises)
+{
+    if (!sparvik_test::HasPdfToText())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    state.SlopeDenominator = 1000;
+    state.HIPVAL = 1414.2135;
+    state.HIPVALFACTOR = 1414.2135 / 1000;
+    CRezude& r = R();
+    r.Units(1);
+    r.Depth(184);
+    r.HipValThickness(38);
+    r.HipValDepth(235);
+    r.RidgeThickness(38);
+    r.RidgeDepth(235);
+    r.SetSlope(466.5f);
+    r.Span(6000);
+    r.Calculate();
+    panel.LWSlope(0).SetLeftText("466.5");
+    panel.LWSlope(0).SetRightText("1000");
+    panel.LWSlope(2).SetLeftValue(466.3076581549986);
+    panel.LWSlope(2).SetRightText("1000");
+    panel.cboDegrees(2).SetText("25");
+    Show(0);
+    Print();
+    const std::vector<PdfWord> words = Words();
+    Needed(words, "Main Roof Slope = 466/1000 (25.0" + std::string(kDeg) + ")");
+    Needed(words, "Addition Roof Slope = 466/1000 (25.0091" + std::string(kDeg) + ")");
+}
+
 // The drawing follows m_CurrentTab, the title the tab VSTab(0) shows.
 TEST_F(BlindValleySheetTest, TitleByTheTabControlDrawingByTheCurrentTab)
 {

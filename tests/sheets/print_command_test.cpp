@@ -200,10 +200,10 @@ TEST_F(PrintCommandTest, MemberTypesAroundTheHipSheets)
     if (sparvik_test::HasPdfToText()) {
         EXPECT_NE(Find(Words(), "Common Rezude"), nullptr);
     }
-    // A hip end steeper by the least amount has a slope of its own: its row's types, and the
-    // bastard hip sheet of the tab, the hip-end common's.
+    // A hip end steeper by the least amount that shows (8.000001/12) has a slope of its own:
+    // its row's types, and the bastard hip sheet of the tab, the hip-end common's.
     QFile::remove(pdfPath);
-    panel.LWSlope(2).SetLeftValue(std::nextafter(8.0, 9.0));
+    panel.LWSlope(2).SetLeftValue(8.000001);
     panel.VSTab(0).SetCurrentTab(2);
     state.Rezude1->HipEndSlope(12);
     state.Rezude1->CalculateBastardHip();

@@ -105,11 +105,29 @@ TEST(PrintDispatch, EachRoofTypeAndTabPrintsItsSheet)
     }
 }
 
-TEST(PrintDispatch, HipRisesAreComparedExactly)
+// The two rises compared as their pitch texts show them: over 12 to seven significant
+// digits (7.999999 prints as such, the double next above 8 prints "8"); over 1000 as whole
+// numbers, halves to even (414.0009, the rise of 22.4896 degrees, prints 414; 414.5 prints
+// 414 and 415.5 prints 416).
+TEST(PrintDispatch, HipRisesAreComparedAsTheyShow)
 {
-    EXPECT_EQ(sheets::HipRises(8, 8), Rises::Equal);
-    EXPECT_EQ(sheets::HipRises(std::nextafter(8.0, 9.0), 8), Rises::Differ);
-    EXPECT_EQ(sheets::HipRises(7.999999, 8), Rises::Differ);
+    const struct {
+        double hipEnd, main;
+        int32_t den;
+        Rises rises;
+    } cases[] = {
+        {8, 8, 12, Rises::Equal},
+        {std::nextafter(8.0, 9.0), 8, 12, Rises::Equal},
+        {7.999999, 8, 12, Rises::Differ},
+        {8.5, 8, 12, Rises::Differ},
+        {414.0009211956847, 414, 1000, Rises::Equal},
+        {414.5, 414, 1000, Rises::Equal},
+        {415.5, 415, 1000, Rises::Differ},
+        {414.4999, 413.5, 1000, Rises::Equal},
+        {500, 577.3502692, 1000, Rises::Differ},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(sheets::HipRises(c.hipEnd, c.main, c.den), c.rises) << c.hipEnd << " " << c.main << "/" << c.den;
     // Only the hip looks at them; only the roof types whose sheets differ by tab read it.
     for (int roof = 0; roof <= 13; ++roof) {
         EXPECT_EQ(sheets::ComparesRises(roof), roof == 1) << roof;

@@ -335,6 +335,34 @@ TEST_F(BlindValleyView, RidgeTab)
     EXPECT_EQ(std::count_if(again.begin(), again.end(), [](const auto& t) { return t.text == "33.69\u00BA"; }), 2);
 }
 
+// Metric, rise over run: the main roof's box holds the rise of 25 degrees kept in full,
+// 1000 tan 25 = 466.3077; the ridge board's slope title is its pitch text's whole rise,
+// 466/1000.
+TEST_F(BlindValleyView, MetricRidgeTitleIsTheWholeRise)
+{
+    state.SlopeDenominator = 1000;
+    state.HIPVAL = 1414.2135;
+    state.HIPVALFACTOR = 1414.2135 / 1000;
+    CRezude& r = R();
+    r.Units(1);
+    r.Span(6000);
+    r.SetSlope(466.5f);
+    r.Depth(184);
+    r.RidgeThickness(38);
+    r.RidgeDepth(235);
+    r.HipValThickness(38);
+    r.HipValDepth(235);
+    r.Calculate();
+    panel.LWSlope(2).SetLeftValue(466.3076581549986);
+    panel.LWSlope(2).SetRightText("1000");
+    panel.cboDegrees(2).SetText("25");
+    Draw(3);
+    const auto texts = sparvik_test::RecordedTexts(Meta());
+    const auto* title = sparvik_test::FindText(texts, "466/1000");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->weight, 700);
+}
+
 // A ridge board deeper than the rise ends at the plates and gets no bottom dimension; one
 // whose bottom edge has no length draws none and measures zero.
 TEST_F(BlindValleyView, RidgeBoardDepths)

@@ -487,6 +487,56 @@ TEST_F(HipLayoutTest, MetricRoofBeyondSixteenBitsKeepsItsJacksApart)
         EXPECT_NEAR(labels[i], 40600 - 600.0 * double(i + 1) + D / 4, tol) << i;
 }
 
+// Metric, rise over run: a slope box may hold more than its pitch text shows, the rise of
+// 22.4896 degrees kept in full (1000 tan 22.4896 = 414.0009212) beside 414 typed, or a list
+// row's 413.5 (halves to even: 414). The plan and the layout write each slope as its pitch
+// text does, 414/1000, never 414.000921195685/1000 or 413.5/1000.
+TEST_F(HipLayoutTest, MetricSlopesAreWrittenAsTheirPitchTexts)
+{
+    state.SlopeDenominator = 1000;
+    state.scalefactor = 1;
+    state.HIPVAL = 1414.2135;
+    state.HIPVALFACTOR = 1414.2135 / 1000;
+    state.marks.riseOverRun = true;
+    R().Units(1);
+    sparvik_test::SetRegularHip(R(), panel, 4000, 300, 414, 600);
+    struct Case {
+        const char* name;
+        double mainValue;
+        const char *mainText, *hipEndText;
+        double hipEndValue;
+    };
+    const Case cases[] = {
+        {"414 typed, the hip end's rise in full", 414, "414", nullptr, 414.0009211956847},
+        {"the main rise in full, a list row's 413.5", 414.0009211956847, nullptr, "413.5", 0},
+    };
+    for (const Case& c : cases) {
+        for (const bool layout : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (layout ? ", layout" : ", plan"));
+            if (c.mainText)
+                panel.LWSlope(0).SetLeftText(c.mainText);
+            else
+                panel.LWSlope(0).SetLeftValue(c.mainValue);
+            if (c.hipEndText)
+                panel.LWSlope(2).SetLeftText(c.hipEndText);
+            else
+                panel.LWSlope(2).SetLeftValue(c.hipEndValue);
+            if (layout) {
+                Draw(document::HipLayout::Center, true);
+            } else {
+                ShowTab(0);
+                views::DrawHipPlan(doc, R());
+            }
+            int whole = 0;
+            for (const Text& t : Texts()) {
+                whole += t.text == "414/1000";
+                EXPECT_FALSE(t.text != "414/1000" && t.text.find("/1000") != std::string::npos) << t.text;
+            }
+            EXPECT_EQ(whole, 2);
+        }
+    }
+}
+
 // A spacing of 0: the outline, slopes, dimensions and notes, one message, no jack, label or
 // title; entries 15 to 18 untouched. (It never ended before.)
 TEST_F(HipLayoutTest, SpacingZeroDrawsTheOutlineOnly)
