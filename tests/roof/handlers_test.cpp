@@ -128,6 +128,7 @@ TEST_F(Handlers, DutchRezudeFollowsTheMainOneWithTheLedgerChoice)
     state.RoofType = 8;
     Common(R1());
     R1().SeatLocked(true);
+    R1().HipValDepth(9.25f);
     panel.FtProjection().SetValue(96);
     panel.FtFace().SetValue(288);
     panel.FtBack().SetValue(288);
@@ -146,9 +147,10 @@ TEST_F(Handlers, DutchRezudeFollowsTheMainOneWithTheLedgerChoice)
         EXPECT_TRUE(R2().HeelLocked());
         EXPECT_TRUE(R2().SeatLocked());
         EXPECT_EQ(R2().Overhang(), 10.5f);
-        // Not copied: the dutch rezude's run and hip lumber.
+        // Not copied: the dutch rezude's run. The hip lumber is, so that lumber typed on the
+        // dutch hip is the lumber its hip is worked out with.
         EXPECT_EQ(R2().Span(), 77.0f);
-        EXPECT_EQ(R2().HipValDepth(), 3.0f);
+        EXPECT_EQ(R2().HipValDepth(), 9.25f);
         // The bay is complete: the solver calculates the dutch rezude, then the handler again,
         // each inside the main rezude's event.
         EXPECT_EQ(calculated2, 2);
