@@ -16,18 +16,6 @@
 namespace e2e_test {
 namespace {
 
-// Runs of blanks and line ends as one blank.
-std::string PlainWords(const std::string& text)
-{
-    std::string out;
-    for (const char c : text) {
-        const char w = c == '\r' || c == '\n' ? ' ' : c;
-        if (w != ' ' || out.empty() || out.back() != ' ')
-            out.push_back(w);
-    }
-    return out;
-}
-
 class EqualSlopes : public WindowDriver {
 protected:
     void StartMetric(bool degrees)
@@ -104,7 +92,7 @@ TEST_F(EqualSlopes, AHipWhoseSlopesShowTheSameIsARegularHip)
             PrintTo(pdf);
             ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
             if (sparvik_test::HasPdfToText()) {
-                const std::string page = PlainWords(sparvik_test::PageText(pdf));
+                const std::string page = sparvik_test::OneBlankWords(sparvik_test::PageText(pdf));
                 EXPECT_NE(page.find(title), std::string::npos) << page;
                 EXPECT_EQ(page.find("Bastard"), std::string::npos) << page;
                 EXPECT_EQ(page.find("adjusted to make overhangs equal"), std::string::npos) << page;
@@ -112,7 +100,7 @@ TEST_F(EqualSlopes, AHipWhoseSlopesShowTheSameIsARegularHip)
             }
             const std::string dxf = Scratch("tab" + std::to_string(tab) + ".dxf");
             ExportTo(dxf);
-            const std::string file = PlainWords(common::FromCp1252(sparvik_test::ReadBytes(dxf)));
+            const std::string file = sparvik_test::OneBlankWords(common::FromCp1252(sparvik_test::ReadBytes(dxf)));
             EXPECT_NE(file.find(title), std::string::npos);
             EXPECT_EQ(file.find("Bastard"), std::string::npos);
             EXPECT_EQ(file.find("adjusted to make overhangs equal"), std::string::npos);
@@ -174,11 +162,11 @@ TEST_F(EqualSlopes, TheBayAndTheDutchHipPrintTheWholeMetricRise)
             const std::string pdf = Scratch("tab" + std::to_string(tab) + ".pdf");
             PrintTo(pdf);
             if (QFile::exists(QString::fromStdString(pdf)) && sparvik_test::HasPdfToText())
-                expectWhole(PlainWords(sparvik_test::PageText(pdf)), where + " (page)");
+                expectWhole(sparvik_test::OneBlankWords(sparvik_test::PageText(pdf)), where + " (page)");
             const std::string dxf = Scratch("tab" + std::to_string(tab) + ".dxf");
             ExportTo(dxf);
             if (QFile::exists(QString::fromStdString(dxf)))
-                expectWhole(PlainWords(common::FromCp1252(sparvik_test::ReadBytes(dxf))), where + " (DXF)");
+                expectWhole(sparvik_test::OneBlankWords(common::FromCp1252(sparvik_test::ReadBytes(dxf))), where + " (DXF)");
         }
         EXPECT_GT(rows, 0) << "no slope row printed or exported";
         ClickTab(tabs, 0);

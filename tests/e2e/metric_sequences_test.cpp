@@ -15,21 +15,9 @@
 namespace e2e_test {
 namespace {
 
-// A page's words, or a DXF file's text, with one blank between words.
-std::string Words(const std::string& text)
-{
-    std::string out;
-    for (const char c : text) {
-        const char w = c == '\r' || c == '\n' ? ' ' : c;
-        if (w != ' ' || out.empty() || out.back() != ' ')
-            out.push_back(w);
-    }
-    return out;
-}
-
 std::string PageWords(const std::string& pdf)
 {
-    return Words(sparvik_test::PageText(pdf));
+    return sparvik_test::OneBlankWords(sparvik_test::PageText(pdf));
 }
 
 // A page's words without the project's name in its header ("Untitled" before the project
@@ -140,7 +128,7 @@ TEST_F(MetricSequences, AHipEndInDegreesSurvivesTheProjectOpenedBeforeIt)
         }
         const std::string dxf = Scratch(std::string(c.name) + ".dxf");
         ExportTo(dxf);
-        const std::string file = Words(common::FromCp1252(sparvik_test::ReadBytes(dxf)));
+        const std::string file = sparvik_test::OneBlankWords(common::FromCp1252(sparvik_test::ReadBytes(dxf)));
         EXPECT_NE(file.find(c.hipEndSlope), std::string::npos);
 
         const std::string again = Scratch(std::string(c.name) + "-again.rft");
@@ -209,7 +197,7 @@ TEST_F(MetricSequences, ABlindValleyOpensAsSaved)
                 shown.pages.push_back(sparvik_test::HasPdfToText() ? WithoutProjectName(PageWords(pdf)) : "");
                 const std::string dxf = Scratch(pass + std::to_string(tab) + ".dxf");
                 ExportTo(dxf);
-                shown.files.push_back(Words(common::FromCp1252(sparvik_test::ReadBytes(dxf))));
+                shown.files.push_back(sparvik_test::OneBlankWords(common::FromCp1252(sparvik_test::ReadBytes(dxf))));
             }
             ClickTab(tabs, 0);
             return shown;
@@ -270,7 +258,7 @@ TEST_F(MetricSequences, ABlindValleysSavedAngleIsShownOnlyWithItsRise)
         EXPECT_EQ(Panel().LWSlope(2).LeftValue(), 4.0);
         const std::string dxf = Scratch("blind.dxf");
         ExportTo(dxf);
-        const std::string file = Words(common::FromCp1252(sparvik_test::ReadBytes(dxf)));
+        const std::string file = sparvik_test::OneBlankWords(common::FromCp1252(sparvik_test::ReadBytes(dxf)));
         EXPECT_NE(file.find(printed), std::string::npos) << file;
         EXPECT_EQ(Errors(), std::vector<std::string>{});
     }
@@ -340,7 +328,7 @@ protected:
             ClickTab(tabs, tab);
             const std::string dxf = Scratch(pass + std::to_string(tab) + ".dxf");
             ExportTo(dxf);
-            shown.files.push_back(Words(common::FromCp1252(sparvik_test::ReadBytes(dxf))));
+            shown.files.push_back(sparvik_test::OneBlankWords(common::FromCp1252(sparvik_test::ReadBytes(dxf))));
         }
         ClickTab(tabs, 0);
         const std::string project = Scratch(pass + ".rft");

@@ -47,6 +47,18 @@ inline std::vector<PdfWord> PdfWords(const QString& pdf, int page = 1)
     return words;
 }
 
+// A page's words or a DXF file's text with every run of blanks and line ends as one blank.
+inline std::string OneBlankWords(const std::string& text)
+{
+    std::string out;
+    for (const char c : text) {
+        const char w = c == '\r' || c == '\n' ? ' ' : c;
+        if (w != ' ' || out.empty() || out.back() != ' ')
+            out.push_back(w);
+    }
+    return out;
+}
+
 // The words of a page in reading order, each followed by one blank ("" without pdftotext).
 inline std::string PageText(const std::string& pdf, int page = 1)
 {
