@@ -17,6 +17,7 @@
 #include "engine/rezude.h"
 #include "tests/export/view_export_fixture.h"
 #include "tests/support/shared_values.h"
+#include "tests/support/metric_blind_valley.h"
 #include "views/draw_blind_valley.h"
 #include "views/draw_octagon_plan.h"
 
@@ -651,24 +652,8 @@ TEST_F(BlindValleyExport, RidgeTab)
 // Design tab's two slope rows and the ridge board's slope title.
 TEST_F(BlindValleyExport, MetricSlopesFromTheBoxesAreWholeRises)
 {
-    state.SlopeDenominator = 1000;
-    state.HIPVAL = 1414.2135;
-    state.HIPVALFACTOR = 1414.2135 / 1000;
     CRezude& r = R();
-    r.Units(1);
-    r.Span(6000);
-    r.SetSlope(466.5f);
-    r.Depth(184);
-    r.RidgeThickness(38);
-    r.RidgeDepth(235);
-    r.HipValThickness(38);
-    r.HipValDepth(235);
-    r.Calculate();
-    panel.LWSlope(0).SetLeftText("466.5");
-    panel.LWSlope(0).SetRightText("1000");
-    panel.LWSlope(2).SetLeftValue(466.3076581549986);
-    panel.LWSlope(2).SetRightText("1000");
-    panel.cboDegrees(2).SetText("25");
+    sparvik_test::MetricBlindValleyFromTheBoxes(state, r, panel);
     panel.FtSpan(0).SetText("6000");
     RiseOverRun(true);
 

@@ -41,6 +41,7 @@
 #include "sheets/sheet_frame.h"
 #include "tests/sheets/sheet_fixture.h"
 #include "tests/support/shared_values.h"
+#include "tests/support/metric_blind_valley.h"
 #include "tests/views/recording_reader.h"
 #include "views/draw_blind_valley.h"
 
@@ -620,24 +621,8 @@ TEST_F(BlindValleySheetTest, MetricSlopeRowsAreWholeRises)
 {
     if (!sparvik_test::HasPdfToText())
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-    state.SlopeDenominator = 1000;
-    state.HIPVAL = 1414.2135;
-    state.HIPVALFACTOR = 1414.2135 / 1000;
     CRezude& r = R();
-    r.Units(1);
-    r.Depth(184);
-    r.HipValThickness(38);
-    r.HipValDepth(235);
-    r.RidgeThickness(38);
-    r.RidgeDepth(235);
-    r.SetSlope(466.5f);
-    r.Span(6000);
-    r.Calculate();
-    panel.LWSlope(0).SetLeftText("466.5");
-    panel.LWSlope(0).SetRightText("1000");
-    panel.LWSlope(2).SetLeftValue(466.3076581549986);
-    panel.LWSlope(2).SetRightText("1000");
-    panel.cboDegrees(2).SetText("25");
+    sparvik_test::MetricBlindValleyFromTheBoxes(state, r, panel);
     Show(0);
     Print();
     const std::vector<PdfWord> words = Words();

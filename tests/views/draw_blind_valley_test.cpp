@@ -25,6 +25,7 @@
 #include "engine/rezude.h"
 #include "tests/support/recorded_texts.h"
 #include "tests/support/view_fixture.h"
+#include "tests/support/metric_blind_valley.h"
 #include "tests/views/recording_reader.h"
 #include "views/dispatch.h"
 #include "views/draw_blind_valley.h"
@@ -340,22 +341,8 @@ TEST_F(BlindValleyView, RidgeTab)
 // 466/1000.
 TEST_F(BlindValleyView, MetricRidgeTitleIsTheWholeRise)
 {
-    state.SlopeDenominator = 1000;
-    state.HIPVAL = 1414.2135;
-    state.HIPVALFACTOR = 1414.2135 / 1000;
     CRezude& r = R();
-    r.Units(1);
-    r.Span(6000);
-    r.SetSlope(466.5f);
-    r.Depth(184);
-    r.RidgeThickness(38);
-    r.RidgeDepth(235);
-    r.HipValThickness(38);
-    r.HipValDepth(235);
-    r.Calculate();
-    panel.LWSlope(2).SetLeftValue(466.3076581549986);
-    panel.LWSlope(2).SetRightText("1000");
-    panel.cboDegrees(2).SetText("25");
+    sparvik_test::MetricBlindValleyFromTheBoxes(state, r, panel);
     Draw(3);
     const auto texts = sparvik_test::RecordedTexts(Meta());
     const auto* title = sparvik_test::FindText(texts, "466/1000");
