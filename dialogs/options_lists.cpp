@@ -125,10 +125,12 @@ void frmOptions::LoadList(int index)
             });
     }
     if (builtIn) {
-        if (index == 0)
+        if (index == 0) {
             records = engine::GeneratedSlopeRows(slopeDenominator_);
-        else
-            records.assign(engine::kBuiltInLumber.begin(), engine::kBuiltInLumber.end());
+        } else {
+            const auto& sizes = engine::BuiltInLumber(slopeDenominator_);
+            records.assign(sizes.begin(), sizes.end());
+        }
     }
 
     grid.SetRows(1);

@@ -120,6 +120,20 @@ const std::array<const char*, 15> kBuiltInLumber = {
     "2x8|1.5|7.25",      "2x10|1.5|9.5",       "2x12|1.5|11.25",
 };
 
+// Each size above times 25.4, to the whole millimetre: .75" = 19.05, 1.125" = 28.575,
+// 1.5" = 38.1, 3.5" = 88.9, 5.5" = 139.7, 7.25" = 184.15, 9.25" = 234.95, 9.5" = 241.3,
+// 11.25" = 285.75.
+const std::array<const char*, 15> kBuiltInLumberMetric = {
+    "1x4|19|89",   "1x6|19|140",   "1x8|19|184",   "1x10|19|235",   "1x12|19|286",
+    "5/4x4|29|89", "5/4x6|29|140", "5/4x8|29|184", "5/4x10|29|241", "5/4x12|29|286",
+    "2x4|38|89",   "2x6|38|140",   "2x8|38|184",   "2x10|38|241",   "2x12|38|286",
+};
+
+const std::array<const char*, 15>& BuiltInLumber(int slopeDenominator)
+{
+    return slopeDenominator == 12 ? kBuiltInLumber : kBuiltInLumberMetric;
+}
+
 const char* LumberFileName(int slopeDenominator)
 {
     return slopeDenominator == 12 ? kLumberFile : kLumberMetricFile;
@@ -298,7 +312,7 @@ bool DefaultLumberList(int slopeDenominator, const ListFolders& folders,
                 if (IsListRecord(field))
                     AddToAll(combos, field);
         } else {
-            for (const char* size : kBuiltInLumber)
+            for (const char* size : BuiltInLumber(slopeDenominator))
                 AddToAll(combos, size);
         }
     });

@@ -56,8 +56,12 @@ inline constexpr const char* kSlopeFile = "Slope.dat";
 inline constexpr const char* kSlopeMetricFile = "SlopeM.dat";
 inline constexpr const char* kDegreesFile = "Degrees.dat";
 
-// The 15 built-in lumber sizes, used in both unit systems when the lumber file is missing.
+// The 15 built-in lumber sizes, used when the lumber file of the unit system is missing: in
+// inches (kBuiltInLumber), and the same sizes in whole millimetres (kBuiltInLumberMetric), so
+// that a metric "2x8" is 38 x 184 mm and not 1.5 x 7.25 mm.
 extern const std::array<const char*, 15> kBuiltInLumber;
+extern const std::array<const char*, 15> kBuiltInLumberMetric;
+const std::array<const char*, 15>& BuiltInLumber(int slopeDenominator);
 
 // The file of the current unit system: 12 is imperial, any other denominator metric.
 const char* LumberFileName(int slopeDenominator);

@@ -228,12 +228,22 @@ TEST_F(ListsTest, MissingLumberFileGivesTheBuiltInSizesComboByComboSizeBySize)
     EXPECT_EQ(log.calls[18], "LWRezude(0):+1x6|.75|5.5");
 }
 
-TEST_F(ListsTest, MetricUsesTheMetricLumberFileOrTheSameBuiltInRows)
+// Metric reads LumberM.dat, never Lumber.dat; without it the built-in sizes are given in
+// millimetres, each inch figure times 25.4 to the whole millimetre (a 2x8 is 1.5" x 7.25" =
+// 38.1 x 184.15 mm: 38 x 184; a 2x10 9.5" = 241.3 deep: 241; a 1x4 .75" x 3.5" = 19.05 x 88.9:
+// 19 x 89; a 5/4 board 1.125" = 28.575: 29): a metric 2x8 read as 1.5 x 7.25 mm would be a
+// rafter 7 mm deep.
+TEST_F(ListsTest, MetricUsesTheMetricLumberFileOrTheBuiltInSizesInMillimetres)
 {
     WriteBytes(folders.program + "/Lumber.dat", "imperial|1|2\r\n");
     ASSERT_TRUE(FillLumber(1000));
-    ASSERT_EQ(lumber[0]->items.size(), 15u);
-    EXPECT_EQ(lumber[0]->items.front(), "1x4|.75|3.5");
+    EXPECT_TRUE(errors.empty());
+    const std::vector<std::string> expected = {
+        "1x4|19|89",   "1x6|19|140",   "1x8|19|184",   "1x10|19|235",   "1x12|19|286",
+        "5/4x4|29|89", "5/4x6|29|140", "5/4x8|29|184", "5/4x10|29|241", "5/4x12|29|286",
+        "2x4|38|89",   "2x6|38|140",   "2x8|38|184",   "2x10|38|241",   "2x12|38|286"};
+    for (const auto& combo : lumber)
+        EXPECT_EQ(combo->items, expected);
 
     WriteBytes(folders.program + "/LumberM.dat", "38x89|38|89\r\n38x140|38|140\r\n");
     ASSERT_TRUE(FillLumber(1000));

@@ -196,6 +196,9 @@ TEST_F(OptionsLoad, MissingListFilesShowTheBuiltInLists)
     ASSERT_EQ(Rows(0).size(), 50u);
     EXPECT_EQ(Rows(0).front(), "100/1000|100|1000");
     EXPECT_EQ(Rows(0).back(), "5000/1000|5000|1000");
+    // The built-in sizes in millimetres: 2x8 is 1.5" x 7.25" = 38.1 x 184.15 mm.
+    ASSERT_EQ(Rows(1).size(), 15u);
+    EXPECT_EQ(Rows(1)[12], "2x8|38|184");
 }
 
 TEST_F(OptionsLoad, TheUserFolderIsReadBeforeTheProgramFolder)
