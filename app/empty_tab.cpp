@@ -28,7 +28,7 @@ bool TabShowsNothing(document::Document& doc, const char* title, const char* ver
     if (s.RoofType == RoofType::Bay)
         s.m_SuppressTabSwitch = 1;
     doc.prompts.MessageBox(std::string("There is nothing to ") + verb + " on this tab: " +
-                               figures::BayValuesWanted(s.RoofType),
+                               figures::BayValuesWanted(s),
                            platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation, title);
     return true;
 }

@@ -172,6 +172,12 @@ struct DocumentState {
     float m_Spacing = 16;             // rezude spacing, imperial
     float m_MetricSpacing = 0;        // rezude spacing, metric
     int16_t m_BayDerivedField = 0;    // 0 none, 1 projection, 2 face, 3 back, 4 bay angle
+    // Why the bay last entered could not be built ("its back, ..., so its hips would cross"),
+    // its figures in the fields' format; empty while none stands. Set by the bay solver as it
+    // refuses a bay roof, cleared by a bay it carries, the Reset button and a roof-type
+    // selection (a load and File > New select one), so the member tabs that show nothing
+    // can say why.
+    std::string m_BayNotBuilt;
     int16_t m_InResize = 0;
     std::string m_FilePath;
     int16_t m_CurrentTab = 0;         // view tab now shown; 0 is Design

@@ -70,12 +70,14 @@ bool ViewNeedsBayValues(int roofType, int tab, int bayDerivedField)
     return false;
 }
 
-std::string BayValuesWanted(int roofType)
+std::string BayValuesWanted(const document::DocumentState& state)
 {
     // The dutch hip's bay is as wide as the building (twice the main run) and projects by the
     // dutch run.
-    if (roofType == RoofType::DutchHip)
+    if (state.RoofType == RoofType::DutchHip)
         return "the main run and the dutch run must both be more than 0.";
+    if (!state.m_BayNotBuilt.empty())
+        return "the bay entered cannot be built: " + state.m_BayNotBuilt + ".";
     return "the projection, the width at the face, the width at the back and the bay angle must all be given.";
 }
 

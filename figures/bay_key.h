@@ -36,8 +36,9 @@ bool BayFieldsEmpty(document::PanelFields& panel);
 bool ViewNeedsBayValues(int roofType, int tab, int bayDerivedField);
 
 // What such a view waits for, as the end of a sentence: the four bay dimensions of a bay
-// roof, the two runs a dutch hip's bay is made of.
-std::string BayValuesWanted(int roofType);
+// roof, the two runs a dutch hip's bay is made of. A bay roof whose bay was refused as one
+// that cannot be built (m_BayNotBuilt) gives that cause instead.
+std::string BayValuesWanted(const document::DocumentState& state);
 
 // The length of a bay side running `projection` across at `angleDegrees` to the wall line:
 // L := projection x tan(90 - angle), then L := sqrt(projection² + L²), each a Single (the

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <utility>
 
 #include "common/numbers.h"
 #include "common/kinds.h"
@@ -18,6 +20,7 @@
 #include "input/input_panel.h"
 #include "input/panel_controls.h"
 #include "input/panel_fields_impl.h"
+#include "input/panel_window.h"
 #include "platform/prompts.h"
 #include "roof/roof.h"
 #include "views/dispatch.h"
@@ -104,6 +107,7 @@ void InputPanel::CommitBayField(int number)
     });
     // A dimension entered while another is derived: the derived one is worked out again from
     // the values now entered, never kept from the old ones.
+    const std::string standing = state_.m_BayNotBuilt;
     run([&] {
         const int derived = state_.m_BayDerivedField;
         if (derived != 0 && derived != number && field.Value() != 0) {
@@ -111,7 +115,32 @@ void InputPanel::CommitBayField(int number)
             BayField(derived).SetText(QString());
         }
     });
-    run([&] { roof::CalculateBayDimensions(doc_); });
+    bool refused = false;
+    run([&] { refused = roof::CalculateBayDimensions(doc_); });
+    // The message box of the refusal says only that the hips cross; the status line keeps why.
+    // It is the whole bay's, not this field's: no new entry of a field takes it off, a bay
+    // built or the Reset button does.
+    if (refused) {
+        run([&] { window_.SetStatusBarText(BayRefusal(state_.m_BayNotBuilt)); });
+        refusal_.reset();
+    } else if (state_.m_BayNotBuilt.empty()) {
+        TakeOffBayRefusal(standing);
+    }
+}
+
+std::string InputPanel::BayRefusal(const std::string& cause)
+{
+    return "The bay was cleared, as it cannot be built: " + cause + ".";
+}
+
+void InputPanel::TakeOffBayRefusal(const std::string& cause)
+{
+    if (cause.empty())
+        return;
+    StepRunner::Silent()([&] {
+        if (window_.StatusBarText() == BayRefusal(cause))
+            window_.SetStatusBarText({});
+    });
 }
 
 void InputPanel::ReleaseDerivedBayField(int number)
@@ -167,6 +196,7 @@ void InputPanel::Command1_Click()
     run([&] { ShowBayFieldsEmpty(); });
     run([&] { ftProjection_->SetFocus(); });
     state_.m_BayDerivedField = 0;
+    TakeOffBayRefusal(std::exchange(state_.m_BayNotBuilt, {}));
     run([&] {
         if (const views::ViewRoutine draw = views::RoutineNamed("DrawBayDiagram"))
             draw(doc_, nullptr, nullptr);

@@ -295,6 +295,9 @@ private:
     void ShowDesignTab();
     void CommitBayField(int number);
     void ReleaseDerivedBayField(int number);
+    // The status line of a bay refused because its hips would cross, and taking it off.
+    static std::string BayRefusal(const std::string& cause);
+    void TakeOffBayRefusal(const std::string& cause);
     void CommitLumber(Lumber kind, int index);
     void RefuseUpperFascia(float depth);
     void GambrelLockClick(CheckBox& box);

@@ -136,6 +136,7 @@ void InputPanel::cboType_Click()
         const auto is = [&text](const char* roof) { return text == QLatin1String(roof); };
 
         s.m_BayDerivedField = 0;                                                // no bay dimension derived yet
+        TakeOffBayRefusal(std::exchange(s.m_BayNotBuilt, {}));
         // One page: a strip left on the rear page goes back to the front page first.
         vsTab1_->SetSinglePage(true);
         window_.SetLevelButtonMixed(false);

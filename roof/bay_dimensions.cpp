@@ -5,6 +5,7 @@
 // Every value is read from its field at each use, so what a derivation writes, the
 // intermediate value too, carries the field's display rounding before it is used again.
 #include <cmath>
+#include <string>
 
 #include "common/kinds.h"
 #include "common/numbers.h"
@@ -31,7 +32,7 @@ constexpr const char* kCrossing = "Not possible... Hip rezudes will cross!";
 double SinDeg(double degrees) { return std::sin(degrees * kDegToRad); }
 double TanDeg(double degrees) { return std::tan(degrees * kDegToRad); }
 
-void SolveBay(document::Document& doc, bool recalculated);
+bool SolveBay(document::Document& doc, bool recalculated);
 
 // The plan runs of the ledger and the hip per unit run of the common, the side wall and what
 // the back leaves beside the two side walls.
@@ -49,10 +50,11 @@ public:
     }
 
     // `recalculated` is true on the run that follows the dutch hip's adjustment of its run.
-    void Solve(bool recalculated)
+    // True when the bay roof was refused because its hips would cross.
+    bool Solve(bool recalculated)
     {
         if (!DeriveMissing())
-            return;
+            return false;
         // The Design view of a bay shows the new values at once.
         if (run_.Condition([&] { return p_.VSTab(0).CurrentTab() == 0 && s_.RoofType != common::RoofType::DutchHip; })) {
             run_([&] {
@@ -61,11 +63,12 @@ public:
             });
         }
         if (!CompleteAndInRange())
-            return;
+            return false;
         const BayRuns runs = Runs();
         if (HipsCross(runs, recalculated))
-            return;
+            return s_.RoofType == common::RoofType::Bay;
         CarryBay(runs);
+        return false;
     }
 
 private:
@@ -201,8 +204,16 @@ bool BaySolver::HipsCross(const BayRuns& runs, bool recalculated)
     if (!run_.Condition([&] { return B() < 2.0 * runs.r30; }))
         return false;
     if (s_.RoofType == common::RoofType::Bay) {
+        // The cause in the fields' format, before the Reset empties them.
+        std::string cause;
+        run_([&] {
+            const controls::MzrConverter& units = s_.MzrConverter1;
+            cause = "its back, " + units.Inch2Mezur(B()) + ", is shorter than twice its side wall, " +
+                    units.Inch2Mezur(2.0 * runs.r30) + ", so its hips would cross";
+        });
         Message(kCrossing, "Bay Dimensions");
         run_([&] { p_.Command1_Click(); });
+        s_.m_BayNotBuilt = cause;
     } else if (s_.RoofType == common::RoofType::DutchHip && !recalculated) {
         // The dutch run gives way to two thirds of the main run; the dutch rezude is
         // then calculated from what the fields show, so the two agree.
@@ -220,6 +231,8 @@ void BaySolver::CarryBay(const BayRuns& runs)
 {
     const bool dutch = s_.RoofType == common::RoofType::DutchHip;
     CRezude& r = dutch ? *s_.Rezude2 : *s_.Rezude1;
+    if (!dutch)
+        s_.m_BayNotBuilt.clear();
     run_([&] { r.m_Back = ToSingle(B()); });
     run_([&] { r.m_Face = ToSingle(F()); });
     run_([&] { r.m_BayAngle = ToSingle(A()); });
@@ -233,18 +246,18 @@ void BaySolver::CarryBay(const BayRuns& runs)
     run_([&] { r.CalculateBay(); });
 }
 
-void SolveBay(document::Document& doc, bool recalculated)
+bool SolveBay(document::Document& doc, bool recalculated)
 {
     if (!doc.state.Rezude1 || !doc.state.Rezude2)
-        return;
-    BaySolver(doc).Solve(recalculated);
+        return false;
+    return BaySolver(doc).Solve(recalculated);
 }
 
 } // namespace
 
-void CalculateBayDimensions(document::Document& doc)
+bool CalculateBayDimensions(document::Document& doc)
 {
-    SolveBay(doc, false);
+    return SolveBay(doc, false);
 }
 
 } // namespace roof

@@ -70,8 +70,9 @@ void Rezude2_Calculated(document::Document& doc);
 // Derives the missing one of the four bay dimensions (shown in the calculated look and
 // recorded in m_BayDerivedField), checks them and calculates the bay: Rezude2's for the
 // dutch hip, else Rezude1's. A dutch hip whose hips would cross gets two thirds of the
-// main run as its dutch run and is calculated with it.
-void CalculateBayDimensions(document::Document& doc);
+// main run as its dutch run and is calculated with it. A bay roof whose hips would cross is
+// refused and reset, its cause kept in m_BayNotBuilt; true when this run refused it so.
+bool CalculateBayDimensions(document::Document& doc);
 
 // Keeps the gambrel consistent after the named input changed ("Lower Span", "Upper Span",
 // "Lower Height", "Upper Height", "Lower Slope", "Upper Slope", "Heel", "Seat", "Rezude",

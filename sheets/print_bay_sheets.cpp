@@ -96,8 +96,7 @@ void PrintBayPlan(document::Document& doc, CRezude& rezude)
         }))
         return;
     if (empty) {
-        doc.prompts.MessageBox("The bay plan was not printed: the projection, the width at the face, the width at "
-                               "the back and the bay angle must all be given.",
+        doc.prompts.MessageBox("The bay plan was not printed: " + figures::BayValuesWanted(doc.state),
                                platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation, kNoticeTitle);
         return;
     }

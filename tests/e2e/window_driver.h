@@ -38,6 +38,7 @@ namespace e2e_test {
 using Load = frmDocument::LoadResult;
 
 // Menu items the runs choose.
+inline constexpr int kFileNew = 2;
 inline constexpr int kFileOpen = 3;
 inline constexpr int kFileSaveAs = 6;
 inline constexpr int kFileExportDxf = 10;
