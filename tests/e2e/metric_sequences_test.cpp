@@ -421,5 +421,58 @@ TEST_F(GambrelAfterAProject, PrintsWhatANewWindowPrints)
     }
 }
 
+// A window that starts in metric (the settings say metric, as after a session that ended so),
+// then a dutch hip or a blind valley chosen by the list or the toolbar, opened from a metric
+// project or followed by File > New, then the custom gambrel on a raised wall: the gambrel's
+// rezudes keep the metric default lumber, 38 by 184 mm (the start-up's inch figures are
+// replaced, not kept), and the raised wall's first upper fascia, 70 mm, is taken without a
+// word, as in a new window.
+TEST_F(GambrelAfterAProject, AWindowStartedInMetricKeepsItsLumberInMillimetres)
+{
+    StartIn(true, false);
+    ChooseRoof("Dutch Hip");
+    const std::string dutch = Scratch("dutch-metric.rft");
+    SaveProjectAs(dutch);
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+    };
+    const auto button = [this](const char* key) {
+        window->tbToolBar_ButtonClick(key);
+        QApplication::processEvents();
+    };
+    const std::vector<Case> cases{
+        {"nothing before", [] {}},
+        {"a dutch hip from the list", [this] { ChooseRoof("Dutch Hip"); }},
+        {"a dutch hip from the toolbar", [&] { button("Dutch Hip"); }},
+        {"a blind valley from the list", [this] { ChooseRoof("Blind Valley"); }},
+        {"a blind valley from the toolbar", [&] { button("Blind Valley"); }},
+        {"a metric dutch hip project", [&] { OpenProject(dutch); }},
+        {"a metric dutch hip project and File > New",
+         [&] {
+             OpenProject(dutch);
+             prompts.QueueInput(std::nullopt);
+             window->RunCommand(kFileNew);
+             QApplication::processEvents();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start(); // the window closed before it was in metric: this one starts so
+        prompts.Clear();
+        ASSERT_EQ(State().SlopeDenominator, 1000);
+        c.before();
+        ChooseRoof("Gambrel Roof");
+        window->RunCommand(kGambrelCustom);
+        window->RunCommand(kGambrelRaised);
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+        for (CRezude* r : {State().Rezude1.get(), State().Rezude2.get()}) {
+            EXPECT_EQ(r->Thickness(), 38.0f);
+            EXPECT_EQ(r->Depth(), 184.0f);
+        }
+        EXPECT_EQ(Panel().FTUpperFascia().Text().toStdString(), "70");
+    }
+}
+
 } // namespace
 } // namespace e2e_test
