@@ -201,8 +201,9 @@ TEST_F(StartupTest, FilledStore)
     EXPECT_TRUE(w.Checked(34));
     EXPECT_FALSE(w.Checked(33));
     EXPECT_EQ(w.MenuAction(40)->text(), "&Calculator");
-    // Metric lists: built-in lumber rows, generated metric slopes.
-    EXPECT_EQ(parts.lumberLists[0].items.front(), "1x4|.75|3.5");
+    // Metric lists: the built-in lumber rows in millimetres (1x4 is .75" x 3.5" = 19.05 x
+    // 88.9 mm), generated metric slopes.
+    EXPECT_EQ(parts.lumberLists[0].items.front(), "1x4|19|89");
     ASSERT_EQ(parts.slopeLists[2].items.size(), 50u);
     EXPECT_EQ(parts.slopeLists[2].items.front(), "100/1000|100|1000");
 
