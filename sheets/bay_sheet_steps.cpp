@@ -1,5 +1,6 @@
 #include "sheets/bay_sheet_steps.h"
 
+#include <cmath>
 #include <string>
 
 #include "common/kinds.h"
@@ -23,9 +24,14 @@ using common::single::S;
 
 } // namespace
 
+// A drawing too wide for the page gets the widest pen a width holds (32767 drawing units)
+// rather than none: the outline still prints, only thinner on the page.
 int16_t ScaledOutlineWidth(double scaleWidth, double drawingWidth, int lineWeight)
 {
-    return common::ToInt16(double(common::ToInt32(3 / (scaleWidth / drawingWidth) * lineWeight)));
+    const double width = 3 / (scaleWidth / drawingWidth) * lineWeight;
+    if (std::isfinite(width) && width > 32767)
+        return 32767;
+    return common::ToInt16(double(common::ToInt32(width)));
 }
 
 int16_t SetOutlinePen(SheetPage& page, OutlineWidth width)

@@ -56,7 +56,11 @@ int16_t DutchOutlineWidth(int16_t linewidth, int32_t drawingWidth, float pageWid
 {
     if (drawingWidth == 0)
         return 0;
-    return common::ToInt16(9.0 * linewidth * drawingWidth / pageWidth);
+    // A drawing too wide for the page gets the widest pen a width holds, as the bay sheets do.
+    const double width = 9.0 * linewidth * drawingWidth / pageWidth;
+    if (std::isfinite(width) && width > 32767)
+        return 32767;
+    return common::ToInt16(width);
 }
 
 void RecordDutchPlan(SheetPage& page, CRezude& M, CRezude& D)

@@ -427,6 +427,50 @@ TEST_F(BadInput, TheLargestRoofTheFieldsTakeDrawsOnEveryTab)
                                                  "can't load rezude (Slope = \"1200\")"});
 }
 
+// The other roof types at the corner their fields take, loaded: run, overhang and bay
+// dimensions of 2^20" (16777210 mm), 50 times the unit run high, the bay at 45 degrees with
+// its back the face and twice the projection (349526 + 2 x 349525 = 1048576; 5592404 + 2 x
+// 5592403 = 16777210 mm). Open, every tab, its print and its export give no message. The
+// printed outline pen of the bay and dutch hip sheets, 3 x the drawing's width over the
+// page's, was past a pen width's 32767 and overflowed.
+TEST_F(BadInput, OtherRoofsAtTheCornerDrawOnEveryTab)
+{
+    struct Corner {
+        const char* what;
+        const char* keys;
+    };
+    const Corner corners[] = {
+        {"valley", "Units=0\r\nRezudeType=2\r\nSlope=600\r\nSpan=1048576\r\nOverhang=1048576\r\n"
+                   "HipEndSlope=600\r\n"},
+        {"unequal span valley (mm)", "Units=1\r\nRezudeType=10\r\nSlope=50000\r\nSpan=16777210\r\n"
+                                     "Overhang=16777210\r\nSlope2=50000\r\nSpan2=16777210\r\nOverhang2=16777210\r\n"},
+        {"bay", "Units=0\r\nRezudeType=5\r\nSlope=600\r\nSpan=1048576\r\nOverhang=1048576\r\n"
+                "HipEndSlope=600\r\nProjection=349525\r\nFace=349526\r\nBack=1048576\r\nBayAngle=45\r\n"},
+        {"dutch hip", "Units=0\r\nRezudeType=8\r\nSlope=600\r\nSpan=1048576\r\nOverhang=1048576\r\n"
+                      "Projection=349525\r\nFace=349526\r\nBack=1048576\r\nBayAngle=45\r\n"},
+        {"dutch hip (mm)", "Units=1\r\nRezudeType=8\r\nSlope=50000\r\nSpan=16777210\r\nOverhang=16777210\r\n"
+                           "Projection=5592403\r\nFace=5592404\r\nBack=16777210\r\nBayAngle=45\r\n"},
+    };
+    for (const Corner& c : corners) {
+        SCOPED_TRACE(c.what);
+        Start();
+        const std::string file = Scratch("corner.rft");
+        WriteBytes(file, std::string("[Settings]\r\n") + c.keys);
+        OpenProject(file);
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        ASSERT_GE(R1().Overhang(), 1048576.0f) << "the corner was not loaded";
+        for (int tab = 0; tab < window->viewTabs()->Bar()->count(); ++tab) {
+            SCOPED_TRACE("tab " + std::to_string(tab));
+            ClickTab(*window->viewTabs(), tab);
+            EXPECT_EQ(Errors(), std::vector<std::string>{});
+            PrintTo(Scratch("corner.pdf"));
+            EXPECT_EQ(Errors(), std::vector<std::string>{});
+            ExportTo(Scratch("corner.dxf"));
+            EXPECT_EQ(Errors(), std::vector<std::string>{});
+        }
+    }
+}
+
 TEST_F(BadInput, ZeroSlope)
 {
     for (const bool metric : {false, true}) {

@@ -121,7 +121,9 @@ protected:
 
 // The outline pen of the plan and rezude sheets: 3 / (ScaleWidth / m_DrawingWidth) x the line
 // weight, halves to even: with 11520 / 1440 = 8, weights 1, 2, 4 give 0.375, 0.75, 1.5; with
-// 8640 / 1440 = 6 weight 1 gives 0.5; a screen drawing of no width gives 0.
+// 8640 / 1440 = 6 weight 1 gives 0.5; a screen drawing of no width gives 0. The widest roof's
+// drawing, 2e9 units on a page of 11520: 3 x 2e9 / 11520 = 520833 is past a pen width's 32767,
+// and 11520 / 20000 x 3 = 1.728 still is not: the widest pen and 2.
 TEST(BaySheetSteps, ScaledOutlineWidth)
 {
     struct Case {
@@ -130,7 +132,9 @@ TEST(BaySheetSteps, ScaledOutlineWidth)
         int16_t width;
     };
     for (const Case c : {Case{11520, 1440, 1, 0}, Case{11520, 1440, 2, 1}, Case{11520, 1440, 4, 2},
-                         Case{8640, 1440, 1, 0}, Case{8640, 1440, 3, 2}, Case{11520, 0, 4, 0}})
+                         Case{8640, 1440, 1, 0}, Case{8640, 1440, 3, 2}, Case{11520, 0, 4, 0},
+                         Case{11520, 2e9, 1, 32767}, Case{11520, 2e9, 4, 32767}, Case{11520, 11520, 10923, 32767},
+                         Case{11520, 11520, 10922, 32766}})
         EXPECT_EQ(sheets::bay::ScaledOutlineWidth(c.scaleWidth, c.drawingWidth, c.weight), c.width)
             << c.scaleWidth << " / " << c.drawingWidth << " x " << c.weight;
 }

@@ -83,6 +83,10 @@ TEST_F(DutchSheetTest, OutlineWidthFromTheScreenDrawingsWidth)
     EXPECT_EQ(sheets::DutchOutlineWidth(1, 6000, 10800), 5);
     EXPECT_EQ(sheets::DutchOutlineWidth(1, 7800, 10800), 6);
     EXPECT_EQ(sheets::DutchOutlineWidth(3, 0, 10800), 0);
+    // A drawing 1.9e9 wide: 9 x 1 x 1.9e9 / 10800 = 1583333, past a pen width's 32767: the
+    // widest pen; 9 x 1 x 39321000 / 10800 = 32767.5 rounds to the even 32768, past it too.
+    EXPECT_EQ(sheets::DutchOutlineWidth(1, 1900000000, 10800), 32767);
+    EXPECT_EQ(sheets::DutchOutlineWidth(1, 39321000, 10800), 32767);
 }
 
 // The gap between the front and the side view is the sheet's own offset + above + below
