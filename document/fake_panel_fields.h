@@ -207,6 +207,8 @@ public:
     // The converter of the feet-inch fields and lumber combos.
     controls::MzrConverter& Converter() { return converter_; }
     const controls::MzrConverter& Converter() const { return converter_; }
+    // The bay angle field's: a metric test sets it as the unit switch does (whole numbers).
+    controls::MzrConverter& AngleConverter() { return decimalConverter_; }
 
     // Every write so far, in order ("FtHeel(0).Value=3.5", "cboSpacing.Text=16\"").
     std::vector<std::string> journal;

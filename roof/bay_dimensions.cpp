@@ -3,7 +3,9 @@
 // the rezude that carries it (Rezude1 for the bay roof, Rezude2 for the dutch hip's end).
 //
 // Every value is read from its field at each use, so what a derivation writes, the
-// intermediate value too, carries the field's display rounding before it is used again.
+// intermediate value too, carries the field's display rounding before it is used again;
+// only a length or, in the angle field's decimals, the angle's ratio and radians go through
+// a field (the metric angle field, in whole numbers, takes the angle alone).
 #include <cmath>
 #include <string>
 
@@ -153,6 +155,10 @@ bool BaySolver::DeriveMissing()
         Derive(angle_, 4, [&] {
             if (run_.Condition([&] { return B() == F(); })) {
                 run_([&] { angle_.SetValue(90); });
+            } else if (s_.Checked(document::Mark::mnuMetric)) {
+                // The metric angle field shows whole numbers: the ratio and its arctangent
+                // in radians are no degrees, so they are carried in full, not through it.
+                run_([&] { angle_.SetValue(std::atan(P() / ((B() - F()) / 2)) * engine::kRadToDeg); });
             } else {
                 run_([&] { angle_.SetValue(P() / ((B() - F()) / 2)); });
                 run_([&] { angle_.SetValue(std::atan(A())); });

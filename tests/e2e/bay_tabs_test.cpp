@@ -127,6 +127,9 @@ const CrossingCase kCrossingCases[] = {
      "its back, 10'-9\", is shorter than twice its side wall, 10'-10 1/8\", so its hips would cross"},
     {"metric, angle first", true, {{4, "45"}, {1, "1000"}, {2, "500"}, {3, "2500"}}, Qt::Key_Tab,
      "its back, 2500, is shorter than twice its side wall, 2828, so its hips would cross"},
+    // The angle derived: atan(1000 / ((2500 - 500) / 2)) = 45 degrees, so the same side wall.
+    {"metric, angle derived", true, {{1, "1000"}, {2, "500"}, {3, "2500"}}, Qt::Key_Tab,
+     "its back, 2500, is shorter than twice its side wall, 2828, so its hips would cross"},
 };
 
 class BayCrossing : public WindowDriver {
@@ -236,6 +239,55 @@ TEST_F(BayCrossing, ABuiltBayResetAnotherRoofOrANewProjectTakeTheCauseAway)
         QApplication::processEvents();
         ASSERT_EQ(Panel().FtBack().Text(), QString());
         EXPECT_EQ(PrintAndExport(2).first, std::vector<std::string>{wanted});
+    }
+}
+
+// The crossing bay typed with the mouse taking the focus from field to field, as many do:
+// three values given, the fourth derived, the hips cross as the third is committed by the
+// click that leaves it. The Reset that follows the refusal empties all four fields, the one
+// the click left too, wherever the click goes.
+struct MouseCrossingCase {
+    const char* name;
+    std::vector<std::pair<int, const char*>> typed; // 1 projection, 2 face, 3 back, 4 angle
+    int clicked;                                    // the field the last click goes to
+};
+
+const MouseCrossingCase kMouseCrossingCases[] = {
+    // Back derived: 3'-1" + 2 x 3'-10" = 10'-9".
+    {"face last, click the back", {{4, "45"}, {1, "3'10\""}, {2, "3'1\""}}, 3},
+    // Face derived: 10'-9" - 2 x 3'-10" = 3'-1".
+    {"back last, click the face", {{4, "45"}, {1, "3'10\""}, {3, "10'9\""}}, 2},
+    {"back last, click the projection", {{4, "45"}, {1, "3'10\""}, {3, "10'9\""}}, 1},
+    // Projection derived: (10'-9" - 3'-1") / 2 x tan 45 = 3'-10".
+    {"back last, click the angle", {{4, "45"}, {2, "3'1\""}, {3, "10'9\""}}, 4},
+    // Angle derived: atan(3'-10" / ((10'-9" - 3'-1") / 2)) = atan(46 / 46) = 45.
+    {"back last, click the angle to be derived", {{1, "3'10\""}, {2, "3'1\""}, {3, "10'9\""}}, 4},
+};
+
+TEST_F(BayCrossing, ResetEmptiesEveryFieldWhenTheMouseMovesBetweenThem)
+{
+    for (const MouseCrossingCase& c : kMouseCrossingCases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        ChooseRoof("Bay Roof");
+        prompts.Clear();
+        QLineEdit* box = BoxOf(BayField(c.typed[0].first));
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        for (std::size_t i = 0; i < c.typed.size(); ++i) {
+            box = BoxOf(BayField(c.typed[i].first));
+            ASSERT_TRUE(box->hasFocus());
+            box->selectAll();
+            QTest::keyClicks(box, QString::fromUtf8(c.typed[i].second));
+            QLineEdit* next = BoxOf(BayField(i + 1 < c.typed.size() ? c.typed[i + 1].first : c.clicked));
+            QTest::mouseClick(next, Qt::LeftButton, {}, next->rect().center());
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(Errors(), std::vector<std::string>{"Bay Dimensions: Not possible... Hip rezudes will cross!"});
+        for (int field = 1; field <= 4; ++field) {
+            SCOPED_TRACE(field);
+            EXPECT_EQ(BayField(field).Text(), QString());
+            EXPECT_EQ(BayField(field).Value(), 0);
+        }
     }
 }
 

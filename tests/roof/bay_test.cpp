@@ -43,6 +43,20 @@ protected:
         Reset();
     }
 
+    // The window in metric, as the unit switch leaves it: whole millimetres, whole degrees.
+    void UseMetric()
+    {
+        state.SetChecked(document::Mark::mnuMetric, true);
+        state.SetChecked(document::Mark::mnuImperial, false);
+        state.SlopeDenominator = 1000;
+        for (controls::MzrConverter* c : {&panel.Converter(), &panel.AngleConverter()}) {
+            c->SetBaseUnits(controls::MillimeterBase);
+            c->SetUnits(controls::Millimeters);
+            c->SetDecimalPlaces(0);
+            c->SetShowUnits(false);
+        }
+    }
+
     void ExpectCalculatedLook(document::LengthField& field)
     {
         EXPECT_EQ(field.ForeColor(), state.m_CtlCalcColor);
@@ -134,6 +148,71 @@ TEST_F(Bay, DerivesWhicheverFieldIsMissingThroughTheFieldsRounding)
         // Reset as the button does, for the next case.
         for (document::LengthField* f : {&panel.FtProjection(), &panel.FtFace(), &panel.FtBack(), &panel.FtBayAngle()})
             f->SetLocked(false);
+    }
+}
+
+// Each of the four derived in either unit system. The metric fields show whole millimetres
+// and the metric angle field whole degrees; a length worked out on the way is a length and
+// is shown so, but the angle's ratio and its arctangent in radians are not.
+//   Angle:  P / ((B - F) / 2), atan, degrees. Metric 1000 / 1000 = 1 -> 45 (not atan of 1
+//           rounded to 1 rad = 57); 1000 / 500 = 2 -> 63.43 -> 63; 500 / 1500 = 1/3 ->
+//           18.43 -> 18 (not a ratio rounded to 0, an angle of 0). Imperial to four places:
+//           1/3 -> 0.3333 -> 0.3217 rad -> 18.4321; 2 -> 1.1071 rad -> 63.4322; 46 / 46
+//           -> 0.7854 rad -> 45.0001.
+//   Projection: (B - F) / 2 x tan A: (3000 - 1000) / 2 x tan 30 = 577.35 -> 577.
+//   Face:   B - 2 x P tan(90 - A), P tan 30 shown first: 1000 x 0.57735 = 577.35 -> 577,
+//           3000 - 1154 = 1846.
+//   Back:   F + 2 x P tan(90 - A): 500 x 0.57735 = 288.68 -> 289, 1000 + 578 = 1578.
+// Built when the back is at least twice the side wall P / sin A, else refused: metric
+// 2 x 1000 / sin 45 = 2828.4 > 2500, imperial 2 x 46 / sin 45 = 130.1 > 129 (10'-9").
+TEST_F(Bay, DerivesEachFieldInEitherUnitSystem)
+{
+    struct Case {
+        const char* name;
+        bool metric;
+        double projection, face, back, angle;
+        int derived;
+        double value;
+        bool built;
+    };
+    const Case cases[] = {
+        // Imperial first: a case in metric leaves the window so.
+        {"imperial angle, ratio 1, hips cross", false, 46, 37, 129, 0, 4, 45.0001, false},
+        {"imperial angle, ratio 2", false, 24, 48, 72, 0, 4, 63.4322, true},
+        {"imperial angle, ratio 1/3", false, 12, 24, 96, 0, 4, 18.4321, true},
+        {"metric angle, ratio 1, hips cross", true, 1000, 500, 2500, 0, 4, 45, false},
+        {"metric angle, ratio 1", true, 1000, 3000, 5000, 0, 4, 45, true},
+        {"metric angle, ratio 2", true, 1000, 2000, 3000, 0, 4, 63, true},
+        {"metric angle, ratio 1/3", true, 500, 1000, 4000, 0, 4, 18, true},
+        {"metric projection", true, 0, 1000, 3000, 30, 1, 577, true},
+        {"metric face", true, 1000, 0, 3000, 60, 2, 1846, true},
+        {"metric back", true, 500, 1000, 0, 60, 3, 1578, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.metric)
+            UseMetric();
+        for (document::LengthField* f : {&panel.FtProjection(), &panel.FtFace(), &panel.FtBack(), &panel.FtBayAngle()})
+            f->SetLocked(false);
+        Enter(c.projection, c.face, c.back, c.angle);
+        state.m_BayDerivedField = 0;
+        panel.command1Clicks = 0;
+        R1().m_BayAngle = 0;
+        roof::CalculateBayDimensions(doc);
+        document::LengthField* fields[] = {nullptr, &panel.FtProjection(), &panel.FtFace(), &panel.FtBack(),
+                                           &panel.FtBayAngle()};
+        EXPECT_NEAR(fields[c.derived]->Value(), c.value, 1e-9);
+        EXPECT_EQ(state.m_BayDerivedField, c.derived);
+        if (c.built) {
+            EXPECT_TRUE(prompts.calls().empty());
+            EXPECT_EQ(calculated1, 1);
+            EXPECT_FLOAT_EQ(R1().m_BayAngle, static_cast<float>(panel.FtBayAngle().Value()));
+        } else {
+            EXPECT_EQ(Messages(), std::vector<std::string>{"Bay Dimensions: Not possible... Hip rezudes will cross!"});
+            EXPECT_EQ(panel.command1Clicks, 1);
+            EXPECT_EQ(calculated1, 0);
+            EXPECT_EQ(R1().m_BayAngle, 0.0f);
+        }
     }
 }
 
