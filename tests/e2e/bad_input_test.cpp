@@ -433,6 +433,7 @@ TEST_F(BadInput, TheLargestRoofTheFieldsTakeDrawsOnEveryTab)
 // 5592403 = 16777210 mm). Open, every tab, its print and its export give no message. The
 // printed outline pen of the bay and dutch hip sheets, 3 x the drawing's width over the
 // page's, was past a pen width's 32767 and overflowed.
+// The hips are laid out at a spacing of the longest length, two jacks a side.
 TEST_F(BadInput, OtherRoofsAtTheCornerDrawOnEveryTab)
 {
     struct Corner {
@@ -440,6 +441,12 @@ TEST_F(BadInput, OtherRoofsAtTheCornerDrawOnEveryTab)
         const char* keys;
     };
     const Corner corners[] = {
+        // The hip's cut comes before its hip-end rise in the file: a view drawn there met the
+        // new rise of 600 against the rise of 1 before.
+        {"hip", "Units=0\r\nRezudeType=1\r\nSlope=600\r\nSpan=1048576\r\nOverhang=1048576\r\n"
+                "HipEndSlope=600\r\nSpacing=1048576\r\n"},
+        {"hip (mm)", "Units=1\r\nRezudeType=1\r\nSlope=50000\r\nSpan=16777210\r\nOverhang=16777210\r\n"
+                     "HipEndSlope=50000\r\nSpacing=16777210\r\n"},
         {"valley", "Units=0\r\nRezudeType=2\r\nSlope=600\r\nSpan=1048576\r\nOverhang=1048576\r\n"
                    "HipEndSlope=600\r\n"},
         {"unequal span valley (mm)", "Units=1\r\nRezudeType=10\r\nSlope=50000\r\nSpan=16777210\r\n"
