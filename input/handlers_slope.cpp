@@ -25,6 +25,29 @@
 
 namespace input {
 
+namespace {
+
+// The reason a rise at Index (the main slope, or a hip's end) would give the roof more jacks
+// than its layouts count; null when taken.
+const char* JackFaultOfRise(const document::DocumentState& s, int Index, double rise)
+{
+    commit::JackFigures f = commit::JacksOf(s);
+    if (Index == 0) {
+        f.rise = rise;
+        // A regular hip's end takes the main slope with it.
+        if (s.Rezude1 && s.Rezude1->RezudeType() != common::Stored(common::RezudeKind::BastardHip))
+            f.hipEndRise = rise;
+    }
+    else if (Index == 2 && s.RoofType == common::RoofType::Hip)
+        f.hipEndRise = rise;
+    else
+        return nullptr;
+    return commit::JackFault(s, f);
+}
+
+} // namespace
+
+
 using common::RezudeKind;
 
 using common::RoofType;
@@ -103,6 +126,10 @@ void InputPanel::CommitSlope(int Index, SlopeCommit variant)
         document::FaultOf(document::Field::Rise, box.LeftValue(), commit::Millimetres(state_));
     if (fault != document::Fault::None) {
         RefuseSlope(Index, document::RefusalOf(document::Field::Rise, fault).c_str());
+        return;
+    }
+    if (JackFaultOfRise(state_, Index, box.LeftValue())) {
+        RefuseSlope(Index, document::JackRefusal("slope").c_str());
         return;
     }
     acceptedRise_[static_cast<std::size_t>(Index)] = box.LeftValue();
@@ -379,6 +406,10 @@ void InputPanel::CommitDegrees(int Index, bool click)
         document::FaultOf(document::Field::Rise, pair.LeftValue(), commit::Millimetres(s));
     if (fault != document::Fault::None) {
         RefuseAngle(Index, document::RefusalOf(document::Field::Rise, fault).c_str());
+        return;
+    }
+    if (JackFaultOfRise(s, Index, pair.LeftValue())) {
+        RefuseAngle(Index, document::JackRefusal("slope").c_str());
         return;
     }
     // The pair shows the rise as its display rounds it (whole thousandths in metric mode),

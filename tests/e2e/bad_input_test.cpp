@@ -478,6 +478,48 @@ TEST_F(BadInput, OtherRoofsAtTheCornerDrawOnEveryTab)
     }
 }
 
+// The layouts count a side's jacks in 16 bits: CLng(run + overhang) \ CLng(spacing) at most
+// 32767. At 2 x 2^20" over a spacing of 65 (2097152 / 65 = 32263) the hip's and the octagon's
+// layout tab, its print and its export give no message; at 64 (32768) the file is refused in
+// one message naming the keys. Only the layout tab: drawing 32263 jacks a side takes seconds.
+TEST_F(BadInput, TheMostJacksTheLayoutsCountDraw)
+{
+    struct Corner {
+        const char* what;
+        const char* keys;
+        int layoutTab;
+    };
+    const Corner corners[] = {
+        {"hip", "RezudeType=1\r\nSlope=12\r\nSpan=1048576\r\nOverhang=1048576\r\nHipEndSlope=12\r\n", 3},
+        {"octagon", "RezudeType=9\r\nSlope=12\r\nSpan=1048576\r\nOverhang=1048576\r\n", 3},
+    };
+    for (const Corner& c : corners) {
+        SCOPED_TRACE(c.what);
+        Start();
+        const std::vector<std::string> before = Errors();
+        const std::string file = Scratch("jacks.rft");
+        WriteBytes(file, std::string("[Settings]\r\nUnits=0\r\n") + c.keys + "Spacing=65\r\n");
+        OpenProject(file);
+        ASSERT_EQ(Errors(), before);
+        ASSERT_EQ(R1().spacing(), 65.0f) << "the corner was not loaded";
+        ClickTab(*window->viewTabs(), c.layoutTab);
+        EXPECT_EQ(Errors(), before);
+        PrintTo(Scratch("jacks.pdf"));
+        EXPECT_EQ(Errors(), before);
+        ExportTo(Scratch("jacks.dxf"));
+        EXPECT_EQ(Errors(), before);
+
+        Start();
+        WriteBytes(file, std::string("[Settings]\r\nUnits=0\r\n") + c.keys + "Spacing=64\r\n");
+        OpenProject(file);
+        ASSERT_EQ(Errors().size(), before.size() + 1) << testing::PrintToString(Errors());
+        EXPECT_EQ(Errors().back().rfind("Load Rezude: A run and overhang cannot hold more than 32767 jacks at that "
+                                    "spacing, can't load rezude (", 0),
+                  0u)
+            << Errors().back();
+    }
+}
+
 TEST_F(BadInput, ZeroSlope)
 {
     for (const bool metric : {false, true}) {
