@@ -187,6 +187,13 @@ const char* JackFault(double run, double overhang, double rise, double hipEndRis
     return jacks <= kMostJacks ? nullptr : kTooManyJacks;
 }
 
+const char* AdditionFault(double additionRise, double mainRise)
+{
+    if (!(additionRise > 0) || !(mainRise > 0))
+        return nullptr;
+    return additionRise / mainRise <= kBlindValleyRatio ? nullptr : kAdditionTooSteep;
+}
+
 std::string JackRefusal(const char* what)
 {
     return std::string(kTooManyJacks) + ": the " + what + " was not changed.";

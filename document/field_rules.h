@@ -155,4 +155,18 @@ const char* JackFault(double run, double overhang, double rise, double hipEndRis
 // ("run", "overhang", "slope", "spacing") was not changed.
 std::string JackRefusal(const char* what);
 
+// A blind valley's ridge runs from the addition's ridge down to the main roof: its plan
+// length is half the addition's span times the addition's rise over the main roof's. Over
+// the longest span (2^24 mm, 10 x 2^20 drawing units in inches) 100 times gives at most
+// 2^23 x 100 = 0.84e9 drawing units, 2^19 x 10 x 100 = 0.52e9 in inches, inside the 32-bit
+// coordinates with room for the dimensions; 250 times (2.1e9) is past them. A main roof
+// steeper than the addition shortens the ridge.
+inline constexpr double kBlindValleyRatio = 100;
+inline constexpr const char* kAdditionTooSteep =
+    "The addition cannot rise more than 100 times the main roof's slope";
+
+// The reason a blind valley with those rises (each per the unit run) is refused; null when
+// taken or when either rise is one the slope field refuses.
+const char* AdditionFault(double additionRise, double mainRise);
+
 } // namespace document

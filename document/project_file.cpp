@@ -790,6 +790,15 @@ std::variant<ProjectFile, ProjectRefusal> ReadProject(std::string_view fileBytes
     }
     if (std::optional<ProjectRefusal> refused = CheckJacks(project, lengths))
         return *std::move(refused);
+    if (In(Types({RT::BlindValley}), project.roofType)) {
+        const ProjectFile::Value& addition = project.values.at("Slope");
+        const ProjectFile::Value& main = project.values.at("Slope2");
+        if (const char* reason = AdditionFault(common::ToSingle(common::LeadingNumber(addition.text)),
+                                               lengths.Mezur2Inch(std::string_view(main.text))))
+            return ProjectRefusal{std::string(reason) + ", can't load rezude (Slope = \"" + addition.text +
+                                      "\", Slope2 = \"" + main.text + "\")",
+                                  kLoadTitle};
+    }
     return project;
 }
 

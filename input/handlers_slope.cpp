@@ -45,6 +45,19 @@ const char* JackFaultOfRise(const document::DocumentState& s, int Index, double 
     return commit::JackFault(s, f);
 }
 
+// The reason a rise at Index (the addition's, or the main roof's in the third box) would
+// make a blind valley's ridge longer than its drawings hold; null when taken.
+const char* AdditionFaultOfRise(const document::DocumentState& s, int Index, double rise, double mainShown)
+{
+    if (s.RoofType != common::RoofType::BlindValley || !s.Rezude1)
+        return nullptr;
+    if (Index == 0)
+        return document::AdditionFault(rise, mainShown);
+    if (Index == 2)
+        return document::AdditionFault(s.Rezude1->Slope(), rise);
+    return nullptr;
+}
+
 } // namespace
 
 
@@ -130,6 +143,10 @@ void InputPanel::CommitSlope(int Index, SlopeCommit variant)
     }
     if (JackFaultOfRise(state_, Index, box.LeftValue())) {
         RefuseSlope(Index, document::JackRefusal("slope").c_str());
+        return;
+    }
+    if (const char* reason = AdditionFaultOfRise(state_, Index, box.LeftValue(), LWSlope(2).LeftValue())) {
+        RefuseSlope(Index, (std::string(reason) + ": the slope was not changed.").c_str());
         return;
     }
     acceptedRise_[static_cast<std::size_t>(Index)] = box.LeftValue();
@@ -410,6 +427,10 @@ void InputPanel::CommitDegrees(int Index, bool click)
     }
     if (JackFaultOfRise(s, Index, pair.LeftValue())) {
         RefuseAngle(Index, document::JackRefusal("slope").c_str());
+        return;
+    }
+    if (const char* reason = AdditionFaultOfRise(s, Index, pair.LeftValue(), LWSlope(2).LeftValue())) {
+        RefuseAngle(Index, (std::string(reason) + ": the slope was not changed.").c_str());
         return;
     }
     // The pair shows the rise as its display rounds it (whole thousandths in metric mode),

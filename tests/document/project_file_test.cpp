@@ -525,6 +525,41 @@ TEST(ReadProject, MoreJacksThanTheLayoutsCountAreRefused)
     }
 }
 
+// A blind valley's ridge runs half the span times the addition's rise over the main roof's:
+// at most 100 times, which the drawings hold over the longest span. Slope is the addition's
+// rise, Slope2 the main roof's as its box shows it.
+TEST(ReadProject, AnAdditionFarSteeperThanItsMainRoofIsRefused)
+{
+    struct Case {
+        const char* units;
+        const char* addition;
+        const char* main;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"0", "600", "6", false},    // 100 times
+        {"0", "600", "5.9", true},   // 101.7 times
+        {"0", "0.012", "600", false}, // the main roof steeper
+        {"1", "50000", "500", false}, // 100 times
+        {"1", "50000", "499", true},  // 100.2 times
+        {"1", "1", "50000", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.addition) + " over " + c.main);
+        const auto read = Read(std::string("[Settings]\r\nUnits=") + c.units + "\r\nRezudeType=11\r\nSlope=" +
+                               c.addition + "\r\nSlope2=" + c.main + "\r\n");
+        const auto* refusal = std::get_if<ProjectRefusal>(&read);
+        if (!c.refused) {
+            EXPECT_EQ(refusal, nullptr) << (refusal ? refusal->text : "");
+            continue;
+        }
+        ASSERT_NE(refusal, nullptr);
+        EXPECT_EQ(refusal->text, std::string("The addition cannot rise more than 100 times the main roof's slope, "
+                                             "can't load rezude (Slope = \"") +
+                                     c.addition + "\", Slope2 = \"" + c.main + "\")");
+    }
+}
+
 // What the fields take is taken: the largest values, the flattest rise (1/1000 of the run),
 // their bounds in the file's own unit system, 0 where a field takes 0, what the gambrel's
 // solver works out, and the degree texts of the roofs that keep them only to show.

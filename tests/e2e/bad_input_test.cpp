@@ -447,6 +447,11 @@ TEST_F(BadInput, OtherRoofsAtTheCornerDrawOnEveryTab)
                 "HipEndSlope=600\r\nSpacing=1048576\r\n"},
         {"hip (mm)", "Units=1\r\nRezudeType=1\r\nSlope=50000\r\nSpan=16777210\r\nOverhang=16777210\r\n"
                      "HipEndSlope=50000\r\nSpacing=16777210\r\n"},
+        // The blind valley's addition 100 times as steep as its main roof (Slope2).
+        {"blind valley", "Units=0\r\nRezudeType=11\r\nSlope=600\r\nSpan=1048576\r\nOverhang=1048576\r\n"
+                         "Slope2=6\r\n"},
+        {"blind valley (mm)", "Units=1\r\nRezudeType=11\r\nSlope=50000\r\nSpan=16777210\r\n"
+                              "Overhang=16777210\r\nSlope2=500\r\n"},
         {"valley", "Units=0\r\nRezudeType=2\r\nSlope=600\r\nSpan=1048576\r\nOverhang=1048576\r\n"
                    "HipEndSlope=600\r\n"},
         {"unequal span valley (mm)", "Units=1\r\nRezudeType=10\r\nSlope=50000\r\nSpan=16777210\r\n"

@@ -338,4 +338,42 @@ TEST_F(FieldBounds, MoreJacksThanTheLayoutsCount)
     }
 }
 
+// A blind valley's addition rises at most 100 times its main roof's slope: 600 over a main
+// roof of 6 is taken, over 5.9 (101.7 times) refused, whichever box is typed last.
+TEST_F(FieldBounds, AnAdditionFarSteeperThanItsMainRoof)
+{
+    const std::string refused = "The addition cannot rise more than 100 times the main roof's slope: the slope was "
+                                "not changed.";
+    Choose("Blind Valley");
+    TypeSlope(2, "6", "12");
+    Enter(2);
+    TypeSlope(0, "600", "12");
+    Enter(0);
+    ASSERT_EQ(R1().Slope(), 600.0f);
+    ASSERT_EQ(panel->LWSlope(2).LeftValue(), 6);
+    ResetCounts();
+    TypeSlope(2, "5.9", "12");
+    Enter(2);
+    EXPECT_EQ(window.statusText, refused);
+    EXPECT_EQ(panel->LWSlope(2).LeftValue(), 6);
+    TypeSlope(2, "12", "12");
+    Enter(2);
+    TypeSlope(0, "5", "12");
+    Enter(0);
+    ASSERT_EQ(R1().Slope(), 5.0f);
+    TypeSlope(2, "0.048", "12"); // 5 / 0.048 = 104 times
+    Enter(2);
+    EXPECT_EQ(window.statusText, refused);
+    EXPECT_EQ(panel->LWSlope(2).LeftValue(), 12);
+    TypeSlope(2, "0.05", "12"); // 100 times
+    Enter(2);
+    EXPECT_EQ(panel->LWSlope(2).LeftValue(), 0.05);
+    ResetCounts();
+    TypeSlope(0, "5.1", "12");
+    Enter(0);
+    EXPECT_EQ(window.statusText, refused);
+    EXPECT_EQ(R1().Slope(), 5.0f);
+    ExpectNoMessages();
+}
+
 } // namespace
