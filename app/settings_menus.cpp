@@ -119,6 +119,10 @@ void frmDocument::MarkFasciaCut(FasciaCut cut)
 void frmDocument::SettingsCut(FasciaCut cut)
 {
     SelectFasciaCut(cut);
+    // A load chooses the cut before the roof is whole (the hip end's slope comes later) and
+    // draws the view once it is.
+    if (state_.flgLoadingRezude != 0)
+        return;
     platform::StepRunner::Silent()([this] {
         document::Document doc = Doc();
         roof::RedrawView(doc, views::RedrawTable::SettingsCut);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/numbers.h"
+
 namespace document {
 
 namespace {
@@ -50,8 +52,8 @@ constexpr FieldRule kRules[] = {
     {Field::BayLength, false, true, kLongestInches, kLongestMillimetres, 0, 0, "bay dimension",
      "A bay dimension cannot be negative", nullptr, nullptr, kBayTooLong},
     {Field::BayAngle, false, true, 90, 90, 0, 0, "bay angle", kBayAngleRange, nullptr, nullptr, kBayAngleRange},
-    {Field::Spacing, false, false, kLongestInches, kLongestMillimetres, 0, 0, "spacing", kSpacingNotAbove0,
-     kSpacingNotAbove0, nullptr, kSpacingTooLong},
+    {Field::Spacing, false, false, kLongestInches, kLongestMillimetres, 1, 1, "spacing", kSpacingNotAbove0,
+     kSpacingNotAbove0, "The rezude spacing cannot be less than 1\" (1 mm)", kSpacingTooLong},
     {Field::Height, true, true, kLongestInches, kLongestMillimetres, 0, 0, "length", nullptr, nullptr, nullptr,
      kLengthTooLong},
 };
@@ -172,6 +174,29 @@ std::string RefusalOf(const LengthWords& words, TextFault fault)
     if (!reason)
         return {};
     return std::string(reason) + ": the " + words.what + " was not changed.";
+}
+
+const char* JackFault(double run, double overhang, double rise, double hipEndRise, double spacing)
+{
+    if (!(spacing >= 1))
+        return nullptr;
+    // The longer side: the hip end's when it is the flatter.
+    const double scale = hipEndRise > 0 && hipEndRise < rise ? rise / hipEndRise : 1.0;
+    const double side = common::RoundHalfEven(scale * (run + overhang));
+    const double jacks = std::trunc(side / common::RoundHalfEven(spacing));
+    return jacks <= kMostJacks ? nullptr : kTooManyJacks;
+}
+
+const char* AdditionFault(double additionRise, double mainRise)
+{
+    if (!(additionRise > 0) || !(mainRise > 0))
+        return nullptr;
+    return additionRise / mainRise <= kBlindValleyRatio ? nullptr : kAdditionTooSteep;
+}
+
+std::string JackRefusal(const char* what)
+{
+    return std::string(kTooManyJacks) + ": the " + what + " was not changed.";
 }
 
 } // namespace document

@@ -136,4 +136,37 @@ const char* ReasonOf(const LengthWords& words, TextFault fault);
 // The status line of a refused text: the reason, then that the value was not changed.
 std::string RefusalOf(const LengthWords& words, TextFault fault);
 
+// ---- rules over fields together ----------------------------------------------------------------------
+
+// A hip, a hip whose end has a slope of its own, and an octagon lay their jacks out one
+// spacing apart over a side's run and overhang and count them in 16 bits: CLng(run + overhang)
+// \ CLng(spacing) at most 32767 (the hip end's run and overhang are the main ones times the
+// main rise over the hip end's; the octagon's bottom width, 2 tan 22.5 = 0.83 of its run and
+// overhang, holds fewer). The lengths' bound alone would allow 2 x 2^20" / 1" = 2097152.
+// The spacing itself is at least 1 (inch or millimetre): one under 0.5 counts in 0s.
+inline constexpr int kMostJacks = 32767;
+inline constexpr const char* kTooManyJacks = "A run and overhang cannot hold more than 32767 jacks at that spacing";
+
+// The reason the jacks of a hip (`hipEnd` rise over the main `rise`; equal for a plain hip)
+// or an octagon (hipEnd = rise) over `run` and `overhang` at `spacing` are refused; null when
+// they are taken. Values as the fields hold them; a spacing the field refuses is not judged.
+const char* JackFault(double run, double overhang, double rise, double hipEndRise, double spacing);
+// The status line of a value refused for its jacks: the reason, then that the value named
+// ("run", "overhang", "slope", "spacing") was not changed.
+std::string JackRefusal(const char* what);
+
+// A blind valley's ridge runs from the addition's ridge down to the main roof: its plan
+// length is half the addition's span times the addition's rise over the main roof's. Over
+// the longest span (2^24 mm, 10 x 2^20 drawing units in inches) 100 times gives at most
+// 2^23 x 100 = 0.84e9 drawing units, 2^19 x 10 x 100 = 0.52e9 in inches, inside the 32-bit
+// coordinates with room for the dimensions; 250 times (2.1e9) is past them. A main roof
+// steeper than the addition shortens the ridge.
+inline constexpr double kBlindValleyRatio = 100;
+inline constexpr const char* kAdditionTooSteep =
+    "The addition cannot rise more than 100 times the main roof's slope";
+
+// The reason a blind valley with those rises (each per the unit run) is refused; null when
+// taken or when either rise is one the slope field refuses.
+const char* AdditionFault(double additionRise, double mainRise);
+
 } // namespace document

@@ -607,6 +607,32 @@ std::optional<ProjectRefusal> CheckRule(const KeySpec& entry, const std::string&
     return std::nullopt;
 }
 
+// The refusal of a hip or an octagon whose run and overhang hold more jacks at its spacing
+// than the layouts count, naming the keys.
+std::optional<ProjectRefusal> CheckJacks(const ProjectFile& project, const controls::MzrConverter& lengths)
+{
+    if (!In(Types({RT::Hip, RT::BastardHip, RT::Octagon}), project.roofType))
+        return std::nullopt;
+    const auto text = [&](const char* key) -> std::string {
+        const auto it = project.values.find(key);
+        return it == project.values.end() ? std::string() : it->second.text;
+    };
+    const auto number = [&](const char* key) { return common::ToSingle(common::LeadingNumber(text(key))); };
+    const double rise = number("Slope");
+    const double hipEnd = In(Types({RT::Octagon}), project.roofType) ? rise : number("HipEndSlope");
+    const double spacing = common::ToSingle(lengths.Mezur2Inch(std::string_view(text("Spacing"))));
+    const char* reason = JackFault(number("Span"), number("Overhang"), rise, hipEnd, spacing);
+    if (!reason)
+        return std::nullopt;
+    std::string keys;
+    for (const char* key : {"Slope", "Span", "Overhang", "HipEndSlope", "Spacing"}) {
+        if (In(Types({RT::Octagon}), project.roofType) && std::string_view(key) == "HipEndSlope")
+            continue;
+        keys += std::string(keys.empty() ? "" : ", ") + key + " = \"" + text(key) + "\"";
+    }
+    return ProjectRefusal{std::string(reason) + ", can't load rezude (" + keys + ")", kLoadTitle};
+}
+
 } // namespace
 
 std::string ProjectNumber(float value)
@@ -761,6 +787,17 @@ std::variant<ProjectFile, ProjectRefusal> ReadProject(std::string_view fileBytes
         }
     } catch (const common::AppError& e) {
         return ProjectRefusal{e.MessageText(), kLoadErrorTitle};
+    }
+    if (std::optional<ProjectRefusal> refused = CheckJacks(project, lengths))
+        return *std::move(refused);
+    if (In(Types({RT::BlindValley}), project.roofType)) {
+        const ProjectFile::Value& addition = project.values.at("Slope");
+        const ProjectFile::Value& main = project.values.at("Slope2");
+        if (const char* reason = AdditionFault(common::ToSingle(common::LeadingNumber(addition.text)),
+                                               lengths.Mezur2Inch(std::string_view(main.text))))
+            return ProjectRefusal{std::string(reason) + ", can't load rezude (Slope = \"" + addition.text +
+                                      "\", Slope2 = \"" + main.text + "\")",
+                                  kLoadTitle};
     }
     return project;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "common/kinds.h"
 #include "common/numtext.h"
 #include "controls/core/locale_number.h"
 #include "document/field_rules.h"
@@ -45,6 +46,27 @@ QString NumberText(const document::Document& doc, double value)
 {
     return QString::fromStdString(
         common::GeneralNumber(value, common::kDoubleDigits, doc.state.MzrConverter1.LocaleDecimalMark()));
+}
+
+JackFigures JacksOf(const document::DocumentState& s)
+{
+    JackFigures f;
+    if (!s.Rezude1)
+        return f;
+    const CRezude& r = *s.Rezude1;
+    f = {r.Span(), r.Overhang(), r.Slope(), r.HipEndSlope(), r.spacing()};
+    return f;
+}
+
+const char* JackFault(const document::DocumentState& s, const JackFigures& f)
+{
+    using common::RoofType;
+    using common::Stored;
+    if (s.RoofType == Stored(RoofType::Octagon))
+        return document::JackFault(f.run, f.overhang, f.rise, f.rise, f.spacing);
+    if (s.RoofType == Stored(RoofType::Hip) || s.RoofType == Stored(RoofType::BastardHip))
+        return document::JackFault(f.run, f.overhang, f.rise, f.hipEndRise, f.spacing);
+    return nullptr;
 }
 
 double RiseOfAngle(double slopeDenominator, double degrees)

@@ -36,6 +36,16 @@ inline bool Millimetres(const document::DocumentState& s)
     return s.SlopeDenominator != 12;
 }
 
+// What the jacks of a hip or an octagon are laid out over, as the first rezude holds it; a
+// commit replaces the value it would take.
+struct JackFigures {
+    double run = 0, overhang = 0, rise = 0, hipEndRise = 0, spacing = 0;
+};
+JackFigures JacksOf(const document::DocumentState& s);
+// The reason the roof type shown refuses those jacks (document::JackFault); null when taken
+// or when the roof lays out no jacks.
+const char* JackFault(const document::DocumentState& s, const JackFigures& f);
+
 // The rise over the unit run of an angle in degrees (pi as 3.14159265358979), and back.
 double RiseOfAngle(double slopeDenominator, double degrees);
 double AngleOfRise(double slopeDenominator, double rise);

@@ -517,13 +517,20 @@ void InputPanel::cboSpacing_Click()
             const bool keptFits = document::FaultOf(document::Field::Spacing, kept, !imperial) == document::Fault::None;
             cboSpacing_->SetText(keptFits ? spacingKept_ : Q(InchText(s, Need(s.Rezude1).spacing())));
         });
-        if (fault == document::Fault::TooLarge)
+        if (fault == document::Fault::TooLarge || fault == document::Fault::TooSmall)
             ShowStatus(document::RefusalOf(document::Field::Spacing, fault).c_str());
         else
             run([&] {
                 Message(prompts_, std::string(document::ReasonOf(document::Field::Spacing, fault)) + ".",
                         "O.C. Spacing");
             });
+        return;
+    }
+    commit::JackFigures jacks = commit::JacksOf(s);
+    jacks.spacing = spacing;
+    if (commit::JackFault(s, jacks)) {
+        run([&] { cboSpacing_->SetText(spacingKept_); });
+        ShowStatus(document::JackRefusal("spacing").c_str());
         return;
     }
     run([&] { Need(s.Rezude1).spacing(spacing); });

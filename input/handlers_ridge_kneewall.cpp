@@ -146,6 +146,9 @@ void InputPanel::FtRidge_LostFocus(int Index)
             if (const char* reason = document::ReasonOf(
                     document::Field::Rise, document::FaultOf(document::Field::Rise, r.mainSlope, millimetres)))
                 return refuse(reason);
+        if (!unchanged)
+            if (const char* reason = document::AdditionFault(slope, r.mainSlope))
+                return refuse(reason);
         ftRidge_[0]->SetValue(r.theoretical);
         ftRidge_[1]->SetValue(r.actual);
         if (!unchanged)

@@ -25,6 +25,42 @@
 
 namespace input {
 
+namespace {
+
+// The reason a rise at Index (the main slope, or a hip's end) would give the roof more jacks
+// than its layouts count; null when taken.
+const char* JackFaultOfRise(const document::DocumentState& s, int Index, double rise)
+{
+    commit::JackFigures f = commit::JacksOf(s);
+    if (Index == 0) {
+        f.rise = rise;
+        // A regular hip's end takes the main slope with it.
+        if (s.Rezude1 && s.Rezude1->RezudeType() != common::Stored(common::RezudeKind::BastardHip))
+            f.hipEndRise = rise;
+    }
+    else if (Index == 2 && s.RoofType == common::RoofType::Hip)
+        f.hipEndRise = rise;
+    else
+        return nullptr;
+    return commit::JackFault(s, f);
+}
+
+// The reason a rise at Index (the addition's, or the main roof's in the third box) would
+// make a blind valley's ridge longer than its drawings hold; null when taken.
+const char* AdditionFaultOfRise(const document::DocumentState& s, int Index, double rise, double mainShown)
+{
+    if (s.RoofType != common::RoofType::BlindValley || !s.Rezude1)
+        return nullptr;
+    if (Index == 0)
+        return document::AdditionFault(rise, mainShown);
+    if (Index == 2)
+        return document::AdditionFault(s.Rezude1->Slope(), rise);
+    return nullptr;
+}
+
+} // namespace
+
+
 using common::RezudeKind;
 
 using common::RoofType;
@@ -103,6 +139,14 @@ void InputPanel::CommitSlope(int Index, SlopeCommit variant)
         document::FaultOf(document::Field::Rise, box.LeftValue(), commit::Millimetres(state_));
     if (fault != document::Fault::None) {
         RefuseSlope(Index, document::RefusalOf(document::Field::Rise, fault).c_str());
+        return;
+    }
+    if (JackFaultOfRise(state_, Index, box.LeftValue())) {
+        RefuseSlope(Index, document::JackRefusal("slope").c_str());
+        return;
+    }
+    if (const char* reason = AdditionFaultOfRise(state_, Index, box.LeftValue(), LWSlope(2).LeftValue())) {
+        RefuseSlope(Index, (std::string(reason) + ": the slope was not changed.").c_str());
         return;
     }
     acceptedRise_[static_cast<std::size_t>(Index)] = box.LeftValue();
@@ -379,6 +423,14 @@ void InputPanel::CommitDegrees(int Index, bool click)
         document::FaultOf(document::Field::Rise, pair.LeftValue(), commit::Millimetres(s));
     if (fault != document::Fault::None) {
         RefuseAngle(Index, document::RefusalOf(document::Field::Rise, fault).c_str());
+        return;
+    }
+    if (JackFaultOfRise(s, Index, pair.LeftValue())) {
+        RefuseAngle(Index, document::JackRefusal("slope").c_str());
+        return;
+    }
+    if (const char* reason = AdditionFaultOfRise(s, Index, pair.LeftValue(), LWSlope(2).LeftValue())) {
+        RefuseAngle(Index, (std::string(reason) + ": the slope was not changed.").c_str());
         return;
     }
     // The pair shows the rise as its display rounds it (whole thousandths in metric mode),

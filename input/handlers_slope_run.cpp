@@ -14,6 +14,7 @@
 #include "document/document_state.h"
 #include "document/field_rules.h"
 #include "document/step_runner.h"
+#include "engine/angles.h"
 #include "engine/pitch.h"
 #include "input/commit_steps.h"
 #include "input/input_panel.h"
@@ -293,6 +294,14 @@ void InputPanel::FtSpan_LostFocus(int Index)
     if (s.RoofType == RoofType::Octagon && Index != 1 && !edited && s.Rezude1 &&
         field.Text() == field.TextOf(Index == 0 ? s.Rezude1->Span() : s.Rezude1->HipValSpan()))
         return RememberRunsAndOverhangs();
+    // The run of the hip or the octagon (the octagon's hip run over 1 / cos 22.5) holds the
+    // jacks its layout counts.
+    if (Index != 1) {
+        commit::JackFigures jacks = commit::JacksOf(s);
+        jacks.run = Index == 0 ? field.Value() : field.Value() * std::cos(22.5 * engine::kDegToRad);
+        if ((Index == 0 || s.RoofType == RoofType::Octagon) && commit::JackFault(s, jacks))
+            return void(Refuse(field, document::JackRefusal("run").c_str()));
+    }
     StepRunner run = StepRunner::Silent();
     const auto v = [&field] { return field.Value(); };
     const auto r1 = [&s]() -> CRezude& { return Rezude(s, 1); };
@@ -385,6 +394,12 @@ void InputPanel::FtOverhang_LostFocus(int Index)
         return;
     if (field.Value() < 0)
         return void(Refuse(field, commit::kNegativeOverhang));
+    if (Index == 0) {
+        commit::JackFigures jacks = commit::JacksOf(s);
+        jacks.overhang = field.Value();
+        if (commit::JackFault(s, jacks))
+            return void(Refuse(field, document::JackRefusal("overhang").c_str()));
+    }
     StepRunner run = StepRunner::Silent();
     const auto v = [&field] { return ToSingle(field.Value()); };
     const auto r1 = [&s]() -> CRezude& { return Rezude(s, 1); };

@@ -445,6 +445,11 @@ TEST(ReadProject, ValuesTheFieldsRefuseAreRefusedWhenRead)
         {"a bay angle of 120", of("5", {"BayAngle=120"}), "Bay Angle must be between 0 and 90 degrees",
          "BayAngle", "120"},
         {"no spacing", of("1", {"Spacing=0"}), "The rezude spacing must be greater than 0", "Spacing", "0"},
+        // A spacing under half a unit counts the jacks in 0s.
+        {"a spacing of 0.4", of("9", {"Spacing=0.4"}), "The rezude spacing cannot be less than 1\" (1 mm)",
+         "Spacing", "0.4"},
+        {"a spacing of 0.9 mm", of("1", {"Units=1", "Spacing=0.9"}), "The rezude spacing cannot be less than 1\" (1 mm)",
+         "Spacing", "0.9"},
         // Typed into the spacing list, "wide" is no length: not a spacing of 0.
         {"a spacing of letters", of("9", {"Spacing=wide"}), "That is not a length", "Spacing", "wide"},
         {"a spacing of 2e6 mm", of("2", {"Units=1", "Spacing=2E+07 mm"}),
@@ -459,6 +464,99 @@ TEST(ReadProject, ValuesTheFieldsRefuseAreRefusedWhenRead)
         ASSERT_NE(refusal, nullptr);
         EXPECT_EQ(refusal->text, std::string(c.message) + ", can't load rezude (" + c.key + " = \"" + c.value + "\")");
         EXPECT_EQ(refusal->title, "Load Rezude");
+    }
+}
+
+// A hip or an octagon counts the jacks of a side in 16 bits: CLng(run + overhang) \ CLng(spacing)
+// at most 32767, the hip end's run and overhang the main ones times the main rise over the
+// hip end's. A file past that is refused naming the keys; one at it is taken.
+TEST(ReadProject, MoreJacksThanTheLayoutsCountAreRefused)
+{
+    struct Case {
+        const char* what;
+        std::vector<const char*> lines;
+        const char* keys; // the keys the refusal names; null when the file is taken
+    };
+    const Case cases[] = {
+        // (1048576 + 1048576) / 64 = 32768
+        {"hip at a spacing of 64", {"RezudeType=1", "Slope=12", "Span=1048576", "Overhang=1048576", "HipEndSlope=12",
+                                    "Spacing=64"},
+         "Slope = \"12\", Span = \"1048576\", Overhang = \"1048576\", HipEndSlope = \"12\", Spacing = \"64\""},
+        // 2097152 / 65 = 32263.9
+        {"hip at a spacing of 65", {"RezudeType=1", "Slope=12", "Span=1048576", "Overhang=1048576", "HipEndSlope=12",
+                                    "Spacing=65"}, nullptr},
+        {"octagon at a spacing of 64", {"RezudeType=9", "Slope=12", "Span=1048576", "Overhang=1048576", "Spacing=64"},
+         "Slope = \"12\", Span = \"1048576\", Overhang = \"1048576\", Spacing = \"64\""},
+        {"octagon at a spacing of 65", {"RezudeType=9", "Slope=12", "Span=1048576", "Overhang=1048576", "Spacing=65"},
+         nullptr},
+        // The hip end a tenth as steep: its run (3277 + 0) x 10 = 32770 at a spacing of 1.
+        {"hip end ten times flatter", {"RezudeType=12", "Slope=12", "Span=3277", "Overhang=0", "HipEndSlope=1.2",
+                                       "Spacing=1"},
+         "Slope = \"12\", Span = \"3277\", Overhang = \"0\", HipEndSlope = \"1.2\", Spacing = \"1\""},
+        {"hip end ten times flatter, 32760 jacks", {"RezudeType=12", "Slope=12", "Span=3276", "Overhang=0",
+                                                    "HipEndSlope=1.2", "Spacing=1"}, nullptr},
+        // The hip end ten times steeper: the main side's 3277 jacks count.
+        {"hip end ten times steeper", {"RezudeType=12", "Slope=1.2", "Span=3277", "Overhang=0", "HipEndSlope=12",
+                                       "Spacing=1"}, nullptr},
+        // 33554420 / 1023 = 32800.0; / 1024 = 32767.6
+        {"metric hip at 1023 mm", {"Units=1", "RezudeType=1", "Slope=1000", "Span=16777210", "Overhang=16777210",
+                                   "HipEndSlope=1000", "Spacing=1023"},
+         "Slope = \"1000\", Span = \"16777210\", Overhang = \"16777210\", HipEndSlope = \"1000\", Spacing = \"1023\""},
+        {"metric hip at 1024 mm", {"Units=1", "RezudeType=1", "Slope=1000", "Span=16777210", "Overhang=16777210",
+                                   "HipEndSlope=1000", "Spacing=1024"}, nullptr},
+        // The valley lays out no jacks.
+        {"valley", {"RezudeType=2", "Slope=12", "Span=1048576", "Overhang=1048576", "Spacing=1"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string file = "[Settings]\r\n";
+        for (const char* line : c.lines)
+            file += std::string(line) + "\r\n";
+        const auto read = Read(file);
+        const auto* refusal = std::get_if<ProjectRefusal>(&read);
+        if (!c.keys) {
+            EXPECT_EQ(refusal, nullptr) << (refusal ? refusal->text : "");
+            continue;
+        }
+        ASSERT_NE(refusal, nullptr);
+        EXPECT_EQ(refusal->text, std::string("A run and overhang cannot hold more than 32767 jacks at that spacing, "
+                                             "can't load rezude (") + c.keys + ")");
+        EXPECT_EQ(refusal->title, "Load Rezude");
+    }
+}
+
+// A blind valley's ridge runs half the span times the addition's rise over the main roof's:
+// at most 100 times, which the drawings hold over the longest span. Slope is the addition's
+// rise, Slope2 the main roof's as its box shows it.
+TEST(ReadProject, AnAdditionFarSteeperThanItsMainRoofIsRefused)
+{
+    struct Case {
+        const char* units;
+        const char* addition;
+        const char* main;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"0", "600", "6", false},    // 100 times
+        {"0", "600", "5.9", true},   // 101.7 times
+        {"0", "0.012", "600", false}, // the main roof steeper
+        {"1", "50000", "500", false}, // 100 times
+        {"1", "50000", "499", true},  // 100.2 times
+        {"1", "1", "50000", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.addition) + " over " + c.main);
+        const auto read = Read(std::string("[Settings]\r\nUnits=") + c.units + "\r\nRezudeType=11\r\nSlope=" +
+                               c.addition + "\r\nSlope2=" + c.main + "\r\n");
+        const auto* refusal = std::get_if<ProjectRefusal>(&read);
+        if (!c.refused) {
+            EXPECT_EQ(refusal, nullptr) << (refusal ? refusal->text : "");
+            continue;
+        }
+        ASSERT_NE(refusal, nullptr);
+        EXPECT_EQ(refusal->text, std::string("The addition cannot rise more than 100 times the main roof's slope, "
+                                             "can't load rezude (Slope = \"") +
+                                     c.addition + "\", Slope2 = \"" + c.main + "\")");
     }
 }
 
@@ -780,6 +878,8 @@ TEST(ProjectLimits, EveryValueAtItsBoundIsSavedAsAFileThatLoadsItAgain)
         const char* millimetres; // metric
         // Where the values refused lie: +1 beyond the largest, -1 below the smallest; 0 for texts.
         int past = 1;
+        // Keys the value needs beside it: a hip's longest run holds its jacks at a wide spacing.
+        const char* beside = "";
     };
     const Bound bounds[] = {
         {"0", "Span", "1048576", "1.677721E+07"},
@@ -790,7 +890,7 @@ TEST(ProjectLimits, EveryValueAtItsBoundIsSavedAsAFileThatLoadsItAgain)
         {"0", "Seat", "-1048576", "-1.677721E+07"},
         {"0", "Kneewall1", "1048576", "1.677721E+07"},
         {"3", "Kneewall2", "1048576", "1.677721E+07"},
-        {"1", "Span", "1048576", "1.677721E+07"},
+        {"1", "Span", "1048576", "1.677721E+07", 1, "Spacing=1048576\r\n"},
         {"4", "Span2", "1048576", "1.677721E+07"},
         {"4", "Overhang2", "1048576", "1.677721E+07"},
         {"10", "Heel2", "-1048576", "-1.677721E+07"},
@@ -844,7 +944,7 @@ TEST(ProjectLimits, EveryValueAtItsBoundIsSavedAsAFileThatLoadsItAgain)
             const std::string value = metric ? b.millimetres : b.inches;
             SCOPED_TRACE(std::string("RezudeType ") + b.type + ", " + b.key + "=" + value);
             const std::string head = std::string("[Settings]\r\nUnits=") + (metric ? "1" : "0") +
-                                     "\r\nRezudeType=" + b.type + "\r\n";
+                                     "\r\nRezudeType=" + b.type + "\r\n" + b.beside;
             const auto read = Read(head + b.key + "=" + value + "\r\n");
             const auto* f = std::get_if<ProjectFile>(&read);
             ASSERT_NE(f, nullptr) << std::get<ProjectRefusal>(read).text;

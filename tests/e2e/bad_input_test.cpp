@@ -433,6 +433,7 @@ TEST_F(BadInput, TheLargestRoofTheFieldsTakeDrawsOnEveryTab)
 // 5592403 = 16777210 mm). Open, every tab, its print and its export give no message. The
 // printed outline pen of the bay and dutch hip sheets, 3 x the drawing's width over the
 // page's, was past a pen width's 32767 and overflowed.
+// The hips are laid out at a spacing of the longest length, two jacks a side.
 TEST_F(BadInput, OtherRoofsAtTheCornerDrawOnEveryTab)
 {
     struct Corner {
@@ -440,6 +441,17 @@ TEST_F(BadInput, OtherRoofsAtTheCornerDrawOnEveryTab)
         const char* keys;
     };
     const Corner corners[] = {
+        // The hip's cut comes before its hip-end rise in the file: a view drawn there met the
+        // new rise of 600 against the rise of 1 before.
+        {"hip", "Units=0\r\nRezudeType=1\r\nSlope=600\r\nSpan=1048576\r\nOverhang=1048576\r\n"
+                "HipEndSlope=600\r\nSpacing=1048576\r\n"},
+        {"hip (mm)", "Units=1\r\nRezudeType=1\r\nSlope=50000\r\nSpan=16777210\r\nOverhang=16777210\r\n"
+                     "HipEndSlope=50000\r\nSpacing=16777210\r\n"},
+        // The blind valley's addition 100 times as steep as its main roof (Slope2).
+        {"blind valley", "Units=0\r\nRezudeType=11\r\nSlope=600\r\nSpan=1048576\r\nOverhang=1048576\r\n"
+                         "Slope2=6\r\n"},
+        {"blind valley (mm)", "Units=1\r\nRezudeType=11\r\nSlope=50000\r\nSpan=16777210\r\n"
+                              "Overhang=16777210\r\nSlope2=500\r\n"},
         {"valley", "Units=0\r\nRezudeType=2\r\nSlope=600\r\nSpan=1048576\r\nOverhang=1048576\r\n"
                    "HipEndSlope=600\r\n"},
         {"unequal span valley (mm)", "Units=1\r\nRezudeType=10\r\nSlope=50000\r\nSpan=16777210\r\n"
@@ -468,6 +480,48 @@ TEST_F(BadInput, OtherRoofsAtTheCornerDrawOnEveryTab)
             ExportTo(Scratch("corner.dxf"));
             EXPECT_EQ(Errors(), std::vector<std::string>{});
         }
+    }
+}
+
+// The layouts count a side's jacks in 16 bits: CLng(run + overhang) \ CLng(spacing) at most
+// 32767. At 2 x 2^20" over a spacing of 65 (2097152 / 65 = 32263) the hip's and the octagon's
+// layout tab, its print and its export give no message; at 64 (32768) the file is refused in
+// one message naming the keys. Only the layout tab: drawing 32263 jacks a side takes seconds.
+TEST_F(BadInput, TheMostJacksTheLayoutsCountDraw)
+{
+    struct Corner {
+        const char* what;
+        const char* keys;
+        int layoutTab;
+    };
+    const Corner corners[] = {
+        {"hip", "RezudeType=1\r\nSlope=12\r\nSpan=1048576\r\nOverhang=1048576\r\nHipEndSlope=12\r\n", 3},
+        {"octagon", "RezudeType=9\r\nSlope=12\r\nSpan=1048576\r\nOverhang=1048576\r\n", 3},
+    };
+    for (const Corner& c : corners) {
+        SCOPED_TRACE(c.what);
+        Start();
+        const std::vector<std::string> before = Errors();
+        const std::string file = Scratch("jacks.rft");
+        WriteBytes(file, std::string("[Settings]\r\nUnits=0\r\n") + c.keys + "Spacing=65\r\n");
+        OpenProject(file);
+        ASSERT_EQ(Errors(), before);
+        ASSERT_EQ(R1().spacing(), 65.0f) << "the corner was not loaded";
+        ClickTab(*window->viewTabs(), c.layoutTab);
+        EXPECT_EQ(Errors(), before);
+        PrintTo(Scratch("jacks.pdf"));
+        EXPECT_EQ(Errors(), before);
+        ExportTo(Scratch("jacks.dxf"));
+        EXPECT_EQ(Errors(), before);
+
+        Start();
+        WriteBytes(file, std::string("[Settings]\r\nUnits=0\r\n") + c.keys + "Spacing=64\r\n");
+        OpenProject(file);
+        ASSERT_EQ(Errors().size(), before.size() + 1) << testing::PrintToString(Errors());
+        EXPECT_EQ(Errors().back().rfind("Load Rezude: A run and overhang cannot hold more than 32767 jacks at that "
+                                    "spacing, can't load rezude (", 0),
+                  0u)
+            << Errors().back();
     }
 }
 

@@ -247,4 +247,133 @@ TEST_F(FieldBounds, LengthsBeyondWhatASingleHoldsToTheSixteenth)
     ExpectNoMessages();
 }
 
+// A hip and an octagon count the jacks of a side in 16 bits: CLng(run + overhang) over
+// CLng(spacing), whole, at most 32767. At a spacing of 64, a run of 1048576 and an overhang of 1048511
+// give 2097087 / 64 = 32766.98, taken, and at 63 33287, refused; an overhang of 1048576 gives
+// 2097152 / 64 = 32768, refused. A spacing under 1 counts in 0s.
+TEST_F(FieldBounds, MoreJacksThanTheLayoutsCount)
+{
+    const std::string refused = "A run and overhang cannot hold more than 32767 jacks at that spacing: the ";
+    const auto spacing = [&](const char* text) {
+        panel->cboSpacing().SetText(QString::fromUtf8(text));
+        int enter = 13;
+        panel->cboSpacing_KeyPress(enter);
+    };
+    for (const char* roof : {"Hip", "Octagon"}) {
+        SCOPED_TRACE(roof);
+        Choose(roof);
+        spacing("64");
+        ASSERT_EQ(R1().spacing(), 64.0f);
+        panel->FtSpan(0).SetValue(1048576);
+        panel->FtSpan_LostFocus(0);
+        panel->FtOverhang(0).SetValue(1048511);
+        panel->FtOverhang_LostFocus(0);
+        // The octagon works its run out again from its hip run, to 1048575.
+        ASSERT_NEAR(R1().Span(), 1048576.0f, 1);
+        ASSERT_EQ(R1().Overhang(), 1048511.0f);
+        ResetCounts();
+        spacing("63");
+        EXPECT_EQ(window.statusText, refused + "spacing was not changed.");
+        EXPECT_EQ(R1().spacing(), 64.0f);
+        spacing("0.4");
+        EXPECT_EQ(window.statusText, "The rezude spacing cannot be less than 1\" (1 mm): the spacing was not changed.");
+        EXPECT_EQ(R1().spacing(), 64.0f);
+        EXPECT_EQ(r1Events, 0);
+    }
+    {
+        SCOPED_TRACE("hip run and overhang");
+        Choose("Hip");
+        spacing("64");
+        panel->FtSpan(0).SetValue(1048576);
+        panel->FtSpan_LostFocus(0);
+        panel->FtOverhang(0).SetValue(1048511);
+        panel->FtOverhang_LostFocus(0);
+        ASSERT_EQ(R1().Overhang(), 1048511.0f);
+        ResetCounts();
+        panel->FtOverhang(0).SetValue(1048576);
+        panel->FtOverhang_LostFocus(0);
+        EXPECT_EQ(window.statusText, refused + "overhang was not changed.");
+        EXPECT_EQ(R1().Overhang(), 1048511.0f);
+        EXPECT_EQ(panel->FtOverhang(0).Value(), 1048511);
+        EXPECT_EQ(r1Events, 0);
+        // The run: 1048575 + 1048576 = 2097151 is 32767.98 spacings, one more inch 32768.
+        panel->FtSpan(0).SetValue(1048575);
+        panel->FtSpan_LostFocus(0);
+        panel->FtOverhang(0).SetValue(1048576);
+        panel->FtOverhang_LostFocus(0);
+        ASSERT_EQ(R1().Overhang(), 1048576.0f);
+        ResetCounts();
+        panel->FtSpan(0).SetValue(1048576);
+        panel->FtSpan_LostFocus(0);
+        EXPECT_EQ(window.statusText, refused + "run was not changed.");
+        EXPECT_EQ(R1().Span(), 1048575.0f);
+        EXPECT_EQ(r1Events, 0);
+    }
+    {
+        // A hip end of its own slope, a tenth as steep: its side is 10 x (3276 + 0) = 32760 at a
+        // spacing of 1; 1 x 12 / 1.2 more would be 32770.
+        SCOPED_TRACE("hip end");
+        Choose("Hip");
+        panel->FtOverhang(0).SetValue(0);
+        panel->FtOverhang_LostFocus(0);
+        panel->FtSpan(0).SetValue(3276);
+        panel->FtSpan_LostFocus(0);
+        spacing("1");
+        ASSERT_EQ(R1().Span(), 3276.0f);
+        ASSERT_EQ(R1().spacing(), 1.0f);
+        TypeSlope(0, "12", "12");
+        Enter(0);
+        ASSERT_EQ(R1().Slope(), 12.0f);
+        TypeSlope(2, "1.2", "12");
+        Enter(2);
+        ASSERT_NEAR(R1().HipEndSlope(), 1.2f, 1e-6);
+        panel->FtSpan(0).SetValue(3277);
+        panel->FtSpan_LostFocus(0);
+        EXPECT_EQ(window.statusText, refused + "run was not changed.");
+        EXPECT_EQ(R1().Span(), 3276.0f);
+        TypeSlope(2, "1.1", "12");
+        Enter(2);
+        EXPECT_EQ(window.statusText, refused + "slope was not changed.");
+        EXPECT_NEAR(R1().HipEndSlope(), 1.2f, 1e-6);
+    }
+}
+
+// A blind valley's addition rises at most 100 times its main roof's slope: 600 over a main
+// roof of 6 is taken, over 5.9 (101.7 times) refused, whichever box is typed last.
+TEST_F(FieldBounds, AnAdditionFarSteeperThanItsMainRoof)
+{
+    const std::string refused = "The addition cannot rise more than 100 times the main roof's slope: the slope was "
+                                "not changed.";
+    Choose("Blind Valley");
+    TypeSlope(2, "6", "12");
+    Enter(2);
+    TypeSlope(0, "600", "12");
+    Enter(0);
+    ASSERT_EQ(R1().Slope(), 600.0f);
+    ASSERT_EQ(panel->LWSlope(2).LeftValue(), 6);
+    ResetCounts();
+    TypeSlope(2, "5.9", "12");
+    Enter(2);
+    EXPECT_EQ(window.statusText, refused);
+    EXPECT_EQ(panel->LWSlope(2).LeftValue(), 6);
+    TypeSlope(2, "12", "12");
+    Enter(2);
+    TypeSlope(0, "5", "12");
+    Enter(0);
+    ASSERT_EQ(R1().Slope(), 5.0f);
+    TypeSlope(2, "0.048", "12"); // 5 / 0.048 = 104 times
+    Enter(2);
+    EXPECT_EQ(window.statusText, refused);
+    EXPECT_EQ(panel->LWSlope(2).LeftValue(), 12);
+    TypeSlope(2, "0.05", "12"); // 100 times
+    Enter(2);
+    EXPECT_EQ(panel->LWSlope(2).LeftValue(), 0.05);
+    ResetCounts();
+    TypeSlope(0, "5.1", "12");
+    Enter(0);
+    EXPECT_EQ(window.statusText, refused);
+    EXPECT_EQ(R1().Slope(), 5.0f);
+    ExpectNoMessages();
+}
+
 } // namespace
