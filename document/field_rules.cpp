@@ -194,9 +194,18 @@ const char* AdditionFault(double additionRise, double mainRise)
     return additionRise / mainRise <= kBlindValleyRatio ? nullptr : kAdditionTooSteep;
 }
 
-std::string JackRefusal(const char* what)
+std::string JackRefusal(const char* reason, const char* what)
 {
-    return std::string(kTooManyJacks) + ": the " + what + " was not changed.";
+    return std::string(reason) + ": the " + what + " was not changed.";
+}
+
+const char* HipEndFault(double run, double overhang, double rise, double hipEndRise, bool millimetres)
+{
+    if (!(rise > 0) || !(hipEndRise > 0))
+        return nullptr;
+    const double ratio = rise > hipEndRise ? rise / hipEndRise : hipEndRise / rise;
+    const double lengths = ratio * (std::fabs(run) + std::fabs(overhang));
+    return lengths <= kHipEndLengths * LargestLength(millimetres) ? nullptr : kHipEndTooFar;
 }
 
 } // namespace document

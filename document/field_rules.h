@@ -151,9 +151,27 @@ inline constexpr const char* kTooManyJacks = "A run and overhang cannot hold mor
 // or an octagon (hipEnd = rise) over `run` and `overhang` at `spacing` are refused; null when
 // they are taken. Values as the fields hold them; a spacing the field refuses is not judged.
 const char* JackFault(double run, double overhang, double rise, double hipEndRise, double spacing);
-// The status line of a value refused for its jacks: the reason, then that the value named
-// ("run", "overhang", "slope", "spacing") was not changed.
-std::string JackRefusal(const char* what);
+// The status line of a value refused for its jacks or its hip end (`reason`, from JackFault or
+// HipEndFault): the reason, then that the value named ("run", "overhang", "slope",
+// "spacing") was not changed.
+std::string JackRefusal(const char* reason, const char* what);
+
+// A hip whose end has a slope of its own draws the hip end's run and overhang, the main ones
+// times the main rise over the hip end's; a steeper hip end with equal overhangs raises its
+// wall and moves the hip by the overhang times the hip end's rise over the main one. At the
+// longest run and overhang the hip layout's print overflows (error 6) with the hip end
+// 7.06 times flatter, 6 times draws (ratio x (run + overhang) 12 x 2^20" draws, 14.1 x 2^20"
+// fails), and 15 times steeper, 10 times draws; in metric 3 times flatter and 10 times steeper
+// fail, 2 times either way (4 x 16777210 mm) draws. So the run and overhang times the ratio
+// of the slopes (the larger over the smaller) stay within 4 times the longest length: 2
+// times at the longest run and overhang. A plain hip (ratio 1) holds at most 2 longest lengths.
+inline constexpr double kHipEndLengths = 4;
+inline constexpr const char* kHipEndTooFar =
+    "The run and overhang times the ratio of the slopes cannot be more than 4 times the longest length";
+
+// The reason a hip with those figures (`hipEndRise` equal to `rise` for a plain hip) is
+// refused for its hip end; null when taken or when a rise is not above 0.
+const char* HipEndFault(double run, double overhang, double rise, double hipEndRise, bool millimetres);
 
 // A blind valley's ridge runs from the addition's ridge down to the main roof: its plan
 // length is half the addition's span times the addition's rise over the main roof's. Over

@@ -608,7 +608,8 @@ std::optional<ProjectRefusal> CheckRule(const KeySpec& entry, const std::string&
 }
 
 // The refusal of a hip or an octagon whose run and overhang hold more jacks at its spacing
-// than the layouts count, naming the keys.
+// than the layouts count, or a hip whose end's slope is too far from the main one for its
+// run and overhang, naming the keys.
 std::optional<ProjectRefusal> CheckJacks(const ProjectFile& project, const controls::MzrConverter& lengths)
 {
     if (!In(Types({RT::Hip, RT::BastardHip, RT::Octagon}), project.roofType))
@@ -622,6 +623,9 @@ std::optional<ProjectRefusal> CheckJacks(const ProjectFile& project, const contr
     const double hipEnd = In(Types({RT::Octagon}), project.roofType) ? rise : number("HipEndSlope");
     const double spacing = common::ToSingle(lengths.Mezur2Inch(std::string_view(text("Spacing"))));
     const char* reason = JackFault(number("Span"), number("Overhang"), rise, hipEnd, spacing);
+    if (!reason)
+        reason = HipEndFault(number("Span"), number("Overhang"), rise, hipEnd,
+                             lengths.BaseUnits() == controls::MillimeterBase);
     if (!reason)
         return std::nullopt;
     std::string keys;

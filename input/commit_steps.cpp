@@ -64,8 +64,11 @@ const char* JackFault(const document::DocumentState& s, const JackFigures& f)
     using common::Stored;
     if (s.RoofType == Stored(RoofType::Octagon))
         return document::JackFault(f.run, f.overhang, f.rise, f.rise, f.spacing);
-    if (s.RoofType == Stored(RoofType::Hip) || s.RoofType == Stored(RoofType::BastardHip))
-        return document::JackFault(f.run, f.overhang, f.rise, f.hipEndRise, f.spacing);
+    if (s.RoofType == Stored(RoofType::Hip) || s.RoofType == Stored(RoofType::BastardHip)) {
+        if (const char* reason = document::JackFault(f.run, f.overhang, f.rise, f.hipEndRise, f.spacing))
+            return reason;
+        return document::HipEndFault(f.run, f.overhang, f.rise, f.hipEndRise, Millimetres(s));
+    }
     return nullptr;
 }
 

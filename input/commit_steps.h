@@ -42,7 +42,8 @@ struct JackFigures {
     double run = 0, overhang = 0, rise = 0, hipEndRise = 0, spacing = 0;
 };
 JackFigures JacksOf(const document::DocumentState& s);
-// The reason the roof type shown refuses those jacks (document::JackFault); null when taken
+// The reason the roof type shown refuses those jacks (document::JackFault) or a hip's end
+// (document::HipEndFault); null when taken
 // or when the roof lays out no jacks.
 const char* JackFault(const document::DocumentState& s, const JackFigures& f);
 

@@ -528,9 +528,9 @@ void InputPanel::cboSpacing_Click()
     }
     commit::JackFigures jacks = commit::JacksOf(s);
     jacks.spacing = spacing;
-    if (commit::JackFault(s, jacks)) {
+    if (const char* reason = commit::JackFault(s, jacks)) {
         run([&] { cboSpacing_->SetText(spacingKept_); });
-        ShowStatus(document::JackRefusal("spacing").c_str());
+        ShowStatus(document::JackRefusal(reason, "spacing").c_str());
         return;
     }
     run([&] { Need(s.Rezude1).spacing(spacing); });

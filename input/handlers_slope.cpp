@@ -141,8 +141,8 @@ void InputPanel::CommitSlope(int Index, SlopeCommit variant)
         RefuseSlope(Index, document::RefusalOf(document::Field::Rise, fault).c_str());
         return;
     }
-    if (JackFaultOfRise(state_, Index, box.LeftValue())) {
-        RefuseSlope(Index, document::JackRefusal("slope").c_str());
+    if (const char* reason = JackFaultOfRise(state_, Index, box.LeftValue())) {
+        RefuseSlope(Index, document::JackRefusal(reason, "slope").c_str());
         return;
     }
     if (const char* reason = AdditionFaultOfRise(state_, Index, box.LeftValue(), LWSlope(2).LeftValue())) {
@@ -425,8 +425,8 @@ void InputPanel::CommitDegrees(int Index, bool click)
         RefuseAngle(Index, document::RefusalOf(document::Field::Rise, fault).c_str());
         return;
     }
-    if (JackFaultOfRise(s, Index, pair.LeftValue())) {
-        RefuseAngle(Index, document::JackRefusal("slope").c_str());
+    if (const char* reason = JackFaultOfRise(s, Index, pair.LeftValue())) {
+        RefuseAngle(Index, document::JackRefusal(reason, "slope").c_str());
         return;
     }
     if (const char* reason = AdditionFaultOfRise(s, Index, pair.LeftValue(), LWSlope(2).LeftValue())) {

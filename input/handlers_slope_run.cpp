@@ -299,8 +299,9 @@ void InputPanel::FtSpan_LostFocus(int Index)
     if (Index != 1) {
         commit::JackFigures jacks = commit::JacksOf(s);
         jacks.run = Index == 0 ? field.Value() : field.Value() * std::cos(22.5 * engine::kDegToRad);
-        if ((Index == 0 || s.RoofType == RoofType::Octagon) && commit::JackFault(s, jacks))
-            return void(Refuse(field, document::JackRefusal("run").c_str()));
+        const char* reason = Index == 0 || s.RoofType == RoofType::Octagon ? commit::JackFault(s, jacks) : nullptr;
+        if (reason)
+            return void(Refuse(field, document::JackRefusal(reason, "run").c_str()));
     }
     StepRunner run = StepRunner::Silent();
     const auto v = [&field] { return field.Value(); };
@@ -397,8 +398,8 @@ void InputPanel::FtOverhang_LostFocus(int Index)
     if (Index == 0) {
         commit::JackFigures jacks = commit::JacksOf(s);
         jacks.overhang = field.Value();
-        if (commit::JackFault(s, jacks))
-            return void(Refuse(field, document::JackRefusal("overhang").c_str()));
+        if (const char* reason = commit::JackFault(s, jacks))
+            return void(Refuse(field, document::JackRefusal(reason, "overhang").c_str()));
     }
     StepRunner run = StepRunner::Silent();
     const auto v = [&field] { return ToSingle(field.Value()); };

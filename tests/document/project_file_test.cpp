@@ -525,6 +525,50 @@ TEST(ReadProject, MoreJacksThanTheLayoutsCountAreRefused)
     }
 }
 
+// A hip end of its own slope: the run and overhang times the ratio of the slopes (the larger
+// over the smaller) at most 4 longest lengths: 4 x 2^20 = 4194304", 4 x 16777210 = 67108840 mm.
+TEST(ReadProject, AHipEndFarFromTheMainSlopeIsRefused)
+{
+    struct Case {
+        const char* units;
+        const char* slope;
+        const char* hipEnd;
+        const char* span;
+        const char* overhang;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"0", "600", "300", "1048576", "1048576", false},   // 2 x 2097152 = 4194304
+        {"0", "600", "299.9", "1048576", "1048576", true},  // 2.0007 times
+        {"0", "300", "600", "1048576", "1048576", false},   // the hip end steeper
+        {"0", "299.9", "600", "1048576", "1048576", true},
+        {"0", "12", "3", "1", "1048575", false},            // 4 x 1048576
+        {"0", "12", "3", "2", "1048575", true},             // 4 x 1048577
+        {"1", "50000", "25000", "16777210", "16777210", false}, // 2 x 33554420 = 67108840
+        {"1", "50000", "24999", "16777210", "16777210", true},  // 2.00008 times
+        {"1", "25000", "50000", "16777210", "16777210", false},
+        {"1", "24999", "50000", "16777210", "16777210", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.units) + ": " + c.slope + " / " + c.hipEnd + ", " + c.span + " + " + c.overhang);
+        const std::string spacing = std::string(c.units) == "0" ? "1048576" : "16777210";
+        const auto read = Read(std::string("[Settings]\r\nUnits=") + c.units + "\r\nRezudeType=12\r\nSlope=" + c.slope +
+                               "\r\nSpan=" + c.span + "\r\nOverhang=" + c.overhang + "\r\nHipEndSlope=" + c.hipEnd +
+                               "\r\nSpacing=" + spacing + "\r\n");
+        const auto* refusal = std::get_if<ProjectRefusal>(&read);
+        if (!c.refused) {
+            EXPECT_EQ(refusal, nullptr) << (refusal ? refusal->text : "");
+            continue;
+        }
+        ASSERT_NE(refusal, nullptr);
+        EXPECT_EQ(refusal->text, std::string("The run and overhang times the ratio of the slopes cannot be more than 4 "
+                                             "times the longest length, can't load rezude (Slope = \"") +
+                                     c.slope + "\", Span = \"" + c.span + "\", Overhang = \"" + c.overhang +
+                                     "\", HipEndSlope = \"" + c.hipEnd + "\", Spacing = \"" + spacing + "\")");
+        EXPECT_EQ(refusal->title, "Load Rezude");
+    }
+}
+
 // A blind valley's ridge runs half the span times the addition's rise over the main roof's:
 // at most 100 times, which the drawings hold over the longest span. Slope is the addition's
 // rise, Slope2 the main roof's as its box shows it.

@@ -447,6 +447,22 @@ TEST_F(BadInput, OtherRoofsAtTheCornerDrawOnEveryTab)
                 "HipEndSlope=600\r\nSpacing=1048576\r\n"},
         {"hip (mm)", "Units=1\r\nRezudeType=1\r\nSlope=50000\r\nSpan=16777210\r\nOverhang=16777210\r\n"
                      "HipEndSlope=50000\r\nSpacing=16777210\r\n"},
+        // A hip end of its own slope 2 times flatter or steeper: the run and overhang times
+        // the ratio, 2 x 2 x 2^20 or 2 x 2 x 16777210, at the 4 longest lengths allowed;
+        // and an overhang alone near 4 times (a steeper hip end moves the hip by its overhang):
+        // 600 / 150.1 x 1048577 = 4191515.
+        {"bastard hip", "Units=0\r\nRezudeType=12\r\nSlope=600\r\nSpan=1048576\r\nOverhang=1048576\r\n"
+                        "HipEndSlope=300\r\nSpacing=1048576\r\n"},
+        {"bastard hip steeper end", "Units=0\r\nRezudeType=12\r\nSlope=300\r\nSpan=1048576\r\n"
+                                    "Overhang=1048576\r\nHipEndSlope=600\r\nSpacing=1048576\r\n"},
+        {"bastard hip steeper end, overhang", "Units=0\r\nRezudeType=12\r\nSlope=150.1\r\nSpan=1\r\n"
+                                              "Overhang=1048576\r\nHipEndSlope=600\r\nSpacing=1048576\r\n"},
+        {"bastard hip (mm)", "Units=1\r\nRezudeType=12\r\nSlope=50000\r\nSpan=16777210\r\nOverhang=16777210\r\n"
+                             "HipEndSlope=25000\r\nSpacing=16777210\r\n"},
+        {"bastard hip steeper end (mm)", "Units=1\r\nRezudeType=12\r\nSlope=25000\r\nSpan=16777210\r\n"
+                                         "Overhang=16777210\r\nHipEndSlope=50000\r\nSpacing=16777210\r\n"},
+        {"bastard hip steeper end, overhang (mm)", "Units=1\r\nRezudeType=12\r\nSlope=12500\r\nSpan=1\r\n"
+                                                   "Overhang=16777209\r\nHipEndSlope=50000\r\nSpacing=16777210\r\n"},
         // The blind valley's addition 100 times as steep as its main roof (Slope2).
         {"blind valley", "Units=0\r\nRezudeType=11\r\nSlope=600\r\nSpan=1048576\r\nOverhang=1048576\r\n"
                          "Slope2=6\r\n"},

@@ -338,6 +338,71 @@ TEST_F(FieldBounds, MoreJacksThanTheLayoutsCount)
     }
 }
 
+// A hip end of its own slope: the run and overhang times the ratio of the slopes (the larger
+// over the smaller) at most 4 x 2^20 = 4194304. At the longest run and overhang (2 x 2^20)
+// a ratio of 2 is taken either way over a main rise of 299 (149.5 and 598), 299 / 149.4 =
+// 2.0013 and 599 / 299 = 2.0033 refused; at a ratio of 600 / 250 =
+// 2.4 an overhang of 699050 gives 2.4 x 1747626 = 4194302.4, taken, and 699051 4194304.8,
+// refused. The spacing is the longest so that the jacks stay few.
+TEST_F(FieldBounds, AHipEndFarFromTheMainSlope)
+{
+    const std::string refused =
+        "The run and overhang times the ratio of the slopes cannot be more than 4 times the longest length: the ";
+    Choose("Hip");
+    panel->cboSpacing().SetText("1048576");
+    int enter = 13;
+    panel->cboSpacing_KeyPress(enter);
+    ASSERT_EQ(R1().spacing(), 1048576.0f);
+    panel->FtSpan(0).SetValue(1048576);
+    panel->FtSpan_LostFocus(0);
+    panel->FtOverhang(0).SetValue(1048576);
+    panel->FtOverhang_LostFocus(0);
+    TypeSlope(0, "299", "12");
+    Enter(0);
+    ASSERT_EQ(R1().Overhang(), 1048576.0f);
+    ASSERT_EQ(R1().Slope(), 299.0f);
+    struct Step {
+        int box;
+        const char* rise;
+        bool refused;
+    };
+    const Step steps[] = {
+        {2, "149.5", false}, // the hip end 2 times flatter
+        {2, "149.4", true},  // 2.0013 times
+        {2, "598", false},   // the hip end 2 times steeper
+        {2, "599", true},    // 2.0033 times
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(step.box == 0 ? "main " : "hip end ") + step.rise);
+        const float slope = R1().Slope(), hipEnd = R1().HipEndSlope();
+        ResetCounts();
+        TypeSlope(step.box, step.rise, "12");
+        Enter(step.box);
+        const float taken = step.box == 0 ? R1().Slope() : R1().HipEndSlope();
+        if (step.refused) {
+            EXPECT_EQ(window.statusText, refused + "slope was not changed.");
+            EXPECT_EQ(R1().Slope(), slope);
+            EXPECT_EQ(R1().HipEndSlope(), hipEnd);
+        } else {
+            EXPECT_NEAR(taken, std::stof(step.rise), 1e-3);
+        }
+    }
+    TypeSlope(0, "600", "12");
+    Enter(0);
+    panel->FtOverhang(0).SetValue(699050);
+    panel->FtOverhang_LostFocus(0);
+    TypeSlope(2, "250", "12");
+    Enter(2);
+    ASSERT_EQ(R1().Overhang(), 699050.0f);
+    ASSERT_EQ(R1().HipEndSlope(), 250.0f);
+    ResetCounts();
+    panel->FtOverhang(0).SetValue(699051);
+    panel->FtOverhang_LostFocus(0);
+    EXPECT_EQ(window.statusText, refused + "overhang was not changed.");
+    EXPECT_EQ(R1().Overhang(), 699050.0f);
+    EXPECT_EQ(r1Events, 0);
+}
+
 // A blind valley's addition rises at most 100 times its main roof's slope: 600 over a main
 // roof of 6 is taken, over 5.9 (101.7 times) refused, whichever box is typed last.
 TEST_F(FieldBounds, AnAdditionFarSteeperThanItsMainRoof)
