@@ -751,6 +751,29 @@ void ApplyKeys(Document& doc, const ProjectFile& project, ApplyStep step)
     }
 }
 
+namespace {
+
+// The readers' defaults are inch figures. A metric file that lacks a length takes the same
+// length in whole millimetres (6" an overhang of 152 mm, a 5.5" depth 140 mm), not the inch
+// figure read as millimetres; rises, angles and texts with a unit mark are taken as they are.
+std::string DefaultOf(const KeySpec& entry, bool metric)
+{
+    const std::string text = entry.readDefault;
+    if (!metric || (entry.form != Form::Number && entry.form != Form::Text))
+        return text;
+    switch (entry.field) {
+    case Field::Rise:
+    case Field::BayAngle: return text;
+    default: break;
+    }
+    if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos)
+        return text;
+    const double inches = common::LeadingNumber(text);
+    return inches == 0 ? text : std::to_string(std::lround(inches * 25.4));
+}
+
+} // namespace
+
 std::variant<ProjectFile, ProjectRefusal> ReadProject(std::string_view fileBytes)
 {
     // The file is split and its names folded once; every key is then looked up.
@@ -771,8 +794,8 @@ std::variant<ProjectFile, ProjectRefusal> ReadProject(std::string_view fileBytes
     project.listIndex = choice->listIndex;
     // Lengths typed as text read as the fields read them, in the project's unit system.
     controls::MzrConverter lengths;
-    lengths.SetBaseUnits(common::LeadingNumber(read(key::Units).value_or("0")) != 0 ? controls::MillimeterBase
-                                                                                  : controls::InchBase);
+    const bool metric = common::LeadingNumber(read(key::Units).value_or("0")) != 0;
+    lengths.SetBaseUnits(metric ? controls::MillimeterBase : controls::InchBase);
     try {
         for (const Group& group : kGroups) {
             for (const KeySpec& entry : group.keys) {
@@ -782,7 +805,7 @@ std::variant<ProjectFile, ProjectRefusal> ReadProject(std::string_view fileBytes
                 const bool present = text.has_value();
                 if (!present && !entry.readDefault)
                     continue;
-                ProjectFile::Value value{present ? std::move(*text) : std::string(entry.readDefault), present};
+                ProjectFile::Value value{present ? std::move(*text) : DefaultOf(entry, metric), present};
                 CheckValue(entry, value.text, project.roofType);
                 if (std::optional<ProjectRefusal> refused = CheckRule(entry, value.text, project.roofType, lengths))
                     return *std::move(refused);

@@ -791,6 +791,42 @@ TEST(ReadProject, TheKeysOlderFilesLackAreReadWhenPresent)
     EXPECT_EQ(std::get<ProjectFile>(gambrel).Number("FasciaHeight1"), 3.5f);
 }
 
+// The defaults of the keys a file lacks are inch figures; a metric file takes the same lengths
+// in whole millimetres: a 144" run 3657.6 = 3658 mm, a 6" overhang 152.4 = 152, a 5.5" depth
+// 139.7 = 140, a 1.5" board 38.1 = 38, a bay's 24", 48", 96" 609.6, 1219.2, 2438.4 = 610, 1219,
+// 2438, the gambrel's 120" upper span 3048; a rise (1), a bay angle (45), 0 and a spacing with its
+// inch mark stay as they are. An imperial file keeps the inch figures.
+TEST(ReadProject, AMetricFileLackingALengthTakesItsDefaultInMillimetres)
+{
+    struct Row {
+        const char* type;
+        const char* key;
+        const char* imperial;
+        const char* metric;
+    };
+    const Row rows[] = {
+        {"0", "Span", "144", "3658"},        {"0", "Overhang", "6", "152"},
+        {"0", "Depth", "5.5", "140"},        {"0", "FasciaThickness", "1.5", "38"},
+        {"0", "RidgeDepth", "5.5", "140"},   {"0", "Slope", "1", "1"},
+        {"0", "Heel", "0", "0"},             {"0", "Kneewall1", "0", "0"},
+        {"4", "Span2", "144", "3658"},       {"4", "Overhang2", "6", "152"},
+        {"5", "Projection", "24", "610"},    {"5", "Face", "48", "1219"},
+        {"5", "Back", "96", "2438"},         {"5", "BayAngle", "45", "45"},
+        {"13", "UpperSpan", "120", "3048"},  {"13", "LowerSpan", "144", "3658"},
+        {"13", "UpperSlope", "5", "5"},      {"1", "Spacing", "16\"", "16\""},
+    };
+    for (const Row& r : rows) {
+        for (const bool metric : {false, true}) {
+            SCOPED_TRACE(std::string(r.key) + (metric ? " (metric)" : ""));
+            const std::string type = std::string("RezudeType=") + r.type;
+            const auto read = Read(Lines({"[Settings]", metric ? "Units=1" : "Units=0", type.c_str()}));
+            const auto* f = std::get_if<ProjectFile>(&read);
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(f->Text(r.key), metric ? r.metric : r.imperial);
+        }
+    }
+}
+
 // ---- applying -----------------------------------------------------------------------------------
 
 // What a save takes for a roof type the load's table steps put back: the document above
@@ -947,7 +983,9 @@ TEST(ProjectLimits, EveryValueAtItsBoundIsSavedAsAFileThatLoadsItAgain)
         {"8", "Back", "1048576", "1.677721E+07"},
         {"0", "Slope", "600", "50000"},
         {"0", "Slope", "0.012", "1", -1},
-        {"1", "HipEndSlope", "600", "50000"},
+        // The steepest hip end over the main slope's 1: a run of 1 keeps the run and overhang
+        // times that ratio within the four longest lengths a hip end of its own slope may reach.
+        {"1", "HipEndSlope", "600", "50000", 1, "Span=1\r\nOverhang=0\r\n"},
         {"9", "HipEndSlope", "0.012", "1", -1},
         {"4", "Slope2", "600", "50000"},
         {"10", "Slope2", "0.012", "1", -1},
