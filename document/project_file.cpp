@@ -105,10 +105,10 @@ struct KeySpec {
 };
 
 // A key whose text a field takes as a typed length, refused for what typing refuses.
-constexpr KeySpec TypedLength(KeySpec spec, const LengthWords& words)
+constexpr KeySpec TypedLength(KeySpec row, const LengthWords& words)
 {
-    spec.typedAs = &words;
-    return spec;
+    row.typedAs = &words;
+    return row;
 }
 
 struct Group {
