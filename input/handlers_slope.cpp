@@ -58,6 +58,21 @@ const char* AdditionFaultOfRise(const document::DocumentState& s, int Index, dou
     return nullptr;
 }
 
+// Why a rise at Index is refused, typed or worked from an angle: no roof's rise, more jacks
+// than the layouts count, or a blind valley's ridge longer than its drawings hold; empty when
+// it is taken.
+std::string RiseRefusal(const document::DocumentState& s, int Index, double rise, double mainShown)
+{
+    const document::Fault fault = document::FaultOf(document::Field::Rise, rise, commit::Millimetres(s));
+    if (fault != document::Fault::None)
+        return document::RefusalOf(document::Field::Rise, fault);
+    if (const char* reason = JackFaultOfRise(s, Index, rise))
+        return document::JackRefusal(reason, "slope");
+    if (const char* reason = AdditionFaultOfRise(s, Index, rise, mainShown))
+        return std::string(reason) + ": the slope was not changed.";
+    return {};
+}
+
 } // namespace
 
 
@@ -135,18 +150,9 @@ void InputPanel::CommitSlope(int Index, SlopeCommit variant)
         return;
     // A rise of 0 would divide by zero in the rezude (and on a hip in the hip end's ratio);
     // one flatter or steeper than any roof's is refused as well.
-    const document::Fault fault =
-        document::FaultOf(document::Field::Rise, box.LeftValue(), commit::Millimetres(state_));
-    if (fault != document::Fault::None) {
-        RefuseSlope(Index, document::RefusalOf(document::Field::Rise, fault).c_str());
-        return;
-    }
-    if (const char* reason = JackFaultOfRise(state_, Index, box.LeftValue())) {
-        RefuseSlope(Index, document::JackRefusal(reason, "slope").c_str());
-        return;
-    }
-    if (const char* reason = AdditionFaultOfRise(state_, Index, box.LeftValue(), LWSlope(2).LeftValue())) {
-        RefuseSlope(Index, (std::string(reason) + ": the slope was not changed.").c_str());
+    if (const std::string refusal = RiseRefusal(state_, Index, box.LeftValue(), LWSlope(2).LeftValue());
+        !refusal.empty()) {
+        RefuseSlope(Index, refusal.c_str());
         return;
     }
     acceptedRise_[static_cast<std::size_t>(Index)] = box.LeftValue();
@@ -419,18 +425,9 @@ void InputPanel::CommitDegrees(int Index, bool click)
     run([&] { pair.SetRightValue(d); });
     // An angle so small that the box shows no rise, or one whose rise no roof has: refused as
     // such a rise typed is.
-    const document::Fault fault =
-        document::FaultOf(document::Field::Rise, pair.LeftValue(), commit::Millimetres(s));
-    if (fault != document::Fault::None) {
-        RefuseAngle(Index, document::RefusalOf(document::Field::Rise, fault).c_str());
-        return;
-    }
-    if (const char* reason = JackFaultOfRise(s, Index, pair.LeftValue())) {
-        RefuseAngle(Index, document::JackRefusal(reason, "slope").c_str());
-        return;
-    }
-    if (const char* reason = AdditionFaultOfRise(s, Index, pair.LeftValue(), LWSlope(2).LeftValue())) {
-        RefuseAngle(Index, (std::string(reason) + ": the slope was not changed.").c_str());
+    if (const std::string refusal = RiseRefusal(s, Index, pair.LeftValue(), LWSlope(2).LeftValue());
+        !refusal.empty()) {
+        RefuseAngle(Index, refusal.c_str());
         return;
     }
     // The pair shows the rise as its display rounds it (whole thousandths in metric mode),

@@ -204,19 +204,23 @@ TEST_F(RunCommit, ANegativeValueIsRefusedAndTheFieldRestored)
 // "Division by zero"): it is refused as a negative one is, also after a spin click.
 TEST_F(RunCommit, ARunOf0IsRefusedWhereItDivides)
 {
-    Choose("Hip");
-    ChooseSlopeRow(0, 8);
-    LeaveSpan(0, "10'");
-    ResetCounts();
-    LeaveSpan(0, "0");
-    EXPECT_EQ(window.statusText, input::commit::kZeroRoofRun);
-    EXPECT_EQ(Text(panel->FtSpan(0)), "10'-0\"");
-    EXPECT_EQ(R1().Span(), 120.0f);
-    EXPECT_EQ(r1Events, 0);
-    LeaveSpan(0, "0.25");
-    panel->Spin_SpinDown(0);
-    EXPECT_EQ(panel->FtSpan(0).Value(), 0.25);
-    EXPECT_EQ(R1().Span(), 0.25f);
+    for (const char* roof : {"Hip", "Blind Valley"}) {
+        SCOPED_TRACE(roof);
+        Choose(roof);
+        ChooseSlopeRow(0, 8);
+        LeaveSpan(0, "10'");
+        ResetCounts();
+        window.statusText.clear();
+        LeaveSpan(0, "0");
+        EXPECT_EQ(window.statusText, input::commit::kZeroRoofRun);
+        EXPECT_EQ(Text(panel->FtSpan(0)), "10'-0\"");
+        EXPECT_EQ(R1().Span(), 120.0f);
+        EXPECT_EQ(r1Events, 0);
+        LeaveSpan(0, "0.25");
+        panel->Spin_SpinDown(0);
+        EXPECT_EQ(panel->FtSpan(0).Value(), 0.25);
+        EXPECT_EQ(R1().Span(), 0.25f);
+    }
 
     Choose("Octagon");
     LeaveSpan(0, "10'");
@@ -233,19 +237,6 @@ TEST_F(RunCommit, ARunOf0IsRefusedWhereItDivides)
     EXPECT_FALSE(Text(panel->FtSpan(2)).empty());
     EXPECT_EQ(Text(panel->FtSpan(2)).find('#'), std::string::npos);
 
-    Choose("Blind Valley");
-    LeaveSpan(0, "10'");
-    ResetCounts();
-    window.statusText.clear();
-    LeaveSpan(0, "0");
-    EXPECT_EQ(window.statusText, input::commit::kZeroRoofRun);
-    EXPECT_EQ(Text(panel->FtSpan(0)), "10'-0\"");
-    EXPECT_EQ(R1().Span(), 120.0f);
-    EXPECT_EQ(r1Events, 0);
-    LeaveSpan(0, "0.25");
-    panel->Spin_SpinDown(0);
-    EXPECT_EQ(panel->FtSpan(0).Value(), 0.25);
-    EXPECT_EQ(R1().Span(), 0.25f);
 }
 
 // Enter commits a run above 0 only (leaving the field commits a 0); an overhang whatever it
