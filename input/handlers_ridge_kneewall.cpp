@@ -250,9 +250,9 @@ void InputPanel::CommitKneewall(int index)
     document::DocumentState& s = state_;
     StepRunner run = StepRunner::Silent();
     double distance = 0;
-    run([&] { distance = FtKneewall(index).Value(); });
-    if (distance <= 0 || (index != 0 && index != 1))
+    if (!run([&] { distance = FtKneewall(index).Value(); }))
         return;
+    // As a project file gives it: 0 is no kneewall, and a negative height is refused.
     const document::Fault fault = document::FaultOf(document::Field::Kneewall, distance, commit::Millimetres(s));
     if (fault != document::Fault::None) {
         run([&] { FtKneewall(index).SetValue(Need(index == 0 ? s.Rezude1 : s.Rezude2).Kneewall()); });

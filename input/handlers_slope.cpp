@@ -368,6 +368,8 @@ void InputPanel::ShowOverhangsEqualMenus(StepRunner& run, bool visible)
 
 void InputPanel::HipTabsAndPlan(StepRunner& run, bool ownHipEndSlope)
 {
+    int shownBefore = 0;
+    run([&] { shownBefore = doc_.panel.VSTab(0).CurrentTab(); });
     run([&] {
         if (const char* caption = views::ViewTabCaption(1, ownHipEndSlope ? 16 : 1))
             doc_.panel.VSTab(0).SetCaption(caption);
@@ -376,6 +378,8 @@ void InputPanel::HipTabsAndPlan(StepRunner& run, bool ownHipEndSlope)
         if (const views::ViewRoutine draw = views::RoutineNamed("DrawHipPlan"))
             draw(doc_, &Rezude(state_, 1), nullptr);
     });
+    // The regular hip has no fifth tab: from the bastard hip's Layout, its own Layout.
+    roof::ShowViewTabAfterCaptions(doc_, shownBefore);
 }
 
 // ---- degrees ------------------------------------------------------------------------------------------

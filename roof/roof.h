@@ -46,6 +46,14 @@ void SwitchTab(document::Document& doc, int16_t& index, int16_t& oldTab, int16_t
 void VSTab_Switch(document::Document& doc, int16_t& index, int16_t& oldTab, int16_t& newTab,
                   int16_t& cancel);
 
+// After the view tabs' captions were set (a roof type chosen, a hip end's slope changed): a
+// strip whose tabs no longer reach the tab it showed (`shownBefore`) shows its last tab, a
+// change it makes without a switch, as the captions are set before the roof is complete. That
+// tab is then switched to as a click would switch to it, but for the focus, which stays: the
+// drawings, the sheets and the exports read the tab the strip shows (m_CurrentTab). Nothing
+// when the strip shows the tab it showed. An error is shown titled "VSTab_Switch".
+void ShowViewTabAfterCaptions(document::Document& doc, int shownBefore);
+
 // One row of the switch table carried out: the steps before the view (spacing boxes shown,
 // member types, the recalculation; a bay member row stops at once while a bay dimension is
 // missing, and draws with the layout box's display flag off), the row's routine with its

@@ -39,7 +39,10 @@ const BadText kBadRuns[] = {
     {"letters", false, "abc"},
     {"a negative run", false, "-12'"},
     {"a huge run", false, "99999'"},
-    {"a comma for the point", false, "12,5'"},
+    // A comma that does not group three digits was meant as the point: 12,5' would read as 12',
+    // 3650,5 as 36505 mm.
+    {"a comma for the point", false, "12,5'", kRunFaults.comma},
+    {"a comma for the point, two decimals", false, "12,25'", kRunFaults.comma},
     // Read only in part, each would be taken as another length: 10", 3", 2 1/2", 3'-6 1/2"
     // (12 + 61/2), 1'-0".
     {"feet as a word", false, "10ft", kRunFaults.notALength},
@@ -54,7 +57,8 @@ const BadText kBadRuns[] = {
     {"letters", true, "abc"},
     {"a negative run", true, "-3650 mm"},
     {"a huge run", true, "99999999 mm"},
-    {"a comma for the point", true, "3650,5"},
+    {"a comma for the point", true, "3650,5", kRunFaults.comma},
+    {"a comma for the point, four decimals", true, "3650,5000", kRunFaults.comma},
     {"metres", true, "3m", kRunFaults.notALength},
     {"feet as a word", true, "10ft", kRunFaults.notALength},
     {"an overflow", true, "1e999", kRunFaults.tooLarge},

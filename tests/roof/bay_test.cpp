@@ -49,7 +49,7 @@ protected:
         state.SetChecked(document::Mark::mnuMetric, true);
         state.SetChecked(document::Mark::mnuImperial, false);
         state.SlopeDenominator = 1000;
-        for (controls::MzrConverter* c : {&panel.Converter(), &panel.AngleConverter()}) {
+        for (controls::MzrConverter* c : {&panel.Converter(), &panel.AngleConverter(), &state.MzrConverter1}) {
             c->SetBaseUnits(controls::MillimeterBase);
             c->SetUnits(controls::Millimeters);
             c->SetDecimalPlaces(0);
@@ -299,6 +299,53 @@ TEST_F(Bay, HipsThatWouldCrossEmptyTheBayFields)
     EXPECT_EQ(R1().m_Back, 0.0f);
 }
 
+// A bay whose hips would cross keeps why it cannot be built, its figures in the fields'
+// format taken before the Reset empties the fields, for the member tabs' print and export to
+// give; the next bay built takes it off. The side wall is projection / sin(angle):
+//   Imperial: projection 3'-10" = 46", face 37", 45 degrees: back 37 + 2 x 46 tan 45 = 129" =
+//   10'-9"; side wall 46 x sqrt(2) = 65.054", twice 130.108" = 10'-10 1/8" to the sixteenth
+//   (2/16 = 0.125 is 0.017 away, 1/16 is 0.045).
+//   Metric: projection 1000, face 500, back 2500, 45 degrees: twice 1000 x sqrt(2) = 2828.4,
+//   2828 to the millimetre the fields show.
+// A bay built: face 48", back 96", 45 degrees, projection 24": side wall 33.94", twice 67.9"
+// within the back.
+TEST_F(Bay, AnUnbuiltBayKeepsWhyUntilABayIsBuilt)
+{
+    struct Case {
+        const char* name;
+        bool metric;
+        double projection, face, back, angle;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"imperial", false, 46, 37, 129, 45,
+         "its back, 10'-9\", is shorter than twice its side wall, 10'-10 1/8\", so its hips would cross"},
+        {"metric", true, 1000, 500, 2500, 45,
+         "its back, 2500, is shorter than twice its side wall, 2828, so its hips would cross"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.metric)
+            UseMetric();
+        Enter(c.projection, c.face, c.back, c.angle);
+        roof::CalculateBayDimensions(doc);
+        EXPECT_EQ(Messages(), std::vector<std::string>{"Bay Dimensions: Not possible... Hip rezudes will cross!"});
+        EXPECT_EQ(state.m_BayNotBuilt, c.cause);
+
+        // Asked again, the same bay keeps the same cause.
+        Enter(c.projection, c.face, c.back, c.angle);
+        roof::CalculateBayDimensions(doc);
+        EXPECT_EQ(state.m_BayNotBuilt, c.cause);
+
+        const double inch = c.metric ? 25.4 : 1;
+        Enter(24 * inch, 48 * inch, 96 * inch, 45);
+        roof::CalculateBayDimensions(doc);
+        EXPECT_TRUE(prompts.calls().empty());
+        EXPECT_EQ(calculated1, 1);
+        EXPECT_EQ(state.m_BayNotBuilt, "") << "a bay built still says it cannot be built";
+    }
+}
+
 class DutchHip : public RoofFixture {
 protected:
     DutchHip()
@@ -366,6 +413,8 @@ TEST_F(DutchHip, CrossingThatTheAdjustmentCannotMendIsReportedOnce)
     EXPECT_EQ(Messages(), std::vector<std::string>{"Dutch Hip Dimensions: Not possible... Hip rezudes will cross!"});
     EXPECT_EQ(panel.FtProjection().Value(), 96);
     EXPECT_EQ(calculated2, 0);
+    // Its dutch run gave way: no bay was refused, so none says why.
+    EXPECT_EQ(state.m_BayNotBuilt, "");
 }
 
 } // namespace
