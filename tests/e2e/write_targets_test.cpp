@@ -255,7 +255,8 @@ protected:
         paths.push_back({"settings", [this](const std::string&) { return store->FileFor("WriteTargets"); }, true,
                          "[Settings]\nText=old\n", nullptr,
                          [this, longValue](const std::string&) {
-                             routineRefused = !store->SaveSetting("WriteTargets", "Settings", "Text", longValue);
+                             routineRefused = store->SaveSetting("WriteTargets", "Settings", "Text", longValue) !=
+                                              platform::SaveResult::Written;
                          },
                          1000, startsWith("[Settings]\nText=" + longValue + "\n"), {},
                          {{Kind::ReadOnly, ""}, {Kind::Folder, ""}, {Kind::Pipe, ""}, {Kind::FullDisk, ""}}});
