@@ -52,6 +52,7 @@ class PrinterObject;
 class ProcessStarter;
 class Prompts;
 class QtPrompts;
+class SettingsRefusalNotice;
 class SettingsStore;
 class UrlOpener;
 } // namespace platform
@@ -526,6 +527,9 @@ private:
     platform::QtPrompts* qtPrompts_ = nullptr; // the window's own prompts, when they are Qt's
     std::unique_ptr<platform::PrinterObject> printer_;
     std::string pdfFolder_; // the folder of the last PDF a print saved
+    // Says once a run that settings cannot be saved; after the store and the prompts, so it
+    // goes before them.
+    std::unique_ptr<platform::SettingsRefusalNotice> settingsNotice_;
 
     document::DocumentState state_;
     std::array<QAction*, app::kMenuItemCount + 1> actions_{};

@@ -255,10 +255,14 @@ protected:
         paths.push_back({"settings", [this](const std::string&) { return store->FileFor("WriteTargets"); }, true,
                          "[Settings]\nText=old\n", nullptr,
                          [this, longValue](const std::string&) {
-                             routineRefused = !store->SaveSetting("WriteTargets", "Settings", "Text", longValue);
+                             routineRefused = store->SaveSetting("WriteTargets", "Settings", "Text", longValue) !=
+                                              platform::SaveResult::Written;
                          },
                          1000, startsWith("[Settings]\nText=" + longValue + "\n"), {},
-                         {{Kind::ReadOnly, ""}, {Kind::Folder, ""}, {Kind::Pipe, ""}, {Kind::FullDisk, ""}}});
+                         // The window says the first refusal of the run (the read-only file
+                         // comes first), and no other.
+                         {{Kind::ReadOnly, "Settings: Settings cannot be saved in \"%s\": the file may not be written to."},
+                          {Kind::Folder, ""}, {Kind::Pipe, ""}, {Kind::FullDisk, ""}}});
         paths.push_back({"export.wmf", [dataFolder](const std::string&) { return dataFolder + "/export.wmf"; }, true,
                          "the user's old picture\r\n", nullptr,
                          [this](const std::string&) {
