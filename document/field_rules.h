@@ -196,7 +196,8 @@ const char* AdditionFault(double additionRise, double mainRise);
 // standing as the one worked out, so that a face, back or angle entered next works the
 // projection out again.
 inline constexpr const char* kBayFaceNotNarrower = "A bay's face must be narrower than its back";
-inline constexpr const char* kBayHipsCross = "A bay's back cannot be shorter than twice its side wall, or its hips would cross";
+inline constexpr const char* kBayHipsCross =
+    "A bay's back cannot be shorter than twice its side wall, or its hips would cross";
 inline constexpr const char* kBayRightAngleProjection = "A bay of 90 degrees needs its projection";
 
 // The plan length of a side wall, from the back's corner to the face's, as the bay solver

@@ -310,7 +310,8 @@ void InputPanel::BayLayout()
     // holds none either, so a project saved now saves no bay of before.
     ShowBayFieldsEmpty();
     CRezude& r1 = Rezude1Of(state_);
-    for (float CRezude::* dimension : {&CRezude::m_Projection, &CRezude::m_Face, &CRezude::m_Back, &CRezude::m_BayAngle})
+    for (float CRezude::* dimension :
+         {&CRezude::m_Projection, &CRezude::m_Face, &CRezude::m_Back, &CRezude::m_BayAngle})
         r1.*dimension = 0;
     toolbar1_->update();
     window_.PlaceMainArea(state_.Checked(Mark::mnuViewToolbar) ? 840 : 420);    // the main area below the bar

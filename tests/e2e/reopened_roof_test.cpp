@@ -435,7 +435,8 @@ TEST_F(ReopenedRoof, TheOneRezudeRoofsReopenWithTheSecondRezudeANewWindowHas)
             EXPECT_EQ(R2().Slope(), metric ? 100.0f : 1.0f);
             EXPECT_EQ(R2().degrees(), metric ? 5.71f : 4.76f);
             // The whole second rezude where the new window's came through the unit switch too.
-            ExpectSameAfterReopening(metric ? std::vector<std::string>{} : std::vector<std::string>{"Slope", "degrees"});
+            ExpectSameAfterReopening(metric ? std::vector<std::string>{}
+                                            : std::vector<std::string>{"Slope", "degrees"});
             EXPECT_EQ(R2().Slope(), metric ? 100.0f : 1.0f);
         }
     }
@@ -548,8 +549,8 @@ TEST_F(ReopenedRoof, AReopenedBayRefusesAFaceThatWorksOutNoProjection)
         ASSERT_EQ(State().m_BayDerivedField, 1);
         prompts.Clear();
         TypeLength(Panel().FtFace(), c.newFace);
-        EXPECT_EQ(Errors(), std::vector<std::string>{std::string("Bay Dimensions: Not possible... The projection would be ") +
-                                                     c.worked + "!"});
+        const std::string message = std::string("Bay Dimensions: Not possible... The projection would be ") + c.worked;
+        EXPECT_EQ(Errors(), std::vector<std::string>{message + "!"});
         EXPECT_EQ(window->StatusBarText(),
                   std::string("The bay was cleared, as it cannot be built: its projection would be ") + c.worked + ".");
         for (int field = 1; field <= 4; ++field)

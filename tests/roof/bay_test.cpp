@@ -307,8 +307,8 @@ TEST_F(Bay, ADerivedProjectionOfNoBayRefusesTheBay)
         panel.command1Clicks = 0;
         Enter(0, c.face, c.back, 45);
         EXPECT_TRUE(roof::CalculateBayDimensions(doc));
-        EXPECT_EQ(Messages(), std::vector<std::string>{std::string("Bay Dimensions: Not possible... The projection would be ") +
-                                                       c.shown + "!"});
+        const std::string message = std::string("Bay Dimensions: Not possible... The projection would be ") + c.shown;
+        EXPECT_EQ(Messages(), std::vector<std::string>{message + "!"});
         EXPECT_EQ(panel.command1Clicks, 1);
         EXPECT_EQ(state.m_BayNotBuilt, std::string("its projection would be ") + c.shown);
         EXPECT_EQ(calculated1, 0);
