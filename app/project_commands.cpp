@@ -601,8 +601,15 @@ void frmDocument::FinishRoofType(const document::ProjectFile& f)
         }
         FocusFirstRun();
     } else if (s.RoofType == RoofType::Bay) {
-        r1.CalculateBay();
-        s.m_BayDerivedField = 1;
+        // A bay whose four dimensions are in is calculated, the projection standing as the
+        // one worked out. One saved before them is not: its fields show the first rezude as
+        // loaded, and none is worked out, as when it was saved.
+        if (r1.m_Projection != 0 && r1.m_Face != 0 && r1.m_Back != 0 && r1.m_BayAngle != 0) {
+            r1.CalculateBay();
+            s.m_BayDerivedField = 1;
+        } else {
+            roof::ShowFirstRezude(doc);
+        }
     } else if (s.RoofType == RoofType::DutchHip && f.Has(document::key::DutchLedger)) {
         // The ledger choice, after the calculation that gives the dutch rezude the main one's
         // ridge board.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/numbers.h"
+#include "engine/angles.h"
 
 namespace document {
 
@@ -206,6 +207,48 @@ const char* HipEndFault(double run, double overhang, double rise, double hipEndR
     const double ratio = rise > hipEndRise ? rise / hipEndRise : hipEndRise / rise;
     const double lengths = ratio * (std::fabs(run) + std::fabs(overhang));
     return lengths <= kHipEndLengths * LargestLength(millimetres) ? nullptr : kHipEndTooFar;
+}
+
+float BaySideWall(double projection, double angle)
+{
+    if (angle == 90)
+        return common::ToSingle(projection);
+    float t = common::ToSingle(90 - angle);
+    t = common::ToSingle(projection * std::tan(t * engine::kDegToRad));
+    return common::ToSingle(std::sqrt(static_cast<double>(t) * t + projection * projection));
+}
+
+const char* BayFault(double projection, double face, double back, double angle)
+{
+    using engine::kDegToRad;
+    const int missing = (projection == 0) + (face == 0) + (back == 0) + (angle == 0);
+    if (missing > 1)
+        return nullptr;
+    // Along the wall a side wall runs projection / tan(angle): 2 x that is back - face.
+    const auto crosses = [&](double p) { return back < 2.0 * BaySideWall(p, angle); };
+    if (projection == 0) {
+        if (angle == 90)
+            return kBayRightAngleProjection;
+        projection = (back - face) / 2 / std::tan(engine::kHalfPi - angle * kDegToRad);
+    } else if (face == 0) {
+        face = back - 2 * projection * std::tan((90 - angle) * kDegToRad);
+    } else if (back == 0) {
+        back = face + 2 * projection * std::tan((90 - angle) * kDegToRad);
+    } else if (angle == 0) {
+        angle = back == face ? 90 : std::atan(projection / ((back - face) / 2)) * engine::kRadToDeg;
+    } else if (angle < 90) {
+        // All four in: the projection worked out again from the other three.
+        const double worked = (back - face) / 2 / std::tan(engine::kHalfPi - angle * kDegToRad);
+        if (!(worked > 0))
+            return kBayFaceNotNarrower;
+        if (crosses(worked))
+            return kBayHipsCross;
+    }
+    if (!(projection > 0) || !(angle > 0 && angle <= 90))
+        return kBayFaceNotNarrower;
+    if (!(face > 0) || !(back > 0) || crosses(projection))
+        return kBayHipsCross;
+    return nullptr;
 }
 
 } // namespace document

@@ -187,4 +187,30 @@ inline constexpr const char* kAdditionTooSteep =
 // taken or when either rise is one the slope field refuses.
 const char* AdditionFault(double additionRise, double mainRise);
 
+// A bay (projection, face, back in the lengths' unit, angle in degrees; 0 for one not
+// entered) is a trapezoid against the main wall: its back along the wall, its face
+// projection away, its side walls at the bay angle to the wall, so back = face + 2 x
+// projection / tan(angle). The hips run in from the face's corners and cross unless the back
+// is at least twice a side wall's plan length (BaySideWall). Of the four the user enters
+// three and the fourth is worked out; a bay opened again from a file has its projection
+// standing as the one worked out, so that a face, back or angle entered next works the
+// projection out again.
+inline constexpr const char* kBayFaceNotNarrower = "A bay's face must be narrower than its back";
+inline constexpr const char* kBayHipsCross =
+    "A bay's back cannot be shorter than twice its side wall, or its hips would cross";
+inline constexpr const char* kBayRightAngleProjection = "A bay of 90 degrees needs its projection";
+
+// The plan length of a side wall, from the back's corner to the face's, as the bay solver
+// works it (a Single at each step): the projection at 90 degrees, else the hypotenuse of the
+// projection and its run along the wall, projection x tan(90 - angle).
+float BaySideWall(double projection, double angle);
+
+// The reason a bay file's dimensions are refused, as the solver refuses them when typed:
+// with three in, the fourth worked out from them must be a length above 0 or an angle above 0
+// (a face wider than the back gives neither) and no hips may cross; with all four in, the
+// hips of the projection given and of the projection worked out from the face, back and
+// angle must not cross, and that projection must be above 0. Null when taken, or when two or
+// more are not entered (nothing is worked out). Each value on its own meets its field's rule.
+const char* BayFault(double projection, double face, double back, double angle);
+
 } // namespace document

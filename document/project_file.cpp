@@ -149,12 +149,14 @@ void PutSlope(Document& d, const ProjectFile& f, const char* key)
     (r.*Set)(slope, AngleWithSlope(r, slope, Single(d.panel.cboDegrees(List).Text())));
 }
 
-// A bay dimension: its field shows the text, the rezude takes the number.
+// A bay dimension: its field shows the text, the rezude takes the number. One of 0 is not
+// entered: its field is empty, as the field leaves it.
 template <CRezude& (*Which)(Document&), float CRezude::* Member, LengthField& (PanelFields::*Box)()>
 void PutBayLength(Document& d, const ProjectFile& f, const char* key)
 {
-    (d.panel.*Box)().SetText(f.Text(key));
-    Which(d).*Member = f.Number(key);
+    const float value = f.Number(key);
+    (d.panel.*Box)().SetText(value == 0 ? std::string() : f.Text(key));
+    Which(d).*Member = value;
 }
 
 // A field's text as the file has it.
@@ -637,6 +639,26 @@ std::optional<ProjectRefusal> CheckJacks(const ProjectFile& project, const contr
     return ProjectRefusal{std::string(reason) + ", can't load rezude (" + keys + ")", kLoadTitle};
 }
 
+// The refusal of a bay whose dimensions the solver refuses when typed: the fourth worked out
+// from three is no bay's, or the hips cross; all four in, the projection worked out again
+// from the other three (as the bay opened has it) too. Naming the keys.
+std::optional<ProjectRefusal> CheckBay(const ProjectFile& project)
+{
+    if (!In(Types({RT::Bay}), project.roofType))
+        return std::nullopt;
+    constexpr const char* kKeys[] = {"Projection", "Face", "Back", "BayAngle"};
+    double values[4] = {};
+    for (std::size_t i = 0; i < 4; ++i)
+        values[i] = common::ToSingle(common::LeadingNumber(project.values.at(kKeys[i]).text));
+    const char* reason = BayFault(values[0], values[1], values[2], values[3]);
+    if (!reason)
+        return std::nullopt;
+    std::string keys;
+    for (const char* key : kKeys)
+        keys += std::string(keys.empty() ? "" : ", ") + key + " = \"" + project.values.at(key).text + "\"";
+    return ProjectRefusal{std::string(reason) + ", can't load rezude (" + keys + ")", kLoadTitle};
+}
+
 } // namespace
 
 std::string ProjectNumber(float value)
@@ -816,6 +838,8 @@ std::variant<ProjectFile, ProjectRefusal> ReadProject(std::string_view fileBytes
         return ProjectRefusal{e.MessageText(), kLoadErrorTitle};
     }
     if (std::optional<ProjectRefusal> refused = CheckJacks(project, lengths))
+        return *std::move(refused);
+    if (std::optional<ProjectRefusal> refused = CheckBay(project))
         return *std::move(refused);
     if (In(Types({RT::BlindValley}), project.roofType)) {
         const ProjectFile::Value& addition = project.values.at("Slope");

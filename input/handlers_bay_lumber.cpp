@@ -94,13 +94,13 @@ void InputPanel::CommitBayField(int number)
     // The angle is no length; the three dimensions are.
     if (number != 4 && RefuseMistyped(field, commit::kBayFaults))
         return;
-    // A length no bay has is refused in the field too (the angle's range is the solver's to tell).
-    if (number != 4) {
-        const document::Fault fault =
-            document::FaultOf(document::Field::BayLength, field.Value(), commit::Millimetres(state_));
-        if (fault != document::Fault::None)
-            return void(Refuse(field, document::RefusalOf(document::Field::BayLength, fault).c_str()));
-    }
+    // A length no bay has is refused in the field too, and an angle outside a bay's range, as
+    // a project's load refuses them: a value the field kept would be saved into a file that
+    // does not open.
+    const document::Field rule = number == 4 ? document::Field::BayAngle : document::Field::BayLength;
+    const document::Fault fault = document::FaultOf(rule, field.Value(), commit::Millimetres(state_));
+    if (fault != document::Fault::None)
+        return void(Refuse(field, document::RefusalOf(rule, fault).c_str()));
     run([&] {
         if (field.Value() == 0)
             field.SetText(QString());
@@ -174,7 +174,12 @@ void InputPanel::FtBack_GotFocus()
     RememberInUse(*ftBack_);
     ShowDesignTab();
 }
-void InputPanel::FtBayAngle_GotFocus() { ShowDesignTab(); }
+void InputPanel::FtBayAngle_GotFocus()
+{
+    // An angle refused gives way to the one in use.
+    RememberInUse(*ftBayAngle_);
+    ShowDesignTab();
+}
 
 void InputPanel::FtProjection_LostFocus() { CommitBayField(1); }
 void InputPanel::FtFace_LostFocus() { CommitBayField(2); }

@@ -75,11 +75,20 @@ void RedrawView(document::Document& doc, views::RedrawTable table);
 void Rezude1_Calculated(document::Document& doc);
 void Rezude2_Calculated(document::Document& doc);
 
+// The first rezude's inputs in its fields, as its Calculated handler writes them, the heel and
+// seat as the rezude holds them: for a roof that is not calculated (a bay whose dimensions
+// are not all entered), whose fields would otherwise keep what was there before. Failing
+// steps are skipped.
+void ShowFirstRezude(document::Document& doc);
+
 // Derives the missing one of the four bay dimensions (shown in the calculated look and
 // recorded in m_BayDerivedField), checks them and calculates the bay: Rezude2's for the
-// dutch hip, else Rezude1's. A dutch hip whose hips would cross gets two thirds of the
-// main run as its dutch run and is calculated with it. A bay roof whose hips would cross is
-// refused and reset, its cause kept in m_BayNotBuilt; true when this run refused it so.
+// dutch hip (whose run is its projection), else Rezude1's. A bay not entered in full is held
+// by its rezude as the fields show it. A dutch hip whose hips would cross gets two thirds of
+// the main run as its dutch run and is calculated with it. A bay roof whose hips would cross,
+// or whose dimension worked out is no bay's (a length of 0 or less, an angle outside 0 to
+// 90), is refused and reset, its cause kept in m_BayNotBuilt and its rezude holding no bay;
+// true when this run refused it so.
 bool CalculateBayDimensions(document::Document& doc);
 
 // Keeps the gambrel consistent after the named input changed ("Lower Span", "Upper Span",

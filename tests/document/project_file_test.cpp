@@ -12,6 +12,7 @@
 
 #include "document/document_state.h"
 #include "document/fake_panel_fields.h"
+#include "document/field_rules.h"
 #include "controls/core/mzr_converter.h"
 #include "document/project_file.h"
 #include "platform/prompts.h"
@@ -604,6 +605,61 @@ TEST(ReadProject, AnAdditionFarSteeperThanItsMainRoofIsRefused)
     }
 }
 
+// A bay file is refused where typing its dimensions would be. A side wall runs projection /
+// sin(angle) in plan (24 / sin 45 = 33.94, twice 67.88; 43 / sin 45 = 60.81, twice 121.62),
+// back = face + 2 x projection / tan(angle). Of three the fourth is worked out; with four the
+// projection is worked out again from face, back and angle, as the bay opened has it.
+TEST(ReadProject, ABayTypingWouldRefuseIsRefused)
+{
+    using document::kBayFaceNotNarrower;
+    using document::kBayHipsCross;
+    struct Case {
+        const char* what;
+        const char* units;
+        const char* projection;
+        const char* face;
+        const char* back;
+        const char* angle;
+        const char* reason; // null: taken
+    };
+    const Case cases[] = {
+        {"four that agree", "0", "24", "48", "96", "45", nullptr},
+        {"the defaults in millimetres", "1", "610", "1219", "2438", "45", nullptr},
+        {"a face wider than the back (worked out -140.5)", "0", "24", "377", "96", "45", kBayFaceNotNarrower},
+        {"a face as wide as the back", "0", "24", "96", "96", "45", kBayFaceNotNarrower},
+        {"the projection given crosses (67.88 > 60)", "0", "24", "48", "60", "45", kBayHipsCross},
+        {"the projection worked out crosses: (96 - 10) / 2 = 43, 121.62 > 96", "0", "24", "10", "96", "45",
+         kBayHipsCross},
+        {"the back worked out, 10 + 48 = 58 < 67.88", "0", "24", "10", "0", "45", kBayHipsCross},
+        {"the face worked out, 40 - 48 = -8", "0", "24", "0", "40", "45", kBayHipsCross},
+        {"the projection worked out, (48 - 96) / 2 = -24", "0", "0", "96", "48", "45", kBayFaceNotNarrower},
+        {"the angle worked out, atan(24 / -24) = -45", "0", "24", "96", "48", "0", kBayFaceNotNarrower},
+        {"the angle worked out, atan(24 / 24) = 45", "0", "24", "48", "96", "0", nullptr},
+        {"a right angle without projection", "0", "0", "48", "96", "90", document::kBayRightAngleProjection},
+        {"a right angle, 2 x 30 <= 100", "0", "30", "100", "100", "90", nullptr},
+        {"a right angle, 2 x 60 > 100", "0", "60", "100", "100", "90", kBayHipsCross},
+        {"two not entered", "0", "0", "48", "0", "45", nullptr},
+        {"none entered", "0", "0", "0", "0", "0", nullptr},
+        {"metric, face 3643 on a back of 2439", "1", "610", "3643", "2439", "45", kBayFaceNotNarrower},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto read = Read(std::string("[Settings]\r\nUnits=") + c.units + "\r\nRezudeType=5\r\nProjection=" +
+                               c.projection + "\r\nFace=" + c.face + "\r\nBack=" + c.back + "\r\nBayAngle=" +
+                               c.angle + "\r\n");
+        const auto* refusal = std::get_if<ProjectRefusal>(&read);
+        if (!c.reason) {
+            EXPECT_EQ(refusal, nullptr) << (refusal ? refusal->text : "");
+            continue;
+        }
+        ASSERT_NE(refusal, nullptr);
+        EXPECT_EQ(refusal->text, std::string(c.reason) + ", can't load rezude (Projection = \"" + c.projection +
+                                     "\", Face = \"" + c.face + "\", Back = \"" + c.back + "\", BayAngle = \"" +
+                                     c.angle + "\")");
+        EXPECT_EQ(refusal->title, "Load Rezude");
+    }
+}
+
 // What the fields take is taken: the largest values, the flattest rise (1/1000 of the run),
 // their bounds in the file's own unit system, 0 where a field takes 0, what the gambrel's
 // solver works out, and the degree texts of the roofs that keep them only to show.
@@ -618,7 +674,7 @@ TEST(ReadProject, ValuesTheFieldsTakeAreTaken)
         Lines({"[Settings]", "Units=1", "RezudeType=3", "Slope=1"}),
         // The gambrel's solver works out its slope and run from its own texts.
         Lines({"[Settings]", "RezudeType=13", "Slope=0", "Span=-20"}),
-        Lines({"[Settings]", "RezudeType=5", "Projection=0", "BayAngle=90", "Spacing=24\""}),
+        Lines({"[Settings]", "RezudeType=5", "Projection=0", "Face=0", "BayAngle=90", "Spacing=24\""}),
         Lines({"[Settings]", "RezudeType=13", "UpperHeight=", "UpperFascia=", "UpperSpan=12'-6\""}),
         Lines({"[Settings]", "RezudeType=11", "Slope2=12", "Span2=3200 mm"}),
         // The dual slope keeps its rear rezude's valley lumber at 0: no field of it takes one.
@@ -975,9 +1031,11 @@ TEST(ProjectLimits, EveryValueAtItsBoundIsSavedAsAFileThatLoadsItAgain)
         {"4", "Overhang2", "1048576", "1.677721E+07"},
         {"10", "Heel2", "-1048576", "-1.677721E+07"},
         {"10", "Seat2", "1048576", "1.677721E+07"},
-        {"5", "Projection", "1048576", "1.677721E+07"},
-        {"5", "Face", "1048576", "1.677721E+07"},
-        {"5", "Back", "1048576", "1.677721E+07"},
+        // A bay dimension at the longest builds no bay with the others' defaults (a face
+        // wider than the back, crossing hips): two of the others are left not entered.
+        {"5", "Projection", "1048576", "1.677721E+07", 1, "Face=0\r\nBack=0\r\n"},
+        {"5", "Face", "1048576", "1.677721E+07", 1, "Projection=0\r\nBack=0\r\n"},
+        {"5", "Back", "1048576", "1.677721E+07", 1, "Projection=0\r\nFace=0\r\n"},
         {"8", "Projection", "1048576", "1.677721E+07"},
         {"8", "Face", "1048576", "1.677721E+07"},
         {"8", "Back", "1048576", "1.677721E+07"},

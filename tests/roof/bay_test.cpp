@@ -271,20 +271,77 @@ TEST_F(Bay, ProjectionCannotBeDerivedAtARightAngle)
     EXPECT_EQ(R1().m_Projection, 0.0f);
 }
 
-TEST_F(Bay, DerivedAngleOutsideItsRangeStaysAndIsReported)
+// A face wider than the back works the angle out at about -45 (24 / -24 = -1 -> -0.7854 ->
+// -45.0001): no bay has it, and the bay is refused as crossing hips are, the message, the
+// Reset and the cause kept. All four entered with an angle outside the range are told so.
+TEST_F(Bay, ADerivedAngleOutsideItsRangeRefusesTheBay)
 {
-    Enter(24, 96, 48, 0); // a face wider than the back
-    roof::CalculateBayDimensions(doc);
+    Enter(24, 96, 48, 0);
+    EXPECT_TRUE(roof::CalculateBayDimensions(doc));
     EXPECT_NEAR(panel.FtBayAngle().Value(), -45.0001, 1e-9);
-    EXPECT_EQ(state.m_BayDerivedField, 4);
     EXPECT_EQ(Messages(), std::vector<std::string>{"Bay dimensions: Bay Angle must be between 0 and 90 degrees."});
+    EXPECT_EQ(panel.command1Clicks, 1);
+    EXPECT_EQ(state.m_BayNotBuilt, "its bay angle would be -45.0001 degrees");
     EXPECT_EQ(calculated1, 0);
     EXPECT_EQ(R1().m_BayAngle, 0.0f);
+    EXPECT_EQ(R1().m_Face, 0.0f);
 
     Enter(24, 48, 96, 95);
     roof::CalculateBayDimensions(doc);
     EXPECT_EQ(Messages(), std::vector<std::string>{"Bay dimensions: Bay Angle must be between 0 and 90 degrees."});
     EXPECT_EQ(calculated1, 0);
+}
+
+// The projection worked out from a face no narrower than the back: (48 - 96) / 2 = -24" and
+// (48 - 48) / 2 = 0, over tan(90 - 45) = 1. No bay has either: refused as crossing hips are,
+// and the rezude holds no bay.
+TEST_F(Bay, ADerivedProjectionOfNoBayRefusesTheBay)
+{
+    struct Case {
+        double face, back;
+        const char* shown;
+    };
+    for (const Case& c : {Case{96, 48, "-2'-0\""}, Case{48, 48, "0\""}}) {
+        SCOPED_TRACE(c.shown);
+        R1().m_Projection = 30;
+        panel.command1Clicks = 0;
+        Enter(0, c.face, c.back, 45);
+        EXPECT_TRUE(roof::CalculateBayDimensions(doc));
+        const std::string message = std::string("Bay Dimensions: Not possible... The projection would be ") + c.shown;
+        EXPECT_EQ(Messages(), std::vector<std::string>{message + "!"});
+        EXPECT_EQ(panel.command1Clicks, 1);
+        EXPECT_EQ(state.m_BayNotBuilt, std::string("its projection would be ") + c.shown);
+        EXPECT_EQ(calculated1, 0);
+        for (const float held : {R1().m_Projection, R1().m_Face, R1().m_Back, R1().m_BayAngle})
+            EXPECT_EQ(held, 0.0f);
+    }
+}
+
+// A bay not entered in full is not calculated, but its rezude holds what the fields show, so
+// that a project saves it as the panel shows it: a face alone, a face and an angle, and
+// nothing after a whole bay.
+TEST_F(Bay, ABayNotEnteredInFullHoldsWhatItsFieldsShow)
+{
+    Enter(0, 48, 0, 0);
+    roof::CalculateBayDimensions(doc);
+    EXPECT_EQ(R1().m_Face, 48.0f);
+    EXPECT_EQ(R1().m_Projection, 0.0f);
+    Enter(0, 48, 0, 30);
+    roof::CalculateBayDimensions(doc);
+    EXPECT_EQ(R1().m_Face, 48.0f);
+    EXPECT_EQ(R1().m_BayAngle, 30.0f);
+    EXPECT_EQ(calculated1, 0);
+
+    Enter(24, 48, 96, 45);
+    roof::CalculateBayDimensions(doc);
+    ASSERT_EQ(calculated1, 1);
+    Enter(0, 0, 96, 0);
+    roof::CalculateBayDimensions(doc);
+    EXPECT_EQ(R1().m_Back, 96.0f);
+    for (const float held : {R1().m_Projection, R1().m_Face, R1().m_BayAngle})
+        EXPECT_EQ(held, 0.0f);
+    EXPECT_EQ(calculated1, 0);
+    EXPECT_TRUE(prompts.calls().empty());
 }
 
 TEST_F(Bay, HipsThatWouldCrossEmptyTheBayFields)
@@ -372,6 +429,8 @@ TEST_F(DutchHip, TheDutchEndGoesToRezude2)
     EXPECT_EQ(R2().m_Face, 288.0f);
     EXPECT_EQ(R2().m_BayAngle, 90.0f);
     EXPECT_EQ(R2().m_Projection, 96.0f);
+    // The dutch rezude's run is its projection, the dutch run shown.
+    EXPECT_EQ(R2().Span(), 96.0f);
     EXPECT_EQ(R2().R30, 96.0f);
     EXPECT_EQ(R2().R31, 96.0f);
     EXPECT_EQ(R2().R36, 12.0f);
@@ -396,6 +455,7 @@ TEST_F(DutchHip, CrossingHipsRecalculateAfterTheAdjustment)
     EXPECT_EQ(panel.command1Clicks, 0);
     EXPECT_EQ(calculated2, 1);
     EXPECT_EQ(R2().m_Projection, 96.0f);
+    EXPECT_EQ(R2().Span(), 96.0f);
     EXPECT_EQ(R2().R30, 96.0f);
     EXPECT_EQ(R2().R31, 96.0f);
 }
