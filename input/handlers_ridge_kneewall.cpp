@@ -87,8 +87,11 @@ std::optional<BlindValleyRidges> RidgesOfMainSlope(const CRezude& rezude, double
 void InputPanel::FtRidge_LostFocus(int Index)
 {
     std::optional<FieldEntry> entry;
-    if (Index == 0 || Index == 1)
+    bool edited = false;
+    if (Index == 0 || Index == 1) {
         entry.emplace(*this, FtRidge(Index));
+        edited = edited_.erase(&FtRidge(Index)) > 0;
+    }
     if ((Index == 0 || Index == 1) && RefuseMistyped(FtRidge(Index), commit::kRidgeFaults))
         return;
     document::Guard(&prompts_, "FtRidge_LostFocus", [&] {
@@ -102,13 +105,24 @@ void InputPanel::FtRidge_LostFocus(int Index)
                         " was not changed.")
                            .c_str());
         };
+        const bool gambrel = s.RoofType == RoofType::Gambrel;
+        const document::Field rule = gambrel ? document::Field::GambrelHeight : document::Field::Height;
         if (Index == 0 || Index == 1)
-            if (const char* reason = document::ReasonOf(
-                    document::Field::Height,
-                    document::FaultOf(document::Field::Height, FtRidge(Index).Value(), millimetres)))
+            if (const char* reason =
+                    document::ReasonOf(rule, document::FaultOf(rule, FtRidge(Index).Value(), millimetres)))
                 return refuse(reason);
-        if (s.RoofType == RoofType::Gambrel) {
-            roof::CalculateGambrelDimensions(doc_, Index == 0 ? "Upper Height" : "Lower Height");
+        if (gambrel) {
+            // A height left as the roof holds it (its rise and heel, shown rounded) would work
+            // the upper slope or span out again from the rounding: nothing changes.
+            const CRezude& holds = Need(Index == 0 ? s.Rezude2 : s.Rezude1);
+            if (!edited && FtRidge(Index).Text() == FtRidge(Index).TextOf(holds.m_ActualRise + holds.Heel()))
+                return;
+            const char* changed = Index == 0 ? "Upper Height" : "Lower Height";
+            // The gambrel works its upper slope or its upper span out of the height: what it
+            // would work out must be a gambrel its fields take.
+            if (const char* reason = roof::GambrelFault(doc_, changed))
+                return refuse(reason);
+            roof::CalculateGambrelDimensions(doc_, changed);
             return;
         }
         if (Index != 0 && Index != 1)
