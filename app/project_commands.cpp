@@ -564,22 +564,30 @@ void frmDocument::ApplyGambrel(const document::ProjectFile& f)
     document::Document doc = Doc();
     document::ApplyKeys(doc, f, document::ApplyStep::GambrelFields);
     // The custom gambrel's slopes with the angles saved beside them (the regular one's are
-    // fixed): a slope typed as an angle is kept in full, as it was used. Older saves kept the
-    // regular gambrel's 22.5 and 67.5 degrees beside the slopes the custom one took from its
-    // boxes (414 and 2414 per 1000, 5 and 29 per 12): those slopes are the boxes' own, and
-    // the calculation below shows their angles.
+    // fixed): a slope typed as an angle is kept in full, as it was used. Where the box shows
+    // whole thousandths, an angle within a list row's two decimals of the rise shown is that
+    // rise's (a row chosen, or a rise typed); and older saves kept the regular gambrel's 22.5
+    // and 67.5 degrees beside the slopes the custom one took from its boxes (414 and 2414 per
+    // 1000, 5 and 29 per 12): those slopes are the boxes', and the calculation below shows
+    // their angles.
     if (!state_.Checked(Mark::mnuGambrelRegular)) {
-        const bool metric = state_.SlopeDenominator != 12;
+        const double d = state_.SlopeDenominator;
+        const bool metric = d != 12;
         const struct {
             int index;
             const char* key;
             double regularAngle, regularRise;
         } slopes[] = {{0, key::Degrees0, 22.5, metric ? 414.0 : 5.0}, {2, key::Degrees2, 67.5, metric ? 2414.0 : 29.0}};
         for (const auto& slope : slopes) {
-            const double angle =
-                input::commit::LeadingNumber(doc, QString::fromStdString(TrimBlanks(f.Text(slope.key))));
-            if (angle != slope.regularAngle || p.LWSlope(slope.index).LeftValue() != slope.regularRise)
-                ApplySavedAngle(slope.index, f.Text(slope.key));
+            const std::string saved = TrimBlanks(f.Text(slope.key));
+            const double angle = input::commit::LeadingNumber(doc, QString::fromStdString(saved));
+            const double rise = p.LWSlope(slope.index).LeftValue();
+            if (angle == slope.regularAngle && rise == slope.regularRise)
+                continue;
+            if (metric && std::fabs(angle - input::commit::AngleOfRise(d, rise)) <= 0.005)
+                p.cboDegrees(slope.index).SetText(saved);
+            else
+                ApplySavedAngle(slope.index, saved);
         }
     }
 }

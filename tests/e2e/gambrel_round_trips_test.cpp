@@ -21,6 +21,7 @@
 
 #include "app/menu_table.h"
 #include "common/cp1252.h"
+#include "input/set_and_run.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/pdf_words.h"
 #include "window_driver.h"
@@ -345,7 +346,10 @@ TEST_F(GambrelRoundTrips, TheRezudeDepthShowsAgainAfterOpening)
 // - imperial upper height 2': slope 12 x 24 / 58.34375 = 4.936261, shown 4.9363; height
 //   4.9363 x 58.34375 / 12 = 24.0002, 2'-0";
 // - metric upper slope typed as 30 degrees: the box shows 577 and the rezude takes the angle's
-//   rise in full, 1000 tan 30 = 577.3503; the file keeps "30" beside "577" and opens so.
+//   rise in full, 1000 tan 30 = 577.3503; the file keeps "30" beside "577" and opens so;
+// - metric upper slope chosen from its list, 500/1000: the list shows the row's angle to two
+//   decimals, atan(0.5) = 26.5651, 26.57, whose rise 1000 tan 26.57 = 500.094 the box shows
+//   as 500 too: the file keeps "26.57" beside "500" and opens with 500.
 TEST_F(GambrelRoundTrips, WhatTheFieldsShowIsWhatTheRezudesUseAndTheFileKeeps)
 {
     struct Case {
@@ -361,6 +365,12 @@ TEST_F(GambrelRoundTrips, WhatTheFieldsShowIsWhatTheRezudesUseAndTheFileKeeps)
         {"metric lower height 1005", true, [&] { TypeLength(p->FtRidge(1), "1005"); }, 316.5f, 1483.5f, 414.0f},
         {"imperial upper height 2'", false, [&] { TypeLength(p->FtRidge(0), "2'"); }, 13.65625f, 58.34375f, 4.9363f},
         {"metric upper slope 30 degrees", true, [&] { TypeDegrees(0, "30"); }, 315.0f, 1485.0f, 577.35028f},
+        {"metric upper slope chosen, 500/1000", true,
+         [&] {
+             input::SetAndRun(p->LWSlope(0), 4);
+             QApplication::processEvents();
+         },
+         315.0f, 1485.0f, 500.0f},
     };
     const std::vector<std::vector<std::pair<int, const char*>>> shown{
         {{0, "3993 mm"}, {1, "3363 mm"}, {3, "1001 mm"}},
@@ -368,6 +378,7 @@ TEST_F(GambrelRoundTrips, WhatTheFieldsShowIsWhatTheRezudesUseAndTheFileKeeps)
         {{1, "2967 mm"}, {3, "1004 mm"}},
         {{2, "2'-0\""}, {7, "4.9363"}},
         {{7, "577"}, {11, "30"}},
+        {{7, "500"}, {11, "26.57"}},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
@@ -413,6 +424,30 @@ TEST_F(GambrelRoundTrips, FieldsLeftAsTheyShowChangeNothing)
         EXPECT_EQ(RezudeInputs(), inputs) << "height " << index;
     }
     ExpectTheSameAfterOpening("left", false);
+}
+
+// Older saves of a custom gambrel kept the regular gambrel's angles, 22.5 and 67.5 degrees,
+// in the degree lists beside the slopes the custom gambrel took from its boxes, 414 and 2414
+// per 1000 (the lists were not brought up to date). Such a file opens with those slopes, not
+// with the rises of 22.5 and 67.5 degrees in full (414.2136 and 2414.2136). The lists show
+// their angles, as a list row does to two decimals: atan(0.414) = 22.48956 degrees, and
+// atan(2.414) = 67.49821, which 67.5 shows.
+TEST_F(GambrelRoundTrips, AnOlderCustomGambrelOpensWithTheSlopesItsBoxesShowed)
+{
+    StartCustom(true);
+    const std::string project = Scratch("older.rft");
+    SaveProjectAs(project);
+    ReplaceSavedValue(project, "Degrees0", "22.5");
+    ReplaceSavedValue(project, "Degrees2", "67.5");
+    ASSERT_EQ(SavedValue(project, "UpperSlope"), "414");
+    ASSERT_EQ(SavedValue(project, "LowerSlope"), "2414");
+    StartIn(true);
+    OpenProject(project);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+    EXPECT_EQ(State().Rezude2->Slope(), 414.0f);
+    EXPECT_EQ(R1().Slope(), 2414.0f);
+    EXPECT_NEAR(std::stod(Panel().cboDegrees(0).Text().toStdString()), 22.48956, 1e-5);
+    EXPECT_EQ(Panel().cboDegrees(2).Text().toStdString(), "67.5");
 }
 
 } // namespace
