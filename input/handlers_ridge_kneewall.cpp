@@ -97,15 +97,21 @@ void InputPanel::FtRidge_LostFocus(int Index)
     document::Guard(&prompts_, "FtRidge_LostFocus", [&] {
         document::DocumentState& s = state_;
         const bool millimetres = commit::Millimetres(s);
+        const bool gambrel = s.RoofType == RoofType::Gambrel;
         // A length too long for the field, or one that needs a main slope no roof has, is
-        // refused; the field shows what it showed when it took the focus.
+        // refused; the field shows what it showed when it took the focus, a gambrel's height
+        // the one its rezude holds (a spin step leaves the field without taking the focus).
         const auto refuse = [&](const char* reason) {
-            FtRidge(Index).SetText(ridgeOnEntry_[static_cast<std::size_t>(Index)]);
+            if (gambrel && (Index == 0 || Index == 1)) {
+                const CRezude& holds = Need(Index == 0 ? s.Rezude2 : s.Rezude1);
+                FtRidge(Index).SetValue(holds.m_ActualRise + holds.Heel());
+            } else {
+                FtRidge(Index).SetText(ridgeOnEntry_[static_cast<std::size_t>(Index)]);
+            }
             ShowStatus((std::string(reason) + ": the " + document::RuleOf(document::Field::Height).what +
                         " was not changed.")
                            .c_str());
         };
-        const bool gambrel = s.RoofType == RoofType::Gambrel;
         const document::Field rule = gambrel ? document::Field::GambrelHeight : document::Field::Height;
         if (Index == 0 || Index == 1)
             if (const char* reason =

@@ -22,6 +22,7 @@
 #include "app/menu_table.h"
 #include "common/cp1252.h"
 #include "input/set_and_run.h"
+#include "input/spin_button.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/pdf_words.h"
 #include "window_driver.h"
@@ -221,6 +222,35 @@ TEST_F(GambrelRoundTrips, AValueThatWorksOutAGambrelItsFieldsRefuseIsRefused)
         EXPECT_EQ(Errors(), std::vector<std::string>{});
         ExpectTheSameAfterOpening(std::string("refused-") + (c.metric ? "metric" : "imperial"), false);
     }
+}
+
+// A spin step that would work out such a gambrel is refused the same way, and the field
+// shows the height in use (it showed the text it had when it last took the focus). On a lower
+// span of 2'-3 5/8" (27.625), the lower height 3'-6 1/2" keeps the bottom run (42.5 -
+// 9.480798) x 12 / 29 = 13.663118: the upper span 0.298764, shown 5/16; bottom run 13.65625.
+// A step up of 1/4 (42.75): bottom run 13.766566, upper span 0.091867, shown 1/16; bottom
+// run 13.78125, lower height 29 x 13.78125 / 12 + 9.480798 = 42.78549, shown 3'-6 13/16". The
+// next (43.0625): bottom run 13.895877, upper span -0.1668.
+TEST_F(GambrelRoundTrips, ASpinStepThatWorksOutAGambrelItsFieldsRefuseIsRefused)
+{
+    StartCustom(false);
+    TypeLength(Panel().FtSpan(0), "2'3 5/8");
+    ASSERT_EQ(Panel().FtSpan(2).Text().toStdString(), "5/16\"");
+    input::SpinButton& lowerHeight = Panel().Spin(7);
+    emit lowerHeight.SpinUp();
+    QApplication::processEvents();
+    EXPECT_EQ(window->StatusText().toStdString(), "");
+    EXPECT_EQ(Panel().FtSpan(2).Text().toStdString(), "1/16\"");
+    EXPECT_EQ(Panel().FtRidge(1).Text().toStdString(), "3'-6 13/16\"");
+    const std::vector<float> inputs = RezudeInputs();
+    emit lowerHeight.SpinUp();
+    QApplication::processEvents();
+    EXPECT_EQ(window->StatusText().toStdString(),
+              "A gambrel's upper span cannot be negative: the length was not changed.");
+    EXPECT_EQ(Panel().FtRidge(1).Text().toStdString(), "3'-6 13/16\"");
+    EXPECT_EQ(Panel().FtSpan(2).Text().toStdString(), "1/16\"");
+    EXPECT_EQ(RezudeInputs(), inputs);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
 // A regular gambrel's slope breaks stand on the half circle of radius R = span / 2 + overhang
