@@ -648,7 +648,9 @@ std::optional<ProjectRefusal> CheckGambrel(const ProjectFile& project, const con
         const auto it = project.values.find(key);
         return it == project.values.end() ? std::string() : it->second.text;
     };
-    const auto length = [&](const char* key) { return common::ToSingle(lengths.Mezur2Inch(std::string_view(text(key)))); };
+    const auto length = [&](const char* key) {
+        return common::ToSingle(lengths.Mezur2Inch(std::string_view(text(key))));
+    };
     const bool millimetres = lengths.BaseUnits() == controls::MillimeterBase;
     const double d = millimetres ? 1000 : 12;
     const bool regular = text(key::GambrelType).find("Regular") != std::string::npos;

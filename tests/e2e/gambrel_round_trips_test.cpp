@@ -184,7 +184,8 @@ TEST_F(GambrelRoundTrips, AValueThatWorksOutAGambrelItsFieldsRefuseIsRefused)
     };
     const std::vector<Case> cases{
         {"metric lower span 234", true, [] {}, length(&input::InputPanel::FtSpan, 0, "234"),
-         lengthShown(&input::InputPanel::FtSpan, 0), "A gambrel's upper span cannot be negative: the run was not changed."},
+         lengthShown(&input::InputPanel::FtSpan, 0),
+         "A gambrel's upper span cannot be negative: the run was not changed."},
         {"lower height 206", false, [] {}, length(&input::InputPanel::FtRidge, 1, "206"),
          lengthShown(&input::InputPanel::FtRidge, 1),
          "A gambrel's upper span cannot be negative: the length was not changed."},
@@ -197,7 +198,8 @@ TEST_F(GambrelRoundTrips, AValueThatWorksOutAGambrelItsFieldsRefuseIsRefused)
          lengthShown(&input::InputPanel::FtSpan, 2),
          "A gambrel's upper span cannot be wider than its lower span: the run was not changed."},
         {"lower height -5", false, [] {}, length(&input::InputPanel::FtRidge, 1, "-5"),
-         lengthShown(&input::InputPanel::FtRidge, 1), "A gambrel's height cannot be negative: the length was not changed."},
+         lengthShown(&input::InputPanel::FtRidge, 1),
+         "A gambrel's height cannot be negative: the length was not changed."},
         {"upper slope 600 on a span of 87000'", false, length(&input::InputPanel::FtSpan, 0, "87000'"),
          [&] { TypeSlope(p->LWSlope(0), "600", "12"); }, [&] { return p->LWSlope(0).LeftText(); },
          "A gambrel's heights would be too long to be worked to the sixteenth or the millimetre: the slope was not "
@@ -287,8 +289,8 @@ TEST_F(GambrelRoundTrips, ARegularGambrelKeepsItsSlopeBreaksWithinTheWalls)
             EXPECT_EQ(window->StatusText().toStdString(), overhangRefused);
             EXPECT_EQ(overhang.Text().toStdString(), "1'-7 7/8\"");
             TypeLength(span, "7'11 7/8");
-            EXPECT_EQ(window->StatusText().toStdString(),
-                      "A regular gambrel's overhang cannot be more than 0.2071 times its span: the run was not changed.");
+            EXPECT_EQ(window->StatusText().toStdString(), "A regular gambrel's overhang cannot be more than 0.2071 "
+                                                          "times its span: the run was not changed.");
             EXPECT_EQ(span.Text().toStdString(), "8'-0\"");
         }
         EXPECT_GE(R1().Span(), 0.0f);
