@@ -300,7 +300,10 @@ public:
     // Each marks its choice in the menu and the second popup, sets the gambrel panel, calculates
     // the gambrel (regular mode from the lower span, every other command as after a heel
     // change) and draws the gambrel rezude of the tab shown. Errors pass to the caller.
-    // mnuGambrelRegular_Click is with the panel's calls above.
+    // mnuGambrelRegular_Click is with the panel's calls above. Chosen by the user (the menu and
+    // its popup twin), the regular gambrel is refused while the span and overhang shown would
+    // put its slope breaks outside the walls: the status line says why and the gambrel stays.
+    void GambrelRegularChosen();
     void mnuGambrelCustom_Click();
     void mnuGambrelPurlins_Click();
     void mnuGambrelWallSupport_Click();
@@ -440,6 +443,7 @@ private:
     void ApplyRoofInputs(const document::ProjectFile& project);
     void ApplyFasciaCut(const document::ProjectFile& project);
     void ApplyBlindValleyAngle(const document::ProjectFile& project);
+    void ApplySavedAngle(int index, const std::string& savedAngle);
     void ApplyGambrel(const document::ProjectFile& project);
     void ApplyLocks(const document::ProjectFile& project);
     void FinishRoofType(const document::ProjectFile& project);

@@ -44,7 +44,7 @@ constexpr ItemCommand kItemCommands[] = {
     {"mnuPopUp2SquareCut",       -1, nullptr, [](frmDocument& w) { platform::StepRunner::Silent()([&] { w.mnuGambrelSquare_Click(); }); }},
     {"mnuPopUp2LevelCut",        -1, nullptr, [](frmDocument& w) { platform::StepRunner::Silent()([&] { w.mnuGambrelLevel_Click(); }); }},
     // Gambrel Settings and its popup twins.
-    {"mnuGambrelRegular",        -1, "mnuGambrelRegular_Click", [](frmDocument& w) { w.mnuGambrelRegular_Click(); }},
+    {"mnuGambrelRegular",        -1, "mnuGambrelRegular_Click", [](frmDocument& w) { w.GambrelRegularChosen(); }},
     {"mnuGambrelCustom",         -1, "mnuGambrelCustom_Click", [](frmDocument& w) { w.mnuGambrelCustom_Click(); }},
     {"mnuGambrelPurlins",        -1, "mnuGambrelPurlins_Click", [](frmDocument& w) { w.mnuGambrelPurlins_Click(); }},
     {"mnuGambrelWallSupport",    -1, "mnuGambrelWallSupport_Click", [](frmDocument& w) { w.mnuGambrelWallSupport_Click(); }},
@@ -52,7 +52,7 @@ constexpr ItemCommand kItemCommands[] = {
     {"mnuGambrelPlumb",          -1, "mnuGambrelPlumb_Click", [](frmDocument& w) { w.mnuGambrelPlumb_Click(); }},
     {"mnuGambrelSquare",         -1, "mnuGambrelSquare_Click", [](frmDocument& w) { w.mnuGambrelSquare_Click(); }},
     {"mnuGambrelLevel",          -1, "mnuGambrelLevel_Click", [](frmDocument& w) { w.mnuGambrelLevel_Click(); }},
-    {"mnuPopup2GambrelRegular",  -1, "mnuGambrelRegular_Click", [](frmDocument& w) { w.mnuGambrelRegular_Click(); }},
+    {"mnuPopup2GambrelRegular",  -1, "mnuGambrelRegular_Click", [](frmDocument& w) { w.GambrelRegularChosen(); }},
     {"mnuPopup2GambrelCustom",   -1, "mnuGambrelCustom_Click", [](frmDocument& w) { w.mnuGambrelCustom_Click(); }},
     {"mnuPopup2GambrelPurlins",  -1, "mnuGambrelPurlins_Click", [](frmDocument& w) { w.mnuGambrelPurlins_Click(); }},
     {"mnuPopup2GambrelWallSupport", -1, "mnuGambrelWallSupport_Click", [](frmDocument& w) { w.mnuGambrelWallSupport_Click(); }},

@@ -57,6 +57,8 @@ constexpr FieldRule kRules[] = {
      kSpacingNotAbove0, "The rezude spacing cannot be less than 1\" (1 mm)", kSpacingTooLong},
     {Field::Height, true, true, kLongestInches, kLongestMillimetres, 0, 0, "length", nullptr, nullptr, nullptr,
      kLengthTooLong},
+    {Field::GambrelHeight, false, true, kLongestInches, kLongestMillimetres, 0, 0, "length",
+     "A gambrel's height cannot be negative", nullptr, nullptr, kLengthTooLong},
 };
 
 } // namespace
@@ -193,6 +195,46 @@ const char* AdditionFault(double additionRise, double mainRise)
     if (!(additionRise > 0) || !(mainRise > 0))
         return nullptr;
     return additionRise / mainRise <= kBlindValleyRatio ? nullptr : kAdditionTooSteep;
+}
+
+RegularGambrelRuns RegularGambrel(double lowerSpan, double overhang)
+{
+    using common::ToSingle;
+    const float L = ToSingle(lowerSpan);
+    const float R = ToSingle(static_cast<double>(L) / 2 + ToSingle(overhang));
+    RegularGambrelRuns runs{};
+    runs.topRun = ToSingle(std::sqrt(static_cast<double>(R) * R / 2));
+    runs.upperSpan = ToSingle(2.0 * runs.topRun);
+    runs.bottomRun = ToSingle((static_cast<double>(L) - runs.upperSpan) / 2);
+    return runs;
+}
+
+const char* GambrelFault(const GambrelFigures& f, double unitRun, bool millimetres)
+{
+    if (!(f.upperSpan >= 0))
+        return kGambrelUpperSpanNegative;
+    if (!(f.bottomRun >= 0))
+        return f.regular ? kRegularGambrelOverhang : kGambrelBreaksOutside;
+    if (const char* reason = ReasonOf(Field::Run, FaultOf(Field::Run, f.upperSpan, millimetres)))
+        return reason;
+    for (const double rise : {f.upperRise, f.lowerRise})
+        if (const char* reason = ReasonOf(Field::Rise, FaultOf(Field::Rise, rise, millimetres)))
+            return reason;
+    // The deepest heel: the plumb cut of the deepest board at the steepest slope.
+    const double steepest = (millimetres ? kSteepestMillimetres : kSteepestInches) / unitRun;
+    const double deepestHeel =
+        (millimetres ? kLargestBoardMillimetres : kLargestBoardInches) * std::sqrt(1 + steepest * steepest);
+    const double highest = LargestLength(millimetres) - deepestHeel;
+    const double upper = f.upperRise * (f.upperSpan / 2) / unitRun;
+    const double lower = f.lowerRise * f.bottomRun / unitRun;
+    if (!(upper <= highest) || !(lower <= highest))
+        return kGambrelTooHigh;
+    return nullptr;
+}
+
+std::string RefusalOf(const char* reason, const char* what)
+{
+    return std::string(reason) + ": the " + what + " was not changed.";
 }
 
 std::string JackRefusal(const char* reason, const char* what)

@@ -43,7 +43,8 @@ enum class Field : int8_t {
     BayLength, // FtProjection, FtFace, FtBack; 0 is not entered
     BayAngle,  // FtBayAngle, degrees; 0 is not entered
     Spacing,   // cboSpacing
-    Height,    // FtRidge: the blind valley's ridge lengths, the gambrel's heights
+    Height,    // FtRidge: the blind valley's ridge lengths; what the gambrel's solver works out
+    GambrelHeight, // FtRidge: the gambrel's upper and lower height, from its break and its wall plate
 };
 
 // Why a value is refused.
@@ -212,5 +213,50 @@ float BaySideWall(double projection, double angle);
 // angle must not cross, and that projection must be above 0. Null when taken, or when two or
 // more are not entered (nothing is worked out). Each value on its own meets its field's rule.
 const char* BayFault(double projection, double face, double back, double angle);
+
+// A gambrel is a bottom rezude from the wall line up to a slope break and a top rezude from
+// the break to the ridge; its solver works out what the field changed leaves open (the upper
+// span, the bottom run, the upper slope, the heights) and writes it back into the panel, which
+// a save writes and a load reads as it reads what was typed. So what is worked out meets the
+// fields' rules too: the upper span a run (not negative), the breaks within the walls (the
+// bottom run, half the lower span less the upper span, not negative), the upper slope a rise.
+// Each height is a rise over its run plus the heel the rezude stands on, which is at most its
+// plumb cut: the deepest lumber at the steepest slope, 100" x sqrt(1 + 50^2) = 5001" (127026
+// mm); a rise within the longest length less that heel keeps the height within the longest
+// length, whatever lumber and heel the roof has or is given later.
+//
+// The regular gambrel's breaks stand at 45 degrees on the half circle of radius R = L/2 +
+// overhang round the middle of the span L: the top run h = R/sqrt 2, the upper span U = 2h,
+// the bottom run (L - U)/2, in Singles as the solver works them. The breaks stand within the
+// walls while U <= L, that is while the overhang is at most (1/sqrt 2 - 1/2) L = 0.2071 L.
+struct RegularGambrelRuns {
+    float topRun;
+    float upperSpan;
+    float bottomRun;
+};
+RegularGambrelRuns RegularGambrel(double lowerSpan, double overhang);
+
+// What a gambrel's solver works out, in the base unit; the rises per the unit run.
+struct GambrelFigures {
+    double upperSpan;
+    double bottomRun;
+    double upperRise;
+    double lowerRise;
+    bool regular; // the breaks on the half circle: an overhang too long puts them outside
+};
+inline constexpr const char* kGambrelUpperSpanNegative = "A gambrel's upper span cannot be negative";
+inline constexpr const char* kGambrelBreaksOutside = "A gambrel's upper span cannot be wider than its lower span";
+inline constexpr const char* kRegularGambrelOverhang =
+    "A regular gambrel's overhang cannot be more than 0.2071 times its span";
+inline constexpr const char* kGambrelTooHigh =
+    "A gambrel's heights would be too long to be worked to the sixteenth or the millimetre";
+
+// The reason a gambrel worked out to those figures is refused; null when taken. `unitRun` is
+// the slope denominator (12 or 1000).
+const char* GambrelFault(const GambrelFigures& figures, double unitRun, bool millimetres);
+
+// The status line of a value refused for what the roof it gives breaks (`reason`): the reason,
+// then that the value named was not changed.
+std::string RefusalOf(const char* reason, const char* what);
 
 } // namespace document

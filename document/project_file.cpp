@@ -468,11 +468,11 @@ constexpr KeySpec kGambrelKeys[] = {
                 kRunWords),
     TypedLength({"UpperHeight", Form::Text, "", kGambrel, Check::None,
                  [](Document& d) { return d.panel.FtRidge(0).Text(); }, ApplyStep::GambrelFields,
-                 PutText<&PanelFields::FtRidge, 0>, Reads::Length, Field::Height},
+                 PutText<&PanelFields::FtRidge, 0>, Reads::Length, Field::GambrelHeight},
                 kRidgeWords),
     TypedLength({"LowerHeight", Form::Text, "", kGambrel, Check::None,
                  [](Document& d) { return d.panel.FtRidge(1).Text(); }, ApplyStep::GambrelFields,
-                 PutText<&PanelFields::FtRidge, 1>, Reads::Length, Field::Height},
+                 PutText<&PanelFields::FtRidge, 1>, Reads::Length, Field::GambrelHeight},
                 kRidgeWords),
     TypedLength({"UpperFascia", Form::Text, "", kGambrel, Check::None,
                  [](Document& d) { return d.panel.FTUpperFascia().Text(); }, ApplyStep::GambrelFields,
@@ -659,6 +659,47 @@ std::optional<ProjectRefusal> CheckBay(const ProjectFile& project)
     return ProjectRefusal{std::string(reason) + ", can't load rezude (" + keys + ")", kLoadTitle};
 }
 
+// The refusal of a gambrel whose solver, as the load runs it (the regular one from its span and
+// overhang, the custom one from its spans and slopes), would work out figures its fields do not
+// take, naming the keys.
+std::optional<ProjectRefusal> CheckGambrel(const ProjectFile& project, const controls::MzrConverter& lengths)
+{
+    if (!In(kGambrel, project.roofType))
+        return std::nullopt;
+    const auto text = [&](const char* key) -> std::string {
+        const auto it = project.values.find(key);
+        return it == project.values.end() ? std::string() : it->second.text;
+    };
+    const auto length = [&](const char* key) {
+        return common::ToSingle(lengths.Mezur2Inch(std::string_view(text(key))));
+    };
+    const bool millimetres = lengths.BaseUnits() == controls::MillimeterBase;
+    const double d = millimetres ? 1000 : 12;
+    const bool regular = text(key::GambrelType).find("Regular") != std::string::npos;
+    const float L = length("LowerSpan");
+    GambrelFigures figures{};
+    std::vector<const char*> keys;
+    if (regular) {
+        const RegularGambrelRuns runs =
+            RegularGambrel(L, common::ToSingle(common::LeadingNumber(text("Overhang"))));
+        // The slopes of 22.5 and 67.5 degrees: tan 22.5 = sqrt 2 - 1, tan 67.5 = sqrt 2 + 1.
+        figures = {runs.upperSpan, runs.bottomRun, d * (std::sqrt(2.0) - 1), d * (std::sqrt(2.0) + 1), true};
+        keys = {"LowerSpan", "Overhang"};
+    } else {
+        const float U = length("UpperSpan");
+        figures = {U, common::ToSingle((static_cast<double>(L) - U) / 2), length("UpperSlope"), length("LowerSlope"),
+                   false};
+        keys = {"LowerSpan", "UpperSpan", "UpperSlope", "LowerSlope"};
+    }
+    const char* reason = GambrelFault(figures, d, millimetres);
+    if (!reason)
+        return std::nullopt;
+    std::string named;
+    for (const char* key : keys)
+        named += std::string(named.empty() ? "" : ", ") + key + " = \"" + text(key) + "\"";
+    return ProjectRefusal{std::string(reason) + ", can't load rezude (" + named + ")", kLoadTitle};
+}
+
 } // namespace
 
 std::string ProjectNumber(float value)
@@ -840,6 +881,8 @@ std::variant<ProjectFile, ProjectRefusal> ReadProject(std::string_view fileBytes
     if (std::optional<ProjectRefusal> refused = CheckJacks(project, lengths))
         return *std::move(refused);
     if (std::optional<ProjectRefusal> refused = CheckBay(project))
+        return *std::move(refused);
+    if (std::optional<ProjectRefusal> refused = CheckGambrel(project, lengths))
         return *std::move(refused);
     if (In(Types({RT::BlindValley}), project.roofType)) {
         const ProjectFile::Value& addition = project.values.at("Slope");

@@ -178,7 +178,8 @@ struct ProjectRefusal {
 // when typed, by the rule of that field in the file's unit system (a field's text first by
 // the rules of a typed length, document::LengthTextFault): "<the field's reason>, can't load
 // rezude (<key> = "<value>")", titled kLoadTitle. Values the calculation works out
-// from others (the gambrel's slope and run) need only be of a length's size.
+// from others (the gambrel's slope and run) need only be of a length's size; a gambrel whose
+// solver would work out figures its fields refuse (GambrelFault) is refused naming its keys.
 std::variant<ProjectFile, ProjectRefusal> ReadProject(std::string_view fileBytes);
 
 } // namespace document

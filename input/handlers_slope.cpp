@@ -58,6 +58,15 @@ const char* AdditionFaultOfRise(const document::DocumentState& s, int Index, dou
     return nullptr;
 }
 
+// The reason the rise now in the box at Index (a custom gambrel's upper or lower slope) would
+// work a gambrel out to heights its fields do not take; null when taken.
+const char* GambrelFaultOfRise(document::Document& doc, int Index)
+{
+    if (doc.state.RoofType != common::RoofType::Gambrel || (Index != 0 && Index != 2))
+        return nullptr;
+    return roof::GambrelFault(doc, Index == 0 ? "Upper Slope" : "Lower Slope");
+}
+
 // Why a rise at Index is refused, typed or worked from an angle: no roof's rise, more jacks
 // than the layouts count, or a blind valley's ridge longer than its drawings hold; empty when
 // it is taken.
@@ -153,6 +162,10 @@ void InputPanel::CommitSlope(int Index, SlopeCommit variant)
     if (const std::string refusal = RiseRefusal(state_, Index, box.LeftValue(), LWSlope(2).LeftValue());
         !refusal.empty()) {
         RefuseSlope(Index, refusal.c_str());
+        return;
+    }
+    if (const char* reason = GambrelFaultOfRise(doc_, Index)) {
+        RefuseSlope(Index, document::RefusalOf(reason, "slope").c_str());
         return;
     }
     acceptedRise_[static_cast<std::size_t>(Index)] = box.LeftValue();
@@ -439,6 +452,10 @@ void InputPanel::CommitDegrees(int Index, bool click)
     // a roof typed as 30 degrees to 29.98.
     if (ToSingle(pair.LeftValue()) != ToSingle(rise))
         run([&] { pair.SetLeftValue(rise); });
+    if (const char* reason = GambrelFaultOfRise(doc_, Index)) {
+        RefuseAngle(Index, document::RefusalOf(reason, "slope").c_str());
+        return;
+    }
     acceptedRise_[static_cast<std::size_t>(Index)] = pair.LeftValue();
 
     WriteDegrees(run, Index, click, angle);

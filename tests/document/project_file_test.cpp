@@ -457,6 +457,11 @@ TEST(ReadProject, ValuesTheFieldsRefuseAreRefusedWhenRead)
          "That spacing is too long to be worked to the sixteenth or the millimetre", "Spacing", "2E+07 mm"},
         {"a gambrel height", of("13", {"UpperHeight=1E+30"}),
          "That length is too long to be worked to the sixteenth or the millimetre", "UpperHeight", "1E+30"},
+        // A gambrel's heights rise from its break and its wall plate.
+        {"a negative gambrel height", of("13", {"LowerHeight=-5'"}), "A gambrel's height cannot be negative",
+         "LowerHeight", "-5'"},
+        {"a gambrel height just below 0", of("13", {"Units=1", "UpperHeight=-1 mm"}),
+         "A gambrel's height cannot be negative", "UpperHeight", "-1 mm"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -522,6 +527,63 @@ TEST(ReadProject, MoreJacksThanTheLayoutsCountAreRefused)
         ASSERT_NE(refusal, nullptr);
         EXPECT_EQ(refusal->text, std::string("A run and overhang cannot hold more than 32767 jacks at that spacing, "
                                              "can't load rezude (") + c.keys + ")");
+        EXPECT_EQ(refusal->title, "Load Rezude");
+    }
+}
+
+// A gambrel as its load works it out must be one its fields take, as typing it would be:
+// - regular (the slope breaks at 45 degrees on the half circle of radius R = span / 2 +
+//   overhang): the upper span 2R / sqrt 2 within the span. Span 96: overhang 19.875 gives
+//   R = 67.875, upper span 95.9895; 24 gives R = 72, 101.82 (the bottom run -2.91). Metric
+//   span 2400: overhang 497 gives 2399.93, 498 gives 2401.34. A file without the keys takes
+//   the defaults, 144 and 6 (3658 and 152 mm);
+// - custom: the bottom run, half the lower span less the upper span, not negative (13' in
+//   12' gives -6; 12' in 12' gives 0); the rises within the longest length less the deepest
+//   heel, 1048576 - 100 x sqrt(1 + 50^2) = 1043575.0: over an upper span of 1048576 (a top
+//   run of 524288) an upper slope of 23.88/12 rises 1043333, 23.9/12 rises 1044207.
+TEST(ReadProject, AGambrelWhoseFiguresItsFieldsRefuseIsRefused)
+{
+    struct Case {
+        const char* what;
+        std::vector<const char*> lines;
+        const char* refusal; // the reason and the keys named; null when the file is taken
+    };
+    const char* custom = "GambrelType=Custom";
+    const char* regularOverhang = "A regular gambrel's overhang cannot be more than 0.2071 times its span";
+    const Case cases[] = {
+        {"regular, overhang 19.875 on 96", {"LowerSpan=8'", "Overhang=19.875"}, nullptr},
+        {"regular, overhang 24 on 96", {"LowerSpan=8'", "Overhang=24"},
+         "A regular gambrel's overhang cannot be more than 0.2071 times its span, can't load rezude "
+         "(LowerSpan = \"8'\", Overhang = \"24\")"},
+        {"metric regular, 497 on 2400", {"Units=1", "LowerSpan=2400", "Overhang=497"}, nullptr},
+        {"metric regular, 498 on 2400", {"Units=1", "LowerSpan=2400", "Overhang=498"}, regularOverhang},
+        {"the defaults", {}, nullptr},
+        {"metric defaults", {"Units=1"}, nullptr},
+        {"custom, upper span 13' in 12'", {custom, "LowerSpan=12'", "UpperSpan=13'"},
+         "A gambrel's upper span cannot be wider than its lower span, can't load rezude (LowerSpan = \"12'\", "
+         "UpperSpan = \"13'\", UpperSlope = \"5\", LowerSlope = \"29\")"},
+        {"custom, upper span 12' in 12'", {custom, "LowerSpan=12'", "UpperSpan=12'"}, nullptr},
+        // The regular gambrel works out its own upper span.
+        {"regular, upper span 13' in 12'", {"LowerSpan=12'", "UpperSpan=13'"}, nullptr},
+        {"custom, upper slope 23.88 over 524288",
+         {custom, "LowerSpan=87381'-4\"", "UpperSpan=87381'-4\"", "UpperSlope=23.88"}, nullptr},
+        {"custom, upper slope 23.9 over 524288",
+         {custom, "LowerSpan=87381'-4\"", "UpperSpan=87381'-4\"", "UpperSlope=23.9"},
+         "A gambrel's heights would be too long to be worked to the sixteenth or the millimetre"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string file = "[Settings]\r\nRezudeType=13\r\n";
+        for (const char* line : c.lines)
+            file += std::string(line) + "\r\n";
+        const auto read = Read(file);
+        const auto* refusal = std::get_if<ProjectRefusal>(&read);
+        if (!c.refusal) {
+            EXPECT_EQ(refusal, nullptr) << (refusal ? refusal->text : "");
+            continue;
+        }
+        ASSERT_NE(refusal, nullptr);
+        EXPECT_EQ(refusal->text.substr(0, std::string(c.refusal).size()), c.refusal);
         EXPECT_EQ(refusal->title, "Load Rezude");
     }
 }
@@ -1071,7 +1133,7 @@ TEST(ProjectLimits, EveryValueAtItsBoundIsSavedAsAFileThatLoadsItAgain)
         {"13", "UpperSpan", "87381'-4\"", "16777210 mm", 0},
         {"13", "LowerSpan", "87381'-4\"", "16777210 mm", 0},
         {"13", "UpperHeight", "87381'-4\"", "16777210 mm", 0},
-        {"13", "LowerHeight", "-87381'-4\"", "-16777210 mm", 0},
+        {"13", "LowerHeight", "87381'-4\"", "16777210 mm", 0},
         {"13", "UpperFascia", "8'-4\"", "2540 mm", 0},
     };
     const ApplyStep steps[] = {ApplyStep::BayDimensions, ApplyStep::FirstRezude,  ApplyStep::Locks,

@@ -57,7 +57,7 @@ constexpr const char* kTypedLengths[] = {"UpperSpan", "LowerSpan", "UpperHeight"
 // The texts a field reads as lengths or rises (the gambrel's, the blind valley's, the spacing).
 constexpr Applied kTexts[] = {
     {"UpperSlope", Field::Rise},   {"LowerSlope", Field::Rise},     {"UpperSpan", Field::Run},
-    {"LowerSpan", Field::Run},     {"UpperHeight", Field::Height},  {"LowerHeight", Field::Height},
+    {"LowerSpan", Field::Run},     {"UpperHeight", Field::GambrelHeight}, {"LowerHeight", Field::GambrelHeight},
     {"UpperFascia", Field::Board}, {"Spacing", Field::Spacing},
 };
 constexpr const char* kLocks[] = {"HeelLocked", "SeatLocked", "HeelLocked2", "SeatLocked2"};
