@@ -492,8 +492,10 @@ void frmDocument::ApplyBlindValleyAngle(const document::ProjectFile& f)
     // The main roof's rise is kept as its box shows it (466 for 25 degrees in metric), and
     // the roof-type choice moved its degree list to the addition's row. The angle saved beside
     // the rise is shown again where it is that rise's: typed (its rise shows as the rise
-    // saved; the box then holds that rise in full, as it did when the angle was typed) or a
-    // list row's, to the two decimals the row keeps. Else the list shows the rise's own angle.
+    // saved; the box then holds that rise in full, as it did when the angle was typed) or the
+    // rise's own as the sheet prints it. Else the list shows the rise's own angle: the sheet
+    // prints the list's angle beside the rise, and a list row's two places (18.43 for 4/12)
+    // would print where a new window prints 18.4349.
     document::PanelFields& p = *panel_;
     document::PairField& pair = p.LWSlope(2);
     document::Document doc = Doc();
@@ -508,7 +510,7 @@ void frmDocument::ApplyBlindValleyAngle(const document::ProjectFile& f)
     if (!typed || common::ToSingle(rise) == common::ToSingle(riseShown))
         pair.SetLeftText(riseSaved);
     const double own = input::commit::AngleOfRise(d, pair.LeftValue());
-    if (typed || std::fabs(angle - own) <= 0.005)
+    if (typed || document::AngleAsPrinted(angle, own))
         p.cboDegrees(2).SetText(saved);
     else
         p.cboDegrees(2).SetText(input::commit::NumberText(doc, own).toStdString());
@@ -638,10 +640,7 @@ void frmDocument::LoadUnitSystem(bool metric)
 
 void frmDocument::LoadSlopeEntry(bool degrees)
 {
-    if (degrees)
-        mnuSettingsDegrees_Click();
-    else
-        mnuSettingsRiseOverRun_Click();
+    SetSlopeEntry(degrees);
 }
 
 void frmDocument::LoadFasciaCut(FasciaCut cut)
