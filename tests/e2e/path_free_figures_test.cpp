@@ -243,8 +243,8 @@ TEST_F(PathFreeFigures, TheAngleBesideASlopeIsTheSameHoweverTheSlopeCame)
         ChooseRoof("Common Gable");
         TypeSlope(Panel().LWSlope(0), path.rise, path.run);
         const auto [typedPage, typedFile] = PrintAndExport(std::string(path.name) + "-typed");
-        EXPECT_EQ(page, typedPage);
-        EXPECT_EQ(file, typedFile) << FirstDifference(file, typedFile);
+        EXPECT_TRUE(page == typedPage) << FirstDifference(page, typedPage);
+        EXPECT_TRUE(file == typedFile) << FirstDifference(file, typedFile);
         EXPECT_EQ(Errors(), std::vector<std::string>{});
         window->close();
     }
@@ -290,7 +290,7 @@ TEST_F(PathFreeFigures, TheSlopeEntrySwitchRedrawsTheViewShown)
     EXPECT_EQ(ScreenTexts(State()), screen);
     const auto [newPage, newFile] = PrintAndExport("opened");
     EXPECT_EQ(WithoutProjectName(newPage), WithoutProjectName(page));
-    EXPECT_EQ(newFile, file) << FirstDifference(file, newFile);
+    EXPECT_TRUE(newFile == file) << FirstDifference(file, newFile);
 
     // Back in degrees: the angles again. (The Design tab put the focus into the hip end's
     // rise, 414 shown for 414.001; leaving it takes the rise shown, 22.48956 degrees.)
