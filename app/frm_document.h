@@ -287,7 +287,8 @@ public:
     void mnuSettingsSquareCut_Click();
     void mnuSettingsLevelCut_Click();
     // The slope entry: rise over run in LWSlope(i) or degrees in cboDegrees(i), for the rows
-    // in use. No slope changes, nothing is redrawn. Errors pass to the caller.
+    // in use (SetSlopeEntry), then the view shown drawn again in the entry's form. No slope
+    // changes. Errors pass to the caller.
     void mnuSettingsRiseOverRun_Click();
     void mnuSettingsDegrees_Click();
     // The heel or seat lock of the input set shown by VSTab(1), toggled through its lock box
@@ -420,6 +421,10 @@ private:
     // What every fascia cut choice does first: the cut marked in every menu and on the toolbar.
     void MarkFasciaCut(document::FasciaCut cut);
     void SettingsCut(document::FasciaCut cut);
+    // The slope entry marked and its boxes shown, nothing drawn: the start-up and the loader
+    // set it before the roof is whole.
+    void SetSlopeEntry(bool degrees);
+    void SlopeEntryCommand(bool degrees);
     void GambrelCut(document::FasciaCut cut);
     void ToggleLock(document::Mark mark, bool heel);
     // The end of the gambrel's support and cut commands: the gambrel calculated as after a heel

@@ -498,8 +498,9 @@ void frmDocument::ApplySavedAngle(int index, const std::string& savedAngle)
 {
     // The angle saved beside the rise is shown again where it is that rise's: typed (its rise
     // shows as the rise saved; the box then holds that rise in full, as it did when the angle
-    // was typed) or a list row's, to the two decimals the row keeps. Else the list shows the
-    // rise's own angle.
+    // was typed) or the rise's own as the sheet prints it. Else the list shows the rise's own
+    // angle: the sheet prints the list's angle beside the rise, and a list row's two places
+    // (18.43 for 4/12) would print where a new window prints 18.4349.
     document::PanelFields& p = *panel_;
     document::PairField& pair = p.LWSlope(index);
     document::Document doc = Doc();
@@ -514,7 +515,7 @@ void frmDocument::ApplySavedAngle(int index, const std::string& savedAngle)
     if (!typed || common::ToSingle(rise) == common::ToSingle(riseShown))
         pair.SetLeftText(riseSaved);
     const double own = input::commit::AngleOfRise(d, pair.LeftValue());
-    if (typed || std::fabs(angle - own) <= 0.005)
+    if (typed || document::AngleAsPrinted(angle, own))
         p.cboDegrees(index).SetText(saved);
     else
         p.cboDegrees(index).SetText(input::commit::NumberText(doc, own).toStdString());
@@ -566,7 +567,7 @@ void frmDocument::ApplyGambrel(const document::ProjectFile& f)
     // The custom gambrel's slopes with the angles saved beside them (the regular one's are
     // fixed): a slope typed as an angle is kept in full, as it was used. Where the box shows
     // whole thousandths, an angle within a list row's two decimals of the rise shown is that
-    // rise's (a row chosen, or a rise typed); and older saves kept the regular gambrel's 22.5
+    // rise's (a row chosen, or a rise typed), shown as the rise's own angle prints; and older saves kept the regular gambrel's 22.5
     // and 67.5 degrees beside the slopes the custom one took from its boxes (414 and 2414 per
     // 1000, 5 and 29 per 12): those slopes are the boxes', and the calculation below shows
     // their angles.
@@ -584,8 +585,12 @@ void frmDocument::ApplyGambrel(const document::ProjectFile& f)
             const double rise = p.LWSlope(slope.index).LeftValue();
             if (angle == slope.regularAngle && rise == slope.regularRise)
                 continue;
-            if (metric && std::fabs(angle - input::commit::AngleOfRise(d, rise)) <= 0.005)
-                p.cboDegrees(slope.index).SetText(saved);
+            const double own = input::commit::AngleOfRise(d, rise);
+            if (metric && std::fabs(angle - own) <= 0.005)
+                p.cboDegrees(slope.index)
+                    .SetText(document::AngleAsPrinted(angle, own)
+                                 ? saved
+                                 : input::commit::NumberText(doc, own).toStdString());
             else
                 ApplySavedAngle(slope.index, saved);
         }
@@ -684,10 +689,7 @@ void frmDocument::LoadUnitSystem(bool metric)
 
 void frmDocument::LoadSlopeEntry(bool degrees)
 {
-    if (degrees)
-        mnuSettingsDegrees_Click();
-    else
-        mnuSettingsRiseOverRun_Click();
+    SetSlopeEntry(degrees);
 }
 
 void frmDocument::LoadFasciaCut(FasciaCut cut)

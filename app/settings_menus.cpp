@@ -135,19 +135,29 @@ void frmDocument::mnuSettingsLevelCut_Click() { SettingsCut(FasciaCut::Level); }
 
 // ---- slope entry --------------------------------------------------------------------------------
 
-void frmDocument::mnuSettingsRiseOverRun_Click()
+void frmDocument::SetSlopeEntry(bool degrees)
 {
-    state_.SetChecked(Mark::mnuSettingsRiseOverRun, true);
+    state_.SetChecked(degrees ? Mark::mnuSettingsDegrees : Mark::mnuSettingsRiseOverRun, true);
     ShowMarks();
-    panelParts_->ShowSlopeEntry(false);
+    panelParts_->ShowSlopeEntry(degrees);
 }
 
-void frmDocument::mnuSettingsDegrees_Click()
+void frmDocument::SlopeEntryCommand(bool degrees)
 {
-    state_.SetChecked(Mark::mnuSettingsDegrees, true);
-    ShowMarks();
-    panelParts_->ShowSlopeEntry(true);
+    SetSlopeEntry(degrees);
+    // The views write their slopes in the entry's own form (414/1000 or 22.4896º): the view
+    // shown is drawn again, as the window draws it after a layout pass, so that it shows what
+    // a new window shows. A load draws the view once the roof is whole.
+    if (state_.flgLoadingRezude != 0)
+        return;
+    platform::StepRunner::Silent()([this] {
+        document::Document doc = Doc();
+        roof::RedrawView(doc, views::RedrawTable::Layout);
+    });
 }
+
+void frmDocument::mnuSettingsRiseOverRun_Click() { SlopeEntryCommand(false); }
+void frmDocument::mnuSettingsDegrees_Click() { SlopeEntryCommand(true); }
 
 // ---- heel and seat locks --------------------------------------------------------------------------
 

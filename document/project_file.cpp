@@ -123,13 +123,13 @@ std::string Num(float v) { return ProjectNumber(v); }
 float Single(const std::string& text) { return common::ToSingle(common::LeadingNumber(text)); }
 
 // The angle a project gives with a slope: the degree list's as saved where it is that
-// slope's angle (as typed, or to the two decimals a list row keeps), else the slope's own. A
-// project saved while the list still showed the angle of an earlier roof type's slope (the
-// gambrel's 67.5 beside a hip's 5/12) is read right.
+// slope's angle as printed (an angle typed, whose slope the file keeps to seven digits),
+// else the slope's own, as a new window gives it: a list row's two places, or the angle of
+// an earlier roof type's slope (the gambrel's 67.5 beside a hip's 5/12), are not kept.
 float AngleWithSlope(const CRezude& r, float slope, float saved)
 {
     const float own = r.AngleOfSlope(slope);
-    return std::fabs(static_cast<double>(saved) - own) <= 0.005 ? saved : own;
+    return AngleAsPrinted(saved, own) ? saved : own;
 }
 
 // ---- how a load applies a value ----------------------------------------------------------------
@@ -701,6 +701,12 @@ std::optional<ProjectRefusal> CheckGambrel(const ProjectFile& project, const con
 }
 
 } // namespace
+
+bool AngleAsPrinted(double saved, double own)
+{
+    constexpr std::string_view kPrinted = "#.0###";
+    return common::FormatPattern(saved, kPrinted) == common::FormatPattern(own, kPrinted);
+}
 
 std::string ProjectNumber(float value)
 {

@@ -54,6 +54,11 @@ inline constexpr const char* kErrorWritingFile = "Error writing to file, can't s
 // A number as a project file holds it: the Single in the general format with a full stop.
 std::string ProjectNumber(float value);
 
+// Whether an angle saved beside a slope is that slope's own angle `own` as the sheets print
+// it, to four places ("#.0###"): an angle typed is, a list row's two places (4.76 for the
+// 4.7636 of 1/12) and an earlier slope's angle are not.
+bool AngleAsPrinted(double saved, double own);
+
 // ---- saving -----------------------------------------------------------------------------------
 
 struct ProjectEntry {

@@ -171,11 +171,11 @@ void InputPanel::CommitSlope(int Index, SlopeCommit variant)
     acceptedRise_[static_cast<std::size_t>(Index)] = box.LeftValue();
 
     StepRunner run = StepRunner::Silent();
+    // The degree list shows the slope's angle in full whichever way the slope came: a list
+    // row's angle to two places (4.76 for 1/12) would be saved, and printed beside the slope
+    // where the list's text is printed, as 4.76 where the slope typed gives 4.7636.
     run([&] {                                                                    // C5
-        double angle = commit::AngleOfRise(d, box.LeftValue());
-        if (variant == SlopeCommit::Click)
-            angle = common::RoundHalfEven(angle, 2);
-        cboDegrees(Index).SetText(commit::NumberText(doc_, angle));
+        cboDegrees(Index).SetText(commit::NumberText(doc_, commit::AngleOfRise(d, box.LeftValue())));
     });
     WriteSlope(run, Index, variant);                                             // C6
     if (state_.RoofType == RoofType::Hip) {                                                  // C7
@@ -254,6 +254,9 @@ void InputPanel::WriteSlope(StepRunner& run, int Index, SlopeCommit variant)
     const bool click = variant == SlopeCommit::Click;
     const bool lostFocus = variant == SlopeCommit::LostFocus;
     const auto rise = [this](int i) { return ToSingle(RiseShown(i)); };
+    // The slope's own angle in full, worked from the rise it goes with (not read back from a
+    // list's text): the sheets print the two side by side.
+    const auto angle = [this, &s](int i) { return ToSingle(commit::AngleOfRise(s.SlopeDenominator, RiseShown(i))); };
     const auto r1 = [&s]() -> CRezude& { return Rezude(s, 1); };
     const auto r2 = [&s]() -> CRezude& { return Rezude(s, 2); };
     const bool customGambrel = !s.Checked(Mark::mnuGambrelRegular);
@@ -270,9 +273,7 @@ void InputPanel::WriteSlope(StepRunner& run, int Index, SlopeCommit variant)
             gambrelSlopes();
         run([&] { roof::CalculateGambrelDimensions(doc_, "Upper Slope"); });
     } else if (Index == 0) {
-        // The angle the degree list now shows goes with the slope: the sheets print the two
-        // side by side.
-        run([&] { r1().SetSlope(rise(0), ToSingle(commit::LeadingNumber(doc_, cboDegrees(0).Text()))); });
+        run([&] { r1().SetSlope(rise(0), angle(0)); });
         switch (s.RoofType) {
         case Stored(RoofType::DutchHip):
             run([&] { r2().SetSlope(r1().Slope(), r1().degrees()); });
@@ -288,7 +289,7 @@ void InputPanel::WriteSlope(StepRunner& run, int Index, SlopeCommit variant)
         default: run([&] { r1().Calculate(); }); break;
         }
     } else if (Index == 1) {
-        run([&] { r2().SetSlope(rise(1), ToSingle(commit::LeadingNumber(doc_, cboDegrees(1).Text()))); });
+        run([&] { r2().SetSlope(rise(1), angle(1)); });
         run([&] { r2().Calculate(); });
     } else if (s.RoofType == RoofType::Hip) {
         bool own = false;
@@ -300,10 +301,7 @@ void InputPanel::WriteSlope(StepRunner& run, int Index, SlopeCommit variant)
         if (own) {
             run([&] { r1().RezudeType(Stored(RezudeKind::BastardHip)); });
             // The hip end's angle with its slope, whichever way the slope came.
-            run([&] {
-                const double angle = commit::AngleOfRise(s.SlopeDenominator, RiseShown(2));
-                r1().SetHipEndSlope(rise(2), ToSingle(click ? common::RoundHalfEven(angle, 2) : angle));
-            });
+            run([&] { r1().SetHipEndSlope(rise(2), angle(2)); });
             BastardHipEnd(run, variant != SlopeCommit::Enter, lostFocus);
         } else {
             RegularHipEnd(run, click, lostFocus);

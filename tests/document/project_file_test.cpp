@@ -57,6 +57,22 @@ TEST(ProjectNumber, SinglesInTheGeneralFormatWithAFullStop)
     EXPECT_EQ(document::ProjectNumber(1.5f), "1.5");
 }
 
+// An angle saved beside a slope is kept where the sheets print it as the slope's own, to four
+// places. By hand: atan(1/12) = 4.763642 (4.7636), atan(8/12) = 33.690068 (33.6901), a rise
+// of 1000 tan 22.4896 kept to seven digits, 414.0009, is 22.489599 degrees (22.4896), and
+// 1000 tan 30 kept as 577.3503 is 30.000001 degrees (30.0).
+TEST(AngleAsPrinted, TypedAnglesAreKeptAndListRowsGiveWay)
+{
+    struct Case {
+        double saved, own;
+        bool kept;
+    };
+    for (const Case& c : {Case{22.4896, 22.489599, true}, Case{30, 30.000001, true}, Case{45, 45, true},
+                          Case{4.76, 4.763642, false}, Case{33.69, 33.690068, false},
+                          Case{67.5, 22.619865, false}})
+        EXPECT_EQ(document::AngleAsPrinted(c.saved, c.own), c.kept) << c.saved << " beside " << c.own;
+}
+
 // ---- saving -------------------------------------------------------------------------------------
 
 // A document whose every input the save reads is set by hand.
