@@ -410,7 +410,7 @@ TEST_F(GambrelRoundTrips, WhatTheFieldsShowIsWhatTheRezudesUseAndTheFileKeeps)
         {{1, "2967 mm"}, {3, "1004 mm"}},
         {{2, "2'-0\""}, {7, "4.9363"}},
         {{7, "577"}, {11, "30"}},
-        {{7, "500"}, {11, "26.57"}},
+        {{7, "500"}, {11, "26.565051177078"}}, // atan 0.5, as the degree list shows a row in full
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
