@@ -159,12 +159,13 @@ TEST_F(QuilloOnX11, DISABLED_ReopeningAMemoryFileKeepsTheFrameWhereItWas)
 }
 
 // A window manager that starts after the windows showed (a desktop slow to start) frames
-// them late: the calculator, its tape and the converter keep the places and sizes they were
-// given, as ones framed from the start, and restarted under the desktop each stands where it
-// stood (the converter came back a title bar shorter: its height had been made for no frame,
-// which the program never saw come). The memory frame is not compared: it snaps to the grid
-// of its memory windows when the frame takes room from it, and ends a title bar taller than
-// one made under the desktop.
+// them late: the calculator, its tape and the converter keep the outer sizes they were
+// given, as ones framed from the start, and restarted under the desktop each has the size it
+// had (the converter came back a title bar shorter and the calculator's keys did not fit
+// their frame: both had been sized for no frame, and the program never saw the frame come).
+// Where the desktop puts a frame it adds round a window already shown is its own choice, so
+// the places are not compared; nor is the memory frame, which snaps to the grid of its
+// memory windows when the frame takes room from it.
 TEST_F(QuilloOnX11, DISABLED_AWindowManagerThatStartsLateLeavesEveryWindowAsGiven)
 {
     store->SaveSetting("Quillo", "Settings", "Converter", "True");
@@ -176,7 +177,7 @@ TEST_F(QuilloOnX11, DISABLED_AWindowManagerThatStartsLateLeavesEveryWindowAsGive
 
     const sparvik_test::WindowManager manager(qEnvironmentVariable("DISPLAY").toStdString());
     ASSERT_TRUE(manager.Ok()) << manager.Reason();
-    std::map<std::string, QRect> framedLate = Places();
+    const std::map<std::string, QRect> framedLate = Places();
     ASSERT_EQ(framedLate.size(), 4u);
     for (QWidget* w : {static_cast<QWidget*>(window.get()), static_cast<QWidget*>(converter.get()),
                        static_cast<QWidget*>(frame.get())})
@@ -185,10 +186,11 @@ TEST_F(QuilloOnX11, DISABLED_AWindowManagerThatStartsLateLeavesEveryWindowAsGive
     Restart();
     ASSERT_TRUE(window->ZoomSmall->isChecked());
     ShowMemories();
-    std::map<std::string, QRect> restarted = Places();
-    framedLate.erase("memory frame");
-    restarted.erase("memory frame");
-    EXPECT_EQ(restarted, framedLate);
+    const std::map<std::string, QRect> restarted = Places();
+    for (const char* name : {"calculator", "tape", "converter"}) {
+        ASSERT_TRUE(framedLate.count(name) && restarted.count(name)) << name;
+        EXPECT_EQ(restarted.at(name).size(), framedLate.at(name).size()) << name;
+    }
 }
 
 // The 75 % window shows its whole menu bar (no "»" overflow); the tape's grid lies inside
