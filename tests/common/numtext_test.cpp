@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "common/numtext.h"
 #include "tests/support/german_locale.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/shared_values.h"
 
 // glibc keeps the search path it builds when LOCPATH is set; that is its memory, not ours.
@@ -297,6 +299,24 @@ TEST_F(LocaleEnv, CommaLocaleLeavesTheGlobalLocaleAlone)
     EXPECT_STREQ(std::localeconv()->decimal_point, ".");
     EXPECT_EQ(NumberText(0.5), " .5");
     EXPECT_EQ(GeneralNumber(0.5, kSingleDigits, UserDecimalMark()), "0.5");
+}
+
+// On a machine without a German locale, the one built into an empty scratch folder loads in
+// the process that built it: the decimal-comma tests run on the first run of a clean
+// machine. (It was once looked up there before it was built; glibc keeps a failed lookup for
+// the life of the process, so those tests skipped until a later run found it built.)
+TEST_F(LocaleEnv, AGermanLocaleBuiltIntoAnEmptyFolderLoadsAtOnce)
+{
+    std::string empty = ::testing::TempDir() + "sparvik-empty-XXXXXX";
+    ASSERT_NE(::mkdtemp(empty.data()), nullptr);
+    {
+        const sparvik_test::ScopedEnv scratch("TEST_TMPDIR", empty + "/");
+        const sparvik_test::GermanNumbers german;
+        EXPECT_TRUE(german.Available());
+        EXPECT_EQ(UserDecimalMark(), ',');
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(empty, ec);
 }
 
 } // namespace
