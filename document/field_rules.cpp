@@ -10,11 +10,10 @@ namespace document {
 
 namespace {
 
-// 2^20 inches hold sixteenths exactly in a Single, 2^24 mm whole millimetres; a project file
-// writes a length to seven significant digits, which keep 1048576 but not 16777216 (nor
-// 16777211 to 16777215, written 1.677722E+07): the millimetres stop at 16777210.
-constexpr double kLongestInches = 1048576.0;
-constexpr double kLongestMillimetres = 16777210.0;
+// The lengths a project file's seven significant digits write and read back to the unit the
+// fields show (field_rules.h): sixteenths to 100000", whole millimetres to 10^7.
+constexpr double kLongestInches = 100000.0;
+constexpr double kLongestMillimetres = 10000000.0;
 constexpr double kSteepestInches = 50 * 12.0;
 constexpr double kSteepestMillimetres = 50 * 1000.0;
 constexpr double kFlattestInches = 12.0 / 1000;
@@ -116,6 +115,34 @@ double LargestLength(bool millimetres)
 
 namespace {
 
+// Beyond this no field shows a length in units: the converter writes its plain number.
+constexpr double kBeyondEveryField = 1e15;
+
+// The converter of a field of `field` in the unit system, with the units the panel gives
+// it (app/unit_system.cpp): feet, inches and sixteenths or millimetres; the slopes and the
+// bay angle plain numbers, four places or whole.
+void ShowAs(controls::MzrConverter& converter, Field field, bool millimetres)
+{
+    const bool plain = field == Field::Rise || field == Field::BayAngle;
+    converter.SetBaseUnits(millimetres ? controls::MillimeterBase : controls::InchBase);
+    converter.SetUnits(millimetres ? controls::Millimeters : plain ? controls::DecInch : controls::FractMezur);
+    converter.SetDecimalPlaces(millimetres ? 0 : 4);
+    converter.SetShowUnits(!plain);
+}
+
+} // namespace
+
+double AsShown(Field field, double value, bool millimetres)
+{
+    if (!(std::fabs(value) < kBeyondEveryField))
+        return value;
+    controls::MzrConverter converter;
+    ShowAs(converter, field, millimetres);
+    return converter.Mezur2Inch(std::string_view(converter.Inch2Mezur(value)));
+}
+
+namespace {
+
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -155,7 +182,8 @@ TextFault LengthTextFault(std::string_view text, const controls::MzrConverter& c
     if (!check.whole)
         return TextFault::NotALength;
     const bool millimetres = converter.BaseUnits() == controls::MillimeterBase;
-    if (check.overflow || std::fabs(converter.Mezur2Inch(text)) > LargestLength(millimetres))
+    if (check.overflow ||
+        std::fabs(AsShown(Field::Run, converter.Mezur2Inch(text), millimetres)) > LargestLength(millimetres))
         return TextFault::TooLarge;
     return TextFault::None;
 }
@@ -235,6 +263,45 @@ const char* GambrelFault(const GambrelFigures& f, double unitRun, bool millimetr
 std::string RefusalOf(const char* reason, const char* what)
 {
     return std::string(reason) + ": the " + what + " was not changed.";
+}
+
+namespace {
+
+// The toolbar's boxes write a length with the window's converter in fractional inches
+// (app/unit_system.cpp gives it four places, sixteenths and marks) or whole millimetres
+// without a mark.
+void BoxUnits(controls::MzrConverter& converter, bool millimetres)
+{
+    converter.SetBaseUnits(millimetres ? controls::MillimeterBase : controls::InchBase);
+    converter.SetUnits(millimetres ? controls::Millimeters : controls::FractInch);
+    converter.SetDecimalPlaces(millimetres ? 0 : 4);
+    converter.SetShowUnits(!millimetres);
+}
+
+} // namespace
+
+std::string BoxLength(double value, bool millimetres)
+{
+    controls::MzrConverter converter;
+    BoxUnits(converter, millimetres);
+    return converter.Inch2Mezur(value);
+}
+
+double SpacingOf(std::string_view text, bool millimetres)
+{
+    controls::MzrConverter converter;
+    BoxUnits(converter, millimetres);
+    return converter.Mezur2Inch(std::string_view(converter.Inch2Mezur(text)));
+}
+
+std::string UpperFasciaFault(double height, double depth, bool millimetres)
+{
+    const double shownHeight = AsShown(Field::Board, height, millimetres);
+    const double shownDepth = AsShown(Field::Lumber, depth, millimetres);
+    if (shownHeight >= 0 && shownHeight <= shownDepth)
+        return {};
+    return "The upper fascia height must be between 0 and the rezude depth (" + BoxLength(shownDepth, millimetres) +
+           ")";
 }
 
 std::string JackRefusal(const char* reason, const char* what)

@@ -103,9 +103,14 @@ void InputPanel::SetUpCommitFields()
                 if (field->hWnd()->hasFocus()) {
                     typed_[field] = field->hWnd()->text();
                     // A calculation may rewrite the field that has the focus; only the
-                    // user's own editing marks the box modified.
+                    // user's own editing marks the box modified. What the program writes
+                    // there (a load into the run the hip's load gave the focus) is the value
+                    // in use a refusal gives back, not the one the field had when it gained
+                    // the focus.
                     if (field->hWnd()->isModified())
                         edited_.insert(field);
+                    else
+                        RememberInUse(*field);
                 }
             },
             Qt::DirectConnection);

@@ -26,7 +26,7 @@
 #include "tests/support/unprivileged.h"
 #include "window_driver.h"
 
-namespace e2e_test {
+namespace e2e_test::write_failures {
 namespace {
 
 namespace fs = std::filesystem;
@@ -230,4 +230,4 @@ TEST_F(WriteFailures, EverySheetAndEveryExportSaysInTheCommandsWordsWhyItsFileWa
 }
 
 } // namespace
-} // namespace e2e_test
+} // namespace e2e_test::write_failures
