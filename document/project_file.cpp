@@ -742,7 +742,7 @@ std::optional<ProjectRefusal> CheckBay(const ProjectFile& project)
     constexpr const char* kKeys[] = {"Projection", "Face", "Back", "BayAngle"};
     double values[4] = {};
     for (std::size_t i = 0; i < 4; ++i)
-        values[i] = common::ToSingle(common::LeadingNumber(project.values.at(kKeys[i]).text));
+        values[i] = project.Number(kKeys[i]); // as the load applies it: as its field shows it
     const char* reason = BayFault(values[0], values[1], values[2], values[3]);
     if (!reason)
         return std::nullopt;
@@ -763,23 +763,25 @@ std::optional<ProjectRefusal> CheckGambrel(const ProjectFile& project, const con
         const auto it = project.values.find(key);
         return it == project.values.end() ? std::string() : it->second.text;
     };
+    const bool millimetres = lengths.BaseUnits() == controls::MillimeterBase;
     const auto length = [&](const char* key) {
         return common::ToSingle(lengths.Mezur2Inch(std::string_view(text(key))));
     };
-    const bool millimetres = lengths.BaseUnits() == controls::MillimeterBase;
+    // A run as its field shows it once the load has put the text in (-1e-30 is 0).
+    const auto run = [&](const char* key) { return common::ToSingle(AsShown(Field::Run, length(key), millimetres)); };
     const double d = millimetres ? 1000 : 12;
     const bool regular = text(key::GambrelType).find("Regular") != std::string::npos;
-    const float L = length("LowerSpan");
+    const float L = run("LowerSpan");
     GambrelFigures figures{};
     std::vector<const char*> keys;
     if (regular) {
         const RegularGambrelRuns runs =
-            RegularGambrel(L, common::ToSingle(common::LeadingNumber(text("Overhang"))));
+            RegularGambrel(L, project.values.count("Overhang") ? project.Number("Overhang") : 0.0f);
         // The slopes of 22.5 and 67.5 degrees: tan 22.5 = sqrt 2 - 1, tan 67.5 = sqrt 2 + 1.
         figures = {runs.upperSpan, runs.bottomRun, d * (std::sqrt(2.0) - 1), d * (std::sqrt(2.0) + 1), true};
         keys = {"LowerSpan", "Overhang"};
     } else {
-        const float U = length("UpperSpan");
+        const float U = run("UpperSpan");
         figures = {U, common::ToSingle((static_cast<double>(L) - U) / 2), length("UpperSlope"), length("LowerSlope"),
                    false};
         keys = {"LowerSpan", "UpperSpan", "UpperSlope", "LowerSlope"};

@@ -584,8 +584,8 @@ TEST(ReadProject, MoreJacksThanTheLayoutsCountAreRefused)
 //   the defaults, 144 and 6 (3658 and 152 mm);
 // - custom: the bottom run, half the lower span less the upper span, not negative (13' in
 //   12' gives -6; 12' in 12' gives 0); the rises within the longest length less the deepest
-//   heel, 1048576 - 100 x sqrt(1 + 50^2) = 1043575.0: over an upper span of 1048576 (a top
-//   run of 524288) an upper slope of 23.88/12 rises 1043333, 23.9/12 rises 1044207.
+//   heel, 100000 - 100 x sqrt(1 + 50^2) = 94999.0: over an upper span of 100000 (a top run
+//   of 50000) an upper slope of 22.79/12 rises 94958, 22.8/12 rises 95000.
 TEST(ReadProject, AGambrelWhoseFiguresItsFieldsRefuseIsRefused)
 {
     struct Case {
@@ -610,10 +610,10 @@ TEST(ReadProject, AGambrelWhoseFiguresItsFieldsRefuseIsRefused)
         {"custom, upper span 12' in 12'", {custom, "LowerSpan=12'", "UpperSpan=12'"}, nullptr},
         // The regular gambrel works out its own upper span.
         {"regular, upper span 13' in 12'", {"LowerSpan=12'", "UpperSpan=13'"}, nullptr},
-        {"custom, upper slope 23.88 over 524288",
-         {custom, "LowerSpan=87381'-4\"", "UpperSpan=87381'-4\"", "UpperSlope=23.88"}, nullptr},
-        {"custom, upper slope 23.9 over 524288",
-         {custom, "LowerSpan=87381'-4\"", "UpperSpan=87381'-4\"", "UpperSlope=23.9"},
+        {"custom, upper slope 22.79 over 100000",
+         {custom, "LowerSpan=8333'-4\"", "UpperSpan=8333'-4\"", "UpperSlope=22.79"}, nullptr},
+        {"custom, upper slope 22.8 over 100000",
+         {custom, "LowerSpan=8333'-4\"", "UpperSpan=8333'-4\"", "UpperSlope=22.8"},
          "A gambrel's heights would be too long to be worked to the sixteenth or the millimetre"},
     };
     for (const Case& c : cases) {
@@ -788,7 +788,7 @@ TEST(ReadProject, ValuesTheFieldsTakeAreTaken)
         Lines({"[Settings]", "RezudeType=0", "Span=100000.03", "Slope=0.01195", "Depth=100.03",
                "Overhang=-0.0312"}),
         Lines({"[Settings]", "Units=1", "RezudeType=0", "Slope=0.5", "Depth=2540.4", "Span=10000000.4"}),
-        Lines({"[Settings]", "RezudeType=13", "UpperSpan=-1e-3 mm", "LowerSpan=-1e-30"}),
+        Lines({"[Settings]", "RezudeType=13", "Overhang=0", "UpperSpan=-1e-3 mm", "LowerSpan=-1e-30"}),
         Lines({"[Settings]", "RezudeType=0", "Slope=0.012", "Span=0", "SeatLocked=1", "Seat=-3"}),
         Lines({"[Settings]", "Units=1", "RezudeType=3", "Slope=1"}),
         // The gambrel's solver works out its slope and run from its own texts.
@@ -1256,7 +1256,7 @@ TEST(ProjectLimits, EveryValueAtItsBoundIsSavedAsAFileThatLoadsItAgain)
         {"13", "UpperSpan", "8333'-4\"", "10000000 mm", 0},
         {"13", "LowerSpan", "8333'-4\"", "10000000 mm", 0},
         {"13", "UpperHeight", "8333'-4\"", "10000000 mm", 0},
-        {"13", "LowerHeight", "-8333'-4\"", "-10000000 mm", 0},
+        {"13", "LowerHeight", "8333'-4\"", "10000000 mm", 0},
         {"13", "UpperFascia", "100\"", "2540", 0, kSixteenth, "Depth=100\r\n"},
     };
     const ApplyStep steps[] = {ApplyStep::BayDimensions, ApplyStep::FirstRezude,  ApplyStep::Locks,
