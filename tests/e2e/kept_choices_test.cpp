@@ -1,0 +1,141 @@
+// Choices and values the window keeps over a unit switch or a roof type chosen again, through
+// the real main window: what a list, a menu or a box shows is what the roof is worked out,
+// drawn and saved with, and what it opens with again.
+// - The dutch hip's ledger choice: "Don't use Ledger" shown is a dutch rezude on no board.
+#include <QFile>
+
+#include "app/menu_table.h"
+#include "tests/support/file_bytes.h"
+#include "window_driver.h"
+
+namespace e2e_test {
+namespace {
+
+using document::Mark;
+
+class KeptChoices : public WindowDriver {
+protected:
+    CRezude& R2() { return *State().Rezude2; }
+
+    // A new window in the unit system asked for.
+    void StartIn(bool metric)
+    {
+        Start();
+        if (metric != (State().SlopeDenominator == 1000))
+            window->RunCommand(metric ? kSettingsMetric : kSettingsImperial);
+        ASSERT_EQ(State().SlopeDenominator, metric ? 1000 : 12);
+    }
+
+    // Settings > Metric or Imperial, "Don't Save" to the question about unsaved changes.
+    void SwitchUnits(bool metric)
+    {
+        if (window->ProjectModified())
+            prompts.QueueMessage(platform::MsgResult::No);
+        window->RunCommand(metric ? kSettingsMetric : kSettingsImperial);
+        QApplication::processEvents();
+        ASSERT_EQ(State().SlopeDenominator, metric ? 1000 : 12);
+    }
+    // The unit system switched away and back: both rezudes start again from the defaults,
+    // the choices that last until the program ends stay.
+    void SwitchAwayAndBack(bool metric)
+    {
+        SwitchUnits(!metric);
+        SwitchUnits(metric);
+    }
+
+    void RunMenu(const char* name, int index = -1)
+    {
+        const app::MenuItemSpec* item = app::MenuItemByName(name, index);
+        ASSERT_NE(item, nullptr) << name;
+        window->RunCommand(item->id);
+        QApplication::processEvents();
+    }
+
+    // An entry of a toolbar list chosen as a person does.
+    static void ChooseEntry(QComboBox& list, int position)
+    {
+        list.setFocus();
+        list.setCurrentIndex(position);
+        emit list.activated(position);
+        QApplication::processEvents();
+    }
+
+    // Save As into the file; its bytes.
+    std::string SaveBytes(const std::string& name)
+    {
+        const std::string path = Scratch(name);
+        QFile::remove(QString::fromStdString(path));
+        SaveProjectAs(path);
+        EXPECT_EQ(Errors(), std::vector<std::string>{}) << "saving " << name;
+        return sparvik_test::ReadBytes(path);
+    }
+    // Saved, the window closed, a new one started and the file opened. The bytes saved.
+    std::string SaveAndReopen(const std::string& name)
+    {
+        const std::string bytes = SaveBytes(name);
+        window->close();
+        Start();
+        OpenProject(Scratch(name));
+        EXPECT_EQ(Errors(), std::vector<std::string>{}) << "opening " << name;
+        return bytes;
+    }
+
+    // The drawing of a view tab as the screen shows it.
+    ViewLeft Drawn(int tab)
+    {
+        ClickTab(*window->viewTabs(), tab);
+        return Snapshot(State());
+    }
+    void ShowLayoutTab() { ClickTab(*window->viewTabs(), window->viewTabs()->Bar()->count() - 1); }
+};
+
+// ---- the dutch hip's ledger ----------------------------------------------------------------------------
+
+// How the dutch hip comes to be chosen again after its ledger choice.
+enum class Again { UnitSwitch, OtherRoof };
+
+struct LedgerCase {
+    const char* name;
+    bool metric;
+    int ledger; // the list's entry: 0 "Use Ledger", 1 "Don't use Ledger"
+    Again again;
+    float board; // the dutch rezude's ledger board thickness
+};
+
+// By hand: without a ledger the dutch rezudes rest on no board, thickness 0; with one, on a
+// board as thick as the main ridge board, the default 2x: 1 1/2" (metric 38 mm).
+const LedgerCase kLedgerCases[] = {
+    {"no ledger, unit switch, imperial", false, 1, Again::UnitSwitch, 0},
+    {"no ledger, unit switch, metric", true, 1, Again::UnitSwitch, 0},
+    {"no ledger, a gable between, imperial", false, 1, Again::OtherRoof, 0},
+    {"a ledger, unit switch, imperial", false, 0, Again::UnitSwitch, 1.5f},
+    {"a ledger, a gable between, metric", true, 0, Again::OtherRoof, 38},
+};
+
+TEST_F(KeptChoices, TheDutchHipRestsOnTheLedgerItsListShows)
+{
+    for (const LedgerCase& c : kLedgerCases) {
+        SCOPED_TRACE(c.name);
+        StartIn(c.metric);
+        ChooseRoof("Dutch Hip");
+        ChooseEntry(Panel().cboLedger(), c.ledger);
+        ASSERT_EQ(R2().RidgeThickness(), c.board) << "the choice itself";
+        if (c.again == Again::UnitSwitch)
+            SwitchAwayAndBack(c.metric);
+        else
+            ChooseRoof("Common Gable");
+        ChooseRoof("Dutch Hip");
+        EXPECT_EQ(Panel().cboLedger().currentIndex(), c.ledger) << "the list shows the choice of before";
+        EXPECT_EQ(R2().RidgeThickness(), c.board) << "chosen again";
+        const ViewLeft dutchCommon = Drawn(2);
+
+        SaveAndReopen("ledger.rft");
+        EXPECT_EQ(Panel().cboLedger().currentIndex(), c.ledger) << "reopened";
+        EXPECT_EQ(R2().RidgeThickness(), c.board) << "reopened";
+        const ViewLeft reopened = Drawn(2);
+        EXPECT_TRUE(reopened.SameDrawing(dutchCommon)) << dutchCommon << "\n" << reopened;
+    }
+}
+
+} // namespace
+} // namespace e2e_test
