@@ -2,6 +2,8 @@
 // the real main window: what a list, a menu or a box shows is what the roof is worked out,
 // drawn and saved with, and what it opens with again.
 // - The dutch hip's ledger choice: "Don't use Ledger" shown is a dutch rezude on no board.
+// - The gambrel's fascia cut: the Settings menu, the gambrel's own menu, the section drawn and
+//   the file name the same cut.
 #include <QFile>
 
 #include "app/menu_table.h"
@@ -12,6 +14,18 @@ namespace e2e_test {
 namespace {
 
 using document::Mark;
+
+// The value of a key in a project file's bytes ("(missing)" when it has none).
+std::string KeyValue(const std::string& bytes, const std::string& key)
+{
+    const std::string head = "\r\n" + key + "=";
+    const std::size_t at = ("\r\n" + bytes).find(head);
+    if (at == std::string::npos)
+        return "(missing)";
+    const std::size_t from = at + head.size() - 2;
+    const std::size_t end = bytes.find("\r\n", from);
+    return bytes.substr(from, end == std::string::npos ? std::string::npos : end - from);
+}
 
 class KeptChoices : public WindowDriver {
 protected:
@@ -134,6 +148,57 @@ TEST_F(KeptChoices, TheDutchHipRestsOnTheLedgerItsListShows)
         EXPECT_EQ(R2().RidgeThickness(), c.board) << "reopened";
         const ViewLeft reopened = Drawn(2);
         EXPECT_TRUE(reopened.SameDrawing(dutchCommon)) << dutchCommon << "\n" << reopened;
+    }
+}
+
+// ---- the gambrel's fascia cut --------------------------------------------------------------------------
+
+struct CutCase {
+    const char* name;
+    bool metric;
+    Again again;
+};
+
+const CutCase kCutCases[] = {
+    {"unit switch, imperial", false, Again::UnitSwitch},
+    {"unit switch, metric", true, Again::UnitSwitch},
+    {"a gable between, imperial", false, Again::OtherRoof},
+};
+
+// A level cut is the gambrel's alone: another roof type makes the plumb cut current. Chosen
+// again, the gambrel shows, draws and saves one cut, the plumb cut a new gambrel has; and it
+// opens as it was saved.
+TEST_F(KeptChoices, AGambrelChosenAgainShowsDrawsAndSavesOneCut)
+{
+    for (const CutCase& c : kCutCases) {
+        SCOPED_TRACE(c.name);
+        StartIn(c.metric);
+        ChooseRoof("Gambrel Roof");
+        const ViewLeft plumb = Drawn(0);
+        RunMenu("mnuGambrelLevel");
+        ASSERT_TRUE(State().Checked(Mark::mnuSettingsLevelCut));
+        ASSERT_TRUE(State().Checked(Mark::mnuGambrelLevel));
+        // The level cut ends the tail level, not plumb: the section differs (by the fascia's
+        // height of 5 1/2" along the tail's end).
+        ASSERT_FALSE(Drawn(0).SameDrawing(plumb)) << "the level cut is drawn";
+
+        if (c.again == Again::UnitSwitch)
+            SwitchAwayAndBack(c.metric);
+        else
+            ChooseRoof("Common Gable");
+        ChooseRoof("Gambrel Roof");
+        EXPECT_TRUE(State().Checked(Mark::mnuSettingsPlumbCut)) << "the Settings menu";
+        EXPECT_TRUE(State().Checked(Mark::mnuGambrelPlumb)) << "the gambrel's own menu";
+        EXPECT_FALSE(State().Checked(Mark::mnuGambrelLevel)) << "the gambrel's own menu";
+        const ViewLeft again = Drawn(0);
+        EXPECT_TRUE(again.SameDrawing(plumb)) << "the section\n" << plumb << "\n" << again;
+
+        const std::string bytes = SaveAndReopen("cut.rft");
+        EXPECT_EQ(KeyValue(bytes, "PlumbCutFascia"), "True");
+        EXPECT_EQ(KeyValue(bytes, "LevelCutFascia"), "False");
+        EXPECT_TRUE(State().Checked(Mark::mnuGambrelPlumb)) << "reopened";
+        const ViewLeft reopened = Drawn(0);
+        EXPECT_TRUE(reopened.SameDrawing(plumb)) << "reopened\n" << plumb << "\n" << reopened;
     }
 }
 
