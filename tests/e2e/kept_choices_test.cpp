@@ -4,6 +4,7 @@
 // - The dutch hip's ledger choice: "Don't use Ledger" shown is a dutch rezude on no board.
 // - The gambrel's fascia cut: the Settings menu, the gambrel's own menu, the section drawn and
 //   the file name the same cut.
+// - The spacing kept for a unit system: the box shows the spacing the layouts step by.
 #include <QFile>
 
 #include "app/menu_table.h"
@@ -199,6 +200,55 @@ TEST_F(KeptChoices, AGambrelChosenAgainShowsDrawsAndSavesOneCut)
         EXPECT_TRUE(State().Checked(Mark::mnuGambrelPlumb)) << "reopened";
         const ViewLeft reopened = Drawn(0);
         EXPECT_TRUE(reopened.SameDrawing(plumb)) << "reopened\n" << plumb << "\n" << reopened;
+    }
+}
+
+// ---- the spacing kept for a unit system ----------------------------------------------------------------
+
+struct SpacingCase {
+    const char* name;
+    bool metric;
+    const char* typed;
+    const char* shown;
+    float used;
+};
+
+// By hand: 19.2" is five spacings to an 8' sheet (96 / 5 = 19.2"), sixteenths do not hold it
+// (19 3/16" = 19.1875"); a metric 12" is 12 x 25.4 = 304.8 mm, which whole millimetres do not
+// hold (305). 24" and 600 mm are held by the box's own form.
+const SpacingCase kSpacingCases[] = {
+    {"19.2 inches", false, "19.2\"", "19.2\"", 19.2f},
+    {"24 inches", false, "24", "24\"", 24},
+    {"12 inches in metric", true, "12\"", "12\"", 304.8f},
+    {"600 mm", true, "600", "600", 600},
+};
+
+TEST_F(KeptChoices, ASpacingKeptOverAUnitSwitchIsTheSpacingShown)
+{
+    for (const SpacingCase& c : kSpacingCases) {
+        SCOPED_TRACE(c.name);
+        StartIn(c.metric);
+        ChooseRoof("Hip");
+        ShowLayoutTab();
+        TypeInto(Panel().cboSpacing().lineEdit(), c.typed, Qt::Key_Tab);
+        ASSERT_EQ(Panel().cboSpacing().Text().toStdString(), c.shown) << "typed";
+        ASSERT_EQ(R1().spacing(), c.used) << "typed";
+
+        SwitchAwayAndBack(c.metric);
+        ChooseRoof("Hip");
+        EXPECT_EQ(Panel().cboSpacing().Text().toStdString(), c.shown) << "after the switch";
+        EXPECT_EQ(R1().spacing(), c.used) << "after the switch";
+        EXPECT_EQ(R2().spacing(), c.used) << "after the switch";
+        ShowLayoutTab();
+        const ViewLeft layout = Snapshot(State());
+
+        const std::string bytes = SaveAndReopen("spacing.rft");
+        EXPECT_EQ(KeyValue(bytes, "Spacing"), c.shown);
+        EXPECT_EQ(Panel().cboSpacing().Text().toStdString(), c.shown) << "reopened";
+        EXPECT_EQ(R1().spacing(), c.used) << "reopened";
+        ShowLayoutTab();
+        const ViewLeft reopened = Snapshot(State());
+        EXPECT_TRUE(reopened.SameDrawing(layout)) << layout << "\n" << reopened;
     }
 }
 
