@@ -5,6 +5,7 @@
 // - The gambrel's fascia cut: the Settings menu, the gambrel's own menu, the section drawn and
 //   the file name the same cut.
 // - The spacing kept for a unit system: the box shows the spacing the layouts step by.
+// - The roofs with no hip end of their own save the same bytes each time they are saved.
 #include <QFile>
 
 #include "app/menu_table.h"
@@ -249,6 +250,59 @@ TEST_F(KeptChoices, ASpacingKeptOverAUnitSwitchIsTheSpacingShown)
         ShowLayoutTab();
         const ViewLeft reopened = Snapshot(State());
         EXPECT_TRUE(reopened.SameDrawing(layout)) << layout << "\n" << reopened;
+    }
+}
+
+// ---- the hip end's slope of roofs without one ----------------------------------------------------------
+
+struct HipEndCase {
+    const char* roof;
+    bool metric;
+    const char* hipEnd; // the hip end's own slope typed (the hip), or none
+    const char* saved;  // the file's HipEndSlope
+};
+
+// By hand: the main slope typed is 6/12 (metric 500/1000); a roof with no hip end of its own
+// has the main slope at its hip end, 6 (500); the hip keeps the 9/12 typed for its end.
+const HipEndCase kHipEndCases[] = {
+    {"Valley", false, nullptr, "6"},
+    {"Bay Roof", false, nullptr, "6"},
+    {"Octagon", false, nullptr, "6"},
+    {"Octagon", true, nullptr, "500"},
+    {"Hip", false, "9", "9"},
+};
+
+// The heel locked before the slope is typed: the slope's own calculation of the bay and the
+// octagon leaves the hip end as the roof before left it, the lock's calculation after an Open
+// gives it the main slope. Saved, opened and saved again, the file is the same.
+TEST_F(KeptChoices, ARoofSavedOpenedAndSavedAgainWritesTheSameHipEndSlope)
+{
+    for (const HipEndCase& c : kHipEndCases) {
+        SCOPED_TRACE(std::string(c.roof) + (c.metric ? ", metric" : ", imperial"));
+        StartIn(c.metric);
+        ChooseRoof(c.roof);
+        Panel().chkHeel(0).click();
+        QApplication::processEvents();
+        TypeSlope(Panel().LWSlope(0), c.metric ? "500" : "6", c.metric ? "1000" : "12");
+        if (c.hipEnd)
+            TypeSlope(Panel().LWSlope(2), c.hipEnd, "12");
+        if (std::string(c.roof) == "Bay Roof") {
+            TypeLength(Panel().FtProjection(), "24");
+            TypeLength(Panel().FtFace(), "48");
+            TypeLength(Panel().FtBayAngle(), "45");
+        }
+        const std::string first = SaveAndReopen("first.rft");
+        EXPECT_EQ(KeyValue(first, "HipEndSlope"), c.saved);
+        // The field that has the focus after the Open commits as a person leaves it.
+        Panel().cboType().setFocus();
+        QApplication::processEvents();
+        const std::string second = SaveBytes("second.rft");
+        EXPECT_EQ(KeyValue(second, "HipEndSlope"), c.saved);
+        // (The hip's degree list of its end shows its angle to other places after an Open,
+        // a fault of its own; the roofs without a hip end give the same bytes.)
+        if (!c.hipEnd) {
+            EXPECT_EQ(FirstDifference(first, second), "");
+        }
     }
 }
 
