@@ -1,0 +1,110 @@
+// Slopes, their angles and rises through the real main window: what a slope box and its degree
+// list show is what the rezudes use, and Save As then Open in a new window gives them back.
+#include <QFile>
+
+#include <cmath>
+
+#include "app/menu_table.h"
+#include "tests/support/file_bytes.h"
+#include "window_driver.h"
+
+namespace e2e_test::slope_round_trips {
+namespace {
+
+// The value of a key in a project file's bytes.
+std::string ValueIn(const std::string& bytes, const std::string& key)
+{
+    const std::size_t at = bytes.find("\n" + key + "=");
+    if (at == std::string::npos)
+        return "(missing)";
+    const std::size_t from = at + 2 + key.size();
+    return bytes.substr(from, bytes.find('\r', from) - from);
+}
+
+class SlopeRoundTrips : public WindowDriver {
+protected:
+    void Command(const char* item)
+    {
+        window->RunCommand(app::MenuItemByName(item, -1)->id);
+        QApplication::processEvents();
+    }
+    // A new window in the unit system asked for, slopes entered as rise over run.
+    void StartIn(bool metric)
+    {
+        Start();
+        prompts.Clear();
+        if ((State().SlopeDenominator == 1000) != metric)
+            window->RunCommand(metric ? kSettingsMetric : kSettingsImperial);
+        if (State().Checked(document::Mark::mnuSettingsDegrees))
+            window->RunCommand(kSettingsRiseOverRun);
+        QApplication::processEvents();
+    }
+    double AngleShown(int index) { return Panel().cboDegrees(index).Text().toDouble(); }
+    // What the panel shows of the slopes and ridges, and what the rezudes hold of them.
+    struct Shown {
+        std::vector<std::string> texts;
+        std::vector<float> held;
+    };
+    Shown Slopes()
+    {
+        input::InputPanel& p = Panel();
+        Shown s;
+        for (int i = 0; i < 3; ++i)
+            for (const QString& t : {p.LWSlope(i).LeftText(), p.LWSlope(i).RightText(), p.cboDegrees(i).Text()})
+                s.texts.push_back(t.toStdString());
+        for (const QString& t : {p.FtRidge(0).Text(), p.FtRidge(1).Text()})
+            s.texts.push_back(t.toStdString());
+        for (const CRezude* r : {State().Rezude1.get(), State().Rezude2.get()})
+            s.held.insert(s.held.end(), {r->Slope(), r->degrees(), r->HipEndSlope(), r->HipEndDegrees()});
+        return s;
+    }
+    static void ExpectSame(const Shown& before, const Shown& after)
+    {
+        EXPECT_EQ(after.texts, before.texts) << "the slope boxes, degree lists and ridges";
+        EXPECT_EQ(after.held, before.held) << "the rezudes' slopes and angles";
+    }
+    // Saved, and opened in a new window of the same unit system; the file's bytes as saved.
+    std::string SaveAndOpen(const std::string& name)
+    {
+        const bool metric = State().SlopeDenominator == 1000;
+        const std::string project = Scratch(name + ".rft");
+        SaveProjectAs(project);
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+        const std::string bytes = sparvik_test::ReadBytes(project);
+        Start();
+        prompts.Clear();
+        if ((State().SlopeDenominator == 1000) != metric)
+            window->RunCommand(metric ? kSettingsMetric : kSettingsImperial);
+        OpenProject(project);
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+        return bytes;
+    }
+};
+
+// A blind valley's ridge typed works the main roof's rise out: the degree list beside the rise
+// shows that rise's angle, the file keeps it, and the roof opens again as it was. Imperial,
+// addition span 12' (144) at 6/12: the addition rises 72 x 6 / 12 = 36" to its ridge. A
+// theoretical ridge of 7' (84) gives the main roof a rise of 12 x 36 / 84 = 5.142857 per 12,
+// which its box shows, and the roof uses, as 5.1429: at atan(5.1429 / 12) = 23.1987633886215
+// degrees.
+TEST_F(SlopeRoundTrips, ABlindValleyRidgeTypedShowsTheAngleOfTheRiseItGives)
+{
+    StartIn(false);
+    ChooseRoof("Blind Valley");
+    TypeLength(Panel().FtSpan(0), "12'");
+    TypeSlope(Panel().LWSlope(0), "6", "12");
+    TypeLength(Panel().FtRidge(0), "7'");
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+    EXPECT_EQ(Panel().LWSlope(2).LeftText().toStdString(), "5.1429");
+    EXPECT_EQ(Panel().LWSlope(2).LeftValue(), 5.1429);
+    EXPECT_NEAR(AngleShown(2), 23.1987633886215, 1e-9);
+
+    const Shown before = Slopes();
+    const std::string bytes = SaveAndOpen("blind-valley-ridge");
+    EXPECT_NEAR(std::stod(ValueIn(bytes, "Degrees2")), 23.1987633886215, 1e-9);
+    ExpectSame(before, Slopes());
+    EXPECT_EQ(Panel().LWSlope(2).LeftValue(), 5.1429);
+}
+
+} // namespace
+} // namespace e2e_test::slope_round_trips
