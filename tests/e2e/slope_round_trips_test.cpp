@@ -106,5 +106,35 @@ TEST_F(SlopeRoundTrips, ABlindValleyRidgeTypedShowsTheAngleOfTheRiseItGives)
     EXPECT_EQ(Panel().LWSlope(2).LeftValue(), 5.1429);
 }
 
+// An angle typed gives its rise in full, and the rise box shows it to four places: after
+// Settings > Rise over Run, a commit of that box with nothing changed (the text typed again and
+// Save As, which commits the box) keeps the roof. Imperial, 47 degrees: 12 tan 47 = 12.8684245
+// per 12, shown 12.8684; the file holds the rezude's Single to seven digits, 12.86842.
+TEST_F(SlopeRoundTrips, SaveAsKeepsTheRiseAnAngleGaveBehindItsRoundedText)
+{
+    const float rise = static_cast<float>(12 * std::tan(47 * M_PI / 180));
+    StartIn(false);
+    window->RunCommand(kSettingsDegrees);
+    TypeDegrees(0, "47");
+    window->RunCommand(kSettingsRiseOverRun);
+    QApplication::processEvents();
+    ASSERT_EQ(Panel().LWSlope(0).LeftText().toStdString(), "12.8684");
+    EXPECT_EQ(R1().Slope(), rise);
+    EXPECT_EQ(R1().degrees(), 47.0f);
+
+    // The same text typed over the rise, not left: Save As commits it.
+    QLineEdit* box = BoxesOf(Panel().LWSlope(0)).front();
+    box->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("12.8684"));
+    const std::string bytes = SaveAndOpen("angle-typed");
+    EXPECT_EQ(ValueIn(bytes, "Slope"), "12.86842");
+    EXPECT_EQ(ValueIn(bytes, "Degrees0"), "47");
+    EXPECT_EQ(Panel().LWSlope(0).LeftText().toStdString(), "12.8684");
+    EXPECT_EQ(Panel().cboDegrees(0).Text().toStdString(), "47");
+    EXPECT_EQ(R1().degrees(), 47.0f);
+}
+
 } // namespace
 } // namespace e2e_test::slope_round_trips
