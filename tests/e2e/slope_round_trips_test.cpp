@@ -40,22 +40,25 @@ protected:
         QApplication::processEvents();
     }
     double AngleShown(int index) { return Panel().cboDegrees(index).Text().toDouble(); }
-    // What the panel shows of the slopes and ridges, and what the rezudes hold of them.
+    // What the panel shows of the slope rows the roof uses (the boxes of both slope entries)
+    // and of its ridges, and what the rezudes hold of them (the second where the roof has one
+    // of its own).
     struct Shown {
         std::vector<std::string> texts;
         std::vector<float> held;
     };
-    Shown Slopes()
+    Shown Slopes(std::vector<int> rows, bool secondRezude)
     {
         input::InputPanel& p = Panel();
         Shown s;
-        for (int i = 0; i < 3; ++i)
+        for (const int i : rows)
             for (const QString& t : {p.LWSlope(i).LeftText(), p.LWSlope(i).RightText(), p.cboDegrees(i).Text()})
                 s.texts.push_back(t.toStdString());
-        for (const QString& t : {p.FtRidge(0).Text(), p.FtRidge(1).Text()})
-            s.texts.push_back(t.toStdString());
+        for (int i = 0; i < 2; ++i)
+            s.texts.push_back(p.FtRidge(i).isVisibleTo(window.get()) ? p.FtRidge(i).Text().toStdString() : "");
         for (const CRezude* r : {State().Rezude1.get(), State().Rezude2.get()})
-            s.held.insert(s.held.end(), {r->Slope(), r->degrees(), r->HipEndSlope(), r->HipEndDegrees()});
+            if (r == State().Rezude1.get() || secondRezude)
+                s.held.insert(s.held.end(), {r->Slope(), r->degrees(), r->HipEndSlope(), r->HipEndDegrees()});
         return s;
     }
     static void ExpectSame(const Shown& before, const Shown& after)
@@ -99,10 +102,10 @@ TEST_F(SlopeRoundTrips, ABlindValleyRidgeTypedShowsTheAngleOfTheRiseItGives)
     EXPECT_EQ(Panel().LWSlope(2).LeftValue(), 5.1429);
     EXPECT_NEAR(AngleShown(2), 23.1987633886215, 1e-9);
 
-    const Shown before = Slopes();
+    const Shown before = Slopes({0, 2}, false);
     const std::string bytes = SaveAndOpen("blind-valley-ridge");
     EXPECT_NEAR(std::stod(ValueIn(bytes, "Degrees2")), 23.1987633886215, 1e-9);
-    ExpectSame(before, Slopes());
+    ExpectSame(before, Slopes({0, 2}, false));
     EXPECT_EQ(Panel().LWSlope(2).LeftValue(), 5.1429);
 }
 
@@ -134,6 +137,28 @@ TEST_F(SlopeRoundTrips, SaveAsKeepsTheRiseAnAngleGaveBehindItsRoundedText)
     EXPECT_EQ(Panel().LWSlope(0).LeftText().toStdString(), "12.8684");
     EXPECT_EQ(Panel().cboDegrees(0).Text().toStdString(), "47");
     EXPECT_EQ(R1().degrees(), 47.0f);
+}
+
+// A degree list shows the angle of a rise typed in full, before the save and after Open alike:
+// the text saved is the text shown again. Imperial hip, 4.1234/12 and its end 5.1234/12:
+// atan(4.1234 / 12) = 18.9635754029028 and atan(5.1234 / 12) = 23.1200591201023 degrees; the
+// lists are shown after Settings > Degrees.
+TEST_F(SlopeRoundTrips, ADegreeListShowsTheAngleOfARiseInTheSameDigitsAfterOpening)
+{
+    StartIn(false);
+    ChooseRoof("Hip");
+    TypeSlope(Panel().LWSlope(0), "4.1234", "12");
+    TypeSlope(Panel().LWSlope(2), "5.1234", "12");
+    window->RunCommand(kSettingsDegrees);
+    QApplication::processEvents();
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+    EXPECT_NEAR(AngleShown(0), 18.9635754029028, 1e-12);
+    EXPECT_NEAR(AngleShown(2), 23.1200591201023, 1e-12);
+
+    const Shown before = Slopes({0, 2}, false);
+    const std::string bytes = SaveAndOpen("hip-end-angle");
+    EXPECT_EQ(ValueIn(bytes, "Degrees2"), before.texts[5]);
+    ExpectSame(before, Slopes({0, 2}, false));
 }
 
 } // namespace
