@@ -21,6 +21,18 @@ std::string ValueIn(const std::string& bytes, const std::string& key)
     return bytes.substr(from, bytes.find('\r', from) - from);
 }
 
+// A project file written with one key's value replaced.
+void WriteWith(const std::string& path, std::string bytes, const std::string& key, const std::string& value)
+{
+    const std::size_t at = bytes.find("\n" + key + "=");
+    ASSERT_NE(at, std::string::npos) << key;
+    const std::size_t from = at + 2 + key.size();
+    bytes.replace(from, bytes.find('\r', from) - from, value);
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
 class SlopeRoundTrips : public WindowDriver {
 protected:
     void Command(const char* item)
@@ -159,6 +171,58 @@ TEST_F(SlopeRoundTrips, ADegreeListShowsTheAngleOfARiseInTheSameDigitsAfterOpeni
     const std::string bytes = SaveAndOpen("hip-end-angle");
     EXPECT_EQ(ValueIn(bytes, "Degrees2"), before.texts[5]);
     ExpectSame(before, Slopes({0, 2}, false));
+}
+
+// A custom gambrel's slope typed in degrees is used in full and opens again so, in metric too,
+// where its box shows whole thousandths: 69 degrees gives the lower slope 1000 tan 69 =
+// 2605.0891 per 1000, shown 2605, whose own angle atan(2.605) = 68.99934 is within two places of
+// the angle typed (which is no list row's two places: those have decimals).
+TEST_F(SlopeRoundTrips, ACustomGambrelsAngleTypedOpensAsTyped)
+{
+    const float rise = static_cast<float>(1000 * std::tan(69 * M_PI / 180));
+    StartIn(true);
+    ChooseRoof("Gambrel Roof");
+    Command("mnuGambrelCustom");
+    window->RunCommand(kSettingsDegrees);
+    TypeDegrees(2, "69");
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+    EXPECT_EQ(Panel().LWSlope(2).LeftText().toStdString(), "2605");
+    EXPECT_EQ(R1().Slope(), rise);
+    EXPECT_EQ(R1().degrees(), 69.0f);
+
+    const Shown before = Slopes({0, 2}, true);
+    const std::string bytes = SaveAndOpen("gambrel-angle");
+    EXPECT_EQ(ValueIn(bytes, "Degrees2"), "69");
+    ExpectSame(before, Slopes({0, 2}, true));
+    EXPECT_EQ(R1().Slope(), rise);
+    EXPECT_EQ(R1().degrees(), 69.0f);
+}
+
+// A metric blind valley's main rise given as a rise opens as that rise: saved by this program
+// (the angle beside it in full, atan(0.1) = 5.71059313749964 degrees), and saved by older
+// programs with a list row's angle to two places, 5.71, whose own rise 1000 tan 5.71 = 99.9895
+// would tilt every tab a hair: it is 100/1000 as the box showed it.
+TEST_F(SlopeRoundTrips, AMetricBlindValleysMainRiseOpensAsTheRiseTheBoxShowed)
+{
+    StartIn(true);
+    ChooseRoof("Blind Valley");
+    TypeSlope(Panel().LWSlope(2), "200", "1000");
+    TypeSlope(Panel().LWSlope(2), "100", "1000");
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+    EXPECT_EQ(Panel().LWSlope(2).LeftValue(), 100.0);
+    EXPECT_NEAR(AngleShown(2), 5.71059313749964, 1e-12);
+    const Shown before = Slopes({0, 2}, false);
+    const std::string bytes = SaveAndOpen("blind-valley-rise");
+    ExpectSame(before, Slopes({0, 2}, false));
+    EXPECT_EQ(Panel().LWSlope(2).LeftValue(), 100.0);
+
+    const std::string older = Scratch("blind-valley-row.rft");
+    WriteWith(older, bytes, "Degrees2", "5.71");
+    Start();
+    OpenProject(older);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+    ExpectSame(before, Slopes({0, 2}, false));
+    EXPECT_EQ(Panel().LWSlope(2).LeftValue(), 100.0);
 }
 
 } // namespace
