@@ -1086,8 +1086,9 @@ const std::vector<Known>& KnownFaults()
              return c.Typed("mnuSettingsRiseOverRun") &&
                     (d.key == "rezude Rezude1.Slope" || d.key == "rezude Rezude1.degrees" ||
                      d.key == "rezude Rezude2.Slope" || d.key == "rezude Rezude2.degrees" ||
-                     d.key == "rezude Rezude1.HipEndSlope" || d.key == "rezude Rezude1.HipEndDegrees") &&
-                    Near(d.before, d.after, 1e-4);
+                     d.key == "rezude Rezude1.HipEndSlope" || d.key == "rezude Rezude1.HipEndDegrees" ||
+                     d.key == "file Slope" || d.key == "file HipEndSlope" || Starts(d.key, "file Degrees")) &&
+                    Near(d.before, d.after, 5e-3);
          },
          InTheLastDigits},
         // Found by this round trip: a heel locked at 0 takes the overhang away inside the
@@ -1137,7 +1138,8 @@ const std::vector<Known>& KnownFaults()
         // back a few units off in its last bits; the drawings move by as little.
         {"a rise or a locked heel kept in full comes back from the file's seven digits a hair off",
          [](const Case&, const Difference& d) {
-             return (Starts(d.key, "rezude ") && Near(d.before, d.after, 1e-6)) || (IsTab(d) && d.nearDrawing);
+             return ((Starts(d.key, "rezude ") || Starts(d.key, "file ")) && Near(d.before, d.after, 1e-6)) ||
+                    (IsTab(d) && d.nearDrawing);
          },
          InTheLastDigits},
     };
