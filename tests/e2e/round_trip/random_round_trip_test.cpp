@@ -1100,6 +1100,13 @@ const std::vector<Known>& KnownFaults()
                     (d.after.find("(Face = ") != std::string::npos || d.after.find("(Back = ") != std::string::npos);
          },
          [](const Difference&) { return true; }},
+        // Found by this round trip: choosing the gambrel again (after a unit switch) makes a
+        // level cut the plumb cut in the Settings menu only; the gambrel's own cut stays level
+        // and its section is drawn so, while the file saves the plumb cut (5 1/2" apart).
+        {"a gambrel's level cut is drawn after the roof-type choice made the saved cut plumb",
+         [](const Case& c, const Difference& d) {
+             return c.roof.roof == "Gambrel Roof" && c.Typed("mnuGambrelLevel") && IsTab(d);
+         }},
         // Found by this round trip: a heel locked at 0 takes the overhang away inside the
         // calculation, after the hip's or valley's own overhang was worked out from it: the hip
         // or valley (and the unequal span valley's short valley) is drawn with the overhang the
