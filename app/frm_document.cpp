@@ -29,6 +29,7 @@
 #include "platform/printer_object.h"
 #include "platform/process.h"
 #include "platform/prompts.h"
+#include "platform/settings_notice.h"
 #include "platform/settings_store.h"
 #include "platform/step_runner.h"
 #include "app/input_panel_parts.h"
@@ -105,6 +106,7 @@ frmDocument::frmDocument(app::DocumentEnvironment environment, QWidget* parent)
         ownPrompts_ = std::move(own);
         prompts_ = ownPrompts_.get();
     }
+    settingsNotice_ = std::make_unique<platform::SettingsRefusalNotice>(*settings_, *prompts_);
     urlOpener_ = env_.urlOpener;
     if (!urlOpener_) {
         ownUrlOpener_ = std::make_unique<platform::DesktopUrlOpener>();
@@ -736,10 +738,7 @@ void frmDocument::LoadSteps()
 
     LoadHipLayoutMarks();
 
-    if (Setting("Degrees") == "True")
-        mnuSettingsDegrees_Click();
-    else
-        mnuSettingsRiseOverRun_Click();
+    SetSlopeEntry(Setting("Degrees") == "True");
     panelParts_->PlaceDegreeLists();
 
     show();

@@ -57,10 +57,11 @@ public:
     void MenuLength(int length);
 
     // Puts the file first: the entries above its old slot move down one, those below stay,
-    // and a file not in the list pushes the oldest out. The store is written at once; a store
-    // that refuses the write is passed over (the menu shows the list all the same: a recent
-    // file is not worth an error after a load or save that succeeded). Returns the file's
-    // menu text.
+    // and a file not in the list pushes the oldest out. The store is written at once (or
+    // holds the change until another program lets go of its lock). A change the store refuses
+    // does not stop the load or save that succeeded: the store's owner says it once a run
+    // (platform/settings_notice.h), and the menu shows the list all the same. Returns the
+    // file's menu text.
     std::string AddNewFile(const std::string& Filename);
     // Each slot's caption from its stored path; a slot without one is hidden.
     void LoadMRU();

@@ -1,6 +1,9 @@
 // The unit system switch: Settings > Imperial and Settings > Metric, start-up in metric mode
 // and the project loader's switch into a project's system.
 #include <QAction>
+#include <QScopeGuard>
+
+#include <utility>
 
 #include "app/frm_document.h"
 #include "app/unit_system.h"
@@ -39,9 +42,14 @@ void GiveDefaultRoof(CRezude& r, const app::DefaultRoof& roof)
 
 // The first entry of every slope list, those of the slope entry in use last: each entry's
 // click gives the rezudes its slope, and the slope they keep must be the one the user sees
-// (a degree list's first entry is 1 degree, not the first rise over run).
-void SelectFirstSlopes(document::PanelFields& p, bool degrees)
+// (a degree list's first entry is 1 degree, not the first rise over run). The switch a
+// project's load runs commits them as the menu's switch does: nothing of the project is in
+// yet, and a pair skipped there would leave the rezudes and the pair at the degree list's
+// 1 degree, which no new window holds.
+void SelectFirstSlopes(document::DocumentState& s, document::PanelFields& p, bool degrees)
 {
+    const int16_t loading = std::exchange(s.flgLoadingRezude, int16_t{0});
+    const auto restore = qScopeGuard([&s, loading] { s.flgLoadingRezude = loading; });
     const auto pairs = [&p] {
         for (int i = 0; i < 3; ++i)
             p.LWSlope(i).SetListIndex(0);
@@ -124,7 +132,7 @@ void frmDocument::SwitchUnitSystem(app::UnitSystem system, bool force)
     Fill(panelParts_->SpacingList(), u.spacing);
     const bool degrees = s.Checked(Mark::mnuSettingsDegrees);
     if (!metric)
-        SelectFirstSlopes(p, degrees);
+        SelectFirstSlopes(s, p, degrees);
     GiveDefaultRoof(Need(s.Rezude1), u.roof);
     GiveDefaultRoof(Need(s.Rezude2), u.roof);
     // The lengths the switch leaves to the user keep their length, not their number: a heel
@@ -147,7 +155,7 @@ void frmDocument::SwitchUnitSystem(app::UnitSystem system, bool force)
     DefaultSlopeList();
     p.VSTab(0).SetCurrentTab(0);
     p.VSTab(1).SetCurrentTab(0);
-    SelectFirstSlopes(p, degrees);
+    SelectFirstSlopes(s, p, degrees);
     // Each system keeps its own spacing: the list's second entry would overwrite it.
     ShowKeptSpacing();
     // A plumb cut must not bring back a fascia height of the old system.

@@ -17,6 +17,7 @@
 #include "calculator/core/calculator_view.h"
 #include "calculator/core/quillo1.h"
 #include "platform/prompts.h"
+#include "platform/settings_notice.h"
 
 class QAction;
 class QMenu;
@@ -306,6 +307,8 @@ private:
     void ReportUnreadableFile(const std::string& reason);
 
     CalculatorServices services_;
+    // Says once a run that the settings cannot be saved (the window saves them as it closes).
+    platform::SettingsRefusalNotice settingsNotice_{services_.settings, services_.prompts};
     Quillo1 engine_;
     std::string readout_ = "0.";
     std::string action_;

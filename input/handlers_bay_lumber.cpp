@@ -94,13 +94,13 @@ void InputPanel::CommitBayField(int number)
     // The angle is no length; the three dimensions are.
     if (number != 4 && RefuseMistyped(field, commit::kBayFaults))
         return;
-    // A length no bay has is refused in the field too (the angle's range is the solver's to tell).
-    if (number != 4) {
-        const document::Fault fault =
-            document::FaultOf(document::Field::BayLength, field.Value(), commit::Millimetres(state_));
-        if (fault != document::Fault::None)
-            return void(Refuse(field, document::RefusalOf(document::Field::BayLength, fault).c_str()));
-    }
+    // A length no bay has is refused in the field too, and an angle outside a bay's range, as
+    // a project's load refuses them: a value the field kept would be saved into a file that
+    // does not open.
+    const document::Field rule = number == 4 ? document::Field::BayAngle : document::Field::BayLength;
+    const document::Fault fault = document::FaultOf(rule, field.Value(), commit::Millimetres(state_));
+    if (fault != document::Fault::None)
+        return void(Refuse(field, document::RefusalOf(rule, fault).c_str()));
     run([&] {
         if (field.Value() == 0)
             field.SetText(QString());
@@ -174,7 +174,12 @@ void InputPanel::FtBack_GotFocus()
     RememberInUse(*ftBack_);
     ShowDesignTab();
 }
-void InputPanel::FtBayAngle_GotFocus() { ShowDesignTab(); }
+void InputPanel::FtBayAngle_GotFocus()
+{
+    // An angle refused gives way to the one in use.
+    RememberInUse(*ftBayAngle_);
+    ShowDesignTab();
+}
 
 void InputPanel::FtProjection_LostFocus() { CommitBayField(1); }
 void InputPanel::FtFace_LostFocus() { CommitBayField(2); }
@@ -375,6 +380,10 @@ void InputPanel::CommitLumber(Lumber which, int index)
             (top.*kind.setThickness)((r.*kind.thickness)());
             (top.*kind.setDepth)((r.*kind.depth)());
         });
+        // The upper fascia stands within the rezude's depth: a shallower rezude brings it down
+        // to the depth, as a project holding it higher could not be opened again.
+        if (which == Lumber::Rezude)
+            run([&] { KeepUpperFasciaWithin(r.Depth()); });
         run([&] { roof::CalculateGambrelDimensions(doc_, kind.gambrelName); });
         break;
     case Then::HipA: hip(false); break;
@@ -434,22 +443,29 @@ std::string InchText(document::DocumentState& s, double height)
 
 } // namespace
 
-void InputPanel::RefuseUpperFascia(float depth)
+void InputPanel::RefuseUpperFascia(float depth, const std::string& reason)
 {
     document::DocumentState& s = state_;
+    const bool millimetres = commit::Millimetres(s);
     StepRunner run = StepRunner::Silent();
     // Back once to the height shown before (when that does not fit either, the depth),
     // before the message takes the focus and the box's leaving commits what it shows.
     run([&] {
         const double kept = s.MzrConverter1.Mezur2Inch(upperFasciaKept_.toStdString());
-        const bool fits = !upperFasciaKept_.isEmpty() && kept >= 0 && kept <= depth;
+        const bool fits = !upperFasciaKept_.isEmpty() && document::UpperFasciaFault(kept, depth, millimetres).empty();
         ftUpperFascia_->SetText(fits ? upperFasciaKept_ : Q(InchText(s, depth)));
     });
-    run([&] {
-        Message(prompts_,
-                "The upper fascia height must be between 0 and the rezude depth (" + InchText(s, depth) + ").",
-                "Upper Fascia");
-    });
+    run([&] { Message(prompts_, reason + ".", "Upper Fascia"); });
+}
+
+void InputPanel::KeepUpperFasciaWithin(float depth)
+{
+    document::DocumentState& s = state_;
+    const double height = s.MzrConverter1.Mezur2Inch(ftUpperFascia_->Text().toStdString());
+    if (document::UpperFasciaFault(height, depth, commit::Millimetres(s)).empty())
+        return;
+    ftUpperFascia_->SetText(Q(InchText(s, depth)));
+    upperFasciaKept_ = ftUpperFascia_->Text();
 }
 
 void InputPanel::FTUpperFascia_Click()
@@ -467,13 +483,15 @@ void InputPanel::FTUpperFascia_Click()
     double height = 0;
     run([&] { height = s.MzrConverter1.Mezur2Inch(ftUpperFascia_->Text().toStdString()); });
     float depth = 0;
-    bool refused = false;
+    std::string refused;
+    // The height and the depth as their boxes show them: a height that shows as the depth is
+    // the depth.
     run([&] {
         depth = Need(s.Rezude1).Depth();
-        refused = height > depth || height < 0;
+        refused = document::UpperFasciaFault(height, depth, commit::Millimetres(s));
     });
-    if (refused) {
-        RefuseUpperFascia(depth);
+    if (!refused.empty()) {
+        RefuseUpperFascia(depth, refused);
     } else {
         run([&] { ftUpperFascia_->SetText(Q(InchText(s, height))); });
         upperFasciaKept_ = ftUpperFascia_->Text();
@@ -506,8 +524,10 @@ void InputPanel::cboSpacing_Click()
         ShowStatus(fault);
         return;
     }
+    // The spacing its box shows once taken (a plain 16.01 shows as 16"): the layouts step by
+    // the spacing the carpenter sees.
     float spacing = 0;
-    run([&] { spacing = common::ToSingle(s.MzrConverter1.Mezur2Inch(cboSpacing_->Text().toStdString())); });
+    run([&] { spacing = common::ToSingle(document::SpacingOf(cboSpacing_->Text().toStdString(), !imperial)); });
     // The layouts step by the spacing: one of 0 or less is refused with a message, one longer
     // than any length on the status line, and the box shows the spacing it had before.
     const document::Fault fault = document::FaultOf(document::Field::Spacing, spacing, !imperial);

@@ -306,8 +306,13 @@ void InputPanel::BayLayout()
 {
     toolbar1_->setFixedHeight(420 / 15);                                        // the bay dimension bar
     toolbar1_->show();
-    // Every run starts with no bay dimension entered and none shown as calculated.
+    // Every run starts with no bay dimension entered and none shown as calculated; the rezude
+    // holds none either, so a project saved now saves no bay of before.
     ShowBayFieldsEmpty();
+    CRezude& r1 = Rezude1Of(state_);
+    for (float CRezude::* dimension :
+         {&CRezude::m_Projection, &CRezude::m_Face, &CRezude::m_Back, &CRezude::m_BayAngle})
+        r1.*dimension = 0;
     toolbar1_->update();
     window_.PlaceMainArea(state_.Checked(Mark::mnuViewToolbar) ? 840 : 420);    // the main area below the bar
     Show({ftSpan_[0], label_[11], ftSpan_[2], label_[20], spin_[0]}, false);    // the bay needs no run rows
@@ -507,6 +512,13 @@ void InputPanel::GambrelLayout()
     label_[22]->setText(purlins ? QStringLiteral("Purlins:") : QStringLiteral("Ridge:"));
     label_[22]->show();
     SetTop(*label_[22], 4500);
+    // The span and overhang come from the roof before: an overhang that would put the regular
+    // gambrel's slope breaks outside its walls gives way to none, and the status line says so.
+    if (const char* reason = roof::RegularGambrelFault(doc_)) {
+        ftOverhang_[0]->SetValue(0);
+        Rezude1Of(s).Overhang(0);
+        ShowStatus((std::string(reason) + ": the overhang was set to 0.").c_str());
+    }
     window_.mnuGambrelRegular_Click();                                          // a regular gambrel to start
     // Read after the regular gambrel is set up: the lower span and the upper slope as the
     // boxes show them, given back to Rezude1 at the next roof-type change.

@@ -1,8 +1,10 @@
 #include "platform/settings_store.h"
 
 #include "common/error.h"
+#include "common/safe_write.h"
 #include "platform/file_io.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -11,14 +13,17 @@
 #include <QString>
 #include <QStringDecoder>
 #include <QThread>
+#include <QTimer>
 
-#include <cstdlib>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace platform {
@@ -195,7 +200,12 @@ bool SetAside(const std::string& path)
 // which a lock file counts as stale (its program died or hangs): a change takes milliseconds.
 constexpr std::chrono::milliseconds kLockWait{1000};
 constexpr std::chrono::milliseconds kStaleLock{10000};
-constexpr unsigned long kLockPollMs = 2;
+// How often a waiting change looks at the lock again: in short steps during a user's second,
+// so that changes queued up follow each other; more slowly in the long wait at the end.
+constexpr std::chrono::milliseconds kLockPoll{2};
+constexpr std::chrono::milliseconds kLongLockPoll{20};
+// How often held changes are tried again while the store's thread runs its event loop.
+constexpr std::chrono::milliseconds kRetryStep{50};
 
 bool Older(const struct stat& st, std::chrono::milliseconds age)
 {
@@ -230,6 +240,15 @@ bool TakeOverStale(const std::string& lockPath)
     return same;
 }
 
+// Whether the disk of `path` has no room left for the user.
+bool DiskFull(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, std::max<std::size_t>(slash, 1));
+    struct statvfs fs {};
+    return ::statvfs(folder.c_str(), &fs) == 0 && (fs.f_bavail == 0 || fs.f_favail == 0);
+}
+
 enum class Locked { Held, Busy, Refused };
 
 // The read-change-replace of one file, guarded against other programs doing the same at the
@@ -241,20 +260,32 @@ public:
     {
         lock_.setStaleLockTime(static_cast<int>(kStaleLock.count()));
         // QLockFile's own wait sleeps 100 ms, then ever longer, between tries: far longer
-        // than a change holds the lock. Short steps let changes that queue up follow each other.
+        // than a change holds the lock.
+        const auto start = std::chrono::steady_clock::now();
         const QDeadlineTimer deadline(wait);
         for (;;) {
             if (lock_.tryLock(0)) {
                 state_ = Locked::Held;
                 return;
             }
-            if (lock_.error() != QLockFile::LockFailedError)
+            switch (lock_.error()) {
+            case QLockFile::LockFailedError: break;
+            case QLockFile::PermissionError:
+                why_ = common::WriteFailureReason(common::WriteFailure::FolderLocked);
                 return;
+            default:
+                // QLockFile does not say why; a full disk is the likely cause worth naming.
+                why_ = DiskFull(path_) ? common::WriteFailureReason(common::WriteFailure::DiskFull)
+                                       : "its lock \"" + path_ + "\" cannot be made";
+                return;
+            }
             struct stat st {};
             if (::lstat(path_.c_str(), &st) == 0) {
                 // A folder (or anything but a file) of that name never goes away by waiting.
-                if (!S_ISREG(st.st_mode))
+                if (!S_ISREG(st.st_mode)) {
+                    why_ = "its lock \"" + path_ + (S_ISDIR(st.st_mode) ? "\" is a folder, not a file" : "\" is not a file");
                     return;
+                }
                 if (Older(st, kStaleLock) && TakeOverStale(path_))
                     continue;
             }
@@ -262,16 +293,26 @@ public:
                 state_ = Locked::Busy;
                 return;
             }
-            QThread::msleep(kLockPollMs);
+            const bool longWait = std::chrono::steady_clock::now() - start > kLockWait;
+            QThread::msleep(static_cast<unsigned long>((longWait ? kLongLockPoll : kLockPoll).count()));
         }
     }
     Locked State() const { return state_; }
+    // Why a Refused lock can never be taken.
+    const std::string& Why() const { return why_; }
 
 private:
     std::string path_;
     QLockFile lock_;
     Locked state_ = Locked::Refused;
+    std::string why_;
 };
+
+// What the owner is told of a change that cannot be written.
+std::string RefusalText(const std::string& path, const std::string& reason)
+{
+    return "Settings cannot be saved in \"" + path + "\": " + reason + ".";
+}
 
 enum class Loaded { Ok, Missing, Corrupt, Unreadable };
 
@@ -340,19 +381,37 @@ void Hold(std::vector<Change>& held, const Change& change)
 
 } // namespace
 
+void SettingsStore::TellRefused(const std::string& text) const
+{
+    if (onRefused_)
+        onRefused_(text);
+    else
+        std::fprintf(stderr, "%s\n", text.c_str());
+}
+
 IniSettingsStore::IniSettingsStore() : folder_(DefaultFolder()) {}
 
 IniSettingsStore::IniSettingsStore(std::string folder) : folder_(std::move(folder)) {}
 
 IniSettingsStore::~IniSettingsStore()
 {
-    // The last chance for changes another program's lock kept out.
+    // The last chance for the changes another program's lock kept out: wait for that lock
+    // until it is stale, and take it over then.
+    retry_.reset();
     try {
+        const auto deadline = std::chrono::steady_clock::now() + kStaleLock + kLockWait;
         std::vector<std::string> paths;
         for (const auto& [path, changes] : held_)
             paths.push_back(path);
-        for (const std::string& path : paths)
-            Commit(path, nullptr);
+        for (const std::string& path : paths) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            Outcome outcome = Commit(path, nullptr, std::max(left, std::chrono::milliseconds(0)));
+            if (outcome.result == SaveResult::Held)
+                outcome = Refuse(path, "another program kept its lock \"" + path + ".lock\" past the time it goes stale");
+            if (outcome.result == SaveResult::Refused)
+                TellRefused(outcome.refusal);
+        }
     } catch (...) {
     }
 }
@@ -401,25 +460,34 @@ std::string IniSettingsStore::GetSetting(std::string_view appName, std::string_v
     return std::string(defaultValue);
 }
 
-bool IniSettingsStore::Commit(const std::string& path, const Change* change)
+IniSettingsStore::Outcome IniSettingsStore::Refuse(const std::string& path, const std::string& reason)
 {
-    const auto now = std::chrono::steady_clock::now();
-    const FileLock lock(path, now < noWaitUntil_ ? std::chrono::milliseconds(0) : kLockWait);
+    held_.erase(path);
+    return {SaveResult::Refused, RefusalText(path, reason)};
+}
+
+IniSettingsStore::Outcome IniSettingsStore::Commit(const std::string& path, const Change* change,
+                                                   std::chrono::milliseconds wait)
+{
+    const FileLock lock(path, wait);
     switch (lock.State()) {
     case Locked::Busy:
-        noWaitUntil_ = std::chrono::steady_clock::now() + kLockWait;
         if (change)
             Hold(held_[path], *change);
-        return false;
-    case Locked::Refused: return false;
-    case Locked::Held: noWaitUntil_ = {}; break;
+        return {SaveResult::Held, {}};
+    case Locked::Refused: return Refuse(path, lock.Why());
+    case Locked::Held: break;
     }
     Document doc;
     switch (Load(path, doc)) {
-    case Loaded::Unreadable: return false;
+    case Loaded::Unreadable: {
+        struct stat st {};
+        const bool notAFile = ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+        return Refuse(path, notAFile ? common::WriteFailureReason(common::WriteFailure::NotAFile) : "it cannot be read");
+    }
     case Loaded::Corrupt:
         if (!SetAside(path))
-            return false;
+            return Refuse(path, "it cannot be read as settings and cannot be set aside");
         break;
     case Loaded::Ok:
     case Loaded::Missing: break;
@@ -432,37 +500,94 @@ bool IniSettingsStore::Commit(const std::string& path, const Change* change)
     if (change)
         Apply(doc, *change);
     const std::string after = Serialize(doc);
-    if (after != before && !ReplaceFile(path, after))
-        return false;
+    if (after != before) {
+        try {
+            common::ReplaceWholeFile(path, after);
+        } catch (const common::FileWriteError& e) {
+            return Refuse(path, e.reason());
+        } catch (const common::AppError&) {
+            return Refuse(path, common::WriteFailureReason(common::WriteFailure::AccessError));
+        }
+    }
     held_.erase(path);
-    return true;
+    return {SaveResult::Written, {}};
 }
 
-bool IniSettingsStore::SaveSetting(std::string_view appName, std::string_view section,
-                                   std::string_view key, std::string_view value)
+SaveResult IniSettingsStore::Save(const std::string& path, const Change& change)
+{
+    const auto now = std::chrono::steady_clock::now();
+    const Outcome outcome = Commit(path, &change, now < noWaitUntil_ ? std::chrono::milliseconds(0) : kLockWait);
+    switch (outcome.result) {
+    case SaveResult::Held:
+        noWaitUntil_ = std::chrono::steady_clock::now() + kLockWait;
+        ScheduleRetry();
+        break;
+    case SaveResult::Written: noWaitUntil_ = {}; break;
+    case SaveResult::Refused: TellRefused(outcome.refusal); break;
+    }
+    return outcome.result;
+}
+
+void IniSettingsStore::ScheduleRetry()
+{
+    if (!QAbstractEventDispatcher::instance())
+        return;
+    if (!retry_) {
+        retry_ = std::make_unique<QTimer>();
+        retry_->setInterval(static_cast<int>(kRetryStep.count()));
+        QObject::connect(retry_.get(), &QTimer::timeout, [this] { RetryHeld(); });
+    }
+    if (!retry_->isActive())
+        retry_->start();
+}
+
+void IniSettingsStore::RetryHeld()
+{
+    std::vector<std::string> paths;
+    for (const auto& [path, changes] : held_)
+        paths.push_back(path);
+    std::vector<std::string> refusals;
+    for (const std::string& path : paths) {
+        const Outcome outcome = Commit(path, nullptr, std::chrono::milliseconds(0));
+        if (outcome.result == SaveResult::Refused)
+            refusals.push_back(outcome.refusal);
+    }
+    if (held_.empty() && retry_)
+        retry_->stop();
+    // Told last: the listener may show a message, whose own event loop comes back here.
+    for (const std::string& text : refusals)
+        TellRefused(text);
+}
+
+SaveResult IniSettingsStore::SaveSetting(std::string_view appName, std::string_view section,
+                                         std::string_view key, std::string_view value)
 {
     RequireName(appName);
     RequireName(section);
     RequireName(key);
+    const std::string path = FileFor(appName);
     // A text that is not UTF-8 would make the whole file read as corrupt from then on.
-    for (std::string_view text : {section, key, value})
-        if (!IsValidUtf8(text))
-            return false;
-    if (!QDir().mkpath(QString::fromStdString(folder_)))
-        return false;
-    const Change change{std::string(section), std::string(key), std::string(value), false};
-    return Commit(FileFor(appName), &change);
+    for (std::string_view text : {section, key, value}) {
+        if (!IsValidUtf8(text)) {
+            TellRefused(RefusalText(path, "a text to be saved is not UTF-8"));
+            return SaveResult::Refused;
+        }
+    }
+    if (!QDir().mkpath(QString::fromStdString(folder_))) {
+        TellRefused(RefusalText(path, "its folder cannot be made"));
+        return SaveResult::Refused;
+    }
+    return Save(path, Change{std::string(section), std::string(key), std::string(value), false});
 }
 
-bool IniSettingsStore::DeleteSetting(std::string_view appName, std::string_view section)
+SaveResult IniSettingsStore::DeleteSetting(std::string_view appName, std::string_view section)
 {
     RequireName(appName);
     RequireName(section);
     const std::string path = FileFor(appName);
     if (!held_.contains(path) && !QFileInfo::exists(QString::fromStdString(path)))
-        return true;
-    const Change change{std::string(section), {}, {}, true};
-    return Commit(path, &change);
+        return SaveResult::Written;
+    return Save(path, Change{std::string(section), {}, {}, true});
 }
 
 namespace {
@@ -488,17 +613,17 @@ std::string MemorySettingsStore::GetSetting(std::string_view appName, std::strin
     return it == values_.end() ? std::string(defaultValue) : it->second;
 }
 
-bool MemorySettingsStore::SaveSetting(std::string_view appName, std::string_view section,
-                                      std::string_view key, std::string_view value)
+SaveResult MemorySettingsStore::SaveSetting(std::string_view appName, std::string_view section,
+                                            std::string_view key, std::string_view value)
 {
     RequireName(appName);
     RequireName(section);
     RequireName(key);
     values_[MemoryKey(appName, section, key)] = value;
-    return true;
+    return SaveResult::Written;
 }
 
-bool MemorySettingsStore::DeleteSetting(std::string_view appName, std::string_view section)
+SaveResult MemorySettingsStore::DeleteSetting(std::string_view appName, std::string_view section)
 {
     RequireName(appName);
     RequireName(section);
@@ -507,7 +632,7 @@ bool MemorySettingsStore::DeleteSetting(std::string_view appName, std::string_vi
     prefix += Fold(section);
     prefix += '\0';
     std::erase_if(values_, [&](const auto& kv) { return kv.first.starts_with(prefix); });
-    return true;
+    return SaveResult::Written;
 }
 
 std::size_t MemorySettingsStore::KeyCount(std::string_view appName) const

@@ -12,6 +12,7 @@
 #include "common/kinds.h"
 #include "common/numbers.h"
 #include "document/document_state.h"
+#include "document/field_rules.h"
 #include "document/panel_fields.h"
 #include "document/step_runner.h"
 #include "engine/angles.h"
@@ -30,6 +31,7 @@ using document::LengthField;
 using engine::kDegToRad;
 
 constexpr const char* kCrossing = "Not possible... Hip rezudes will cross!";
+constexpr const char* kAngleRange = "Bay Angle must be between 0 and 90 degrees.";
 
 double SinDeg(double degrees) { return std::sin(degrees * kDegToRad); }
 double TanDeg(double degrees) { return std::tan(degrees * kDegToRad); }
@@ -42,6 +44,10 @@ struct BayRuns {
     float r36 = 0, r37 = 0, r30 = 0, r31 = 0;
 };
 
+// What the fields hold once the missing dimension is worked out: a bay to check and carry,
+// one not entered in full, one reset without a cause, or one refused (and reset).
+enum class Entered : int8_t { Complete, Incomplete, Reset, Refused };
+
 // One run of the solver over the panel's four bay fields.
 class BaySolver {
 public:
@@ -52,11 +58,15 @@ public:
     }
 
     // `recalculated` is true on the run that follows the dutch hip's adjustment of its run.
-    // True when the bay roof was refused because its hips would cross.
+    // True when the bay roof was refused: its hips would cross, or the dimension worked out is
+    // no bay's.
     bool Solve(bool recalculated)
     {
-        if (!DeriveMissing())
-            return false;
+        const Entered entered = DeriveMissing();
+        if (entered != Entered::Complete) {
+            Hold(entered == Entered::Incomplete);
+            return entered == Entered::Refused && s_.RoofType == common::RoofType::Bay;
+        }
         // The Design view of a bay shows the new values at once.
         if (run_.Condition([&] { return p_.VSTab(0).CurrentTab() == 0 && s_.RoofType != common::RoofType::DutchHip; })) {
             run_([&] {
@@ -67,8 +77,12 @@ public:
         if (!CompleteAndInRange())
             return false;
         const BayRuns runs = Runs();
-        if (HipsCross(runs, recalculated))
+        if (HipsCross(runs, recalculated)) {
+            // The dutch rezude keeps the bay the adjusted run gave it.
+            if (s_.RoofType == common::RoofType::Bay)
+                Hold(false);
             return s_.RoofType == common::RoofType::Bay;
+        }
         CarryBay(runs);
         return false;
     }
@@ -98,8 +112,14 @@ private:
         s_.m_BayDerivedField = which;
     }
 
-    bool DeriveMissing();
+    CRezude& Carrier() { return s_.RoofType == common::RoofType::DutchHip ? *s_.Rezude2 : *s_.Rezude1; }
+    // The bay refused: the message, the Reset that empties the fields, and the cause kept.
+    void Refuse(const char* message, const char* title, const std::string& cause);
+
+    Entered DeriveMissing();
+    Entered Worked(int16_t which);
     bool CompleteAndInRange();
+    void Hold(bool entered);
     BayRuns Runs();
     bool HipsCross(const BayRuns& runs, bool recalculated);
     void CarryBay(const BayRuns& runs);
@@ -114,44 +134,44 @@ private:
     LengthField& angle_;
 };
 
-// The missing dimension, derived into its field; false when the solver ends here.
-bool BaySolver::DeriveMissing()
+// The missing dimension, derived into its field.
+Entered BaySolver::DeriveMissing()
 {
     if (run_.Condition([&] { return P() == 0; })) {
         if (run_.Condition([&] { return B() * A() * F() == 0; }))
-            return false;
+            return Entered::Incomplete;
         if (run_.Condition([&] { return A() == 90; })) {
             Message("Projection must be entered if bay angle = 90\u00BA", detail::kAppTitle);
             run_([&] { p_.Command1_Click(); });
-            return false;
+            return Entered::Reset;
         }
         Derive(projection_, 1, [&] {
             run_([&] { projection_.SetValue((B() - F()) / 2); });
             run_([&] { projection_.SetValue(P() / std::tan(engine::kHalfPi - A() * kDegToRad)); });
         });
-        return !Incomplete();
+        return Worked(1);
     }
     if (run_.Condition([&] { return F() == 0; })) {
         if (run_.Condition([&] { return B() * A() * P() == 0; }))
-            return false;
+            return Entered::Incomplete;
         Derive(face_, 2, [&] {
             run_([&] { face_.SetValue(P() * TanDeg(90 - A())); });
             run_([&] { face_.SetValue(B() - 2 * F()); });
         });
-        return !Incomplete();
+        return Worked(2);
     }
     if (run_.Condition([&] { return B() == 0; })) {
         if (run_.Condition([&] { return P() * A() * F() == 0; }))
-            return false;
+            return Entered::Incomplete;
         Derive(back_, 3, [&] {
             run_([&] { back_.SetValue(P() * TanDeg(90 - A())); });
             run_([&] { back_.SetValue(2 * B() + F()); });
         });
-        return !Incomplete();
+        return Worked(3);
     }
     if (run_.Condition([&] { return A() == 0; })) {
         if (run_.Condition([&] { return P() * B() * F() == 0; }))
-            return false;
+            return Entered::Incomplete;
         Derive(angle_, 4, [&] {
             if (run_.Condition([&] { return B() == F(); })) {
                 run_([&] { angle_.SetValue(90); });
@@ -165,8 +185,59 @@ bool BaySolver::DeriveMissing()
                 run_([&] { angle_.SetValue(A() * engine::kRadToDeg); });
             }
         });
+        return Worked(4);
     }
-    return true;
+    return Entered::Complete;
+}
+
+// A dimension worked out is held to the rules of a typed one: a length above 0, an angle
+// above 0 and at most 90 (a face as wide as the back or wider gives neither). One that breaks
+// them refuses the bay, as crossing hips do.
+Entered BaySolver::Worked(int16_t which)
+{
+    static constexpr const char* kWhat[] = {"", "projection", "face", "back", "bay angle"};
+    LengthField& field = which == 1 ? projection_ : which == 2 ? face_ : which == 3 ? back_ : angle_;
+    double value = 0;
+    if (!run_.Condition([&] {
+            value = field.Value();
+            return true;
+        }))
+        return Entered::Incomplete;
+    const bool angle = which == 4;
+    if (angle ? value > 0 && value <= 90 : value > 0)
+        return Incomplete() ? Entered::Incomplete : Entered::Complete;
+    std::string shown;
+    run_([&] { shown = angle ? field.Text() : s_.MzrConverter1.Inch2Mezur(value); });
+    const std::string cause = std::string("its ") + kWhat[which] + " would be " + shown + (angle ? " degrees" : "");
+    if (angle)
+        Refuse(kAngleRange, "Bay dimensions", cause);
+    else
+        Refuse(("Not possible... The " + std::string(kWhat[which]) + " would be " + shown + "!").c_str(),
+               "Bay Dimensions", cause);
+    return Entered::Refused;
+}
+
+void BaySolver::Refuse(const char* message, const char* title, const std::string& cause)
+{
+    Message(message, title);
+    run_([&] { p_.Command1_Click(); });
+    if (s_.RoofType == common::RoofType::Bay)
+        s_.m_BayNotBuilt = cause;
+}
+
+// The rezude that carries the bay holds what its fields show (`entered`), a bay not entered
+// in full too, or no bay once it was reset: a project saves it and opens it again as the
+// panel shows it. The dutch rezude's run is its projection.
+void BaySolver::Hold(bool entered)
+{
+    CRezude& r = Carrier();
+    const auto value = [entered](double shown) { return entered ? ToSingle(shown) : 0.0f; };
+    run_([&] { r.m_Back = value(B()); });
+    run_([&] { r.m_Face = value(F()); });
+    run_([&] { r.m_BayAngle = value(A()); });
+    run_([&] { r.m_Projection = value(P()); });
+    if (s_.RoofType == common::RoofType::DutchHip)
+        run_([&] { r.Span(value(P())); });
 }
 
 // All four entered, the angle within its range.
@@ -175,7 +246,7 @@ bool BaySolver::CompleteAndInRange()
     if (Incomplete())
         return false;
     if (run_.Condition([&] { return A() <= 0 || A() > 90; })) {
-        Message("Bay Angle must be between 0 and 90 degrees.", "Bay dimensions");
+        Message(kAngleRange, "Bay dimensions");
         return false;
     }
     return true;
@@ -190,15 +261,7 @@ BayRuns BaySolver::Runs()
         const float halfAngle = ToSingle(90 - A() / 2);
         b.r37 = ToSingle(u / SinDeg(halfAngle));
     });
-    run_([&] {
-        if (A() == 90) {
-            b.r30 = ToSingle(P());
-        } else {
-            float t = ToSingle(90 - A());
-            t = ToSingle(P() * TanDeg(t));
-            b.r30 = ToSingle(std::sqrt(static_cast<double>(t) * t + P() * P()));
-        }
-    });
+    run_([&] { b.r30 = document::BaySideWall(P(), A()); });
     run_([&] { b.r31 = ToSingle(B() - 2.0 * b.r30); });
     return b;
 }
@@ -217,9 +280,7 @@ bool BaySolver::HipsCross(const BayRuns& runs, bool recalculated)
             cause = "its back, " + units.Inch2Mezur(B()) + ", is shorter than twice its side wall, " +
                     units.Inch2Mezur(2.0 * runs.r30) + ", so its hips would cross";
         });
-        Message(kCrossing, "Bay Dimensions");
-        run_([&] { p_.Command1_Click(); });
-        s_.m_BayNotBuilt = cause;
+        Refuse(kCrossing, "Bay Dimensions", cause);
     } else if (s_.RoofType == common::RoofType::DutchHip && !recalculated) {
         // The dutch run gives way to two thirds of the main run; the dutch rezude is
         // then calculated from what the fields show, so the two agree.
@@ -236,13 +297,10 @@ bool BaySolver::HipsCross(const BayRuns& runs, bool recalculated)
 void BaySolver::CarryBay(const BayRuns& runs)
 {
     const bool dutch = s_.RoofType == common::RoofType::DutchHip;
-    CRezude& r = dutch ? *s_.Rezude2 : *s_.Rezude1;
+    CRezude& r = Carrier();
     if (!dutch)
         s_.m_BayNotBuilt.clear();
-    run_([&] { r.m_Back = ToSingle(B()); });
-    run_([&] { r.m_Face = ToSingle(F()); });
-    run_([&] { r.m_BayAngle = ToSingle(A()); });
-    run_([&] { r.m_Projection = ToSingle(P()); });
+    Hold(true);
     r.R30 = runs.r30;
     r.R31 = runs.r31;
     r.R36 = runs.r36;

@@ -173,6 +173,8 @@ void CalculateRoof(document::Document& doc, bool loading)
     CRezude& r2 = *s.Rezude2;
     document::StepRunner run = document::Steps(doc, "CalculateRoof");
     Choice c{doc, p, r1, r2, run};
+    int shownBefore = 0;
+    platform::StepRunner::Silent()([&] { shownBefore = p.VSTab(0).CurrentTab(); });
 
     switch (s.RoofType) {
     case Stored(RoofType::CommonGable):
@@ -215,6 +217,8 @@ void CalculateRoof(document::Document& doc, bool loading)
     default: // 6, 7 and unknown codes: nothing, the captions stay
         break;
     }
+    // A roof with fewer tabs than the tab shown: its last tab, drawn now that the roof is built.
+    ShowViewTabAfterCaptions(doc, shownBefore);
 
     SetHelpContext(doc);
 }

@@ -43,10 +43,14 @@ constexpr Shared kLongValleyShared[] = {
     {&R::CommonSeat, &R::Seat},
 };
 
+// Which heel and seat a field set shows: the calculation's, or what the rezude holds.
+enum class HeelAndSeat : int8_t { Calculated, Held };
+
 // A rezude's results into one set of fields: index 0 the first rezude's (with the ridge
 // board and the hip or valley lumber), 1 the rear rezude's of a dual slope roof. Lengths go
 // in as text; the combos take values.
-void WriteFieldSet(StepRunner& run, document::Document& doc, const CRezude& r, int index)
+void WriteFieldSet(StepRunner& run, document::Document& doc, const CRezude& r, int index,
+                   HeelAndSeat heelAndSeat = HeelAndSeat::Calculated)
 {
     document::PanelFields& p = doc.panel;
     const double d = doc.state.SlopeDenominator;
@@ -59,8 +63,9 @@ void WriteFieldSet(StepRunner& run, document::Document& doc, const CRezude& r, i
     run([&] { detail::ShowAngle(doc, p.cboDegrees(index), r.degrees()); });
     run([&] { asText(p.FtSpan(index), r.Span()); });
     run([&] { asText(p.FtOverhang(index), r.Overhang()); });
-    run([&] { asText(p.FtHeel(index), r.CommonHeel()); });
-    run([&] { asText(p.FtSeat(index), r.CommonSeat()); });
+    const bool held = heelAndSeat == HeelAndSeat::Held;
+    run([&] { asText(p.FtHeel(index), held ? r.Heel() : r.CommonHeel()); });
+    run([&] { asText(p.FtSeat(index), held ? r.Seat() : r.CommonSeat()); });
     run([&] { p.LWRezude(index).SetLeftValue(r.Thickness()); });
     run([&] { p.LWRezude(index).SetRightValue(r.Depth()); });
     if (first) {
@@ -209,6 +214,15 @@ void Rezude1_Calculated(document::Document& doc)
 
     Redraw(run, doc, views::Source::Rezude1);
     RedrawShownTab(run, doc, views::Source::Rezude1);
+}
+
+void ShowFirstRezude(document::Document& doc)
+{
+    if (!Ready(doc.state))
+        return;
+    StepRunner run = StepRunner::Silent();
+    WriteFieldSet(run, doc, *doc.state.Rezude1, 0, HeelAndSeat::Held);
+    run([&] { doc.panel.Refresh(); });
 }
 
 void Rezude2_Calculated(document::Document& doc)

@@ -46,6 +46,14 @@ void SwitchTab(document::Document& doc, int16_t& index, int16_t& oldTab, int16_t
 void VSTab_Switch(document::Document& doc, int16_t& index, int16_t& oldTab, int16_t& newTab,
                   int16_t& cancel);
 
+// After the view tabs' captions were set (a roof type chosen, a hip end's slope changed): a
+// strip whose tabs no longer reach the tab it showed (`shownBefore`) shows its last tab, a
+// change it makes without a switch, as the captions are set before the roof is complete. That
+// tab is then switched to as a click would switch to it, but for the focus, which stays: the
+// drawings, the sheets and the exports read the tab the strip shows (m_CurrentTab). Nothing
+// when the strip shows the tab it showed. An error is shown titled "VSTab_Switch".
+void ShowViewTabAfterCaptions(document::Document& doc, int shownBefore);
+
 // One row of the switch table carried out: the steps before the view (spacing boxes shown,
 // member types, the recalculation; a bay member row stops at once while a bay dimension is
 // missing, and draws with the layout box's display flag off), the row's routine with its
@@ -67,17 +75,36 @@ void RedrawView(document::Document& doc, views::RedrawTable table);
 void Rezude1_Calculated(document::Document& doc);
 void Rezude2_Calculated(document::Document& doc);
 
+// The first rezude's inputs in its fields, as its Calculated handler writes them, the heel and
+// seat as the rezude holds them: for a roof that is not calculated (a bay whose dimensions
+// are not all entered), whose fields would otherwise keep what was there before. Failing
+// steps are skipped.
+void ShowFirstRezude(document::Document& doc);
+
 // Derives the missing one of the four bay dimensions (shown in the calculated look and
 // recorded in m_BayDerivedField), checks them and calculates the bay: Rezude2's for the
-// dutch hip, else Rezude1's. A dutch hip whose hips would cross gets two thirds of the
-// main run as its dutch run and is calculated with it. A bay roof whose hips would cross is
-// refused and reset, its cause kept in m_BayNotBuilt; true when this run refused it so.
+// dutch hip (whose run is its projection), else Rezude1's. A bay not entered in full is held
+// by its rezude as the fields show it. A dutch hip whose hips would cross gets two thirds of
+// the main run as its dutch run and is calculated with it. A bay roof whose hips would cross,
+// or whose dimension worked out is no bay's (a length of 0 or less, an angle outside 0 to
+// 90), is refused and reset, its cause kept in m_BayNotBuilt and its rezude holding no bay;
+// true when this run refused it so.
 bool CalculateBayDimensions(document::Document& doc);
 
 // Keeps the gambrel consistent after the named input changed ("Lower Span", "Upper Span",
 // "Lower Height", "Upper Height", "Lower Slope", "Upper Slope", "Heel", "Seat", "Rezude",
 // "Overhang", "Fascia", "Ridge"; compared without case; any other name does nothing).
 void CalculateGambrelDimensions(document::Document& doc, const std::string& changed);
+
+// Why the gambrel that CalculateGambrelDimensions would work out of the panel as it stands,
+// after the named input changed, is refused (document::GambrelFault); null when it is taken
+// or the name is none of the twelve. Reads the fields and rezudes as the solver reads them
+// and writes nothing, so a commit can refuse before it changes anything. Null while a project
+// loads: the loader judged the file whole before it applied anything.
+const char* GambrelFault(document::Document& doc, const std::string& changed);
+// The same for the regular gambrel the panel's span and overhang would give, whichever mode
+// is chosen now.
+const char* RegularGambrelFault(document::Document& doc);
 
 // The gambrel's redraw after its commands: the lower gambrel rezude (Rezude1) on the view tab
 // "Gambrel Bottom" (1), the upper (Rezude2) on "Gambrel Top" (2), nothing on any other tab

@@ -200,23 +200,16 @@ void RunTabRow(document::Document& doc, const views::TabRow& row, bool applyFocu
         ApplyFocus(doc, row);
 }
 
-void VSTab_Switch(document::Document& doc, int16_t& index, int16_t& /*oldTab*/, int16_t& newTab,
-                  int16_t& /*cancel*/)
+namespace {
+
+// The view tab `newTab` recorded, its box chosen and cleared, and its row carried out (the
+// row's focus rule with it where `applyFocus`).
+void SwitchViewTab(document::Document& doc, int16_t newTab, bool applyFocus)
 {
     // A tab chosen is one user action: the views it draws show one message between them.
     const document::Action action;
-    // No switch is ever refused: Cancel stays as it came.
     document::Guard(&doc.prompts, "VSTab_Switch", [&] {
         document::DocumentState& s = doc.state;
-        document::PanelFields& p = doc.panel;
-
-        if (index == 1) {
-            // The input tabs: the lock marks follow the input set now shown. Nothing is drawn.
-            s.SetChecked(Mark::mnuSettingsHeelLocked, p.chkHeel(newTab).Value() != 0);
-            s.SetChecked(Mark::mnuSettingsSeatLocked, p.chkSeat(newTab).Value() != 0);
-            return;
-        }
-
         s.m_CurrentTab = newTab;
         if (s.Window)
             s.Window->SetSpacingVisible(false);
@@ -237,8 +230,36 @@ void VSTab_Switch(document::Document& doc, int16_t& index, int16_t& /*oldTab*/, 
         const int r1Kind = Need(s.Rezude1).RezudeType();
         ApplyHipMenus(doc, s.RoofType, r1Kind);
         if (const views::TabRow* row = views::FindTabRow(s.RoofType, r1Kind, newTab, s.m_BayDerivedField))
-            RunTabRow(doc, *row);
+            RunTabRow(doc, *row, applyFocus);
     });
+}
+
+} // namespace
+
+void VSTab_Switch(document::Document& doc, int16_t& index, int16_t& /*oldTab*/, int16_t& newTab,
+                  int16_t& /*cancel*/)
+{
+    // No switch is ever refused: Cancel stays as it came.
+    if (index != 1) {
+        SwitchViewTab(doc, newTab, true);
+        return;
+    }
+    // The input tabs: the lock marks follow the input set now shown. Nothing is drawn.
+    const document::Action action;
+    document::Guard(&doc.prompts, "VSTab_Switch", [&] {
+        document::DocumentState& s = doc.state;
+        document::PanelFields& p = doc.panel;
+        s.SetChecked(Mark::mnuSettingsHeelLocked, p.chkHeel(newTab).Value() != 0);
+        s.SetChecked(Mark::mnuSettingsSeatLocked, p.chkSeat(newTab).Value() != 0);
+    });
+}
+
+void ShowViewTabAfterCaptions(document::Document& doc, int shownBefore)
+{
+    int tab = shownBefore;
+    platform::StepRunner::Silent()([&] { tab = doc.panel.VSTab(0).CurrentTab(); });
+    if (tab != shownBefore)
+        SwitchViewTab(doc, static_cast<int16_t>(tab), false);
 }
 
 void RedrawView(document::Document& doc, views::RedrawTable table)

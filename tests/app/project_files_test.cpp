@@ -1166,6 +1166,33 @@ TEST_F(ProjectFiles, TheRecentFileItemsOpenTheStoredPaths)
     EXPECT_EQ(s.m_FilePath, barn);
 }
 
+// A lock that can never be taken (a folder where the lock file goes) of the recent files, and
+// of the settings the exit writes: the open goes on and the menu shows the file, and the
+// person is told once a run, in words, that settings cannot be saved; not again at the next
+// open, nor at the exit.
+TEST_F(ProjectFiles, ALockThatCanNeverBeTakenIsSaidOnceARun)
+{
+    const std::string recent = store->FileFor("Rezude");
+    std::filesystem::create_directories(recent + ".lock");
+    std::filesystem::create_directories(SettingsFile() + ".lock");
+    frmDocument& w = Loaded();
+    const std::string barn = Write("barn.rft", Fixture("1", "HipEndSlope=6\r\n"));
+    const std::string shed = Write("shed.rft", Fixture("3"));
+    const std::vector<std::string> said = {"Settings: Settings cannot be saved in \"" + recent + "\": its lock \"" +
+                                           recent + ".lock\" is a folder, not a file."};
+    Open(barn);
+    EXPECT_EQ(w.state().m_FilePath, barn);
+    EXPECT_EQ(w.MenuAction("mnuFileMRU", 0)->text().toStdString(), "&1 " + app::LongDirFix(barn, 60));
+    EXPECT_EQ(MessageTexts(), said);
+    Open(shed);
+    EXPECT_EQ(w.state().m_FilePath, shed);
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(MessageTexts(), said);
+    EXPECT_FALSE(std::filesystem::exists(recent));
+    EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
+}
+
 // ---- unsaved work --------------------------------------------------------------------------------------
 
 TEST_F(ProjectFiles, UnsavedWorkIsNotDiscardedWithoutAsking)

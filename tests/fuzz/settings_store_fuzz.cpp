@@ -49,6 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     platform::IniSettingsStore store(folder);
+    std::string refusal;
+    store.OnRefused([&refusal](const std::string& text) { refusal = text; });
     const std::string path = store.FileFor(kApp);
     fuzz::WriteFile(path, file);
 
@@ -65,7 +67,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         allDefaults = allDefaults && before.back() == kDefault;
     }
 
-    const bool done = remove ? store.DeleteSetting(kApp, section) : store.SaveSetting(kApp, section, key, value);
+    const platform::SaveResult result =
+        remove ? store.DeleteSetting(kApp, section) : store.SaveSetting(kApp, section, key, value);
+    // No other program takes the lock here: a change is written or refused, never held.
+    FUZZ_CHECK(result != platform::SaveResult::Held);
+    const bool done = result == platform::SaveResult::Written;
+    // The owner is told of a refusal, and of nothing else.
+    FUZZ_CHECK(done == refusal.empty());
     if (!done) {
         // Refused: a text that is not UTF-8. Nothing changed.
         FUZZ_CHECK(!remove && !(IsUtf8(section) && IsUtf8(key) && IsUtf8(value)));

@@ -146,6 +146,91 @@ TEST_F(RefusalCleared, TheFieldsNextEntryTakesTheRefusalOffTheStatusLine)
     }
 }
 
+// The value a refusal gave back is no new entry: committed again as the focus moves on (Enter
+// refused the entry and the field is then left, or the field is left again), it leaves the
+// refusal standing and the field showing it; only an entry of the user's own takes it off.
+TEST_F(RefusalCleared, TheValueGivenBackCommittedAgainAsTheFocusMovesOnLeavesTheRefusal)
+{
+    const auto none = [] {};
+    int enter = 13;
+    struct Again {
+        const char* what;
+        std::function<void()> setUp;
+        std::function<void()> refuse; // an entry refused on the status line
+        std::function<void()> again;  // the focus moves on: the value given back committed again
+        std::function<std::string()> shown;
+    };
+    const Again cases[] = {
+        {"run, left twice", none, [this] { LeaveSpan(0, "-12"); }, [this] { panel->FtSpan_LostFocus(0); },
+         [this] { return Text(panel->FtSpan(0)); }},
+        {"overhang, Enter then left", none,
+         [this, &enter] {
+             panel->FtOverhang(0).SetText(QStringLiteral("-1"));
+             panel->FtOverhang_KeyPress(0, enter);
+         },
+         [this] { panel->FtOverhang_LostFocus(0); }, [this] { return Text(panel->FtOverhang(0)); }},
+        {"slope pair, Enter then left", none,
+         [this] {
+             TypeSlope(0, "0", "12");
+             Enter(0);
+         },
+         [this] { panel->LWSlope_LostFocus(0); },
+         [this] { return (panel->LWSlope(0).LeftText() + "/" + panel->LWSlope(0).RightText()).toStdString(); }},
+        {"degrees, Enter then left", none,
+         [this, &enter] {
+             TypeDegrees(0, "-10");
+             panel->cboDegrees_KeyPress(0, enter);
+         },
+         [this] { panel->cboDegrees_LostFocus(0); }, [this] { return Degrees(0); }},
+        {"lumber, Enter then left", none, [this] { EnterLumber(panel->LWRezude(0), 1.5, 101); },
+         [this] { panel->LWRezude_LostFocus(0); },
+         [this] { return panel->LWRezude(0).RightText().toStdString(); }},
+        {"kneewall, Enter then left",
+         [this] {
+             panel->FtKneewall(0).SetValue(36);
+             input::SetAndRun(panel->chkKneewall(0), 1);
+         },
+         [this, &enter] {
+             panel->FtKneewall(0).SetText(QStringLiteral("1048577"));
+             panel->FtKneewall_KeyPress(0, enter);
+         },
+         [this] { panel->FtKneewall_LostFocus(0); }, [this] { return Text(panel->FtKneewall(0)); }},
+        {"spacing, Enter then left",
+         [this] {
+             Choose("Hip");
+             EnterSpacing("16");
+         },
+         [this] { EnterSpacing("1048577"); },
+         [this] { panel->cboSpacing_LostFocus(); }, [this] { return panel->cboSpacing().Text().toStdString(); }},
+        {"bay dimension, left twice",
+         [this] {
+             Choose("Bay Roof");
+             panel->FtFace_GotFocus();
+         },
+         [this] {
+             panel->FtFace().SetText(QStringLiteral("1048577"));
+             panel->FtFace_LostFocus();
+         },
+         [this] { panel->FtFace_LostFocus(); }, [this] { return Text(panel->FtFace()); }},
+    };
+    for (const Again& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.setUp();
+        ResetCounts();
+        prompts.Clear();
+        c.refuse();
+        const std::string refusal = window.statusText;
+        ASSERT_NE(refusal, "") << "refused on the status line";
+        const std::string givenBack = c.shown();
+        c.again();
+        EXPECT_EQ(window.statusText, refusal) << "the value given back took the refusal off";
+        EXPECT_EQ(c.shown(), givenBack);
+        ExpectNoMessages();
+        prompts.Clear();
+        window.statusText.clear();
+    }
+}
+
 // The refusal is the refused field's: another field's value, a hint shown since, and a
 // refusal of another field stay as they are.
 TEST_F(RefusalCleared, AnotherFieldsValueLeavesTheRefusalStanding)

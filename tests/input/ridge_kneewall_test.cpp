@@ -303,28 +303,61 @@ TEST_F(Kneewall, ANegativeDistanceIsNoKneewall)
     EXPECT_EQ(state.Rezude1->Kneewall(), 0.0f);
 }
 
-// Committing a distance: above 0 it goes to the rezude and calculates; 0 or less changes
-// nothing, on Enter and on leaving.
-TEST_F(Kneewall, ACommitTakesADistanceAboveZeroOnly)
+// Committing a height, on leaving and on Enter, reads it as a project file's key is read: above
+// 0 it goes to the rezude and calculates; 0 is no kneewall and goes to the rezude too (it once
+// left the rezude at 48 behind a field showing 0"); a negative height is refused on the status
+// line and the field shows the height in use, 48" = 4'-0". Other keys commit nothing. Index 1
+// works on Rezude2.
+TEST_F(Kneewall, ACommitTakesZeroAsNoKneewallAndRefusesANegativeHeight)
 {
-    input::SetAndRun(panel->chkKneewall(0), 1);
-    Recount();
-    panel->FtKneewall(0).SetValue(48);
-    panel->FtKneewall_LostFocus(0);
-    EXPECT_EQ(state.Rezude1->Kneewall(), 48.0f);
-    EXPECT_EQ(calculated1, 1);
-    for (const double distance : {0.0, -6.0}) {
-        panel->FtKneewall(0).SetValue(distance);
-        panel->FtKneewall_LostFocus(0);
+    ChooseRoof("Dual Slope");
+    const std::string negative = "A kneewall height cannot be negative: the kneewall was not changed.";
+    for (int index : {0, 1}) {
+        SCOPED_TRACE(index);
+        CRezude& r = index == 0 ? *state.Rezude1 : *state.Rezude2;
+        int& calculated = index == 0 ? calculated1 : calculated2;
+        controls::MzrText& field = panel->FtKneewall(index);
+        input::SetAndRun(panel->chkKneewall(index), 1);
+        Recount();
+        window.statusText.clear();
+        field.SetValue(48);
+        panel->FtKneewall_LostFocus(index);
+        EXPECT_EQ(r.Kneewall(), 48.0f);
+        EXPECT_EQ(calculated, 1);
+
+        field.SetText(QStringLiteral("0"));
+        panel->FtKneewall_LostFocus(index);
+        EXPECT_EQ(r.Kneewall(), 0.0f);
+        EXPECT_EQ(calculated, 2);
+        field.SetValue(48);
         int enter = 13;
-        panel->FtKneewall_KeyPress(0, enter);
+        panel->FtKneewall_KeyPress(index, enter);
+        EXPECT_EQ(r.Kneewall(), 48.0f);
+        EXPECT_EQ(calculated, 3);
+        EXPECT_EQ(window.statusText, "");
+
+        for (const char* text : {"-6", "-2'", "-1/16"}) {
+            SCOPED_TRACE(text);
+            window.statusText.clear();
+            field.SetText(QString::fromUtf8(text));
+            panel->FtKneewall_LostFocus(index);
+            EXPECT_EQ(window.statusText, negative);
+            EXPECT_EQ(field.Text().toStdString(), "4'-0\"");
+            window.statusText.clear();
+            field.SetText(QString::fromUtf8(text));
+            panel->FtKneewall_KeyPress(index, enter);
+            EXPECT_EQ(window.statusText, negative);
+            EXPECT_EQ(field.Text().toStdString(), "4'-0\"");
+        }
+        EXPECT_EQ(r.Kneewall(), 48.0f);
+        EXPECT_EQ(calculated, 3);
+
+        int key = 'a';
+        field.SetValue(30);
+        panel->FtKneewall_KeyPress(index, key);
+        EXPECT_EQ(r.Kneewall(), 48.0f);
+        EXPECT_TRUE(prompts.Messages().empty());
     }
-    EXPECT_EQ(state.Rezude1->Kneewall(), 48.0f);
-    EXPECT_EQ(calculated1, 1);
-    int key = 'a';
-    panel->FtKneewall(0).SetValue(30);
-    panel->FtKneewall_KeyPress(0, key);
-    EXPECT_EQ(state.Rezude1->Kneewall(), 48.0f);
 }
 
 // In a window: setting the box gives the field the focus; clearing it gives it to the main

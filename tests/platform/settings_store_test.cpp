@@ -4,6 +4,7 @@
 #include "common/error.h"
 #include "test_util.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/unprivileged.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -17,11 +18,14 @@
 #include <QThread>
 
 #include <array>
+#include <ostream>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -29,12 +33,33 @@
 
 using platform::IniSettingsStore;
 using platform::MemorySettingsStore;
+using platform::SaveResult;
 using namespace platform_test;
+
+namespace platform {
+void PrintTo(SaveResult result, std::ostream* out)
+{
+    *out << (result == SaveResult::Written ? "Written" : result == SaveResult::Held ? "Held" : "Refused");
+}
+} // namespace platform
 
 namespace {
 
+constexpr SaveResult Written = SaveResult::Written;
+constexpr SaveResult Held = SaveResult::Held;
+constexpr SaveResult Refused = SaveResult::Refused;
+
 class SettingsStoreTest : public ::testing::Test {
 protected:
+    SettingsStoreTest() { Listen(store_); }
+    // Keeps what a store tells its owner of the changes it refused.
+    void Listen(IniSettingsStore& store)
+    {
+        store.OnRefused([this](const std::string& text) { told_.push_back(text); });
+    }
+
+    // Before the store: its destructor may still tell.
+    std::vector<std::string> told_;
     QTemporaryDir dir_;
     ScopedEnv config_{"XDG_CONFIG_HOME", dir_.path().toStdString()};
     IniSettingsStore store_;
@@ -67,10 +92,10 @@ TEST_F(SettingsStoreTest, AbsentKeyGivesTheDefaultAndNothingIsWrittenByReading)
 
 TEST_F(SettingsStoreTest, SavedTextReadsBackAndKeysIgnoreLetterCase)
 {
-    ASSERT_TRUE(store_.SaveSetting("Quillo", "Colors", "CalcBackground", "8421376"));
+    ASSERT_EQ(store_.SaveSetting("Quillo", "Colors", "CalcBackground", "8421376"), Written);
     EXPECT_EQ(store_.GetSetting("Quillo", "Colors", "CalcBackGround", "0"), "8421376");
     EXPECT_EQ(store_.GetSetting("QUILLO", "colors", "calcbackground", "0"), "8421376");
-    ASSERT_TRUE(store_.SaveSetting("Quillo", "Colors", "CALCBACKGROUND", "255"));
+    ASSERT_EQ(store_.SaveSetting("Quillo", "Colors", "CALCBACKGROUND", "255"), Written);
     EXPECT_EQ(store_.GetSetting("Quillo", "Colors", "CalcBackground", "0"), "255");
     // One key, not two.
     EXPECT_EQ(ReadBytes(File("Quillo")), "[Colors]\nCalcBackground=255\n");
@@ -78,9 +103,9 @@ TEST_F(SettingsStoreTest, SavedTextReadsBackAndKeysIgnoreLetterCase)
 
 TEST_F(SettingsStoreTest, ApplicationsAndSectionsAreSeparate)
 {
-    ASSERT_TRUE(store_.SaveSetting("Sparvik", "Settings", "Units", "1"));
-    ASSERT_TRUE(store_.SaveSetting("Rezude", "Options", "Show Tips at Startup", "0"));
-    ASSERT_TRUE(store_.SaveSetting("Sparvik", "DXF", "Units", "2"));
+    ASSERT_EQ(store_.SaveSetting("Sparvik", "Settings", "Units", "1"), Written);
+    ASSERT_EQ(store_.SaveSetting("Rezude", "Options", "Show Tips at Startup", "0"), Written);
+    ASSERT_EQ(store_.SaveSetting("Sparvik", "DXF", "Units", "2"), Written);
     EXPECT_EQ(store_.GetSetting("Sparvik", "Settings", "Units", "0"), "1");
     EXPECT_EQ(store_.GetSetting("Sparvik", "DXF", "Units", "0"), "2");
     EXPECT_EQ(store_.GetSetting("Rezude", "Settings", "Units", "0"), "0");
@@ -94,12 +119,12 @@ TEST_F(SettingsStoreTest, AnyTextSurvivesARoundTrip)
         "[not a section]", "; not a comment", "Ünïcödé ½\"", "back\\slash\\n",
     };
     for (const std::string& t : texts) {
-        ASSERT_TRUE(store_.SaveSetting("Rezude", "MRU", "MRU1A", t));
+        ASSERT_EQ(store_.SaveSetting("Rezude", "MRU", "MRU1A", t), Written);
         EXPECT_EQ(store_.GetSetting("Rezude", "MRU", "MRU1A", "x"), t);
     }
     const std::string keys[] = {"a=b", "[k]", ";k", "#k", " k ", "k\nj"};
     for (const std::string& k : keys) {
-        ASSERT_TRUE(store_.SaveSetting("Rezude", "Keys", k, "v:" + k));
+        ASSERT_EQ(store_.SaveSetting("Rezude", "Keys", k, "v:" + k), Written);
         EXPECT_EQ(store_.GetSetting("Rezude", "Keys", k, "x"), "v:" + k) << k;
     }
     // And nothing leaked into another key.
@@ -116,15 +141,15 @@ TEST_F(SettingsStoreTest, ReadsAFileWithCrLfLinesBlankLinesAndComments)
 
 TEST_F(SettingsStoreTest, DeleteSettingRemovesTheWholeSectionOnly)
 {
-    ASSERT_TRUE(store_.SaveSetting("Rezude", "MRU", "MRU1", "a"));
-    ASSERT_TRUE(store_.SaveSetting("Rezude", "MRU", "MRU1A", "b"));
-    ASSERT_TRUE(store_.SaveSetting("Rezude", "Options", "Show Tips at Startup", "0"));
-    ASSERT_TRUE(store_.DeleteSetting("Rezude", "mru"));
+    ASSERT_EQ(store_.SaveSetting("Rezude", "MRU", "MRU1", "a"), Written);
+    ASSERT_EQ(store_.SaveSetting("Rezude", "MRU", "MRU1A", "b"), Written);
+    ASSERT_EQ(store_.SaveSetting("Rezude", "Options", "Show Tips at Startup", "0"), Written);
+    ASSERT_EQ(store_.DeleteSetting("Rezude", "mru"), Written);
     EXPECT_EQ(store_.GetSetting("Rezude", "MRU", "MRU1", "gone"), "gone");
     EXPECT_EQ(store_.GetSetting("Rezude", "MRU", "MRU1A", "gone"), "gone");
     EXPECT_EQ(store_.GetSetting("Rezude", "Options", "Show Tips at Startup", "1"), "0");
-    EXPECT_TRUE(store_.DeleteSetting("Rezude", "NoSuchSection"));
-    EXPECT_TRUE(store_.DeleteSetting("NoSuchApp", "MRU"));
+    EXPECT_EQ(store_.DeleteSetting("Rezude", "NoSuchSection"), Written);
+    EXPECT_EQ(store_.DeleteSetting("NoSuchApp", "MRU"), Written);
 }
 
 TEST_F(SettingsStoreTest, EmptyNamesRaiseInvalidCall)
@@ -152,7 +177,7 @@ TEST_F(SettingsStoreTest, CorruptFileReadsAsDefaultsAndIsKeptAsideOnTheNextSave)
     EXPECT_EQ(store_.GetSetting("Sparvik", "Settings", "Units", "0"), "0");
     // Reading changed nothing.
     EXPECT_EQ(ReadBytes(path), garbage);
-    ASSERT_TRUE(store_.SaveSetting("Sparvik", "Settings", "Units", "1"));
+    ASSERT_EQ(store_.SaveSetting("Sparvik", "Settings", "Units", "1"), Written);
     EXPECT_EQ(store_.GetSetting("Sparvik", "Settings", "Units", "0"), "1");
     EXPECT_EQ(ReadBytes(path + ".bad"), garbage);
 }
@@ -170,7 +195,7 @@ TEST_F(SettingsStoreTest, InvalidUtf8CountsAsCorruptAndIsKeptAsideOnTheNextSave)
         QFile::remove(QString::fromStdString(path + ".bad"));
         WriteBytes(path, bad);
         EXPECT_EQ(store_.GetSetting("Sparvik", "Options", "Units", "1"), "1");
-        ASSERT_TRUE(store_.SaveSetting("Sparvik", "Options", "Spacing", "16"));
+        ASSERT_EQ(store_.SaveSetting("Sparvik", "Options", "Spacing", "16"), Written);
         EXPECT_EQ(ReadBytes(path + ".bad"), bad);
         EXPECT_EQ(ReadBytes(path), "[Options]\nSpacing=16\n");
     }
@@ -179,13 +204,15 @@ TEST_F(SettingsStoreTest, InvalidUtf8CountsAsCorruptAndIsKeptAsideOnTheNextSave)
 TEST_F(SettingsStoreTest, ATextThatIsNotUtf8IsRefusedAndTheFileKept)
 {
     // Stored, it would make the whole file read as corrupt from then on.
-    ASSERT_TRUE(store_.SaveSetting("Sparvik", "Options", "Units", "1"));
+    ASSERT_EQ(store_.SaveSetting("Sparvik", "Options", "Units", "1"), Written);
     const std::string before = ReadBytes(File("Sparvik"));
-    EXPECT_FALSE(store_.SaveSetting("Sparvik", "Options", "Units", "4\xe9"));
-    EXPECT_FALSE(store_.SaveSetting("Sparvik", "Options", "Spac\xffing", "16"));
-    EXPECT_FALSE(store_.SaveSetting("Sparvik", "O\xf0tions", "Units", "2"));
+    EXPECT_EQ(store_.SaveSetting("Sparvik", "Options", "Units", "4\xe9"), Refused);
+    EXPECT_EQ(store_.SaveSetting("Sparvik", "Options", "Spac\xffing", "16"), Refused);
+    EXPECT_EQ(store_.SaveSetting("Sparvik", "O\xf0tions", "Units", "2"), Refused);
     EXPECT_EQ(ReadBytes(File("Sparvik")), before);
     EXPECT_EQ(store_.GetSetting("Sparvik", "Options", "Units", "0"), "1");
+    EXPECT_EQ(told_, std::vector<std::string>(3, "Settings cannot be saved in \"" + File("Sparvik") +
+                                                     "\": a text to be saved is not UTF-8."));
 }
 
 TEST_F(SettingsStoreTest, ARepeatedSectionReadsTheSameBeforeAndAfterASaveOfAnotherKey)
@@ -206,9 +233,9 @@ TEST_F(SettingsStoreTest, ARepeatedSectionReadsTheSameBeforeAndAfterASaveOfAnoth
         SCOPED_TRACE(c.file);
         WriteBytes(path, c.file);
         EXPECT_EQ(store_.GetSetting("Sparvik", "Options", "Units", "d"), c.units);
-        ASSERT_TRUE(store_.SaveSetting("Sparvik", "Colors", "BackColor", "0"));
+        ASSERT_EQ(store_.SaveSetting("Sparvik", "Colors", "BackColor", "0"), Written);
         EXPECT_EQ(store_.GetSetting("Sparvik", "Options", "Units", "d"), c.units);
-        ASSERT_TRUE(store_.SaveSetting("Sparvik", "Options", "Spacing", "16"));
+        ASSERT_EQ(store_.SaveSetting("Sparvik", "Options", "Spacing", "16"), Written);
         EXPECT_EQ(store_.GetSetting("Sparvik", "Options", "Units", "d"), c.units);
         EXPECT_EQ(store_.GetSetting("Sparvik", "Options", "Spacing", "d"), "16");
         EXPECT_EQ(store_.GetSetting("Sparvik", "Colors", "BackColor", "d"), "0");
@@ -229,22 +256,40 @@ TEST_F(SettingsStoreTest, MalformedLinesCountAsCorrupt)
     }
 }
 
+// A change that cannot be written leaves the file and the values as they were, and no file
+// beside it, and the owner is told why: past the file-size limit (which stands in for a full
+// disk, for root too) the new file cannot be written, and under a limit smaller than a lock
+// file (its program's number, name and machine) not even the lock can be made.
 TEST_F(SettingsStoreTest, AFailedWriteKeepsTheOldValues)
 {
     const std::string path = File("Sparvik");
-    ASSERT_TRUE(store_.SaveSetting("Sparvik", "Settings", "Units", "1"));
+    ASSERT_EQ(store_.SaveSetting("Sparvik", "Settings", "Units", "1"), Written);
+    // Longer than any lock file, so that a limit of its size lets the lock be made.
+    ASSERT_EQ(store_.SaveSetting("Sparvik", "Settings", "Folder", std::string(1000, 'f')), Written);
     const std::string before = ReadBytes(path);
-    {
-        // Writes past the limit fail, for root too.
-        const sparvik_test::FileSizeLimit limit(before.size());
-        EXPECT_FALSE(store_.SaveSetting("Sparvik", "Settings", "Spacing", "16"));
-        EXPECT_FALSE(store_.SaveSetting("Sparvik", "Settings", "Units", "123456"));
+    struct Case {
+        rlim_t limit;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {before.size(), "the disk is full"},
+        {8, "its lock \"" + path + ".lock\" cannot be made"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.limit);
+        told_.clear();
+        {
+            const sparvik_test::FileSizeLimit limit(c.limit);
+            EXPECT_EQ(store_.SaveSetting("Sparvik", "Settings", "Spacing", "16"), Refused);
+            EXPECT_EQ(store_.SaveSetting("Sparvik", "Settings", "Units", "123456"), Refused);
+        }
+        EXPECT_EQ(told_, std::vector<std::string>(2, "Settings cannot be saved in \"" + path + "\": " + c.reason + "."));
+        EXPECT_EQ(ReadBytes(path), before);
+        EXPECT_EQ(store_.GetSetting("Sparvik", "Settings", "Units", "0"), "1");
+        EXPECT_EQ(QDir(QString::fromStdString(IniSettingsStore::DefaultFolder()))
+                      .entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"sparvik.ini"});
     }
-    EXPECT_EQ(ReadBytes(path), before);
-    EXPECT_EQ(store_.GetSetting("Sparvik", "Settings", "Units", "0"), "1");
-    EXPECT_EQ(QDir(QString::fromStdString(IniSettingsStore::DefaultFolder()))
-                  .entryList(QDir::Files | QDir::Hidden),
-              QStringList{"sparvik.ini"});
 }
 
 TEST_F(SettingsStoreTest, UnreadableFileIsNeverReplaced)
@@ -253,9 +298,11 @@ TEST_F(SettingsStoreTest, UnreadableFileIsNeverReplaced)
     const std::string path = File("Sparvik");
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(path)));
     EXPECT_EQ(store_.GetSetting("Sparvik", "Settings", "Units", "0"), "0");
-    EXPECT_FALSE(store_.SaveSetting("Sparvik", "Settings", "Units", "1"));
-    EXPECT_FALSE(store_.DeleteSetting("Sparvik", "Settings"));
+    EXPECT_EQ(store_.SaveSetting("Sparvik", "Settings", "Units", "1"), Refused);
+    EXPECT_EQ(store_.DeleteSetting("Sparvik", "Settings"), Refused);
     EXPECT_TRUE(QFileInfo(QString::fromStdString(path)).isDir());
+    EXPECT_EQ(told_, std::vector<std::string>(2, "Settings cannot be saved in \"" + path +
+                                                     "\": it is a device or a folder, not a file."));
 }
 
 TEST_F(SettingsStoreTest, FolderThatCannotBeMadeFailsTheSave)
@@ -264,11 +311,18 @@ TEST_F(SettingsStoreTest, FolderThatCannotBeMadeFailsTheSave)
     const std::string blocker = TempPath(dir_, "blocker");
     WriteBytes(blocker, "x");
     IniSettingsStore store(blocker + "/sparvik");
-    EXPECT_FALSE(store.SaveSetting("Sparvik", "Settings", "Units", "1"));
+    Listen(store);
+    EXPECT_EQ(store.SaveSetting("Sparvik", "Settings", "Units", "1"), Refused);
     EXPECT_EQ(ReadBytes(blocker), "x");
+    EXPECT_EQ(told_, std::vector<std::string>{"Settings cannot be saved in \"" + blocker +
+                                              "/sparvik/sparvik.ini\": its folder cannot be made."});
 }
 
 // ---- two programs at once ---------------------------------------------------------------------
+
+using Clock = std::chrono::steady_clock;
+// How long a change waits for another program's lock.
+constexpr std::chrono::milliseconds kLockSecond{1000};
 
 constexpr int kKeysPerWriter = 200;
 constexpr const char* kWriterVariable = "SPARVIK_SETTINGS_WRITER";
@@ -283,8 +337,19 @@ std::string ValueOf(const std::string& writer, int k)
     return "value " + std::to_string(k) + " of " + writer;
 }
 
+const char* NameOf(SaveResult result)
+{
+    switch (result) {
+    case Written: return "written";
+    case Held: return "held";
+    case Refused: return "refused";
+    }
+    return "?";
+}
+
 // The half of the test below that runs in each of the two writing programs: its keys saved one
-// by one into the store of XDG_CONFIG_HOME, starting at the agreed moment.
+// by one into the store of XDG_CONFIG_HOME, starting at the agreed moment, and the program
+// ended (its store destroyed) right after the last.
 TEST(SettingsStoreWriter, DISABLED_SavesItsKeys)
 {
     const char* writer = std::getenv(kWriterVariable);
@@ -294,13 +359,17 @@ TEST(SettingsStoreWriter, DISABLED_SavesItsKeys)
     while (QDateTime::currentMSecsSinceEpoch() < at)
         QThread::msleep(1);
     IniSettingsStore store;
+    store.OnRefused([](const std::string& text) { ADD_FAILURE() << text; });
+    // Each key is written at once, or held while the other program has the lock for longer
+    // than a change waits (a loaded machine, a disk busy syncing): never refused.
     for (int k = 0; k < kKeysPerWriter; ++k)
-        ASSERT_TRUE(store.SaveSetting("Sparvik", "Race", KeyOf(writer, k), ValueOf(writer, k))) << k;
+        EXPECT_NE(store.SaveSetting("Sparvik", "Race", KeyOf(writer, k), ValueOf(writer, k)), Refused) << k;
 }
 
 // Two programs saving many keys into one settings file at the same moment: every key of each
-// lands (each save reads, changes and replaces the whole file, so without a lock one program
-// writes back the file it read, without the other's latest keys).
+// lands, however long the other holds the lock (each save reads, changes and replaces the
+// whole file, so without a lock one program writes back the file it read, without the other's
+// latest keys; and a key held while the other has the lock is written when its program ends).
 TEST_F(SettingsStoreTest, TwoProgramsSavingAtOnceLoseNothing)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -317,7 +386,7 @@ TEST_F(SettingsStoreTest, TwoProgramsSavingAtOnceLoseNothing)
                          {"--gtest_also_run_disabled_tests", "--gtest_filter=SettingsStoreWriter.DISABLED_SavesItsKeys"});
     }
     for (QProcess& w : writers) {
-        ASSERT_TRUE(w.waitForFinished(120000));
+        ASSERT_TRUE(w.waitForFinished(300000));
         EXPECT_EQ(w.exitCode(), 0) << w.readAll().toStdString();
     }
     int lost = 0;
@@ -335,7 +404,7 @@ TEST_F(SettingsStoreTest, TwoProgramsSavingAtOnceLoseNothing)
 TEST_F(SettingsStoreTest, AStaleLockIsTakenOver)
 {
     const std::string path = File("Sparvik");
-    ASSERT_TRUE(store_.SaveSetting("Sparvik", "Settings", "Units", "0"));
+    ASSERT_EQ(store_.SaveSetting("Sparvik", "Settings", "Units", "0"), Written);
     const std::string lock = path + ".lock";
     WriteBytes(lock, "999999\nrezude\nelsewhere\n");
     const QDateTime old = QDateTime::currentDateTime().addSecs(-60);
@@ -343,14 +412,12 @@ TEST_F(SettingsStoreTest, AStaleLockIsTakenOver)
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
     file.close();
-    EXPECT_TRUE(store_.SaveSetting("Sparvik", "Settings", "Units", "1"));
+    EXPECT_EQ(store_.SaveSetting("Sparvik", "Settings", "Units", "1"), Written);
     EXPECT_EQ(store_.GetSetting("Sparvik", "Settings", "Units"), "1");
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(lock)));
 }
 
 // ---- a lock that stays taken -------------------------------------------------------------------
-
-using Clock = std::chrono::steady_clock;
 
 // Sets a file's or folder's modification time `seconds` back from now.
 void SetAge(const std::string& path, int seconds)
@@ -360,27 +427,52 @@ void SetAge(const std::string& path, int seconds)
     ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
 }
 
-// A folder where the lock file goes can never be taken: a save fails at once, whatever the
-// folder's age, keeps nothing, and leaves the folder and the file as they were.
-TEST_F(SettingsStoreTest, ALockThatIsAFolderFailsAtOnce)
+// A folder where the lock file goes can never be taken: a change is refused at once, whatever
+// the folder's age, nothing is held, the folder and the file stay as they were, and the
+// store's owner is told why, in words, of each change refused.
+TEST_F(SettingsStoreTest, ALockThatIsAFolderIsRefusedAtOnceAndSaid)
 {
     const std::string path = File("Quillo");
     const std::string lock = path + ".lock";
+    const std::string said = "Settings cannot be saved in \"" + path + "\": its lock \"" + lock +
+                             "\" is a folder, not a file.";
     for (int age : {0, 60}) {
         SCOPED_TRACE(age);
+        told_.clear();
         IniSettingsStore store;
-        ASSERT_TRUE(store.SaveSetting("Quillo", "Settings", "Zoom", "False"));
+        Listen(store);
+        ASSERT_EQ(store.SaveSetting("Quillo", "Settings", "Zoom", "False"), Written);
         ASSERT_TRUE(QDir().mkpath(QString::fromStdString(lock)));
         SetAge(lock, age);
         const auto start = Clock::now();
-        EXPECT_FALSE(store.SaveSetting("Quillo", "Settings", "Zoom", "True"));
-        EXPECT_FALSE(store.DeleteSetting("Quillo", "Settings"));
-        EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(500));
+        EXPECT_EQ(store.SaveSetting("Quillo", "Settings", "Zoom", "True"), Refused);
+        EXPECT_EQ(store.DeleteSetting("Quillo", "Settings"), Refused);
+        // Both within the second a change waits for a busy lock: neither waited for it.
+        EXPECT_LT(Clock::now() - start, kLockSecond);
         EXPECT_EQ(store.GetSetting("Quillo", "Settings", "Zoom"), "False");
         EXPECT_EQ(ReadBytes(path), "[Settings]\nZoom=False\n");
         EXPECT_TRUE(QFileInfo(QString::fromStdString(lock)).isDir());
+        EXPECT_EQ(told_, std::vector<std::string>(2, said));
         ASSERT_TRUE(QDir(QString::fromStdString(lock)).removeRecursively());
     }
+}
+
+// In a settings folder the user may not write no lock can be made: a change is refused at
+// once, and the owner told why.
+TEST_F(SettingsStoreTest, AFolderThatMayNotBeWrittenIsRefusedAtOnceAndSaid)
+{
+    SPARVIK_AS_UNPRIVILEGED_USER();
+    const std::string path = File("Rezude");
+    const std::string folder = IniSettingsStore::DefaultFolder();
+    ASSERT_EQ(store_.SaveSetting("Rezude", "MRU", "MRU1A", "/home/u/roofs/barn.rft"), Written);
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    const auto start = Clock::now();
+    EXPECT_EQ(store_.SaveSetting("Rezude", "MRU", "MRU1A", "/home/u/roofs/shed.rft"), Refused);
+    EXPECT_LT(Clock::now() - start, kLockSecond);
+    ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+    EXPECT_EQ(store_.GetSetting("Rezude", "MRU", "MRU1A"), "/home/u/roofs/barn.rft");
+    EXPECT_EQ(told_, std::vector<std::string>{"Settings cannot be saved in \"" + path +
+                                              "\": its folder may not be written to."});
 }
 
 constexpr const char* kHoldVariable = "SPARVIK_SETTINGS_LOCK_TO_HOLD";
@@ -400,8 +492,16 @@ TEST(SettingsLockHolder, DISABLED_HoldsTheLock)
     }
 }
 
+// The process state letter of /proc/<pid>/stat ('T' when stopped).
+char ProcessState(qint64 pid)
+{
+    const std::string stat = ReadBytes("/proc/" + std::to_string(pid) + "/stat");
+    const std::size_t close = stat.rfind(')');
+    return close == std::string::npos || close + 2 >= stat.size() ? '?' : stat[close + 2];
+}
+
 // Another program that took the settings lock and was then stopped (SIGSTOP): alive, but it
-// never lets go. Killed when the test ends.
+// never lets go until it goes on. Killed when the test ends.
 class StoppedHolder {
 public:
     explicit StoppedHolder(const std::string& lockPath)
@@ -420,12 +520,19 @@ public:
         if (!held_)
             return;
         ::kill(static_cast<pid_t>(process_.processId()), SIGSTOP);
-        while (!deadline.hasExpired() && State() != 'T')
+        while (!deadline.hasExpired() && ProcessState(process_.processId()) != 'T')
             QThread::msleep(1);
-        held_ = State() == 'T';
+        held_ = ProcessState(process_.processId()) == 'T';
     }
     ~StoppedHolder() { Kill(); }
     bool Held() const { return held_; }
+    // Lets the holder go on: it lets go of the lock and ends.
+    bool GoOn()
+    {
+        ::kill(static_cast<pid_t>(process_.processId()), SIGCONT);
+        process_.closeWriteChannel();
+        return process_.waitForFinished(120000) && process_.exitCode() == 0;
+    }
     // Kills the holder and waits until it is gone (a process not yet reaped still counts as
     // running).
     void Kill()
@@ -437,14 +544,6 @@ public:
     }
 
 private:
-    // The process state letter of /proc/<pid>/stat ('T' when stopped).
-    char State() const
-    {
-        const std::string stat = ReadBytes("/proc/" + std::to_string(process_.processId()) + "/stat");
-        const std::size_t close = stat.rfind(')');
-        return close == std::string::npos || close + 2 >= stat.size() ? '?' : stat[close + 2];
-    }
-
     QProcess process_;
     bool held_ = false;
 };
@@ -456,7 +555,7 @@ TEST_F(SettingsStoreTest, AStoppedHoldersLockIsTakenOverOnceStale)
 {
     const std::string path = File("Quillo");
     const std::string lock = path + ".lock";
-    ASSERT_TRUE(store_.SaveSetting("Quillo", "Settings", "Zoom", "False"));
+    ASSERT_EQ(store_.SaveSetting("Quillo", "Settings", "Zoom", "False"), Written);
     StoppedHolder holder(lock);
     ASSERT_TRUE(holder.Held());
 
@@ -464,26 +563,28 @@ TEST_F(SettingsStoreTest, AStoppedHoldersLockIsTakenOverOnceStale)
         int lockAge;
         const char* key;
         const char* value;
-        bool taken;
+        SaveResult result;
     };
     const Case cases[] = {
-        {0, "Zoom", "True", false},
-        {8, "Tape", "1", false},
-        {12, "Memory", "2", true},
+        {0, "Zoom", "True", Held},
+        {5, "Tape", "1", Held},
+        {12, "Memory", "2", Written},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lockAge);
         SetAge(lock, c.lockAge);
         const auto start = Clock::now();
-        EXPECT_EQ(store_.SaveSetting("Quillo", "Settings", c.key, c.value), c.taken);
-        // A save waits at most a second for the lock (slack for a loaded machine).
-        EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(2500));
+        EXPECT_EQ(store_.SaveSetting("Quillo", "Settings", c.key, c.value), c.result);
+        // The save waits its second for the lock, not until the lock is stale (5 s for the
+        // lock 5 s old): the three seconds over are for a loaded machine.
+        EXPECT_LT(Clock::now() - start, kLockSecond + std::chrono::seconds(3));
         EXPECT_EQ(store_.GetSetting("Quillo", "Settings", c.key), c.value);
     }
     // Everything lands at once with the save that took the lock over.
     EXPECT_EQ(ReadBytes(path), "[Settings]\nZoom=True\nTape=1\nMemory=2\n");
     EXPECT_EQ(QDir(QString::fromStdString(IniSettingsStore::DefaultFolder())).entryList(QDir::Files | QDir::Hidden),
               QStringList{"quillo.ini"});
+    EXPECT_TRUE(told_.empty());
 }
 
 // A window's close saves some 36 settings one by one: against a lock another program holds
@@ -500,9 +601,10 @@ TEST_F(SettingsStoreTest, ARunOfSavesAgainstAHeldLockWaitsAboutASecondInAll)
         IniSettingsStore store;
         const auto start = Clock::now();
         for (int k = 0; k < kSaves; ++k) {
-            EXPECT_FALSE(store.SaveSetting("Rezude", "Settings", "Key" + std::to_string(k), std::to_string(k * k)));
-            // One second of waiting in all, with slack for a loaded machine.
-            ASSERT_LT(Clock::now() - start, std::chrono::milliseconds(2500)) << "save " << k;
+            EXPECT_EQ(store.SaveSetting("Rezude", "Settings", "Key" + std::to_string(k), std::to_string(k * k)), Held);
+            // One second of waiting in all, with three over for a loaded machine: a second
+            // for each save would be 36.
+            ASSERT_LT(Clock::now() - start, kLockSecond + std::chrono::seconds(3)) << "save " << k;
         }
         EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
         EXPECT_EQ(store.GetSetting("Rezude", "Settings", "Key35"), "1225");
@@ -513,6 +615,108 @@ TEST_F(SettingsStoreTest, ARunOfSavesAgainstAHeldLockWaitsAboutASecondInAll)
     for (int k = 0; k < kSaves; ++k)
         expected += "Key" + std::to_string(k) + "=" + std::to_string(k * k) + "\n";
     EXPECT_EQ(ReadBytes(path), expected);
+}
+
+// A change another program's lock kept out is written as soon as that program lets go of the
+// lock, while this program runs on with no other change to carry it.
+TEST_F(SettingsStoreTest, AHeldChangeIsWrittenAsSoonAsTheLockIsLetGo)
+{
+    const std::string path = File("Quillo");
+    ASSERT_EQ(store_.SaveSetting("Quillo", "Settings", "Zoom", "False"), Written);
+    StoppedHolder holder(path + ".lock");
+    ASSERT_TRUE(holder.Held());
+    ASSERT_EQ(store_.SaveSetting("Quillo", "Settings", "LastFolder", "/home/u/roofs"), Held);
+    EXPECT_EQ(store_.GetSetting("Quillo", "Settings", "LastFolder"), "/home/u/roofs");
+    EXPECT_EQ(ReadBytes(path), "[Settings]\nZoom=False\n");
+    ASSERT_TRUE(holder.GoOn());
+    const std::string expected = "[Settings]\nZoom=False\nLastFolder=/home/u/roofs\n";
+    const QDeadlineTimer deadline(60000);
+    while (ReadBytes(path) != expected && !deadline.hasExpired()) {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+    EXPECT_EQ(ReadBytes(path), expected);
+    EXPECT_TRUE(told_.empty());
+}
+
+constexpr const char* kSaveVariable = "SPARVIK_SETTINGS_TO_SAVE";
+constexpr const char* kSavedMark = "saved: ";
+
+// The other program of the test below: saves its LastFolder, says what became of the change,
+// and ends at once (its store destroyed on the way out).
+TEST(SettingsSaver, DISABLED_SavesAndEnds)
+{
+    const char* folder = std::getenv(kSaveVariable);
+    ASSERT_TRUE(folder) << "run by AProgramEndingWhileAStoppedHolderHasTheLockWritesItsChangeOnItsWayOut";
+    IniSettingsStore store;
+    store.OnRefused([](const std::string& text) { ADD_FAILURE() << text; });
+    const SaveResult result = store.SaveSetting("Quillo", "Settings", "LastFolder", folder);
+    std::printf("%s%s\n", kSavedMark, NameOf(result));
+    std::fflush(stdout);
+}
+
+// A program saves while another is stopped (SIGSTOP) with the lock, and ends: its change,
+// held, is written on its way out, once the holder goes on and lets go, or, while the holder
+// stays stopped, once the lock is stale and taken over.
+TEST_F(SettingsStoreTest, AProgramEndingWhileAStoppedHolderHasTheLockWritesItsChangeOnItsWayOut)
+{
+    const std::string path = File("Quillo");
+    const std::string lock = path + ".lock";
+    ASSERT_EQ(store_.SaveSetting("Quillo", "Settings", "Zoom", "False"), Written);
+    struct Case {
+        bool holderGoesOn;
+        const char* folder;
+    };
+    for (const Case& c : {Case{true, "/home/u/roofs"}, Case{false, "/home/u/barns"}}) {
+        SCOPED_TRACE(c.holderGoesOn ? "the holder goes on" : "the lock goes stale");
+        StoppedHolder holder(lock);
+        ASSERT_TRUE(holder.Held());
+        QProcess saver;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", dir_.path());
+        env.insert(kSaveVariable, QString::fromUtf8(c.folder));
+        saver.setProcessEnvironment(env);
+        saver.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_also_run_disabled_tests", "--gtest_filter=SettingsSaver.DISABLED_SavesAndEnds"});
+        QByteArray out;
+        const QDeadlineTimer deadline(120000);
+        while (!out.contains(kSavedMark) && !deadline.hasExpired() && saver.state() != QProcess::NotRunning)
+            if (saver.waitForReadyRead(100))
+                out += saver.readAllStandardOutput();
+        // The save did not wait for the lock beyond its second: it is held, and the program is
+        // on its way out.
+        EXPECT_TRUE(out.contains(QByteArray(kSavedMark) + "held")) << out.toStdString();
+        if (c.holderGoesOn)
+            EXPECT_TRUE(holder.GoOn());
+        else
+            SetAge(lock, 6); // four seconds short of stale; the held lock gets there by itself too
+        ASSERT_TRUE(saver.waitForFinished(120000));
+        EXPECT_EQ(saver.exitCode(), 0) << (out + saver.readAll()).toStdString();
+        EXPECT_EQ(store_.GetSetting("Quillo", "Settings", "LastFolder"), c.folder);
+        EXPECT_EQ(store_.GetSetting("Quillo", "Settings", "Zoom"), "False");
+    }
+}
+
+// A lock file left empty (its program stopped before writing its name in it) says no program
+// to wait for, so it counts as stale only once 10 s old. A change that meets a new one is held
+// and written when its program ends, which waits until that lock is stale and takes it over.
+TEST_F(SettingsStoreTest, AChangeThatMeetsANewEmptyLockIsWrittenWhenItsProgramEnds)
+{
+    const std::string path = File("Rezude");
+    const std::string lock = path + ".lock";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(IniSettingsStore::DefaultFolder())));
+    WriteBytes(lock, "");
+    SetAge(lock, 5);
+    {
+        IniSettingsStore store;
+        Listen(store);
+        EXPECT_EQ(store.SaveSetting("Rezude", "MRU", "MRU1A", "/home/u/roofs/barn.rft"), Held);
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
+    }
+    EXPECT_EQ(ReadBytes(path), "[MRU]\nMRU1A=/home/u/roofs/barn.rft\n");
+    EXPECT_EQ(QDir(QString::fromStdString(IniSettingsStore::DefaultFolder())).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"rezude.ini"});
+    EXPECT_TRUE(told_.empty());
 }
 
 TEST(MemorySettingsStore, SameRulesInMemory)

@@ -49,7 +49,7 @@ protected:
         state.SetChecked(document::Mark::mnuMetric, true);
         state.SetChecked(document::Mark::mnuImperial, false);
         state.SlopeDenominator = 1000;
-        for (controls::MzrConverter* c : {&panel.Converter(), &panel.AngleConverter()}) {
+        for (controls::MzrConverter* c : {&panel.Converter(), &panel.AngleConverter(), &state.MzrConverter1}) {
             c->SetBaseUnits(controls::MillimeterBase);
             c->SetUnits(controls::Millimeters);
             c->SetDecimalPlaces(0);
@@ -271,20 +271,77 @@ TEST_F(Bay, ProjectionCannotBeDerivedAtARightAngle)
     EXPECT_EQ(R1().m_Projection, 0.0f);
 }
 
-TEST_F(Bay, DerivedAngleOutsideItsRangeStaysAndIsReported)
+// A face wider than the back works the angle out at about -45 (24 / -24 = -1 -> -0.7854 ->
+// -45.0001): no bay has it, and the bay is refused as crossing hips are, the message, the
+// Reset and the cause kept. All four entered with an angle outside the range are told so.
+TEST_F(Bay, ADerivedAngleOutsideItsRangeRefusesTheBay)
 {
-    Enter(24, 96, 48, 0); // a face wider than the back
-    roof::CalculateBayDimensions(doc);
+    Enter(24, 96, 48, 0);
+    EXPECT_TRUE(roof::CalculateBayDimensions(doc));
     EXPECT_NEAR(panel.FtBayAngle().Value(), -45.0001, 1e-9);
-    EXPECT_EQ(state.m_BayDerivedField, 4);
     EXPECT_EQ(Messages(), std::vector<std::string>{"Bay dimensions: Bay Angle must be between 0 and 90 degrees."});
+    EXPECT_EQ(panel.command1Clicks, 1);
+    EXPECT_EQ(state.m_BayNotBuilt, "its bay angle would be -45.0001 degrees");
     EXPECT_EQ(calculated1, 0);
     EXPECT_EQ(R1().m_BayAngle, 0.0f);
+    EXPECT_EQ(R1().m_Face, 0.0f);
 
     Enter(24, 48, 96, 95);
     roof::CalculateBayDimensions(doc);
     EXPECT_EQ(Messages(), std::vector<std::string>{"Bay dimensions: Bay Angle must be between 0 and 90 degrees."});
     EXPECT_EQ(calculated1, 0);
+}
+
+// The projection worked out from a face no narrower than the back: (48 - 96) / 2 = -24" and
+// (48 - 48) / 2 = 0, over tan(90 - 45) = 1. No bay has either: refused as crossing hips are,
+// and the rezude holds no bay.
+TEST_F(Bay, ADerivedProjectionOfNoBayRefusesTheBay)
+{
+    struct Case {
+        double face, back;
+        const char* shown;
+    };
+    for (const Case& c : {Case{96, 48, "-2'-0\""}, Case{48, 48, "0\""}}) {
+        SCOPED_TRACE(c.shown);
+        R1().m_Projection = 30;
+        panel.command1Clicks = 0;
+        Enter(0, c.face, c.back, 45);
+        EXPECT_TRUE(roof::CalculateBayDimensions(doc));
+        const std::string message = std::string("Bay Dimensions: Not possible... The projection would be ") + c.shown;
+        EXPECT_EQ(Messages(), std::vector<std::string>{message + "!"});
+        EXPECT_EQ(panel.command1Clicks, 1);
+        EXPECT_EQ(state.m_BayNotBuilt, std::string("its projection would be ") + c.shown);
+        EXPECT_EQ(calculated1, 0);
+        for (const float held : {R1().m_Projection, R1().m_Face, R1().m_Back, R1().m_BayAngle})
+            EXPECT_EQ(held, 0.0f);
+    }
+}
+
+// A bay not entered in full is not calculated, but its rezude holds what the fields show, so
+// that a project saves it as the panel shows it: a face alone, a face and an angle, and
+// nothing after a whole bay.
+TEST_F(Bay, ABayNotEnteredInFullHoldsWhatItsFieldsShow)
+{
+    Enter(0, 48, 0, 0);
+    roof::CalculateBayDimensions(doc);
+    EXPECT_EQ(R1().m_Face, 48.0f);
+    EXPECT_EQ(R1().m_Projection, 0.0f);
+    Enter(0, 48, 0, 30);
+    roof::CalculateBayDimensions(doc);
+    EXPECT_EQ(R1().m_Face, 48.0f);
+    EXPECT_EQ(R1().m_BayAngle, 30.0f);
+    EXPECT_EQ(calculated1, 0);
+
+    Enter(24, 48, 96, 45);
+    roof::CalculateBayDimensions(doc);
+    ASSERT_EQ(calculated1, 1);
+    Enter(0, 0, 96, 0);
+    roof::CalculateBayDimensions(doc);
+    EXPECT_EQ(R1().m_Back, 96.0f);
+    for (const float held : {R1().m_Projection, R1().m_Face, R1().m_BayAngle})
+        EXPECT_EQ(held, 0.0f);
+    EXPECT_EQ(calculated1, 0);
+    EXPECT_TRUE(prompts.calls().empty());
 }
 
 TEST_F(Bay, HipsThatWouldCrossEmptyTheBayFields)
@@ -297,6 +354,53 @@ TEST_F(Bay, HipsThatWouldCrossEmptyTheBayFields)
     EXPECT_EQ(panel.command1Clicks, 1);
     EXPECT_EQ(calculated1, 0);
     EXPECT_EQ(R1().m_Back, 0.0f);
+}
+
+// A bay whose hips would cross keeps why it cannot be built, its figures in the fields'
+// format taken before the Reset empties the fields, for the member tabs' print and export to
+// give; the next bay built takes it off. The side wall is projection / sin(angle):
+//   Imperial: projection 3'-10" = 46", face 37", 45 degrees: back 37 + 2 x 46 tan 45 = 129" =
+//   10'-9"; side wall 46 x sqrt(2) = 65.054", twice 130.108" = 10'-10 1/8" to the sixteenth
+//   (2/16 = 0.125 is 0.017 away, 1/16 is 0.045).
+//   Metric: projection 1000, face 500, back 2500, 45 degrees: twice 1000 x sqrt(2) = 2828.4,
+//   2828 to the millimetre the fields show.
+// A bay built: face 48", back 96", 45 degrees, projection 24": side wall 33.94", twice 67.9"
+// within the back.
+TEST_F(Bay, AnUnbuiltBayKeepsWhyUntilABayIsBuilt)
+{
+    struct Case {
+        const char* name;
+        bool metric;
+        double projection, face, back, angle;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"imperial", false, 46, 37, 129, 45,
+         "its back, 10'-9\", is shorter than twice its side wall, 10'-10 1/8\", so its hips would cross"},
+        {"metric", true, 1000, 500, 2500, 45,
+         "its back, 2500, is shorter than twice its side wall, 2828, so its hips would cross"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.metric)
+            UseMetric();
+        Enter(c.projection, c.face, c.back, c.angle);
+        roof::CalculateBayDimensions(doc);
+        EXPECT_EQ(Messages(), std::vector<std::string>{"Bay Dimensions: Not possible... Hip rezudes will cross!"});
+        EXPECT_EQ(state.m_BayNotBuilt, c.cause);
+
+        // Asked again, the same bay keeps the same cause.
+        Enter(c.projection, c.face, c.back, c.angle);
+        roof::CalculateBayDimensions(doc);
+        EXPECT_EQ(state.m_BayNotBuilt, c.cause);
+
+        const double inch = c.metric ? 25.4 : 1;
+        Enter(24 * inch, 48 * inch, 96 * inch, 45);
+        roof::CalculateBayDimensions(doc);
+        EXPECT_TRUE(prompts.calls().empty());
+        EXPECT_EQ(calculated1, 1);
+        EXPECT_EQ(state.m_BayNotBuilt, "") << "a bay built still says it cannot be built";
+    }
 }
 
 class DutchHip : public RoofFixture {
@@ -325,6 +429,8 @@ TEST_F(DutchHip, TheDutchEndGoesToRezude2)
     EXPECT_EQ(R2().m_Face, 288.0f);
     EXPECT_EQ(R2().m_BayAngle, 90.0f);
     EXPECT_EQ(R2().m_Projection, 96.0f);
+    // The dutch rezude's run is its projection, the dutch run shown.
+    EXPECT_EQ(R2().Span(), 96.0f);
     EXPECT_EQ(R2().R30, 96.0f);
     EXPECT_EQ(R2().R31, 96.0f);
     EXPECT_EQ(R2().R36, 12.0f);
@@ -349,6 +455,7 @@ TEST_F(DutchHip, CrossingHipsRecalculateAfterTheAdjustment)
     EXPECT_EQ(panel.command1Clicks, 0);
     EXPECT_EQ(calculated2, 1);
     EXPECT_EQ(R2().m_Projection, 96.0f);
+    EXPECT_EQ(R2().Span(), 96.0f);
     EXPECT_EQ(R2().R30, 96.0f);
     EXPECT_EQ(R2().R31, 96.0f);
 }
@@ -366,6 +473,8 @@ TEST_F(DutchHip, CrossingThatTheAdjustmentCannotMendIsReportedOnce)
     EXPECT_EQ(Messages(), std::vector<std::string>{"Dutch Hip Dimensions: Not possible... Hip rezudes will cross!"});
     EXPECT_EQ(panel.FtProjection().Value(), 96);
     EXPECT_EQ(calculated2, 0);
+    // Its dutch run gave way: no bay was refused, so none says why.
+    EXPECT_EQ(state.m_BayNotBuilt, "");
 }
 
 } // namespace

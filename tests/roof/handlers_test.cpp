@@ -147,9 +147,10 @@ TEST_F(Handlers, DutchRezudeFollowsTheMainOneWithTheLedgerChoice)
         EXPECT_TRUE(R2().HeelLocked());
         EXPECT_TRUE(R2().SeatLocked());
         EXPECT_EQ(R2().Overhang(), 10.5f);
-        // Not copied: the dutch rezude's run. The hip lumber is, so that lumber typed on the
-        // dutch hip is the lumber its hip is worked out with.
-        EXPECT_EQ(R2().Span(), 77.0f);
+        // Not copied: the dutch rezude's run, which is its projection, the dutch run shown.
+        // The hip lumber is, so that lumber typed on the dutch hip is the lumber its hip is
+        // worked out with.
+        EXPECT_EQ(R2().Span(), 96.0f);
         EXPECT_EQ(R2().HipValDepth(), 9.25f);
         // The bay is complete: the solver calculates the dutch rezude, then the handler again,
         // each inside the main rezude's event.

@@ -126,7 +126,7 @@ protected:
 
     void Save(const char* section, const char* key, const char* value)
     {
-        ASSERT_TRUE(store->SaveSetting("Quillo", section, key, value));
+        ASSERT_EQ(store->SaveSetting("Quillo", section, key, value), platform::SaveResult::Written);
     }
     std::string Setting(const char* section, const char* key)
     {

@@ -3,7 +3,9 @@
 #include "quillo_window_fixture.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScreen>
 
 #include <cmath>
@@ -167,6 +169,26 @@ TEST_F(QuilloWindow, ClosingTheWindowAnyWayShutsDownOnce)
     window->Exit_Click();
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(frame.erased, 1);
+}
+
+// A lock of the calculator's settings that can never be taken (a folder where the lock file
+// goes): the window still closes and ends the program, and the person is told once, in
+// words, that the settings cannot be saved; not once for each of the window's settings.
+TEST_F(QuilloWindow, ALockThatCanNeverBeTakenIsSaidOnceAtTheClose)
+{
+    const std::string file = store->FileFor("Quillo");
+    const std::string lock = file + ".lock";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(lock)));
+    Start();
+    window->close();
+    EXPECT_EQ(ends, 1);
+    const std::vector<platform::PromptCall> messages = prompts.Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, "Settings");
+    EXPECT_EQ(messages[0].text, "Settings cannot be saved in \"" + file + "\": its lock \"" + lock +
+                                    "\" is a folder, not a file.");
+    EXPECT_EQ(Setting("Settings", "ShowTape"), "<absent>");
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(lock)).isDir());
 }
 
 TEST_F(QuilloWindow, NextStartComesBackAsLeft)

@@ -1,0 +1,590 @@
+// Roofs saved and opened again in a new window, through the real main window: the roof a
+// carpenter typed comes back as the same roof, every text of the panel and every input of
+// the rezudes, and draws, prints and exports the same figures; a bay file that typing would
+// refuse is refused when opened, and a reopened bay refuses what typing refuses.
+// - A bay saved before its four dimensions are in (a blank bay, a bay with only its face, a
+//   bay after a gable's run, overhang, rise and depth) opens with its rise, run, overhang and
+//   lumber as saved and its bay fields empty, not with the unit switch's defaults.
+// - The dutch hip's second rezude holds the dutch run its field shows, new and reopened.
+// - The one-rezude roofs reopen with the second rezude a new window has (no figure reads it).
+// - The crossing and sign rules of a bay hold for typed, worked-out and loaded values alike.
+#include <QFile>
+
+#include <map>
+
+#include "common/numtext.h"
+#include "document/field_rules.h"
+#include "input/panel_controls.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/pdf_words.h"
+#include "window_driver.h"
+
+namespace e2e_test {
+namespace {
+
+// The lines of a project file, CR LF between them.
+std::vector<std::string> FileLines(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        std::size_t end = bytes.find("\r\n", at);
+        if (end == std::string::npos)
+            end = bytes.size();
+        lines.push_back(bytes.substr(at, end - at));
+        at = end + 2;
+    }
+    return lines;
+}
+
+// The value of a key in a project file's bytes ("(missing)" when it has none).
+std::string ValueOf(const std::string& bytes, const std::string& key)
+{
+    for (const std::string& line : FileLines(bytes))
+        if (line.rfind(key + "=", 0) == 0)
+            return line.substr(key.size() + 1);
+    return "(missing)";
+}
+
+// What one tab gave: its drawing on screen, its DXF file and the words of its page.
+struct TabFigures {
+    std::string caption;
+    ViewLeft screen;
+    std::string dxf;
+    std::vector<std::string> page;
+};
+
+class ReopenedRoof : public WindowDriver {
+protected:
+    // Every text of the input panel and the bay bar the roof shows, and the first run, which
+    // the bay hides but keeps for the next roof.
+    std::map<std::string, std::string> PanelTexts()
+    {
+        input::InputPanel& p = Panel();
+        std::map<std::string, std::string> t;
+        const auto shown = [&](const QWidget& w) { return w.isVisibleTo(window.get()); };
+        const auto length = [&](const std::string& name, controls::MzrText& f, bool always = false) {
+            if (always || shown(f))
+                t[name] = f.Text().toStdString();
+        };
+        const auto pair = [&](const std::string& name, controls::LWCombo& c) {
+            if (shown(c))
+                t[name] = c.LeftText().toStdString() + " | " + c.RightText().toStdString();
+        };
+        const auto list = [&](const std::string& name, QComboBox& c) {
+            if (shown(c))
+                t[name] = c.currentText().toStdString();
+        };
+        for (int i = 0; i < 3; ++i) {
+            const std::string n = "(" + std::to_string(i) + ")";
+            length("FtSpan" + n, p.FtSpan(i), i == 0);
+            pair("LWSlope" + n, p.LWSlope(i));
+            list("cboDegrees" + n, p.cboDegrees(i));
+        }
+        for (int i = 0; i < 2; ++i) {
+            const std::string n = "(" + std::to_string(i) + ")";
+            length("FtOverhang" + n, p.FtOverhang(i));
+            length("FtHeel" + n, p.FtHeel(i));
+            length("FtSeat" + n, p.FtSeat(i));
+            length("FtRidge" + n, p.FtRidge(i));
+            length("FtKneewall" + n, p.FtKneewall(i));
+            pair("LWRezude" + n, p.LWRezude(i));
+            pair("LWFascia" + n, p.LWFascia(i));
+        }
+        length("FtLastCommon", p.FtLastCommon());
+        length("FtProjection", p.FtProjection());
+        length("FtFace", p.FtFace());
+        length("FtBack", p.FtBack());
+        length("FtBayAngle", p.FtBayAngle());
+        pair("LWRidge", p.LWRidge());
+        pair("LWHipVal", p.LWHipVal());
+        list("cboSpacing", p.cboSpacing());
+        return t;
+    }
+
+    // Every input of a rezude, as the project file writes a number; not the member kind,
+    // which follows the tab shown. A bay has no hip end of its own: its hip-end slope and
+    // angle are what the last common calculation left (the main slope and angle), the file
+    // keeps the angle only as the hidden hip-end list shows it, and no figure of the bay
+    // reads them. They are left out for the bay.
+    std::map<std::string, std::string> Inputs(const CRezude& r)
+    {
+        std::map<std::string, std::string> in;
+        const auto n = [&](const char* name, float v) {
+            in[name] = common::GeneralNumber(static_cast<double>(v), common::kSingleDigits, '.');
+        };
+        n("Span", r.Span());
+        n("Slope", r.Slope());
+        n("degrees", r.degrees());
+        n("Overhang", r.Overhang());
+        n("Kneewall", r.Kneewall());
+        n("spacing", r.spacing());
+        n("Thickness", r.Thickness());
+        n("Depth", r.Depth());
+        n("HipValThickness", r.HipValThickness());
+        n("HipValDepth", r.HipValDepth());
+        n("RidgeThickness", r.RidgeThickness());
+        n("RidgeDepth", r.RidgeDepth());
+        n("FasciaThickness", r.FasciaThickness());
+        n("FasciaHeight", r.FasciaHeight());
+        n("Heel", r.Heel());
+        n("Seat", r.Seat());
+        if (State().RoofType != 5) {
+            n("HipEndSlope", r.HipEndSlope());
+            n("HipEndDegrees", r.HipEndDegrees());
+        }
+        n("m_Projection", r.m_Projection);
+        n("m_Face", r.m_Face);
+        n("m_Back", r.m_Back);
+        n("m_BayAngle", r.m_BayAngle);
+        in["HeelLocked"] = r.HeelLocked() ? "1" : "0";
+        in["SeatLocked"] = r.SeatLocked() ? "1" : "0";
+        in["OverhangsEqual"] = r.OverhangsEqual() ? "1" : "0";
+        in["Units"] = std::to_string(r.Units());
+        return in;
+    }
+    CRezude& R2() { return *State().Rezude2; }
+
+    // The keys whose values differ, with both values.
+    static std::vector<std::string> Differences(const std::map<std::string, std::string>& was,
+                                                const std::map<std::string, std::string>& now)
+    {
+        std::vector<std::string> out;
+        for (const auto& [key, value] : was) {
+            const auto it = now.find(key);
+            const std::string other = it == now.end() ? "(missing)" : it->second;
+            if (other != value)
+                out.push_back(key + ": was \"" + value + "\", now \"" + other + "\"");
+        }
+        for (const auto& [key, value] : now)
+            if (!was.count(key))
+                out.push_back(key + ": was (missing), now \"" + value + "\"");
+        return out;
+    }
+
+    // A new window in the unit system asked for (a window starts in the system the one
+    // before it closed in).
+    void StartIn(bool metric)
+    {
+        Start();
+        if (metric != (State().SlopeDenominator == 1000))
+            window->RunCommand(metric ? kSettingsMetric : kSettingsImperial);
+        ASSERT_EQ(State().SlopeDenominator, metric ? 1000 : 12);
+    }
+
+    // Saved under the project's own name (so the pages' header reads the same), the window
+    // closed, a new one started and the project opened. The file's bytes as saved.
+    std::string SaveAndReopen()
+    {
+        const std::string project = Scratch("Untitled.rft");
+        QFile::remove(QString::fromStdString(project));
+        SaveProjectAs(project);
+        EXPECT_TRUE(QFile::exists(QString::fromStdString(project)));
+        EXPECT_EQ(Errors(), std::vector<std::string>{}) << "saving";
+        const std::string bytes = sparvik_test::ReadBytes(project);
+        window->close();
+        Start();
+        OpenProject(project);
+        EXPECT_EQ(Errors(), std::vector<std::string>{}) << "opening";
+        return bytes;
+    }
+
+    // The roof held now comes back after Save As and Open in a new window: every text the
+    // panel shows, every input of the first rezude, and those of the second that `second`
+    // names (all when empty). Returns the file's bytes.
+    std::string ExpectSameAfterReopening(const std::vector<std::string>& second = {})
+    {
+        const auto panel = PanelTexts();
+        const auto r1 = Inputs(R1());
+        auto r2 = Inputs(R2());
+        const auto only = [&second](std::map<std::string, std::string> all) {
+            if (second.empty())
+                return all;
+            std::map<std::string, std::string> kept;
+            for (const std::string& key : second)
+                kept[key] = all[key];
+            return kept;
+        };
+        const std::string bytes = SaveAndReopen();
+        EXPECT_EQ(Differences(panel, PanelTexts()), std::vector<std::string>{}) << "panel";
+        EXPECT_EQ(Differences(r1, Inputs(R1())), std::vector<std::string>{}) << "Rezude1";
+        EXPECT_EQ(Differences(only(r2), only(Inputs(R2()))), std::vector<std::string>{}) << "Rezude2";
+        return bytes;
+    }
+
+    // The dutch plan spaces its figures by what its drawing before left: drawn again until
+    // it comes to rest.
+    void DrawUntilAtRest(input::TabStrip& tabs, int tab)
+    {
+        ViewLeft was = Snapshot(State());
+        for (int i = 0; i < 6; ++i) {
+            ClickTab(tabs, tab == 0 ? 1 : 0);
+            ClickTab(tabs, tab);
+            const ViewLeft now = Snapshot(State());
+            if (now == was && now.SameDrawing(was))
+                return;
+            was = now;
+        }
+        ADD_FAILURE() << "the view still draws otherwise: " << was;
+    }
+
+    // Every tab clicked, drawn, exported and (where pdftotext reads pages) printed.
+    std::vector<TabFigures> EveryTab(const std::string& pass, bool print = true)
+    {
+        std::vector<TabFigures> figures;
+        input::TabStrip& tabs = *window->viewTabs();
+        for (int tab = 0; tab < tabs.TabCount(); ++tab) {
+            SCOPED_TRACE(pass + " tab " + std::to_string(tab));
+            ClickTab(tabs, tab);
+            if (tab == 0 && State().RoofType == 8)
+                DrawUntilAtRest(tabs, tab);
+            TabFigures f{tabs.TabCaption(tab).toStdString(), Snapshot(State()), {}, {}};
+            const std::string dxf = Scratch(pass + std::to_string(tab) + ".dxf");
+            ExportTo(dxf);
+            f.dxf = sparvik_test::ReadBytes(dxf);
+            EXPECT_FALSE(f.dxf.empty());
+            if (print && sparvik_test::HasPdfToText()) {
+                const std::string pdf = Scratch(pass + std::to_string(tab) + ".pdf");
+                PrintTo(pdf);
+                for (const sparvik_test::PdfWord& w : sparvik_test::PdfWords(QString::fromStdString(pdf)))
+                    f.page.push_back(w.text);
+                EXPECT_FALSE(f.page.empty());
+            }
+            EXPECT_EQ(Errors(), std::vector<std::string>{});
+            figures.push_back(std::move(f));
+        }
+        ClickTab(tabs, 0);
+        return figures;
+    }
+    static void ExpectSameFigures(const std::vector<TabFigures>& was, const std::vector<TabFigures>& now)
+    {
+        ASSERT_EQ(now.size(), was.size());
+        for (std::size_t tab = 0; tab < was.size(); ++tab) {
+            SCOPED_TRACE("tab " + std::to_string(tab) + " " + was[tab].caption);
+            EXPECT_EQ(now[tab].caption, was[tab].caption);
+            EXPECT_TRUE(now[tab].screen.SameDrawing(was[tab].screen)) << was[tab].screen << "\n" << now[tab].screen;
+            EXPECT_EQ(FirstDifference(was[tab].dxf, now[tab].dxf), "") << "the DXF";
+            EXPECT_EQ(now[tab].page, was[tab].page) << "the page";
+        }
+    }
+
+    controls::MzrText& BayField(int number)
+    {
+        input::InputPanel& p = Panel();
+        return number == 1 ? p.FtProjection() : number == 2 ? p.FtFace() : number == 3 ? p.FtBack() : p.FtBayAngle();
+    }
+};
+
+// ---- a bay saved before its dimensions ---------------------------------------------------------------
+
+// What is typed before the bay is saved: on a common gable first (its run, overhang, rise and
+// depth stay the first rezude's when the bay is chosen), then into the bay's own fields.
+struct BayBeforeDimensions {
+    const char* name;
+    bool metric;
+    bool gableFirst;          // run, overhang, rise and depth typed on a gable before the bay
+    std::vector<std::pair<int, const char*>> bayTyped; // 1 projection, 2 face, 3 back, 4 angle
+    // The keys the file holds, worked out by hand.
+    std::vector<std::pair<const char*, const char*>> saved;
+    const char* riseShown; // the rise box, as typed or as the first list row gives it
+};
+
+// By hand: 13'-7 3/8" = 13 x 12 + 7.375 = 163.375"; 17 1/4" = 17.25"; the rise typed 7.5 and
+// the depth 9.25 as they are; metric 4150, 438, 625 and 235 as typed. A new window's first
+// slope row is 1/12 (metric 100/1000). A face of 4' is 48"; metric 1200 and 2400 mm and the
+// angle 30 as typed. Not entered is 0.
+const BayBeforeDimensions kBaysBeforeDimensions[] = {
+    {"after a gable, imperial", false, true, {},
+     {{"Span", "163.375"}, {"Overhang", "17.25"}, {"Slope", "7.5"}, {"Depth", "9.25"}, {"Projection", "0"},
+      {"Face", "0"}, {"Back", "0"}, {"BayAngle", "0"}},
+     "7.5"},
+    {"blank, imperial", false, false, {},
+     {{"Slope", "1"}, {"Projection", "0"}, {"Face", "0"}, {"Back", "0"}, {"BayAngle", "0"}}, "1"},
+    {"blank, metric", true, false, {},
+     {{"Slope", "100"}, {"Projection", "0"}, {"Face", "0"}, {"Back", "0"}, {"BayAngle", "0"}}, "100"},
+    {"a face typed, imperial", false, false, {{2, "4'"}},
+     {{"Slope", "1"}, {"Projection", "0"}, {"Face", "48"}, {"Back", "0"}, {"BayAngle", "0"}}, "1"},
+    {"a face and a back typed, metric", true, false, {{2, "1200"}, {3, "2400"}},
+     {{"Slope", "100"}, {"Projection", "0"}, {"Face", "1200"}, {"Back", "2400"}, {"BayAngle", "0"}}, "100"},
+    {"after a gable, metric", true, true, {{4, "30"}},
+     {{"Span", "4150"}, {"Overhang", "438"}, {"Slope", "625"}, {"Depth", "235"}, {"Projection", "0"},
+      {"Face", "0"}, {"Back", "0"}, {"BayAngle", "30"}},
+     "625"},
+};
+
+TEST_F(ReopenedRoof, ABaySavedBeforeItsDimensionsOpensAsTheRoofSaved)
+{
+    for (const BayBeforeDimensions& c : kBaysBeforeDimensions) {
+        SCOPED_TRACE(c.name);
+        StartIn(c.metric);
+        if (c.gableFirst) {
+            TypeLength(Panel().FtSpan(0), c.metric ? "4150" : "13'7 3/8\"");
+            TypeLength(Panel().FtOverhang(0), c.metric ? "438" : "17 1/4\"");
+            TypeSlope(Panel().LWSlope(0), c.metric ? "625" : "7.5", c.metric ? "1000" : "12");
+            const std::vector<QLineEdit*> lumber = BoxesOf(Panel().LWRezude(0));
+            ASSERT_EQ(lumber.size(), 2u);
+            TypeInto(lumber[1], c.metric ? "235" : "9.25", Qt::Key_Return);
+        }
+        ChooseRoof("Bay Roof");
+        for (const auto& [field, text] : c.bayTyped)
+            TypeLength(BayField(field), text);
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        const std::string bytes = ExpectSameAfterReopening({"Slope", "degrees"});
+        for (const auto& [key, value] : c.saved)
+            EXPECT_EQ(ValueOf(bytes, key), value) << key;
+        EXPECT_EQ(Panel().LWSlope(0).LeftText().toStdString(), c.riseShown);
+        // Nothing is worked out: a field typed next works out no other one typed.
+        EXPECT_EQ(State().m_BayDerivedField, 0);
+        for (int field = 1; field <= 4; ++field) {
+            const bool typed = std::any_of(c.bayTyped.begin(), c.bayTyped.end(),
+                                           [field](const auto& t) { return t.first == field; });
+            EXPECT_EQ(BayField(field).Text().isEmpty(), !typed) << field;
+        }
+    }
+}
+
+// The bay finished after opening: the dimensions typed before the save and those typed after
+// it make the bay, worked out as in the window it was begun in. Face 4' saved; back 8' and
+// angle 45 typed after opening: projection (96 - 48) / 2 x tan 45 = 24" = 2'-0".
+TEST_F(ReopenedRoof, ABayBegunBeforeTheSaveIsFinishedAfterOpening)
+{
+    StartIn(false);
+    ChooseRoof("Bay Roof");
+    TypeLength(Panel().FtFace(), "4'");
+    SaveAndReopen();
+    TypeLength(Panel().FtBack(), "8'");
+    TypeLength(Panel().FtBayAngle(), "45");
+    EXPECT_EQ(Panel().FtProjection().Text().toStdString(), "2'-0\"");
+    EXPECT_EQ(State().m_BayDerivedField, 1);
+    EXPECT_NEAR(R1().m_Projection, 24, 1e-4);
+    EXPECT_EQ(R1().m_Face, 48.0f);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// ---- the dutch hip's second rezude -----------------------------------------------------------------------
+
+// A new dutch hip's dutch run is two thirds of its main run: 2/3 x 144" = 96", 2/3 x 3600 mm
+// = 2400 mm. Typed: 5'-6" = 66", 1700 mm.
+struct DutchRun {
+    const char* name;
+    bool metric;
+    const char* typed; // null: the run the dutch hip starts with
+    float run;
+    const char* saved;
+    bool figures; // every tab's figures compared both ways
+};
+const DutchRun kDutchRuns[] = {
+    {"new, imperial", false, nullptr, 96, "96", true},
+    {"typed, imperial", false, "5'6\"", 66, "66", false},
+    {"new, metric", true, nullptr, 2400, "2400", false},
+    {"typed, metric", true, "1700", 1700, "1700", true},
+};
+
+TEST_F(ReopenedRoof, ADutchHipsSecondRezudeHoldsTheDutchRunItsFieldShows)
+{
+    for (const DutchRun& c : kDutchRuns) {
+        SCOPED_TRACE(c.name);
+        StartIn(c.metric);
+        ChooseRoof("Dutch Hip");
+        if (c.typed)
+            TypeLength(Panel().FtSpan(2), c.typed);
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        EXPECT_NEAR(Panel().FtSpan(2).Value(), c.run, 1e-3);
+        EXPECT_EQ(R2().Span(), c.run);
+        EXPECT_EQ(R2().m_Projection, c.run);
+        const std::vector<TabFigures> before = c.figures ? EveryTab("new") : std::vector<TabFigures>{};
+
+        const std::string bytes = ExpectSameAfterReopening();
+        EXPECT_EQ(ValueOf(bytes, "Span2"), c.saved);
+        EXPECT_EQ(ValueOf(bytes, "Projection"), c.saved);
+        EXPECT_EQ(R2().Span(), c.run);
+        EXPECT_NEAR(Panel().FtSpan(2).Value(), c.run, 1e-3);
+        if (c.figures)
+            ExpectSameFigures(before, EveryTab("reopened"));
+    }
+}
+
+// ---- the second rezude of the one-rezude roofs -------------------------------------------------------------
+
+// The roofs of one rezude leave the second as the window's start or unit switch gives it: the
+// slope of the first row of the slope list, 1/12 or 100/1000, with the angle of that row in
+// full, atan(1/12) = 4.7636417 degrees, atan(0.1) = 5.7105931.
+// A reopened roof holds the same, not the degree list's first row, 1 degree (0.2094608/12,
+// 17.45506/1000).
+struct OneRezudeRoof {
+    const char* roof;
+    std::vector<std::pair<int, const char*>> bay; // a bay's dimensions, typed
+};
+const OneRezudeRoof kOneRezudeRoofs[] = {
+    {"Common Gable", {}},
+    {"Hip", {}},
+    {"Bay Roof", {{2, "4'"}, {3, "8'"}, {4, "45"}}},
+    {"Blind Valley", {}},
+};
+
+TEST_F(ReopenedRoof, TheOneRezudeRoofsReopenWithTheSecondRezudeANewWindowHas)
+{
+    for (const bool metric : {false, true}) {
+        for (const OneRezudeRoof& c : kOneRezudeRoofs) {
+            SCOPED_TRACE(std::string(c.roof) + (metric ? " metric" : " imperial"));
+            StartIn(metric);
+            ChooseRoof(c.roof);
+            for (const auto& [field, text] : c.bay)
+                TypeLength(BayField(field), metric && field != 4 ? (field == 2 ? "1200" : "2400") : text);
+            ASSERT_EQ(Errors(), std::vector<std::string>{});
+            EXPECT_EQ(R2().Slope(), metric ? 100.0f : 1.0f);
+            EXPECT_FLOAT_EQ(R2().degrees(), metric ? 5.7105931f : 4.7636417f);
+            // The whole second rezude where the new window's came through the unit switch too.
+            ExpectSameAfterReopening(metric ? std::vector<std::string>{}
+                                            : std::vector<std::string>{"Slope", "degrees"});
+            EXPECT_EQ(R2().Slope(), metric ? 100.0f : 1.0f);
+        }
+    }
+}
+
+// No tab, page or file of those roofs reads the second rezude's slope: with it at 1 degree,
+// as opening left it, each draws, prints, exports and saves the same.
+TEST_F(ReopenedRoof, NoFigureOfTheOneRezudeRoofsReadsTheSecondRezudesSlope)
+{
+    StartIn(false);
+    for (const OneRezudeRoof& c : kOneRezudeRoofs) {
+        SCOPED_TRACE(c.roof);
+        ChooseRoof(c.roof);
+        for (const auto& [field, text] : c.bay)
+            TypeLength(BayField(field), text);
+        // Once round the tabs first: the bay's Design tab gives its common slope otherwise the
+        // first time than after its member tabs (" 1/12" and "1/12"), whatever the second
+        // rezude holds.
+        EveryTab("first", false);
+        const std::vector<TabFigures> before = EveryTab("slope-rise-1");
+        const std::string project = Scratch("one.rft");
+        SaveProjectAs(project);
+        const std::string saved = sparvik_test::ReadBytes(project);
+        R2().SetSlope(0.2094608f, 1);
+        ExpectSameFigures(before, EveryTab("slope-1-degree"));
+        SaveProjectAs(project);
+        EXPECT_EQ(FirstDifference(saved, sparvik_test::ReadBytes(project)), "");
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+    }
+}
+
+// ---- a bay's crossing and sign rules: typed, worked out, loaded --------------------------------------------
+
+// A bay saved, its file given a face that makes it a bay no typing gives, and opened: refused
+// with the keys, and the bay before stays. Typed 24, 48 and 45: the back worked out 48 + 2 x
+// 24 / tan 45 = 96" (8'-0"). Face 377: the projection worked out again from face, back and
+// angle, (96 - 377) / 2 x tan 45 = -140.5, is no bay's.
+TEST_F(ReopenedRoof, ABayFileTypingWouldRefuseIsRefused)
+{
+    StartIn(false);
+    ChooseRoof("Bay Roof");
+    TypeLength(Panel().FtProjection(), "24");
+    TypeLength(Panel().FtFace(), "48");
+    TypeLength(Panel().FtBayAngle(), "45");
+    ASSERT_EQ(Panel().FtBack().Text().toStdString(), "8'-0\"");
+    const std::string project = Scratch("bay.rft");
+    SaveProjectAs(project);
+    std::string bytes = sparvik_test::ReadBytes(project);
+    ASSERT_EQ(ValueOf(bytes, "Face"), "48");
+    bytes.replace(bytes.find("\r\nFace=48\r\n"), 11, "\r\nFace=377\r\n");
+    const std::string edited = Scratch("bay-face-377.rft");
+    sparvik_test::WriteBytes(edited, bytes);
+
+    struct Edit {
+        const char* name;
+        const char* from;
+        const char* to;
+        const char* reason;
+        const char* keys;
+    };
+    // Back 60 with projection 24 at 45 degrees: the side wall 24 / sin 45 = 33.94, twice
+    // 67.88 > 60, the hips cross (the projection worked out again, (60 - 48) / 2 = 6, would
+    // not: twice 8.49 < 60).
+    const Edit edits[] = {
+        {"a face wider than the back", "\r\nFace=48\r\n", "\r\nFace=377\r\n", document::kBayFaceNotNarrower,
+         "Projection = \"24\", Face = \"377\", Back = \"96\", BayAngle = \"45\""},
+        {"a back too short for the projection", "\r\nBack=96\r\n", "\r\nBack=60\r\n", document::kBayHipsCross,
+         "Projection = \"24\", Face = \"48\", Back = \"60\", BayAngle = \"45\""},
+    };
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.name);
+        std::string file = sparvik_test::ReadBytes(project);
+        file.replace(file.find(e.from), std::string(e.from).size(), e.to);
+        sparvik_test::WriteBytes(edited, file);
+        prompts.Clear();
+        OpenProject(edited);
+        EXPECT_EQ(Errors(), std::vector<std::string>{std::string("Load Rezude: ") + e.reason + ", can't load rezude (" +
+                                                     e.keys + ")"});
+        EXPECT_EQ(Panel().FtFace().Text().toStdString(), "4'-0\"");
+        EXPECT_EQ(R1().m_Back, 96.0f);
+    }
+}
+
+// A reopened bay has its projection standing as the one worked out; a face typed next that
+// works the projection out at less than nothing is refused as crossing hips are: the message,
+// the bay cleared, the cause on the status line, and a save that opens again.
+// Imperial: 24, 48, 45 give the back 96; face 377 works the projection out at (96 - 377) / 2
+// = -140.5" = -11'-8 1/2". Metric: 610, 1219, 45 give the back 1219 + 2 x 610 = 2439; face 3643
+// works it out at (2439 - 3643) / 2 = -602.
+TEST_F(ReopenedRoof, AReopenedBayRefusesAFaceThatWorksOutNoProjection)
+{
+    struct Case {
+        bool metric;
+        const char* projection;
+        const char* face;
+        const char* back;
+        const char* newFace;
+        const char* worked;
+    };
+    for (const Case& c : {Case{false, "24", "48", "8'-0\"", "377", "-11'-8 1/2\""},
+                          Case{true, "610", "1219", "2439 mm", "3643", "-602"}}) {
+        SCOPED_TRACE(c.metric ? "metric" : "imperial");
+        StartIn(c.metric);
+        ChooseRoof("Bay Roof");
+        TypeLength(Panel().FtProjection(), c.projection);
+        TypeLength(Panel().FtFace(), c.face);
+        TypeLength(Panel().FtBayAngle(), "45");
+        ASSERT_EQ(Panel().FtBack().Text().toStdString(), c.back);
+        SaveAndReopen();
+        ASSERT_EQ(State().m_BayDerivedField, 1);
+        prompts.Clear();
+        TypeLength(Panel().FtFace(), c.newFace);
+        const std::string message = std::string("Bay Dimensions: Not possible... The projection would be ") + c.worked;
+        EXPECT_EQ(Errors(), std::vector<std::string>{message + "!"});
+        EXPECT_EQ(window->StatusBarText(),
+                  std::string("The bay was cleared, as it cannot be built: its projection would be ") + c.worked + ".");
+        for (int field = 1; field <= 4; ++field)
+            EXPECT_EQ(BayField(field).Text(), QString()) << field;
+        EXPECT_EQ(R1().m_Projection, 0.0f);
+        EXPECT_EQ(R1().m_Face, 0.0f);
+        // Saved as the cleared bay it shows, and opened again without a word.
+        prompts.Clear();
+        const std::string bytes = SaveAndReopen();
+        EXPECT_EQ(ValueOf(bytes, "Projection"), "0");
+        EXPECT_EQ(ValueOf(bytes, "Face"), "0");
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+    }
+}
+
+// An angle typed outside a bay's range is refused in its field, as a file's is: the field
+// shows the angle in use, the status line says why, and nothing reaches the rezude.
+TEST_F(ReopenedRoof, ABayAngleOutsideItsRangeIsRefusedWhenTyped)
+{
+    StartIn(false);
+    ChooseRoof("Bay Roof");
+    TypeLength(Panel().FtBayAngle(), "30");
+    for (const char* angle : {"95", "-10"}) {
+        SCOPED_TRACE(angle);
+        TypeLength(Panel().FtBayAngle(), angle);
+        EXPECT_EQ(window->StatusText().toStdString(),
+                  "Bay Angle must be between 0 and 90 degrees: the bay angle was not changed.");
+        EXPECT_EQ(Panel().FtBayAngle().Value(), 30);
+        EXPECT_EQ(R1().m_BayAngle, 30.0f);
+    }
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+    const std::string bytes = ExpectSameAfterReopening({"Slope"});
+    EXPECT_EQ(ValueOf(bytes, "BayAngle"), "30");
+}
+
+} // namespace
+} // namespace e2e_test
