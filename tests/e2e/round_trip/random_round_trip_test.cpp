@@ -701,46 +701,192 @@ std::string Exact(double v)
     return buffer;
 }
 
-// Two numbers alike to a few units in the seventh significant digit, or two texts alike.
-bool Near(const std::string& a, const std::string& b, double relative, double absolute = 0)
+// ---- what counts as the same -------------------------------------------------------------------------
+
+// The comparison's rule: every text shown (a field, a list, a caption, a figure a tab draws)
+// is the same to the character. A number kept behind the texts (a rezude's input, a key of the
+// file saved again, a drawing's coordinates) may differ by what the file's seven significant
+// digits hold (a rise worked out from an angle is kept in full and written to seven digits),
+// and only where every text shown is the same: such a difference is reported with the texts
+// that differ, and dropped where none do.
+constexpr double kSevenDigits = 1e-6;
+
+// The number a whole text gives, if it is one.
+std::optional<double> NumberOf(const std::string& text)
 {
-    if (a == b)
-        return true;
-    char* endA = nullptr;
-    char* endB = nullptr;
-    const double x = std::strtod(a.c_str(), &endA), y = std::strtod(b.c_str(), &endB);
-    if (endA == a.c_str() || endB == b.c_str() || *endA != '\0' || *endB != '\0')
-        return false;
-    return std::fabs(x - y) <= std::max(absolute, relative * std::max({std::fabs(x), std::fabs(y), 1.0}));
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (text.empty() || end == text.c_str() || *end != '\0' || !std::isfinite(v))
+        return std::nullopt;
+    return v;
 }
 
-// Two drawings whose texts are the same and whose points and bounds lie within a few units of
-// the seventh digit: what one drawing from a rise that differs in its last bits gives.
-// (The point table of a drawing as shown may hold rows of an earlier view: `points` false
-// leaves it out.)
-bool NearDrawing(const ViewLeft& a, const ViewLeft& b, bool points, std::string* why = nullptr)
+// Two numbers alike within seven significant digits of the larger of them and `scale` (a
+// drawing's size, for a coordinate that is a difference of larger ones); `slack` absorbs the
+// rounding of a number printed to a few decimals.
+bool WithinSevenDigits(double x, double y, double scale = 0, double slack = 0)
 {
-    // Five thousandths of a drawing unit (a two-thousandth of an inch, five thousandths of a
-    // millimetre) or the fifth digit.
-    constexpr double kRelative = 5e-5, kAbsolute = 5e-3;
-    const auto apart = [why](const char* what, std::size_t i, const std::string& x, const std::string& y) {
-        if (why)
-            *why = std::string(what) + " " + std::to_string(i) + ": " + x + " became " + y;
-        return false;
+    return std::fabs(x - y) <= kSevenDigits * std::max({std::fabs(x), std::fabs(y), scale}) + slack;
+}
+
+bool WithinSevenDigits(const std::string& a, const std::string& b)
+{
+    const std::optional<double> x = NumberOf(a), y = NumberOf(b);
+    return a == b || (x && y && WithinSevenDigits(*x, *y));
+}
+
+// Two numbers alike to the given part of the larger (for the known faults that concern more
+// than the last digits).
+bool Near(const std::string& a, const std::string& b, double relative)
+{
+    const std::optional<double> x = NumberOf(a), y = NumberOf(b);
+    return a == b || (x && y && std::fabs(*x - *y) <= relative * std::max({std::fabs(*x), std::fabs(*y), 1.0}));
+}
+
+// How two drawings of a tab compare.
+enum class Drawn : int8_t {
+    Same,
+    InTheLastDigits, // every text alike, the coordinates within seven digits
+    OtherTexts,      // a text drawn differs
+    Otherwise,       // the drawing differs
+};
+
+// The records of a recording: each a 32-bit size in words, a function and its words.
+struct Record {
+    uint16_t function = 0;
+    std::vector<uint16_t> words;
+};
+
+std::optional<std::vector<Record>> RecordsOf(const std::vector<uint8_t>& bits)
+{
+    constexpr std::size_t kHeader = 18;
+    if (bits.size() < kHeader)
+        return std::nullopt;
+    const auto word = [&bits](std::size_t at) { return static_cast<uint16_t>(bits[at] | bits[at + 1] << 8); };
+    std::vector<Record> out;
+    for (std::size_t at = kHeader; at + 6 <= bits.size();) {
+        const std::size_t size = word(at) | static_cast<std::size_t>(word(at + 2)) << 16;
+        if (size < 3 || at + 2 * size > bits.size())
+            return std::nullopt;
+        Record r{word(at + 4), {}};
+        for (std::size_t i = 3; i < size; ++i)
+            r.words.push_back(word(at + 2 * i));
+        out.push_back(std::move(r));
+        at += 2 * size;
+    }
+    return out;
+}
+
+// Two recordings: their records the same functions with the same texts drawn, and every other
+// word alike or one apart (a coordinate within seven digits rounds to the next whole unit).
+Drawn CompareRecordings(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, std::string& why)
+{
+    if (a == b)
+        return Drawn::Same;
+    constexpr uint16_t kTextOut = 0x0521;
+    const std::optional<std::vector<Record>> x = RecordsOf(a), y = RecordsOf(b);
+    if (!x || !y || x->size() != y->size()) {
+        why = "another number of records";
+        return Drawn::Otherwise;
+    }
+    for (std::size_t i = 0; i < x->size(); ++i) {
+        const Record &p = (*x)[i], &q = (*y)[i];
+        if (p.function != q.function || p.words.size() != q.words.size()) {
+            why = "record " + std::to_string(i) + " is another";
+            return Drawn::Otherwise;
+        }
+        // A text: its length and characters, then its place.
+        std::size_t place = 0;
+        if (p.function == kTextOut && !p.words.empty()) {
+            place = 1 + (std::size_t{p.words[0]} + 1) / 2;
+            if (!std::equal(p.words.begin(), p.words.begin() + static_cast<std::ptrdiff_t>(std::min(place, p.words.size())),
+                            q.words.begin())) {
+                const auto text = [](const Record& r) {
+                    std::string t;
+                    for (std::size_t k = 0; k < r.words[0] && 1 + k / 2 < r.words.size(); ++k)
+                        t += static_cast<char>(k % 2 == 0 ? r.words[1 + k / 2] & 0xFF : r.words[1 + k / 2] >> 8);
+                    return t;
+                };
+                why = "text " + Quoted(text(p)) + " became " + Quoted(text(q));
+                return Drawn::OtherTexts;
+            }
+        }
+        for (std::size_t k = place; k < p.words.size(); ++k)
+            if (std::abs(static_cast<int16_t>(p.words[k]) - static_cast<int16_t>(q.words[k])) > 1) {
+                why = "record " + std::to_string(i) + " word " + std::to_string(k) + ": " +
+                      std::to_string(static_cast<int16_t>(p.words[k])) + " became " +
+                      std::to_string(static_cast<int16_t>(q.words[k]));
+                return Drawn::Otherwise;
+            }
+    }
+    return Drawn::InTheLastDigits;
+}
+
+// Two drawings of a tab: the texts drawn and the dimension texts alike to the character, the
+// bounds, dimension points and (`points`: the point table of a drawing as shown may hold rows
+// of an earlier view) the point table within seven digits of the drawing's size.
+Drawn CompareDrawings(const TabShown& a, const TabShown& b, bool points, std::string& why)
+{
+    const ViewLeft &p = a.left, &q = b.left;
+    if (p.points.size() != q.points.size() || p.bounds.size() != q.bounds.size() ||
+        p.dimPoints.size() != q.dimPoints.size()) {
+        why = "another number of points, bounds or dimension items";
+        return Drawn::Otherwise;
+    }
+    // The drawing's size: its width or height, or its farthest coordinate from the origin.
+    double size = 1;
+    for (const float v : p.bounds)
+        size = std::max(size, std::fabs(static_cast<double>(v)));
+    if (p.bounds.size() == 4)
+        size = std::max({size, std::fabs(double(p.bounds[2]) - p.bounds[0]), std::fabs(double(p.bounds[3]) - p.bounds[1])});
+    const auto apart = [&why](const char* what, std::size_t i, const std::string& x, const std::string& y) {
+        why = std::string(what) + " " + std::to_string(i) + ": " + x + " became " + y;
     };
-    if (a.points.size() != b.points.size() || a.bounds.size() != b.bounds.size() ||
-        a.dimPoints.size() != b.dimPoints.size())
-        return apart("sizes", 0, {}, {});
-    for (std::size_t i = 0; points && i < a.points.size(); ++i)
-        if (!Near(Exact(a.points[i]), Exact(b.points[i]), kRelative, kAbsolute))
-            return apart("point value", i, Exact(a.points[i]), Exact(b.points[i]));
-    for (std::size_t i = 0; i < a.bounds.size(); ++i)
-        if (!Near(Exact(a.bounds[i]), Exact(b.bounds[i]), kRelative, kAbsolute))
-            return apart("bound", i, Exact(a.bounds[i]), Exact(b.bounds[i]));
-    for (std::size_t i = 0; i < a.dimPoints.size(); ++i)
-        if (!Near(a.dimPoints[i], b.dimPoints[i], kRelative, kAbsolute))
-            return apart("dimension item", i, a.dimPoints[i], b.dimPoints[i]);
-    return true;
+    Drawn verdict = Drawn::Same;
+    for (std::size_t i = 0; i < p.dimPoints.size(); ++i) {
+        if (p.dimPoints[i] == q.dimPoints[i])
+            continue;
+        const std::optional<double> x = NumberOf(p.dimPoints[i]), y = NumberOf(q.dimPoints[i]);
+        if (!x || !y) {
+            apart("dimension text", i, Quoted(p.dimPoints[i]), Quoted(q.dimPoints[i]));
+            return Drawn::OtherTexts;
+        }
+        // Printed to six decimals.
+        if (!WithinSevenDigits(*x, *y, size, 1e-6)) {
+            apart("dimension item", i, p.dimPoints[i], q.dimPoints[i]);
+            verdict = Drawn::Otherwise;
+        } else if (verdict == Drawn::Same) {
+            verdict = Drawn::InTheLastDigits;
+        }
+    }
+    std::string recordedWhy;
+    const Drawn recorded = CompareRecordings(a.recording, b.recording, recordedWhy);
+    if (recorded == Drawn::OtherTexts || (recorded == Drawn::Otherwise && verdict != Drawn::Otherwise))
+        why = recordedWhy;
+    if (recorded == Drawn::OtherTexts || verdict == Drawn::Otherwise)
+        return recorded == Drawn::OtherTexts ? recorded : verdict;
+    verdict = std::max(verdict, recorded);
+    if (verdict == Drawn::Otherwise)
+        return verdict;
+    const auto floats = [&](const char* what, const std::vector<float>& x, const std::vector<float>& y) {
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            if (x[i] == y[i])
+                continue;
+            if (!WithinSevenDigits(x[i], y[i], size)) {
+                apart(what, i, Exact(x[i]), Exact(y[i]));
+                return Drawn::Otherwise;
+            }
+            verdict = std::max(verdict, Drawn::InTheLastDigits);
+        }
+        return verdict;
+    };
+    if (floats("bound", p.bounds, q.bounds) == Drawn::Otherwise)
+        return Drawn::Otherwise;
+    if (points && floats("point value", p.points, q.points) == Drawn::Otherwise) {
+        why = "the point table left, " + why;
+        return Drawn::Otherwise;
+    }
+    return verdict;
 }
 
 // Where a difference was found.
@@ -762,18 +908,19 @@ std::string WhenText(When w)
 // not have come): where, what (the key known faults are told by: "panel FtSpan(2)",
 // "rezude Rezude2.Span", "tab Design", "file Span2", "open", "save", "error") and how.
 struct Difference {
-    Difference(When w, std::string k, std::string b, std::string a, bool near = false, std::string n = {})
-        : when(w), key(std::move(k)), before(std::move(b)), after(std::move(a)), nearDrawing(near), note(std::move(n))
+    // What differs: a text shown (a field, a message, a text drawn), a number kept behind the
+    // texts (a rezude's input, a file's key, a drawing's coordinates), or such a number only
+    // within what seven significant digits hold, which counts only beside a text shown.
+    enum class Kind : int8_t { Shown, Kept, LastDigits };
+    Difference(When w, std::string k, std::string b, std::string a, std::string n = {}, Kind kind = Kind::Shown)
+        : when(w), key(std::move(k)), before(std::move(b)), after(std::move(a)), note(std::move(n)), kind(kind)
     {
     }
     When when;
     std::string key;
     std::string before, after;
-    // A tab: drawn alike but for the last digits of its points (NearDrawing).
-    bool nearDrawing = false;
     std::string note; // more about it
-    // A tab: the largest coordinate of its drawing, in drawing units.
-    double extent = 0;
+    Kind kind;
     std::string Detail() const
     {
         std::string text = WhenText(when) + ": " + key;
@@ -906,110 +1053,145 @@ bool IsWorkedOut(const Difference& d)
     return IsTab(d) || kKeys.count(d.key) != 0;
 }
 
-// A value that differs only in what seven significant digits do not hold, and what that moves.
-bool InTheLastDigits(const Difference& d)
+// The largest length the saved file holds, in the units of the file (inches or millimetres).
+double LongestSaved(const Case& c)
 {
-    // Beyond a million drawing units (the longest runs) the last digits reach the sixteenths
-    // and millimetres the dimensions give.
-    if (IsTab(d))
-        return d.nearDrawing || d.extent > 1e6;
-    if (Starts(d.key, "rezude ") || Starts(d.key, "file "))
-        return Near(d.before, d.after, 1e-5);
-    return false;
+    double longest = 0;
+    for (const char* key : {"Span", "Span2", "Overhang", "Overhang2", "Kneewall1", "Kneewall2", "Projection", "Face",
+                            "Back", "UpperSpan", "LowerSpan", "UpperHeight", "LowerHeight"})
+        if (const auto value = c.saved.find(key); value != c.saved.end())
+            if (const std::optional<double> v = NumberOf(value->second))
+                longest = std::max(longest, std::fabs(*v));
+    return longest;
 }
+
+const char* const kBayKeys[] = {"Projection", "Face", "Back", "BayAngle"};
 
 const std::vector<Known>& KnownFaults()
 {
-    // The roofs of one rezude, whose second rezude no field shows.
+    // The roofs of one rezude, whose second rezude no field, tab or key shows.
     static const std::set<std::string> kOneRezude{"Common Gable", "Common Shed", "Hip",   "Valley",
                                                   "Bay Roof",     "Blind Valley", "Octagon"};
     static const std::vector<Known> known{
-        // Issue item 14.
-        {"a one-rezude roof's second rezude holds after Open what it does not in a new window (item 14)",
+        // Found by this round trip: a new imperial window leaves the second rezude of the
+        // one-rezude roofs empty (run 0, lumber 0) and at the slope list's first row whatever
+        // the slope entry; an Open gives it the unit switch's default roof (12', 2x8) and, with
+        // the slope entry in degrees, the degree list's first row (1 degree). No figure reads it.
+        {"a one-rezude roof's second rezude holds after Open what it does not in a new window",
          [](const Case& c, const Difference& d) {
-             return kOneRezude.count(c.roof.roof) && Starts(d.key, "rezude Rezude2.") &&
-                    d.key != "rezude Rezude2.Kneewall";
+             return kOneRezude.count(c.roof.roof) != 0 && Starts(d.key, "rezude Rezude2.");
          }},
-        // Issue item 4: every difference of a bay saved without all four of its dimensions.
-        {"a bay saved before its dimensions reopens as another roof (item 4)",
-         [](const Case& c, const Difference&) {
-             if (c.roof.roof != "Bay Roof")
-                 return false;
-             for (const char* key : {"Projection", "Face", "Back", "BayAngle"}) {
-                 const auto value = c.saved.find(key);
-                 if (value == c.saved.end() || std::strtod(value->second.c_str(), nullptr) == 0)
+        // Found by this round trip: the kneewall's box and field show what the file has no key
+        // for: a box cleared over the height typed before (greyed "5'-0 5/8""), or ticked over
+        // 0; the file saves no kneewall, and opened the box is clear over 0.
+        {"a kneewall box cleared over a height, or ticked over 0, reopens clear over 0",
+         [](const Case& c, const Difference& d) {
+             for (const char* i : {"0", "1"}) {
+                 const auto saved = c.saved.find(std::string("Kneewall") + (i[0] == '0' ? "1" : "2"));
+                 if (saved == c.saved.end() || saved->second != "0")
+                     continue;
+                 const std::string page = std::string("panel page ") + (c.roof.roof == "Dual Slope" ? i : "0") + ": ";
+                 if (d.key == page + "chkKneewall(" + i + ")" || d.key == page + "FtKneewall(" + i + ")" ||
+                     d.key == page + "Label(" + i + ")")
                      return true;
              }
              return false;
          }},
-        // Issue item 5.
-        // (A dutch run refused, 0 with "Projection must be entered if bay angle = 90º", is shown
-        // on in its field, and the dutch end's face and back stop following the main run.)
-        {"a dutch hip's second rezude does not hold its dutch run (item 5)",
-         [](const Case& c, const Difference& d) {
-             static const std::set<std::string> kKeys{
-                 "rezude Rezude2.Span",   "file Span2",            "panel page 0: FtSpan(2)", "rezude Rezude2.m_Face",
-                 "rezude Rezude2.m_Back", "rezude Rezude2.m_Projection", "file Face",      "file Back",
-                 "file Projection"};
-             return c.roof.roof == "Dutch Hip" && kKeys.count(d.key) != 0;
+        // Found by this round trip: a dutch run of 0 typed gives "Projection must be entered if
+        // bay angle = 90º", is kept in its field and saved (Span2=0, Projection=0), and the file
+        // opens with that message.
+        {"a dutch run of 0 is kept with the solver's message and saved as a file that opens with it",
+         [](const Case& c, const Difference&) {
+             return c.roof.roof == "Dutch Hip" && c.saved.count("Span2") && c.saved.at("Span2") == "0";
          },
-         IsWorkedOut},
-        // Issue item 6, and the gambrel's ridge and fascia boxes, which the load leaves as it
-        // leaves the rezude box (a fascia of 0 typed shows empty boxes, opened 0" | 0").
-        {"a gambrel's lumber boxes after reopening (item 6; the ridge and fascia boxes: same cause)",
-         [](const Case& c, const Difference& d) {
-             return c.roof.roof == "Gambrel Roof" &&
-                    (d.key == "panel page 0: LWRezude(0)" || d.key == "panel page 0: LWRidge" ||
-                     d.key == "panel page 0: LWFascia(0)");
-         }},
-        // Issue item 3: a kneewall box ticked over a height of 0.
-        {"a kneewall of 0 or less is shown but not used (item 3)",
-         [](const Case& c, const Difference& d) {
-             for (const char* i : {"0", "1"}) {
-                 const std::string page = std::string("panel page ") + (c.roof.roof == "Dual Slope" ? i : "0") + ": ";
-                 if (d.key == page + "chkKneewall(" + i + ")" || d.key == page + "FtKneewall(" + i + ")" ||
-                     d.key == page + "Label(" + i + ")")
-                     return d.before.find("[1]") != std::string::npos || Starts(d.before, "0") ||
-                            Starts(d.before, "-") || Starts(d.before, "Kneewall:") ||
-                            d.before.find("(disabled)") != std::string::npos;
-             }
-             return false;
-         }},
-        // Issue items 1 and 7: a custom gambrel whose derived values break a rule is saved as a
-        // file the load refuses; one whose values are kept behind their rounded texts comes back
-        // a step off.
-        // (An upper run of 0 under an upper height typed: "DrawGambrelPreview: 6 - Overflow".)
-        {"a gambrel whose derived runs, heights or slopes break a rule saves a file it cannot open (items 1, 2)",
-         [](const Case& c, const Difference& d) {
-             return c.roof.roof == "Gambrel Roof" &&
-                    ((d.key == "open" && d.after.find("can't load rezude (") != std::string::npos) ||
-                     (d.key == "error" && d.after.find("DrawGambrelPreview") != std::string::npos));
-         },
-         // The window the file was refused in shows what it showed before.
          [](const Difference&) { return true; }},
-        {"a custom gambrel's values kept behind their rounded texts come back a step off (item 7)",
+        // Found by this round trip: a bay with a locked heel and only some of its dimensions
+        // typed reopens with its projection field showing 0 where it was empty.
+        {"a bay with a locked heel saved before its dimensions reopens with a projection of 0 shown",
          [](const Case& c, const Difference& d) {
-             static const std::set<std::string> kFields{
-                 "panel page 0: FtSpan(0)",  "panel page 0: FtSpan(2)", "panel page 0: FtRidge(0)",
-                 "panel page 0: FtRidge(1)", "panel page 0: LWSlope(0)", "panel page 0: LWSlope(2)",
-                 "file UpperSpan",           "file LowerSpan",           "file UpperHeight",
-                 "file LowerHeight",         "file UpperSlope",          "file LowerSlope",
-                 "file Span",                "file Slope",               "rezude Rezude1.Span",
-                 "rezude Rezude1.Slope",     "rezude Rezude2.Span",      "rezude Rezude2.Slope",
-                 "rezude Rezude2.degrees",   "rezude Rezude1.degrees",   "rezude Rezude1.Overhang",
-                 "rezude Rezude2.Overhang"};
-             return c.roof.roof == "Gambrel Roof" && c.saved.count("GambrelType") &&
-                    c.saved.at("GambrelType") == "Custom" && kFields.count(d.key) != 0;
+             return c.roof.roof == "Bay Roof" && d.before.empty() && Starts(d.key, "panel Ft") &&
+                    Starts(d.after, "0");
+         }},
+        // Found by this round trip: the gambrel's own Level Cut and Square Cut menu items leave
+        // the fascia boxes enabled; opened, a gambrel with either cut shows them disabled.
+        {"a gambrel's level or square cut chosen from its menu leaves the fascia boxes enabled",
+         [](const Case& c, const Difference& d) {
+             return c.roof.roof == "Gambrel Roof" && (c.Typed("mnuGambrelLevel") || c.Typed("mnuGambrelSquare")) &&
+                    d.key == "panel page 0: LWFascia(0)";
+         }},
+        // Found by this round trip: a bay not yet complete whose heel is locked shows the seat of
+        // the slope before a slope typed (metric, heel lock ticked, slope 228/2000: seat 619 mm,
+        // the seat of 100/1000); opened, the seat of the slope, 546 mm.
+        {"a bay not yet complete with a locked heel shows the seat of the slope before",
+         [](const Case& c, const Difference& d) {
+             const bool complete = std::all_of(std::begin(kBayKeys), std::end(kBayKeys), [&c](const char* key) {
+                 const auto v = c.saved.find(key);
+                 return v != c.saved.end() && NumberOf(v->second).value_or(0) != 0;
+             });
+             return c.roof.roof == "Bay Roof" && !complete &&
+                    (d.key == "panel page 0: FtSeat(0)" || d.key == "panel page 0: FtHeel(0)" || d.key == "file Seat" ||
+                     d.key == "file Heel");
          },
          IsWorkedOut},
+        // Found by this round trip: a gambrel's fascia of 0 by 0 typed shows empty boxes;
+        // opened, 0" | 0".
+        {"a gambrel's fascia of 0 typed shows empty boxes",
+         [](const Case& c, const Difference& d) {
+             return c.roof.roof == "Gambrel Roof" && d.key == "panel page 0: LWFascia(0)" && d.before == " | ";
+         }},
+        // Found by this round trip: a degree list showing the angle of a rise typed before
+        // Settings > Degrees shows it to fifteen digits (4.76364169072618); opened, to seven
+        // (4.763642), and the file saved again changes so.
+        {"a degree list shows the angle of a rise to fifteen digits before the save and to seven after it",
+         [](const Case& c, const Difference& d) {
+             return c.Typed("mnuSettingsDegrees") &&
+                    ((Starts(d.key, "panel page ") && d.key.find("cboDegrees(") != std::string::npos) ||
+                     Starts(d.key, "file Degrees")) &&
+                    Near(d.before, d.after, 1e-6);
+         }},
+        // Found by this round trip: a metric hip whose end slope was typed before the main
+        // slope (1/1000, then 192/1000: a regular hip) draws its Layout tab without a jack mark
+        // the same roof opened draws; the distance to the last common, which no key keeps, is
+        // not worked out again when the slopes change.
+        {"a hip's layout keeps what an earlier hip-end slope gave it",
+         [](const Case& c, const Difference& d) {
+             return c.roof.roof == "Hip" && c.Typed("LWSlope(2)") && d.key == "tab Layout";
+         }},
+        // Found by this round trip: the dutch plan's gap between its figures is the sizes the
+        // drawing before left, and drawn again it comes to rest elsewhere after a unit switch
+        // (metric dutch hip, rezude 40 x 2540, after Settings > Imperial and back: a dimension
+        // 0.08 mm away).
+        {"the dutch plan's layout depends on the drawings before it",
+         [](const Case& c, const Difference& d) {
+             return c.roof.roof == "Dutch Hip" && Starts(d.key, "tab Design") && d.kind == Difference::Kind::Kept;
+         }},
+        // Found by this round trip: a rise worked out from an angle is kept in full, beyond the
+        // file's seven digits, and opened from them: where a figure magnifies it, it comes back
+        // a unit off (metric blind valley, Settings > Degrees, Settings > Imperial and back, span
+        // 7713: the ridge shows 3857 mm, opened 3856 mm; metric dual slope, rear angle 27.43,
+        // rear overhang 10000000: the Rear Rezude tab gives 5193101, opened 5193102).
+        {"a rise worked out from an angle is kept beyond the file's seven digits and a figure comes back a "
+         "unit off",
+         [](const Case& c, const Difference& d) {
+             const bool angles = c.Typed("mnuSettingsDegrees") ||
+                                 std::any_of(c.roof.steps.begin(), c.roof.steps.end(),
+                                             [](const Step& s) { return s.act == Act::Degrees; });
+             const bool magnified = (IsTab(d) && d.kind == Difference::Kind::Shown && LongestSaved(c) >= 1e5 / 16) ||
+                                    (c.roof.roof == "Blind Valley" && (Starts(d.key, "panel page 0: FtRidge(") || IsTab(d)));
+             return angles && magnified;
+         },
+         [](const Difference& d) { return IsTab(d) || d.kind == Difference::Kind::LastDigits; }},
         // Found by this round trip: the blind valley's ridge typed works the main roof's rise
         // out and shows it in its box, but its degree list keeps the angle of before; the file
         // saves that angle, and reopened the list shows the rise's own.
         {"a blind valley's ridge typed leaves the main slope's degree list showing the angle of before",
          [](const Case& c, const Difference& d) {
              return c.roof.roof == "Blind Valley" && (c.Typed("FtRidge(0)") || c.Typed("FtRidge(1)")) &&
-                    (d.key == "file Degrees2" || d.key == "panel page 0: cboDegrees(2)");
-         }},
+                    (d.key == "file Degrees2" || d.key == "panel page 0: cboDegrees(2)" ||
+                     (d.key == "tab Ridge" && d.note.find("draws") != std::string::npos));
+         },
+         // The Ridge tab prints the list's angle.
+         [](const Difference& d) { return IsTab(d) || d.kind == Difference::Kind::LastDigits; }},
         // Found by this round trip: a custom gambrel's slope typed in degrees reopens with its
         // degree list at the regular gambrel's angle (22.5, 67.5), and its rise cut to the
         // slope box's four decimals.
@@ -1020,31 +1202,6 @@ const std::vector<Known>& KnownFaults()
                      d.key == "panel page 0: cboDegrees(2)");
          },
          IsWorkedOut},
-        // Found by this round trip: a degree list showing the angle of a rise (after Settings >
-        // Degrees) shows it to fifteen digits; opened, to the seven of a Single.
-        {"a degree list shows the same angle to fifteen digits before the save and to seven after it",
-         [](const Case&, const Difference& d) {
-             return (Starts(d.key, "panel page ") && d.key.find("cboDegrees(") != std::string::npos) ||
-                            Starts(d.key, "file Degrees")
-                        ? Near(d.before, d.after, 1e-6)
-                        : false;
-         }},
-        // Issue item 13: the hip plan shown keeps its slope label of before a change of the
-        // slope entry until it is drawn again.
-        {"a figure depends on the path that led to it: the plan's slope label after Settings > Degrees (item 13)",
-         [](const Case& c, const Difference& d) {
-             return (c.Typed("mnuSettingsDegrees") || c.Typed("mnuSettingsRiseOverRun")) &&
-                    d.key == "tab Design (as shown)" && Starts(d.note, " records another drawing");
-         }},
-        // Issue item 4 again: a bay whose fields were emptied (by a roof-type choice or a unit
-        // switch) keeps its dimensions of before in the rezude and saves them.
-        {"a bay saved with its fields empty reopens as another roof (item 4)",
-         [](const Case& c, const Difference& d) {
-             return c.roof.roof == "Bay Roof" && d.before.empty() &&
-                    (d.key == "panel FtProjection" || d.key == "panel FtFace" || d.key == "panel FtBack" ||
-                     d.key == "panel FtBayAngle");
-         },
-         [](const Difference& d) { return IsWorkedOut(d) || Starts(d.key, "panel Ft"); }},
         // Found by this round trip: a heel or seat locked by its box holds the value the
         // calculation gave, in full (3.18293738"), while its field shows it to the unit (3 3/16");
         // opened, the field left gives the value shown.
@@ -1090,7 +1247,7 @@ const std::vector<Known>& KnownFaults()
                      d.key == "file Slope" || d.key == "file HipEndSlope" || Starts(d.key, "file Degrees")) &&
                     Near(d.before, d.after, 5e-3);
          },
-         InTheLastDigits},
+         [](const Difference& d) { return IsTab(d) || d.kind == Difference::Kind::LastDigits; }},
         // Found by this round trip: a dutch hip's main run over half the longest length gives
         // its end a face and back (twice the run) beyond the bay dimensions' bound: the window
         // takes the run, saves Face=2097152, and the load refuses the file.
@@ -1148,16 +1305,6 @@ const std::vector<Known>& KnownFaults()
                     c.saved.at("Degrees") == "0" &&
                     (IsTab(d) || d.key == "panel page 0: FtRidge(0)" || d.key == "panel page 0: FtRidge(1)");
          }},
-        // Found by this round trip (see its report): a value the window keeps in full (a rise
-        // worked out from an angle typed or from a list row, a heel or seat locked at the value
-        // the calculation gave) is written to the file's seven significant digits and comes
-        // back a few units off in its last bits; the drawings move by as little.
-        {"a rise or a locked heel kept in full comes back from the file's seven digits a hair off",
-         [](const Case&, const Difference& d) {
-             return ((Starts(d.key, "rezude ") || Starts(d.key, "file ")) && Near(d.before, d.after, 1e-6)) ||
-                    (IsTab(d) && d.nearDrawing);
-         },
-         InTheLastDigits},
     };
     return known;
 }
@@ -1458,10 +1605,14 @@ protected:
         return s;
     }
 
-    static void Compare(const Shown& was, const Shown& now, When when, std::vector<Difference>& out)
+    // Two windows compared by the rule above; true when every text shown is alike (and the
+    // differences in the last digits, dropped then, are no difference).
+    static bool Compare(const Shown& was, const Shown& now, When when, std::vector<Difference>& out)
     {
+        using Kind = Difference::Kind;
+        std::vector<Difference> found;
         const auto maps = [&](const char* what, const std::map<std::string, std::string>& a,
-                              const std::map<std::string, std::string>& b) {
+                              const std::map<std::string, std::string>& b, bool shown) {
             std::set<std::string> keys;
             for (const auto& [k, v] : a)
                 keys.insert(k);
@@ -1472,45 +1623,47 @@ protected:
                 const std::string before = x == a.end() ? "(not shown)" : x->second;
                 const std::string after = y == b.end() ? "(not shown)" : y->second;
                 if (before != after)
-                    out.push_back({when, std::string(what) + " " + k, before, after});
+                    found.push_back({when, std::string(what) + " " + k, before, after, {},
+                                     shown ? Kind::Shown
+                                           : WithinSevenDigits(before, after) ? Kind::LastDigits : Kind::Kept});
             }
         };
-        maps("panel", was.panel, now.panel);
-        maps("rezude", was.rezudes, now.rezudes);
+        maps("panel", was.panel, now.panel, true);
+        maps("rezude", was.rezudes, now.rezudes, false);
         if (was.tabs.size() != now.tabs.size()) {
-            out.push_back({when, "tabs", std::to_string(was.tabs.size()) + " drawings",
-                           std::to_string(now.tabs.size()) + " drawings"});
-            return;
-        }
-        for (std::size_t i = 0; i < was.tabs.size(); ++i) {
-            const TabShown &a = was.tabs[i], &b = now.tabs[i];
-            const std::string key = "tab " + a.caption;
-            Difference d{when, key, {}, {}};
-            std::string apart;
-            d.nearDrawing = NearDrawing(a.left, b.left, !a.asShown, &apart);
-            for (const float bound : a.left.bounds)
-                d.extent = std::max(d.extent, std::fabs(static_cast<double>(bound)));
-            if (a.caption != b.caption) {
-                out.push_back({when, "tabs", a.caption, b.caption});
-            } else if (!a.left.SameDrawing(b.left)) {
-                d.note = " draws otherwise (" + (d.nearDrawing ? std::string("alike to the last digits") : apart) +
-                         "):\n      before: " + ::testing::PrintToString(a.left) +
-                         "\n      after:  " + ::testing::PrintToString(b.left);
-                out.push_back(d);
-            } else if (!(a.left == b.left) && !a.asShown) {
-                std::size_t at = 0;
-                while (at < a.left.points.size() && a.left.points[at] == b.left.points[at])
-                    ++at;
-                d.note = " leaves another point table (from value " + std::to_string(at) + ": " +
-                         (at < a.left.points.size() ? Exact(a.left.points[at]) + " became " + Exact(b.left.points[at])
-                                                    : std::string()) +
-                         ")";
-                out.push_back(d);
-            } else if (a.recording != b.recording) {
-                d.note = " records another drawing" + RecordingDifference(a.recording, b.recording);
-                out.push_back(d);
+            found.push_back({when, "tabs", std::to_string(was.tabs.size()) + " drawings",
+                             std::to_string(now.tabs.size()) + " drawings"});
+        } else {
+            for (std::size_t i = 0; i < was.tabs.size(); ++i) {
+                const TabShown &a = was.tabs[i], &b = now.tabs[i];
+                if (a.caption != b.caption) {
+                    found.push_back({when, "tabs", a.caption, b.caption});
+                    continue;
+                }
+                std::string why;
+                const Drawn drawn = CompareDrawings(a, b, !a.asShown, why);
+                if (drawn == Drawn::Same)
+                    continue;
+                std::string note = drawn == Drawn::OtherTexts        ? " draws another text (" + why + ")"
+                                   : drawn == Drawn::InTheLastDigits ? " draws alike to the last digits"
+                                                                     : " draws otherwise (" + why + ")";
+                if (drawn != Drawn::InTheLastDigits && !a.left.SameDrawing(b.left))
+                    note += ":\n      before: " + ::testing::PrintToString(a.left) +
+                            "\n      after:  " + ::testing::PrintToString(b.left);
+                else if (a.recording != b.recording)
+                    note += RecordingDifference(a.recording, b.recording);
+                found.push_back({when, "tab " + a.caption, {}, {}, note,
+                                 drawn == Drawn::OtherTexts        ? Kind::Shown
+                                 : drawn == Drawn::InTheLastDigits ? Kind::LastDigits
+                                                                   : Kind::Kept});
             }
         }
+        const bool textsAlike =
+            std::none_of(found.begin(), found.end(), [](const Difference& d) { return d.kind == Kind::Shown; });
+        for (Difference& d : found)
+            if (!textsAlike || d.kind != Kind::LastDigits)
+                out.push_back(std::move(d));
+        return textsAlike;
     }
 
     // Where two recordings first differ, with the printable bytes around it (a text drawn).
@@ -1529,22 +1682,37 @@ protected:
         return " (at byte " + std::to_string(at) + ": \"" + around(a) + "\" became \"" + around(b) + "\")";
     }
 
-    // The keys a project saved again writes otherwise.
-    static std::vector<Difference> FileDifferences(const std::string& saved, const std::string& again)
+    // The keys a project saved again writes otherwise; those that differ only within seven
+    // digits count where the window it was saved from showed a text otherwise (`textsAlike`
+    // false).
+    static std::vector<Difference> FileDifferences(const std::string& saved, const std::string& again,
+                                                   bool textsAlike)
     {
         std::vector<Difference> out;
         const std::map<std::string, std::string> a = KeysOf(saved), b = KeysOf(again);
+        const auto add = [&](const std::string& key, const std::string& was, const std::string& now) {
+            const bool hair = WithinSevenDigits(was, now);
+            if (!hair || !textsAlike)
+                out.push_back({When::SavedAgain, "file " + key, was, now, {},
+                               hair ? Difference::Kind::LastDigits : Difference::Kind::Kept});
+        };
         for (const auto& [key, value] : a) {
             const auto there = b.find(key);
             const std::string other = there == b.end() ? "(missing)" : there->second;
             if (other != value)
-                out.push_back({When::SavedAgain, "file " + key, value, other});
+                add(key, value, other);
         }
         for (const auto& [key, value] : b)
             if (!a.count(key))
-                out.push_back({When::SavedAgain, "file " + key, "(missing)", value});
-        if (out.empty() && saved != again)
-            out.push_back({When::SavedAgain, "file", {}, {}, false, " " + FirstDifference(saved, again)});
+                add(key, "(missing)", value);
+        if (out.empty() && saved != again) {
+            // Only the keys' order or forms: those are the file's bytes.
+            bool keysAlike = a.size() == b.size();
+            for (const auto& [key, value] : a)
+                keysAlike = keysAlike && b.count(key) && WithinSevenDigits(value, b.at(key));
+            if (!keysAlike || a == b)
+                out.push_back({When::SavedAgain, "file", {}, {}, " " + FirstDifference(saved, again)});
+        }
         return out;
     }
 
@@ -1628,11 +1796,11 @@ protected:
         for (const std::string& e : ErrorsSince(from))
             out.push_back({When::NewWindow, "open", {}, e});
         LeaveTheFields();
-        Compare(typed, WhatIsShown(), When::NewWindow, out);
+        const bool textsAlike = Compare(typed, WhatIsShown(), When::NewWindow, out);
         const std::string again = Scratch("round-trip-again.rft");
         QFile::remove(QString::fromStdString(again));
         SaveProjectAs(again);
-        for (const Difference& d : FileDifferences(t.saved, sparvik_test::ReadBytes(again)))
+        for (const Difference& d : FileDifferences(t.saved, sparvik_test::ReadBytes(again), textsAlike))
             out.push_back(d);
 
         // The unit system switched and back in that window, the project opened again.
@@ -1683,6 +1851,23 @@ protected:
                 if (j != i && by[j] && sameComparison && by[j]->follows && by[j]->follows(d))
                     by[i] = by[j];
             }
+        }
+        // A number alike to seven digits is kept only beside a text shown otherwise: where a
+        // known fault explains every such text, it is that fault's.
+        const auto comparison = [](When w) { return w == When::SavedAgain ? When::NewWindow : w; };
+        for (std::size_t i = 0; i < trip.found.size(); ++i) {
+            if (by[i] || trip.found[i].kind != Difference::Kind::LastDigits)
+                continue;
+            const Known* texts = nullptr;
+            bool allExplained = true;
+            for (std::size_t j = 0; j < trip.found.size(); ++j)
+                if (trip.found[j].kind == Difference::Kind::Shown &&
+                    comparison(trip.found[j].when) == comparison(trip.found[i].when)) {
+                    allExplained = allExplained && by[j];
+                    texts = texts ? texts : by[j];
+                }
+            if (allExplained && texts)
+                by[i] = texts;
         }
         for (std::size_t i = 0; i < trip.found.size(); ++i) {
             if (by[i])
