@@ -14,6 +14,8 @@
 //   SPARVIK_ROUND_TRIP_ONLY   one roof to replay, "Dutch Hip:metric:3";
 //   SPARVIK_ROUND_TRIP_STEPS  steps to replay as a failure prints them, one a line, after a
 //                             first line "metric" or "imperial";
+//   SPARVIK_ROUND_TRIP_NO_KNOWN when set, no difference is taken for a known fault's (to see
+//                             whether a fault still shows);
 //   SPARVIK_ROUND_TRIP_SHRINK when set, a failing roof is cut down to the fewest steps that
 //                             still give its first difference (or the first whose name holds
 //                             the variable's text), and those steps are printed.
@@ -1192,16 +1194,6 @@ const std::vector<Known>& KnownFaults()
          },
          // The Ridge tab prints the list's angle.
          [](const Difference& d) { return IsTab(d) || d.kind == Difference::Kind::LastDigits; }},
-        // Found by this round trip: a custom gambrel's slope typed in degrees reopens with its
-        // degree list at the regular gambrel's angle (22.5, 67.5), and its rise cut to the
-        // slope box's four decimals.
-        {"a custom gambrel's angles typed reopen as the regular gambrel's",
-         [](const Case& c, const Difference& d) {
-             return c.roof.roof == "Gambrel Roof" &&
-                    (d.key == "file Degrees0" || d.key == "file Degrees2" || d.key == "panel page 0: cboDegrees(0)" ||
-                     d.key == "panel page 0: cboDegrees(2)");
-         },
-         IsWorkedOut},
         // Found by this round trip: a heel or seat locked by its box holds the value the
         // calculation gave, in full (3.18293738"), while its field shows it to the unit (3 3/16");
         // opened, the field left gives the value shown.
@@ -1235,19 +1227,6 @@ const std::vector<Known>& KnownFaults()
              return (c.roof.roof == "Bay Roof" || c.roof.roof == "Octagon" || c.roof.roof == "Valley") &&
                     d.key == "file HipEndSlope";
          }},
-        // Found by this round trip: after Settings > Rise over Run the rise of an angle typed
-        // is shown to four decimals, and Save As commits that box: the roof saved (12.8684 for
-        // 47 degrees) is not the roof shown before the save (12.8684244).
-        {"Save As commits a rise box rounded to four decimals after Settings > Rise over Run",
-         [](const Case& c, const Difference& d) {
-             return c.Typed("mnuSettingsRiseOverRun") &&
-                    (d.key == "rezude Rezude1.Slope" || d.key == "rezude Rezude1.degrees" ||
-                     d.key == "rezude Rezude2.Slope" || d.key == "rezude Rezude2.degrees" ||
-                     d.key == "rezude Rezude1.HipEndSlope" || d.key == "rezude Rezude1.HipEndDegrees" ||
-                     d.key == "file Slope" || d.key == "file HipEndSlope" || Starts(d.key, "file Degrees")) &&
-                    Near(d.before, d.after, 5e-3);
-         },
-         [](const Difference& d) { return IsTab(d) || d.kind == Difference::Kind::LastDigits; }},
         // Found by this round trip: a dutch hip's main run over half the longest length gives
         // its end a face and back (twice the run) beyond the bay dimensions' bound: the window
         // takes the run, saves Face=2097152, and the load refuses the file.
@@ -1296,15 +1275,6 @@ const std::vector<Known>& KnownFaults()
              return c.Typed("cboSpacing") && (d.key == "rezude Rezude1.spacing" || d.key == "file Spacing");
          },
          IsWorkedOut},
-        // Found by this round trip: a metric blind valley whose main roof's rise was given as a
-        // rise (a list row, or typed) is opened with the rise of the list's angle to two
-        // decimals (5.71 gives 99.98/1000, not 100/1000): every tab draws a hair otherwise.
-        {"a metric blind valley's main rise is opened as the rise of its angle to two decimals",
-         [](const Case& c, const Difference& d) {
-             return c.roof.roof == "Blind Valley" && c.roof.metric && c.saved.count("Degrees") &&
-                    c.saved.at("Degrees") == "0" &&
-                    (IsTab(d) || d.key == "panel page 0: FtRidge(0)" || d.key == "panel page 0: FtRidge(1)");
-         }},
     };
     return known;
 }
@@ -1835,7 +1805,8 @@ protected:
         std::vector<Difference> out;
         std::vector<const Known*> by(trip.found.size(), nullptr);
         // What each fault gives, then what follows from it in the same comparison.
-        for (std::size_t i = 0; i < trip.found.size(); ++i)
+        static const bool noneKnown = std::getenv("SPARVIK_ROUND_TRIP_NO_KNOWN") != nullptr;
+        for (std::size_t i = 0; i < trip.found.size() && !noneKnown; ++i)
             for (const Known& k : KnownFaults())
                 if (k.explains(c, trip.found[i])) {
                     by[i] = &k;
