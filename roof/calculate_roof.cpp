@@ -143,7 +143,7 @@ void Choice::DutchHip()
     run([&] { p.FtBayAngle().SetValue(90); });
     run([&] { p.FtBack().SetValue(static_cast<double>(r1.Span() + r1.Span())); });
     run([&] { p.FtFace().SetValue(p.FtBack().Value()); });
-    detail::CopyDutchInputs(run, r1, r2, detail::DutchMoment::Chosen, false);
+    detail::CopyDutchInputs(run, r1, r2, detail::DutchMoment::Chosen, doc.state.Checked(Mark::mnuDutchLedger0));
     run([&] { CalculateBayDimensions(doc); });
     Caption(Stored(RoofType::DutchHip));
 }

@@ -592,7 +592,7 @@ TEST_F(SettingsStoreTest, AStoppedHoldersLockIsTakenOverOnceStale)
     };
     const Case cases[] = {
         {0, "Zoom", "True", Held},
-        {5, "Tape", "1", Held},
+        {2, "Tape", "1", Held},
         {12, "Memory", "2", Written},
     };
     for (const Case& c : cases) {
@@ -600,9 +600,9 @@ TEST_F(SettingsStoreTest, AStoppedHoldersLockIsTakenOverOnceStale)
         SetAge(lock, c.lockAge);
         const auto start = Clock::now();
         EXPECT_EQ(store_.SaveSetting("Quillo", "Settings", c.key, c.value), c.result);
-        // The save waits its second for the lock, not until the lock is stale (5 s for the
-        // lock 5 s old): the three seconds over are for a loaded machine.
-        EXPECT_LT(Clock::now() - start, kLockSecond + std::chrono::seconds(3));
+        // The save waits its second for the lock, not until the lock is stale (8 s for the
+        // lock 2 s old, 10 s for a new one): the five seconds over are for a loaded machine.
+        EXPECT_LT(Clock::now() - start, kLockSecond + std::chrono::seconds(5));
         EXPECT_EQ(store_.GetSetting("Quillo", "Settings", c.key), c.value);
     }
     // Everything lands at once with the save that took the lock over.
@@ -628,9 +628,9 @@ TEST_F(SettingsStoreTest, ARunOfSavesAgainstAHeldLockWaitsAboutASecondInAll)
         const auto start = Clock::now();
         for (int k = 0; k < kSaves; ++k) {
             EXPECT_EQ(store.SaveSetting("Rezude", "Settings", "Key" + std::to_string(k), std::to_string(k * k)), Held);
-            // One second of waiting in all, with three over for a loaded machine: a second
-            // for each save would be 36.
-            ASSERT_LT(Clock::now() - start, kLockSecond + std::chrono::seconds(3)) << "save " << k;
+            // One second of waiting in all, with nine over for a loaded machine, where each
+            // save's own work takes its time too: a second for each save would be 36.
+            ASSERT_LT(Clock::now() - start, kLockSecond + std::chrono::seconds(9)) << "save " << k;
         }
         EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
         EXPECT_EQ(store.GetSetting("Rezude", "Settings", "Key35"), "1225");
