@@ -1211,22 +1211,6 @@ const std::vector<Known>& KnownFaults()
          [](const Case& c, const Difference& d) {
              return c.roof.roof == "Bay Roof" && d.key == "tab Design (as shown)";
          }},
-        // Found by this round trip: after a unit switch a dutch hip shows "Don't use Ledger"
-        // while its dutch rezude has the ledger's board again; opened, it has none.
-        {"a dutch hip's ledger choice shown is not the one used after a unit switch",
-         [](const Case& c, const Difference& d) {
-             return c.roof.roof == "Dutch Hip" && c.saved.count("DutchLedger") &&
-                    c.saved.at("DutchLedger") == "No Ledger" && Starts(d.key, "rezude Rezude2.Ridge");
-         },
-         IsWorkedOut},
-        // Found by this round trip: the bay, the octagon and the valley save the hip end's
-        // slope they do not use as a new window leaves it (the default), and opened again
-        // as the calculation leaves it (the main slope): the file changes on every save.
-        {"a roof without a hip end of its own saves a hip-end slope that changes on each Open",
-         [](const Case& c, const Difference& d) {
-             return (c.roof.roof == "Bay Roof" || c.roof.roof == "Octagon" || c.roof.roof == "Valley") &&
-                    d.key == "file HipEndSlope";
-         }},
         // Found by this round trip: a dutch hip's main run over half the longest length gives
         // its end a face and back (twice the run) beyond the bay dimensions' bound: the window
         // takes the run, saves Face=2097152, and the load refuses the file.
@@ -1236,13 +1220,6 @@ const std::vector<Known>& KnownFaults()
                     (d.after.find("(Face = ") != std::string::npos || d.after.find("(Back = ") != std::string::npos);
          },
          [](const Difference&) { return true; }},
-        // Found by this round trip: choosing the gambrel again (after a unit switch) makes a
-        // level cut the plumb cut in the Settings menu only; the gambrel's own cut stays level
-        // and its section is drawn so, while the file saves the plumb cut (5 1/2" apart).
-        {"a gambrel's level cut is drawn after the roof-type choice made the saved cut plumb",
-         [](const Case& c, const Difference& d) {
-             return c.roof.roof == "Gambrel Roof" && c.Typed("mnuGambrelLevel") && IsTab(d);
-         }},
         // Found by this round trip: a heel locked at 0 takes the overhang away inside the
         // calculation, after the hip's or valley's own overhang was worked out from it: the hip
         // or valley (and the unequal span valley's short valley) is drawn with the overhang the
@@ -1268,13 +1245,6 @@ const std::vector<Known>& KnownFaults()
          [](const Case& c, const Difference& d) {
              return c.roof.roof == "Bay Roof" && (d.key == "tab Design" || d.key == "tab Design (as shown)");
          }},
-        // Found by this round trip: a spacing kept over a unit switch is shown again in
-        // sixteenths (19.2" as 19 3/16") while the rezude keeps 19.2; the file saves the text.
-        {"a spacing kept over a unit switch is shown in sixteenths but used in full",
-         [](const Case& c, const Difference& d) {
-             return c.Typed("cboSpacing") && (d.key == "rezude Rezude1.spacing" || d.key == "file Spacing");
-         },
-         IsWorkedOut},
     };
     return known;
 }
