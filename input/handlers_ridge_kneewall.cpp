@@ -172,6 +172,8 @@ void InputPanel::FtRidge_LostFocus(int Index)
                 return refuse(reason);
         ftRidge_[0]->SetValue(r.theoretical);
         ftRidge_[1]->SetValue(r.actual);
+        RememberInUse(*ftRidge_[0]);
+        RememberInUse(*ftRidge_[1]);
         if (!unchanged)
             lwSlope_[2]->SetLeftValue(r.mainSlope);
         views::DrawBlindValley(doc_, r1);

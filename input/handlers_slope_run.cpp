@@ -495,7 +495,6 @@ void InputPanel::StepField(int Index, bool up)
         if (field) {
             // A step is an entry of the field: judged by the rules of a length typed there, as
             // the text the step shows, and refused back to the value in use before it.
-            RememberInUse(*field);
             if (up)
                 run([&] { field->SetValue(field->Value() + increment); });
             else {
@@ -513,6 +512,8 @@ void InputPanel::StepField(int Index, bool up)
             case Stepped::Ridge: run([&] { FtRidge_LostFocus(target.index); }); break;
             case Stepped::None: break;
             }
+            // Taken or given back, what the field shows now is the value in use.
+            RememberInUse(*field);
         }
     }
     Picture1Done();
