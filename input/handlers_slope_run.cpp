@@ -493,6 +493,8 @@ void InputPanel::StepField(int Index, bool up)
         case Stepped::None: break;
         }
         if (field) {
+            // A step is an entry of the field: judged by the rules of a length typed there, as
+            // the text the step shows, and refused back to the value in use before it.
             if (up)
                 run([&] { field->SetValue(field->Value() + increment); });
             else {
@@ -503,12 +505,15 @@ void InputPanel::StepField(int Index, bool up)
                         field->SetValue(0);
                 });
             }
+            typed_[field] = field->Text();
             switch (target.field) {
             case Stepped::Span: run([&] { FtSpan_LostFocus(target.index); }); break;
             case Stepped::Overhang: run([&] { FtOverhang_LostFocus(target.index); }); break;
             case Stepped::Ridge: run([&] { FtRidge_LostFocus(target.index); }); break;
             case Stepped::None: break;
             }
+            // Taken or given back, what the field shows now is the value in use.
+            RememberInUse(*field);
         }
     }
     Picture1Done();

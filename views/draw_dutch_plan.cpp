@@ -26,6 +26,9 @@ constexpr FrameRow kRow{
 // A tick: 400 drawing units in either unit system.
 constexpr float kTick = 400;
 
+// Drawings of one plan at most, the room it leaves coming to rest (views/view_frame.h).
+constexpr int kMostDrawings = 6;
+
 // The front and side elevations above the plan, G apart, in the view's statements.
 class Elevations {
 public:
@@ -160,7 +163,10 @@ void Elevations::Side()
 
 } // namespace
 
-void DrawDutchPlan(document::Document& doc, CRezude& M, CRezude& Du)
+namespace {
+
+// One drawing of the plan.
+void DrawPlan(document::Document& doc, CRezude& M, CRezude& Du)
 {
     float G = 0;
     DrawView(
@@ -168,13 +174,8 @@ void DrawDutchPlan(document::Document& doc, CRezude& M, CRezude& Du)
         {
             .prepare =
                 [&](ViewRun& v) {
-                    // The gap between the figures: the sizes the previous drawing left (the
-                    // dutch rezude's depth three times on the first).
-                    std::array<float, 9>& sizes = v.state.m_PlanDimSizes;
-                    v.run([&] {
-                        if (double(sizes[0]) * sizes[1] * sizes[2] == 0)
-                            sizes[0] = sizes[1] = sizes[2] = S(double(Du.Depth()) * v.state.scalefactor);
-                    });
+                    // The gap between the figures: the sizes the drawing before left.
+                    const std::array<float, 9>& sizes = v.state.m_PlanDimSizes;
                     v.run([&] { G = S(double(sizes[0]) + sizes[1] + sizes[2]); });
                 },
             .outline =
@@ -211,6 +212,16 @@ void DrawDutchPlan(document::Document& doc, CRezude& M, CRezude& Du)
                     v.Dimension(1, 2, 3, O, A, B, T, 0, 1, 1);
                 },
         });
+}
+
+} // namespace
+
+void DrawDutchPlan(document::Document& doc, CRezude& M, CRezude& Du)
+{
+    // The figures stand apart by the room of the plan's dimensions; the first drawing three
+    // of the dutch rezude's depths apart.
+    const float seed = S(double(Du.Depth()) * doc.state.scalefactor);
+    DrawPlanAtRest(doc, 0, seed, kMostDrawings, [&] { DrawPlan(doc, M, Du); });
 }
 
 } // namespace views
