@@ -251,4 +251,11 @@ const char* BayFault(double projection, double face, double back, double angle)
     return nullptr;
 }
 
+const char* DutchEndFault(double back, double dutchRun)
+{
+    if (back == 0 || dutchRun == 0)
+        return nullptr;
+    return back < 2.0 * BaySideWall(dutchRun, 90) ? kDutchRunTooLong : nullptr;
+}
+
 } // namespace document

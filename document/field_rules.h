@@ -213,4 +213,16 @@ float BaySideWall(double projection, double angle);
 // more are not entered (nothing is worked out). Each value on its own meets its field's rule.
 const char* BayFault(double projection, double face, double back, double angle);
 
+// A dutch hip's end is a bay of 90 degrees as wide as the building, its back and face twice
+// the main run, that projects by the dutch run: its side walls are the dutch run, and its
+// hips meet at the main ridge when the dutch run is the main run and cross before the main
+// wall when it is longer.
+inline constexpr const char* kDutchRunTooLong =
+    "A dutch run cannot be longer than the main run, or its hips would cross";
+
+// The reason a dutch end of that back (twice the main run) and dutch run, both as their
+// fields show them, is refused, as the solver refuses it when typed; null when taken or when
+// either is 0 (nothing is built).
+const char* DutchEndFault(double back, double dutchRun);
+
 } // namespace document

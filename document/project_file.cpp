@@ -159,6 +159,17 @@ void PutBayLength(Document& d, const ProjectFile& f, const char* key)
     Which(d).*Member = value;
 }
 
+// A dimension of the dutch end as the dutch hip makes it of the main run the load put into
+// the first rezude: the face and back twice the main run, the angle 90.
+template <float CRezude::* Member, LengthField& (PanelFields::*Box)()>
+void PutDutchEnd(Document& d, const ProjectFile&, const char*)
+{
+    const float run = R1(d).Span();
+    LengthField& field = (d.panel.*Box)();
+    field.SetValue(Member == &CRezude::m_BayAngle ? 90.0 : static_cast<double>(run + run));
+    R2(d).*Member = common::ToSingle(field.Value());
+}
+
 // A field's text as the file has it.
 template <LengthField& (PanelFields::*Box)(int), int Index>
 void PutText(Document& d, const ProjectFile& f, const char* key)
@@ -402,26 +413,32 @@ constexpr KeySpec kBayKeys[] = {
 // Dutch hip: the dutch rezude's bay dimensions and run (the loader takes the run from the
 // projection), then the ledger choice, which older files lack.
 constexpr KeySpec kDutchKeys[] = {
+    // The dutch end's run is the projection, as the dutch run's field shows it: the dutch
+    // hip's calculation takes it from there, and the solver's first run during the load sees
+    // the same.
     {"Projection", Form::Number, "24", Types({RT::DutchHip}), Check::Single,
      [](Document& d) { return Num(R2(d).m_Projection); }, ApplyStep::DutchEnd,
-     // The dutch end's run is the projection.
      [](Document& d, const ProjectFile& f, const char* k) {
-         const float projection = f.Number(k);
-         d.panel.FtProjection().SetText(f.Text(k));
+         d.panel.FtSpan(2).SetValue(f.Number(k));
+         const float projection = common::ToSingle(d.panel.FtSpan(2).Value());
+         d.panel.FtProjection().SetValue(projection);
          CRezude& r2 = R2(d);
          r2.m_Projection = projection;
          r2.Span(projection);
-         d.panel.FtSpan(2).SetValue(projection);
-     }, Reads::Number, Field::BayLength},
+     }, Reads::Number, Field::Run},
+    // The dutch end's face and back are the building's width, twice the main run, and its
+    // angle is 90, whatever the file holds (a file may lack them, and take the bay's
+    // defaults): the dutch hip's calculation puts them so, and the solver's first run during
+    // the load must see the same bay, not one whose hips cross, which would move the dutch run.
     {"Face", Form::Number, "48", Types({RT::DutchHip}), Check::Single,
      [](Document& d) { return Num(R2(d).m_Face); },
-     ApplyStep::DutchEnd, PutBayLength<R2, &CRezude::m_Face, &PanelFields::FtFace>, Reads::Number, Field::BayLength},
+     ApplyStep::DutchEnd, PutDutchEnd<&CRezude::m_Face, &PanelFields::FtFace>, Reads::Number, Field::BayLength},
     {"Back", Form::Number, "96", Types({RT::DutchHip}), Check::Single,
      [](Document& d) { return Num(R2(d).m_Back); },
-     ApplyStep::DutchEnd, PutBayLength<R2, &CRezude::m_Back, &PanelFields::FtBack>, Reads::Number, Field::BayLength},
+     ApplyStep::DutchEnd, PutDutchEnd<&CRezude::m_Back, &PanelFields::FtBack>, Reads::Number, Field::BayLength},
     {"BayAngle", Form::Number, "45", Types({RT::DutchHip}), Check::Single,
      [](Document& d) { return Num(R2(d).m_BayAngle); },
-     ApplyStep::DutchEnd, PutBayLength<R2, &CRezude::m_BayAngle, &PanelFields::FtBayAngle>,
+     ApplyStep::DutchEnd, PutDutchEnd<&CRezude::m_BayAngle, &PanelFields::FtBayAngle>,
      Reads::Number, Field::BayAngle},
     {"Span2", Form::Number, "144", kNone, Check::None,
      [](Document& d) { return Num(R2(d).Span()); }, ApplyStep::Own, nullptr, Reads::Number, Field::Run},
@@ -659,6 +676,42 @@ std::optional<ProjectRefusal> CheckBay(const ProjectFile& project)
     return ProjectRefusal{std::string(reason) + ", can't load rezude (" + keys + ")", kLoadTitle};
 }
 
+// A length as a field of the file's unit system shows it and reads it back: to the
+// sixteenth of an inch, or the whole millimetre.
+double Shown(const controls::MzrConverter& lengths, double value)
+{
+    controls::MzrConverter field;
+    field.SetBaseUnits(lengths.BaseUnits());
+    if (lengths.BaseUnits() == controls::MillimeterBase) {
+        field.SetUnits(controls::Millimeters);
+        field.SetDecimalPlaces(0);
+    }
+    return field.Mezur2Inch(std::string_view(field.Inch2Mezur(value)));
+}
+
+// The refusal of a dutch hip whose dutch run typing refuses: one of 0, or one longer than
+// the main run (the solver would put the dutch run back to two thirds of the main run, a roof
+// other than the file's). Both as their fields show them, the back twice the main run.
+std::optional<ProjectRefusal> CheckDutchEnd(const ProjectFile& project, const controls::MzrConverter& lengths)
+{
+    if (!In(Types({RT::DutchHip}), project.roofType))
+        return std::nullopt;
+    const std::string& run = project.values.at("Span").text;
+    const std::string& projection = project.values.at("Projection").text;
+    const float main = common::ToSingle(common::LeadingNumber(run));
+    const double back = Shown(lengths, static_cast<double>(main + main));
+    const double dutchRun = Shown(lengths, common::ToSingle(common::LeadingNumber(projection)));
+    if (dutchRun == 0)
+        return ProjectRefusal{std::string(ReasonOf(Field::RoofRun, Fault::Zero)) + ", can't load rezude (Projection = \"" +
+                                  projection + "\")",
+                              kLoadTitle};
+    if (const char* reason = DutchEndFault(back, dutchRun))
+        return ProjectRefusal{std::string(reason) + ", can't load rezude (Span = \"" + run + "\", Projection = \"" +
+                                  projection + "\")",
+                              kLoadTitle};
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string ProjectNumber(float value)
@@ -840,6 +893,8 @@ std::variant<ProjectFile, ProjectRefusal> ReadProject(std::string_view fileBytes
     if (std::optional<ProjectRefusal> refused = CheckJacks(project, lengths))
         return *std::move(refused);
     if (std::optional<ProjectRefusal> refused = CheckBay(project))
+        return *std::move(refused);
+    if (std::optional<ProjectRefusal> refused = CheckDutchEnd(project, lengths))
         return *std::move(refused);
     if (In(Types({RT::BlindValley}), project.roofType)) {
         const ProjectFile::Value& addition = project.values.at("Slope");

@@ -151,6 +151,12 @@ void InputPanel::ReleaseDerivedBayField(int number)
             return;
         BayField(derived).SetValue(0);
         BayField(derived).SetText(QString());
+        // The rezude that carries the bay holds what the fields show, so that a project saved
+        // now holds the bay as the panel shows it, the released dimension not entered.
+        static constexpr float CRezude::* kDimension[] = {&CRezude::m_Projection, &CRezude::m_Face, &CRezude::m_Back,
+                                                          &CRezude::m_BayAngle};
+        CRezude& carrier = commit::Rezude(state_, state_.RoofType == RoofType::DutchHip ? 2 : 1);
+        carrier.*kDimension[derived - 1] = 0;
     });
 }
 

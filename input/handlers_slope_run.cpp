@@ -282,10 +282,12 @@ void InputPanel::FtSpan_LostFocus(int Index)
         return void(Refuse(field, commit::kNegativeRun));
     // The octagon derives each run from the other, the hip whose end has a slope of its own
     // scales its end by the run and the blind valley works its ridge and jacks over the run:
-    // a run of 0 would divide by 0 in each.
+    // a run of 0 would divide by 0 in each. The dutch run is the projection of the dutch end,
+    // which a dutch end of no projection does not have.
     if (field.Value() == 0 &&
         ((s.RoofType == RoofType::Octagon && Index != 1) ||
-         ((s.RoofType == RoofType::Hip || s.RoofType == RoofType::BlindValley) && Index == 0)))
+         ((s.RoofType == RoofType::Hip || s.RoofType == RoofType::BlindValley) && Index == 0) ||
+         (s.RoofType == RoofType::DutchHip && Index == 2)))
         return void(Refuse(field, commit::kZeroRoofRun));
     // The octagon shows each of its two runs worked out from the other, rounded to the field's
     // units. Left as shown, the field would work the other run out again from that rounding

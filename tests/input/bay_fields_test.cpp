@@ -176,6 +176,12 @@ TEST_F(BayFields, AClickReleasesTheDerivedFieldOfAnotherOnly)
     panel->FtFace_Click();
     EXPECT_EQ(Field(4).Text(), "");
     EXPECT_TRUE(CalculatedLook(4));
+    // The rezude holds the bay as the fields show it, the angle not entered.
+    const CRezude& r1 = *state.Rezude1;
+    EXPECT_EQ(r1.m_BayAngle, 0.0f);
+    EXPECT_EQ(r1.m_Projection, 24.0f);
+    EXPECT_EQ(r1.m_Face, 48.0f);
+    EXPECT_EQ(r1.m_Back, 96.0f);
     Enter(2, 36);
     EXPECT_EQ(state.m_BayDerivedField, 4);
     EXPECT_NEAR(Field(4).Value(), 38.6598, 0.005); // atan(24 / 30)

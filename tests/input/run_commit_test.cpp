@@ -239,6 +239,30 @@ TEST_F(RunCommit, ARunOf0IsRefusedWhereItDivides)
 
 }
 
+// The dutch run is the projection of the dutch end: one of 0 is no dutch end (the solver
+// would reset the bay and the dutch rezude hold none), refused as a hip's run of 0 is, also
+// after a spin click; the dutch rezude keeps the dutch run shown, 5'-6" = 66" and 1/4".
+TEST_F(RunCommit, ADutchRunOf0IsRefused)
+{
+    Choose("Dutch Hip");
+    LeaveSpan(2, "5'6\"");
+    ASSERT_EQ(R2().Span(), 66.0f);
+    ResetCounts();
+    window.statusText.clear();
+    LeaveSpan(2, "0");
+    EXPECT_EQ(window.statusText, input::commit::kZeroRoofRun);
+    EXPECT_EQ(Text(panel->FtSpan(2)), "5'-6\"");
+    EXPECT_EQ(R2().Span(), 66.0f);
+    EXPECT_EQ(R2().m_Projection, 66.0f);
+    EXPECT_EQ(r2Events, 0);
+    LeaveSpan(2, "0.25");
+    panel->Spin_SpinDown(2);
+    EXPECT_EQ(panel->FtSpan(2).Value(), 0.25);
+    EXPECT_EQ(R2().Span(), 0.25f);
+    EXPECT_EQ(R2().m_Projection, 0.25f);
+    ExpectNoMessages();
+}
+
 // Enter commits a run above 0 only (leaving the field commits a 0); an overhang whatever it
 // holds. No key is swallowed.
 TEST_F(RunCommit, EnterInARunOrOverhang)
