@@ -611,6 +611,12 @@ void frmDocument::FinishRoofType(const document::ProjectFile& f)
         if (r1.m_Projection != 0 && r1.m_Face != 0 && r1.m_Back != 0 && r1.m_BayAngle != 0) {
             r1.CalculateBay();
             s.m_BayDerivedField = 1;
+            // Shown and locked as a field worked out is: a projection typed beside the other
+            // three would make a bay they do not give; it follows them instead.
+            document::LengthField& projection = p.FtProjection();
+            projection.SetForeColor(s.m_CtlCalcColor);
+            projection.SetFontItalic(true);
+            projection.SetLocked(true);
         } else {
             roof::ShowFirstRezude(doc);
         }

@@ -143,6 +143,20 @@ void InputPanel::TakeOffBayRefusal(const std::string& cause)
     });
 }
 
+namespace {
+
+// The bay dimensions of a rezude, in the order of the bay fields.
+constexpr float CRezude::* kBayDimensions[] = {&CRezude::m_Projection, &CRezude::m_Face, &CRezude::m_Back,
+                                               &CRezude::m_BayAngle};
+
+// The rezude that carries the bay: Rezude2 for the dutch hip's end, else Rezude1.
+CRezude& BayCarrier(document::DocumentState& s)
+{
+    return commit::Rezude(s, s.RoofType == RoofType::DutchHip ? 2 : 1);
+}
+
+} // namespace
+
 void InputPanel::ReleaseDerivedBayField(int number)
 {
     StepRunner::Silent()([&] {
@@ -153,10 +167,7 @@ void InputPanel::ReleaseDerivedBayField(int number)
         BayField(derived).SetText(QString());
         // The rezude that carries the bay holds what the fields show, so that a project saved
         // now holds the bay as the panel shows it, the released dimension not entered.
-        static constexpr float CRezude::* kDimension[] = {&CRezude::m_Projection, &CRezude::m_Face, &CRezude::m_Back,
-                                                          &CRezude::m_BayAngle};
-        CRezude& carrier = commit::Rezude(state_, state_.RoofType == RoofType::DutchHip ? 2 : 1);
-        carrier.*kDimension[derived - 1] = 0;
+        BayCarrier(state_).*kBayDimensions[derived - 1] = 0;
     });
 }
 
@@ -205,6 +216,11 @@ void InputPanel::Command1_Click()
 {
     StepRunner run = StepRunner::Silent();
     run([&] { ShowBayFieldsEmpty(); });
+    // The rezude holds no bay either, so that a project saved now saves none.
+    run([&] {
+        for (float CRezude::* dimension : kBayDimensions)
+            BayCarrier(state_).*dimension = 0;
+    });
     run([&] { ftProjection_->SetFocus(); });
     state_.m_BayDerivedField = 0;
     TakeOffBayRefusal(std::exchange(state_.m_BayNotBuilt, {}));

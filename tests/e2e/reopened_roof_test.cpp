@@ -12,8 +12,11 @@
 //   dutch hip file opens with the dutch end its main run makes, whatever face, back and angle
 //   it holds.
 // - A bay saved while its worked-out field is released by a click opens with that field
-//   empty, as it was shown.
+//   empty, as it was shown; a bay reset by its button is saved as no bay.
+// - A reopened bay's projection, worked out from the other three, is shown and kept as a
+//   worked-out field is.
 #include <QFile>
+#include <QPushButton>
 
 #include <map>
 
@@ -801,6 +804,72 @@ TEST_F(ReopenedRoof, ABaySavedWithItsWorkedOutFieldReleasedOpensAsItShows)
         EXPECT_EQ(R1().m_Projection, c.metric ? 610.0f : 24.0f);
         EXPECT_EQ(Errors(), std::vector<std::string>{});
     }
+}
+
+// The Reset button empties the bay's fields, and the rezude holds no bay either: a project
+// saved then opens with the fields empty, not with the bay of before (24", 48", 45: the back
+// 8'-0"; 610, 1219, 45: 2439 mm).
+TEST_F(ReopenedRoof, ABayResetIsSavedAsNoBay)
+{
+    for (const bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "imperial");
+        StartIn(metric);
+        prompts.Clear();
+        ChooseRoof("Bay Roof");
+        TypeLength(Panel().FtProjection(), metric ? "610" : "24");
+        TypeLength(Panel().FtFace(), metric ? "1219" : "48");
+        TypeLength(Panel().FtBayAngle(), "45");
+        ASSERT_EQ(Panel().FtBack().Text().toStdString(), metric ? "2439 mm" : "8'-0\"");
+        QTest::mouseClick(&Panel().Command1(), Qt::LeftButton);
+        QApplication::processEvents();
+        for (const float held : {R1().m_Projection, R1().m_Face, R1().m_Back, R1().m_BayAngle})
+            EXPECT_EQ(held, 0.0f);
+        const std::string bytes = ExpectSameAfterReopening({"Slope", "degrees"});
+        for (const char* key : {"Projection", "Face", "Back", "BayAngle"})
+            EXPECT_EQ(ValueOf(bytes, key), "0") << key;
+        for (int field = 1; field <= 4; ++field)
+            EXPECT_EQ(BayField(field).Text(), QString()) << field;
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+    }
+}
+
+// A reopened bay has its projection standing as the one worked out, and it shows and keeps
+// it so: in the calculated look and locked against typing, as a field worked out is. A
+// projection typed beside the three others would make a bay no typing gives in the window
+// it was saved from, where the back worked out follows a projection typed: 30" with face
+// 48" and angle 45 there gives the back 48 + 2 x 30 / tan 45 = 108" = 9'-0"; beside a back
+// of 96" kept, the side walls and centre ledger of another bay. The projection follows the
+// others instead: a face of 5'-0" works it out at (96 - 60) / 2 x tan 45 = 18" = 1'-6".
+TEST_F(ReopenedRoof, AReopenedBaysProjectionIsWorkedOutNotTyped)
+{
+    StartIn(false);
+    ChooseRoof("Bay Roof");
+    TypeLength(Panel().FtProjection(), "24");
+    TypeLength(Panel().FtFace(), "48");
+    TypeLength(Panel().FtBayAngle(), "45");
+    ASSERT_EQ(Panel().FtBack().Text().toStdString(), "8'-0\"");
+    // In the window typed: a projection typed works the back out again.
+    TypeLength(Panel().FtProjection(), "30");
+    EXPECT_EQ(Panel().FtBack().Text().toStdString(), "9'-0\"");
+    TypeLength(Panel().FtProjection(), "24");
+    ASSERT_EQ(Panel().FtBack().Text().toStdString(), "8'-0\"");
+
+    SaveAndReopen();
+    ASSERT_EQ(State().m_BayDerivedField, 1);
+    controls::MzrText& projection = Panel().FtProjection();
+    EXPECT_TRUE(projection.Locked());
+    EXPECT_TRUE(projection.FontItalic());
+    EXPECT_EQ(projection.ForeColor(), static_cast<controls::OleColor>(State().m_CtlCalcColor));
+    TypeLength(projection, "30");
+    EXPECT_EQ(projection.Text().toStdString(), "2'-0\"");
+    EXPECT_EQ(R1().m_Projection, 24.0f);
+    EXPECT_EQ(R1().m_Back, 96.0f);
+    EXPECT_NEAR(R1().R31, 96 - 2 * 24 / std::sin(M_PI / 4), 1e-3);
+
+    TypeLength(Panel().FtFace(), "5'");
+    EXPECT_EQ(projection.Text().toStdString(), "1'-6\"");
+    EXPECT_EQ(R1().m_Projection, 18.0f);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
 } // namespace

@@ -227,12 +227,17 @@ TEST_F(BayFields, AnEmptiedFieldIsDerivedFromTheOtherThree)
 TEST_F(BayFields, ResetEmptiesEveryField)
 {
     DeriveTheAngle();
+    ASSERT_EQ(state.Rezude1->m_Face, 48.0f);
     panel->Command1().click();
     for (int n = 1; n <= 4; ++n) {
         EXPECT_EQ(Field(n).Text(), "") << n;
         EXPECT_TRUE(NormalLook(n)) << n;
     }
     EXPECT_EQ(state.m_BayDerivedField, 0);
+    // The rezude holds no bay either: a project saved now saves none.
+    const CRezude& r1 = *state.Rezude1;
+    for (const float held : {r1.m_Projection, r1.m_Face, r1.m_Back, r1.m_BayAngle})
+        EXPECT_EQ(held, 0.0f);
 }
 
 // The focus arriving in a bay field shows the Design tab; the print and export commands'
