@@ -24,10 +24,12 @@ calculator: build
 
 # Line tables only (-g1): the sanitizers' reports keep file and line, and the build, which is
 # most of CI's time on two cores, is a quarter shorter than with full debug information.
+# SPARVIK_NO_SKIPS: a test program whose tests skipped (a tool the deps install is missing)
+# fails, so a test never passes here by not running.
 test: deps
 	cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DSPARVIK_SANITIZE=ON -DSPARVIK_WERROR=ON
 	cmake --build build-test -j $(JOBS)
-	cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE each
+	cd build-test && SPARVIK_NO_SKIPS=1 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE each
 	$(MAKE) --no-print-directory fuzz-build
 	./scripts/fuzz.sh build-fuzz $(FUZZ_TEST_SECONDS)
 

@@ -55,15 +55,22 @@ bool ExportDxf(document::Document& doc, const std::function<void()>& redraw, con
         redraw();
 
         // The writer writes a temporary file beside the chosen one, renamed over it once it
-        // is complete; the chosen name is checked before anything is opened.
-        common::ReplacingFile destination(path);
-        dxfwriter::CDxf dxf;
-        dxf.Filename = destination.TemporaryPath();
-        document::SetDxfWriterOptions(doc.state, dxf);
-        dxf.CreateDXF(doc.state.colDimPoints.value_or(dxfwriter::DimPoints{}));
-        exporting::ExportView(doc, dxf);
-        dxf.CloseDXF();
-        destination.Commit();
+        // is complete; the chosen name is checked before anything is opened. A file that
+        // cannot be written is the command's failure, said in its words; any other error is
+        // the handler's.
+        try {
+            common::ReplacingFile destination(path);
+            dxfwriter::CDxf dxf;
+            dxf.Filename = destination.TemporaryPath();
+            document::SetDxfWriterOptions(doc.state, dxf);
+            dxf.CreateDXF(doc.state.colDimPoints.value_or(dxfwriter::DimPoints{}));
+            exporting::ExportView(doc, dxf);
+            dxf.CloseDXF();
+            destination.Commit();
+        } catch (const common::FileWriteError& e) {
+            document::ShowWriteFailure(doc.prompts, e, kExportDxfCaption);
+            return;
+        }
         written = true;
     });
     return written;

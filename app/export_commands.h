@@ -15,10 +15,13 @@
 //   rules of common/safe_write.h: the chosen name checked before the writer starts (no
 //   regular file or new name, a file or folder the user may not write, a missing folder are
 //   refused), a link followed, the file written beside the target under a temporary name and
-//   renamed into place only once complete; any failure deletes the temporary file, leaves an
-//   existing file byte for byte, and shows one message titled "mnuFileExportDXF": the number,
-//   its standard text and why ("75 - Path/File access error: it is a device or a folder, not
-//   a file"). The project's path, name and caption are not touched.
+//   renamed into place only once complete; any failure deletes the temporary file and leaves
+//   an existing file byte for byte. A file that cannot be written (the chosen name refused,
+//   a full disk) shows one message titled "Export DXF", at once whatever else failed: the
+//   number, its standard text and why, from the one table of write failures ("75 -
+//   Path/File access error: it is a device or a folder, not a file", "61 - Disk full: the
+//   disk is full"); any other error of the command's own steps is titled "mnuFileExportDXF".
+//   The project's path, name and caption are not touched.
 // - ExportMetafile: the hidden "Export Metafile...": the current recording as the
 //   placeable metafile "export.wmf" in the user's data folder; errors are ignored.
 

@@ -738,10 +738,7 @@ void frmDocument::LoadSteps()
 
     LoadHipLayoutMarks();
 
-    if (Setting("Degrees") == "True")
-        mnuSettingsDegrees_Click();
-    else
-        mnuSettingsRiseOverRun_Click();
+    SetSlopeEntry(Setting("Degrees") == "True");
     panelParts_->PlaceDegreeLists();
 
     show();

@@ -287,7 +287,8 @@ public:
     void mnuSettingsSquareCut_Click();
     void mnuSettingsLevelCut_Click();
     // The slope entry: rise over run in LWSlope(i) or degrees in cboDegrees(i), for the rows
-    // in use. No slope changes, nothing is redrawn. Errors pass to the caller.
+    // in use (SetSlopeEntry), then the view shown drawn again in the entry's form. No slope
+    // changes. Errors pass to the caller.
     void mnuSettingsRiseOverRun_Click();
     void mnuSettingsDegrees_Click();
     // The heel or seat lock of the input set shown by VSTab(1), toggled through its lock box
@@ -300,7 +301,10 @@ public:
     // Each marks its choice in the menu and the second popup, sets the gambrel panel, calculates
     // the gambrel (regular mode from the lower span, every other command as after a heel
     // change) and draws the gambrel rezude of the tab shown. Errors pass to the caller.
-    // mnuGambrelRegular_Click is with the panel's calls above.
+    // mnuGambrelRegular_Click is with the panel's calls above. Chosen by the user (the menu and
+    // its popup twin), the regular gambrel is refused while the span and overhang shown would
+    // put its slope breaks outside the walls: the status line says why and the gambrel stays.
+    void GambrelRegularChosen();
     void mnuGambrelCustom_Click();
     void mnuGambrelPurlins_Click();
     void mnuGambrelWallSupport_Click();
@@ -417,6 +421,10 @@ private:
     // What every fascia cut choice does first: the cut marked in every menu and on the toolbar.
     void MarkFasciaCut(document::FasciaCut cut);
     void SettingsCut(document::FasciaCut cut);
+    // The slope entry marked and its boxes shown, nothing drawn: the start-up and the loader
+    // set it before the roof is whole.
+    void SetSlopeEntry(bool degrees);
+    void SlopeEntryCommand(bool degrees);
     void GambrelCut(document::FasciaCut cut);
     void ToggleLock(document::Mark mark, bool heel);
     // The end of the gambrel's support and cut commands: the gambrel calculated as after a heel
@@ -440,6 +448,7 @@ private:
     void ApplyRoofInputs(const document::ProjectFile& project);
     void ApplyFasciaCut(const document::ProjectFile& project);
     void ApplyBlindValleyAngle(const document::ProjectFile& project);
+    void ApplySavedAngle(int index, const std::string& savedAngle);
     void ApplyGambrel(const document::ProjectFile& project);
     void ApplyLocks(const document::ProjectFile& project);
     void FinishRoofType(const document::ProjectFile& project);

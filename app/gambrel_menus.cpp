@@ -4,6 +4,7 @@
 // the gambrel and draws the gambrel rezude of the tab shown.
 #include "app/frm_document.h"
 #include "common/error.h"
+#include "document/field_rules.h"
 #include "document/panel_fields.h"
 #include "engine/rezude.h"
 #include "roof/roof.h"
@@ -48,6 +49,16 @@ void frmDocument::mnuGambrelRegular_Click()
     document::Document doc = Doc();
     roof::CalculateGambrelDimensions(doc, "Lower Span");
     roof::RedrawGambrelRezude(doc);
+}
+
+void frmDocument::GambrelRegularChosen()
+{
+    document::Document doc = Doc();
+    if (const char* reason = roof::RegularGambrelFault(doc)) {
+        SetStatusBarText(document::RefusalOf(reason, "gambrel"));
+        return;
+    }
+    mnuGambrelRegular_Click();
 }
 
 void frmDocument::mnuGambrelCustom_Click()

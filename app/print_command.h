@@ -27,12 +27,14 @@
 //      put back. m_SuppressTabSwitch stays set: the window's command holds an
 //      app::TabSwitchSuppression that clears it once the focus is back.
 // An error of the command's own steps is shown ("number - description", titled
-// "mnuFilePrint") and step 10 runs with its errors ignored. A sheet handles its own errors.
+// "mnuFilePrint") and step 10 runs with its errors ignored. A sheet handles its own errors;
+// a PDF file it could not write is shown titled "Print" (sheets/sheet_page.h).
 
 #include <cstdint>
 #include <optional>
 
 #include "document/document.h"
+#include "sheets/print_dispatch.h"
 
 namespace platform {
 class PrinterObject;
@@ -43,7 +45,7 @@ namespace app {
 // The title of the command's run-time errors (the handler's name), and that of the notices it
 // gives of its own, which name the command.
 inline constexpr const char* kPrintTitle = "mnuFilePrint";
-inline constexpr const char* kPrintCaption = "Print";
+inline constexpr const char* kPrintCaption = sheets::kPrintCommandTitle;
 
 // The colours of a page: black text, pens, outlines and dimensions when the printer prints
 // no colour (colour mode not 2, or unreadable) or "Print All As Black" is set; else the

@@ -494,15 +494,22 @@ void frmDocument::ApplyRoofInputs(const document::ProjectFile& f)
 void frmDocument::ApplyBlindValleyAngle(const document::ProjectFile& f)
 {
     // The main roof's rise is kept as its box shows it (466 for 25 degrees in metric), and
-    // the roof-type choice moved its degree list to the addition's row. The angle saved beside
-    // the rise is shown again where it is that rise's: typed (its rise shows as the rise
-    // saved; the box then holds that rise in full, as it did when the angle was typed) or a
-    // list row's, to the two decimals the row keeps. Else the list shows the rise's own angle.
+    // the roof-type choice moved its degree list to the addition's row.
+    ApplySavedAngle(2, f.Text(document::key::Degrees2));
+}
+
+void frmDocument::ApplySavedAngle(int index, const std::string& savedAngle)
+{
+    // The angle saved beside the rise is shown again where it is that rise's: typed (its rise
+    // shows as the rise saved; the box then holds that rise in full, as it did when the angle
+    // was typed) or the rise's own as the sheet prints it. Else the list shows the rise's own
+    // angle: the sheet prints the list's angle beside the rise, and a list row's two places
+    // (18.43 for 4/12) would print where a new window prints 18.4349.
     document::PanelFields& p = *panel_;
-    document::PairField& pair = p.LWSlope(2);
+    document::PairField& pair = p.LWSlope(index);
     document::Document doc = Doc();
     const double d = state_.SlopeDenominator;
-    const std::string saved = TrimBlanks(f.Text(document::key::Degrees2));
+    const std::string saved = TrimBlanks(savedAngle);
     const std::string riseSaved = pair.LeftText();
     const double riseShown = pair.LeftValue();
     const double angle = input::commit::LeadingNumber(doc, QString::fromStdString(saved));
@@ -512,10 +519,10 @@ void frmDocument::ApplyBlindValleyAngle(const document::ProjectFile& f)
     if (!typed || common::ToSingle(rise) == common::ToSingle(riseShown))
         pair.SetLeftText(riseSaved);
     const double own = input::commit::AngleOfRise(d, pair.LeftValue());
-    if (typed || std::fabs(angle - own) <= 0.005)
-        p.cboDegrees(2).SetText(saved);
+    if (typed || document::AngleAsPrinted(angle, own))
+        p.cboDegrees(index).SetText(saved);
     else
-        p.cboDegrees(2).SetText(input::commit::NumberText(doc, own).toStdString());
+        p.cboDegrees(index).SetText(input::commit::NumberText(doc, own).toStdString());
 }
 
 void frmDocument::ApplyFasciaCut(const document::ProjectFile& f)
@@ -545,6 +552,12 @@ void frmDocument::ApplyGambrel(const document::ProjectFile& f)
         r1.FasciaHeight(f.Number(key::FasciaHeight1));
     p.LWFascia(0).SetLeftValue(r1.FasciaThickness());
     p.LWFascia(0).SetRightValue(r1.FasciaHeight());
+    // Its Calculated handlers write no lumber back: the rezude and ridge boxes show the
+    // lumber read, which the final calculation gives the top rezude too.
+    p.LWRezude(0).SetLeftValue(r1.Thickness());
+    p.LWRezude(0).SetRightValue(r1.Depth());
+    p.LWRidge().SetLeftValue(r1.RidgeThickness());
+    p.LWRidge().SetRightValue(r1.RidgeDepth());
     LoadGambrelType(Contains(f.Text(key::GambrelType), "Regular"));
     const std::string& purlins = f.Text(key::Purlins);
     if (Contains(purlins, "Purlins"))
@@ -555,6 +568,37 @@ void frmDocument::ApplyGambrel(const document::ProjectFile& f)
         LoadGambrelSupport(GambrelSupport::WallSupport);
     document::Document doc = Doc();
     document::ApplyKeys(doc, f, document::ApplyStep::GambrelFields);
+    // The custom gambrel's slopes with the angles saved beside them (the regular one's are
+    // fixed): a slope typed as an angle is kept in full, as it was used. Where the box shows
+    // whole thousandths, an angle within a list row's two decimals of the rise shown is that
+    // rise's (a row chosen, or a rise typed), shown as the rise's own angle prints; and older saves kept the regular gambrel's 22.5
+    // and 67.5 degrees beside the slopes the custom one took from its boxes (414 and 2414 per
+    // 1000, 5 and 29 per 12): those slopes are the boxes', and the calculation below shows
+    // their angles.
+    if (!state_.Checked(Mark::mnuGambrelRegular)) {
+        const double d = state_.SlopeDenominator;
+        const bool metric = d != 12;
+        const struct {
+            int index;
+            const char* key;
+            double regularAngle, regularRise;
+        } slopes[] = {{0, key::Degrees0, 22.5, metric ? 414.0 : 5.0}, {2, key::Degrees2, 67.5, metric ? 2414.0 : 29.0}};
+        for (const auto& slope : slopes) {
+            const std::string saved = TrimBlanks(f.Text(slope.key));
+            const double angle = input::commit::LeadingNumber(doc, QString::fromStdString(saved));
+            const double rise = p.LWSlope(slope.index).LeftValue();
+            if (angle == slope.regularAngle && rise == slope.regularRise)
+                continue;
+            const double own = input::commit::AngleOfRise(d, rise);
+            if (metric && std::fabs(angle - own) <= 0.005)
+                p.cboDegrees(slope.index)
+                    .SetText(document::AngleAsPrinted(angle, own)
+                                 ? saved
+                                 : input::commit::NumberText(doc, own).toStdString());
+            else
+                ApplySavedAngle(slope.index, saved);
+        }
+    }
 }
 
 void frmDocument::ApplyLocks(const document::ProjectFile& f)
@@ -655,10 +699,7 @@ void frmDocument::LoadUnitSystem(bool metric)
 
 void frmDocument::LoadSlopeEntry(bool degrees)
 {
-    if (degrees)
-        mnuSettingsDegrees_Click();
-    else
-        mnuSettingsRiseOverRun_Click();
+    SetSlopeEntry(degrees);
 }
 
 void frmDocument::LoadFasciaCut(FasciaCut cut)

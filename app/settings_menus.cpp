@@ -44,7 +44,7 @@ constexpr ItemCommand kItemCommands[] = {
     {"mnuPopUp2SquareCut",       -1, nullptr, [](frmDocument& w) { platform::StepRunner::Silent()([&] { w.mnuGambrelSquare_Click(); }); }},
     {"mnuPopUp2LevelCut",        -1, nullptr, [](frmDocument& w) { platform::StepRunner::Silent()([&] { w.mnuGambrelLevel_Click(); }); }},
     // Gambrel Settings and its popup twins.
-    {"mnuGambrelRegular",        -1, "mnuGambrelRegular_Click", [](frmDocument& w) { w.mnuGambrelRegular_Click(); }},
+    {"mnuGambrelRegular",        -1, "mnuGambrelRegular_Click", [](frmDocument& w) { w.GambrelRegularChosen(); }},
     {"mnuGambrelCustom",         -1, "mnuGambrelCustom_Click", [](frmDocument& w) { w.mnuGambrelCustom_Click(); }},
     {"mnuGambrelPurlins",        -1, "mnuGambrelPurlins_Click", [](frmDocument& w) { w.mnuGambrelPurlins_Click(); }},
     {"mnuGambrelWallSupport",    -1, "mnuGambrelWallSupport_Click", [](frmDocument& w) { w.mnuGambrelWallSupport_Click(); }},
@@ -52,7 +52,7 @@ constexpr ItemCommand kItemCommands[] = {
     {"mnuGambrelPlumb",          -1, "mnuGambrelPlumb_Click", [](frmDocument& w) { w.mnuGambrelPlumb_Click(); }},
     {"mnuGambrelSquare",         -1, "mnuGambrelSquare_Click", [](frmDocument& w) { w.mnuGambrelSquare_Click(); }},
     {"mnuGambrelLevel",          -1, "mnuGambrelLevel_Click", [](frmDocument& w) { w.mnuGambrelLevel_Click(); }},
-    {"mnuPopup2GambrelRegular",  -1, "mnuGambrelRegular_Click", [](frmDocument& w) { w.mnuGambrelRegular_Click(); }},
+    {"mnuPopup2GambrelRegular",  -1, "mnuGambrelRegular_Click", [](frmDocument& w) { w.GambrelRegularChosen(); }},
     {"mnuPopup2GambrelCustom",   -1, "mnuGambrelCustom_Click", [](frmDocument& w) { w.mnuGambrelCustom_Click(); }},
     {"mnuPopup2GambrelPurlins",  -1, "mnuGambrelPurlins_Click", [](frmDocument& w) { w.mnuGambrelPurlins_Click(); }},
     {"mnuPopup2GambrelWallSupport", -1, "mnuGambrelWallSupport_Click", [](frmDocument& w) { w.mnuGambrelWallSupport_Click(); }},
@@ -135,19 +135,29 @@ void frmDocument::mnuSettingsLevelCut_Click() { SettingsCut(FasciaCut::Level); }
 
 // ---- slope entry --------------------------------------------------------------------------------
 
-void frmDocument::mnuSettingsRiseOverRun_Click()
+void frmDocument::SetSlopeEntry(bool degrees)
 {
-    state_.SetChecked(Mark::mnuSettingsRiseOverRun, true);
+    state_.SetChecked(degrees ? Mark::mnuSettingsDegrees : Mark::mnuSettingsRiseOverRun, true);
     ShowMarks();
-    panelParts_->ShowSlopeEntry(false);
+    panelParts_->ShowSlopeEntry(degrees);
 }
 
-void frmDocument::mnuSettingsDegrees_Click()
+void frmDocument::SlopeEntryCommand(bool degrees)
 {
-    state_.SetChecked(Mark::mnuSettingsDegrees, true);
-    ShowMarks();
-    panelParts_->ShowSlopeEntry(true);
+    SetSlopeEntry(degrees);
+    // The views write their slopes in the entry's own form (414/1000 or 22.4896º): the view
+    // shown is drawn again, as the window draws it after a layout pass, so that it shows what
+    // a new window shows. A load draws the view once the roof is whole.
+    if (state_.flgLoadingRezude != 0)
+        return;
+    platform::StepRunner::Silent()([this] {
+        document::Document doc = Doc();
+        roof::RedrawView(doc, views::RedrawTable::Layout);
+    });
 }
+
+void frmDocument::mnuSettingsRiseOverRun_Click() { SlopeEntryCommand(false); }
+void frmDocument::mnuSettingsDegrees_Click() { SlopeEntryCommand(true); }
 
 // ---- heel and seat locks --------------------------------------------------------------------------
 

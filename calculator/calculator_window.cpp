@@ -120,6 +120,12 @@ Calculator::Calculator(CalculatorServices services, QWidget* parent)
 {
     setWindowTitle(QString::fromUtf8(kCalculatorTitle));
     KeepOuterPlace(*this);
+    // A desktop that frames the window only after it showed: the keys fit the outer size
+    // again inside the new frame, and the tape docks to it.
+    OnFrameChange(*this, [this] {
+        ApplyOuterSize();
+        DockTape();
+    });
     BuildKeys();
     BuildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);

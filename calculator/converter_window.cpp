@@ -103,6 +103,8 @@ Converter::Converter(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Converter"));
     KeepOuterPlace(*this);
+    // Its height holds the labels below the frame: sized again when the frame changes.
+    OnFrameChange(*this, [this] { Form_Resize(); });
     setAutoFillBackground(true);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(8.25);

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QMetaObject>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -31,6 +32,19 @@ std::map<int, QMargins>& FramesByKind()
     return frames;
 }
 
+// The outer rectangle as the desktop shows it now. The frame is asked of the window afresh:
+// a widget brings its own frame geometry up to date only when it is moved or resized, and a
+// desktop that frames a window already shown (one that started after it) need do neither.
+QRect FrameRect(const QWidget& window)
+{
+    const QWindow* handle = window.windowHandle();
+    if (!handle)
+        return window.frameGeometry();
+    const QMargins m = handle->frameMargins();
+    const QRect g = window.geometry();
+    return QRect(g.topLeft() - QPoint(m.left(), m.top()), g.size().grownBy(m));
+}
+
 int KindOf(const QWidget& window)
 {
     const Qt::WindowFlags decoration = Qt::WindowType_Mask | Qt::CustomizeWindowHint |
@@ -56,10 +70,18 @@ public:
     {
         if (!OnScreen())
             return;
-        const QRect f = window_.frameGeometry();
+        const QRect f = FrameRect(window_);
         const QRect g = window_.geometry();
-        margins = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
-                           f.bottom() - g.bottom());
+        const QMargins seen(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+        if (margins && *margins != seen) {
+            // The frame changed round the shown window (a desktop that came after it showed):
+            // the place it stood in stands, given again with the new frame.
+            frameChanged = true;
+            if (outer && !pending && Normal())
+                pending = *outer;
+            PostRunPending();
+        }
+        margins = seen;
         FramesByKind()[KindOf(window_)] = *margins;
         if (pending)
             return; // framed before the frame was known: placed again shortly
@@ -71,7 +93,12 @@ public:
         outer = f;
     }
 
-    bool Settled() const { return OnScreen() && !pending && !given; }
+    bool Settled() const { return OnScreen() && !pending && !given && !frameChanged; }
+
+    bool Normal() const
+    {
+        return !(window_.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    }
     bool Checking() const { return checkScheduled_; }
 
     // The frame as last seen, or as last seen round a window of the same kind.
@@ -97,14 +124,24 @@ public:
     std::optional<QRect> pending;   // given before the frame was known: to give again
     std::optional<QPoint> given;    // a corner given and not yet seen on screen
     bool sentUnframed = false;       // moved or sized while shown and not yet framed
+    bool frameChanged = false;       // the frame round the shown window changed: size again
     QElapsedTimer givenSince;
     std::vector<std::function<void()>> whenFramed;
+    std::vector<std::function<void()>> onFrameChange;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (watched == handle_ && watched != nullptr) {
+            // The desktop showed the native window: the widget may hear of it by no event of
+            // its own (a shown window whose picture is still good is not painted again).
+            if (event->type() == QEvent::Expose)
+                PostRunPending();
+            return false;
+        }
         if (watched != &window_)
             return false;
+        WatchHandle();
         switch (event->type()) {
         case QEvent::Move:
         case QEvent::Resize:
@@ -121,13 +158,8 @@ protected:
                 RunPending();
                 if (event->type() == QEvent::Move)
                     Insist();
-            } else if ((pending || !whenFramed.empty()) && !posted_) {
-                posted_ = true;
-                QMetaObject::invokeMethod(this, [this] {
-                    posted_ = false;
-                    if (OnScreen())
-                        RunPending();
-                }, Qt::QueuedConnection);
+            } else if (pending || frameChanged || !whenFramed.empty()) {
+                PostRunPending();
             }
             break;
         default:
@@ -137,16 +169,45 @@ protected:
     }
 
 private:
+    // What is pending runs at the event loop's next turn (not from inside a paint, nor from
+    // a caller that only asked where the window is).
+    void PostRunPending()
+    {
+        if (posted_)
+            return;
+        posted_ = true;
+        QMetaObject::invokeMethod(this, [this] {
+            posted_ = false;
+            if (!OnScreen())
+                return;
+            Observe();
+            RunPending();
+        }, Qt::QueuedConnection);
+    }
+
+    // Watches the native window the widget has now (a change of flags gives it a new one).
+    void WatchHandle()
+    {
+        QWindow* handle = window_.windowHandle();
+        if (handle == handle_)
+            return;
+        if (handle_)
+            handle_->removeEventFilter(this);
+        handle_ = handle;
+        if (handle)
+            handle->installEventFilter(this);
+    }
+
     // A request of ours that reached the desktop late (after it had hidden or framed the
     // window) may leave the window one frame away from the place given: give it again, twice
     // at most, while the place given still stands.
     void Insist()
     {
-        if (!OnScreen() || pending || !given || window_.frameGeometry().topLeft() == *given ||
+        if (!OnScreen() || pending || !given || FrameRect(window_).topLeft() == *given ||
             givenSince.elapsed() >= kAnswerMs || insisted_ >= 2)
             return;
         ++insisted_;
-        SetOuterRect(window_, QRect(*given, window_.frameGeometry().size()));
+        SetOuterRect(window_, QRect(*given, FrameRect(window_).size()));
     }
 
 public:
@@ -184,6 +245,12 @@ private:
             for (auto& fn : run)
                 fn();
         }
+        if (frameChanged) {
+            frameChanged = false;
+            const std::vector<std::function<void()>> run = onFrameChange;
+            for (const auto& fn : run)
+                fn();
+        }
     }
 
     // The window was moved and sized while the desktop was still framing it: some of those
@@ -202,6 +269,7 @@ private:
     }
 
     QWidget& window_;
+    QPointer<QWindow> handle_;
     bool posted_ = false;
     bool checkScheduled_ = false;
     int insisted_ = 0;
@@ -231,14 +299,14 @@ QRect OuterRect(const QWidget& window)
 {
     OuterPlaceKeeper* k = Find(window);
     if (!k)
-        return window.frameGeometry();
+        return FrameRect(window);
     k->Observe();
     if (k->Settled())
-        return window.frameGeometry();
+        return FrameRect(window);
     // Hidden, or not yet where it was put: the size the window has now with the frame round
     // it, at the place it was last put or seen.
     const QSize size = window.size().grownBy(k->Frame());
-    return QRect(k->outer ? k->outer->topLeft() : window.frameGeometry().topLeft(), size);
+    return QRect(k->outer ? k->outer->topLeft() : FrameRect(window).topLeft(), size);
 }
 
 std::optional<QMargins> FrameMargins(const QWidget& window)
@@ -274,7 +342,7 @@ void SetOuterRect(QWidget& window, const QRect& outer)
     const QRect target(outer.topLeft() + QPoint(m.left(), m.top()), inner);
     const QWindow* handle = window.windowHandle();
     if (!m.isNull() && handle && handle->geometry() == target && k.OnScreen() &&
-        window.frameGeometry().topLeft() != outer.topLeft())
+        FrameRect(window).topLeft() != outer.topLeft())
         window.setGeometry(target.translated(1, 0));
     const bool unframed = window.isVisible() && !k.OnScreen();
     if (target != window.geometry()) {
@@ -304,6 +372,11 @@ bool IsFramed(const QWidget& window)
 void ForgetFramesSeen()
 {
     FramesByKind().clear();
+}
+
+void OnFrameChange(QWidget& window, std::function<void()> fn)
+{
+    Keeper(window).onFrameChange.push_back(std::move(fn));
 }
 
 void WhenFramed(QWidget& window, std::function<void()> fn)

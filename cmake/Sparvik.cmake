@@ -56,7 +56,8 @@ endfunction()
 
 # sparvik_test(<name> [QT] LINK libs... [DIRS subdirs...]): one GoogleTest program from
 # the test folder's sources. QT gives it a main that starts a QApplication on the
-# offscreen platform.
+# offscreen platform. Either main fails a run whose tests skipped where SPARVIK_NO_SKIPS is
+# set (tests/support/skipped_tests.h).
 function(sparvik_test name)
   cmake_parse_arguments(A "QT" "" "DIRS;LINK" ${ARGN})
   sparvik_sources(src ${A_DIRS})
@@ -67,7 +68,7 @@ function(sparvik_test name)
     target_link_libraries(${name} PRIVATE ${A_LINK} sparvik_qt_test_main GTest::gtest GTest::gmock Qt6::Widgets Qt6::Test)
     target_precompile_headers(${name} REUSE_FROM sparvik_qt_test_main)
   else()
-    target_link_libraries(${name} PRIVATE ${A_LINK} GTest::gtest_main GTest::gmock)
+    target_link_libraries(${name} PRIVATE ${A_LINK} sparvik_test_main GTest::gtest GTest::gmock)
   endif()
   target_compile_definitions(${name} PRIVATE
     SPARVIK_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}")

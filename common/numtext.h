@@ -2,6 +2,7 @@
 // Number-to-text and text-to-number forms of the original runtime. Every form writes its
 // decimal mark explicitly, so no text here depends on the C locale.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,5 +55,12 @@ void LocaleChanged();
 // " 1 2abc" -> 12, "1/2" -> 1, "ERROR" -> 0. An exponent without digits is ignored
 // ("1E" -> 1); a number too large for a double gives an infinity, never an error.
 double LeadingNumber(std::string_view text);
+
+// A whole text that is a number as GeneralNumber writes one, read as LeadingNumber reads it:
+// blanks and tabs round it, an optional sign, digits with at most one ".", an optional
+// exponent ("E" or "e", optional sign, digits). " -1.5E+07 " gives -15000000, "1e-400" 0 and
+// "1e400" an infinity; a text with anything else ("12abc", "12'-6\"", "3,5", "12D3", "&H10",
+// "1 2", "") gives nothing.
+std::optional<double> PlainNumber(std::string_view text);
 
 } // namespace common

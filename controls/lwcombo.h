@@ -119,6 +119,8 @@ public:
     // (the display rounding), unless the box already showed exactly that text.
     double LeftValue() const { return LeftValue_; }
     void SetLeftValue(double value);
+    // What LeftValue reads back from the left box's text once it shows `value`.
+    double LeftShownValue(double value) const { return Mzrtools1.Mezur2Inch(Mzrtools1.Inch2Mezur(value)); }
     double RightValue() const { return RightValue_; }
     void SetRightValue(double value);
     // The box texts. Assigning shows the text as given and reads the value from it.

@@ -55,6 +55,7 @@ public:
 
     double Value() const override { return value_; }
     void SetValue(double value) override;
+    double ShownValue(double value) const override { return Read(Show(value)); }
     std::string Text() const override { return text_; }
     void SetText(const std::string& text) override;
     int32_t ForeColor() const override { return foreColor_; }
@@ -84,6 +85,7 @@ public:
 
     double LeftValue() const override { return left_; }
     void SetLeftValue(double value) override;
+    double LeftShownValue(double value) const override { return Read(Show(value)); }
     double RightValue() const override { return right_; }
     void SetRightValue(double value) override;
     std::string LeftText() const override { return leftText_; }

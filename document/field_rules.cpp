@@ -10,11 +10,10 @@ namespace document {
 
 namespace {
 
-// 2^20 inches hold sixteenths exactly in a Single, 2^24 mm whole millimetres; a project file
-// writes a length to seven significant digits, which keep 1048576 but not 16777216 (nor
-// 16777211 to 16777215, written 1.677722E+07): the millimetres stop at 16777210.
-constexpr double kLongestInches = 1048576.0;
-constexpr double kLongestMillimetres = 16777210.0;
+// The lengths a project file's seven significant digits write and read back to the unit the
+// fields show (field_rules.h): sixteenths to 100000", whole millimetres to 10^7.
+constexpr double kLongestInches = 100000.0;
+constexpr double kLongestMillimetres = 10000000.0;
 constexpr double kSteepestInches = 50 * 12.0;
 constexpr double kSteepestMillimetres = 50 * 1000.0;
 constexpr double kFlattestInches = 12.0 / 1000;
@@ -57,6 +56,8 @@ constexpr FieldRule kRules[] = {
      kSpacingNotAbove0, "The rezude spacing cannot be less than 1\" (1 mm)", kSpacingTooLong},
     {Field::Height, true, true, kLongestInches, kLongestMillimetres, 0, 0, "length", nullptr, nullptr, nullptr,
      kLengthTooLong},
+    {Field::GambrelHeight, false, true, kLongestInches, kLongestMillimetres, 0, 0, "length",
+     "A gambrel's height cannot be negative", nullptr, nullptr, kLengthTooLong},
 };
 
 } // namespace
@@ -114,6 +115,34 @@ double LargestLength(bool millimetres)
 
 namespace {
 
+// Beyond this no field shows a length in units: the converter writes its plain number.
+constexpr double kBeyondEveryField = 1e15;
+
+// The converter of a field of `field` in the unit system, with the units the panel gives
+// it (app/unit_system.cpp): feet, inches and sixteenths or millimetres; the slopes and the
+// bay angle plain numbers, four places or whole.
+void ShowAs(controls::MzrConverter& converter, Field field, bool millimetres)
+{
+    const bool plain = field == Field::Rise || field == Field::BayAngle;
+    converter.SetBaseUnits(millimetres ? controls::MillimeterBase : controls::InchBase);
+    converter.SetUnits(millimetres ? controls::Millimeters : plain ? controls::DecInch : controls::FractMezur);
+    converter.SetDecimalPlaces(millimetres ? 0 : 4);
+    converter.SetShowUnits(!plain);
+}
+
+} // namespace
+
+double AsShown(Field field, double value, bool millimetres)
+{
+    if (!(std::fabs(value) < kBeyondEveryField))
+        return value;
+    controls::MzrConverter converter;
+    ShowAs(converter, field, millimetres);
+    return converter.Mezur2Inch(std::string_view(converter.Inch2Mezur(value)));
+}
+
+namespace {
+
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -153,7 +182,8 @@ TextFault LengthTextFault(std::string_view text, const controls::MzrConverter& c
     if (!check.whole)
         return TextFault::NotALength;
     const bool millimetres = converter.BaseUnits() == controls::MillimeterBase;
-    if (check.overflow || std::fabs(converter.Mezur2Inch(text)) > LargestLength(millimetres))
+    if (check.overflow ||
+        std::fabs(AsShown(Field::Run, converter.Mezur2Inch(text), millimetres)) > LargestLength(millimetres))
         return TextFault::TooLarge;
     return TextFault::None;
 }
@@ -193,6 +223,85 @@ const char* AdditionFault(double additionRise, double mainRise)
     if (!(additionRise > 0) || !(mainRise > 0))
         return nullptr;
     return additionRise / mainRise <= kBlindValleyRatio ? nullptr : kAdditionTooSteep;
+}
+
+RegularGambrelRuns RegularGambrel(double lowerSpan, double overhang)
+{
+    using common::ToSingle;
+    const float L = ToSingle(lowerSpan);
+    const float R = ToSingle(static_cast<double>(L) / 2 + ToSingle(overhang));
+    RegularGambrelRuns runs{};
+    runs.topRun = ToSingle(std::sqrt(static_cast<double>(R) * R / 2));
+    runs.upperSpan = ToSingle(2.0 * runs.topRun);
+    runs.bottomRun = ToSingle((static_cast<double>(L) - runs.upperSpan) / 2);
+    return runs;
+}
+
+const char* GambrelFault(const GambrelFigures& f, double unitRun, bool millimetres)
+{
+    if (!(f.upperSpan >= 0))
+        return kGambrelUpperSpanNegative;
+    if (!(f.bottomRun >= 0))
+        return f.regular ? kRegularGambrelOverhang : kGambrelBreaksOutside;
+    if (const char* reason = ReasonOf(Field::Run, FaultOf(Field::Run, f.upperSpan, millimetres)))
+        return reason;
+    for (const double rise : {f.upperRise, f.lowerRise})
+        if (const char* reason = ReasonOf(Field::Rise, FaultOf(Field::Rise, rise, millimetres)))
+            return reason;
+    // The deepest heel: the plumb cut of the deepest board at the steepest slope.
+    const double steepest = (millimetres ? kSteepestMillimetres : kSteepestInches) / unitRun;
+    const double deepestHeel =
+        (millimetres ? kLargestBoardMillimetres : kLargestBoardInches) * std::sqrt(1 + steepest * steepest);
+    const double highest = LargestLength(millimetres) - deepestHeel;
+    const double upper = f.upperRise * (f.upperSpan / 2) / unitRun;
+    const double lower = f.lowerRise * f.bottomRun / unitRun;
+    if (!(upper <= highest) || !(lower <= highest))
+        return kGambrelTooHigh;
+    return nullptr;
+}
+
+std::string RefusalOf(const char* reason, const char* what)
+{
+    return std::string(reason) + ": the " + what + " was not changed.";
+}
+
+namespace {
+
+// The toolbar's boxes write a length with the window's converter in fractional inches
+// (app/unit_system.cpp gives it four places, sixteenths and marks) or whole millimetres
+// without a mark.
+void BoxUnits(controls::MzrConverter& converter, bool millimetres)
+{
+    converter.SetBaseUnits(millimetres ? controls::MillimeterBase : controls::InchBase);
+    converter.SetUnits(millimetres ? controls::Millimeters : controls::FractInch);
+    converter.SetDecimalPlaces(millimetres ? 0 : 4);
+    converter.SetShowUnits(!millimetres);
+}
+
+} // namespace
+
+std::string BoxLength(double value, bool millimetres)
+{
+    controls::MzrConverter converter;
+    BoxUnits(converter, millimetres);
+    return converter.Inch2Mezur(value);
+}
+
+double SpacingOf(std::string_view text, bool millimetres)
+{
+    controls::MzrConverter converter;
+    BoxUnits(converter, millimetres);
+    return converter.Mezur2Inch(std::string_view(converter.Inch2Mezur(text)));
+}
+
+std::string UpperFasciaFault(double height, double depth, bool millimetres)
+{
+    const double shownHeight = AsShown(Field::Board, height, millimetres);
+    const double shownDepth = AsShown(Field::Lumber, depth, millimetres);
+    if (shownHeight >= 0 && shownHeight <= shownDepth)
+        return {};
+    return "The upper fascia height must be between 0 and the rezude depth (" + BoxLength(shownDepth, millimetres) +
+           ")";
 }
 
 std::string JackRefusal(const char* reason, const char* what)

@@ -5,20 +5,27 @@
 // The bounds lie where no real roof goes but every drawing, sheet and writer still holds the
 // figures, after the drawings' scale (10 drawing units an inch, 1 a millimetre):
 // - a length (run, overhang, heel, seat, kneewall, bay dimension, height, spacing) at most
-//   what a Single holds exactly to the unit shown and a project file's seven significant
-//   digits write back unchanged: 2^20 = 1048576 inches in sixteenths; 16777210 mm, the
-//   largest seven-digit length within 2^24 mm (16777215 would be written 1.677722E+07, past
-//   2^24, and no length up to 16777210 is written as more than it);
+//   what a project file's seven significant digits write and read back to the unit its field
+//   shows: 100000" (8333'-4") in sixteenths, 10000000 mm in millimetres. Below 100000" seven
+//   digits keep two decimals or more, within 0.005" of the length, and the Single it is read
+//   into is within 1/128" of that: together less than half a sixteenth, so the length read
+//   back shows as the one written (100000 1/16" would be written 100000.1). Seven digits
+//   write every whole millimetre up to 9999999 as itself and 10000000 as 1E+07, all Singles
+//   exactly (10000001 would be written 1E+07);
 // - a rise at most 50 times the unit run (88.9 degrees): over the longest run and overhang
-//   and on the highest kneewall the rezude stands (2^20" + 2^20") x 50 x 10 + 2^20" x 10 =
-//   1.06e9 or (2^24 + 2^24) mm x 50 + 2^24 mm = 1.69e9 drawing units high, inside the 32-bit
-//   coordinates of the drawings (2.1e9) with room for its dimensions and title (100 times
-//   would pass them); and at least 1/1000 of it (0.06 degrees), so that a
-//   seat cut, the plumb cut over the slope, stays finite and within the lengths' bound:
-//   at most 100" x 1001 (2540 mm x 1001) on the deepest lumber;
+//   and on the highest kneewall the rezude stands (10^5" + 10^5") x 50 x 10 + 10^5" x 10 =
+//   1.01e8 or (10^7 + 10^7) mm x 50 + 10^7 mm = 1.01e9 drawing units high, inside the 32-bit
+//   coordinates of the drawings (2.1e9) with room for its dimensions and title; and at least
+//   1/1000 of it (0.06 degrees), so that a seat cut, the plumb cut over the slope, stays
+//   finite: at most 100" x 1001 (2540 mm x 1001) on the deepest lumber, 1.0e6 or 2.5e6
+//   drawing units long. (That seat cut may pass the lengths' bound by a hair, 100000.05":
+//   a seat cut or heel the rezude works out is no length typed, and only a locked one is
+//   held to the bound.);
 // - a lumber size at most 100" or 2540 mm, more than any sawn or engineered board.
 // Values are in the base unit of the unit system (inches, millimetres; a rise per 12 or per
-// 1000); a value that is not finite is too large.
+// 1000); a value that is not finite is too large. A value is judged as its field shows it
+// (AsShown), typed or read from a file: the field shows the value used, and a bound is a
+// value a field shows.
 
 #include <cstdint>
 #include <span>
@@ -43,7 +50,8 @@ enum class Field : int8_t {
     BayLength, // FtProjection, FtFace, FtBack; 0 is not entered
     BayAngle,  // FtBayAngle, degrees; 0 is not entered
     Spacing,   // cboSpacing
-    Height,    // FtRidge: the blind valley's ridge lengths, the gambrel's heights
+    Height,    // FtRidge: the blind valley's ridge lengths; what the gambrel's solver works out
+    GambrelHeight, // FtRidge: the gambrel's upper and lower height, from its break and its wall plate
 };
 
 // Why a value is refused.
@@ -82,6 +90,14 @@ std::string RefusalOf(Field field, Fault fault);
 // The largest length a field takes (runs, overhangs and the other lengths alike).
 double LargestLength(bool millimetres);
 
+// The value a field of `field` shows for `value` and reads back once it is left, in the unit
+// system: a length to the sixteenth of an inch (feet, inches and sixteenths) or to the whole
+// millimetre, a rise or a bay angle to four places per 12 or whole per 1000. This is the
+// value the field's commit takes and judges, and the one a project file's value is judged as
+// and applied as (document/project_file.h). A value that is not finite, or too large for any
+// field to show, comes back as it is.
+double AsShown(Field field, double value, bool millimetres);
+
 // ---- lengths given as text ------------------------------------------------------------------------
 
 // What is wrong with a length given as text before its value is looked at. The panel's fields
@@ -92,7 +108,8 @@ enum class TextFault : int8_t { None, NotALength, Comma, TooLarge };
 // sees it: a text that is not blank and holds no digit; a comma (beside a decimal point)
 // that does not group three digits (12,5' would read as 12'); a text the converter reads
 // only in part (10ft read as 10", 12 6 as 12") or not at all; a length too large for a
-// double, or beyond LargestLength. An empty text is 0, no fault.
+// double, or beyond LargestLength as the field shows it (AsShown). An empty text is 0, no
+// fault.
 TextFault LengthTextFault(std::string_view text, const controls::MzrConverter& converter);
 
 // The words a field refuses a length text with: what it holds, as the status line names it
@@ -142,7 +159,8 @@ std::string RefusalOf(const LengthWords& words, TextFault fault);
 // spacing apart over a side's run and overhang and count them in 16 bits: CLng(run + overhang)
 // \ CLng(spacing) at most 32767 (the hip end's run and overhang are the main ones times the
 // main rise over the hip end's; the octagon's bottom width, 2 tan 22.5 = 0.83 of its run and
-// overhang, holds fewer). The lengths' bound alone would allow 2 x 2^20" / 1" = 2097152.
+// overhang, holds fewer). The lengths' bound alone would allow 2 x 100000" / 1" = 200000
+// (2 x 10^7 in millimetres).
 // The spacing itself is at least 1 (inch or millimetre): one under 0.5 counts in 0s.
 inline constexpr int kMostJacks = 32767;
 inline constexpr const char* kTooManyJacks = "A run and overhang cannot hold more than 32767 jacks at that spacing";
@@ -158,13 +176,15 @@ std::string JackRefusal(const char* reason, const char* what);
 
 // A hip whose end has a slope of its own draws the hip end's run and overhang, the main ones
 // times the main rise over the hip end's; a steeper hip end with equal overhangs raises its
-// wall and moves the hip by the overhang times the hip end's rise over the main one. At the
-// longest run and overhang the hip layout's print overflows (error 6) with the hip end
-// 7.06 times flatter, 6 times draws (ratio x (run + overhang) 12 x 2^20" draws, 14.1 x 2^20"
-// fails), and 15 times steeper, 10 times draws; in metric 3 times flatter and 10 times steeper
-// fail, 2 times either way (4 x 16777210 mm) draws. So the run and overhang times the ratio
-// of the slopes (the larger over the smaller) stay within 4 times the longest length: 2
-// times at the longest run and overhang. A plain hip (ratio 1) holds at most 2 longest lengths.
+// wall and moves the hip by the overhang times the hip end's rise over the main one. Measured
+// when the lengths reached 2^20" and 16777210 mm: at those longest run and overhang the hip
+// layout's print overflowed (error 6) with the hip end 7.06 times flatter, 6 times drew
+// (ratio x (run + overhang) 12 x 2^20" drew, 14.1 x 2^20" failed), and 15 times steeper, 10
+// times drew; in metric 3 times flatter and 10 times steeper failed, 2 times either way
+// (4 x 16777210 mm) drew. So the run and overhang times the ratio of the slopes stay within 4
+// times the longest length: 2 times at the longest run and overhang. With the lengths now at
+// 10^5" and 10^7 mm that is at most 4 x 10^5" (0.4 x 2^20") or 4 x 10^7 mm (2.4 x 16777210),
+// inside what drew. A plain hip (ratio 1) holds at most 2 longest lengths.
 inline constexpr double kHipEndLengths = 4;
 inline constexpr const char* kHipEndTooFar =
     "The run and overhang times the ratio of the slopes cannot be more than 4 times the longest length";
@@ -174,11 +194,10 @@ inline constexpr const char* kHipEndTooFar =
 const char* HipEndFault(double run, double overhang, double rise, double hipEndRise, bool millimetres);
 
 // A blind valley's ridge runs from the addition's ridge down to the main roof: its plan
-// length is half the addition's span times the addition's rise over the main roof's. Over
-// the longest span (2^24 mm, 10 x 2^20 drawing units in inches) 100 times gives at most
-// 2^23 x 100 = 0.84e9 drawing units, 2^19 x 10 x 100 = 0.52e9 in inches, inside the 32-bit
-// coordinates with room for the dimensions; 250 times (2.1e9) is past them. A main roof
-// steeper than the addition shortens the ridge.
+// length is half the addition's span, its run, times the addition's rise over the main
+// roof's. Over the longest run (10^7 mm; 10^5" is 10^6 drawing units) 100 times gives at
+// most 10^9 drawing units, 10^8 in inches, inside the 32-bit coordinates (2.1e9) with room
+// for the dimensions. A main roof steeper than the addition shortens the ridge.
 inline constexpr double kBlindValleyRatio = 100;
 inline constexpr const char* kAdditionTooSteep =
     "The addition cannot rise more than 100 times the main roof's slope";
@@ -224,5 +243,65 @@ inline constexpr const char* kDutchRunTooLong =
 // fields show them, is refused, as the solver refuses it when typed; null when taken or when
 // either is 0 (nothing is built).
 const char* DutchEndFault(double back, double dutchRun);
+
+// A gambrel is a bottom rezude from the wall line up to a slope break and a top rezude from
+// the break to the ridge; its solver works out what the field changed leaves open (the upper
+// span, the bottom run, the upper slope, the heights) and writes it back into the panel, which
+// a save writes and a load reads as it reads what was typed. So what is worked out meets the
+// fields' rules too: the upper span a run (not negative), the breaks within the walls (the
+// bottom run, half the lower span less the upper span, not negative), the upper slope a rise.
+// Each height is a rise over its run plus the heel the rezude stands on, which is at most its
+// plumb cut: the deepest lumber at the steepest slope, 100" x sqrt(1 + 50^2) = 5001" (127026
+// mm); a rise within the longest length less that heel keeps the height within the longest
+// length, whatever lumber and heel the roof has or is given later.
+//
+// The regular gambrel's breaks stand at 45 degrees on the half circle of radius R = L/2 +
+// overhang round the middle of the span L: the top run h = R/sqrt 2, the upper span U = 2h,
+// the bottom run (L - U)/2, in Singles as the solver works them. The breaks stand within the
+// walls while U <= L, that is while the overhang is at most (1/sqrt 2 - 1/2) L = 0.2071 L.
+struct RegularGambrelRuns {
+    float topRun;
+    float upperSpan;
+    float bottomRun;
+};
+RegularGambrelRuns RegularGambrel(double lowerSpan, double overhang);
+
+// What a gambrel's solver works out, in the base unit; the rises per the unit run.
+struct GambrelFigures {
+    double upperSpan;
+    double bottomRun;
+    double upperRise;
+    double lowerRise;
+    bool regular; // the breaks on the half circle: an overhang too long puts them outside
+};
+inline constexpr const char* kGambrelUpperSpanNegative = "A gambrel's upper span cannot be negative";
+inline constexpr const char* kGambrelBreaksOutside = "A gambrel's upper span cannot be wider than its lower span";
+inline constexpr const char* kRegularGambrelOverhang =
+    "A regular gambrel's overhang cannot be more than 0.2071 times its span";
+inline constexpr const char* kGambrelTooHigh =
+    "A gambrel's heights would be too long to be worked to the sixteenth or the millimetre";
+
+// The reason a gambrel worked out to those figures is refused; null when taken. `unitRun` is
+// the slope denominator (12 or 1000).
+const char* GambrelFault(const GambrelFigures& figures, double unitRun, bool millimetres);
+
+// The status line of a value refused for what the roof it gives breaks (`reason`): the reason,
+// then that the value named was not changed.
+std::string RefusalOf(const char* reason, const char* what);
+
+// A length as the toolbar's boxes write it (the upper fascia, the spacing): inches with a
+// fraction in imperial ("7 1/4\"", not feet), whole millimetres without a mark in metric.
+std::string BoxLength(double value, bool millimetres);
+
+// The spacing a text in the spacing box stands for, as the box shows it once taken: a plain
+// number gains its unit mark, written as BoxLength writes it (16.01 shows as 16", so it is
+// 16"); any other text stays as typed (19.2" is 19.2").
+double SpacingOf(std::string_view text, bool millimetres);
+
+// A gambrel's upper fascia stands on the raised wall within the rezude's depth: its height
+// from 0 to the depth, each as its box shows it (a height that shows as the depth is the
+// depth). The reason a height is refused, naming the depth as its box shows it; empty when
+// the height is taken.
+std::string UpperFasciaFault(double height, double depth, bool millimetres);
 
 } // namespace document

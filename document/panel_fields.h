@@ -35,6 +35,8 @@ public:
     // Shows the value in the field's format and reads it back, so Value carries the
     // display rounding.
     virtual void SetValue(double value) = 0;
+    // The value SetValue would leave in Value (the display rounding), without setting it.
+    virtual double ShownValue(double value) const = 0;
     // The text as shown.
     virtual std::string Text() const = 0;
     // A plain number is read as base units and shown in the field's format; any other
@@ -62,6 +64,9 @@ public:
 
     virtual double LeftValue() const = 0;
     virtual void SetLeftValue(double value) = 0;   // the left box shows it
+    // The value the left box reads back from its text after showing `value` (the display
+    // rounding), without setting it.
+    virtual double LeftShownValue(double value) const = 0;
     virtual double RightValue() const = 0;
     virtual void SetRightValue(double value) = 0;
     virtual std::string LeftText() const = 0;

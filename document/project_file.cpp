@@ -22,13 +22,21 @@ namespace {
 // ---- the key tables ------------------------------------------------------------------------------
 
 enum class Form : int8_t {
-    Number, // a Single in the general format; read by its leading number
+    Number, // a Single in the general format; read only as a number (common::PlainNumber)
     Flag,   // "True" or "False"
-    State,  // a check box's value; read rounded, 0 to 2
-    Code,   // "0" or "1"; read by its leading number
-    Type,   // the roof type code
+    State,  // a check box's value; a number, read rounded, 0 to 2
+    Code,   // "0" or "1"; a number
+    Type,   // the roof type code; a number
     Text,   // a control's text
 };
+
+// The forms the program writes as numbers: a file's value of these is read only when it is a
+// number as a whole (a text such as 10ft, 12'-6" or 3,5 would read by its leading number
+// as another value than the one meant).
+constexpr bool WrittenAsNumber(Form form)
+{
+    return form == Form::Number || form == Form::State || form == Form::Code || form == Form::Type;
+}
 
 // The roof types as a set of bits, one per code 0 to 13.
 using RoofTypes = uint32_t;
@@ -56,11 +64,10 @@ constexpr bool In(RoofTypes set, int32_t code)
     return code >= 0 && code < 32 && (set & (RoofTypes{1} << code)) != 0;
 }
 
-// How the loader checks a value before anything is applied.
+// How the loader checks a value before anything is applied, besides its form.
 enum class Check : int8_t {
     None,
-    Single, // its leading number must fit a Single (it goes into a rezude)
-    Strict, // a number as a whole, fitting a Single (the kneewalls)
+    Single, // its number must fit a Single (it goes into a rezude)
 };
 
 // How the panel's field that takes a value reads it, for the rule the value must meet before
@@ -102,12 +109,33 @@ struct KeySpec {
     // (document/field_rules.h), with these words; null for a text the field reads otherwise
     // (a rise).
     const LengthWords* typedAs = nullptr;
+    // The roof types whose calculation may have worked the value out when it was saved (the
+    // octagon's run from its hip run): it is judged as its field shows it, like every value,
+    // but kept in full (within the rule) rather than taken as shown.
+    RoofTypes inFullFor = kNone;
+    // The lock key under which the value is the field's (a heel, a seat): unlocked, the rezude
+    // works it out and no rule of a field holds it.
+    const char* lockedBy = nullptr;
 };
 
 // A key whose text a field takes as a typed length, refused for what typing refuses.
 constexpr KeySpec TypedLength(KeySpec row, const LengthWords& words)
 {
     row.typedAs = &words;
+    return row;
+}
+
+// A key whose value is a field's only while its lock is on.
+constexpr KeySpec LockedBy(KeySpec row, const char* lock)
+{
+    row.lockedBy = lock;
+    return row;
+}
+
+// A key whose value the roof types' calculation may have worked out, kept in full.
+constexpr KeySpec InFullFor(KeySpec row, RoofTypes types)
+{
+    row.inFullFor = types;
     return row;
 }
 
@@ -123,13 +151,13 @@ std::string Num(float v) { return ProjectNumber(v); }
 float Single(const std::string& text) { return common::ToSingle(common::LeadingNumber(text)); }
 
 // The angle a project gives with a slope: the degree list's as saved where it is that
-// slope's angle (as typed, or to the two decimals a list row keeps), else the slope's own. A
-// project saved while the list still showed the angle of an earlier roof type's slope (the
-// gambrel's 67.5 beside a hip's 5/12) is read right.
+// slope's angle as printed (an angle typed, whose slope the file keeps to seven digits),
+// else the slope's own, as a new window gives it: a list row's two places, or the angle of
+// an earlier roof type's slope (the gambrel's 67.5 beside a hip's 5/12), are not kept.
 float AngleWithSlope(const CRezude& r, float slope, float saved)
 {
     const float own = r.AngleOfSlope(slope);
-    return std::fabs(static_cast<double>(saved) - own) <= 0.005 ? saved : own;
+    return AngleAsPrinted(saved, own) ? saved : own;
 }
 
 // ---- how a load applies a value ----------------------------------------------------------------
@@ -170,16 +198,24 @@ void PutDutchEnd(Document& d, const ProjectFile&, const char*)
     R2(d).*Member = common::ToSingle(field.Value());
 }
 
-// A field's text as the file has it.
+// A field's text as the file has it, shown as the field shows it once left: the value it
+// holds is the one it shows (a length typed into it is taken so). An empty field stays empty.
 template <LengthField& (PanelFields::*Box)(int), int Index>
 void PutText(Document& d, const ProjectFile& f, const char* key)
 {
-    (d.panel.*Box)(Index).SetText(f.Text(key));
+    LengthField& field = (d.panel.*Box)(Index);
+    field.SetText(f.Text(key));
+    if (!f.Text(key).empty())
+        field.SetValue(field.Value());
 }
+// A rise's box likewise.
 template <int Index>
 void PutRise(Document& d, const ProjectFile& f, const char* key)
 {
-    d.panel.LWSlope(Index).SetLeftText(f.Text(key));
+    PairField& box = d.panel.LWSlope(Index);
+    box.SetLeftText(f.Text(key));
+    box.SetLeftValue(box.LeftValue());
+    box.SetLeftText(box.LeftText());
 }
 
 // A lock box's value, rounded; a box whose value changes runs its handler.
@@ -225,18 +261,22 @@ constexpr KeySpec kCommonKeys[] = {
     {"Slope", Form::Number, "1", kEvery, Check::Single,
      [](Document& d) { return Num(R1(d).Slope()); },
      ApplyStep::FirstRezude, PutSlope<R1, &CRezude::SetSlope, 0>, Reads::Number, Field::Rise, kGambrel},
-    {"Span", Form::Number, "144", kEvery, Check::Single,
-     [](Document& d) { return Num(R1(d).Span()); },
-     ApplyStep::FirstRezude, PutNumber<R1, &CRezude::Span>, Reads::Number, Field::RoofRun, kGambrel},
+    // The octagon's run is worked out from its hip run when that was typed.
+    InFullFor({"Span", Form::Number, "144", kEvery, Check::Single,
+               [](Document& d) { return Num(R1(d).Span()); },
+               ApplyStep::FirstRezude, PutNumber<R1, &CRezude::Span>, Reads::Number, Field::RoofRun, kGambrel},
+              Types({RT::Octagon})),
     {"Overhang", Form::Number, "6", kEvery, Check::Single,
      [](Document& d) { return Num(R1(d).Overhang()); },
      ApplyStep::FirstRezude, PutNumber<R1, &CRezude::Overhang>, Reads::Number, Field::Overhang},
-    {key::Heel, Form::Number, "0", kEvery, Check::Single,
-     [](Document& d) { return Num(R1(d).Heel()); },
-     ApplyStep::FirstRezude, PutNumber<R1, &CRezude::Heel>, Reads::Number, Field::Heel},
-    {key::Seat, Form::Number, "0", kEvery, Check::Single,
-     [](Document& d) { return Num(R1(d).Seat()); },
-     ApplyStep::FirstRezude, PutNumber<R1, &CRezude::Seat>, Reads::Number, Field::Seat},
+    LockedBy({key::Heel, Form::Number, "0", kEvery, Check::Single,
+              [](Document& d) { return Num(R1(d).Heel()); },
+              ApplyStep::FirstRezude, PutNumber<R1, &CRezude::Heel>, Reads::Number, Field::Heel},
+             "HeelLocked"),
+    LockedBy({key::Seat, Form::Number, "0", kEvery, Check::Single,
+              [](Document& d) { return Num(R1(d).Seat()); },
+              ApplyStep::FirstRezude, PutNumber<R1, &CRezude::Seat>, Reads::Number, Field::Seat},
+             "SeatLocked"),
     {"FasciaThickness", Form::Number, "1.5", kEvery, Check::Single,
      [](Document& d) { return Num(R1(d).FasciaThickness()); },
      ApplyStep::FirstRezude, PutNumber<R1, &CRezude::FasciaThickness>, Reads::Number, Field::Board},
@@ -276,10 +316,10 @@ constexpr KeySpec kCommonKeys[] = {
      [](Document& d) { return Flag(d.state.Checked(Mark::mnuSettingsPlumbCut)); }},
     {key::LevelCutFascia, Form::Flag, "False", kEvery, Check::None,
      [](Document& d) { return Flag(d.state.Checked(Mark::mnuSettingsLevelCut)); }},
-    {"Kneewall1", Form::Number, "0", Types({RT::CommonGable, RT::CommonShed, RT::DualSlope}), Check::Strict,
+    {"Kneewall1", Form::Number, "0", Types({RT::CommonGable, RT::CommonShed, RT::DualSlope}), Check::Single,
      [](Document& d) { return Num(R1(d).Kneewall()); },
      ApplyStep::Kneewalls, PutKneewall<0>, Reads::Number, Field::Kneewall},
-    {"Kneewall2", Form::Number, "0", Types({RT::CommonGable, RT::CommonShed, RT::DualSlope}), Check::Strict,
+    {"Kneewall2", Form::Number, "0", Types({RT::CommonGable, RT::CommonShed, RT::DualSlope}), Check::Single,
      [](Document& d) { return Num(R2(d).Kneewall()); },
      ApplyStep::Kneewalls, PutKneewall<1>, Reads::Number, Field::Kneewall},
 };
@@ -348,12 +388,14 @@ constexpr KeySpec kSecondRezudeKeys[] = {
     {"Overhang2", Form::Number, "6", kSecondReaders, Check::Single,
      [](Document& d) { return Num(R2(d).Overhang()); },
      ApplyStep::SecondRezude, PutNumber<R2, &CRezude::Overhang>, Reads::Number, Field::Overhang},
-    {key::Heel2, Form::Number, "0", kSecondReaders, Check::Single,
-     [](Document& d) { return Num(R2(d).Heel()); },
-     ApplyStep::SecondRezude, PutNumber<R2, &CRezude::Heel>, Reads::Number, Field::Heel},
-    {key::Seat2, Form::Number, "0", kSecondReaders, Check::Single,
-     [](Document& d) { return Num(R2(d).Seat()); },
-     ApplyStep::SecondRezude, PutNumber<R2, &CRezude::Seat>, Reads::Number, Field::Seat},
+    LockedBy({key::Heel2, Form::Number, "0", kSecondReaders, Check::Single,
+              [](Document& d) { return Num(R2(d).Heel()); },
+              ApplyStep::SecondRezude, PutNumber<R2, &CRezude::Heel>, Reads::Number, Field::Heel},
+             "HeelLocked2"),
+    LockedBy({key::Seat2, Form::Number, "0", kSecondReaders, Check::Single,
+              [](Document& d) { return Num(R2(d).Seat()); },
+              ApplyStep::SecondRezude, PutNumber<R2, &CRezude::Seat>, Reads::Number, Field::Seat},
+             "SeatLocked2"),
     {"FasciaThickness2", Form::Number, "1.5", kSecondReaders, Check::Single,
      [](Document& d) { return Num(R2(d).FasciaThickness()); },
      ApplyStep::SecondRezude, PutNumber<R2, &CRezude::FasciaThickness>, Reads::Number, Field::Board},
@@ -485,15 +527,25 @@ constexpr KeySpec kGambrelKeys[] = {
                 kRunWords),
     TypedLength({"UpperHeight", Form::Text, "", kGambrel, Check::None,
                  [](Document& d) { return d.panel.FtRidge(0).Text(); }, ApplyStep::GambrelFields,
-                 PutText<&PanelFields::FtRidge, 0>, Reads::Length, Field::Height},
+                 PutText<&PanelFields::FtRidge, 0>, Reads::Length, Field::GambrelHeight},
                 kRidgeWords),
     TypedLength({"LowerHeight", Form::Text, "", kGambrel, Check::None,
                  [](Document& d) { return d.panel.FtRidge(1).Text(); }, ApplyStep::GambrelFields,
-                 PutText<&PanelFields::FtRidge, 1>, Reads::Length, Field::Height},
+                 PutText<&PanelFields::FtRidge, 1>, Reads::Length, Field::GambrelHeight},
                 kRidgeWords),
     TypedLength({"UpperFascia", Form::Text, "", kGambrel, Check::None,
                  [](Document& d) { return d.panel.FTUpperFascia().Text(); }, ApplyStep::GambrelFields,
-                 [](Document& d, const ProjectFile& f, const char* k) { d.panel.FTUpperFascia().SetText(f.Text(k)); },
+                 // Written as the box writes a height it takes.
+                 [](Document& d, const ProjectFile& f, const char* k) {
+                     const std::string& text = f.Text(k);
+                     const bool metric = d.state.SlopeDenominator != 12;
+                     d.panel.FTUpperFascia().SetText(
+                         text.empty() ? text
+                                      : BoxLength(AsShown(Field::Board, d.state.MzrConverter1.Mezur2Inch(
+                                                                           std::string_view(text)),
+                                                          metric),
+                                                  metric));
+                 },
                  Reads::Length, Field::Board},
                 kUpperFasciaWords),
     {key::FasciaHeight1, Form::Number, nullptr, kGambrel, Check::Single,
@@ -515,49 +567,6 @@ constexpr Group kGroups[] = {
 
 // ---- reading --------------------------------------------------------------------------------------
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-// A number as a whole: blanks round it, a sign, digits with at most one full stop, an
-// exponent. What a strict conversion of the text takes.
-bool IsWholeNumber(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    std::size_t i = 0;
-    const auto digit = [&] { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        ++i;
-    bool digits = false;
-    while (digit()) {
-        ++i;
-        digits = true;
-    }
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        while (digit()) {
-            ++i;
-            digits = true;
-        }
-    }
-    if (!digits)
-        return false;
-    if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
-        ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            ++i;
-        if (!digit())
-            return false;
-        while (digit())
-            ++i;
-    }
-    return i == text.size();
-}
-
 // The error of a value that cannot be applied, naming the key and the text.
 [[noreturn]] void Refuse(int number, const char* description, const KeySpec& entry, const std::string& text)
 {
@@ -565,15 +574,19 @@ bool IsWholeNumber(std::string_view text)
                            std::string(description) + " (" + entry.key + " = \"" + text + "\")");
 }
 
+// The form of a value: a number where the program writes one, fitting a Single where a
+// rezude takes it, a lock value a check box takes.
 void CheckValue(const KeySpec& entry, const std::string& text, int32_t roofType)
 {
-    if (entry.check == Check::Strict && !IsWholeNumber(text))
+    const std::optional<double> number =
+        WrittenAsNumber(entry.form) ? common::PlainNumber(text) : std::optional<double>();
+    if (WrittenAsNumber(entry.form) && !number)
         Refuse(common::ErrTypeMismatch, "Type mismatch", entry, text);
     if (entry.check != Check::None && In(entry.numberFor, roofType) &&
-        !std::isfinite(common::ToSingle(common::LeadingNumber(text))))
+        !std::isfinite(common::ToSingle(number ? *number : common::LeadingNumber(text))))
         Refuse(common::ErrOverflow, "Overflow", entry, text);
     if (entry.form == Form::State) {
-        const double value = common::RoundHalfEven(common::LeadingNumber(text));
+        const double value = common::RoundHalfEven(*number);
         if (!(value >= 0 && value <= 2))
             Refuse(380, "Invalid property value", entry, text);
     }
@@ -598,32 +611,86 @@ std::optional<Field> RuleFor(const KeySpec& entry, int32_t roofType)
     return entry.field;
 }
 
-// The refusal of a value that its field refuses when typed, naming the key and the value.
-std::optional<ProjectRefusal> CheckRule(const KeySpec& entry, const std::string& text, int32_t roofType,
+// Whether a number may be one the program holds in full behind what its field shows, kept
+// as the file has it rather than taken as shown: a rise, which a slope's angle gives in full
+// while its box shows four places or whole thousandths; a bay's dimensions and angle, one of
+// which the bay works out; a locked heel or seat, which the rezude replaces by the one it
+// works out (the default heel for one of 0 or less, the plumb cut for one past it, the heel
+// of a locked seat); and the values a calculation worked out when they were saved.
+bool KeptInFull(const KeySpec& entry, Field field, int32_t roofType)
+{
+    return field == Field::Rise || field == Field::BayAngle || field == Field::BayLength || entry.lockedBy ||
+           In(entry.solvedFor, roofType) || In(entry.inFullFor, roofType);
+}
+
+// The number a load applies for a value judged as shown: the value as shown, or, where it
+// is kept in full, the value as the file has it if that meets the rule too and is no value
+// shown that seven digits wrote (1234.563 for 1234 9/16" is 1234 9/16"); a value that shows
+// as 0 is 0 either way (a heel of -1/32" is a heel of 0, which takes the overhang away, not a
+// negative one, which gives the default heel).
+float AppliedNumber(bool keptInFull, Field field, double full, double shown, bool millimetres)
+{
+    const float single = common::ToSingle(full);
+    const float asShown = common::ToSingle(shown);
+    const bool inFull = keptInFull && asShown != 0 && FaultOf(field, single, millimetres) == Fault::None &&
+                        ProjectNumber(single) != ProjectNumber(asShown);
+    return inFull ? single : asShown;
+}
+
+ProjectRefusal RuleRefusal(const char* reason, const std::string& keys)
+{
+    return ProjectRefusal{std::string(reason) + ", can't load rezude (" + keys + ")", kLoadTitle};
+}
+
+std::string KeyText(const char* key, const std::string& text)
+{
+    return std::string(key) + " = \"" + text + "\"";
+}
+
+// The refusal of a value that its field refuses when typed, naming the key and the value. A
+// value is judged as its field shows it, as a typed one is; the number a rezude takes is
+// then the value as shown, or the value in full where it is kept so and meets the rule too.
+std::optional<ProjectRefusal> CheckRule(const KeySpec& entry, ProjectFile::Value& value, int32_t roofType,
                                         const controls::MzrConverter& lengths)
 {
     const std::optional<Field> field = RuleFor(entry, roofType);
     if (!field)
         return std::nullopt;
-    const auto refuse = [&](const char* reason) {
-        return ProjectRefusal{std::string(reason) + ", can't load rezude (" + entry.key + " = \"" + text + "\")",
-                              kLoadTitle};
-    };
-    double value = 0;
+    const std::string& text = value.text;
+    const bool millimetres = lengths.BaseUnits() == controls::MillimeterBase;
+    // The number as written, as a typed one is read: it is shown before it is a Single.
+    double full = 0;
     if (entry.reads == Reads::Number) {
-        value = common::ToSingle(common::LeadingNumber(text));
+        full = *common::PlainNumber(text);
     } else {
         // A text its field refuses when typed is refused with the same reason, before its
         // value is looked at.
         if (entry.typedAs)
             if (const char* reason = ReasonOf(*entry.typedAs, LengthTextFault(text, lengths)))
-                return refuse(reason);
-        value = lengths.Mezur2Inch(std::string_view(text));
+                return RuleRefusal(reason, KeyText(entry.key, text));
+        full = lengths.Mezur2Inch(std::string_view(text));
     }
-    const bool millimetres = lengths.BaseUnits() == controls::MillimeterBase;
-    if (const char* reason = ReasonOf(*field, FaultOf(*field, value, millimetres)))
-        return refuse(reason);
+    // (The spacing box keeps a text with its marks as typed, 19.2", and shows a plain number
+    // as a length: its value is the one of the text it shows.)
+    const double shown = *field == Field::Spacing ? SpacingOf(text, millimetres) : AsShown(*field, full, millimetres);
+    if (const char* reason = ReasonOf(*field, FaultOf(*field, shown, millimetres)))
+        return RuleRefusal(reason, KeyText(entry.key, text));
+    if (entry.reads == Reads::Number)
+        value.number = AppliedNumber(KeptInFull(entry, *field, roofType), *field, full, shown, millimetres);
     return std::nullopt;
+}
+
+// The number a load applies for a key read, as checked (0 for a key not read).
+float Applied(const ProjectFile& project, const char* key)
+{
+    return project.values.count(key) ? project.Number(key) : 0.0f;
+}
+
+// The text read for a key ("" for a key not read).
+std::string TextOf(const ProjectFile& project, const char* key)
+{
+    const auto it = project.values.find(key);
+    return it == project.values.end() ? std::string() : it->second.text;
 }
 
 // The refusal of a hip or an octagon whose run and overhang hold more jacks at its spacing
@@ -633,27 +700,53 @@ std::optional<ProjectRefusal> CheckJacks(const ProjectFile& project, const contr
 {
     if (!In(Types({RT::Hip, RT::BastardHip, RT::Octagon}), project.roofType))
         return std::nullopt;
-    const auto text = [&](const char* key) -> std::string {
-        const auto it = project.values.find(key);
-        return it == project.values.end() ? std::string() : it->second.text;
-    };
-    const auto number = [&](const char* key) { return common::ToSingle(common::LeadingNumber(text(key))); };
-    const double rise = number("Slope");
-    const double hipEnd = In(Types({RT::Octagon}), project.roofType) ? rise : number("HipEndSlope");
-    const double spacing = common::ToSingle(lengths.Mezur2Inch(std::string_view(text("Spacing"))));
-    const char* reason = JackFault(number("Span"), number("Overhang"), rise, hipEnd, spacing);
+    const bool octagon = In(Types({RT::Octagon}), project.roofType);
+    const bool millimetres = lengths.BaseUnits() == controls::MillimeterBase;
+    const double rise = Applied(project, "Slope");
+    const double hipEnd = octagon ? rise : Applied(project, "HipEndSlope");
+    const double spacing = common::ToSingle(SpacingOf(TextOf(project, "Spacing"), millimetres));
+    const double run = Applied(project, "Span");
+    const double overhang = Applied(project, "Overhang");
+    const char* reason = JackFault(run, overhang, rise, hipEnd, spacing);
     if (!reason)
-        reason = HipEndFault(number("Span"), number("Overhang"), rise, hipEnd,
-                             lengths.BaseUnits() == controls::MillimeterBase);
+        reason = HipEndFault(run, overhang, rise, hipEnd, millimetres);
     if (!reason)
         return std::nullopt;
     std::string keys;
     for (const char* key : {"Slope", "Span", "Overhang", "HipEndSlope", "Spacing"}) {
-        if (In(Types({RT::Octagon}), project.roofType) && std::string_view(key) == "HipEndSlope")
+        if (octagon && std::string_view(key) == "HipEndSlope")
             continue;
-        keys += std::string(keys.empty() ? "" : ", ") + key + " = \"" + text(key) + "\"";
+        keys += std::string(keys.empty() ? "" : ", ") + KeyText(key, TextOf(project, key));
     }
-    return ProjectRefusal{std::string(reason) + ", can't load rezude (" + keys + ")", kLoadTitle};
+    return RuleRefusal(reason, keys);
+}
+
+// The refusal of a blind valley whose addition rises far steeper than its main roof.
+std::optional<ProjectRefusal> CheckAddition(const ProjectFile& project, const controls::MzrConverter& lengths)
+{
+    if (!In(Types({RT::BlindValley}), project.roofType))
+        return std::nullopt;
+    const bool millimetres = lengths.BaseUnits() == controls::MillimeterBase;
+    const std::string main = TextOf(project, "Slope2");
+    const double mainRise = AsShown(Field::Rise, lengths.Mezur2Inch(std::string_view(main)), millimetres);
+    if (const char* reason = AdditionFault(Applied(project, "Slope"), mainRise))
+        return RuleRefusal(reason, KeyText("Slope", TextOf(project, "Slope")) + ", " + KeyText("Slope2", main));
+    return std::nullopt;
+}
+
+// The refusal of a gambrel whose upper fascia stands higher than its rezude is deep.
+std::optional<ProjectRefusal> CheckUpperFascia(const ProjectFile& project, const controls::MzrConverter& lengths)
+{
+    if (!In(kGambrel, project.roofType))
+        return std::nullopt;
+    const std::string height = TextOf(project, "UpperFascia");
+    const std::string reason =
+        UpperFasciaFault(lengths.Mezur2Inch(std::string_view(height)), Applied(project, "Depth"),
+                         lengths.BaseUnits() == controls::MillimeterBase);
+    if (reason.empty())
+        return std::nullopt;
+    return RuleRefusal(reason.c_str(),
+                       KeyText("UpperFascia", height) + ", " + KeyText("Depth", TextOf(project, "Depth")));
 }
 
 // The refusal of a bay whose dimensions the solver refuses when typed: the fourth worked out
@@ -666,7 +759,7 @@ std::optional<ProjectRefusal> CheckBay(const ProjectFile& project)
     constexpr const char* kKeys[] = {"Projection", "Face", "Back", "BayAngle"};
     double values[4] = {};
     for (std::size_t i = 0; i < 4; ++i)
-        values[i] = common::ToSingle(common::LeadingNumber(project.values.at(kKeys[i]).text));
+        values[i] = project.Number(kKeys[i]); // as the load applies it: as its field shows it
     const char* reason = BayFault(values[0], values[1], values[2], values[3]);
     if (!reason)
         return std::nullopt;
@@ -676,19 +769,6 @@ std::optional<ProjectRefusal> CheckBay(const ProjectFile& project)
     return ProjectRefusal{std::string(reason) + ", can't load rezude (" + keys + ")", kLoadTitle};
 }
 
-// A length as a field of the file's unit system shows it and reads it back: to the
-// sixteenth of an inch, or the whole millimetre.
-double Shown(const controls::MzrConverter& lengths, double value)
-{
-    controls::MzrConverter field;
-    field.SetBaseUnits(lengths.BaseUnits());
-    if (lengths.BaseUnits() == controls::MillimeterBase) {
-        field.SetUnits(controls::Millimeters);
-        field.SetDecimalPlaces(0);
-    }
-    return field.Mezur2Inch(std::string_view(field.Inch2Mezur(value)));
-}
-
 // The refusal of a dutch hip whose dutch run typing refuses: one of 0, or one longer than
 // the main run (the solver would put the dutch run back to two thirds of the main run, a roof
 // other than the file's). Both as their fields show them, the back twice the main run.
@@ -696,11 +776,12 @@ std::optional<ProjectRefusal> CheckDutchEnd(const ProjectFile& project, const co
 {
     if (!In(Types({RT::DutchHip}), project.roofType))
         return std::nullopt;
-    const std::string& run = project.values.at("Span").text;
-    const std::string& projection = project.values.at("Projection").text;
-    const float main = common::ToSingle(common::LeadingNumber(run));
-    const double back = Shown(lengths, static_cast<double>(main + main));
-    const double dutchRun = Shown(lengths, common::ToSingle(common::LeadingNumber(projection)));
+    const bool millimetres = lengths.BaseUnits() == controls::MillimeterBase;
+    const std::string run = TextOf(project, "Span");
+    const std::string projection = TextOf(project, "Projection");
+    const float main = Applied(project, "Span");
+    const double back = AsShown(Field::BayLength, static_cast<double>(main + main), millimetres);
+    const double dutchRun = Applied(project, "Projection");
     if (dutchRun == 0)
         return ProjectRefusal{std::string(ReasonOf(Field::RoofRun, Fault::Zero)) + ", can't load rezude (Projection = \"" +
                                   projection + "\")",
@@ -712,7 +793,56 @@ std::optional<ProjectRefusal> CheckDutchEnd(const ProjectFile& project, const co
     return std::nullopt;
 }
 
+// The refusal of a gambrel whose solver, as the load runs it (the regular one from its span and
+// overhang, the custom one from its spans and slopes), would work out figures its fields do not
+// take, naming the keys.
+std::optional<ProjectRefusal> CheckGambrel(const ProjectFile& project, const controls::MzrConverter& lengths)
+{
+    if (!In(kGambrel, project.roofType))
+        return std::nullopt;
+    const auto text = [&](const char* key) -> std::string {
+        const auto it = project.values.find(key);
+        return it == project.values.end() ? std::string() : it->second.text;
+    };
+    const bool millimetres = lengths.BaseUnits() == controls::MillimeterBase;
+    const auto length = [&](const char* key) {
+        return common::ToSingle(lengths.Mezur2Inch(std::string_view(text(key))));
+    };
+    // A run as its field shows it once the load has put the text in (-1e-30 is 0).
+    const auto run = [&](const char* key) { return common::ToSingle(AsShown(Field::Run, length(key), millimetres)); };
+    const double d = millimetres ? 1000 : 12;
+    const bool regular = text(key::GambrelType).find("Regular") != std::string::npos;
+    const float L = run("LowerSpan");
+    GambrelFigures figures{};
+    std::vector<const char*> keys;
+    if (regular) {
+        const RegularGambrelRuns runs =
+            RegularGambrel(L, project.values.count("Overhang") ? project.Number("Overhang") : 0.0f);
+        // The slopes of 22.5 and 67.5 degrees: tan 22.5 = sqrt 2 - 1, tan 67.5 = sqrt 2 + 1.
+        figures = {runs.upperSpan, runs.bottomRun, d * (std::sqrt(2.0) - 1), d * (std::sqrt(2.0) + 1), true};
+        keys = {"LowerSpan", "Overhang"};
+    } else {
+        const float U = run("UpperSpan");
+        figures = {U, common::ToSingle((static_cast<double>(L) - U) / 2), length("UpperSlope"), length("LowerSlope"),
+                   false};
+        keys = {"LowerSpan", "UpperSpan", "UpperSlope", "LowerSlope"};
+    }
+    const char* reason = GambrelFault(figures, d, millimetres);
+    if (!reason)
+        return std::nullopt;
+    std::string named;
+    for (const char* key : keys)
+        named += std::string(named.empty() ? "" : ", ") + key + " = \"" + text(key) + "\"";
+    return ProjectRefusal{std::string(reason) + ", can't load rezude (" + named + ")", kLoadTitle};
+}
+
 } // namespace
+
+bool AngleAsPrinted(double saved, double own)
+{
+    constexpr std::string_view kPrinted = "#.0###";
+    return common::FormatPattern(saved, kPrinted) == common::FormatPattern(own, kPrinted);
+}
 
 std::string ProjectNumber(float value)
 {
@@ -731,7 +861,7 @@ ProjectEntries CaptureProject(Document& doc)
         for (const KeySpec& entry : group.keys) {
             std::string value = entry.get(doc);
             // A number that is not finite ("1.#INF") would read back as another one.
-            if (entry.form == Form::Number && !IsWholeNumber(value))
+            if (entry.form == Form::Number && !common::PlainNumber(value))
                 throw common::AppError(common::ErrOverflow, kSaveErrorTitle,
                                        std::string("Overflow (") + entry.key + " = \"" + value + "\")");
             entries.push_back({entry.key, std::move(value)});
@@ -788,7 +918,8 @@ const std::string& ProjectFile::Text(std::string_view key) const
 
 float ProjectFile::Number(std::string_view key) const
 {
-    return common::ToSingle(common::LeadingNumber(At(key).text));
+    const Value& value = At(key);
+    return value.number ? *value.number : common::ToSingle(common::LeadingNumber(value.text));
 }
 
 int ProjectFile::Rounded(std::string_view key) const
@@ -860,7 +991,8 @@ std::variant<ProjectFile, ProjectRefusal> ReadProject(std::string_view fileBytes
         return ProjectRefusal{kNotAProject, kLoadTitle};
     if (type->empty())
         return ProjectRefusal{kErrorReadingFile, kLoadTitle};
-    const std::optional<StoredRoofType> choice = MapStoredRoofType(common::LeadingNumber(*type));
+    const std::optional<double> code = common::PlainNumber(*type);
+    const std::optional<StoredRoofType> choice = code ? MapStoredRoofType(*code) : std::nullopt;
     if (!choice)
         return ProjectRefusal{kNotValidRoofType, kLoadTitle};
 
@@ -869,8 +1001,10 @@ std::variant<ProjectFile, ProjectRefusal> ReadProject(std::string_view fileBytes
     project.listIndex = choice->listIndex;
     // Lengths typed as text read as the fields read them, in the project's unit system.
     controls::MzrConverter lengths;
-    const bool metric = common::LeadingNumber(read(key::Units).value_or("0")) != 0;
-    lengths.SetBaseUnits(metric ? controls::MillimeterBase : controls::InchBase);
+    // Every key the roof type reads, each once (the hip end's rows stand in two groups), in
+    // table order.
+    std::vector<const KeySpec*> rows;
+    bool metric = false;
     try {
         for (const Group& group : kGroups) {
             for (const KeySpec& entry : group.keys) {
@@ -880,31 +1014,34 @@ std::variant<ProjectFile, ProjectRefusal> ReadProject(std::string_view fileBytes
                 const bool present = text.has_value();
                 if (!present && !entry.readDefault)
                     continue;
+                // The units come first: the lengths' defaults depend on them.
                 ProjectFile::Value value{present ? std::move(*text) : DefaultOf(entry, metric), present};
                 CheckValue(entry, value.text, project.roofType);
-                if (std::optional<ProjectRefusal> refused = CheckRule(entry, value.text, project.roofType, lengths))
-                    return *std::move(refused);
+                if (std::string_view(entry.key) == key::Units)
+                    metric = *common::PlainNumber(value.text) != 0;
                 project.values.emplace(entry.key, std::move(value));
+                rows.push_back(&entry);
             }
         }
     } catch (const common::AppError& e) {
         return ProjectRefusal{e.MessageText(), kLoadErrorTitle};
     }
-    if (std::optional<ProjectRefusal> refused = CheckJacks(project, lengths))
-        return *std::move(refused);
+    lengths.SetBaseUnits(metric ? controls::MillimeterBase : controls::InchBase);
+    for (const KeySpec* entry : rows) {
+        // A heel or seat its lock leaves to the rezude is no field's value.
+        if (entry->lockedBy && project.Rounded(entry->lockedBy) == 0)
+            continue;
+        if (std::optional<ProjectRefusal> refused =
+                CheckRule(*entry, project.values.at(entry->key), project.roofType, lengths))
+            return *std::move(refused);
+    }
+    for (const auto check : {CheckJacks, CheckAddition, CheckUpperFascia, CheckGambrel})
+        if (std::optional<ProjectRefusal> refused = check(project, lengths))
+            return *std::move(refused);
     if (std::optional<ProjectRefusal> refused = CheckBay(project))
         return *std::move(refused);
     if (std::optional<ProjectRefusal> refused = CheckDutchEnd(project, lengths))
         return *std::move(refused);
-    if (In(Types({RT::BlindValley}), project.roofType)) {
-        const ProjectFile::Value& addition = project.values.at("Slope");
-        const ProjectFile::Value& main = project.values.at("Slope2");
-        if (const char* reason = AdditionFault(common::ToSingle(common::LeadingNumber(addition.text)),
-                                               lengths.Mezur2Inch(std::string_view(main.text))))
-            return ProjectRefusal{std::string(reason) + ", can't load rezude (Slope = \"" + addition.text +
-                                      "\", Slope2 = \"" + main.text + "\")",
-                                  kLoadTitle};
-    }
     return project;
 }
 

@@ -10,14 +10,16 @@
 // step (a temporary file beside it, renamed only when every byte was written). Loading reads
 // the file's bytes once, takes every key the roof type reads (a missing key gives its
 // default) and checks the whole of it before anything is applied: a file that is not a
-// project, a roof type that does not exist, a number that does not fit, a lock value a
-// check box refuses, or a value the panel's field would refuse when typed
+// project, a roof type that does not exist, a number that is no number or does not fit, a
+// lock value a check box refuses, or a value the panel's field would refuse when typed
 // (document/field_rules.h) are found here, so a failed load changes nothing.
 //
 // Values: numbers in the general format, at most seven significant digits, always with a
-// full stop (144, 1.5, 0.3333333), read back by their leading number; flags "True"/"False";
-// check box states "0"/"1"; control texts as shown. Every value read is at most 99
-// characters (the buffer of 100 of the profile read).
+// full stop (144, 1.5, 0.3333333, 1E+07), read back only as numbers (common::PlainNumber);
+// flags "True"/"False"; check box states, the units and the roof type as numbers ("0"/"1");
+// control texts as shown. Every value read is at most 99 characters (the buffer of 100 of
+// the profile read). A value is judged, and a field's value applied, as its field shows it:
+// what a field takes when typed it takes from a file, as the same value.
 
 #include <cstdint>
 #include <map>
@@ -53,6 +55,11 @@ inline constexpr const char* kErrorWritingFile = "Error writing to file, can't s
 
 // A number as a project file holds it: the Single in the general format with a full stop.
 std::string ProjectNumber(float value);
+
+// Whether an angle saved beside a slope is that slope's own angle `own` as the sheets print
+// it, to four places ("#.0###"): an angle typed is, a list row's two places (4.76 for the
+// 4.7636 of 1/12) and an earlier slope's angle are not.
+bool AngleAsPrinted(double saved, double own);
 
 // ---- saving -----------------------------------------------------------------------------------
 
@@ -96,7 +103,9 @@ public:
     // The text read for the key (its default when the file lacks it). A key this roof type
     // does not read raises error 5.
     const std::string& Text(std::string_view key) const;
-    // The leading number of the text, as the Single it was checked to fit.
+    // The number the load applies: a field's value as the field shows it (or kept in full
+    // where the program may hold it so: a rise, a bay's dimensions, a locked heel or seat, a
+    // worked-out value), else the number of the text, as the Single it was checked to fit.
     float Number(std::string_view key) const;
     // The number rounded to a whole one, halves to even (the lock boxes' values).
     int Rounded(std::string_view key) const;
@@ -106,6 +115,8 @@ public:
     struct Value {
         std::string text;
         bool present = false;
+        // The number a field's rule gave the value (Number), where one did.
+        std::optional<float> number = std::nullopt;
     };
     std::map<std::string, Value, std::less<>> values;
 
@@ -171,14 +182,20 @@ struct ProjectRefusal {
 };
 
 // Reads and checks a whole project file from its bytes. Refused: no "Settings" section with
-// a RezudeType key (not a project), an empty RezudeType, a roof type that does not exist, a
-// number read into a Single that does not fit one (error 6; the degree texts only where a
-// rezude takes them as numbers), a kneewall that is not a number as a whole (error 13), a
-// lock value a check box refuses (error 380), and a value the field that takes it refuses
-// when typed, by the rule of that field in the file's unit system (a field's text first by
-// the rules of a typed length, document::LengthTextFault): "<the field's reason>, can't load
-// rezude (<key> = "<value>")", titled kLoadTitle. Values the calculation works out
-// from others (the gambrel's slope and run) need only be of a length's size.
+// a RezudeType key (not a project), an empty RezudeType, a roof type that is no number or
+// does not exist, a value of a key the program writes as a number that is not a number as a
+// whole (error 13, "Type mismatch"), a number read into a Single that does not fit one (error
+// 6; the degree texts only where a rezude takes them as numbers), a lock value a check box
+// refuses (error 380), and a value the field that takes it refuses when typed, judged as the
+// field shows it, by the rule of that field in the file's unit system (a field's text first
+// by the rules of a typed length, document::LengthTextFault): "<the field's reason>, can't
+// load rezude (<key> = "<value>")", titled kLoadTitle; the rules over fields together (the
+// jacks, the hip end, the blind valley's addition, the gambrel's upper fascia within the
+// rezude's depth) name every key they read. A heel or seat is a field's value only where its
+// lock is on. Values the calculation works out from others (the gambrel's slope and run)
+// need only be of a length's size; a gambrel whose solver would work out figures its fields
+// refuse (GambrelFault) is refused naming its keys, and a bay whose dimensions the bay solver
+// refuses (BayFault) naming its four.
 std::variant<ProjectFile, ProjectRefusal> ReadProject(std::string_view fileBytes);
 
 } // namespace document

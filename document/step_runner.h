@@ -22,6 +22,7 @@ using platform::Action;
 using platform::AsAction;
 using platform::Guard;
 using platform::ShowError;
+using platform::ShowWriteFailure;
 using platform::StepRunner;
 
 // A runner for the routine `routine` of the document, reporting through its prompts.

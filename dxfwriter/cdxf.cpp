@@ -151,7 +151,7 @@ bool CDxf::CreateDXF(const DimPoints& colPoints)
         out.Literal(0, "SECTION");
         out.Literal(2, "ENTITIES");
         out.Flush();
-        if (out.WriteError() != 0) {
+        if (out.WriteError().number != 0) {
             Raise(out.WriteError());
         }
     } catch (...) {
@@ -237,9 +237,9 @@ bool CDxf::CloseDXF()
     }
     out.Literal(0, "ENDSEC");
     out.Literal(0, "EOF");
-    const int err = out.Close();
-    if (err != 0) {
-        Raise(err);
+    const WriteFault fault = out.Close();
+    if (fault.number != 0) {
+        Raise(fault);
     }
     return true;
 }

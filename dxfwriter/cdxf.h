@@ -44,10 +44,12 @@ public:
 
     // Creates Filename (replacing it), writes HEADER, TABLES, one anonymous block "*D" n per
     // complete 37-item record of colPoints, and opens ENTITIES. Returns true; on any failure
-    // the file is closed again and the error passed on as common::AppError.
+    // the file is closed again and the error passed on as common::AppError (a file that
+    // cannot be made or written as common::FileWriteError, which says why).
     bool CreateDXF(const DimPoints& colPoints);
     // Ends ENTITIES and the file and closes it. Returns true; fails with an AppError when no
-    // file is open or when any write to the file failed (the file is closed all the same).
+    // file is open or when any write to the file failed (a FileWriteError, which says why;
+    // the file is closed all the same).
     bool CloseDXF();
 
     void DimSeqNum_Reset();

@@ -9,4 +9,11 @@ void Raise(int number)
     throw common::AppError(number, kErrorSource, common::StandardErrorText(number));
 }
 
+void Raise(const WriteFault& fault)
+{
+    if (fault.failure)
+        throw common::FileWriteError(*fault.failure, kErrorSource);
+    Raise(fault.number);
+}
+
 } // namespace dxfwriter

@@ -179,12 +179,13 @@ void OutputFile::Create(const std::string& path, const void* owner)
     try {
         (void)common::WriteTargetOf(path);
     } catch (const common::FileWriteError& e) {
-        Raise(e.number());
+        Raise(WriteFault{e.number(), e.failure()});
     }
     errno = 0;
     std::FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "wb");
     if (f == nullptr) {
-        Raise(common::WriteFailureNumber(common::WriteFailureOf(errno, false)));
+        const common::WriteFailure failure = common::WriteFailureOf(errno, false);
+        Raise(WriteFault{common::WriteFailureNumber(failure), failure});
     }
     // The groups gather in this object's buffer, which goes to the file whole; the stream's
     // own buffer would only copy it again.
@@ -192,7 +193,7 @@ void OutputFile::Create(const std::string& path, const void* owner)
     pending_ = 0;
     file_ = f;
     owner_ = owner;
-    writeError_ = 0;
+    fault_ = {};
 }
 
 bool OutputFile::Group(int code, const std::optional<std::string>& value)
@@ -203,12 +204,12 @@ bool OutputFile::Group(int code, const std::optional<std::string>& value)
 
 bool OutputFile::Group(std::string_view codeLine, const std::optional<std::string>& value)
 {
-    if (file_ == nullptr || writeError_ != 0) {
+    if (file_ == nullptr || fault_.number != 0) {
         return false;
     }
     if (!value) {
         // Leaving the group out would hide the fault in a file that reads as whole.
-        writeError_ = ErrOverflow;
+        fault_.number = ErrOverflow;
         return false;
     }
     return Write(codeLine, *value);
@@ -236,7 +237,7 @@ std::size_t EndLine(char* group, std::size_t size)
 
 bool OutputFile::Int(int code, int value)
 {
-    if (file_ == nullptr || writeError_ != 0) {
+    if (file_ == nullptr || fault_.number != 0) {
         return false;
     }
     char group[kNumberGroup];
@@ -247,11 +248,11 @@ bool OutputFile::Int(int code, int value)
 
 bool OutputFile::Fixed(int code, VarNumber value, int minDecimals, int maxDecimals)
 {
-    if (file_ == nullptr || writeError_ != 0) {
+    if (file_ == nullptr || fault_.number != 0) {
         return false;
     }
     if (!std::isfinite(value.value)) {
-        writeError_ = ErrOverflow;
+        fault_.number = ErrOverflow;
         return false;
     }
     char group[kNumberGroup];
@@ -262,7 +263,7 @@ bool OutputFile::Fixed(int code, VarNumber value, int minDecimals, int maxDecima
 
 bool OutputFile::Write(std::string_view codeLine, std::string_view value)
 {
-    if (file_ == nullptr || writeError_ != 0) {
+    if (file_ == nullptr || fault_.number != 0) {
         return false;
     }
     // Nearly every group fits the stack buffer; a long text takes the member buffer.
@@ -316,7 +317,7 @@ bool OutputFile::WriteOut(const char* bytes, std::size_t size)
 
 void OutputFile::Flush()
 {
-    if (file_ == nullptr || writeError_ != 0 || !Drain()) {
+    if (file_ == nullptr || fault_.number != 0 || !Drain()) {
         return;
     }
     errno = 0;
@@ -325,10 +326,10 @@ void OutputFile::Flush()
     }
 }
 
-int OutputFile::Close()
+WriteFault OutputFile::Close()
 {
     if (file_ == nullptr) {
-        return 0;
+        return {};
     }
     // The groups taken before a failure still go out, as a stream's buffer does at fclose;
     // after a failed write there are none.
@@ -341,15 +342,16 @@ int OutputFile::Close()
     file_ = nullptr;
     owner_ = nullptr;
     pending_ = 0;
-    const int err = writeError_;
-    writeError_ = 0;
-    return err;
+    const WriteFault fault = fault_;
+    fault_ = {};
+    return fault;
 }
 
 void OutputFile::NoteWriteError(int err)
 {
-    if (writeError_ == 0) {
-        writeError_ = common::WriteFailureNumber(common::WriteFailureOf(err, true));
+    if (fault_.number == 0) {
+        const common::WriteFailure failure = common::WriteFailureOf(err, true);
+        fault_ = {common::WriteFailureNumber(failure), failure};
     }
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "dxfwriter/dxf_errors.h"
 #include "dxfwriter/var_number.h"
 
 namespace dxfwriter {
@@ -59,10 +60,10 @@ public:
     // The object that opened the file (to release it when that object goes away).
     const void* Owner() const { return owner_; }
 
-    // Creates `path` for output, replacing an existing file. Raises "Path not found" (76),
-    // "Permission denied" (70) or "Path/File access error" (75) when it cannot; a name that
-    // is no regular file (a folder, a pipe, a device) is refused before it is opened. The
-    // caller checks IsOpen() first.
+    // Creates `path` for output, replacing an existing file. Raises the common::FileWriteError
+    // of why when it cannot ("Path not found" 76, "Permission denied" 70, "Path/File access
+    // error" 75, with the reason); a name that is no regular file (a folder, a pipe, a
+    // device) is refused before it is opened. The caller checks IsOpen() first.
     void Create(const std::string& path, const void* owner);
 
     // One group. Nothing is written when no file is open or after a write has failed; a
@@ -80,13 +81,14 @@ public:
 
     // Pushes buffered lines to the file, so a write error shows now.
     void Flush();
-    // 0 while every write succeeded, else the error number of the first failure by the one
-    // table of write failures (common/safe_write.h): "Disk full" (61) when there is no room
-    // (a full disk, a quota, the file-size limit), else "Device I/O error" (57) mostly.
-    int WriteError() const { return writeError_; }
+    // Number 0 while every write succeeded, else the first failure: a write's row of the one
+    // table of write failures (common/safe_write.h), "Disk full" (61) when there is no room
+    // (a full disk, a quota, the file-size limit), else "Device I/O error" (57) mostly; or
+    // "Overflow" for a number without a text form.
+    const WriteFault& WriteError() const { return fault_; }
 
-    // Closes the file; returns the first write error of its whole life (0 when none).
-    int Close();
+    // Closes the file; returns the first fault of its whole life (number 0 when none).
+    WriteFault Close();
 
 private:
     OutputFile() = default;
@@ -103,7 +105,7 @@ private:
 
     std::FILE* file_ = nullptr;
     const void* owner_ = nullptr;
-    int writeError_ = 0;
+    WriteFault fault_;
     std::string buffer_; // a group too long for the stack
     // Groups not yet written (the stream has no buffer of its own): a drawing of a few dozen
     // kilobytes goes out in a write or two.

@@ -29,6 +29,12 @@ float CRezude::AngleOfSlope(float slope) const
     return common::ToSingle(std::atan(static_cast<double>(slope) / m_SlopeDenominator) * engine::kRadToDeg);
 }
 
+double CRezude::StepSpacing(double inches, double slopeDenominator)
+{
+    constexpr double kMillimetresPerInch = 25.4;
+    return slopeDenominator == kImperialDenominator ? inches : inches * kMillimetresPerInch;
+}
+
 // ---- Slope texts -------------------------------------------------------------------------
 
 std::string CRezude::SignedSlopeText(double slope)

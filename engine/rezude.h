@@ -137,6 +137,9 @@ public:
     void SetHipEndSlope(float slope) { SetHipEndSlope(slope, AngleOfSlope(slope)); }
     // The angle of a rise over this rezude's unit run.
     float AngleOfSlope(float slope) const;
+    // A spacing given in inches (the jack steps' 16" and 24" on centre) in the length unit of
+    // a unit run: itself over 12, in millimetres over 1000.
+    static double StepSpacing(double inches, double slopeDenominator);
     float Overhang() const { return Overhang_; }
     void Overhang(float v) { Overhang_ = v; }
     float Kneewall() const { return Kneewall_; }

@@ -239,13 +239,14 @@ void CRezude::BastardHipJackSteps(bool equalOverhangs, double k)
     }
     const double endRise = D(HipEndSlope_) * endRun / u;
     const double endLength = std::sqrt(endRise * endRise + endRun * endRun);
+    // At 16" and 24" on centre in both unit systems (24 / 12 is exactly 2 in imperial mode).
+    const double at16 = StepSpacing(16, u), at24 = StepSpacing(24, u) / u;
     HipEndCommonDifference_ = ToSingle(endLength / u);
-    HipEndCommonDifference16_ = ToSingle(16.0 * endLength / u);
-    // Twice the unit length in both unit systems, not 24 units of run.
-    HipEndCommonDifference24_ = ToSingle(2.0 * endLength);
+    HipEndCommonDifference16_ = ToSingle(at16 * endLength / u);
+    HipEndCommonDifference24_ = ToSingle(at24 * endLength);
     const double sideRise = D(Slope_) * sideRun / u;
     const double sideLength = std::sqrt(sideRise * sideRise + sideRun * sideRun);
     CommonDifference_ = ToSingle(sideLength / u);
-    CommonDifference16_ = ToSingle(16.0 * sideLength / u);
-    CommonDifference24_ = ToSingle(2.0 * sideLength);
+    CommonDifference16_ = ToSingle(at16 * sideLength / u);
+    CommonDifference24_ = ToSingle(at24 * sideLength);
 }

@@ -148,24 +148,25 @@ void CRezude::BayJackSteps()
     const double u = m_SlopeDenominator;
     const double angle = m_BayAngle;
 
-    // Jack steps at spacings of 16 and 24 (the same numbers in both unit systems), from
-    // the common's length per unit run.
+    // Jack steps at spacings of 16" and 24" (406.4 and 609.6 mm in metric mode), from the
+    // common's length per unit run.
     // A spacing along the wall over the tangent of the jacks' angle gives the run step
     // (stored as a Single), which the unit length turns into the length step.
     const double unitLength = std::sqrt(D(Slope_) * D(Slope_) + u * u);
+    const double at16 = StepSpacing(16, u), at24 = StepSpacing(24, u);
     auto lengthStep = [&](double spacing, double tangent) {
         const float runStep = ToSingle(spacing / tangent);
         return ToSingle(D(runStep) * unitLength / u);
     };
-    HipCommonDifference16_ = lengthStep(16.0, TanDeg(angle / 2.0));
-    HipCommonDifference24_ = lengthStep(24.0, TanDeg(angle / 2.0));
+    HipCommonDifference16_ = lengthStep(at16, TanDeg(angle / 2.0));
+    HipCommonDifference24_ = lengthStep(at24, TanDeg(angle / 2.0));
     // Side walls square to the main wall have no ledger jacks (tan 0 would divide by 0).
     if (m_BayAngle == 90) {
         LedgerCommonDifference16_ = 0;
         LedgerCommonDifference24_ = 0;
     } else {
-        LedgerCommonDifference16_ = lengthStep(16.0, TanDeg(90.0 - angle));
-        LedgerCommonDifference24_ = lengthStep(24.0, TanDeg(90.0 - angle));
+        LedgerCommonDifference16_ = lengthStep(at16, TanDeg(90.0 - angle));
+        LedgerCommonDifference24_ = lengthStep(at24, TanDeg(90.0 - angle));
     }
 }
 

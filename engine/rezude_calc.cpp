@@ -168,14 +168,15 @@ void CRezude::GeneralJackStepsAndBevels(int32_t kind)
 {
     const double den = m_SlopeDenominator;
 
-    // Jack steps. The 24 step is twice the unit length in both unit systems (in metric
-    // mode too, where it is not 24 units of run).
+    // Jack steps: the length of a unit run times the spacing in unit runs, at 16" and 24"
+    // on centre in both unit systems (406.4 and 609.6 mm in metric mode).
     const double l = den == kImperialDenominator
                          ? std::sqrt(D(Slope_) * D(Slope_) + 144.0)
                          : std::sqrt(D(Slope_) * D(Slope_) + 1000000.0);
     CommonDifference_ = ToSingle(l / den);
-    CommonDifference16_ = ToSingle(l * 16.0 / den);
-    CommonDifference24_ = ToSingle(l + l);
+    CommonDifference16_ = ToSingle(l * StepSpacing(16, den) / den);
+    // 24 / 12 is exactly 2: twice the unit length to the bit in imperial mode.
+    CommonDifference24_ = ToSingle(l * (StepSpacing(24, den) / den));
     HipEndCommonDifference16_ = CommonDifference16_;
     HipEndCommonDifference24_ = CommonDifference24_;
     HipEndCommonDifference_ = CommonDifference_;

@@ -86,8 +86,9 @@ BlindValleyValues ComputeBlindValley(const CRezude& r, double mainSlope, int slo
     v.AdjHipSpan = Keep(run - v.PlateRunAllowance);
     v.MainComplementAngle = Keep(90.0 - v.MainAngle);
     v.JackDifference = Keep(static_cast<double>(v.TheoreticalCommonLength) / v.TheoreticalRidge);
-    v.CommonDifference16 = Keep(v.JackDifference * 16.0);
-    v.CommonDifference24 = Keep(v.JackDifference * 24.0);
+    // At 16" and 24" on centre in both unit systems.
+    v.CommonDifference16 = Keep(v.JackDifference * CRezude::StepSpacing(16, den));
+    v.CommonDifference24 = Keep(v.JackDifference * CRezude::StepSpacing(24, den));
     v.m_AdjSpanWithOverhang = Keep(static_cast<double>(v.AdjHipSpan) + v.AdjHipSpan +
                                    (static_cast<double>(v.PlateExtension) + v.PlateExtension));
     return v;

@@ -402,6 +402,10 @@ void InputPanel::CommitLumber(Lumber which, int index)
             (top.*kind.setThickness)((r.*kind.thickness)());
             (top.*kind.setDepth)((r.*kind.depth)());
         });
+        // The upper fascia stands within the rezude's depth: a shallower rezude brings it down
+        // to the depth, as a project holding it higher could not be opened again.
+        if (which == Lumber::Rezude)
+            run([&] { KeepUpperFasciaWithin(r.Depth()); });
         run([&] { roof::CalculateGambrelDimensions(doc_, kind.gambrelName); });
         break;
     case Then::HipA: hip(false); break;
@@ -461,22 +465,29 @@ std::string InchText(document::DocumentState& s, double height)
 
 } // namespace
 
-void InputPanel::RefuseUpperFascia(float depth)
+void InputPanel::RefuseUpperFascia(float depth, const std::string& reason)
 {
     document::DocumentState& s = state_;
+    const bool millimetres = commit::Millimetres(s);
     StepRunner run = StepRunner::Silent();
     // Back once to the height shown before (when that does not fit either, the depth),
     // before the message takes the focus and the box's leaving commits what it shows.
     run([&] {
         const double kept = s.MzrConverter1.Mezur2Inch(upperFasciaKept_.toStdString());
-        const bool fits = !upperFasciaKept_.isEmpty() && kept >= 0 && kept <= depth;
+        const bool fits = !upperFasciaKept_.isEmpty() && document::UpperFasciaFault(kept, depth, millimetres).empty();
         ftUpperFascia_->SetText(fits ? upperFasciaKept_ : Q(InchText(s, depth)));
     });
-    run([&] {
-        Message(prompts_,
-                "The upper fascia height must be between 0 and the rezude depth (" + InchText(s, depth) + ").",
-                "Upper Fascia");
-    });
+    run([&] { Message(prompts_, reason + ".", "Upper Fascia"); });
+}
+
+void InputPanel::KeepUpperFasciaWithin(float depth)
+{
+    document::DocumentState& s = state_;
+    const double height = s.MzrConverter1.Mezur2Inch(ftUpperFascia_->Text().toStdString());
+    if (document::UpperFasciaFault(height, depth, commit::Millimetres(s)).empty())
+        return;
+    ftUpperFascia_->SetText(Q(InchText(s, depth)));
+    upperFasciaKept_ = ftUpperFascia_->Text();
 }
 
 void InputPanel::FTUpperFascia_Click()
@@ -494,13 +505,15 @@ void InputPanel::FTUpperFascia_Click()
     double height = 0;
     run([&] { height = s.MzrConverter1.Mezur2Inch(ftUpperFascia_->Text().toStdString()); });
     float depth = 0;
-    bool refused = false;
+    std::string refused;
+    // The height and the depth as their boxes show them: a height that shows as the depth is
+    // the depth.
     run([&] {
         depth = Need(s.Rezude1).Depth();
-        refused = height > depth || height < 0;
+        refused = document::UpperFasciaFault(height, depth, commit::Millimetres(s));
     });
-    if (refused) {
-        RefuseUpperFascia(depth);
+    if (!refused.empty()) {
+        RefuseUpperFascia(depth, refused);
     } else {
         run([&] { ftUpperFascia_->SetText(Q(InchText(s, height))); });
         upperFasciaKept_ = ftUpperFascia_->Text();
@@ -533,8 +546,10 @@ void InputPanel::cboSpacing_Click()
         ShowStatus(fault);
         return;
     }
+    // The spacing its box shows once taken (a plain 16.01 shows as 16"): the layouts step by
+    // the spacing the carpenter sees.
     float spacing = 0;
-    run([&] { spacing = common::ToSingle(s.MzrConverter1.Mezur2Inch(cboSpacing_->Text().toStdString())); });
+    run([&] { spacing = common::ToSingle(document::SpacingOf(cboSpacing_->Text().toStdString(), !imperial)); });
     // The layouts step by the spacing: one of 0 or less is refused with a message, one longer
     // than any length on the status line, and the box shows the spacing it had before.
     const document::Fault fault = document::FaultOf(document::Field::Spacing, spacing, !imperial);

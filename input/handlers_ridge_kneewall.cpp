@@ -87,28 +87,48 @@ std::optional<BlindValleyRidges> RidgesOfMainSlope(const CRezude& rezude, double
 void InputPanel::FtRidge_LostFocus(int Index)
 {
     std::optional<FieldEntry> entry;
-    if (Index == 0 || Index == 1)
+    bool edited = false;
+    if (Index == 0 || Index == 1) {
         entry.emplace(*this, FtRidge(Index));
+        edited = edited_.erase(&FtRidge(Index)) > 0;
+    }
     if ((Index == 0 || Index == 1) && RefuseMistyped(FtRidge(Index), commit::kRidgeFaults))
         return;
     document::Guard(&prompts_, "FtRidge_LostFocus", [&] {
         document::DocumentState& s = state_;
         const bool millimetres = commit::Millimetres(s);
+        const bool gambrel = s.RoofType == RoofType::Gambrel;
         // A length too long for the field, or one that needs a main slope no roof has, is
-        // refused; the field shows what it showed when it took the focus.
+        // refused; the field shows what it showed when it took the focus, a gambrel's height
+        // the one its rezude holds (a spin step leaves the field without taking the focus).
         const auto refuse = [&](const char* reason) {
-            FtRidge(Index).SetText(ridgeOnEntry_[static_cast<std::size_t>(Index)]);
+            if (gambrel && (Index == 0 || Index == 1)) {
+                const CRezude& holds = Need(Index == 0 ? s.Rezude2 : s.Rezude1);
+                FtRidge(Index).SetValue(holds.m_ActualRise + holds.Heel());
+            } else {
+                FtRidge(Index).SetText(ridgeOnEntry_[static_cast<std::size_t>(Index)]);
+            }
             ShowStatus((std::string(reason) + ": the " + document::RuleOf(document::Field::Height).what +
                         " was not changed.")
                            .c_str());
         };
+        const document::Field rule = gambrel ? document::Field::GambrelHeight : document::Field::Height;
         if (Index == 0 || Index == 1)
-            if (const char* reason = document::ReasonOf(
-                    document::Field::Height,
-                    document::FaultOf(document::Field::Height, FtRidge(Index).Value(), millimetres)))
+            if (const char* reason =
+                    document::ReasonOf(rule, document::FaultOf(rule, FtRidge(Index).Value(), millimetres)))
                 return refuse(reason);
-        if (s.RoofType == RoofType::Gambrel) {
-            roof::CalculateGambrelDimensions(doc_, Index == 0 ? "Upper Height" : "Lower Height");
+        if (gambrel) {
+            // A height left as the roof holds it (its rise and heel, shown rounded) would work
+            // the upper slope or span out again from the rounding: nothing changes.
+            const CRezude& holds = Need(Index == 0 ? s.Rezude2 : s.Rezude1);
+            if (!edited && FtRidge(Index).Text() == FtRidge(Index).TextOf(holds.m_ActualRise + holds.Heel()))
+                return;
+            const char* changed = Index == 0 ? "Upper Height" : "Lower Height";
+            // The gambrel works its upper slope or its upper span out of the height: what it
+            // would work out must be a gambrel its fields take.
+            if (const char* reason = roof::GambrelFault(doc_, changed))
+                return refuse(reason);
+            roof::CalculateGambrelDimensions(doc_, changed);
             return;
         }
         if (Index != 0 && Index != 1)

@@ -58,6 +58,15 @@ const char* AdditionFaultOfRise(const document::DocumentState& s, int Index, dou
     return nullptr;
 }
 
+// The reason the rise now in the box at Index (a custom gambrel's upper or lower slope) would
+// work a gambrel out to heights its fields do not take; null when taken.
+const char* GambrelFaultOfRise(document::Document& doc, int Index)
+{
+    if (doc.state.RoofType != common::RoofType::Gambrel || (Index != 0 && Index != 2))
+        return nullptr;
+    return roof::GambrelFault(doc, Index == 0 ? "Upper Slope" : "Lower Slope");
+}
+
 // Why a rise at Index is refused, typed or worked from an angle: no roof's rise, more jacks
 // than the layouts count, or a blind valley's ridge longer than its drawings hold; empty when
 // it is taken.
@@ -155,14 +164,18 @@ void InputPanel::CommitSlope(int Index, SlopeCommit variant)
         RefuseSlope(Index, refusal.c_str());
         return;
     }
+    if (const char* reason = GambrelFaultOfRise(doc_, Index)) {
+        RefuseSlope(Index, document::RefusalOf(reason, "slope").c_str());
+        return;
+    }
     acceptedRise_[static_cast<std::size_t>(Index)] = box.LeftValue();
 
     StepRunner run = StepRunner::Silent();
+    // The degree list shows the slope's angle in full whichever way the slope came: a list
+    // row's angle to two places (4.76 for 1/12) would be saved, and printed beside the slope
+    // where the list's text is printed, as 4.76 where the slope typed gives 4.7636.
     run([&] {                                                                    // C5
-        double angle = commit::AngleOfRise(d, box.LeftValue());
-        if (variant == SlopeCommit::Click)
-            angle = common::RoundHalfEven(angle, 2);
-        cboDegrees(Index).SetText(commit::NumberText(doc_, angle));
+        cboDegrees(Index).SetText(commit::NumberText(doc_, commit::AngleOfRise(d, box.LeftValue())));
     });
     WriteSlope(run, Index, variant);                                             // C6
     if (state_.RoofType == RoofType::Hip) {                                                  // C7
@@ -241,6 +254,9 @@ void InputPanel::WriteSlope(StepRunner& run, int Index, SlopeCommit variant)
     const bool click = variant == SlopeCommit::Click;
     const bool lostFocus = variant == SlopeCommit::LostFocus;
     const auto rise = [this](int i) { return ToSingle(RiseShown(i)); };
+    // The slope's own angle in full, worked from the rise it goes with (not read back from a
+    // list's text): the sheets print the two side by side.
+    const auto angle = [this, &s](int i) { return ToSingle(commit::AngleOfRise(s.SlopeDenominator, RiseShown(i))); };
     const auto r1 = [&s]() -> CRezude& { return Rezude(s, 1); };
     const auto r2 = [&s]() -> CRezude& { return Rezude(s, 2); };
     const bool customGambrel = !s.Checked(Mark::mnuGambrelRegular);
@@ -257,9 +273,7 @@ void InputPanel::WriteSlope(StepRunner& run, int Index, SlopeCommit variant)
             gambrelSlopes();
         run([&] { roof::CalculateGambrelDimensions(doc_, "Upper Slope"); });
     } else if (Index == 0) {
-        // The angle the degree list now shows goes with the slope: the sheets print the two
-        // side by side.
-        run([&] { r1().SetSlope(rise(0), ToSingle(commit::LeadingNumber(doc_, cboDegrees(0).Text()))); });
+        run([&] { r1().SetSlope(rise(0), angle(0)); });
         switch (s.RoofType) {
         case Stored(RoofType::DutchHip):
             run([&] { r2().SetSlope(r1().Slope(), r1().degrees()); });
@@ -275,7 +289,7 @@ void InputPanel::WriteSlope(StepRunner& run, int Index, SlopeCommit variant)
         default: run([&] { r1().Calculate(); }); break;
         }
     } else if (Index == 1) {
-        run([&] { r2().SetSlope(rise(1), ToSingle(commit::LeadingNumber(doc_, cboDegrees(1).Text()))); });
+        run([&] { r2().SetSlope(rise(1), angle(1)); });
         run([&] { r2().Calculate(); });
     } else if (s.RoofType == RoofType::Hip) {
         bool own = false;
@@ -287,10 +301,7 @@ void InputPanel::WriteSlope(StepRunner& run, int Index, SlopeCommit variant)
         if (own) {
             run([&] { r1().RezudeType(Stored(RezudeKind::BastardHip)); });
             // The hip end's angle with its slope, whichever way the slope came.
-            run([&] {
-                const double angle = commit::AngleOfRise(s.SlopeDenominator, RiseShown(2));
-                r1().SetHipEndSlope(rise(2), ToSingle(click ? common::RoundHalfEven(angle, 2) : angle));
-            });
+            run([&] { r1().SetHipEndSlope(rise(2), angle(2)); });
             BastardHipEnd(run, variant != SlopeCommit::Enter, lostFocus);
         } else {
             RegularHipEnd(run, click, lostFocus);
@@ -439,6 +450,10 @@ void InputPanel::CommitDegrees(int Index, bool click)
     // a roof typed as 30 degrees to 29.98.
     if (ToSingle(pair.LeftValue()) != ToSingle(rise))
         run([&] { pair.SetLeftValue(rise); });
+    if (const char* reason = GambrelFaultOfRise(doc_, Index)) {
+        RefuseAngle(Index, document::RefusalOf(reason, "slope").c_str());
+        return;
+    }
     acceptedRise_[static_cast<std::size_t>(Index)] = pair.LeftValue();
 
     WriteDegrees(run, Index, click, angle);

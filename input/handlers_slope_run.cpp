@@ -103,9 +103,14 @@ void InputPanel::SetUpCommitFields()
                 if (field->hWnd()->hasFocus()) {
                     typed_[field] = field->hWnd()->text();
                     // A calculation may rewrite the field that has the focus; only the
-                    // user's own editing marks the box modified.
+                    // user's own editing marks the box modified. What the program writes
+                    // there (a load into the run the hip's load gave the focus) is the value
+                    // in use a refusal gives back, not the one the field had when it gained
+                    // the focus.
                     if (field->hWnd()->isModified())
                         edited_.insert(field);
+                    else
+                        RememberInUse(*field);
                 }
             },
             Qt::DirectConnection);
@@ -296,6 +301,13 @@ void InputPanel::FtSpan_LostFocus(int Index)
     if (s.RoofType == RoofType::Octagon && Index != 1 && !edited && s.Rezude1 &&
         field.Text() == field.TextOf(Index == 0 ? s.Rezude1->Span() : s.Rezude1->HipValSpan()))
         return RememberRunsAndOverhangs();
+    // The custom gambrel works its upper span out of the lower span and the lower height as
+    // shown, rounded: a lower span left as it was would move the upper span a step.
+    if (s.RoofType == RoofType::Gambrel && Index == 0 && !edited) {
+        const auto known = inUse_.find(&field);
+        if (known != inUse_.end() && !known->second.empty && field.Text() == field.TextOf(known->second.value))
+            return RememberRunsAndOverhangs();
+    }
     // The run of the hip or the octagon (the octagon's hip run over 1 / cos 22.5) holds the
     // jacks its layout counts.
     if (Index != 1) {
@@ -305,6 +317,11 @@ void InputPanel::FtSpan_LostFocus(int Index)
         if (reason)
             return void(Refuse(field, document::JackRefusal(reason, "run").c_str()));
     }
+    // The gambrel works its upper span or its heights out of the run: what it would work out
+    // must be a gambrel its fields take.
+    if (s.RoofType == RoofType::Gambrel && Index != 1)
+        if (const char* reason = roof::GambrelFault(doc_, Index == 0 ? "Lower Span" : "Upper Span"))
+            return void(Refuse(field, document::RefusalOf(reason, "run").c_str()));
     StepRunner run = StepRunner::Silent();
     const auto v = [&field] { return field.Value(); };
     const auto r1 = [&s]() -> CRezude& { return Rezude(s, 1); };
@@ -402,6 +419,10 @@ void InputPanel::FtOverhang_LostFocus(int Index)
         jacks.overhang = field.Value();
         if (const char* reason = commit::JackFault(s, jacks))
             return void(Refuse(field, document::JackRefusal(reason, "overhang").c_str()));
+        // The regular gambrel's breaks move out with the overhang.
+        if (s.RoofType == RoofType::Gambrel)
+            if (const char* reason = roof::GambrelFault(doc_, "Overhang"))
+                return void(Refuse(field, document::RefusalOf(reason, "overhang").c_str()));
     }
     StepRunner run = StepRunner::Silent();
     const auto v = [&field] { return ToSingle(field.Value()); };

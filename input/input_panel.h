@@ -299,7 +299,10 @@ private:
     static std::string BayRefusal(const std::string& cause);
     void TakeOffBayRefusal(const std::string& cause);
     void CommitLumber(Lumber kind, int index);
-    void RefuseUpperFascia(float depth);
+    void RefuseUpperFascia(float depth, const std::string& reason);
+    // The upper fascia's box brought down to the rezude's depth where it shows a height above
+    // it (each as its box shows it).
+    void KeepUpperFasciaWithin(float depth);
     void GambrelLockClick(CheckBox& box);
     // After a kneewall or last-common box changed: the field when it is enabled, else the
     // main slope entry of the page shown.

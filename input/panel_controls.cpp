@@ -105,6 +105,9 @@ void ComboBox::MakeEditable()
     auto* edit = new QLineEdit(this);
     edit->setPalette(palette());
     setLineEdit(edit);
+    // A typed text is the one used: Qt's completion would finish a "6" typed into the
+    // spacing as its entry "600 mm", a "1" into the upper fascia as "11 1/4\"".
+    setCompleter(nullptr);
     if (!testAttribute(Qt::WA_Resized))
         adjustSize();
 }

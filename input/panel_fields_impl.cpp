@@ -32,6 +32,10 @@ public:
     explicit Length(controls::MzrText& field) : f_(field) {}
     double Value() const override { return f_.Value(); }
     void SetValue(double value) override { f_.SetValue(value); }
+    double ShownValue(double value) const override
+    {
+        return f_.Converter().Mezur2Inch(f_.Converter().Inch2Mezur(value));
+    }
     std::string Text() const override { return f_.Text().toStdString(); }
     void SetText(const std::string& text) override { f_.SetText(Q(text)); }
     int32_t ForeColor() const override { return static_cast<int32_t>(f_.ForeColor()); }
@@ -55,6 +59,7 @@ public:
     explicit Pair(controls::LWCombo& combo) : c_(combo) {}
     double LeftValue() const override { return c_.LeftValue(); }
     void SetLeftValue(double value) override { c_.SetLeftValue(value); }
+    double LeftShownValue(double value) const override { return c_.LeftShownValue(value); }
     double RightValue() const override { return c_.RightValue(); }
     void SetRightValue(double value) override { c_.SetRightValue(value); }
     std::string LeftText() const override { return c_.LeftText().toStdString(); }

@@ -512,6 +512,13 @@ void InputPanel::GambrelLayout()
     label_[22]->setText(purlins ? QStringLiteral("Purlins:") : QStringLiteral("Ridge:"));
     label_[22]->show();
     SetTop(*label_[22], 4500);
+    // The span and overhang come from the roof before: an overhang that would put the regular
+    // gambrel's slope breaks outside its walls gives way to none, and the status line says so.
+    if (const char* reason = roof::RegularGambrelFault(doc_)) {
+        ftOverhang_[0]->SetValue(0);
+        Rezude1Of(s).Overhang(0);
+        ShowStatus((std::string(reason) + ": the overhang was set to 0.").c_str());
+    }
     window_.mnuGambrelRegular_Click();                                          // a regular gambrel to start
     // Read after the regular gambrel is set up: the lower span and the upper slope as the
     // boxes show them, given back to Rezude1 at the next roof-type change.

@@ -44,6 +44,11 @@ PrinterError::PrinterError(const std::string& description)
 {
 }
 
+PrinterError::PrinterError(const common::FileWriteError& failure)
+    : common::AppError(failure.number(), "Printer", failure.description()), fileFailure_(failure.failure())
+{
+}
+
 std::string PrintFailureText(const QPrinter& printer, const std::string& pdfFile, const std::string& reason)
 {
     if (!pdfFile.empty())
@@ -172,6 +177,23 @@ void PrinterObject::Fail(const std::string& reason)
     throw *failure_;
 }
 
+void PrinterObject::Fail(const common::FileWriteError& failure)
+{
+    failure_.emplace(failure);
+    throw *failure_;
+}
+
+void PrinterObject::FailCutShort()
+{
+    if (!part_)
+        Fail(common::FileWriteError(common::WriteFailure::DeviceError));
+    try {
+        part_->FailCutShort();
+    } catch (const common::FileWriteError& e) {
+        Fail(e);
+    }
+}
+
 void PrinterObject::DropPartFile()
 {
     part_.reset();
@@ -194,13 +216,21 @@ void PrinterObject::Begin()
         try {
             part_ = std::make_unique<common::ReplacingFile>(pdfPath_);
         } catch (const common::FileWriteError& e) {
-            Fail(e.reason());
+            Fail(e);
         }
         printer_.setOutputFileName(QString::fromStdString(part_->TemporaryPath()));
     }
     if (!painter_.begin(&printer_)) {
         DropPartFile();
-        Fail(JobStartFailureReason(printer_, pdfPath_));
+        if (pdfPath_.empty())
+            Fail(JobStartFailureReason(printer_, pdfPath_));
+        // The name was fine a moment ago: what is wrong with it now, else no more known.
+        try {
+            (void)common::WriteTargetOf(pdfPath_);
+        } catch (const common::FileWriteError& e) {
+            Fail(e);
+        }
+        Fail(common::FileWriteError(common::WriteFailure::AccessError));
     }
     pages_ = 1;
     pageHasOutput_ = false;
@@ -208,8 +238,11 @@ void PrinterObject::Begin()
 
 void PrinterObject::CheckDevice()
 {
-    if (painter_.isActive() && printer_.printerState() == QPrinter::Error)
-        Fail(pdfPath_.empty() ? "the printer stopped taking the job" : "the file could not be written");
+    if (!painter_.isActive() || printer_.printerState() != QPrinter::Error)
+        return;
+    if (!pdfPath_.empty())
+        FailCutShort();
+    Fail("the printer stopped taking the job");
 }
 
 float PrinterObject::TextWidth(const std::string& text) const
@@ -271,8 +304,11 @@ void PrinterObject::Line(float x1, float y1, float x2, float y2)
 void PrinterObject::NewPage()
 {
     Begin();
-    if (!printer_.newPage())
-        Fail(pdfPath_.empty() ? "the printer stopped taking pages" : "the file could not be written");
+    if (!printer_.newPage()) {
+        if (!pdfPath_.empty())
+            FailCutShort();
+        Fail("the printer stopped taking pages");
+    }
     ++pages_;
     pageHasOutput_ = false;
     currentX_ = ScaleLeft();
@@ -291,8 +327,14 @@ void PrinterObject::EndDoc()
     const bool ended = painter_.end();
     const bool sent = ended && printer_.printerState() != QPrinter::Error && printer_.printerState() != QPrinter::Aborted;
     if (!sent) {
-        DropPartFile();
-        Fail(pdfPath_.empty() ? "the printer did not finish the job" : "the file could not be completed");
+        if (pdfPath_.empty())
+            Fail("the printer did not finish the job");
+        try {
+            FailCutShort();
+        } catch (const PrinterError&) {
+            DropPartFile();
+            throw;
+        }
     }
     if (!part_)
         return;
@@ -306,7 +348,7 @@ void PrinterObject::EndDoc()
         part_->Commit();
     } catch (const common::FileWriteError& e) {
         DropPartFile();
-        Fail(e.reason());
+        Fail(e);
     }
     part_.reset();
     printer_.setOutputFileName(QString::fromStdString(pdfPath_));

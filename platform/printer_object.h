@@ -11,7 +11,8 @@
 // written beside its name and put in place only by an EndDoc that succeeded, so an aborted
 // or failed job leaves no file and an older file of that name as it was; a name the rules of
 // common/safe_write.h refuse (no regular file, not to be written by the user, no folder)
-// fails the job before anything is written, a link is followed to the file it names.
+// fails the job before anything is written, a link is followed to the file it names. Every
+// failure of a PDF job is a failed write of the one table of write failures.
 
 #include "platform/canvas_target.h"
 
@@ -31,11 +32,19 @@ namespace platform {
 // the programs offer to save their pages as PDF files instead.
 bool PrinterInstalled();
 
-// The printer error (482) of a job that failed, its description naming the printer (or the
-// PDF file) and the reason: see PrintFailureText.
+// The failure of a job. On a printer: the printer error (482), its description naming the
+// printer and the reason (PrintFailureText). For a PDF file: the file could not be written,
+// with the number, standard text and reason of the one table of write failures
+// (common/safe_write.h: "61 - Disk full: the disk is full"), and FileFailure() tells which.
 class PrinterError : public common::AppError {
 public:
     explicit PrinterError(const std::string& description);
+    explicit PrinterError(const common::FileWriteError& failure);
+    // The row of the table when the PDF file could not be written; none for a printer.
+    const std::optional<common::WriteFailure>& FileFailure() const { return fileFailure_; }
+
+private:
+    std::optional<common::WriteFailure> fileFailure_;
 };
 
 inline constexpr int kPrinterErrorNumber = 482;
@@ -131,6 +140,10 @@ private:
     // Starts the job at the first output; PrinterError when it cannot.
     void Begin();
     [[noreturn]] void Fail(const std::string& reason);
+    [[noreturn]] void Fail(const common::FileWriteError& failure);
+    // A PDF job whose writer gave up: why, asked of the disk by a write past the end of the
+    // file it was writing (common::ReplacingFile::FailCutShort).
+    [[noreturn]] void FailCutShort();
     void CheckDevice();
     void DropPartFile();
     double InnerWidthTwips() const;

@@ -57,6 +57,11 @@ void ShowError(Prompts* prompts, const common::AppError& error, const std::strin
     prompts->MessageBox(error.MessageText(), MsgButtons::OkOnly, MsgIcon::None, title);
 }
 
+void ShowWriteFailure(Prompts& prompts, const common::AppError& error, const std::string& command)
+{
+    prompts.MessageBox(error.MessageText(), MsgButtons::OkOnly, MsgIcon::None, command);
+}
+
 Action::Action()
 {
     if (Current())

@@ -36,6 +36,12 @@ enum class MsgButtons;
 // the action ends.
 void ShowError(Prompts* prompts, const common::AppError& error, const std::string& title);
 
+// A file a command could not write (a full disk, a read-only file or folder, a folder or a
+// pipe at its name), shown at once as "number - description" in a box titled with the
+// command in words ("Export DXF"). Inside an action it is the action's one message, shown
+// however many steps failed before it: the user learns first that the file was not written.
+void ShowWriteFailure(Prompts& prompts, const common::AppError& error, const std::string& command);
+
 // The scope of one user action, opened where the action enters the program (a menu command,
 // a field's commit, a tab click, a dialog's button, an input event). Actions opened inside
 // an open one are part of it: only the outermost ends the action. While it runs:

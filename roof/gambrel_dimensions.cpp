@@ -13,6 +13,7 @@
 #include "common/error.h"
 #include "common/numbers.h"
 #include "document/document_state.h"
+#include "document/field_rules.h"
 #include "document/panel_fields.h"
 #include "document/step_runner.h"
 #include "engine/angles.h"
@@ -89,6 +90,26 @@ double UpperSlope(double height, double run, double fascia, double d)
     return d * height / run;
 }
 
+// A degree list left as it is where it reads as the slope's angle: the angle typed, whose rise
+// in full the slope is, or a list row's, to the two decimals the row keeps; else it shows the
+// slope's own angle.
+void ShowAngleOfSlope(const document::Document& doc, document::ListField& list, float slope)
+{
+    const double d = doc.state.SlopeDenominator;
+    const double shown = detail::ReadNumber(doc, list.Text());
+    if (ToSingle(d * std::tan(shown * engine::kDegToRad)) == slope || std::fabs(shown - Degrees(slope, d)) <= 0.005)
+        return;
+    list.SetText(detail::DoubleText(doc, Degrees(slope, d)));
+}
+
+// The custom gambrel's upper span after a lower span or a lower height: the bottom run rises
+// from the heel to the lower height, and the upper span is the lower span less two of them.
+float UpperSpanOfLowerHeight(float L, double lowerHeight, float bottomHeel, float bottomSlope, double d)
+{
+    const double r1 = (lowerHeight - bottomHeel) * d / bottomSlope;
+    return ToSingle(L - 2 * r1);
+}
+
 // The fascia height the top rezude stands on, on a raised wall.
 double UpperFascia(const document::Document& doc)
 {
@@ -111,15 +132,14 @@ void SolveRegular(document::Document& doc, document::StepRunner& run, CRezude& b
     run([&] { top.HipValSlope(bottom.Slope()); });
     run([&] { p.cboDegrees(0).SetText(detail::SingleText(doc, 22.5f)); });
     run([&] { p.cboDegrees(2).SetText(detail::SingleText(doc, 67.5f)); });
-    float h = 0;
+    document::RegularGambrelRuns runs{};
     run([&] {
         L = ToSingle(p.FtSpan(0).Value());
-        const float R = ToSingle(static_cast<double>(L) / 2 + ToSingle(p.FtOverhang(0).Value()));
-        h = ToSingle(std::sqrt(static_cast<double>(R) * R / 2));
-        U = ToSingle(2.0 * h);
+        runs = document::RegularGambrel(L, p.FtOverhang(0).Value());
+        U = runs.upperSpan;
     });
-    run([&] { bottom.Span(ToSingle((static_cast<double>(L) - U) / 2)); });
-    run([&] { top.Span(h); });
+    run([&] { bottom.Span(runs.bottomRun); });
+    run([&] { top.Span(runs.topRun); });
     run([&] { top.Heel(0); });
     run([&] { top.Overhang(0); });
 }
@@ -136,15 +156,21 @@ void SolveCustom(document::Document& doc, document::StepRunner& run, CRezude& bo
     run([&] { bottom.SetSlope(ToSingle(p.LWSlope(2).LeftValue())); });
     run([&] { bottom.HipValSlope(top.Slope()); });
     run([&] { top.HipValSlope(bottom.Slope()); });
+    // Each degree list shows the angle of the slope in use: after the regular gambrel its
+    // 22.5 and 67.5 would stand beside the custom 5/12 and 29/12, and be saved with them.
+    run([&] { ShowAngleOfSlope(doc, p.cboDegrees(0), top.Slope()); });
+    run([&] { ShowAngleOfSlope(doc, p.cboDegrees(2), bottom.Slope()); });
 
     switch (givesWay) {
     case GivesWay::UpperSpan:
         run([&] {
             L = ToSingle(p.FtSpan(0).Value());
-            const double r1 = (p.FtRidge(1).Value() - bottom.Heel()) * d / bottom.Slope();
-            bottom.Span(ToSingle(r1));
-            U = ToSingle(L - 2 * r1);
+            U = UpperSpanOfLowerHeight(L, p.FtRidge(1).Value(), bottom.Heel(), bottom.Slope(), d);
         });
+        // The upper span as its field shows it, which a save writes and a load reads: the
+        // bottom run follows from it below, so the rezudes hold what the panel shows.
+        run([&] { p.FtSpan(2).SetValue(U); });
+        run([&] { U = ToSingle(p.FtSpan(2).Value()); });
         break;
     case GivesWay::UpperSlope:
         run([&] {
@@ -156,7 +182,12 @@ void SolveCustom(document::Document& doc, document::StepRunner& run, CRezude& bo
             const double fascia = raisedWall ? std::min<double>(upperFascia(), top.Depth()) : 0.0;
             top.SetSlope(ToSingle(UpperSlope(p.FtRidge(0).Value(), U / 2.0, fascia, d)));
         });
-        run([&] { p.LWSlope(0).SetLeftValue(top.Slope()); });
+        // The slope as its box shows it, which a save writes and a load reads.
+        run([&] {
+            p.LWSlope(0).SetLeftValue(top.Slope());
+            p.LWSlope(0).SetLeftText(p.LWSlope(0).LeftText());
+        });
+        run([&] { top.SetSlope(ToSingle(p.LWSlope(0).LeftValue())); });
         run([&] { p.cboDegrees(0).SetText(detail::DoubleText(doc, Degrees(top.Slope(), d))); });
         run([&] { bottom.HipValSlope(top.Slope()); });
         break;
@@ -254,6 +285,61 @@ void CalculateGambrelDimensions(document::Document& doc, const std::string& chan
     run([&] { views::DrawGambrelPreview(doc, bottom, top); });
 
     RedrawShownRezude(doc, run);
+}
+
+namespace {
+
+// What the solver would work out of the panel, in the mode given, judged by the gambrel's
+// rules; read as it reads it: the overhang it clears without a heel, the upper span and slope
+// as their boxes would show them.
+const char* FaultOf(document::Document& doc, GivesWay givesWay, bool regular)
+{
+    const document::DocumentState& s = doc.state;
+    // A project being loaded was judged whole before anything was applied.
+    if (!s.Rezude1 || !s.Rezude2 || s.flgLoadingRezude != 0)
+        return nullptr;
+    document::PanelFields& p = doc.panel;
+    const CRezude& bottom = *s.Rezude1;
+    const CRezude& top = *s.Rezude2;
+    const double d = s.SlopeDenominator;
+    const bool millimetres = s.SlopeDenominator != 12;
+    if (regular) {
+        const RegularSlopes& slopes = s.SlopeDenominator == 12 ? kImperialSlopes : kMetricSlopes;
+        const double overhang = bottom.Heel() == 0 ? 0.0 : p.FtOverhang(0).Value();
+        const document::RegularGambrelRuns runs = document::RegularGambrel(p.FtSpan(0).Value(), overhang);
+        return document::GambrelFault({runs.upperSpan, runs.bottomRun, slopes.top, slopes.bottom, true}, d,
+                                      millimetres);
+    }
+    const float L = ToSingle(p.FtSpan(0).Value());
+    float upperRise = ToSingle(p.LWSlope(0).LeftValue());
+    const float lowerRise = ToSingle(p.LWSlope(2).LeftValue());
+    float U = ToSingle(p.FtSpan(2).Value());
+    if (givesWay == GivesWay::UpperSpan) {
+        const float worked = UpperSpanOfLowerHeight(L, p.FtRidge(1).Value(), bottom.Heel(), lowerRise, d);
+        U = ToSingle(p.FtSpan(2).ShownValue(worked));
+    } else if (givesWay == GivesWay::UpperSlope) {
+        const bool raisedWall = s.Checked(document::Mark::mnuGambrelWallSupportRaised);
+        const double fascia = raisedWall ? std::min<double>(UpperFascia(doc), top.Depth()) : 0.0;
+        const float worked = ToSingle(UpperSlope(p.FtRidge(0).Value(), U / 2.0, fascia, d));
+        upperRise = ToSingle(p.LWSlope(0).LeftShownValue(worked));
+    }
+    const float bottomRun = ToSingle((static_cast<double>(L) - U) / 2);
+    return document::GambrelFault({U, bottomRun, upperRise, lowerRise, false}, d, millimetres);
+}
+
+} // namespace
+
+const char* GambrelFault(document::Document& doc, const std::string& changed)
+{
+    const std::optional<GivesWay> givesWay = Lookup(changed);
+    if (!givesWay)
+        return nullptr;
+    return FaultOf(doc, *givesWay, doc.state.Checked(document::Mark::mnuGambrelRegular));
+}
+
+const char* RegularGambrelFault(document::Document& doc)
+{
+    return FaultOf(doc, GivesWay::UpperSpan, true);
 }
 
 void RedrawGambrelRezude(document::Document& doc)

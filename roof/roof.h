@@ -96,6 +96,16 @@ bool CalculateBayDimensions(document::Document& doc);
 // "Overhang", "Fascia", "Ridge"; compared without case; any other name does nothing).
 void CalculateGambrelDimensions(document::Document& doc, const std::string& changed);
 
+// Why the gambrel that CalculateGambrelDimensions would work out of the panel as it stands,
+// after the named input changed, is refused (document::GambrelFault); null when it is taken
+// or the name is none of the twelve. Reads the fields and rezudes as the solver reads them
+// and writes nothing, so a commit can refuse before it changes anything. Null while a project
+// loads: the loader judged the file whole before it applied anything.
+const char* GambrelFault(document::Document& doc, const std::string& changed);
+// The same for the regular gambrel the panel's span and overhang would give, whichever mode
+// is chosen now.
+const char* RegularGambrelFault(document::Document& doc);
+
 // The gambrel's redraw after its commands: the lower gambrel rezude (Rezude1) on the view tab
 // "Gambrel Bottom" (1), the upper (Rezude2) on "Gambrel Top" (2), nothing on any other tab
 // (the gambrel calculation draws the cross-section itself). Errors pass to the caller.

@@ -13,7 +13,7 @@ packages=(
   python3-ezdxf gdal-bin
   clang libclang-rt-14-dev
   locales
-  xvfb openbox
+  xvfb openbox libxcb1-dev
 )
 
 missing=()

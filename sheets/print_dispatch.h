@@ -19,6 +19,10 @@ class CRezude;
 
 namespace sheets {
 
+// The Print command's title, in words: the title of its own notices, and of a page that
+// could not be written to its PDF file (the file is the command's, not the sheet's).
+inline constexpr const char* kPrintCommandTitle = "Print";
+
 // The rezudes a row hands its routine, in the order of the routine's parameters.
 enum class Rezudes : int8_t {
     None, // the routine takes none (PrintBayDiagram, PrintUnequalSpanValley)

@@ -14,6 +14,7 @@
 #include "drawing/dimension.h"
 #include "drawing/print_header.h"
 #include "figures/drawing_steps.h"
+#include "sheets/print_dispatch.h"
 
 namespace sheets {
 
@@ -114,7 +115,10 @@ void SheetPage::Stop()
         return;
     const platform::PrinterError failure = *printer->Failure();
     state.m_dimcolor = state.m_SavedDimColor;
-    document::ShowError(&doc.prompts, failure, frame.name);
+    if (failure.FileFailure())
+        document::ShowWriteFailure(doc.prompts, failure, kPrintCommandTitle);
+    else
+        document::ShowError(&doc.prompts, failure, frame.name);
     printer->Abort();
 }
 

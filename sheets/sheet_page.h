@@ -55,10 +55,12 @@
 // drawing, so a step that fails before the dimensions cannot turn a black page's dimensions
 // into colour. The page statements (Page, and every piece above that writes on the printer)
 // follow one more rule: when the printer fails (a job that cannot start, a device that drops
-// it, a file that cannot be written) the failure is shown once, naming the printer or file
-// and the reason, the job is aborted (no half page goes out, no PDF file is left) and every
-// later page statement is skipped; the recording is still discarded and the unit marks still
-// put back.
+// it, a file that cannot be written) the failure is shown once, the job is aborted (no half
+// page goes out, no PDF file is left) and every later page statement is skipped; the
+// recording is still discarded and the unit marks still put back. A printer's failure names
+// the printer and the reason, titled with the frame's name; a PDF file that could not be
+// written is the Print command's failure: the number and reason of the one table of write
+// failures, titled "Print", shown at once whatever else failed.
 
 #include <cstdint>
 #include <functional>

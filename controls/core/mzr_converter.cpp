@@ -81,8 +81,11 @@ bool IsBlank(std::string_view text)
 }
 
 // A text that the leading-number reading takes whole, blanks around it allowed: a sign,
-// digits with at most one point and an exponent with digits, or "&H"/"&O" with digits. A
-// blank between digits, which that reading skips (1 2 reads 12), is not allowed.
+// digits with at most one point and an exponent "E" with digits, or "&H"/"&O" with digits. A
+// blank between digits, which that reading skips (1 2 reads 12), is not allowed, nor a "D"
+// exponent, which that reading takes too: a plain number, a project file's number and the
+// parts of a feet-inch text know only "E" (12D3 would be 12000" in a feet-inch text and no
+// number anywhere else).
 bool IsNumberText(std::string_view text)
 {
     const std::string_view t = TrimBlanks(text);
@@ -114,7 +117,7 @@ bool IsNumberText(std::string_view text)
     }
     if (!anyDigit)
         return false;
-    if (i < t.size() && (t[i] == 'E' || t[i] == 'D')) {
+    if (i < t.size() && t[i] == 'E') {
         ++i;
         if (i < t.size() && (t[i] == '+' || t[i] == '-'))
             ++i;

@@ -65,7 +65,8 @@ TEST_F(InputPanelHost, StartUpFillsAndSelectsThePanelsControls)
     EXPECT_EQ(p->cboType().Text(), "Common Gable");
     EXPECT_EQ(w.state().RoofType, 0);
     EXPECT_EQ(p->LWSlope(0).ListIndex(), 0);
-    EXPECT_EQ(p->cboDegrees(1).Text(), "4.76"); // written by the first slope's commit
+    // Written by the first slope's commit: atan(1/12) in full.
+    EXPECT_EQ(p->cboDegrees(1).Text(), "4.76364169072618");
     EXPECT_EQ(p->cboLedger().ListIndex(), 0);
     EXPECT_FALSE(p->InputTabs().TabOffered(1));
 
@@ -80,7 +81,7 @@ TEST_F(InputPanelHost, StartUpFillsAndSelectsThePanelsControls)
     EXPECT_EQ(p->FtOverhang(0).Text(), "10 1/2\"");
     EXPECT_EQ(w.state().Rezude1->Slope(), 1.0f);
     EXPECT_EQ(p->LWSlope(0).LeftText(), "1");
-    EXPECT_EQ(p->cboDegrees(0).Text(), "4.76");
+    EXPECT_EQ(p->cboDegrees(0).Text(), "4.76364169072618");
     EXPECT_TRUE(std::isfinite(w.state().Rezude1->Seat()));
     EXPECT_GT(w.state().Rezude1->Seat(), 0.0f);
     for (const controls::MzrText* field : {&p->FtHeel(0), &p->FtSeat(0)}) {

@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "common/numtext.h"
 #include "tests/support/german_locale.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/shared_values.h"
 
 // glibc keeps the search path it builds when LOCPATH is set; that is its memory, not ours.
@@ -237,6 +239,33 @@ TEST(LeadingNumber, ExtremesNeverFail)
     EXPECT_EQ(LeadingNumber("&H" + std::string(300, 'F')), kInf);
 }
 
+// A number as a project file holds one, and nothing else: the texts whose leading number a
+// load took for another value than the one meant (a rear run of 10ft as 10, 12'-6" as 12, 3,5 as
+// 3, 12abc as 12, 12D3 as 12000) are no number.
+TEST(PlainNumber, Table)
+{
+    const struct {
+        const char* text;
+        double value;
+    } numbers[] = {
+        {"144", 144},       {" 144 ", 144},    {"\t-2\t", -2},  {"+7", 7},          {"1.5", 1.5},
+        {".5", 0.5},        {"-.5", -0.5},     {"5.", 5},       {"1E+07", 1e7},     {"1.677721E+07", 16777210},
+        {"1e3", 1000},      {"1.5e-3", 0.0015}, {"0", 0},       {"-0", 0},          {"0.3333333", 0.3333333},
+        {"1e-400", 0},
+    };
+    for (const auto& n : numbers) {
+        const std::optional<double> value = PlainNumber(n.text);
+        ASSERT_TRUE(value.has_value()) << '"' << n.text << '"';
+        EXPECT_EQ(*value, n.value) << '"' << n.text << '"';
+    }
+    EXPECT_EQ(PlainNumber("1e400"), kInf);
+    EXPECT_EQ(PlainNumber("-1e400"), -kInf);
+    for (const char* text : {"", " ", "10ft", "12'-6\"", "3,5", "1,234", "12abc", "12D3", "9.99d-45", "1d2", "&H10",
+                             "1 2", "1.2.3", "--5", "+-5", "-", ".", "+.", "1E", "1e+", "1E+0x", "e5", "1/2", "1.5\"",
+                             "\"10.5\"", "0x10", "inf", "nan", "1\n"})
+        EXPECT_FALSE(PlainNumber(text).has_value()) << '"' << text << '"';
+}
+
 // Sets the locale variables for one test and puts them back afterwards.
 class LocaleEnv : public ::testing::Test {
 protected:
@@ -297,6 +326,24 @@ TEST_F(LocaleEnv, CommaLocaleLeavesTheGlobalLocaleAlone)
     EXPECT_STREQ(std::localeconv()->decimal_point, ".");
     EXPECT_EQ(NumberText(0.5), " .5");
     EXPECT_EQ(GeneralNumber(0.5, kSingleDigits, UserDecimalMark()), "0.5");
+}
+
+// On a machine without a German locale, the one built into an empty scratch folder loads in
+// the process that built it: the decimal-comma tests run on the first run of a clean
+// machine. (It was once looked up there before it was built; glibc keeps a failed lookup for
+// the life of the process, so those tests skipped until a later run found it built.)
+TEST_F(LocaleEnv, AGermanLocaleBuiltIntoAnEmptyFolderLoadsAtOnce)
+{
+    std::string empty = ::testing::TempDir() + "sparvik-empty-XXXXXX";
+    ASSERT_NE(::mkdtemp(empty.data()), nullptr);
+    {
+        const sparvik_test::ScopedEnv scratch("TEST_TMPDIR", empty + "/");
+        const sparvik_test::GermanNumbers german;
+        EXPECT_TRUE(german.Available());
+        EXPECT_EQ(UserDecimalMark(), ',');
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(empty, ec);
 }
 
 } // namespace

@@ -57,6 +57,22 @@ TEST(ProjectNumber, SinglesInTheGeneralFormatWithAFullStop)
     EXPECT_EQ(document::ProjectNumber(1.5f), "1.5");
 }
 
+// An angle saved beside a slope is kept where the sheets print it as the slope's own, to four
+// places. By hand: atan(1/12) = 4.763642 (4.7636), atan(8/12) = 33.690068 (33.6901), a rise
+// of 1000 tan 22.4896 kept to seven digits, 414.0009, is 22.489599 degrees (22.4896), and
+// 1000 tan 30 kept as 577.3503 is 30.000001 degrees (30.0).
+TEST(AngleAsPrinted, TypedAnglesAreKeptAndListRowsGiveWay)
+{
+    struct Case {
+        double saved, own;
+        bool kept;
+    };
+    for (const Case& c : {Case{22.4896, 22.489599, true}, Case{30, 30.000001, true}, Case{45, 45, true},
+                          Case{4.76, 4.763642, false}, Case{33.69, 33.690068, false},
+                          Case{67.5, 22.619865, false}})
+        EXPECT_EQ(document::AngleAsPrinted(c.saved, c.own), c.kept) << c.saved << " beside " << c.own;
+}
+
 // ---- saving -------------------------------------------------------------------------------------
 
 // A document whose every input the save reads is set by hand.
@@ -340,11 +356,12 @@ TEST(ReadProject, FilesThatCannotBeLoadedAreRefusedWholeWithTheirMessage)
 }
 
 // A value the panel's field refuses is refused when read, naming the key and the value:
-// what is refused when typed is refused when read. The bounds are those of the fields: a run,
-// overhang, heel, seat, kneewall or bay dimension to 2^20" (1048576) or 16777210 mm (the
-// largest seven-digit length within 2^24 mm, which a file writes back as itself); a
-// rise from 1/1000 to 50 times the unit run (0.012 to 600 per 12, 1 to 50000 per 1000); a
-// lumber size to 100" or 2540 mm; a bay angle to 90 degrees.
+// what is refused when typed is refused when read, each judged as its field shows it (to the
+// sixteenth or the millimetre, a rise to four places per 12 or whole per 1000). The bounds are
+// those of the fields: a run, overhang, locked heel or seat, kneewall or bay dimension to
+// 100000" or 10^7 mm (what a file's seven digits write back to the unit shown); a rise from
+// 1/1000 to 50 times the unit run (0.012 to 600 per 12, 1 to 50000 per 1000); a lumber size to
+// 100" or 2540 mm; a bay angle to 90 degrees.
 TEST(ReadProject, ValuesTheFieldsRefuseAreRefusedWhenRead)
 {
     struct Case {
@@ -375,8 +392,12 @@ TEST(ReadProject, ValuesTheFieldsRefuseAreRefusedWhenRead)
         {"a rise of 601/12", gable({"Slope=601"}), steep, "Slope", "601"},
         {"a rise of 0.011/12", gable({"Slope=0.011"}), "A slope cannot rise less than 1/1000 of its run", "Slope",
          "0.011"},
-        {"a rise of 0.9/1000", gable({"Units=1", "Slope=0.9"}), "A slope cannot rise less than 1/1000 of its run",
-         "Slope", "0.9"},
+        // 0.0115 shows to four places as itself; 0.49/1000 shows as 0.
+        {"a rise of 0.0115/12", gable({"Slope=0.0115"}), "A slope cannot rise less than 1/1000 of its run", "Slope",
+         "0.0115"},
+        {"a rise of 0.49/1000", gable({"Units=1", "Slope=0.49"}), "A slope needs a rise other than 0", "Slope",
+         "0.49"},
+        {"a rise of 600.0001/12", gable({"Slope=600.0001"}), steep, "Slope", "600.0001"},
         {"a rise of 50001/1000", gable({"Units=1", "Slope=50001"}), steep, "Slope", "50001"},
         {"a rear rise of 1e30", of("4", {"Slope2=1E+30"}), steep, "Slope2", "1E+30"},
         {"a bastard hip end without slope", of("12", {"HipEndSlope=0"}), "A slope needs a rise other than 0",
@@ -386,23 +407,27 @@ TEST(ReadProject, ValuesTheFieldsRefuseAreRefusedWhenRead)
         {"a gambrel's lower slope", of("13", {"LowerSlope=2000"}), steep, "LowerSlope", "2000"},
         // runs and overhangs
         {"a negative run", gable({"Span=-144"}), "A run cannot be negative", "Span", "-144"},
-        {"a run beyond 2^20\"", gable({"Span=1048577"}), longRun, "Span", "1048577"},
+        // 100000.04 shows as 100000 1/16" (the Single 100000.0390625 is 1600000.625 sixteenths).
+        {"a run of 100000 1/16\"", gable({"Span=100000.0625"}), longRun, "Span", "100000.0625"},
+        {"a run of 100000.04\"", gable({"Span=100000.04"}), longRun, "Span", "100000.04"},
         {"a run of 1e30", gable({"Span=1E+30"}), longRun, "Span", "1E+30"},
         {"the largest Single", gable({"Span=3.4E+38"}), longRun, "Span", "3.4E+38"},
-        // (2^24 + 1 is no Single: it reads as 2^24.)
-        {"a run beyond 2^24 mm", gable({"Units=1", "Span=16777218"}), longRun, "Span", "16777218"},
-        // 16777211 to 16777216 mm are Singles within 2^24, but seven digits write 16777215 and
-        // 16777216 as 1.677722E+07 = 16777220, which no file could load again.
-        {"a run of 16777211 mm", gable({"Units=1", "Span=16777211"}), longRun, "Span", "16777211"},
-        {"a run of 16777215 mm", gable({"Units=1", "Span=16777215"}), longRun, "Span", "16777215"},
-        {"a run of 2^24 mm", gable({"Units=1", "Span=16777216"}), longRun, "Span", "16777216"},
-        {"an overhang of 16777215 mm", gable({"Units=1", "Overhang=16777215"}),
-         "That overhang is too long to be worked to the sixteenth or the millimetre", "Overhang", "16777215"},
-        {"a kneewall of 16777215 mm", gable({"Units=1", "Kneewall1=16777215"}),
-         "That kneewall is too high to be worked to the sixteenth or the millimetre", "Kneewall1", "16777215"},
-        {"a bay face of 16777215 mm", of("5", {"Units=1", "Face=16777215"}),
-         "That bay dimension is too long to be worked to the sixteenth or the millimetre", "Face", "16777215"},
-        {"a rear run of 16777215 mm", of("4", {"Units=1", "Span2=16777215"}), longRun, "Span2", "16777215"},
+        // 10000001 would be written 1E+07 and open as 10000000; 10000000.5 shows as 10000001 (and is
+        // the Single 10000000 or 10000001 anyway).
+        {"a run of 10000001 mm", gable({"Units=1", "Span=10000001"}), longRun, "Span", "10000001"},
+        {"a run of 16777216 mm", gable({"Units=1", "Span=16777216"}), longRun, "Span", "16777216"},
+        {"an overhang of 10000001 mm", gable({"Units=1", "Overhang=10000001"}),
+         "That overhang is too long to be worked to the sixteenth or the millimetre", "Overhang", "10000001"},
+        {"a kneewall of 10000001 mm", gable({"Units=1", "Kneewall1=10000001"}),
+         "That kneewall is too high to be worked to the sixteenth or the millimetre", "Kneewall1", "10000001"},
+        {"a bay face of 10000001 mm", of("5", {"Units=1", "Face=10000001"}),
+         "That bay dimension is too long to be worked to the sixteenth or the millimetre", "Face", "10000001"},
+        {"a rear run of 10000001 mm", of("4", {"Units=1", "Span2=10000001"}), longRun, "Span2", "10000001"},
+        // The kneewall typed 87135'-0 1/2" (1045620.5") that was saved 1045620 and opened 87135'-0".
+        {"a kneewall of 87135'-0 1/2\"", gable({"Kneewall1=1045620"}),
+         "That kneewall is too high to be worked to the sixteenth or the millimetre", "Kneewall1", "1045620"},
+        {"a metric rear run of 10905515 mm", of("4", {"Units=1", "Span2=1.090552E+07"}), longRun, "Span2",
+         "1.090552E+07"},
         {"a hip's run of 0", of("1", {"Span=0"}), "This roof needs a run other than 0", "Span", "0"},
         {"an octagon's run of 0", of("9", {"Span=0"}), "This roof needs a run other than 0", "Span", "0"},
         // (the blind valley's addition run is half its span: its ridge and jacks divide by it)
@@ -412,6 +437,9 @@ TEST(ReadProject, ValuesTheFieldsRefuseAreRefusedWhenRead)
         {"a negative overhang", gable({"Overhang=-12"}), "An overhang cannot be negative", "Overhang", "-12"},
         {"a rear run", of("10", {"Span2=-1"}), "A run cannot be negative", "Span2", "-1"},
         {"a gambrel's span as text", of("13", {"UpperSpan=-10'"}), "A run cannot be negative", "UpperSpan", "-10'"},
+        // -1/32" shows as 0, -1/31" as -1/16".
+        {"a gambrel's span a little under 0", of("13", {"UpperSpan=-0.0323"}), "A run cannot be negative",
+         "UpperSpan", "-0.0323"},
         {"a blind valley's span as text", of("11", {"Span2=99999'"}), longRun, "Span2", "99999'"},
         {"a span that is no length", of("13", {"LowerSpan=wide"}), "That is not a length", "LowerSpan", "wide"},
         // lumber
@@ -420,6 +448,10 @@ TEST(ReadProject, ValuesTheFieldsRefuseAreRefusedWhenRead)
          "-2"},
         {"a rezude 101\" deep", gable({"Depth=101"}), bigBoard, "Depth", "101"},
         {"a rezude 2541 mm deep", gable({"Units=1", "Depth=2541"}), bigBoard, "Depth", "2541"},
+        {"a rezude 100 1/16\" deep", gable({"Depth=100.04"}), bigBoard, "Depth", "100.04"},
+        {"a rezude 2540.5 mm deep", gable({"Units=1", "Depth=2540.5"}), bigBoard, "Depth", "2540.5"},
+        {"no rezude depth to the sixteenth", gable({"Depth=0.03"}), "A lumber size must be greater than 0", "Depth",
+         "0.03"},
         {"a negative fascia", gable({"FasciaThickness=-1.5"}), "A lumber size cannot be less than 0",
          "FasciaThickness", "-1.5"},
         {"a ridge of 99999", gable({"RidgeDepth=99999"}), bigBoard, "RidgeDepth", "99999"},
@@ -427,8 +459,8 @@ TEST(ReadProject, ValuesTheFieldsRefuseAreRefusedWhenRead)
         {"the long valley's lumber", of("10", {"HipValDepth2=0"}), "A lumber size must be greater than 0",
          "HipValDepth2", "0"},
         {"the gambrel's bottom fascia", of("13", {"FasciaHeight1=500"}), bigBoard, "FasciaHeight1", "500"},
-        // the heel and seat, locked or not
-        {"a heel of 1e30", gable({"Heel=1E+30"}),
+        // the heel and seat while locked (unlocked, the rezude works them out)
+        {"a locked heel of 1e30", gable({"HeelLocked=1", "Heel=1E+30"}),
          "That heel is too long to be worked to the sixteenth or the millimetre", "Heel", "1E+30"},
         {"a locked heel", gable({"HeelLocked=1", "Heel=2000000"}),
          "That heel is too long to be worked to the sixteenth or the millimetre", "Heel", "2000000"},
@@ -450,14 +482,20 @@ TEST(ReadProject, ValuesTheFieldsRefuseAreRefusedWhenRead)
         // A spacing under half a unit counts the jacks in 0s.
         {"a spacing of 0.4", of("9", {"Spacing=0.4"}), "The rezude spacing cannot be less than 1\" (1 mm)",
          "Spacing", "0.4"},
-        {"a spacing of 0.9 mm", of("1", {"Units=1", "Spacing=0.9"}), "The rezude spacing cannot be less than 1\" (1 mm)",
-         "Spacing", "0.9"},
+        // 0.9 mm shows as 1 mm; 0.4 mm as 0.
+        {"a spacing of 0.4 mm", of("1", {"Units=1", "Spacing=0.4"}), "The rezude spacing must be greater than 0",
+         "Spacing", "0.4"},
         // Typed into the spacing list, "wide" is no length: not a spacing of 0.
         {"a spacing of letters", of("9", {"Spacing=wide"}), "That is not a length", "Spacing", "wide"},
-        {"a spacing of 2e6 mm", of("2", {"Units=1", "Spacing=2E+07 mm"}),
+        {"a spacing of 2e7 mm", of("2", {"Units=1", "Spacing=2E+07 mm"}),
          "That spacing is too long to be worked to the sixteenth or the millimetre", "Spacing", "2E+07 mm"},
         {"a gambrel height", of("13", {"UpperHeight=1E+30"}),
          "That length is too long to be worked to the sixteenth or the millimetre", "UpperHeight", "1E+30"},
+        // A gambrel's heights rise from its break and its wall plate.
+        {"a negative gambrel height", of("13", {"LowerHeight=-5'"}), "A gambrel's height cannot be negative",
+         "LowerHeight", "-5'"},
+        {"a gambrel height just below 0", of("13", {"Units=1", "UpperHeight=-1 mm"}),
+         "A gambrel's height cannot be negative", "UpperHeight", "-1 mm"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -480,16 +518,22 @@ TEST(ReadProject, MoreJacksThanTheLayoutsCountAreRefused)
         const char* keys; // the keys the refusal names; null when the file is taken
     };
     const Case cases[] = {
-        // (1048576 + 1048576) / 64 = 32768
-        {"hip at a spacing of 64", {"RezudeType=1", "Slope=12", "Span=1048576", "Overhang=1048576", "HipEndSlope=12",
-                                    "Spacing=64"},
-         "Slope = \"12\", Span = \"1048576\", Overhang = \"1048576\", HipEndSlope = \"12\", Spacing = \"64\""},
-        // 2097152 / 65 = 32263.9
-        {"hip at a spacing of 65", {"RezudeType=1", "Slope=12", "Span=1048576", "Overhang=1048576", "HipEndSlope=12",
-                                    "Spacing=65"}, nullptr},
-        {"octagon at a spacing of 64", {"RezudeType=9", "Slope=12", "Span=1048576", "Overhang=1048576", "Spacing=64"},
-         "Slope = \"12\", Span = \"1048576\", Overhang = \"1048576\", Spacing = \"64\""},
-        {"octagon at a spacing of 65", {"RezudeType=9", "Slope=12", "Span=1048576", "Overhang=1048576", "Spacing=65"},
+        // (100000 + 100000) / 6 = 33333.3
+        {"hip at a spacing of 6", {"RezudeType=1", "Slope=12", "Span=100000", "Overhang=100000", "HipEndSlope=12",
+                                   "Spacing=6"},
+         "Slope = \"12\", Span = \"100000\", Overhang = \"100000\", HipEndSlope = \"12\", Spacing = \"6\""},
+        // 200000 / 7 = 28571.4
+        {"hip at a spacing of 7", {"RezudeType=1", "Slope=12", "Span=100000", "Overhang=100000", "HipEndSlope=12",
+                                   "Spacing=7"}, nullptr},
+        // 98304 / 3 = 32768, 98301 / 3 = 32767
+        {"hip at 32768 jacks", {"RezudeType=1", "Slope=12", "Span=98304", "Overhang=0", "HipEndSlope=12",
+                                "Spacing=3"},
+         "Slope = \"12\", Span = \"98304\", Overhang = \"0\", HipEndSlope = \"12\", Spacing = \"3\""},
+        {"hip at 32767 jacks", {"RezudeType=1", "Slope=12", "Span=98301", "Overhang=0", "HipEndSlope=12",
+                                "Spacing=3"}, nullptr},
+        {"octagon at a spacing of 6", {"RezudeType=9", "Slope=12", "Span=100000", "Overhang=100000", "Spacing=6"},
+         "Slope = \"12\", Span = \"100000\", Overhang = \"100000\", Spacing = \"6\""},
+        {"octagon at a spacing of 7", {"RezudeType=9", "Slope=12", "Span=100000", "Overhang=100000", "Spacing=7"},
          nullptr},
         // The hip end a tenth as steep: its run (3277 + 0) x 10 = 32770 at a spacing of 1.
         {"hip end ten times flatter", {"RezudeType=12", "Slope=12", "Span=3277", "Overhang=0", "HipEndSlope=1.2",
@@ -500,14 +544,20 @@ TEST(ReadProject, MoreJacksThanTheLayoutsCountAreRefused)
         // The hip end ten times steeper: the main side's 3277 jacks count.
         {"hip end ten times steeper", {"RezudeType=12", "Slope=1.2", "Span=3277", "Overhang=0", "HipEndSlope=12",
                                        "Spacing=1"}, nullptr},
-        // 33554420 / 1023 = 32800.0; / 1024 = 32767.6
-        {"metric hip at 1023 mm", {"Units=1", "RezudeType=1", "Slope=1000", "Span=16777210", "Overhang=16777210",
-                                   "HipEndSlope=1000", "Spacing=1023"},
-         "Slope = \"1000\", Span = \"16777210\", Overhang = \"16777210\", HipEndSlope = \"1000\", Spacing = \"1023\""},
-        {"metric hip at 1024 mm", {"Units=1", "RezudeType=1", "Slope=1000", "Span=16777210", "Overhang=16777210",
-                                   "HipEndSlope=1000", "Spacing=1024"}, nullptr},
+        // 20000000 / 610 = 32786.9; / 611 = 32733.2
+        {"metric hip at 610 mm", {"Units=1", "RezudeType=1", "Slope=1000", "Span=1E+07", "Overhang=1E+07",
+                                  "HipEndSlope=1000", "Spacing=610"},
+         "Slope = \"1000\", Span = \"1E+07\", Overhang = \"1E+07\", HipEndSlope = \"1000\", Spacing = \"610\""},
+        {"metric hip at 611 mm", {"Units=1", "RezudeType=1", "Slope=1000", "Span=1E+07", "Overhang=1E+07",
+                                  "HipEndSlope=1000", "Spacing=611"}, nullptr},
+        // A spacing judged as it shows: 610.4 mm is 610, 610.5 mm 611.
+        {"metric hip at 610.4 mm", {"Units=1", "RezudeType=1", "Slope=1000", "Span=1E+07", "Overhang=1E+07",
+                                    "HipEndSlope=1000", "Spacing=610.4"},
+         "Slope = \"1000\", Span = \"1E+07\", Overhang = \"1E+07\", HipEndSlope = \"1000\", Spacing = \"610.4\""},
+        {"metric hip at 610.5 mm", {"Units=1", "RezudeType=1", "Slope=1000", "Span=1E+07", "Overhang=1E+07",
+                                    "HipEndSlope=1000", "Spacing=610.5"}, nullptr},
         // The valley lays out no jacks.
-        {"valley", {"RezudeType=2", "Slope=12", "Span=1048576", "Overhang=1048576", "Spacing=1"}, nullptr},
+        {"valley", {"RezudeType=2", "Slope=12", "Span=100000", "Overhang=100000", "Spacing=1"}, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -527,8 +577,65 @@ TEST(ReadProject, MoreJacksThanTheLayoutsCountAreRefused)
     }
 }
 
+// A gambrel as its load works it out must be one its fields take, as typing it would be:
+// - regular (the slope breaks at 45 degrees on the half circle of radius R = span / 2 +
+//   overhang): the upper span 2R / sqrt 2 within the span. Span 96: overhang 19.875 gives
+//   R = 67.875, upper span 95.9895; 24 gives R = 72, 101.82 (the bottom run -2.91). Metric
+//   span 2400: overhang 497 gives 2399.93, 498 gives 2401.34. A file without the keys takes
+//   the defaults, 144 and 6 (3658 and 152 mm);
+// - custom: the bottom run, half the lower span less the upper span, not negative (13' in
+//   12' gives -6; 12' in 12' gives 0); the rises within the longest length less the deepest
+//   heel, 100000 - 100 x sqrt(1 + 50^2) = 94999.0: over an upper span of 100000 (a top run
+//   of 50000) an upper slope of 22.79/12 rises 94958, 22.8/12 rises 95000.
+TEST(ReadProject, AGambrelWhoseFiguresItsFieldsRefuseIsRefused)
+{
+    struct Case {
+        const char* what;
+        std::vector<const char*> lines;
+        const char* refusal; // the reason and the keys named; null when the file is taken
+    };
+    const char* custom = "GambrelType=Custom";
+    const char* regularOverhang = "A regular gambrel's overhang cannot be more than 0.2071 times its span";
+    const Case cases[] = {
+        {"regular, overhang 19.875 on 96", {"LowerSpan=8'", "Overhang=19.875"}, nullptr},
+        {"regular, overhang 24 on 96", {"LowerSpan=8'", "Overhang=24"},
+         "A regular gambrel's overhang cannot be more than 0.2071 times its span, can't load rezude "
+         "(LowerSpan = \"8'\", Overhang = \"24\")"},
+        {"metric regular, 497 on 2400", {"Units=1", "LowerSpan=2400", "Overhang=497"}, nullptr},
+        {"metric regular, 498 on 2400", {"Units=1", "LowerSpan=2400", "Overhang=498"}, regularOverhang},
+        {"the defaults", {}, nullptr},
+        {"metric defaults", {"Units=1"}, nullptr},
+        {"custom, upper span 13' in 12'", {custom, "LowerSpan=12'", "UpperSpan=13'"},
+         "A gambrel's upper span cannot be wider than its lower span, can't load rezude (LowerSpan = \"12'\", "
+         "UpperSpan = \"13'\", UpperSlope = \"5\", LowerSlope = \"29\")"},
+        {"custom, upper span 12' in 12'", {custom, "LowerSpan=12'", "UpperSpan=12'"}, nullptr},
+        // The regular gambrel works out its own upper span.
+        {"regular, upper span 13' in 12'", {"LowerSpan=12'", "UpperSpan=13'"}, nullptr},
+        {"custom, upper slope 22.79 over 100000",
+         {custom, "LowerSpan=8333'-4\"", "UpperSpan=8333'-4\"", "UpperSlope=22.79"}, nullptr},
+        {"custom, upper slope 22.8 over 100000",
+         {custom, "LowerSpan=8333'-4\"", "UpperSpan=8333'-4\"", "UpperSlope=22.8"},
+         "A gambrel's heights would be too long to be worked to the sixteenth or the millimetre"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string file = "[Settings]\r\nRezudeType=13\r\n";
+        for (const char* line : c.lines)
+            file += std::string(line) + "\r\n";
+        const auto read = Read(file);
+        const auto* refusal = std::get_if<ProjectRefusal>(&read);
+        if (!c.refusal) {
+            EXPECT_EQ(refusal, nullptr) << (refusal ? refusal->text : "");
+            continue;
+        }
+        ASSERT_NE(refusal, nullptr);
+        EXPECT_EQ(refusal->text.substr(0, std::string(c.refusal).size()), c.refusal);
+        EXPECT_EQ(refusal->title, "Load Rezude");
+    }
+}
+
 // A hip end of its own slope: the run and overhang times the ratio of the slopes (the larger
-// over the smaller) at most 4 longest lengths: 4 x 2^20 = 4194304", 4 x 16777210 = 67108840 mm.
+// over the smaller) at most 4 longest lengths: 4 x 100000 = 400000", 4 x 10^7 = 4 x 10^7 mm.
 TEST(ReadProject, AHipEndFarFromTheMainSlopeIsRefused)
 {
     struct Case {
@@ -540,20 +647,20 @@ TEST(ReadProject, AHipEndFarFromTheMainSlopeIsRefused)
         bool refused;
     };
     const Case cases[] = {
-        {"0", "600", "300", "1048576", "1048576", false},   // 2 x 2097152 = 4194304
-        {"0", "600", "299.9", "1048576", "1048576", true},  // 2.0007 times
-        {"0", "300", "600", "1048576", "1048576", false},   // the hip end steeper
-        {"0", "299.9", "600", "1048576", "1048576", true},
-        {"0", "12", "3", "1", "1048575", false},            // 4 x 1048576
-        {"0", "12", "3", "2", "1048575", true},             // 4 x 1048577
-        {"1", "50000", "25000", "16777210", "16777210", false}, // 2 x 33554420 = 67108840
-        {"1", "50000", "24999", "16777210", "16777210", true},  // 2.00008 times
-        {"1", "25000", "50000", "16777210", "16777210", false},
-        {"1", "24999", "50000", "16777210", "16777210", true},
+        {"0", "600", "300", "100000", "100000", false},   // 2 x 200000 = 400000
+        {"0", "600", "299.9", "100000", "100000", true},  // 2.0007 times
+        {"0", "300", "600", "100000", "100000", false},   // the hip end steeper
+        {"0", "299.9", "600", "100000", "100000", true},
+        {"0", "12", "3", "1", "99999", false},            // 4 x 100000
+        {"0", "12", "3", "2", "99999", true},             // 4 x 100001
+        {"1", "50000", "25000", "1E+07", "1E+07", false}, // 2 x 2 x 10^7 = 4 x 10^7
+        {"1", "50000", "24999", "1E+07", "1E+07", true},  // 2.00008 times
+        {"1", "25000", "50000", "1E+07", "1E+07", false},
+        {"1", "24999", "50000", "1E+07", "1E+07", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.units) + ": " + c.slope + " / " + c.hipEnd + ", " + c.span + " + " + c.overhang);
-        const std::string spacing = std::string(c.units) == "0" ? "1048576" : "16777210";
+        const std::string spacing = std::string(c.units) == "0" ? "100000" : "1E+07";
         const auto read = Read(std::string("[Settings]\r\nUnits=") + c.units + "\r\nRezudeType=12\r\nSlope=" + c.slope +
                                "\r\nSpan=" + c.span + "\r\nOverhang=" + c.overhang + "\r\nHipEndSlope=" + c.hipEnd +
                                "\r\nSpacing=" + spacing + "\r\n");
@@ -714,10 +821,22 @@ TEST(ReadProject, ADutchRunTypingWouldRefuseIsRefused)
 TEST(ReadProject, ValuesTheFieldsTakeAreTaken)
 {
     const std::vector<std::string> files = {
-        Lines({"[Settings]", "RezudeType=0", "Slope=600", "Span=1048576", "Overhang=0", "Depth=100",
-               "RidgeThickness=0", "FasciaHeight=0", "Kneewall1=0", "Heel=1048576", "Seat=-1048576"}),
-        Lines({"[Settings]", "Units=1", "RezudeType=0", "Slope=50000", "Span=16777210", "Depth=2540",
-               "HeelLocked=1", "Heel=16777210", "Kneewall2=1.677721E+07"}),
+        Lines({"[Settings]", "RezudeType=0", "Slope=600", "Span=100000", "Overhang=0", "Depth=100",
+               "RidgeThickness=0", "FasciaHeight=0", "Kneewall1=0", "HeelLocked=1", "Heel=100000"}),
+        Lines({"[Settings]", "RezudeType=0", "SeatLocked=1", "Seat=-100000"}),
+        Lines({"[Settings]", "Units=1", "RezudeType=0", "Slope=50000", "Span=1E+07", "Depth=2540",
+               "HeelLocked=1", "Heel=1E+07", "Kneewall2=1E+07"}),
+        // A heel and seat the rezude works out are no field's: the flattest rise on the deepest
+        // lumber with a heel of 0 gives a seat cut of 100" x 1000.0005.
+        Lines({"[Settings]", "RezudeType=0", "Slope=0.012", "Depth=100", "HeelLocked=1", "Heel=0",
+               "Seat=100000.1"}),
+        Lines({"[Settings]", "RezudeType=0", "Heel=1E+30", "Seat=-1E+30"}),
+        // Values that show as their bounds: 100000.03" as 100000", 0.0119 per 12 as 0.012,
+        // 0.5 per 1000 as 1, 2540.4 mm as 2540, -0.0312" as 0.
+        Lines({"[Settings]", "RezudeType=0", "Span=100000.03", "Slope=0.01195", "Depth=100.03",
+               "Overhang=-0.0312"}),
+        Lines({"[Settings]", "Units=1", "RezudeType=0", "Slope=0.5", "Depth=2540.4", "Span=10000000.4"}),
+        Lines({"[Settings]", "RezudeType=13", "Overhang=0", "UpperSpan=-1e-3 mm", "LowerSpan=-1e-30"}),
         Lines({"[Settings]", "RezudeType=0", "Slope=0.012", "Span=0", "SeatLocked=1", "Seat=-3"}),
         Lines({"[Settings]", "Units=1", "RezudeType=3", "Slope=1"}),
         // The gambrel's solver works out its slope and run from its own texts.
@@ -805,34 +924,93 @@ TEST(ReadProject, LengthTextsAreRefusedForWhatTypingRefuses)
     }
 }
 
+// A key the program writes as a number (the numbers of the rezudes, the lock states, the
+// units and slope entry, the roof type) is read only as a number: blanks round it, a sign,
+// digits with one full stop, an "E" exponent; the number as the field shows it where a field
+// takes it.
 TEST(ReadProject, AcceptedValuesFollowTheReadingRules)
 {
     const std::string long150(150, 'x');
-    const auto read = Read(Lines({"[Settings]", "RezudeType=abc", "Span= 144abc ", "Overhang=\"10.5\"", "Heel=x",
+    const auto read = Read(Lines({"[Settings]", "RezudeType= 0 ", "Span= 144 ", "Overhang=\"10.5\"", "Heel=+.5",
                                   "HeelLocked=1.5", "SeatLocked=2.5", "Kneewall1= 24 ", "Kneewall2=1.5E+01",
-                                  "HipEndSlope=9e40", "Slope2=9e40"}) +
+                                  "Depth=7.", "Thickness=1.54", "HipEndSlope=9e40", "Slope2=9e40", "Seat=1e-400"}) +
                            "Degrees0=" + long150 + "\r\n");
     const auto* f = std::get_if<ProjectFile>(&read);
-    ASSERT_NE(f, nullptr);
-    // A roof type that is no number at all reads as 0, the common gable.
+    ASSERT_NE(f, nullptr) << std::get<ProjectRefusal>(read).text;
     EXPECT_EQ(f->roofType, 0);
     EXPECT_EQ(f->listIndex, 0);
-    EXPECT_EQ(f->Number("Span"), 144.0f);      // the leading number
+    EXPECT_EQ(f->Number("Span"), 144.0f);      // blanks round a number
     EXPECT_EQ(f->Number("Overhang"), 10.5f);   // quotes round a value go
-    EXPECT_EQ(f->Number("Heel"), 0.0f);        // no leading number: 0
+    EXPECT_EQ(f->Number("Heel"), 0.5f);        // a sign, no digit before the stop
     EXPECT_EQ(f->Rounded("HeelLocked"), 2);    // halves to even
     EXPECT_EQ(f->Rounded("SeatLocked"), 2);
     EXPECT_EQ(f->Number("Kneewall1"), 24.0f);
     EXPECT_EQ(f->Number("Kneewall2"), 15.0f);
+    EXPECT_EQ(f->Number("Depth"), 7.0f);       // no digit after the stop
+    // A thickness as its box shows it: 1.54" is 1 9/16" (24.64 sixteenths).
+    EXPECT_EQ(f->Number("Thickness"), 1.5625f);
+    // A number too small for a double is 0; the unlocked seat is the rezude's to work out.
+    EXPECT_EQ(f->Number("Seat"), 0.0f);
     EXPECT_EQ(f->Text("Degrees0"), std::string(99, 'x')); // at most 99 characters
     // Missing keys read as their defaults; keys the roof type does not read are not read.
     EXPECT_EQ(f->Text("Units"), "0");
     EXPECT_EQ(f->Number("Slope"), 1.0f);
     EXPECT_EQ(f->Number("FasciaThickness"), 1.5f);
-    EXPECT_FALSE(f->Has("Seat"));
+    EXPECT_FALSE(f->Has("Seat2"));
     EXPECT_TRUE(f->Has("Span"));
     EXPECT_THROW(f->Text("HipEndSlope"), common::AppError);
     EXPECT_THROW(f->Text("Slope2"), common::AppError);
+}
+
+// Any other text in such a key is refused, naming the key and the value: read by its leading
+// number, a rear run of 10ft opened as 10", a run of 12'-6" as 12", an overhang of 3,5 as 3", a
+// depth of 12abc as 12"; 12D3 (an exponent no number the program writes has) as 12000 and
+// 9.99d-45 as 0, where typing refuses both as no length.
+TEST(ReadProject, AKeyWrittenAsANumberHoldsOnlyANumber)
+{
+    struct Case {
+        const char* type;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"4", "Span2=10ft"},        {"0", "Span=12'-6\""},     {"0", "Overhang=3,5"},   {"0", "Depth=12abc"},
+        {"0", "Kneewall1=12D3"},    {"0", "Span=9.99d-45"},    {"0", "Span=1,234"},     {"0", "Span=1 2"},
+        {"0", "Span=&H10"},         {"0", "Span="},            {"0", "Span=-"},         {"0", "Span=."},
+        {"0", "Span=1E"},           {"0", "Span=1e+"},         {"0", "Span=++1"},       {"0", "Span=1.2.3"},
+        {"0", "HeelLocked=x"},      {"0", "SeatLocked=1 "},    {"0", "Units=metric"},   {"0", "Degrees=yes"},
+        {"5", "BayAngle=45deg"},    {"5", "Face=4'"},          {"1", "HipEndSlope=6/12"}, {"10", "Seat2=1in"},
+        {"13", "FasciaHeight1=3,5"},
+    };
+    for (const Case& c : cases) {
+        const std::string line = c.line;
+        const std::string key = line.substr(0, line.find('='));
+        const std::string value = line.substr(line.find('=') + 1);
+        // "SeatLocked=1 " is a number: the profile read drops the blank.
+        if (key == "SeatLocked")
+            continue;
+        SCOPED_TRACE(std::string(c.type) + " " + line);
+        const auto read = Read(std::string("[Settings]\r\nRezudeType=") + c.type + "\r\n" + line + "\r\n");
+        const auto* refusal = std::get_if<ProjectRefusal>(&read);
+        ASSERT_NE(refusal, nullptr);
+        EXPECT_EQ(refusal->text, "13 - Type mismatch (" + key + " = \"" + value + "\")");
+        EXPECT_EQ(refusal->title, "LoadRezude");
+    }
+    // The roof type that is no number is no roof type.
+    for (const char* type : {"abc", "1x", "0 1", "&H1", "1D0"}) {
+        SCOPED_TRACE(type);
+        const auto read = Read(std::string("[Settings]\r\nRezudeType=") + type + "\r\n");
+        const auto* refusal = std::get_if<ProjectRefusal>(&read);
+        ASSERT_NE(refusal, nullptr);
+        EXPECT_EQ(*refusal, (ProjectRefusal{"Not a valid roof type.", "Load Rezude"}));
+    }
+    // The same values written as numbers are taken: 120, 150, 3.5, 12, 12000 (in millimetres).
+    for (const char* file : {"RezudeType=4\r\nSpan2=120", "RezudeType=0\r\nSpan=150\r\nOverhang=3.5\r\nDepth=12",
+                             "RezudeType=0\r\nUnits=1\r\nKneewall1=12E3", "RezudeType=1.0\r\nSpan=1e2"}) {
+        SCOPED_TRACE(file);
+        const auto read = Read(std::string("[Settings]\r\n") + file + "\r\n");
+        const auto* refusal = std::get_if<ProjectRefusal>(&read);
+        EXPECT_EQ(refusal, nullptr) << (refusal ? refusal->text : "");
+    }
 }
 
 TEST(ReadProject, EachRoofTypeReadsItsOwnKeysWithTheirDefaults)
@@ -950,14 +1128,15 @@ TEST_F(ProjectCapture, TheLoadStepsPutBackEveryValueTheSaveTook)
                                             "Degrees2",       "RezudeType",     "SquareCutFascia", "PlumbCutFascia",
                                             "LevelCutFascia", "DutchLedger",    "GambrelType",   "Purlins",
                                             "FasciaHeight1"};
-    // Texts no fresh panel shows, and marks no fresh document has.
+    // Texts no fresh panel shows, as the fields show them once left, and marks no fresh
+    // document has.
     panel.LWSlope(0).SetLeftText("7");
     panel.LWSlope(2).SetLeftText("31");
-    panel.FtSpan(0).SetText("150");
-    panel.FtSpan(2).SetText("121");
-    panel.FtRidge(0).SetText("40");
-    panel.FtRidge(1).SetText("50");
-    panel.FTUpperFascia().SetText("3.5");
+    panel.FtSpan(0).SetText("12'-6\"");
+    panel.FtSpan(2).SetText("10'-1\"");
+    panel.FtRidge(0).SetText("3'-4\"");
+    panel.FtRidge(1).SetText("4'-2\"");
+    panel.FTUpperFascia().SetText("3 1/2\"");
     s.SetChecked(Mark::mnuHipLayoutCornersFlush, true);
     s.SetChecked(Mark::mnuHipLayoutOverhangsEqual, true);
     s.SetChecked(Mark::mnuHipLayoutJackMeasurement, true);
@@ -1052,15 +1231,18 @@ TEST_F(ProjectCapture, AStepLeavesWhatItDoesNotApply)
 
 // Every value at the bound of its field, in inches and in millimetres, is taken from a file,
 // saved as the file writes it and taken again as the same value: a bound is a number the
-// seven significant digits of a file write as itself. The lengths stop at 2^20 = 1048576"
-// (seven digits) and 16777210 mm (1.677721E+07: 2^24 = 16777216 would be written
-// 1.677722E+07); a rise at 600 per 12 and 50000 per 1000 (50 times the run) and at 0.012 and
+// seven significant digits of a file write as itself. The lengths stop at 100000" and 10^7 mm
+// (written 1E+07); a rise at 600 per 12 and 50000 per 1000 (50 times the run) and at 0.012 and
 // 1 (1/1000 of it); a lumber size at 100" and 2540 mm; a bay angle at 90 degrees. A text is
-// written as the field shows it. The next Single past a bound (16777211 mm past 16777210) is
-// refused.
+// written as the field shows it. A value judged as its field shows it: one within half the
+// field's unit past a bound (100000.025", 10000000.4 mm, 600.00004) shows as the bound and is
+// taken as the bound; the next value the field shows past it (100000 1/16", 10000001 mm,
+// 600.0001, 50001) is refused.
 TEST(ProjectLimits, EveryValueAtItsBoundIsSavedAsAFileThatLoadsItAgain)
 {
     using document::ApplyStep;
+    constexpr double kSixteenth = 1.0 / 16;
+    constexpr double kPlace = 0.0001;
     struct Bound {
         const char* type;
         const char* key;
@@ -1068,43 +1250,45 @@ TEST(ProjectLimits, EveryValueAtItsBoundIsSavedAsAFileThatLoadsItAgain)
         const char* millimetres; // metric
         // Where the values refused lie: +1 beyond the largest, -1 below the smallest; 0 for texts.
         int past = 1;
+        // The unit the field shows, imperial (the metric fields show whole units).
+        double step = kSixteenth;
         // Keys the value needs beside it: a hip's longest run holds its jacks at a wide spacing.
         const char* beside = "";
         // The same in millimetres where they differ.
         const char* besideMetric = nullptr;
     };
     const Bound bounds[] = {
-        {"0", "Span", "1048576", "1.677721E+07"},
-        {"0", "Overhang", "1048576", "1.677721E+07"},
-        {"0", "Heel", "1048576", "1.677721E+07"},
-        {"0", "Heel", "-1048576", "-1.677721E+07"},
-        {"0", "Seat", "1048576", "1.677721E+07"},
-        {"0", "Seat", "-1048576", "-1.677721E+07"},
-        {"0", "Kneewall1", "1048576", "1.677721E+07"},
-        {"3", "Kneewall2", "1048576", "1.677721E+07"},
-        {"1", "Span", "1048576", "1.677721E+07", 1, "Spacing=1048576\r\n"},
-        {"4", "Span2", "1048576", "1.677721E+07"},
-        {"4", "Overhang2", "1048576", "1.677721E+07"},
-        {"10", "Heel2", "-1048576", "-1.677721E+07"},
-        {"10", "Seat2", "1048576", "1.677721E+07"},
+        {"0", "Span", "100000", "1E+07"},
+        {"0", "Overhang", "100000", "1E+07"},
+        {"0", "Heel", "100000", "1E+07", 1, kSixteenth, "HeelLocked=1\r\n"},
+        {"0", "Heel", "-100000", "-1E+07", 1, kSixteenth, "HeelLocked=1\r\n"},
+        {"0", "Seat", "100000", "1E+07", 1, kSixteenth, "SeatLocked=1\r\n"},
+        {"0", "Seat", "-100000", "-1E+07", 1, kSixteenth, "SeatLocked=1\r\n"},
+        {"0", "Kneewall1", "100000", "1E+07"},
+        {"3", "Kneewall2", "100000", "1E+07"},
+        {"1", "Span", "100000", "1E+07", 1, kSixteenth, "Spacing=100000\r\n"},
+        {"4", "Span2", "100000", "1E+07"},
+        {"4", "Overhang2", "100000", "1E+07"},
+        {"10", "Heel2", "-100000", "-1E+07", 1, kSixteenth, "HeelLocked2=1\r\n"},
+        {"10", "Seat2", "100000", "1E+07", 1, kSixteenth, "SeatLocked2=1\r\n"},
         // A bay dimension at the longest builds no bay with the others' defaults (a face
         // wider than the back, crossing hips): two of the others are left not entered.
-        {"5", "Projection", "1048576", "1.677721E+07", 1, "Face=0\r\nBack=0\r\n"},
-        {"5", "Face", "1048576", "1.677721E+07", 1, "Projection=0\r\nBack=0\r\n"},
-        {"5", "Back", "1048576", "1.677721E+07", 1, "Projection=0\r\nFace=0\r\n"},
+        {"5", "Projection", "100000", "1E+07", 1, kSixteenth, "Face=0\r\nBack=0\r\n"},
+        {"5", "Face", "100000", "1E+07", 1, kSixteenth, "Projection=0\r\nBack=0\r\n"},
+        {"5", "Back", "100000", "1E+07", 1, kSixteenth, "Projection=0\r\nFace=0\r\n"},
         // The dutch run no longer than the main run; the dutch end's face and back twice the
-        // main run, 2 x 524288 = 1048576 (2 x 8388605 = 16777210 mm).
-        {"8", "Projection", "1048576", "1.677721E+07", 1, "Span=1048576\r\n", "Span=1.677721E+07\r\n"},
-        {"8", "Face", "1048576", "1.677721E+07", 1, "Span=524288\r\n", "Span=8388605\r\n"},
-        {"8", "Back", "1048576", "1.677721E+07", 1, "Span=524288\r\n", "Span=8388605\r\n"},
-        {"0", "Slope", "600", "50000"},
-        {"0", "Slope", "0.012", "1", -1},
+        // main run, 2 x 50000 = 100000 (2 x 5000000 = 10^7 mm).
+        {"8", "Projection", "100000", "1E+07", 1, kSixteenth, "Span=100000\r\n", "Span=1E+07\r\n"},
+        {"8", "Face", "100000", "1E+07", 1, kSixteenth, "Span=50000\r\n", "Span=5000000\r\n"},
+        {"8", "Back", "100000", "1E+07", 1, kSixteenth, "Span=50000\r\n", "Span=5000000\r\n"},
+        {"0", "Slope", "600", "50000", 1, kPlace},
+        {"0", "Slope", "0.012", "1", -1, kPlace},
         // The steepest hip end over the main slope's 1: a run of 1 keeps the run and overhang
         // times that ratio within the four longest lengths a hip end of its own slope may reach.
-        {"1", "HipEndSlope", "600", "50000", 1, "Span=1\r\nOverhang=0\r\n"},
-        {"9", "HipEndSlope", "0.012", "1", -1},
-        {"4", "Slope2", "600", "50000"},
-        {"10", "Slope2", "0.012", "1", -1},
+        {"1", "HipEndSlope", "600", "50000", 1, kPlace, "Span=1\r\nOverhang=0\r\n"},
+        {"9", "HipEndSlope", "0.012", "1", -1, kPlace},
+        {"4", "Slope2", "600", "50000", 1, kPlace},
+        {"10", "Slope2", "0.012", "1", -1, kPlace},
         {"0", "Thickness", "100", "2540"},
         {"0", "Depth", "100", "2540"},
         {"0", "HipValThickness", "100", "2540"},
@@ -1121,16 +1305,17 @@ TEST(ProjectLimits, EveryValueAtItsBoundIsSavedAsAFileThatLoadsItAgain)
         {"4", "FasciaHeight2", "100", "2540"},
         {"4", "RidgeThickness2", "100", "2540"},
         {"4", "RidgeDepth2", "100", "2540"},
-        {"5", "BayAngle", "90", "90"},
-        {"8", "BayAngle", "90", "90"},
-        // Texts as the fields show them: 87381'-4" is 1048576".
-        {"1", "Spacing", "87381'-4\"", "16777210 mm", 0},
-        {"11", "Span2", "87381'-4\"", "16777210 mm", 0},
-        {"13", "UpperSpan", "87381'-4\"", "16777210 mm", 0},
-        {"13", "LowerSpan", "87381'-4\"", "16777210 mm", 0},
-        {"13", "UpperHeight", "87381'-4\"", "16777210 mm", 0},
-        {"13", "LowerHeight", "-87381'-4\"", "-16777210 mm", 0},
-        {"13", "UpperFascia", "8'-4\"", "2540 mm", 0},
+        {"5", "BayAngle", "90", "90", 1, kPlace},
+        {"8", "BayAngle", "90", "90", 1, kPlace},
+        // Texts as the fields show them: 8333'-4" is 100000"; the upper fascia within the
+        // deepest rezude.
+        {"1", "Spacing", "8333'-4\"", "10000000 mm", 0},
+        {"11", "Span2", "8333'-4\"", "10000000 mm", 0},
+        {"13", "UpperSpan", "8333'-4\"", "10000000 mm", 0},
+        {"13", "LowerSpan", "8333'-4\"", "10000000 mm", 0},
+        {"13", "UpperHeight", "8333'-4\"", "10000000 mm", 0},
+        {"13", "LowerHeight", "8333'-4\"", "10000000 mm", 0},
+        {"13", "UpperFascia", "100\"", "2540", 0, kSixteenth, "Depth=100\r\n"},
     };
     const ApplyStep steps[] = {ApplyStep::BayDimensions, ApplyStep::FirstRezude,  ApplyStep::Locks,
                                ApplyStep::HipLayout,     ApplyStep::HipEnd,       ApplyStep::SecondRezude,
@@ -1141,9 +1326,12 @@ TEST(ProjectLimits, EveryValueAtItsBoundIsSavedAsAFileThatLoadsItAgain)
         for (const bool metric : {false, true}) {
             const std::string value = metric ? b.millimetres : b.inches;
             SCOPED_TRACE(std::string("RezudeType ") + b.type + ", " + b.key + "=" + value);
+            std::string beside = metric && b.besideMetric ? b.besideMetric : b.beside;
+            // The metric upper fascia stands within the deepest metric rezude.
+            if (metric && std::string(b.key) == "UpperFascia")
+                beside = "Depth=2540\r\n";
             const std::string head = std::string("[Settings]\r\nUnits=") + (metric ? "1" : "0") +
-                                     "\r\nRezudeType=" + b.type + "\r\n" +
-                                     (metric && b.besideMetric ? b.besideMetric : b.beside);
+                                     "\r\nRezudeType=" + b.type + "\r\n" + beside;
             const auto read = Read(head + b.key + "=" + value + "\r\n");
             const auto* f = std::get_if<ProjectFile>(&read);
             ASSERT_NE(f, nullptr) << std::get<ProjectRefusal>(read).text;
@@ -1152,7 +1340,15 @@ TEST(ProjectLimits, EveryValueAtItsBoundIsSavedAsAFileThatLoadsItAgain)
             state.Rezude1 = std::make_unique<CRezude>();
             state.Rezude2 = std::make_unique<CRezude>();
             state.RoofType = f->roofType;
+            state.SlopeDenominator = metric ? 1000 : 12;
+            state.MzrConverter1.SetBaseUnits(metric ? controls::MillimeterBase : controls::InchBase);
             document::FakePanelFields panel{'.'};
+            // The metric fields show whole millimetres, as the unit switch gives them.
+            if (metric) {
+                panel.Converter().SetBaseUnits(controls::MillimeterBase);
+                panel.Converter().SetUnits(controls::Millimeters);
+                panel.Converter().SetDecimalPlaces(0);
+            }
             document::Document doc{state, panel, prompts};
             for (const ApplyStep step : steps)
                 document::ApplyKeys(doc, *f, step);
@@ -1169,14 +1365,21 @@ TEST(ProjectLimits, EveryValueAtItsBoundIsSavedAsAFileThatLoadsItAgain)
 
             if (b.past == 0)
                 continue;
-            // The next Single away from the bound, written with the nine digits that keep it.
-            const float bound = f->Number(b.key);
-            const float beyond = std::nextafter(bound, b.past > 0 ? std::copysign(HUGE_VALF, bound) : 0.0f);
-            char text[32];
-            std::snprintf(text, sizeof text, "%.9g", static_cast<double>(beyond));
-            SCOPED_TRACE(std::string("past the bound: ") + text);
-            const auto past = Read(head + b.key + "=" + text + "\r\n");
-            EXPECT_TRUE(std::holds_alternative<ProjectRefusal>(past));
+            const double bound = f->Number(b.key);
+            const double step = metric ? 1 : b.step;
+            const double away = b.past > 0 ? std::copysign(1.0, bound) : -1.0;
+            const auto fileWith = [&](double number) {
+                char text[32];
+                std::snprintf(text, sizeof text, "%.9g", number);
+                return head + b.key + "=" + text + "\r\n";
+            };
+            // Within half a unit past the bound: shown, and taken, as the bound.
+            const auto within = Read(fileWith(bound + away * 0.4 * step));
+            const auto* near = std::get_if<ProjectFile>(&within);
+            ASSERT_NE(near, nullptr) << std::get<ProjectRefusal>(within).text;
+            EXPECT_EQ(near->Number(b.key), static_cast<float>(bound));
+            // The next value the field shows past the bound.
+            EXPECT_TRUE(std::holds_alternative<ProjectRefusal>(Read(fileWith(bound + away * step))));
         }
     }
 }

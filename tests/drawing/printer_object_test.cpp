@@ -240,8 +240,10 @@ TEST(PrinterObject, AJobThatCannotStartFailsEveryOutputAlikeUntilAborted)
     } catch (const platform::PrinterError& e) {
         first = e.MessageText();
     }
-    EXPECT_EQ(first, "482 - \"" + path.toStdString() + "\" could not be saved: its folder does not exist.");
-    EXPECT_TRUE(p.Failed());
+    // A PDF file that cannot be written: the one table's number and reason, not the printer's.
+    EXPECT_EQ(first, "76 - Path not found: its folder does not exist");
+    ASSERT_TRUE(p.Failed());
+    EXPECT_EQ(p.Failure()->FileFailure(), common::WriteFailure::NoFolder);
     EXPECT_THROW(p.Line(0, 0, 100, 0), platform::PrinterError);
     EXPECT_THROW(p.EndDoc(), platform::PrinterError);
     p.Abort();
@@ -303,8 +305,10 @@ TEST(PrinterObject, APageThatCannotBeWrittenFailsAtEndDocAndKeepsTheOlderFile)
         EXPECT_THROW(p.EndDoc(), platform::PrinterError);
     }
     ASSERT_TRUE(p.Failure().has_value());
-    // The reason is the one table's for no room, as every other write path gives it.
-    EXPECT_EQ(p.Failure()->description(), "\"" + path.toStdString() + "\" could not be saved: the disk is full.");
+    // The number and reason are the one table's for no room, as every other write path gives
+    // them.
+    EXPECT_EQ(p.Failure()->MessageText(), "61 - Disk full: the disk is full");
+    EXPECT_EQ(p.Failure()->FileFailure(), common::WriteFailure::DiskFull);
     p.Abort();
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

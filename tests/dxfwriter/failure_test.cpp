@@ -1,4 +1,5 @@
-// Failures: the errors CreateDXF, CloseDXF and DimSeqNum_Increment pass on, and the three
+// Failures: the errors CreateDXF, CloseDXF and DimSeqNum_Increment pass on (a file that cannot
+// be made or written with the reason of the one table of write failures), and the three
 // mended faults: the one output file is released after a failure and when its object goes
 // away; write errors are kept and make CloseDXF fail; a group is written whole or not at all;
 // a number that is not finite fails the write.
@@ -86,10 +87,10 @@ TEST_F(DxfTest, OpenErrors)
     const std::string pipe = PathOf("pipe.dxf");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
     const Case cases[] = {
-        {PathOf("missing/folder/x.dxf"), 76, "Path not found"},
-        {dir_.string(), 75, "Path/File access error"}, // a folder
-        {pipe, 75, "Path/File access error"},
-        {"", 75, "Path/File access error"},
+        {PathOf("missing/folder/x.dxf"), 76, "Path not found: its folder does not exist"},
+        {dir_.string(), 75, "Path/File access error: it is a device or a folder, not a file"}, // a folder
+        {pipe, 75, "Path/File access error: it is a device or a folder, not a file"},
+        {"", 75, "Path/File access error: the file cannot be written"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -288,7 +289,7 @@ TEST_F(DxfTest, DiskFullWhileCreating)
     dxf.Filename = PathOf("full.dxf");
     {
         const FileSizeLimit limit(100);
-        ExpectError(ErrorOf([&] { dxf.CreateDXF({}); }), 61, "Disk full");
+        ExpectError(ErrorOf([&] { dxf.CreateDXF({}); }), 61, "Disk full: the disk is full");
     }
     ExpectExportWorks(PathOf("after.dxf"));
 }
@@ -305,7 +306,7 @@ TEST_F(DxfTest, WriteErrorAfterCreateMakesCloseFail)
             dxf.DXFLine(0, 0, static_cast<float>(k), 1);
         }
         // No room for the file: the size limit stands for a full disk.
-        ExpectError(ErrorOf([&] { dxf.CloseDXF(); }), 61, "Disk full");
+        ExpectError(ErrorOf([&] { dxf.CloseDXF(); }), 61, "Disk full: the disk is full");
     }
     // The file is closed all the same: the next export works.
     ExpectError(ErrorOf([&] { dxf.CloseDXF(); }), 52, "Bad file name or number");

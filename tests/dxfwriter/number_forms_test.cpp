@@ -22,6 +22,13 @@
 #include "dxf_test_support.h"
 #include "dxfwriter/cdxf.h"
 #include "dxfwriter/group_writer.h"
+#include "tests/support/german_locale.h"
+
+// glibc keeps the search path it builds when LOCPATH is set; that is its memory, not ours.
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions()
+{
+    return "leak:__argz_add_sep\n";
+}
 
 namespace {
 
@@ -269,7 +276,8 @@ struct CommaPunct : std::numpunct<char> {
 };
 
 // Switches the program's C++ and C locales to a decimal-comma one while it lives. The C
-// locale needs an installed comma locale; the C++ one is made here and is always there.
+// locale needs a comma locale, built where the system has none (tests/support/
+// german_locale.h); the C++ one is made here and is always there.
 class CommaLocale {
 public:
     CommaLocale()
@@ -277,6 +285,9 @@ public:
     {
         const char* saved = std::setlocale(LC_ALL, nullptr);
         savedC_ = saved != nullptr ? saved : "C";
+        if (const char* locpath = std::getenv("LOCPATH"))
+            savedLocpath_ = locpath;
+        (void)sparvik_test::GermanLocaleAvailable();
         for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8",
                                  "de_DE", "fr_FR"}) {
             if (std::setlocale(LC_ALL, name) != nullptr) {
@@ -289,6 +300,10 @@ public:
     {
         std::setlocale(LC_ALL, savedC_.c_str());
         std::locale::global(savedCpp_);
+        if (savedLocpath_)
+            setenv("LOCPATH", savedLocpath_->c_str(), 1);
+        else
+            unsetenv("LOCPATH");
     }
     CommaLocale(const CommaLocale&) = delete;
     CommaLocale& operator=(const CommaLocale&) = delete;
@@ -299,19 +314,19 @@ public:
 private:
     std::locale savedCpp_;
     std::string savedC_;
+    std::optional<std::string> savedLocpath_;
     std::string cLocale_;
 };
 
 TEST(DxfNumberForms, TableUnderADecimalCommaLocale)
 {
     const CommaLocale comma;
-    if (comma.CLocale().empty()) {
-        std::cout << "[   NOTE   ] no decimal-comma C locale installed; only the C++ locale has "
-                     "a comma\n";
-    } else {
+    if (!comma.CLocale().empty()) {
         ASSERT_EQ(*std::localeconv()->decimal_point, ',');
     }
     CheckFormTable();
+    if (comma.CLocale().empty())
+        GTEST_SKIP() << "no decimal-comma C locale could be had: only the C++ locale had a comma";
 }
 
 using dxftest::DxfTest;

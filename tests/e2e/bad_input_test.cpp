@@ -137,11 +137,11 @@ TEST_F(BadInput, RunsTypedWrong)
     }
 }
 
-// The longest run and overhang typed are saved as a project that opens again with them: 2^20"
-// (87381'-4", written 1048576) and 16777210 mm, the largest length within 2^24 mm that seven
-// significant digits keep (1.677721E+07). One millimetre more is refused where it is typed:
-// 16777215 mm would be written 1.677722E+07 = 16777220 mm, past 2^24, and the file could not be
-// opened again.
+// The longest run and overhang typed are saved as a project that opens again with them:
+// 100000" (8333'-4", written 100000) and 10^7 mm (written 1E+07), the longest lengths seven
+// significant digits write back to the unit shown. One sixteenth or millimetre more is refused
+// where it is typed: 100000 1/16" would be written 100000.1 and open as 100000 1/8", 10000001
+// mm would be written 1E+07 and open as 10000000.
 TEST_F(BadInput, TheLongestLengthsTypedAreSavedAsAProjectThatOpensAgain)
 {
     struct Longest {
@@ -152,8 +152,8 @@ TEST_F(BadInput, TheLongestLengthsTypedAreSavedAsAProjectThatOpensAgain)
         const char* oneMore;
     };
     const Longest cases[] = {
-        {false, "87381'-4\"", 1048576.0f, "1048576", "87381'-4 1/16\""},
-        {true, "16777210 mm", 16777210.0f, "1.677721E+07", "16777211 mm"},
+        {false, "8333'-4\"", 100000.0f, "100000", "8333'-4 1/16\""},
+        {true, "10000000 mm", 10000000.0f, "1E+07", "10000001 mm"},
     };
     for (const Longest& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -358,11 +358,10 @@ TEST_F(BadInput, OneTypedValueRaisesOneMessageAtMost)
 }
 
 // The largest roof the fields take draws, prints and exports on every tab, typed and loaded,
-// without a message: run, overhang and kneewall of 2^20" (16777210 mm), 50 times the unit run
-// high. Its rezude stands (2^20 + 2^20) x 50 x 10 + 2^20 x 10 = 1.06e9 drawing units
-// ((2^24 + 2^24) x 50 + 2^24 = 1.69e9 in millimetres), inside 32 bits (2.15e9). A rise of 100
-// times (a file's Slope=1200) put it past them: two "6 - Overflow" boxes on open and on
-// every tab click; such a file is refused in one message.
+// without a message: run, overhang and kneewall of 100000" (10^7 mm), 50 times the unit run
+// high. Its rezude stands (10^5 + 10^5) x 50 x 10 + 10^5 x 10 = 1.01e8 drawing units
+// ((10^7 + 10^7) x 50 + 10^7 = 1.01e9 in millimetres), inside 32 bits (2.15e9). A file's rise of
+// 100 times (Slope=1200) is refused in one message.
 TEST_F(BadInput, TheLargestRoofTheFieldsTakeDrawsOnEveryTab)
 {
     struct Corner {
@@ -374,10 +373,10 @@ TEST_F(BadInput, TheLargestRoofTheFieldsTakeDrawsOnEveryTab)
         float longest, steepest;
     };
     const Corner corners[] = {
-        {false, "Common Gable", "1048576", "600", "12", 1048576.0f, 600.0f},
-        {true, "Common Gable", "16777210 mm", "50000", "1000", 16777210.0f, 50000.0f},
-        {false, "Dual Slope", "1048576", "600", "12", 1048576.0f, 600.0f},
-        {true, "Dual Slope", "16777210 mm", "50000", "1000", 16777210.0f, 50000.0f},
+        {false, "Common Gable", "100000", "600", "12", 100000.0f, 600.0f},
+        {true, "Common Gable", "10000000 mm", "50000", "1000", 10000000.0f, 50000.0f},
+        {false, "Dual Slope", "100000", "600", "12", 100000.0f, 600.0f},
+        {true, "Dual Slope", "10000000 mm", "50000", "1000", 10000000.0f, 50000.0f},
     };
     const auto everyTab = [this](const std::string& what) {
         for (int tab = 0; tab < window->viewTabs()->Bar()->count(); ++tab) {
@@ -424,19 +423,19 @@ TEST_F(BadInput, TheLargestRoofTheFieldsTakeDrawsOnEveryTab)
     // The file of a rise of 100 times the run: one message, naming it.
     Start();
     const std::string steep = Scratch("steep.rft");
-    WriteBytes(steep, "[Settings]\r\nUnits=0\r\nRezudeType=0\r\nSlope=1200\r\nSpan=1048576\r\n"
-                      "Overhang=1048576\r\nKneewall1=1048576\r\n");
+    WriteBytes(steep, "[Settings]\r\nUnits=0\r\nRezudeType=0\r\nSlope=1200\r\nSpan=100000\r\n"
+                      "Overhang=100000\r\nKneewall1=100000\r\n");
     OpenProject(steep);
     EXPECT_EQ(Errors(), std::vector<std::string>{"Load Rezude: A slope cannot rise more than 50 times its run, "
                                                  "can't load rezude (Slope = \"1200\")"});
 }
 
 // The other roof types at the corner their fields take, loaded: run, overhang and bay
-// dimensions of 2^20" (16777210 mm), 50 times the unit run high, the bay at 45 degrees with
-// its back the face and twice the projection (349526 + 2 x 349525 = 1048576; 5592404 + 2 x
-// 5592403 = 16777210 mm). Open, every tab, its print and its export give no message. The
-// printed outline pen of the bay and dutch hip sheets, 3 x the drawing's width over the
-// page's, was past a pen width's 32767 and overflowed.
+// dimensions of 100000" (10^7 mm), 50 times the unit run high, the bay at 45 degrees with its
+// back the face and twice the projection (33334 + 2 x 33333 = 100000; 3333334 + 2 x 3333333 =
+// 10^7 mm). Open, every tab, its print and its export give no message. The printed outline
+// pen of the bay and dutch hip sheets, 3 x the drawing's width over the page's, was past a pen
+// width's 32767 and overflowed.
 // The hips are laid out at a spacing of the longest length, two jacks a side.
 TEST_F(BadInput, OtherRoofsAtTheCornerDrawOnEveryTab)
 {
@@ -447,41 +446,41 @@ TEST_F(BadInput, OtherRoofsAtTheCornerDrawOnEveryTab)
     const Corner corners[] = {
         // The hip's cut comes before its hip-end rise in the file: a view drawn there met the
         // new rise of 600 against the rise of 1 before.
-        {"hip", "Units=0\r\nRezudeType=1\r\nSlope=600\r\nSpan=1048576\r\nOverhang=1048576\r\n"
-                "HipEndSlope=600\r\nSpacing=1048576\r\n"},
-        {"hip (mm)", "Units=1\r\nRezudeType=1\r\nSlope=50000\r\nSpan=16777210\r\nOverhang=16777210\r\n"
-                     "HipEndSlope=50000\r\nSpacing=16777210\r\n"},
+        {"hip", "Units=0\r\nRezudeType=1\r\nSlope=600\r\nSpan=100000\r\nOverhang=100000\r\n"
+                "HipEndSlope=600\r\nSpacing=100000\r\n"},
+        {"hip (mm)", "Units=1\r\nRezudeType=1\r\nSlope=50000\r\nSpan=1E+07\r\nOverhang=1E+07\r\n"
+                     "HipEndSlope=50000\r\nSpacing=1E+07\r\n"},
         // A hip end of its own slope 2 times flatter or steeper: the run and overhang times
-        // the ratio, 2 x 2 x 2^20 or 2 x 2 x 16777210, at the 4 longest lengths allowed;
-        // and an overhang alone near 4 times (a steeper hip end moves the hip by its overhang):
-        // 600 / 150.1 x 1048577 = 4191515.
-        {"bastard hip", "Units=0\r\nRezudeType=12\r\nSlope=600\r\nSpan=1048576\r\nOverhang=1048576\r\n"
-                        "HipEndSlope=300\r\nSpacing=1048576\r\n"},
-        {"bastard hip steeper end", "Units=0\r\nRezudeType=12\r\nSlope=300\r\nSpan=1048576\r\n"
-                                    "Overhang=1048576\r\nHipEndSlope=600\r\nSpacing=1048576\r\n"},
+        // the ratio, 2 x 2 x 10^5 or 2 x 2 x 10^7, at the 4 longest lengths allowed; and an
+        // overhang alone near 4 times (a steeper hip end moves the hip by its overhang):
+        // 600 / 150.1 x 100001 = 399737.
+        {"bastard hip", "Units=0\r\nRezudeType=12\r\nSlope=600\r\nSpan=100000\r\nOverhang=100000\r\n"
+                        "HipEndSlope=300\r\nSpacing=100000\r\n"},
+        {"bastard hip steeper end", "Units=0\r\nRezudeType=12\r\nSlope=300\r\nSpan=100000\r\n"
+                                    "Overhang=100000\r\nHipEndSlope=600\r\nSpacing=100000\r\n"},
         {"bastard hip steeper end, overhang", "Units=0\r\nRezudeType=12\r\nSlope=150.1\r\nSpan=1\r\n"
-                                              "Overhang=1048576\r\nHipEndSlope=600\r\nSpacing=1048576\r\n"},
-        {"bastard hip (mm)", "Units=1\r\nRezudeType=12\r\nSlope=50000\r\nSpan=16777210\r\nOverhang=16777210\r\n"
-                             "HipEndSlope=25000\r\nSpacing=16777210\r\n"},
-        {"bastard hip steeper end (mm)", "Units=1\r\nRezudeType=12\r\nSlope=25000\r\nSpan=16777210\r\n"
-                                         "Overhang=16777210\r\nHipEndSlope=50000\r\nSpacing=16777210\r\n"},
+                                              "Overhang=100000\r\nHipEndSlope=600\r\nSpacing=100000\r\n"},
+        {"bastard hip (mm)", "Units=1\r\nRezudeType=12\r\nSlope=50000\r\nSpan=1E+07\r\nOverhang=1E+07\r\n"
+                             "HipEndSlope=25000\r\nSpacing=1E+07\r\n"},
+        {"bastard hip steeper end (mm)", "Units=1\r\nRezudeType=12\r\nSlope=25000\r\nSpan=1E+07\r\n"
+                                         "Overhang=1E+07\r\nHipEndSlope=50000\r\nSpacing=1E+07\r\n"},
         {"bastard hip steeper end, overhang (mm)", "Units=1\r\nRezudeType=12\r\nSlope=12500\r\nSpan=1\r\n"
-                                                   "Overhang=16777209\r\nHipEndSlope=50000\r\nSpacing=16777210\r\n"},
+                                                   "Overhang=9999999\r\nHipEndSlope=50000\r\nSpacing=1E+07\r\n"},
         // The blind valley's addition 100 times as steep as its main roof (Slope2).
-        {"blind valley", "Units=0\r\nRezudeType=11\r\nSlope=600\r\nSpan=1048576\r\nOverhang=1048576\r\n"
+        {"blind valley", "Units=0\r\nRezudeType=11\r\nSlope=600\r\nSpan=100000\r\nOverhang=100000\r\n"
                          "Slope2=6\r\n"},
-        {"blind valley (mm)", "Units=1\r\nRezudeType=11\r\nSlope=50000\r\nSpan=16777210\r\n"
-                              "Overhang=16777210\r\nSlope2=500\r\n"},
-        {"valley", "Units=0\r\nRezudeType=2\r\nSlope=600\r\nSpan=1048576\r\nOverhang=1048576\r\n"
+        {"blind valley (mm)", "Units=1\r\nRezudeType=11\r\nSlope=50000\r\nSpan=1E+07\r\n"
+                              "Overhang=1E+07\r\nSlope2=500\r\n"},
+        {"valley", "Units=0\r\nRezudeType=2\r\nSlope=600\r\nSpan=100000\r\nOverhang=100000\r\n"
                    "HipEndSlope=600\r\n"},
-        {"unequal span valley (mm)", "Units=1\r\nRezudeType=10\r\nSlope=50000\r\nSpan=16777210\r\n"
-                                     "Overhang=16777210\r\nSlope2=50000\r\nSpan2=16777210\r\nOverhang2=16777210\r\n"},
-        {"bay", "Units=0\r\nRezudeType=5\r\nSlope=600\r\nSpan=1048576\r\nOverhang=1048576\r\n"
-                "HipEndSlope=600\r\nProjection=349525\r\nFace=349526\r\nBack=1048576\r\nBayAngle=45\r\n"},
-        {"dutch hip", "Units=0\r\nRezudeType=8\r\nSlope=600\r\nSpan=1048576\r\nOverhang=1048576\r\n"
-                      "Projection=349525\r\nFace=349526\r\nBack=1048576\r\nBayAngle=45\r\n"},
-        {"dutch hip (mm)", "Units=1\r\nRezudeType=8\r\nSlope=50000\r\nSpan=16777210\r\nOverhang=16777210\r\n"
-                           "Projection=5592403\r\nFace=5592404\r\nBack=16777210\r\nBayAngle=45\r\n"},
+        {"unequal span valley (mm)", "Units=1\r\nRezudeType=10\r\nSlope=50000\r\nSpan=1E+07\r\n"
+                                     "Overhang=1E+07\r\nSlope2=50000\r\nSpan2=1E+07\r\nOverhang2=1E+07\r\n"},
+        {"bay", "Units=0\r\nRezudeType=5\r\nSlope=600\r\nSpan=100000\r\nOverhang=100000\r\n"
+                "HipEndSlope=600\r\nProjection=33333\r\nFace=33334\r\nBack=100000\r\nBayAngle=45\r\n"},
+        {"dutch hip", "Units=0\r\nRezudeType=8\r\nSlope=600\r\nSpan=100000\r\nOverhang=100000\r\n"
+                      "Projection=33333\r\nFace=33334\r\nBack=100000\r\nBayAngle=45\r\n"},
+        {"dutch hip (mm)", "Units=1\r\nRezudeType=8\r\nSlope=50000\r\nSpan=1E+07\r\nOverhang=1E+07\r\n"
+                           "Projection=3333333\r\nFace=3333334\r\nBack=1E+07\r\nBayAngle=45\r\n"},
     };
     for (const Corner& c : corners) {
         SCOPED_TRACE(c.what);
@@ -490,7 +489,7 @@ TEST_F(BadInput, OtherRoofsAtTheCornerDrawOnEveryTab)
         WriteBytes(file, std::string("[Settings]\r\n") + c.keys);
         OpenProject(file);
         ASSERT_EQ(Errors(), std::vector<std::string>{});
-        ASSERT_GE(R1().Overhang(), 1048576.0f) << "the corner was not loaded";
+        ASSERT_GE(R1().Overhang(), 100000.0f) << "the corner was not loaded";
         for (int tab = 0; tab < window->viewTabs()->Bar()->count(); ++tab) {
             SCOPED_TRACE("tab " + std::to_string(tab));
             ClickTab(*window->viewTabs(), tab);
@@ -504,9 +503,10 @@ TEST_F(BadInput, OtherRoofsAtTheCornerDrawOnEveryTab)
 }
 
 // The layouts count a side's jacks in 16 bits: CLng(run + overhang) \ CLng(spacing) at most
-// 32767. At 2 x 2^20" over a spacing of 65 (2097152 / 65 = 32263) the hip's and the octagon's
-// layout tab, its print and its export give no message; at 64 (32768) the file is refused in
-// one message naming the keys. Only the layout tab: drawing 32263 jacks a side takes seconds.
+// 32767. At 2 x 98301" over a spacing of 6 (196602 / 6 = 32767) the hip's and the octagon's
+// layout tab, its print and its export give no message; at 2 x 98304" (32768) the file is
+// refused in one message naming the keys. Only the layout tab: drawing 32767 jacks a side takes
+// seconds.
 TEST_F(BadInput, TheMostJacksTheLayoutsCountDraw)
 {
     struct Corner {
@@ -515,18 +515,19 @@ TEST_F(BadInput, TheMostJacksTheLayoutsCountDraw)
         int layoutTab;
     };
     const Corner corners[] = {
-        {"hip", "RezudeType=1\r\nSlope=12\r\nSpan=1048576\r\nOverhang=1048576\r\nHipEndSlope=12\r\n", 3},
-        {"octagon", "RezudeType=9\r\nSlope=12\r\nSpan=1048576\r\nOverhang=1048576\r\n", 3},
+        {"hip", "RezudeType=1\r\nSlope=12\r\nHipEndSlope=12\r\n", 3},
+        {"octagon", "RezudeType=9\r\nSlope=12\r\n", 3},
     };
     for (const Corner& c : corners) {
         SCOPED_TRACE(c.what);
         Start();
         const std::vector<std::string> before = Errors();
         const std::string file = Scratch("jacks.rft");
-        WriteBytes(file, std::string("[Settings]\r\nUnits=0\r\n") + c.keys + "Spacing=65\r\n");
+        WriteBytes(file, std::string("[Settings]\r\nUnits=0\r\n") + c.keys +
+                             "Span=98301\r\nOverhang=98301\r\nSpacing=6\r\n");
         OpenProject(file);
         ASSERT_EQ(Errors(), before);
-        ASSERT_EQ(R1().spacing(), 65.0f) << "the corner was not loaded";
+        ASSERT_EQ(R1().Span(), 98301.0f) << "the corner was not loaded";
         ClickTab(*window->viewTabs(), c.layoutTab);
         EXPECT_EQ(Errors(), before);
         PrintTo(Scratch("jacks.pdf"));
@@ -535,7 +536,8 @@ TEST_F(BadInput, TheMostJacksTheLayoutsCountDraw)
         EXPECT_EQ(Errors(), before);
 
         Start();
-        WriteBytes(file, std::string("[Settings]\r\nUnits=0\r\n") + c.keys + "Spacing=64\r\n");
+        WriteBytes(file, std::string("[Settings]\r\nUnits=0\r\n") + c.keys +
+                             "Span=98304\r\nOverhang=98304\r\nSpacing=6\r\n");
         OpenProject(file);
         ASSERT_EQ(Errors().size(), before.size() + 1) << testing::PrintToString(Errors());
         EXPECT_EQ(Errors().back().rfind("Load Rezude: A run and overhang cannot hold more than 32767 jacks at that "

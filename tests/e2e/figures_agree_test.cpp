@@ -243,8 +243,8 @@ TEST_F(FiguresAgree, EveryPathLeavesTheSlopesAngle)
 }
 
 // A project saved while the degree lists still showed the gambrel's angles (22.5 and 67.5
-// beside a hip of 5/12) is read with the slopes' own angles; an angle that is its slope's,
-// as typed or to the two places of a list row, is read as saved.
+// beside a hip of 5/12) is read with the slopes' own angles; so is one that kept a list
+// row's two places, which the sheets would print instead of the slope's own four.
 TEST_F(FiguresAgree, AProjectWithAnEarlierRoofsAngleIsReadRight)
 {
     Start();
@@ -269,7 +269,8 @@ TEST_F(FiguresAgree, AProjectWithAnEarlierRoofsAngleIsReadRight)
     EXPECT_NEAR(R1().HipEndDegrees(), 22.619865, 1e-4);
     ExpectEveryTabAgrees("opened");
 
-    // The angle of a list row, 33.69 for 8/12 (33.690068 in full), is the slope's own.
+    // The angle of a list row, 33.69 for 8/12: the slope's own, atan(8/12) = 33.690068
+    // degrees, printed 33.6901 as a new window typed 8/12 prints it.
     replace("Slope", "8");
     replace("HipEndSlope", "8");
     replace("Degrees0", "33.69");
@@ -277,8 +278,20 @@ TEST_F(FiguresAgree, AProjectWithAnEarlierRoofsAngleIsReadRight)
     Start();
     WriteBytes(project, bytes);
     OpenProject(project);
-    EXPECT_FLOAT_EQ(R1().degrees(), 33.69f);
-    EXPECT_FLOAT_EQ(R1().HipEndDegrees(), 33.69f);
+    EXPECT_NEAR(R1().degrees(), 33.690068, 1e-5);
+    EXPECT_NEAR(R1().HipEndDegrees(), 33.690068, 1e-5);
+
+    // An angle typed, 33.5 degrees (a rise of 12 tan 33.5 = 7.942627, which the file keeps to
+    // seven digits), is read as typed.
+    replace("Slope", "7.942627");
+    replace("HipEndSlope", "7.942627");
+    replace("Degrees0", "33.5");
+    replace("Degrees2", "33.5");
+    Start();
+    WriteBytes(project, bytes);
+    OpenProject(project);
+    EXPECT_EQ(R1().degrees(), 33.5f);
+    EXPECT_EQ(R1().HipEndDegrees(), 33.5f);
 }
 
 // ---- the dutch hip's seat ------------------------------------------------------------------------

@@ -228,10 +228,10 @@ TEST_F(MetricSequences, ABlindValleyOpensAsSaved)
     }
 }
 
-// The main roof's angle a blind valley's project gives beside its rise: a list row's, to the
-// two places the row keeps (18.43 for 4/12, atan(4/12) = 18.4349), is shown as saved; one
-// that is not the rise's angle (35, an angle the list showed for another slope) gives way to
-// the rise's own, 18.434948822922, printed as 18.4349.
+// The main roof's angle a blind valley's project gives beside its rise: one that is not the
+// rise's angle as printed gives way to the rise's own, atan(4/12) = 18.434948822922 degrees,
+// printed as 18.4349 as a new window prints the rise typed: 35 (an angle the list showed for
+// another slope), and a list row's two places, 18.43, which the page printed beside 4/12.
 TEST_F(MetricSequences, ABlindValleysSavedAngleIsShownOnlyWithItsRise)
 {
     StartIn(false, false);
@@ -245,7 +245,7 @@ TEST_F(MetricSequences, ABlindValleysSavedAngleIsShownOnlyWithItsRise)
     ASSERT_NE(at, std::string::npos);
     const std::size_t from = at + 11;
     for (const auto& [degrees2, shown, printed] :
-         {std::tuple{"18.43", "18.43", "Main Roof Slope = 4/12 (18.43º)"},
+         {std::tuple{"18.43", "18.434948822922", "Main Roof Slope = 4/12 (18.4349º)"},
           std::tuple{"35", "18.434948822922", "Main Roof Slope = 4/12 (18.4349º)"}}) {
         SCOPED_TRACE(degrees2);
         std::string edited = bytes;

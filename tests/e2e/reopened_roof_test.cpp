@@ -415,8 +415,8 @@ TEST_F(ReopenedRoof, ADutchHipsSecondRezudeHoldsTheDutchRunItsFieldShows)
 // ---- the second rezude of the one-rezude roofs -------------------------------------------------------------
 
 // The roofs of one rezude leave the second as the window's start or unit switch gives it: the
-// slope of the first row of the slope list, 1/12 or 100/1000, with the angle of that row to
-// the two places a row keeps, atan(1/12) = 4.7636 -> 4.76 degrees, atan(0.1) = 5.7106 -> 5.71.
+// slope of the first row of the slope list, 1/12 or 100/1000, with the angle of that row in
+// full, atan(1/12) = 4.7636417 degrees, atan(0.1) = 5.7105931.
 // A reopened roof holds the same, not the degree list's first row, 1 degree (0.2094608/12,
 // 17.45506/1000).
 struct OneRezudeRoof {
@@ -441,7 +441,7 @@ TEST_F(ReopenedRoof, TheOneRezudeRoofsReopenWithTheSecondRezudeANewWindowHas)
                 TypeLength(BayField(field), metric && field != 4 ? (field == 2 ? "1200" : "2400") : text);
             ASSERT_EQ(Errors(), std::vector<std::string>{});
             EXPECT_EQ(R2().Slope(), metric ? 100.0f : 1.0f);
-            EXPECT_EQ(R2().degrees(), metric ? 5.71f : 4.76f);
+            EXPECT_FLOAT_EQ(R2().degrees(), metric ? 5.7105931f : 4.7636417f);
             // The whole second rezude where the new window's came through the unit switch too.
             ExpectSameAfterReopening(metric ? std::vector<std::string>{}
                                             : std::vector<std::string>{"Slope", "degrees"});

@@ -12,16 +12,12 @@
 // unprivileged.h).
 #include <QDir>
 
-#include <atomic>
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
-#include <thread>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,6 +25,7 @@
 #include "common/error.h"
 #include "dialogs/flex_grid.h"
 #include "dialogs/frm_options.h"
+#include "tests/support/drained_pipe.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/unprivileged.h"
@@ -38,6 +35,7 @@ namespace e2e_test {
 namespace {
 
 namespace fs = std::filesystem;
+using sparvik_test::DrainedPipe;
 using sparvik_test::ReadBytes;
 using sparvik_test::WriteBytes;
 
@@ -63,52 +61,6 @@ const char* KindName(Kind kind)
     }
     return "?";
 }
-
-// A reader at the far end of a pipe, so a writer that opened it does not hang the test; it
-// counts what reached it.
-class DrainedPipe {
-public:
-    explicit DrainedPipe(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK))
-    {
-        thread_ = std::thread([this] {
-            char buffer[4096];
-            while (!stop_) {
-                pollfd p{fd_, POLLIN, 0};
-                if (fd_ < 0 || ::poll(&p, 1, 20) <= 0) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                    continue;
-                }
-                const ssize_t n = ::read(fd_, buffer, sizeof buffer);
-                if (n > 0)
-                    bytes_ += static_cast<std::size_t>(n);
-                else
-                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            }
-        });
-    }
-    ~DrainedPipe() { Stop(); }
-    DrainedPipe(const DrainedPipe&) = delete;
-    DrainedPipe& operator=(const DrainedPipe&) = delete;
-
-    // Bytes the writer put into the pipe.
-    std::size_t Stop()
-    {
-        stop_ = true;
-        if (thread_.joinable())
-            thread_.join();
-        if (fd_ >= 0) {
-            ::close(fd_);
-            fd_ = -1;
-        }
-        return bytes_;
-    }
-
-private:
-    int fd_;
-    std::atomic<bool> stop_{false};
-    std::atomic<std::size_t> bytes_{0};
-    std::thread thread_;
-};
 
 std::set<std::string> Entries(const std::string& folder)
 {
@@ -171,10 +123,10 @@ protected:
             return [prefix](const std::string& bytes) { return bytes.rfind(prefix, 0) == 0; };
         };
         const std::string saveFailed = "Save Rezude: Error writing to file, can't save rezude";
-        const auto dxf = [](const char* text) { return std::string("mnuFileExportDXF: ") + text; };
-        const auto pdf = [](const char* reason) {
-            return std::string("PrintRezude: 482 - \"%s\" could not be saved: ") + reason + ".";
-        };
+        // A file the command could not write: titled with the command, the number and reason
+        // of the one table of write failures.
+        const auto dxf = [](const char* text) { return std::string("Export DXF: ") + text; };
+        const auto pdf = [](const char* text) { return std::string("Print: ") + text; };
         const auto list = [](const char* text) {
             return "Apply Options: " + std::string(text) + "\r\n\r\nThe slope list was not saved; %s is unchanged.";
         };
@@ -210,15 +162,15 @@ protected:
                           {Kind::Folder, dxf("75 - Path/File access error: it is a device or a folder, not a file")},
                           {Kind::Pipe, dxf("75 - Path/File access error: it is a device or a folder, not a file")},
                           {Kind::MissingFolder, dxf("76 - Path not found: its folder does not exist")},
-                          {Kind::FullDisk, dxf("61 - Disk full")}}});
+                          {Kind::FullDisk, dxf("61 - Disk full: the disk is full")}}});
         paths.push_back({"print to PDF", [](const std::string& f) { return f + "/roof.pdf"; }, false,
                          "the user's old sheet\n", nullptr, [this](const std::string& target) { PrintTo(target); },
                          2000, startsWith("%PDF"), {},
-                         {{Kind::ReadOnly, pdf("the file may not be written to")},
-                          {Kind::Folder, pdf("it is a device or a folder, not a file")},
-                          {Kind::Pipe, pdf("it is a device or a folder, not a file")},
-                          {Kind::MissingFolder, pdf("its folder does not exist")},
-                          {Kind::FullDisk, pdf("the disk is full")}}});
+                         {{Kind::ReadOnly, pdf("70 - Permission denied: the file may not be written to")},
+                          {Kind::Folder, pdf("75 - Path/File access error: it is a device or a folder, not a file")},
+                          {Kind::Pipe, pdf("75 - Path/File access error: it is a device or a folder, not a file")},
+                          {Kind::MissingFolder, pdf("76 - Path not found: its folder does not exist")},
+                          {Kind::FullDisk, pdf("61 - Disk full: the disk is full")}}});
         paths.push_back({"list save", [dataFolder](const std::string&) { return dataFolder + "/Slope.dat"; }, true,
                          "Old slope|4|12\r\n", nullptr,
                          [this](const std::string&) {

@@ -509,12 +509,14 @@ TEST_F(BastardHip, HipPitchIsCutNotRounded)
     EXPECT_EQ(r.HipEndPitch(), " 10.5/12");
 }
 
-TEST(BastardHipMetric, WholeRisesAndTwiceTheUnitLength)
+TEST(BastardHipMetric, WholeRisesAndJackStepsAtSixteenAndTwentyFourInches)
 {
     // 500 in 1000 on a hip end of 707.1068: k = 0.7071068, the hip slope
     // 500 / sqrt(1.5) = 408.2483. Main-roof jacks: run 1000 / k = 1414.214 per 1000,
     // length sqrt(1414.214^2 + 707.1068^2) = 1581.139; hip-end jacks: run 707.1068, rise
-    // 500, length 866.0254. The "24" steps are twice those lengths.
+    // 500, length 866.0254. The steps 16" (406.4 mm) and 24" (609.6 mm) apart: 1.581139 x
+    // 406.4 = 642.5749 and x 609.6 = 963.8623; 0.8660254 x 406.4 = 351.9527 and x 609.6 =
+    // 527.9291.
     CRezude r;
     r.Units(1);
     r.RezudeType(16);
@@ -536,11 +538,11 @@ TEST(BastardHipMetric, WholeRisesAndTwiceTheUnitLength)
         REZUDE_FIGURE(HipValSlope, 408.2483),
         REZUDE_FIGURE(HipEndSpan, 2828.427),
         REZUDE_FIGURE(CommonDifference, 1.581139),
-        REZUDE_FIGURE(CommonDifference16, 25.29822),
-        REZUDE_FIGURE(CommonDifference24, 3162.278),
+        REZUDE_FIGURE(CommonDifference16, 642.5749),
+        REZUDE_FIGURE(CommonDifference24, 963.8623),
         REZUDE_FIGURE(HipEndCommonDifference, 0.8660254),
-        REZUDE_FIGURE(HipEndCommonDifference16, 13.85641),
-        REZUDE_FIGURE(HipEndCommonDifference24, 1732.051),
+        REZUDE_FIGURE(HipEndCommonDifference16, 351.9527),
+        REZUDE_FIGURE(HipEndCommonDifference24, 527.9291),
     });
 }
 

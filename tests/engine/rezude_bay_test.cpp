@@ -253,21 +253,40 @@ TEST(Bay, PitchTextsByKindMetric)
 
 TEST(Bay, MetricJackSteps)
 {
-    // L = sqrt(500^2 + 1000^2) = 1118.034 per 1000 of run; 16 / tan 22.5 x 1.118034 and
-    // 16 / tan 45 x 1.118034: the spacings 16 and 24 are the same numbers in millimetres.
+    // L = sqrt(500^2 + 1000^2) = 1118.034 per 1000 of run; the spacings 16" and 24" are 406.4
+    // and 609.6 mm: 406.4 / tan 22.5 x 1.118034 = 1096.944 and 609.6 / tan 22.5 x 1.118034 =
+    // 1645.416 along the hip; 406.4 / tan 45 x 1.118034 = 454.369 and 681.5535 along the
+    // ledger.
     CRezude r;
     MetricBayInputs(r, 10, 500);
     r.CalculateBay();
     ExpectFigures(r, {
         REZUDE_FIGURE(HipValSlope, 461.9398),
         REZUDE_FIGURE(LedgerSlope, 353.5534),
-        REZUDE_FIGURE(HipCommonDifference16, 43.18677),
-        REZUDE_FIGURE(HipCommonDifference24, 64.78015),
-        REZUDE_FIGURE(LedgerCommonDifference16, 17.88854),
-        REZUDE_FIGURE(LedgerCommonDifference24, 26.83282),
+        REZUDE_FIGURE(HipCommonDifference16, 1096.944),
+        REZUDE_FIGURE(HipCommonDifference24, 1645.416),
+        REZUDE_FIGURE(LedgerCommonDifference16, 454.369),
+        REZUDE_FIGURE(LedgerCommonDifference24, 681.5535),
         // Projection 600 less the ridge thickness 38, at 500 in 1000.
         REZUDE_FIGURE(AdjSpan, 562),
         REZUDE_FIELD(m_Rise, 281),
+    });
+}
+
+TEST(Bay, MetricDutchHipJackSteps)
+{
+    // A dutch end is a bay of 90 degrees: its hip's jacks 16" (406.4 mm) apart along the wall
+    // are 406.4 / tan 45 = 406.4 mm of run apart, so 406.4 x 1.118034 = 454.369 mm apart in
+    // length at 500 in 1000, and 609.6 x 1.118034 = 681.5535 mm 24" apart; no ledger jacks.
+    CRezude r;
+    MetricBayInputs(r, 11, 500);
+    r.m_BayAngle = 90;
+    r.CalculateBay();
+    ExpectFigures(r, {
+        REZUDE_FIGURE(HipCommonDifference16, 454.369),
+        REZUDE_FIGURE(HipCommonDifference24, 681.5535),
+        REZUDE_FIGURE(LedgerCommonDifference16, 0),
+        REZUDE_FIGURE(LedgerCommonDifference24, 0),
     });
 }
 

@@ -232,9 +232,10 @@ TEST(Calculate, MetricMemberKinds)
                {M(HipValSpan), 5656.854}, {M(AdjHipSpan), 5625.03418},
                {M(HipValSlope), 353.553406}, {M(HipDegrees), 19.47}, {M(KneewallRise), 300},
                // One unit run of 1000 is sqrt(500^2 + 1000^2) = 1118.034 long: the step
-               // per unit is 1.118, at 16 it is 17.89, and "24" is twice the unit length.
-               {M(CommonDifference), 1.11803401}, {M(CommonDifference16), 17.8885441},
-               {M(CommonDifference24), 2236.06787}},
+               // per unit is 1.118; at 16" on centre (406.4 mm) it is 454.369 mm, at 24"
+               // (609.6 mm) 681.5535 mm.
+               {M(CommonDifference), 1.11803401}, {M(CommonDifference16), 454.369013},
+               {M(CommonDifference24), 681.553520}},
               label);
         Check(r, c.expects, label);
         EXPECT_EQ(r.Pitch(), " 500/1000") << label;
@@ -255,6 +256,42 @@ TEST(Calculate, DefaultHeelFactorIsTheDecimalNotTwoThirds)
     EXPECT_EQ(r.Heel(), 12.500000953674316f);
     EXPECT_NE(r.Heel(), 12.5f);
     EXPECT_EQ(r.Seat(), 4.687499046325684f);
+}
+
+// The jack steps are the length differences of jacks 16" and 24" apart, in both unit
+// systems: the length of a unit run times the spacing in unit runs. By hand, 8 in 12:
+// sqrt(1 + (8/12)^2) = 1.2018504, so 16 x that = 19.22961" and 24 x that = 28.84441"; 333 in
+// 1000: sqrt(1 + 0.333^2) = 1.0539872, so 406.4 x that = 428.3404 mm and 609.6 x that =
+// 642.5106 mm. A hip or valley gives the steps of the commons beside it.
+TEST(Calculate, JackStepsAreAtSixteenAndTwentyFourInches)
+{
+    struct Case {
+        bool metric;
+        float slope;
+        int32_t kind;
+        double at16, at24;
+    };
+    const Case cases[] = {
+        {false, 8, 0, 19.229607, 28.844410},   {false, 8, 2, 19.229607, 28.844410},
+        {false, 8, 14, 19.229607, 28.844410},  {true, 333, 0, 428.340395, 642.510592},
+        {true, 333, 2, 428.340395, 642.510592}, {true, 333, 15, 428.340395, 642.510592},
+        {true, 333, 1, 428.340395, 642.510592},
+    };
+    for (const Case& c : cases) {
+        CRezude r;
+        if (c.metric)
+            r.Units(1);
+        r.RezudeType(c.kind);
+        r.Slope(c.slope);
+        r.Span(c.metric ? 3600 : 144);
+        r.Calculate();
+        const std::string where = (c.metric ? "metric kind " : "imperial kind ") + std::to_string(c.kind);
+        ExpectFigures(r,
+                      {REZUDE_FIGURE(CommonDifference16, c.at16), REZUDE_FIGURE(CommonDifference24, c.at24),
+                       REZUDE_FIGURE(HipEndCommonDifference16, c.at16),
+                       REZUDE_FIGURE(HipEndCommonDifference24, c.at24)},
+                      where.c_str());
+    }
 }
 
 TEST(Calculate, CommonDifference24IsTwiceTheUnitLength)

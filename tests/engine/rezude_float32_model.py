@@ -51,6 +51,11 @@ def general(x, digits=7):
     return text
 
 
+def spacing(inches, den):
+    """A jack spacing given in inches, in the length unit of the unit run den."""
+    return inches if den == 12 else inches * 25.4
+
+
 def sign_place(x):
     """A blank (or "-") in front, no zero before the point below 1."""
     text = general(abs(x))
@@ -193,8 +198,9 @@ class Rezude:
             self.length("Length2", getattr(self, runs[t][1]), self.m_RiseWithOverhang)
         L = math.sqrt(self.Slope ** 2 + (144 if den == 12 else 1000000))
         self.set("CommonDifference", L / den)
-        self.set("CommonDifference16", L * 16 / den)
-        self.set("CommonDifference24", L + L)
+        # Jacks 16" and 24" apart, 406.4 and 609.6 mm in metric mode.
+        self.set("CommonDifference16", L * spacing(16, den) / den)
+        self.set("CommonDifference24", L * (spacing(24, den) / den))
         self.HipEndCommonDifference = self.CommonDifference
         self.HipEndCommonDifference16 = self.CommonDifference16
         self.HipEndCommonDifference24 = self.CommonDifference24
@@ -339,13 +345,13 @@ class Rezude:
         b = self.HipEndSlope * a / U
         L = math.sqrt(b * b + a * a)
         self.set("HipEndCommonDifference", L / U)
-        self.set("HipEndCommonDifference16", 16 * L / U)
-        self.set("HipEndCommonDifference24", 2 * L)
+        self.set("HipEndCommonDifference16", spacing(16, U) * L / U)
+        self.set("HipEndCommonDifference24", spacing(24, U) / U * L)
         b2 = self.Slope * a2 / U
         L2 = math.sqrt(b2 * b2 + a2 * a2)
         self.set("CommonDifference", L2 / U)
-        self.set("CommonDifference16", 16 * L2 / U)
-        self.set("CommonDifference24", 2 * L2)
+        self.set("CommonDifference16", spacing(16, U) * L2 / U)
+        self.set("CommonDifference24", spacing(24, U) / U * L2)
 
     def _bastard_texts(self):
         self.Pitch = self.pitch(self.Slope)
@@ -471,14 +477,14 @@ class Rezude:
         self.length("LedgerLength1", self.AdjLedgerSpan, self.m_LedgerRise)
         self.length("LedgerLength2", self.m_AdjLedgerSpanWithOverhang, self.m_LedgerRiseWithOverhang)
         L = math.sqrt(self.Slope ** 2 + u * u)
-        for name, spacing in (("HipCommonDifference16", 16), ("HipCommonDifference24", 24)):
-            self.set(name, spacing / half)
+        for name, inches in (("HipCommonDifference16", 16), ("HipCommonDifference24", 24)):
+            self.set(name, spacing(inches, u) / half)
             self.set(name, getattr(self, name) * L / u)
-        for name, spacing in (("LedgerCommonDifference16", 16), ("LedgerCommonDifference24", 24)):
+        for name, inches in (("LedgerCommonDifference16", 16), ("LedgerCommonDifference24", 24)):
             if A == 90:
                 setattr(self, name, 0.0)
             else:
-                self.set(name, spacing / math.tan((90 - A) * RAD))
+                self.set(name, spacing(inches, u) / math.tan((90 - A) * RAD))
                 self.set(name, getattr(self, name) * L / u)
         t, unit = self.RezudeType, "/" + str(u)
         R = (lambda x: x) if u == 12 else round_half_even
@@ -590,7 +596,7 @@ def read_cases():
     cases = []
     for name, routine, inputs, figures, texts in pattern.findall(table):
         ins = {k: number(v) for k, v in re.findall(r"\.(\w+) = ([^,]+)", inputs)}
-        figs = [(m, number(v)) for m, v in re.findall(r"\{(\w+), ([-0-9.e]+f)\}", figures)]
+        figs = [(m, number(v)) for m, v in re.findall(r"\{(\w+), ([-0-9.e]+f)(?=\}|$)", figures)]
         txt = dict(re.findall(r'\.(\w+) = "([^"]*)"', texts))
         cases.append((name, routine, ins, figs, txt))
     return cases

@@ -14,6 +14,8 @@
 #include <unistd.h>
 
 #include "app/export_commands.h"
+#include "common/error.h"
+#include "document/step_runner.h"
 #include "document/dxf_options.h"
 #include "drawing/cdrawfx.h"
 #include "drawing/cmetafile.h"
@@ -179,7 +181,8 @@ TEST_F(CommandTest, MetricSizesAreTheMetricTextSize)
 }
 
 // A write that fails half-way (a file-size limit stops it, for root too): the old file keeps
-// its bytes, no temporary file is left, one message; the next export goes through.
+// its bytes, no temporary file is left, one message titled with the command, with the
+// reason; the next export goes through.
 TEST_F(CommandTest, FailedWriteKeepsTheOldFile)
 {
     Draw();
@@ -191,29 +194,62 @@ TEST_F(CommandTest, FailedWriteKeepsTheOldFile)
     EXPECT_EQ(ReadBytes(target), "the old drawing\r\n");
     EXPECT_EQ(Files(), QStringList{"roof.dxf"});
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].title, "mnuFileExportDXF");
-    EXPECT_EQ(Messages()[0].text, "61 - Disk full");
+    EXPECT_EQ(Messages()[0].title, "Export DXF");
+    EXPECT_EQ(Messages()[0].text, "61 - Disk full: the disk is full");
     prompts.Clear();
     EXPECT_TRUE(Run(target));
     EXPECT_EQ(ReadBytes(target).substr(0, 9), "  0\r\nSECT");
     EXPECT_TRUE(Messages().empty());
 }
 
-// A full device in the place of the file (a node of it made in the scratch folder, which
-// only root may do): refused before anything is opened, with one message; the device stays
-// a device and nothing is left beside it.
+// One export, one action: a step of the drawing that fails, then a file that cannot be
+// written (no room). The one message the user sees is that the file was not written, titled
+// with the command; with the file written, the failed step alone keeps its routine's name.
+TEST_F(CommandTest, AFileNotWrittenIsTheMessageWhateverElseFailed)
+{
+    Draw();
+    const auto export_ = [&] {
+        const platform::Action action;
+        prompts.QueueFile(target);
+        return app::ExportDxf(doc, [&] {
+            Redraw();
+            document::Steps(doc, "DrawRezude")([] { throw common::AppError(common::ErrSubscript); });
+        }, "/start/here");
+    };
+    EXPECT_TRUE(export_());
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].title, "DrawRezude");
+    EXPECT_EQ(Messages()[0].text, "9 - Subscript out of range");
+
+    prompts.Clear();
+    std::filesystem::remove(target);
+    {
+        const sparvik_test::FileSizeLimit limit(1000);
+        EXPECT_FALSE(export_());
+    }
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].title, "Export DXF");
+    EXPECT_EQ(Messages()[0].text, "61 - Disk full: the disk is full");
+    EXPECT_TRUE(Files().isEmpty());
+}
+
+// A full device in the place of the file: refused before anything is opened, with one
+// message; the device stays a device and nothing is left beside it. A node of it is made in
+// the scratch folder where the user may (root); elsewhere a link names /dev/full itself.
 TEST_F(CommandTest, FullDevice)
 {
     struct stat st {};
+    ASSERT_EQ(::stat("/dev/full", &st), 0);
+    ASSERT_TRUE(S_ISCHR(st.st_mode));
     const std::string device = PathOf("full");
-    if (::stat("/dev/full", &st) != 0 || !S_ISCHR(st.st_mode) ||
-        ::mknod(device.c_str(), S_IFCHR | 0666, st.st_rdev) != 0)
-        GTEST_SKIP() << "no device node can be made here";
+    if (::mknod(device.c_str(), S_IFCHR | 0666, st.st_rdev) != 0) {
+        ASSERT_EQ(::symlink("/dev/full", device.c_str()), 0);
+    }
     Draw();
     target = device;
     EXPECT_FALSE(Run(target));
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].title, "mnuFileExportDXF");
+    EXPECT_EQ(Messages()[0].title, "Export DXF");
     EXPECT_EQ(Messages()[0].text, "75 - Path/File access error: it is a device or a folder, not a file");
     ASSERT_EQ(::stat(device.c_str(), &st), 0);
     EXPECT_TRUE(S_ISCHR(st.st_mode));
@@ -239,7 +275,7 @@ TEST_F(CommandTest, UnwritableFolders)
         target = c.path;
         EXPECT_FALSE(Run(target)) << c.path;
         ASSERT_EQ(Messages().size(), 1u) << c.path;
-        EXPECT_EQ(Messages()[0].title, "mnuFileExportDXF");
+        EXPECT_EQ(Messages()[0].title, "Export DXF");
         if (!c.message.empty()) {
             EXPECT_EQ(Messages()[0].text, c.message);
         }
@@ -258,6 +294,7 @@ TEST_F(CommandTest, UnwritableFolders)
     EXPECT_EQ(ReadBytes(target), "old");
     EXPECT_EQ(QDir(QString::fromStdString(folder)).entryList(QDir::Files | QDir::Hidden), QStringList{"roof.dxf"});
     ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].title, "Export DXF");
     EXPECT_EQ(Messages()[0].text, "70 - Permission denied: its folder may not be written to");
 }
 

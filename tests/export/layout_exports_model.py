@@ -72,12 +72,13 @@ def blind_valley(main_rise=8.0, slope=8.0, span=240.0, t=1.5, ridge_t=1.5, den=1
     main_angle = 90 - DEG * atan(den / main_rise)
     top_angle = atan(den / slope)
     jack_diff = sqrt(rise * rise + half * half) / run
+    inch = 1 if den == 12 else 25.4  # jacks 16" and 24" apart in either unit
     return dict(adjusted_span=span - 2 * plate_run + 2 * plate_offset,
                 main_angle=main_angle, bevel=90 - main_angle,
                 top=DEG * top_angle, top_complement=DEG * (1.570796326794895 - top_angle),
                 plate_angle=DEG * atan(half / length), plate_complement=90 - DEG * atan(half / length),
                 ridge_rise=(span - ridge_t) * slope / 2 / den,
-                cd16=16 * jack_diff, cd24=24 * jack_diff)
+                cd16=16 * inch * jack_diff, cd24=24 * inch * jack_diff)
 
 
 def blind_valley_members(main_rise=8.0, slope=8.0, span=240.0, t=1.5, ridge_t=1.5, depth=7.25,

@@ -76,8 +76,10 @@ def values(span, slope, depth, ridge_t, ridge_d, plate_t, plate_d, main, den):
     r["AdjHipSpan"] = ahs = f32(run - pra)
     v["MainComplementAngle"] = f32(90 - ma)
     v["JackDifference"] = jd = f32(tcl / tr)
-    r["CommonDifference16"] = f32(jd * 16)
-    r["CommonDifference24"] = f32(jd * 24)
+    # Jacks 16" and 24" apart: 406.4 and 609.6 mm in metric mode.
+    inch = 1 if den == 12 else 25.4
+    r["CommonDifference16"] = f32(jd * (16 * inch))
+    r["CommonDifference24"] = f32(jd * (24 * inch))
     r["m_AdjSpanWithOverhang"] = f32(ahs + ahs + (pe + pe))
     return v, r
 

@@ -81,7 +81,7 @@ const Row kRows[] = {
      {144, 12, 72, 72, 71.625f, 71.625f, 101.82338f, 2.12132025f, 69.5036774f, 2.12132025f, 2.12132025f, 160.996887f, 4.2426405f, 0.463647574f, 45, 58.2536774f, 54.735611f, 35.264389f, 45, 2.23606777f, 139.007355f, 69.5036774f, 10.341814f, 20.6836281f, 155.414948f, 1.10714877f, 6.73609686f, 9.52627945f, 100.32338f, 139.757355f, 35.7770844f, 53.6656265f, 283.757355f}},
     // metric: slopes per 1000
     {"Metric", {6000, 500, 184, 38, 235, 38, 140, 700, 1000},
-     {3000, 700, 1500, 2142.85718f, 1490.5f, 2129.28564f, 2615.69043f, 66.2641602f, 2063.02148f, 46.3849106f, 30.5081978f, 3354.10205f, 92.7698212f, 0.463647574f, 34.9920197f, 1727.30725f, 48.9149323f, 41.0850677f, 55.0079803f, 1.56524765f, 2888.23022f, 1444.11511f, 205.718246f, 411.436493f, 3229.13965f, 1.10714877f, 185.74176f, 213.031815f, 2561.40479f, 2907.23022f, 25.0439625f, 37.5659447f, 5875.47705f}},
+     {3000, 700, 1500, 2142.85718f, 1490.5f, 2129.28564f, 2615.69043f, 66.2641602f, 2063.02148f, 46.3849106f, 30.5081978f, 3354.10205f, 92.7698212f, 0.463647574f, 34.9920197f, 1727.30725f, 48.9149323f, 41.0850677f, 55.0079803f, 1.56524765f, 2888.23022f, 1444.11511f, 205.718246f, 411.436493f, 3229.13965f, 1.10714877f, 185.74176f, 213.031815f, 2561.40479f, 2907.23022f, 636.116638f, 954.174988f, 5875.47705f}},
 };
 
 CRezude Addition(const Inputs& in)
@@ -134,6 +134,24 @@ TEST(BlindValleyValues, EqualSlopesStepLikeTheCommonRezude)
     EXPECT_EQ(v.TheoreticalRidge, v.AdditionRun);
     EXPECT_FLOAT_EQ(v.JackDifference * 16, r.CommonDifference16());
     EXPECT_FLOAT_EQ(v.JackDifference * 16, static_cast<float>(std::sqrt(64.0 + 144.0) * 16 / 12));
+}
+
+// The jack steps are those of jacks 16" and 24" apart in both unit systems. Metric row: the
+// jack's length per unit of ridge is 3354.102 / 2142.857 = 1.565248 (the theoretical common
+// over the theoretical ridge), so 406.4 x that = 636.1167 mm and 609.6 x that = 954.175 mm;
+// at equal slopes of 500 in 1000 the common's own, sqrt(1 + 0.5^2) = 1.118034, gives 454.369
+// and 681.5535 mm.
+TEST(BlindValleyValues, MetricJackStepsAreAtSixteenAndTwentyFourInches)
+{
+    const BlindValleyValues v = figures::ComputeBlindValley(Addition(kRows[2].in), 700, 1000);
+    EXPECT_NEAR(v.CommonDifference16, 636.1167, 1e-3);
+    EXPECT_NEAR(v.CommonDifference24, 954.175, 1e-3);
+    const CRezude r = Addition(kRows[2].in);
+    const BlindValleyValues same = figures::ComputeBlindValley(r, r.Slope(), 1000);
+    EXPECT_NEAR(same.CommonDifference16, 454.369, 1e-3);
+    EXPECT_NEAR(same.CommonDifference24, 681.5535, 1e-3);
+    EXPECT_FLOAT_EQ(same.CommonDifference16, r.CommonDifference16());
+    EXPECT_FLOAT_EQ(same.CommonDifference24, r.CommonDifference24());
 }
 
 // A main slope, slope or span of 0 would make the values infinite: refused with error 11

@@ -1,16 +1,19 @@
 // Project (.rft) files: any bytes read and checked as a load reads them, before anything is
 // applied. A file is refused with a message, or every value the load applies is usable: at
-// most 99 characters, a number that fits a Single where a rezude takes one, a lock value a
-// check box takes, and every value a field of the panel takes (document/field_rules.h):
-// whatever a file holds, an accepted load is one the panel would accept, a field's text one
-// its typed-length rules take. An accepted project written out again reads back the same, and
-// its numbers written as a save writes them (seven digits) are taken again.
+// most 99 characters, a number as a whole where the program writes one, fitting a Single where
+// a rezude takes one, a lock value a check box takes, and every value a field of the panel
+// takes, as the field shows it (document/field_rules.h): whatever a file holds, an accepted
+// load is one the panel would accept, a field's text one its typed-length rules take, a
+// gambrel's upper fascia within its rezude's depth. An accepted project written out again
+// reads back the same, and its numbers written as a save writes them (seven digits) are taken
+// again.
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <variant>
 
 #include "common/cp1252.h"
+#include "common/numbers.h"
 #include "common/numtext.h"
 #include "controls/core/mzr_converter.h"
 #include "document/field_rules.h"
@@ -48,16 +51,27 @@ constexpr Applied kNumbers[] = {
     {"FasciaThickness2", Field::Board}, {"FasciaHeight2", Field::Board}, {"Thickness2", Field::Lumber},
     {"Depth2", Field::Lumber},        {"RidgeThickness2", Field::Board},  {"RidgeDepth2", Field::Board},
     {"HipValThickness2", Field::Lumber}, {"HipValDepth2", Field::Lumber}, {"FasciaHeight1", Field::Board},
-    {"Heel", Field::Heel},            {"Seat", Field::Seat},              {"Heel2", Field::Heel},
-    {"Seat2", Field::Seat},
 };
+// The heel and seat: a field's value only while its lock is on.
+struct Locked {
+    const char* key;
+    const char* lock;
+    Field field;
+};
+constexpr Locked kLocked[] = {
+    {"Heel", "HeelLocked", Field::Heel},   {"Seat", "SeatLocked", Field::Seat},
+    {"Heel2", "HeelLocked2", Field::Heel}, {"Seat2", "SeatLocked2", Field::Seat},
+};
+// The keys the program writes as numbers, read only as numbers.
+constexpr const char* kWrittenAsNumbers[] = {"Units", "Degrees", "Slope", "Span", "HeelLocked", "SeatLocked",
+                                             "Kneewall1", "Kneewall2", "HipEndSlope"};
 // The texts a field takes as typed lengths.
 constexpr const char* kTypedLengths[] = {"UpperSpan", "LowerSpan", "UpperHeight", "LowerHeight", "UpperFascia",
                                          "Spacing"};
 // The texts a field reads as lengths or rises (the gambrel's, the blind valley's, the spacing).
 constexpr Applied kTexts[] = {
     {"UpperSlope", Field::Rise},   {"LowerSlope", Field::Rise},     {"UpperSpan", Field::Run},
-    {"LowerSpan", Field::Run},     {"UpperHeight", Field::Height},  {"LowerHeight", Field::Height},
+    {"LowerSpan", Field::Run},     {"UpperHeight", Field::GambrelHeight}, {"LowerHeight", Field::GambrelHeight},
     {"UpperFascia", Field::Board}, {"Spacing", Field::Spacing},
 };
 constexpr const char* kLocks[] = {"HeelLocked", "SeatLocked", "HeelLocked2", "SeatLocked2"};
@@ -74,6 +88,14 @@ bool Plain(const std::string& v)
 bool Taken(Field field, double value, bool metric)
 {
     return document::FaultOf(field, value, metric) == document::Fault::None;
+}
+
+// A text as its field shows it: the spacing box keeps a text with its marks as typed.
+double Shown(Field field, const std::string& text, const controls::MzrConverter& converter, bool metric)
+{
+    if (field == Field::Spacing)
+        return document::SpacingOf(text, metric);
+    return document::AsShown(field, converter.Mezur2Inch(std::string_view(text)), metric);
 }
 
 } // namespace
@@ -106,6 +128,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (f.values.count(a.key))
             FUZZ_CHECK(Taken(unused && a.field == Field::Lumber ? Field::Board : a.field, f.Number(a.key), metric));
     }
+    for (const Locked& l : kLocked)
+        if (f.values.count(l.key) && f.Rounded(l.lock) != 0)
+            FUZZ_CHECK(Taken(l.field, f.Number(l.key), metric));
+    for (const char* key : kWrittenAsNumbers)
+        if (f.values.count(key))
+            FUZZ_CHECK(common::PlainNumber(f.Text(key)).has_value());
     // The gambrel's solver works out its slope and run from its texts: of the file's only
     // their size counts.
     // The hip, the octagon and the blind valley divide by their run.
@@ -125,15 +153,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     converter.SetBaseUnits(metric ? controls::MillimeterBase : controls::InchBase);
     for (const Applied& a : kTexts)
         if (f.values.count(a.key))
-            FUZZ_CHECK(Taken(a.field, converter.Mezur2Inch(std::string_view(f.Text(a.key))), metric));
+            FUZZ_CHECK(Taken(a.field, Shown(a.field, f.Text(a.key), converter, metric), metric));
     for (const char* key : kTypedLengths)
         if (f.values.count(key))
             FUZZ_CHECK(document::LengthTextFault(f.Text(key), converter) == document::TextFault::None);
     if (f.roofType == 11) {
         FUZZ_CHECK(document::LengthTextFault(f.Text("Span2"), converter) == document::TextFault::None);
-        FUZZ_CHECK(Taken(Field::Rise, converter.Mezur2Inch(std::string_view(f.Text("Slope2"))), metric));
-        FUZZ_CHECK(Taken(Field::Run, converter.Mezur2Inch(std::string_view(f.Text("Span2"))), metric));
+        FUZZ_CHECK(Taken(Field::Rise, Shown(Field::Rise, f.Text("Slope2"), converter, metric), metric));
+        FUZZ_CHECK(Taken(Field::Run, Shown(Field::Run, f.Text("Span2"), converter, metric), metric));
     }
+    if (f.roofType == 13)
+        FUZZ_CHECK(document::UpperFasciaFault(converter.Mezur2Inch(std::string_view(f.Text("UpperFascia"))),
+                                              f.Number("Depth"), metric)
+                       .empty());
 
     // Written out again, the plain values and the roof type read back the same.
     document::ProjectEntries entries;

@@ -53,6 +53,8 @@ std::unique_ptr<Page> MakePage(bool listAtOnce)
         page.list = new ComboBox(false, page.window.get());
         page.list->setEditable(true);
         page.list->lineEdit()->setMouseTracking(true);
+        // The panel's lists complete no typed text.
+        page.list->setCompleter(nullptr);
     } else {
         page.list = new ComboBox(true, page.window.get());
     }
@@ -352,6 +354,27 @@ TEST(ComboBoxListTwin, FirstOpenedAtEachStep)
     for (std::size_t first = 0; first < steps.size(); ++first) {
         SCOPED_TRACE(steps[first].name);
         ExpectSameRuns({steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(first) + 1}, false, true);
+    }
+}
+
+// A text typed into a list is the text used: no entry completes it. Qt's completion made a
+// spacing of 6 typed into the metric spacing list 600 mm, an upper fascia of 1" 11 1/4", and
+// would make 3 degrees 33.69.
+TEST(ComboBoxList, ATypedTextIsNotCompletedByAnEntry)
+{
+    const std::unique_ptr<Page> page = MakePage(false);
+    page->list->addItems({QStringLiteral("600 mm"), QStringLiteral("11 1/4\""), QStringLiteral("33.69")});
+    page->window->show();
+    QApplication::setActiveWindow(page->window.get());
+    QLineEdit* edit = page->list->lineEdit();
+    for (const char* typed : {"6", "1", "3", "33.6"}) {
+        SCOPED_TRACE(typed);
+        edit->setFocus(Qt::TabFocusReason);
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromUtf8(typed));
+        QTest::keyClick(edit, Qt::Key_Tab);
+        EXPECT_EQ(page->list->Text().toStdString(), typed);
+        EXPECT_EQ(page->list->ListIndex(), -1);
     }
 }
 

@@ -2,7 +2,7 @@
 // status line's reason, the field shows the value in use again, and nothing reaches a rezude,
 // is calculated or is shown in a message box. The largest value taken is taken. The bounds:
 // a rise from 1/1000 to 50 times the unit run (0.012 to 600 in 12), lumber of 100", other
-// lengths of 2^20" (1048576", what a Single holds to the sixteenth).
+// lengths of 100000" (what a project file's seven digits write back to the sixteenth).
 #include <cmath>
 
 #include "commit_fixture.h"
@@ -60,8 +60,9 @@ TEST_F(FieldBounds, ARiseOfMoreThan50TimesTheRun)
         click ? panel->cboDegrees_Click(0) : panel->cboDegrees_LostFocus(0);
         EXPECT_EQ(window.statusText, refused);
         EXPECT_EQ(panel->LWSlope(0).LeftValue(), 8);
-        // The angle in use shown again, as any refused angle is (to a Single's places).
-        EXPECT_EQ(Degrees(0), "33.69");
+        // The angle in use shown again, as any refused angle is (to a Single's places):
+        // atan(8/12) = 33.690068 degrees, chosen from the list.
+        EXPECT_EQ(Degrees(0), "33.69007");
         EXPECT_EQ(R1().Slope(), 8.0f);
         EXPECT_EQ(r1Events, 0);
     }
@@ -92,7 +93,8 @@ TEST_F(FieldBounds, ARiseOfLessThanAThousandthOfTheRun)
     panel->LWSlope_LostFocus(0);
     EXPECT_EQ(R1().Slope(), 0.012f);
     EXPECT_TRUE(std::isfinite(R1().Seat()));
-    EXPECT_LT(R1().Seat(), 1048576.0f);
+    // At most the plumb cut of the 7 1/4" depth over a rise of 1/1000: 7.25 x 1000.0005.
+    EXPECT_LT(R1().Seat(), 7.25f * 1001);
     ExpectNoMessages();
 }
 
@@ -135,11 +137,11 @@ TEST_F(FieldBounds, LumberLargerThanAnyBoard)
     ExpectNoMessages();
 }
 
-// Lengths beyond 2^20": a locked heel or seat, a kneewall, a bay dimension, a spacing, a
-// ridge length; 2^20" itself is taken.
-TEST_F(FieldBounds, LengthsBeyondWhatASingleHoldsToTheSixteenth)
+// Lengths beyond 100000": a locked heel or seat, a kneewall, a bay dimension, a spacing, a
+// ridge length; 100000" itself is taken.
+TEST_F(FieldBounds, LengthsBeyondWhatAFileWritesBackToTheSixteenth)
 {
-    const char* tooLong = "1048577";
+    const char* tooLong = "100001";
     {
         SCOPED_TRACE("heel and seat");
         input::SetAndRun(panel->chkHeel(0), 1);
@@ -181,9 +183,9 @@ TEST_F(FieldBounds, LengthsBeyondWhatASingleHoldsToTheSixteenth)
         EXPECT_EQ(R1().Kneewall(), 36.0f);
         EXPECT_EQ(panel->FtKneewall(0).Value(), 36);
         EXPECT_EQ(r1Events, 0);
-        panel->FtKneewall(0).SetValue(1048576);
+        panel->FtKneewall(0).SetValue(100000);
         panel->FtKneewall_LostFocus(0);
-        EXPECT_EQ(R1().Kneewall(), 1048576.0f);
+        EXPECT_EQ(R1().Kneewall(), 100000.0f);
     }
     {
         SCOPED_TRACE("bay");
@@ -248,9 +250,9 @@ TEST_F(FieldBounds, LengthsBeyondWhatASingleHoldsToTheSixteenth)
 }
 
 // A hip and an octagon count the jacks of a side in 16 bits: CLng(run + overhang) over
-// CLng(spacing), whole, at most 32767. At a spacing of 64, a run of 1048576 and an overhang of 1048511
-// give 2097087 / 64 = 32766.98, taken, and at 63 33287, refused; an overhang of 1048576 gives
-// 2097152 / 64 = 32768, refused. A spacing under 1 counts in 0s.
+// CLng(spacing), whole, at most 32767. At a spacing of 6, a run of 100000 and an overhang of 96602
+// give 196602 / 6 = 32767, taken, and at 5 39320, refused; an overhang of 100000 gives
+// 200000 / 6 = 33333, refused. A spacing under 1 counts in 0s.
 TEST_F(FieldBounds, MoreJacksThanTheLayoutsCount)
 {
     const std::string refused = "A run and overhang cannot hold more than 32767 jacks at that spacing: the ";
@@ -262,51 +264,51 @@ TEST_F(FieldBounds, MoreJacksThanTheLayoutsCount)
     for (const char* roof : {"Hip", "Octagon"}) {
         SCOPED_TRACE(roof);
         Choose(roof);
-        spacing("64");
-        ASSERT_EQ(R1().spacing(), 64.0f);
-        panel->FtSpan(0).SetValue(1048576);
+        spacing("6");
+        ASSERT_EQ(R1().spacing(), 6.0f);
+        panel->FtSpan(0).SetValue(100000);
         panel->FtSpan_LostFocus(0);
-        panel->FtOverhang(0).SetValue(1048511);
+        panel->FtOverhang(0).SetValue(96602);
         panel->FtOverhang_LostFocus(0);
-        // The octagon works its run out again from its hip run, to 1048575.
-        ASSERT_NEAR(R1().Span(), 1048576.0f, 1);
-        ASSERT_EQ(R1().Overhang(), 1048511.0f);
+        // The octagon works its run out again from its hip run.
+        ASSERT_NEAR(R1().Span(), 100000.0f, 1);
+        ASSERT_EQ(R1().Overhang(), 96602.0f);
         ResetCounts();
-        spacing("63");
+        spacing("5");
         EXPECT_EQ(window.statusText, refused + "spacing was not changed.");
-        EXPECT_EQ(R1().spacing(), 64.0f);
+        EXPECT_EQ(R1().spacing(), 6.0f);
         spacing("0.4");
         EXPECT_EQ(window.statusText, "The rezude spacing cannot be less than 1\" (1 mm): the spacing was not changed.");
-        EXPECT_EQ(R1().spacing(), 64.0f);
+        EXPECT_EQ(R1().spacing(), 6.0f);
         EXPECT_EQ(r1Events, 0);
     }
     {
         SCOPED_TRACE("hip run and overhang");
         Choose("Hip");
-        spacing("64");
-        panel->FtSpan(0).SetValue(1048576);
+        spacing("6");
+        panel->FtSpan(0).SetValue(100000);
         panel->FtSpan_LostFocus(0);
-        panel->FtOverhang(0).SetValue(1048511);
+        panel->FtOverhang(0).SetValue(96602);
         panel->FtOverhang_LostFocus(0);
-        ASSERT_EQ(R1().Overhang(), 1048511.0f);
+        ASSERT_EQ(R1().Overhang(), 96602.0f);
         ResetCounts();
-        panel->FtOverhang(0).SetValue(1048576);
+        panel->FtOverhang(0).SetValue(100000);
         panel->FtOverhang_LostFocus(0);
         EXPECT_EQ(window.statusText, refused + "overhang was not changed.");
-        EXPECT_EQ(R1().Overhang(), 1048511.0f);
-        EXPECT_EQ(panel->FtOverhang(0).Value(), 1048511);
+        EXPECT_EQ(R1().Overhang(), 96602.0f);
+        EXPECT_EQ(panel->FtOverhang(0).Value(), 96602);
         EXPECT_EQ(r1Events, 0);
-        // The run: 1048575 + 1048576 = 2097151 is 32767.98 spacings, one more inch 32768.
-        panel->FtSpan(0).SetValue(1048575);
+        // The run: 96607 + 100000 = 196607 is 32767.8 spacings, one more inch 32768.
+        panel->FtSpan(0).SetValue(96607);
         panel->FtSpan_LostFocus(0);
-        panel->FtOverhang(0).SetValue(1048576);
+        panel->FtOverhang(0).SetValue(100000);
         panel->FtOverhang_LostFocus(0);
-        ASSERT_EQ(R1().Overhang(), 1048576.0f);
+        ASSERT_EQ(R1().Overhang(), 100000.0f);
         ResetCounts();
-        panel->FtSpan(0).SetValue(1048576);
+        panel->FtSpan(0).SetValue(96608);
         panel->FtSpan_LostFocus(0);
         EXPECT_EQ(window.statusText, refused + "run was not changed.");
-        EXPECT_EQ(R1().Span(), 1048575.0f);
+        EXPECT_EQ(R1().Span(), 96607.0f);
         EXPECT_EQ(r1Events, 0);
     }
     {
@@ -339,27 +341,27 @@ TEST_F(FieldBounds, MoreJacksThanTheLayoutsCount)
 }
 
 // A hip end of its own slope: the run and overhang times the ratio of the slopes (the larger
-// over the smaller) at most 4 x 2^20 = 4194304. At the longest run and overhang (2 x 2^20)
+// over the smaller) at most 4 x 100000 = 400000. At the longest run and overhang (2 x 100000)
 // a ratio of 2 is taken either way over a main rise of 299 (149.5 and 598), 299 / 149.4 =
-// 2.0013 and 599 / 299 = 2.0033 refused; at a ratio of 600 / 250 =
-// 2.4 an overhang of 699050 gives 2.4 x 1747626 = 4194302.4, taken, and 699051 4194304.8,
-// refused. The spacing is the longest so that the jacks stay few.
+// 2.0013 and 599 / 299 = 2.0033 refused; at a ratio of 600 / 250 = 2.4 an overhang of 66666
+// gives 2.4 x 166666 = 399998.4, taken, and 66667 400000.8, refused. The spacing is the
+// longest so that the jacks stay few.
 TEST_F(FieldBounds, AHipEndFarFromTheMainSlope)
 {
     const std::string refused =
         "The run and overhang times the ratio of the slopes cannot be more than 4 times the longest length: the ";
     Choose("Hip");
-    panel->cboSpacing().SetText("1048576");
+    panel->cboSpacing().SetText("100000");
     int enter = 13;
     panel->cboSpacing_KeyPress(enter);
-    ASSERT_EQ(R1().spacing(), 1048576.0f);
-    panel->FtSpan(0).SetValue(1048576);
+    ASSERT_EQ(R1().spacing(), 100000.0f);
+    panel->FtSpan(0).SetValue(100000);
     panel->FtSpan_LostFocus(0);
-    panel->FtOverhang(0).SetValue(1048576);
+    panel->FtOverhang(0).SetValue(100000);
     panel->FtOverhang_LostFocus(0);
     TypeSlope(0, "299", "12");
     Enter(0);
-    ASSERT_EQ(R1().Overhang(), 1048576.0f);
+    ASSERT_EQ(R1().Overhang(), 100000.0f);
     ASSERT_EQ(R1().Slope(), 299.0f);
     struct Step {
         int box;
@@ -389,17 +391,17 @@ TEST_F(FieldBounds, AHipEndFarFromTheMainSlope)
     }
     TypeSlope(0, "600", "12");
     Enter(0);
-    panel->FtOverhang(0).SetValue(699050);
+    panel->FtOverhang(0).SetValue(66666);
     panel->FtOverhang_LostFocus(0);
     TypeSlope(2, "250", "12");
     Enter(2);
-    ASSERT_EQ(R1().Overhang(), 699050.0f);
+    ASSERT_EQ(R1().Overhang(), 66666.0f);
     ASSERT_EQ(R1().HipEndSlope(), 250.0f);
     ResetCounts();
-    panel->FtOverhang(0).SetValue(699051);
+    panel->FtOverhang(0).SetValue(66667);
     panel->FtOverhang_LostFocus(0);
     EXPECT_EQ(window.statusText, refused + "overhang was not changed.");
-    EXPECT_EQ(R1().Overhang(), 699050.0f);
+    EXPECT_EQ(R1().Overhang(), 66666.0f);
     EXPECT_EQ(r1Events, 0);
 }
 

@@ -240,8 +240,9 @@ TEST_F(PanelControls, StartUpSteps)
     EXPECT_EQ(panel->LWSlope(0).ListIndex(), 0);
     EXPECT_EQ(panel->LWSlope(1).ListIndex(), 0);
     // The degree list's first position was chosen before the slope's; the slope's commit
-    // then wrote its angle (1/12, 4.76 degrees), a text of its own, so no entry is chosen.
-    EXPECT_EQ(panel->cboDegrees(1).Text(), "4.76");
+    // then wrote its angle in full (atan(1/12) = 4.76364169072618 degrees), a text of its
+    // own, so no entry is chosen.
+    EXPECT_EQ(panel->cboDegrees(1).Text(), "4.76364169072618");
     EXPECT_EQ(panel->cboDegrees(1).ListIndex(), -1);
     EXPECT_FALSE(panel->InputTabs().TabOffered(1));
 

@@ -4,7 +4,8 @@
 // calculates; the hip's regular or bastard end; and the slopes refused.
 //
 // Expected numbers worked out by hand (python3): atan(8/12) x 57.29577951308238 =
-// 33.6900675259798; atan(3/12) x ... = 14.0362434679265 (14.04 rounded); 12 tan(30 x
+// 33.6900675259798 (33.69007 as a Single's seven digits); atan(6/12) x ... = 26.565051;
+// atan(9/12) x ... = 36.8698976458441; atan(3/12) x ... = 14.0362434679265; 12 tan(30 x
 // 3.14159265358979 / 180) = 6.92820323, shown to four places 6.9282; 1000 tan 30 degrees =
 // 577.350269; 12 tan 33.69 degrees = 7.99998, shown as 8.0; 12 tan -20 degrees = -4.36764.
 #include <QApplication>
@@ -36,11 +37,12 @@ TEST_F(SlopeCommit, TheThreeCommitsOfARiseOverRun)
     EXPECT_EQ(R1().Slope(), 3.0f);
     EXPECT_EQ(r1Events, 1);
 
-    // A list row: the angle rounded to two places; the first rezude takes the list's angle.
+    // A list row: the angle in full, as leaving the box gives it (the sheets print it beside
+    // the slope to four places, 33.6901, not as the list's two, 33.69).
     ChooseSlopeRow(0, 8);
-    EXPECT_EQ(Degrees(0), "33.69");
+    EXPECT_EQ(Degrees(0), "33.6900675259798");
     EXPECT_EQ(R1().Slope(), 8.0f);
-    EXPECT_FLOAT_EQ(R1().degrees(), 33.69f);
+    EXPECT_FLOAT_EQ(R1().degrees(), 33.690067f);
     EXPECT_EQ(r1Events, 2);
 
     // Enter: a percentage of the run, typed in either box.
@@ -235,14 +237,14 @@ TEST_F(SlopeCommit, TheHipsEndSlope)
     EXPECT_EQ(R1().RezudeType(), 1);
     EXPECT_EQ(panel->LWSlope(2).LeftValue(), 8);
     EXPECT_EQ(panel->LWSlope(2).ListIndex(), 7);
-    EXPECT_EQ(Degrees(2), "33.69");
+    EXPECT_EQ(Degrees(2), "33.6900675259798");
     EXPECT_EQ(Tabs(), four);
     EXPECT_EQ(Text(panel->FtLastCommon()), "12'-0\"");
 
     ChooseSlopeRow(2, 6);
     EXPECT_EQ(R1().RezudeType(), 16);
     EXPECT_EQ(R1().HipEndSlope(), 6.0f);
-    EXPECT_FLOAT_EQ(R1().HipEndDegrees(), 26.57f);
+    EXPECT_FLOAT_EQ(R1().HipEndDegrees(), 26.565051f);
     EXPECT_FALSE(R1().OverhangsEqual());
     EXPECT_EQ(R1().m_OverhangDifference, 0.0f);
     for (const char* menu : {"mnuHipLayoutOverhangsEqual", "mnuSeparator17", "mnuPopUp1OverhangsEqual", "mnuSeparator19"})
@@ -334,17 +336,17 @@ TEST_F(SlopeCommit, WhatEachRoofTypeWrites)
     EXPECT_EQ(R1().Slope(), 7.0f);
     EXPECT_EQ(R2().Slope(), 7.0f);
 
-    // Dual slope, rear slope: the rear rezude only, with the list's angle.
+    // Dual slope, rear slope: the rear rezude only, with the row's angle in full.
     Choose("Dual Slope");
     ChooseSlopeRow(0, 6);
     ResetCounts();
     ChooseSlopeRow(1, 9);
     EXPECT_EQ(R1().Slope(), 6.0f);
     EXPECT_EQ(R2().Slope(), 9.0f);
-    EXPECT_FLOAT_EQ(R2().degrees(), 36.87f);
+    EXPECT_FLOAT_EQ(R2().degrees(), 36.869898f);
     EXPECT_EQ(r1Events, 0);
     EXPECT_EQ(r2Events, 1);
-    EXPECT_EQ(Degrees(1), "36.87");
+    EXPECT_EQ(Degrees(1), "36.8698976458441");
 
     // Bay: the slope is stored; the bay is calculated once its dimensions are entered.
     Choose("Bay Roof");
@@ -431,7 +433,7 @@ TEST_F(SlopeCommit, DegreesToRiseAndBack)
 
     // 33.69 degrees is the rise of 8/12 as the box shows it (7.9999795 in full, which the
     // box's four places show as 8.0); the rise as shown committed back gives the angle in
-    // full (leaving the box) or to two places (a list row).
+    // full, left or chosen from the list.
     TypeDegrees(0, "33.69");
     panel->cboDegrees_LostFocus(0);
     EXPECT_EQ(panel->LWSlope(0).LeftText(), "8.0");
@@ -470,7 +472,7 @@ TEST_F(SlopeCommit, DegreesToRiseAndBack)
 }
 
 // An angle whose rise the box shows as 0 is refused as a rise of 0 is; the degree list shows
-// the angle in use again, as the rezude holds it (8/12 chosen from the list: 33.69).
+// the angle in use again, as the rezude holds it (8/12 chosen from the list: 33.69007).
 TEST_F(SlopeCommit, AnAngleWithoutRiseIsRefused)
 {
     ChooseSlopeRow(0, 8);
@@ -480,9 +482,9 @@ TEST_F(SlopeCommit, AnAngleWithoutRiseIsRefused)
         click ? panel->cboDegrees_Click(0) : panel->cboDegrees_LostFocus(0);
         EXPECT_EQ(window.statusText, input::commit::kZeroRise);
         EXPECT_EQ(panel->LWSlope(0).LeftValue(), 8);
-        EXPECT_EQ(Degrees(0), "33.69");
+        EXPECT_EQ(Degrees(0), "33.69007");
         EXPECT_EQ(R1().Slope(), 8.0f);
-        EXPECT_FLOAT_EQ(R1().degrees(), 33.69f);
+        EXPECT_FLOAT_EQ(R1().degrees(), 33.690067f);
         EXPECT_EQ(r1Events, 0);
     }
 }
@@ -490,7 +492,7 @@ TEST_F(SlopeCommit, AnAngleWithoutRiseIsRefused)
 // No slope follows from an angle of 0 or from a text that is no number (empty, letters, a
 // number with letters after it, a comma where the point belongs): it is refused in the list,
 // whichever way it is committed, with the reason on the status line, and the list shows the
-// angle in use again (8/12 chosen from the list: 33.69). It once became 45 degrees without
+// angle in use again (8/12 chosen from the list: 33.69007). It once became 45 degrees without
 // a word, or kept the old slope while the list showed the text.
 TEST_F(SlopeCommit, AnAngleOfZeroOrNoNumberIsRefused)
 {
@@ -510,11 +512,11 @@ TEST_F(SlopeCommit, AnAngleOfZeroOrNoNumberIsRefused)
             TypeDegrees(0, c.text);
             click ? panel->cboDegrees_Click(0) : panel->cboDegrees_LostFocus(0);
             EXPECT_EQ(window.statusText, c.reason);
-            EXPECT_EQ(Degrees(0), "33.69");
+            EXPECT_EQ(Degrees(0), "33.69007");
             EXPECT_EQ(panel->LWSlope(0).LeftValue(), 8);
             EXPECT_EQ(panel->LWSlope(0).RightValue(), 12);
             EXPECT_EQ(R1().Slope(), 8.0f);
-            EXPECT_FLOAT_EQ(R1().degrees(), 33.69f);
+            EXPECT_FLOAT_EQ(R1().degrees(), 33.690067f);
             EXPECT_EQ(r1Events, 0);
         }
     }

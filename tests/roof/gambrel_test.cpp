@@ -151,14 +151,54 @@ TEST_F(Gambrel, CustomLowerHeightMovesTheUpperSpan)
     EXPECT_EQ(panel.FtRidge(1).Value(), 88);
 }
 
+// The upper span a lower height gives is taken as its field shows it, and the bottom run
+// from that: 29/12 below, a lower height of 76 over the heel of 4 gives a bottom run of
+// 72 x 12 / 29 = 29.793103 and an upper span of 288 - 59.586207 = 228.41379, shown 228 7/16;
+// the bottom run is then (288 - 228.4375) / 2 = 29.78125, the top run 114.21875, and the
+// lower height 29 x 29.78125 / 12 + 4 = 75.971354, shown 6'-4" (76).
+TEST_F(Gambrel, CustomLowerHeightGivesTheUpperSpanAsItsFieldShowsIt)
+{
+    Custom();
+    panel.LWSlope(2).SetLeftValue(29);
+    panel.FtRidge(1).SetValue(76);
+    roof::CalculateGambrelDimensions(doc, "Lower Height");
+    EXPECT_EQ(panel.FtSpan(2).Value(), 228.4375);
+    EXPECT_EQ(R1().Span(), 29.78125f);
+    EXPECT_EQ(R2().Span(), 114.21875f);
+    EXPECT_EQ(panel.FtRidge(1).Value(), 76);
+}
+
+// What the solver works out after a lower height is refused before it is worked out, exactly
+// where it would give an upper span or a bottom run below 0: slopes 24 and 6, span 288, heel
+// 4; a lower height H gives a bottom run of (H - 4) / 2 and an upper span of 292 - H.
+TEST_F(Gambrel, AFaultIsFoundBeforeTheSolverWorksItOut)
+{
+    for (const double height : {-10.0, 3.9375, 4.0, 150.0, 292.0, 292.0625, 400.0}) {
+        Custom();
+        panel.FtRidge(1).SetValue(height);
+        Reset();
+        const char* fault = roof::GambrelFault(doc, "Lower Height");
+        EXPECT_EQ(log.size(), 0u) << height << ": the check wrote into the panel or calculated";
+        roof::CalculateGambrelDimensions(doc, "Lower Height");
+        const bool broken = panel.FtSpan(2).Value() < 0 || R1().Span() < 0;
+        EXPECT_EQ(fault != nullptr, broken) << height;
+        if (fault) {
+            EXPECT_STREQ(fault, height < 4 ? "A gambrel's upper span cannot be wider than its lower span"
+                                           : "A gambrel's upper span cannot be negative")
+                << height;
+        }
+    }
+}
+
 TEST_F(Gambrel, CustomUpperHeightMovesTheUpperSlope)
 {
     Custom();
     panel.FtRidge(0).SetValue(60);
     roof::CalculateGambrelDimensions(doc, "Upper Height");
-    // 12 x 60 / 108
+    // 12 x 60 / 108, as the box shows it (the plain box of this panel to fifteen digits)
     EXPECT_EQ(R2().Slope(), 6.6666665f);
-    EXPECT_EQ(panel.LWSlope(0).LeftValue(), static_cast<double>(6.6666665f));
+    EXPECT_EQ(panel.LWSlope(0).LeftText(), "6.66666650772095");
+    EXPECT_EQ(panel.LWSlope(0).LeftValue(), 6.66666650772095);
     EXPECT_EQ(panel.cboDegrees(0).Text(), "29.0546035191554");
     EXPECT_EQ(R1().HipValSlope(), 6.6666665f);
     EXPECT_EQ(R1().Span(), 36.0f);

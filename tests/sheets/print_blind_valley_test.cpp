@@ -574,7 +574,8 @@ TEST_F(BlindValleySheetTest, BevelNoteOnThePage)
 // labels keep their inch mark), the marks off after the page. An addition of 6000 mm span at
 // 667/1000 on a main roof of 667/1000, plates 38 thick: PlateRise 38 x sqrt(1 + 0.667^2)
 // = 45.6775, PlateRun 68.4820, PlateOverhang 25.346 x 3000 / 3606.10 = 21.0862, Adjusted
-// Span 5905.21; the jacks' difference sqrt(2001^2 + 3000^2) / 3000 = 1.202035 a unit.
+// Span 5905.21; the jacks' difference sqrt(2001^2 + 3000^2) / 3000 = 1.202035 a unit, so
+// 406.4 x 1.202035 = 488.51 mm for jacks 16" apart and 609.6 x 1.202035 = 732.76 mm 24" apart.
 TEST_F(BlindValleySheetTest, MetricPage)
 {
     if (!sparvik_test::HasPdfToText())
@@ -605,8 +606,8 @@ TEST_F(BlindValleySheetTest, MetricPage)
         Print();
         const std::vector<PdfWord> words = Words();
         Needed(words, "Adjusted Span = 5 905 mm");
-        Needed(words, "Jack CommonDiff 16\" = 19 mm");
-        Needed(words, "Jack CommonDiff 24\" = 29 mm");
+        Needed(words, "Jack CommonDiff 16\" = 489 mm");
+        Needed(words, "Jack CommonDiff 24\" = 733 mm");
         Needed(words, "Blind Valley Span = 6 000");
         EXPECT_FALSE(c.ShowUnits());
         EXPECT_TRUE(prompts.Messages().empty()) << prompts.Messages().front().text;

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/step_runner.h"
+#include "tests/sheets/failing_panel.h"
 #include "tests/sheets/sheet_fixture.h"
 #include "views/draw_rezude.h"
 
@@ -216,6 +218,47 @@ TEST_F(PrintCommandTest, MemberTypesAroundTheHipSheets)
     EXPECT_TRUE(prompts.Messages().empty());
 }
 
+// One print, one action: a row of the sheet that fails (the ridge lumber cannot be read)
+// and then a PDF file that cannot be written. The one message the user sees is that the file
+// was not written, titled with the command; the failed row alone keeps its routine's name.
+TEST_F(PrintCommandTest, AFileNotWrittenIsTheMessageWhateverElseFailed)
+{
+    FailingPanel fields(panel, FailingPanel::Member::LWRidge);
+    document::Document failing{state, fields, prompts};
+    {
+        const platform::Action action;
+        app::PrintCommand(failing, printer);
+    }
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].title, "PrintRezude") << "the row alone, with the file written";
+    EXPECT_EQ(prompts.Messages()[0].text, "9 - Subscript out of range");
+    EXPECT_TRUE(QFile::exists(pdfPath));
+
+    prompts.Clear();
+    const QString missing = dir.filePath("missing/sheet.pdf");
+    printer.SetOutputFileName(missing.toStdString());
+    {
+        const platform::Action action;
+        app::PrintCommand(failing, printer);
+    }
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].title, "Print");
+    EXPECT_EQ(prompts.Messages()[0].text, "76 - Path not found: its folder does not exist");
+    EXPECT_FALSE(QFile::exists(missing));
+}
+
+// A printer that cannot take the job is no file that could not be written: its failure (the
+// printer's own 482, naming the printer) stays the sheet's, titled with the routine's name.
+TEST_F(PrintCommandTest, APrinterThatCannotTakeTheJobIsTheSheetsFailure)
+{
+    platform::PrinterObject device;
+    device.Printer().setPrinterName(QStringLiteral("sparvik-no-such-printer"));
+    app::PrintCommand(doc, device);
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].title, "PrintRezude");
+    EXPECT_EQ(prompts.Messages()[0].text.rfind("482 - Printer error on ", 0), 0u) << prompts.Messages()[0].text;
+}
+
 TEST_F(PrintCommandTest, BayPrintSuppressesTheTabSwitch)
 {
     state.RoofType = 5;
@@ -235,10 +278,9 @@ TEST_F(PrintCommandTest, AJobThatCannotStartIsReportedOnceAndWritesNoFile)
     Print();
     const std::vector<platform::PromptCall> messages = prompts.Messages();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].title, "PrintRezude");
-    EXPECT_EQ(messages[0].text.rfind("482 - \"" + missing.toStdString() + "\" could not be saved: ", 0), 0u)
-        << messages[0].text;
-    EXPECT_NE(messages[0].text.find("its folder does not exist"), std::string::npos);
+    // The file is the command's: titled with it, the one table's number and reason.
+    EXPECT_EQ(messages[0].title, "Print");
+    EXPECT_EQ(messages[0].text, "76 - Path not found: its folder does not exist");
     EXPECT_FALSE(QFile::exists(missing));
     EXPECT_EQ(state.m_dimcolor, 0xFF);
     EXPECT_EQ(state.m_Points[0].X, points[0].X);

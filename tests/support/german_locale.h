@@ -6,11 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdlib>
+#include <filesystem>
 #include <locale.h>
 #include <optional>
 #include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/numtext.h"
 
@@ -18,28 +23,64 @@ namespace sparvik_test {
 
 inline constexpr const char* kGermanLocale = "de_DE.UTF-8";
 
-// True when the German locale loads. When the system has none, one is built into a scratch
-// folder and LOCPATH is set to it (a caller that needs LOCPATH back keeps it, as
-// GermanNumbers does).
+namespace german_locale_detail {
+
+inline bool Loads()
+{
+    locale_t probe = newlocale(LC_NUMERIC_MASK, kGermanLocale, static_cast<locale_t>(nullptr));
+    if (probe == static_cast<locale_t>(nullptr))
+        return false;
+    freelocale(probe);
+    return true;
+}
+
+inline bool IsFolder(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Builds the locale into `dir`/de_DE.UTF-8 unless it is there. It is built in a folder of its
+// own and renamed into place whole, so a test program running beside this one (ctest -j)
+// never finds half a locale; when two build it at once the first one renamed stays.
+inline bool Build(const std::string& dir)
+{
+    const std::string locale = dir + "/" + kGermanLocale;
+    if (IsFolder(locale))
+        return true;
+    if (::mkdir(dir.c_str(), 0755) != 0 && errno != EEXIST)
+        return false;
+    std::string work = dir + "/.building-XXXXXX";
+    if (::mkdtemp(work.data()) == nullptr)
+        return false;
+    const std::string built = work + "/" + kGermanLocale;
+    const std::string command = "localedef -i de_DE -f UTF-8 '" + built + "' >/dev/null 2>&1";
+    const bool made = std::system(command.c_str()) == 0 && IsFolder(built);
+    if (made)
+        (void)::rename(built.c_str(), locale.c_str());
+    std::error_code ec;
+    std::filesystem::remove_all(work, ec);
+    return IsFolder(locale);
+}
+
+} // namespace german_locale_detail
+
+// True when the German locale loads. When the system has none, one is built with localedef
+// into a scratch folder (once: a later run finds it there) and LOCPATH is set to it (a caller
+// that needs LOCPATH back keeps it, as GermanNumbers does). The locale is built before it is
+// first looked up under LOCPATH: glibc keeps a lookup that failed for the life of the
+// process, so a locale looked for before it was built would never load in it.
 inline bool GermanLocaleAvailable()
 {
-    const auto loads = [] {
-        locale_t probe = newlocale(LC_NUMERIC_MASK, kGermanLocale, static_cast<locale_t>(nullptr));
-        if (probe == static_cast<locale_t>(nullptr))
-            return false;
-        freelocale(probe);
-        return true;
-    };
-    if (loads())
+    using namespace german_locale_detail;
+    if (Loads())
         return true;
     const std::string dir = ::testing::TempDir() + "sparvik-locales";
-    setenv("LOCPATH", dir.c_str(), 1); // built by an earlier test of this run?
+    if (!Build(dir))
+        return false;
+    setenv("LOCPATH", dir.c_str(), 1);
     common::LocaleChanged();
-    if (loads())
-        return true;
-    const std::string command = "mkdir -p '" + dir + "' && localedef -i de_DE -f UTF-8 '" + dir + "/" +
-                                kGermanLocale + "' >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0 && loads();
+    return Loads();
 }
 
 // German numbers for the lifetime of the object: LC_ALL is the German locale. LC_ALL and

@@ -1,11 +1,13 @@
 // Test main for widget tests: the program's application (each event a person gives is one
 // action) on the offscreen platform, then GoogleTest. A test that leaves a mouse button held
-// fails the run (tests/support/held_button_check.h).
+// fails the run (tests/support/held_button_check.h), and so do skipped tests where every test
+// must run (tests/support/skipped_tests.h).
 #include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "platform/application.h"
 #include "tests/support/held_button_check.h"
+#include "tests/support/skipped_tests.h"
 
 int main(int argc, char* argv[])
 {
@@ -15,5 +17,5 @@ int main(int argc, char* argv[])
     platform::Application app(argc, argv);
     tests::InstallHeldButtonCheck();
     const int result = RUN_ALL_TESTS();
-    return result != 0 ? result : (tests::AnyTestLeftAButtonHeld() ? 1 : 0);
+    return sparvik_test::FailWhenSkipped(result != 0 ? result : (tests::AnyTestLeftAButtonHeld() ? 1 : 0));
 }

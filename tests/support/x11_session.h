@@ -2,29 +2,131 @@
 // A desktop of its own for the tests of what only a real X11 desktop does: the frame a
 // window manager adds round a window a moment after it shows, placement by the frame's
 // corner, title bars that take room. The session starts Xvfb on a display number that the
-// server picks itself (so parallel tests never share one) and openbox on it; a test runs its
-// X11 half as a child process of the same test program, on the xcb platform, with only a
-// DISABLED_ test selected (so the ordinary run never starts it on the offscreen platform).
-// Without Xvfb or openbox the test skips, saying which is missing.
+// server picks itself (so parallel tests never share one) and openbox on it, and waits until
+// openbox manages the display (on a busy machine it may come long after the server): a
+// window shown before it would show unframed and be framed later. A test runs its X11 half
+// as a child process of the same test program, on the xcb platform, with only a DISABLED_
+// test selected (so the ordinary run never starts it on the offscreen platform). Without
+// Xvfb or openbox the test skips, saying which is missing.
 
+#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
 
+#include <xcb/xcb.h>
+
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+extern char** environ;
+
 namespace sparvik_test {
+
+// openbox on a display, started and waited for until it manages the display: its startup
+// command, which it runs once it does, writes to a pipe that is waited on. Stopped when the
+// object goes.
+class WindowManager {
+public:
+    explicit WindowManager(const std::string& display)
+    {
+        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+        if (openbox.isEmpty()) {
+            reason_ = "needs openbox (scripts/install-deps.sh installs it)";
+            return;
+        }
+        const std::string ready = dir_.path().toStdString() + "/ready";
+        if (!dir_.isValid() || ::mkfifo(ready.c_str(), 0600) != 0) {
+            reason_ = "no pipe to hear openbox on";
+            return;
+        }
+        // Opened before openbox starts, so its startup command's write finds a reader.
+        const int fd = ::open(ready.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        const std::string openboxPath = openbox.toStdString();
+        const std::string startup = "sh -c 'echo ready > \"" + ready + "\"'";
+        // Everything made before the fork: the child of a program with threads only execs.
+        std::vector<std::string> env{"DISPLAY=" + display};
+        for (char** e = environ; *e; ++e)
+            if (std::string(*e).rfind("DISPLAY=", 0) != 0)
+                env.emplace_back(*e);
+        std::vector<char*> envp;
+        for (std::string& e : env)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        pid_ = fork();
+        if (pid_ == 0) {
+            execle(openboxPath.c_str(), "openbox", "--sm-disable", "--startup", startup.c_str(),
+                   static_cast<char*>(nullptr), envp.data());
+            _exit(127);
+        }
+        if (pid_ <= 0 || fd < 0) {
+            reason_ = "openbox did not start";
+            if (fd >= 0)
+                ::close(fd);
+            return;
+        }
+        // A minute: far more than it takes on a machine busy to the full, and it ends the
+        // wait only when openbox never comes.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        for (;;) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 250) > 0 && (p.revents & POLLIN))
+                break;
+            if (::waitpid(pid_, nullptr, WNOHANG) == pid_) {
+                pid_ = -1;
+                reason_ = "openbox ended before it managed the display";
+                break;
+            }
+            if (std::chrono::steady_clock::now() > deadline) {
+                reason_ = "openbox did not manage the display within a minute";
+                break;
+            }
+        }
+        ::close(fd);
+    }
+
+    ~WindowManager()
+    {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    bool Ok() const { return reason_.empty(); }
+    const std::string& Reason() const { return reason_; }
+
+private:
+    std::string reason_;
+    pid_t pid_ = -1;
+    QTemporaryDir dir_;
+};
 
 class X11Session {
 public:
-    X11Session()
+    // Without `manager` the display has no window manager until the test starts one
+    // (WindowManager) in its X11 half.
+    explicit X11Session(bool manager = true)
     {
         const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
         const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
@@ -62,24 +164,19 @@ public:
             return;
         }
         display_ = ":" + number;
-        const std::string openboxPath = openbox.toStdString();
-        manager_ = fork();
-        if (manager_ == 0) {
-            setenv("DISPLAY", display_.c_str(), 1);
-            execl(openboxPath.c_str(), "openbox", "--sm-disable", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        if (manager_ <= 0)
-            reason_ = "openbox did not start";
+        if (!manager)
+            return;
+        manager_ = std::make_unique<WindowManager>(display_);
+        if (!manager_->Ok())
+            reason_ = manager_->Reason();
     }
 
     ~X11Session()
     {
-        for (pid_t pid : {manager_, server_}) {
-            if (pid > 0) {
-                kill(pid, SIGTERM);
-                waitpid(pid, nullptr, 0);
-            }
+        manager_.reset();
+        if (server_ > 0) {
+            kill(server_, SIGTERM);
+            waitpid(server_, nullptr, 0);
         }
     }
 
@@ -88,6 +185,8 @@ public:
 
     bool Ok() const { return reason_.empty(); }
     const std::string& Reason() const { return reason_; }
+    // The display, ":N".
+    const std::string& Display() const { return display_; }
 
     // Runs the test program again inside the session with only `test` (a DISABLED_ test)
     // selected; true when it passed. `output` receives what it wrote.
@@ -121,7 +220,7 @@ private:
     std::string reason_;
     std::string display_;
     pid_t server_ = -1;
-    pid_t manager_ = -1;
+    std::unique_ptr<WindowManager> manager_;
     QTemporaryDir runtime_;
 };
 
@@ -130,5 +229,74 @@ inline bool InX11Child()
 {
     return qEnvironmentVariableIsSet("SPARVIK_X11_CHILD");
 }
+
+// In the child: waits until the window manager has handled every request the program sent
+// it so far. The window manager reads its requests in order; asked after them for the frame
+// extents of a window of ours that it does not manage (made for the question, never shown),
+// it answers by setting that window's _NET_FRAME_EXTENTS, and what it did before (moving,
+// sizing, framing the program's windows) has reached the program by the time that answer
+// does. No time is guessed: it waits for the answer, up to `timeoutMs` for one that never
+// comes (no window manager). False then.
+class DesktopSync : public QAbstractNativeEventFilter {
+public:
+    static bool Wait(int timeoutMs = 60000)
+    {
+        auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+        if (!x11)
+            return false;
+        xcb_connection_t* c = x11->connection();
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        const xcb_window_t asked = xcb_generate_id(c);
+        const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, asked, root, -10, -10, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+        DesktopSync sync(asked, Atom(c, "_NET_FRAME_EXTENTS"));
+        QCoreApplication::instance()->installNativeEventFilter(&sync);
+        xcb_client_message_event_t request{};
+        request.response_type = XCB_CLIENT_MESSAGE;
+        request.format = 32;
+        request.window = asked;
+        request.type = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+        xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char*>(&request));
+        xcb_flush(c);
+        const bool answered = QTest::qWaitFor([&sync] { return sync.answered_; }, timeoutMs);
+        QCoreApplication::instance()->removeNativeEventFilter(&sync);
+        xcb_destroy_window(c, asked);
+        xcb_flush(c);
+        // What came before the answer is handled before the caller looks.
+        QCoreApplication::processEvents();
+        return answered;
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+            const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
+            if (property->window == window_ && property->atom == extents_)
+                answered_ = true;
+        }
+        return false;
+    }
+
+private:
+    DesktopSync(xcb_window_t window, xcb_atom_t extents) : window_(window), extents_(extents) {}
+
+    static xcb_atom_t Atom(xcb_connection_t* c, const char* name)
+    {
+        xcb_intern_atom_reply_t* reply =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return atom;
+    }
+
+    xcb_window_t window_;
+    xcb_atom_t extents_;
+    bool answered_ = false;
+};
 
 } // namespace sparvik_test

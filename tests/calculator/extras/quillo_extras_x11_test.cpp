@@ -1,7 +1,8 @@
 // What only a real X11 desktop shows: window frames that come a moment after a window shows
-// and go while it is hidden, title bars that take room. Each test starts its own Xvfb with
-// openbox and runs its X11 half in a child process (tests/support/x11_session.h); it skips,
-// saying why, where Xvfb or openbox is missing.
+// and go while it is hidden, title bars that take room, a window manager that starts after
+// the windows showed. Each test starts its own Xvfb with openbox and runs its X11 half in a
+// child process (tests/support/x11_session.h); it skips, saying why, where Xvfb or openbox
+// is missing. The tests wait for the window manager's answers, never for a time.
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -10,9 +11,12 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -23,25 +27,28 @@
 namespace quillo_extras_test {
 namespace {
 
-// Runs the X11 half of a test in a session of its own. The desktop answers a program's
-// requests in its own time; on a machine loaded to the full an answer can come after the
-// test has looked, so a failed run is run once more in a new session. A window that moves
-// on every restart fails both runs.
-void RunInSession(const std::string& test)
+// The longest wait for an answer of the desktop: far beyond what a machine busy to the full
+// takes, it ends only a wait for an answer that never comes.
+constexpr int kDesktopAnswerMs = 60000;
+
+// Where the desktop shows the window: its inner rectangle grown by the frame, which the
+// window is asked for afresh (a widget's own frame geometry is brought up to date only by a
+// move or a resize, and a desktop that frames a window already shown need do neither).
+QRect OnScreen(const QWidget& w)
 {
-    std::string first;
-    for (int run = 0; run < 2; ++run) {
-        sparvik_test::X11Session session;
-        if (!session.Ok())
-            GTEST_SKIP() << session.Reason();
-        std::string output;
-        if (session.RunChild(test, output))
-            return;
-        if (run == 0)
-            first = output;
-        else
-            ADD_FAILURE() << first << "\n---- run again ----\n" << output;
-    }
+    const QMargins m = w.windowHandle() ? w.windowHandle()->frameMargins() : QMargins();
+    return QRect(w.geometry().topLeft() - QPoint(m.left(), m.top()), w.geometry().size().grownBy(m));
+}
+
+// Runs the X11 half of a test in a session of its own; without `manager` the session has no
+// window manager until the test starts one.
+void RunInSession(const std::string& test, bool manager = true)
+{
+    sparvik_test::X11Session session(manager);
+    if (!session.Ok())
+        GTEST_SKIP() << session.Reason();
+    std::string output;
+    EXPECT_TRUE(session.RunChild(test, output)) << output;
 }
 
 class QuilloOnX11 : public QuilloExtras {
@@ -53,24 +60,29 @@ protected:
         QuilloExtras::SetUp();
     }
 
-    // Waits until the desktop has framed the shown window, it stands where it was put, and
-    // its place has not changed for a while.
-    static void Settle(QWidget* w)
+    // Waits until the desktop has framed the shown window and it stands where it was put,
+    // and the window manager has answered every request made so far without moving it: the
+    // place is the one it keeps. `managed`: a window manager runs (else the server maps the
+    // windows as they are, and there is nothing to wait for but the mapping).
+    static void Settle(QWidget* w, bool managed = true)
     {
-        ASSERT_TRUE(QTest::qWaitFor([w] { return calculator::IsFramed(*w); }, 10000))
-            << w->windowTitle().toStdString();
-        (void)QTest::qWaitFor([w] { return calculator::IsPlaced(*w); }, 3000);
-        QRect last = w->frameGeometry();
-        for (int still = 0, i = 0; still < 3 && i < 100; ++i) {
-            QTest::qWait(40);
-            const QRect now = w->frameGeometry();
-            still = now == last ? still + 1 : 0;
-            last = now;
+        const std::string title = w->windowTitle().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([w] { return calculator::IsFramed(*w); }, kDesktopAnswerMs)) << title;
+        QRect before;
+        for (int round = 0; round < 100; ++round) {
+            ASSERT_TRUE(QTest::qWaitFor([w] { return calculator::IsPlaced(*w); }, kDesktopAnswerMs)) << title;
+            if (!managed)
+                return;
+            before = OnScreen(*w);
+            ASSERT_TRUE(sparvik_test::DesktopSync::Wait(kDesktopAnswerMs)) << "the window manager did not answer";
+            if (calculator::IsPlaced(*w) && OnScreen(*w) == before)
+                return;
         }
+        ADD_FAILURE() << title << " never came to rest";
     }
 
     // Every shown window of the calculator settled; their outer rectangles by name.
-    std::map<std::string, QRect> Places()
+    std::map<std::string, QRect> Places(bool managed = true)
     {
         std::map<std::string, QRect> places;
         const std::pair<const char*, QWidget*> windows[] = {
@@ -79,17 +91,17 @@ protected:
         for (const auto& [name, w] : windows) {
             if (!w->isVisible())
                 continue;
-            Settle(w);
-            places[name] = w->frameGeometry();
+            Settle(w, managed);
+            places[name] = OnScreen(*w);
         }
         return places;
     }
 
-    void ShowMemories()
+    void ShowMemories(bool managed = true)
     {
         window->NewMemory_Click();
         window->NewMemory_Click();
-        Settle(frame.get());
+        Settle(frame.get(), managed);
     }
 };
 
@@ -135,15 +147,50 @@ TEST_F(QuilloOnX11, DISABLED_ReopeningAMemoryFileKeepsTheFrameWhereItWas)
     prompts.QueueFile(path);
     window->mnuOpen_Click();
     Settle(frame.get());
-    const QRect placed = frame->frameGeometry();
+    const QRect placed = OnScreen(*frame);
     for (int i = 0; i < 3; ++i) {
         prompts.QueueMessage(platform::MsgResult::Ok);
         prompts.QueueFile(path);
         window->mnuOpen_Click();
         Settle(frame.get());
-        EXPECT_EQ(frame->frameGeometry(), placed) << i;
+        EXPECT_EQ(OnScreen(*frame), placed) << i;
     }
     EXPECT_EQ(prompts.Pending(), 0u);
+}
+
+// A window manager that starts after the windows showed (a desktop slow to start) frames
+// them late: the calculator, its tape and the converter keep the outer sizes they were
+// given, as ones framed from the start, and restarted under the desktop each has the size it
+// had (the converter came back a title bar shorter and the calculator's keys did not fit
+// their frame: both had been sized for no frame, and the program never saw the frame come).
+// Where the desktop puts a frame it adds round a window already shown is its own choice, so
+// the places are not compared; nor is the memory frame, which snaps to the grid of its
+// memory windows when the frame takes room from it.
+TEST_F(QuilloOnX11, DISABLED_AWindowManagerThatStartsLateLeavesEveryWindowAsGiven)
+{
+    store->SaveSetting("Quillo", "Settings", "Converter", "True");
+    Start();
+    Settle(window.get(), false);
+    window->ZoomSmall->trigger();
+    ShowMemories(false);
+    ASSERT_EQ(Places(false).size(), 4u);
+
+    const sparvik_test::WindowManager manager(qEnvironmentVariable("DISPLAY").toStdString());
+    ASSERT_TRUE(manager.Ok()) << manager.Reason();
+    const std::map<std::string, QRect> framedLate = Places();
+    ASSERT_EQ(framedLate.size(), 4u);
+    for (QWidget* w : {static_cast<QWidget*>(window.get()), static_cast<QWidget*>(converter.get()),
+                       static_cast<QWidget*>(frame.get())})
+        EXPECT_GT(OnScreen(*w).height(), w->geometry().height()) << w->windowTitle().toStdString() << " unframed";
+
+    Restart();
+    ASSERT_TRUE(window->ZoomSmall->isChecked());
+    ShowMemories();
+    const std::map<std::string, QRect> restarted = Places();
+    for (const char* name : {"calculator", "tape", "converter"}) {
+        ASSERT_TRUE(framedLate.count(name) && restarted.count(name)) << name;
+        EXPECT_EQ(restarted.at(name).size(), framedLate.at(name).size()) << name;
+    }
 }
 
 // The 75 % window shows its whole menu bar (no "»" overflow); the tape's grid lies inside
@@ -165,10 +212,34 @@ TEST_F(QuilloOnX11, DISABLED_SeventyFivePercentShowsTheMenuBarAndTheTapesLastLin
     QTableWidget* grid = tape->Grid1;
     EXPECT_TRUE(tape->rect().contains(grid->geometry())) << "the grid reaches out of its window";
     const QRect gridOnScreen(grid->mapToGlobal(QPoint(0, 0)), grid->size());
-    EXPECT_LE(gridOnScreen.bottom(), window->frameGeometry().top()) << "the tape's foot is behind the calculator";
+    EXPECT_LE(gridOnScreen.bottom(), OnScreen(*window).top()) << "the tape's foot is behind the calculator";
     const int last = tape->TapeRows[0];
     const QRect lastRow = grid->visualRect(grid->model()->index(last, 0));
     EXPECT_TRUE(grid->viewport()->rect().contains(lastRow)) << "the last line is cut off";
+}
+
+// A session is ready only once its window manager manages the display: it holds the
+// manager selection of the screen (WM_S0). The program started before it (on a busy
+// machine openbox may come seconds after the server) showed its windows unframed, and the
+// restarts compared places made with and without a frame.
+TEST(QuilloX11, TheSessionsWindowManagerRunsBeforeTheProgramStarts)
+{
+    sparvik_test::X11Session session;
+    if (!session.Ok())
+        GTEST_SKIP() << session.Reason();
+    xcb_connection_t* c = xcb_connect(session.Display().c_str(), nullptr);
+    ASSERT_EQ(xcb_connection_has_error(c), 0);
+    const char* name = "WM_S0";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    ASSERT_NE(atom, nullptr);
+    xcb_get_selection_owner_reply_t* owner =
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr);
+    ASSERT_NE(owner, nullptr);
+    EXPECT_NE(owner->owner, xcb_window_t(XCB_WINDOW_NONE)) << "no window manager yet";
+    std::free(owner);
+    std::free(atom);
+    xcb_disconnect(c);
 }
 
 TEST(QuilloX11, RestartsLeaveEveryWindowWhereItWas)
@@ -179,6 +250,11 @@ TEST(QuilloX11, RestartsLeaveEveryWindowWhereItWas)
 TEST(QuilloX11, ReopeningAMemoryFileKeepsTheFrameWhereItWas)
 {
     RunInSession("QuilloOnX11.DISABLED_ReopeningAMemoryFileKeepsTheFrameWhereItWas");
+}
+
+TEST(QuilloX11, AWindowManagerThatStartsLateLeavesEveryWindowAsGiven)
+{
+    RunInSession("QuilloOnX11.DISABLED_AWindowManagerThatStartsLateLeavesEveryWindowAsGiven", false);
 }
 
 TEST(QuilloX11, SeventyFivePercentShowsTheMenuBarAndTheTapesLastLine)

@@ -125,6 +125,9 @@ TEST(ConverterParse, CheckLengthTellsAWholeReadingFromAPartialOne)
         {"1E", false},         // an exponent without digits is dropped
         {"5'6,5", false},      // the comma ends the feet-inch number
         {"12,345'", false},
+        // A "D" exponent, which no number the program writes has: 12D3 was read as 12000"
+        // (304800 mm) where 12E3 is 12000 mm, and 9.99d-45 split at its minus.
+        {"12D3", false}, {"12d3", false}, {"12D3'", false}, {"6 1D1/2", false}, {"9.99d-45", false},
         // Unreadable: the reading gives 0 for a text that is not 0.
         {"abc", false}, {"5'6cm", false}, {"cm", false}, {"6 1/0", false}, {"6 1/", false},
         {"x%", false},

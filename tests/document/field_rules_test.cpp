@@ -1,0 +1,277 @@
+// The rules of the panel's fields that the commits and the project loader share: the faults of
+// a length given as text, the value a field shows (and so takes), the bounds a project file
+// writes back to the unit shown, and the upper fascia within the rezude's depth. Expected
+// values worked out by hand: a sixteenth is 0.0625", halves of a sixteenth go to the even one
+// (the converter's fraction), halves of a millimetre and of a rise's last place away from 0
+// (the number patterns).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "common/numbers.h"
+#include "common/numtext.h"
+#include "controls/core/mzr_converter.h"
+#include "document/field_rules.h"
+#include "document/project_file.h"
+
+namespace {
+
+using document::Field;
+using document::TextFault;
+
+// ---- lengths given as text -------------------------------------------------------------------------
+
+// Every way a length text is refused, with the reason the status line and the loader give for
+// it, in a field of runs; the texts beside them that are taken. A converter with a point for
+// the decimals (a comma groups thousands) in each unit system.
+TEST(LengthTextFault, EachBadTextGivesItsReason)
+{
+    const char* notALength = "That is not a length";
+    const char* comma = "Use a point for the decimals (a comma only groups thousands)";
+    const char* tooLong = "That run is too long to be worked to the sixteenth or the millimetre";
+    struct Case {
+        const char* text;
+        bool metric;
+        TextFault fault;
+        const char* reason; // null where the text is taken
+    };
+    const Case cases[] = {
+        // No digit at all.
+        {"abc", false, TextFault::NotALength, notALength},
+        {"-", true, TextFault::NotALength, notALength},
+        {"'\"", false, TextFault::NotALength, notALength},
+        {"mm", true, TextFault::NotALength, notALength},
+        // Read only in part, each another length: 10", 3", 2 1/2", 12", 12 + 61/2 = 42 1/2", 12".
+        {"10ft", false, TextFault::NotALength, notALength},
+        {"3m", true, TextFault::NotALength, notALength},
+        {"2.5m", false, TextFault::NotALength, notALength},
+        {"12 6", false, TextFault::NotALength, notALength},
+        {"12 6 1/2", false, TextFault::NotALength, notALength},
+        {"12abc", true, TextFault::NotALength, notALength},
+        {"5'6 1/2\" tall", false, TextFault::NotALength, notALength},
+        // Unreadable: a fraction over 0 or over nothing.
+        {"6 1/0", false, TextFault::NotALength, notALength},
+        {"6 1/", true, TextFault::NotALength, notALength},
+        // An exponent of "D": 12D3 read 12000" (304800 mm), 9.99d-45 split at its minus.
+        {"12D3", true, TextFault::NotALength, notALength},
+        {"12d3", false, TextFault::NotALength, notALength},
+        {"9.99d-45", true, TextFault::NotALength, notALength},
+        // A comma that groups no three digits was meant as the point: 12,5' would read 12',
+        // 3650,5 as 36505.
+        {"12,5'", false, TextFault::Comma, comma},
+        {"3650,5", true, TextFault::Comma, comma},
+        {"1,2345", false, TextFault::Comma, comma},
+        {"3,5 mm", true, TextFault::Comma, comma},
+        // Too large for a double (read as 0 it would be taken as 0), or past the longest length
+        // as the field shows it: 100000 1/16" (100000.04 shows so), 10000001 mm (10000000.5
+        // shows so, a half away from 0), 1000001 cm.
+        {"1e999", false, TextFault::TooLarge, tooLong},
+        {"-1e999", true, TextFault::TooLarge, tooLong},
+        {"1e400'", false, TextFault::TooLarge, tooLong},
+        {"100000 1/16\"", false, TextFault::TooLarge, tooLong},
+        {"8333'-4 1/16\"", false, TextFault::TooLarge, tooLong},
+        {"100000.04", false, TextFault::TooLarge, tooLong},
+        {"-100000.04", false, TextFault::TooLarge, tooLong},
+        {"1,000,000", false, TextFault::TooLarge, tooLong},
+        {"10000001 mm", true, TextFault::TooLarge, tooLong},
+        {"10000000.5", true, TextFault::TooLarge, tooLong},
+        {"1000001 cm", true, TextFault::TooLarge, tooLong},
+        {"32808'-5\"", true, TextFault::TooLarge, tooLong}, // 393701" = 10000005.4 mm
+        // Taken: empty (0), the longest lengths and what shows as them (100000.03" is
+        // 1600000.48 sixteenths), grouped thousands, exponents of "E", fractions, signs.
+        {"", false, TextFault::None, nullptr},
+        {"  ", true, TextFault::None, nullptr},
+        {"100000", false, TextFault::None, nullptr},
+        {"8333'-4\"", false, TextFault::None, nullptr},
+        {"100000.03", false, TextFault::None, nullptr},
+        {"-100000.03", false, TextFault::None, nullptr},
+        {"10000000 mm", true, TextFault::None, nullptr},
+        {"10000000.4", true, TextFault::None, nullptr},
+        {"1,234", false, TextFault::None, nullptr},
+        {"1,234,567 mm", true, TextFault::None, nullptr},
+        {"12E3", true, TextFault::None, nullptr},
+        {"1e-30", false, TextFault::None, nullptr},
+        {"-1e-3 mm", true, TextFault::None, nullptr},
+        {"12'-6 1/2\"", false, TextFault::None, nullptr},
+        {"-3/4\"", true, TextFault::None, nullptr},
+        {"40,000cm", false, TextFault::None, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.text + "\"" + (c.metric ? " (mm)" : ""));
+        controls::MzrConverter converter('.');
+        if (c.metric)
+            converter.SetBaseUnits(controls::MillimeterBase);
+        const TextFault fault = document::LengthTextFault(c.text, converter);
+        EXPECT_EQ(static_cast<int>(fault), static_cast<int>(c.fault));
+        const char* reason = document::ReasonOf(document::kRunWords, fault);
+        if (c.reason) {
+            ASSERT_NE(reason, nullptr);
+            EXPECT_STREQ(reason, c.reason);
+        } else {
+            EXPECT_EQ(reason, nullptr);
+        }
+    }
+}
+
+// Where the decimal mark is a comma, a comma is the point, not a mistyped one.
+TEST(LengthTextFault, ACommaIsThePointWhereTheLocaleSaysSo)
+{
+    controls::MzrConverter converter(',');
+    converter.SetBaseUnits(controls::MillimeterBase);
+    EXPECT_EQ(document::LengthTextFault("3650,5", converter), TextFault::None);
+    EXPECT_EQ(document::LengthTextFault("12,5 mm", converter), TextFault::None);
+}
+
+// The reason of a length too long names what the field holds, and the status line adds what
+// was not changed.
+TEST(LengthTextFault, EachFieldGivesItsOwnWords)
+{
+    using document::RefusalOf;
+    EXPECT_EQ(RefusalOf(document::kRunWords, TextFault::NotALength), "That is not a length: the run was not changed.");
+    EXPECT_EQ(RefusalOf(document::kOverhangWords, TextFault::Comma),
+              "Use a point for the decimals (a comma only groups thousands): the overhang was not changed.");
+    EXPECT_EQ(RefusalOf(document::kKneewallWords, TextFault::TooLarge),
+              "That kneewall is too long to be worked to the sixteenth or the millimetre: the kneewall was not "
+              "changed.");
+    EXPECT_EQ(RefusalOf(document::kUpperFasciaWords, TextFault::TooLarge),
+              "That height is too long to be worked to the sixteenth or the millimetre: the upper fascia height was "
+              "not changed.");
+    EXPECT_EQ(RefusalOf(document::kSpacingWords, TextFault::None), "");
+}
+
+// ---- the value a field shows --------------------------------------------------------------------------
+
+TEST(AsShown, AValueIsTheOneItsFieldShows)
+{
+    struct Case {
+        Field field;
+        bool metric;
+        double value;
+        double shown;
+    };
+    const Case cases[] = {
+        // Sixteenths, halves to the even sixteenth: 12.03125 is 0.5 of one (to 0), 12.09375
+        // 1.5 (to 2).
+        {Field::Run, false, 12.03125, 12},
+        {Field::Run, false, 12.09375, 12.125},
+        {Field::Run, false, 100.0001, 100},
+        {Field::Lumber, false, 7.2, 7.1875},    // 115.2 sixteenths
+        {Field::Heel, false, -0.03125, 0},       // half a sixteenth below 0: 0, no sign
+        {Field::Run, false, -0.0323, -0.0625},   // 0.5168 of one: -1/16"
+        {Field::Run, false, 100000.03, 100000},  // 1600000.48 sixteenths
+        {Field::Run, false, 100000.04, 100000.0625},
+        {Field::Overhang, false, 15748.0315, 15748.0625}, // 40000 cm: 1312'-4 1/16"
+        {Field::Run, false, -1e-30, 0},
+        // Whole millimetres, halves away from 0.
+        {Field::Run, true, 2.5, 3},
+        {Field::Run, true, 3.5, 4},
+        {Field::Run, true, -2.5, -3},
+        {Field::Run, true, 0.49, 0},
+        {Field::Run, true, -0.001, 0},
+        {Field::Lumber, true, 88.9, 89},
+        {Field::Run, true, 10000000.4, 10000000},
+        {Field::Spacing, true, 609.6, 610},
+        // Rises: four places per 12, whole per 1000; halves away from 0.
+        {Field::Rise, false, 4.970563, 4.9706},
+        {Field::Rise, false, 0.01195, 0.012},
+        {Field::Rise, false, 600.00005, 600.0001},
+        {Field::Rise, true, 0.99, 1},
+        {Field::Rise, true, 0.5, 1},
+        {Field::Rise, true, 414.2, 414},
+        // The bay angle: four places in imperial, whole degrees in metric.
+        {Field::BayAngle, false, 45.00004, 45},
+        {Field::BayAngle, true, 33.69, 34},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.value) + (c.metric ? " (metric)" : ""));
+        const double shown = document::AsShown(c.field, c.value, c.metric);
+        EXPECT_NEAR(shown, c.shown, 1e-12);
+        EXPECT_FALSE(std::signbit(shown) && shown == 0) << "a 0 shown has no sign";
+    }
+    // What no field shows comes back as it is.
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(document::AsShown(Field::Run, inf, false), inf);
+    EXPECT_TRUE(std::isnan(document::AsShown(Field::Run, std::nan(""), true)));
+    EXPECT_EQ(document::AsShown(Field::Run, 1e30, false), 1e30);
+}
+
+// The bounds, judged as the field shows a value.
+TEST(FieldRules, TheLongestLengthsAreWhatAFileWritesBackToTheUnitShown)
+{
+    EXPECT_EQ(document::LargestLength(false), 100000);
+    EXPECT_EQ(document::LargestLength(true), 10000000);
+    using document::Fault;
+    using document::FaultOf;
+    for (const Field field : {Field::Run, Field::Overhang, Field::Kneewall, Field::BayLength, Field::Spacing,
+                              Field::Height}) {
+        SCOPED_TRACE(static_cast<int>(field));
+        EXPECT_EQ(FaultOf(field, 100000, false), Fault::None);
+        EXPECT_EQ(FaultOf(field, 100000.0625, false), Fault::TooLarge);
+        EXPECT_EQ(FaultOf(field, 10000000, true), Fault::None);
+        EXPECT_EQ(FaultOf(field, 10000001, true), Fault::TooLarge);
+    }
+}
+
+// Seven significant digits hold every sixteenth up to 100000" and every millimetre up to
+// 10^7 mm: each written as a project file writes a Single, read back into a Single and shown
+// by its field is itself. Below 100000" the digits keep two decimals or more (within 0.005")
+// and the Single read within 1/128" (its step from 65536" up): under the 1/32" that would
+// show another sixteenth. The next sixteenth, 100000 1/16", is written 100000.1 and shows as
+// 100000 1/8"; 10000001 mm is written 1E+07.
+TEST(FieldRules, SevenDigitsHoldEveryLengthToTheUnitShown)
+{
+    const auto backAgain = [](double length, bool metric) {
+        const std::string written = document::ProjectNumber(common::ToSingle(length));
+        const double read = common::ToSingle(*common::PlainNumber(written));
+        return document::AsShown(Field::Run, read, metric);
+    };
+    // Every sixteenth of the last 20" and of the first 20", and every 97th between.
+    for (long n = 0; n <= 1600000; n += (n < 320 || n >= 1600000 - 320) ? 1 : 97) {
+        const double length = n / 16.0;
+        ASSERT_EQ(backAgain(length, false), length) << length;
+        ASSERT_EQ(backAgain(-length, false), -length) << -length;
+    }
+    // Every millimetre of the last 20000 and the first 20000, and every 997th between.
+    for (long mm = 0; mm <= 10000000; mm += (mm < 20000 || mm >= 10000000 - 20000) ? 1 : 997)
+        ASSERT_EQ(backAgain(static_cast<double>(mm), true), mm) << mm;
+    EXPECT_EQ(document::ProjectNumber(100000.0625f), "100000.1");
+    EXPECT_EQ(backAgain(100000.0625, false), 100000.125);
+    EXPECT_EQ(document::ProjectNumber(10000001.0f), "1E+07");
+}
+
+// ---- the gambrel's upper fascia ----------------------------------------------------------------------
+
+TEST(UpperFascia, AHeightWithinTheDepthAsBothShow)
+{
+    const std::string imperial = "The upper fascia height must be between 0 and the rezude depth (7 1/4\")";
+    struct Case {
+        double height, depth;
+        bool metric;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {7.25, 7.25, false, ""},
+        {7.26, 7.25, false, ""},       // 116.16 sixteenths: 7 1/4"
+        {7.29, 7.25, false, imperial}, // 116.64: 7 5/16"
+        {97, 7.25, false, imperial},
+        {0, 7.25, false, ""},
+        {-0.03, 7.25, false, ""},      // -0.48 of a sixteenth: 0
+        {-0.04, 7.25, false, imperial},
+        // A 2x4 in millimetres (88.9 shows as 89): a height of 89 shows as its depth.
+        {89, 88.9, true, ""},
+        {89.4, 88.9, true, ""},
+        {89.5, 88.9, true, "The upper fascia height must be between 0 and the rezude depth (89)"},
+        {300, 184, true, "The upper fascia height must be between 0 and the rezude depth (184)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.height) + " on " + std::to_string(c.depth));
+        EXPECT_EQ(document::UpperFasciaFault(c.height, c.depth, c.metric), c.reason);
+    }
+    EXPECT_EQ(document::BoxLength(7.25, false), "7 1/4\"");
+    EXPECT_EQ(document::BoxLength(100, false), "100\"");
+    EXPECT_EQ(document::BoxLength(184, true), "184");
+}
+
+} // namespace

@@ -1,0 +1,486 @@
+// A gambrel as a carpenter enters it, saves it and opens it again: the panel takes only a
+// gambrel whose worked-out figures its fields and a project file take, what a field shows is
+// what the rezudes use, and Save As then Open in a new window gives the same panel, the same
+// rezudes and the same figures on every tab.
+//
+// The default gambrels the runs start from, worked by hand:
+// - Imperial: span 144, overhang 10 1/2, 2x8 (7 1/4 deep). Regular: R = 72 + 10.5 = 82.5, upper
+//   span 2R / sqrt 2 = 116.6726, shown 9'-8 11/16" (116.6875). Custom takes the boxes' 5/12 and
+//   29/12 and the upper span as shown: bottom run (144 - 116.6875) / 2 = 13.65625, top run
+//   58.34375. Bottom heel, half the plumb cut: 7.25 x sqrt(12^2 + 29^2) / 12 / 2 = 9.480798;
+//   lower height 29 x 13.65625 / 12 + 9.480798 = 42.4834, shown 3'-6 1/2"; upper height
+//   5 x 58.34375 / 12 = 24.3099, shown 2'-0 5/16".
+// - Metric: span 3600, overhang 300, 38 x 184. Regular: R = 2100, upper span 2969.85, shown
+//   2970. Custom (414 and 2414 per 1000): bottom run 315, top run 1485; bottom heel 184 x
+//   sqrt(1000^2 + 2414^2) / 1000 / 2 = 240.3894; lower height 2.414 x 315 + 240.3894 = 1000.80,
+//   shown 1001; upper height 0.414 x 1485 = 614.79, shown 615.
+#include <QFile>
+
+#include <functional>
+#include <sstream>
+
+#include "app/menu_table.h"
+#include "common/cp1252.h"
+#include "input/set_and_run.h"
+#include "input/spin_button.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/pdf_words.h"
+#include "window_driver.h"
+
+namespace e2e_test {
+namespace {
+
+// The value of one key of a saved project.
+std::string SavedValue(const std::string& project, const std::string& key)
+{
+    std::istringstream in(sparvik_test::ReadBytes(project));
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.rfind(key + "=", 0) == 0)
+            return line.substr(key.size() + 1);
+    }
+    return "(missing)";
+}
+
+// A project's bytes with one key's value replaced.
+void ReplaceSavedValue(const std::string& project, const std::string& key, const std::string& value)
+{
+    std::string bytes = sparvik_test::ReadBytes(project);
+    const std::size_t at = bytes.find("\n" + key + "=");
+    ASSERT_NE(at, std::string::npos) << key;
+    const std::size_t from = at + 2 + key.size();
+    bytes.replace(from, bytes.find('\r', from) - from, value);
+    QFile file(QString::fromStdString(project));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+class GambrelRoundTrips : public WindowDriver {
+protected:
+    void Command(const char* item)
+    {
+        window->RunCommand(app::MenuItemByName(item, -1)->id);
+        QApplication::processEvents();
+    }
+    // A new window in the unit system given (a window starts in the one the last one used).
+    void StartIn(bool metric)
+    {
+        Start();
+        prompts.Clear();
+        if ((State().SlopeDenominator == 1000) != metric)
+            window->RunCommand(metric ? kSettingsMetric : kSettingsImperial);
+    }
+    // A new window showing a gambrel (regular, as it starts).
+    void StartGambrel(bool metric)
+    {
+        StartIn(metric);
+        ChooseRoof("Gambrel Roof");
+    }
+    void StartCustom(bool metric)
+    {
+        StartGambrel(metric);
+        Command("mnuGambrelCustom");
+    }
+
+    // Every text of the gambrel's panel (the upper fascia's is the raised wall's, and none of
+    // these gambrels stands on one).
+    std::vector<std::string> PanelTexts()
+    {
+        input::InputPanel& p = Panel();
+        std::vector<QString> texts{p.FtSpan(0).Text(),         p.FtSpan(2).Text(),          p.FtRidge(0).Text(),
+                                   p.FtRidge(1).Text(),        p.FtOverhang(0).Text(),      p.FtHeel(0).Text(),
+                                   p.FtSeat(0).Text(),         p.LWSlope(0).LeftText(),     p.LWSlope(0).RightText(),
+                                   p.LWSlope(2).LeftText(),    p.LWSlope(2).RightText(),    p.cboDegrees(0).Text(),
+                                   p.cboDegrees(2).Text(),     p.LWRezude(0).LeftText(),    p.LWRezude(0).RightText(),
+                                   p.LWFascia(0).LeftText(),   p.LWFascia(0).RightText(),   p.LWRidge().LeftText(),
+                                   p.LWRidge().RightText()};
+        std::vector<std::string> out;
+        for (const QString& t : texts)
+            out.push_back(t.toStdString());
+        return out;
+    }
+    // What each rezude is worked out with.
+    std::vector<float> RezudeInputs()
+    {
+        std::vector<float> out;
+        for (const CRezude* r : {State().Rezude1.get(), State().Rezude2.get()})
+            out.insert(out.end(), {r->Span(), r->Slope(), r->degrees(), r->Overhang(), r->Heel(), r->Seat(),
+                                   r->Thickness(), r->Depth(), r->FasciaHeight(), r->RidgeThickness()});
+        return out;
+    }
+    // Every tab's figures as its DXF file gives them.
+    std::vector<std::string> Figures(const std::string& pass)
+    {
+        std::vector<std::string> files;
+        input::TabStrip& tabs = *window->viewTabs();
+        for (int tab = 0; tab < tabs.TabCount(); ++tab) {
+            ClickTab(tabs, tab);
+            const std::string dxf = Scratch(pass + std::to_string(tab) + ".dxf");
+            ExportTo(dxf);
+            files.push_back(sparvik_test::OneBlankWords(common::FromCp1252(sparvik_test::ReadBytes(dxf))));
+        }
+        ClickTab(tabs, 0);
+        return files;
+    }
+
+    // The gambrel shown now, saved as `name` and opened in a new window: the same panel, the
+    // same rezudes and the same figures, without a message.
+    void ExpectTheSameAfterOpening(const std::string& name, bool figures = true)
+    {
+        const std::vector<std::string> texts = PanelTexts();
+        const std::vector<float> inputs = RezudeInputs();
+        const std::vector<std::string> files = figures ? Figures(name + "-typed") : std::vector<std::string>{};
+        const bool metric = State().SlopeDenominator == 1000;
+        const std::string project = Scratch(name + ".rft");
+        SaveProjectAs(project);
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+
+        StartIn(metric);
+        OpenProject(project);
+        EXPECT_EQ(Errors(), std::vector<std::string>{}) << "opening " << name;
+        EXPECT_EQ(PanelTexts(), texts) << "the panel of " << name;
+        EXPECT_EQ(RezudeInputs(), inputs) << "the rezudes of " << name;
+        if (figures) {
+            const std::vector<std::string> again = Figures(name + "-opened");
+            ASSERT_EQ(again.size(), files.size());
+            for (std::size_t tab = 0; tab < files.size(); ++tab)
+                EXPECT_EQ(FirstDifference(files[tab], again[tab]), "") << name << ", DXF of tab " << tab;
+        }
+    }
+};
+
+// A typed value whose gambrel breaks a rule of its fields is refused: the status line says
+// why, the field shows the value in use again, the rezudes keep theirs, and the gambrel still
+// saves as a file that opens. The cases, from the default custom gambrels above:
+// - metric lower span 234: the lower height 1001 keeps the bottom run (1001 - 240.3894) x
+//   1000 / 2414 = 315.08, so the upper span would be 234 - 630.17 = -396.17 (the file of
+//   before held UpperSpan=-396 mm, which no load takes);
+// - imperial lower height 206: bottom run (206 - 9.4808) x 12 / 29 = 81.318, upper span
+//   144 - 162.64 = -18.64;
+// - upper height 1000' over the top run of 58.34375: a slope of 12 x 12000 / 58.34375 = 2468
+//   per 12, more than 50 times the run (UpperSlope=31903.2637 was saved so); 0: no slope;
+// - upper span 13' on a span of 12': a bottom run of (144 - 156) / 2 = -6;
+// - lower height -5: below the wall plate (LowerHeight=-97674'-10 3/4" was saved so);
+// - on a lower span of 8000' (upper span 96000 - 2 x 13.66 = 95972.7), an upper slope of
+//   600/12: a rise of 50 x 47986 = 2399318, past the longest length less the deepest heel
+//   (100000 - 5001).
+TEST_F(GambrelRoundTrips, AValueThatWorksOutAGambrelItsFieldsRefuseIsRefused)
+{
+    struct Case {
+        const char* name;
+        bool metric;
+        std::function<void()> before;
+        std::function<void()> type;
+        std::function<QString()> shown;
+        const char* refused;
+    };
+    input::InputPanel* p = nullptr;
+    const auto length = [&](controls::MzrText& (input::InputPanel::*field)(int), int index, const char* text) {
+        return [&p, field, index, text, this] { TypeLength((p->*field)(index), text); };
+    };
+    const auto lengthShown = [&](controls::MzrText& (input::InputPanel::*field)(int), int index) {
+        return [&p, field, index] { return (p->*field)(index).Text(); };
+    };
+    const std::vector<Case> cases{
+        {"metric lower span 234", true, [] {}, length(&input::InputPanel::FtSpan, 0, "234"),
+         lengthShown(&input::InputPanel::FtSpan, 0),
+         "A gambrel's upper span cannot be negative: the run was not changed."},
+        {"lower height 206", false, [] {}, length(&input::InputPanel::FtRidge, 1, "206"),
+         lengthShown(&input::InputPanel::FtRidge, 1),
+         "A gambrel's upper span cannot be negative: the length was not changed."},
+        {"upper height 1000'", false, [] {}, length(&input::InputPanel::FtRidge, 0, "1000'"),
+         lengthShown(&input::InputPanel::FtRidge, 0),
+         "A slope cannot rise more than 50 times its run: the length was not changed."},
+        {"upper height 0", false, [] {}, length(&input::InputPanel::FtRidge, 0, "0"),
+         lengthShown(&input::InputPanel::FtRidge, 0), "A slope needs a rise other than 0: the length was not changed."},
+        {"upper span 13'", false, [] {}, length(&input::InputPanel::FtSpan, 2, "13'"),
+         lengthShown(&input::InputPanel::FtSpan, 2),
+         "A gambrel's upper span cannot be wider than its lower span: the run was not changed."},
+        {"lower height -5", false, [] {}, length(&input::InputPanel::FtRidge, 1, "-5"),
+         lengthShown(&input::InputPanel::FtRidge, 1),
+         "A gambrel's height cannot be negative: the length was not changed."},
+        {"upper slope 600 on a span of 8000'", false, length(&input::InputPanel::FtSpan, 0, "8000'"),
+         [&] { TypeSlope(p->LWSlope(0), "600", "12"); }, [&] { return p->LWSlope(0).LeftText(); },
+         "A gambrel's heights would be too long to be worked to the sixteenth or the millimetre: the slope was not "
+         "changed."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartCustom(c.metric);
+        p = &Panel();
+        c.before();
+        ASSERT_EQ(window->StatusText().toStdString(), "");
+        const std::vector<std::string> texts = PanelTexts();
+        const std::vector<float> inputs = RezudeInputs();
+        const QString shown = c.shown();
+        c.type();
+        EXPECT_EQ(window->StatusText().toStdString(), c.refused);
+        EXPECT_EQ(c.shown().toStdString(), shown.toStdString()) << "the field does not show the value in use";
+        EXPECT_EQ(PanelTexts(), texts);
+        EXPECT_EQ(RezudeInputs(), inputs);
+        EXPECT_GE(R1().Span(), 0.0f);
+        EXPECT_GE(State().Rezude2->Span(), 0.0f);
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+        ExpectTheSameAfterOpening(std::string("refused-") + (c.metric ? "metric" : "imperial"), false);
+    }
+}
+
+// A spin step that would work out such a gambrel is refused the same way, and the field
+// shows the height in use (it showed the text it had when it last took the focus). On a lower
+// span of 2'-3 5/8" (27.625), the lower height 3'-6 1/2" keeps the bottom run (42.5 -
+// 9.480798) x 12 / 29 = 13.663118: the upper span 0.298764, shown 5/16; bottom run 13.65625.
+// A step up of 1/4 (42.75): bottom run 13.766566, upper span 0.091867, shown 1/16; bottom
+// run 13.78125, lower height 29 x 13.78125 / 12 + 9.480798 = 42.78549, shown 3'-6 13/16". The
+// next (43.0625): bottom run 13.895877, upper span -0.1668.
+TEST_F(GambrelRoundTrips, ASpinStepThatWorksOutAGambrelItsFieldsRefuseIsRefused)
+{
+    StartCustom(false);
+    TypeLength(Panel().FtSpan(0), "2'3 5/8");
+    ASSERT_EQ(Panel().FtSpan(2).Text().toStdString(), "5/16\"");
+    input::SpinButton& lowerHeight = Panel().Spin(7);
+    emit lowerHeight.SpinUp();
+    QApplication::processEvents();
+    EXPECT_EQ(window->StatusText().toStdString(), "");
+    EXPECT_EQ(Panel().FtSpan(2).Text().toStdString(), "1/16\"");
+    EXPECT_EQ(Panel().FtRidge(1).Text().toStdString(), "3'-6 13/16\"");
+    const std::vector<float> inputs = RezudeInputs();
+    emit lowerHeight.SpinUp();
+    QApplication::processEvents();
+    EXPECT_EQ(window->StatusText().toStdString(),
+              "A gambrel's upper span cannot be negative: the length was not changed.");
+    EXPECT_EQ(Panel().FtRidge(1).Text().toStdString(), "3'-6 13/16\"");
+    EXPECT_EQ(Panel().FtSpan(2).Text().toStdString(), "1/16\"");
+    EXPECT_EQ(RezudeInputs(), inputs);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// A regular gambrel's slope breaks stand on the half circle of radius R = span / 2 + overhang
+// at 45 degrees: the upper span 2R / sqrt 2 is within the span while the overhang is at most
+// (1 / sqrt 2 - 1 / 2) of the span, 0.2071. By hand:
+// - span 8' (96): overhang 2' gives R = 72, upper span 101.82 > 96 (the bottom rezude's run
+//   was -2.91); 19 7/8" gives R = 67.875, upper span 95.9895, a bottom run of 0.0052; 20"
+//   gives R = 68, upper span 96.1665;
+// - with the overhang of 19 7/8", a span of 7'-11 7/8" (95.875) gives R = 67.8125, upper span
+//   95.9011 > 95.875;
+// - metric span 2400: overhang 497 gives R = 1697, upper span 2399.93; 498 gives R = 1698,
+//   upper span 2401.34.
+TEST_F(GambrelRoundTrips, ARegularGambrelKeepsItsSlopeBreaksWithinTheWalls)
+{
+    const std::string overhangRefused =
+        "A regular gambrel's overhang cannot be more than 0.2071 times its span: the overhang was not changed.";
+    for (const bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "imperial");
+        StartGambrel(metric);
+        controls::MzrText& span = Panel().FtSpan(0);
+        controls::MzrText& overhang = Panel().FtOverhang(0);
+        TypeLength(span, metric ? "2400" : "8'");
+        ASSERT_EQ(window->StatusText().toStdString(), "");
+        TypeLength(overhang, metric ? "498" : "20");
+        EXPECT_EQ(window->StatusText().toStdString(), overhangRefused);
+        EXPECT_EQ(overhang.Text().toStdString(), metric ? "300 mm" : "10 1/2\"");
+        TypeLength(overhang, metric ? "497" : "19 7/8");
+        EXPECT_EQ(window->StatusText().toStdString(), "");
+        EXPECT_EQ(R1().Overhang(), metric ? 497.0f : 19.875f);
+        EXPECT_GE(R1().Span(), 0.0f);
+        EXPECT_NEAR(R1().Span(), metric ? 0.035 : 0.0052, metric ? 0.01 : 0.001);
+        if (!metric) {
+            TypeLength(overhang, "2'");
+            EXPECT_EQ(window->StatusText().toStdString(), overhangRefused);
+            EXPECT_EQ(overhang.Text().toStdString(), "1'-7 7/8\"");
+            TypeLength(span, "7'11 7/8");
+            EXPECT_EQ(window->StatusText().toStdString(), "A regular gambrel's overhang cannot be more than 0.2071 "
+                                                          "times its span: the run was not changed.");
+            EXPECT_EQ(span.Text().toStdString(), "8'-0\"");
+        }
+        EXPECT_GE(R1().Span(), 0.0f);
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+        ExpectTheSameAfterOpening(metric ? "regular-metric" : "regular-imperial");
+    }
+}
+
+// The other ways to a regular gambrel: the Regular command on a custom gambrel whose span and
+// overhang would put the breaks outside (8' and 2', taken in custom mode, which does not work
+// its breaks out of the overhang) is refused and the gambrel stays custom; the roof type chosen
+// after a gable of 4' run and 2' overhang (R = 48, upper span 67.88 > 48) starts without the
+// overhang (R = 24, upper span 33.94, bottom run 7.03); a file holding such a regular gambrel
+// is refused with the load's message.
+TEST_F(GambrelRoundTrips, EveryWayToARegularGambrelKeepsItsBreaksWithinTheWalls)
+{
+    StartCustom(false);
+    TypeLength(Panel().FtSpan(0), "8'");
+    TypeLength(Panel().FtOverhang(0), "2'");
+    ASSERT_EQ(window->StatusText().toStdString(), "");
+    ASSERT_EQ(R1().Overhang(), 24.0f);
+    const std::vector<float> inputs = RezudeInputs();
+    Command("mnuGambrelRegular");
+    EXPECT_EQ(window->StatusText().toStdString(),
+              "A regular gambrel's overhang cannot be more than 0.2071 times its span: the gambrel was not changed.");
+    EXPECT_TRUE(State().Checked(document::Mark::mnuGambrelCustom));
+    EXPECT_EQ(RezudeInputs(), inputs);
+
+    StartIn(false);
+    ChooseRoof("Common Gable");
+    TypeLength(Panel().FtSpan(0), "4'");
+    TypeLength(Panel().FtOverhang(0), "2'");
+    ChooseRoof("Gambrel Roof");
+    EXPECT_EQ(window->StatusText().toStdString(),
+              "A regular gambrel's overhang cannot be more than 0.2071 times its span: the overhang was set to 0.");
+    EXPECT_EQ(Panel().FtOverhang(0).Text().toStdString(), "0\"");
+    EXPECT_EQ(R1().Overhang(), 0.0f);
+    EXPECT_NEAR(R1().Span(), 7.0294, 1e-3);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+
+    // A regular gambrel of 8' with the largest overhang it takes, saved; its file with 2'.
+    StartGambrel(false);
+    TypeLength(Panel().FtSpan(0), "8'");
+    TypeLength(Panel().FtOverhang(0), "19 7/8");
+    const std::string project = Scratch("regular-overhang.rft");
+    SaveProjectAs(project);
+    ASSERT_EQ(SavedValue(project, "Overhang"), "19.875");
+    ReplaceSavedValue(project, "Overhang", "24");
+    StartIn(false);
+    OpenProject(project);
+    EXPECT_EQ(Errors(), std::vector<std::string>{
+                            "Load Rezude: A regular gambrel's overhang cannot be more than 0.2071 times its span, "
+                            "can't load rezude (LowerSpan = \"8'-0\"\", Overhang = \"24\")"});
+}
+
+// Both rezudes take the depth typed; the rezude box shows it again after opening (it showed
+// the 7 1/4" of a new window while both rezudes held 9.25).
+TEST_F(GambrelRoundTrips, TheRezudeDepthShowsAgainAfterOpening)
+{
+    for (const bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "imperial");
+        StartGambrel(metric);
+        TypeInto(BoxesOf(Panel().LWRezude(0)).back(), metric ? "235" : "9.25", Qt::Key_Tab);
+        const float depth = metric ? 235.0f : 9.25f;
+        ASSERT_EQ(R1().Depth(), depth);
+        ASSERT_EQ(State().Rezude2->Depth(), depth);
+        ExpectTheSameAfterOpening(metric ? "depth-metric" : "depth-imperial");
+        EXPECT_EQ(Panel().LWRezude(0).RightText().toStdString(), metric ? "235 mm" : "9 1/4\"");
+        EXPECT_EQ(R1().Depth(), depth);
+        EXPECT_EQ(State().Rezude2->Depth(), depth);
+    }
+}
+
+// What the custom gambrel works out is what its fields show, to the unit shown, and so what a
+// file saves and opens again:
+// - metric lower span 3993 (lower height 1001 kept): bottom run (1001 - 240.3894) x 1000 /
+//   2414 = 315.0831, upper span 3993 - 630.1662 = 3362.834, shown 3363: the rezudes take the
+//   bottom run (3993 - 3363) / 2 = 315 and the top run 1681.5, not 315.0831 and 1681.417;
+// - imperial lower height 58: bottom run (58 - 9.480798) x 12 / 29 = 20.07692, upper span
+//   144 - 40.15384 = 103.8462, shown 8'-7 7/8" (103.875); bottom run 20.0625, lower height
+//   29 x 20.0625 / 12 + 9.480798 = 57.96517, shown 4'-9 15/16" at once (it showed 4'-10" and
+//   came back 4'-9 15/16" after opening);
+// - metric lower height 1005: bottom run 316.7259, upper span 2966.548, shown 2967; bottom
+//   run 316.5, lower height 764.031 + 240.389 = 1004.42, shown 1004;
+// - imperial upper height 2': slope 12 x 24 / 58.34375 = 4.936261, shown 4.9363; height
+//   4.9363 x 58.34375 / 12 = 24.0002, 2'-0";
+// - metric upper slope typed as 30 degrees: the box shows 577 and the rezude takes the angle's
+//   rise in full, 1000 tan 30 = 577.3503; the file keeps "30" beside "577" and opens so;
+// - metric upper slope chosen from its list, 500/1000: the list shows the row's angle to two
+//   decimals, atan(0.5) = 26.5651, 26.57, whose rise 1000 tan 26.57 = 500.094 the box shows
+//   as 500 too: the file keeps "26.57" beside "500" and opens with 500.
+TEST_F(GambrelRoundTrips, WhatTheFieldsShowIsWhatTheRezudesUseAndTheFileKeeps)
+{
+    struct Case {
+        const char* name;
+        bool metric;
+        std::function<void()> type;
+        float bottomRun, topRun, topSlope;
+    };
+    input::InputPanel* p = nullptr;
+    const std::vector<Case> cases{
+        {"metric lower span 3993", true, [&] { TypeLength(p->FtSpan(0), "3993"); }, 315.0f, 1681.5f, 414.0f},
+        {"imperial lower height 58", false, [&] { TypeLength(p->FtRidge(1), "58"); }, 20.0625f, 51.9375f, 5.0f},
+        {"metric lower height 1005", true, [&] { TypeLength(p->FtRidge(1), "1005"); }, 316.5f, 1483.5f, 414.0f},
+        {"imperial upper height 2'", false, [&] { TypeLength(p->FtRidge(0), "2'"); }, 13.65625f, 58.34375f, 4.9363f},
+        {"metric upper slope 30 degrees", true, [&] { TypeDegrees(0, "30"); }, 315.0f, 1485.0f, 577.35028f},
+        {"metric upper slope chosen, 500/1000", true,
+         [&] {
+             input::SetAndRun(p->LWSlope(0), 4);
+             QApplication::processEvents();
+         },
+         315.0f, 1485.0f, 500.0f},
+    };
+    const std::vector<std::vector<std::pair<int, const char*>>> shown{
+        {{0, "3993 mm"}, {1, "3363 mm"}, {3, "1001 mm"}},
+        {{1, "8'-7 7/8\""}, {3, "4'-9 15/16\""}},
+        {{1, "2967 mm"}, {3, "1004 mm"}},
+        {{2, "2'-0\""}, {7, "4.9363"}},
+        {{7, "577"}, {11, "30"}},
+        {{7, "500"}, {11, "26.565051177078"}}, // atan 0.5, as the degree list shows a row in full
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        StartCustom(c.metric);
+        p = &Panel();
+        c.type();
+        EXPECT_EQ(window->StatusText().toStdString(), "");
+        const std::vector<std::string> texts = PanelTexts();
+        for (const auto& [at, text] : shown[i])
+            EXPECT_EQ(texts[static_cast<std::size_t>(at)], text) << "panel text " << at;
+        EXPECT_EQ(R1().Span(), c.bottomRun);
+        EXPECT_EQ(State().Rezude2->Span(), c.topRun);
+        EXPECT_EQ(State().Rezude2->Slope(), c.topSlope);
+        // The upper span shown is twice the top run the rezude holds.
+        EXPECT_EQ(Panel().FtSpan(2).Value(), 2.0 * State().Rezude2->Span());
+        ExpectTheSameAfterOpening(std::string("shown-") + std::to_string(i));
+        EXPECT_EQ(R1().Span(), c.bottomRun);
+        EXPECT_EQ(State().Rezude2->Slope(), c.topSlope);
+    }
+}
+
+// Left as they show, the gambrel's fields change nothing: tabbing through the upper height
+// (2'-0 5/16", the rise 24.3099 shown rounded) worked the slope out again from the rounding,
+// 12 x 24.3125 / 58.34375 = 5.0005, and a Regular then Custom gambrel showed the regular
+// angles 22.5 and 67.5 beside the custom slopes 5/12 and 29/12 (22.62 and 67.52 degrees).
+TEST_F(GambrelRoundTrips, FieldsLeftAsTheyShowChangeNothing)
+{
+    StartCustom(false);
+    // atan(5 / 12) = 22.6198649480404 and atan(29 / 12) = 67.5205656028969 degrees, turned from
+    // radians with the program's factor 57.29577951308238, which gives the fifteenth digit one up.
+    EXPECT_EQ(Panel().cboDegrees(0).Text().toStdString(), "22.6198649480405");
+    EXPECT_EQ(Panel().cboDegrees(2).Text().toStdString(), "67.520565602897");
+    const std::vector<std::string> texts = PanelTexts();
+    const std::vector<float> inputs = RezudeInputs();
+    for (const int index : {0, 1}) {
+        QLineEdit* box = BoxOf(Panel().FtRidge(index));
+        box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(box, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(PanelTexts(), texts) << "height " << index;
+        EXPECT_EQ(RezudeInputs(), inputs) << "height " << index;
+    }
+    ExpectTheSameAfterOpening("left", false);
+}
+
+// Older saves of a custom gambrel kept the regular gambrel's angles, 22.5 and 67.5 degrees,
+// in the degree lists beside the slopes the custom gambrel took from its boxes, 414 and 2414
+// per 1000 (the lists were not brought up to date). Such a file opens with those slopes, not
+// with the rises of 22.5 and 67.5 degrees in full (414.2136 and 2414.2136). The lists show
+// their angles, as a list row does to two decimals: atan(0.414) = 22.48956 degrees, and
+// atan(2.414) = 67.49821, which 67.5 shows.
+TEST_F(GambrelRoundTrips, AnOlderCustomGambrelOpensWithTheSlopesItsBoxesShowed)
+{
+    StartCustom(true);
+    const std::string project = Scratch("older.rft");
+    SaveProjectAs(project);
+    ReplaceSavedValue(project, "Degrees0", "22.5");
+    ReplaceSavedValue(project, "Degrees2", "67.5");
+    ASSERT_EQ(SavedValue(project, "UpperSlope"), "414");
+    ASSERT_EQ(SavedValue(project, "LowerSlope"), "2414");
+    StartIn(true);
+    OpenProject(project);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+    EXPECT_EQ(State().Rezude2->Slope(), 414.0f);
+    EXPECT_EQ(R1().Slope(), 2414.0f);
+    EXPECT_NEAR(std::stod(Panel().cboDegrees(0).Text().toStdString()), 22.48956, 1e-5);
+    EXPECT_EQ(Panel().cboDegrees(2).Text().toStdString(), "67.5");
+}
+
+} // namespace
+} // namespace e2e_test

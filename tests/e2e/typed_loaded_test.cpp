@@ -1,0 +1,724 @@
+// Typing against loading, through the real main window: a length text typed into a field and
+// the same text written into the key of a project file that the field saves into are one
+// reading. Both refuse it, or both take the same value (every field the panel shows and every
+// input of both rezudes alike); a value taken comes back after Save As and Open. A key the
+// program writes as a number holds only a number: any other text there is refused with the
+// load's message naming the key and the value, whatever typing makes of it.
+//
+// The cases found by hand come first, then texts drawn at random (feet-inch forms, fractions,
+// decimals, unit words, commas, signs, exponents, garbage, lengths past the bounds) from a
+// seed: SPARVIK_SEED picks another; a failure names the seed, the field and the text.
+#include <QFile>
+#include <QLineEdit>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <random>
+#include <sstream>
+
+#include <regex>
+
+#include "app/menu_table.h"
+#include "document/project_file.h"
+#include "tests/support/file_bytes.h"
+#include "window_driver.h"
+
+namespace e2e_test {
+namespace {
+
+using sparvik_test::ReadBytes;
+using sparvik_test::WriteBytes;
+
+// Named values as the screen and the rezudes hold them.
+using Held = std::vector<std::pair<std::string, std::string>>;
+
+std::string Differences(const Held& a, const Held& b)
+{
+    std::ostringstream out;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i] != b[i])
+            out << "\n  " << a[i].first << ": " << a[i].second << " / " << b[i].second;
+    return out.str();
+}
+
+class TypedLoaded;
+
+// A field, the key its value is saved into, and how to reach it.
+struct Target {
+    const char* what;
+    const char* roof;
+    const char* key;
+    // The key holds a number (a rezude's), not the field's text.
+    bool numberKey;
+    // The kind of length the random texts are drawn around: a run's, a lumber size's.
+    bool lumber = false;
+    // After the roof is chosen and before the base project is saved: a lock ticked, a support.
+    std::function<void(TypedLoaded&)> prepare = nullptr;
+    // Before typing: the tab that shows the field.
+    std::function<void(TypedLoaded&)> reach = nullptr;
+    // The box typed into.
+    std::function<QLineEdit*(input::InputPanel&)> box = nullptr;
+    Qt::Key leave = Qt::Key_Tab;
+    // A locked heel or seat, which a file keeps in full (the rezude may have worked it out):
+    // one typed is taken as shown, one loaded off the field's unit in full, and both show
+    // alike in this field (the name of the field as Shot names it).
+    const char* keptInFull = nullptr;
+};
+
+// Whether a text is a number as the program writes one into a file: blanks round it, a sign,
+// digits with one point, an exponent of "E".
+bool IsNumber(const std::string& text)
+{
+    static const std::regex number(R"(^[ \t]*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?[ \t]*$)");
+    return std::regex_match(text, number);
+}
+
+// The value a snapshot holds under a name.
+std::string ValueOf(const Held& held, const std::string& name)
+{
+    for (const auto& [key, value] : held)
+        if (key == name)
+            return value;
+    return "(none)";
+}
+
+class TypedLoaded : public WindowDriver {
+public:
+    using WindowDriver::BoxesOf;
+    using WindowDriver::Panel;
+    using WindowDriver::State;
+    using WindowDriver::window;
+
+    // A text typed into a box that has the focus, the old text replaced (an empty text by
+    // deleting it), and the box left.
+    static void Type(QLineEdit* box, const std::string& text, Qt::Key key)
+    {
+        ASSERT_NE(box, nullptr);
+        box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        box->selectAll();
+        if (text.empty())
+            QTest::keyClick(box, Qt::Key_Delete);
+        else
+            QTest::keyClicks(box, QString::fromStdString(text));
+        QTest::keyClick(box, key);
+        QApplication::processEvents();
+    }
+
+    void ClickLayoutTab() { ClickTab(*window->viewTabs(), window->viewTabs()->Bar()->count() - 1); }
+    void ClickRearTab() { ClickTab(Panel().InputTabs(), 1); }
+
+    Held Shot()
+    {
+        Held s;
+        input::InputPanel& p = Panel();
+        // A field the roof does not show (the third run of a dual slope) is no part of it.
+        const auto text = [&s](const std::string& name, const QString& value, const QWidget& field) {
+            s.emplace_back(name, field.isHidden() ? "(not shown)" : value.toStdString());
+        };
+        for (int i = 0; i < 3; ++i) {
+            const std::string n = std::to_string(i);
+            text("FtSpan(" + n + ")", p.FtSpan(i).Text(), p.FtSpan(i));
+            text("LWSlope(" + n + ")", p.LWSlope(i).LeftText() + "/" + p.LWSlope(i).RightText(), p.LWSlope(i));
+        }
+        for (int i = 0; i < 2; ++i) {
+            const std::string n = std::to_string(i);
+            text("FtOverhang(" + n + ")", p.FtOverhang(i).Text(), p.FtOverhang(i));
+            text("FtHeel(" + n + ")", p.FtHeel(i).Text(), p.FtHeel(i));
+            text("FtSeat(" + n + ")", p.FtSeat(i).Text(), p.FtSeat(i));
+            text("FtKneewall(" + n + ")", p.FtKneewall(i).Text(), p.FtKneewall(i));
+            text("LWRezude(" + n + ")", p.LWRezude(i).LeftText() + " x " + p.LWRezude(i).RightText(), p.LWRezude(i));
+            text("LWFascia(" + n + ")", p.LWFascia(i).LeftText() + " x " + p.LWFascia(i).RightText(), p.LWFascia(i));
+        }
+        text("LWRidge", p.LWRidge().LeftText() + " x " + p.LWRidge().RightText(), p.LWRidge());
+        text("LWHipVal", p.LWHipVal().LeftText() + " x " + p.LWHipVal().RightText(), p.LWHipVal());
+        text("cboSpacing", p.cboSpacing().Text(), p.cboSpacing());
+        text("FTUpperFascia", p.FTUpperFascia().Text(), p.FTUpperFascia());
+        // The rezudes' inputs to the seven digits a file keeps of them (what the rezude works
+        // out shows in the fields above).
+        const auto number = [&s](const std::string& name, double value) {
+            char buffer[40];
+            std::snprintf(buffer, sizeof buffer, "%.7g", value);
+            s.emplace_back(name, buffer);
+        };
+        const document::DocumentState& st = State();
+        for (const auto& [name, r] : {std::pair{"Rezude1", st.Rezude1.get()}, std::pair{"Rezude2", st.Rezude2.get()}}) {
+            const std::string n = name;
+            number(n + ".Slope", r->Slope());
+            number(n + ".Span", r->Span());
+            number(n + ".Overhang", r->Overhang());
+            number(n + ".Heel", r->HeelLocked() ? r->Heel() : 0.0);
+            number(n + ".Seat", r->SeatLocked() ? r->Seat() : 0.0);
+            number(n + ".Thickness", r->Thickness());
+            number(n + ".Depth", r->Depth());
+            number(n + ".FasciaThickness", r->FasciaThickness());
+            number(n + ".FasciaHeight", r->FasciaHeight());
+            number(n + ".RidgeThickness", r->RidgeThickness());
+            number(n + ".RidgeDepth", r->RidgeDepth());
+            number(n + ".HipValThickness", r->HipValThickness());
+            number(n + ".HipValDepth", r->HipValDepth());
+            number(n + ".Kneewall", r->Kneewall());
+            number(n + ".HipEndSlope", r->HipEndSlope());
+            number(n + ".spacing", r->spacing());
+        }
+        return s;
+    }
+
+    // The roof of the target in the unit system, saved as the base project every case starts
+    // from: in the window of that unit system as the cases before left it, or `fresh`, from the
+    // roof a new window starts with (opened again: a new window costs more).
+    void StartTarget(const Target& t, bool metric, bool fresh = false)
+    {
+        if (!window || metric != metric_) {
+            Start();
+            // (A new window starts in the unit system the one before it ended in.)
+            window->RunCommand(metric ? kSettingsMetric : kSettingsImperial);
+            metric_ = metric;
+            started_ = Scratch(metric ? "started-mm.rft" : "started.rft");
+            SaveProjectAs(started_);
+        } else if (fresh) {
+            OpenProject(started_);
+        }
+        ChooseRoof(t.roof);
+        if (t.prepare)
+            t.prepare(*this);
+        base_ = Scratch("base.rft");
+        SaveProjectAs(base_);
+        baseBytes_ = ReadBytes(base_);
+        atBase_ = false;
+    }
+
+    // One text typed into the target's field and written into its key: both refuse it or
+    // both take the same value, which comes back after Save As and Open. `trace` names the
+    // case.
+    void Compare(const Target& t, const std::string& text, const std::string& trace)
+    {
+        SCOPED_TRACE(trace);
+        if (!atBase_) {
+            OpenProject(base_);
+            if (t.reach)
+                t.reach(*this);
+            atBase_ = true;
+        }
+        if (Errors().size() != errors_) {
+            const std::vector<std::string> all = Errors();
+            ADD_FAILURE() << "the base project gave a message: "
+                          << testing::PrintToString(std::vector<std::string>(all.begin() + errors_, all.end()));
+            errors_ = all.size();
+            return;
+        }
+        const Held before = Shot();
+
+        // Typed.
+        window->SetStatusText({});
+        Type(t.box(Panel()), text, t.leave);
+        const bool typedRefused = !window->StatusText().isEmpty() || Errors().size() > errors_;
+        const std::string typedWhy =
+            Errors().size() > errors_ ? Errors().back() : window->StatusText().toStdString();
+        errors_ = Errors().size();
+        const Held typed = Shot();
+        if (typedRefused) {
+            EXPECT_EQ(Differences(before, typed), "") << "refused (" << typedWhy << ") but changed";
+        } else {
+            atBase_ = false;
+            const std::string saved = Scratch("saved.rft");
+            SaveProjectAs(saved);
+            OpenProject(saved);
+            if (t.reach)
+                t.reach(*this);
+            if (Errors().size() != errors_)
+                ADD_FAILURE() << "the value typed was saved as a file that does not open: " << Errors().back()
+                              << "\n" << ReadBytes(saved);
+            errors_ = Errors().size();
+            EXPECT_EQ(Differences(typed, Shot()), "") << "the value typed did not come back after Save As and Open";
+        }
+
+        // Loaded.
+        const std::optional<std::string> bytes = document::ProjectFileBytes(baseBytes_, {{t.key, text}});
+        ASSERT_TRUE(bytes.has_value());
+        const std::string edited = Scratch("edited.rft");
+        WriteBytes(edited, *bytes);
+        OpenProject(edited);
+        if (t.reach)
+            t.reach(*this);
+        const bool loadedRefused = Errors().size() > errors_;
+        const std::string loadedWhy = loadedRefused ? Errors().back() : "";
+        errors_ = Errors().size();
+        if (t.numberKey && !IsNumber(text)) {
+            EXPECT_EQ(loadedWhy, std::string("LoadRezude: 13 - Type mismatch (") + t.key + " = \"" + text + "\")");
+            return;
+        }
+        if (loadedRefused != typedRefused) {
+            ADD_FAILURE() << (typedRefused ? "typing refused it (" + typedWhy + "), loading took it"
+                                           : "typing took it, loading refused it (" + loadedWhy + ")")
+                          << Differences(before, Shot());
+            atBase_ = false;
+            return;
+        }
+        if (loadedRefused)
+            return;
+        atBase_ = false;
+        if (t.keptInFull)
+            EXPECT_EQ(ValueOf(typed, t.keptInFull), ValueOf(Shot(), t.keptInFull)) << "typed and loaded show apart";
+        else
+            EXPECT_EQ(Differences(typed, Shot()), "") << "typed (left) and loaded (right) differ";
+    }
+
+    std::size_t errors_ = 0;
+
+private:
+    bool metric_ = false;
+    std::string started_;
+    std::string base_;
+    std::string baseBytes_;
+    bool atBase_ = false;
+};
+
+QLineEdit* LengthBox(controls::MzrText& field)
+{
+    return field.findChild<QLineEdit*>();
+}
+QLineEdit* RightBox(QWidget& combo)
+{
+    return TypedLoaded::BoxesOf(combo).back();
+}
+QLineEdit* LeftBox(QWidget& combo)
+{
+    return TypedLoaded::BoxesOf(combo).front();
+}
+
+const Target kRun{"run", "Common Gable", "Span", true, false, nullptr, nullptr,
+                  [](input::InputPanel& p) { return LengthBox(p.FtSpan(0)); }};
+const Target kOverhang{"overhang", "Common Gable", "Overhang", true, false, nullptr, nullptr,
+                       [](input::InputPanel& p) { return LengthBox(p.FtOverhang(0)); }};
+const Target kLockedHeel{"locked heel", "Common Gable", "Heel", true, false,
+                         [](TypedLoaded& d) {
+                             if (d.Panel().chkHeel(0).Value() == 0)
+                                 d.Panel().chkHeel(0).click();
+                             QApplication::processEvents();
+                         },
+                         nullptr, [](input::InputPanel& p) { return LengthBox(p.FtHeel(0)); }, Qt::Key_Tab,
+                         "FtHeel(0)"};
+const Target kLockedSeat{"locked seat", "Common Gable", "Seat", true, false,
+                         [](TypedLoaded& d) {
+                             if (d.Panel().chkSeat(0).Value() == 0)
+                                 d.Panel().chkSeat(0).click();
+                             QApplication::processEvents();
+                         },
+                         nullptr, [](input::InputPanel& p) { return LengthBox(p.FtSeat(0)); }, Qt::Key_Tab,
+                         "FtSeat(0)"};
+const Target kDepth{"rezude depth", "Common Gable", "Depth", true, true, nullptr, nullptr,
+                    [](input::InputPanel& p) { return RightBox(p.LWRezude(0)); }};
+const Target kThickness{"rezude thickness", "Common Gable", "Thickness", true, true, nullptr, nullptr,
+                        [](input::InputPanel& p) { return LeftBox(p.LWRezude(0)); }, Qt::Key_Return};
+const Target kFasciaHeight{"fascia height", "Common Gable", "FasciaHeight", true, true, nullptr, nullptr,
+                           [](input::InputPanel& p) { return RightBox(p.LWFascia(0)); }};
+const Target kRearRun{"rear run", "Dual Slope", "Span2", true, false, nullptr,
+                      [](TypedLoaded& d) { d.ClickRearTab(); },
+                      [](input::InputPanel& p) { return LengthBox(p.FtSpan(1)); }};
+const Target kRearOverhang{"rear overhang", "Dual Slope", "Overhang2", true, false, nullptr,
+                           [](TypedLoaded& d) { d.ClickRearTab(); },
+                           [](input::InputPanel& p) { return LengthBox(p.FtOverhang(1)); }};
+const Target kHipRun{"hip run", "Hip", "Span", true, false, nullptr, nullptr,
+                     [](input::InputPanel& p) { return LengthBox(p.FtSpan(0)); }};
+// On a short hip (2', 600 mm), so that a layout at the least spacing, 1, draws in moments.
+const Target kSpacing{"spacing", "Hip", "Spacing", false, false,
+                      [](TypedLoaded& d) {
+                          TypedLoaded::Type(LengthBox(d.Panel().FtSpan(0)), d.State().SlopeDenominator == 12 ? "2'" : "600",
+                                            Qt::Key_Tab);
+                          TypedLoaded::Type(LengthBox(d.Panel().FtOverhang(0)), "0", Qt::Key_Tab);
+                      },
+                      [](TypedLoaded& d) { d.ClickLayoutTab(); },
+                      [](input::InputPanel& p) { return p.cboSpacing().lineEdit(); }};
+const Target kAdditionRun{"addition's run", "Blind Valley", "Span2", false, false, nullptr, nullptr,
+                          [](input::InputPanel& p) { return LengthBox(p.FtSpan(2)); }};
+// A kneewall of 24" to begin with: a project with none opens with its box clear.
+const Target kKneewall{"kneewall", "Common Gable", "Kneewall1", true, false,
+                       [](TypedLoaded& d) {
+                           if (d.Panel().chkKneewall(0).Value() == 0)
+                               d.Panel().chkKneewall(0).click();
+                           QApplication::processEvents();
+                           TypedLoaded::Type(LengthBox(d.Panel().FtKneewall(0)), "24", Qt::Key_Tab);
+                       },
+                       nullptr, [](input::InputPanel& p) { return LengthBox(p.FtKneewall(0)); }};
+const Target kUpperFascia{"upper fascia", "Gambrel Roof", "UpperFascia", false, true,
+                          [](TypedLoaded& d) {
+                              d.window->RunCommand(app::MenuItemByName("mnuGambrelWallSupportRaised", -1)->id);
+                              QApplication::processEvents();
+                          },
+                          nullptr, [](input::InputPanel& p) { return p.FTUpperFascia().lineEdit(); }};
+
+// ---- the cases found by hand --------------------------------------------------------------------
+
+// At a bound the reading rounded to the unit shown before the rule when typed and not when
+// loaded: a depth of 100.0001" (shows 100") was taken typed and refused loaded; a metric run
+// of -1e-3 mm or -1e-30 (shows 0) likewise; a locked heel of -1/32" was 0 typed and the default
+// heel loaded. Now each is taken as it shows, either way: 100", 0, 0. A length as text typed
+// 40,000cm showed 1312'-4 1/16" (15748.0315") and loaded kept its text and 1/32" less.
+TEST_F(TypedLoaded, AtABoundTheValueIsJudgedAsItShowsEitherWay)
+{
+    struct Case {
+        const Target* target;
+        bool metric;
+        const char* text;
+    };
+    const Case cases[] = {
+        {&kDepth, false, "100.0001"},      {&kDepth, false, "0.03"},           {&kRun, false, "100000.03"},
+        {&kOverhang, false, "-0.0312"},    {&kRearRun, false, "-1e-30"},       {&kAdditionRun, false, "-0.03"},
+        {&kAdditionRun, false, "40,000cm"}, {&kSpacing, false, "0.99"},        {&kLockedHeel, false, "-0.03125"},
+        {&kLockedSeat, false, "-0.03125"}, {&kDepth, true, "2540.4"},          {&kRun, true, "-1e-3 mm"},
+        {&kRun, true, "-1e-30"},           {&kRun, true, "10000000.4"},        {&kAdditionRun, true, "-1e-3 mm"},
+        {&kSpacing, true, "0.4"},
+    };
+    for (const Case& c : cases) {
+        StartTarget(*c.target, c.metric);
+        Compare(*c.target, c.text,
+                std::string(c.target->what) + (c.metric ? " (mm): " : ": ") + c.text);
+    }
+}
+
+// Past the longest lengths nothing is taken that a file cannot hold to the unit shown: a
+// kneewall typed 87135'-0 1/2" (1045620.5") was saved 1045620 and reopened 87135'-0"; a metric
+// rear run of 10905515 showed 10905520 mm and was saved 1.090552E+07. Both are refused now,
+// typed and loaded.
+TEST_F(TypedLoaded, PastTheLongestLengthsNothingIsTakenThatAFileCannotHold)
+{
+    struct Case {
+        const Target* target;
+        bool metric;
+        const char* text;
+    };
+    const Case cases[] = {
+        {&kKneewall, false, "87135'-0 1/2\""}, {&kKneewall, false, "1045620"}, {&kRun, false, "100000.04"},
+        {&kRearRun, true, "10905515"},         {&kRearRun, true, "1.090552E+07"},
+    };
+    for (const Case& c : cases) {
+        StartTarget(*c.target, c.metric);
+        Compare(*c.target, c.text, std::string(c.target->what) + (c.metric ? " (mm): " : ": ") + c.text);
+    }
+    // Refused on the status line where it is typed.
+    StartTarget(kKneewall, false);
+    window->SetStatusText({});
+    TypeLength(Panel().FtKneewall(0), "87135'-0 1/2\"");
+    EXPECT_EQ(window->StatusText().toStdString(),
+              "That kneewall is too long to be worked to the sixteenth or the millimetre: the kneewall was not changed.");
+}
+
+// The same for the loaded state: the values above as they are taken.
+TEST_F(TypedLoaded, AtABoundTheValueTakenIsTheOneShown)
+{
+    StartTarget(kDepth, false);
+    Type(RightBox(Panel().LWRezude(0)), "100.0001", Qt::Key_Tab);
+    EXPECT_EQ(R1().Depth(), 100.0f);
+    const std::string file = Scratch("depth.rft");
+    WriteBytes(file, "[Settings]\r\nUnits=0\r\nRezudeType=0\r\nDepth=100.0001\r\n");
+    OpenProject(file);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+    EXPECT_EQ(R1().Depth(), 100.0f);
+    EXPECT_EQ(Panel().LWRezude(0).RightText().toStdString(), "8'-4\"");
+
+    // A locked heel of -1/32" shows as 0 and is a heel of 0 (which takes the overhang away),
+    // not a negative heel (which gives the default heel, 2/3 of the plumb cut).
+    WriteBytes(file, "[Settings]\r\nUnits=0\r\nRezudeType=0\r\nHeelLocked=1\r\nHeel=-0.03125\r\n");
+    OpenProject(file);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+    EXPECT_EQ(R1().Heel(), 0.0f);
+    EXPECT_EQ(R1().Overhang(), 0.0f);
+}
+
+// A metric rise of 0.99 over 1000 shows as 1 and is the flattest rise either way; the
+// blind valley's addition typed so was taken, loaded so refused ("A slope cannot rise less than
+// 1/1000 of its run").
+TEST_F(TypedLoaded, AMetricRiseOfLessThanAThousandthThatShowsAsOne)
+{
+    Start();
+    window->RunCommand(kSettingsMetric);
+    ChooseRoof("Blind Valley");
+    TypeSlope(Panel().LWSlope(0), "0.99", "1000");
+    EXPECT_EQ(R1().Slope(), 1.0f);
+    const std::string path = Scratch("flat.rft");
+    SaveProjectAs(path);
+    const std::string saved = ReadBytes(path);
+    ASSERT_NE(saved.find("\r\nSlope=1\r\n"), std::string::npos) << saved;
+    std::string edited = saved;
+    edited.replace(edited.find("\r\nSlope=1\r\n"), 11, "\r\nSlope=0.99\r\n");
+    WriteBytes(path, edited);
+    TypeSlope(Panel().LWSlope(0), "500", "1000");
+    OpenProject(path);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+    EXPECT_EQ(R1().Slope(), 1.0f);
+    // 0.49 shows as 0: no slope, typed or loaded.
+    edited.replace(edited.find("\r\nSlope=0.99\r\n"), 14, "\r\nSlope=0.49\r\n");
+    WriteBytes(path, edited);
+    OpenProject(path);
+    EXPECT_EQ(Errors(), std::vector<std::string>{"Load Rezude: A slope needs a rise other than 0, can't load rezude "
+                                                 "(Slope = \"0.49\")"});
+    window->SetStatusText({});
+    TypeSlope(Panel().LWSlope(0), "0.49", "1000");
+    EXPECT_EQ(window->StatusText().toStdString(), "A slope needs a rise other than 0: the slope was not changed.");
+    EXPECT_EQ(R1().Slope(), 1.0f);
+}
+
+// A file's number holds only a number: Span2=10ft opened silently as a rear run of 10",
+// Span=12'-6" as 12", Overhang=3,5 as 3", Depth=12abc as 12"; each is refused now, naming the key
+// and the value, and the roof open before stays.
+TEST_F(TypedLoaded, AKeyWrittenAsANumberRefusesAnyOtherText)
+{
+    struct Case {
+        const char* roof;
+        const char* key;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Dual Slope", "Span2", "10ft"}, {"Common Gable", "Span", "12'-6\""}, {"Common Gable", "Overhang", "3,5"},
+        {"Common Gable", "Depth", "12abc"}, {"Common Gable", "Kneewall1", "12D3"}, {"Common Gable", "Span", "9.99d-45"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.text);
+        Start();
+        ChooseRoof(c.roof);
+        const std::string path = Scratch("number.rft");
+        SaveProjectAs(path);
+        TypeLength(Panel().FtSpan(0), "20'");
+        const float span = R1().Span();
+        const auto bytes = document::ProjectFileBytes(ReadBytes(path), {{c.key, c.text}});
+        ASSERT_TRUE(bytes.has_value());
+        WriteBytes(path, *bytes);
+        const std::size_t before = Errors().size();
+        OpenProject(path);
+        ASSERT_EQ(Errors().size(), before + 1);
+        EXPECT_EQ(Errors().back(), std::string("LoadRezude: 13 - Type mismatch (") + c.key + " = \"" + c.text + "\")");
+        EXPECT_EQ(R1().Span(), span) << "a refused file changed the roof";
+    }
+}
+
+// Exponents read one way: a "D" is none. 12D3 typed into a metric kneewall or run was 304800 mm
+// (read as 12000"), 12E3 12000 mm, a file's 12D3 12000; 9.99d-45 typed was no length and loaded
+// 0. Both are no length typed now, and no number in a file; 12E3 is 12000 mm either way.
+TEST_F(TypedLoaded, AnExponentIsReadOneWay)
+{
+    const std::string notALength = "That is not a length: the run was not changed.";
+    for (const char* text : {"12D3", "12d3", "9.99d-45", "1D2'"}) {
+        StartTarget(kRun, true);
+        const float span = R1().Span();
+        window->SetStatusText({});
+        TypeLength(Panel().FtSpan(0), text);
+        EXPECT_EQ(window->StatusText().toStdString(), notALength) << text;
+        EXPECT_EQ(R1().Span(), span) << text;
+        Compare(kRun, text, std::string("metric run: ") + text);
+    }
+    StartTarget(kRun, true);
+    TypeLength(Panel().FtSpan(0), "12E3");
+    EXPECT_EQ(R1().Span(), 12000.0f);
+    Compare(kRun, "12E3", "metric run: 12E3");
+    StartTarget(kAdditionRun, true);
+    Compare(kAdditionRun, "12D3", "addition's run: 12D3");
+}
+
+// An upper fascia higher than the rezude is deep loaded (97" on a 7 1/4" depth, 300 mm on 184)
+// while typing refused it; and the message named a limit equal to the height refused, "(89)"
+// while the box held 89, on a depth of 88.9 mm (a 2x4's 3 1/2"). Both compare the height and
+// the depth as their boxes show them.
+TEST_F(TypedLoaded, AnUpperFasciaWithinTheRezudesDepth)
+{
+    struct Case {
+        bool metric;
+        const char* height;
+        const char* depth; // the depth typed, as the base project saves it
+        const char* reason; // null where the height is taken
+    };
+    const Case cases[] = {
+        {false, "97\"", "7 1/4", "The upper fascia height must be between 0 and the rezude depth (7 1/4\")"},
+        {true, "300", "184", "The upper fascia height must be between 0 and the rezude depth (184)"},
+        {false, "7.26", "7 1/4", nullptr}, // 7 1/4" as shown
+        {false, "-0.03", "7 1/4", nullptr}, // 0 as shown
+        {true, "89.4", "89", nullptr},     // 89 as shown
+        {true, "89.5", "89", "The upper fascia height must be between 0 and the rezude depth (89)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.height) + " on " + c.depth);
+        Target t = kUpperFascia;
+        const std::string depth = c.depth;
+        t.prepare = [depth](TypedLoaded& d) {
+            kUpperFascia.prepare(d);
+            Type(RightBox(d.Panel().LWRezude(0)), depth, Qt::Key_Tab);
+        };
+        StartTarget(t, c.metric);
+        const std::size_t before = Errors().size();
+        Type(Panel().FTUpperFascia().lineEdit(), c.height, Qt::Key_Tab);
+        if (c.reason)
+            EXPECT_EQ(Errors().back(), std::string("Upper Fascia: ") + c.reason + ".");
+        else
+            EXPECT_EQ(Errors().size(), before) << testing::PrintToString(Errors());
+        errors_ = Errors().size();
+        Compare(t, c.height, std::string("upper fascia ") + c.height);
+        if (c.reason) {
+            ASSERT_FALSE(Errors().empty());
+            EXPECT_EQ(Errors().back().rfind(std::string("Load Rezude: ") + c.reason +
+                                                ", can't load rezude (UpperFascia = \"",
+                                            0),
+                      0u)
+                << Errors().back();
+        }
+    }
+    // A rezude made shallower than the upper fascia brings the fascia down to its depth: a
+    // project holding it higher opens no more.
+    StartTarget(kUpperFascia, false, true);
+    Type(Panel().FTUpperFascia().lineEdit(), "7 1/4", Qt::Key_Tab);
+    ASSERT_EQ(Panel().FTUpperFascia().Text().toStdString(), "7 1/4\"");
+    Type(RightBox(Panel().LWRezude(0)), "3 1/2", Qt::Key_Tab);
+    ASSERT_EQ(R1().Depth(), 3.5f);
+    EXPECT_EQ(Panel().FTUpperFascia().Text().toStdString(), "3 1/2\"");
+    const std::string shallow = Scratch("shallow.rft");
+    SaveProjectAs(shallow);
+    const std::size_t saved = Errors().size();
+    OpenProject(shallow);
+    EXPECT_EQ(Errors().size(), saved) << Errors().back();
+    EXPECT_EQ(Panel().FTUpperFascia().Text().toStdString(), "3 1/2\"");
+    EXPECT_EQ(R1().Depth(), 3.5f);
+    errors_ = Errors().size();
+
+    // A depth of 88.9 mm shows as 89: a height of 89 is within it.
+    StartTarget(kUpperFascia, true);
+    State().Rezude1->Depth(88.9f);
+    const std::size_t before = Errors().size();
+    Type(Panel().FTUpperFascia().lineEdit(), "89", Qt::Key_Tab);
+    EXPECT_EQ(Errors().size(), before) << testing::PrintToString(Errors());
+    EXPECT_EQ(Panel().FTUpperFascia().Text().toStdString(), "89");
+}
+
+// A hip's load gives its run field the focus before the run is put in: a length refused there
+// next gave back the run the field held before the load (12'-0"), while the rezude kept the
+// one loaded (20'); leaving the field again then took 12'. The field gives back the run loaded.
+TEST_F(TypedLoaded, ARefusalAfterALoadGivesBackTheValueLoaded)
+{
+    Start();
+    ChooseRoof("Hip");
+    TypeLength(Panel().FtSpan(0), "20'");
+    ASSERT_EQ(R1().Span(), 240.0f);
+    const std::string path = Scratch("hip.rft");
+    SaveProjectAs(path);
+    TypeLength(Panel().FtSpan(0), "12'");
+    ASSERT_EQ(R1().Span(), 144.0f);
+    OpenProject(path);
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+    ASSERT_EQ(R1().Span(), 240.0f);
+    window->SetStatusText({});
+    for (const char* text : {"abc", "-2'", "0"}) {
+        SCOPED_TRACE(text);
+        Type(LengthBox(Panel().FtSpan(0)), text, Qt::Key_Tab);
+        EXPECT_FALSE(window->StatusText().isEmpty()) << "taken";
+        EXPECT_EQ(Panel().FtSpan(0).Text().toStdString(), "20'-0\"");
+        EXPECT_EQ(R1().Span(), 240.0f);
+        window->SetStatusText({});
+    }
+}
+
+// ---- texts at random --------------------------------------------------------------------------
+
+// A random length text, around the lengths the field takes (a run's or a lumber size's) in the
+// unit system.
+std::string RandomText(std::mt19937& rng, bool metric, bool lumber)
+{
+    const auto pick = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    const auto real = [&rng](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    const auto fixed = [](double x, int places) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.*f", places, x);
+        return std::string(buffer);
+    };
+    // A number: tiny, ordinary, near the bound, or far past it.
+    const double bound = lumber ? (metric ? 2540 : 100) : (metric ? 1e7 : 1e5);
+    const double unit = metric ? 1 : 1.0 / 16;
+    double x = 0;
+    switch (pick(5)) {
+    case 0: x = real(0, 0.1); break;
+    case 1: x = real(0, lumber ? bound / 4 : bound / 100); break;
+    case 2: x = bound + real(-2, 2) * unit; break;
+    case 3: x = std::round(real(0, 40)) * unit + real(-0.02, 0.02) * unit; break;
+    default: x = std::pow(10.0, real(0, 12)); break;
+    }
+    const std::string sign = pick(5) == 0 ? "-" : pick(8) == 0 ? "+" : "";
+    const std::string plain = fixed(x, pick(7));
+    const long inches = std::lround(std::floor(x));
+    const int sixteenths = pick(16);
+    switch (pick(15)) {
+    case 0:
+    case 1:
+    case 2: return sign + plain;
+    case 3: return sign + std::to_string(inches / 12) + "'-" + std::to_string(inches % 12) + " " +
+                   std::to_string(sixteenths) + "/16\"";
+    case 4: return sign + std::to_string(inches / 12) + "' " + std::to_string(inches % 12) + "\"";
+    case 5: return sign + std::to_string(inches) + " " + std::to_string(1 + pick(7)) + "/8";
+    case 6: {
+        static const char* const kUnits[] = {"mm", "cm", "cm.", "m", "ft", "in", "\"", "'"};
+        return sign + fixed(x, pick(3)) + std::string(pick(2) ? " " : "") + kUnits[pick(8)];
+    }
+    case 7: {
+        // Thousands grouped, or a comma for the point.
+        const std::string whole = std::to_string(inches);
+        std::string grouped;
+        for (std::size_t i = 0; i < whole.size(); ++i) {
+            if (i > 0 && (whole.size() - i) % 3 == 0)
+                grouped += ',';
+            grouped += whole[i];
+        }
+        return sign + (pick(2) ? grouped : whole + "," + std::to_string(pick(100)));
+    }
+    case 8: {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.*g", 1 + pick(6), x);
+        std::string e = buffer;
+        if (e.find('e') == std::string::npos)
+            e += "e0";
+        static const char kLetters[] = {'e', 'E', 'D', 'd'};
+        e[e.find('e')] = kLetters[pick(4)];
+        return sign + e;
+    }
+    case 9: return sign + std::to_string(1 + pick(15)) + "/" + std::to_string(1 + pick(16)) + "\"";
+    case 10: {
+        static const char* const kOdd[] = {"", "abc", "12abc", "&H10", "6 1/0", "6 1/", "12 6", "5'6'",
+                                           "--5", "1 2", "mm", "1/", ".", "-", "1e", "1e999", "-1e999",
+                                           "1e400'", "0", "-0", "12,5'", "3,5"};
+        return kOdd[pick(22)];
+    }
+    case 11: {
+        static const char* const kMetricBounds[] = {"10000000", "10000000.4", "10000000.5", "9999999.6", "10000001 mm",
+                                                    "1000000 cm", "2540.4", "2540.5", "2540"};
+        static const char* const kImperialBounds[] = {"100000", "100000.03", "100000.04", "8333'-4\"",
+                                                      "8333'-4 1/16\"", "100.03", "100.04", "100", "8'-4 1/32\""};
+        return metric ? kMetricBounds[pick(9)] : kImperialBounds[pick(9)];
+    }
+    case 12: return sign + fixed(std::round(x * 32) / 32, 5); // halves of a sixteenth
+    case 13: return sign + std::to_string(inches) + "." + std::to_string(pick(10)) + "5"; // halves of a place
+    default: return sign + plain + " " + plain; // a second number
+    }
+}
+
+// Texts drawn at random into each field, in each unit system: both refuse or both take the
+// same value, and what is taken comes back.
+TEST_F(TypedLoaded, RandomTextsTypedAndLoadedAreOneReading)
+{
+    const char* given = std::getenv("SPARVIK_SEED");
+    const unsigned seed = given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : 20261215u;
+    SCOPED_TRACE("seed " + std::to_string(seed) + " (SPARVIK_SEED=" + std::to_string(seed) + " repeats it)");
+    std::mt19937 rng(seed);
+    const Target* targets[] = {&kRun,         &kOverhang,   &kLockedHeel, &kLockedSeat, &kDepth,
+                               &kThickness,   &kFasciaHeight, &kRearRun,  &kRearOverhang, &kHipRun,
+                               &kSpacing,     &kAdditionRun, &kUpperFascia};
+    constexpr int kTextsPerField = 4;
+    for (const bool metric : {false, true}) {
+        for (const Target* t : targets) {
+            StartTarget(*t, metric, true);
+            for (int i = 0; i < kTextsPerField; ++i) {
+                const std::string text = RandomText(rng, metric, t->lumber);
+                Compare(*t, text,
+                        std::string(t->what) + (metric ? " (mm)" : "") + ", text \"" + text + "\"");
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace e2e_test
