@@ -360,9 +360,11 @@ const char* BayFault(double projection, double face, double back, double angle)
     return nullptr;
 }
 
-const char* DutchEndFault(double back, double dutchRun)
+const char* DutchEndFault(double back, double dutchRun, bool millimetres)
 {
-    if (back == 0 || dutchRun == 0)
+    if (back > LargestLength(millimetres))
+        return kDutchHipTooWide;
+    if (dutchRun == 0)
         return nullptr;
     return back < 2.0 * BaySideWall(dutchRun, 90) ? kDutchRunTooLong : nullptr;
 }

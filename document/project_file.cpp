@@ -769,27 +769,25 @@ std::optional<ProjectRefusal> CheckBay(const ProjectFile& project)
     return ProjectRefusal{std::string(reason) + ", can't load rezude (" + keys + ")", kLoadTitle};
 }
 
-// The refusal of a dutch hip whose dutch run typing refuses: one of 0, or one longer than
-// the main run (the solver would put the dutch run back to two thirds of the main run, a roof
-// other than the file's). Both as their fields show them, the back twice the main run.
+// The refusal of a dutch hip whose main and dutch runs typing refuses: a dutch run of 0, one
+// longer than the main run (the solver would put the dutch run back to two thirds of the main
+// run, a roof other than the file's), or a main run whose end, twice as wide, no bay field
+// takes (it would be saved as a face and back the load refuses). Both as their fields show
+// them, the back twice the main run.
 std::optional<ProjectRefusal> CheckDutchEnd(const ProjectFile& project, const controls::MzrConverter& lengths)
 {
     if (!In(Types({RT::DutchHip}), project.roofType))
         return std::nullopt;
     const bool millimetres = lengths.BaseUnits() == controls::MillimeterBase;
-    const std::string run = TextOf(project, "Span");
-    const std::string projection = TextOf(project, "Projection");
     const float main = Applied(project, "Span");
     const double back = AsShown(Field::BayLength, static_cast<double>(main + main), millimetres);
     const double dutchRun = Applied(project, "Projection");
+    const std::string span = KeyText("Span", TextOf(project, "Span"));
+    const std::string projection = KeyText("Projection", TextOf(project, "Projection"));
     if (dutchRun == 0)
-        return ProjectRefusal{std::string(ReasonOf(Field::RoofRun, Fault::Zero)) + ", can't load rezude (Projection = \"" +
-                                  projection + "\")",
-                              kLoadTitle};
-    if (const char* reason = DutchEndFault(back, dutchRun))
-        return ProjectRefusal{std::string(reason) + ", can't load rezude (Span = \"" + run + "\", Projection = \"" +
-                                  projection + "\")",
-                              kLoadTitle};
+        return RuleRefusal(ReasonOf(Field::RoofRun, Fault::Zero), projection);
+    if (const char* reason = DutchEndFault(back, dutchRun, millimetres))
+        return RuleRefusal(reason, std::string_view(reason) == kDutchHipTooWide ? span : span + ", " + projection);
     return std::nullopt;
 }
 

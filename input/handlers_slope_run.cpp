@@ -322,6 +322,20 @@ void InputPanel::FtSpan_LostFocus(int Index)
     if (s.RoofType == RoofType::Gambrel && Index != 1)
         if (const char* reason = roof::GambrelFault(doc_, Index == 0 ? "Lower Span" : "Upper Span"))
             return void(Refuse(field, document::RefusalOf(reason, "run").c_str()));
+    // The dutch hip's end is twice the main run wide and projects by the dutch run: a run that
+    // makes it wider than a bay field takes, or its hips cross, is refused as the load refuses
+    // it (the solver would put the dutch run back to two thirds of the main run).
+    if (s.RoofType == RoofType::DutchHip && Index != 1) {
+        const bool millimetres = commit::Millimetres(s);
+        const auto shown = [millimetres](double value) {
+            return document::AsShown(document::Field::Run, value, millimetres);
+        };
+        const float main = ToSingle(shown(Index == 0 ? field.Value() : FtSpan(0).Value()));
+        const double back = document::AsShown(document::Field::BayLength, static_cast<double>(main + main), millimetres);
+        const double dutchRun = shown(Index == 2 ? field.Value() : FtSpan(2).Value());
+        if (const char* reason = document::DutchEndFault(back, dutchRun, millimetres))
+            return void(Refuse(field, document::RefusalOf(reason, "run").c_str()));
+    }
     StepRunner run = StepRunner::Silent();
     const auto v = [&field] { return field.Value(); };
     const auto r1 = [&s]() -> CRezude& { return Rezude(s, 1); };

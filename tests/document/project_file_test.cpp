@@ -773,6 +773,9 @@ TEST(ReadProject, ABayTypingWouldRefuseIsRefused)
 // longer than the main run, whose dutch end, as wide as twice the main run, has side walls
 // of the dutch run: 2 x 150 > 2 x 144. Equal runs meet at the ridge and are taken, as is a
 // dutch run the field shows as the main run (144.02 shows 12'-0"; 3600.4 mm shows 3600 mm).
+// A main run of 0 is shorter than any dutch run. The end is twice the main run wide, a bay
+// dimension: a main run of 50000" gives 100000", the longest length, and one a sixteenth
+// longer is refused (metric: 5000000 mm gives 10^7 mm; 5000000.4 shows as 5000000 mm).
 TEST(ReadProject, ADutchRunTypingWouldRefuseIsRefused)
 {
     struct Case {
@@ -782,6 +785,7 @@ TEST(ReadProject, ADutchRunTypingWouldRefuseIsRefused)
         const char* projection;
         const char* reason; // null: taken
         bool namesSpan;
+        bool namesProjection = true;
     };
     const char* zero = "This roof needs a run other than 0";
     const Case cases[] = {
@@ -795,8 +799,12 @@ TEST(ReadProject, ADutchRunTypingWouldRefuseIsRefused)
         {"a dutch run shown as the main run", "0", "144", "144.02", nullptr, false},
         {"metric, a millimetre longer", "1", "3600", "3601", document::kDutchRunTooLong, true},
         {"metric, shown as the main run", "1", "3600", "3600.4", nullptr, false},
-        // A main run of 0 builds no dutch end: nothing crosses, as typing takes it.
-        {"no main run", "0", "0", "96", nullptr, false},
+        {"no main run", "0", "0", "96", document::kDutchRunTooLong, true},
+        {"the widest end", "0", "50000", "24", nullptr, false},
+        {"an end a sixteenth wider", "0", "50000.0625", "24", document::kDutchHipTooWide, true, false},
+        {"metric, the widest end", "1", "5000000", "24", nullptr, false},
+        {"metric, shown as the widest end", "1", "5000000.4", "24", nullptr, false},
+        {"metric, an end 2 mm wider", "1", "5000001", "24", document::kDutchHipTooWide, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -808,8 +816,9 @@ TEST(ReadProject, ADutchRunTypingWouldRefuseIsRefused)
             continue;
         }
         ASSERT_NE(refusal, nullptr);
-        const std::string keys = std::string(c.namesSpan ? std::string("Span = \"") + c.span + "\", " : "") +
-                                 "Projection = \"" + c.projection + "\"";
+        const std::string span = c.namesSpan ? std::string("Span = \"") + c.span + "\"" : "";
+        const std::string projection = c.namesProjection ? std::string("Projection = \"") + c.projection + "\"" : "";
+        const std::string keys = span + (span.empty() || projection.empty() ? "" : ", ") + projection;
         EXPECT_EQ(refusal->text, std::string(c.reason) + ", can't load rezude (" + keys + ")");
         EXPECT_EQ(refusal->title, "Load Rezude");
     }
@@ -1276,9 +1285,10 @@ TEST(ProjectLimits, EveryValueAtItsBoundIsSavedAsAFileThatLoadsItAgain)
         {"5", "Projection", "100000", "1E+07", 1, kSixteenth, "Face=0\r\nBack=0\r\n"},
         {"5", "Face", "100000", "1E+07", 1, kSixteenth, "Projection=0\r\nBack=0\r\n"},
         {"5", "Back", "100000", "1E+07", 1, kSixteenth, "Projection=0\r\nFace=0\r\n"},
-        // The dutch run no longer than the main run; the dutch end's face and back twice the
-        // main run, 2 x 50000 = 100000 (2 x 5000000 = 10^7 mm).
-        {"8", "Projection", "100000", "1E+07", 1, kSixteenth, "Span=100000\r\n", "Span=1E+07\r\n"},
+        // The dutch end's face and back twice the main run, 2 x 50000 = 100000 (2 x 5000000 =
+        // 10^7 mm); the dutch run no longer than the main run.
+        {"8", "Span", "50000", "5000000"},
+        {"8", "Projection", "50000", "5000000", 1, kSixteenth, "Span=50000\r\n", "Span=5000000\r\n"},
         {"8", "Face", "100000", "1E+07", 1, kSixteenth, "Span=50000\r\n", "Span=5000000\r\n"},
         {"8", "Back", "100000", "1E+07", 1, kSixteenth, "Span=50000\r\n", "Span=5000000\r\n"},
         {"0", "Slope", "600", "50000", 1, kPlace},

@@ -8,7 +8,8 @@
 // - The dutch hip's second rezude holds the dutch run its field shows, new and reopened.
 // - The one-rezude roofs reopen with the second rezude a new window has (no figure reads it).
 // - The crossing and sign rules of a bay hold for typed, worked-out and loaded values alike.
-// - A dutch run of 0, or one longer than the main run, is refused typed and loaded alike; a
+// - A dutch run of 0, or one longer than the main run, is refused typed and loaded alike, as
+//   is a main run whose end, twice as wide, is longer than a bay field takes; a
 //   dutch hip file opens with the dutch end its main run makes, whatever face, back and angle
 //   it holds.
 // - A bay saved while its worked-out field is released by a click opens with that field
@@ -649,11 +650,12 @@ TEST_F(ReopenedRoof, ADutchRunOf0IsRefusedTypedAndLoaded)
 
 // A dutch end is as wide as the building, twice the main run, and its side walls are the
 // dutch run: a dutch run longer than the main run crosses its hips before the main wall.
-// Typed, the solver says so and puts the dutch run back to two thirds of the main run
-// (2/3 x 144" = 96" = 8'-0"; 2/3 x 3600 = 2400 mm); a file with it is refused naming both
-// keys (it opened with the solver's message and another dutch run), and the roof open stays.
-// A dutch run as long as the main run meets at the ridge: taken typed and loaded alike.
-// 12'-0 1/16" = 144.0625".
+// Typed, it is refused with the reason on the status line and the dutch run in use stays
+// (8'-0" = 96", two thirds of the 12'-0" main run; 2400 mm of 3600), as is a main run typed
+// shorter than the dutch run (the solver said the hips cross and put the dutch run back to
+// two thirds of the main run); a file with it is refused naming both keys (it opened with the
+// solver's message and another dutch run), and the roof open stays. A dutch run as long as
+// the main run meets at the ridge: taken typed and loaded alike. 12'-0 1/16" = 144.0625".
 TEST_F(ReopenedRoof, ADutchRunLongerThanTheMainRunIsRefusedTypedAndLoaded)
 {
     struct Case {
@@ -662,21 +664,31 @@ TEST_F(ReopenedRoof, ADutchRunLongerThanTheMainRunIsRefusedTypedAndLoaded)
         const char* longerSaved;
         const char* equal;
         const char* equalShown;
-        const char* twoThirds;
+        const char* inUse;
+        const char* mainShown;
+        const char* shorterMain;
         float mainRun;
     };
-    for (const Case& c : {Case{false, "12'0 1/16\"", "144.0625", "12'", "12'-0\"", "8'-0\"", 144},
-                          Case{true, "3601", "3601", "3600", "3600 mm", "2400 mm", 3600}}) {
+    const std::string refusal = document::RefusalOf(document::kDutchRunTooLong, "run");
+    for (const Case& c : {Case{false, "12'0 1/16\"", "144.0625", "12'", "12'-0\"", "8'-0\"", "12'-0\"", "7'11 15/16\"", 144},
+                          Case{true, "3601", "3601", "3600", "3600 mm", "2400 mm", "3600 mm", "2399", 3600}}) {
         SCOPED_TRACE(c.metric ? "metric" : "imperial");
         StartIn(c.metric);
         prompts.Clear();
         ChooseRoof("Dutch Hip");
         ASSERT_EQ(R1().Span(), c.mainRun);
         TypeLength(Panel().FtSpan(2), c.longer);
-        EXPECT_EQ(Errors(), std::vector<std::string>{"Dutch Hip Dimensions: Not possible... Hip rezudes will cross!"});
-        EXPECT_EQ(Panel().FtSpan(2).Text().toStdString(), c.twoThirds);
+        EXPECT_EQ(window->StatusText().toStdString(), refusal);
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+        EXPECT_EQ(Panel().FtSpan(2).Text().toStdString(), c.inUse);
         EXPECT_EQ(R2().Span(), c.mainRun * 2 / 3);
-        prompts.Clear();
+        TypeLength(Panel().FtSpan(0), c.shorterMain);
+        EXPECT_EQ(window->StatusText().toStdString(), refusal);
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+        EXPECT_EQ(Panel().FtSpan(0).Text().toStdString(), c.mainShown);
+        EXPECT_EQ(Panel().FtSpan(2).Text().toStdString(), c.inUse);
+        EXPECT_EQ(R1().Span(), c.mainRun);
+        EXPECT_EQ(R2().Span(), c.mainRun * 2 / 3);
 
         TypeLength(Panel().FtSpan(2), c.equal);
         EXPECT_EQ(Errors(), std::vector<std::string>{});
@@ -697,6 +709,50 @@ TEST_F(ReopenedRoof, ADutchRunLongerThanTheMainRunIsRefusedTypedAndLoaded)
                                                      "\", Projection = \"" + c.longerSaved + "\")"});
         EXPECT_EQ(Panel().FtSpan(2).Text().toStdString(), c.equalShown);
         EXPECT_EQ(R2().Span(), c.mainRun);
+    }
+}
+
+// A dutch end's face and back are twice the main run, bay dimensions held to the longest
+// length: a main run of 4166'-8" = 50000" gives 100000" (5000000 mm gives 10^7 mm), saved
+// and opened again as typed; a sixteenth (a millimetre) more gave a face the file then held
+// and the load refused (Face=100000.1; Face=1.000000E+07), so typed it is refused with the
+// reason and the main run in use stays, and a file with it is refused naming the main run.
+TEST_F(ReopenedRoof, ADutchEndWiderThanAFieldTakesIsRefusedTypedAndLoaded)
+{
+    struct Case {
+        bool metric;
+        const char* widest;
+        const char* face;  // the widest's face as saved
+        const char* wider;
+        const char* widerSaved;
+        const char* inUse;
+    };
+    const std::string refusal = document::RefusalOf(document::kDutchHipTooWide, "run");
+    for (const Case& c : {Case{false, "4166'8\"", "100000", "4166'8 1/16\"", "50000.06", "12'-0\""},
+                          Case{true, "5000000", "1E+07", "5000001", "5000001", "3600 mm"}}) {
+        SCOPED_TRACE(c.metric ? "metric" : "imperial");
+        StartIn(c.metric);
+        prompts.Clear();
+        ChooseRoof("Dutch Hip");
+        TypeLength(Panel().FtSpan(0), c.wider);
+        EXPECT_EQ(window->StatusText().toStdString(), refusal);
+        EXPECT_EQ(Panel().FtSpan(0).Text().toStdString(), c.inUse);
+        TypeLength(Panel().FtSpan(0), c.widest);
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+        const std::string saved = ExpectSameAfterReopening();
+        EXPECT_EQ(ValueOf(saved, "Face"), c.face);
+        EXPECT_EQ(ValueOf(saved, "Back"), c.face);
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+
+        const std::string line = "\r\nSpan=" + ValueOf(saved, "Span") + "\r\n";
+        std::string bytes = saved;
+        bytes.replace(bytes.find(line), line.size(), std::string("\r\nSpan=") + c.widerSaved + "\r\n");
+        const std::string edited = Scratch("dutch-wide.rft");
+        sparvik_test::WriteBytes(edited, bytes);
+        prompts.Clear();
+        OpenProject(edited);
+        EXPECT_EQ(Errors(), std::vector<std::string>{std::string("Load Rezude: ") + document::kDutchHipTooWide +
+                                                     ", can't load rezude (Span = \"" + c.widerSaved + "\")"});
     }
 }
 
