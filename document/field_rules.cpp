@@ -360,4 +360,13 @@ const char* BayFault(double projection, double face, double back, double angle)
     return nullptr;
 }
 
+const char* DutchEndFault(double back, double dutchRun, bool millimetres)
+{
+    if (back > LargestLength(millimetres))
+        return kDutchHipTooWide;
+    if (dutchRun == 0)
+        return nullptr;
+    return back < 2.0 * BaySideWall(dutchRun, 90) ? kDutchRunTooLong : nullptr;
+}
+
 } // namespace document

@@ -232,6 +232,24 @@ float BaySideWall(double projection, double angle);
 // more are not entered (nothing is worked out). Each value on its own meets its field's rule.
 const char* BayFault(double projection, double face, double back, double angle);
 
+// A dutch hip's end is a bay of 90 degrees as wide as the building, its back and face twice
+// the main run, that projects by the dutch run: its side walls are the dutch run, and its
+// hips meet at the main ridge when the dutch run is the main run and cross before the main
+// wall when it is longer.
+inline constexpr const char* kDutchRunTooLong =
+    "A dutch run cannot be longer than the main run, or its hips would cross";
+
+// Its face and back, twice the main run, are bay dimensions: a main run over half the longest
+// length would give them a length no field takes, saved as a file the load refuses.
+inline constexpr const char* kDutchHipTooWide =
+    "A dutch hip's end, twice its main run, would be too wide to be worked to the sixteenth or the millimetre";
+
+// The reason a dutch end of that back (twice the main run) and dutch run, both as their
+// fields show them, is refused: too wide, or hips that cross (a main run of 0 under any dutch
+// run); null when taken or when the dutch run is 0 (nothing is built; a run of 0 is refused
+// as a run).
+const char* DutchEndFault(double back, double dutchRun, bool millimetres);
+
 // A gambrel is a bottom rezude from the wall line up to a slope break and a top rezude from
 // the break to the ridge; its solver works out what the field changed leaves open (the upper
 // span, the bottom run, the upper slope, the heights) and writes it back into the panel, which

@@ -287,10 +287,12 @@ void InputPanel::FtSpan_LostFocus(int Index)
         return void(Refuse(field, commit::kNegativeRun));
     // The octagon derives each run from the other, the hip whose end has a slope of its own
     // scales its end by the run and the blind valley works its ridge and jacks over the run:
-    // a run of 0 would divide by 0 in each.
+    // a run of 0 would divide by 0 in each. The dutch run is the projection of the dutch end,
+    // which a dutch end of no projection does not have.
     if (field.Value() == 0 &&
         ((s.RoofType == RoofType::Octagon && Index != 1) ||
-         ((s.RoofType == RoofType::Hip || s.RoofType == RoofType::BlindValley) && Index == 0)))
+         ((s.RoofType == RoofType::Hip || s.RoofType == RoofType::BlindValley) && Index == 0) ||
+         (s.RoofType == RoofType::DutchHip && Index == 2)))
         return void(Refuse(field, commit::kZeroRoofRun));
     // The octagon shows each of its two runs worked out from the other, rounded to the field's
     // units. Left as shown, the field would work the other run out again from that rounding
@@ -320,6 +322,20 @@ void InputPanel::FtSpan_LostFocus(int Index)
     if (s.RoofType == RoofType::Gambrel && Index != 1)
         if (const char* reason = roof::GambrelFault(doc_, Index == 0 ? "Lower Span" : "Upper Span"))
             return void(Refuse(field, document::RefusalOf(reason, "run").c_str()));
+    // The dutch hip's end is twice the main run wide and projects by the dutch run: a run that
+    // makes it wider than a bay field takes, or its hips cross, is refused as the load refuses
+    // it (the solver would put the dutch run back to two thirds of the main run).
+    if (s.RoofType == RoofType::DutchHip && Index != 1) {
+        const bool millimetres = commit::Millimetres(s);
+        const auto shown = [millimetres](double value) {
+            return document::AsShown(document::Field::Run, value, millimetres);
+        };
+        const float main = ToSingle(shown(Index == 0 ? field.Value() : FtSpan(0).Value()));
+        const double back = document::AsShown(document::Field::BayLength, static_cast<double>(main + main), millimetres);
+        const double dutchRun = shown(Index == 2 ? field.Value() : FtSpan(2).Value());
+        if (const char* reason = document::DutchEndFault(back, dutchRun, millimetres))
+            return void(Refuse(field, document::RefusalOf(reason, "run").c_str()));
+    }
     StepRunner run = StepRunner::Silent();
     const auto v = [&field] { return field.Value(); };
     const auto r1 = [&s]() -> CRezude& { return Rezude(s, 1); };
