@@ -115,9 +115,7 @@ const char* ReasonOf(Field field, Fault fault)
 std::string RefusalOf(Field field, Fault fault)
 {
     const char* reason = ReasonOf(field, fault);
-    if (!reason)
-        return {};
-    return std::string(reason) + ": the " + RuleOf(field).what + " was not changed.";
+    return reason ? RefusalOf(reason, RuleOf(field).what) : std::string();
 }
 
 double LargestLength(bool millimetres)
@@ -214,9 +212,7 @@ const char* ReasonOf(const LengthWords& words, TextFault fault)
 std::string RefusalOf(const LengthWords& words, TextFault fault)
 {
     const char* reason = ReasonOf(words, fault);
-    if (!reason)
-        return {};
-    return std::string(reason) + ": the " + words.what + " was not changed.";
+    return reason ? RefusalOf(reason, words.what) : std::string();
 }
 
 const char* JackFault(double run, double overhang, double rise, double hipEndRise, double spacing)
@@ -314,11 +310,6 @@ std::string UpperFasciaFault(double height, double depth, bool millimetres)
         return {};
     return "The upper fascia height must be between 0 and the rezude depth (" + BoxLength(shownDepth, millimetres) +
            ")";
-}
-
-std::string JackRefusal(const char* reason, const char* what)
-{
-    return std::string(reason) + ": the " + what + " was not changed.";
 }
 
 const char* HipEndFault(double run, double overhang, double rise, double hipEndRise, bool millimetres)

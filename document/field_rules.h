@@ -172,10 +172,6 @@ inline constexpr const char* kTooManyJacks = kTooManyJacksText.c_str();
 // or an octagon (hipEnd = rise) over `run` and `overhang` at `spacing` are refused; null when
 // they are taken. Values as the fields hold them; a spacing the field refuses is not judged.
 const char* JackFault(double run, double overhang, double rise, double hipEndRise, double spacing);
-// The status line of a value refused for its jacks or its hip end (`reason`, from JackFault or
-// HipEndFault): the reason, then that the value named ("run", "overhang", "slope",
-// "spacing") was not changed.
-std::string JackRefusal(const char* reason, const char* what);
 
 // A hip whose end has a slope of its own draws the hip end's run and overhang, the main ones
 // times the main rise over the hip end's; a steeper hip end with equal overhangs raises its
@@ -278,8 +274,9 @@ inline constexpr const char* kGambrelTooHigh =
 // the slope denominator (12 or 1000).
 const char* GambrelFault(const GambrelFigures& figures, double unitRun, bool millimetres);
 
-// The status line of a value refused for what the roof it gives breaks (`reason`): the reason,
-// then that the value named was not changed.
+// The status line of every refused value: the reason (a field's own, or what the roof it
+// gives breaks: its jacks, its hip end, its gambrel), then that the value named ("run",
+// "overhang", "slope", "spacing") was not changed. The one place that sentence is made.
 std::string RefusalOf(const char* reason, const char* what);
 
 // A length as the toolbar's boxes write it (the upper fascia, the spacing): inches with a

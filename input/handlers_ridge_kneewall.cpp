@@ -108,9 +108,7 @@ void InputPanel::FtRidge_LostFocus(int Index)
             } else {
                 FtRidge(Index).SetText(ridgeOnEntry_[static_cast<std::size_t>(Index)]);
             }
-            ShowStatus((std::string(reason) + ": the " + document::RuleOf(document::Field::Height).what +
-                        " was not changed.")
-                           .c_str());
+            ShowStatus(document::RefusalOf(reason, document::RuleOf(document::Field::Height).what).c_str());
         };
         const document::Field rule = gambrel ? document::Field::GambrelHeight : document::Field::Height;
         if (Index == 0 || Index == 1)

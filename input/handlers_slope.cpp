@@ -76,9 +76,9 @@ std::string RiseRefusal(const document::DocumentState& s, int Index, double rise
     if (fault != document::Fault::None)
         return document::RefusalOf(document::Field::Rise, fault);
     if (const char* reason = JackFaultOfRise(s, Index, rise))
-        return document::JackRefusal(reason, "slope");
+        return document::RefusalOf(reason, "slope");
     if (const char* reason = AdditionFaultOfRise(s, Index, rise, mainShown))
-        return std::string(reason) + ": the slope was not changed.";
+        return document::RefusalOf(reason, "slope");
     return {};
 }
 

@@ -313,7 +313,7 @@ void InputPanel::FtSpan_LostFocus(int Index)
         jacks.run = Index == 0 ? field.Value() : field.Value() * std::cos(22.5 * engine::kDegToRad);
         const char* reason = Index == 0 || s.RoofType == RoofType::Octagon ? commit::JackFault(s, jacks) : nullptr;
         if (reason)
-            return void(Refuse(field, document::JackRefusal(reason, "run").c_str()));
+            return void(Refuse(field, document::RefusalOf(reason, "run").c_str()));
     }
     // The gambrel works its upper span or its heights out of the run: what it would work out
     // must be a gambrel its fields take.
@@ -416,7 +416,7 @@ void InputPanel::FtOverhang_LostFocus(int Index)
         commit::JackFigures jacks = commit::JacksOf(s);
         jacks.overhang = field.Value();
         if (const char* reason = commit::JackFault(s, jacks))
-            return void(Refuse(field, document::JackRefusal(reason, "overhang").c_str()));
+            return void(Refuse(field, document::RefusalOf(reason, "overhang").c_str()));
         // The regular gambrel's breaks move out with the overhang.
         if (s.RoofType == RoofType::Gambrel)
             if (const char* reason = roof::GambrelFault(doc_, "Overhang"))
