@@ -284,14 +284,14 @@ void InputPanel::FtSpan_LostFocus(int Index)
     if (RefuseMistyped(field, commit::kRunFaults))
         return;
     if (field.Value() < 0)
-        return void(Refuse(field, commit::kNegativeRun));
+        return void(Refuse(field, document::RefusalOf(document::Field::Run, document::Fault::Negative).c_str()));
     // The octagon derives each run from the other, the hip whose end has a slope of its own
     // scales its end by the run and the blind valley works its ridge and jacks over the run:
     // a run of 0 would divide by 0 in each.
     if (field.Value() == 0 &&
         ((s.RoofType == RoofType::Octagon && Index != 1) ||
          ((s.RoofType == RoofType::Hip || s.RoofType == RoofType::BlindValley) && Index == 0)))
-        return void(Refuse(field, commit::kZeroRoofRun));
+        return void(Refuse(field, document::RefusalOf(document::Field::RoofRun, document::Fault::Zero).c_str()));
     // The octagon shows each of its two runs worked out from the other, rounded to the field's
     // units. Left as shown, the field would work the other run out again from that rounding
     // and move the run the carpenter typed; so only a run edited, or one the roof does not
@@ -411,7 +411,7 @@ void InputPanel::FtOverhang_LostFocus(int Index)
     if (RefuseMistyped(field, commit::kOverhangFaults))
         return;
     if (field.Value() < 0)
-        return void(Refuse(field, commit::kNegativeOverhang));
+        return void(Refuse(field, document::RefusalOf(document::Field::Overhang, document::Fault::Negative).c_str()));
     if (Index == 0) {
         commit::JackFigures jacks = commit::JacksOf(s);
         jacks.overhang = field.Value();

@@ -264,6 +264,22 @@ TEST(FieldRules, EachReasonNamesTheBoundItsRuleHolds)
     }
 }
 
+// The status line of a refused value: the reason, then the value named as not changed.
+TEST(FieldRules, ARefusalSaysTheReasonAndWhatWasNotChanged)
+{
+    using document::Fault;
+    using document::RefusalOf;
+    EXPECT_EQ(RefusalOf(Field::Rise, Fault::Zero), "A slope needs a rise other than 0: the slope was not changed.");
+    EXPECT_EQ(RefusalOf(Field::Rise, Fault::Negative), "A rise cannot be negative: the slope was not changed.");
+    EXPECT_EQ(RefusalOf(Field::Run, Fault::Negative), "A run cannot be negative: the run was not changed.");
+    EXPECT_EQ(RefusalOf(Field::RoofRun, Fault::Zero), "This roof needs a run other than 0: the run was not changed.");
+    EXPECT_EQ(RefusalOf(Field::Overhang, Fault::Negative),
+              "An overhang cannot be negative: the overhang was not changed.");
+    EXPECT_EQ(RefusalOf(Field::Run, Fault::None), "");
+    EXPECT_EQ(RefusalOf(document::kTooManyJacks, "spacing"),
+              "A run and overhang cannot hold more than 32767 jacks at that spacing: the spacing was not changed.");
+}
+
 // Seven significant digits hold every sixteenth up to 100000" and every millimetre up to
 // 10^7 mm: each written as a project file writes a Single, read back into a Single and shown
 // by its field is itself. Below 100000" the digits keep two decimals or more (within 0.005")
