@@ -13,6 +13,7 @@
 #include "controls/mzr_text.h"
 #include "document/document_state.h"
 #include "document/field_rules.h"
+#include "document/roof_runs.h"
 #include "document/step_runner.h"
 #include "engine/angles.h"
 #include "engine/pitch.h"
@@ -288,9 +289,8 @@ void InputPanel::FtSpan_LostFocus(int Index)
     // The octagon derives each run from the other, the hip whose end has a slope of its own
     // scales its end by the run and the blind valley works its ridge and jacks over the run:
     // a run of 0 would divide by 0 in each.
-    if (field.Value() == 0 &&
-        ((s.RoofType == RoofType::Octagon && Index != 1) ||
-         ((s.RoofType == RoofType::Hip || s.RoofType == RoofType::BlindValley) && Index == 0)))
+    if (field.Value() == 0 && document::RunDivides(s.RoofType) &&
+        (Index == 0 || (s.RoofType == RoofType::Octagon && Index == 2)))
         return void(Refuse(field, document::RefusalOf(document::Field::RoofRun, document::Fault::Zero).c_str()));
     // The octagon shows each of its two runs worked out from the other, rounded to the field's
     // units. Left as shown, the field would work the other run out again from that rounding
