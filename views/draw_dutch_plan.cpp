@@ -12,6 +12,7 @@ namespace views {
 namespace {
 
 using common::single::S;
+using figures::kTick;
 
 constexpr FrameRow kRow{
     .name = "DrawDutchPlan",
@@ -23,8 +24,6 @@ constexpr FrameRow kRow{
     .setDrawingWidth = true,
 };
 
-// A tick: 400 drawing units in either unit system.
-constexpr float kTick = 400;
 
 // The front and side elevations above the plan, G apart, in the view's statements.
 class Elevations {
