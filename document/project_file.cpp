@@ -931,7 +931,7 @@ std::string DefaultOf(const KeySpec& entry, bool metric)
     if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos)
         return text;
     const double inches = common::LeadingNumber(text);
-    return inches == 0 ? text : std::to_string(std::lround(inches * 25.4));
+    return inches == 0 ? text : std::to_string(std::lround(inches * common::kMillimetresPerInch));
 }
 
 } // namespace
