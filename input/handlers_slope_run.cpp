@@ -13,6 +13,7 @@
 #include "controls/mzr_text.h"
 #include "document/document_state.h"
 #include "document/field_rules.h"
+#include "document/hip_end.h"
 #include "document/roof_runs.h"
 #include "document/step_runner.h"
 #include "engine/angles.h"
@@ -231,7 +232,10 @@ bool InputPanel::Refuse(controls::MzrText& field, const char* message)
 
 bool InputPanel::HipEndHasOwnSlope()
 {
-    return !engine::SlopesShowEqual(RiseShown(2), RiseShown(0), state_.SlopeDenominator);
+    // Each box first takes the rise its text shows, then the one test of a regular hip.
+    RiseShown(0);
+    RiseShown(2);
+    return !document::HipEndShowsMainSlope(doc_.panel, state_.SlopeDenominator);
 }
 
 void InputPanel::CalculateHip(StepRunner& run, bool bastard, bool setOverhangsFlag)

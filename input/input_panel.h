@@ -352,7 +352,8 @@ private:
     // menu says so) or the regular one; with `setOverhangsFlag` the rezude's OverhangsEqual
     // follows the menu first.
     void CalculateHip(platform::StepRunner& run, bool bastard, bool setOverhangsFlag);
-    // The hip end's rise differs from the main roof's.
+    // The hip end's rise differs from the main roof's as the boxes show them, once each box
+    // has taken the rise its text shows (document::HipEndShowsMainSlope).
     bool HipEndHasOwnSlope();
     // FtLastCommon := the default distance to the last common rezude; refused, with a
     // message, while the hip end has no slope.
