@@ -282,48 +282,79 @@ void InputPanel::FtSpan_LostFocus(int Index)
 {
     if (Index < 0 || Index > 2)
         return;
-    document::DocumentState& s = state_;
     controls::MzrText& field = FtSpan(Index);
     const FieldEntry entry(*this, field);
     const bool edited = edited_.erase(&field) > 0;
     if (RefuseMistyped(field, commit::kRunFaults))
         return;
-    if (field.Value() < 0)
-        return void(Refuse(field, document::RefusalOf(document::Field::Run, document::Fault::Negative).c_str()));
+    if (const std::string refusal = RunValueRefusal(Index, field.Value()); !refusal.empty())
+        return void(Refuse(field, refusal.c_str()));
+    if (!edited && RunLeftAsWorkedOut(Index))
+        return RememberRunsAndOverhangs();
+    if (const std::string refusal = RunRoofRefusal(Index, field.Value()); !refusal.empty())
+        return void(Refuse(field, refusal.c_str()));
+    CalculateRun(Index);
+    RememberRunsAndOverhangs();
+}
+
+std::string InputPanel::RunValueRefusal(int Index, double run) const
+{
+    const document::DocumentState& s = state_;
+    if (run < 0)
+        return document::RefusalOf(document::Field::Run, document::Fault::Negative);
     // The octagon derives each run from the other, the hip whose end has a slope of its own
     // scales its end by the run and the blind valley works its ridge and jacks over the run:
     // a run of 0 would divide by 0 in each.
-    if (field.Value() == 0 && document::RunDivides(s.RoofType) &&
-        (Index == 0 || (s.RoofType == RoofType::Octagon && Index == 2)))
-        return void(Refuse(field, document::RefusalOf(document::Field::RoofRun, document::Fault::Zero).c_str()));
+    if (run == 0 && document::RunDivides(s.RoofType) && (Index == 0 || (s.RoofType == RoofType::Octagon && Index == 2)))
+        return document::RefusalOf(document::Field::RoofRun, document::Fault::Zero);
+    return {};
+}
+
+bool InputPanel::RunLeftAsWorkedOut(int Index)
+{
+    const document::DocumentState& s = state_;
+    controls::MzrText& field = FtSpan(Index);
     // The octagon shows each of its two runs worked out from the other, rounded to the field's
     // units. Left as shown, the field would work the other run out again from that rounding
     // and move the run the carpenter typed; so only a run edited, or one the roof does not
     // hold, is taken.
-    if (s.RoofType == RoofType::Octagon && Index != 1 && !edited && s.Rezude1 &&
+    if (s.RoofType == RoofType::Octagon && Index != 1 && s.Rezude1 &&
         field.Text() == field.TextOf(Index == 0 ? s.Rezude1->Span() : s.Rezude1->HipValSpan()))
-        return RememberRunsAndOverhangs();
+        return true;
     // The custom gambrel works its upper span out of the lower span and the lower height as
     // shown, rounded: a lower span left as it was would move the upper span a step.
-    if (s.RoofType == RoofType::Gambrel && Index == 0 && !edited) {
+    if (s.RoofType == RoofType::Gambrel && Index == 0) {
         const auto known = inUse_.find(&field);
         if (known != inUse_.end() && !known->second.empty && field.Text() == field.TextOf(known->second.value))
-            return RememberRunsAndOverhangs();
+            return true;
     }
+    return false;
+}
+
+std::string InputPanel::RunRoofRefusal(int Index, double run)
+{
+    const document::DocumentState& s = state_;
     // The run of the hip or the octagon (the octagon's hip run over 1 / cos 22.5) holds the
     // jacks its layout counts.
     if (Index != 1) {
         commit::JackFigures jacks = commit::JacksOf(s);
-        jacks.run = Index == 0 ? field.Value() : field.Value() * std::cos(22.5 * engine::kDegToRad);
+        jacks.run = Index == 0 ? run : run * std::cos(22.5 * engine::kDegToRad);
         const char* reason = Index == 0 || s.RoofType == RoofType::Octagon ? commit::JackFault(s, jacks) : nullptr;
         if (reason)
-            return void(Refuse(field, document::RefusalOf(reason, "run").c_str()));
+            return document::RefusalOf(reason, "run");
     }
     // The gambrel works its upper span or its heights out of the run: what it would work out
     // must be a gambrel its fields take.
     if (s.RoofType == RoofType::Gambrel && Index != 1)
         if (const char* reason = roof::GambrelFault(doc_, Index == 0 ? "Lower Span" : "Upper Span"))
-            return void(Refuse(field, document::RefusalOf(reason, "run").c_str()));
+            return document::RefusalOf(reason, "run");
+    return {};
+}
+
+void InputPanel::CalculateRun(int Index)
+{
+    document::DocumentState& s = state_;
+    controls::MzrText& field = FtSpan(Index);
     StepRunner run = StepRunner::Silent();
     const auto v = [&field] { return field.Value(); };
     const auto r1 = [&s]() -> CRezude& { return Rezude(s, 1); };
@@ -384,7 +415,6 @@ void InputPanel::FtSpan_LostFocus(int Index)
             break;
         }
     }
-    RememberRunsAndOverhangs();
 }
 
 void InputPanel::FtSpan_KeyPress(int Index, int& KeyAscii)
