@@ -148,14 +148,17 @@ void InputPanel::CommitSlope(int Index, SlopeCommit variant)
         return;
     controls::LWCombo& box = LWSlope(Index);
     const double d = state_.SlopeDenominator;
-    if (variant != SlopeCommit::Enter && (box.Locked() || state_.flgLoadingRezude == 1)) // C1, C2
+    // A locked box, or one a load is filling, commits only on Enter.
+    if (variant != SlopeCommit::Enter && (box.Locked() || state_.flgLoadingRezude == 1))
         return;
     const FieldEntry entry(*this, box);
     RiseShown(Index);
     box.SetRightText(box.RightText());
-    if (variant != SlopeCommit::Enter && !NormaliseRun(Index))                   // C3
+    // Leaving the box or a list row: the rise brought to the unit run; typing (Enter or
+    // leaving it): a percentage taken, else the rise brought to the unit run again.
+    if (variant != SlopeCommit::Enter && !NormaliseRun(Index))
         return;
-    if (variant != SlopeCommit::Click && !PercentEntry(Index) && !NormaliseRun(Index)) // C4
+    if (variant != SlopeCommit::Click && !PercentEntry(Index) && !NormaliseRun(Index))
         return;
     // A rise of 0 would divide by zero in the rezude (and on a hip in the hip end's ratio);
     // one flatter or steeper than any roof's is refused as well.
@@ -174,11 +177,13 @@ void InputPanel::CommitSlope(int Index, SlopeCommit variant)
     // The degree list shows the slope's angle in full whichever way the slope came: a list
     // row's angle to two places (4.76 for 1/12) would be saved, and printed beside the slope
     // where the list's text is printed, as 4.76 where the slope typed gives 4.7636.
-    run([&] {                                                                    // C5
+    run([&] {
         cboDegrees(Index).SetText(commit::NumberText(doc_, commit::AngleOfRise(d, box.LeftValue())));
     });
-    WriteSlope(run, Index, variant);                                             // C6
-    if (state_.RoofType == RoofType::Hip) {                                                  // C7
+    // The rise into its rezude and the roof calculated again; a hip's tabs and plan then
+    // follow whether its end has a slope of its own.
+    WriteSlope(run, Index, variant);
+    if (state_.RoofType == RoofType::Hip) {
         bool own = false;
         if (run.Condition([&] {
                 own = HipEndHasOwnSlope();
@@ -424,7 +429,7 @@ void InputPanel::CommitDegrees(int Index, bool click)
     const FieldEntry entry(*this, pair);
 
     StepRunner run = StepRunner::Silent();
-    // 2. The angle as a whole number. No slope follows from a text that is none, nor from 0:
+    // The angle as a whole number. No slope follows from a text that is none, nor from 0:
     // refused as a rise of 0 is, not turned into 45 degrees behind the user's back.
     double angle = 0;
     if (!run([&] { angle = commit::WholeNumber(doc_, box.Text()); })) {
