@@ -21,7 +21,6 @@ namespace {
 using document::Mark;
 
 constexpr int kIdTools = 40;
-constexpr double kMillimetresPerInch = 25.4;
 
 using common::Need;
 
@@ -141,7 +140,7 @@ void frmDocument::SwitchUnitSystem(app::UnitSystem system, bool force)
     // or seat locked at 133 mm is 5.24" locked, not 133". So do the gambrel and blind-valley
     // heights and the distance to the last common.
     // A forced switch into the system in force converts nothing.
-    const double factor = !changes ? 1.0 : metric ? kMillimetresPerInch : 1 / kMillimetresPerInch;
+    const double factor = !changes ? 1.0 : metric ? common::kMillimetresPerInch : 1 / common::kMillimetresPerInch;
     for (CRezude* r : {s.Rezude1.get(), s.Rezude2.get()}) {
         r->Heel(common::ToSingle(r->Heel() * factor));
         r->Seat(common::ToSingle(r->Seat() * factor));

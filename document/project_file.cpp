@@ -13,6 +13,7 @@
 #include "document/document_state.h"
 #include "document/field_rules.h"
 #include "document/panel_fields.h"
+#include "document/roof_runs.h"
 #include "platform/profile_file.h"
 
 namespace document {
@@ -595,10 +596,6 @@ void CheckValue(const KeySpec& entry, const std::string& text, int32_t roofType)
     }
 }
 
-// The roof types whose run the calculation divides by: the hip, the octagon and the blind
-// valley.
-constexpr RoofTypes kRunsThatDivide = Types({RT::Hip, RT::Octagon, RT::BastardHip, RT::BlindValley});
-
 // The field whose rule a value of the key meets for the roof type; none for a value no field
 // reads.
 std::optional<Field> RuleFor(const KeySpec& entry, int32_t roofType)
@@ -609,7 +606,7 @@ std::optional<Field> RuleFor(const KeySpec& entry, int32_t roofType)
         return Field::Height;
     if (entry.field == Field::Lumber && In(entry.unusedFor, roofType))
         return Field::Board;
-    if (entry.field == Field::RoofRun && !In(kRunsThatDivide, roofType))
+    if (entry.field == Field::RoofRun && !RunDivides(roofType))
         return Field::Run;
     return entry.field;
 }
@@ -701,7 +698,7 @@ std::string TextOf(const ProjectFile& project, const char* key)
 // run and overhang, naming the keys.
 std::optional<ProjectRefusal> CheckJacks(const ProjectFile& project, const controls::MzrConverter& lengths)
 {
-    if (!In(Types({RT::Hip, RT::BastardHip, RT::Octagon}), project.roofType))
+    if (!LaysOutJacks(project.roofType))
         return std::nullopt;
     const bool octagon = In(Types({RT::Octagon}), project.roofType);
     const bool millimetres = lengths.BaseUnits() == controls::MillimeterBase;
@@ -976,7 +973,7 @@ std::string DefaultOf(const KeySpec& entry, bool metric)
     if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos)
         return text;
     const double inches = common::LeadingNumber(text);
-    return inches == 0 ? text : std::to_string(std::lround(inches * 25.4));
+    return inches == 0 ? text : std::to_string(std::lround(inches * common::kMillimetresPerInch));
 }
 
 } // namespace

@@ -572,7 +572,7 @@ void InputPanel::cboSpacing_Click()
     jacks.spacing = spacing;
     if (const char* reason = commit::JackFault(s, jacks)) {
         run([&] { cboSpacing_->SetText(spacingKept_); });
-        ShowStatus(document::JackRefusal(reason, "spacing").c_str());
+        ShowStatus(document::RefusalOf(reason, "spacing").c_str());
         return;
     }
     run([&] { Need(s.Rezude1).spacing(spacing); });

@@ -103,8 +103,7 @@ void InputPanel::FtRidge_LostFocus(int Index)
         // field without taking the focus: not the text it had when it last took it), a
         // gambrel's height the one its rezude holds.
         const auto refuse = [&](const char* reason) {
-            const std::string status =
-                std::string(reason) + ": the " + document::RuleOf(document::Field::Height).what + " was not changed.";
+            const std::string status = document::RefusalOf(reason, document::RuleOf(document::Field::Height).what);
             if (gambrel && (Index == 0 || Index == 1)) {
                 const CRezude& holds = Need(Index == 0 ? s.Rezude2 : s.Rezude1);
                 FtRidge(Index).SetValue(holds.m_ActualRise + holds.Heel());

@@ -175,11 +175,11 @@ TEST_F(RunCommit, ANegativeValueIsRefusedAndTheFieldRestored)
     LeaveSpan(0, "-5");
     EXPECT_EQ(Text(panel->FtSpan(0)), "10'-0\"");
     EXPECT_EQ(R1().Span(), 120.0f);
-    EXPECT_EQ(window.statusText, input::commit::kNegativeRun);
+    EXPECT_EQ(window.statusText, document::RefusalOf(document::Field::Run, document::Fault::Negative));
     LeaveOverhang(0, "-1");
     EXPECT_EQ(Text(panel->FtOverhang(0)), "9\"");
     EXPECT_EQ(R1().Overhang(), 9.0f);
-    EXPECT_EQ(window.statusText, input::commit::kNegativeOverhang);
+    EXPECT_EQ(window.statusText, document::RefusalOf(document::Field::Overhang, document::Fault::Negative));
     EXPECT_EQ(r1Events, 0);
 
     // The value the field held when it took the focus.
@@ -213,7 +213,7 @@ TEST_F(RunCommit, ARunOf0IsRefusedWhereItDivides)
         ResetCounts();
         window.statusText.clear();
         LeaveSpan(0, "0");
-        EXPECT_EQ(window.statusText, input::commit::kZeroRoofRun);
+        EXPECT_EQ(window.statusText, document::RefusalOf(document::Field::RoofRun, document::Fault::Zero));
         EXPECT_EQ(Text(panel->FtSpan(0)), "10'-0\"");
         EXPECT_EQ(R1().Span(), 120.0f);
         EXPECT_EQ(r1Events, 0);
@@ -229,7 +229,7 @@ TEST_F(RunCommit, ARunOf0IsRefusedWhereItDivides)
         const std::string shown = Text(panel->FtSpan(index));
         ResetCounts();
         LeaveSpan(index, "0");
-        EXPECT_EQ(window.statusText, input::commit::kZeroRoofRun) << index;
+        EXPECT_EQ(window.statusText, document::RefusalOf(document::Field::RoofRun, document::Fault::Zero)) << index;
         EXPECT_EQ(Text(panel->FtSpan(index)), shown) << index;
         EXPECT_EQ(R1().Span(), 120.0f) << index;
         EXPECT_NEAR(R1().HipValSpan(), 129.88707, 1e-4) << index;
@@ -251,7 +251,7 @@ TEST_F(RunCommit, ADutchRunOf0IsRefused)
     ResetCounts();
     window.statusText.clear();
     LeaveSpan(2, "0");
-    EXPECT_EQ(window.statusText, input::commit::kZeroRoofRun);
+    EXPECT_EQ(window.statusText, document::RefusalOf(document::Field::RoofRun, document::Fault::Zero));
     EXPECT_EQ(Text(panel->FtSpan(2)), "5'-6\"");
     EXPECT_EQ(R2().Span(), 66.0f);
     EXPECT_EQ(R2().m_Projection, 66.0f);
