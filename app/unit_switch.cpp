@@ -183,7 +183,7 @@ void frmDocument::ShowKeptSpacing()
     const bool millimetres = !imperial;
     std::string text = document::BoxLength(static_cast<double>(spacing), millimetres);
     if (common::ToSingle(document::SpacingOf(text, millimetres)) != spacing) {
-        const double inches = static_cast<double>(spacing) / (millimetres ? kMillimetresPerInch : 1.0);
+        const double inches = static_cast<double>(spacing) / (millimetres ? common::kMillimetresPerInch : 1.0);
         text = common::GeneralNumber(inches, common::kSingleDigits, '.') + "\"";
     }
     // The layouts step by the spacing the box shows.
