@@ -1099,14 +1099,6 @@ const std::vector<Known>& KnownFaults()
              }
              return false;
          }},
-        // Found by this round trip: a dutch run of 0 typed gives "Projection must be entered if
-        // bay angle = 90º", is kept in its field and saved (Span2=0, Projection=0), and the file
-        // opens with that message.
-        {"a dutch run of 0 is kept with the solver's message and saved as a file that opens with it",
-         [](const Case& c, const Difference&) {
-             return c.roof.roof == "Dutch Hip" && c.saved.count("Span2") && c.saved.at("Span2") == "0";
-         },
-         [](const Difference&) { return true; }},
         // Found by this round trip: a bay with a locked heel and only some of its dimensions
         // typed reopens with its projection field showing 0 where it was empty.
         {"a bay with a locked heel saved before its dimensions reopens with a projection of 0 shown",
@@ -1159,14 +1151,6 @@ const std::vector<Known>& KnownFaults()
          [](const Case& c, const Difference& d) {
              return c.roof.roof == "Hip" && c.Typed("LWSlope(2)") && d.key == "tab Layout";
          }},
-        // Found by this round trip: the dutch plan's gap between its figures is the sizes the
-        // drawing before left, and drawn again it comes to rest elsewhere after a unit switch
-        // (metric dutch hip, rezude 40 x 2540, after Settings > Imperial and back: a dimension
-        // 0.08 mm away).
-        {"the dutch plan's layout depends on the drawings before it",
-         [](const Case& c, const Difference& d) {
-             return c.roof.roof == "Dutch Hip" && Starts(d.key, "tab Design") && d.kind == Difference::Kind::Kept;
-         }},
         // Found by this round trip: a rise worked out from an angle is kept in full, beyond the
         // file's seven digits, and opened from them: where a figure magnifies it, it comes back
         // a unit off (metric blind valley, Settings > Degrees, Settings > Imperial and back, span
@@ -1183,17 +1167,6 @@ const std::vector<Known>& KnownFaults()
              return angles && magnified;
          },
          [](const Difference& d) { return IsTab(d) || d.kind == Difference::Kind::LastDigits; }},
-        // Found by this round trip: the blind valley's ridge typed works the main roof's rise
-        // out and shows it in its box, but its degree list keeps the angle of before; the file
-        // saves that angle, and reopened the list shows the rise's own.
-        {"a blind valley's ridge typed leaves the main slope's degree list showing the angle of before",
-         [](const Case& c, const Difference& d) {
-             return c.roof.roof == "Blind Valley" && (c.Typed("FtRidge(0)") || c.Typed("FtRidge(1)")) &&
-                    (d.key == "file Degrees2" || d.key == "panel page 0: cboDegrees(2)" ||
-                     (d.key == "tab Ridge" && d.note.find("draws") != std::string::npos));
-         },
-         // The Ridge tab prints the list's angle.
-         [](const Difference& d) { return IsTab(d) || d.kind == Difference::Kind::LastDigits; }},
         // Found by this round trip: a heel or seat locked by its box holds the value the
         // calculation gave, in full (3.18293738"), while its field shows it to the unit (3 3/16");
         // opened, the field left gives the value shown.
@@ -1204,22 +1177,6 @@ const std::vector<Known>& KnownFaults()
                      Starts(d.key, "rezude Rezude2.Heel") || Starts(d.key, "rezude Rezude2.Seat"));
          },
          IsWorkedOut},
-        // Found by this round trip: a bay's Design tab, after a length typed, shows a drawing
-        // other than the one it draws when drawn again (the working run test keeps the same
-        // fault for the bay's member tabs).
-        {"a bay's Design tab shows a drawing of before after a length is typed",
-         [](const Case& c, const Difference& d) {
-             return c.roof.roof == "Bay Roof" && d.key == "tab Design (as shown)";
-         }},
-        // Found by this round trip: a dutch hip's main run over half the longest length gives
-        // its end a face and back (twice the run) beyond the bay dimensions' bound: the window
-        // takes the run, saves Face=2097152, and the load refuses the file.
-        {"a dutch hip's main run gives a face the load refuses",
-         [](const Case& c, const Difference& d) {
-             return c.roof.roof == "Dutch Hip" && d.key == "open" &&
-                    (d.after.find("(Face = ") != std::string::npos || d.after.find("(Back = ") != std::string::npos);
-         },
-         [](const Difference&) { return true; }},
         // Found by this round trip: a heel locked at 0 takes the overhang away inside the
         // calculation, after the hip's or valley's own overhang was worked out from it: the hip
         // or valley (and the unequal span valley's short valley) is drawn with the overhang the
@@ -1236,14 +1193,6 @@ const std::vector<Known>& KnownFaults()
         {"Make Overhangs Equal works a regular hip out as a bastard hip",
          [](const Case& c, const Difference& d) {
              return c.roof.roof == "Hip" && c.Typed("mnuHipLayoutOverhangsEqual") && IsTab(d);
-         }},
-        // Found by this round trip: the bay dimension worked out from the other three is kept
-        // in its field in full behind its text (49.1827 degrees), and the plan is drawn from
-        // the fields; opened, the field holds its text. At the steepest slope the Design tab
-        // moves by a tenth of an inch.
-        {"a bay dimension worked out is kept in its field in full behind its text",
-         [](const Case& c, const Difference& d) {
-             return c.roof.roof == "Bay Roof" && (d.key == "tab Design" || d.key == "tab Design (as shown)");
          }},
     };
     return known;
