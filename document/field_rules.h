@@ -131,6 +131,8 @@ inline constexpr const char* kBayTooLong =
     "That bay dimension is too long to be worked to the sixteenth or the millimetre";
 inline constexpr const char* kSpacingTooLong =
     "That spacing is too long to be worked to the sixteenth or the millimetre";
+inline constexpr const char* kKneewallTooLong =
+    "That kneewall is too long to be worked to the sixteenth or the millimetre";
 
 inline constexpr LengthWords kRunWords{"run", kRunTooLong};
 inline constexpr LengthWords kOverhangWords{"overhang", kOverhangTooLong};
@@ -138,8 +140,7 @@ inline constexpr LengthWords kHeelWords{"heel", kHeelTooLong};
 inline constexpr LengthWords kSeatWords{"seat cut", kSeatTooLong};
 // The blind valley's ridge lengths and the gambrel's heights.
 inline constexpr LengthWords kRidgeWords{"length", kLengthTooLong};
-inline constexpr LengthWords kKneewallWords{
-    "kneewall", "That kneewall is too long to be worked to the sixteenth or the millimetre"};
+inline constexpr LengthWords kKneewallWords{"kneewall", kKneewallTooLong};
 inline constexpr LengthWords kLastCommonWords{
     "distance to the last common rezude", "That distance is too long to be worked to the sixteenth or the millimetre"};
 inline constexpr LengthWords kBayWords{"bay dimension", kBayTooLong};

@@ -421,13 +421,13 @@ TEST(ReadProject, ValuesTheFieldsRefuseAreRefusedWhenRead)
         {"an overhang of 10000001 mm", gable({"Units=1", "Overhang=10000001"}),
          "That overhang is too long to be worked to the sixteenth or the millimetre", "Overhang", "10000001"},
         {"a kneewall of 10000001 mm", gable({"Units=1", "Kneewall1=10000001"}),
-         "That kneewall is too high to be worked to the sixteenth or the millimetre", "Kneewall1", "10000001"},
+         "That kneewall is too long to be worked to the sixteenth or the millimetre", "Kneewall1", "10000001"},
         {"a bay face of 10000001 mm", of("5", {"Units=1", "Face=10000001"}),
          "That bay dimension is too long to be worked to the sixteenth or the millimetre", "Face", "10000001"},
         {"a rear run of 10000001 mm", of("4", {"Units=1", "Span2=10000001"}), longRun, "Span2", "10000001"},
         // The kneewall typed 87135'-0 1/2" (1045620.5") that was saved 1045620 and opened 87135'-0".
         {"a kneewall of 87135'-0 1/2\"", gable({"Kneewall1=1045620"}),
-         "That kneewall is too high to be worked to the sixteenth or the millimetre", "Kneewall1", "1045620"},
+         "That kneewall is too long to be worked to the sixteenth or the millimetre", "Kneewall1", "1045620"},
         {"a metric rear run of 10905515 mm", of("4", {"Units=1", "Span2=1.090552E+07"}), longRun, "Span2",
          "1.090552E+07"},
         {"a hip's run of 0", of("1", {"Span=0"}), "This roof needs a run other than 0", "Span", "0"},
@@ -473,7 +473,7 @@ TEST(ReadProject, ValuesTheFieldsRefuseAreRefusedWhenRead)
         // kneewalls, bays, spacing, heights
         {"a negative kneewall", gable({"Kneewall1=-6"}), "A kneewall height cannot be negative", "Kneewall1", "-6"},
         {"a kneewall of 2e6", gable({"Kneewall2=2E+06"}),
-         "That kneewall is too high to be worked to the sixteenth or the millimetre", "Kneewall2", "2E+06"},
+         "That kneewall is too long to be worked to the sixteenth or the millimetre", "Kneewall2", "2E+06"},
         {"a negative face", of("5", {"Face=-48"}), "A bay dimension cannot be negative", "Face", "-48"},
         // The dutch end's projection is the dutch run, refused as a run is.
         {"a dutch projection of 1e30", of("8", {"Projection=1E+30"}), longRun, "Projection", "1E+30"},

@@ -178,7 +178,7 @@ TEST_F(FieldBounds, LengthsBeyondWhatAFileWritesBackToTheSixteenth)
         ResetCounts();
         panel->FtKneewall(0).SetText(QString::fromUtf8(tooLong));
         panel->FtKneewall_LostFocus(0);
-        EXPECT_EQ(window.statusText, "That kneewall is too high to be worked to the sixteenth or the millimetre: the "
+        EXPECT_EQ(window.statusText, "That kneewall is too long to be worked to the sixteenth or the millimetre: the "
                                      "kneewall was not changed.");
         EXPECT_EQ(R1().Kneewall(), 36.0f);
         EXPECT_EQ(panel->FtKneewall(0).Value(), 36);
