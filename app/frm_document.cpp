@@ -35,7 +35,7 @@
 #include "app/input_panel_parts.h"
 #include "document/document.h"
 #include "dialogs/frm_increment.h"
-#include "document/fake_panel_fields.h"
+#include "document/memory_panel_fields.h"
 #include "input/input_panel.h"
 #include "input/tab_strip.h"
 #include "app/toolbar.h"
@@ -145,7 +145,7 @@ frmDocument::frmDocument(app::DocumentEnvironment environment, QWidget* parent)
     frame_ = env_.frame ? env_.frame : ownFrame_.get();
     panel_ = env_.panel;
     if (!panel_) {
-        ownPanel_ = std::make_unique<document::FakePanelFields>(common::UserDecimalMark());
+        ownPanel_ = std::make_unique<document::MemoryPanelFields>(common::UserDecimalMark());
         panel_ = ownPanel_.get();
     }
     // Unless given, the rezudes' events and the help context go to roof/, on the document as

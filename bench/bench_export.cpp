@@ -28,7 +28,7 @@
 #include "document/document.h"
 #include "document/document_state.h"
 #include "document/drawing_objects.h"
-#include "document/fake_panel_fields.h"
+#include "document/memory_panel_fields.h"
 #include "engine/rezude.h"
 #include "platform/picture_box.h"
 #include "platform/prompts.h"

@@ -23,7 +23,7 @@
 #include "document/document.h"
 #include "document/document_state.h"
 #include "document/drawing_objects.h"
-#include "document/fake_panel_fields.h"
+#include "document/memory_panel_fields.h"
 #include "drawing/cdrawfx.h"
 #include "drawing/cmetafile.h"
 #include "drawing/ctextfx.h"

@@ -16,7 +16,7 @@
 #include "document/document.h"
 #include "document/document_state.h"
 #include "document/drawing_objects.h"
-#include "document/fake_panel_fields.h"
+#include "document/memory_panel_fields.h"
 #include "engine/rezude.h"
 #include "platform/picture_box.h"
 #include "platform/prompts.h"
@@ -68,7 +68,7 @@ struct Window {
 
     platform::PictureBox picture1;
     document::DocumentState state;
-    document::FakePanelFields panel{'.'};
+    document::MemoryPanelFields panel{'.'};
     platform::RecordingPrompts prompts;
     document::Document doc{state, panel, prompts};
 };

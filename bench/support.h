@@ -12,7 +12,7 @@
 #include "document/document.h"
 #include "document/document_state.h"
 #include "document/drawing_objects.h"
-#include "document/fake_panel_fields.h"
+#include "document/memory_panel_fields.h"
 #include "engine/rezude.h"
 #include "platform/picture_box.h"
 #include "platform/prompts.h"
@@ -50,7 +50,7 @@ struct ViewDocument {
 
     platform::PictureBox box;
     document::DocumentState state;
-    document::FakePanelFields panel{'.'};
+    document::MemoryPanelFields panel{'.'};
     platform::RecordingPrompts prompts;
     document::Document doc{state, panel, prompts};
 };

@@ -11,7 +11,7 @@
 //   panel.chkLastCommon().Value()      0, 1 or 2
 //   panel.VSTab(0).CurrentTab()        the view tab shown
 //
-// The input panel (input/) implements it over its widgets; FakePanelFields is a plain one
+// The input panel (input/) implements it over its widgets; MemoryPanelFields is a plain one
 // in memory for tests and for the window until the panel exists. Nothing here needs a
 // widget.
 //

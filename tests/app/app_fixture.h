@@ -2,7 +2,7 @@
 // A main window under test: the settings store and the data folders in scratch folders
 // (XDG_CONFIG_HOME, XDG_DATA_HOME), the prompts recorder, a recording URL opener, window
 // parts that log each start-up call with the state of `loaded` at that moment, and input
-// fields in memory (document::FakePanelFields) whose writes go into the same log.
+// fields in memory (document::MemoryPanelFields) whose writes go into the same log.
 
 #include <QTemporaryDir>
 
@@ -20,7 +20,7 @@
 #include "app/program_dialogs.h"
 #include "app/settings_keys.h"
 #include "document/drawing_objects.h"
-#include "document/fake_panel_fields.h"
+#include "document/memory_panel_fields.h"
 #include "platform/picture_box.h"
 #include "platform/help.h"
 #include "platform/prompts.h"
@@ -131,7 +131,7 @@ public:
     std::vector<std::string> calls;
     QComboBox* roofTypeList = nullptr;
     // The input fields, in memory.
-    document::FakePanelFields panel{'.'};
+    document::MemoryPanelFields panel{'.'};
 
 private:
     void Log(const std::string& call) { calls.push_back((state_ && state_->loaded ? "@" : "") + call); }

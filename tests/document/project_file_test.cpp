@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "document/document_state.h"
-#include "document/fake_panel_fields.h"
+#include "document/memory_panel_fields.h"
 #include "document/field_rules.h"
 #include "controls/core/mzr_converter.h"
 #include "document/project_file.h"
@@ -154,7 +154,7 @@ protected:
     }
 
     document::DocumentState s;
-    document::FakePanelFields panel{'.'};
+    document::MemoryPanelFields panel{'.'};
     platform::RecordingPrompts prompts;
 };
 
@@ -1165,7 +1165,7 @@ TEST_F(ProjectCapture, TheLoadStepsPutBackEveryValueTheSaveTook)
         fresh.Rezude1 = std::make_unique<CRezude>();
         fresh.Rezude2 = std::make_unique<CRezude>();
         fresh.RoofType = type;
-        document::FakePanelFields freshPanel{'.'};
+        document::MemoryPanelFields freshPanel{'.'};
         document::Document loaded{fresh, freshPanel, prompts};
         for (const ApplyStep step : steps)
             document::ApplyKeys(loaded, *f, step);
@@ -1354,7 +1354,7 @@ TEST(ProjectLimits, EveryValueAtItsBoundIsSavedAsAFileThatLoadsItAgain)
             state.RoofType = f->roofType;
             state.SlopeDenominator = metric ? 1000 : 12;
             state.MzrConverter1.SetBaseUnits(metric ? controls::MillimeterBase : controls::InchBase);
-            document::FakePanelFields panel{'.'};
+            document::MemoryPanelFields panel{'.'};
             // The metric fields show whole millimetres, as the unit switch gives them.
             if (metric) {
                 panel.Converter().SetBaseUnits(controls::MillimeterBase);

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "document/fake_panel_fields.h"
+#include "document/memory_panel_fields.h"
 #include "engine/rezude.h"
 
 namespace sparvik_test {

@@ -25,7 +25,7 @@
 #include "document/document.h"
 #include "document/document_state.h"
 #include "document/drawing_objects.h"
-#include "document/fake_panel_fields.h"
+#include "document/memory_panel_fields.h"
 #include "drawing/cdrawfx.h"
 #include "drawing/cmetafile.h"
 #include "drawing/ctextfx.h"
@@ -111,7 +111,7 @@ protected:
     platform::PictureBox Picture1;
     platform::PictureBox Picture3;
     document::DocumentState state;
-    document::FakePanelFields panel{'.'};
+    document::MemoryPanelFields panel{'.'};
     platform::RecordingPrompts prompts;
     document::Document doc{state, panel, prompts};
 };

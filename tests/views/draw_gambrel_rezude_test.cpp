@@ -32,7 +32,7 @@
 
 #include "common/numbers.h"
 #include "document/document_state.h"
-#include "document/fake_panel_fields.h"
+#include "document/memory_panel_fields.h"
 #include "tests/support/shared_values.h"
 #include "tests/views/rezude_view_support.h"
 #include "views/dispatch.h"

@@ -18,7 +18,7 @@
 #include "dialogs/frm_options.h"
 #include "document/document.h"
 #include "document/document_state.h"
-#include "document/fake_panel_fields.h"
+#include "document/memory_panel_fields.h"
 #include "platform/prompts.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/view_fixture.h"

@@ -1,10 +1,10 @@
 #pragma once
-// FakePanelFields: the input panel's controls as plain values in memory, with no widget.
+// MemoryPanelFields: the input panel's controls as plain values in memory, with no widget.
 // Tests of views, sheets, exports and solvers give it the inputs they need; the window uses
 // one until the input panel provides the real controls.
 //
 // A value set is shown as the panel's controls show it: the feet-inch fields and the lumber
-// combos through the fake's converter (imperial, feet and inches with fractions, until a test
+// combos through its converter (imperial, feet and inches with fractions, until a test
 // sets it otherwise through Converter()), the bay angle field as a decimal number of at most
 // four places (the panel's angle field: decimal inches without the mark) and the slope combos
 // as plain numbers. A field's Value carries the shown rounding, as the real field's does: a
@@ -23,14 +23,14 @@
 
 namespace document {
 
-class FakePanelFields;
+class MemoryPanelFields;
 
-namespace fake {
+namespace in_memory {
 
 // What the fields share: the journal and the converter.
 class Base {
 public:
-    Base(FakePanelFields& panel, std::string name) : panel_(panel), name_(std::move(name)) {}
+    Base(MemoryPanelFields& panel, std::string name) : panel_(panel), name_(std::move(name)) {}
     const std::string& Name() const { return name_; }
 
 protected:
@@ -44,14 +44,14 @@ protected:
     // 5 while the panel refuses it.
     void Focus() const;
 
-    FakePanelFields& panel_;
+    MemoryPanelFields& panel_;
     std::string name_;
 };
 
 // A feet-inch field; `plain` fields (the bay angle) show a decimal number.
 class Length final : public LengthField, public Base {
 public:
-    Length(FakePanelFields& panel, std::string name, bool plain = false);
+    Length(MemoryPanelFields& panel, std::string name, bool plain = false);
 
     double Value() const override { return value_; }
     void SetValue(double value) override;
@@ -81,7 +81,7 @@ private:
 // A two-value combo; `plain` combos (the slopes) show plain numbers.
 class Pair final : public PairField, public Base {
 public:
-    Pair(FakePanelFields& panel, std::string name, bool plain = false);
+    Pair(MemoryPanelFields& panel, std::string name, bool plain = false);
 
     double LeftValue() const override { return left_; }
     void SetLeftValue(double value) override;
@@ -158,15 +158,15 @@ private:
     std::string caption_;
 };
 
-} // namespace fake
+} // namespace in_memory
 
-class FakePanelFields final : public PanelFields {
+class MemoryPanelFields final : public PanelFields {
 public:
     // `decimalMark` is the one the converter reads and writes; tests keep the full stop.
-    explicit FakePanelFields(char decimalMark = '.');
-    ~FakePanelFields() override;
-    FakePanelFields(const FakePanelFields&) = delete;
-    FakePanelFields& operator=(const FakePanelFields&) = delete;
+    explicit MemoryPanelFields(char decimalMark = '.');
+    ~MemoryPanelFields() override;
+    MemoryPanelFields(const MemoryPanelFields&) = delete;
+    MemoryPanelFields& operator=(const MemoryPanelFields&) = delete;
 
     LengthField& FtSpan(int index) override;
     LengthField& FtOverhang(int index) override;
@@ -226,23 +226,23 @@ public:
     int32_t helpContextID = 0; // of every field and combo
 
 private:
-    friend class fake::Base;
+    friend class in_memory::Base;
     void Journal(std::string entry);
 
     controls::MzrConverter converter_;
     controls::MzrConverter decimalConverter_; // the bay angle field's
-    std::array<fake::Length, 3> spans_;
-    std::array<fake::Length, 2> overhangs_, heels_, seats_, ridges_, kneewalls_;
-    fake::Length lastCommon_, projection_, face_, back_, bayAngle_;
-    std::array<fake::Pair, 3> slopes_;
-    std::array<fake::Pair, 2> rezudes_, fascias_;
-    fake::Pair ridge_, hipVal_;
-    std::array<fake::List, 3> degrees_;
-    fake::List spacing_, ledger_, upperFascia_;
-    fake::Check lastCommonBox_;
-    std::array<fake::Check, 2> heelBoxes_, seatBoxes_, kneewallBoxes_;
-    std::array<fake::Check, 5> gambrelLocks_;
-    std::array<fake::Tabs, 2> tabs_;
+    std::array<in_memory::Length, 3> spans_;
+    std::array<in_memory::Length, 2> overhangs_, heels_, seats_, ridges_, kneewalls_;
+    in_memory::Length lastCommon_, projection_, face_, back_, bayAngle_;
+    std::array<in_memory::Pair, 3> slopes_;
+    std::array<in_memory::Pair, 2> rezudes_, fascias_;
+    in_memory::Pair ridge_, hipVal_;
+    std::array<in_memory::List, 3> degrees_;
+    in_memory::List spacing_, ledger_, upperFascia_;
+    in_memory::Check lastCommonBox_;
+    std::array<in_memory::Check, 2> heelBoxes_, seatBoxes_, kneewallBoxes_;
+    std::array<in_memory::Check, 5> gambrelLocks_;
+    std::array<in_memory::Tabs, 2> tabs_;
 };
 
 } // namespace document

@@ -4,15 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "common/error.h"
-#include "document/fake_panel_fields.h"
+#include "document/memory_panel_fields.h"
 
 namespace {
 
-using document::FakePanelFields;
+using document::MemoryPanelFields;
 
-TEST(FakePanelFields, LengthsShowInFeetAndInches)
+TEST(MemoryPanelFields, LengthsShowInFeetAndInches)
 {
-    FakePanelFields panel('.');
+    MemoryPanelFields panel('.');
     // 144 inches = 12 feet; 10.51 inches rounds to the nearest sixteenth, 10 1/2.
     struct Case {
         double value;
@@ -31,9 +31,9 @@ TEST(FakePanelFields, LengthsShowInFeetAndInches)
     EXPECT_EQ(panel.FtLastCommon().Value(), 0);
 }
 
-TEST(FakePanelFields, AnglesAndSlopesArePlainNumbers)
+TEST(MemoryPanelFields, AnglesAndSlopesArePlainNumbers)
 {
-    FakePanelFields panel('.');
+    MemoryPanelFields panel('.');
     panel.FtBayAngle().SetValue(22.5);
     EXPECT_EQ(panel.FtBayAngle().Text(), "22.5");
     // The angle field shows four places, and its value is what it shows: atan(2) in degrees,
@@ -56,9 +56,9 @@ TEST(FakePanelFields, AnglesAndSlopesArePlainNumbers)
     EXPECT_DOUBLE_EQ(panel.LWRezude(0).RightValue(), 7.25);
 }
 
-TEST(FakePanelFields, IndexOutsideAnArrayIsError9)
+TEST(MemoryPanelFields, IndexOutsideAnArrayIsError9)
 {
-    FakePanelFields panel('.');
+    MemoryPanelFields panel('.');
     const auto number = [](auto&& call) {
         try {
             call();
@@ -74,16 +74,16 @@ TEST(FakePanelFields, IndexOutsideAnArrayIsError9)
     EXPECT_EQ(number([&] { panel.FtSpan(2); }), 0);
     // A check box takes 0, 1 and 2 only; a list with entries only their positions.
     EXPECT_EQ(number([&] { panel.chkLastCommon().SetValue(3); }), 380);
-    auto& ledger = dynamic_cast<document::fake::List&>(panel.cboLedger());
+    auto& ledger = dynamic_cast<document::in_memory::List&>(panel.cboLedger());
     ledger.items = {"Ledger", "No Ledger"};
     EXPECT_EQ(number([&] { ledger.SetListIndex(2); }), 380);
     ledger.SetListIndex(1);
     EXPECT_EQ(ledger.Text(), "No Ledger");
 }
 
-TEST(FakePanelFields, JournalKeepsEveryWriteInOrder)
+TEST(MemoryPanelFields, JournalKeepsEveryWriteInOrder)
 {
-    FakePanelFields panel('.');
+    MemoryPanelFields panel('.');
     std::vector<std::string> told;
     panel.onWrite = [&](const std::string& write) { told.push_back(write); };
     panel.FtSpan(0).SetText("144");

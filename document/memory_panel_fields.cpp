@@ -1,4 +1,4 @@
-#include "document/fake_panel_fields.h"
+#include "document/memory_panel_fields.h"
 
 #include <utility>
 
@@ -7,7 +7,7 @@
 
 namespace document {
 
-namespace fake {
+namespace in_memory {
 
 void Base::Wrote(const std::string& member, const std::string& value) const
 {
@@ -52,7 +52,7 @@ std::string Number(double value)
 
 // ---- feet-inch field ------------------------------------------------------------------------
 
-Length::Length(FakePanelFields& panel, std::string name, bool plain) : Base(panel, std::move(name)), plain_(plain) {}
+Length::Length(MemoryPanelFields& panel, std::string name, bool plain) : Base(panel, std::move(name)), plain_(plain) {}
 
 std::string Length::Show(double value) const
 {
@@ -98,7 +98,7 @@ void Length::SetLocked(bool on)
 
 // ---- two-value combo --------------------------------------------------------------------------
 
-Pair::Pair(FakePanelFields& panel, std::string name, bool plain) : Base(panel, std::move(name)), plain_(plain) {}
+Pair::Pair(MemoryPanelFields& panel, std::string name, bool plain) : Base(panel, std::move(name)), plain_(plain) {}
 
 std::string Pair::Show(double value) const
 {
@@ -203,7 +203,7 @@ void Tabs::SetCaption(const std::string& caption)
     Wrote("Caption", caption);
 }
 
-} // namespace fake
+} // namespace in_memory
 
 namespace {
 
@@ -223,7 +223,7 @@ std::string Indexed(const char* name, int index)
 
 } // namespace
 
-FakePanelFields::FakePanelFields(char decimalMark)
+MemoryPanelFields::MemoryPanelFields(char decimalMark)
     : converter_(decimalMark),
       decimalConverter_(decimalMark),
       spans_{{{*this, Indexed("FtSpan", 0)}, {*this, Indexed("FtSpan", 1)}, {*this, Indexed("FtSpan", 2)}}},
@@ -265,43 +265,43 @@ FakePanelFields::FakePanelFields(char decimalMark)
     decimalConverter_.SetShowUnits(false);
 }
 
-FakePanelFields::~FakePanelFields() = default;
+MemoryPanelFields::~MemoryPanelFields() = default;
 
-void FakePanelFields::Journal(std::string entry)
+void MemoryPanelFields::Journal(std::string entry)
 {
     journal.push_back(std::move(entry));
     if (onWrite)
         onWrite(journal.back());
 }
 
-LengthField& FakePanelFields::FtSpan(int index) { return Element(spans_, index); }
-LengthField& FakePanelFields::FtOverhang(int index) { return Element(overhangs_, index); }
-LengthField& FakePanelFields::FtHeel(int index) { return Element(heels_, index); }
-LengthField& FakePanelFields::FtSeat(int index) { return Element(seats_, index); }
-LengthField& FakePanelFields::FtRidge(int index) { return Element(ridges_, index); }
-LengthField& FakePanelFields::FtKneewall(int index) { return Element(kneewalls_, index); }
-PairField& FakePanelFields::LWSlope(int index) { return Element(slopes_, index); }
-PairField& FakePanelFields::LWRezude(int index) { return Element(rezudes_, index); }
-PairField& FakePanelFields::LWFascia(int index) { return Element(fascias_, index); }
-ListField& FakePanelFields::cboDegrees(int index) { return Element(degrees_, index); }
-CheckField& FakePanelFields::chkHeel(int index) { return Element(heelBoxes_, index); }
-CheckField& FakePanelFields::chkSeat(int index) { return Element(seatBoxes_, index); }
-CheckField& FakePanelFields::chkKneewall(int index) { return Element(kneewallBoxes_, index); }
-TabStrip& FakePanelFields::VSTab(int index) { return Element(tabs_, index); }
+LengthField& MemoryPanelFields::FtSpan(int index) { return Element(spans_, index); }
+LengthField& MemoryPanelFields::FtOverhang(int index) { return Element(overhangs_, index); }
+LengthField& MemoryPanelFields::FtHeel(int index) { return Element(heels_, index); }
+LengthField& MemoryPanelFields::FtSeat(int index) { return Element(seats_, index); }
+LengthField& MemoryPanelFields::FtRidge(int index) { return Element(ridges_, index); }
+LengthField& MemoryPanelFields::FtKneewall(int index) { return Element(kneewalls_, index); }
+PairField& MemoryPanelFields::LWSlope(int index) { return Element(slopes_, index); }
+PairField& MemoryPanelFields::LWRezude(int index) { return Element(rezudes_, index); }
+PairField& MemoryPanelFields::LWFascia(int index) { return Element(fascias_, index); }
+ListField& MemoryPanelFields::cboDegrees(int index) { return Element(degrees_, index); }
+CheckField& MemoryPanelFields::chkHeel(int index) { return Element(heelBoxes_, index); }
+CheckField& MemoryPanelFields::chkSeat(int index) { return Element(seatBoxes_, index); }
+CheckField& MemoryPanelFields::chkKneewall(int index) { return Element(kneewallBoxes_, index); }
+TabStrip& MemoryPanelFields::VSTab(int index) { return Element(tabs_, index); }
 
-void FakePanelFields::Command1_Click()
+void MemoryPanelFields::Command1_Click()
 {
     ++command1Clicks;
     Journal("Command1_Click");
 }
 
-void FakePanelFields::Refresh()
+void MemoryPanelFields::Refresh()
 {
     ++refreshes;
     Journal("Refresh");
 }
 
-void FakePanelFields::SetHelpContextID(int32_t topic)
+void MemoryPanelFields::SetHelpContextID(int32_t topic)
 {
     helpContextID = topic;
     Journal("HelpContextID=" + std::to_string(topic));
