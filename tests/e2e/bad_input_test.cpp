@@ -477,9 +477,10 @@ TEST_F(BadInput, OtherRoofsAtTheCornerDrawOnEveryTab)
                                      "Overhang=1E+07\r\nSlope2=50000\r\nSpan2=1E+07\r\nOverhang2=1E+07\r\n"},
         {"bay", "Units=0\r\nRezudeType=5\r\nSlope=600\r\nSpan=100000\r\nOverhang=100000\r\n"
                 "HipEndSlope=600\r\nProjection=33333\r\nFace=33334\r\nBack=100000\r\nBayAngle=45\r\n"},
-        {"dutch hip", "Units=0\r\nRezudeType=8\r\nSlope=600\r\nSpan=100000\r\nOverhang=100000\r\n"
+        // The dutch hip's end is twice its main run wide: the main run at half the longest.
+        {"dutch hip", "Units=0\r\nRezudeType=8\r\nSlope=600\r\nSpan=50000\r\nOverhang=100000\r\n"
                       "Projection=33333\r\nFace=33334\r\nBack=100000\r\nBayAngle=45\r\n"},
-        {"dutch hip (mm)", "Units=1\r\nRezudeType=8\r\nSlope=50000\r\nSpan=1E+07\r\nOverhang=1E+07\r\n"
+        {"dutch hip (mm)", "Units=1\r\nRezudeType=8\r\nSlope=50000\r\nSpan=5E+06\r\nOverhang=1E+07\r\n"
                            "Projection=3333333\r\nFace=3333334\r\nBack=1E+07\r\nBayAngle=45\r\n"},
     };
     for (const Corner& c : corners) {
