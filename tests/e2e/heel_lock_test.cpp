@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "app/menu_table.h"
+#include "common/kinds.h"
 #include "common/numtext.h"
 #include "input/roof_types.h"
 #include "tests/support/file_bytes.h"
@@ -214,6 +216,30 @@ TEST_F(LockedHeels, AHeelLockedAtZeroTakesTheHipsAndValleysOverhangAwayToo)
             EXPECT_EQ(State().Rezude2->HipValOverhang(), 0.0f);
         }
         ExpectSameAfterReopening(std::string(roof) == "Unequal Span Valley");
+    }
+}
+
+// "Make Overhangs Equal" on a hip whose end has the main slope: its overhangs are equal
+// already, and it stays a regular hip. By hand, metric, rise 100/1000, run 3600: the hip
+// end's run is the run, 3600, the hip's 3600 x sqrt 2 = 5091.169, its overhang the overhang, and no overhang difference; the
+// tabs draw as the same roof opened again.
+TEST_F(LockedHeels, MakeOverhangsEqualKeepsARegularHipRegular)
+{
+    const app::MenuItemSpec* item = app::MenuItemByName("mnuHipLayoutOverhangsEqual");
+    ASSERT_NE(item, nullptr);
+    StartIn(true);
+    ChooseRoof("Hip");
+    TypeLength(Panel().FtSpan(0), "3600");
+    for (const char* pass : {"toggled once", "toggled back"}) {
+        SCOPED_TRACE(pass);
+        window->RunCommand(item->id);
+        QApplication::processEvents();
+        EXPECT_EQ(R1().RezudeType(), common::Stored(common::RezudeKind::Hip));
+        EXPECT_EQ(R1().HipEndSpan(), 3600.0f);
+        EXPECT_NEAR(R1().HipValSpan(), 5091.169f, 2e-3);
+        EXPECT_EQ(R1().HipEndOverhang(), R1().Overhang());
+        EXPECT_EQ(R1().m_OverhangDifference, 0.0f);
+        ExpectSameAfterReopening();
     }
 }
 
