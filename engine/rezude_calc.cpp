@@ -99,10 +99,6 @@ void CRezude::GeneralAllowancesHeelAndSeat(int32_t kind)
 
     // Heel and seat; a heel of 0 takes the overhang away.
     CommonHeelAndSeat(ZeroHeel::KeepAndClearOverhang);
-    // The overhang the heel took away is the hip's or valley's and the hip end's too: their
-    // overhangs, worked out from it above, follow (unchanged where the overhang stays).
-    HipValOverhang_ = ToSingle(D(Overhang_) * hipValFactor);
-    HipEndOverhang_ = Overhang_;
     if (Overhang_ == 0 && m_FasciaCut > Heel_)
         m_FasciaCut = Heel_;
 

@@ -193,32 +193,6 @@ TEST_F(LockedHeels, AnOctagonsHipStaysTheOctagonsUnderItsLocks)
     ExpectSameAfterReopening();
 }
 
-// A heel locked at 0 puts the rezude's top at the wall's outside edge: the roof has no
-// overhang, and neither have its hip or valley, its hip end, or the unequal span valley's
-// long valley. By hand, the overhang of 10 1/2" a new window has would give the hip or
-// valley an overhang run of 10.5 x sqrt 2 = 14.849"; with the heel at 0 it is 0, on screen
-// as after Save As and Open.
-TEST_F(LockedHeels, AHeelLockedAtZeroTakesTheHipsAndValleysOverhangAwayToo)
-{
-    for (const char* roof : {"Hip", "Valley", "Unequal Span Valley"}) {
-        SCOPED_TRACE(roof);
-        StartIn(false);
-        ChooseRoof(roof);
-        ASSERT_NEAR(R1().HipValOverhang(), 14.849f, 1e-3);
-        Click(Panel().chkHeel(0));
-        TypeLength(Panel().FtHeel(0), "0");
-        EXPECT_EQ(R1().Heel(), 0.0f);
-        EXPECT_EQ(R1().Overhang(), 0.0f);
-        EXPECT_EQ(R1().HipValOverhang(), 0.0f);
-        EXPECT_EQ(R1().HipEndOverhang(), 0.0f);
-        if (std::string(roof) == "Unequal Span Valley") {
-            EXPECT_EQ(State().Rezude2->Overhang(), 0.0f);
-            EXPECT_EQ(State().Rezude2->HipValOverhang(), 0.0f);
-        }
-        ExpectSameAfterReopening(std::string(roof) == "Unequal Span Valley");
-    }
-}
-
 // "Make Overhangs Equal" on a hip whose end has the main slope: its overhangs are equal
 // already, and it stays a regular hip. By hand, metric, rise 100/1000, run 3600: the hip
 // end's run is the run, 3600, the hip's 3600 x sqrt 2 = 5091.169, its overhang the overhang, and no overhang difference; the
