@@ -494,6 +494,22 @@ void frmDocument::ApplyBlindValleyAngle(const document::ProjectFile& f)
     ApplySavedAngle(2, f.Text(document::key::Degrees2));
 }
 
+namespace {
+
+// Whether an angle saved is a list row's, as older programs wrote the angle of a slope chosen
+// from its list: to one or two places (this one writes a rise's angle in full, and an angle
+// typed as typed), the rise's own angle rounded so.
+bool RowAngleOfRise(const std::string& saved, double angle, double own)
+{
+    const std::size_t mark = saved.find_last_of(".,");
+    if (mark == std::string::npos)
+        return false;
+    const std::size_t places = saved.size() - mark - 1;
+    return places >= 1 && places <= 2 && common::RoundHalfEven(own, 2) == common::RoundHalfEven(angle, 2);
+}
+
+} // namespace
+
 void frmDocument::ApplySavedAngle(int index, const std::string& savedAngle)
 {
     // The angle saved beside the rise is shown again where it is that rise's: typed (its rise
@@ -509,6 +525,14 @@ void frmDocument::ApplySavedAngle(int index, const std::string& savedAngle)
     const std::string riseSaved = pair.LeftText();
     const double riseShown = pair.LeftValue();
     const double angle = input::commit::LeadingNumber(doc, QString::fromStdString(saved));
+    // A metric box shows whole thousandths, which a row's angle to two places gives again (5.71
+    // beside 100/1000, whose own angle is 5.7106): the rise is the one the box shows, not the
+    // 99.98 of the two places, and the list shows its own angle.
+    if (d != 12 && RowAngleOfRise(saved, angle, input::commit::AngleOfRise(d, riseShown))) {
+        p.cboDegrees(index).SetText(
+            input::commit::NumberText(doc, input::commit::AngleOfRise(d, riseShown)).toStdString());
+        return;
+    }
     const double rise = input::commit::RiseOfAngle(d, angle);
     pair.SetLeftValue(rise);
     const bool typed = pair.LeftText() == riseSaved;
@@ -565,9 +589,9 @@ void frmDocument::ApplyGambrel(const document::ProjectFile& f)
     document::Document doc = Doc();
     document::ApplyKeys(doc, f, document::ApplyStep::GambrelFields);
     // The custom gambrel's slopes with the angles saved beside them (the regular one's are
-    // fixed): a slope typed as an angle is kept in full, as it was used. Where the box shows
-    // whole thousandths, an angle within a list row's two decimals of the rise shown is that
-    // rise's (a row chosen, or a rise typed), shown as the rise's own angle prints; and older saves kept the regular gambrel's 22.5
+    // fixed), as the blind valley's main slope takes its own: a slope typed as an angle is kept
+    // in full, as it was used (69 degrees is 2605.09/1000, not the 2605 its box shows), and a
+    // metric row's two places give the box's rise. Older saves kept the regular gambrel's 22.5
     // and 67.5 degrees beside the slopes the custom one took from its boxes (414 and 2414 per
     // 1000, 5 and 29 per 12): those slopes are the boxes', and the calculation below shows
     // their angles.
@@ -585,14 +609,7 @@ void frmDocument::ApplyGambrel(const document::ProjectFile& f)
             const double rise = p.LWSlope(slope.index).LeftValue();
             if (angle == slope.regularAngle && rise == slope.regularRise)
                 continue;
-            const double own = input::commit::AngleOfRise(d, rise);
-            if (metric && std::fabs(angle - own) <= 0.005)
-                p.cboDegrees(slope.index)
-                    .SetText(document::AngleAsPrinted(angle, own)
-                                 ? saved
-                                 : input::commit::NumberText(doc, own).toStdString());
-            else
-                ApplySavedAngle(slope.index, saved);
+            ApplySavedAngle(slope.index, saved);
         }
     }
 }

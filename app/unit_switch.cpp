@@ -9,6 +9,8 @@
 #include "app/unit_system.h"
 #include "common/error.h"
 #include "common/numbers.h"
+#include "common/numtext.h"
+#include "document/field_rules.h"
 #include "document/panel_fields.h"
 #include "engine/rezude.h"
 #include "input/window_update_lock.h"
@@ -176,17 +178,18 @@ void frmDocument::ShowKeptSpacing()
         panel_->cboSpacing().SetListIndex(1);
         return;
     }
-    controls::MzrConverter& converter = s.MzrConverter1;
-    std::string text;
-    if (imperial) {
-        // Spacings read as fractional inches, such as 16".
-        converter.SetUnits(controls::FractInch);
-        text = converter.Inch2Mezur(static_cast<double>(spacing));
-        converter.SetUnits(controls::FractMezur);
-    } else {
-        text = converter.Inch2Mezur(static_cast<double>(spacing));
+    // The box's own form (fractional inches, whole millimetres) where it holds the spacing
+    // kept; else the decimal inches a list entry or a text typed gave it (19.2", 12" in
+    // metric), which the box reads back as they stand.
+    const bool millimetres = !imperial;
+    std::string text = document::BoxLength(static_cast<double>(spacing), millimetres);
+    if (common::ToSingle(document::SpacingOf(text, millimetres)) != spacing) {
+        const double inches = static_cast<double>(spacing) / (millimetres ? kMillimetresPerInch : 1.0);
+        text = common::GeneralNumber(inches, common::kSingleDigits, '.') + "\"";
     }
+    // The layouts step by the spacing the box shows.
+    const float shown = common::ToSingle(document::SpacingOf(text, millimetres));
     panel_->cboSpacing().SetText(text);
-    Need(s.Rezude1).spacing(spacing);
-    Need(s.Rezude2).spacing(spacing);
+    Need(s.Rezude1).spacing(shown);
+    Need(s.Rezude2).spacing(shown);
 }

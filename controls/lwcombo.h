@@ -121,6 +121,8 @@ public:
     void SetLeftValue(double value);
     // What LeftValue reads back from the left box's text once it shows `value`.
     double LeftShownValue(double value) const { return Mzrtools1.Mezur2Inch(Mzrtools1.Inch2Mezur(value)); }
+    // The text the left box shows for `value`.
+    QString LeftTextOf(double value) const { return Mzrtools1.Inch2Mezur(value); }
     double RightValue() const { return RightValue_; }
     void SetRightValue(double value);
     // The box texts. Assigning shows the text as given and reads the value from it.

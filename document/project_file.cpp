@@ -347,7 +347,10 @@ constexpr KeySpec kHipLayoutKeys[] = {
 constexpr RoofTypes kHipEndReaders = Types({RT::Hip, RT::Valley, RT::Bay, RT::Octagon, RT::BastardHip});
 constexpr KeySpec kHipEndSlope = {
     "HipEndSlope", Form::Number, "1", kHipEndReaders, Check::Single,
-    [](Document& d) { return Num(R1(d).HipEndSlope()); },
+    // The valley, the bay and the octagon have no hip end of their own: theirs has the main
+    // slope, as the calculation gives it, not whatever an earlier roof left in the rezude
+    // (which a later calculation replaces, so that each save would write another value).
+    [](Document& d) { return Num(d.state.RoofType == RT::Hip ? R1(d).HipEndSlope() : R1(d).Slope()); },
     ApplyStep::HipEnd, PutSlope<R1, &CRezude::SetHipEndSlope, 2>, Reads::Number, Field::Rise};
 constexpr KeySpec kSpacing = TypedLength(
     {"Spacing", Form::Text, "16\"", kHipEndReaders, Check::None,

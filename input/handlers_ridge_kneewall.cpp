@@ -171,8 +171,15 @@ void InputPanel::FtRidge_LostFocus(int Index)
                 return refuse(reason);
         ftRidge_[0]->SetValue(r.theoretical);
         ftRidge_[1]->SetValue(r.actual);
-        if (!unchanged)
+        if (!unchanged) {
             lwSlope_[2]->SetLeftValue(r.mainSlope);
+            acceptedRise_[2] = lwSlope_[2]->LeftValue();
+            // The degree list beside the rise shows the angle of the rise now in use, as a rise
+            // typed would: the file keeps that angle beside the rise's text, and gives the rise
+            // back in full from it.
+            cboDegrees(2).SetText(
+                commit::NumberText(doc_, commit::AngleOfRise(s.SlopeDenominator, lwSlope_[2]->LeftValue())));
+        }
         views::DrawBlindValley(doc_, r1);
     });
 }

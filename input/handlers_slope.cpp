@@ -138,7 +138,11 @@ void InputPanel::LWSlope_KeyDown(int Index, int& KeyCode, int&)
 double InputPanel::RiseShown(int Index)
 {
     controls::LWCombo& box = LWSlope(Index);
-    box.SetLeftText(box.LeftText());
+    // A box that still shows the text of the rise it holds keeps that rise, in full where an
+    // angle gave it (12 tan 47 = 12.868424 behind 12.8684): read from its rounded text again, a
+    // commit with nothing typed (Save As commits the box shown) would change the roof.
+    if (box.LeftText() != box.LeftTextOf(box.LeftValue()))
+        box.SetLeftText(box.LeftText());
     return box.LeftValue();
 }
 
@@ -151,8 +155,14 @@ void InputPanel::CommitSlope(int Index, SlopeCommit variant)
     if (variant != SlopeCommit::Enter && (box.Locked() || state_.flgLoadingRezude == 1)) // C1, C2
         return;
     const FieldEntry entry(*this, box);
-    RiseShown(Index);
     box.SetRightText(box.RightText());
+    // A rise left, or typed again, as the box shows the rise in use is that rise as it is held
+    // (in full, where an angle gave it): its rounded text read again would change the roof
+    // with no change made.
+    const double inUse = RiseInUse(Index);
+    if (box.RightValue() == d && box.LeftText() == box.LeftTextOf(inUse))
+        box.SetLeftValue(inUse);
+    RiseShown(Index);
     if (variant != SlopeCommit::Enter && !NormaliseRun(Index))                   // C3
         return;
     if (variant != SlopeCommit::Click && !PercentEntry(Index) && !NormaliseRun(Index)) // C4
@@ -174,7 +184,12 @@ void InputPanel::CommitSlope(int Index, SlopeCommit variant)
     // The degree list shows the slope's angle in full whichever way the slope came: a list
     // row's angle to two places (4.76 for 1/12) would be saved, and printed beside the slope
     // where the list's text is printed, as 4.76 where the slope typed gives 4.7636.
+    // The slope in use kept keeps its angle: the list left as it reads as that angle (47 typed,
+    // not the 46.9999998 of the rise's Single).
     run([&] {                                                                    // C5
+        if (ToSingle(box.LeftValue()) == ToSingle(inUse) &&
+            ToSingle(commit::LeadingNumber(doc_, cboDegrees(Index).Text())) == AngleInUse(Index))
+            return;
         cboDegrees(Index).SetText(commit::NumberText(doc_, commit::AngleOfRise(d, box.LeftValue())));
     });
     WriteSlope(run, Index, variant);                                             // C6
@@ -256,7 +271,14 @@ void InputPanel::WriteSlope(StepRunner& run, int Index, SlopeCommit variant)
     const auto rise = [this](int i) { return ToSingle(RiseShown(i)); };
     // The slope's own angle in full, worked from the rise it goes with (not read back from a
     // list's text): the sheets print the two side by side.
-    const auto angle = [this, &s](int i) { return ToSingle(commit::AngleOfRise(s.SlopeDenominator, RiseShown(i))); };
+    // A rise the same as the one in use keeps the angle in use, which came with it (an angle
+    // typed, whose rise is its Single).
+    const auto angle = [this, &s](int i) {
+        const double shown = RiseShown(i);
+        if (ToSingle(shown) == ToSingle(RiseInUse(i)))
+            return AngleInUse(i);
+        return ToSingle(commit::AngleOfRise(s.SlopeDenominator, shown));
+    };
     const auto r1 = [&s]() -> CRezude& { return Rezude(s, 1); };
     const auto r2 = [&s]() -> CRezude& { return Rezude(s, 2); };
     const bool customGambrel = !s.Checked(Mark::mnuGambrelRegular);

@@ -325,10 +325,9 @@ private:
     bool NormaliseRun(int Index);
     // A percent sign in either box of the pair: the rise is that percentage of the unit run.
     bool PercentEntry(int Index);
-    // The rise of a slope box as the box shows it. A value written into a box is kept as
-    // written while the text it shows does not change (the Calculated handlers write Singles
-    // back); the commits read what the box shows, so that a commit run twice, and the
-    // comparison of two rises, see the same numbers.
+    // The rise of a slope box: a text typed as the box shows it, read again; a rise the box
+    // holds behind the text it shows for it (in full, where an angle gave it) as it is held.
+    // A commit run twice, and the comparison of two rises, see the same numbers.
     double RiseShown(int Index);
     // A key going down in a slope box: a percentage typed is taken before Enter moves on.
     void LWSlope_KeyDown(int Index, int& KeyCode, int& Shift);

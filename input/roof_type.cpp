@@ -151,9 +151,11 @@ void InputPanel::cboType_Click()
         }
 
         if (s.Checked(Mark::mnuSettingsLevelCut)) {
-            // The plumb cut becomes current, in the Settings menu, its popup twins and the
-            // toolbar.
+            // The plumb cut becomes current, in the Settings menu, its popup twins, the
+            // toolbar and the gambrel's own menu: a gambrel chosen again draws, shows and
+            // saves the one cut.
             s.SetChecked(Mark::mnuSettingsPlumbCut, true);
+            s.SetChecked(Mark::mnuGambrelPlumb, true);
             window_.PressToolbarButton("Plumb");
             lwFascia_[0]->SetEnabled(true);
         }

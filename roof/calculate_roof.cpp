@@ -104,7 +104,9 @@ void Choice::BastardHip(bool loading)
         return Hip(loading);
     run([&] { r1.RezudeType(Stored(RezudeKind::BastardHip)); });
     run([&] { p.LWSlope(2).SetLeftValue(r1.HipEndSlope()); });
-    run([&] { p.cboDegrees(2).SetText(detail::SingleText(doc, r1.HipEndDegrees())); });
+    // The degree list left as it reads as the hip end's angle: the load shows the angle saved
+    // (the fifteen digits a rise's angle was shown in), not its Single's seven.
+    run([&] { detail::ShowAngle(doc, p.cboDegrees(2), r1.HipEndDegrees()); });
     if (s.Checked(Mark::mnuHipLayoutOverhangsEqual))
         run([&] { r1.CalculateAdjustedBastardHip(); });
     else
@@ -143,7 +145,7 @@ void Choice::DutchHip()
     run([&] { p.FtBayAngle().SetValue(90); });
     run([&] { p.FtBack().SetValue(static_cast<double>(r1.Span() + r1.Span())); });
     run([&] { p.FtFace().SetValue(p.FtBack().Value()); });
-    detail::CopyDutchInputs(run, r1, r2, detail::DutchMoment::Chosen, false);
+    detail::CopyDutchInputs(run, r1, r2, detail::DutchMoment::Chosen, doc.state.Checked(Mark::mnuDutchLedger0));
     run([&] { CalculateBayDimensions(doc); });
     Caption(Stored(RoofType::DutchHip));
 }

@@ -57,14 +57,14 @@ enum class When { Both, OnlyChosen, OnlyFollowed };
 struct DutchRow {
     Shared member;
     When when;
-    // After a calculation the row gives 0 when the dutch hip has no ledger board; the choice
-    // copies it as it is.
+    // The row gives 0 when the dutch hip has no ledger board, at both moments: the ledger
+    // choice lasts over a unit switch and a new roof choice, and the dutch rezude rests on
+    // the board the choice shows.
     bool zeroWithoutLedger = false;
 };
 
-// The two moments truly differ: the choice takes the main rezude's heel and seat as they are,
-// and the ridge thickness whatever the ledger; a later calculation takes the common heel and
-// seat it worked out, the ledger choice and the locks. Both take the hip lumber, so that hip
+// The two moments truly differ: the choice takes the main rezude's heel and seat as they are;
+// a later calculation takes the common heel and seat it worked out and the locks. Both take the hip lumber, so that hip
 // lumber typed on a dutch hip is the lumber its hip is worked out with and printed as. The choice runs
 // after the main rezude's first calculation, so its shared rows are copied twice then; they
 // are copied again because that calculation may have failed before its handler ran.
@@ -98,7 +98,7 @@ void CopyDutchInputs(platform::StepRunner& run, const CRezude& main, CRezude& du
     for (const DutchRow& row : kDutchShared) {
         if (row.when == (followed ? When::OnlyChosen : When::OnlyFollowed))
             continue;
-        if (followed && row.zeroWithoutLedger && !ledger)
+        if (row.zeroWithoutLedger && !ledger)
             run([&] { row.member.Clear(dutch); });
         else
             run([&] { row.member.Copy(main, dutch); });

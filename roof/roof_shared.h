@@ -70,7 +70,7 @@ void CopyInputs(platform::StepRunner& run, const CRezude& from, CRezude& to, std
 enum class DutchMoment { Chosen, Followed };
 
 // Copies what the dutch rezude takes from the main one at that moment, each member as one
-// step. `ledger`: the dutch hip has a ledger board (read only after a calculation).
+// step. `ledger`: the dutch hip has a ledger board.
 void CopyDutchInputs(platform::StepRunner& run, const CRezude& main, CRezude& dutch, DutchMoment moment,
                      bool ledger);
 

@@ -447,10 +447,12 @@ TEST_F(ProjectFiles, InputsThatChangeTheResultAreStoredUnderKeysOfTheirOwn)
     EXPECT_TRUE(s.Checked(Mark::mnuDutchLedger1));
     EXPECT_EQ(w.panel().cboLedger().ListIndex(), 1);
     EXPECT_EQ(s.Rezude2->RidgeThickness(), 0.0f);
-    // An older file without the key keeps the ledger the roof type starts with.
+    // An older file without the key keeps the ledger choice the window has, the one its list
+    // shows: here the file before's "No Ledger".
     ASSERT_TRUE(w.LoadRezude(
         Write("dutch-old.rft", Fixture("8", "Projection=48\r\nFace=300\r\nBack=300\r\nBayAngle=90\r\n"))));
-    EXPECT_EQ(s.Rezude2->RidgeThickness(), 1.5f);
+    EXPECT_EQ(w.panel().cboLedger().ListIndex(), 1);
+    EXPECT_EQ(s.Rezude2->RidgeThickness(), 0.0f);
 
     // The rear rezude's ridge and hip or valley lumber of a dual slope.
     ASSERT_TRUE(w.LoadRezude(Write("dual.rft", Fixture("4", kSecond))));

@@ -167,14 +167,16 @@ TEST_F(ProjectCapture, TheCommonRoofsWriteKeysOneToTwentySixOnly)
 TEST_F(ProjectCapture, EachRoofTypeAddsItsGroupInOrder)
 {
     const std::string hipEnd = Lines({"HipEndSlope=8", "Spacing=19.2\""});
+    // The valley, the octagon and the bay have no hip end of their own: the main slope, 6.
+    const std::string mainEnd = Lines({"HipEndSlope=6", "Spacing=19.2\""});
     const std::string hipLayout = Lines({"HipLayout=Corner Flush", "OverhangsEqual=True", "JackMeasurement=False"});
     s.SetChecked(Mark::mnuHipLayoutCornersFlush, true);
     s.SetChecked(Mark::mnuHipLayoutOverhangsEqual, true);
     s.SetChecked(Mark::mnuHipLayoutJackMeasurement, false);
     EXPECT_EQ(Saved(1), Common("1") + hipLayout + hipEnd);
-    EXPECT_EQ(Saved(2), Common("2") + hipEnd);
-    EXPECT_EQ(Saved(9), Common("9") + hipEnd);
-    EXPECT_EQ(Saved(5), Common("5") + hipEnd + Lines({"Projection=24", "Face=48", "Back=96", "BayAngle=45"}));
+    EXPECT_EQ(Saved(2), Common("2") + mainEnd);
+    EXPECT_EQ(Saved(9), Common("9") + mainEnd);
+    EXPECT_EQ(Saved(5), Common("5") + mainEnd + Lines({"Projection=24", "Face=48", "Back=96", "BayAngle=45"}));
 
     // The second rezude, with its own ridge and hip or valley lumber last.
     const std::string second =
@@ -1228,7 +1230,7 @@ TEST(ProjectLimits, EveryValueAtItsBoundIsSavedAsAFileThatLoadsItAgain)
         // The steepest hip end over the main slope's 1: a run of 1 keeps the run and overhang
         // times that ratio within the four longest lengths a hip end of its own slope may reach.
         {"1", "HipEndSlope", "600", "50000", 1, kPlace, "Span=1\r\nOverhang=0\r\n"},
-        {"9", "HipEndSlope", "0.012", "1", -1, kPlace},
+        {"1", "HipEndSlope", "0.012", "1", -1, kPlace, "Span=1\r\nOverhang=0\r\n"},
         {"4", "Slope2", "600", "50000", 1, kPlace},
         {"10", "Slope2", "0.012", "1", -1, kPlace},
         {"0", "Thickness", "100", "2540"},

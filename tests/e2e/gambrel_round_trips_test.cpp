@@ -162,9 +162,9 @@ protected:
 //   per 12, more than 50 times the run (UpperSlope=31903.2637 was saved so); 0: no slope;
 // - upper span 13' on a span of 12': a bottom run of (144 - 156) / 2 = -6;
 // - lower height -5: below the wall plate (LowerHeight=-97674'-10 3/4" was saved so);
-// - on a lower span of 87000' (upper span 1044000 - 2 x 13.66 = 1043972.7), an upper slope of
-//   600/12: a rise of 50 x 521986 = 26099318, past the longest length less the deepest heel
-//   (1048576 - 5001).
+// - on a lower span of 8000' (upper span 96000 - 2 x 13.66 = 95972.7), an upper slope of
+//   600/12: a rise of 50 x 47986 = 2399318, past the longest length less the deepest heel
+//   (100000 - 5001).
 TEST_F(GambrelRoundTrips, AValueThatWorksOutAGambrelItsFieldsRefuseIsRefused)
 {
     struct Case {
@@ -200,7 +200,7 @@ TEST_F(GambrelRoundTrips, AValueThatWorksOutAGambrelItsFieldsRefuseIsRefused)
         {"lower height -5", false, [] {}, length(&input::InputPanel::FtRidge, 1, "-5"),
          lengthShown(&input::InputPanel::FtRidge, 1),
          "A gambrel's height cannot be negative: the length was not changed."},
-        {"upper slope 600 on a span of 87000'", false, length(&input::InputPanel::FtSpan, 0, "87000'"),
+        {"upper slope 600 on a span of 8000'", false, length(&input::InputPanel::FtSpan, 0, "8000'"),
          [&] { TypeSlope(p->LWSlope(0), "600", "12"); }, [&] { return p->LWSlope(0).LeftText(); },
          "A gambrel's heights would be too long to be worked to the sixteenth or the millimetre: the slope was not "
          "changed."},

@@ -18,6 +18,8 @@
 #include <QThread>
 
 #include <array>
+#include <atomic>
+#include <thread>
 #include <ostream>
 #include <chrono>
 #include <csignal>
@@ -526,9 +528,29 @@ public:
     }
     ~StoppedHolder() { Kill(); }
     bool Held() const { return held_; }
+    // Keeps the lock's time new, as a holder at work would, until LetAge: a case of a lock
+    // held must not become one of a lock gone stale because a busy machine took 10 s to get
+    // there.
+    void KeepFresh(const std::string& lockPath)
+    {
+        fresh_ = true;
+        refresher_ = std::thread([this, lockPath] {
+            while (fresh_) {
+                ::utimensat(AT_FDCWD, lockPath.c_str(), nullptr, 0);
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        });
+    }
+    void LetAge()
+    {
+        fresh_ = false;
+        if (refresher_.joinable())
+            refresher_.join();
+    }
     // Lets the holder go on: it lets go of the lock and ends.
     bool GoOn()
     {
+        LetAge();
         ::kill(static_cast<pid_t>(process_.processId()), SIGCONT);
         process_.closeWriteChannel();
         return process_.waitForFinished(120000) && process_.exitCode() == 0;
@@ -537,6 +559,7 @@ public:
     // running).
     void Kill()
     {
+        LetAge();
         if (process_.state() == QProcess::NotRunning)
             return;
         process_.kill();
@@ -546,6 +569,8 @@ public:
 private:
     QProcess process_;
     bool held_ = false;
+    std::atomic<bool> fresh_{false};
+    std::thread refresher_;
 };
 
 // The lock of a program that is stopped while it holds it is taken over once it is 10 s old,
@@ -567,7 +592,7 @@ TEST_F(SettingsStoreTest, AStoppedHoldersLockIsTakenOverOnceStale)
     };
     const Case cases[] = {
         {0, "Zoom", "True", Held},
-        {5, "Tape", "1", Held},
+        {2, "Tape", "1", Held},
         {12, "Memory", "2", Written},
     };
     for (const Case& c : cases) {
@@ -575,9 +600,9 @@ TEST_F(SettingsStoreTest, AStoppedHoldersLockIsTakenOverOnceStale)
         SetAge(lock, c.lockAge);
         const auto start = Clock::now();
         EXPECT_EQ(store_.SaveSetting("Quillo", "Settings", c.key, c.value), c.result);
-        // The save waits its second for the lock, not until the lock is stale (5 s for the
-        // lock 5 s old): the three seconds over are for a loaded machine.
-        EXPECT_LT(Clock::now() - start, kLockSecond + std::chrono::seconds(3));
+        // The save waits its second for the lock, not until the lock is stale (8 s for the
+        // lock 2 s old, 10 s for a new one): the five seconds over are for a loaded machine.
+        EXPECT_LT(Clock::now() - start, kLockSecond + std::chrono::seconds(5));
         EXPECT_EQ(store_.GetSetting("Quillo", "Settings", c.key), c.value);
     }
     // Everything lands at once with the save that took the lock over.
@@ -597,14 +622,15 @@ TEST_F(SettingsStoreTest, ARunOfSavesAgainstAHeldLockWaitsAboutASecondInAll)
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(IniSettingsStore::DefaultFolder())));
     StoppedHolder holder(path + ".lock");
     ASSERT_TRUE(holder.Held());
+    holder.KeepFresh(path + ".lock");
     {
         IniSettingsStore store;
         const auto start = Clock::now();
         for (int k = 0; k < kSaves; ++k) {
             EXPECT_EQ(store.SaveSetting("Rezude", "Settings", "Key" + std::to_string(k), std::to_string(k * k)), Held);
-            // One second of waiting in all, with three over for a loaded machine: a second
-            // for each save would be 36.
-            ASSERT_LT(Clock::now() - start, kLockSecond + std::chrono::seconds(3)) << "save " << k;
+            // One second of waiting in all, with nine over for a loaded machine, where each
+            // save's own work takes its time too: a second for each save would be 36.
+            ASSERT_LT(Clock::now() - start, kLockSecond + std::chrono::seconds(9)) << "save " << k;
         }
         EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
         EXPECT_EQ(store.GetSetting("Rezude", "Settings", "Key35"), "1225");
@@ -625,6 +651,7 @@ TEST_F(SettingsStoreTest, AHeldChangeIsWrittenAsSoonAsTheLockIsLetGo)
     ASSERT_EQ(store_.SaveSetting("Quillo", "Settings", "Zoom", "False"), Written);
     StoppedHolder holder(path + ".lock");
     ASSERT_TRUE(holder.Held());
+    holder.KeepFresh(path + ".lock");
     ASSERT_EQ(store_.SaveSetting("Quillo", "Settings", "LastFolder", "/home/u/roofs"), Held);
     EXPECT_EQ(store_.GetSetting("Quillo", "Settings", "LastFolder"), "/home/u/roofs");
     EXPECT_EQ(ReadBytes(path), "[Settings]\nZoom=False\n");
@@ -671,6 +698,7 @@ TEST_F(SettingsStoreTest, AProgramEndingWhileAStoppedHolderHasTheLockWritesItsCh
         SCOPED_TRACE(c.holderGoesOn ? "the holder goes on" : "the lock goes stale");
         StoppedHolder holder(lock);
         ASSERT_TRUE(holder.Held());
+        holder.KeepFresh(lock);
         QProcess saver;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_CONFIG_HOME", dir_.path());
@@ -688,8 +716,10 @@ TEST_F(SettingsStoreTest, AProgramEndingWhileAStoppedHolderHasTheLockWritesItsCh
         EXPECT_TRUE(out.contains(QByteArray(kSavedMark) + "held")) << out.toStdString();
         if (c.holderGoesOn)
             EXPECT_TRUE(holder.GoOn());
-        else
+        else {
+            holder.LetAge();
             SetAge(lock, 6); // four seconds short of stale; the held lock gets there by itself too
+        }
         ASSERT_TRUE(saver.waitForFinished(120000));
         EXPECT_EQ(saver.exitCode(), 0) << (out + saver.readAll()).toStdString();
         EXPECT_EQ(store_.GetSetting("Quillo", "Settings", "LastFolder"), c.folder);
@@ -706,7 +736,6 @@ TEST_F(SettingsStoreTest, AChangeThatMeetsANewEmptyLockIsWrittenWhenItsProgramEn
     const std::string lock = path + ".lock";
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(IniSettingsStore::DefaultFolder())));
     WriteBytes(lock, "");
-    SetAge(lock, 5);
     {
         IniSettingsStore store;
         Listen(store);

@@ -357,10 +357,11 @@ TEST_F(Driver, SecondRezudeHoldsTheCopiedMembersAfterTheRoofTypeIsChosen)
         {4, false, true, with(lumber, {"Slope", "Overhang"}), {"HipValDepth", "HipValThickness"}, true},
         // A dual slope being loaded keeps the rear rezude it read.
         {4, true, true, {}, with(lumber, {"Slope", "Overhang", "HipValDepth", "HipValThickness"}), false},
-        // Dutch hip: everything, the ridge thickness too, whatever the ledger (the choice
-        // copies it after the handler), and the locks from the handler.
+        // Dutch hip: everything, and the locks from the handler; the ridge thickness (the
+        // ledger board's) only with a ledger, without one the board is 0 (checked below).
         {8, false, true, with(lumber, {"Slope", "Overhang", "HipValDepth", "HipValThickness"}), {}, true},
-        {8, false, false, with(lumber, {"Slope", "Overhang", "HipValDepth", "HipValThickness"}), {}, true},
+        {8, false, false, {"Depth", "Thickness", "RidgeDepth", "FasciaHeight", "FasciaThickness", "Slope", "Overhang",
+                           "HipValDepth", "HipValThickness"}, {}, true},
         // Unequal span valley: the long valley takes everything from the short one.
         {10, false, true, with(lumber, {"Slope", "Overhang", "HipValDepth", "HipValThickness"}), {}, true},
         // Gambrel: the lumber (the top rezude's overhang is the solver's); a project being
@@ -404,6 +405,9 @@ TEST_F(Driver, SecondRezudeHoldsTheCopiedMembersAfterTheRoofTypeIsChosen)
         if (row.locksCopied) {
             EXPECT_TRUE(R2().HeelLocked()) << what;
             EXPECT_TRUE(R2().SeatLocked()) << what;
+        }
+        if (row.roofType == 8 && !row.ledger) {
+            EXPECT_EQ(R2().RidgeThickness(), 0.0f) << what << ": no ledger board";
         }
     }
 }

@@ -1,0 +1,310 @@
+// Choices and values the window keeps over a unit switch or a roof type chosen again, through
+// the real main window: what a list, a menu or a box shows is what the roof is worked out,
+// drawn and saved with, and what it opens with again.
+// - The dutch hip's ledger choice: "Don't use Ledger" shown is a dutch rezude on no board.
+// - The gambrel's fascia cut: the Settings menu, the gambrel's own menu, the section drawn and
+//   the file name the same cut.
+// - The spacing kept for a unit system: the box shows the spacing the layouts step by.
+// - The roofs with no hip end of their own save the same bytes each time they are saved.
+#include <QFile>
+
+#include "app/menu_table.h"
+#include "tests/support/file_bytes.h"
+#include "window_driver.h"
+
+namespace e2e_test {
+namespace {
+
+using document::Mark;
+
+// The value of a key in a project file's bytes ("(missing)" when it has none).
+std::string KeyValue(const std::string& bytes, const std::string& key)
+{
+    const std::string head = "\r\n" + key + "=";
+    const std::size_t at = ("\r\n" + bytes).find(head);
+    if (at == std::string::npos)
+        return "(missing)";
+    const std::size_t from = at + head.size() - 2;
+    const std::size_t end = bytes.find("\r\n", from);
+    return bytes.substr(from, end == std::string::npos ? std::string::npos : end - from);
+}
+
+class KeptChoices : public WindowDriver {
+protected:
+    CRezude& R2() { return *State().Rezude2; }
+
+    // A new window in the unit system asked for.
+    void StartIn(bool metric)
+    {
+        Start();
+        if (metric != (State().SlopeDenominator == 1000))
+            window->RunCommand(metric ? kSettingsMetric : kSettingsImperial);
+        ASSERT_EQ(State().SlopeDenominator, metric ? 1000 : 12);
+    }
+
+    // Settings > Metric or Imperial, "Don't Save" to the question about unsaved changes.
+    void SwitchUnits(bool metric)
+    {
+        if (window->ProjectModified())
+            prompts.QueueMessage(platform::MsgResult::No);
+        window->RunCommand(metric ? kSettingsMetric : kSettingsImperial);
+        QApplication::processEvents();
+        ASSERT_EQ(State().SlopeDenominator, metric ? 1000 : 12);
+    }
+    // The unit system switched away and back: both rezudes start again from the defaults,
+    // the choices that last until the program ends stay.
+    void SwitchAwayAndBack(bool metric)
+    {
+        SwitchUnits(!metric);
+        SwitchUnits(metric);
+    }
+
+    void RunMenu(const char* name, int index = -1)
+    {
+        const app::MenuItemSpec* item = app::MenuItemByName(name, index);
+        ASSERT_NE(item, nullptr) << name;
+        window->RunCommand(item->id);
+        QApplication::processEvents();
+    }
+
+    // An entry of a toolbar list chosen as a person does.
+    static void ChooseEntry(QComboBox& list, int position)
+    {
+        list.setFocus();
+        list.setCurrentIndex(position);
+        emit list.activated(position);
+        QApplication::processEvents();
+    }
+
+    // Save As into the file; its bytes.
+    std::string SaveBytes(const std::string& name)
+    {
+        const std::string path = Scratch(name);
+        QFile::remove(QString::fromStdString(path));
+        SaveProjectAs(path);
+        EXPECT_EQ(Errors(), std::vector<std::string>{}) << "saving " << name;
+        return sparvik_test::ReadBytes(path);
+    }
+    // Saved, the window closed, a new one started and the file opened. The bytes saved.
+    std::string SaveAndReopen(const std::string& name)
+    {
+        const std::string bytes = SaveBytes(name);
+        window->close();
+        Start();
+        OpenProject(Scratch(name));
+        EXPECT_EQ(Errors(), std::vector<std::string>{}) << "opening " << name;
+        return bytes;
+    }
+
+    // The drawing of a view tab as the screen shows it.
+    ViewLeft Drawn(int tab)
+    {
+        ClickTab(*window->viewTabs(), tab);
+        return Snapshot(State());
+    }
+    void ShowLayoutTab() { ClickTab(*window->viewTabs(), window->viewTabs()->Bar()->count() - 1); }
+};
+
+// ---- the dutch hip's ledger ----------------------------------------------------------------------------
+
+// How the dutch hip comes to be chosen again after its ledger choice.
+enum class Again { UnitSwitch, OtherRoof };
+
+struct LedgerCase {
+    const char* name;
+    bool metric;
+    int ledger; // the list's entry: 0 "Use Ledger", 1 "Don't use Ledger"
+    Again again;
+    float board; // the dutch rezude's ledger board thickness
+};
+
+// By hand: without a ledger the dutch rezudes rest on no board, thickness 0; with one, on a
+// board as thick as the main ridge board, the default 2x: 1 1/2" (metric 38 mm).
+const LedgerCase kLedgerCases[] = {
+    {"no ledger, unit switch, imperial", false, 1, Again::UnitSwitch, 0},
+    {"no ledger, unit switch, metric", true, 1, Again::UnitSwitch, 0},
+    {"no ledger, a gable between, imperial", false, 1, Again::OtherRoof, 0},
+    {"a ledger, unit switch, imperial", false, 0, Again::UnitSwitch, 1.5f},
+    {"a ledger, a gable between, metric", true, 0, Again::OtherRoof, 38},
+};
+
+TEST_F(KeptChoices, TheDutchHipRestsOnTheLedgerItsListShows)
+{
+    for (const LedgerCase& c : kLedgerCases) {
+        SCOPED_TRACE(c.name);
+        StartIn(c.metric);
+        ChooseRoof("Dutch Hip");
+        ChooseEntry(Panel().cboLedger(), c.ledger);
+        ASSERT_EQ(R2().RidgeThickness(), c.board) << "the choice itself";
+        if (c.again == Again::UnitSwitch)
+            SwitchAwayAndBack(c.metric);
+        else
+            ChooseRoof("Common Gable");
+        ChooseRoof("Dutch Hip");
+        EXPECT_EQ(Panel().cboLedger().currentIndex(), c.ledger) << "the list shows the choice of before";
+        EXPECT_EQ(R2().RidgeThickness(), c.board) << "chosen again";
+        const ViewLeft dutchCommon = Drawn(2);
+
+        SaveAndReopen("ledger.rft");
+        EXPECT_EQ(Panel().cboLedger().currentIndex(), c.ledger) << "reopened";
+        EXPECT_EQ(R2().RidgeThickness(), c.board) << "reopened";
+        const ViewLeft reopened = Drawn(2);
+        EXPECT_TRUE(reopened.SameDrawing(dutchCommon)) << dutchCommon << "\n" << reopened;
+    }
+}
+
+// ---- the gambrel's fascia cut --------------------------------------------------------------------------
+
+struct CutCase {
+    const char* name;
+    bool metric;
+    Again again;
+};
+
+const CutCase kCutCases[] = {
+    {"unit switch, imperial", false, Again::UnitSwitch},
+    {"unit switch, metric", true, Again::UnitSwitch},
+    {"a gable between, imperial", false, Again::OtherRoof},
+};
+
+// A level cut is the gambrel's alone: another roof type makes the plumb cut current. Chosen
+// again, the gambrel shows, draws and saves one cut, the plumb cut a new gambrel has; and it
+// opens as it was saved.
+TEST_F(KeptChoices, AGambrelChosenAgainShowsDrawsAndSavesOneCut)
+{
+    for (const CutCase& c : kCutCases) {
+        SCOPED_TRACE(c.name);
+        StartIn(c.metric);
+        ChooseRoof("Gambrel Roof");
+        const ViewLeft plumb = Drawn(0);
+        RunMenu("mnuGambrelLevel");
+        ASSERT_TRUE(State().Checked(Mark::mnuSettingsLevelCut));
+        ASSERT_TRUE(State().Checked(Mark::mnuGambrelLevel));
+        // The level cut ends the tail level, not plumb: the section differs (by the fascia's
+        // height of 5 1/2" along the tail's end).
+        ASSERT_FALSE(Drawn(0).SameDrawing(plumb)) << "the level cut is drawn";
+
+        if (c.again == Again::UnitSwitch)
+            SwitchAwayAndBack(c.metric);
+        else
+            ChooseRoof("Common Gable");
+        ChooseRoof("Gambrel Roof");
+        EXPECT_TRUE(State().Checked(Mark::mnuSettingsPlumbCut)) << "the Settings menu";
+        EXPECT_TRUE(State().Checked(Mark::mnuGambrelPlumb)) << "the gambrel's own menu";
+        EXPECT_FALSE(State().Checked(Mark::mnuGambrelLevel)) << "the gambrel's own menu";
+        const ViewLeft again = Drawn(0);
+        EXPECT_TRUE(again.SameDrawing(plumb)) << "the section\n" << plumb << "\n" << again;
+
+        const std::string bytes = SaveAndReopen("cut.rft");
+        EXPECT_EQ(KeyValue(bytes, "PlumbCutFascia"), "True");
+        EXPECT_EQ(KeyValue(bytes, "LevelCutFascia"), "False");
+        EXPECT_TRUE(State().Checked(Mark::mnuGambrelPlumb)) << "reopened";
+        const ViewLeft reopened = Drawn(0);
+        EXPECT_TRUE(reopened.SameDrawing(plumb)) << "reopened\n" << plumb << "\n" << reopened;
+    }
+}
+
+// ---- the spacing kept for a unit system ----------------------------------------------------------------
+
+struct SpacingCase {
+    const char* name;
+    bool metric;
+    const char* typed;
+    const char* shown;
+    float used;
+};
+
+// By hand: 19.2" is five spacings to an 8' sheet (96 / 5 = 19.2"), sixteenths do not hold it
+// (19 3/16" = 19.1875"); a metric 12" is 12 x 25.4 = 304.8 mm, which whole millimetres do not
+// hold (305). 24" and 600 mm are held by the box's own form.
+const SpacingCase kSpacingCases[] = {
+    {"19.2 inches", false, "19.2\"", "19.2\"", 19.2f},
+    {"24 inches", false, "24", "24\"", 24},
+    {"12 inches in metric", true, "12\"", "12\"", 304.8f},
+    {"600 mm", true, "600", "600", 600},
+};
+
+TEST_F(KeptChoices, ASpacingKeptOverAUnitSwitchIsTheSpacingShown)
+{
+    for (const SpacingCase& c : kSpacingCases) {
+        SCOPED_TRACE(c.name);
+        StartIn(c.metric);
+        ChooseRoof("Hip");
+        ShowLayoutTab();
+        TypeInto(Panel().cboSpacing().lineEdit(), c.typed, Qt::Key_Tab);
+        ASSERT_EQ(Panel().cboSpacing().Text().toStdString(), c.shown) << "typed";
+        ASSERT_EQ(R1().spacing(), c.used) << "typed";
+
+        SwitchAwayAndBack(c.metric);
+        ChooseRoof("Hip");
+        EXPECT_EQ(Panel().cboSpacing().Text().toStdString(), c.shown) << "after the switch";
+        EXPECT_EQ(R1().spacing(), c.used) << "after the switch";
+        EXPECT_EQ(R2().spacing(), c.used) << "after the switch";
+        ShowLayoutTab();
+        const ViewLeft layout = Snapshot(State());
+
+        const std::string bytes = SaveAndReopen("spacing.rft");
+        EXPECT_EQ(KeyValue(bytes, "Spacing"), c.shown);
+        EXPECT_EQ(Panel().cboSpacing().Text().toStdString(), c.shown) << "reopened";
+        EXPECT_EQ(R1().spacing(), c.used) << "reopened";
+        ShowLayoutTab();
+        const ViewLeft reopened = Snapshot(State());
+        EXPECT_TRUE(reopened.SameDrawing(layout)) << layout << "\n" << reopened;
+    }
+}
+
+// ---- the hip end's slope of roofs without one ----------------------------------------------------------
+
+struct HipEndCase {
+    const char* roof;
+    bool metric;
+    const char* hipEnd; // the hip end's own slope typed (the hip), or none
+    const char* saved;  // the file's HipEndSlope
+};
+
+// By hand: the main slope typed is 6/12 (metric 500/1000); a roof with no hip end of its own
+// has the main slope at its hip end, 6 (500); the hip keeps the 9/12 typed for its end.
+const HipEndCase kHipEndCases[] = {
+    {"Valley", false, nullptr, "6"},
+    {"Bay Roof", false, nullptr, "6"},
+    {"Octagon", false, nullptr, "6"},
+    {"Octagon", true, nullptr, "500"},
+    {"Hip", false, "9", "9"},
+};
+
+// The heel locked before the slope is typed: the slope's own calculation of the bay and the
+// octagon leaves the hip end as the roof before left it, the lock's calculation after an Open
+// gives it the main slope. Saved, opened and saved again, the file is the same.
+TEST_F(KeptChoices, ARoofSavedOpenedAndSavedAgainWritesTheSameHipEndSlope)
+{
+    for (const HipEndCase& c : kHipEndCases) {
+        SCOPED_TRACE(std::string(c.roof) + (c.metric ? ", metric" : ", imperial"));
+        StartIn(c.metric);
+        ChooseRoof(c.roof);
+        Panel().chkHeel(0).click();
+        QApplication::processEvents();
+        TypeSlope(Panel().LWSlope(0), c.metric ? "500" : "6", c.metric ? "1000" : "12");
+        if (c.hipEnd)
+            TypeSlope(Panel().LWSlope(2), c.hipEnd, "12");
+        if (std::string(c.roof) == "Bay Roof") {
+            TypeLength(Panel().FtProjection(), "24");
+            TypeLength(Panel().FtFace(), "48");
+            TypeLength(Panel().FtBayAngle(), "45");
+        }
+        const std::string first = SaveAndReopen("first.rft");
+        EXPECT_EQ(KeyValue(first, "HipEndSlope"), c.saved);
+        // The field that has the focus after the Open commits as a person leaves it.
+        Panel().cboType().setFocus();
+        QApplication::processEvents();
+        const std::string second = SaveBytes("second.rft");
+        EXPECT_EQ(KeyValue(second, "HipEndSlope"), c.saved);
+        // (The hip's degree list of its end shows its angle to other places after an Open,
+        // a fault of its own; the roofs without a hip end give the same bytes.)
+        if (!c.hipEnd) {
+            EXPECT_EQ(FirstDifference(first, second), "");
+        }
+    }
+}
+
+} // namespace
+} // namespace e2e_test

@@ -1,0 +1,1916 @@
+// A roof saved is the roof opened again, for random roofs: for each roof type in both unit
+// systems, values within the fields' rules typed into the real window as a person types them
+// (both input pages of the dual slope; lock and kneewall boxes ticked, menus chosen, the slope
+// entry and the unit system switched and back on the way), then File > Save As, a new window
+// and File > Open. Every text of every field the panel shows, every input of both rezudes and
+// every view tab's drawing (its recording, point table and dimension texts) are what they were
+// before the save; the project saved again is the same file; and opened once more in that
+// window after a unit switch and back, the roof is again the one saved. A value the window
+// refuses is no fault: what is compared is what each window keeps.
+//
+// The roofs come from a seed, fixed so that a run never fails by luck:
+//   SPARVIK_ROUND_TRIP_SEED   another seed (a number) for runs by hand;
+//   SPARVIK_ROUND_TRIP_ROOFS  roofs per roof type and unit system (default kRoofsPerType);
+//   SPARVIK_ROUND_TRIP_ONLY   one roof to replay, "Dutch Hip:metric:3";
+//   SPARVIK_ROUND_TRIP_STEPS  steps to replay as a failure prints them, one a line, after a
+//                             first line "metric" or "imperial";
+//   SPARVIK_ROUND_TRIP_NO_KNOWN when set, no difference is taken for a known fault's (to see
+//                             whether a fault still shows);
+//   SPARVIK_ROUND_TRIP_SHRINK when set, a failing roof is cut down to the fewest steps that
+//                             still give its first difference (or the first whose name holds
+//                             the variable's text), and those steps are printed.
+// A failure prints the seed, the roof and every step as typed, with what the window said.
+#include <QFile>
+#include <QLabel>
+
+#include <algorithm>
+#include <filesystem>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/menu_table.h"
+#include "document/field_rules.h"
+#include "drawing/gdi.h"
+#include "input/roof_types.h"
+#include "tests/e2e/window_driver.h"
+
+namespace e2e_test {
+namespace {
+
+// Roofs of each roof type in each unit system: 11 x 2 = 22 roofs, each typed, saved, opened
+// twice, every tab drawn three times; about 2 seconds a roof under the sanitizers on a busy
+// machine, under a minute in all. More roofs, or other seeds, by hand.
+constexpr int kRoofsPerType = 1;
+constexpr uint64_t kDefaultSeed = 20240611;
+
+// ---- random numbers every machine draws alike ------------------------------------------------------
+
+// SplitMix64, and the draws made from it here (the standard library's distributions differ
+// between libraries, and a seed must replay the same roof everywhere).
+class Draw {
+public:
+    explicit Draw(uint64_t seed) : state_(seed) {}
+    uint64_t Next()
+    {
+        uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    double Unit() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
+    // lo to hi, both included.
+    int Int(int lo, int hi) { return lo + static_cast<int>(Next() % static_cast<uint64_t>(hi - lo + 1)); }
+    double Real(double lo, double hi) { return lo + (hi - lo) * Unit(); }
+    bool Chance(double p) { return Unit() < p; }
+    template <class T>
+    const T& Pick(const std::vector<T>& from)
+    {
+        return from[static_cast<std::size_t>(Int(0, static_cast<int>(from.size()) - 1))];
+    }
+    template <class T>
+    void Shuffle(std::vector<T>& v)
+    {
+        for (std::size_t i = v.size(); i > 1; --i)
+            std::swap(v[i - 1], v[static_cast<std::size_t>(Int(0, static_cast<int>(i) - 1))]);
+    }
+
+private:
+    uint64_t state_;
+};
+
+// The scratch folders on a memory file system where there is one: every settings and project
+// file is written through to the disk (fsync), which on a disk took half of each roof's time.
+// A TMPDIR given stays.
+const bool kScratchInMemory = [] {
+    if (std::filesystem::is_directory("/dev/shm"))
+        ::setenv("TMPDIR", "/dev/shm", 0);
+    return true;
+}();
+
+uint64_t RoofSeed(uint64_t seed, int roofIndex, bool metric, int n)
+{
+    Draw d(seed ^ (static_cast<uint64_t>(roofIndex) << 40) ^ (static_cast<uint64_t>(metric) << 32) ^
+           static_cast<uint64_t>(n));
+    d.Next();
+    return d.Next();
+}
+
+// ---- what the user does ------------------------------------------------------------------------------
+
+enum class Act {
+    Roof,       // the roof type chosen in its list
+    Units,      // Settings > the other unit system and back, the roof type chosen again
+    Menu,       // a menu item chosen
+    Length,     // a length typed into a field, left with Tab
+    Pair,       // the two boxes of a pair (slope, lumber) typed, the first left with Tab, the second with Enter
+    Degrees,    // an angle typed into a degree list, left with Enter
+    ListText,   // a text typed into an editable list of the toolbar, left with Enter
+    ListChoice, // an entry of a list chosen
+    Check,      // a check box clicked
+    Page,       // an input page clicked
+    ViewTab,    // a view tab clicked: the last (the layout, beside which the spacing is shown), or one by number
+};
+
+struct Step {
+    Act act;
+    std::string target; // the control's name ("FtSpan(0)"), a menu's name, a roof type's text
+    std::string a, b;   // the texts typed
+    int index = -1;     // a menu's index, a list's entry, a page
+};
+
+std::string Quoted(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
+
+std::string Describe(const Step& s)
+{
+    switch (s.act) {
+    case Act::Roof: return "choose " + Quoted(s.target);
+    case Act::Units: return "Settings > " + s.target + ", then back, and the roof type chosen again";
+    case Act::Menu: return "menu " + s.target + (s.index >= 0 ? "(" + std::to_string(s.index) + ")" : "");
+    case Act::Length: return s.target + " <- " + Quoted(s.a) + " Tab";
+    case Act::Pair: return s.target + " <- " + Quoted(s.a) + " Tab " + Quoted(s.b) + " Enter";
+    case Act::Degrees: return s.target + " <- " + Quoted(s.a) + " Enter";
+    case Act::ListText: return s.target + " <- " + Quoted(s.a) + " Enter";
+    case Act::ListChoice: return s.target + " <- entry " + std::to_string(s.index);
+    case Act::Check: return "click " + s.target;
+    case Act::Page: return "input page " + std::to_string(s.index);
+    case Act::ViewTab: return s.index < 0 ? "the last view tab clicked" : "view tab " + std::to_string(s.index) + " clicked";
+    }
+    return {};
+}
+
+// The steps as Describe gives them, one a line, read back: a roof printed by a failure is
+// replayed as printed (SPARVIK_ROUND_TRIP_STEPS), and steps can be taken out by hand.
+std::optional<Step> StepOf(std::string line)
+{
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\r'))
+        line.pop_back();
+    while (!line.empty() && line.front() == ' ')
+        line.erase(0, 1);
+    // What the window said, and a step it skipped, are not part of the step.
+    for (const char* tail : {"  (not there", " [message", " [status"})
+        if (const std::size_t at = line.find(tail); at != std::string::npos)
+            line.erase(at);
+    const auto starts = [&line](const std::string& head) { return line.rfind(head, 0) == 0; };
+    const auto ends = [&line](const std::string& tail) {
+        return line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    if (line.empty())
+        return std::nullopt;
+    if (starts("choose \"") && ends("\""))
+        return Step{Act::Roof, line.substr(8, line.size() - 9), {}, {}, -1};
+    if (starts("Settings > "))
+        return Step{Act::Units, line.substr(11, line.find(',') - 11), {}, {}, -1};
+    if (starts("menu ")) {
+        std::string name = line.substr(5);
+        int index = -1;
+        if (ends(")")) {
+            const std::size_t open = name.find('(');
+            index = std::atoi(name.c_str() + open + 1);
+            name.erase(open);
+        }
+        return Step{Act::Menu, name, {}, {}, index};
+    }
+    if (starts("click "))
+        return Step{Act::Check, line.substr(6), {}, {}, -1};
+    if (starts("input page "))
+        return Step{Act::Page, {}, {}, {}, std::atoi(line.c_str() + 11)};
+    if (line == "the last view tab clicked")
+        return Step{Act::ViewTab, {}, {}, {}, -1};
+    if (starts("view tab "))
+        return Step{Act::ViewTab, {}, {}, {}, std::atoi(line.c_str() + 9)};
+    const std::size_t arrow = line.find(" <- ");
+    if (arrow == std::string::npos)
+        return std::nullopt;
+    const std::string target = line.substr(0, arrow);
+    std::string rest = line.substr(arrow + 4);
+    if (rest.rfind("entry ", 0) == 0)
+        return Step{Act::ListChoice, target, {}, {}, std::atoi(rest.c_str() + 6)};
+    if (rest.size() < 2 || rest.front() != '"')
+        return std::nullopt;
+    if (const std::size_t mid = rest.find("\" Tab \""); mid != std::string::npos && ends("\" Enter"))
+        return Step{Act::Pair, target, rest.substr(1, mid - 1), rest.substr(mid + 7, rest.size() - mid - 7 - 7), -1};
+    if (rest.size() > 6 && rest.compare(rest.size() - 5, 5, "\" Tab") == 0)
+        return Step{Act::Length, target, rest.substr(1, rest.size() - 6), {}, -1};
+    if (rest.size() > 8 && rest.compare(rest.size() - 7, 7, "\" Enter") == 0)
+        return Step{target.rfind("cboDegrees", 0) == 0 ? Act::Degrees : Act::ListText, target,
+                    rest.substr(1, rest.size() - 8), {}, -1};
+    return std::nullopt;
+}
+
+// ---- texts of values, as a person types them -------------------------------------------------------
+
+// A number in its shortest decimal form ("7.25", "12").
+std::string Decimal(double v, int places = 4)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", places, v);
+    std::string text = buffer;
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0')
+            text.pop_back();
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return text == "-0" ? "0" : text;
+}
+
+// Inches, a whole number of sixteenths, in one of the forms a carpenter types: 12'-6 1/2",
+// 12', 150 1/2", 150.5, 150.
+std::string ImperialText(Draw& d, double inches)
+{
+    const bool negative = inches < 0;
+    const long sixteenths = std::lround(std::fabs(inches) * 16);
+    const long feet = sixteenths / (16 * 12), inchPart = sixteenths % (16 * 12) / 16, frac = sixteenths % 16;
+    std::string fraction;
+    if (frac != 0) {
+        long n = frac, den = 16;
+        while (n % 2 == 0) {
+            n /= 2;
+            den /= 2;
+        }
+        fraction = std::to_string(n) + "/" + std::to_string(den);
+    }
+    std::string text;
+    switch (d.Int(0, 3)) {
+    case 0: // feet and inches
+        if (feet == 0 && d.Chance(0.5))
+            text = std::to_string(inchPart) + (fraction.empty() ? "" : " " + fraction) + "\"";
+        else if (inchPart == 0 && frac == 0 && d.Chance(0.5))
+            text = std::to_string(feet) + "'";
+        else
+            text = std::to_string(feet) + "'-" + std::to_string(inchPart) + (fraction.empty() ? "" : " " + fraction) +
+                   "\"";
+        break;
+    case 1: // inches with a fraction
+        text = std::to_string(sixteenths / 16) + (fraction.empty() ? "" : " " + fraction) + (d.Chance(0.5) ? "\"" : "");
+        break;
+    default: // decimal inches
+        text = Decimal(static_cast<double>(sixteenths) / 16) + (d.Chance(0.3) ? "\"" : "");
+        break;
+    }
+    return negative ? "-" + text : text;
+}
+
+// Whole millimetres as typed: 3650, 3650 mm, 365 cm.
+std::string MetricText(Draw& d, double mm)
+{
+    const long whole = std::lround(mm);
+    switch (d.Int(0, 3)) {
+    case 0: return std::to_string(whole) + " mm";
+    case 1:
+        if (whole % 10 == 0)
+            return Decimal(static_cast<double>(whole) / 10) + " cm";
+        return std::to_string(whole);
+    default: return std::to_string(whole);
+    }
+}
+
+// ---- the roofs drawn ---------------------------------------------------------------------------------
+
+// What the user may enter, in the order chosen at random. The renderer turns each into steps,
+// with the values drawn then (so that a slope is typed in the entry the window has then).
+enum class Entry {
+    Slope0, Slope1, Slope2,
+    Run0, Run1, Run2,
+    Overhang0, Overhang1,
+    Heel0, Heel1, Seat0, Seat1,
+    Kneewall0, Kneewall1,
+    Rezude0, Rezude1, Fascia0, Fascia1, Ridge, HipVal,
+    Spacing, LastCommon, HipLayout,
+    Projection, Face, Back, BayAngle,
+    RidgeLength0, RidgeLength1,
+    DutchLedger,
+    GambrelMode, GambrelSupport, GambrelCut, UpperFascia,
+    FasciaCut, SlopeEntry, UnitsAndBack,
+};
+
+struct RoofCase {
+    std::string roof; // the list's text
+    int roofIndex;    // its position in the list
+    bool metric;
+    int n;            // the roof's number among those of its type and unit system
+    uint64_t seed;    // the run's seed
+    std::vector<Step> steps;
+    std::string Name() const { return roof + ":" + (metric ? "metric" : "imperial") + ":" + std::to_string(n); }
+};
+
+// The entries of each roof type, by the list's text: each is drawn into a roof with its
+// chance, and some twice.
+struct Offer {
+    Entry entry;
+    double chance;
+};
+
+std::vector<Offer> OffersOf(const std::string& roof)
+{
+    using E = Entry;
+    // What every roof but the blind valley shows: the overhang, the locked heel and seat, the
+    // fascia, ridge (or ledger) and rezude lumber.
+    std::vector<Offer> common{{E::Slope0, 0.95}, {E::Overhang0, 0.7}, {E::Heel0, 0.25},  {E::Seat0, 0.25},
+                              {E::Rezude0, 0.5}, {E::Fascia0, 0.35},  {E::Ridge, 0.35},  {E::FasciaCut, 0.25},
+                              {E::SlopeEntry, 0.35}, {E::UnitsAndBack, 0.3}};
+    const auto with = [&common](std::initializer_list<Offer> more) {
+        std::vector<Offer> all = common;
+        all.insert(all.end(), more);
+        return all;
+    };
+    if (roof == "Common Gable" || roof == "Common Shed")
+        return with({{E::Run0, 0.95}, {E::Kneewall0, 0.35}});
+    if (roof == "Dual Slope")
+        return with({{E::Run0, 0.9}, {E::Kneewall0, 0.3}, {E::Slope1, 0.9}, {E::Run1, 0.9}, {E::Overhang1, 0.6},
+                     {E::Heel1, 0.25}, {E::Seat1, 0.25}, {E::Rezude1, 0.4}, {E::Fascia1, 0.3}, {E::Kneewall1, 0.3}});
+    if (roof == "Hip")
+        return with({{E::Run0, 0.95}, {E::Slope2, 0.7}, {E::HipVal, 0.4}, {E::Spacing, 0.3}, {E::LastCommon, 0.3},
+                     {E::HipLayout, 0.3}});
+    if (roof == "Valley")
+        return with({{E::Run0, 0.95}, {E::HipVal, 0.4}});
+    if (roof == "Unequal Span Valley")
+        return with({{E::Run0, 0.9}, {E::Run2, 0.9}, {E::HipVal, 0.4}});
+    if (roof == "Bay Roof")
+        return with({{E::Projection, 0.9}, {E::Face, 0.9}, {E::Back, 0.5}, {E::BayAngle, 0.7}, {E::HipVal, 0.4}});
+    if (roof == "Dutch Hip")
+        return with({{E::Run0, 0.95}, {E::Run2, 0.8}, {E::HipVal, 0.4}, {E::DutchLedger, 0.4}});
+    if (roof == "Octagon")
+        return with({{E::Run0, 0.8}, {E::Run2, 0.4}, {E::HipVal, 0.4}, {E::Spacing, 0.3}});
+    if (roof == "Blind Valley")
+        return {{E::Slope0, 0.95}, {E::Slope2, 0.9},       {E::Run0, 0.95},       {E::RidgeLength0, 0.25},
+                {E::RidgeLength1, 0.25}, {E::Ridge, 0.3},  {E::Rezude0, 0.4},     {E::HipVal, 0.3},
+                {E::SlopeEntry, 0.35},   {E::UnitsAndBack, 0.3}};
+    // The gambrel: the regular one's lower span and overhang, and in custom mode the rest.
+    return {{E::Run0, 0.95},        {E::Overhang0, 0.7},      {E::Heel0, 0.2},         {E::Seat0, 0.2},
+            {E::Rezude0, 0.4},      {E::Fascia0, 0.3},        {E::Ridge, 0.3},         {E::GambrelMode, 0.7},
+            {E::GambrelSupport, 0.5}, {E::GambrelCut, 0.3},   {E::Slope0, 0.6},        {E::Slope2, 0.6},
+            {E::Run2, 0.6},         {E::RidgeLength0, 0.4},   {E::RidgeLength1, 0.4},  {E::UpperFascia, 0.3},
+            {E::SlopeEntry, 0.3},   {E::UnitsAndBack, 0.3}};
+}
+
+bool LeftOut(const std::string& roof, Entry e);
+
+// Draws one roof: its entries in a random order, each rendered into the steps a person takes,
+// with values within the fields' rules that make a roof (a run with room for its dutch end, a
+// bay whose hips stay apart, a lumber size of real lumber), and now and then a value at a
+// rule's edge (0 where it is taken, the smallest, the largest).
+class RoofDrawer {
+public:
+    RoofDrawer(Draw& d, const std::string& roof, bool metric) : d_(d), roof_(roof), metric_(metric) {}
+
+    std::vector<Step> Steps()
+    {
+        std::vector<Entry> order;
+        for (const Offer& offer : OffersOf(roof_)) {
+            if (LeftOut(roof_, offer.entry))
+                continue;
+            if (d_.Chance(offer.chance))
+                order.push_back(offer.entry);
+            if (d_.Chance(offer.chance * 0.15)) // typed again later
+                order.push_back(offer.entry);
+        }
+        d_.Shuffle(order);
+        steps_.push_back({Act::Roof, roof_, {}, {}, -1});
+        for (const Entry e : order)
+            Render(e);
+        return steps_;
+    }
+
+private:
+    double Unit() const { return metric_ ? 25.4 : 1.0; }
+    double UnitRun() const { return metric_ ? 1000 : 12; }
+    double Largest() const { return document::LargestLength(metric_); }
+
+    // A length text of `inches` (drawn in inches, typed in the unit system's own steps).
+    std::string LengthText(double inches)
+    {
+        if (metric_) {
+            // Whole millimetres, or whole centimetres now and then.
+            double mm = std::round(inches * 25.4);
+            if (d_.Chance(0.3))
+                mm = std::round(mm / 10) * 10;
+            return MetricText(d_, mm);
+        }
+        // Sixteenths, or coarser.
+        const double step = d_.Pick(std::vector<double>{1.0 / 16, 1.0 / 8, 1.0 / 4, 1.0 / 2, 1.0});
+        return ImperialText(d_, std::round(inches / step) * step);
+    }
+    // A length at a rule's edge: 0 (where the field takes it), the smallest the unit shows,
+    // the largest the field takes.
+    std::string EdgeText(bool zeroTaken)
+    {
+        const int pick = d_.Int(zeroTaken ? 0 : 1, 2);
+        if (pick == 0)
+            return "0";
+        if (pick == 1)
+            return metric_ ? "1" : "1/16";
+        return metric_ ? std::to_string(static_cast<long>(Largest())) : ImperialText(d_, Largest());
+    }
+    // A length between lo and hi inches, or at an edge with the chance given.
+    std::string Length(double lo, double hi, bool zeroTaken, double edge = 0.06)
+    {
+        if (d_.Chance(edge))
+            return EdgeText(zeroTaken);
+        return LengthText(d_.Real(lo, hi));
+    }
+
+    // A rise over the unit run: mostly a roof's (1 to 24 in 12), now and then the flattest or
+    // steepest the field takes.
+    double Rise(double loIn12, double hiIn12)
+    {
+        if (d_.Chance(0.05))
+            return d_.Chance(0.5) ? UnitRun() / 1000 : UnitRun() * 50;
+        const double rise = d_.Real(loIn12, hiIn12) / 12 * UnitRun();
+        if (metric_)
+            return std::round(rise);
+        return d_.Chance(0.6) ? std::round(rise) : std::round(rise * 4) / 4;
+    }
+    void Slope(int index, double loIn12, double hiIn12)
+    {
+        const std::string pair = "LWSlope(" + std::to_string(index) + ")";
+        if (degrees_) {
+            const double rise = Rise(loIn12, hiIn12);
+            const double angle = std::atan(rise / UnitRun()) * 180 / M_PI;
+            const std::string text = d_.Chance(0.5) ? Decimal(std::round(angle)) : Decimal(angle, 2);
+            Emit({Act::Degrees, "cboDegrees(" + std::to_string(index) + ")", text, {}, -1});
+            return;
+        }
+        const double rise = Rise(loIn12, hiIn12);
+        // Now and then over another run, which the box turns into the unit run.
+        if (d_.Chance(0.1)) {
+            Emit({Act::Pair, pair, Decimal(rise * 2), Decimal(UnitRun() * 2), -1});
+            return;
+        }
+        Emit({Act::Pair, pair, metric_ ? Decimal(rise, 0) : Decimal(rise, 2), Decimal(UnitRun()), -1});
+        rises_[index] = rise;
+    }
+
+    // Lumber: real sizes mostly, now and then any size the field takes.
+    void Lumber(const std::string& pair, bool board)
+    {
+        double thickness, depth;
+        if (d_.Chance(0.8)) {
+            thickness = d_.Pick(std::vector<double>{0.75, 1.5, 1.5, 1.5, 3, 3.5});
+            depth = d_.Pick(std::vector<double>{3.5, 5.5, 7.25, 9.25, 11.25, 11.875, 14});
+        } else {
+            thickness = d_.Real(board ? 0 : 0.25, 6);
+            depth = d_.Real(board ? 0 : 1, 24);
+        }
+        if (board && d_.Chance(0.1))
+            thickness = depth = 0;
+        if (d_.Chance(0.03))
+            depth = 100; // the largest board
+        if (pair == "LWRezude(0)")
+            depth0_ = depth;
+        Emit({Act::Pair, pair, LengthText(thickness), LengthText(depth), -1});
+    }
+
+    void Emit(const Step& step)
+    {
+        // The rear page's fields are typed on the rear page, the others on the front one.
+        const bool rear = step.target.find("(1)") != std::string::npos &&
+                          (step.target.rfind("Ft", 0) == 0 || step.target.rfind("LW", 0) == 0 ||
+                           step.target.rfind("chk", 0) == 0 || step.target.rfind("cboDegrees", 0) == 0);
+        const bool paged = roof_ == "Dual Slope" &&
+                           (step.act == Act::Length || step.act == Act::Pair || step.act == Act::Degrees ||
+                            step.act == Act::Check);
+        if (paged && rear != (page_ == 1)) {
+            page_ = rear ? 1 : 0;
+            steps_.push_back({Act::Page, {}, {}, {}, page_});
+        }
+        steps_.push_back(step);
+    }
+
+    void Render(Entry e)
+    {
+        using E = Entry;
+        switch (e) {
+        case E::Slope0:
+            if (roof_ == "Gambrel Roof")
+                Slope(0, 2, 9); // the upper slope
+            else
+                Slope(0, 1, 24);
+            break;
+        case E::Slope1: Slope(1, 1, 24); break;
+        case E::Slope2:
+            if (roof_ == "Gambrel Roof")
+                Slope(2, 14, 48); // the lower slope
+            else if (roof_ == "Hip" && rises_[0] > 0 && !degrees_ && d_.Chance(0.4))
+                Emit({Act::Pair, "LWSlope(2)", metric_ ? Decimal(rises_[0], 0) : Decimal(rises_[0], 2),
+                      Decimal(UnitRun()), -1}); // a regular hip: the end slope as the main one
+            else
+                Slope(2, 1, 24);
+            break;
+        case E::Run0: {
+            run0_ = d_.Real(roof_ == "Gambrel Roof" ? 72 : 18, 360);
+            if (d_.Chance(0.06))
+                Emit({Act::Length, "FtSpan(0)", EdgeText(roof_ != "Hip" && roof_ != "Octagon" &&
+                                                            roof_ != "Blind Valley"), {}, -1});
+            else
+                Emit({Act::Length, "FtSpan(0)", LengthText(run0_), {}, -1});
+            break;
+        }
+        case E::Run1: Emit({Act::Length, "FtSpan(1)", Length(18, 360, true), {}, -1}); break;
+        case E::Run2: {
+            const double base = run0_ > 0 ? run0_ : 144;
+            double run = d_.Real(12, 360);
+            if (roof_ == "Dutch Hip")
+                run = d_.Real(0.1, 0.9) * base; // the dutch run, within the main run
+            else if (roof_ == "Unequal Span Valley")
+                run = base + d_.Real(6, 240); // the main run, longer than the run
+            else if (roof_ == "Octagon")
+                run = base / std::cos(22.5 * M_PI / 180) * d_.Real(0.8, 1.25); // the hip run
+            else if (roof_ == "Gambrel Roof")
+                run = base * d_.Real(0.3, 0.85); // the upper span
+            Emit({Act::Length, "FtSpan(2)", d_.Chance(0.05) ? EdgeText(true) : LengthText(run), {}, -1});
+            break;
+        }
+        case E::Overhang0: Emit({Act::Length, "FtOverhang(0)", Length(0, 30, true), {}, -1}); break;
+        case E::Overhang1: Emit({Act::Length, "FtOverhang(1)", Length(0, 30, true), {}, -1}); break;
+        case E::Heel0:
+        case E::Heel1:
+        case E::Seat0:
+        case E::Seat1: {
+            const bool heel = e == E::Heel0 || e == E::Heel1;
+            const std::string index = (e == E::Heel1 || e == E::Seat1) ? "(1)" : "(0)";
+            const std::string box = (heel ? "chkHeel" : "chkSeat") + index;
+            Emit({Act::Check, box, {}, {}, -1});
+            // A locked heel or seat; a negative one is taken, and so is 0.
+            if (d_.Chance(0.85))
+                Emit({Act::Length, (heel ? "FtHeel" : "FtSeat") + index,
+                      d_.Chance(0.1) ? "0" : LengthText(heel ? d_.Real(0.5, 8) : d_.Real(1, 10)), {}, -1});
+            if (d_.Chance(0.15))
+                Emit({Act::Check, box, {}, {}, -1}); // unlocked again
+            break;
+        }
+        case E::Kneewall0:
+        case E::Kneewall1: {
+            const std::string index = e == E::Kneewall1 ? "(1)" : "(0)";
+            Emit({Act::Check, "chkKneewall" + index, {}, {}, -1});
+            if (d_.Chance(0.9))
+                Emit({Act::Length, "FtKneewall" + index, LengthText(d_.Real(6, 96)), {}, -1});
+            if (d_.Chance(0.1))
+                Emit({Act::Check, "chkKneewall" + index, {}, {}, -1}); // no kneewall again
+            break;
+        }
+        case E::Rezude0: Lumber("LWRezude(0)", false); break;
+        case E::Rezude1: Lumber("LWRezude(1)", false); break;
+        case E::Fascia0: Lumber("LWFascia(0)", true); break;
+        case E::Fascia1: Lumber("LWFascia(1)", true); break;
+        case E::Ridge: Lumber("LWRidge", true); break;
+        case E::HipVal: Lumber("LWHipVal", false); break;
+        case E::Spacing: {
+            const double spacing = metric_ ? d_.Pick(std::vector<double>{300, 400, 600, 610, 450}) / 25.4
+                                           : d_.Pick(std::vector<double>{12, 16, 19.2, 24, 30});
+            std::string text = metric_ ? MetricText(d_, std::round(spacing * 25.4))
+                                       : (spacing == 19.2 ? std::string("19.2\"") : ImperialText(d_, spacing));
+            spacing_ = spacing;
+            // The spacing is shown beside the layout, the last tab, which covers the panel.
+            Emit({Act::ViewTab, {}, {}, {}, -1});
+            Emit({Act::ListText, "cboSpacing", text, {}, -1});
+            Emit({Act::ViewTab, {}, {}, {}, 0});
+            break;
+        }
+        case E::LastCommon: {
+            Emit({Act::Check, "chkLastCommon", {}, {}, -1});
+            // Between the hip end's run and one spacing beyond it, as far as the slopes typed tell.
+            const double run = run0_ > 0 ? run0_ : 144;
+            const double ratio = rises_[0] > 0 && rises_[2] > 0 ? rises_[0] / rises_[2] : 1;
+            Emit({Act::Length, "FtLastCommon", LengthText(run * ratio + d_.Real(0, spacing_)), {}, -1});
+            break;
+        }
+        case E::HipLayout: {
+            const int pick = d_.Int(0, 4);
+            const char* items[] = {"mnuHipLayoutCenter", "mnuHipLayoutCorners", "mnuHipLayoutCornersFlush",
+                                   "mnuHipLayoutJackMeasurement", "mnuHipLayoutOverhangsEqual"};
+            Emit({Act::Menu, items[pick], {}, {}, -1});
+            break;
+        }
+        case E::Projection:
+        case E::Face:
+        case E::Back:
+        case E::BayAngle: {
+            // A bay of projection p, face f and angle a: its back is f + 2 p / tan a, and
+            // its hips stay apart.
+            if (bayProjection_ == 0) {
+                bayProjection_ = d_.Real(12, 48);
+                bayFace_ = d_.Real(24, 96);
+                bayAngle_ = d_.Chance(0.5) ? 45 : std::round(d_.Real(30, 60));
+            }
+            const char* field = e == E::Projection ? "FtProjection" : e == E::Face ? "FtFace" : e == E::Back ? "FtBack"
+                                                                                                           : "FtBayAngle";
+            std::string text;
+            if (e == E::Projection)
+                text = LengthText(bayProjection_);
+            else if (e == E::Face)
+                text = LengthText(bayFace_);
+            else if (e == E::Back)
+                text = LengthText(bayFace_ + 2 * bayProjection_ / std::tan(bayAngle_ * M_PI / 180));
+            else
+                text = Decimal(bayAngle_);
+            Emit({Act::Length, field, text, {}, -1});
+            break;
+        }
+        case E::RidgeLength0:
+        case E::RidgeLength1: {
+            const int index = e == E::RidgeLength1 ? 1 : 0;
+            double length;
+            if (roof_ == "Gambrel Roof") // the upper and lower heights
+                length = (run0_ > 0 ? run0_ : 144) * (index == 0 ? d_.Real(0.15, 0.5) : d_.Real(0.4, 1.2));
+            else // the blind valley's ridges: half the span times the ratio of the rises
+                length = (run0_ > 0 ? run0_ : 144) / 2 * d_.Real(0.5, 3);
+            Emit({Act::Length, "FtRidge(" + std::to_string(index) + ")", LengthText(length), {}, -1});
+            break;
+        }
+        case E::DutchLedger:
+            if (d_.Chance(0.5))
+                Emit({Act::ListChoice, "cboLedger", {}, {}, d_.Int(0, 1)});
+            else
+                Emit({Act::Menu, "mnuDutchLedger", {}, {}, d_.Int(0, 1)});
+            break;
+        case E::GambrelMode:
+            Emit({Act::Menu, d_.Chance(0.85) ? "mnuGambrelCustom" : "mnuGambrelRegular", {}, {}, -1});
+            break;
+        case E::GambrelSupport:
+            Emit({Act::Menu, d_.Pick(std::vector<std::string>{"mnuGambrelPurlins", "mnuGambrelWallSupport",
+                                                              "mnuGambrelWallSupportRaised"}),
+                  {}, {}, -1});
+            break;
+        case E::GambrelCut:
+            Emit({Act::Menu, d_.Pick(std::vector<std::string>{"mnuGambrelPlumb", "mnuGambrelSquare", "mnuGambrelLevel"}),
+                  {}, {}, -1});
+            break;
+        case E::UpperFascia:
+            Emit({Act::ListText, "FTUpperFascia", LengthText(d_.Real(0.5, 0.9) * depth0_), {}, -1});
+            break;
+        case E::FasciaCut:
+            Emit({Act::Menu, d_.Chance(0.5) ? "mnuSettingsSquareCut" : "mnuSettingsPlumbCut", {}, {}, -1});
+            break;
+        case E::SlopeEntry:
+            degrees_ = !degrees_;
+            Emit({Act::Menu, degrees_ ? "mnuSettingsDegrees" : "mnuSettingsRiseOverRun", {}, {}, -1});
+            break;
+        case E::UnitsAndBack:
+            page_ = 0;
+            Emit({Act::Units, metric_ ? "Imperial" : "Metric", {}, {}, -1});
+            break;
+        }
+    }
+
+    Draw& d_;
+    std::string roof_;
+    bool metric_;
+    std::vector<Step> steps_;
+    bool degrees_ = false; // the slope entry as the steps leave it
+    int page_ = 0;
+    double run0_ = 0;
+    double rises_[3] = {0, 0, 0};
+    double spacing_ = 16;
+    double depth0_ = 5.5;
+    double bayProjection_ = 0, bayFace_ = 0, bayAngle_ = 0;
+};
+
+// ---- what a window shows and holds ---------------------------------------------------------------------
+
+// One tab drawn: its recording, what it left for its sheet and export.
+struct TabShown {
+    std::string caption;
+    ViewLeft left;
+    std::vector<uint8_t> recording;
+    // The drawing as it was shown, not drawn by a click: its point table may hold rows an
+    // earlier view left.
+    bool asShown = false;
+};
+
+struct Shown {
+    std::map<std::string, std::string> panel;   // a control's name -> what it shows
+    std::map<std::string, std::string> rezudes; // "Rezude2.Span" -> the value
+    std::vector<TabShown> tabs;
+};
+
+std::string Exact(double v)
+{
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.9g", v);
+    return buffer;
+}
+
+// ---- what counts as the same -------------------------------------------------------------------------
+
+// The comparison's rule: every text shown (a field, a list, a caption, a figure a tab draws)
+// is the same to the character. A number kept behind the texts (a rezude's input, a key of the
+// file saved again, a drawing's coordinates) may differ by what the file's seven significant
+// digits hold (a rise worked out from an angle is kept in full and written to seven digits),
+// and only where every text shown is the same: such a difference is reported with the texts
+// that differ, and dropped where none do.
+constexpr double kSevenDigits = 1e-6;
+
+// The number a whole text gives, if it is one.
+std::optional<double> NumberOf(const std::string& text)
+{
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (text.empty() || end == text.c_str() || *end != '\0' || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+// Two numbers alike within seven significant digits of the larger of them and `scale` (a
+// drawing's size, for a coordinate that is a difference of larger ones); `slack` absorbs the
+// rounding of a number printed to a few decimals.
+bool WithinSevenDigits(double x, double y, double scale = 0, double slack = 0)
+{
+    return std::fabs(x - y) <= kSevenDigits * std::max({std::fabs(x), std::fabs(y), scale}) + slack;
+}
+
+bool WithinSevenDigits(const std::string& a, const std::string& b)
+{
+    const std::optional<double> x = NumberOf(a), y = NumberOf(b);
+    return a == b || (x && y && WithinSevenDigits(*x, *y));
+}
+
+// Two numbers alike to the given part of the larger (for the known faults that concern more
+// than the last digits).
+bool Near(const std::string& a, const std::string& b, double relative)
+{
+    const std::optional<double> x = NumberOf(a), y = NumberOf(b);
+    return a == b || (x && y && std::fabs(*x - *y) <= relative * std::max({std::fabs(*x), std::fabs(*y), 1.0}));
+}
+
+// How two drawings of a tab compare.
+enum class Drawn : int8_t {
+    Same,
+    InTheLastDigits, // every text alike, the coordinates within seven digits
+    OtherTexts,      // a text drawn differs
+    Otherwise,       // the drawing differs
+};
+
+// The records of a recording: each a 32-bit size in words, a function and its words.
+struct Record {
+    uint16_t function = 0;
+    std::vector<uint16_t> words;
+};
+
+std::optional<std::vector<Record>> RecordsOf(const std::vector<uint8_t>& bits)
+{
+    constexpr std::size_t kHeader = 18;
+    if (bits.size() < kHeader)
+        return std::nullopt;
+    const auto word = [&bits](std::size_t at) { return static_cast<uint16_t>(bits[at] | bits[at + 1] << 8); };
+    std::vector<Record> out;
+    for (std::size_t at = kHeader; at + 6 <= bits.size();) {
+        const std::size_t size = word(at) | static_cast<std::size_t>(word(at + 2)) << 16;
+        if (size < 3 || at + 2 * size > bits.size())
+            return std::nullopt;
+        Record r{word(at + 4), {}};
+        for (std::size_t i = 3; i < size; ++i)
+            r.words.push_back(word(at + 2 * i));
+        out.push_back(std::move(r));
+        at += 2 * size;
+    }
+    return out;
+}
+
+// Two recordings: their records the same functions with the same texts drawn, and every other
+// word alike or one apart (a coordinate within seven digits rounds to the next whole unit).
+Drawn CompareRecordings(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, std::string& why)
+{
+    if (a == b)
+        return Drawn::Same;
+    constexpr uint16_t kTextOut = 0x0521;
+    const std::optional<std::vector<Record>> x = RecordsOf(a), y = RecordsOf(b);
+    if (!x || !y || x->size() != y->size()) {
+        why = "another number of records";
+        return Drawn::Otherwise;
+    }
+    for (std::size_t i = 0; i < x->size(); ++i) {
+        const Record &p = (*x)[i], &q = (*y)[i];
+        if (p.function != q.function || p.words.size() != q.words.size()) {
+            why = "record " + std::to_string(i) + " is another";
+            return Drawn::Otherwise;
+        }
+        // A text: its length and characters, then its place.
+        std::size_t place = 0;
+        if (p.function == kTextOut && !p.words.empty()) {
+            place = 1 + (std::size_t{p.words[0]} + 1) / 2;
+            if (!std::equal(p.words.begin(), p.words.begin() + static_cast<std::ptrdiff_t>(std::min(place, p.words.size())),
+                            q.words.begin())) {
+                const auto text = [](const Record& r) {
+                    std::string t;
+                    for (std::size_t k = 0; k < r.words[0] && 1 + k / 2 < r.words.size(); ++k)
+                        t += static_cast<char>(k % 2 == 0 ? r.words[1 + k / 2] & 0xFF : r.words[1 + k / 2] >> 8);
+                    return t;
+                };
+                why = "text " + Quoted(text(p)) + " became " + Quoted(text(q));
+                return Drawn::OtherTexts;
+            }
+        }
+        for (std::size_t k = place; k < p.words.size(); ++k)
+            if (std::abs(static_cast<int16_t>(p.words[k]) - static_cast<int16_t>(q.words[k])) > 1) {
+                why = "record " + std::to_string(i) + " word " + std::to_string(k) + ": " +
+                      std::to_string(static_cast<int16_t>(p.words[k])) + " became " +
+                      std::to_string(static_cast<int16_t>(q.words[k]));
+                return Drawn::Otherwise;
+            }
+    }
+    return Drawn::InTheLastDigits;
+}
+
+// Two drawings of a tab: the texts drawn and the dimension texts alike to the character, the
+// bounds, dimension points and (`points`: the point table of a drawing as shown may hold rows
+// of an earlier view) the point table within seven digits of the drawing's size.
+Drawn CompareDrawings(const TabShown& a, const TabShown& b, bool points, std::string& why)
+{
+    const ViewLeft &p = a.left, &q = b.left;
+    if (p.points.size() != q.points.size() || p.bounds.size() != q.bounds.size() ||
+        p.dimPoints.size() != q.dimPoints.size()) {
+        why = "another number of points, bounds or dimension items";
+        return Drawn::Otherwise;
+    }
+    // The drawing's size: its width or height, or its farthest coordinate from the origin.
+    double size = 1;
+    for (const float v : p.bounds)
+        size = std::max(size, std::fabs(static_cast<double>(v)));
+    if (p.bounds.size() == 4)
+        size = std::max({size, std::fabs(double(p.bounds[2]) - p.bounds[0]), std::fabs(double(p.bounds[3]) - p.bounds[1])});
+    const auto apart = [&why](const char* what, std::size_t i, const std::string& x, const std::string& y) {
+        why = std::string(what) + " " + std::to_string(i) + ": " + x + " became " + y;
+    };
+    Drawn verdict = Drawn::Same;
+    for (std::size_t i = 0; i < p.dimPoints.size(); ++i) {
+        if (p.dimPoints[i] == q.dimPoints[i])
+            continue;
+        const std::optional<double> x = NumberOf(p.dimPoints[i]), y = NumberOf(q.dimPoints[i]);
+        if (!x || !y) {
+            apart("dimension text", i, Quoted(p.dimPoints[i]), Quoted(q.dimPoints[i]));
+            return Drawn::OtherTexts;
+        }
+        // Printed to six decimals.
+        if (!WithinSevenDigits(*x, *y, size, 1e-6)) {
+            apart("dimension item", i, p.dimPoints[i], q.dimPoints[i]);
+            verdict = Drawn::Otherwise;
+        } else if (verdict == Drawn::Same) {
+            verdict = Drawn::InTheLastDigits;
+        }
+    }
+    std::string recordedWhy;
+    const Drawn recorded = CompareRecordings(a.recording, b.recording, recordedWhy);
+    if (recorded == Drawn::OtherTexts || (recorded == Drawn::Otherwise && verdict != Drawn::Otherwise))
+        why = recordedWhy;
+    if (recorded == Drawn::OtherTexts || verdict == Drawn::Otherwise)
+        return recorded == Drawn::OtherTexts ? recorded : verdict;
+    verdict = std::max(verdict, recorded);
+    if (verdict == Drawn::Otherwise)
+        return verdict;
+    const auto floats = [&](const char* what, const std::vector<float>& x, const std::vector<float>& y) {
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            if (x[i] == y[i])
+                continue;
+            if (!WithinSevenDigits(x[i], y[i], size)) {
+                apart(what, i, Exact(x[i]), Exact(y[i]));
+                return Drawn::Otherwise;
+            }
+            verdict = std::max(verdict, Drawn::InTheLastDigits);
+        }
+        return verdict;
+    };
+    if (floats("bound", p.bounds, q.bounds) == Drawn::Otherwise)
+        return Drawn::Otherwise;
+    if (points && floats("point value", p.points, q.points) == Drawn::Otherwise) {
+        why = "the point table left, " + why;
+        return Drawn::Otherwise;
+    }
+    return verdict;
+}
+
+// Where a difference was found.
+enum class When : int8_t { Typing, Saving, NewWindow, SavedAgain, AfterUnitSwitch };
+
+std::string WhenText(When w)
+{
+    switch (w) {
+    case When::Typing: return "while typing";
+    case When::Saving: return "Save As";
+    case When::NewWindow: return "opened in a new window";
+    case When::SavedAgain: return "saved again from the new window";
+    case When::AfterUnitSwitch: return "opened after a unit switch and back";
+    }
+    return {};
+}
+
+// A difference between the window before the save and after an open (or a message that should
+// not have come): where, what (the key known faults are told by: "panel FtSpan(2)",
+// "rezude Rezude2.Span", "tab Design", "file Span2", "open", "save", "error") and how.
+struct Difference {
+    // What differs: a text shown (a field, a message, a text drawn), a number kept behind the
+    // texts (a rezude's input, a file's key, a drawing's coordinates), or such a number only
+    // within what seven significant digits hold, which counts only beside a text shown.
+    enum class Kind : int8_t { Shown, Kept, LastDigits };
+    Difference(When w, std::string k, std::string b, std::string a, std::string n = {}, Kind kind = Kind::Shown)
+        : when(w), key(std::move(k)), before(std::move(b)), after(std::move(a)), note(std::move(n)), kind(kind)
+    {
+    }
+    When when;
+    std::string key;
+    std::string before, after;
+    std::string note; // more about it
+    Kind kind;
+    std::string Detail() const
+    {
+        std::string text = WhenText(when) + ": " + key;
+        if (!before.empty() || !after.empty())
+            text += ": " + Quoted(before) + " became " + Quoted(after);
+        return text + note;
+    }
+};
+
+// The keys of a project file and their values.
+std::map<std::string, std::string> KeysOf(const std::string& bytes)
+{
+    std::map<std::string, std::string> k;
+    std::istringstream in(bytes);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const std::size_t eq = line.find('=');
+        if (eq != std::string::npos)
+            k[line.substr(0, eq)] = line.substr(eq + 1);
+    }
+    return k;
+}
+
+// The inputs a rezude holds that the roof type uses: what its fields, menus and boxes give it
+// and its calculation reads without working it out again (a heel or seat only while locked;
+// the hip end's slope only on the hip, the hip run only on the octagon, the bay's dimensions
+// only on the bay and the dutch hip's end).
+std::map<std::string, std::string> InputsOf(const CRezude& r, const std::string& name, int roofType)
+{
+    using F = float (CRezude::*)() const;
+    static const std::vector<std::pair<const char*, F>> kFloats{
+        {"Span", &CRezude::Span},
+        {"Slope", &CRezude::Slope},
+        {"degrees", &CRezude::degrees},
+        {"Overhang", &CRezude::Overhang},
+        {"Kneewall", &CRezude::Kneewall},
+        {"Thickness", &CRezude::Thickness},
+        {"Depth", &CRezude::Depth},
+        {"HipValThickness", &CRezude::HipValThickness},
+        {"HipValDepth", &CRezude::HipValDepth},
+        {"RidgeThickness", &CRezude::RidgeThickness},
+        {"RidgeDepth", &CRezude::RidgeDepth},
+        {"FasciaThickness", &CRezude::FasciaThickness},
+        {"FasciaHeight", &CRezude::FasciaHeight},
+    };
+    std::map<std::string, std::string> out;
+    const auto put = [&](const char* key, const std::string& value) { out[name + "." + key] = value; };
+    for (const auto& [key, get] : kFloats)
+        put(key, Exact((r.*get)()));
+    // The hip or valley lumber where the roof has one (the gambrel and the dual slope keep it
+    // unused).
+    const bool hipVal = (name == "Rezude1" && roofType != 0 && roofType != 3 && roofType != 4 && roofType != 13) ||
+                        (name == "Rezude2" && (roofType == 10 || roofType == 8));
+    if (!hipVal) {
+        out.erase(name + ".HipValThickness");
+        out.erase(name + ".HipValDepth");
+    }
+    put("RezudeType", std::to_string(r.RezudeType()));
+    put("Units", std::to_string(r.Units()));
+    put("Heel (locked)", r.HeelLocked() ? Exact(r.Heel()) : "unlocked");
+    put("Seat (locked)", r.SeatLocked() ? Exact(r.Seat()) : "unlocked");
+    const bool first = name == "Rezude1";
+    if (first && (roofType == 1 || roofType == 12)) {
+        put("HipEndSlope", Exact(r.HipEndSlope()));
+        put("HipEndDegrees", Exact(r.HipEndDegrees()));
+        put("OverhangsEqual", std::to_string(r.OverhangsEqual()));
+    }
+    if (first && (roofType == 1 || roofType == 12 || roofType == 9))
+        put("spacing", Exact(r.spacing()));
+    if (first && roofType == 9)
+        put("HipValSpan", Exact(r.HipValSpan()));
+    if (roofType == 13)
+        put("Purlins", std::to_string(r.Purlins()));
+    if ((first && roofType == 5) || (!first && roofType == 8)) {
+        put("m_Projection", Exact(r.m_Projection));
+        put("m_Face", Exact(r.m_Face));
+        put("m_Back", Exact(r.m_Back));
+        put("m_BayAngle", Exact(r.m_BayAngle));
+    }
+    return out;
+}
+
+// ---- known faults ------------------------------------------------------------------------------------
+
+// Faults already known that are being mended. While they are, the round trip takes the
+// differences each explains off its failures, counts them and says so; remove an entry when
+// its fault is mended, and the test checks that part again. An entry names the fault as the
+// open issue or the round trip's report does.
+//
+// What an entry may look at: the roof typed, the project saved, the difference.
+struct Case {
+    const RoofCase& roof;
+    const std::map<std::string, std::string>& saved;
+    bool Typed(const std::string& target) const
+    {
+        return std::any_of(roof.steps.begin(), roof.steps.end(), [&](const Step& s) { return s.target == target; });
+    }
+};
+
+struct Known {
+    const char* fault;
+    // The differences the fault gives.
+    std::function<bool(const Case&, const Difference&)> explains;
+    // What follows from those in the same comparison: the drawings and the values worked out
+    // from an input the fault changed (null: nothing follows).
+    std::function<bool(const Difference&)> follows = nullptr;
+};
+
+bool Starts(const std::string& text, const std::string& head)
+{
+    return text.rfind(head, 0) == 0;
+}
+
+bool IsTab(const Difference& d)
+{
+    return Starts(d.key, "tab ");
+}
+
+// The drawings and every value the calculation works out again from the inputs: the heel and
+// seat (shown, saved and, locked at the value worked out, held), the gambrel's derived spans,
+// heights and slopes.
+bool IsWorkedOut(const Difference& d)
+{
+    static const std::set<std::string> kKeys{
+        "panel page 0: FtHeel(0)", "panel page 0: FtSeat(0)", "panel page 1: FtHeel(1)", "panel page 1: FtSeat(1)",
+        "file Heel",               "file Seat",               "file Heel2",              "file Seat2",
+        "rezude Rezude1.Heel (locked)", "rezude Rezude1.Seat (locked)", "rezude Rezude2.Heel (locked)",
+        "rezude Rezude2.Seat (locked)"};
+    return IsTab(d) || kKeys.count(d.key) != 0;
+}
+
+// The largest length the saved file holds, in the units of the file (inches or millimetres).
+double LongestSaved(const Case& c)
+{
+    double longest = 0;
+    for (const char* key : {"Span", "Span2", "Overhang", "Overhang2", "Kneewall1", "Kneewall2", "Projection", "Face",
+                            "Back", "UpperSpan", "LowerSpan", "UpperHeight", "LowerHeight"})
+        if (const auto value = c.saved.find(key); value != c.saved.end())
+            if (const std::optional<double> v = NumberOf(value->second))
+                longest = std::max(longest, std::fabs(*v));
+    return longest;
+}
+
+const char* const kBayKeys[] = {"Projection", "Face", "Back", "BayAngle"};
+
+const std::vector<Known>& KnownFaults()
+{
+    // The roofs of one rezude, whose second rezude no field, tab or key shows.
+    static const std::set<std::string> kOneRezude{"Common Gable", "Common Shed", "Hip",   "Valley",
+                                                  "Bay Roof",     "Blind Valley", "Octagon"};
+    static const std::vector<Known> known{
+        // Found by this round trip: a new imperial window leaves the second rezude of the
+        // one-rezude roofs empty (run 0, lumber 0) and at the slope list's first row whatever
+        // the slope entry; an Open gives it the unit switch's default roof (12', 2x8) and, with
+        // the slope entry in degrees, the degree list's first row (1 degree). No figure reads it.
+        {"a one-rezude roof's second rezude holds after Open what it does not in a new window",
+         [](const Case& c, const Difference& d) {
+             return kOneRezude.count(c.roof.roof) != 0 && Starts(d.key, "rezude Rezude2.");
+         }},
+        // Found by this round trip: the kneewall's box and field show what the file has no key
+        // for: a box cleared over the height typed before (greyed "5'-0 5/8""), or ticked over
+        // 0; the file saves no kneewall, and opened the box is clear over 0.
+        {"a kneewall box cleared over a height, or ticked over 0, reopens clear over 0",
+         [](const Case& c, const Difference& d) {
+             for (const char* i : {"0", "1"}) {
+                 const auto saved = c.saved.find(std::string("Kneewall") + (i[0] == '0' ? "1" : "2"));
+                 if (saved == c.saved.end() || saved->second != "0")
+                     continue;
+                 const std::string page = std::string("panel page ") + (c.roof.roof == "Dual Slope" ? i : "0") + ": ";
+                 if (d.key == page + "chkKneewall(" + i + ")" || d.key == page + "FtKneewall(" + i + ")" ||
+                     d.key == page + "Label(" + i + ")")
+                     return true;
+             }
+             return false;
+         }},
+        // Found by this round trip: a dutch run of 0 typed gives "Projection must be entered if
+        // bay angle = 90º", is kept in its field and saved (Span2=0, Projection=0), and the file
+        // opens with that message.
+        {"a dutch run of 0 is kept with the solver's message and saved as a file that opens with it",
+         [](const Case& c, const Difference&) {
+             return c.roof.roof == "Dutch Hip" && c.saved.count("Span2") && c.saved.at("Span2") == "0";
+         },
+         [](const Difference&) { return true; }},
+        // Found by this round trip: a bay with a locked heel and only some of its dimensions
+        // typed reopens with its projection field showing 0 where it was empty.
+        {"a bay with a locked heel saved before its dimensions reopens with a projection of 0 shown",
+         [](const Case& c, const Difference& d) {
+             return c.roof.roof == "Bay Roof" && d.before.empty() && Starts(d.key, "panel Ft") &&
+                    Starts(d.after, "0");
+         }},
+        // Found by this round trip: the gambrel's own Level Cut and Square Cut menu items leave
+        // the fascia boxes enabled; opened, a gambrel with either cut shows them disabled.
+        {"a gambrel's level or square cut chosen from its menu leaves the fascia boxes enabled",
+         [](const Case& c, const Difference& d) {
+             return c.roof.roof == "Gambrel Roof" && (c.Typed("mnuGambrelLevel") || c.Typed("mnuGambrelSquare")) &&
+                    d.key == "panel page 0: LWFascia(0)";
+         }},
+        // Found by this round trip: a bay not yet complete whose heel is locked shows the seat of
+        // the slope before a slope typed (metric, heel lock ticked, slope 228/2000: seat 619 mm,
+        // the seat of 100/1000); opened, the seat of the slope, 546 mm.
+        {"a bay not yet complete with a locked heel shows the seat of the slope before",
+         [](const Case& c, const Difference& d) {
+             const bool complete = std::all_of(std::begin(kBayKeys), std::end(kBayKeys), [&c](const char* key) {
+                 const auto v = c.saved.find(key);
+                 return v != c.saved.end() && NumberOf(v->second).value_or(0) != 0;
+             });
+             return c.roof.roof == "Bay Roof" && !complete &&
+                    (d.key == "panel page 0: FtSeat(0)" || d.key == "panel page 0: FtHeel(0)" || d.key == "file Seat" ||
+                     d.key == "file Heel");
+         },
+         IsWorkedOut},
+        // Found by this round trip: a gambrel's fascia of 0 by 0 typed shows empty boxes;
+        // opened, 0" | 0".
+        {"a gambrel's fascia of 0 typed shows empty boxes",
+         [](const Case& c, const Difference& d) {
+             return c.roof.roof == "Gambrel Roof" && d.key == "panel page 0: LWFascia(0)" && d.before == " | ";
+         }},
+        // Found by this round trip: a degree list showing the angle of a rise typed before
+        // Settings > Degrees shows it to fifteen digits (4.76364169072618); opened, to seven
+        // (4.763642), and the file saved again changes so.
+        {"a degree list shows the angle of a rise to fifteen digits before the save and to seven after it",
+         [](const Case& c, const Difference& d) {
+             return c.Typed("mnuSettingsDegrees") &&
+                    ((Starts(d.key, "panel page ") && d.key.find("cboDegrees(") != std::string::npos) ||
+                     Starts(d.key, "file Degrees")) &&
+                    Near(d.before, d.after, 1e-6);
+         }},
+        // Found by this round trip: a metric hip whose end slope was typed before the main
+        // slope (1/1000, then 192/1000: a regular hip) draws its Layout tab without a jack mark
+        // the same roof opened draws; the distance to the last common, which no key keeps, is
+        // not worked out again when the slopes change.
+        {"a hip's layout keeps what an earlier hip-end slope gave it",
+         [](const Case& c, const Difference& d) {
+             return c.roof.roof == "Hip" && c.Typed("LWSlope(2)") && d.key == "tab Layout";
+         }},
+        // Found by this round trip: the dutch plan's gap between its figures is the sizes the
+        // drawing before left, and drawn again it comes to rest elsewhere after a unit switch
+        // (metric dutch hip, rezude 40 x 2540, after Settings > Imperial and back: a dimension
+        // 0.08 mm away).
+        {"the dutch plan's layout depends on the drawings before it",
+         [](const Case& c, const Difference& d) {
+             return c.roof.roof == "Dutch Hip" && Starts(d.key, "tab Design") && d.kind == Difference::Kind::Kept;
+         }},
+        // Found by this round trip: a rise worked out from an angle is kept in full, beyond the
+        // file's seven digits, and opened from them: where a figure magnifies it, it comes back
+        // a unit off (metric blind valley, Settings > Degrees, Settings > Imperial and back, span
+        // 7713: the ridge shows 3857 mm, opened 3856 mm; metric dual slope, rear angle 27.43,
+        // rear overhang 10000000: the Rear Rezude tab gives 5193101, opened 5193102).
+        {"a rise worked out from an angle is kept beyond the file's seven digits and a figure comes back a "
+         "unit off",
+         [](const Case& c, const Difference& d) {
+             const bool angles = c.Typed("mnuSettingsDegrees") ||
+                                 std::any_of(c.roof.steps.begin(), c.roof.steps.end(),
+                                             [](const Step& s) { return s.act == Act::Degrees; });
+             const bool magnified = (IsTab(d) && d.kind == Difference::Kind::Shown && LongestSaved(c) >= 1e5 / 16) ||
+                                    (c.roof.roof == "Blind Valley" && (Starts(d.key, "panel page 0: FtRidge(") || IsTab(d)));
+             return angles && magnified;
+         },
+         [](const Difference& d) { return IsTab(d) || d.kind == Difference::Kind::LastDigits; }},
+        // Found by this round trip: the blind valley's ridge typed works the main roof's rise
+        // out and shows it in its box, but its degree list keeps the angle of before; the file
+        // saves that angle, and reopened the list shows the rise's own.
+        {"a blind valley's ridge typed leaves the main slope's degree list showing the angle of before",
+         [](const Case& c, const Difference& d) {
+             return c.roof.roof == "Blind Valley" && (c.Typed("FtRidge(0)") || c.Typed("FtRidge(1)")) &&
+                    (d.key == "file Degrees2" || d.key == "panel page 0: cboDegrees(2)" ||
+                     (d.key == "tab Ridge" && d.note.find("draws") != std::string::npos));
+         },
+         // The Ridge tab prints the list's angle.
+         [](const Difference& d) { return IsTab(d) || d.kind == Difference::Kind::LastDigits; }},
+        // Found by this round trip: a heel or seat locked by its box holds the value the
+        // calculation gave, in full (3.18293738"), while its field shows it to the unit (3 3/16");
+        // opened, the field left gives the value shown.
+        {"a heel or seat locked by its box holds the value worked out in full behind its rounded text",
+         [](const Case& c, const Difference& d) {
+             return (c.Typed("chkHeel(0)") || c.Typed("chkSeat(0)") || c.Typed("chkHeel(1)") || c.Typed("chkSeat(1)")) &&
+                    (Starts(d.key, "rezude Rezude1.Heel") || Starts(d.key, "rezude Rezude1.Seat") ||
+                     Starts(d.key, "rezude Rezude2.Heel") || Starts(d.key, "rezude Rezude2.Seat"));
+         },
+         IsWorkedOut},
+        // Found by this round trip: a bay's Design tab, after a length typed, shows a drawing
+        // other than the one it draws when drawn again (the working run test keeps the same
+        // fault for the bay's member tabs).
+        {"a bay's Design tab shows a drawing of before after a length is typed",
+         [](const Case& c, const Difference& d) {
+             return c.roof.roof == "Bay Roof" && d.key == "tab Design (as shown)";
+         }},
+        // Found by this round trip: a dutch hip's main run over half the longest length gives
+        // its end a face and back (twice the run) beyond the bay dimensions' bound: the window
+        // takes the run, saves Face=2097152, and the load refuses the file.
+        {"a dutch hip's main run gives a face the load refuses",
+         [](const Case& c, const Difference& d) {
+             return c.roof.roof == "Dutch Hip" && d.key == "open" &&
+                    (d.after.find("(Face = ") != std::string::npos || d.after.find("(Back = ") != std::string::npos);
+         },
+         [](const Difference&) { return true; }},
+        // Found by this round trip: a heel locked at 0 takes the overhang away inside the
+        // calculation, after the hip's or valley's own overhang was worked out from it: the hip
+        // or valley (and the unequal span valley's short valley) is drawn with the overhang the
+        // roof no longer has, and opened, without it.
+        {"a heel locked at 0 draws the hip or valley with the overhang it takes away",
+         [](const Case& c, const Difference& d) {
+             return c.saved.count("Heel") &&
+                    c.saved.at("Heel") == "0" && c.saved.count("HeelLocked") && c.saved.at("HeelLocked") == "1" &&
+                    IsTab(d);
+         }},
+        // Found by this round trip: Hip Layout > Make Overhangs Equal works a regular hip out
+        // as a bastard hip; its Common and Hip Rezude tabs draw 1.3 mm from the same roof
+        // opened (a metric hip of 100/1000 over 3600).
+        {"Make Overhangs Equal works a regular hip out as a bastard hip",
+         [](const Case& c, const Difference& d) {
+             return c.roof.roof == "Hip" && c.Typed("mnuHipLayoutOverhangsEqual") && IsTab(d);
+         }},
+        // Found by this round trip: the bay dimension worked out from the other three is kept
+        // in its field in full behind its text (49.1827 degrees), and the plan is drawn from
+        // the fields; opened, the field holds its text. At the steepest slope the Design tab
+        // moves by a tenth of an inch.
+        {"a bay dimension worked out is kept in its field in full behind its text",
+         [](const Case& c, const Difference& d) {
+             return c.roof.roof == "Bay Roof" && (d.key == "tab Design" || d.key == "tab Design (as shown)");
+         }},
+    };
+    return known;
+}
+
+// Inputs the roofs are drawn without while a known fault is unmended: typed, the fault would
+// make every roof that has them fail. Remove a line when its fault is mended.
+bool LeftOut(const std::string& roof, Entry e)
+{
+    // Found by this round trip: the project file has no key for the hip's last common rezude,
+    // so a distance typed (and its box) is lost on Open.
+    if (roof == "Hip" && e == Entry::LastCommon)
+        return true;
+    // Found by this round trip: a click on the heel or seat lock of an octagon (and a heel or
+    // seat typed while locked) works it out as a common roof with a square hip: the hip run
+    // shows the run times the square root of 2, the plan and the hip tab are drawn for it.
+    if (roof == "Octagon" && (e == Entry::Heel0 || e == Entry::Seat0))
+        return true;
+    return false;
+}
+
+// ---- the round trip ------------------------------------------------------------------------------------
+
+struct TypeAndUnits {
+    int roofIndex;
+    bool metric;
+};
+
+void PrintTo(const TypeAndUnits& which, std::ostream* os)
+{
+    *os << input::kRoofTypes[static_cast<std::size_t>(which.roofIndex)].text << (which.metric ? ", metric" : ", imperial");
+}
+
+std::string NameOf(const testing::TestParamInfo<TypeAndUnits>& info)
+{
+    std::string name = input::kRoofTypes[static_cast<std::size_t>(info.param.roofIndex)].text;
+    name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+    return name + (info.param.metric ? "Metric" : "Imperial");
+}
+
+std::vector<TypeAndUnits> EveryTypeAndUnits()
+{
+    std::vector<TypeAndUnits> all;
+    for (const bool metric : {false, true})
+        for (int i = 0; i < static_cast<int>(input::kRoofTypes.size()); ++i)
+            all.push_back({i, metric});
+    return all;
+}
+
+uint64_t SeedOfTheRun()
+{
+    if (const char* text = std::getenv("SPARVIK_ROUND_TRIP_SEED"))
+        return std::strtoull(text, nullptr, 10);
+    return kDefaultSeed;
+}
+
+int RoofsOfTheRun()
+{
+    if (const char* text = std::getenv("SPARVIK_ROUND_TRIP_ROOFS"))
+        return std::max(0, std::atoi(text));
+    return kRoofsPerType;
+}
+
+class RandomRoundTrip : public WindowDriver, public testing::WithParamInterface<TypeAndUnits> {
+protected:
+    // A new window as a new user has it: the settings and data folders emptied first, so that
+    // each roof starts alike whether run alone or after others.
+    void StartAfresh()
+    {
+        if (window)
+            window->close();
+        window.reset();
+        for (const char* folder : {"/config", "/data"})
+            std::filesystem::remove_all((root_.path() + folder).toStdString());
+        store = std::make_unique<platform::IniSettingsStore>();
+        Start();
+        prompts.Clear();
+    }
+
+    // "No" to the question about unsaved changes, where it will come.
+    void NoToSaving()
+    {
+        if (window->ProjectModified())
+            prompts.QueueMessage(platform::MsgResult::No);
+    }
+
+    void SwitchUnits(bool metric)
+    {
+        NoToSaving();
+        window->RunCommand(metric ? kSettingsMetric : kSettingsImperial);
+        QApplication::processEvents();
+    }
+
+    QWidget* Named(const std::string& name) { return window->findChild<QWidget*>(QString::fromStdString(name)); }
+
+    // Carries out a step; what the window said is added to `said` (messages, the status line).
+    // Returns false when the control was not there to be used (hidden or disabled).
+    bool Do(const Step& step, const RoofCase& roof, std::string& said)
+    {
+        const std::size_t messages = prompts.Messages().size();
+        const std::string status = window->StatusBarText();
+        bool done = true;
+        switch (step.act) {
+        case Act::Roof: ChooseRoof(step.target); break;
+        case Act::Units:
+            SwitchUnits(!roof.metric);
+            SwitchUnits(roof.metric);
+            ChooseRoof(roof.roof);
+            break;
+        case Act::Menu: {
+            const app::MenuItemSpec* item = app::MenuItemByName(step.target, step.index);
+            if (!item) {
+                ADD_FAILURE() << "no menu item " << step.target;
+                return false;
+            }
+            window->RunCommand(item->id);
+            QApplication::processEvents();
+            break;
+        }
+        case Act::Page: ClickTab(Panel().InputTabs(), step.index); break;
+        case Act::ViewTab:
+            ClickTab(*window->viewTabs(), step.index < 0 ? window->viewTabs()->TabCount() - 1 : step.index);
+            break;
+        default: {
+            QWidget* control = Named(step.target);
+            if (!control) {
+                ADD_FAILURE() << "no control " << step.target;
+                return false;
+            }
+            if (!control->isVisible() || !control->isEnabled())
+                return false;
+            switch (step.act) {
+            case Act::Length: {
+                auto* field = qobject_cast<controls::MzrText*>(control);
+                if (!field || !field->Enabled())
+                    return false;
+                // The bay's fields are clicked into, as a person does (a click frees a
+                // dimension the window worked out).
+                QLineEdit* box = BoxOf(*field);
+                if (step.target == "FtProjection" || step.target == "FtFace" || step.target == "FtBack" ||
+                    step.target == "FtBayAngle")
+                    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+                TypeInto(box, step.a, Qt::Key_Tab);
+                break;
+            }
+            case Act::Pair: {
+                const std::vector<QLineEdit*> boxes = BoxesOf(*control);
+                if (boxes.size() < 2 || !boxes[0]->isEnabled() || boxes[0]->isReadOnly())
+                    return false;
+                TypeInto(boxes[0], step.a, Qt::Key_Tab);
+                TypeInto(boxes[1], step.b, Qt::Key_Return);
+                break;
+            }
+            case Act::Degrees:
+            case Act::ListText: {
+                auto* list = qobject_cast<input::ComboBox*>(control);
+                if (!list || !list->lineEdit() || list->Locked())
+                    return false;
+                TypeInto(list->lineEdit(), step.a, Qt::Key_Return);
+                break;
+            }
+            case Act::ListChoice: {
+                auto* list = qobject_cast<input::ComboBox*>(control);
+                if (!list || step.index >= list->count())
+                    return false;
+                list->setFocus();
+                list->setCurrentIndex(step.index);
+                emit list->activated(step.index);
+                QApplication::processEvents();
+                break;
+            }
+            case Act::Check: {
+                auto* box = qobject_cast<input::CheckBox*>(control);
+                if (!box)
+                    return false;
+                box->click();
+                QApplication::processEvents();
+                break;
+            }
+            default: done = false; break;
+            }
+        }
+        }
+        const std::vector<platform::PromptCall>& calls = prompts.Messages();
+        for (std::size_t i = messages; i < calls.size(); ++i)
+            said += " [message \"" + calls[i].title + ": " + calls[i].text + "\"]";
+        const std::string now = window->StatusBarText();
+        if (now != status && !now.empty())
+            said += " [status \"" + now + "\"]";
+        return done;
+    }
+
+    // What the panel shows: every field, pair, list, box and caption that is visible, on each
+    // input page.
+    std::map<std::string, std::string> PanelShown()
+    {
+        std::map<std::string, std::string> out;
+        input::InputPanel& p = Panel();
+        const auto add = [&out](const std::string& prefix, QWidget& root, bool rootToo) {
+            QList<QWidget*> widgets = root.findChildren<QWidget*>();
+            if (rootToo)
+                widgets.push_back(&root);
+            for (QWidget* w : widgets) {
+                const std::string name = w->objectName().toStdString();
+                if (name.empty() || !w->isVisible())
+                    continue;
+                std::string text;
+                if (auto* field = qobject_cast<controls::MzrText*>(w))
+                    text = field->Text().toStdString();
+                else if (auto* pair = qobject_cast<controls::LWCombo*>(w))
+                    text = pair->LeftText().toStdString() + " | " + pair->RightText().toStdString();
+                else if (auto* list = qobject_cast<QComboBox*>(w))
+                    text = list->currentText().toStdString();
+                else if (auto* box = qobject_cast<input::CheckBox*>(w))
+                    text = "[" + std::to_string(box->Value()) + "] " + box->text().toStdString();
+                else if (auto* label = qobject_cast<QLabel*>(w))
+                    text = label->text().toStdString();
+                else
+                    continue;
+                if (!w->isEnabled())
+                    text += " (disabled)";
+                out[prefix + name] = text;
+            }
+        };
+        input::TabStrip& pages = p.InputTabs();
+        const int shownPage = pages.CurrentTab();
+        for (int page = 0; page < pages.TabCount(); ++page) {
+            if (pages.TabCount() > 1)
+                ClickTab(pages, page);
+            add(pages.TabCount() > 1 ? "page " + std::to_string(page) + ": " : "", p.Frame(page), false);
+        }
+        if (pages.TabCount() > 1 && pages.CurrentTab() != shownPage)
+            ClickTab(pages, shownPage);
+        add("", p.Toolbar1(), false);
+        for (QWidget* box : std::initializer_list<QWidget*>{&p.txtLedger(), &p.cboLedger(), &p.txtUpperFascia(),
+                                                            &p.FTUpperFascia()})
+            if (box->isVisible())
+                add("", *box, true);
+        return out;
+    }
+
+    // The drawing of the tab shown, and the point table it left.
+    TabShown TabNow(const std::string& caption)
+    {
+        TabShown t{caption, Snapshot(State()), {}};
+        if (State().m_MetaFile)
+            if (const std::vector<uint8_t>* bits = drawing::GetMetaFileBits(State().m_MetaFile->hmf()))
+                t.recording = *bits;
+        return t;
+    }
+
+    // A tab drawn by a click, over a point table of marks, so that what it leaves is its own.
+    TabShown DrawTab(input::TabStrip& tabs, int tab)
+    {
+        for (document::PointXY& p : State().m_Points)
+            p = {-7777.0f, -7777.0f};
+        ClickTab(tabs, tab);
+        // The dutch hip's plan spaces its figures by what its previous drawing left: it is
+        // drawn until it comes to rest.
+        if (State().RoofType == 8 && tab == 0) {
+            for (int i = 0; i < 6; ++i) {
+                const ViewLeft was = Snapshot(State());
+                ClickTab(tabs, 1);
+                for (document::PointXY& p : State().m_Points)
+                    p = {-7777.0f, -7777.0f};
+                ClickTab(tabs, 0);
+                if (Snapshot(State()) == was && Snapshot(State()).SameDrawing(was))
+                    break;
+            }
+        }
+        return TabNow(tabs.TabCaption(tab).toStdString());
+    }
+
+    Shown WhatIsShown()
+    {
+        Shown s;
+        s.rezudes = InputsOf(*State().Rezude1, "Rezude1", State().RoofType);
+        for (auto& [key, value] : InputsOf(*State().Rezude2, "Rezude2", State().RoofType))
+            s.rezudes[key] = value;
+        input::TabStrip& tabs = *window->viewTabs();
+        const int shown = tabs.CurrentTab();
+        // The tab as it is shown, then every tab drawn by its click (the one shown last).
+        TabShown asShown = TabNow(tabs.TabCaption(shown).toStdString() + " (as shown)");
+        asShown.asShown = true;
+        if (State().RoofType != 8 || shown != 0)
+            s.tabs.push_back(std::move(asShown));
+        for (int tab = 0; tab < tabs.TabCount(); ++tab)
+            if (tab != shown)
+                s.tabs.push_back(DrawTab(tabs, tab));
+        if (tabs.TabCount() > 1)
+            s.tabs.push_back(DrawTab(tabs, shown));
+        // The panel beside the Design tab (a layout covers it); the spacing, shown beside the
+        // layout only, as its list holds it.
+        if (shown != 0)
+            ClickTab(tabs, 0);
+        s.panel = PanelShown();
+        if (State().RoofType == 1 || State().RoofType == 12 || State().RoofType == 9)
+            s.panel["cboSpacing (beside the layout)"] = Panel().cboSpacing().currentText().toStdString();
+        return s;
+    }
+
+    // Two windows compared by the rule above; true when every text shown is alike (and the
+    // differences in the last digits, dropped then, are no difference).
+    static bool Compare(const Shown& was, const Shown& now, When when, std::vector<Difference>& out)
+    {
+        using Kind = Difference::Kind;
+        std::vector<Difference> found;
+        const auto maps = [&](const char* what, const std::map<std::string, std::string>& a,
+                              const std::map<std::string, std::string>& b, bool shown) {
+            std::set<std::string> keys;
+            for (const auto& [k, v] : a)
+                keys.insert(k);
+            for (const auto& [k, v] : b)
+                keys.insert(k);
+            for (const std::string& k : keys) {
+                const auto x = a.find(k), y = b.find(k);
+                const std::string before = x == a.end() ? "(not shown)" : x->second;
+                const std::string after = y == b.end() ? "(not shown)" : y->second;
+                if (before != after)
+                    found.push_back({when, std::string(what) + " " + k, before, after, {},
+                                     shown ? Kind::Shown
+                                           : WithinSevenDigits(before, after) ? Kind::LastDigits : Kind::Kept});
+            }
+        };
+        maps("panel", was.panel, now.panel, true);
+        maps("rezude", was.rezudes, now.rezudes, false);
+        if (was.tabs.size() != now.tabs.size()) {
+            found.push_back({when, "tabs", std::to_string(was.tabs.size()) + " drawings",
+                             std::to_string(now.tabs.size()) + " drawings"});
+        } else {
+            for (std::size_t i = 0; i < was.tabs.size(); ++i) {
+                const TabShown &a = was.tabs[i], &b = now.tabs[i];
+                if (a.caption != b.caption) {
+                    found.push_back({when, "tabs", a.caption, b.caption});
+                    continue;
+                }
+                std::string why;
+                const Drawn drawn = CompareDrawings(a, b, !a.asShown, why);
+                if (drawn == Drawn::Same)
+                    continue;
+                std::string note = drawn == Drawn::OtherTexts        ? " draws another text (" + why + ")"
+                                   : drawn == Drawn::InTheLastDigits ? " draws alike to the last digits"
+                                                                     : " draws otherwise (" + why + ")";
+                if (drawn != Drawn::InTheLastDigits && !a.left.SameDrawing(b.left))
+                    note += ":\n      before: " + ::testing::PrintToString(a.left) +
+                            "\n      after:  " + ::testing::PrintToString(b.left);
+                else if (a.recording != b.recording)
+                    note += RecordingDifference(a.recording, b.recording);
+                found.push_back({when, "tab " + a.caption, {}, {}, note,
+                                 drawn == Drawn::OtherTexts        ? Kind::Shown
+                                 : drawn == Drawn::InTheLastDigits ? Kind::LastDigits
+                                                                   : Kind::Kept});
+            }
+        }
+        const bool textsAlike =
+            std::none_of(found.begin(), found.end(), [](const Difference& d) { return d.kind == Kind::Shown; });
+        for (Difference& d : found)
+            if (!textsAlike || d.kind != Kind::LastDigits)
+                out.push_back(std::move(d));
+        return textsAlike;
+    }
+
+    // Where two recordings first differ, with the printable bytes around it (a text drawn).
+    static std::string RecordingDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
+    {
+        // After the 18-byte header, which gives the sizes.
+        std::size_t at = std::min<std::size_t>({18, a.size(), b.size()});
+        while (at < a.size() && at < b.size() && a[at] == b[at])
+            ++at;
+        const auto around = [at](const std::vector<uint8_t>& r) {
+            std::string text;
+            for (std::size_t i = at > 24 ? at - 24 : 0; i < std::min(r.size(), at + 24); ++i)
+                text += r[i] >= 32 && r[i] < 127 ? static_cast<char>(r[i]) : '.';
+            return text;
+        };
+        return " (at byte " + std::to_string(at) + ": \"" + around(a) + "\" became \"" + around(b) + "\")";
+    }
+
+    // The keys a project saved again writes otherwise; those that differ only within seven
+    // digits count where the window it was saved from showed a text otherwise (`textsAlike`
+    // false).
+    static std::vector<Difference> FileDifferences(const std::string& saved, const std::string& again,
+                                                   bool textsAlike)
+    {
+        std::vector<Difference> out;
+        const std::map<std::string, std::string> a = KeysOf(saved), b = KeysOf(again);
+        const auto add = [&](const std::string& key, const std::string& was, const std::string& now) {
+            const bool hair = WithinSevenDigits(was, now);
+            if (!hair || !textsAlike)
+                out.push_back({When::SavedAgain, "file " + key, was, now, {},
+                               hair ? Difference::Kind::LastDigits : Difference::Kind::Kept});
+        };
+        for (const auto& [key, value] : a) {
+            const auto there = b.find(key);
+            const std::string other = there == b.end() ? "(missing)" : there->second;
+            if (other != value)
+                add(key, value, other);
+        }
+        for (const auto& [key, value] : b)
+            if (!a.count(key))
+                add(key, "(missing)", value);
+        if (out.empty() && saved != again) {
+            // Only the keys' order or forms: those are the file's bytes.
+            bool keysAlike = a.size() == b.size();
+            for (const auto& [key, value] : a)
+                keysAlike = keysAlike && b.count(key) && WithinSevenDigits(value, b.at(key));
+            if (!keysAlike || a == b)
+                out.push_back({When::SavedAgain, "file", {}, {}, " " + FirstDifference(saved, again)});
+        }
+        return out;
+    }
+
+    // Errors (messages with an OK button only) since `from`.
+    std::vector<std::string> ErrorsSince(std::size_t from) const
+    {
+        std::vector<std::string> out;
+        const std::vector<platform::PromptCall>& calls = prompts.Messages();
+        for (std::size_t i = from; i < calls.size(); ++i)
+            if (calls[i].buttons == platform::MsgButtons::OkOnly)
+                out.push_back(calls[i].title + ": " + calls[i].text);
+        return out;
+    }
+
+    // A message the window gives for a fault of its own, "6 - Overflow", as against a
+    // refusal of what was typed.
+    static bool IsErrorNumber(const std::string& text)
+    {
+        std::size_t i = text.find(": ");
+        i = i == std::string::npos ? 0 : i + 2;
+        if (i < text.size() && text[i] == '-')
+            ++i;
+        const std::size_t digits = i;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
+            ++i;
+        return i > digits && text.compare(i, 3, " - ") == 0;
+    }
+
+    // What one roof's round trip found.
+    struct Trip {
+        std::vector<Difference> found;
+        std::vector<std::string> log; // each step with what the window said, and the file
+        std::string saved;            // the project's bytes
+    };
+
+    // The focus put where a person leaves it before looking the roof over: on the roof-type
+    // list. The field that had it (the run, after an Open) commits as it is left.
+    void LeaveTheFields()
+    {
+        Panel().cboType().setFocus();
+        QApplication::processEvents();
+    }
+
+    // The whole round trip of one roof.
+    Trip RoundTrip(const RoofCase& roof)
+    {
+        Trip t;
+        std::vector<Difference>& out = t.found;
+        StartAfresh();
+        if (roof.metric)
+            SwitchUnits(true);
+        for (const Step& step : roof.steps) {
+            std::string said;
+            const std::size_t from = prompts.Messages().size();
+            const bool done = Do(step, roof, said);
+            t.log.push_back(Describe(step) + (done ? "" : "  (not there: skipped)") + said);
+            for (const std::string& e : ErrorsSince(from))
+                if (IsErrorNumber(e))
+                    out.push_back({When::Typing, "error", Describe(step), e});
+        }
+        LeaveTheFields();
+        const Shown typed = WhatIsShown();
+
+        const std::string file = Scratch("round-trip.rft");
+        QFile::remove(QString::fromStdString(file));
+        std::size_t from = prompts.Messages().size();
+        SaveProjectAs(file);
+        for (const std::string& e : ErrorsSince(from))
+            out.push_back({When::Saving, "save", {}, e});
+        if (!QFile::exists(QString::fromStdString(file))) {
+            out.push_back({When::Saving, "save", {}, "no file written"});
+            return t;
+        }
+        t.saved = sparvik_test::ReadBytes(file);
+        t.log.push_back("saved: " + t.saved);
+
+        // A new window, the project opened, and saved again.
+        Start();
+        from = prompts.Messages().size();
+        OpenProject(file);
+        for (const std::string& e : ErrorsSince(from))
+            out.push_back({When::NewWindow, "open", {}, e});
+        LeaveTheFields();
+        const bool textsAlike = Compare(typed, WhatIsShown(), When::NewWindow, out);
+        const std::string again = Scratch("round-trip-again.rft");
+        QFile::remove(QString::fromStdString(again));
+        SaveProjectAs(again);
+        for (const Difference& d : FileDifferences(t.saved, sparvik_test::ReadBytes(again), textsAlike))
+            out.push_back(d);
+
+        // The unit system switched and back in that window, the project opened again.
+        SwitchUnits(!roof.metric);
+        SwitchUnits(roof.metric);
+        from = prompts.Messages().size();
+        OpenProject(file);
+        for (const std::string& e : ErrorsSince(from))
+            out.push_back({When::AfterUnitSwitch, "open", {}, e});
+        LeaveTheFields();
+        Compare(typed, WhatIsShown(), When::AfterUnitSwitch, out);
+        return t;
+    }
+
+    static std::string Report(const RoofCase& roof, const std::vector<std::string>& log)
+    {
+        std::ostringstream os;
+        os << "seed " << roof.seed << ", roof " << roof.Name() << " (replay: SPARVIK_ROUND_TRIP_SEED=" << roof.seed
+           << " SPARVIK_ROUND_TRIP_ONLY='" << roof.Name() << "')\n  " << (roof.metric ? "metric" : "imperial")
+           << "\n  ";
+        for (const std::string& line : log)
+            os << line << "\n  ";
+        return os.str();
+    }
+
+    // The differences no known fault explains; the others counted by fault in `known`.
+    static std::vector<Difference> Unexplained(const RoofCase& roof, const Trip& trip,
+                                               std::map<std::string, int>& known)
+    {
+        const std::map<std::string, std::string> saved = KeysOf(trip.saved);
+        const Case c{roof, saved};
+        std::vector<Difference> out;
+        std::vector<const Known*> by(trip.found.size(), nullptr);
+        // What each fault gives, then what follows from it in the same comparison.
+        static const bool noneKnown = std::getenv("SPARVIK_ROUND_TRIP_NO_KNOWN") != nullptr;
+        for (std::size_t i = 0; i < trip.found.size() && !noneKnown; ++i)
+            for (const Known& k : KnownFaults())
+                if (k.explains(c, trip.found[i])) {
+                    by[i] = &k;
+                    break;
+                }
+        for (std::size_t i = 0; i < trip.found.size(); ++i) {
+            if (by[i])
+                continue;
+            const Difference& d = trip.found[i];
+            for (std::size_t j = 0; j < trip.found.size() && !by[i]; ++j) {
+                const bool sameComparison = trip.found[j].when == d.when ||
+                                            (d.when == When::SavedAgain && trip.found[j].when == When::NewWindow);
+                if (j != i && by[j] && sameComparison && by[j]->follows && by[j]->follows(d))
+                    by[i] = by[j];
+            }
+        }
+        // A number alike to seven digits is kept only beside a text shown otherwise: where a
+        // known fault explains every such text, it is that fault's.
+        const auto comparison = [](When w) { return w == When::SavedAgain ? When::NewWindow : w; };
+        for (std::size_t i = 0; i < trip.found.size(); ++i) {
+            if (by[i] || trip.found[i].kind != Difference::Kind::LastDigits)
+                continue;
+            const Known* texts = nullptr;
+            bool allExplained = true;
+            for (std::size_t j = 0; j < trip.found.size(); ++j)
+                if (trip.found[j].kind == Difference::Kind::Shown &&
+                    comparison(trip.found[j].when) == comparison(trip.found[i].when)) {
+                    allExplained = allExplained && by[j];
+                    texts = texts ? texts : by[j];
+                }
+            if (allExplained && texts)
+                by[i] = texts;
+        }
+        for (std::size_t i = 0; i < trip.found.size(); ++i) {
+            if (by[i])
+                ++known[by[i]->fault];
+            else
+                out.push_back(trip.found[i]);
+        }
+        return out;
+    }
+
+    // The fewest steps of the roof that still give a difference `key` no known fault explains.
+    RoofCase Shrink(RoofCase roof, const std::string& key)
+    {
+        bool smaller = true;
+        while (smaller) {
+            smaller = false;
+            for (std::size_t i = 1; i < roof.steps.size(); ++i) {
+                RoofCase less = roof;
+                less.steps.erase(less.steps.begin() + static_cast<std::ptrdiff_t>(i));
+                std::map<std::string, int> ignored;
+                const std::vector<Difference> found = Unexplained(less, RoundTrip(less), ignored);
+                if (std::any_of(found.begin(), found.end(), [&](const Difference& d) { return d.key == key; })) {
+                    roof = less;
+                    smaller = true;
+                    break;
+                }
+            }
+        }
+        return roof;
+    }
+
+    void Check(const RoofCase& roof, std::map<std::string, int>& known)
+    {
+        const Trip trip = RoundTrip(roof);
+        const std::vector<Difference> unexplained = Unexplained(roof, trip, known);
+        if (unexplained.empty())
+            return;
+        std::string details;
+        for (const Difference& d : unexplained)
+            details += "\n    " + d.Detail();
+        ADD_FAILURE() << "The roof opened is not the roof saved: " << Report(roof, trip.log) << "differences:" << details;
+        if (const char* wanted = std::getenv("SPARVIK_ROUND_TRIP_SHRINK")) {
+            // The difference named (a part of its key), else the first.
+            std::string key = unexplained.front().key;
+            for (const Difference& d : unexplained)
+                if (d.key.find(wanted) != std::string::npos) {
+                    key = d.key;
+                    break;
+                }
+            const RoofCase least = Shrink(roof, key);
+            const Trip again = RoundTrip(least);
+            std::map<std::string, int> ignored;
+            std::string leastDetails;
+            for (const Difference& d : Unexplained(least, again, ignored))
+                leastDetails += "\n    " + d.Detail();
+            std::cout << "[ SHRUNK ] " << key << ": " << Report(least, again.log) << "differences:" << leastDetails
+                      << "\n";
+        }
+    }
+};
+
+TEST_P(RandomRoundTrip, TheRoofOpenedIsTheRoofSaved)
+{
+    const TypeAndUnits& which = GetParam();
+    const uint64_t seed = SeedOfTheRun();
+    const std::string roof = input::kRoofTypes[static_cast<std::size_t>(which.roofIndex)].text;
+    const char* only = std::getenv("SPARVIK_ROUND_TRIP_ONLY");
+    std::map<std::string, int> known;
+    // Steps given by hand: "metric" or "imperial" on the first line, then the steps as a
+    // failure prints them; run by the test of their roof type and unit system only.
+    if (const char* script = std::getenv("SPARVIK_ROUND_TRIP_STEPS")) {
+        std::istringstream in(script);
+        std::string line;
+        std::getline(in, line);
+        RoofCase c{roof, which.roofIndex, line.find("metric") != std::string::npos, 0, seed, {}};
+        for (; std::getline(in, line);) {
+            const std::optional<Step> step = StepOf(line);
+            if (step)
+                c.steps.push_back(*step);
+            else if (line.find_first_not_of(' ') != std::string::npos)
+                ADD_FAILURE() << "not a step: " << line;
+        }
+        if (c.metric != which.metric || c.steps.empty() || c.steps.front().target != roof)
+            return;
+        SCOPED_TRACE("the steps given");
+        Check(c, known);
+        return;
+    }
+    for (int n = 0; n < RoofsOfTheRun(); ++n) {
+        RoofCase c{roof, which.roofIndex, which.metric, n, seed, {}};
+        if (only && c.Name() != only)
+            continue;
+        Draw d(RoofSeed(seed, which.roofIndex, which.metric, n));
+        c.steps = RoofDrawer(d, roof, which.metric).Steps();
+        SCOPED_TRACE(c.Name());
+        Check(c, known);
+    }
+    for (const auto& [fault, count] : known)
+        std::cout << "[ KNOWN FAULT ] " << count << " x " << fault << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRoofType, RandomRoundTrip, testing::ValuesIn(EveryTypeAndUnits()), NameOf);
+
+} // namespace
+} // namespace e2e_test
