@@ -67,7 +67,7 @@ CRezude* RezudeOf(document::DocumentState& s, int n)
     return &Need(n == 1 ? s.Rezude1 : s.Rezude2);
 }
 
-// Step 9: the row of the roof type and tab, carried out.
+// The print of the row of the roof type and tab, carried out.
 void PrintSheet(document::Document& doc)
 {
     document::DocumentState& s = doc.state;
@@ -137,7 +137,7 @@ void PrintCommand(document::Document& doc, platform::PrinterObject& printer)
     };
     std::optional<int32_t> userDimColor;
 
-    // Step 10, and what a print must not leave changed: the drawing state, the user's
+    // After the sheet, what a print must not leave changed: the drawing state, the user's
     // dimension colour (black while a black page prints; a sheet gives it back, but no sheet
     // runs for some roof types and tabs) and the tab-switch suppression.
     auto restore = [&] {
@@ -151,17 +151,17 @@ void PrintCommand(document::Document& doc, platform::PrinterObject& printer)
     };
 
     const bool completed = document::Guard(&doc.prompts, kPrintTitle, [&] {
-        // 2. y grows up the page.
+        // y grows up the page.
         keptScaleMode = printer.ScaleMode();
         keptScaleHeight = common::ToSingle(std::nearbyint(double(printer.ScaleHeight())));
         printer.SetScaleHeight(-std::fabs(printer.ScaleHeight()));
-        // 3. The canvas plays into the printer.
+        // The canvas plays into the printer.
         drawing::CMetaFile& meta = Need(s.m_MetaFile);
         keptCanvas = meta.Canvas();
         meta.SetCanvas(&printer);
-        // 4.
+        // Rotated text turns the other way on the page when the fonts rotate.
         s.m_TextAngleSign = s.m_rotatefonts ? -1 : 1;
-        // 5. A new, empty recording.
+        // A new, empty recording.
         if (meta.hmf() > 0) {
             meta.MetaDelete();
         } else if (meta.hdc() > 0) {
@@ -170,14 +170,14 @@ void PrintCommand(document::Document& doc, platform::PrinterObject& printer)
         }
         meta.SetBackColor(kWhite);
         meta.MetaCreate("");
-        // 6.
+        // The sheet's font.
         printer.SetFontName("Arial");
         printer.SetFontSize(12);
-        // 7.
+        // The user's dimension colour kept, to be given back after the print.
         s.m_SavedDimColor = s.m_dimcolor;
         userDimColor = s.m_dimcolor;
         meta.SetBackColor(kWhite);
-        // 8. The paper colours, the colour mode read with errors ignored (unread: black).
+        // The paper colours, the colour mode read with errors ignored (unread: black).
         document::StepRunner quiet = document::StepRunner::Silent();
         std::optional<int32_t> colorMode;
         quiet([&] { colorMode = printer.ColorMode(); });
@@ -187,9 +187,9 @@ void PrintCommand(document::Document& doc, platform::PrinterObject& printer)
         quiet([&] { s.m_PrintLineColor = paper.printLine; });
         quiet([&] { Need(s.m_DrawFX).SetPenColor(paper.printLine); });
         quiet([&] { s.m_dimcolor = paper.dimension; });
-        // 9.
+        // The sheet of the roof type and tab.
         PrintSheet(doc);
-        // 10.
+        // The drawing state given back.
         restore();
     });
     if (!completed) {

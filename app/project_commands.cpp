@@ -450,10 +450,14 @@ void frmDocument::ApplyRoofInputs(const document::ProjectFile& f)
     const auto applies = [&](ApplyStep step) { return document::StepAppliesTo(step, type); };
     const auto apply = [&](ApplyStep step) { document::ApplyKeys(doc, f, step); };
 
-    // The bay's dimensions, checked together once all four are in.
+    // The bay's dimensions, checked together once all four are in. A bay saved with fewer
+    // opens as it was saved, none worked out on the way: one saved while the field worked out
+    // was released by a click shows it empty, to be worked out as the next field is left.
     if (applies(ApplyStep::BayDimensions)) {
         apply(ApplyStep::BayDimensions);
-        roof::CalculateBayDimensions(doc);
+        const CRezude& r1 = common::Need(state_.Rezude1);
+        if (r1.m_Projection != 0 && r1.m_Face != 0 && r1.m_Back != 0 && r1.m_BayAngle != 0)
+            roof::CalculateBayDimensions(doc);
     }
     apply(ApplyStep::FirstRezude);
     // The locks; a box whose value changes runs its handler.
@@ -668,6 +672,12 @@ void frmDocument::FinishRoofType(const document::ProjectFile& f)
         if (r1.m_Projection != 0 && r1.m_Face != 0 && r1.m_Back != 0 && r1.m_BayAngle != 0) {
             r1.CalculateBay();
             s.m_BayDerivedField = 1;
+            // Shown and locked as a field worked out is: a projection typed beside the other
+            // three would make a bay they do not give; it follows them instead.
+            document::LengthField& projection = p.FtProjection();
+            projection.SetForeColor(s.m_CtlCalcColor);
+            projection.SetFontItalic(true);
+            projection.SetLocked(true);
         } else {
             roof::ShowFirstRezude(doc);
         }

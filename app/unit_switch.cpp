@@ -21,7 +21,6 @@ namespace {
 using document::Mark;
 
 constexpr int kIdTools = 40;
-constexpr double kMillimetresPerInch = 25.4;
 
 using common::Need;
 
@@ -141,7 +140,7 @@ void frmDocument::SwitchUnitSystem(app::UnitSystem system, bool force)
     // or seat locked at 133 mm is 5.24" locked, not 133". So do the gambrel and blind-valley
     // heights and the distance to the last common.
     // A forced switch into the system in force converts nothing.
-    const double factor = !changes ? 1.0 : metric ? kMillimetresPerInch : 1 / kMillimetresPerInch;
+    const double factor = !changes ? 1.0 : metric ? common::kMillimetresPerInch : 1 / common::kMillimetresPerInch;
     for (CRezude* r : {s.Rezude1.get(), s.Rezude2.get()}) {
         r->Heel(common::ToSingle(r->Heel() * factor));
         r->Seat(common::ToSingle(r->Seat() * factor));
@@ -184,7 +183,7 @@ void frmDocument::ShowKeptSpacing()
     const bool millimetres = !imperial;
     std::string text = document::BoxLength(static_cast<double>(spacing), millimetres);
     if (common::ToSingle(document::SpacingOf(text, millimetres)) != spacing) {
-        const double inches = static_cast<double>(spacing) / (millimetres ? kMillimetresPerInch : 1.0);
+        const double inches = static_cast<double>(spacing) / (millimetres ? common::kMillimetresPerInch : 1.0);
         text = common::GeneralNumber(inches, common::kSingleDigits, '.') + "\"";
     }
     // The layouts step by the spacing the box shows.

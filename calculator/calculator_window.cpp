@@ -902,14 +902,14 @@ void Calculator::Form_Load()
             target = *n;
     };
 
-    // 1. The flags.
+    // The flags.
     const bool zoomFlag = flag("Zoom", "0");
     const bool accuracyFlag = flag("Accuracy", "0");
     const bool converterFlag = flag("Converter", "0");
     const bool showKeysFlag = flag("ShowKeys", "1");
     const bool showTapeFlag = flag("ShowTape", "1");
 
-    // 2. Positions; the defaults centre the windows on the screen.
+    // Positions; the defaults centre the windows on the screen.
     const QRect screenRect = screen() ? screen()->geometry() : QRect(0, 0, 800, 600);
     const double screenWidth = common::PixelsToTwips(screenRect.width());
     const double screenHeight = common::PixelsToTwips(screenRect.height());
@@ -929,29 +929,29 @@ void Calculator::Form_Load()
     whole("Settings", "MDILeft", "1575", mdiLeft);
     LastFolder = get("Settings", "LastFolder", "");
 
-    // 3. The memory frame (loaded, not shown).
+    // The memory frame (loaded, not shown).
     services_.frame.MoveTo(mdiLeft, mdiTop);
 
-    // 4. The colours.
+    // The colours.
     ApplyStoredColors();
 
-    // 5. The calculator's place: a stored place beyond the screen's right or bottom edge
+    // The calculator's place: a stored place beyond the screen's right or bottom edge
     // brings it back to the top left corner.
     if (LastCalcLeft > screenWidth - 500 || LastCalcTop > screenHeight - 500)
         MoveTwips(0, 0);
     else
         MoveTwips(LastCalcLeft, LastCalcTop);
 
-    // 6. Help is opened through the help service given to the window.
+    // Help is opened through the help service given to the window.
 
-    // 7. The engine and the memories.
+    // The engine and the memories.
     engine_.ResetEngine();
     services_.frame.ResetMemories();
 
-    // 8. The designed geometry, for the zoom commands.
+    // The designed geometry, for the zoom commands.
     RecordDesignedGeometry();
 
-    // 9. The display state, through the commands of the menus.
+    // The display state, through the commands of the menus.
     if (zoomFlag)
         ZoomSmall_Click();
     if (accuracyFlag)
@@ -961,26 +961,26 @@ void Calculator::Form_Load()
     if (!showKeysFlag)
         ShowKeys_Click();
 
-    // 10. Always on top; the tape window is loaded, not shown.
+    // Always on top; the tape window is loaded, not shown.
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     services_.tape.Load();
 
-    // 11. The tape.
+    // The tape, shown when it was shown at the last exit.
     if (showTapeFlag) {
         mnuPopup1ShowTape->setChecked(true);
         services_.tape.SetVisible(true);
         mnuTape->setChecked(true);
     }
 
-    // 12.
+    // The tape's grid height and its first tape.
     services_.tape.SetGridHeight(1125);
     services_.tape.SetCurrentTape(0);
 
-    // 13. The converter (hidden unless step 9 showed it).
+    // The converter (hidden unless the display state showed it).
     services_.converter.Load();
     services_.converter.MoveTo(convLeft, convTop);
 
-    // 14.
+    // The focus on the equals key.
     FocusEqualKey();
     // The tape is docked by the calculator's outer width, known once the desktop has framed
     // the window (after a zoom has sized it).

@@ -5,6 +5,9 @@
 
 namespace common {
 
+// The inch is 25.4 mm exactly.
+inline constexpr double kMillimetresPerInch = 25.4;
+
 // Rounds to the nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
 // NaN and infinities come back unchanged.
 double RoundHalfEven(double x);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/fixed_text.h"
 #include "common/numbers.h"
 #include "engine/angles.h"
 
@@ -14,16 +15,28 @@ namespace {
 // fields show (field_rules.h): sixteenths to 100000", whole millimetres to 10^7.
 constexpr double kLongestInches = 100000.0;
 constexpr double kLongestMillimetres = 10000000.0;
-constexpr double kSteepestInches = 50 * 12.0;
-constexpr double kSteepestMillimetres = 50 * 1000.0;
-constexpr double kFlattestInches = 12.0 / 1000;
-constexpr double kFlattestMillimetres = 1000.0 / 1000;
-constexpr double kLargestBoardInches = 100.0;
-constexpr double kLargestBoardMillimetres = 2540.0;
+// A rise at most 50 times its run and at least 1/1000 of it.
+constexpr int kSteepestRatio = 50;
+constexpr int kFlattestParts = 1000;
+constexpr double kSteepestInches = kSteepestRatio * 12.0;
+constexpr double kSteepestMillimetres = kSteepestRatio * 1000.0;
+constexpr double kFlattestInches = 12.0 / kFlattestParts;
+constexpr double kFlattestMillimetres = 1000.0 / kFlattestParts;
+constexpr int kLargestBoardInches = 100;
+constexpr int kLargestBoardMillimetres = 2540;
+constexpr int kLeastSpacingInches = 1;
+constexpr int kLeastSpacingMillimetres = 1;
 
+constexpr auto kRiseTooSmall =
+    "A slope cannot rise less than 1/" + common::WholeText<kFlattestParts>() + " of its run";
+constexpr auto kRiseTooLarge = "A slope cannot rise more than " + common::WholeText<kSteepestRatio>() + " times its run";
 constexpr const char* kLumberNotAbove0 = "A lumber size must be greater than 0";
-constexpr const char* kLumberTooLarge = "A lumber size cannot be more than 100\" (2540 mm)";
+constexpr auto kLumberTooLarge = "A lumber size cannot be more than " + common::WholeText<kLargestBoardInches>() +
+                                 "\" (" + common::WholeText<kLargestBoardMillimetres>() + " mm)";
 constexpr const char* kSpacingNotAbove0 = "The rezude spacing must be greater than 0";
+constexpr auto kSpacingTooSmall = "The rezude spacing cannot be less than " +
+                                  common::WholeText<kLeastSpacingInches>() + "\" (" +
+                                  common::WholeText<kLeastSpacingMillimetres>() + " mm)";
 constexpr const char* kBayAngleRange = "Bay Angle must be between 0 and 90 degrees";
 
 // Field, negative taken, 0 taken, largest and smallest (in, mm), what it holds, the reasons
@@ -36,24 +49,23 @@ constexpr FieldRule kRules[] = {
     {Field::Overhang, false, true, kLongestInches, kLongestMillimetres, 0, 0, "overhang",
      "An overhang cannot be negative", nullptr, nullptr, kOverhangTooLong},
     {Field::Rise, false, false, kSteepestInches, kSteepestMillimetres, kFlattestInches, kFlattestMillimetres, "slope",
-     "A rise cannot be negative", "A slope needs a rise other than 0", "A slope cannot rise less than 1/1000 of its run",
-     "A slope cannot rise more than 50 times its run"},
+     "A rise cannot be negative", "A slope needs a rise other than 0", kRiseTooSmall.c_str(), kRiseTooLarge.c_str()},
     {Field::Heel, true, true, kLongestInches, kLongestMillimetres, 0, 0, "heel", nullptr, nullptr, nullptr,
      kHeelTooLong},
     {Field::Seat, true, true, kLongestInches, kLongestMillimetres, 0, 0, "seat cut", nullptr, nullptr, nullptr,
      kSeatTooLong},
     {Field::Lumber, false, false, kLargestBoardInches, kLargestBoardMillimetres, 0, 0, "lumber size",
-     kLumberNotAbove0, kLumberNotAbove0, nullptr, kLumberTooLarge},
+     kLumberNotAbove0, kLumberNotAbove0, nullptr, kLumberTooLarge.c_str()},
     {Field::Board, false, true, kLargestBoardInches, kLargestBoardMillimetres, 0, 0, "lumber size",
-     "A lumber size cannot be less than 0", nullptr, nullptr, kLumberTooLarge},
+     "A lumber size cannot be less than 0", nullptr, nullptr, kLumberTooLarge.c_str()},
     {Field::Kneewall, false, true, kLongestInches, kLongestMillimetres, 0, 0, "kneewall",
      "A kneewall height cannot be negative", nullptr, nullptr,
      "That kneewall is too high to be worked to the sixteenth or the millimetre"},
     {Field::BayLength, false, true, kLongestInches, kLongestMillimetres, 0, 0, "bay dimension",
      "A bay dimension cannot be negative", nullptr, nullptr, kBayTooLong},
     {Field::BayAngle, false, true, 90, 90, 0, 0, "bay angle", kBayAngleRange, nullptr, nullptr, kBayAngleRange},
-    {Field::Spacing, false, false, kLongestInches, kLongestMillimetres, 1, 1, "spacing", kSpacingNotAbove0,
-     kSpacingNotAbove0, "The rezude spacing cannot be less than 1\" (1 mm)", kSpacingTooLong},
+    {Field::Spacing, false, false, kLongestInches, kLongestMillimetres, kLeastSpacingInches, kLeastSpacingMillimetres,
+     "spacing", kSpacingNotAbove0, kSpacingNotAbove0, kSpacingTooSmall.c_str(), kSpacingTooLong},
     {Field::Height, true, true, kLongestInches, kLongestMillimetres, 0, 0, "length", nullptr, nullptr, nullptr,
      kLengthTooLong},
     {Field::GambrelHeight, false, true, kLongestInches, kLongestMillimetres, 0, 0, "length",
@@ -103,9 +115,7 @@ const char* ReasonOf(Field field, Fault fault)
 std::string RefusalOf(Field field, Fault fault)
 {
     const char* reason = ReasonOf(field, fault);
-    if (!reason)
-        return {};
-    return std::string(reason) + ": the " + RuleOf(field).what + " was not changed.";
+    return reason ? RefusalOf(reason, RuleOf(field).what) : std::string();
 }
 
 double LargestLength(bool millimetres)
@@ -202,9 +212,7 @@ const char* ReasonOf(const LengthWords& words, TextFault fault)
 std::string RefusalOf(const LengthWords& words, TextFault fault)
 {
     const char* reason = ReasonOf(words, fault);
-    if (!reason)
-        return {};
-    return std::string(reason) + ": the " + words.what + " was not changed.";
+    return reason ? RefusalOf(reason, words.what) : std::string();
 }
 
 const char* JackFault(double run, double overhang, double rise, double hipEndRise, double spacing)
@@ -304,11 +312,6 @@ std::string UpperFasciaFault(double height, double depth, bool millimetres)
            ")";
 }
 
-std::string JackRefusal(const char* reason, const char* what)
-{
-    return std::string(reason) + ": the " + what + " was not changed.";
-}
-
 const char* HipEndFault(double run, double overhang, double rise, double hipEndRise, bool millimetres)
 {
     if (!(rise > 0) || !(hipEndRise > 0))
@@ -358,6 +361,15 @@ const char* BayFault(double projection, double face, double back, double angle)
     if (!(face > 0) || !(back > 0) || crosses(projection))
         return kBayHipsCross;
     return nullptr;
+}
+
+const char* DutchEndFault(double back, double dutchRun, bool millimetres)
+{
+    if (back > LargestLength(millimetres))
+        return kDutchHipTooWide;
+    if (dutchRun == 0)
+        return nullptr;
+    return back < 2.0 * BaySideWall(dutchRun, 90) ? kDutchRunTooLong : nullptr;
 }
 
 } // namespace document

@@ -32,6 +32,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/fixed_text.h"
 #include "controls/core/mzr_converter.h"
 
 namespace document {
@@ -163,16 +164,14 @@ std::string RefusalOf(const LengthWords& words, TextFault fault);
 // (2 x 10^7 in millimetres).
 // The spacing itself is at least 1 (inch or millimetre): one under 0.5 counts in 0s.
 inline constexpr int kMostJacks = 32767;
-inline constexpr const char* kTooManyJacks = "A run and overhang cannot hold more than 32767 jacks at that spacing";
+inline constexpr auto kTooManyJacksText =
+    "A run and overhang cannot hold more than " + common::WholeText<kMostJacks>() + " jacks at that spacing";
+inline constexpr const char* kTooManyJacks = kTooManyJacksText.c_str();
 
 // The reason the jacks of a hip (`hipEnd` rise over the main `rise`; equal for a plain hip)
 // or an octagon (hipEnd = rise) over `run` and `overhang` at `spacing` are refused; null when
 // they are taken. Values as the fields hold them; a spacing the field refuses is not judged.
 const char* JackFault(double run, double overhang, double rise, double hipEndRise, double spacing);
-// The status line of a value refused for its jacks or its hip end (`reason`, from JackFault or
-// HipEndFault): the reason, then that the value named ("run", "overhang", "slope",
-// "spacing") was not changed.
-std::string JackRefusal(const char* reason, const char* what);
 
 // A hip whose end has a slope of its own draws the hip end's run and overhang, the main ones
 // times the main rise over the hip end's; a steeper hip end with equal overhangs raises its
@@ -185,9 +184,10 @@ std::string JackRefusal(const char* reason, const char* what);
 // times the longest length: 2 times at the longest run and overhang. With the lengths now at
 // 10^5" and 10^7 mm that is at most 4 x 10^5" (0.4 x 2^20") or 4 x 10^7 mm (2.4 x 16777210),
 // inside what drew. A plain hip (ratio 1) holds at most 2 longest lengths.
-inline constexpr double kHipEndLengths = 4;
-inline constexpr const char* kHipEndTooFar =
-    "The run and overhang times the ratio of the slopes cannot be more than 4 times the longest length";
+inline constexpr int kHipEndLengths = 4;
+inline constexpr auto kHipEndTooFarText = "The run and overhang times the ratio of the slopes cannot be more than " +
+                                          common::WholeText<kHipEndLengths>() + " times the longest length";
+inline constexpr const char* kHipEndTooFar = kHipEndTooFarText.c_str();
 
 // The reason a hip with those figures (`hipEndRise` equal to `rise` for a plain hip) is
 // refused for its hip end; null when taken or when a rise is not above 0.
@@ -198,9 +198,10 @@ const char* HipEndFault(double run, double overhang, double rise, double hipEndR
 // roof's. Over the longest run (10^7 mm; 10^5" is 10^6 drawing units) 100 times gives at
 // most 10^9 drawing units, 10^8 in inches, inside the 32-bit coordinates (2.1e9) with room
 // for the dimensions. A main roof steeper than the addition shortens the ridge.
-inline constexpr double kBlindValleyRatio = 100;
-inline constexpr const char* kAdditionTooSteep =
-    "The addition cannot rise more than 100 times the main roof's slope";
+inline constexpr int kBlindValleyRatio = 100;
+inline constexpr auto kAdditionTooSteepText =
+    "The addition cannot rise more than " + common::WholeText<kBlindValleyRatio>() + " times the main roof's slope";
+inline constexpr const char* kAdditionTooSteep = kAdditionTooSteepText.c_str();
 
 // The reason a blind valley with those rises (each per the unit run) is refused; null when
 // taken or when either rise is one the slope field refuses.
@@ -231,6 +232,24 @@ float BaySideWall(double projection, double angle);
 // angle must not cross, and that projection must be above 0. Null when taken, or when two or
 // more are not entered (nothing is worked out). Each value on its own meets its field's rule.
 const char* BayFault(double projection, double face, double back, double angle);
+
+// A dutch hip's end is a bay of 90 degrees as wide as the building, its back and face twice
+// the main run, that projects by the dutch run: its side walls are the dutch run, and its
+// hips meet at the main ridge when the dutch run is the main run and cross before the main
+// wall when it is longer.
+inline constexpr const char* kDutchRunTooLong =
+    "A dutch run cannot be longer than the main run, or its hips would cross";
+
+// Its face and back, twice the main run, are bay dimensions: a main run over half the longest
+// length would give them a length no field takes, saved as a file the load refuses.
+inline constexpr const char* kDutchHipTooWide =
+    "A dutch hip's end, twice its main run, would be too wide to be worked to the sixteenth or the millimetre";
+
+// The reason a dutch end of that back (twice the main run) and dutch run, both as their
+// fields show them, is refused: too wide, or hips that cross (a main run of 0 under any dutch
+// run); null when taken or when the dutch run is 0 (nothing is built; a run of 0 is refused
+// as a run).
+const char* DutchEndFault(double back, double dutchRun, bool millimetres);
 
 // A gambrel is a bottom rezude from the wall line up to a slope break and a top rezude from
 // the break to the ridge; its solver works out what the field changed leaves open (the upper
@@ -273,8 +292,9 @@ inline constexpr const char* kGambrelTooHigh =
 // the slope denominator (12 or 1000).
 const char* GambrelFault(const GambrelFigures& figures, double unitRun, bool millimetres);
 
-// The status line of a value refused for what the roof it gives breaks (`reason`): the reason,
-// then that the value named was not changed.
+// The status line of every refused value: the reason (a field's own, or what the roof it
+// gives breaks: its jacks, its hip end, its gambrel), then that the value named ("run",
+// "overhang", "slope", "spacing") was not changed. The one place that sentence is made.
 std::string RefusalOf(const char* reason, const char* what);
 
 // A length as the toolbar's boxes write it (the upper fascia, the spacing): inches with a

@@ -13,6 +13,7 @@
 #include "document/document_state.h"
 #include "document/field_rules.h"
 #include "document/panel_fields.h"
+#include "document/roof_runs.h"
 #include "platform/profile_file.h"
 
 namespace document {
@@ -185,6 +186,17 @@ void PutBayLength(Document& d, const ProjectFile& f, const char* key)
     const float value = f.Number(key);
     (d.panel.*Box)().SetText(value == 0 ? std::string() : f.Text(key));
     Which(d).*Member = value;
+}
+
+// A dimension of the dutch end as the dutch hip makes it of the main run the load put into
+// the first rezude: the face and back twice the main run, the angle 90.
+template <float CRezude::* Member, LengthField& (PanelFields::*Box)()>
+void PutDutchEnd(Document& d, const ProjectFile&, const char*)
+{
+    const float run = R1(d).Span();
+    LengthField& field = (d.panel.*Box)();
+    field.SetValue(Member == &CRezude::m_BayAngle ? 90.0 : static_cast<double>(run + run));
+    R2(d).*Member = common::ToSingle(field.Value());
 }
 
 // A field's text as the file has it, shown as the field shows it once left: the value it
@@ -447,26 +459,32 @@ constexpr KeySpec kBayKeys[] = {
 // Dutch hip: the dutch rezude's bay dimensions and run (the loader takes the run from the
 // projection), then the ledger choice, which older files lack.
 constexpr KeySpec kDutchKeys[] = {
+    // The dutch end's run is the projection, as the dutch run's field shows it: the dutch
+    // hip's calculation takes it from there, and the solver's first run during the load sees
+    // the same.
     {"Projection", Form::Number, "24", Types({RT::DutchHip}), Check::Single,
      [](Document& d) { return Num(R2(d).m_Projection); }, ApplyStep::DutchEnd,
-     // The dutch end's run is the projection.
      [](Document& d, const ProjectFile& f, const char* k) {
-         const float projection = f.Number(k);
-         d.panel.FtProjection().SetText(f.Text(k));
+         d.panel.FtSpan(2).SetValue(f.Number(k));
+         const float projection = common::ToSingle(d.panel.FtSpan(2).Value());
+         d.panel.FtProjection().SetValue(projection);
          CRezude& r2 = R2(d);
          r2.m_Projection = projection;
          r2.Span(projection);
-         d.panel.FtSpan(2).SetValue(projection);
-     }, Reads::Number, Field::BayLength},
+     }, Reads::Number, Field::Run},
+    // The dutch end's face and back are the building's width, twice the main run, and its
+    // angle is 90, whatever the file holds (a file may lack them, and take the bay's
+    // defaults): the dutch hip's calculation puts them so, and the solver's first run during
+    // the load must see the same bay, not one whose hips cross, which would move the dutch run.
     {"Face", Form::Number, "48", Types({RT::DutchHip}), Check::Single,
      [](Document& d) { return Num(R2(d).m_Face); },
-     ApplyStep::DutchEnd, PutBayLength<R2, &CRezude::m_Face, &PanelFields::FtFace>, Reads::Number, Field::BayLength},
+     ApplyStep::DutchEnd, PutDutchEnd<&CRezude::m_Face, &PanelFields::FtFace>, Reads::Number, Field::BayLength},
     {"Back", Form::Number, "96", Types({RT::DutchHip}), Check::Single,
      [](Document& d) { return Num(R2(d).m_Back); },
-     ApplyStep::DutchEnd, PutBayLength<R2, &CRezude::m_Back, &PanelFields::FtBack>, Reads::Number, Field::BayLength},
+     ApplyStep::DutchEnd, PutDutchEnd<&CRezude::m_Back, &PanelFields::FtBack>, Reads::Number, Field::BayLength},
     {"BayAngle", Form::Number, "45", Types({RT::DutchHip}), Check::Single,
      [](Document& d) { return Num(R2(d).m_BayAngle); },
-     ApplyStep::DutchEnd, PutBayLength<R2, &CRezude::m_BayAngle, &PanelFields::FtBayAngle>,
+     ApplyStep::DutchEnd, PutDutchEnd<&CRezude::m_BayAngle, &PanelFields::FtBayAngle>,
      Reads::Number, Field::BayAngle},
     {"Span2", Form::Number, "144", kNone, Check::None,
      [](Document& d) { return Num(R2(d).Span()); }, ApplyStep::Own, nullptr, Reads::Number, Field::Run},
@@ -578,10 +596,6 @@ void CheckValue(const KeySpec& entry, const std::string& text, int32_t roofType)
     }
 }
 
-// The roof types whose run the calculation divides by: the hip, the octagon and the blind
-// valley.
-constexpr RoofTypes kRunsThatDivide = Types({RT::Hip, RT::Octagon, RT::BastardHip, RT::BlindValley});
-
 // The field whose rule a value of the key meets for the roof type; none for a value no field
 // reads.
 std::optional<Field> RuleFor(const KeySpec& entry, int32_t roofType)
@@ -592,7 +606,7 @@ std::optional<Field> RuleFor(const KeySpec& entry, int32_t roofType)
         return Field::Height;
     if (entry.field == Field::Lumber && In(entry.unusedFor, roofType))
         return Field::Board;
-    if (entry.field == Field::RoofRun && !In(kRunsThatDivide, roofType))
+    if (entry.field == Field::RoofRun && !RunDivides(roofType))
         return Field::Run;
     return entry.field;
 }
@@ -684,7 +698,7 @@ std::string TextOf(const ProjectFile& project, const char* key)
 // run and overhang, naming the keys.
 std::optional<ProjectRefusal> CheckJacks(const ProjectFile& project, const controls::MzrConverter& lengths)
 {
-    if (!In(Types({RT::Hip, RT::BastardHip, RT::Octagon}), project.roofType))
+    if (!LaysOutJacks(project.roofType))
         return std::nullopt;
     const bool octagon = In(Types({RT::Octagon}), project.roofType);
     const bool millimetres = lengths.BaseUnits() == controls::MillimeterBase;
@@ -753,6 +767,28 @@ std::optional<ProjectRefusal> CheckBay(const ProjectFile& project)
     for (const char* key : kKeys)
         keys += std::string(keys.empty() ? "" : ", ") + key + " = \"" + project.values.at(key).text + "\"";
     return ProjectRefusal{std::string(reason) + ", can't load rezude (" + keys + ")", kLoadTitle};
+}
+
+// The refusal of a dutch hip whose main and dutch runs typing refuses: a dutch run of 0, one
+// longer than the main run (the solver would put the dutch run back to two thirds of the main
+// run, a roof other than the file's), or a main run whose end, twice as wide, no bay field
+// takes (it would be saved as a face and back the load refuses). Both as their fields show
+// them, the back twice the main run.
+std::optional<ProjectRefusal> CheckDutchEnd(const ProjectFile& project, const controls::MzrConverter& lengths)
+{
+    if (!In(Types({RT::DutchHip}), project.roofType))
+        return std::nullopt;
+    const bool millimetres = lengths.BaseUnits() == controls::MillimeterBase;
+    const float main = Applied(project, "Span");
+    const double back = AsShown(Field::BayLength, static_cast<double>(main + main), millimetres);
+    const double dutchRun = Applied(project, "Projection");
+    const std::string span = KeyText("Span", TextOf(project, "Span"));
+    const std::string projection = KeyText("Projection", TextOf(project, "Projection"));
+    if (dutchRun == 0)
+        return RuleRefusal(ReasonOf(Field::RoofRun, Fault::Zero), projection);
+    if (const char* reason = DutchEndFault(back, dutchRun, millimetres))
+        return RuleRefusal(reason, std::string_view(reason) == kDutchHipTooWide ? span : span + ", " + projection);
+    return std::nullopt;
 }
 
 // The refusal of a gambrel whose solver, as the load runs it (the regular one from its span and
@@ -937,7 +973,7 @@ std::string DefaultOf(const KeySpec& entry, bool metric)
     if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos)
         return text;
     const double inches = common::LeadingNumber(text);
-    return inches == 0 ? text : std::to_string(std::lround(inches * 25.4));
+    return inches == 0 ? text : std::to_string(std::lround(inches * common::kMillimetresPerInch));
 }
 
 } // namespace
@@ -1001,6 +1037,8 @@ std::variant<ProjectFile, ProjectRefusal> ReadProject(std::string_view fileBytes
         if (std::optional<ProjectRefusal> refused = check(project, lengths))
             return *std::move(refused);
     if (std::optional<ProjectRefusal> refused = CheckBay(project))
+        return *std::move(refused);
+    if (std::optional<ProjectRefusal> refused = CheckDutchEnd(project, lengths))
         return *std::move(refused);
     return project;
 }

@@ -31,8 +31,7 @@ float CRezude::AngleOfSlope(float slope) const
 
 double CRezude::StepSpacing(double inches, double slopeDenominator)
 {
-    constexpr double kMillimetresPerInch = 25.4;
-    return slopeDenominator == kImperialDenominator ? inches : inches * kMillimetresPerInch;
+    return slopeDenominator == kImperialDenominator ? inches : inches * common::kMillimetresPerInch;
 }
 
 // ---- Slope texts -------------------------------------------------------------------------

@@ -322,6 +322,9 @@ public:
     void HipEndPitch(const std::string&) {}
     const std::string& LedgerPitch() const { return LedgerPitch_.Text(); }
     void LedgerPitch(const std::string&) {}
+    // A bay's common slope in the common's own form, whichever member the last calculation
+    // was of (Pitch() follows the member): the plan's "Common Slope".
+    const std::string& BayCommonPitch() const { return BayCommonPitch_.Text(); }
 
     // ---- Angles and bevels -----------------------------------------------------------------
     float HipAngle1() const { return HipAngle1_; }
@@ -570,6 +573,7 @@ private:
     PitchTextOf HipPitch_;
     PitchTextOf HipEndPitch_;
     PitchTextOf LedgerPitch_;
+    PitchTextOf BayCommonPitch_;
 
     // Angles.
     float HipAngle1_ = 0;

@@ -177,6 +177,7 @@ void CRezude::BayPitchTexts()
     // the common's own view. Metric rises are whole numbers except the ledger's: the common's
     // slope is the one the user entered and shows as its pitch text does everywhere else.
     const bool metric = m_SlopeDenominator != kImperialDenominator;
+    SetText(BayCommonPitch_, TextForm::Pitch, Slope_);
     switch (RezudeType_) {
     case common::Stored(RezudeKind::BayCommon):
         SetText(HipPitch_, TextForm::CutRise, HipValSlope_, HipValSlope_);

@@ -86,7 +86,7 @@ void Plan(ViewExport& e)
         {1, "Width at Face = ", [&] { return panel.FtFace().Text(); }},
         {2, "Width at Back = ", [&] { return panel.FtBack().Text(); }},
         {3, "BayAngle = ", [&] { return panel.FtBayAngle().Text(); }},
-        {5, "Common Slope = ", [&] { return SlopeText(R().Pitch(), R().degrees()); }},
+        {5, "Common Slope = ", [&] { return SlopeText(R().BayCommonPitch(), R().degrees()); }},
         {6, "Common Overhang = ", [&] { return panel.FtOverhang(0).Text(); }},
         {7, "Common Heel = ", [&] { return e.Length(R().CommonHeel()); }},
         {8, "Common Seat = ", [&] { return e.Length(R().CommonSeat()); }},

@@ -16,6 +16,7 @@
 #include "export/export_run.h"
 #include "export/member_elevation.h"
 #include "export/value_texts.h"
+#include "figures/member_titles.h"
 #include "figures/rezude_dimensions.h"
 
 namespace exporting {
@@ -97,19 +98,6 @@ void Dimensions(ExportRun& e, const CRezude& r)
 
 constexpr const char* kBevels = "45d bevels";
 
-const char* TitleOf(int32_t type)
-{
-    switch (type) {
-    case Stored(RezudeKind::Common): return "Common Rezude";
-    case Stored(RezudeKind::Shed): return "Shed Rezude";
-    case Stored(RezudeKind::Hip): return "Hip Rezude";
-    case Stored(RezudeKind::Valley): return "Valley Rezude";
-    case Stored(RezudeKind::ShortValley): return "Short Valley Rezude";
-    case Stored(RezudeKind::LongValley): return "Long Valley Rezude";
-    default: return nullptr;
-    }
-}
-
 void Notes(ExportRun& e, const CRezude& r)
 {
     document::DocumentState& s = e.state;
@@ -176,7 +164,7 @@ void Notes(ExportRun& e, const CRezude& r)
     const char* title = nullptr;
     float centre = 0, y = 0;
     if (e.run([&] {
-            title = TitleOf(r.RezudeType());
+            title = figures::MemberTitle(r.RezudeType());
             const drawing::CMetaFile& meta = e.Recording();
             centre = e.Real((double(meta.MinX()) + meta.MaxX()) / 2);
             y = e.Real(double(meta.MinY()) - 2.0 * s.m_DimTextSize);

@@ -13,8 +13,6 @@ namespace {
 
 using common::single::S;
 
-// A tick: 400 drawing units in either unit system.
-constexpr float kTick = 400;
 
 } // namespace
 

@@ -21,6 +21,11 @@
 
 #include "document/step_runner.h"
 
+namespace figures {
+// A tick of the dutch hip's plan and elevations: 400 drawing units in either unit system.
+inline constexpr float kTick = 400;
+} // namespace figures
+
 namespace document {
 struct DocumentState;
 class PanelFields;

@@ -30,7 +30,7 @@
 //   BayRezudeDimensions (the diagram's and the sheet's tables), BayCutSketch (the hip's and
 //   ledger's end cuts; pens, room for the notes and entries from the caller),
 //   BayHipBevelText, BayLedgerBevelText: DrawBayRezude and PrintBayRezude.
-// - bay_plan.h: BayPlanOutline, BayFrontView (lifted by the caller: the screen's kept sizes,
+// - bay_plan.h: BayPlanOutline, BayFrontView (lifted by the caller: the screen's room at rest,
 //   the printer's text height), BayPlanDimensions, BayPlanAngleNote: DrawBayPlan and
 //   PrintBayPlan.
 // - bay_center_ledger.h: BayCenterLedgerOutline and BayCenterLedgerDimensions:

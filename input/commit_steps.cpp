@@ -8,6 +8,7 @@
 #include "common/numtext.h"
 #include "controls/core/locale_number.h"
 #include "document/field_rules.h"
+#include "document/roof_runs.h"
 #include "engine/angles.h"
 
 namespace input::commit {
@@ -62,14 +63,13 @@ const char* JackFault(const document::DocumentState& s, const JackFigures& f)
 {
     using common::RoofType;
     using common::Stored;
+    if (!document::LaysOutJacks(s.RoofType))
+        return nullptr;
     if (s.RoofType == Stored(RoofType::Octagon))
         return document::JackFault(f.run, f.overhang, f.rise, f.rise, f.spacing);
-    if (s.RoofType == Stored(RoofType::Hip) || s.RoofType == Stored(RoofType::BastardHip)) {
-        if (const char* reason = document::JackFault(f.run, f.overhang, f.rise, f.hipEndRise, f.spacing))
-            return reason;
-        return document::HipEndFault(f.run, f.overhang, f.rise, f.hipEndRise, Millimetres(s));
-    }
-    return nullptr;
+    if (const char* reason = document::JackFault(f.run, f.overhang, f.rise, f.hipEndRise, f.spacing))
+        return reason;
+    return document::HipEndFault(f.run, f.overhang, f.rise, f.hipEndRise, Millimetres(s));
 }
 
 double RiseOfAngle(double slopeDenominator, double degrees)

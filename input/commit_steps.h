@@ -51,21 +51,17 @@ const char* JackFault(const document::DocumentState& s, const JackFigures& f);
 double RiseOfAngle(double slopeDenominator, double degrees);
 double AngleOfRise(double slopeDenominator, double rise);
 
-// The status line of an entry that was refused; the field shows the value in use again.
+// The status line of an entry that was refused that the field rules do not give
+// (document::RefusalOf); the field shows the value in use again.
 inline constexpr const char* kZeroRun = "A slope needs a run other than 0: the slope was not changed.";
-inline constexpr const char* kZeroRise = "A slope needs a rise other than 0: the slope was not changed.";
-inline constexpr const char* kNegativeRise = "A rise cannot be negative: the slope was not changed.";
 inline constexpr const char* kZeroAngle = "A slope needs an angle other than 0: the slope was not changed.";
 inline constexpr const char* kNotAnAngle = "That is not an angle in degrees: the slope was not changed.";
 inline constexpr const char* kNoHipEndSlope =
     "The hip end has no slope: the distance to the last common rezude was not changed.";
-inline constexpr const char* kNegativeRun = "A run cannot be negative: the run was not changed.";
-inline constexpr const char* kZeroRoofRun = "This roof needs a run other than 0: the run was not changed.";
 inline constexpr const char* kHeelNotLocked =
     "The heel is not locked: check the box beside it to keep a heel of your own.";
 inline constexpr const char* kSeatNotLocked =
     "The seat cut is not locked: check the box beside it to keep a seat cut of your own.";
-inline constexpr const char* kNegativeOverhang = "An overhang cannot be negative: the overhang was not changed.";
 
 // A length typed wrong: the status line of each way, for each kind of length field, in the
 // words of document/field_rules.h that the project loader gives as well.

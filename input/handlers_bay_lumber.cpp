@@ -143,6 +143,20 @@ void InputPanel::TakeOffBayRefusal(const std::string& cause)
     });
 }
 
+namespace {
+
+// The bay dimensions of a rezude, in the order of the bay fields.
+constexpr float CRezude::* kBayDimensions[] = {&CRezude::m_Projection, &CRezude::m_Face, &CRezude::m_Back,
+                                               &CRezude::m_BayAngle};
+
+// The rezude that carries the bay: Rezude2 for the dutch hip's end, else Rezude1.
+CRezude& BayCarrier(document::DocumentState& s)
+{
+    return commit::Rezude(s, s.RoofType == RoofType::DutchHip ? 2 : 1);
+}
+
+} // namespace
+
 void InputPanel::ReleaseDerivedBayField(int number)
 {
     StepRunner::Silent()([&] {
@@ -151,6 +165,9 @@ void InputPanel::ReleaseDerivedBayField(int number)
             return;
         BayField(derived).SetValue(0);
         BayField(derived).SetText(QString());
+        // The rezude that carries the bay holds what the fields show, so that a project saved
+        // now holds the bay as the panel shows it, the released dimension not entered.
+        BayCarrier(state_).*kBayDimensions[derived - 1] = 0;
     });
 }
 
@@ -199,6 +216,11 @@ void InputPanel::Command1_Click()
 {
     StepRunner run = StepRunner::Silent();
     run([&] { ShowBayFieldsEmpty(); });
+    // The rezude holds no bay either, so that a project saved now saves none.
+    run([&] {
+        for (float CRezude::* dimension : kBayDimensions)
+            BayCarrier(state_).*dimension = 0;
+    });
     run([&] { ftProjection_->SetFocus(); });
     state_.m_BayDerivedField = 0;
     TakeOffBayRefusal(std::exchange(state_.m_BayNotBuilt, {}));
@@ -550,7 +572,7 @@ void InputPanel::cboSpacing_Click()
     jacks.spacing = spacing;
     if (const char* reason = commit::JackFault(s, jacks)) {
         run([&] { cboSpacing_->SetText(spacingKept_); });
-        ShowStatus(document::JackRefusal(reason, "spacing").c_str());
+        ShowStatus(document::RefusalOf(reason, "spacing").c_str());
         return;
     }
     run([&] { Need(s.Rezude1).spacing(spacing); });

@@ -99,18 +99,18 @@ void InputPanel::FtRidge_LostFocus(int Index)
         const bool millimetres = commit::Millimetres(s);
         const bool gambrel = s.RoofType == RoofType::Gambrel;
         // A length too long for the field, or one that needs a main slope no roof has, is
-        // refused; the field shows what it showed when it took the focus, a gambrel's height
-        // the one its rezude holds (a spin step leaves the field without taking the focus).
+        // refused; the field shows the value in use before the entry (a spin step leaves the
+        // field without taking the focus: not the text it had when it last took it), a
+        // gambrel's height the one its rezude holds.
         const auto refuse = [&](const char* reason) {
+            const std::string status = document::RefusalOf(reason, document::RuleOf(document::Field::Height).what);
             if (gambrel && (Index == 0 || Index == 1)) {
                 const CRezude& holds = Need(Index == 0 ? s.Rezude2 : s.Rezude1);
                 FtRidge(Index).SetValue(holds.m_ActualRise + holds.Heel());
+                ShowStatus(status.c_str());
             } else {
-                FtRidge(Index).SetText(ridgeOnEntry_[static_cast<std::size_t>(Index)]);
+                Refuse(FtRidge(Index), status.c_str());
             }
-            ShowStatus((std::string(reason) + ": the " + document::RuleOf(document::Field::Height).what +
-                        " was not changed.")
-                           .c_str());
         };
         const document::Field rule = gambrel ? document::Field::GambrelHeight : document::Field::Height;
         if (Index == 0 || Index == 1)
@@ -171,6 +171,8 @@ void InputPanel::FtRidge_LostFocus(int Index)
                 return refuse(reason);
         ftRidge_[0]->SetValue(r.theoretical);
         ftRidge_[1]->SetValue(r.actual);
+        RememberInUse(*ftRidge_[0]);
+        RememberInUse(*ftRidge_[1]);
         if (!unchanged) {
             lwSlope_[2]->SetLeftValue(r.mainSlope);
             acceptedRise_[2] = lwSlope_[2]->LeftValue();

@@ -76,9 +76,9 @@ std::string RiseRefusal(const document::DocumentState& s, int Index, double rise
     if (fault != document::Fault::None)
         return document::RefusalOf(document::Field::Rise, fault);
     if (const char* reason = JackFaultOfRise(s, Index, rise))
-        return document::JackRefusal(reason, "slope");
+        return document::RefusalOf(reason, "slope");
     if (const char* reason = AdditionFaultOfRise(s, Index, rise, mainShown))
-        return std::string(reason) + ": the slope was not changed.";
+        return document::RefusalOf(reason, "slope");
     return {};
 }
 
@@ -152,7 +152,8 @@ void InputPanel::CommitSlope(int Index, SlopeCommit variant)
         return;
     controls::LWCombo& box = LWSlope(Index);
     const double d = state_.SlopeDenominator;
-    if (variant != SlopeCommit::Enter && (box.Locked() || state_.flgLoadingRezude == 1)) // C1, C2
+    // A locked box, or one a load is filling, commits only on Enter.
+    if (variant != SlopeCommit::Enter && (box.Locked() || state_.flgLoadingRezude == 1))
         return;
     const FieldEntry entry(*this, box);
     box.SetRightText(box.RightText());
@@ -163,9 +164,11 @@ void InputPanel::CommitSlope(int Index, SlopeCommit variant)
     if (box.RightValue() == d && box.LeftText() == box.LeftTextOf(inUse))
         box.SetLeftValue(inUse);
     RiseShown(Index);
-    if (variant != SlopeCommit::Enter && !NormaliseRun(Index))                   // C3
+    // Leaving the box or a list row: the rise brought to the unit run; typing (Enter or
+    // leaving it): a percentage taken, else the rise brought to the unit run again.
+    if (variant != SlopeCommit::Enter && !NormaliseRun(Index))
         return;
-    if (variant != SlopeCommit::Click && !PercentEntry(Index) && !NormaliseRun(Index)) // C4
+    if (variant != SlopeCommit::Click && !PercentEntry(Index) && !NormaliseRun(Index))
         return;
     // A rise of 0 would divide by zero in the rezude (and on a hip in the hip end's ratio);
     // one flatter or steeper than any roof's is refused as well.
@@ -186,14 +189,16 @@ void InputPanel::CommitSlope(int Index, SlopeCommit variant)
     // where the list's text is printed, as 4.76 where the slope typed gives 4.7636.
     // The slope in use kept keeps its angle: the list left as it reads as that angle (47 typed,
     // not the 46.9999998 of the rise's Single).
-    run([&] {                                                                    // C5
+    run([&] {
         if (ToSingle(box.LeftValue()) == ToSingle(inUse) &&
             ToSingle(commit::LeadingNumber(doc_, cboDegrees(Index).Text())) == AngleInUse(Index))
             return;
         cboDegrees(Index).SetText(commit::NumberText(doc_, commit::AngleOfRise(d, box.LeftValue())));
     });
-    WriteSlope(run, Index, variant);                                             // C6
-    if (state_.RoofType == RoofType::Hip) {                                                  // C7
+    // The rise into its rezude and the roof calculated again; a hip's tabs and plan then
+    // follow whether its end has a slope of its own.
+    WriteSlope(run, Index, variant);
+    if (state_.RoofType == RoofType::Hip) {
         bool own = false;
         if (run.Condition([&] {
                 own = HipEndHasOwnSlope();
@@ -446,7 +451,7 @@ void InputPanel::CommitDegrees(int Index, bool click)
     const FieldEntry entry(*this, pair);
 
     StepRunner run = StepRunner::Silent();
-    // 2. The angle as a whole number. No slope follows from a text that is none, nor from 0:
+    // The angle as a whole number. No slope follows from a text that is none, nor from 0:
     // refused as a rise of 0 is, not turned into 45 degrees behind the user's back.
     double angle = 0;
     if (!run([&] { angle = commit::WholeNumber(doc_, box.Text()); })) {

@@ -13,6 +13,8 @@
 #include "controls/mzr_text.h"
 #include "document/document_state.h"
 #include "document/field_rules.h"
+#include "document/hip_end.h"
+#include "document/roof_runs.h"
 #include "document/step_runner.h"
 #include "engine/angles.h"
 #include "engine/pitch.h"
@@ -230,7 +232,10 @@ bool InputPanel::Refuse(controls::MzrText& field, const char* message)
 
 bool InputPanel::HipEndHasOwnSlope()
 {
-    return !engine::SlopesShowEqual(RiseShown(2), RiseShown(0), state_.SlopeDenominator);
+    // Each box first takes the rise its text shows, then the one test of a regular hip.
+    RiseShown(0);
+    RiseShown(2);
+    return !document::HipEndShowsMainSlope(doc_.panel, state_.SlopeDenominator);
 }
 
 void InputPanel::CalculateHip(StepRunner& run, bool bastard, bool setOverhangsFlag)
@@ -277,49 +282,96 @@ void InputPanel::FtSpan_LostFocus(int Index)
 {
     if (Index < 0 || Index > 2)
         return;
-    document::DocumentState& s = state_;
     controls::MzrText& field = FtSpan(Index);
     const FieldEntry entry(*this, field);
     const bool edited = edited_.erase(&field) > 0;
     if (RefuseMistyped(field, commit::kRunFaults))
         return;
-    if (field.Value() < 0)
-        return void(Refuse(field, commit::kNegativeRun));
+    if (const std::string refusal = RunValueRefusal(Index, field.Value()); !refusal.empty())
+        return void(Refuse(field, refusal.c_str()));
+    if (!edited && RunLeftAsWorkedOut(Index))
+        return RememberRunsAndOverhangs();
+    if (const std::string refusal = RunRoofRefusal(Index, field.Value()); !refusal.empty())
+        return void(Refuse(field, refusal.c_str()));
+    CalculateRun(Index);
+    RememberRunsAndOverhangs();
+}
+
+std::string InputPanel::RunValueRefusal(int Index, double run) const
+{
+    const document::DocumentState& s = state_;
+    if (run < 0)
+        return document::RefusalOf(document::Field::Run, document::Fault::Negative);
     // The octagon derives each run from the other, the hip whose end has a slope of its own
     // scales its end by the run and the blind valley works its ridge and jacks over the run:
-    // a run of 0 would divide by 0 in each.
-    if (field.Value() == 0 &&
-        ((s.RoofType == RoofType::Octagon && Index != 1) ||
-         ((s.RoofType == RoofType::Hip || s.RoofType == RoofType::BlindValley) && Index == 0)))
-        return void(Refuse(field, commit::kZeroRoofRun));
+    // a run of 0 would divide by 0 in each. The dutch run is the projection of the dutch end,
+    // which a dutch end of no projection does not have.
+    if (run == 0 &&
+        ((document::RunDivides(s.RoofType) && (Index == 0 || (s.RoofType == RoofType::Octagon && Index == 2))) ||
+         (s.RoofType == RoofType::DutchHip && Index == 2)))
+        return document::RefusalOf(document::Field::RoofRun, document::Fault::Zero);
+    return {};
+}
+
+bool InputPanel::RunLeftAsWorkedOut(int Index)
+{
+    const document::DocumentState& s = state_;
+    controls::MzrText& field = FtSpan(Index);
     // The octagon shows each of its two runs worked out from the other, rounded to the field's
     // units. Left as shown, the field would work the other run out again from that rounding
     // and move the run the carpenter typed; so only a run edited, or one the roof does not
     // hold, is taken.
-    if (s.RoofType == RoofType::Octagon && Index != 1 && !edited && s.Rezude1 &&
+    if (s.RoofType == RoofType::Octagon && Index != 1 && s.Rezude1 &&
         field.Text() == field.TextOf(Index == 0 ? s.Rezude1->Span() : s.Rezude1->HipValSpan()))
-        return RememberRunsAndOverhangs();
+        return true;
     // The custom gambrel works its upper span out of the lower span and the lower height as
     // shown, rounded: a lower span left as it was would move the upper span a step.
-    if (s.RoofType == RoofType::Gambrel && Index == 0 && !edited) {
+    if (s.RoofType == RoofType::Gambrel && Index == 0) {
         const auto known = inUse_.find(&field);
         if (known != inUse_.end() && !known->second.empty && field.Text() == field.TextOf(known->second.value))
-            return RememberRunsAndOverhangs();
+            return true;
     }
+    return false;
+}
+
+std::string InputPanel::RunRoofRefusal(int Index, double run)
+{
+    const document::DocumentState& s = state_;
     // The run of the hip or the octagon (the octagon's hip run over 1 / cos 22.5) holds the
     // jacks its layout counts.
     if (Index != 1) {
         commit::JackFigures jacks = commit::JacksOf(s);
-        jacks.run = Index == 0 ? field.Value() : field.Value() * std::cos(22.5 * engine::kDegToRad);
+        jacks.run = Index == 0 ? run : run * std::cos(22.5 * engine::kDegToRad);
         const char* reason = Index == 0 || s.RoofType == RoofType::Octagon ? commit::JackFault(s, jacks) : nullptr;
         if (reason)
-            return void(Refuse(field, document::JackRefusal(reason, "run").c_str()));
+            return document::RefusalOf(reason, "run");
     }
     // The gambrel works its upper span or its heights out of the run: what it would work out
     // must be a gambrel its fields take.
     if (s.RoofType == RoofType::Gambrel && Index != 1)
         if (const char* reason = roof::GambrelFault(doc_, Index == 0 ? "Lower Span" : "Upper Span"))
-            return void(Refuse(field, document::RefusalOf(reason, "run").c_str()));
+            return document::RefusalOf(reason, "run");
+    // The dutch hip's end is twice the main run wide and projects by the dutch run: a run that
+    // makes it wider than a bay field takes, or its hips cross, is refused as the load refuses
+    // it (the solver would put the dutch run back to two thirds of the main run).
+    if (s.RoofType == RoofType::DutchHip && Index != 1) {
+        const bool millimetres = commit::Millimetres(s);
+        const auto shown = [millimetres](double value) {
+            return document::AsShown(document::Field::Run, value, millimetres);
+        };
+        const float main = ToSingle(shown(Index == 0 ? run : FtSpan(0).Value()));
+        const double back = document::AsShown(document::Field::BayLength, static_cast<double>(main + main), millimetres);
+        const double dutchRun = shown(Index == 2 ? run : FtSpan(2).Value());
+        if (const char* reason = document::DutchEndFault(back, dutchRun, millimetres))
+            return document::RefusalOf(reason, "run");
+    }
+    return {};
+}
+
+void InputPanel::CalculateRun(int Index)
+{
+    document::DocumentState& s = state_;
+    controls::MzrText& field = FtSpan(Index);
     StepRunner run = StepRunner::Silent();
     const auto v = [&field] { return field.Value(); };
     const auto r1 = [&s]() -> CRezude& { return Rezude(s, 1); };
@@ -380,7 +432,6 @@ void InputPanel::FtSpan_LostFocus(int Index)
             break;
         }
     }
-    RememberRunsAndOverhangs();
 }
 
 void InputPanel::FtSpan_KeyPress(int Index, int& KeyAscii)
@@ -411,12 +462,12 @@ void InputPanel::FtOverhang_LostFocus(int Index)
     if (RefuseMistyped(field, commit::kOverhangFaults))
         return;
     if (field.Value() < 0)
-        return void(Refuse(field, commit::kNegativeOverhang));
+        return void(Refuse(field, document::RefusalOf(document::Field::Overhang, document::Fault::Negative).c_str()));
     if (Index == 0) {
         commit::JackFigures jacks = commit::JacksOf(s);
         jacks.overhang = field.Value();
         if (const char* reason = commit::JackFault(s, jacks))
-            return void(Refuse(field, document::JackRefusal(reason, "overhang").c_str()));
+            return void(Refuse(field, document::RefusalOf(reason, "overhang").c_str()));
         // The regular gambrel's breaks move out with the overhang.
         if (s.RoofType == RoofType::Gambrel)
             if (const char* reason = roof::GambrelFault(doc_, "Overhang"))
@@ -493,6 +544,8 @@ void InputPanel::StepField(int Index, bool up)
         case Stepped::None: break;
         }
         if (field) {
+            // A step is an entry of the field: judged by the rules of a length typed there, as
+            // the text the step shows, and refused back to the value in use before it.
             if (up)
                 run([&] { field->SetValue(field->Value() + increment); });
             else {
@@ -503,12 +556,15 @@ void InputPanel::StepField(int Index, bool up)
                         field->SetValue(0);
                 });
             }
+            typed_[field] = field->Text();
             switch (target.field) {
             case Stepped::Span: run([&] { FtSpan_LostFocus(target.index); }); break;
             case Stepped::Overhang: run([&] { FtOverhang_LostFocus(target.index); }); break;
             case Stepped::Ridge: run([&] { FtRidge_LostFocus(target.index); }); break;
             case Stepped::None: break;
             }
+            // Taken or given back, what the field shows now is the value in use.
+            RememberInUse(*field);
         }
     }
     Picture1Done();

@@ -351,7 +351,8 @@ private:
     // menu says so) or the regular one; with `setOverhangsFlag` the rezude's OverhangsEqual
     // follows the menu first.
     void CalculateHip(platform::StepRunner& run, bool bastard, bool setOverhangsFlag);
-    // The hip end's rise differs from the main roof's.
+    // The hip end's rise differs from the main roof's as the boxes show them, once each box
+    // has taken the rise its text shows (document::HipEndShowsMainSlope).
     bool HipEndHasOwnSlope();
     // FtLastCommon := the default distance to the last common rezude; refused, with a
     // message, while the hip end has no slope.
@@ -362,6 +363,16 @@ private:
     void RememberInUse(controls::MzrText& field);
     void RememberRunsAndOverhangs();
     bool Refuse(controls::MzrText& field, const char* message);
+    // The steps of a run's commit (FtSpan_LostFocus) after its text is read: why the run's
+    // value is refused whatever the roof gives (negative, or 0 where the roof divides by it);
+    // whether the field, not edited, still shows the run the roof worked out (the octagon's
+    // two runs, the custom gambrel's lower span), which it keeps; why the roof the run gives
+    // is refused (its jacks, its gambrel); the roof calculated with the run taken. A refusal
+    // is its status line, empty when the run is taken.
+    std::string RunValueRefusal(int Index, double run) const;
+    bool RunLeftAsWorkedOut(int Index);
+    std::string RunRoofRefusal(int Index, double run);
+    void CalculateRun(int Index);
     // What the user typed into a length field (its text at the last change while it had the
     // focus): the field rewrites its text before it reports that it was left.
     std::map<const controls::MzrText*, QString> typed_;

@@ -116,7 +116,7 @@ double UpperFascia(const document::Document& doc)
     return doc.state.MzrConverter1.Mezur2Inch(doc.panel.FTUpperFascia().Text());
 }
 
-// 2. Regular: fixed slopes, the breaks at 45 degrees on the half circle of radius R round
+// The regular gambrel: fixed slopes, the breaks at 45 degrees on the half circle of radius R round
 // the middle of the span. `L` and `U` take the lower and the upper span.
 void SolveRegular(document::Document& doc, document::StepRunner& run, CRezude& bottom, CRezude& top, float& L,
                   float& U)
@@ -144,7 +144,7 @@ void SolveRegular(document::Document& doc, document::StepRunner& run, CRezude& b
     run([&] { top.Overhang(0); });
 }
 
-// 3. Custom: the slopes from the combos; what the changed input leaves open gives way.
+// The custom gambrel: the slopes from the combos; what the changed input leaves open gives way.
 void SolveCustom(document::Document& doc, document::StepRunner& run, CRezude& bottom, CRezude& top, GivesWay givesWay,
                  bool raisedWall, float& L, float& U)
 {
@@ -261,7 +261,7 @@ void CalculateGambrelDimensions(document::Document& doc, const std::string& chan
     float L = 0; // the lower span: the building's span between the wall lines
     float U = 0; // the upper span: between the two slope breaks
 
-    // 1. No heel, no overhang.
+    // No heel, no overhang.
     if (run.Condition([&] { return bottom.Heel() == 0; })) {
         run([&] { bottom.Overhang(0); });
         run([&] { p.FtOverhang(0).SetValue(0); });
@@ -272,16 +272,16 @@ void CalculateGambrelDimensions(document::Document& doc, const std::string& chan
     else
         SolveCustom(doc, run, bottom, top, *givesWay, raisedWall, L, U);
 
-    // 4. Both rezudes; each Calculated handler runs before the solver goes on.
+    // Both rezudes; each Calculated handler runs before the solver goes on.
     run([&] { bottom.Calculate(); });
     run([&] { top.Calculate(); });
 
-    // 5. The spans and heights back into the panel; the lower span is the user's alone.
+    // The spans and heights back into the panel; the lower span is the user's alone.
     run([&] { p.FtSpan(2).SetValue(U); });
     run([&] { p.FtRidge(0).SetValue(top.m_ActualRise + top.Heel()); });
     run([&] { p.FtRidge(1).SetValue(bottom.m_ActualRise + bottom.Heel()); });
 
-    // 6. The cross-section.
+    // The cross-section.
     run([&] { views::DrawGambrelPreview(doc, bottom, top); });
 
     RedrawShownRezude(doc, run);

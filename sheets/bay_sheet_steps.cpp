@@ -13,6 +13,7 @@
 #include "figures/rezude_notes.h"
 #include "platform/printer_object.h"
 #include "sheets/value_texts.h"
+#include "sheets/widest_pen.h"
 
 namespace sheets::bay {
 
@@ -24,13 +25,9 @@ using common::single::S;
 
 } // namespace
 
-// A drawing too wide for the page gets the widest pen a width holds (32767 drawing units)
-// rather than none: the outline still prints, only thinner on the page.
 int16_t ScaledOutlineWidth(double scaleWidth, double drawingWidth, int lineWeight)
 {
-    const double width = 3 / (scaleWidth / drawingWidth) * lineWeight;
-    if (std::isfinite(width) && width > 32767)
-        return 32767;
+    const double width = WidestPenAtMost(3 / (scaleWidth / drawingWidth) * lineWeight);
     return common::ToInt16(double(common::ToInt32(width)));
 }
 

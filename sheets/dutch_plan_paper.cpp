@@ -15,9 +15,8 @@ namespace sheets {
 namespace {
 
 using common::single::S;
+using figures::kTick;
 
-// A tick: 400 drawing units in either unit system.
-constexpr float kTick = 400;
 
 } // namespace
 

@@ -73,7 +73,7 @@ void PlanTable(SheetPage& page, const CRezude& r)
     page.Table({bay::FirstColumn(page.doc.panel, 5),
                 {1,
                  3,
-                 {Row("Common Slope = ", [&r] { return SlopeText(r.Pitch(), r.degrees()); }),
+                 {Row("Common Slope = ", [&r] { return SlopeText(r.BayCommonPitch(), r.degrees()); }),
                   Row("Common Overhang = ", LengthText(s, [&r] { return r.Overhang(); })),
                   Row("Common Heel = ", LengthText(s, [&r] { return r.Heel(); })),
                   Row("Common Seat = ", LengthText(s, [&r] { return r.Seat(); }))}},

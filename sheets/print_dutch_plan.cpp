@@ -14,6 +14,7 @@
 #include "sheets/dutch_plan_paper.h"
 #include "sheets/sheet_frame.h"
 #include "sheets/value_texts.h"
+#include "sheets/widest_pen.h"
 
 namespace sheets {
 
@@ -56,11 +57,7 @@ int16_t DutchOutlineWidth(int16_t linewidth, int32_t drawingWidth, float pageWid
 {
     if (drawingWidth == 0)
         return 0;
-    // A drawing too wide for the page gets the widest pen a width holds, as the bay sheets do.
-    const double width = 9.0 * linewidth * drawingWidth / pageWidth;
-    if (std::isfinite(width) && width > 32767)
-        return 32767;
-    return common::ToInt16(width);
+    return common::ToInt16(WidestPenAtMost(9.0 * linewidth * drawingWidth / pageWidth));
 }
 
 void RecordDutchPlan(SheetPage& page, CRezude& M, CRezude& D)

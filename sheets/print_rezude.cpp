@@ -14,6 +14,7 @@
 #include "drawing/cmetafile.h"
 #include "drawing/ctextfx.h"
 #include "engine/rezude.h"
+#include "figures/member_titles.h"
 #include "figures/rezude_dimensions.h"
 #include "figures/rezude_notes.h"
 #include "figures/rezude_outline.h"
@@ -32,16 +33,19 @@ using common::single::S;
 
 constexpr SheetFrame kFrame{.name = "PrintRezude"};
 
+// The sheet names the unequal span valley's roof before its members' titles.
+constexpr auto kUnequalShortValley = "Unequal Span - " + figures::kShortValleyTitle;
+constexpr auto kUnequalLongValley = "Unequal Span - " + figures::kLongValleyTitle;
+
 const char* TitleOf(int32_t type)
 {
     switch (type) {
-    case Stored(RezudeKind::Common): return "Common Rezude";
-    case Stored(RezudeKind::Shed): return "Shed Rezude";
-    case Stored(RezudeKind::Hip): return "Hip Rezude";
-    case Stored(RezudeKind::Valley): return "Valley Rezude";
-    case Stored(RezudeKind::ShortValley): return "Unequal Span - Short Valley Rezude";
-    case Stored(RezudeKind::LongValley): return "Unequal Span - Long Valley Rezude";
-    default: return "";
+    case Stored(RezudeKind::ShortValley): return kUnequalShortValley.c_str();
+    case Stored(RezudeKind::LongValley): return kUnequalLongValley.c_str();
+    default: {
+        const char* title = figures::MemberTitle(type);
+        return title ? title : "";
+    }
     }
 }
 

@@ -16,9 +16,11 @@ namespace {
 
 using common::single::S;
 
-// The plan's three dimension sizes are its own, kept in m_PlanDimSizes[6..8] from one
-// drawing to the next; the window's m_DimOffset, m_DimAbove and m_DimBelow stay as they are.
+// The plan's three dimension sizes are its own, kept in m_PlanDimSizes[6..8]; the window's
+// m_DimOffset, m_DimAbove and m_DimBelow stay as they are.
 constexpr int kPlanSizes = 6;
+// Drawings of one plan at most, the room it leaves coming to rest (views/view_frame.h).
+constexpr int kMostDrawings = 6;
 
 constexpr FrameRow kRow{
     .name = "DrawBayPlan",
@@ -37,7 +39,7 @@ constexpr FrameRow kRow{
 };
 
 // The plan from the fields, and above it the front view from the rezude, lifted above the
-// plan by the dimension room of the previous drawing.
+// plan by the room of the dimensions the drawing before it left.
 void Outline(ViewRun& v, const CRezude& r)
 {
     document::DocumentState& s = v.state;
@@ -74,12 +76,16 @@ void Annotations(ViewRun& v)
 
 void DrawBayPlan(document::Document& doc, CRezude& rezude)
 {
-    DrawView(doc, kRow,
-             {
-                 .outline = [&](ViewRun& v) { Outline(v, rezude); },
-                 .margin = [&](ViewRun& v) { Margin(v, rezude); },
-                 .annotations = Annotations,
-             });
+    // The front view stands above the plan by the room of the plan's dimensions; the first
+    // drawing from no room.
+    DrawPlanAtRest(doc, kPlanSizes, 0, kMostDrawings, [&] {
+        DrawView(doc, kRow,
+                 {
+                     .outline = [&](ViewRun& v) { Outline(v, rezude); },
+                     .margin = [&](ViewRun& v) { Margin(v, rezude); },
+                     .annotations = Annotations,
+                 });
+    });
 }
 
 } // namespace views

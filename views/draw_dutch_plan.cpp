@@ -12,6 +12,7 @@ namespace views {
 namespace {
 
 using common::single::S;
+using figures::kTick;
 
 constexpr FrameRow kRow{
     .name = "DrawDutchPlan",
@@ -23,8 +24,9 @@ constexpr FrameRow kRow{
     .setDrawingWidth = true,
 };
 
-// A tick: 400 drawing units in either unit system.
-constexpr float kTick = 400;
+
+// Drawings of one plan at most, the room it leaves coming to rest (views/view_frame.h).
+constexpr int kMostDrawings = 6;
 
 // The front and side elevations above the plan, G apart, in the view's statements.
 class Elevations {
@@ -85,7 +87,7 @@ private:
 
 void Elevations::Front()
 {
-    // 4. The front elevation above the plan: the end's fascia.
+    // The front elevation above the plan: the end's fascia.
     const auto width = [&] { return (2.0 * Du.LedgerOverhang() + Du.m_Back) * sf; };
     v_.run([&] {
         const double y4 = double(v_.Canvas().MaxY()) + G + kTick;
@@ -97,7 +99,7 @@ void Elevations::Front()
     LineBy([&] { return XY{0, double(Du.FasciaHeight()) * sf}; }, 14);
     LineBy([&] { return XY{-width(), 0}; }, 5);
     LineBy([&] { return XY{0, -double(Du.FasciaHeight()) * sf}; });
-    // 5. The centre ledger line.
+    // The centre ledger line.
     const auto ledgerRun = [&] {
         return (double(Du.m_AdjLedgerSpanWithOverhang) + Du.LedgerRidgeAllowance()) * sf;
     };
@@ -107,13 +109,13 @@ void Elevations::Front()
     MoveBy([&] { return XY{ledgerRun(), double(Du.m_LedgerRiseWithOverhang) * sf}; }, 6);
     LineBy([&] { return XY{(double(Du.R32) - 2.0 * Du.LedgerRidgeAllowance()) * sf, 0}; }, 7);
     MoveBy([&] { return XY{ledgerRun(), -double(Du.m_LedgerRiseWithOverhang) * sf}; }, 8);
-    // 6. The main roof's end profile.
+    // The main roof's end profile.
     Mode(0);
     MoveTo(P(5).X, P(5).Y);
     Mode(1);
     LineBy([&] { return XY{MainRun(), double(M.m_RiseWithOverhang) * sf}; }, 9);
     LineBy([&] { return XY{MainRun(), -double(M.m_RiseWithOverhang) * sf}; });
-    // 7. The wall ticks under the front fascia.
+    // The wall ticks under the front fascia.
     Mode(0);
     MoveTo(double(M.Overhang()) * sf + P(4).X, P(4).Y, 11);
     Mode(1);
@@ -126,7 +128,7 @@ void Elevations::Front()
 
 void Elevations::Side()
 {
-    // 8. The side elevation, G right of the front one: the main fascia, open on the right.
+    // The side elevation, G right of the front one: the main fascia, open on the right.
     const auto fasciaRun = [&] { return MainRun() + kTick; };
     Mode(0);
     MoveTo(double(P(8).X) + G, P(8).Y, 21);
@@ -137,7 +139,7 @@ void Elevations::Side()
     Mode(1);
     LineBy([&] { return XY{0, -double(M.FasciaHeight()) * sf}; }, 25);
     LineBy([&] { return XY{fasciaRun(), 0}; }, 26);
-    // 9. The dutch slope, the step up to the main roof, the main ridge.
+    // The dutch slope, the step up to the main roof, the main ridge.
     Mode(0);
     MoveTo(P(21).X, P(21).Y);
     Mode(1);
@@ -149,7 +151,7 @@ void Elevations::Side()
     LineBy([&] {
         return XY{(double(M.m_AdjSpanWithOverhang) - Du.m_AdjSpanWithOverhang) * sf + kTick, 0};
     }, 29);
-    // 10. The wall.
+    // The wall.
     Mode(0);
     MoveTo(double(P(8).X) + G + double(M.Overhang()) * sf, double(P(8).Y) - double(M.FasciaHeight()) * sf,
            30);
@@ -160,7 +162,10 @@ void Elevations::Side()
 
 } // namespace
 
-void DrawDutchPlan(document::Document& doc, CRezude& M, CRezude& Du)
+namespace {
+
+// One drawing of the plan.
+void DrawPlan(document::Document& doc, CRezude& M, CRezude& Du)
 {
     float G = 0;
     DrawView(
@@ -168,18 +173,13 @@ void DrawDutchPlan(document::Document& doc, CRezude& M, CRezude& Du)
         {
             .prepare =
                 [&](ViewRun& v) {
-                    // The gap between the figures: the sizes the previous drawing left (the
-                    // dutch rezude's depth three times on the first).
-                    std::array<float, 9>& sizes = v.state.m_PlanDimSizes;
-                    v.run([&] {
-                        if (double(sizes[0]) * sizes[1] * sizes[2] == 0)
-                            sizes[0] = sizes[1] = sizes[2] = S(double(Du.Depth()) * v.state.scalefactor);
-                    });
+                    // The gap between the figures: the sizes the drawing before left.
+                    const std::array<float, 9>& sizes = v.state.m_PlanDimSizes;
                     v.run([&] { G = S(double(sizes[0]) + sizes[1] + sizes[2]); });
                 },
             .outline =
                 [&](ViewRun& v) {
-                    // 1. to 3. The plan.
+                    // The plan, then the front and side elevations.
                     figures::DutchPlanOutline(v.state, v.run, doc.panel, figures::kDutchPlanScreen);
                     Elevations elevations(v, M, Du, G);
                     elevations.Front();
@@ -211,6 +211,16 @@ void DrawDutchPlan(document::Document& doc, CRezude& M, CRezude& Du)
                     v.Dimension(1, 2, 3, O, A, B, T, 0, 1, 1);
                 },
         });
+}
+
+} // namespace
+
+void DrawDutchPlan(document::Document& doc, CRezude& M, CRezude& Du)
+{
+    // The figures stand apart by the room of the plan's dimensions; the first drawing three
+    // of the dutch rezude's depths apart.
+    const float seed = S(double(Du.Depth()) * doc.state.scalefactor);
+    DrawPlanAtRest(doc, 0, seed, kMostDrawings, [&] { DrawPlan(doc, M, Du); });
 }
 
 } // namespace views

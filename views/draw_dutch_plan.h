@@ -7,8 +7,10 @@
 //
 // Draws nothing while the product of the four dutch-end fields (face, back, bay angle,
 // projection) is 0, nor while the canvas plays into Picture3; either way everything stays as
-// the last view left it. The gap between the figures is the sum of m_PlanDimSizes 0-2 as the
-// previous drawing left them (3 x the dutch rezude's Depth x scalefactor on the first one).
+// the last view left it. The gap between the figures is the sum of m_PlanDimSizes 0-2, the room
+// of the plan's dimensions: drawn from three times the dutch rezude's Depth x scalefactor,
+// then again with the sizes each drawing leaves until they come to rest, so the plan is the
+// same whatever was drawn before it.
 //
 // Left for the DXF export: entries 0-9, 11, 13-32, the dimensions 1 -> 2 and 2 -> 3, the
 // sizes in m_PlanDimSizes 0-2, m_DimTextSize and m_DrawingWidth.

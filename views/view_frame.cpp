@@ -1,5 +1,7 @@
 #include "views/view_frame.h"
 
+#include <tuple>
+
 #include "common/error.h"
 #include "common/numbers.h"
 #include "common/twips.h"
@@ -182,6 +184,27 @@ void SketchPens(ViewRun& v)
 float BorderTwips(int pixels)
 {
     return static_cast<float>(pixels * common::kTwipsPerPixel);
+}
+
+void DrawPlanAtRest(document::Document& doc, int planIndex, float seed, int mostDrawings,
+                    const std::function<void()>& draw)
+{
+    auto& kept = doc.state.m_PlanDimSizes;
+    const auto at = [&](int i) -> float& { return kept.at(static_cast<std::size_t>(planIndex + i)); };
+    const auto sizes = [&] { return std::array<float, 3>{at(0), at(1), at(2)}; };
+    const std::array<float, 3> before = sizes();
+    at(0) = at(1) = at(2) = seed;
+    for (int i = 0; i < mostDrawings; ++i) {
+        const std::array<float, 3> drawnFrom = sizes();
+        draw();
+        if (sizes() != drawnFrom)
+            continue;
+        // A view that left at once (a bay field empty, another tab shown) set none of the
+        // three (a drawing sets three sizes not all alike): they stay as they were.
+        if (i == 0)
+            std::tie(at(0), at(1), at(2)) = std::tuple{before[0], before[1], before[2]};
+        return;
+    }
 }
 
 void SymmetricMargin(ViewRun& v, float m)

@@ -191,6 +191,15 @@ struct ViewBody {
 // Draws one view: the frame of `row` around `body`.
 void DrawView(document::Document& doc, const FrameRow& row, const ViewBody& body);
 
+// A plan whose figures stand apart by the room of its own dimensions, kept in
+// m_PlanDimSizes[planIndex..planIndex + 2]: that room follows the scale of the finished
+// drawing, which the room changes. `draw` is drawn from the three sizes set to `seed`, then
+// again while the sizes it leaves are not those it was drawn from, at most `mostDrawings`
+// times: the drawing is the roof's alone, whatever was drawn before it. A view that draws
+// nothing leaves the three as they were.
+void DrawPlanAtRest(document::Document& doc, int planIndex, float seed, int mostDrawings,
+                    const std::function<void()>& draw);
+
 // The usual margin: two moves that draw nothing and widen the bounds by m on every side,
 // to (MaxX + m, MaxY + m) and to (MinX - m, MinY - m), absolute, each bound read just before
 // its move. Two steps.

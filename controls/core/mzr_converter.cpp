@@ -16,7 +16,6 @@ namespace {
 
 constexpr double kInchesPerFoot = 12.0;
 constexpr double kCmPerInch = 2.54;
-constexpr double kMmPerInch = 25.4;
 constexpr double kMmPerCm = 10.0;
 // Character positions in the feet-inch reading are 16-bit.
 constexpr size_t kLongestFeetInchText = 32767;
@@ -327,12 +326,12 @@ double MzrConverter::Read(std::string& MzrString, bool& whole) const
         whole = IsUnitWord(s.substr(s.find('M')), "MM");
         s = TrimBlanks(s.substr(0, s.find('M')));
         if (ReadNumber(s, number))
-            result = (metric ? number : number / kMmPerInch) * sign;
+            result = (metric ? number : number / common::kMillimetresPerInch) * sign;
         else
             whole = false;
     } else if (s.find('%') == std::string_view::npos) {
         const double total = FeetInchText(s, whole);
-        result = (metric ? total * kMmPerInch : total) * sign;
+        result = (metric ? total * common::kMillimetresPerInch : total) * sign;
     } else {
         // Percent: the mark is dropped, the number is not scaled.
         whole = s.back() == '%' && s.find('%') == s.size() - 1;
@@ -528,9 +527,9 @@ bool MzrConverter::Format(double value, std::string& text) const
     if (units == Centimeters)
         v = metric ? value / kMmPerCm : value * kCmPerInch;
     else if (units == Millimeters)
-        v = metric ? value : value * kMmPerInch;
+        v = metric ? value : value * common::kMillimetresPerInch;
     else
-        v = metric ? value / kMmPerInch : value;
+        v = metric ? value / common::kMillimetresPerInch : value;
     if (!std::isfinite(v))
         return false;
 

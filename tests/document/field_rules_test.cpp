@@ -214,6 +214,72 @@ TEST(FieldRules, TheLongestLengthsAreWhatAFileWritesBackToTheUnitShown)
     }
 }
 
+// A reason that names a bound names the figure the rule holds: each sentence as the status
+// line and the loader give it, beside the bound it states (a rise per 12 or per 1000: 50 x 12
+// = 600, 50 x 1000 = 50000, 12 / 1000 = 0.012, 1000 / 1000 = 1).
+TEST(FieldRules, EachReasonNamesTheBoundItsRuleHolds)
+{
+    using document::Fault;
+    using document::ReasonOf;
+    using document::RuleOf;
+    struct Case {
+        const char* reason;
+        const char* sentence;
+        double bound;
+        double expected;
+    };
+    const Case cases[] = {
+        {ReasonOf(Field::Rise, Fault::TooLarge), "A slope cannot rise more than 50 times its run",
+         RuleOf(Field::Rise).largestInches, 600},
+        {ReasonOf(Field::Rise, Fault::TooLarge), "A slope cannot rise more than 50 times its run",
+         RuleOf(Field::Rise).largestMillimetres, 50000},
+        {ReasonOf(Field::Rise, Fault::TooSmall), "A slope cannot rise less than 1/1000 of its run",
+         RuleOf(Field::Rise).smallestInches, 0.012},
+        {ReasonOf(Field::Rise, Fault::TooSmall), "A slope cannot rise less than 1/1000 of its run",
+         RuleOf(Field::Rise).smallestMillimetres, 1},
+        {ReasonOf(Field::Lumber, Fault::TooLarge), "A lumber size cannot be more than 100\" (2540 mm)",
+         RuleOf(Field::Lumber).largestInches, 100},
+        {ReasonOf(Field::Lumber, Fault::TooLarge), "A lumber size cannot be more than 100\" (2540 mm)",
+         RuleOf(Field::Lumber).largestMillimetres, 2540},
+        {ReasonOf(Field::Board, Fault::TooLarge), "A lumber size cannot be more than 100\" (2540 mm)",
+         RuleOf(Field::Board).largestInches, 100},
+        {ReasonOf(Field::Board, Fault::TooLarge), "A lumber size cannot be more than 100\" (2540 mm)",
+         RuleOf(Field::Board).largestMillimetres, 2540},
+        {ReasonOf(Field::Spacing, Fault::TooSmall), "The rezude spacing cannot be less than 1\" (1 mm)",
+         RuleOf(Field::Spacing).smallestInches, 1},
+        {ReasonOf(Field::Spacing, Fault::TooSmall), "The rezude spacing cannot be less than 1\" (1 mm)",
+         RuleOf(Field::Spacing).smallestMillimetres, 1},
+        {document::kTooManyJacks, "A run and overhang cannot hold more than 32767 jacks at that spacing",
+         document::kMostJacks, 32767},
+        {document::kHipEndTooFar,
+         "The run and overhang times the ratio of the slopes cannot be more than 4 times the longest length",
+         document::kHipEndLengths, 4},
+        {document::kAdditionTooSteep, "The addition cannot rise more than 100 times the main roof's slope",
+         document::kBlindValleyRatio, 100},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.reason, nullptr) << c.sentence;
+        EXPECT_STREQ(c.reason, c.sentence);
+        EXPECT_EQ(c.bound, c.expected) << c.sentence;
+    }
+}
+
+// The status line of a refused value: the reason, then the value named as not changed.
+TEST(FieldRules, ARefusalSaysTheReasonAndWhatWasNotChanged)
+{
+    using document::Fault;
+    using document::RefusalOf;
+    EXPECT_EQ(RefusalOf(Field::Rise, Fault::Zero), "A slope needs a rise other than 0: the slope was not changed.");
+    EXPECT_EQ(RefusalOf(Field::Rise, Fault::Negative), "A rise cannot be negative: the slope was not changed.");
+    EXPECT_EQ(RefusalOf(Field::Run, Fault::Negative), "A run cannot be negative: the run was not changed.");
+    EXPECT_EQ(RefusalOf(Field::RoofRun, Fault::Zero), "This roof needs a run other than 0: the run was not changed.");
+    EXPECT_EQ(RefusalOf(Field::Overhang, Fault::Negative),
+              "An overhang cannot be negative: the overhang was not changed.");
+    EXPECT_EQ(RefusalOf(Field::Run, Fault::None), "");
+    EXPECT_EQ(RefusalOf(document::kTooManyJacks, "spacing"),
+              "A run and overhang cannot hold more than 32767 jacks at that spacing: the spacing was not changed.");
+}
+
 // Seven significant digits hold every sixteenth up to 100000" and every millimetre up to
 // 10^7 mm: each written as a project file writes a Single, read back into a Single and shown
 // by its field is itself. Below 100000" the digits keep two decimals or more (within 0.005")

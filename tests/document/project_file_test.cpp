@@ -475,8 +475,9 @@ TEST(ReadProject, ValuesTheFieldsRefuseAreRefusedWhenRead)
         {"a kneewall of 2e6", gable({"Kneewall2=2E+06"}),
          "That kneewall is too high to be worked to the sixteenth or the millimetre", "Kneewall2", "2E+06"},
         {"a negative face", of("5", {"Face=-48"}), "A bay dimension cannot be negative", "Face", "-48"},
-        {"a dutch projection of 1e30", of("8", {"Projection=1E+30"}),
-         "That bay dimension is too long to be worked to the sixteenth or the millimetre", "Projection", "1E+30"},
+        // The dutch end's projection is the dutch run, refused as a run is.
+        {"a dutch projection of 1e30", of("8", {"Projection=1E+30"}), longRun, "Projection", "1E+30"},
+        {"a negative dutch projection", of("8", {"Projection=-66"}), "A run cannot be negative", "Projection", "-66"},
         {"a bay angle of 120", of("5", {"BayAngle=120"}), "Bay Angle must be between 0 and 90 degrees",
          "BayAngle", "120"},
         {"no spacing", of("1", {"Spacing=0"}), "The rezude spacing must be greater than 0", "Spacing", "0"},
@@ -765,6 +766,62 @@ TEST(ReadProject, ABayTypingWouldRefuseIsRefused)
         EXPECT_EQ(refusal->text, std::string(c.reason) + ", can't load rezude (Projection = \"" + c.projection +
                                      "\", Face = \"" + c.face + "\", Back = \"" + c.back + "\", BayAngle = \"" +
                                      c.angle + "\")");
+        EXPECT_EQ(refusal->title, "Load Rezude");
+    }
+}
+
+// A dutch hip file is refused where typing its dutch run would be refused: a dutch run of 0,
+// or one that the field shows as 0 (under half a sixteenth, under half a millimetre), and one
+// longer than the main run, whose dutch end, as wide as twice the main run, has side walls
+// of the dutch run: 2 x 150 > 2 x 144. Equal runs meet at the ridge and are taken, as is a
+// dutch run the field shows as the main run (144.02 shows 12'-0"; 3600.4 mm shows 3600 mm).
+// A main run of 0 is shorter than any dutch run. The end is twice the main run wide, a bay
+// dimension: a main run of 50000" gives 100000", the longest length, and one a sixteenth
+// longer is refused (metric: 5000000 mm gives 10^7 mm; 5000000.4 shows as 5000000 mm).
+TEST(ReadProject, ADutchRunTypingWouldRefuseIsRefused)
+{
+    struct Case {
+        const char* what;
+        const char* units;
+        const char* span;
+        const char* projection;
+        const char* reason; // null: taken
+        bool namesSpan;
+        bool namesProjection = true;
+    };
+    const char* zero = "This roof needs a run other than 0";
+    const Case cases[] = {
+        {"a dutch run of 0", "0", "144", "0", zero, false},
+        {"a dutch run the field shows as 0", "0", "144", "0.03", zero, false},
+        {"a metric dutch run the field shows as 0", "1", "3600", "0.4", zero, false},
+        {"a dutch run of a sixteenth", "0", "144", "0.0625", nullptr, false},
+        {"a dutch run longer than the main run", "0", "144", "150", document::kDutchRunTooLong, true},
+        {"a dutch run a sixteenth longer", "0", "144", "144.0625", document::kDutchRunTooLong, true},
+        {"a dutch run as long as the main run", "0", "144", "144", nullptr, false},
+        {"a dutch run shown as the main run", "0", "144", "144.02", nullptr, false},
+        {"metric, a millimetre longer", "1", "3600", "3601", document::kDutchRunTooLong, true},
+        {"metric, shown as the main run", "1", "3600", "3600.4", nullptr, false},
+        {"no main run", "0", "0", "96", document::kDutchRunTooLong, true},
+        {"the widest end", "0", "50000", "24", nullptr, false},
+        {"an end a sixteenth wider", "0", "50000.0625", "24", document::kDutchHipTooWide, true, false},
+        {"metric, the widest end", "1", "5000000", "24", nullptr, false},
+        {"metric, shown as the widest end", "1", "5000000.4", "24", nullptr, false},
+        {"metric, an end 2 mm wider", "1", "5000001", "24", document::kDutchHipTooWide, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto read = Read(std::string("[Settings]\r\nUnits=") + c.units + "\r\nRezudeType=8\r\nSpan=" + c.span +
+                               "\r\nProjection=" + c.projection + "\r\n");
+        const auto* refusal = std::get_if<ProjectRefusal>(&read);
+        if (!c.reason) {
+            EXPECT_EQ(refusal, nullptr) << (refusal ? refusal->text : "");
+            continue;
+        }
+        ASSERT_NE(refusal, nullptr);
+        const std::string span = c.namesSpan ? std::string("Span = \"") + c.span + "\"" : "";
+        const std::string projection = c.namesProjection ? std::string("Projection = \"") + c.projection + "\"" : "";
+        const std::string keys = span + (span.empty() || projection.empty() ? "" : ", ") + projection;
+        EXPECT_EQ(refusal->text, std::string(c.reason) + ", can't load rezude (" + keys + ")");
         EXPECT_EQ(refusal->title, "Load Rezude");
     }
 }
@@ -1123,7 +1180,13 @@ TEST_F(ProjectCapture, TheLoadStepsPutBackEveryValueTheSaveTook)
             // The kneewalls are written by every roof but read by the common roofs only.
             const bool kneewallUnread =
                 (key == "Kneewall1" || key == "Kneewall2") && type != 0 && type != 3 && type != 4;
-            const std::string expected = type == 8 && key == "Span2" ? "30" : kneewallUnread ? "0" : saved[i].value;
+            // The dutch end's face and back are twice the main run, 2 x 150.5 = 301, and its
+            // angle 90, whatever the file holds (a face of 300 here).
+            const bool dutchWidth = type == 8 && (key == "Face" || key == "Back");
+            const std::string expected = type == 8 && key == "Span2" ? "30"
+                                         : dutchWidth                ? "301"
+                                         : kneewallUnread            ? "0"
+                                                                     : saved[i].value;
             EXPECT_EQ(again[i].value, expected) << key;
         }
     }
@@ -1202,6 +1265,8 @@ TEST(ProjectLimits, EveryValueAtItsBoundIsSavedAsAFileThatLoadsItAgain)
         double step = kSixteenth;
         // Keys the value needs beside it: a hip's longest run holds its jacks at a wide spacing.
         const char* beside = "";
+        // The same in millimetres where they differ.
+        const char* besideMetric = nullptr;
     };
     const Bound bounds[] = {
         {"0", "Span", "100000", "1E+07"},
@@ -1222,9 +1287,12 @@ TEST(ProjectLimits, EveryValueAtItsBoundIsSavedAsAFileThatLoadsItAgain)
         {"5", "Projection", "100000", "1E+07", 1, kSixteenth, "Face=0\r\nBack=0\r\n"},
         {"5", "Face", "100000", "1E+07", 1, kSixteenth, "Projection=0\r\nBack=0\r\n"},
         {"5", "Back", "100000", "1E+07", 1, kSixteenth, "Projection=0\r\nFace=0\r\n"},
-        {"8", "Projection", "100000", "1E+07"},
-        {"8", "Face", "100000", "1E+07"},
-        {"8", "Back", "100000", "1E+07"},
+        // The dutch end's face and back twice the main run, 2 x 50000 = 100000 (2 x 5000000 =
+        // 10^7 mm); the dutch run no longer than the main run.
+        {"8", "Span", "50000", "5000000"},
+        {"8", "Projection", "50000", "5000000", 1, kSixteenth, "Span=50000\r\n", "Span=5000000\r\n"},
+        {"8", "Face", "100000", "1E+07", 1, kSixteenth, "Span=50000\r\n", "Span=5000000\r\n"},
+        {"8", "Back", "100000", "1E+07", 1, kSixteenth, "Span=50000\r\n", "Span=5000000\r\n"},
         {"0", "Slope", "600", "50000", 1, kPlace},
         {"0", "Slope", "0.012", "1", -1, kPlace},
         // The steepest hip end over the main slope's 1: a run of 1 keeps the run and overhang
@@ -1270,7 +1338,7 @@ TEST(ProjectLimits, EveryValueAtItsBoundIsSavedAsAFileThatLoadsItAgain)
         for (const bool metric : {false, true}) {
             const std::string value = metric ? b.millimetres : b.inches;
             SCOPED_TRACE(std::string("RezudeType ") + b.type + ", " + b.key + "=" + value);
-            std::string beside = b.beside;
+            std::string beside = metric && b.besideMetric ? b.besideMetric : b.beside;
             // The metric upper fascia stands within the deepest metric rezude.
             if (metric && std::string(b.key) == "UpperFascia")
                 beside = "Depth=2540\r\n";

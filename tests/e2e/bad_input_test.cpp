@@ -331,7 +331,7 @@ TEST_F(BadInput, OneTypedValueRaisesOneMessageAtMost)
         const std::size_t before = Errors().size();
         TypeSlope(Panel().LWSlope(0), "-6", "12");
         EXPECT_EQ(Errors().size(), before) << testing::PrintToString(Errors());
-        EXPECT_EQ(window->StatusText().toStdString(), input::commit::kNegativeRise);
+        EXPECT_EQ(window->StatusText().toStdString(), document::RefusalOf(document::Field::Rise, document::Fault::Negative));
         EXPECT_EQ(R1().Slope(), 6.0f) << "a negative rise reached the rezude";
         EXPECT_EQ(Panel().LWSlope(0).LeftValue(), 6.0);
         ExpectStillWorking(false, "after a negative rise");
@@ -652,13 +652,13 @@ TEST_F(BadInput, AValueTakenClearsTheRefusalItReplaces)
     const auto status = [this] { return window->StatusText().toStdString(); };
 
     TypeLength(Panel().FtSpan(0), "0");
-    EXPECT_EQ(status(), kZeroRoofRun);
+    EXPECT_EQ(status(), document::RefusalOf(document::Field::RoofRun, document::Fault::Zero));
     TypeLength(Panel().FtSpan(0), "14cm");
     EXPECT_EQ(R1().Span(), 5.5f);
     EXPECT_EQ(status(), "");
 
     TypeLength(Panel().FtOverhang(0), "-10");
-    EXPECT_EQ(status(), kNegativeOverhang);
+    EXPECT_EQ(status(), document::RefusalOf(document::Field::Overhang, document::Fault::Negative));
     TypeLength(Panel().FtOverhang(0), "12");
     EXPECT_EQ(R1().Overhang(), 12.0f);
     EXPECT_EQ(status(), "");

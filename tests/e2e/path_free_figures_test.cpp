@@ -13,6 +13,7 @@
 #include <cmath>
 #include <functional>
 #include <regex>
+#include <sstream>
 #include <tuple>
 
 #include "common/cp1252.h"
@@ -306,6 +307,347 @@ TEST_F(PathFreeFigures, TheSlopeEntrySwitchRedrawsTheViewShown)
         << ::testing::PrintToString(screen);
     EXPECT_FALSE(Has(screen, "414/1000")) << ::testing::PrintToString(screen);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// ---- every tab the same whatever tabs were shown before it ----------------------------------------
+
+// What a tab gives: its drawing as File > Export Metafile writes it (the recording of the
+// screen and its bounds), its page (the PDF's bytes but their creation date) and its DXF file;
+// the PDF file is kept for a failure's account.
+struct TabGives {
+    std::string where;
+    std::string wmf, page, dxf, pdf;
+};
+
+std::string WithoutCreationDate(std::string pdf)
+{
+    const std::string key = "/CreationDate (";
+    const std::size_t at = pdf.find(key);
+    if (at != std::string::npos)
+        pdf.erase(at + key.size(), pdf.find(')', at) - at - key.size());
+    return pdf;
+}
+
+// A record as a failure tells it: its function and words, a text as its text.
+std::string RecordAccount(const testing_wmf::Record& r)
+{
+    std::ostringstream os;
+    os << std::hex << "function 0x" << r.function << std::dec;
+    if (r.function == 0x0521 && !r.params.empty()) { // TextOut
+        std::string bytes;
+        for (std::size_t i = 0; i < r.params.at(0) && 1 + i / 2 < r.params.size(); ++i)
+            bytes.push_back(static_cast<char>(i % 2 == 0 ? r.params[1 + i / 2] & 0xFF : r.params[1 + i / 2] >> 8));
+        os << " \"" << common::FromCp1252(bytes) << "\" at";
+        const std::size_t at = 1 + (r.params.at(0) + 1) / 2;
+        if (at + 1 < r.params.size())
+            os << ' ' << r.S(at + 1) << ',' << r.S(at);
+        return os.str();
+    }
+    for (const uint16_t w : r.params)
+        os << ' ' << static_cast<int16_t>(w);
+    return os.str();
+}
+
+// The records of a placeable metafile's bytes (after its 22-byte header).
+std::vector<testing_wmf::Record> RecordsOf(const std::string& wmf)
+{
+    constexpr std::size_t kPlaceableHeader = 22;
+    if (wmf.size() < kPlaceableHeader + 18)
+        return {};
+    return testing_wmf::Records(std::vector<uint8_t>(wmf.begin(), wmf.end()), kPlaceableHeader);
+}
+
+// A metafile with the colour of each pen that is chosen and put away before anything is
+// drawn with it blanked: a view sets its pen's width before its colour, and the width alone
+// makes a pen of the colour the view before it left; it draws nothing.
+std::string WithoutUnusedPens(std::string wmf)
+{
+    constexpr std::size_t kPlaceableHeader = 22;
+    constexpr uint16_t kCreatePen = 0x02FA, kSelectObject = 0x012D;
+    const auto word = [&](std::size_t at) {
+        return static_cast<uint16_t>(static_cast<uint8_t>(wmf[at]) | static_cast<uint8_t>(wmf[at + 1]) << 8);
+    };
+    if (wmf.size() < kPlaceableHeader + 18)
+        return wmf;
+    std::vector<std::size_t> at; // each record's offset
+    for (std::size_t pos = kPlaceableHeader + 2 * std::size_t(word(kPlaceableHeader + 2)); pos + 6 <= wmf.size();) {
+        const uint32_t size = word(pos) | uint32_t(word(pos + 2)) << 16;
+        at.push_back(pos);
+        if (word(pos + 4) == 0 || size < 3)
+            break;
+        pos += 2 * std::size_t(size);
+    }
+    for (std::size_t i = 0; i + 2 < at.size(); ++i)
+        if (word(at[i] + 4) == kCreatePen && word(at[i + 1] + 4) == kSelectObject && word(at[i + 2] + 4) == kCreatePen &&
+            at[i] + 16 <= wmf.size())
+            std::fill(wmf.begin() + static_cast<std::ptrdiff_t>(at[i] + 12), wmf.begin() + static_cast<std::ptrdiff_t>(at[i] + 16), '\0');
+    return wmf;
+}
+
+// The first record of two metafiles that differs, with those before and after it in the first.
+std::string MetafileDifference(const std::string& was, const std::string& now)
+{
+    std::ostringstream os;
+    if (was.substr(0, 22) != now.substr(0, 22))
+        os << "the placeable header (the bounds) differs; ";
+    const std::vector<testing_wmf::Record> a = RecordsOf(was), b = RecordsOf(now);
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const bool inA = i < a.size(), inB = i < b.size();
+        if (inA && inB && a[i].function == b[i].function && a[i].params == b[i].params)
+            continue;
+        os << "record " << i << ": was " << (inA ? RecordAccount(a[i]) : "(none)") << ", now "
+           << (inB ? RecordAccount(b[i]) : "(none)") << "; the first's records around it:";
+        for (std::size_t j = i > 4 ? i - 4 : 0; j < std::min(i + 5, a.size()); ++j)
+            os << "\n    " << j << ": " << RecordAccount(a[j]);
+        break;
+    }
+    return os.str();
+}
+
+// The first word of two pages that differs, with its box.
+std::string PageDifference(const std::string& was, const std::string& now)
+{
+    if (!sparvik_test::HasPdfToText())
+        return "(pdftotext is not installed)";
+    const std::vector<sparvik_test::PdfWord> a = sparvik_test::PdfWords(QString::fromStdString(was)),
+                                             b = sparvik_test::PdfWords(QString::fromStdString(now));
+    const auto show = [](const sparvik_test::PdfWord& w) {
+        std::ostringstream os;
+        os << '"' << w.text << "\" at " << w.xMin << ',' << w.yMin << " to " << w.xMax << ',' << w.yMax;
+        return os.str();
+    };
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const std::string x = i < a.size() ? show(a[i]) : "(none)", y = i < b.size() ? show(b[i]) : "(none)";
+        if (x != y)
+            return "word " + std::to_string(i) + ": was " + x + ", now " + y;
+    }
+    return "its words and their boxes are the same, its lines are not";
+}
+
+class PathFreeTabs : public PathFreeFigures {
+protected:
+    std::string ExportMetafile()
+    {
+        const std::string wmf = UserFolder() + "/export.wmf";
+        QFile::remove(QString::fromStdString(wmf));
+        window->RunCommand(kFileExportMetafile);
+        QApplication::processEvents();
+        return sparvik_test::ReadBytes(wmf);
+    }
+
+    // What the tab shown gives. (A print discards the screen's recording, so the metafile
+    // is exported first.)
+    TabGives Gives(const std::string& where, const std::string& file)
+    {
+        TabGives g;
+        g.where = where;
+        g.wmf = WithoutUnusedPens(ExportMetafile());
+        g.pdf = Scratch(file + ".pdf");
+        PrintTo(g.pdf);
+        const std::string dxf = Scratch(file + ".dxf");
+        ExportTo(dxf);
+        g.page = WithoutCreationDate(sparvik_test::ReadBytes(g.pdf));
+        g.dxf = sparvik_test::ReadBytes(dxf);
+        EXPECT_FALSE(g.wmf.empty()) << where;
+        EXPECT_FALSE(g.page.empty()) << where;
+        EXPECT_FALSE(g.dxf.empty()) << where;
+        return g;
+    }
+
+    static void ExpectSame(const TabGives& fresh, const TabGives& now)
+    {
+        EXPECT_TRUE(fresh.wmf == now.wmf) << now.where << ": the metafile is not the " << fresh.where << "'s, "
+                                          << MetafileDifference(fresh.wmf, now.wmf);
+        EXPECT_TRUE(fresh.page == now.page) << now.where << ": the page is not the " << fresh.where << "'s, "
+                                            << PageDifference(fresh.pdf, now.pdf);
+        EXPECT_TRUE(fresh.dxf == now.dxf) << now.where << ": the DXF file is not the " << fresh.where << "'s, "
+                                          << FirstDifference(fresh.dxf, now.dxf);
+    }
+};
+
+// Every roof type in both unit systems, typed into a new window: each tab shows, prints and
+// exports the same whether it is the first tab clicked in the window, or clicked after every
+// other tab was shown. (The bay's Design tab gave its common slope as "Common Slope =  7.5/12"
+// when first drawn and as "Common Slope = 7.5/12" after a member tab, the pitch text of the
+// member worked out last; and it lifted its front view by the room its drawing before left,
+// none the first time.)
+TEST_F(PathFreeTabs, EveryTabGivesTheSameWhateverTabsWereShownBefore)
+{
+    struct Roof {
+        const char* name;
+        const char* roof;
+        std::function<void(bool metric)> typed;
+    };
+    const auto slope = [this](int i, bool metric, const char* rise, const char* riseMm) {
+        TypeSlope(Panel().LWSlope(i), metric ? riseMm : rise, metric ? "1000" : "12");
+    };
+    const auto length = [this](controls::MzrText& field, bool metric, const char* in, const char* mm) {
+        TypeLength(field, metric ? mm : in);
+    };
+    const auto runAndOverhang = [this, slope, length](bool metric) {
+        slope(0, metric, "7.5", "333");
+        length(Panel().FtSpan(0), metric, "12'", "3600");
+        length(Panel().FtOverhang(0), metric, "16", "400");
+    };
+    const std::vector<Roof> roofs{
+        {"common gable", "Common Gable", runAndOverhang},
+        {"common shed", "Common Shed", runAndOverhang},
+        {"valley", "Valley", runAndOverhang},
+        {"hip", "Hip", runAndOverhang},
+        {"hip with an end slope of its own", "Hip",
+         [&](bool metric) {
+             runAndOverhang(metric);
+             slope(2, metric, "10", "500");
+         }},
+        {"dual slope", "Dual Slope",
+         [&](bool metric) {
+             runAndOverhang(metric);
+             ClickTab(Panel().InputTabs(), 1);
+             slope(1, metric, "10", "500");
+             length(Panel().FtSpan(1), metric, "8'", "2400");
+             length(Panel().FtOverhang(1), metric, "12", "300");
+             ClickTab(Panel().InputTabs(), 0);
+         }},
+        {"bay", "Bay Roof",
+         [&](bool metric) {
+             slope(0, metric, "7.5", "333");
+             length(Panel().FtFace(), metric, "6'", "1800");
+             length(Panel().FtBack(), metric, "12'", "3600");
+             TypeLength(Panel().FtBayAngle(), "45");
+         }},
+        {"dutch hip", "Dutch Hip",
+         [&](bool metric) {
+             runAndOverhang(metric);
+             length(Panel().FtSpan(2), metric, "4'", "1200");
+         }},
+        {"octagon", "Octagon", runAndOverhang},
+        {"unequal span valley", "Unequal Span Valley",
+         [&](bool metric) {
+             runAndOverhang(metric);
+             length(Panel().FtSpan(2), metric, "16'", "4800");
+         }},
+        {"blind valley", "Blind Valley",
+         [&](bool metric) {
+             runAndOverhang(metric);
+             slope(2, metric, "5", "400");
+         }},
+        {"gambrel", "Gambrel Roof",
+         [&](bool metric) {
+             length(Panel().FtSpan(0), metric, "24'", "7200");
+             length(Panel().FtOverhang(0), metric, "12", "300");
+         }},
+    };
+    int roofsDone = 0;
+    for (const bool metric : {false, true}) {
+        for (const Roof& roof : roofs) {
+            const std::string name = std::string(roof.name) + (metric ? " (metric)" : " (imperial)");
+            SCOPED_TRACE(name);
+            const std::string file = "tabs" + std::to_string(roofsDone++) + "-";
+            const auto start = [&] {
+                StartIn(metric, false);
+                ChooseRoof(roof.roof);
+                roof.typed(metric);
+                ASSERT_EQ(Errors(), std::vector<std::string>{});
+                ASSERT_EQ(window->viewTabs()->CurrentTab(), 0);
+            };
+            const auto caption = [this](int tab) { return window->viewTabs()->TabCaption(tab).toStdString(); };
+            const auto click = [this](int tab) { ClickTab(*window->viewTabs(), tab); };
+
+            // Each tab as the first one clicked in a new window (the Design tab as typed).
+            start();
+            const int count = window->viewTabs()->TabCount();
+            ASSERT_GE(count, 2);
+            std::vector<TabGives> fresh;
+            fresh.push_back(Gives(name + ", " + caption(0) + " in a new window", file + "new0"));
+            for (int tab = 1; tab < count; ++tab) {
+                if (tab > 1)
+                    start();
+                click(tab);
+                fresh.push_back(Gives(name + ", " + caption(tab) + " in a new window", file + "new" + std::to_string(tab)));
+            }
+
+            // Each tab again after every other tab was shown, in the strip's order (the window
+            // goes on from the last tab of the first round; the Design tab comes after the
+            // last tab). One order keeps the run short under the sanitizers.
+            for (int tab = 0; tab < count; ++tab)
+                click(tab);
+            for (int tab = 0; tab < count; ++tab) {
+                click(tab);
+                ExpectSame(fresh[static_cast<std::size_t>(tab)],
+                           Gives(name + ", " + caption(tab) + " after the others", file + "order" + std::to_string(tab)));
+            }
+            EXPECT_EQ(Errors(), std::vector<std::string>{});
+        }
+    }
+}
+
+// The bay's and the dutch hip's Design tabs space their figures by the room of the plan's
+// dimensions. That room was the one the plan's drawing before left, in whatever scale and
+// unit system that was: a metric roof drawn after the same roof in imperial lifted its
+// front view by the imperial room. And the bay's plan printed its common slope as the pitch
+// text of the member worked out last: after its Center Ledger tab, a slope typed on the
+// Design tab left "Common Slope = 7.5/12" on the page and in the file while the roof was
+// 8/12. Either way the Design tab shows, prints and exports what a new window typed the same
+// shows.
+TEST_F(PathFreeTabs, ThePlanOfABayOrDutchHipIsTheSameWhateverCameBefore)
+{
+    const auto typeBay = [this](bool metric, const char* rise) {
+        TypeSlope(Panel().LWSlope(0), rise, metric ? "1000" : "12");
+        TypeLength(Panel().FtFace(), metric ? "1800" : "6'");
+        TypeLength(Panel().FtBack(), metric ? "3600" : "12'");
+        TypeLength(Panel().FtBayAngle(), "45");
+    };
+    const auto typeDutch = [this](bool metric, const char* rise) {
+        TypeSlope(Panel().LWSlope(0), rise, metric ? "1000" : "12");
+        TypeLength(Panel().FtSpan(0), metric ? "3600" : "12'");
+        TypeLength(Panel().FtOverhang(0), metric ? "400" : "16");
+        TypeLength(Panel().FtSpan(2), metric ? "1200" : "4'");
+    };
+    const auto afterImperial = [this](const char* roof, const std::function<void(bool, const char*)>& typed) {
+        typed(false, "7.5");
+        if (window->ProjectModified())
+            prompts.QueueMessage(platform::MsgResult::No);
+        window->RunCommand(kSettingsMetric);
+        ChooseRoof(roof);
+    };
+    struct Path {
+        const char* name;
+        const char* roof;
+        bool metric;
+        const char* rise; // typed last, on the Design tab
+        std::function<void(bool, const char*)> typed;
+        std::function<void()> before; // in the window, before the roof is typed
+    };
+    const std::vector<Path> paths{
+        {"a bay after an imperial bay", "Bay Roof", true, "333", typeBay, [&] { afterImperial("Bay Roof", typeBay); }},
+        {"a dutch hip after an imperial dutch hip", "Dutch Hip", true, "333", typeDutch,
+         [&] { afterImperial("Dutch Hip", typeDutch); }},
+        {"a bay typed after its member tabs", "Bay Roof", false, "8", typeBay,
+         [&] {
+             typeBay(false, "7.5");
+             for (int tab = 1; tab < window->viewTabs()->TabCount(); ++tab)
+                 ClickTab(*window->viewTabs(), tab);
+             ClickTab(*window->viewTabs(), 0);
+         }},
+    };
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.name);
+        StartIn(path.metric, false);
+        ChooseRoof(path.roof);
+        path.typed(path.metric, path.rise);
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        const TabGives fresh = Gives(std::string(path.roof) + " in a new window", "fresh");
+
+        // Each path starts in imperial.
+        StartIn(false, false);
+        ChooseRoof(path.roof);
+        path.before();
+        path.typed(path.metric, path.rise);
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        ASSERT_EQ(window->viewTabs()->CurrentTab(), 0);
+        ExpectSame(fresh, Gives(std::string(path.roof) + " as " + path.name, "after"));
+        window->close();
+    }
 }
 
 } // namespace

@@ -8,7 +8,16 @@
 // - The dutch hip's second rezude holds the dutch run its field shows, new and reopened.
 // - The one-rezude roofs reopen with the second rezude a new window has (no figure reads it).
 // - The crossing and sign rules of a bay hold for typed, worked-out and loaded values alike.
+// - A dutch run of 0, or one longer than the main run, is refused typed and loaded alike, as
+//   is a main run whose end, twice as wide, is longer than a bay field takes; a
+//   dutch hip file opens with the dutch end its main run makes, whatever face, back and angle
+//   it holds.
+// - A bay saved while its worked-out field is released by a click opens with that field
+//   empty, as it was shown; a bay reset by its button is saved as no bay.
+// - A reopened bay's projection, worked out from the other three, is shown and kept as a
+//   worked-out field is.
 #include <QFile>
+#include <QPushButton>
 
 #include <map>
 
@@ -584,6 +593,339 @@ TEST_F(ReopenedRoof, ABayAngleOutsideItsRangeIsRefusedWhenTyped)
     EXPECT_EQ(Errors(), std::vector<std::string>{});
     const std::string bytes = ExpectSameAfterReopening({"Slope"});
     EXPECT_EQ(ValueOf(bytes, "BayAngle"), "30");
+}
+
+// ---- the dutch run typed and loaded ---------------------------------------------------------------------
+
+// A dutch run of 0 is a dutch end without projection, which the solver resets ("Projection
+// must be entered if bay angle = 90º", the file saving Projection=0 and opening with that
+// message): refused when typed, as a hip's run of 0, the field showing the dutch run in use;
+// a file with it, or with one its field shows as 0 (under half a sixteenth or half a
+// millimetre), is refused naming the key, and the roof open stays. 5'-6" = 66"; 1700 mm.
+TEST_F(ReopenedRoof, ADutchRunOf0IsRefusedTypedAndLoaded)
+{
+    struct Case {
+        bool metric;
+        const char* inUse;
+        const char* shown;
+        float run;
+        std::vector<const char*> typed;
+        std::vector<const char*> loaded;
+    };
+    for (const Case& c : {Case{false, "5'6\"", "5'-6\"", 66, {"0", "1/64"}, {"0", "0.01"}},
+                          Case{true, "1700", "1700 mm", 1700, {"0", "0.4"}, {"0", "0.4"}}}) {
+        SCOPED_TRACE(c.metric ? "metric" : "imperial");
+        StartIn(c.metric);
+        prompts.Clear();
+        ChooseRoof("Dutch Hip");
+        TypeLength(Panel().FtSpan(2), c.inUse);
+        for (const char* typed : c.typed) {
+            SCOPED_TRACE(std::string("typed ") + typed);
+            TypeLength(Panel().FtSpan(2), typed);
+            EXPECT_EQ(window->StatusText().toStdString(), "This roof needs a run other than 0: the run was not changed.");
+            EXPECT_EQ(Panel().FtSpan(2).Text().toStdString(), c.shown);
+            EXPECT_EQ(R2().Span(), c.run);
+            EXPECT_EQ(R2().m_Projection, c.run);
+            EXPECT_EQ(Errors(), std::vector<std::string>{});
+        }
+        const std::string saved = ExpectSameAfterReopening();
+        ASSERT_EQ(ValueOf(saved, "Projection"), c.metric ? "1700" : "66");
+        const std::string line = "\r\nProjection=" + ValueOf(saved, "Projection") + "\r\n";
+        for (const char* loaded : c.loaded) {
+            SCOPED_TRACE(std::string("loaded ") + loaded);
+            std::string bytes = saved;
+            bytes.replace(bytes.find(line), line.size(), std::string("\r\nProjection=") + loaded + "\r\n");
+            const std::string edited = Scratch("dutch-run-0.rft");
+            sparvik_test::WriteBytes(edited, bytes);
+            prompts.Clear();
+            OpenProject(edited);
+            EXPECT_EQ(Errors(), std::vector<std::string>{std::string("Load Rezude: This roof needs a run other than 0, "
+                                                                     "can't load rezude (Projection = \"") +
+                                                         loaded + "\")"});
+            EXPECT_EQ(Panel().FtSpan(2).Text().toStdString(), c.shown);
+            EXPECT_EQ(R2().Span(), c.run);
+        }
+    }
+}
+
+// A dutch end is as wide as the building, twice the main run, and its side walls are the
+// dutch run: a dutch run longer than the main run crosses its hips before the main wall.
+// Typed, it is refused with the reason on the status line and the dutch run in use stays
+// (8'-0" = 96", two thirds of the 12'-0" main run; 2400 mm of 3600), as is a main run typed
+// shorter than the dutch run (the solver said the hips cross and put the dutch run back to
+// two thirds of the main run); a file with it is refused naming both keys (it opened with the
+// solver's message and another dutch run), and the roof open stays. A dutch run as long as
+// the main run meets at the ridge: taken typed and loaded alike. 12'-0 1/16" = 144.0625".
+TEST_F(ReopenedRoof, ADutchRunLongerThanTheMainRunIsRefusedTypedAndLoaded)
+{
+    struct Case {
+        bool metric;
+        const char* longer;
+        const char* longerSaved;
+        const char* equal;
+        const char* equalShown;
+        const char* inUse;
+        const char* mainShown;
+        const char* shorterMain;
+        float mainRun;
+    };
+    const std::string refusal = document::RefusalOf(document::kDutchRunTooLong, "run");
+    for (const Case& c : {Case{false, "12'0 1/16\"", "144.0625", "12'", "12'-0\"", "8'-0\"", "12'-0\"", "7'11 15/16\"", 144},
+                          Case{true, "3601", "3601", "3600", "3600 mm", "2400 mm", "3600 mm", "2399", 3600}}) {
+        SCOPED_TRACE(c.metric ? "metric" : "imperial");
+        StartIn(c.metric);
+        prompts.Clear();
+        ChooseRoof("Dutch Hip");
+        ASSERT_EQ(R1().Span(), c.mainRun);
+        TypeLength(Panel().FtSpan(2), c.longer);
+        EXPECT_EQ(window->StatusText().toStdString(), refusal);
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+        EXPECT_EQ(Panel().FtSpan(2).Text().toStdString(), c.inUse);
+        EXPECT_EQ(R2().Span(), c.mainRun * 2 / 3);
+        TypeLength(Panel().FtSpan(0), c.shorterMain);
+        EXPECT_EQ(window->StatusText().toStdString(), refusal);
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+        EXPECT_EQ(Panel().FtSpan(0).Text().toStdString(), c.mainShown);
+        EXPECT_EQ(Panel().FtSpan(2).Text().toStdString(), c.inUse);
+        EXPECT_EQ(R1().Span(), c.mainRun);
+        EXPECT_EQ(R2().Span(), c.mainRun * 2 / 3);
+
+        TypeLength(Panel().FtSpan(2), c.equal);
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+        EXPECT_EQ(Panel().FtSpan(2).Text().toStdString(), c.equalShown);
+        const std::string saved = ExpectSameAfterReopening();
+        const std::string line = "\r\nProjection=" + ValueOf(saved, "Projection") + "\r\n";
+        ASSERT_EQ(line, std::string("\r\nProjection=") + (c.metric ? "3600" : "144") + "\r\n");
+        EXPECT_EQ(R2().Span(), c.mainRun);
+
+        std::string bytes = saved;
+        bytes.replace(bytes.find(line), line.size(), std::string("\r\nProjection=") + c.longerSaved + "\r\n");
+        const std::string edited = Scratch("dutch-run-long.rft");
+        sparvik_test::WriteBytes(edited, bytes);
+        prompts.Clear();
+        OpenProject(edited);
+        EXPECT_EQ(Errors(), std::vector<std::string>{std::string("Load Rezude: ") + document::kDutchRunTooLong +
+                                                     ", can't load rezude (Span = \"" + ValueOf(saved, "Span") +
+                                                     "\", Projection = \"" + c.longerSaved + "\")"});
+        EXPECT_EQ(Panel().FtSpan(2).Text().toStdString(), c.equalShown);
+        EXPECT_EQ(R2().Span(), c.mainRun);
+    }
+}
+
+// A dutch end's face and back are twice the main run, bay dimensions held to the longest
+// length: a main run of 4166'-8" = 50000" gives 100000" (5000000 mm gives 10^7 mm), saved
+// and opened again as typed; a sixteenth (a millimetre) more gave a face the file then held
+// and the load refused (Face=100000.1; Face=1.000000E+07), so typed it is refused with the
+// reason and the main run in use stays, and a file with it is refused naming the main run.
+TEST_F(ReopenedRoof, ADutchEndWiderThanAFieldTakesIsRefusedTypedAndLoaded)
+{
+    struct Case {
+        bool metric;
+        const char* widest;
+        const char* face;  // the widest's face as saved
+        const char* wider;
+        const char* widerSaved;
+        const char* inUse;
+    };
+    const std::string refusal = document::RefusalOf(document::kDutchHipTooWide, "run");
+    for (const Case& c : {Case{false, "4166'8\"", "100000", "4166'8 1/16\"", "50000.06", "12'-0\""},
+                          Case{true, "5000000", "1E+07", "5000001", "5000001", "3600 mm"}}) {
+        SCOPED_TRACE(c.metric ? "metric" : "imperial");
+        StartIn(c.metric);
+        prompts.Clear();
+        ChooseRoof("Dutch Hip");
+        TypeLength(Panel().FtSpan(0), c.wider);
+        EXPECT_EQ(window->StatusText().toStdString(), refusal);
+        EXPECT_EQ(Panel().FtSpan(0).Text().toStdString(), c.inUse);
+        TypeLength(Panel().FtSpan(0), c.widest);
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+        const std::string saved = ExpectSameAfterReopening();
+        EXPECT_EQ(ValueOf(saved, "Face"), c.face);
+        EXPECT_EQ(ValueOf(saved, "Back"), c.face);
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+
+        const std::string line = "\r\nSpan=" + ValueOf(saved, "Span") + "\r\n";
+        std::string bytes = saved;
+        bytes.replace(bytes.find(line), line.size(), std::string("\r\nSpan=") + c.widerSaved + "\r\n");
+        const std::string edited = Scratch("dutch-wide.rft");
+        sparvik_test::WriteBytes(edited, bytes);
+        prompts.Clear();
+        OpenProject(edited);
+        EXPECT_EQ(Errors(), std::vector<std::string>{std::string("Load Rezude: ") + document::kDutchHipTooWide +
+                                                     ", can't load rezude (Span = \"" + c.widerSaved + "\")"});
+    }
+}
+
+// A dutch end is square to the building and as wide as it: its face, back and angle are what
+// the main run makes of them. A file that holds others, edited or lacking them (the loader
+// then takes the bay's 48, 96 and 45), opens as the roof saved and without a word, not as a
+// bay of them on the way: a back of 100 < 2 x 66 crossed its hips and put the dutch run back
+// to two thirds of the run open before. Main run 10'-3 1/2" = 123.5", dutch run 5'-6" = 66":
+// face and back 2 x 123.5 = 247", angle 90. The file as saved opens with every tab alike too.
+TEST_F(ReopenedRoof, ADutchHipFileOpensWithTheEndItsMainRunMakes)
+{
+    StartIn(false);
+    ChooseRoof("Dutch Hip");
+    TypeLength(Panel().FtSpan(0), "10'3 1/2\"");
+    TypeLength(Panel().FtSpan(2), "5'6\"");
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+    const auto panel = PanelTexts();
+    const auto r1 = Inputs(R1());
+    const auto r2 = Inputs(R2());
+    EXPECT_EQ(r2.at("m_Face"), "247");
+    EXPECT_EQ(r2.at("m_Back"), "247");
+    EXPECT_EQ(r2.at("m_BayAngle"), "90");
+    EXPECT_EQ(r2.at("m_Projection"), "66");
+    const std::vector<TabFigures> before = EveryTab("saved");
+    // Under the project's own name, which the pages' header gives.
+    const std::string project = Scratch("Untitled.rft");
+    SaveProjectAs(project);
+    const std::string saved = sparvik_test::ReadBytes(project);
+
+    struct Edit {
+        const char* name;
+        const char* from;
+        const char* to;
+        bool figures;
+    };
+    const Edit edits[] = {
+        {"as saved", "", "", true},
+        {"a back of 100", "\r\nBack=247\r\n", "\r\nBack=100\r\n", false},
+        {"an angle of 30", "\r\nBayAngle=90\r\n", "\r\nBayAngle=30\r\n", false},
+        {"no face, back or angle", "\r\nFace=247\r\nBack=247\r\nBayAngle=90\r\n", "\r\n", true},
+    };
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.name);
+        std::string bytes = saved;
+        if (*e.from) {
+            ASSERT_NE(bytes.find(e.from), std::string::npos);
+            bytes.replace(bytes.find(e.from), std::string(e.from).size(), e.to);
+        }
+        sparvik_test::WriteBytes(project, bytes);
+        window->close();
+        Start();
+        prompts.Clear();
+        OpenProject(project);
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+        EXPECT_EQ(Differences(panel, PanelTexts()), std::vector<std::string>{}) << "panel";
+        EXPECT_EQ(Differences(r1, Inputs(R1())), std::vector<std::string>{}) << "Rezude1";
+        EXPECT_EQ(Differences(r2, Inputs(R2())), std::vector<std::string>{}) << "Rezude2";
+        if (e.figures)
+            ExpectSameFigures(before, EveryTab("opened"));
+    }
+}
+
+// ---- a bay's worked-out field released -------------------------------------------------------------------
+
+// A click into a bay field empties the field worked out, to be worked out again from the
+// others once the field clicked is left. A project saved in between holds the bay as the
+// fields show it, that dimension not entered, and opens so: the same fields and rezude, and
+// the bay finished alike from there. Projection 24", face 48", angle 45: the back worked out
+// 48 + 2 x 24 / tan 45 = 96" = 8'-0"; metric 610, 1219, 45: 1219 + 2 x 610 = 2439 mm.
+TEST_F(ReopenedRoof, ABaySavedWithItsWorkedOutFieldReleasedOpensAsItShows)
+{
+    struct Case {
+        bool metric;
+        const char* projection;
+        const char* face;
+        const char* back;
+        float backValue;
+        const char* faceSaved;
+    };
+    for (const Case& c : {Case{false, "24", "4'", "8'-0\"", 96, "48"}, Case{true, "610", "1219", "2439 mm", 2439, "1219"}}) {
+        SCOPED_TRACE(c.metric ? "metric" : "imperial");
+        StartIn(c.metric);
+        ChooseRoof("Bay Roof");
+        TypeLength(Panel().FtProjection(), c.projection);
+        TypeLength(Panel().FtFace(), c.face);
+        TypeLength(Panel().FtBayAngle(), "45");
+        ASSERT_EQ(Panel().FtBack().Text().toStdString(), c.back);
+        ASSERT_EQ(R1().m_Back, c.backValue);
+
+        QLineEdit* face = BoxOf(Panel().FtFace());
+        QTest::mouseClick(face, Qt::LeftButton, {}, face->rect().center());
+        QApplication::processEvents();
+        ASSERT_EQ(Panel().FtBack().Text(), QString());
+        EXPECT_EQ(R1().m_Back, 0.0f);
+
+        const std::string bytes = ExpectSameAfterReopening({"Slope", "degrees"});
+        EXPECT_EQ(ValueOf(bytes, "Back"), "0");
+        EXPECT_EQ(ValueOf(bytes, "Face"), c.faceSaved);
+        EXPECT_EQ(Panel().FtBack().Text(), QString());
+
+        // The face left as it is: the back worked out again, as in the window it was saved from.
+        TypeLength(Panel().FtFace(), c.face);
+        EXPECT_EQ(Panel().FtBack().Text().toStdString(), c.back);
+        EXPECT_EQ(R1().m_Back, c.backValue);
+        EXPECT_EQ(R1().m_Projection, c.metric ? 610.0f : 24.0f);
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+    }
+}
+
+// The Reset button empties the bay's fields, and the rezude holds no bay either: a project
+// saved then opens with the fields empty, not with the bay of before (24", 48", 45: the back
+// 8'-0"; 610, 1219, 45: 2439 mm).
+TEST_F(ReopenedRoof, ABayResetIsSavedAsNoBay)
+{
+    for (const bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "imperial");
+        StartIn(metric);
+        prompts.Clear();
+        ChooseRoof("Bay Roof");
+        TypeLength(Panel().FtProjection(), metric ? "610" : "24");
+        TypeLength(Panel().FtFace(), metric ? "1219" : "48");
+        TypeLength(Panel().FtBayAngle(), "45");
+        ASSERT_EQ(Panel().FtBack().Text().toStdString(), metric ? "2439 mm" : "8'-0\"");
+        QTest::mouseClick(&Panel().Command1(), Qt::LeftButton);
+        QApplication::processEvents();
+        for (const float held : {R1().m_Projection, R1().m_Face, R1().m_Back, R1().m_BayAngle})
+            EXPECT_EQ(held, 0.0f);
+        const std::string bytes = ExpectSameAfterReopening({"Slope", "degrees"});
+        for (const char* key : {"Projection", "Face", "Back", "BayAngle"})
+            EXPECT_EQ(ValueOf(bytes, key), "0") << key;
+        for (int field = 1; field <= 4; ++field)
+            EXPECT_EQ(BayField(field).Text(), QString()) << field;
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+    }
+}
+
+// A reopened bay has its projection standing as the one worked out, and it shows and keeps
+// it so: in the calculated look and locked against typing, as a field worked out is. A
+// projection typed beside the three others would make a bay no typing gives in the window
+// it was saved from, where the back worked out follows a projection typed: 30" with face
+// 48" and angle 45 there gives the back 48 + 2 x 30 / tan 45 = 108" = 9'-0"; beside a back
+// of 96" kept, the side walls and centre ledger of another bay. The projection follows the
+// others instead: a face of 5'-0" works it out at (96 - 60) / 2 x tan 45 = 18" = 1'-6".
+TEST_F(ReopenedRoof, AReopenedBaysProjectionIsWorkedOutNotTyped)
+{
+    StartIn(false);
+    ChooseRoof("Bay Roof");
+    TypeLength(Panel().FtProjection(), "24");
+    TypeLength(Panel().FtFace(), "48");
+    TypeLength(Panel().FtBayAngle(), "45");
+    ASSERT_EQ(Panel().FtBack().Text().toStdString(), "8'-0\"");
+    // In the window typed: a projection typed works the back out again.
+    TypeLength(Panel().FtProjection(), "30");
+    EXPECT_EQ(Panel().FtBack().Text().toStdString(), "9'-0\"");
+    TypeLength(Panel().FtProjection(), "24");
+    ASSERT_EQ(Panel().FtBack().Text().toStdString(), "8'-0\"");
+
+    SaveAndReopen();
+    ASSERT_EQ(State().m_BayDerivedField, 1);
+    controls::MzrText& projection = Panel().FtProjection();
+    EXPECT_TRUE(projection.Locked());
+    EXPECT_TRUE(projection.FontItalic());
+    EXPECT_EQ(projection.ForeColor(), static_cast<controls::OleColor>(State().m_CtlCalcColor));
+    TypeLength(projection, "30");
+    EXPECT_EQ(projection.Text().toStdString(), "2'-0\"");
+    EXPECT_EQ(R1().m_Projection, 24.0f);
+    EXPECT_EQ(R1().m_Back, 96.0f);
+    EXPECT_NEAR(R1().R31, 96 - 2 * 24 / std::sin(M_PI / 4), 1e-3);
+
+    TypeLength(Panel().FtFace(), "5'");
+    EXPECT_EQ(projection.Text().toStdString(), "1'-6\"");
+    EXPECT_EQ(R1().m_Projection, 18.0f);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
 } // namespace

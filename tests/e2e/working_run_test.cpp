@@ -41,11 +41,11 @@ namespace {
 const std::set<int> kStaleAfterCalculation{5};
 const std::set<int> kDiffersAfterRestart{};
 
-// Design views whose drawing follows the drawing before it: the dutch hip's plan spaces its
-// figures by 440 x the pointheight its previous drawing left (three depths on the window's
-// first), so it comes to rest only after a few drawings of the same roof. The run draws such
-// a tab again until it leaves what the drawing before it left, and only then compares it.
-const std::set<int> kFollowsThePreviousDrawing{8};
+// Design views whose drawing follows the drawing before it (none now: the bay's and the dutch
+// hip's plans, spaced by the room of their own dimensions, are drawn until that room comes
+// to rest at every drawing). The run draws such a tab again until it leaves what the drawing
+// before it left, and only then compares it.
+const std::set<int> kFollowsThePreviousDrawing{};
 constexpr int kDrawingsToRest = 6;
 
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();

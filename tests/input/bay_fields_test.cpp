@@ -176,6 +176,12 @@ TEST_F(BayFields, AClickReleasesTheDerivedFieldOfAnotherOnly)
     panel->FtFace_Click();
     EXPECT_EQ(Field(4).Text(), "");
     EXPECT_TRUE(CalculatedLook(4));
+    // The rezude holds the bay as the fields show it, the angle not entered.
+    const CRezude& r1 = *state.Rezude1;
+    EXPECT_EQ(r1.m_BayAngle, 0.0f);
+    EXPECT_EQ(r1.m_Projection, 24.0f);
+    EXPECT_EQ(r1.m_Face, 48.0f);
+    EXPECT_EQ(r1.m_Back, 96.0f);
     Enter(2, 36);
     EXPECT_EQ(state.m_BayDerivedField, 4);
     EXPECT_NEAR(Field(4).Value(), 38.6598, 0.005); // atan(24 / 30)
@@ -221,12 +227,17 @@ TEST_F(BayFields, AnEmptiedFieldIsDerivedFromTheOtherThree)
 TEST_F(BayFields, ResetEmptiesEveryField)
 {
     DeriveTheAngle();
+    ASSERT_EQ(state.Rezude1->m_Face, 48.0f);
     panel->Command1().click();
     for (int n = 1; n <= 4; ++n) {
         EXPECT_EQ(Field(n).Text(), "") << n;
         EXPECT_TRUE(NormalLook(n)) << n;
     }
     EXPECT_EQ(state.m_BayDerivedField, 0);
+    // The rezude holds no bay either: a project saved now saves none.
+    const CRezude& r1 = *state.Rezude1;
+    for (const float held : {r1.m_Projection, r1.m_Face, r1.m_Back, r1.m_BayAngle})
+        EXPECT_EQ(held, 0.0f);
 }
 
 // The focus arriving in a bay field shows the Design tab; the print and export commands'

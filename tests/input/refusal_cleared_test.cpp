@@ -237,7 +237,7 @@ TEST_F(RefusalCleared, AnotherFieldsValueLeavesTheRefusalStanding)
 {
     LeaveSpan(0, "-12");
     const std::string refused = window.statusText;
-    ASSERT_EQ(refused, input::commit::kNegativeRun);
+    ASSERT_EQ(refused, document::RefusalOf(document::Field::Run, document::Fault::Negative));
     LeaveOverhang(0, "12");
     EXPECT_EQ(R1().Overhang(), 12.0f);
     EXPECT_EQ(window.statusText, refused);
@@ -247,10 +247,10 @@ TEST_F(RefusalCleared, AnotherFieldsValueLeavesTheRefusalStanding)
 
     // The overhang refused last: the run taken leaves the overhang's refusal.
     LeaveOverhang(0, "-1");
-    ASSERT_EQ(window.statusText, input::commit::kNegativeOverhang);
+    ASSERT_EQ(window.statusText, document::RefusalOf(document::Field::Overhang, document::Fault::Negative));
     LeaveSpan(0, "10'");
     EXPECT_EQ(R1().Span(), 120.0f);
-    EXPECT_EQ(window.statusText, input::commit::kNegativeOverhang);
+    EXPECT_EQ(window.statusText, document::RefusalOf(document::Field::Overhang, document::Fault::Negative));
 
     // What the status line shows since the refusal (a hint) is no refusal to take off.
     LeaveSpan(0, "-12");

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "commit_fixture.h"
+#include "document/field_rules.h"
 #include "input/commit_steps.h"
 
 namespace {
@@ -174,11 +175,11 @@ TEST_F(RunCommit, ANegativeValueIsRefusedAndTheFieldRestored)
     LeaveSpan(0, "-5");
     EXPECT_EQ(Text(panel->FtSpan(0)), "10'-0\"");
     EXPECT_EQ(R1().Span(), 120.0f);
-    EXPECT_EQ(window.statusText, input::commit::kNegativeRun);
+    EXPECT_EQ(window.statusText, document::RefusalOf(document::Field::Run, document::Fault::Negative));
     LeaveOverhang(0, "-1");
     EXPECT_EQ(Text(panel->FtOverhang(0)), "9\"");
     EXPECT_EQ(R1().Overhang(), 9.0f);
-    EXPECT_EQ(window.statusText, input::commit::kNegativeOverhang);
+    EXPECT_EQ(window.statusText, document::RefusalOf(document::Field::Overhang, document::Fault::Negative));
     EXPECT_EQ(r1Events, 0);
 
     // The value the field held when it took the focus.
@@ -212,7 +213,7 @@ TEST_F(RunCommit, ARunOf0IsRefusedWhereItDivides)
         ResetCounts();
         window.statusText.clear();
         LeaveSpan(0, "0");
-        EXPECT_EQ(window.statusText, input::commit::kZeroRoofRun);
+        EXPECT_EQ(window.statusText, document::RefusalOf(document::Field::RoofRun, document::Fault::Zero));
         EXPECT_EQ(Text(panel->FtSpan(0)), "10'-0\"");
         EXPECT_EQ(R1().Span(), 120.0f);
         EXPECT_EQ(r1Events, 0);
@@ -228,7 +229,7 @@ TEST_F(RunCommit, ARunOf0IsRefusedWhereItDivides)
         const std::string shown = Text(panel->FtSpan(index));
         ResetCounts();
         LeaveSpan(index, "0");
-        EXPECT_EQ(window.statusText, input::commit::kZeroRoofRun) << index;
+        EXPECT_EQ(window.statusText, document::RefusalOf(document::Field::RoofRun, document::Fault::Zero)) << index;
         EXPECT_EQ(Text(panel->FtSpan(index)), shown) << index;
         EXPECT_EQ(R1().Span(), 120.0f) << index;
         EXPECT_NEAR(R1().HipValSpan(), 129.88707, 1e-4) << index;
@@ -237,6 +238,30 @@ TEST_F(RunCommit, ARunOf0IsRefusedWhereItDivides)
     EXPECT_FALSE(Text(panel->FtSpan(2)).empty());
     EXPECT_EQ(Text(panel->FtSpan(2)).find('#'), std::string::npos);
 
+}
+
+// The dutch run is the projection of the dutch end: one of 0 is no dutch end (the solver
+// would reset the bay and the dutch rezude hold none), refused as a hip's run of 0 is, also
+// after a spin click; the dutch rezude keeps the dutch run shown, 5'-6" = 66" and 1/4".
+TEST_F(RunCommit, ADutchRunOf0IsRefused)
+{
+    Choose("Dutch Hip");
+    LeaveSpan(2, "5'6\"");
+    ASSERT_EQ(R2().Span(), 66.0f);
+    ResetCounts();
+    window.statusText.clear();
+    LeaveSpan(2, "0");
+    EXPECT_EQ(window.statusText, document::RefusalOf(document::Field::RoofRun, document::Fault::Zero));
+    EXPECT_EQ(Text(panel->FtSpan(2)), "5'-6\"");
+    EXPECT_EQ(R2().Span(), 66.0f);
+    EXPECT_EQ(R2().m_Projection, 66.0f);
+    EXPECT_EQ(r2Events, 0);
+    LeaveSpan(2, "0.25");
+    panel->Spin_SpinDown(2);
+    EXPECT_EQ(panel->FtSpan(2).Value(), 0.25);
+    EXPECT_EQ(R2().Span(), 0.25f);
+    EXPECT_EQ(R2().m_Projection, 0.25f);
+    ExpectNoMessages();
 }
 
 // Enter commits a run above 0 only (leaving the field commits a 0); an overhang whatever it
@@ -620,3 +645,51 @@ TEST_F(HeelAndSeat, TheFocusAndTheErrorRule)
 }
 
 } // namespace
+// The dutch end is twice the main run wide and projects by the dutch run, its hips meeting at
+// the ridge when the two runs are equal: a dutch run longer than the main run, or a main run
+// shorter than the dutch run (0 too), is refused with the reason, as the loader refuses it,
+// and the run in use stays (the solver would put the dutch run back to two thirds of the main
+// run, with a message). A main run of 4166'-8" = 50000" gives an end of 100000", the longest
+// length a bay field takes; a sixteenth more is refused, as it would be saved as a face and
+// back the loader refuses.
+TEST_F(RunCommit, ADutchEndItsRunsCannotBuildIsRefused)
+{
+    Choose("Dutch Hip");
+    LeaveSpan(2, "2'");
+    LeaveSpan(0, "4'");
+    ASSERT_EQ(R1().Span(), 48.0f);
+    ASSERT_EQ(R2().Span(), 24.0f);
+    const std::string crossing = document::RefusalOf(document::kDutchRunTooLong, "run");
+    const std::string wide = document::RefusalOf(document::kDutchHipTooWide, "run");
+    struct Case {
+        int index;
+        const char* typed;
+        const char* refusal; // null: taken
+        float main;          // the runs held after it
+        float dutch;
+        const char* shown;   // a refused field's text after it: the run in use
+    };
+    const Case cases[] = {
+        {2, "4'0 1/16\"", crossing.c_str(), 48, 24, "2'-0\""},
+        {2, "4'", nullptr, 48, 48, nullptr},
+        {0, "3'11 15/16\"", crossing.c_str(), 48, 48, "4'-0\""},
+        {0, "0", crossing.c_str(), 48, 48, "4'-0\""},
+        {0, "4166'8\"", nullptr, 50000, 48, nullptr},
+        {0, "4166'8 1/16\"", wide.c_str(), 50000, 48, "4166'-8\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        window.statusText.clear();
+        LeaveSpan(c.index, c.typed);
+        EXPECT_EQ(window.statusText, c.refusal ? c.refusal : "");
+        EXPECT_EQ(R1().Span(), c.main);
+        EXPECT_EQ(R2().Span(), c.dutch);
+        EXPECT_EQ(R2().m_Projection, c.dutch);
+        EXPECT_EQ(R2().m_Face, 2 * c.main);
+        EXPECT_EQ(R2().m_Back, 2 * c.main);
+        if (c.shown) {
+            EXPECT_EQ(Text(panel->FtSpan(c.index)), c.shown);
+        }
+    }
+    ExpectNoMessages();
+}

@@ -187,9 +187,10 @@ TEST_F(SlopeCommit, AZeroRunOrRiseIsRefused)
         bool enter;
         const char* message;
     };
+    const std::string zeroRise = document::RefusalOf(document::Field::Rise, document::Fault::Zero);
     for (const Case& c : {Case{"8", "0", false, input::commit::kZeroRun}, Case{"8", "", true, input::commit::kZeroRun},
-                          Case{"0", "12", false, input::commit::kZeroRise},
-                          Case{"4", "0%", true, input::commit::kZeroRise}}) {
+                          Case{"0", "12", false, zeroRise.c_str()},
+                          Case{"4", "0%", true, zeroRise.c_str()}}) {
         TypeSlope(0, c.rise, c.run);
         if (c.enter)
             Enter(0);
@@ -210,7 +211,7 @@ TEST_F(SlopeCommit, AZeroRunOrRiseIsRefused)
     ResetCounts();
     TypeSlope(2, "0", "12");
     panel->LWSlope_LostFocus(2);
-    EXPECT_EQ(window.statusText, input::commit::kZeroRise);
+    EXPECT_EQ(window.statusText, document::RefusalOf(document::Field::Rise, document::Fault::Zero));
     EXPECT_EQ(panel->LWSlope(2).LeftValue(), 6);
     EXPECT_EQ(R1().HipEndSlope(), 6.0f);
     EXPECT_EQ(R1().RezudeType(), 16);
@@ -486,7 +487,7 @@ TEST_F(SlopeCommit, AnAngleWithoutRiseIsRefused)
     for (bool click : {true, false}) {
         TypeDegrees(0, "0.0001");
         click ? panel->cboDegrees_Click(0) : panel->cboDegrees_LostFocus(0);
-        EXPECT_EQ(window.statusText, input::commit::kZeroRise);
+        EXPECT_EQ(window.statusText, document::RefusalOf(document::Field::Rise, document::Fault::Zero));
         EXPECT_EQ(panel->LWSlope(0).LeftValue(), 8);
         EXPECT_EQ(Degrees(0), "33.69007");
         EXPECT_EQ(R1().Slope(), 8.0f);

@@ -128,7 +128,8 @@ TEST_F(Driver, HipEndWithItsOwnSlopeBecomesAHipAndRunsTheBastardHipRoutineTheMen
         ExpectSameResults(R1(), want, what);
         // The hip end's slope as the project gave it, before the calculation.
         EXPECT_LT(At("LWSlope(2).LeftValue=12"), At("[Rezude1_Calculated")) << what;
-        EXPECT_TRUE(Wrote("cboDegrees(2).Text=45")) << what;
+        // Its degree list shows the end's angle (written, or left where it read so already).
+        EXPECT_EQ(panel.cboDegrees(2).Text(), "45") << what;
         EXPECT_EQ(panel.VSTab(0).Caption(), "Design|Common|Hip End Common|Hip Rezude|Layout") << what;
         EXPECT_EQ(state.HelpTopic, 400) << what;
         EXPECT_TRUE(prompts.calls().empty()) << what;

@@ -1,6 +1,6 @@
 // DrawBayPlan and DrawBayDiagram: the worked plan of the bay fields and the front view above
-// it from the bay rezude, the retained sizes and the lift they give the front view on the
-// next drawing, the dimensions (the left side only below 90 degrees, the projection's gap
+// it from the bay rezude, the retained sizes and the lift they give the front view (its own
+// room, whatever was drawn before), the dimensions (the left side only below 90 degrees, the projection's gap
 // doubled at 90), the angle text, the guards; the fixed key diagram with its labels, margins
 // and pen; and the Design tab's rows.
 //
@@ -113,14 +113,16 @@ TEST_F(BayPlanTest, FrontView)
     EXPECT_EQ(recording_reader::LinesBetween(d, P(17).X, P(17).Y, P(7).X, P(7).Y).size(), 1u); // right hip
 }
 
-// The plan's sizes are its own: 120, 160 and 160 times pointheight kept in m_PlanDimSizes[6..8]
-// for the next drawing, whose front view stands 2 x (120 + 160 + 160) = 880 times the last
-// pointheight above the wall line. The window's three sizes stay; the text size is its own.
-TEST_F(BayPlanTest, RetainedSizesLiftTheFrontView)
+// The plan's sizes are its own: 120, 160 and 160 times pointheight kept in m_PlanDimSizes[6..8].
+// The front view stands 2 x (120 + 160 + 160) = 880 times the drawing's own pointheight above
+// the wall line, already at the first drawing (the plan is drawn again until the room it
+// leaves is the room it was lifted by), and a drawing again changes nothing. The window's
+// three sizes stay; the text size is its own.
+TEST_F(BayPlanTest, TheFrontViewStandsAboveThePlanByItsOwnRoom)
 {
     Draw();
-    ExpectPoint(4, P(4).X, 0); // first drawing: nothing kept yet
     const float ph = state.pointheight;
+    rezude_view_test::NearRel(P(4).Y, 880.0 * ph, "P4.Y", 1e-4);
     EXPECT_FLOAT_EQ(state.m_PlanDimSizes[6], common::ToSingle(120.0 * ph));
     EXPECT_FLOAT_EQ(state.m_PlanDimSizes[7], common::ToSingle(160.0 * ph));
     EXPECT_FLOAT_EQ(state.m_PlanDimSizes[8], state.m_PlanDimSizes[7]);
@@ -131,8 +133,10 @@ TEST_F(BayPlanTest, RetainedSizesLiftTheFrontView)
     for (int i : {0, 1, 2, 3, 4, 5})
         EXPECT_EQ(state.m_PlanDimSizes[std::size_t(i)], 0) << i;
 
+    const float y4 = P(4).Y;
     Draw();
-    rezude_view_test::NearRel(P(4).Y, 880.0 * ph, "P4.Y", 1e-4);
+    EXPECT_EQ(P(4).Y, y4);
+    EXPECT_EQ(state.pointheight, ph);
     // The view's width, kept for the window.
     EXPECT_EQ(state.m_DrawingWidth, common::ToInt32(double(Meta().MaxX()) - Meta().MinX()));
 }

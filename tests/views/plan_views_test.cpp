@@ -732,8 +732,9 @@ TEST_F(DutchPlanTest, EntriesOfThePlanAndBothElevations)
     ExpectPoint(20, 1920, 400);
     ExpectPoint(24, 480, 0);
     ExpectPoint(18, 1440, 0);
-    // The first drawing spaces its figures by three depths of the dutch rezude.
-    const double g = 3 * 7.25 * sf;
+    // The figures stand apart by the room of the plan's dimensions, 120 + 160 + 160 = 440
+    // times the drawing's own pointheight, from the first drawing on.
+    const double g = 440.0 * state.pointheight;
     const double y4 = 400 + g + 400;
     const double width = (2.0 * d.LedgerOverhang() + d.m_Back) * sf;
     ExpectPoint(4, -d.LedgerOverhang() * sf, y4);
@@ -764,10 +765,11 @@ TEST_F(DutchPlanTest, EntriesOfThePlanAndBothElevations)
         EXPECT_TRUE(Kept(n)) << n;
     EXPECT_FLOAT_EQ(state.m_PlanDimSizes[0], 120 * state.pointheight);
 
-    // The next drawing spaces them by 440 x the pointheight of this one.
-    const float ph = state.pointheight;
+    // Drawn again: the same.
+    const float ph = state.pointheight, p4 = state.m_Points[4].Y;
     views::DrawDutchPlan(doc, R(), Du());
-    NearRel(state.m_Points[4].Y, 400 + 440.0 * ph + 400, "P4.Y after a drawing");
+    EXPECT_EQ(state.pointheight, ph);
+    EXPECT_EQ(state.m_Points[4].Y, p4);
 }
 
 // Each drawing spaces its figures by 440 x the pointheight of the drawing before it, and its
