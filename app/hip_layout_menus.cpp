@@ -77,13 +77,21 @@ void frmDocument::mnuHipLayoutOverhangsEqual_Click()
     ShowMarks();
     CRezude& r1 = Need(s.Rezude1);
     r1.OverhangsEqual(equal);
+    const int tab = panel_->VSTab(0).CurrentTab();
+    const int tabs = TabCount(*panel_);
+    if (r1.RezudeType() != common::RezudeKind::BastardHip) {
+        // A hip whose end has the main slope has equal overhangs already: it stays a regular
+        // hip, worked out as one (the calculation redraws the tab shown).
+        r1.Calculate();
+        if (tab == 0)
+            panelParts_->FtLastCommon_LostFocus();
+        return;
+    }
     if (equal)
         r1.CalculateAdjustedBastardHip();
     else
         r1.CalculateBastardHip();
 
-    const int tab = panel_->VSTab(0).CurrentTab();
-    const int tabs = TabCount(*panel_);
     document::Document doc = Doc();
     if (tab == tabs - 1) {
         RedrawHipLayout();

@@ -621,6 +621,15 @@ void InputPanel::LockClick(Lock lock, int Index)
         run([&] { s.SetChecked(side.mark, true); });
         run([&] { (r().*side.setLocked)(true); });
         run([&] { (r().*side.setOtherLocked)(false); });
+        // The rezude holds the value worked out in full while the field shows it to the
+        // unit: locked, it takes the value shown, as a value typed is taken, so that the
+        // roof is the one its fields show, saved and opened again. (A load applies the
+        // file's locked value itself once its boxes are set.)
+        if (s.flgLoadingRezude == 0) {
+            StepRunner silent = StepRunner::Silent();
+            silent([&] { field.SetValue(field.Value()); });
+            TakeLocked(silent, lock, Index);
+        }
     } else {
         // Off: the rezude sets both again, so it is calculated at once; the gambrel's first
         // set waits for its next commit.
@@ -628,6 +637,8 @@ void InputPanel::LockClick(Lock lock, int Index)
         run([&] { (r().*side.setLocked)(false); });
         if (Index == 1) {
             run([&] { r().Calculate(); });
+        } else if (s.RoofType == RoofType::Octagon) {
+            run([&] { r().CalculateOctagon(); });
         } else if (s.RoofType != RoofType::Gambrel) {
             run([&] {
                 r().OverhangsEqual(s.Checked(Mark::mnuHipLayoutOverhangsEqual) && s.RoofType == RoofType::Hip);
@@ -690,6 +701,14 @@ void InputPanel::CommitLocked(Lock lock, int Index)
         ShowStatus(document::RefusalOf(field, fault).c_str());
         return;
     }
+    TakeLocked(run, lock, Index);
+}
+
+// The locked heel or seat its field shows into the rezude, and the roof worked out again.
+void InputPanel::TakeLocked(StepRunner& run, Lock lock, int Index)
+{
+    document::DocumentState& s = state_;
+    const LockSide& side = lock == Lock::Heel ? kHeel : kSeat;
     const auto v = [&] { return ToSingle((lock == Lock::Heel ? FtHeel(Index) : FtSeat(Index)).Value()); };
     if (Index == 1) {
         run([&] { (Rezude(s, 2).*side.setValue)(v()); });
@@ -706,6 +725,10 @@ void InputPanel::CommitLocked(Lock lock, int Index)
                 return true;
             }))
             CalculateHip(run, bastard, true);
+    } else if (s.RoofType == RoofType::Octagon) {
+        // The octagon's own calculation: the general one would make its hip a square
+        // hip's.
+        run([&] { Rezude(s, 1).CalculateOctagon(); });
     } else {
         run([&] { Rezude(s, 1).Calculate(); });
     }

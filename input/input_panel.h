@@ -389,6 +389,7 @@ private:
     enum class Lock : int8_t { Heel, Seat };
     void LockClick(Lock lock, int Index);
     void CommitLocked(Lock lock, int Index);
+    void TakeLocked(platform::StepRunner& run, Lock lock, int Index);
     void ClickIntoLocked(Lock lock, int Index);
     // The last step of the lock and spin handlers: the drawing box is repainted.
     void Picture1Done();

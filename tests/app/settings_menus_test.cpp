@@ -334,16 +334,19 @@ TEST_F(MenuCommands, ALockedHeelKeepsItsLengthAcrossTheSwitch)
     frmDocument& w = Loaded();
     document::DocumentState& s = S();
     input::InputPanel& p = P();
-    const double heel = s.Rezude1->Heel(); // shown as 4 7/8"
-    ASSERT_NEAR(heel, 4.875, 1.0 / 32);
+    ASSERT_NEAR(s.Rezude1->Heel(), 4.875, 1.0 / 32);
+    ASSERT_EQ(p.FtHeel(0).Text(), "4 7/8\"");
+    // Locked, the heel is the one its field shows: 4 7/8" = 4.875".
+    const double heel = 4.875;
     Menu("mnuSettingsHeelLocked");
     ASSERT_TRUE(s.Rezude1->HeelLocked());
+    EXPECT_EQ(s.Rezude1->Heel(), 4.875f);
     p.FtRidge(0).SetValue(120);
     Menu("mnuMetric");
     EXPECT_TRUE(s.Rezude1->HeelLocked());
     EXPECT_EQ(p.chkHeel(0).Value(), 1);
     EXPECT_NEAR(s.Rezude1->Heel(), heel * 25.4, 0.01);
-    EXPECT_EQ(p.FtHeel(0).Text(), "123 mm"); // 4.85" = 123.2 mm
+    EXPECT_EQ(p.FtHeel(0).Text(), "124 mm"); // 4.875" = 123.825 mm
     // A seat cut of a 38 x 184 rezude, not the sliver a heel taken as 123" would leave.
     EXPECT_GT(s.Rezude1->Seat(), 100.0f);
     EXPECT_NEAR(p.FtRidge(0).Value(), 120 * 25.4, 0.5);

@@ -470,7 +470,8 @@ protected:
 };
 
 // Turning one lock on turns the other off: the other's off steps (with their calculation)
-// first, then the flags and the menu's marks, nothing calculated. Turning a lock off
+// first, then the flags and the menu's marks; the locked value is then the one its field
+// shows, and the roof is worked out from it (one calculation). Turning a lock off
 // calculates the rezude at once, but the gambrel's first set.
 TEST_F(HeelAndSeat, TheLocksExcludeEachOther)
 {
@@ -478,7 +479,8 @@ TEST_F(HeelAndSeat, TheLocksExcludeEachOther)
     EXPECT_TRUE(R1().SeatLocked());
     EXPECT_TRUE(SeatMark());
     EXPECT_FALSE(HeelMark());
-    EXPECT_EQ(r1Events, 0);
+    EXPECT_EQ(r1Events, 1); // the seat as its field shows it
+    EXPECT_EQ(R1().Seat(), static_cast<float>(panel->FtSeat(0).Value()));
 
     input::SetAndRun(panel->chkHeel(0), 1);
     EXPECT_EQ(panel->chkSeat(0).Value(), 0);
@@ -486,7 +488,8 @@ TEST_F(HeelAndSeat, TheLocksExcludeEachOther)
     EXPECT_FALSE(R1().SeatLocked());
     EXPECT_TRUE(HeelMark());
     EXPECT_FALSE(SeatMark());
-    EXPECT_EQ(r1Events, 1); // the seat lock's off steps
+    EXPECT_EQ(r1Events, 3); // the seat lock's on, its off steps, then the heel lock's on
+    EXPECT_EQ(R1().Heel(), static_cast<float>(panel->FtHeel(0).Value()));
 
     ResetCounts();
     input::SetAndRun(panel->chkHeel(0), 0);
@@ -534,7 +537,8 @@ TEST_F(HeelAndSeat, TheRearSet)
     EXPECT_TRUE(SeatMark());
     EXPECT_FALSE(HeelMark());
     EXPECT_EQ(r1Events, 0);
-    EXPECT_EQ(r2Events, 1);
+    EXPECT_EQ(r2Events, 2); // the heel lock's off steps, then the seat worked from its field
+    EXPECT_EQ(R2().Seat(), static_cast<float>(panel->FtSeat(1).Value()));
 
     // A locked rear heel or seat is committed into the second rezude.
     panel->FtSeat(1).SetValue(6);
@@ -570,6 +574,8 @@ TEST_F(HeelAndSeat, TheHeelAndSeatCommits)
     EXPECT_EQ(window.statusText, input::commit::kSeatNotLocked);
 
     input::SetAndRun(panel->chkHeel(0), 1);
+    EXPECT_EQ(r1Events, 1); // the lock takes the heel its field shows
+    ResetCounts();
     panel->FtHeel(0).SetValue(5);
     panel->FtHeel_LostFocus(0);
     EXPECT_EQ(R1().Heel(), 5.0f);
