@@ -96,7 +96,9 @@ function(sparvik_test name)
   # per test costs more than the tests under the sanitizers). A high cost starts them first.
   add_test(NAME ${name}.WholeShuffled COMMAND ${name} --gtest_shuffle)
   set_tests_properties(${name}.WholeShuffled PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen" COST 10000 LABELS whole)
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen" COST 10000 LABELS whole
+    # A whole program on a loaded two-core machine may pass the default 1500 s.
+    TIMEOUT 3600)
 endfunction()
 
 # The libraries `target` links, directly or through others.

@@ -1167,9 +1167,10 @@ const std::vector<Known>& KnownFaults()
              return angles && magnified;
          },
          [](const Difference& d) { return IsTab(d) || d.kind == Difference::Kind::LastDigits; }},
-        // Found by this round trip: a heel or seat locked by its box holds the value the
-        // calculation gave, in full (3.18293738"), while its field shows it to the unit (3 3/16");
-        // opened, the field left gives the value shown.
+        // Found by this round trip: a lock now takes the value its field shows, but a locked heel
+        // or seat carried over a unit switch is held converted in full (6.875" as 174.625 mm and
+        // back as 3.512132 after the roof is chosen again) behind its rounded text, and a dual
+        // slope's rear seat lock comes back unlocked; opened, the field gives the value shown.
         {"a heel or seat locked by its box holds the value worked out in full behind its rounded text",
          [](const Case& c, const Difference& d) {
              return (c.Typed("chkHeel(0)") || c.Typed("chkSeat(0)") || c.Typed("chkHeel(1)") || c.Typed("chkSeat(1)")) &&
@@ -1187,13 +1188,6 @@ const std::vector<Known>& KnownFaults()
                     c.saved.at("Heel") == "0" && c.saved.count("HeelLocked") && c.saved.at("HeelLocked") == "1" &&
                     IsTab(d);
          }},
-        // Found by this round trip: Hip Layout > Make Overhangs Equal works a regular hip out
-        // as a bastard hip; its Common and Hip Rezude tabs draw 1.3 mm from the same roof
-        // opened (a metric hip of 100/1000 over 3600).
-        {"Make Overhangs Equal works a regular hip out as a bastard hip",
-         [](const Case& c, const Difference& d) {
-             return c.roof.roof == "Hip" && c.Typed("mnuHipLayoutOverhangsEqual") && IsTab(d);
-         }},
     };
     return known;
 }
@@ -1205,11 +1199,6 @@ bool LeftOut(const std::string& roof, Entry e)
     // Found by this round trip: the project file has no key for the hip's last common rezude,
     // so a distance typed (and its box) is lost on Open.
     if (roof == "Hip" && e == Entry::LastCommon)
-        return true;
-    // Found by this round trip: a click on the heel or seat lock of an octagon (and a heel or
-    // seat typed while locked) works it out as a common roof with a square hip: the hip run
-    // shows the run times the square root of 2, the plan and the hip tab are drawn for it.
-    if (roof == "Octagon" && (e == Entry::Heel0 || e == Entry::Seat0))
         return true;
     return false;
 }
