@@ -14,47 +14,20 @@
 //   2970. Custom (414 and 2414 per 1000): bottom run 315, top run 1485; bottom heel 184 x
 //   sqrt(1000^2 + 2414^2) / 1000 / 2 = 240.3894; lower height 2.414 x 315 + 240.3894 = 1000.80,
 //   shown 1001; upper height 0.414 x 1485 = 614.79, shown 615.
-#include <QFile>
 
 #include <functional>
-#include <sstream>
 
 #include "app/menu_table.h"
 #include "common/cp1252.h"
 #include "input/set_and_run.h"
 #include "input/spin_button.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/project_keys.h"
 #include "tests/support/pdf_words.h"
 #include "window_driver.h"
 
 namespace e2e_test {
 namespace {
-
-// The value of one key of a saved project.
-std::string SavedValue(const std::string& project, const std::string& key)
-{
-    std::istringstream in(sparvik_test::ReadBytes(project));
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.rfind(key + "=", 0) == 0)
-            return line.substr(key.size() + 1);
-    }
-    return "(missing)";
-}
-
-// A project's bytes with one key's value replaced.
-void ReplaceSavedValue(const std::string& project, const std::string& key, const std::string& value)
-{
-    std::string bytes = sparvik_test::ReadBytes(project);
-    const std::size_t at = bytes.find("\n" + key + "=");
-    ASSERT_NE(at, std::string::npos) << key;
-    const std::size_t from = at + 2 + key.size();
-    bytes.replace(from, bytes.find('\r', from) - from, value);
-    QFile file(QString::fromStdString(project));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-}
 
 class GambrelRoundTrips : public WindowDriver {
 protected:
@@ -63,13 +36,11 @@ protected:
         window->RunCommand(app::MenuItemByName(item, -1)->id);
         QApplication::processEvents();
     }
-    // A new window in the unit system given (a window starts in the one the last one used).
+    // A new window in the unit system given, the messages of the windows before forgotten.
     void StartIn(bool metric)
     {
-        Start();
+        WindowDriver::StartIn(metric);
         prompts.Clear();
-        if ((State().SlopeDenominator == 1000) != metric)
-            window->RunCommand(metric ? kSettingsMetric : kSettingsImperial);
     }
     // A new window showing a gambrel (regular, as it starts).
     void StartGambrel(bool metric)
@@ -337,8 +308,8 @@ TEST_F(GambrelRoundTrips, EveryWayToARegularGambrelKeepsItsBreaksWithinTheWalls)
     TypeLength(Panel().FtOverhang(0), "19 7/8");
     const std::string project = Scratch("regular-overhang.rft");
     SaveProjectAs(project);
-    ASSERT_EQ(SavedValue(project, "Overhang"), "19.875");
-    ReplaceSavedValue(project, "Overhang", "24");
+    ASSERT_EQ(sparvik_test::ProjectValue(sparvik_test::ReadBytes(project), "Overhang"), "19.875");
+    sparvik_test::WriteBytes(project, sparvik_test::WithProjectValue(sparvik_test::ReadBytes(project), "Overhang", "24"));
     StartIn(false);
     OpenProject(project);
     EXPECT_EQ(Errors(), std::vector<std::string>{
@@ -469,10 +440,13 @@ TEST_F(GambrelRoundTrips, AnOlderCustomGambrelOpensWithTheSlopesItsBoxesShowed)
     StartCustom(true);
     const std::string project = Scratch("older.rft");
     SaveProjectAs(project);
-    ReplaceSavedValue(project, "Degrees0", "22.5");
-    ReplaceSavedValue(project, "Degrees2", "67.5");
-    ASSERT_EQ(SavedValue(project, "UpperSlope"), "414");
-    ASSERT_EQ(SavedValue(project, "LowerSlope"), "2414");
+    for (const auto& [key, value] : {std::pair{"Degrees0", "22.5"}, std::pair{"Degrees2", "67.5"}}) {
+        const std::string bytes = sparvik_test::ReadBytes(project);
+        ASSERT_NE(sparvik_test::ProjectValue(bytes, key), "(missing)") << key;
+        sparvik_test::WriteBytes(project, sparvik_test::WithProjectValue(bytes, key, value));
+    }
+    ASSERT_EQ(sparvik_test::ProjectValue(sparvik_test::ReadBytes(project), "UpperSlope"), "414");
+    ASSERT_EQ(sparvik_test::ProjectValue(sparvik_test::ReadBytes(project), "LowerSlope"), "2414");
     StartIn(true);
     OpenProject(project);
     EXPECT_EQ(Errors(), std::vector<std::string>{});

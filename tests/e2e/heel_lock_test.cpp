@@ -18,13 +18,6 @@ namespace {
 
 class LockedHeels : public WindowDriver {
 protected:
-    void StartIn(bool metric)
-    {
-        Start();
-        if (metric != (State().SlopeDenominator == 1000))
-            window->RunCommand(metric ? kSettingsMetric : kSettingsImperial);
-        ASSERT_EQ(State().SlopeDenominator, metric ? 1000 : 12);
-    }
 
     // What the roof shows and holds: the panel's length texts, the rezudes' heels, seats,
     // runs and overhangs, and the drawing of every tab.

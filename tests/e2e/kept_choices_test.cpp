@@ -10,6 +10,7 @@
 
 #include "app/menu_table.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/project_keys.h"
 #include "window_driver.h"
 
 namespace e2e_test {
@@ -17,30 +18,10 @@ namespace {
 
 using document::Mark;
 
-// The value of a key in a project file's bytes ("(missing)" when it has none).
-std::string KeyValue(const std::string& bytes, const std::string& key)
-{
-    const std::string head = "\r\n" + key + "=";
-    const std::size_t at = ("\r\n" + bytes).find(head);
-    if (at == std::string::npos)
-        return "(missing)";
-    const std::size_t from = at + head.size() - 2;
-    const std::size_t end = bytes.find("\r\n", from);
-    return bytes.substr(from, end == std::string::npos ? std::string::npos : end - from);
-}
-
 class KeptChoices : public WindowDriver {
 protected:
     CRezude& R2() { return *State().Rezude2; }
 
-    // A new window in the unit system asked for.
-    void StartIn(bool metric)
-    {
-        Start();
-        if (metric != (State().SlopeDenominator == 1000))
-            window->RunCommand(metric ? kSettingsMetric : kSettingsImperial);
-        ASSERT_EQ(State().SlopeDenominator, metric ? 1000 : 12);
-    }
 
     // Settings > Metric or Imperial, "Don't Save" to the question about unsaved changes.
     void SwitchUnits(bool metric)
@@ -196,8 +177,8 @@ TEST_F(KeptChoices, AGambrelChosenAgainShowsDrawsAndSavesOneCut)
         EXPECT_TRUE(again.SameDrawing(plumb)) << "the section\n" << plumb << "\n" << again;
 
         const std::string bytes = SaveAndReopen("cut.rft");
-        EXPECT_EQ(KeyValue(bytes, "PlumbCutFascia"), "True");
-        EXPECT_EQ(KeyValue(bytes, "LevelCutFascia"), "False");
+        EXPECT_EQ(sparvik_test::ProjectValue(bytes, "PlumbCutFascia"), "True");
+        EXPECT_EQ(sparvik_test::ProjectValue(bytes, "LevelCutFascia"), "False");
         EXPECT_TRUE(State().Checked(Mark::mnuGambrelPlumb)) << "reopened";
         const ViewLeft reopened = Drawn(0);
         EXPECT_TRUE(reopened.SameDrawing(plumb)) << "reopened\n" << plumb << "\n" << reopened;
@@ -244,7 +225,7 @@ TEST_F(KeptChoices, ASpacingKeptOverAUnitSwitchIsTheSpacingShown)
         const ViewLeft layout = Snapshot(State());
 
         const std::string bytes = SaveAndReopen("spacing.rft");
-        EXPECT_EQ(KeyValue(bytes, "Spacing"), c.shown);
+        EXPECT_EQ(sparvik_test::ProjectValue(bytes, "Spacing"), c.shown);
         EXPECT_EQ(Panel().cboSpacing().Text().toStdString(), c.shown) << "reopened";
         EXPECT_EQ(R1().spacing(), c.used) << "reopened";
         ShowLayoutTab();
@@ -292,12 +273,12 @@ TEST_F(KeptChoices, ARoofSavedOpenedAndSavedAgainWritesTheSameHipEndSlope)
             TypeLength(Panel().FtBayAngle(), "45");
         }
         const std::string first = SaveAndReopen("first.rft");
-        EXPECT_EQ(KeyValue(first, "HipEndSlope"), c.saved);
+        EXPECT_EQ(sparvik_test::ProjectValue(first, "HipEndSlope"), c.saved);
         // The field that has the focus after the Open commits as a person leaves it.
         Panel().cboType().setFocus();
         QApplication::processEvents();
         const std::string second = SaveBytes("second.rft");
-        EXPECT_EQ(KeyValue(second, "HipEndSlope"), c.saved);
+        EXPECT_EQ(sparvik_test::ProjectValue(second, "HipEndSlope"), c.saved);
         // (The hip's degree list of its end shows its angle to other places after an Open,
         // a fault of its own; the roofs without a hip end give the same bytes.)
         if (!c.hipEnd) {

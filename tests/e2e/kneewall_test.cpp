@@ -70,10 +70,8 @@ TEST_F(Kneewall, ZeroIsNoKneewallKeptSavedAndOpenedAgain)
     for (const Units& u : kUnits) {
         for (const KneewallField& f : kFields) {
             SCOPED_TRACE(std::string(f.roof) + (f.index ? " rear" : " front") + (u.metric ? ", metric" : ""));
-            Start();
+            StartIn(u.metric);
             prompts.Clear();
-            if (u.metric)
-                window->RunCommand(kSettingsMetric);
             ChooseWithKneewall(f);
             controls::MzrText& field = Panel().FtKneewall(f.index);
             TypeLength(field, u.height);
@@ -103,10 +101,8 @@ TEST_F(Kneewall, ANegativeHeightIsRefusedTypedAsLoaded)
     for (const Units& u : kUnits) {
         for (const KneewallField& f : kFields) {
             SCOPED_TRACE(std::string(f.roof) + (f.index ? " rear" : " front") + (u.metric ? ", metric" : ""));
-            Start();
+            StartIn(u.metric);
             prompts.Clear();
-            if (u.metric)
-                window->RunCommand(kSettingsMetric);
             ChooseWithKneewall(f);
             controls::MzrText& field = Panel().FtKneewall(f.index);
             TypeLength(field, u.height);

@@ -25,35 +25,12 @@
 #include "document/field_rules.h"
 #include "input/panel_controls.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/project_keys.h"
 #include "tests/support/pdf_words.h"
 #include "window_driver.h"
 
 namespace e2e_test {
 namespace {
-
-// The lines of a project file, CR LF between them.
-std::vector<std::string> FileLines(const std::string& bytes)
-{
-    std::vector<std::string> lines;
-    std::size_t at = 0;
-    while (at < bytes.size()) {
-        std::size_t end = bytes.find("\r\n", at);
-        if (end == std::string::npos)
-            end = bytes.size();
-        lines.push_back(bytes.substr(at, end - at));
-        at = end + 2;
-    }
-    return lines;
-}
-
-// The value of a key in a project file's bytes ("(missing)" when it has none).
-std::string ValueOf(const std::string& bytes, const std::string& key)
-{
-    for (const std::string& line : FileLines(bytes))
-        if (line.rfind(key + "=", 0) == 0)
-            return line.substr(key.size() + 1);
-    return "(missing)";
-}
 
 // What one tab gave: its drawing on screen, its DXF file and the words of its page.
 struct TabFigures {
@@ -171,15 +148,6 @@ protected:
         return out;
     }
 
-    // A new window in the unit system asked for (a window starts in the system the one
-    // before it closed in).
-    void StartIn(bool metric)
-    {
-        Start();
-        if (metric != (State().SlopeDenominator == 1000))
-            window->RunCommand(metric ? kSettingsMetric : kSettingsImperial);
-        ASSERT_EQ(State().SlopeDenominator, metric ? 1000 : 12);
-    }
 
     // Saved under the project's own name (so the pages' header reads the same), the window
     // closed, a new one started and the project opened. The file's bytes as saved.
@@ -340,7 +308,7 @@ TEST_F(ReopenedRoof, ABaySavedBeforeItsDimensionsOpensAsTheRoofSaved)
         ASSERT_EQ(Errors(), std::vector<std::string>{});
         const std::string bytes = ExpectSameAfterReopening({"Slope", "degrees"});
         for (const auto& [key, value] : c.saved)
-            EXPECT_EQ(ValueOf(bytes, key), value) << key;
+            EXPECT_EQ(sparvik_test::ProjectValue(bytes, key), value) << key;
         EXPECT_EQ(Panel().LWSlope(0).LeftText().toStdString(), c.riseShown);
         // Nothing is worked out: a field typed next works out no other one typed.
         EXPECT_EQ(State().m_BayDerivedField, 0);
@@ -404,8 +372,8 @@ TEST_F(ReopenedRoof, ADutchHipsSecondRezudeHoldsTheDutchRunItsFieldShows)
         const std::vector<TabFigures> before = c.figures ? EveryTab("new") : std::vector<TabFigures>{};
 
         const std::string bytes = ExpectSameAfterReopening();
-        EXPECT_EQ(ValueOf(bytes, "Span2"), c.saved);
-        EXPECT_EQ(ValueOf(bytes, "Projection"), c.saved);
+        EXPECT_EQ(sparvik_test::ProjectValue(bytes, "Span2"), c.saved);
+        EXPECT_EQ(sparvik_test::ProjectValue(bytes, "Projection"), c.saved);
         EXPECT_EQ(R2().Span(), c.run);
         EXPECT_NEAR(Panel().FtSpan(2).Value(), c.run, 1e-3);
         if (c.figures)
@@ -494,7 +462,7 @@ TEST_F(ReopenedRoof, ABayFileTypingWouldRefuseIsRefused)
     const std::string project = Scratch("bay.rft");
     SaveProjectAs(project);
     std::string bytes = sparvik_test::ReadBytes(project);
-    ASSERT_EQ(ValueOf(bytes, "Face"), "48");
+    ASSERT_EQ(sparvik_test::ProjectValue(bytes, "Face"), "48");
     bytes.replace(bytes.find("\r\nFace=48\r\n"), 11, "\r\nFace=377\r\n");
     const std::string edited = Scratch("bay-face-377.rft");
     sparvik_test::WriteBytes(edited, bytes);
@@ -569,8 +537,8 @@ TEST_F(ReopenedRoof, AReopenedBayRefusesAFaceThatWorksOutNoProjection)
         // Saved as the cleared bay it shows, and opened again without a word.
         prompts.Clear();
         const std::string bytes = SaveAndReopen();
-        EXPECT_EQ(ValueOf(bytes, "Projection"), "0");
-        EXPECT_EQ(ValueOf(bytes, "Face"), "0");
+        EXPECT_EQ(sparvik_test::ProjectValue(bytes, "Projection"), "0");
+        EXPECT_EQ(sparvik_test::ProjectValue(bytes, "Face"), "0");
         EXPECT_EQ(Errors(), std::vector<std::string>{});
     }
 }
@@ -592,7 +560,7 @@ TEST_F(ReopenedRoof, ABayAngleOutsideItsRangeIsRefusedWhenTyped)
     }
     EXPECT_EQ(Errors(), std::vector<std::string>{});
     const std::string bytes = ExpectSameAfterReopening({"Slope"});
-    EXPECT_EQ(ValueOf(bytes, "BayAngle"), "30");
+    EXPECT_EQ(sparvik_test::ProjectValue(bytes, "BayAngle"), "30");
 }
 
 // ---- the dutch run typed and loaded ---------------------------------------------------------------------
@@ -629,8 +597,8 @@ TEST_F(ReopenedRoof, ADutchRunOf0IsRefusedTypedAndLoaded)
             EXPECT_EQ(Errors(), std::vector<std::string>{});
         }
         const std::string saved = ExpectSameAfterReopening();
-        ASSERT_EQ(ValueOf(saved, "Projection"), c.metric ? "1700" : "66");
-        const std::string line = "\r\nProjection=" + ValueOf(saved, "Projection") + "\r\n";
+        ASSERT_EQ(sparvik_test::ProjectValue(saved, "Projection"), c.metric ? "1700" : "66");
+        const std::string line = "\r\nProjection=" + sparvik_test::ProjectValue(saved, "Projection") + "\r\n";
         for (const char* loaded : c.loaded) {
             SCOPED_TRACE(std::string("loaded ") + loaded);
             std::string bytes = saved;
@@ -694,7 +662,7 @@ TEST_F(ReopenedRoof, ADutchRunLongerThanTheMainRunIsRefusedTypedAndLoaded)
         EXPECT_EQ(Errors(), std::vector<std::string>{});
         EXPECT_EQ(Panel().FtSpan(2).Text().toStdString(), c.equalShown);
         const std::string saved = ExpectSameAfterReopening();
-        const std::string line = "\r\nProjection=" + ValueOf(saved, "Projection") + "\r\n";
+        const std::string line = "\r\nProjection=" + sparvik_test::ProjectValue(saved, "Projection") + "\r\n";
         ASSERT_EQ(line, std::string("\r\nProjection=") + (c.metric ? "3600" : "144") + "\r\n");
         EXPECT_EQ(R2().Span(), c.mainRun);
 
@@ -705,7 +673,7 @@ TEST_F(ReopenedRoof, ADutchRunLongerThanTheMainRunIsRefusedTypedAndLoaded)
         prompts.Clear();
         OpenProject(edited);
         EXPECT_EQ(Errors(), std::vector<std::string>{std::string("Load Rezude: ") + document::kDutchRunTooLong +
-                                                     ", can't load rezude (Span = \"" + ValueOf(saved, "Span") +
+                                                     ", can't load rezude (Span = \"" + sparvik_test::ProjectValue(saved, "Span") +
                                                      "\", Projection = \"" + c.longerSaved + "\")"});
         EXPECT_EQ(Panel().FtSpan(2).Text().toStdString(), c.equalShown);
         EXPECT_EQ(R2().Span(), c.mainRun);
@@ -740,11 +708,11 @@ TEST_F(ReopenedRoof, ADutchEndWiderThanAFieldTakesIsRefusedTypedAndLoaded)
         TypeLength(Panel().FtSpan(0), c.widest);
         EXPECT_EQ(Errors(), std::vector<std::string>{});
         const std::string saved = ExpectSameAfterReopening();
-        EXPECT_EQ(ValueOf(saved, "Face"), c.face);
-        EXPECT_EQ(ValueOf(saved, "Back"), c.face);
+        EXPECT_EQ(sparvik_test::ProjectValue(saved, "Face"), c.face);
+        EXPECT_EQ(sparvik_test::ProjectValue(saved, "Back"), c.face);
         EXPECT_EQ(Errors(), std::vector<std::string>{});
 
-        const std::string line = "\r\nSpan=" + ValueOf(saved, "Span") + "\r\n";
+        const std::string line = "\r\nSpan=" + sparvik_test::ProjectValue(saved, "Span") + "\r\n";
         std::string bytes = saved;
         bytes.replace(bytes.find(line), line.size(), std::string("\r\nSpan=") + c.widerSaved + "\r\n");
         const std::string edited = Scratch("dutch-wide.rft");
@@ -849,8 +817,8 @@ TEST_F(ReopenedRoof, ABaySavedWithItsWorkedOutFieldReleasedOpensAsItShows)
         EXPECT_EQ(R1().m_Back, 0.0f);
 
         const std::string bytes = ExpectSameAfterReopening({"Slope", "degrees"});
-        EXPECT_EQ(ValueOf(bytes, "Back"), "0");
-        EXPECT_EQ(ValueOf(bytes, "Face"), c.faceSaved);
+        EXPECT_EQ(sparvik_test::ProjectValue(bytes, "Back"), "0");
+        EXPECT_EQ(sparvik_test::ProjectValue(bytes, "Face"), c.faceSaved);
         EXPECT_EQ(Panel().FtBack().Text(), QString());
 
         // The face left as it is: the back worked out again, as in the window it was saved from.
@@ -882,7 +850,7 @@ TEST_F(ReopenedRoof, ABayResetIsSavedAsNoBay)
             EXPECT_EQ(held, 0.0f);
         const std::string bytes = ExpectSameAfterReopening({"Slope", "degrees"});
         for (const char* key : {"Projection", "Face", "Back", "BayAngle"})
-            EXPECT_EQ(ValueOf(bytes, key), "0") << key;
+            EXPECT_EQ(sparvik_test::ProjectValue(bytes, key), "0") << key;
         for (int field = 1; field <= 4; ++field)
             EXPECT_EQ(BayField(field).Text(), QString()) << field;
         EXPECT_EQ(Errors(), std::vector<std::string>{});

@@ -1,37 +1,15 @@
 // Slopes, their angles and rises through the real main window: what a slope box and its degree
 // list show is what the rezudes use, and Save As then Open in a new window gives them back.
-#include <QFile>
 
 #include <cmath>
 
 #include "app/menu_table.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/project_keys.h"
 #include "window_driver.h"
 
 namespace e2e_test::slope_round_trips {
 namespace {
-
-// The value of a key in a project file's bytes.
-std::string ValueIn(const std::string& bytes, const std::string& key)
-{
-    const std::size_t at = bytes.find("\n" + key + "=");
-    if (at == std::string::npos)
-        return "(missing)";
-    const std::size_t from = at + 2 + key.size();
-    return bytes.substr(from, bytes.find('\r', from) - from);
-}
-
-// A project file written with one key's value replaced.
-void WriteWith(const std::string& path, std::string bytes, const std::string& key, const std::string& value)
-{
-    const std::size_t at = bytes.find("\n" + key + "=");
-    ASSERT_NE(at, std::string::npos) << key;
-    const std::size_t from = at + 2 + key.size();
-    bytes.replace(from, bytes.find('\r', from) - from, value);
-    QFile file(QString::fromStdString(path));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-}
 
 class SlopeRoundTrips : public WindowDriver {
 protected:
@@ -43,10 +21,8 @@ protected:
     // A new window in the unit system asked for, slopes entered as rise over run.
     void StartIn(bool metric)
     {
-        Start();
+        WindowDriver::StartIn(metric);
         prompts.Clear();
-        if ((State().SlopeDenominator == 1000) != metric)
-            window->RunCommand(metric ? kSettingsMetric : kSettingsImperial);
         if (State().Checked(document::Mark::mnuSettingsDegrees))
             window->RunCommand(kSettingsRiseOverRun);
         QApplication::processEvents();
@@ -116,7 +92,7 @@ TEST_F(SlopeRoundTrips, ABlindValleyRidgeTypedShowsTheAngleOfTheRiseItGives)
 
     const Shown before = Slopes({0, 2}, false);
     const std::string bytes = SaveAndOpen("blind-valley-ridge");
-    EXPECT_NEAR(std::stod(ValueIn(bytes, "Degrees2")), 23.1987633886215, 1e-9);
+    EXPECT_NEAR(std::stod(sparvik_test::ProjectValue(bytes, "Degrees2")), 23.1987633886215, 1e-9);
     ExpectSame(before, Slopes({0, 2}, false));
     EXPECT_EQ(Panel().LWSlope(2).LeftValue(), 5.1429);
 }
@@ -144,8 +120,8 @@ TEST_F(SlopeRoundTrips, SaveAsKeepsTheRiseAnAngleGaveBehindItsRoundedText)
     box->selectAll();
     QTest::keyClicks(box, QStringLiteral("12.8684"));
     const std::string bytes = SaveAndOpen("angle-typed");
-    EXPECT_EQ(ValueIn(bytes, "Slope"), "12.86842");
-    EXPECT_EQ(ValueIn(bytes, "Degrees0"), "47");
+    EXPECT_EQ(sparvik_test::ProjectValue(bytes, "Slope"), "12.86842");
+    EXPECT_EQ(sparvik_test::ProjectValue(bytes, "Degrees0"), "47");
     EXPECT_EQ(Panel().LWSlope(0).LeftText().toStdString(), "12.8684");
     EXPECT_EQ(Panel().cboDegrees(0).Text().toStdString(), "47");
     EXPECT_EQ(R1().degrees(), 47.0f);
@@ -169,7 +145,7 @@ TEST_F(SlopeRoundTrips, ADegreeListShowsTheAngleOfARiseInTheSameDigitsAfterOpeni
 
     const Shown before = Slopes({0, 2}, false);
     const std::string bytes = SaveAndOpen("hip-end-angle");
-    EXPECT_EQ(ValueIn(bytes, "Degrees2"), before.texts[5]);
+    EXPECT_EQ(sparvik_test::ProjectValue(bytes, "Degrees2"), before.texts[5]);
     ExpectSame(before, Slopes({0, 2}, false));
 }
 
@@ -192,7 +168,7 @@ TEST_F(SlopeRoundTrips, ACustomGambrelsAngleTypedOpensAsTyped)
 
     const Shown before = Slopes({0, 2}, true);
     const std::string bytes = SaveAndOpen("gambrel-angle");
-    EXPECT_EQ(ValueIn(bytes, "Degrees2"), "69");
+    EXPECT_EQ(sparvik_test::ProjectValue(bytes, "Degrees2"), "69");
     ExpectSame(before, Slopes({0, 2}, true));
     EXPECT_EQ(R1().Slope(), rise);
     EXPECT_EQ(R1().degrees(), 69.0f);
@@ -217,7 +193,8 @@ TEST_F(SlopeRoundTrips, AMetricBlindValleysMainRiseOpensAsTheRiseTheBoxShowed)
     EXPECT_EQ(Panel().LWSlope(2).LeftValue(), 100.0);
 
     const std::string older = Scratch("blind-valley-row.rft");
-    WriteWith(older, bytes, "Degrees2", "5.71");
+    ASSERT_NE(sparvik_test::ProjectValue(bytes, "Degrees2"), "(missing)");
+    sparvik_test::WriteBytes(older, sparvik_test::WithProjectValue(bytes, "Degrees2", "5.71"));
     Start();
     OpenProject(older);
     EXPECT_EQ(Errors(), std::vector<std::string>{});

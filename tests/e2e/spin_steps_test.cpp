@@ -13,11 +13,7 @@ class SpinSteps : public WindowDriver {
 protected:
     void StartIn(bool metric)
     {
-        Start();
-        prompts.Clear();
-        if ((State().SlopeDenominator == 1000) != metric)
-            window->RunCommand(metric ? kSettingsMetric : kSettingsImperial);
-        ASSERT_EQ(State().SlopeDenominator == 1000, metric);
+        WindowDriver::StartIn(metric);
         prompts.Clear();
     }
 

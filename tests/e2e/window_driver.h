@@ -130,6 +130,15 @@ protected:
         return w;
     }
 
+    // A new window in the unit system asked for (a window starts in the one the last one used).
+    void StartIn(bool metric)
+    {
+        Start();
+        if (metric != (State().SlopeDenominator == 1000))
+            window->RunCommand(metric ? kSettingsMetric : kSettingsImperial);
+        ASSERT_EQ(State().SlopeDenominator, metric ? 1000 : 12);
+    }
+
     input::InputPanel& Panel() { return *window->inputPanel(); }
     document::DocumentState& State() { return window->state(); }
     CRezude& R1() { return *State().Rezude1; }
