@@ -185,7 +185,8 @@ public:
     // Writes the project: every key of the roof type, into a copy of the file in memory (a
     // new file with `wholeFile`, else one whose other keys stay), put in place in one step
     // beside the old file, which stays as it was on any failure. The file goes first in the
-    // recent-file list. Failures are reported ("Error writing to file, can't save rezude").
+    // recent-file list. Failures are reported ("Error writing to file, can't save rezude",
+    // followed by the number and reason of a write failure: ": 61 - Disk full: ...").
     bool SaveRezude(const std::string& path, bool wholeFile = false);
     // Whether the project differs from the file it was last loaded from or saved to (or from
     // the project the window started with, or New left).

@@ -18,6 +18,7 @@
 #include "common/kinds.h"
 #include "common/numbers.h"
 #include "common/numtext.h"
+#include "common/safe_write.h"
 #include "document/panel_fields.h"
 #include "input/commit_steps.h"
 #include "platform/desktop.h"
@@ -308,14 +309,26 @@ bool frmDocument::SaveRezude(const std::string& path, bool wholeFile)
         }))
         return false;
     // Every key goes into the file's bytes in memory; the file on disk is replaced only once
-    // all of them are there, so a failure leaves the old file whole.
-    std::optional<std::string> bytes;
-    std::string old;
-    if (wholeFile || platform::ReadWholeFile(path, old) != platform::ReadResult::Unreadable)
-        bytes = document::ProjectFileBytes(old, entries);
-    if (!bytes || !platform::ReplaceFile(path, *bytes)) {
-        prompts_->MessageBox(document::kErrorWritingFile, platform::MsgButtons::OkOnly, platform::MsgIcon::None,
-                             document::kSaveTitle);
+    // all of them are there, so a failure leaves the old file whole. A file that cannot be
+    // written says why after the sentence, by the one table of write failures.
+    std::string failed = document::kErrorWritingFile;
+    bool written = false;
+    try {
+        std::string old;
+        if (!wholeFile && platform::ReadWholeFile(path, old) == platform::ReadResult::Unreadable) {
+            // Its other keys cannot be kept: what stands there is not replaced.
+            common::WriteTargetOf(path);
+            throw common::FileWriteError(common::WriteFailure::AccessError);
+        }
+        if (const std::optional<std::string> bytes = document::ProjectFileBytes(old, entries)) {
+            common::ReplaceWholeFile(path, *bytes);
+            written = true;
+        }
+    } catch (const common::FileWriteError& e) {
+        failed += ": " + e.MessageText();
+    }
+    if (!written) {
+        prompts_->MessageBox(failed, platform::MsgButtons::OkOnly, platform::MsgIcon::None, document::kSaveTitle);
         return false;
     }
     if (app::MRU* mru = RecentFiles())

@@ -99,18 +99,21 @@ void DropLastCharacter(std::string& text)
 
 void SetTopmost(QWidget& window, bool onTop)
 {
-    const QPoint corner = OuterRect(window).topLeft();
-    const QSize size = window.size();
-    const bool wasVisible = window.isVisible();
-    window.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    window.setAttribute(Qt::WA_ShowWithoutActivating, true);
-    // Changing the flags hides a shown window and gives it a new native one; show it again in
-    // its place (the frame's corner, as a window without a native one is moved), and show a
-    // hidden one too, as the system call does.
-    if (wasVisible) {
-        window.resize(size);
-        window.move(corner);
+    // A window already in the band asked for is neither changed nor moved. Any move goes
+    // through the place keeper: Qt moves a window by the frame it knows of, which is none
+    // while the desktop frames a window shown again, so the inner corner would land on the
+    // frame's corner.
+    if (window.windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop) {
+        KeepOuterPlace(window);
+        const QRect outer = OuterRect(window);
+        const bool wasVisible = window.isVisible();
+        // Changing the flags hides a shown window: it shows again in its place.
+        window.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+        if (wasVisible)
+            SetOuterRect(window, outer);
     }
+    // A hidden window shows too, as the system call does.
+    window.setAttribute(Qt::WA_ShowWithoutActivating, true);
     window.show();
     window.setAttribute(Qt::WA_ShowWithoutActivating, false);
 }

@@ -328,12 +328,18 @@ void SetOuterRect(QWidget& window, const QRect& outer)
     const QSize inner(std::max(1, outer.width() - m.left() - m.right()),
                       std::max(1, outer.height() - m.top() - m.bottom()));
     if (!window.testAttribute(Qt::WA_WState_Created)) {
+        if (k.margins) {
+            // A window framed before, given a new native one (a change of flags): its inner
+            // rectangle by the frame it had. A move would go by the frame Qt knows of, which
+            // is none until the desktop has framed the new one.
+            window.setGeometry(QRect(outer.topLeft() + QPoint(m.left(), m.top()), inner));
+            return;
+        }
         // No native window yet: a move now tells the desktop where the frame's corner goes.
         if (window.size() != inner)
             window.resize(inner);
         window.move(outer.topLeft());
-        if (!k.margins)
-            k.pending = outer; // the size once the frame is known
+        k.pending = outer; // the size once the frame is known
         return;
     }
     // Once there is a native window, Qt places its inner rectangle. Where the desktop shows

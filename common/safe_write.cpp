@@ -12,6 +12,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace common {
@@ -70,6 +71,19 @@ bool IsAlnum(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
+// When the machine booted, in seconds since the epoch: the realtime clock less the time since
+// boot, read one right after the other. /proc/stat's btime is cut to whole seconds: a start
+// counted from it is up to a second early. 0 when the clocks cannot be read.
+double BootTime()
+{
+    timespec real {};
+    timespec sinceBoot {};
+    if (::clock_gettime(CLOCK_REALTIME, &real) != 0 || ::clock_gettime(CLOCK_BOOTTIME, &sinceBoot) != 0)
+        return 0.0;
+    return static_cast<double>(real.tv_sec - sinceBoot.tv_sec) +
+           static_cast<double>(real.tv_nsec - sinceBoot.tv_nsec) * 1e-9;
+}
+
 // The start of this process in seconds since the epoch, from the kernel's accounts; 0 when
 // they cannot be read (then nothing counts as older than the program).
 double ProcessStartTime()
@@ -87,20 +101,12 @@ double ProcessStartTime()
         // Field 22, starttime; the text after ")" begins with field 3.
         for (int i = 3; i <= 22 && fields >> field; ++i) {
         }
-        const double ticks = std::strtod(field.c_str(), nullptr);
-        std::ifstream stat("/proc/stat");
-        std::string key;
-        double boot = 0;
-        while (stat >> key) {
-            if (key == "btime") {
-                stat >> boot;
-                break;
-            }
-        }
+        const unsigned long long ticks = std::strtoull(field.c_str(), nullptr, 10);
+        const double boot = BootTime();
         const long hz = ::sysconf(_SC_CLK_TCK);
-        if (boot <= 0 || hz <= 0 || ticks <= 0)
+        if (boot <= 0 || hz <= 0 || ticks == 0)
             return 0.0;
-        return boot + ticks / static_cast<double>(hz);
+        return ProcessStartFromBoot(boot, ticks, hz);
     }();
     return start;
 }
@@ -153,6 +159,11 @@ std::string RandomLetters()
 }
 
 } // namespace
+
+double ProcessStartFromBoot(double bootTime, unsigned long long startTicks, long ticksPerSecond)
+{
+    return bootTime + static_cast<double>(startTicks + 1) / static_cast<double>(ticksPerSecond);
+}
 
 int WriteFailureNumber(WriteFailure failure)
 {

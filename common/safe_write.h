@@ -66,6 +66,12 @@ bool IsTemporaryNameOf(std::string_view entry, std::string_view fileName);
 // program that wrote them: older than this process, of its user, open by no live process.
 void RemoveStaleTemporaries(const std::string& target);
 
+// The start of a process in seconds since the epoch, as the clean-up compares it with a
+// file's time: the kernel tells it as `startTicks` clock ticks (`ticksPerSecond` a second)
+// after a boot at `bootTime`, cut down to its tick, so the end of that tick is taken. A file
+// a killed writer left a moment before the next program started is then older than it.
+double ProcessStartFromBoot(double bootTime, unsigned long long startTicks, long ticksPerSecond);
+
 // A new file for `path`, written under a temporary name beside the target and put in its
 // place by Commit. Made: the target checked, stale temporaries removed, the temporary file
 // created (and held open, so it is never taken for a stale one). Destroyed or discarded

@@ -48,7 +48,8 @@ inline constexpr const char* kNotAProject = "Not a project file, can't load rezu
 // No project comes near this size: a larger file is refused before it is read.
 inline constexpr std::size_t kProjectFileMaxBytes = 1024 * 1024;
 inline constexpr const char* kFileTooLarge = "File too large for a project, can't load rezude";
-// The save's message when the file cannot be written, titled kSaveTitle.
+// The save's message when the file cannot be written, titled kSaveTitle; a write failure
+// adds its number and reason after it (": 70 - Permission denied: ...").
 inline constexpr const char* kSaveTitle = "Save Rezude";
 inline constexpr const char* kSaveErrorTitle = "SaveRezude";
 inline constexpr const char* kErrorWritingFile = "Error writing to file, can't save rezude";

@@ -1114,8 +1114,8 @@ TEST_F(ProjectFiles, AFailedSaveLeavesTheOldFileAndTheProjectsFile)
         prompts.QueueFile(old);
         w.mnufileSaveAs_Click();
     }
-    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Save Rezude: Error writing to file, can't save rezude",
-                                                        "Save Rezude: Error writing to file, can't save rezude"}));
+    const std::string diskFull = "Save Rezude: Error writing to file, can't save rezude: 61 - Disk full: the disk is full";
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{diskFull, diskFull}));
     EXPECT_EQ(ReadBytes(barn), Fixture("0"));
     EXPECT_EQ(ReadBytes(old), Fixture("3"));
     EXPECT_EQ(s.m_FilePath, barn);
@@ -1127,7 +1127,8 @@ TEST_F(ProjectFiles, AFailedSaveLeavesTheOldFileAndTheProjectsFile)
     prompts.Clear();
     prompts.QueueFile(Path("x") + "/missing/new.rft");
     w.mnufileSaveAs_Click();
-    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Save Rezude: Error writing to file, can't save rezude"}));
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Save Rezude: Error writing to file, can't save rezude: "
+                                                        "76 - Path not found: its folder does not exist"}));
     EXPECT_EQ(s.m_FilePath, barn);
 }
 

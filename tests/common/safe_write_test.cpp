@@ -283,6 +283,32 @@ TEST_F(SafeWrite, StaleTemporariesGoWithTheNextWrite)
                                                 fs::path(alike).filename().string(), ".roof.dxf.sparvik-Fold66"}));
 }
 
+// The start of a process as the clean-up compares it with a file's time: the kernel counts
+// it in clock ticks since boot, cut down to its tick, so it is the end of that tick after the
+// boot's exact time. A machine booted at 1797364477.599 (the fraction is what /proc/stat's
+// whole-second btime loses), a process started 1234 ticks of 100 a second later: between
+// 477.599 + 12.34 = 489.939 and 489.949, taken as 489.949. A temporary file written half a
+// second before, at 489.449, is older (counted from btime the start was 489.35, and the file
+// newer). 250 ticks a second, 0 ticks: 1000.25 + 1/250 = 1000.254.
+TEST(ProcessStart, TheEndOfItsTickAfterTheExactBoot)
+{
+    struct Case {
+        double boot;
+        unsigned long long ticks;
+        long hz;
+        double start;
+    };
+    const Case cases[] = {
+        {1797364477.599, 1234, 100, 1797364489.949},
+        {1000.25, 0, 250, 1000.254},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ticks);
+        EXPECT_NEAR(common::ProcessStartFromBoot(c.boot, c.ticks, c.hz), c.start, 1e-6);
+    }
+    EXPECT_LT(1797364489.449, common::ProcessStartFromBoot(1797364477.599, 1234, 100));
+}
+
 // A writer that opens the file by its name writes the temporary file; Commit puts it in
 // place, and a file never committed leaves no trace.
 TEST_F(SafeWrite, WritersByNameAndDiscardedFiles)

@@ -16,6 +16,7 @@
 
 #include <sys/stat.h>
 
+#include "app/recent_files.h"
 #include "common/kinds.h"
 #include "document/hip_end.h"
 #include "export/export_dispatch.h"
@@ -79,6 +80,50 @@ protected:
                 {"Export DXF", "dxf", [this](const std::string& target) { ExportTo(target); }}};
     }
 
+    // Makes `kind` stand at `target` in `folder`, where `old` (if not empty) stands already.
+    static void Make(Kind kind, const std::string& folder, const std::string& target, const std::string& old)
+    {
+        switch (kind) {
+        case Kind::FullDisk: break;
+        case Kind::ReadOnlyFile:
+            if (!fs::exists(target))
+                WriteBytes(target, old);
+            ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+            break;
+        case Kind::ReadOnlyFolder:
+            if (!fs::exists(target))
+                WriteBytes(target, old);
+            ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+            break;
+        case Kind::Folder:
+            fs::remove(target);
+            fs::create_directory(target);
+            break;
+        case Kind::Pipe:
+            fs::remove(target);
+            ASSERT_EQ(::mkfifo(target.c_str(), 0644), 0);
+            break;
+        }
+    }
+
+    // Runs `command` against `kind` at `target`: a full disk is a file-size limit of
+    // `roomBytes`; a pipe is read while it runs. Returns how many bytes went into a pipe.
+    static std::size_t RunAgainst(Kind kind, const std::string& target, std::size_t roomBytes,
+                                  const std::function<void()>& command)
+    {
+        if (kind == Kind::FullDisk) {
+            const sparvik_test::FileSizeLimit limit(roomBytes);
+            command();
+        } else if (kind == Kind::Pipe) {
+            sparvik_test::DrainedPipe reader(target);
+            command();
+            return reader.Stop();
+        } else {
+            command();
+        }
+        return 0;
+    }
+
     // The command sent to a name where `failure` stands; one message, nothing changed.
     void RunCase(const Command& command, const FailureCase& failure, const std::string& where)
     {
@@ -87,35 +132,13 @@ protected:
         fs::create_directories(folder);
         const std::string target = folder + "/roof." + command.extension;
         const std::string old = "what the user had there\r\n";
-        switch (failure.kind) {
-        case Kind::FullDisk: break;
-        case Kind::ReadOnlyFile:
-            WriteBytes(target, old);
-            ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
-            break;
-        case Kind::ReadOnlyFolder:
-            WriteBytes(target, old);
-            ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
-            break;
-        case Kind::Folder: fs::create_directory(target); break;
-        case Kind::Pipe: ASSERT_EQ(::mkfifo(target.c_str(), 0644), 0); break;
-        }
+        Make(failure.kind, folder, target, old);
         const std::set<std::string> before = Entries(folder);
         const mode_t modeBefore = ModeOf(target);
 
         prompts.Clear();
-        std::size_t intoPipe = 0;
-        if (failure.kind == Kind::FullDisk) {
-            // Room for neither a page nor a drawing's header.
-            const sparvik_test::FileSizeLimit limit(1000);
-            command.run(target);
-        } else if (failure.kind == Kind::Pipe) {
-            sparvik_test::DrainedPipe reader(target);
-            command.run(target);
-            intoPipe = reader.Stop();
-        } else {
-            command.run(target);
-        }
+        // Room for neither a page nor a drawing's header.
+        const std::size_t intoPipe = RunAgainst(failure.kind, target, 1000, [&] { command.run(target); });
         ::chmod(folder.c_str(), 0755);
 
         EXPECT_EQ(Errors(), std::vector<std::string>{std::string(command.title) + ": " + failure.message});
@@ -128,6 +151,15 @@ protected:
             EXPECT_TRUE(fs::is_empty(target));
         }
         EXPECT_EQ(intoPipe, 0u) << "written into the pipe";
+    }
+
+    // The stored paths of the recent-file list, first to last.
+    std::vector<std::string> RecentPaths() const
+    {
+        std::vector<std::string> paths;
+        for (int slot = 1; slot <= 4; ++slot)
+            paths.push_back(window->RecentFiles()->MRUSelected(slot));
+        return paths;
     }
 
     // The rows of the dispatch tables the current tab prints and exports by.
@@ -153,8 +185,6 @@ protected:
     }
 
     std::set<std::string> printed, exported;
-
-private:
     int cases_ = 0;
 };
 
@@ -227,6 +257,68 @@ TEST_F(WriteFailures, EverySheetAndEveryExportSaysInTheCommandsWordsWhyItsFileWa
             exports.insert(row.name);
     EXPECT_EQ(printed, sheets);
     EXPECT_EQ(exported, exports);
+}
+
+// File > Save As, and File > Save of a project that has its file, where the file cannot be
+// written: the save's own sentence under its own title, followed by the number, standard
+// text and reason of the one table of write failures, as Print and Export DXF say them. The
+// file that was there is kept whole, the recent-file list and the project's file stay as they
+// were, and nothing is left beside it.
+TEST_F(WriteFailures, SaveAndSaveAsSayWhyTheProjectWasNotWritten)
+{
+    SPARVIK_AS_UNPRIVILEGED_USER();
+    constexpr int kFileSave = 5;
+    Start();
+    TypeLength(Panel().FtSpan(0), "12'");
+    const std::string kept = Scratch("kept.rft");
+    SaveProjectAs(kept);
+    ASSERT_EQ(State().m_FilePath, kept);
+    for (const bool saveAs : {true, false}) {
+        for (const FailureCase& failure : kFailures) {
+            SCOPED_TRACE(std::string(saveAs ? "Save As, " : "Save, ") + failure.name);
+            const std::string folder = Scratch("save-" + std::to_string(++cases_));
+            fs::create_directories(folder);
+            const std::string target = folder + "/roof.rft";
+            // Save As over the user's file; Save over the project's own, saved there first.
+            std::string old = "[Settings]\r\nUnits=1\r\n";
+            if (saveAs) {
+                WriteBytes(target, old);
+            } else {
+                prompts.Clear();
+                SaveProjectAs(target);
+                ASSERT_EQ(State().m_FilePath, target);
+                old = ReadBytes(target);
+            }
+            Make(failure.kind, folder, target, old);
+            const std::set<std::string> before = Entries(folder);
+            const mode_t modeBefore = ModeOf(target);
+            const std::vector<std::string> recent = RecentPaths();
+            const std::string projectFile = State().m_FilePath;
+
+            prompts.Clear();
+            // Room for a few keys of the file, not for all of them.
+            const std::size_t intoPipe = RunAgainst(failure.kind, target, 100, [&] {
+                if (saveAs) {
+                    SaveProjectAs(target);
+                } else {
+                    window->RunCommand(kFileSave);
+                    QApplication::processEvents();
+                }
+            });
+            ::chmod(folder.c_str(), 0755);
+
+            EXPECT_EQ(Errors(), std::vector<std::string>{"Save Rezude: Error writing to file, can't save rezude: " +
+                                                         std::string(failure.message)});
+            EXPECT_EQ(Entries(folder), before) << "a file was left or taken";
+            EXPECT_EQ(ModeOf(target), modeBefore) << "what stood at the name was replaced";
+            if (failure.kind != Kind::Folder && failure.kind != Kind::Pipe) {
+                EXPECT_EQ(ReadBytes(target), old);
+            }
+            EXPECT_EQ(intoPipe, 0u) << "written into the pipe";
+            EXPECT_EQ(RecentPaths(), recent);
+            EXPECT_EQ(State().m_FilePath, projectFile);
+        }
+    }
 }
 
 } // namespace

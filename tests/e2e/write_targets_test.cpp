@@ -122,9 +122,11 @@ protected:
         const auto startsWith = [](std::string prefix) {
             return [prefix](const std::string& bytes) { return bytes.rfind(prefix, 0) == 0; };
         };
-        const std::string saveFailed = "Save Rezude: Error writing to file, can't save rezude";
-        // A file the command could not write: titled with the command, the number and reason
-        // of the one table of write failures.
+        // The save's own sentence, then why; every other file the command could not write:
+        // titled with the command, the number and reason of the one table of write failures.
+        const auto saveFailed = [](const char* text) {
+            return std::string("Save Rezude: Error writing to file, can't save rezude: ") + text;
+        };
         const auto dxf = [](const char* text) { return std::string("Export DXF: ") + text; };
         const auto pdf = [](const char* text) { return std::string("Print: ") + text; };
         const auto list = [](const char* text) {
@@ -147,14 +149,20 @@ protected:
                          },
                          100, [](const std::string& bytes) { return bytes.find("\r\nSpan=156\r\n") != std::string::npos; },
                          {},
-                         {{Kind::ReadOnly, saveFailed}, {Kind::Folder, saveFailed}, {Kind::Pipe, saveFailed},
-                          {Kind::MissingFolder, saveFailed}, {Kind::FullDisk, saveFailed}}});
+                         {{Kind::ReadOnly, saveFailed("70 - Permission denied: the file may not be written to")},
+                          {Kind::Folder, saveFailed("75 - Path/File access error: it is a device or a folder, not a file")},
+                          {Kind::Pipe, saveFailed("75 - Path/File access error: it is a device or a folder, not a file")},
+                          {Kind::MissingFolder, saveFailed("76 - Path not found: its folder does not exist")},
+                          {Kind::FullDisk, saveFailed("61 - Disk full: the disk is full")}}});
         paths.push_back({"project Save As", [](const std::string& f) { return f + "/roof.rft"; }, false,
                          "[Settings]\r\nUnits=1\r\n", nullptr,
                          [this](const std::string& target) { SaveProjectAs(target); }, 100,
                          startsWith("[Settings]\r\nUnits=0\r\n"), {},
-                         {{Kind::ReadOnly, saveFailed}, {Kind::Folder, saveFailed}, {Kind::Pipe, saveFailed},
-                          {Kind::MissingFolder, saveFailed}, {Kind::FullDisk, saveFailed}}});
+                         {{Kind::ReadOnly, saveFailed("70 - Permission denied: the file may not be written to")},
+                          {Kind::Folder, saveFailed("75 - Path/File access error: it is a device or a folder, not a file")},
+                          {Kind::Pipe, saveFailed("75 - Path/File access error: it is a device or a folder, not a file")},
+                          {Kind::MissingFolder, saveFailed("76 - Path not found: its folder does not exist")},
+                          {Kind::FullDisk, saveFailed("61 - Disk full: the disk is full")}}});
         paths.push_back({"DXF export", [](const std::string& f) { return f + "/roof.dxf"; }, false,
                          "the user's drawing\r\n", nullptr, [this](const std::string& target) { ExportTo(target); },
                          4000, startsWith("  0\r\nSECTION\r\n"), {},

@@ -2,6 +2,7 @@
 #include "platform/settings_store.h"
 
 #include "common/error.h"
+#include "common/safe_write.h"
 #include "test_util.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/unprivileged.h"
@@ -724,6 +725,72 @@ TEST_F(SettingsStoreTest, AProgramEndingWhileAStoppedHolderHasTheLockWritesItsCh
         EXPECT_EQ(saver.exitCode(), 0) << (out + saver.readAll()).toStdString();
         EXPECT_EQ(store_.GetSetting("Quillo", "Settings", "LastFolder"), c.folder);
         EXPECT_EQ(store_.GetSetting("Quillo", "Settings", "Zoom"), "False");
+    }
+}
+
+constexpr const char* kMidWriteVariable = "SPARVIK_SETTINGS_TO_HALF_WRITE";
+constexpr const char* kMidWriteMark = "mid-write";
+
+// The other program of the test below, as a save finds it when it is killed: it holds the
+// lock of the settings file and has half written the temporary file that is to replace it.
+// It keeps both until it is killed (or its input closes).
+TEST(SettingsKilledWriter, DISABLED_HoldsTheLockMidWrite)
+{
+    const char* path = std::getenv(kMidWriteVariable);
+    ASSERT_TRUE(path) << "run by AWriterKilledWhileItHoldsTheLockLeavesNoTemporaryFileBehind";
+    QLockFile lock(QString::fromUtf8(path) + QStringLiteral(".lock"));
+    ASSERT_TRUE(lock.tryLock(10000));
+    common::ReplacingFile file(path);
+    file.Write("[Settings]\nZoom=Tr");
+    std::printf("%s\n", kMidWriteMark);
+    std::fflush(stdout);
+    while (std::fgetc(stdin) != EOF) {
+    }
+}
+
+// A program killed (SIGKILL) while it holds the settings lock and writes the file, then
+// another program that saves one setting, twelve times over: each time the second program
+// writes its key, and nothing of the killed one stays beside the file, neither its lock nor
+// its temporary file. (The second program started a moment after the temporary file was
+// written, but the clean-up put the start of the program up to a second early, the boot's
+// time being taken in whole seconds: a temporary file of that last second counted as newer
+// than the program, and stayed.)
+TEST_F(SettingsStoreTest, AWriterKilledWhileItHoldsTheLockLeavesNoTemporaryFileBehind)
+{
+    const std::string path = File("Quillo");
+    ASSERT_EQ(store_.SaveSetting("Quillo", "Settings", "Zoom", "False"), Written);
+    const QString folder = QString::fromStdString(IniSettingsStore::DefaultFolder());
+    for (int run = 1; run <= 12; ++run) {
+        SCOPED_TRACE(run);
+        QProcess writer;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(kMidWriteVariable, QString::fromStdString(path));
+        writer.setProcessEnvironment(env);
+        writer.start(QCoreApplication::applicationFilePath(),
+                     {"--gtest_also_run_disabled_tests", "--gtest_filter=SettingsKilledWriter.DISABLED_HoldsTheLockMidWrite"});
+        QByteArray out;
+        const QDeadlineTimer deadline(120000);
+        while (!out.contains(kMidWriteMark) && !deadline.hasExpired() && writer.state() != QProcess::NotRunning)
+            if (writer.waitForReadyRead(100))
+                out += writer.readAllStandardOutput();
+        ASSERT_TRUE(out.contains(kMidWriteMark)) << (out + writer.readAll()).toStdString();
+        ASSERT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 3) << "the file, its lock and a temporary";
+        writer.kill();
+        ASSERT_TRUE(writer.waitForFinished(60000));
+
+        const std::string value = "/home/u/roofs/" + std::to_string(run);
+        QProcess saver;
+        env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", dir_.path());
+        env.insert(kSaveVariable, QString::fromStdString(value));
+        saver.setProcessEnvironment(env);
+        saver.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_also_run_disabled_tests", "--gtest_filter=SettingsSaver.DISABLED_SavesAndEnds"});
+        ASSERT_TRUE(saver.waitForFinished(120000));
+        const QByteArray said = saver.readAll();
+        EXPECT_TRUE(said.contains(QByteArray(kSavedMark) + "written")) << said.toStdString();
+        EXPECT_EQ(store_.GetSetting("Quillo", "Settings", "LastFolder"), value);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(' ')).toStdString(), "quillo.ini");
     }
 }
 

@@ -299,4 +299,32 @@ private:
     bool answered_ = false;
 };
 
+// In the child: holds the X server for this program while it lives: the window manager's
+// requests wait, so what the program asks meanwhile reaches the desktop before the desktop
+// answers any of it.
+class ServerHeld {
+public:
+    ServerHeld()
+    {
+        auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+        connection_ = x11 ? x11->connection() : nullptr;
+        if (connection_) {
+            xcb_grab_server(connection_);
+            xcb_flush(connection_);
+        }
+    }
+    ~ServerHeld()
+    {
+        if (connection_) {
+            xcb_ungrab_server(connection_);
+            xcb_flush(connection_);
+        }
+    }
+    ServerHeld(const ServerHeld&) = delete;
+    ServerHeld& operator=(const ServerHeld&) = delete;
+
+private:
+    xcb_connection_t* connection_ = nullptr;
+};
+
 } // namespace sparvik_test

@@ -135,7 +135,9 @@ TEST_F(QuilloOnX11, DISABLED_RestartsLeaveEveryWindowWhereItWas)
 }
 
 // Opening the same memory file again and again puts the frame where the file says, each
-// time (it moved up by a title bar each time).
+// time (it moved up by a title bar each time; and, on a busy desktop, now and then: the
+// frame's resize put it into the always-on-top band again, which moved it by the frame Qt
+// knew of before the desktop had framed it again).
 TEST_F(QuilloOnX11, DISABLED_ReopeningAMemoryFileKeepsTheFrameWhereItWas)
 {
     Start();
@@ -156,6 +158,45 @@ TEST_F(QuilloOnX11, DISABLED_ReopeningAMemoryFileKeepsTheFrameWhereItWas)
         EXPECT_EQ(OnScreen(*frame), placed) << i;
     }
     EXPECT_EQ(prompts.Pending(), 0u);
+}
+
+// The memory frame put into the always-on-top band where it already is (each resize of the
+// frame does that), taken out of the band and put back: while it is framed, and just after
+// it was shown again, before the desktop frames it again. It stays where it stood. (Taken out
+// or put back before the desktop had framed it again, it was placed by the frame Qt knew
+// of, which is none then: the desktop set it a title bar higher and a pixel to the left.)
+// The X server is held while the frame is shown and changes band, so that the desktop
+// frames it only after both.
+TEST_F(QuilloOnX11, DISABLED_PuttingAWindowIntoTheTopBandLeavesItWhereItStood)
+{
+    Start();
+    ShowMemories();
+    const QRect placed = OnScreen(*frame);
+    struct Step {
+        const char* name;
+        bool onTop;
+        bool shownAgain;
+    };
+    const Step steps[] = {
+        {"in again", true, false},         {"out", false, false},
+        {"back in", true, false},          {"in again, shown again", true, true},
+        {"out, shown again", false, true}, {"back in, shown again", true, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.shownAgain) {
+            frame->hide();
+            ASSERT_TRUE(sparvik_test::DesktopSync::Wait(kDesktopAnswerMs)) << "the window manager did not answer";
+            const sparvik_test::ServerHeld held;
+            frame->show();
+            calculator::SetTopmost(*frame, step.onTop);
+        } else {
+            calculator::SetTopmost(*frame, step.onTop);
+        }
+        Settle(frame.get());
+        EXPECT_EQ(frame->windowFlags().testFlag(Qt::WindowStaysOnTopHint), step.onTop);
+        EXPECT_EQ(OnScreen(*frame), placed);
+    }
 }
 
 // A window manager that starts after the windows showed (a desktop slow to start) frames
@@ -250,6 +291,11 @@ TEST(QuilloX11, RestartsLeaveEveryWindowWhereItWas)
 TEST(QuilloX11, ReopeningAMemoryFileKeepsTheFrameWhereItWas)
 {
     RunInSession("QuilloOnX11.DISABLED_ReopeningAMemoryFileKeepsTheFrameWhereItWas");
+}
+
+TEST(QuilloX11, PuttingAWindowIntoTheTopBandLeavesItWhereItStood)
+{
+    RunInSession("QuilloOnX11.DISABLED_PuttingAWindowIntoTheTopBandLeavesItWhereItStood");
 }
 
 TEST(QuilloX11, AWindowManagerThatStartsLateLeavesEveryWindowAsGiven)
