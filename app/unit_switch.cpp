@@ -137,13 +137,15 @@ void frmDocument::SwitchUnitSystem(app::UnitSystem system, bool force)
     GiveDefaultRoof(Need(s.Rezude1), u.roof);
     GiveDefaultRoof(Need(s.Rezude2), u.roof);
     // The lengths the switch leaves to the user keep their length, not their number: a heel
-    // or seat locked at 133 mm is 5.24" locked, not 133". So do the gambrel and blind-valley
-    // heights and the distance to the last common.
+    // or seat locked at 133 mm is 5 1/4" locked, not 133". So do the gambrel and blind-valley
+    // heights and the distance to the last common. A locked heel or seat is the value its
+    // field shows in the new units (6 7/8" is 175 mm, not 174.625), as a value typed is.
     // A forced switch into the system in force converts nothing.
     const double factor = !changes ? 1.0 : metric ? common::kMillimetresPerInch : 1 / common::kMillimetresPerInch;
-    for (CRezude* r : {s.Rezude1.get(), s.Rezude2.get()}) {
-        r->Heel(common::ToSingle(r->Heel() * factor));
-        r->Seat(common::ToSingle(r->Seat() * factor));
+    for (int set = 0; set < 2; ++set) {
+        CRezude& r = Need(set == 0 ? s.Rezude1 : s.Rezude2);
+        r.Heel(common::ToSingle(p.FtHeel(set).ShownValue(r.Heel() * factor)));
+        r.Seat(common::ToSingle(p.FtSeat(set).ShownValue(r.Seat() * factor)));
     }
     for (document::LengthField* field : {&p.FtRidge(0), &p.FtRidge(1), &p.FtLastCommon()})
         field->SetValue(field->Value() * factor);

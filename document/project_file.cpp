@@ -115,8 +115,13 @@ struct KeySpec {
     // but kept in full (within the rule) rather than taken as shown.
     RoofTypes inFullFor = kNone;
     // The lock key under which the value is the field's (a heel, a seat): unlocked, the rezude
-    // works it out and no rule of a field holds it.
+    // works it out and no rule of a field holds it. A load sets the heel's box before the
+    // seat's, and the seat's lock turned on turns the heel's off: `clearedBy` is that later
+    // lock. `lockedFor`: the roof types whose rezude takes the lock its boxes show (the
+    // unequal span valley's long valley follows the short one's heel, seat and locks).
     const char* lockedBy = nullptr;
+    const char* clearedBy = nullptr;
+    RoofTypes lockedFor = kNone;
 };
 
 // A key whose text a field takes as a typed length, refused for what typing refuses.
@@ -126,10 +131,13 @@ constexpr KeySpec TypedLength(KeySpec row, const LengthWords& words)
     return row;
 }
 
-// A key whose value is a field's only while its lock is on.
-constexpr KeySpec LockedBy(KeySpec row, const char* lock)
+// A key whose value is a field's only while its lock is on (and not turned off by the other
+// lock of the set), for the roof types given.
+constexpr KeySpec LockedBy(KeySpec row, const char* lock, const char* clearedBy, RoofTypes types)
 {
     row.lockedBy = lock;
+    row.clearedBy = clearedBy;
+    row.lockedFor = types;
     return row;
 }
 
@@ -273,11 +281,11 @@ constexpr KeySpec kCommonKeys[] = {
     LockedBy({key::Heel, Form::Number, "0", kEvery, Check::Single,
               [](Document& d) { return Num(R1(d).Heel()); },
               ApplyStep::FirstRezude, PutNumber<R1, &CRezude::Heel>, Reads::Number, Field::Heel},
-             "HeelLocked"),
+             "HeelLocked", "SeatLocked", kEvery),
     LockedBy({key::Seat, Form::Number, "0", kEvery, Check::Single,
               [](Document& d) { return Num(R1(d).Seat()); },
               ApplyStep::FirstRezude, PutNumber<R1, &CRezude::Seat>, Reads::Number, Field::Seat},
-             "SeatLocked"),
+             "SeatLocked", nullptr, kEvery),
     {"FasciaThickness", Form::Number, "1.5", kEvery, Check::Single,
      [](Document& d) { return Num(R1(d).FasciaThickness()); },
      ApplyStep::FirstRezude, PutNumber<R1, &CRezude::FasciaThickness>, Reads::Number, Field::Board},
@@ -395,11 +403,11 @@ constexpr KeySpec kSecondRezudeKeys[] = {
     LockedBy({key::Heel2, Form::Number, "0", kSecondReaders, Check::Single,
               [](Document& d) { return Num(R2(d).Heel()); },
               ApplyStep::SecondRezude, PutNumber<R2, &CRezude::Heel>, Reads::Number, Field::Heel},
-             "HeelLocked2"),
+             "HeelLocked2", "SeatLocked2", Types({RT::DualSlope})),
     LockedBy({key::Seat2, Form::Number, "0", kSecondReaders, Check::Single,
               [](Document& d) { return Num(R2(d).Seat()); },
               ApplyStep::SecondRezude, PutNumber<R2, &CRezude::Seat>, Reads::Number, Field::Seat},
-             "SeatLocked2"),
+             "SeatLocked2", nullptr, Types({RT::DualSlope})),
     {"FasciaThickness2", Form::Number, "1.5", kSecondReaders, Check::Single,
      [](Document& d) { return Num(R2(d).FasciaThickness()); },
      ApplyStep::SecondRezude, PutNumber<R2, &CRezude::FasciaThickness>, Reads::Number, Field::Board},
@@ -609,6 +617,17 @@ std::optional<Field> RuleFor(const KeySpec& entry, int32_t roofType)
     if (entry.field == Field::RoofRun && !RunDivides(roofType))
         return Field::Run;
     return entry.field;
+}
+
+// Whether a heel or seat read is its field's value as the load leaves the locks: its box set
+// (any value but 0, as a box's handler takes it) and not turned off by the other lock of the
+// set, on a rezude whose locks are its own boxes'.
+bool LockedOnLoad(const ProjectFile& project, const KeySpec& entry)
+{
+    const auto on = [&project](const char* key) {
+        return key && project.values.count(key) != 0 && project.Rounded(key) != 0;
+    };
+    return In(entry.lockedFor, project.roofType) && on(entry.lockedBy) && !on(entry.clearedBy);
 }
 
 // Whether a number may be one the program holds in full behind what its field shows, kept
@@ -1027,7 +1046,7 @@ std::variant<ProjectFile, ProjectRefusal> ReadProject(std::string_view fileBytes
     lengths.SetBaseUnits(metric ? controls::MillimeterBase : controls::InchBase);
     for (const KeySpec* entry : rows) {
         // A heel or seat its lock leaves to the rezude is no field's value.
-        if (entry->lockedBy && project.Rounded(entry->lockedBy) == 0)
+        if (entry->lockedBy && !LockedOnLoad(project, *entry))
             continue;
         if (std::optional<ProjectRefusal> refused =
                 CheckRule(*entry, project.values.at(entry->key), project.roofType, lengths))

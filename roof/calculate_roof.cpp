@@ -26,7 +26,8 @@ using detail::Shared;
 using R = CRezude;
 
 // What the rear rezude of a dual slope roof takes from the front one before its own
-// calculation, after the slope and its degrees.
+// calculation, after the slope and its degrees. Not the locks: the rear's are those its own
+// boxes show, as the file keeps them.
 constexpr Shared kDualSlopeShared[] = {
     {&R::Span, &R::Span},
     {&R::Depth, &R::Depth},
@@ -36,8 +37,6 @@ constexpr Shared kDualSlopeShared[] = {
     {&R::FasciaHeight, &R::FasciaHeight},
     {&R::FasciaThickness, &R::FasciaThickness},
     {&R::Overhang, &R::Overhang},
-    {&R::HeelLocked, &R::HeelLocked},
-    {&R::SeatLocked, &R::SeatLocked},
 };
 
 // The lumber the top gambrel rezude shares with the bottom one; the fascia height too, but
@@ -129,6 +128,8 @@ void Choice::DualSlope(bool loading)
             p.cboDegrees(1).SetText(detail::DoubleText(doc, shown));
         });
         detail::CopyInputs(run, r1, r2, kDualSlopeShared);
+        run([&] { r2.HeelLocked(p.chkHeel(1).Value() != 0); });
+        run([&] { r2.SeatLocked(r2.HeelLocked() ? false : p.chkSeat(1).Value() != 0); });
         run([&] { r2.Calculate(); });
     }
     run([&] { r1.Calculate(); });

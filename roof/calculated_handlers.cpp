@@ -152,6 +152,50 @@ bool Ready(const document::DocumentState& s)
     return s.Rezude1 && s.Rezude2;
 }
 
+// Whether the general calculation took the overhang away with a heel of 0 after it had
+// worked out the hip's or valley's overhang and the hip end's from it: the roof it leaves has
+// no overhang, and its hip or valley one.
+bool OverhangTakenAway(const CRezude& r)
+{
+    const int32_t kind = r.RezudeType();
+    return (common::IsCommonOrShed(kind) || common::IsHipOrValley(kind)) && r.Overhang() == 0 &&
+           (r.HipValOverhang() != 0 || r.HipEndOverhang() != 0);
+}
+
+// Set by each Calculated handler as it starts: the calculation worked out again reached it.
+bool handled = false;
+
+// The roof a calculation leaves is worked out again where it is not the roof its fields show,
+// which a save writes and a load reads back: where a heel of 0 took the overhang away, or a
+// locked heel or seat is not the value its field shows. The rezude is calculated again as its
+// roof type calculates it, once; that calculation's handler writes and draws, and this one
+// then has nothing left to do (true). `index`: the input set whose fields show the rezude.
+bool WorkedOutAgain(document::Document& doc, CRezude& r, int index)
+{
+    document::DocumentState& s = doc.state;
+    if (detail::workingOutAgain != 0 || s.RoofType == RoofType::Gambrel)
+        return false;
+    StepRunner run = StepRunner::Silent();
+    bool again = false;
+    if (!run.Condition([&] {
+            again = OverhangTakenAway(r);
+            again = detail::TakeLockedAsShown(doc, r, index) || again;
+            return again;
+        }))
+        return false;
+    const detail::WorkingOutAgain once;
+    handled = false;
+    if (index == 1)
+        run([&] { r.Calculate(); });
+    else if (s.RoofType == RoofType::Octagon)
+        run([&] { r.CalculateOctagon(); });
+    else if (s.RoofType == RoofType::Bay)
+        run([&] { r.CalculateBay(); });
+    else
+        run([&] { r.Calculate(); });
+    return handled;
+}
+
 } // namespace
 
 void Rezude1_Calculated(document::Document& doc)
@@ -159,9 +203,12 @@ void Rezude1_Calculated(document::Document& doc)
     document::DocumentState& s = doc.state;
     if (!Ready(s))
         return;
+    handled = true;
     document::PanelFields& p = doc.panel;
     CRezude& r1 = *s.Rezude1;
     CRezude& r2 = *s.Rezude2;
+    if (WorkedOutAgain(doc, r1, 0))
+        return;
     StepRunner run = StepRunner::Silent();
 
     // The results of the first rezude; the gambrel's own fields are the solver's to write.
@@ -230,8 +277,11 @@ void Rezude2_Calculated(document::Document& doc)
     document::DocumentState& s = doc.state;
     if (!Ready(s))
         return;
-    StepRunner run = StepRunner::Silent();
+    handled = true;
     // The rear rezude of a dual slope roof has fields of its own.
+    if (s.RoofType == RoofType::DualSlope && WorkedOutAgain(doc, *s.Rezude2, 1))
+        return;
+    StepRunner run = StepRunner::Silent();
     if (s.RoofType == RoofType::DualSlope) {
         WriteFieldSet(run, doc, *s.Rezude2, 1);
         run([&] { doc.panel.Refresh(); });

@@ -276,6 +276,17 @@ void CalculateGambrelDimensions(document::Document& doc, const std::string& chan
     run([&] { bottom.Calculate(); });
     run([&] { top.Calculate(); });
 
+    // A locked heel or seat the bottom rezude's calculation replaced: the gambrel is worked out
+    // again, once, from the value its field shows, as a load works it out (the spans stay).
+    bool again = false;
+    if (detail::workingOutAgain == 0)
+        run([&] { again = detail::TakeLockedAsShown(doc, bottom, 0); });
+    if (again) {
+        const detail::WorkingOutAgain once;
+        CalculateGambrelDimensions(doc, "Heel");
+        return;
+    }
+
     // The spans and heights back into the panel; the lower span is the user's alone.
     run([&] { p.FtSpan(2).SetValue(U); });
     run([&] { p.FtRidge(0).SetValue(top.m_ActualRise + top.Heel()); });

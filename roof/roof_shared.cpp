@@ -1,6 +1,7 @@
 #include "roof/roof_shared.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/numbers.h"
 #include "common/numtext.h"
@@ -39,6 +40,23 @@ void ShowAngle(const document::Document& doc, document::ListField& list, float a
 {
     if (common::ToSingle(ReadNumber(doc, list.Text())) != angle)
         list.SetText(SingleText(doc, angle));
+}
+
+bool TakeLockedAsShown(document::Document& doc, CRezude& r, int index)
+{
+    const bool heel = r.HeelLocked();
+    if (!heel && !r.SeatLocked())
+        return false;
+    document::LengthField& field = heel ? doc.panel.FtHeel(index) : doc.panel.FtSeat(index);
+    const float held = heel ? r.Heel() : r.Seat();
+    const float shown = common::ToSingle(field.ShownValue(static_cast<double>(held)));
+    if (shown == held || !std::isfinite(held))
+        return false;
+    if (heel)
+        r.Heel(shown);
+    else
+        r.Seat(shown);
+    return true;
 }
 
 void CopyInputs(platform::StepRunner& run, const CRezude& from, CRezude& to, std::span<const Shared> members)

@@ -74,6 +74,25 @@ enum class DutchMoment { Chosen, Followed };
 void CopyDutchInputs(platform::StepRunner& run, const CRezude& main, CRezude& dutch, DutchMoment moment,
                      bool ledger);
 
+// A lock holds the value its field shows, which a save writes and a load reads back; a
+// calculation may replace it (the default heel for a heel of 0 or less, the plumb cut for a
+// heel past it, the default heel and its seat for a seat that leaves no heel). The locked heel
+// or seat of the rezude whose fields are those of input set `index` (0 the first rezude's,
+// 1 the dual slope's rear) is set to the value its field shows where it holds another.
+// Returns whether it took another value; the caller works the roof out again from it.
+bool TakeLockedAsShown(document::Document& doc, CRezude& r, int index);
+
+// How deep a calculation handler or the gambrel solver is in working the roof out again from
+// the inputs a calculation left (roof/calculated_handlers.cpp): it is done once, not again
+// from inside its own calculation.
+inline int workingOutAgain = 0;
+struct WorkingOutAgain {
+    WorkingOutAgain() { ++workingOutAgain; }
+    ~WorkingOutAgain() { --workingOutAgain; }
+    WorkingOutAgain(const WorkingOutAgain&) = delete;
+    WorkingOutAgain& operator=(const WorkingOutAgain&) = delete;
+};
+
 // Set while a view tab's row runs (the switch, or the redraw after a calculation): the
 // calculations the row starts redraw by the after-calculation rows only, never the tab again.
 inline bool drawingTabView = false;

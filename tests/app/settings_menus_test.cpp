@@ -345,14 +345,16 @@ TEST_F(MenuCommands, ALockedHeelKeepsItsLengthAcrossTheSwitch)
     Menu("mnuMetric");
     EXPECT_TRUE(s.Rezude1->HeelLocked());
     EXPECT_EQ(p.chkHeel(0).Value(), 1);
-    EXPECT_NEAR(s.Rezude1->Heel(), heel * 25.4, 0.01);
-    EXPECT_EQ(p.FtHeel(0).Text(), "124 mm"); // 4.875" = 123.825 mm
+    // 4.875" = 123.825 mm, locked as its field shows it in millimetres.
+    EXPECT_EQ(p.FtHeel(0).Text(), "124 mm");
+    EXPECT_EQ(s.Rezude1->Heel(), 124.0f);
     // A seat cut of a 38 x 184 rezude, not the sliver a heel taken as 123" would leave.
     EXPECT_GT(s.Rezude1->Seat(), 100.0f);
     EXPECT_NEAR(p.FtRidge(0).Value(), 120 * 25.4, 0.5);
 
+    // 124 mm = 4.8819", shown to the sixteenth as 4 7/8".
     Menu("mnuImperial");
-    EXPECT_NEAR(s.Rezude1->Heel(), heel, 0.01);
+    EXPECT_EQ(s.Rezude1->Heel(), 4.875f);
     EXPECT_NEAR(p.FtRidge(0).Value(), 120, 0.05);
     // A project's load switches into the system in force too: no length is converted then.
     w.SwitchUnitSystem(app::UnitSystem::Imperial, true);

@@ -842,6 +842,12 @@ TEST(ReadProject, ValuesTheFieldsTakeAreTaken)
         Lines({"[Settings]", "RezudeType=0", "Slope=0.012", "Depth=100", "HeelLocked=1", "Heel=0",
                "Seat=100000.1"}),
         Lines({"[Settings]", "RezudeType=0", "Heel=1E+30", "Seat=-1E+30"}),
+        // Nor is a heel whose lock the seat's, set after it, turns off (a box of 2 is ticked,
+        // greyed), nor the unequal span valley's rear heel: its long valley takes the short
+        // valley's heel and locks.
+        Lines({"[Settings]", "RezudeType=0", "HeelLocked=1", "SeatLocked=1", "Heel=200000", "Seat=5"}),
+        Lines({"[Settings]", "RezudeType=4", "HeelLocked2=1", "SeatLocked2=2", "Heel2=200000", "Seat2=5"}),
+        Lines({"[Settings]", "RezudeType=10", "HeelLocked2=1", "Heel2=200000", "SeatLocked2=1", "Seat2=-1E+07"}),
         // Values that show as their bounds: 100000.03" as 100000", 0.0119 per 12 as 0.012,
         // 0.5 per 1000 as 1, 2540.4 mm as 2540, -0.0312" as 0.
         Lines({"[Settings]", "RezudeType=0", "Span=100000.03", "Slope=0.01195", "Depth=100.03",
@@ -1280,8 +1286,10 @@ TEST(ProjectLimits, EveryValueAtItsBoundIsSavedAsAFileThatLoadsItAgain)
         {"1", "Span", "100000", "1E+07", 1, kSixteenth, "Spacing=100000\r\n"},
         {"4", "Span2", "100000", "1E+07"},
         {"4", "Overhang2", "100000", "1E+07"},
-        {"10", "Heel2", "-100000", "-1E+07", 1, kSixteenth, "HeelLocked2=1\r\n"},
-        {"10", "Seat2", "100000", "1E+07", 1, kSixteenth, "SeatLocked2=1\r\n"},
+        // The dual slope's rear rezude takes its own locks (the unequal span valley's long
+        // valley the short one's).
+        {"4", "Heel2", "-100000", "-1E+07", 1, kSixteenth, "HeelLocked2=1\r\n"},
+        {"4", "Seat2", "100000", "1E+07", 1, kSixteenth, "SeatLocked2=1\r\n"},
         // A bay dimension at the longest builds no bay with the others' defaults (a face
         // wider than the back, crossing hips): two of the others are left not entered.
         {"5", "Projection", "100000", "1E+07", 1, kSixteenth, "Face=0\r\nBack=0\r\n"},

@@ -2,9 +2,12 @@
 // window: the roof the fields show is the one held, drawn, saved and opened again.
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <string>
+#include <utility>
 
 #include "app/menu_table.h"
 #include "common/kinds.h"
@@ -108,6 +111,29 @@ protected:
         QTest::mouseClick(&box, Qt::LeftButton, {}, box.rect().center());
         QApplication::processEvents();
     }
+
+    // Settings > Metric or Imperial, the roof typed given up ("No" to saving it).
+    void SwitchUnits(bool metric)
+    {
+        if (window->ProjectModified())
+            prompts.QueueMessage(platform::MsgResult::No);
+        window->RunCommand(metric ? kSettingsMetric : kSettingsImperial);
+        QApplication::processEvents();
+        ASSERT_EQ(State().SlopeDenominator, metric ? 1000 : 12);
+    }
+
+    // The roof saved, opened in a new window and saved again: both files' bytes.
+    std::pair<std::string, std::string> SavedTwice()
+    {
+        const std::string first = SaveAndReopen();
+        const std::string again = Scratch("Again.rft");
+        QFile::remove(QString::fromStdString(again));
+        SaveProjectAs(again);
+        EXPECT_EQ(Errors(), std::vector<std::string>{}) << "saving again";
+        return {first, sparvik_test::ReadBytes(again)};
+    }
+
+    std::string Shown(controls::MzrText& field) { return field.Text().toStdString(); }
 };
 
 // A lock clicked on over the heel or seat the calculation worked out: the rezude takes the
@@ -208,6 +234,213 @@ TEST_F(LockedHeels, MakeOverhangsEqualKeepsARegularHipRegular)
         EXPECT_EQ(R1().m_OverhangDifference, 0.0f);
         ExpectSameAfterReopening();
     }
+}
+
+// A heel locked at 0 takes the overhang away, and the hip or valley goes without it on screen
+// as after Save As and Open. By hand, rise 6/12 and run 12': the hip's or valley's plan run is
+// 144 x sqrt 2 = 203.6468", it rises 72", its line is 144 x 1.5 = 216.0". The hip stops at the
+// commons' faces and the valley at the ridge board's, 0.75" of common run short of the middle:
+// 216 x 0.75 / 144 = 1.125" less, 214.875" = 17'-10 7/8". The unequal span valley's short
+// valley stops half the long valley's thickness short along its own plan run:
+// 216 x (203.6468 - 0.75) / 203.6468 = 215.2045" = 17'-11 3/16". (With the overhang of 10 1/2"
+// the heel took away, the hip would be 19'-0 15/16".)
+TEST_F(LockedHeels, AHeelLockedAt0ShowsTheHipOrValleyWithoutTheOverhangItTakesAway)
+{
+    struct Case {
+        const char* roof;
+        float line;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"Hip", 214.875f, "17'-10 7/8\""}, Case{"Valley", 214.875f, "17'-10 7/8\""},
+                          Case{"Unequal Span Valley", 215.2045f, "17'-11 3/16\""}}) {
+        SCOPED_TRACE(c.roof);
+        StartIn(false);
+        ChooseRoof(c.roof);
+        TypeSlope(Panel().LWSlope(0), "6", "12");
+        ASSERT_EQ(R1().Overhang(), 10.5f);
+        Click(Panel().chkHeel(0));
+        TypeLength(Panel().FtHeel(0), "0");
+        EXPECT_EQ(R1().Heel(), 0.0f);
+        EXPECT_EQ(R1().Overhang(), 0.0f);
+        EXPECT_EQ(R1().HipValOverhang(), 0.0f);
+        EXPECT_EQ(R1().HipEndOverhang(), 0.0f);
+        EXPECT_NEAR(R1().Length2(), c.line, 1e-3);
+        EXPECT_EQ(Panel().FtSpan(0).TextOf(R1().Length2()).toStdString(), c.shown);
+        ExpectSameAfterReopening(std::string(c.roof) == "Unequal Span Valley");
+    }
+}
+
+// The rear roof of a dual slope takes the locks its own boxes show, whatever the front's, also
+// after a unit switch; a new rear is unlocked. By hand (rise 1/12, depth 7 1/4"): the plumb cut
+// 7.25 x sqrt(145) / 12 = 7.275130", the heel 2/3 of it, 4.850087" (4 7/8"), the seat
+// (7.275130 - 4.850087) x 12 = 29.10052" (2'-5 1/8"); metric (100/1000, 184 mm): the plumb cut
+// sqrt(18.4^2 + 184^2) = 184.9177, the heel 123.2785 (123 mm), the seat 616.392 (616 mm). The
+// overhang is the front's, 10 1/2" or 300 mm.
+TEST_F(LockedHeels, ARearRoofTakesTheLocksItsOwnBoxesShow)
+{
+    struct Case {
+        const char* name;
+        bool metric, heel;
+        float heelHeld, seatHeld, overhang;
+        const char *heelShown, *seatShown, *overhangShown;
+    };
+    const Case cases[] = {
+        {"front heel locked", false, true, 4.850087f, 29.10052f, 10.5f, "4 7/8\"", "2'-5 1/8\"", "10 1/2\""},
+        {"front seat locked", false, false, 4.850087f, 29.10052f, 10.5f, "4 7/8\"", "2'-5 1/8\"", "10 1/2\""},
+        {"front heel locked, metric", true, true, 123.2785f, 616.392f, 300, "123 mm", "616 mm", "300 mm"},
+        {"front seat locked, metric", true, false, 123.2785f, 616.392f, 300, "123 mm", "616 mm", "300 mm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartIn(c.metric);
+        ChooseRoof("Common Gable");
+        Click(c.heel ? static_cast<QWidget&>(Panel().chkHeel(0)) : static_cast<QWidget&>(Panel().chkSeat(0)));
+        for (const char* pass : {"chosen", "chosen again after a unit switch and back"}) {
+            SCOPED_TRACE(pass);
+            if (std::string(pass) != "chosen") {
+                SwitchUnits(!c.metric);
+                SwitchUnits(c.metric);
+                ASSERT_EQ(c.heel ? R1().HeelLocked() : R1().SeatLocked(), true);
+            }
+            ChooseRoof("Dual Slope");
+            ClickTab(Panel().InputTabs(), 1);
+            const CRezude& rear = *State().Rezude2;
+            EXPECT_EQ(Panel().chkHeel(1).Value(), 0);
+            EXPECT_EQ(Panel().chkSeat(1).Value(), 0);
+            EXPECT_FALSE(rear.HeelLocked());
+            EXPECT_FALSE(rear.SeatLocked());
+            EXPECT_NEAR(rear.Heel(), c.heelHeld, 1e-3);
+            EXPECT_NEAR(rear.Seat(), c.seatHeld, 1e-3);
+            EXPECT_EQ(rear.Overhang(), c.overhang);
+            EXPECT_EQ(Shown(Panel().FtHeel(1)), c.heelShown);
+            EXPECT_EQ(Shown(Panel().FtSeat(1)), c.seatShown);
+            EXPECT_EQ(Shown(Panel().FtOverhang(1)), c.overhangShown);
+        }
+        ExpectSameAfterReopening(true);
+    }
+}
+
+// A locked heel or seat carried over a unit switch is the value its field shows in the new
+// units, as one typed would be. By hand: 6 7/8" x 25.4 = 174.625 mm, shown 175 mm; the metric
+// seat under it (184.9177 - 175) x 1000 / 100 = 99.177 mm. Back: 175 / 25.4 = 6.8898", shown
+// 6 7/8". A seat locked at 2'-5 1/8" (29.125" x 25.4 = 739.775 mm) is 740 mm; the heel over it
+// 184.9177 - 740 x 100 / 1000 = 110.9177 mm.
+TEST_F(LockedHeels, ALockedValueCarriedOverAUnitSwitchIsTheValueItsFieldShows)
+{
+    struct Case {
+        const char* name;
+        bool heel;
+        const char* typed;
+        float metricHeld, metricOther;
+        const char *metricShown, *imperialShown;
+        float imperialHeld;
+    };
+    const Case cases[] = {
+        {"heel", true, "6 7/8", 175, 99.177f, "175 mm", "6 7/8\"", 6.875f},
+        {"seat", false, "2'-5 1/8", 740, 110.9177f, "740 mm", "2'-5 1/8\"", 29.125f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartIn(false);
+        ChooseRoof("Common Gable");
+        // The field of the window shown (a new one after Open).
+        const auto field = [&]() -> controls::MzrText& { return c.heel ? Panel().FtHeel(0) : Panel().FtSeat(0); };
+        Click(c.heel ? static_cast<QWidget&>(Panel().chkHeel(0)) : static_cast<QWidget&>(Panel().chkSeat(0)));
+        TypeLength(field(), c.typed);
+        SwitchUnits(true);
+        EXPECT_EQ(Shown(field()), c.metricShown);
+        EXPECT_EQ(c.heel ? R1().Heel() : R1().Seat(), c.metricHeld);
+        EXPECT_NEAR(c.heel ? R1().Seat() : R1().Heel(), c.metricOther, 1e-3);
+        ExpectSameAfterReopening();
+        SwitchUnits(false);
+        EXPECT_EQ(Shown(field()), c.imperialShown);
+        EXPECT_EQ(c.heel ? R1().Heel() : R1().Seat(), c.imperialHeld);
+        ExpectSameAfterReopening();
+    }
+}
+
+// A locked value the calculation replaces (the plumb cut for a heel past it, the default heel,
+// 2/3 of the plumb cut, for a heel of 0 or less where the routine takes no heel of 0, the
+// default heel and its seat for a seat that leaves no heel) is held as its field then shows
+// it, and the roof worked out from it: saved, opened and saved again, the file is the same.
+// By hand, imperial (rise 1/12, depth 7 1/4"): plumb cut 7.275130", default heel 4.850087"
+// shown 4 7/8", its seat (7.275130 - 4.875) x 12 = 28.80156"; default seat 29.10052" shown
+// 2'-5 1/8", the heel over it 7.275130 - 29.125 / 12 = 4.848047". Metric (100/1000, 184 mm):
+// the plumb cut sqrt(18.4^2 + 184^2) = 184.9177 mm, shown 185 mm, beyond which the heel is cut
+// back to it, seat 0. The regular metric gambrel on 3600 mm, overhang 300: the breaks on the
+// half circle of radius 1800 + 300 = 2100, the bottom run 1800 - 2100 / sqrt 2 = 315.0758 at
+// 2414.2134/1000 (67.5 degrees); the plumb cut 184 x sqrt(1 + 2.4142134^2) = 480.8152; a seat
+// of 246 leaves 480.8152 - 246 x 2.4142134 < 0, so the bottom rezude takes half the plumb cut,
+// 240.4076, and the seat (480.8152 - 240.4076) / 2.4142134 = 99.580, shown 100 mm; held at 100
+// the heel is 480.8152 - 241.4213 = 239.3939 and the lower height 2.4142134 x 315.0758 +
+// 239.3939 = 1000.05, 1000 mm (1001 mm over the heel of 240.4076).
+TEST_F(LockedHeels, ALockedValueTheCalculationReplacesIsHeldAsItsFieldShowsIt)
+{
+    struct Case {
+        const char* name;
+        bool metric;
+        const char* roof;
+        bool heel;
+        const char* typed;
+        float heelHeld, seatHeld;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"a heel past the plumb cut", true, "Common Gable", true, "10000000", 184.9177f, 0, "185 mm"},
+        {"a negative heel", false, "Common Gable", true, "-5", 4.875f, 28.80156f, "4 7/8\""},
+        {"a seat that leaves no heel", false, "Common Gable", false, "10'", 4.848047f, 29.125f, "2'-5 1/8\""},
+        {"an octagon's heel of 0", false, "Octagon", true, "0", 4.875f, 28.80156f, "4 7/8\""},
+        {"a gambrel's seat past its heel", true, "Gambrel Roof", false, "246", 239.3939f, 100, "100 mm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartIn(c.metric);
+        ChooseRoof(c.roof);
+        const auto field = [&]() -> controls::MzrText& { return c.heel ? Panel().FtHeel(0) : Panel().FtSeat(0); };
+        Click(c.heel ? static_cast<QWidget&>(Panel().chkHeel(0)) : static_cast<QWidget&>(Panel().chkSeat(0)));
+        TypeLength(field(), c.typed);
+        const auto expectHeld = [&](const char* when) {
+            SCOPED_TRACE(when);
+            EXPECT_EQ(Shown(field()), c.shown);
+            EXPECT_NEAR(R1().Heel(), c.heelHeld, 2e-4 * std::max(1.0f, c.heelHeld));
+            EXPECT_NEAR(R1().Seat(), c.seatHeld, 2e-4 * std::max(1.0f, c.seatHeld));
+            if (std::string(c.roof) == "Gambrel Roof") {
+                EXPECT_EQ(Shown(Panel().FtRidge(1)), "1000 mm");
+            }
+        };
+        expectHeld("typed");
+        const auto [saved, savedAgain] = SavedTwice();
+        expectHeld("opened");
+        EXPECT_EQ(FirstDifference(saved, savedAgain), "");
+    }
+}
+
+// A file's heel or seat is judged by its field's rules only where the load leaves it locked:
+// the seat's lock, set after the heel's (ticked, or greyed as a box of 2 is), turns it off,
+// and the unequal span valley's long valley takes the short one's heel and locks. So neither
+// heel below is refused as too long, and neither is the rezude's. By hand (the file's defaults: rise 1/12, depth 5 1/2"): the
+// plumb cut 5.5 x sqrt(145) / 12 = 5.519064", the heel over a seat of 5" 5.519064 - 5 / 12 =
+// 5.102397".
+TEST_F(LockedHeels, AFilesLocksAreReadAsTheLoadLeavesThem)
+{
+    const std::string file = Scratch("Locks.rft");
+    StartIn(false);
+    sparvik_test::WriteBytes(
+        file, "[Settings]\r\nUnits=0\r\nRezudeType=0\r\nHeelLocked=2\r\nSeatLocked=1\r\nHeel=200000\r\nSeat=5\r\n");
+    OpenProject(file);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+    EXPECT_FALSE(R1().HeelLocked());
+    EXPECT_TRUE(R1().SeatLocked());
+    EXPECT_EQ(R1().Seat(), 5.0f);
+    EXPECT_NEAR(R1().Heel(), 5.102397f, 1e-5);
+
+    StartIn(false);
+    sparvik_test::WriteBytes(file, "[Settings]\r\nUnits=0\r\nRezudeType=10\r\nHeelLocked2=1\r\nHeel2=200000\r\n");
+    OpenProject(file);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+    const CRezude& longValley = *State().Rezude2;
+    EXPECT_FALSE(longValley.HeelLocked());
+    EXPECT_EQ(longValley.Heel(), R1().CommonHeel());
 }
 
 } // namespace

@@ -220,7 +220,9 @@ TEST_F(Driver, DualSlopeRearStartsAsACopyCalculatedBeforeTheFront)
     EXPECT_EQ(R2().degrees(), 33.69f);
     EXPECT_EQ(R2().Span(), 120.0f);
     EXPECT_EQ(R2().Depth(), 9.25f);
-    EXPECT_TRUE(R2().HeelLocked());
+    // The rear's locks are those its own boxes show (clear here), not the front's.
+    EXPECT_FALSE(R2().HeelLocked());
+    EXPECT_FALSE(R2().SeatLocked());
     // The rear slope lists back at their first entries; the degrees shown.
     EXPECT_EQ(panel.LWSlope(1).ListIndex(), 0);
     EXPECT_EQ(panel.cboDegrees(1).ListIndex(), 0);
@@ -231,6 +233,12 @@ TEST_F(Driver, DualSlopeRearStartsAsACopyCalculatedBeforeTheFront)
     EXPECT_LT(At("[Rezude2_Calculated"), At("[Rezude1_Calculated"));
     EXPECT_EQ(panel.VSTab(0).Caption(), "Design|Front Rezude|Rear Rezude");
     EXPECT_EQ(state.HelpTopic, 80);
+
+    // A rear seat box ticked locks the rear seat, whatever the front's locks.
+    panel.chkSeat(1).SetValue(1);
+    roof::CalculateRoof(doc, false);
+    EXPECT_FALSE(R2().HeelLocked());
+    EXPECT_TRUE(R2().SeatLocked());
 }
 
 TEST_F(Driver, DualSlopeDegreesKeepTheirDecimalsUnderADecimalComma)
@@ -354,8 +362,9 @@ TEST_F(Driver, SecondRezudeHoldsTheCopiedMembersAfterTheRoofTypeIsChosen)
         return names;
     };
     const std::vector<CopyRow> rows = {
-        // Dual slope: the rear starts as the front, all but the hip lumber.
-        {4, false, true, with(lumber, {"Slope", "Overhang"}), {"HipValDepth", "HipValThickness"}, true},
+        // Dual slope: the rear starts as the front, all but the hip lumber and the locks (its
+        // own boxes', clear here; checked below).
+        {4, false, true, with(lumber, {"Slope", "Overhang"}), {"HipValDepth", "HipValThickness"}, false},
         // A dual slope being loaded keeps the rear rezude it read.
         {4, true, true, {}, with(lumber, {"Slope", "Overhang", "HipValDepth", "HipValThickness"}), false},
         // Dutch hip: everything, and the locks from the handler; the ridge thickness (the
@@ -406,6 +415,9 @@ TEST_F(Driver, SecondRezudeHoldsTheCopiedMembersAfterTheRoofTypeIsChosen)
         if (row.locksCopied) {
             EXPECT_TRUE(R2().HeelLocked()) << what;
             EXPECT_TRUE(R2().SeatLocked()) << what;
+        } else if (row.roofType == 4 && !row.loading) {
+            EXPECT_FALSE(R2().HeelLocked()) << what;
+            EXPECT_FALSE(R2().SeatLocked()) << what;
         }
         if (row.roofType == 8 && !row.ledger) {
             EXPECT_EQ(R2().RidgeThickness(), 0.0f) << what << ": no ledger board";
