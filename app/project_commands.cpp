@@ -540,11 +540,15 @@ void frmDocument::ApplySavedAngle(int index, const std::string& savedAngle)
             input::commit::NumberText(doc, input::commit::AngleOfRise(d, riseShown)).toStdString());
         return;
     }
+    // Typed: the box shows the angle's rise as the rise saved, compared as the box reads its
+    // text back (12 tan 56.31 = 18.0000459 shows as "18.0", the 18 saved as "18").
     const double rise = input::commit::RiseOfAngle(d, angle);
+    const bool typed = pair.LeftShownValue(rise) == riseShown;
     pair.SetLeftValue(rise);
-    const bool typed = pair.LeftText() == riseSaved;
     if (!typed || common::ToSingle(rise) == common::ToSingle(riseShown))
         pair.SetLeftText(riseSaved);
+    else if (pair.LeftValue() != rise)
+        pair.SetLeftValue(rise); // a text that changed was read back as the rise it shows
     const double own = input::commit::AngleOfRise(d, pair.LeftValue());
     if (typed || document::AngleAsPrinted(angle, own))
         p.cboDegrees(index).SetText(saved);

@@ -310,13 +310,15 @@ TEST_F(PathFreeFigures, TheSlopeEntrySwitchRedrawsTheViewShown)
 }
 
 // A slope's rise and angle read alike on every tab, page and DXF file, whatever path gave
-// them. A rise worked out of an angle is written as the rezude's pitch text writes it, the
-// rise the rezudes hold to its seven digits (not as its box rounds it, nor to the fifteen
-// digits of its double), and an angle beside a slope title as every title writes one, its
-// Single to seven digits (not a degree list's fifteen). By hand: 12 tan 30 = 6.9282032,
-// written 6.928203; 12 tan 25 = 5.5956922, written 5.595692; atan(623/1000) = 31.9229062
-// degrees, written 31.92291.
-TEST_F(PathFreeFigures, ASlopeWorkedOutOfAnAngleReadsAlikeEverywhere)
+// them. A rise is written as the rezude's pitch text writes it, the rise the rezudes hold to
+// its seven digits: a rise worked out of an angle not as its box rounds it, nor to the fifteen
+// digits of its double; a rise typed as typed, not to the fifteen digits of the Single the
+// calculation wrote back into its box. An angle beside a slope title is written as every
+// title writes one, its Single to seven digits (not a degree list's fifteen). By hand:
+// 12 tan 30 = 6.9282032, written 6.928203; 12 tan 25 = 5.5956922, written 5.595692;
+// atan(623/1000) = 31.9229062 degrees, written 31.92291; 5.1234 typed, written 5.1234 (its
+// Single is 5.12340021).
+TEST_F(PathFreeFigures, ASlopesRiseAndAngleReadAlikeEverywhere)
 {
     struct Case {
         const char* name;
@@ -336,6 +338,8 @@ TEST_F(PathFreeFigures, ASlopeWorkedOutOfAnAngleReadsAlikeEverywhere)
              window->RunCommand(kSettingsRiseOverRun);
          },
          {0, -1}, "6.928203/12", "Hip End Slope = 6.928203/12 (30.0º)", "6.92820310"},
+        {"hip's main slope typed", false, "Hip", [this] { TypeSlope(Panel().LWSlope(0), "5.1234", "12"); }, {0, -1},
+         "5.1234/12", "Main Slope = 5.1234/12 (23.1201º)", "5.12340"},
         {"blind valley's main roof at 25 degrees", false, "Blind Valley",
          [this] {
              window->RunCommand(kSettingsDegrees);

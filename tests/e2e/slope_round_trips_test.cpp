@@ -333,37 +333,43 @@ TEST_F(SlopeRoundTrips, ARiseWorkedOutOfAnAngleOpensAsTheWindowUsedIt)
 
 // An angle typed to two places is shown and kept as typed, and opens so: it is no list row's
 // angle, which older programs wrote to two places beside the rise of a row (a row's rise
-// is a whole hundred per 1000). By hand: 1000 tan 31.92 = 622.92959, shown 623, whose own
-// angle atan(0.623) = 31.92291 rounds to the 31.92 typed; 1000 tan 58.04 = 1602.8234, shown
-// 1603 (atan(1.603) = 58.04; 58.0428); a custom gambrel's upper slope at 0.06 degrees: 1000
-// tan 0.06 = 1.0471979, shown 1 (atan(0.001) = 0.0573), the smallest rise a box takes. The
-// blind valley's Ridge tab heads its main roof with the angle typed.
+// is a whole hundred per 1000), and the rise the box shows is the rise saved, whatever form
+// the box writes it in. By hand: 1000 tan 31.92 = 622.92959, shown 623, whose own angle
+// atan(0.623) = 31.92291 rounds to the 31.92 typed; 1000 tan 58.04 = 1602.8234, shown 1603
+// (atan(1.603) = 58.04; 58.0428); a custom gambrel's upper slope at 0.06 degrees: 1000 tan
+// 0.06 = 1.0471979, shown 1 (atan(0.001) = 0.0573), the smallest rise a box takes; its lower
+// slope at 56.31 degrees in imperial: 12 tan 56.31 = 18.0000459, shown as 18 (atan(18/12) =
+// 56.3099). The blind valley's Ridge tab heads its main roof with the angle typed.
 TEST_F(SlopeRoundTrips, AnAngleTypedToTwoPlacesOpensAsTyped)
 {
+    const double pi = 3.14159265358979;
     struct Case {
         const char* roof;
+        bool metric;
         int index;
         const char* angle;
-        const char* riseShown;
         double rise;
         const char* heading; // the Ridge tab's heading, or null
     };
     const std::vector<Case> cases{
-        {"Blind Valley", 2, "31.92", "623", 1000 * std::tan(31.92 * 3.14159265358979 / 180), "31.92º"},
-        {"Blind Valley", 2, "58.04", "1603", 1000 * std::tan(58.04 * 3.14159265358979 / 180), "58.04º"},
-        {"Gambrel Roof", 0, "0.06", "1", 1000 * std::tan(0.06 * 3.14159265358979 / 180), nullptr},
+        {"Blind Valley", true, 2, "31.92", 1000 * std::tan(31.92 * pi / 180), "31.92º"},
+        {"Blind Valley", true, 2, "58.04", 1000 * std::tan(58.04 * pi / 180), "58.04º"},
+        {"Gambrel Roof", true, 0, "0.06", 1000 * std::tan(0.06 * pi / 180), nullptr},
+        {"Gambrel Roof", false, 2, "56.31", 12 * std::tan(56.31 * pi / 180), nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.roof) + " " + c.angle);
-        StartIn(true);
+        StartIn(c.metric);
         ChooseRoof(c.roof);
-        if (c.index == 0)
+        const bool gambrel = std::string(c.roof) == "Gambrel Roof";
+        if (gambrel)
             Command("mnuGambrelCustom");
         window->RunCommand(kSettingsDegrees);
         TypeDegrees(c.index, c.angle);
         ASSERT_EQ(Errors(), std::vector<std::string>{});
-        ASSERT_EQ(Panel().LWSlope(c.index).LeftText().toStdString(), c.riseShown);
         ASSERT_NEAR(Panel().LWSlope(c.index).LeftValue(), c.rise, 1e-9);
+        // The box shows the rise to its places: whole thousandths, or four places per 12.
+        EXPECT_NEAR(Panel().LWSlope(c.index).LeftText().toDouble(), c.rise, c.metric ? 0.5 : 0.00005);
         if (c.heading) {
             ClickTab(*window->viewTabs(), 3);
             const std::vector<std::string> texts = TabTexts();
@@ -371,17 +377,19 @@ TEST_F(SlopeRoundTrips, AnAngleTypedToTwoPlacesOpensAsTyped)
             ClickTab(*window->viewTabs(), 0);
         }
         const std::vector<std::string> panel = SlopeRowTexts({0, 2});
-        // The custom gambrel's top rezude holds its upper slope.
-        const CRezude& holder = c.index == 0 ? *State().Rezude2 : R1();
-        const std::vector<float> held{holder.Slope(), holder.degrees()};
+        // The custom gambrel's top rezude holds its upper slope, the bottom one its lower.
+        const auto holder = [&]() -> const CRezude& { return gambrel && c.index == 0 ? *State().Rezude2 : R1(); };
+        const std::vector<float> held{holder().Slope(), holder().degrees()};
+        if (gambrel) {
+            EXPECT_EQ(held[0], static_cast<float>(c.rise));
+        }
 
         const std::string bytes = SaveAndOpen("two-places");
         EXPECT_EQ(sparvik_test::ProjectValue(bytes, c.index == 0 ? "Degrees0" : "Degrees2"), c.angle);
         EXPECT_EQ(Panel().cboDegrees(c.index).Text().toStdString(), c.angle);
         EXPECT_NEAR(Panel().LWSlope(c.index).LeftValue(), c.rise, 1e-9);
         EXPECT_EQ(SlopeRowTexts({0, 2}), panel);
-        const CRezude& opened = c.index == 0 ? *State().Rezude2 : R1();
-        EXPECT_EQ((std::vector<float>{opened.Slope(), opened.degrees()}), held);
+        EXPECT_EQ((std::vector<float>{holder().Slope(), holder().degrees()}), held);
         if (c.heading) {
             ClickTab(*window->viewTabs(), 3);
             const std::vector<std::string> texts = TabTexts();
