@@ -514,15 +514,18 @@ void frmDocument::ApplyBlindValleyAngle(const document::ProjectFile& f)
 namespace {
 
 // Whether an angle saved is a list row's, as older programs wrote the angle of a slope chosen
-// from its list: to one or two places (this one writes a rise's angle in full, and an angle
-// typed as typed), the rise's own angle rounded so.
-bool RowAngleOfRise(const std::string& saved, double angle, double own)
+// from its list: a rise the slope list has a row of, beside its own angle to one or two
+// places (this one writes a rise's angle in full). An angle typed to two places beside a
+// rise no row gives is kept as typed (31.92 degrees beside 623/1000, whose own angle is
+// 31.9229).
+bool RowAngleOfRise(const document::PairField& pair, double rise, const std::string& saved, double angle, double own)
 {
     const std::size_t mark = saved.find_last_of(".,");
     if (mark == std::string::npos)
         return false;
     const std::size_t places = saved.size() - mark - 1;
-    return places >= 1 && places <= 2 && common::RoundHalfEven(own, 2) == common::RoundHalfEven(angle, 2);
+    return places >= 1 && places <= 2 && common::RoundHalfEven(own, 2) == common::RoundHalfEven(angle, 2) &&
+           pair.HasRowOfLeftValue(rise);
 }
 
 } // namespace
@@ -545,16 +548,20 @@ void frmDocument::ApplySavedAngle(int index, const std::string& savedAngle)
     // A metric box shows whole thousandths, which a row's angle to two places gives again (5.71
     // beside 100/1000, whose own angle is 5.7106): the rise is the one the box shows, not the
     // 99.98 of the two places, and the list shows its own angle.
-    if (d != 12 && RowAngleOfRise(saved, angle, input::commit::AngleOfRise(d, riseShown))) {
+    if (d != 12 && RowAngleOfRise(pair, riseShown, saved, angle, input::commit::AngleOfRise(d, riseShown))) {
         p.cboDegrees(index).SetText(
             input::commit::NumberText(doc, input::commit::AngleOfRise(d, riseShown)).toStdString());
         return;
     }
+    // Typed: the box shows the angle's rise as the rise saved, compared as the box reads its
+    // text back (12 tan 56.31 = 18.0000459 shows as "18.0", the 18 saved as "18").
     const double rise = input::commit::RiseOfAngle(d, angle);
+    const bool typed = pair.LeftShownValue(rise) == riseShown;
     pair.SetLeftValue(rise);
-    const bool typed = pair.LeftText() == riseSaved;
     if (!typed || common::ToSingle(rise) == common::ToSingle(riseShown))
         pair.SetLeftText(riseSaved);
+    else if (pair.LeftValue() != rise)
+        pair.SetLeftValue(rise); // a text that changed was read back as the rise it shows
     const double own = input::commit::AngleOfRise(d, pair.LeftValue());
     if (typed || document::AngleAsPrinted(angle, own))
         p.cboDegrees(index).SetText(saved);

@@ -817,6 +817,14 @@ void LWCombo::SetListIndex(int value)
     Changed("ListIndex");
 }
 
+bool LWCombo::HasRowOfLeftValue(double value) const
+{
+    for (const QString& left : m_LeftParts)
+        if (!left.isEmpty() && Mzrtools1.Mezur2Inch(left) == value)
+            return true;
+    return false;
+}
+
 int32_t LWCombo::ItemData(int Index) const
 {
     if (Index < 0 || Index >= RowCount())

@@ -171,6 +171,8 @@ public:
     void SetListIndex(int value);
     // Per-row data; rows outside the list read 0 and ignore an assignment.
     int32_t ItemData(int Index) const;
+    // Whether a row of the list gives the left box `value` when chosen.
+    bool HasRowOfLeftValue(double value) const;
     void SetItemData(int Index, int32_t value);
     // The design-time list of item records, kept with the form. Assigning is taken at
     // design time only.

@@ -94,6 +94,8 @@ public:
     void SetRightText(const std::string& text) override;
     int ListIndex() const override { return listIndex_; }
     void SetListIndex(int index) override;
+    // The pair keeps no rows.
+    bool HasRowOfLeftValue(double) const override { return false; }
     bool Locked() const override { return locked_; }
     void SetLocked(bool on) override;
     bool Enabled() const override { return enabled_; }

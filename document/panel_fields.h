@@ -76,6 +76,9 @@ public:
     // Position in the drop-down list, -1 for none; setting it runs the Click handling.
     virtual int ListIndex() const = 0;
     virtual void SetListIndex(int index) = 0;
+    // Whether a row of the drop-down list gives the left box `value` (a slope list's row of
+    // that rise).
+    virtual bool HasRowOfLeftValue(double value) const = 0;
     virtual bool Locked() const = 0;
     virtual void SetLocked(bool on) = 0;
     // A disabled combo takes no input (the fascia combos under a square or level cut).

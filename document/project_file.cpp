@@ -14,6 +14,7 @@
 #include "document/field_rules.h"
 #include "document/panel_fields.h"
 #include "document/roof_runs.h"
+#include "engine/angles.h"
 #include "platform/profile_file.h"
 
 namespace document {
@@ -157,7 +158,6 @@ CRezude& R1(Document& d) { return common::Need(d.state.Rezude1); }
 CRezude& R2(Document& d) { return common::Need(d.state.Rezude2); }
 std::string Flag(bool on) { return on ? "True" : "False"; }
 std::string Num(float v) { return ProjectNumber(v); }
-float Single(const std::string& text) { return common::ToSingle(common::LeadingNumber(text)); }
 
 // The angle a project gives with a slope: the degree list's as saved where it is that
 // slope's angle as printed (an angle typed, whose slope the file keeps to seven digits),
@@ -177,13 +177,27 @@ void PutNumber(Document& d, const ProjectFile& f, const char* key)
     (Which(d).*Set)(f.Number(key));
 }
 
+// The slope a project gives with the angle kept beside it: where the file's slope is that
+// angle's rise to the file's seven digits, the rise the window worked out of the angle, as
+// the rezude held it (27.43 degrees is 519.01526/1000, saved 519.0153; read back from those
+// digits a long run or overhang comes out a unit off). Else the slope as saved.
+float SlopeWithAngle(double slopeDenominator, float saved, float angle, double angleShown)
+{
+    if (angle != common::ToSingle(angleShown))
+        return saved;
+    const float ofAngle = common::ToSingle(engine::RiseOfAngle(slopeDenominator, angleShown));
+    return ProjectNumber(ofAngle) == ProjectNumber(saved) ? ofAngle : saved;
+}
+
 // A slope with the angle its degree list shows.
 template <CRezude& (*Which)(Document&), void (CRezude::*Set)(float, float), int List>
 void PutSlope(Document& d, const ProjectFile& f, const char* key)
 {
     CRezude& r = Which(d);
-    const float slope = f.Number(key);
-    (r.*Set)(slope, AngleWithSlope(r, slope, Single(d.panel.cboDegrees(List).Text())));
+    const float saved = f.Number(key);
+    const double shown = common::LeadingNumber(d.panel.cboDegrees(List).Text());
+    const float angle = AngleWithSlope(r, saved, common::ToSingle(shown));
+    (r.*Set)(SlopeWithAngle(d.state.SlopeDenominator, saved, angle, shown), angle);
 }
 
 // A bay dimension: its field shows the text, the rezude takes the number. One of 0 is not

@@ -22,6 +22,17 @@ std::string FixPath(std::string_view pathname)
     return std::string(pathname);
 }
 
+double RiseOfAngle(double slopeDenominator, double degrees)
+{
+    constexpr double kPi = 3.14159265358979;
+    return slopeDenominator * std::tan(degrees * kPi / 180);
+}
+
+double AngleOfRise(double slopeDenominator, double rise)
+{
+    return std::atan(rise / slopeDenominator) * kRadToDeg;
+}
+
 float SlopeAngle(float rise, float run)
 {
     return common::ToSingle(std::atan(static_cast<double>(rise) / static_cast<double>(run)));

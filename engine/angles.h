@@ -22,6 +22,12 @@ void AngleDistance(double angle, double distance, float& deltaX, float& deltaY);
 // back unchanged. Never fails.
 std::string FixPath(std::string_view pathname);
 
+// The rise over the unit run (12 or 1000) of an angle in degrees, pi taken as
+// 3.14159265358979, and the angle in degrees of a rise: the one conversion between a slope
+// typed as an angle and its rise, for the commits and for a project opened again alike.
+double RiseOfAngle(double slopeDenominator, double degrees);
+double AngleOfRise(double slopeDenominator, double rise);
+
 // The angle of rise over run, arctan(rise / run), in radians, as a Single. No guard: the
 // callers pass a positive run.
 float SlopeAngle(float rise, float run);

@@ -84,7 +84,7 @@ std::string Note(double degrees)
 // A slope field's rise and run texts as a slope text writes them (figures::FieldRiseText).
 std::string FieldPitch(const document::PairField& slope, int32_t slopeDenominator)
 {
-    return figures::FieldRiseText(slope.LeftValue(), slopeDenominator, slope.LeftText()) + "/" + slope.RightText();
+    return figures::FieldRiseText(slope.LeftValue(), slopeDenominator) + "/" + slope.RightText();
 }
 
 // A slope of a slope field: its rise and run texts and, in brackets, the number of its
@@ -270,14 +270,8 @@ void SlopeNotes(ViewExport& e, int tab, const CRezude& r)
         return;
     }
     e.Label([&] {
-        const document::PairField& slope = panel.LWSlope(2);
-        const std::string text = riseOverRun ? figures::FieldRiseText(slope.LeftValue(), e.state.SlopeDenominator,
-                                                                      common::GeneralNumber(slope.LeftValue(),
-                                                                                            common::kDoubleDigits,
-                                                                                            common::UserDecimalMark())) +
-                                                   "/" + slope.RightText()
-                                             : panel.cboDegrees(2).Text() + kDegreeSign;
-        return LabelAt{text, e.MinX(), S(double(e.P(3).y) - H()), VarNumber(H())};
+        return LabelAt{figures::BlindValleyMainSlopeTitle(e.state, panel), e.MinX(), S(double(e.P(3).y) - H()),
+                       VarNumber(H())};
     });
     e.Label([&] {
         return LabelAt{"Main Roof", e.MinX(), S(double(e.P(3).y) - double(e.Real(810.0 * e.state.pointheight))),

@@ -4,6 +4,7 @@
 #include "common/numtext.h"
 #include "document/document_state.h"
 #include "document/panel_fields.h"
+#include "figures/rezude_notes.h"
 
 namespace exporting {
 
@@ -24,7 +25,7 @@ std::string AngleNumber(double degrees)
 
 std::string AngleText(float degrees)
 {
-    return common::GeneralNumber(degrees, common::kSingleDigits, common::UserDecimalMark()) + kDegreeSign;
+    return figures::DegreesText(degrees);
 }
 
 std::string SlopeText(const std::string& pitch, float degrees)

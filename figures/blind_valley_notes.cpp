@@ -1,10 +1,12 @@
 #include "figures/blind_valley_notes.h"
 
+#include <optional>
 #include <string>
 
 #include "common/error.h"
 #include "common/numbers.h"
 #include "common/numtext.h"
+#include "controls/core/locale_number.h"
 #include "document/document_state.h"
 #include "document/panel_fields.h"
 #include "drawing/cmetafile.h"
@@ -76,6 +78,17 @@ void BlindValleyAngleNotes(document::DocumentState& s, document::StepRunner& run
     }
 }
 
+std::string BlindValleyMainSlopeTitle(const document::DocumentState& s, document::PanelFields& panel)
+{
+    const document::PairField& slope = panel.LWSlope(2);
+    if (s.Checked(document::Mark::mnuSettingsRiseOverRun))
+        return FieldRiseText(slope.LeftValue(), s.SlopeDenominator) + "/" + slope.RightText();
+    const std::string degrees = panel.cboDegrees(2).Text();
+    if (const std::optional<double> angle = controls::LocaleNumber(degrees, common::UserDecimalMark()))
+        return DegreesText(common::ToSingle(*angle));
+    return degrees + kDegreeSign;
+}
+
 void BlindValleySlopeHeading(document::DocumentState& s, document::StepRunner& run, document::PanelFields& panel,
                              int tab, const CRezude& r)
 {
@@ -84,16 +97,10 @@ void BlindValleySlopeHeading(document::DocumentState& s, document::StepRunner& r
     std::string title;
     run([&] {
         const bool riseOverRun = s.Checked(document::Mark::mnuSettingsRiseOverRun);
-        const char mark = common::UserDecimalMark();
         if (tab == kBlindValleyJackRezude)
-            title = riseOverRun ? r.Pitch()
-                                : common::GeneralNumber(r.degrees(), common::kSingleDigits, mark) + kDegreeSign;
+            title = riseOverRun ? r.Pitch() : DegreesText(r.degrees());
         else
-            title = riseOverRun ? FieldRiseText(panel.LWSlope(2).LeftValue(), s.SlopeDenominator,
-                                                common::GeneralNumber(panel.LWSlope(2).LeftValue(),
-                                                                      common::kDoubleDigits, mark)) +
-                                      "/" + panel.LWSlope(2).RightText()
-                                : panel.cboDegrees(2).Text() + kDegreeSign;
+            title = BlindValleyMainSlopeTitle(s, panel);
     });
     const auto text = [&]() -> drawing::CTextFX& { return Need(s.m_TextFX); };
     const auto canvas = [&]() -> drawing::CMetaFile& { return Need(s.m_MetaFile); };

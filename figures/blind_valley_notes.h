@@ -15,6 +15,8 @@
 // The sizes are the window's m_DimOffset, m_DimAbove, m_DimBelow and m_DimTextSize; the pen
 // and the plain font are the caller's. Each statement is one step of the caller's runner.
 
+#include <string>
+
 #include "document/step_runner.h"
 
 class CRezude;
@@ -57,11 +59,17 @@ void BlindValleyDimensions(document::DocumentState& s, document::StepRunner& run
 void BlindValleyAngleNotes(document::DocumentState& s, document::StepRunner& run, int tab, const CRezude& rezude,
                            const BlindValleyValues& values);
 
+// The main roof's slope as the ridge board's heading writes it, on screen and in the DXF
+// file: rise over run, the main slope box's rise (FieldRiseText) "/" its run; else the angle
+// of cboDegrees(2) as every slope title writes an angle (DegreesText), or its text with "º"
+// where it is no number.
+std::string BlindValleyMainSlopeTitle(const document::DocumentState& s, document::PanelFields& panel);
+
 // The bold heading of the jack rezude tab (at the top left corner of everything recorded so
 // far) and of the ridge tab (a text height below the ridge's top edge, "Main Roof" one line
-// lower), one and a half label heights high. Rise over run: the rezude's Pitch, or the main
-// slope's rise "/" its run; else the rezude's degrees, or the text of cboDegrees(2), with
-// "º". Other tabs: nothing. Leaves the font bold and the alignment 0.
+// lower), one and a half label heights high. Rise over run: the rezude's Pitch; else the
+// rezude's degrees; the main roof's slope by BlindValleyMainSlopeTitle. Other tabs: nothing.
+// Leaves the font bold and the alignment 0.
 void BlindValleySlopeHeading(document::DocumentState& s, document::StepRunner& run, document::PanelFields& panel,
                              int tab, const CRezude& rezude);
 

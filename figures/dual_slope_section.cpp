@@ -364,7 +364,7 @@ std::string DualSlopeNoteText(const document::DocumentState& s, const CRezude& r
 {
     if (s.Checked(document::Mark::mnuSettingsRiseOverRun))
         return r.Pitch();
-    return common::GeneralNumber(r.degrees(), common::kSingleDigits, common::UserDecimalMark()) + kDegreeSign;
+    return DegreesText(r.degrees());
 }
 
 void DualSlopeNotes(document::DocumentState& s, document::StepRunner& run, const CRezude& front, const CRezude& rear,

@@ -59,13 +59,11 @@ NoteRow RowOf(const document::DocumentState& state, const CRezude& r, float slop
 std::string TitleOf(const document::DocumentState& state, const CRezude& r, Title title)
 {
     const bool riseOverRun = state.Checked(document::Mark::mnuSettingsRiseOverRun);
-    const char mark = common::UserDecimalMark();
-    auto degrees = [&](float d) { return common::GeneralNumber(d, common::kSingleDigits, mark) + kDegreeSign; };
     switch (title) {
-    case Title::Common: return riseOverRun ? r.Pitch() : degrees(r.degrees());
-    case Title::Hip: return riseOverRun ? r.HipPitch() : degrees(r.HipDegrees());
-    case Title::Ledger: return riseOverRun ? r.LedgerPitch() : degrees(r.LedgerDegrees());
-    case Title::HipEnd: return riseOverRun ? r.HipEndPitch() : degrees(r.HipEndDegrees());
+    case Title::Common: return riseOverRun ? r.Pitch() : DegreesText(r.degrees());
+    case Title::Hip: return riseOverRun ? r.HipPitch() : DegreesText(r.HipDegrees());
+    case Title::Ledger: return riseOverRun ? r.LedgerPitch() : DegreesText(r.LedgerDegrees());
+    case Title::HipEnd: return riseOverRun ? r.HipEndPitch() : DegreesText(r.HipEndDegrees());
     case Title::None: break;
     }
     return {};
@@ -73,12 +71,15 @@ std::string TitleOf(const document::DocumentState& state, const CRezude& r, Titl
 
 } // namespace
 
-std::string FieldRiseText(double rise, int32_t slopeDenominator, const std::string& imperial)
+std::string FieldRiseText(double rise, int32_t slopeDenominator)
 {
-    if (slopeDenominator == 12)
-        return imperial;
-    return common::GeneralNumber(engine::PitchRise(rise, slopeDenominator), common::kDoubleDigits,
+    return common::GeneralNumber(engine::PitchRise(common::ToSingle(rise), slopeDenominator), common::kSingleDigits,
                                  common::UserDecimalMark());
+}
+
+std::string DegreesText(float degrees)
+{
+    return common::GeneralNumber(degrees, common::kSingleDigits, common::UserDecimalMark()) + kDegreeSign;
 }
 
 std::string AngleNoteText(double degrees)

@@ -48,10 +48,16 @@ enum class NoteMembers : int8_t { Rezude, Bay, BastardHip };
 // The degree sign of the notes and titles, UTF-8.
 inline constexpr const char* kDegreeSign = "\xC2\xBA";
 
-// The rise of a slope box as a slope text writes it, by the one pitch text rule: over 1000 the
-// whole number of engine::PitchRise (a rise kept in full from an angle, 414.0009, writes 414,
-// as the rezude's pitch text does); over 12 `imperial`, the writer's own text of the rise.
-std::string FieldRiseText(double rise, int32_t slopeDenominator, const std::string& imperial);
+// The rise of a slope box as a slope text writes it, by the one pitch text rule, from the
+// rise as the rezudes take it (a Single): over 12 to its seven digits, over 1000 the whole
+// number of engine::PitchRise. A rise kept in full from an angle writes as the rezude's pitch
+// text does (12 tan 30 = 6.928203, 1000 tan 22.4896 = 414), not as its box rounds it nor to
+// the fifteen digits of its double.
+std::string FieldRiseText(double rise, int32_t slopeDenominator);
+
+// A slope's angle as a title or label writes it: the Single in the general format (up to
+// seven digits, the user's decimal mark) and the degree sign.
+std::string DegreesText(float degrees);
 
 // An angle note: Fixed format and the degree sign.
 std::string AngleNoteText(double degrees);

@@ -26,8 +26,6 @@ std::string WithPoint(const document::Document& doc, const QString& text)
     return plain;
 }
 
-constexpr double kPi = 3.14159265358979;
-
 } // namespace
 
 double LeadingNumber(const document::Document& doc, const QString& text)
@@ -70,16 +68,6 @@ const char* JackFault(const document::DocumentState& s, const JackFigures& f)
     if (const char* reason = document::JackFault(f.run, f.overhang, f.rise, f.hipEndRise, f.spacing))
         return reason;
     return document::HipEndFault(f.run, f.overhang, f.rise, f.hipEndRise, Millimetres(s));
-}
-
-double RiseOfAngle(double slopeDenominator, double degrees)
-{
-    return slopeDenominator * std::tan(degrees * kPi / 180);
-}
-
-double AngleOfRise(double slopeDenominator, double rise)
-{
-    return std::atan(rise / slopeDenominator) * engine::kRadToDeg;
 }
 
 const char* LengthFault(const QString& typed, const controls::MzrConverter& converter, const LengthFaults& faults)

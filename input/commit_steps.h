@@ -11,6 +11,7 @@
 #include "document/document.h"
 #include "document/document_state.h"
 #include "document/field_rules.h"
+#include "engine/angles.h"
 #include "engine/rezude.h"
 
 namespace input::commit {
@@ -47,9 +48,9 @@ JackFigures JacksOf(const document::DocumentState& s);
 // or when the roof lays out no jacks.
 const char* JackFault(const document::DocumentState& s, const JackFigures& f);
 
-// The rise over the unit run of an angle in degrees (pi as 3.14159265358979), and back.
-double RiseOfAngle(double slopeDenominator, double degrees);
-double AngleOfRise(double slopeDenominator, double rise);
+// The rise over the unit run of an angle in degrees, and back.
+using engine::AngleOfRise;
+using engine::RiseOfAngle;
 
 // The status line of an entry that was refused that the field rules do not give
 // (document::RefusalOf); the field shows the value in use again.

@@ -68,6 +68,7 @@ public:
     void SetRightText(const std::string& text) override { c_.SetRightText(Q(text)); }
     int ListIndex() const override { return c_.ListIndex(); }
     void SetListIndex(int index) override { SetAndRun(c_, index); }
+    bool HasRowOfLeftValue(double value) const override { return c_.HasRowOfLeftValue(value); }
     bool Locked() const override { return c_.Locked(); }
     void SetLocked(bool on) override { c_.SetLocked(on); }
     bool Enabled() const override { return c_.Enabled(); }

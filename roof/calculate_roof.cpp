@@ -122,8 +122,16 @@ void Choice::DualSlope(bool loading)
         run([&] { p.LWSlope(1).SetListIndex(0); });
         run([&] { p.cboDegrees(1).SetListIndex(0); });
         run([&] { r2.SetSlope(r1.Slope(), r1.degrees()); });
-        // Read back with the locale's own mark, so a decimal comma keeps the decimals.
+        // The rear's list shows the front's angle as the front's list does (an angle typed as
+        // typed, a rise's angle to fifteen digits): one slope, one text. Where the front list
+        // shows another angle, the angle's Single, read back with the locale's own mark so a
+        // decimal comma keeps the decimals.
         run([&] {
+            const std::string front = p.cboDegrees(0).Text();
+            if (common::ToSingle(detail::ReadNumber(doc, front)) == r2.degrees()) {
+                p.cboDegrees(1).SetText(front);
+                return;
+            }
             const double shown = detail::ReadNumber(doc, detail::SingleText(doc, r2.degrees()));
             p.cboDegrees(1).SetText(detail::DoubleText(doc, shown));
         });

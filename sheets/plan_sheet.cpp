@@ -60,7 +60,7 @@ std::string SlopeMark(const document::DocumentState& s, const std::string& pitch
 {
     if (s.Checked(document::Mark::mnuSettingsRiseOverRun))
         return pitch;
-    return common::GeneralNumber(degrees, common::kSingleDigits, common::UserDecimalMark()) + figures::kDegreeSign;
+    return figures::DegreesText(degrees);
 }
 
 TableColumn HipSlopeColumn(const CRezude& r)

@@ -160,7 +160,7 @@ void PaperPens(SheetPage& page)
 // A slope field's rise and run texts as a slope text writes them (figures::FieldRiseText).
 std::string FieldPitch(const document::PairField& slope, int32_t slopeDenominator)
 {
-    return figures::FieldRiseText(slope.LeftValue(), slopeDenominator, slope.LeftText()) + "/" + slope.RightText();
+    return figures::FieldRiseText(slope.LeftValue(), slopeDenominator) + "/" + slope.RightText();
 }
 
 // A slope as the table writes it from a slope field: its rise and run texts, and the degrees

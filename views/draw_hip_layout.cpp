@@ -66,14 +66,11 @@ void DrawHipLayout(document::Document& doc, CRezude& r)
                      [&](ViewRun& v) {
                          document::DocumentState& s = v.state;
                          const bool riseOverRun = s.Checked(document::Mark::mnuSettingsRiseOverRun);
-                         const char mark = common::UserDecimalMark();
                          auto slope = [&](int field, float degrees) {
-                             if (riseOverRun) {
-                                 const document::PairField& box = doc.panel.LWSlope(field);
-                                 return figures::FieldRiseText(box.LeftValue(), s.SlopeDenominator, box.LeftText()) +
+                             if (riseOverRun)
+                                 return figures::FieldRiseText(doc.panel.LWSlope(field).LeftValue(), s.SlopeDenominator) +
                                         "/" + std::to_string(s.SlopeDenominator);
-                             }
-                             return common::GeneralNumber(degrees, common::kSingleDigits, mark) + figures::kDegreeSign;
+                             return figures::DegreesText(degrees);
                          };
                          figures::HipLayoutMarks(s, v.run, document::MakeDimensionContext(s, doc.prompts),
                                                  {v.offset, v.above, v.below}, [&] { return slope(0, r.degrees()); },

@@ -32,11 +32,9 @@ constexpr FrameRow kRow{
 // A slope as the plan writes it: the rise as a number over the unit run, or the angle.
 std::string SlopeText(const document::DocumentState& s, double rise, float degrees)
 {
-    const char mark = common::UserDecimalMark();
     if (s.Checked(document::Mark::mnuSettingsRiseOverRun))
-        return figures::FieldRiseText(rise, s.SlopeDenominator, common::GeneralNumber(rise, common::kDoubleDigits, mark)) +
-               "/" + std::to_string(s.SlopeDenominator);
-    return common::GeneralNumber(degrees, common::kSingleDigits, mark) + figures::kDegreeSign;
+        return figures::FieldRiseText(rise, s.SlopeDenominator) + "/" + std::to_string(s.SlopeDenominator);
+    return figures::DegreesText(degrees);
 }
 
 } // namespace

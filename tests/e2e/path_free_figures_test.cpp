@@ -309,6 +309,78 @@ TEST_F(PathFreeFigures, TheSlopeEntrySwitchRedrawsTheViewShown)
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
+// A slope's rise and angle read alike on every tab, page and DXF file, whatever path gave
+// them. A rise is written as the rezude's pitch text writes it, the rise the rezudes hold to
+// its seven digits: a rise worked out of an angle not as its box rounds it, nor to the fifteen
+// digits of its double; a rise typed as typed, not to the fifteen digits of the Single the
+// calculation wrote back into its box. An angle beside a slope title is written as every
+// title writes one, its Single to seven digits (not a degree list's fifteen). By hand:
+// 12 tan 30 = 6.9282032, written 6.928203; 12 tan 25 = 5.5956922, written 5.595692;
+// atan(623/1000) = 31.9229062 degrees, written 31.92291; 5.1234 typed, written 5.1234 (its
+// Single is 5.12340021).
+TEST_F(PathFreeFigures, ASlopesRiseAndAngleReadAlikeEverywhere)
+{
+    struct Case {
+        const char* name;
+        bool metric;
+        const char* roof;
+        std::function<void()> steps;
+        std::vector<int> tabs; // -1 for the last
+        const char* text;      // what each tab draws and its DXF file writes
+        const char* row;       // the page's row
+        const char* never;     // what no tab, page or file writes
+    };
+    const std::vector<Case> cases{
+        {"hip end at 30 degrees", false, "Hip",
+         [this] {
+             window->RunCommand(kSettingsDegrees);
+             TypeDegrees(2, "30");
+             window->RunCommand(kSettingsRiseOverRun);
+         },
+         {0, -1}, "6.928203/12", "Hip End Slope = 6.928203/12 (30.0º)", "6.92820310"},
+        {"hip's main slope typed", false, "Hip", [this] { TypeSlope(Panel().LWSlope(0), "5.1234", "12"); }, {0, -1},
+         "5.1234/12", "Main Slope = 5.1234/12 (23.1201º)", "5.12340"},
+        {"blind valley's main roof at 25 degrees", false, "Blind Valley",
+         [this] {
+             window->RunCommand(kSettingsDegrees);
+             TypeDegrees(2, "25");
+             window->RunCommand(kSettingsRiseOverRun);
+         },
+         {3}, "5.595692/12", "Main Roof Slope = 5.595692/12 (25.0º)", "5.5957/"},
+        {"blind valley's main rise shown in degrees", true, "Blind Valley",
+         [this] {
+             TypeSlope(Panel().LWSlope(2), "623", "1000");
+             window->RunCommand(kSettingsDegrees);
+         },
+         {3}, "31.92291º", "Main Roof Slope = 623/1000 (31.9229º)", "31.9229062"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartIn(c.metric, false);
+        ChooseRoof(c.roof);
+        c.steps();
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        for (const int t : c.tabs) {
+            const int tab = t >= 0 ? t : window->viewTabs()->Bar()->count() - 1;
+            SCOPED_TRACE("tab " + std::to_string(tab));
+            ClickTab(*window->viewTabs(), tab);
+            const std::vector<std::string> screen = ScreenTexts(State());
+            EXPECT_TRUE(Has(screen, c.text)) << ::testing::PrintToString(screen);
+            for (const std::string& text : screen)
+                EXPECT_EQ(text.find(c.never), std::string::npos) << text;
+            const auto [page, file] = PrintAndExport(std::string("alike-") + c.roof + std::to_string(tab));
+            if (tab == c.tabs.front()) {
+                EXPECT_NE(page.find(c.row), std::string::npos) << page;
+            }
+            EXPECT_EQ(page.find(c.never), std::string::npos) << page;
+            EXPECT_NE(file.find(c.text), std::string::npos);
+            EXPECT_EQ(file.find(c.never), std::string::npos);
+        }
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+        window->close();
+    }
+}
+
 // ---- every tab the same whatever tabs were shown before it ----------------------------------------
 
 // What a tab gives: its drawing as File > Export Metafile writes it (the recording of the

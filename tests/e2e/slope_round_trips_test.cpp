@@ -3,9 +3,12 @@
 
 #include <cmath>
 
+#include <functional>
+
 #include "app/menu_table.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/project_keys.h"
+#include "tests/support/recorded_texts.h"
 #include "window_driver.h"
 
 namespace e2e_test::slope_round_trips {
@@ -28,6 +31,39 @@ protected:
         QApplication::processEvents();
     }
     double AngleShown(int index) { return Panel().cboDegrees(index).Text().toDouble(); }
+    // Settings > Imperial and back to metric, "Don't Save" to the question about the roof.
+    void SwitchUnitsThereAndBack()
+    {
+        for (const int command : {kSettingsImperial, kSettingsMetric}) {
+            if (window->ProjectModified())
+                prompts.QueueMessage(platform::MsgResult::No);
+            window->RunCommand(command);
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(State().SlopeDenominator, 1000);
+    }
+    // The texts of the slope rows the roof uses (rise, run, angle) and of its ridges, shown or
+    // not.
+    std::vector<std::string> SlopeRowTexts(std::vector<int> rows)
+    {
+        input::InputPanel& p = Panel();
+        std::vector<std::string> texts;
+        for (const int i : rows)
+            for (const QString& t : {p.LWSlope(i).LeftText(), p.LWSlope(i).RightText(), p.cboDegrees(i).Text()})
+                texts.push_back(t.toStdString());
+        for (int i = 0; i < 2; ++i)
+            texts.push_back(p.FtRidge(i).Text().toStdString());
+        return texts;
+    }
+    // The texts the view tab shown draws.
+    std::vector<std::string> TabTexts()
+    {
+        std::vector<std::string> out;
+        if (State().m_MetaFile)
+            for (const sparvik_test::RecordedText& t : sparvik_test::RecordedTexts(*State().m_MetaFile))
+                out.push_back(t.text);
+        return out;
+    }
     // What the panel shows of the slope rows the roof uses (the boxes of both slope entries)
     // and of its ridges, and what the rezudes hold of them (the second where the roof has one
     // of its own).
@@ -200,6 +236,184 @@ TEST_F(SlopeRoundTrips, AMetricBlindValleysMainRiseOpensAsTheRiseTheBoxShowed)
     EXPECT_EQ(Errors(), std::vector<std::string>{});
     ExpectSame(before, Slopes({0, 2}, false));
     EXPECT_EQ(Panel().LWSlope(2).LeftValue(), 100.0);
+}
+
+// The rise of an angle as the window works it out and the rezudes hold it: the Single of
+// unit run x tan(angle), pi taken as 3.14159265358979.
+float RiseOfAngle(double unitRun, double degrees)
+{
+    return static_cast<float>(unitRun * std::tan(degrees * 3.14159265358979 / 180));
+}
+
+// A slope given as an angle is used as the rise the angle gives, which the file keeps to its
+// seven digits beside the angle: opened, the rise is the one the window used, worked out of the
+// angle again, and every figure is what it was (read back from the seven digits, a long run
+// or overhang came out a unit off). By hand:
+// - metric dual slope, rear slope 27.43 degrees: 1000 tan 27.43 = 519.01523 (saved 519.0153);
+//   the Rear Rezude tab gives the rise of the run, 3600 less half the 38 mm ridge board, and
+//   the overhang of 10000000: 10003581 x 0.51901523 = 5192010.9, shown 5192011 (opened, 5192012);
+// - metric octagon, run 2760, 88.85 degrees: 1000 tan 88.85 = 49815.726 (saved 49815.73); its
+//   Layout tab counts 31988 jacks (opened, 31989);
+// - metric blind valley and dual slope after Settings > Degrees and the unit switch there and
+//   back, which gives every slope the degree list's first row, 1 degree: 1000 tan 1 =
+//   17.455065 (saved 17.45506). The blind valley's ridge is half its run of 7713 at the two
+//   slopes alike, 3856.5, shown 3857 (opened, 3856); the dual slope's two halves stand alike
+//   (opened, the Design tab drew the difference of two wall heights besides).
+TEST_F(SlopeRoundTrips, ARiseWorkedOutOfAnAngleOpensAsTheWindowUsedIt)
+{
+    struct Case {
+        const char* name;
+        const char* roof;
+        std::function<void()> steps;
+        int tab; // the view tab compared; -1 for the last
+        double degrees;
+        bool rear; // the rear rezude holds the slope, else the first
+        const char* shown; // a text the tab shows, by hand; null for none
+        std::vector<int> rows; // the slope rows the roof uses
+    };
+    const std::vector<Case> cases{
+        {"dual slope rear", "Dual Slope",
+         [this] {
+             ClickTab(Panel().InputTabs(), 1);
+             TypeDegrees(1, "27.43");
+             TypeLength(Panel().FtOverhang(1), "10000000");
+         },
+         2, 27.43, true, "5192011", {0, 1}},
+        {"octagon", "Octagon",
+         [this] {
+             TypeLength(Panel().FtSpan(0), "2760");
+             TypeDegrees(0, "88.85");
+         },
+         -1, 88.85, false, nullptr, {0}},
+        {"blind valley after a unit switch", "Blind Valley",
+         [this] {
+             SwitchUnitsThereAndBack();
+             ChooseRoof("Blind Valley");
+             TypeLength(Panel().FtSpan(0), "7713");
+         },
+         0, 1, false, nullptr, {0, 2}},
+        {"dual slope after a unit switch", "Dual Slope",
+         [this] {
+             SwitchUnitsThereAndBack();
+             ChooseRoof("Dual Slope");
+         },
+         0, 1, true, nullptr, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartIn(true);
+        ChooseRoof(c.roof);
+        window->RunCommand(kSettingsDegrees);
+        c.steps();
+        const int tab = c.tab >= 0 ? c.tab : window->viewTabs()->Bar()->count() - 1;
+        ClickTab(*window->viewTabs(), tab);
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        const float rise = RiseOfAngle(1000, c.degrees);
+        const CRezude& held = c.rear ? *State().Rezude2 : R1();
+        ASSERT_EQ(held.Slope(), rise);
+        const std::vector<std::string> texts = TabTexts();
+        if (c.shown) {
+            EXPECT_NE(std::find(texts.begin(), texts.end(), c.shown), texts.end()) << testing::PrintToString(texts);
+        }
+        const std::vector<std::string> dimensions = Snapshot(State()).dimPoints;
+        const std::vector<std::string> panel = SlopeRowTexts(c.rows);
+        const float angle = held.degrees();
+
+        SaveAndOpen(std::string("angle-") + c.roof);
+        ClickTab(*window->viewTabs(), tab);
+        const CRezude& opened = c.rear ? *State().Rezude2 : R1();
+        EXPECT_EQ(opened.Slope(), rise);
+        EXPECT_EQ(opened.degrees(), angle);
+        EXPECT_EQ(TabTexts(), texts);
+        EXPECT_EQ(Snapshot(State()).dimPoints, dimensions);
+        EXPECT_EQ(SlopeRowTexts(c.rows), panel);
+        window->close();
+    }
+}
+
+// An angle typed to two places is shown and kept as typed, and opens so: it is no list row's
+// angle, which older programs wrote to two places beside the rise of a row (a row's rise
+// is a whole hundred per 1000), and the rise the box shows is the rise saved, whatever form
+// the box writes it in. By hand: 1000 tan 31.92 = 622.92959, shown 623, whose own angle
+// atan(0.623) = 31.92291 rounds to the 31.92 typed; 1000 tan 58.04 = 1602.8234, shown 1603
+// (atan(1.603) = 58.04; 58.0428); a custom gambrel's upper slope at 0.06 degrees: 1000 tan
+// 0.06 = 1.0471979, shown 1 (atan(0.001) = 0.0573), the smallest rise a box takes; its lower
+// slope at 56.31 degrees in imperial: 12 tan 56.31 = 18.0000459, shown as 18 (atan(18/12) =
+// 56.3099). The blind valley's Ridge tab heads its main roof with the angle typed.
+TEST_F(SlopeRoundTrips, AnAngleTypedToTwoPlacesOpensAsTyped)
+{
+    const double pi = 3.14159265358979;
+    struct Case {
+        const char* roof;
+        bool metric;
+        int index;
+        const char* angle;
+        double rise;
+        const char* heading; // the Ridge tab's heading, or null
+    };
+    const std::vector<Case> cases{
+        {"Blind Valley", true, 2, "31.92", 1000 * std::tan(31.92 * pi / 180), "31.92º"},
+        {"Blind Valley", true, 2, "58.04", 1000 * std::tan(58.04 * pi / 180), "58.04º"},
+        {"Gambrel Roof", true, 0, "0.06", 1000 * std::tan(0.06 * pi / 180), nullptr},
+        {"Gambrel Roof", false, 2, "56.31", 12 * std::tan(56.31 * pi / 180), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.roof) + " " + c.angle);
+        StartIn(c.metric);
+        ChooseRoof(c.roof);
+        const bool gambrel = std::string(c.roof) == "Gambrel Roof";
+        if (gambrel)
+            Command("mnuGambrelCustom");
+        window->RunCommand(kSettingsDegrees);
+        TypeDegrees(c.index, c.angle);
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        ASSERT_NEAR(Panel().LWSlope(c.index).LeftValue(), c.rise, 1e-9);
+        // The box shows the rise to its places: whole thousandths, or four places per 12.
+        EXPECT_NEAR(Panel().LWSlope(c.index).LeftText().toDouble(), c.rise, c.metric ? 0.5 : 0.00005);
+        if (c.heading) {
+            ClickTab(*window->viewTabs(), 3);
+            const std::vector<std::string> texts = TabTexts();
+            EXPECT_NE(std::find(texts.begin(), texts.end(), c.heading), texts.end()) << testing::PrintToString(texts);
+            ClickTab(*window->viewTabs(), 0);
+        }
+        const std::vector<std::string> panel = SlopeRowTexts({0, 2});
+        // The custom gambrel's top rezude holds its upper slope, the bottom one its lower.
+        const auto holder = [&]() -> const CRezude& { return gambrel && c.index == 0 ? *State().Rezude2 : R1(); };
+        const std::vector<float> held{holder().Slope(), holder().degrees()};
+        if (gambrel) {
+            EXPECT_EQ(held[0], static_cast<float>(c.rise));
+        }
+
+        const std::string bytes = SaveAndOpen("two-places");
+        EXPECT_EQ(sparvik_test::ProjectValue(bytes, c.index == 0 ? "Degrees0" : "Degrees2"), c.angle);
+        EXPECT_EQ(Panel().cboDegrees(c.index).Text().toStdString(), c.angle);
+        EXPECT_NEAR(Panel().LWSlope(c.index).LeftValue(), c.rise, 1e-9);
+        EXPECT_EQ(SlopeRowTexts({0, 2}), panel);
+        EXPECT_EQ((std::vector<float>{holder().Slope(), holder().degrees()}), held);
+        if (c.heading) {
+            ClickTab(*window->viewTabs(), 3);
+            const std::vector<std::string> texts = TabTexts();
+            EXPECT_NE(std::find(texts.begin(), texts.end(), c.heading), texts.end()) << testing::PrintToString(texts);
+        }
+        window->close();
+    }
+}
+
+// One slope in two degree lists reads alike: a new dual slope's rear roof takes the front's
+// slope, 100/1000 in metric, and its list shows the front's angle in the front list's digits,
+// atan(0.1) = 5.71059313749965 degrees (not the 5.710593 of the angle's Single), in the
+// window, in the file and opened again.
+TEST_F(SlopeRoundTrips, ADualSlopesRearDegreeListShowsTheFrontsAngleInTheSameDigits)
+{
+    StartIn(true);
+    ChooseRoof("Dual Slope");
+    ASSERT_EQ(Panel().LWSlope(1).LeftText().toStdString(), "100");
+    EXPECT_EQ(Panel().cboDegrees(0).Text().toStdString(), "5.71059313749965");
+    EXPECT_EQ(Panel().cboDegrees(1).Text().toStdString(), "5.71059313749965");
+    const Shown before = Slopes({0, 1}, true);
+    const std::string bytes = SaveAndOpen("dual-slope-lists");
+    EXPECT_EQ(sparvik_test::ProjectValue(bytes, "Degrees1"), "5.71059313749965");
+    ExpectSame(before, Slopes({0, 1}, true));
 }
 
 } // namespace
