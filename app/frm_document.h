@@ -246,8 +246,8 @@ public:
     void tbToolBar_ButtonClick(std::string_view key);
     // The pointer over the toolbar clears the hint line.
     void tbToolBar_MouseMove();
-    // The fascia cut choice shared by the toolbar and the Settings menu's cut commands:
-    // the cut marked in the Settings, gambrel and popup menus and the toolbar;
+    // The fascia cut choice shared by the toolbar and the Settings and Gambrel Settings menus'
+    // cut commands: the cut marked in the Settings, gambrel and popup menus and the toolbar;
     // under plumb the fascia combos enabled and given back the heights saved when they were
     // disabled, under square and level disabled with their heights saved. Failing steps are
     // skipped.
@@ -310,7 +310,8 @@ public:
     void mnuGambrelPurlins_Click();
     void mnuGambrelWallSupport_Click();
     void mnuGambrelWallSupportRaised_Click();
-    // The cut marked in every menu and on the toolbar; the fascia combos are left as they are.
+    // The cut chosen as SelectFasciaCut chooses it (the fascia combos with it), then the
+    // gambrel calculated and its rezude of the tab shown drawn again.
     void mnuGambrelPlumb_Click();
     void mnuGambrelSquare_Click();
     void mnuGambrelLevel_Click();
@@ -453,6 +454,7 @@ private:
     void ApplyGambrel(const document::ProjectFile& project);
     void ApplyLocks(const document::ProjectFile& project);
     void FinishRoofType(const document::ProjectFile& project);
+    void KeepLoadedFasciaHeights();
     void RedrawLoadedView();
     void FocusFirstRun();
     // The project as it is now becomes the unmodified one.

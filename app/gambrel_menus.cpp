@@ -110,9 +110,11 @@ void frmDocument::mnuGambrelWallSupportRaised_Click()
     RecalculateGambrel();
 }
 
+// The gambrel's cut is the Settings menu's cut, the fascia boxes with it (disabled for a
+// square or level cut, their height given back with plumb), as a project with that cut opens.
 void frmDocument::GambrelCut(FasciaCut cut)
 {
-    MarkFasciaCut(cut);
+    SelectFasciaCut(cut);
     RecalculateGambrel();
 }
 

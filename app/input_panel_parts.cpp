@@ -29,6 +29,7 @@ void InputPanelParts::SelectFirstSlopes(bool degreesMode) { panel_.SelectFirstSl
 void InputPanelParts::SelectLedger(int index) { panel_.SelectLedger(index); }
 void InputPanelParts::AlignRidgeFields() { panel_.AlignRidgeFields(); }
 void InputPanelParts::ShowOptionalFieldsUnchecked() { panel_.ShowOptionalFieldsUnchecked(); }
+void InputPanelParts::ClearKneewalls() { panel_.ClearKneewalls(); }
 void InputPanelParts::PlaceDegreeLists() { panel_.PlaceDegreeLists(); }
 void InputPanelParts::ShowSlopeEntry(bool degreesMode) { panel_.ShowSlopeEntry(degreesMode); }
 QComboBox* InputPanelParts::RoofTypeList() { return &panel_.cboType(); }

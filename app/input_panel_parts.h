@@ -30,6 +30,7 @@ public:
     void SelectLedger(int index) override;
     void AlignRidgeFields() override;
     void ShowOptionalFieldsUnchecked() override;
+    void ClearKneewalls() override;
     void PlaceDegreeLists() override;
     void ShowSlopeEntry(bool degreesMode) override;
     QComboBox* RoofTypeList() override;

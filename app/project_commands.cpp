@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <variant>
 
 #include "app/recent_files.h"
@@ -409,7 +411,21 @@ void frmDocument::ApplyProject(const document::ProjectFile& f)
     // The final calculation keeps the second rezude as loaded; a stored 12 becomes a hip.
     roof::CalculateRoof(doc, true);
     FinishRoofType(f);
+    KeepLoadedFasciaHeights();
     RedrawLoadedView();
+}
+
+void frmDocument::KeepLoadedFasciaHeights()
+{
+    // A square or level cut keeps the fascia heights for a plumb cut to give back: those of the
+    // project opened, as its boxes show them now, not those the boxes showed when the load
+    // chose the cut, before the project's values came in.
+    document::DocumentState& s = state_;
+    if (s.marks.fasciaCut == FasciaCut::Plumb)
+        return;
+    platform::StepRunner run = platform::StepRunner::Silent();
+    run([&] { s.m_SavedFasciaHeight = panel_->LWFascia(0).RightText(); });
+    run([&] { s.m_SavedFasciaHeight2 = panel_->LWFascia(1).RightText(); });
 }
 
 void frmDocument::ApplySlopeEntry(const document::ProjectFile& f)
@@ -689,17 +705,20 @@ void frmDocument::FinishRoofType(const document::ProjectFile& f)
         // A bay whose four dimensions are in is calculated, the projection standing as the
         // one worked out. One saved before them is not: its fields show the first rezude as
         // loaded, and none is worked out, as when it was saved.
-        if (r1.m_Projection != 0 && r1.m_Face != 0 && r1.m_Back != 0 && r1.m_BayAngle != 0) {
+        const float dimensions[] = {r1.m_Projection, r1.m_Face, r1.m_Back, r1.m_BayAngle};
+        const auto missing = std::count(std::begin(dimensions), std::end(dimensions), 0.0f);
+        if (missing == 0) {
             r1.CalculateBay();
-            s.m_BayDerivedField = 1;
             // Shown and locked as a field worked out is: a projection typed beside the other
             // three would make a bay they do not give; it follows them instead.
-            document::LengthField& projection = p.FtProjection();
-            projection.SetForeColor(s.m_CtlCalcColor);
-            projection.SetFontItalic(true);
-            projection.SetLocked(true);
+            roof::ShowBayFieldWorkedOut(doc, 1);
         } else {
             roof::ShowFirstRezude(doc);
+            // Three in: the fourth is the one to be worked out, empty, as a click into another
+            // field or a 0 typed into it leaves it; the next field left works it out.
+            const auto empty = std::find(std::begin(dimensions), std::end(dimensions), 0.0f);
+            if (missing == 1)
+                roof::ShowBayFieldWorkedOut(doc, static_cast<int16_t>(empty - std::begin(dimensions) + 1));
         }
     } else if (s.RoofType == RoofType::DutchHip && f.Has(document::key::DutchLedger)) {
         // The ledger choice, after the calculation that gives the dutch rezude the main one's

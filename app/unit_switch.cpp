@@ -154,6 +154,8 @@ void frmDocument::SwitchUnitSystem(app::UnitSystem system, bool force)
 
     p.FtKneewall(0).SetValue(0);
     p.FtKneewall(1).SetValue(0);
+    // No kneewall in the default roof: the boxes show none, as a project of it opens.
+    panelParts_->ClearKneewalls();
     DefaultLumberList();
     DefaultSlopeList();
     p.VSTab(0).SetCurrentTab(0);

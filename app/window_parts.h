@@ -119,6 +119,9 @@ public:
     // Every feet-inch field and two-value combo of the panel in the units, base units and
     // decimal places of `units`, then the slope combos and the bay angle in its slope units.
     virtual void SetFieldUnits(const FieldUnits& /*units*/) {}
+    // Both kneewall boxes cleared, their fields and captions in the unchecked look, without
+    // the boxes' handlers: the switch gives both rezudes no kneewall and calculates itself.
+    virtual void ClearKneewalls() {}
     // The lists whose entries are lengths: the gambrel's upper fascia heights (FTUpperFascia)
     // and the rezude spacings (cboSpacing).
     virtual engine::ListTarget& UpperFasciaList() { return upperFasciaList; }

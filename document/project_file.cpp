@@ -200,14 +200,19 @@ void PutSlope(Document& d, const ProjectFile& f, const char* key)
     (r.*Set)(SlopeWithAngle(d.state.SlopeDenominator, saved, angle, shown), angle);
 }
 
-// A bay dimension: its field shows the text, the rezude takes the number. One of 0 is not
-// entered: its field is empty, as the field leaves it.
+// A bay dimension: its field and the rezude take the number as the field shows it (a metric
+// angle of 90.01 is the 90 its field shows, as typed). One of 0 is not entered: its field is
+// empty, as the field leaves it.
 template <CRezude& (*Which)(Document&), float CRezude::* Member, LengthField& (PanelFields::*Box)()>
 void PutBayLength(Document& d, const ProjectFile& f, const char* key)
 {
     const float value = f.Number(key);
-    (d.panel.*Box)().SetText(value == 0 ? std::string() : f.Text(key));
-    Which(d).*Member = value;
+    LengthField& field = (d.panel.*Box)();
+    if (value == 0)
+        field.SetText(std::string());
+    else
+        field.SetValue(value);
+    Which(d).*Member = common::ToSingle(field.Value());
 }
 
 // A dimension of the dutch end as the dutch hip makes it of the main run the load put into
@@ -646,14 +651,14 @@ bool LockedOnLoad(const ProjectFile& project, const KeySpec& entry)
 
 // Whether a number may be one the program holds in full behind what its field shows, kept
 // as the file has it rather than taken as shown: a rise, which a slope's angle gives in full
-// while its box shows four places or whole thousandths; a bay's dimensions and angle, one of
-// which the bay works out; a locked heel or seat, which the rezude replaces by the one it
-// works out (the default heel for one of 0 or less, the plumb cut for one past it, the heel
-// of a locked seat); and the values a calculation worked out when they were saved.
+// while its box shows four places or whole thousandths; a locked heel or seat, which the
+// rezude replaces by the one it works out (the default heel for one of 0 or less, the plumb
+// cut for one past it, the heel of a locked seat); and the values a calculation worked out
+// when they were saved. Not a bay's dimensions: the bay works each out into its field and
+// reads it back as the field shows it.
 bool KeptInFull(const KeySpec& entry, Field field, int32_t roofType)
 {
-    return field == Field::Rise || field == Field::BayAngle || field == Field::BayLength || entry.lockedBy ||
-           In(entry.solvedFor, roofType) || In(entry.inFullFor, roofType);
+    return field == Field::Rise || entry.lockedBy || In(entry.solvedFor, roofType) || In(entry.inFullFor, roofType);
 }
 
 // The number a load applies for a value judged as shown: the value as shown, or, where it

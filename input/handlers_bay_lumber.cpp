@@ -21,6 +21,7 @@
 #include "input/panel_controls.h"
 #include "input/panel_fields_impl.h"
 #include "input/panel_window.h"
+#include "platform/profile_file.h"
 #include "platform/prompts.h"
 #include "roof/roof.h"
 #include "views/dispatch.h"
@@ -105,6 +106,8 @@ void InputPanel::CommitBayField(int number)
         if (field.Value() == 0)
             field.SetText(QString());
     });
+    if (LeaveBayDimensionOut(number))
+        return;
     // A dimension entered while another is derived: the derived one is worked out again from
     // the values now entered, never kept from the old ones.
     const std::string standing = state_.m_BayNotBuilt;
@@ -171,6 +174,48 @@ void InputPanel::ReleaseDerivedBayField(int number)
     });
 }
 
+// A bay dimension left at 0 (or at a length that shows as 0) beside the three others is the
+// one to be worked out, as a project file holding the bay so opens and as a click into
+// another field leaves the one worked out: its field stays empty, in the worked-out look and
+// locked, and the next field left works it out from the values then entered. A field worked
+// out before stands as an entered one, and the rezude holds the bay as the fields show it.
+// Left empty itself, the field to be worked out is worked out, as the solver does.
+bool InputPanel::LeaveBayDimensionOut(int number)
+{
+    document::DocumentState& s = state_;
+    const int derived = s.m_BayDerivedField;
+    if (s.RoofType != RoofType::Bay || derived == number)
+        return false;
+    bool out = false;
+    StepRunner run = StepRunner::Silent();
+    run([&] {
+        out = BayField(number).Value() == 0;
+        for (int other = 1; other <= 4; ++other)
+            out = out && (other == number || BayField(other).Value() != 0);
+    });
+    if (!out)
+        return false;
+    if (derived != 0) {
+        controls::MzrText& entered = BayField(derived);
+        run([&] { entered.SetForeColor(static_cast<controls::OleColor>(s.m_CtlForeColor)); });
+        run([&] { entered.SetFontItalic(false); });
+        run([&] { entered.SetLocked(false); });
+    }
+    roof::ShowBayFieldWorkedOut(doc_, static_cast<int16_t>(number));
+    for (int field = 1; field <= 4; ++field)
+        run([&] { BayCarrier(s).*kBayDimensions[field - 1] = common::ToSingle(BayField(field).Value()); });
+    DrawBayKeyDiagram();
+    return true;
+}
+
+void InputPanel::DrawBayKeyDiagram()
+{
+    StepRunner::Silent()([&] {
+        if (const views::ViewRoutine draw = views::RoutineNamed("DrawBayDiagram"))
+            draw(doc_, nullptr, nullptr);
+    });
+}
+
 void InputPanel::FtProjection_GotFocus()
 {
     RememberInUse(*ftProjection_);
@@ -224,10 +269,7 @@ void InputPanel::Command1_Click()
     run([&] { ftProjection_->SetFocus(); });
     state_.m_BayDerivedField = 0;
     TakeOffBayRefusal(std::exchange(state_.m_BayNotBuilt, {}));
-    run([&] {
-        if (const views::ViewRoutine draw = views::RoutineNamed("DrawBayDiagram"))
-            draw(doc_, nullptr, nullptr);
-    });
+    DrawBayKeyDiagram();
 }
 
 // ---- lumber ------------------------------------------------------------------------------------
@@ -371,6 +413,11 @@ void InputPanel::CommitLumber(Lumber which, int index)
     }
     run([&] { (r.*kind.setThickness)(common::ToSingle(combo->LeftValue())); });
     run([&] { (r.*kind.setDepth)(common::ToSingle(combo->RightValue())); });
+    // The combo shows the sizes the rezude took, as a calculation writes them back and a
+    // project opens with them (a size of 0 as 0", not the empty box a box left at 0 shows):
+    // the gambrel's calculation writes no lumber back, nor does a bay not yet complete.
+    run([&] { combo->SetLeftValue((r.*kind.thickness)()); });
+    run([&] { combo->SetRightValue((r.*kind.depth)()); });
     if (index == 1) {
         run([&] { r.Calculate(); });
         return;
@@ -537,6 +584,14 @@ void InputPanel::cboSpacing_Click()
     document::DocumentState& s = state_;
     StepRunner run = StepRunner::Silent();
     const bool imperial = s.SlopeDenominator == 12;
+    // The blanks round a text are no part of it: a project file drops them when it is read,
+    // so the box keeps the text a save writes and an open gives back.
+    run([&] {
+        const std::string text = cboSpacing_->Text().toStdString();
+        const std::string_view trimmed = platform::TrimmedAsRead(text);
+        if (trimmed.size() != text.size())
+            cboSpacing_->SetText(Q(std::string(trimmed)));
+    });
     // A spacing typed wrong: the box shows the spacing it had, the status line says why.
     if (const char* fault = commit::LengthFault(cboSpacing_->Text(), s.MzrConverter1, commit::kSpacingFaults)) {
         run([&] {

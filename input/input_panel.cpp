@@ -767,14 +767,26 @@ void InputPanel::AlignRidgeFields()
 
 void InputPanel::ShowOptionalFieldsUnchecked()
 {
+    ShowKneewallsUnchecked();
+    ftLastCommon_->SetForeColor(static_cast<controls::OleColor>(document::kSysGrayText));
+    label_[23]->setEnabled(false);
+}
+
+void InputPanel::ClearKneewalls()
+{
+    for (CheckBox* box : chkKneewall_)
+        box->SetValue(0);
+    ShowKneewallsUnchecked();
+}
+
+void InputPanel::ShowKneewallsUnchecked()
+{
     const auto grey = static_cast<controls::OleColor>(document::kSysGrayText);
     for (std::size_t i = 0; i < 2; ++i) {
         ftKneewall_[i]->SetForeColor(grey);
         label_[i]->setEnabled(false);
         ftKneewall_[i]->SetEnabled(false);
     }
-    ftLastCommon_->SetForeColor(grey);
-    label_[23]->setEnabled(false);
 }
 
 void InputPanel::PlaceDegreeLists()

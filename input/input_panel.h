@@ -160,6 +160,8 @@ public:
     void AlignRidgeFields();                        // FtRidge(i).Left := FtSpan(0).Left
     // Both kneewall fields and the last-common field in their unchecked look.
     void ShowOptionalFieldsUnchecked();
+    // Both kneewall boxes cleared and their fields shown unchecked, no handler run.
+    void ClearKneewalls();
     void PlaceDegreeLists();                        // cboDegrees(i).Left := 1290
     // The slope boxes of the entry mode: the degree lists in degrees mode, else the rise/run
     // combos; index 1 and 2 only where either box of the pair is shown.
@@ -292,9 +294,12 @@ private:
     // The bay field numbered as m_BayDerivedField numbers it (1 projection ... 4 angle).
     controls::MzrText& BayField(int number);
     void ShowBayFieldsEmpty();                      // empty, editable, in the normal look
+    void ShowKneewallsUnchecked();                  // grey and disabled with their captions
     void ShowDesignTab();
     void CommitBayField(int number);
+    bool LeaveBayDimensionOut(int number);
     void ReleaseDerivedBayField(int number);
+    void DrawBayKeyDiagram();
     // The status line of a bay refused because its hips would cross, and taking it off.
     static std::string BayRefusal(const std::string& cause);
     void TakeOffBayRefusal(const std::string& cause);

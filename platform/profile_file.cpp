@@ -155,6 +155,11 @@ bool HasLineBreakOrNul(std::string_view s)
 
 } // namespace
 
+std::string_view TrimmedAsRead(std::string_view text)
+{
+    return Trim(text);
+}
+
 std::optional<std::string> ProfileValueIn(std::string_view fileBytes, std::string_view section,
                                           std::string_view key, std::size_t bufferSize)
 {

@@ -44,6 +44,10 @@ std::optional<std::string> ProfileValueIn(std::string_view fileBytes, std::strin
 std::optional<std::string> WithProfileString(std::string_view fileBytes, std::string_view section,
                                              std::string_view key, std::string_view value);
 
+// The text without the blanks a read trims from both ends of a value (spaces, tabs, vertical
+// tabs, form feeds and the end-of-file mark): written so, a text reads back as itself.
+std::string_view TrimmedAsRead(std::string_view text);
+
 // A file's keys read once, for a reader of many keys: each line is split and its names
 // folded one time, and a key is then looked up, not searched for. It answers every lookup as
 // ProfileValueIn answers it on the same bytes (the first section of a name, its first key of

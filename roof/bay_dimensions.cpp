@@ -18,6 +18,7 @@
 #include "engine/angles.h"
 #include "platform/picture_box.h"
 #include "platform/prompts.h"
+#include "platform/step_runner.h"
 #include "roof/roof.h"
 #include "roof/roof_shared.h"
 #include "views/draw_bay_plan.h"
@@ -322,6 +323,20 @@ bool SolveBay(document::Document& doc, bool recalculated)
 bool CalculateBayDimensions(document::Document& doc)
 {
     return SolveBay(doc, false);
+}
+
+void ShowBayFieldWorkedOut(document::Document& doc, int16_t number)
+{
+    document::PanelFields& p = doc.panel;
+    LengthField* const fields[] = {&p.FtProjection(), &p.FtFace(), &p.FtBack(), &p.FtBayAngle()};
+    if (number < 1 || number > 4)
+        return;
+    LengthField& field = *fields[number - 1];
+    platform::StepRunner run = platform::StepRunner::Silent();
+    run([&] { field.SetForeColor(doc.state.m_CtlCalcColor); });
+    run([&] { field.SetFontItalic(true); });
+    run([&] { field.SetLocked(true); });
+    doc.state.m_BayDerivedField = number;
 }
 
 } // namespace roof

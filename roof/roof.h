@@ -91,6 +91,13 @@ void ShowFirstRezude(document::Document& doc);
 // true when this run refused it so.
 bool CalculateBayDimensions(document::Document& doc);
 
+// The bay field numbered as m_BayDerivedField numbers them (1 projection ... 4 angle) shown as
+// the one worked out, in the calculated colour and italics and locked against typing, and
+// recorded in m_BayDerivedField. A bay with three dimensions and this one empty is what a
+// click into another field leaves: the next field left works it out. Failing steps are
+// skipped.
+void ShowBayFieldWorkedOut(document::Document& doc, int16_t number);
+
 // Keeps the gambrel consistent after the named input changed ("Lower Span", "Upper Span",
 // "Lower Height", "Upper Height", "Lower Slope", "Upper Slope", "Heel", "Seat", "Rezude",
 // "Overhang", "Fascia", "Ridge"; compared without case; any other name does nothing).

@@ -670,9 +670,11 @@ TEST_F(Gambrel, SupportsSetThePurlinsAndTheUpperFascia)
     w.close();
 }
 
-// The gambrel's cut marks every menu and the toolbar, leaves the fascia combos as they are and
-// draws the gambrel rezude of the tab shown.
-TEST_F(Gambrel, CutsMarkEverywhereAndLeaveTheFasciaCombos)
+// The gambrel's cut marks every menu and the toolbar, sets the fascia combos as the Settings
+// menu's cut does (disabled with their height kept for square and level, enabled with it
+// again for plumb: a gambrel with that cut opens so) and draws the gambrel rezude of the tab
+// shown.
+TEST_F(Gambrel, CutsMarkEverywhereAndSetTheFasciaCombosAsTheSettingsCuts)
 {
     frmDocument& w = Loaded();
     input::InputPanel& p = P();
@@ -684,8 +686,9 @@ TEST_F(Gambrel, CutsMarkEverywhereAndLeaveTheFasciaCombos)
     for (const char* item : {"mnuGambrelSquare", "mnuSettingsSquareCut", "mnuPopUp1SquareCut", "mnuPopUp2SquareCut"})
         EXPECT_TRUE(Marked(item)) << item;
     EXPECT_TRUE(bar.Pressed("Square"));
-    EXPECT_TRUE(p.LWFascia(0).Enabled());
-    EXPECT_TRUE(S().m_SavedFasciaHeight.empty());
+    EXPECT_FALSE(p.LWFascia(0).Enabled());
+    EXPECT_FALSE(p.LWFascia(1).Enabled());
+    EXPECT_EQ(S().m_SavedFasciaHeight, p.LWFascia(0).RightText().toStdString());
     EXPECT_FALSE(S().m_AngleText1.empty()); // the upper gambrel rezude drawn
 
     // The second popup's items run the gambrel commands.
@@ -695,10 +698,12 @@ TEST_F(Gambrel, CutsMarkEverywhereAndLeaveTheFasciaCombos)
     EXPECT_FALSE(Marked("mnuPopUp1PlumbCut"));
     EXPECT_FALSE(Marked("mnuPopUp1SquareCut"));
     EXPECT_TRUE(bar.Pressed("Level"));
-    EXPECT_TRUE(p.LWFascia(0).Enabled());
+    EXPECT_FALSE(p.LWFascia(0).Enabled());
     PopUp("mnuPopUp2PlumbCut");
     EXPECT_TRUE(Marked("mnuGambrelPlumb"));
     EXPECT_TRUE(Marked("mnuPopUp1PlumbCut"));
+    EXPECT_TRUE(p.LWFascia(0).Enabled());
+    EXPECT_TRUE(p.LWFascia(1).Enabled());
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
     w.close();
 }

@@ -335,6 +335,58 @@ TEST_F(GambrelRoundTrips, TheRezudeDepthShowsAgainAfterOpening)
     }
 }
 
+// A ridge or fascia board of 0 shows as the rezudes take it, as a gable shows it and as the
+// gambrel opens: 0", not the empty box a box left at 0 shows (the gambrel's calculation writes
+// no lumber back). Ridge 0 then 7 with Enter: 0" | 7"; fascia 0 x 0: 0" | 0" (metric 0 mm).
+TEST_F(GambrelRoundTrips, ABoardOf0ShowsAsTheRezudesTakeIt)
+{
+    for (const bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "imperial");
+        StartGambrel(metric);
+        const std::vector<QLineEdit*> ridge = BoxesOf(Panel().LWRidge());
+        const std::vector<QLineEdit*> fascia = BoxesOf(Panel().LWFascia(0));
+        ASSERT_EQ(ridge.size(), 2u);
+        ASSERT_EQ(fascia.size(), 2u);
+        TypeInto(ridge[0], "0", Qt::Key_Tab);
+        TypeInto(ridge[1], metric ? "178" : "7", Qt::Key_Return);
+        TypeInto(fascia[0], "0", Qt::Key_Tab);
+        TypeInto(fascia[1], "0", Qt::Key_Tab);
+        const std::string zero = metric ? "0 mm" : "0\"";
+        EXPECT_EQ(Panel().LWRidge().LeftText().toStdString(), zero);
+        EXPECT_EQ(Panel().LWRidge().RightText().toStdString(), metric ? "178 mm" : "7\"");
+        EXPECT_EQ(Panel().LWFascia(0).LeftText().toStdString(), zero);
+        EXPECT_EQ(Panel().LWFascia(0).RightText().toStdString(), zero);
+        for (const CRezude* r : {State().Rezude1.get(), State().Rezude2.get()}) {
+            EXPECT_EQ(r->RidgeThickness(), 0.0f);
+            EXPECT_EQ(r->RidgeDepth(), metric ? 178.0f : 7.0f);
+            EXPECT_EQ(r->FasciaThickness(), 0.0f);
+            EXPECT_EQ(r->FasciaHeight(), 0.0f);
+        }
+        ExpectTheSameAfterOpening(metric ? "boards-0-metric" : "boards-0", false);
+    }
+}
+
+// The gambrel menu's square and level cuts are the Settings menu's cuts: the fascia boxes
+// disabled, as a gambrel with that cut opens, and enabled with their height back under plumb.
+TEST_F(GambrelRoundTrips, TheGambrelMenusCutsSetTheFasciaBoxesAsTheyOpen)
+{
+    for (const char* cut : {"mnuGambrelSquare", "mnuGambrelLevel"}) {
+        SCOPED_TRACE(cut);
+        StartGambrel(false);
+        TypeInto(BoxesOf(Panel().LWFascia(0)).back(), "7 1/4", Qt::Key_Tab);
+        Command(cut);
+        EXPECT_FALSE(Panel().LWFascia(0).Enabled());
+        EXPECT_FALSE(Panel().LWFascia(1).Enabled());
+        ExpectTheSameAfterOpening(std::string("cut-") + cut, false);
+        EXPECT_FALSE(Panel().LWFascia(0).Enabled()) << "opened";
+        Command("mnuGambrelPlumb");
+        EXPECT_TRUE(Panel().LWFascia(0).Enabled());
+        EXPECT_EQ(Panel().LWFascia(0).RightText().toStdString(), "7 1/4\"");
+        EXPECT_EQ(R1().FasciaHeight(), 7.25f);
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+    }
+}
+
 // What the custom gambrel works out is what its fields show, to the unit shown, and so what a
 // file saves and opens again:
 // - metric lower span 3993 (lower height 1001 kept): bottom run (1001 - 240.3894) x 1000 /

@@ -96,6 +96,48 @@ TEST_F(Kneewall, ZeroIsNoKneewallKeptSavedAndOpenedAgain)
     }
 }
 
+// A unit switch gives the default roof, which has no kneewall: the boxes show none, the fields
+// 0 and disabled, as a project of it opens (the box stayed ticked over 0 and opened clear).
+// The dual slope's two kneewalls at 24" and 30" (600 and 760 mm), then the other system.
+TEST_F(Kneewall, AUnitSwitchLeavesNoKneewallBoxTicked)
+{
+    for (const Units& u : kUnits) {
+        SCOPED_TRACE(u.metric ? "metric, then imperial" : "imperial, then metric");
+        StartIn(u.metric);
+        prompts.Clear();
+        ChooseRoof("Dual Slope");
+        for (const int index : {0, 1}) {
+            ShowPage(index);
+            Tick(index);
+            TypeLength(Panel().FtKneewall(index), index == 0 ? u.height : (u.metric ? "760" : "30"));
+            ASSERT_NE(Rezude(index).Kneewall(), 0.0f);
+        }
+        prompts.QueueMessage(platform::MsgResult::No);
+        window->RunCommand(u.metric ? kSettingsImperial : kSettingsMetric);
+        QApplication::processEvents();
+        ASSERT_EQ(State().SlopeDenominator, u.metric ? 12 : 1000);
+        ChooseRoof("Dual Slope");
+        const std::string zero = u.metric ? "0\"" : "0 mm";
+        for (const int index : {0, 1}) {
+            SCOPED_TRACE(index);
+            EXPECT_EQ(Panel().chkKneewall(index).Value(), 0);
+            EXPECT_FALSE(Panel().FtKneewall(index).Enabled());
+            EXPECT_EQ(Panel().FtKneewall(index).Text().toStdString(), zero);
+            EXPECT_EQ(Rezude(index).Kneewall(), 0.0f);
+        }
+        const std::string path = Scratch("switched.rft");
+        SaveProjectAs(path);
+        OpenProject(path);
+        for (const int index : {0, 1}) {
+            SCOPED_TRACE(std::string("opened ") + std::to_string(index));
+            EXPECT_EQ(Panel().chkKneewall(index).Value(), 0);
+            EXPECT_FALSE(Panel().FtKneewall(index).Enabled());
+            EXPECT_EQ(Panel().FtKneewall(index).Text().toStdString(), zero);
+        }
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+    }
+}
+
 TEST_F(Kneewall, ANegativeHeightIsRefusedTypedAsLoaded)
 {
     for (const Units& u : kUnits) {

@@ -21,6 +21,7 @@
 
 #include <map>
 
+#include "app/menu_table.h"
 #include "common/numtext.h"
 #include "document/field_rules.h"
 #include "input/panel_controls.h"
@@ -783,6 +784,33 @@ TEST_F(ReopenedRoof, ADutchHipFileOpensWithTheEndItsMainRunMakes)
     }
 }
 
+// ---- the fascia heights a plumb cut gives back ----------------------------------------------------------
+
+// A square cut keeps the fascia heights for a plumb cut to give back; a project opened with a
+// square cut keeps its own, not those the boxes showed before it came in (the new window's
+// 5 1/2", which plumb then showed over the rezudes' 7 1/4" and 3 1/2").
+TEST_F(ReopenedRoof, APlumbCutAfterOpeningGivesBackTheFasciaHeightsOpened)
+{
+    StartIn(false);
+    prompts.Clear();
+    ChooseRoof("Dual Slope");
+    TypeInto(BoxesOf(Panel().LWFascia(0)).back(), "7 1/4", Qt::Key_Tab);
+    ClickTab(Panel().InputTabs(), 1);
+    TypeInto(BoxesOf(Panel().LWFascia(1)).back(), "3 1/2", Qt::Key_Tab);
+    window->RunCommand(app::MenuItemByName("mnuSettingsSquareCut", -1)->id);
+    QApplication::processEvents();
+    ASSERT_FALSE(Panel().LWFascia(0).Enabled());
+    SaveAndReopen();
+    window->RunCommand(app::MenuItemByName("mnuSettingsPlumbCut", -1)->id);
+    QApplication::processEvents();
+    EXPECT_TRUE(Panel().LWFascia(0).Enabled());
+    EXPECT_EQ(Panel().LWFascia(0).RightText().toStdString(), "7 1/4\"");
+    EXPECT_EQ(Panel().LWFascia(1).RightText().toStdString(), "3 1/2\"");
+    EXPECT_EQ(R1().FasciaHeight(), 7.25f);
+    EXPECT_EQ(R2().FasciaHeight(), 3.5f);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
 // ---- a bay's worked-out field released -------------------------------------------------------------------
 
 // A click into a bay field empties the field worked out, to be worked out again from the
@@ -828,6 +856,156 @@ TEST_F(ReopenedRoof, ABaySavedWithItsWorkedOutFieldReleasedOpensAsItShows)
         EXPECT_EQ(R1().m_Projection, c.metric ? 610.0f : 24.0f);
         EXPECT_EQ(Errors(), std::vector<std::string>{});
     }
+}
+
+// A 0 typed into a field of a built bay (or a length that shows as 0) takes that dimension out,
+// as a file holding it so opens: the field empty, in the look of one worked out and locked,
+// the one worked out before an entered one now, and the next field left works it out. Typed
+// 24", 48" and 45: the back worked out 48 + 2 x 24 / tan 45 = 96" = 8'-0". The face then
+// typed 0: empty, the back standing as typed. A back of 9'-0" (108") next works the face
+// out at 108 - 2 x 24 / tan 45 = 60" = 5'-0", in the window typed and in the window opened.
+TEST_F(ReopenedRoof, A0TypedIntoABuiltBayIsTheDimensionAFileLeavesOut)
+{
+    const auto built = [this] {
+        StartIn(false);
+        prompts.Clear();
+        ChooseRoof("Bay Roof");
+        TypeLength(Panel().FtProjection(), "24");
+        TypeLength(Panel().FtFace(), "48");
+        TypeLength(Panel().FtBayAngle(), "45");
+        ASSERT_EQ(Panel().FtBack().Text().toStdString(), "8'-0\"");
+        ASSERT_EQ(State().m_BayDerivedField, 3);
+    };
+    const auto faceLeftOut = [this](const std::string& how) {
+        SCOPED_TRACE(how);
+        EXPECT_EQ(Panel().FtFace().Text(), QString());
+        EXPECT_EQ(State().m_BayDerivedField, 2);
+        EXPECT_TRUE(Panel().FtFace().Locked());
+        EXPECT_TRUE(Panel().FtFace().FontItalic());
+        EXPECT_EQ(Panel().FtBack().Text().toStdString(), "8'-0\"");
+        EXPECT_FALSE(Panel().FtBack().Locked());
+        EXPECT_FALSE(Panel().FtBack().FontItalic());
+        EXPECT_EQ(R1().m_Face, 0.0f);
+        EXPECT_EQ(R1().m_Back, 96.0f);
+        EXPECT_EQ(R1().m_Projection, 24.0f);
+    };
+    const auto backWorksTheFaceOut = [this] {
+        TypeLength(Panel().FtBack(), "9'");
+        EXPECT_EQ(Panel().FtFace().Text().toStdString(), "5'-0\"");
+        EXPECT_EQ(R1().m_Face, 60.0f);
+        EXPECT_EQ(R1().m_Back, 108.0f);
+        EXPECT_EQ(State().m_BayDerivedField, 2);
+    };
+    built();
+    const std::string project = Scratch("built-bay.rft");
+    SaveProjectAs(project);
+    const std::string bytes = sparvik_test::ReadBytes(project);
+    ASSERT_EQ(sparvik_test::ProjectValue(bytes, "Face"), "48");
+    for (const char* text : {"0", "0.0001", "1e-30"}) {
+        SCOPED_TRACE(text);
+        built();
+        TypeLength(Panel().FtFace(), text);
+        faceLeftOut("typed");
+        backWorksTheFaceOut();
+
+        built();
+        TypeLength(Panel().FtFace(), text);
+        const std::string saved = ExpectSameAfterReopening({"Slope", "degrees"});
+        EXPECT_EQ(sparvik_test::ProjectValue(saved, "Face"), "0");
+        faceLeftOut("typed, saved and opened");
+        backWorksTheFaceOut();
+
+        const std::string edited = Scratch("face-edited.rft");
+        sparvik_test::WriteBytes(edited, sparvik_test::WithProjectValue(bytes, "Face", text));
+        StartIn(false);
+        OpenProject(edited);
+        faceLeftOut("loaded");
+        backWorksTheFaceOut();
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+    }
+}
+
+// A bay's angle and lengths are taken as their fields show them, typed or loaded: the metric
+// angle field shows whole degrees, so 90.01 is 90 (the file was checked as 90 and the rezude
+// took 90 while the field kept 90.01, which the solver refused with a message box and eight
+// more of the plan) and 45.3 is 45; a face of 1219.4 mm is 1219. Imperial shows the angle to
+// four places: 90.01 is refused, typed as loaded, and the project open stays. The bays: 300,
+// 1219 and 90 typed: the back 1219 + 2 x 300 x tan 0 = 1219; at 45, 1219 + 600 = 1819.
+TEST_F(ReopenedRoof, ABaysAngleAndLengthsAreTakenAsTheirFieldsShowThem)
+{
+    struct Case {
+        const char* angle;
+        const char* key;
+        const char* value;
+        const char* shown;
+        float held;
+        const char* saved;
+    };
+    const Case cases[] = {
+        {"90", "BayAngle", "90.01", "90", 90.0f, "90"},
+        {"45", "BayAngle", "45.3", "45", 45.0f, "45"},
+        {"45", "Face", "1219.4", "1219 mm", 1219.0f, "1219"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+        StartIn(true);
+        prompts.Clear();
+        ChooseRoof("Bay Roof");
+        TypeLength(Panel().FtProjection(), "300");
+        TypeLength(Panel().FtFace(), "1219");
+        TypeLength(Panel().FtBayAngle(), c.angle);
+        ASSERT_EQ(Panel().FtBack().Text().toStdString(), std::string(c.angle) == "90" ? "1219 mm" : "1819 mm");
+        const std::string project = Scratch("metric-bay.rft");
+        SaveProjectAs(project);
+        const std::string bytes = sparvik_test::ReadBytes(project);
+
+        // Typed.
+        const bool face = std::string(c.key) == "Face";
+        const auto field = [&]() -> controls::MzrText& { return face ? Panel().FtFace() : Panel().FtBayAngle(); };
+        float CRezude::* member = face ? &CRezude::m_Face : &CRezude::m_BayAngle;
+        TypeLength(field(), c.value);
+        EXPECT_EQ(field().Text().toStdString(), c.shown) << "typed";
+        EXPECT_EQ(field().Value(), c.held) << "typed";
+        EXPECT_EQ(R1().*member, c.held) << "typed";
+
+        // Loaded.
+        sparvik_test::WriteBytes(project, sparvik_test::WithProjectValue(bytes, c.key, c.value));
+        StartIn(true);
+        prompts.Clear();
+        OpenProject(project);
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+        EXPECT_EQ(field().Text().toStdString(), c.shown) << "loaded";
+        EXPECT_EQ(field().Value(), c.held) << "loaded";
+        EXPECT_EQ(R1().*member, c.held) << "loaded";
+        const std::string again = ExpectSameAfterReopening({"Slope", "degrees"});
+        EXPECT_EQ(sparvik_test::ProjectValue(again, c.key), c.saved);
+    }
+
+    // Imperial: 24, 48, 90 give the back 48; an angle of 90.01 shows as 90.01, past 90.
+    StartIn(false);
+    prompts.Clear();
+    ChooseRoof("Bay Roof");
+    TypeLength(Panel().FtProjection(), "24");
+    TypeLength(Panel().FtFace(), "48");
+    TypeLength(Panel().FtBayAngle(), "90");
+    ASSERT_EQ(Panel().FtBack().Text().toStdString(), "4'-0\"");
+    const std::string project = Scratch("imperial-bay.rft");
+    SaveProjectAs(project);
+    TypeLength(Panel().FtBayAngle(), "90.01");
+    EXPECT_EQ(window->StatusText().toStdString(),
+              "Bay Angle must be between 0 and 90 degrees: the bay angle was not changed.");
+    EXPECT_EQ(Panel().FtBayAngle().Text().toStdString(), "90");
+    sparvik_test::WriteBytes(project,
+                             sparvik_test::WithProjectValue(sparvik_test::ReadBytes(project), "BayAngle", "90.01"));
+    StartIn(false);
+    ChooseRoof("Bay Roof");
+    TypeLength(Panel().FtFace(), "5'");
+    prompts.Clear();
+    OpenProject(project);
+    EXPECT_EQ(Errors(), std::vector<std::string>{"Load Rezude: Bay Angle must be between 0 and 90 degrees, can't load "
+                                                 "rezude (BayAngle = \"90.01\")"});
+    EXPECT_EQ(Panel().FtFace().Text().toStdString(), "5'-0\"");
+    EXPECT_EQ(Panel().FtBayAngle().Text(), QString());
 }
 
 // The Reset button empties the bay's fields, and the rezude holds no bay either: a project

@@ -516,6 +516,43 @@ TEST_F(TypedLoaded, AnExponentIsReadOneWay)
     Compare(kAdditionRun, "12D3", "addition's run: 12D3");
 }
 
+// The blanks round a spacing are no part of it, typed or loaded: a file's read drops them, so
+// the box shows and saves the text a file gives back. Spacing="  12"  " (quoted, its blanks
+// kept by the read) showed "  12"  ", was saved so and read back as 12"; typed, the box kept
+// them too. Either way the box shows 12" and a project saved, opened and saved again gives the
+// same bytes.
+TEST_F(TypedLoaded, ABlankRoundASpacingIsNoPartOfIt)
+{
+    for (const bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "imperial");
+        StartTarget(kSpacing, metric, true);
+        const std::string project = Scratch("spacing.rft");
+        SaveProjectAs(project);
+        kSpacing.reach(*this);
+        Type(kSpacing.box(Panel()), "  12\"  ", Qt::Key_Tab);
+        EXPECT_EQ(Panel().cboSpacing().Text().toStdString(), "12\"") << "typed";
+        EXPECT_EQ(State().Rezude1->spacing(), metric ? 304.8f : 12.0f) << "typed";
+
+        std::string bytes = ReadBytes(project);
+        const std::size_t at = bytes.find("\r\nSpacing=");
+        ASSERT_NE(at, std::string::npos);
+        bytes.replace(at, bytes.find("\r\n", at + 2) - at, "\r\nSpacing=\"  12\"  \"");
+        WriteBytes(project, bytes);
+        OpenProject(project);
+        kSpacing.reach(*this);
+        EXPECT_EQ(Panel().cboSpacing().Text().toStdString(), "12\"") << "loaded";
+        EXPECT_EQ(State().Rezude1->spacing(), metric ? 304.8f : 12.0f) << "loaded";
+        const std::string saved = Scratch("spacing-saved.rft");
+        SaveProjectAs(saved);
+        const std::string once = ReadBytes(saved);
+        EXPECT_NE(once.find("\r\nSpacing=12\"\r\n"), std::string::npos) << once;
+        OpenProject(saved);
+        SaveProjectAs(saved);
+        EXPECT_EQ(FirstDifference(once, ReadBytes(saved)), "");
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+    }
+}
+
 // An upper fascia higher than the rezude is deep loaded (97" on a 7 1/4" depth, 300 mm on 184)
 // while typing refused it; and the message named a limit equal to the height refused, "(89)"
 // while the box held 89, on a depth of 88.9 mm (a 2x4's 3 1/2"). Both compare the height and
