@@ -18,6 +18,7 @@
 #include "common/kinds.h"
 #include "common/numbers.h"
 #include "common/numtext.h"
+#include "document/hip_end.h"
 #include "document/panel_fields.h"
 #include "input/commit_steps.h"
 #include "platform/desktop.h"
@@ -661,7 +662,7 @@ void frmDocument::FinishRoofType(const document::ProjectFile& f)
                 SetMenuVisible(item, -1, true);
             if (r1.HipEndSlope() == 0)
                 throw common::AppError(common::ErrDivByZero);
-            p.FtLastCommon().SetValue(r1.Slope() / r1.HipEndSlope() * r1.Span() - r1.m_OverhangDifference);
+            p.FtLastCommon().SetValue(document::LastCommonDefault(r1));
             views::DrawHipPlan(doc, r1);
         }
         FocusFirstRun();

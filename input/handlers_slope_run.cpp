@@ -257,15 +257,9 @@ void InputPanel::CalculateHip(StepRunner& run, bool bastard, bool setOverhangsFl
 
 void InputPanel::WriteLastCommonDefault(StepRunner& run)
 {
-    // The main run in the ratio of the slopes, less the overhang difference of the
-    // equal-overhang calculation: the run of the hip-end common (the run itself for a
-    // regular hip, whose hip end takes the main slope).
     run([&] {
         const CRezude& r1 = Rezude(state_, 1);
-        const double distance = r1.HipEndSlope() == 0
-                                    ? NAN
-                                    : static_cast<double>(r1.Slope()) / r1.HipEndSlope() * r1.Span() -
-                                          r1.m_OverhangDifference;
+        const double distance = r1.HipEndSlope() == 0 ? NAN : document::LastCommonDefault(r1);
         if (!std::isfinite(distance)) {
             ShowStatus(commit::kNoHipEndSlope);
             return;
@@ -494,6 +488,9 @@ void InputPanel::FtOverhang_LostFocus(int Index)
                     return true;
                 }))
                 CalculateHip(run, bastard, true);
+            // The equal overhangs move the hip end's wall with the overhang.
+            if (chkLastCommon().Value() == 0)
+                WriteLastCommonDefault(run);
             break;
         }
         default: run([&] { r1().Calculate(); }); break;
