@@ -584,13 +584,7 @@ void frmDocument::ApplyGambrel(const document::ProjectFile& f)
     p.LWRidge().SetLeftValue(r1.RidgeThickness());
     p.LWRidge().SetRightValue(r1.RidgeDepth());
     LoadGambrelType(Contains(f.Text(key::GambrelType), "Regular"));
-    const std::string& purlins = f.Text(key::Purlins);
-    if (Contains(purlins, "Purlins"))
-        LoadGambrelSupport(GambrelSupport::Purlins);
-    else if (Contains(purlins, "Wall Supported Raised"))
-        LoadGambrelSupport(GambrelSupport::WallSupportRaised);
-    else if (Contains(purlins, "Wall Supported"))
-        LoadGambrelSupport(GambrelSupport::WallSupport);
+    LoadGambrelSupport(document::GambrelSupportOf(f.Text(key::Purlins)));
     document::Document doc = Doc();
     document::ApplyKeys(doc, f, document::ApplyStep::GambrelFields);
     // The custom gambrel's slopes with the angles saved beside them (the regular one's are

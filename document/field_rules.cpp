@@ -6,6 +6,7 @@
 #include "common/fixed_text.h"
 #include "common/numbers.h"
 #include "engine/angles.h"
+#include "engine/rezude.h"
 
 namespace document {
 
@@ -244,6 +245,29 @@ RegularGambrelRuns RegularGambrel(double lowerSpan, double overhang)
     return runs;
 }
 
+namespace {
+
+// The runs the two rezudes are cut over, as their calculation works them out of the figures.
+struct AdjustedRuns {
+    float bottom;
+    float top;
+};
+
+AdjustedRuns AdjustedRunsOf(const GambrelFigures& f, double unitRun)
+{
+    using common::ToSingle;
+    const float thickness = ToSingle(f.ridgeThickness);
+    const float run = ToSingle(unitRun);
+    const float upper = ToSingle(f.upperRise);
+    const float lower = ToSingle(f.lowerRise);
+    const double bottomCut = f.purlins ? engine::BottomPurlinCut(lower, upper, thickness, run).allowance : 0.0f;
+    const double topCut = f.purlins ? engine::TopPurlinCut(upper, lower, thickness, run).allowance : 0.0f;
+    const double ridge = ToSingle(thickness / 2.0);
+    return {ToSingle(ToSingle(f.bottomRun) - bottomCut), ToSingle(ToSingle(f.upperSpan / 2.0) - ridge - topCut)};
+}
+
+} // namespace
+
 const char* GambrelFault(const GambrelFigures& f, double unitRun, bool millimetres)
 {
     if (!(f.upperSpan >= 0))
@@ -255,6 +279,11 @@ const char* GambrelFault(const GambrelFigures& f, double unitRun, bool millimetr
     for (const double rise : {f.upperRise, f.lowerRise})
         if (const char* reason = ReasonOf(Field::Rise, FaultOf(Field::Rise, rise, millimetres)))
             return reason;
+    const AdjustedRuns adjusted = AdjustedRunsOf(f, unitRun);
+    if (!(adjusted.bottom >= 0))
+        return f.regular ? kRegularGambrelOverhang : kGambrelPurlinsOutside;
+    if (!(adjusted.top >= 0))
+        return kGambrelUpperSpanTooNarrow;
     // The deepest heel: the plumb cut of the deepest board at the steepest slope.
     const double steepest = (millimetres ? kSteepestMillimetres : kSteepestInches) / unitRun;
     const double deepestHeel =

@@ -263,16 +263,33 @@ const char* DutchEndFault(double back, double dutchRun, bool millimetres);
 // mm); a rise within the longest length less that heel keeps the height within the longest
 // length, whatever lumber and heel the roof has or is given later.
 //
+// Each rezude is cut over its adjusted run: the top one's is its run less half the ridge and,
+// on purlins, what the purlin takes of its lower end; the bottom one's, on purlins, its run less
+// what the purlin takes of its upper end (engine::BottomPurlinCut, TopPurlinCut). Neither may
+// be negative, or its lengths would be worked from a run that is not there.
+//
 // The regular gambrel's breaks stand at 45 degrees on the half circle of radius R = L/2 +
 // overhang round the middle of the span L: the top run h = R/sqrt 2, the upper span U = 2h,
 // the bottom run (L - U)/2, in Singles as the solver works them. The breaks stand within the
-// walls while U <= L, that is while the overhang is at most (1/sqrt 2 - 1/2) L = 0.2071 L.
+// walls while U <= L, that is while the overhang is at most (1/sqrt 2 - 1/2) L = 0.2071 L. On
+// purlins of thickness T, cut on the bisector of 22.5 and 67.5 degrees, the purlin takes
+// T/2 tan 22.5 = T/2 (sqrt 2 - 1) of the bottom run, which stays at least that while the
+// overhang is at most 0.2071 L - (1 - 1/sqrt 2) T = 0.2071 L - 0.2929 T.
 struct RegularGambrelRuns {
     float topRun;
     float upperSpan;
     float bottomRun;
 };
 RegularGambrelRuns RegularGambrel(double lowerSpan, double overhang);
+
+// The regular gambrel's slopes per unit run (22.5 and 67.5 degrees): as the slope boxes show
+// them, and as the rezudes calculate with them.
+struct RegularGambrelSlopes {
+    double shownTop, shownBottom;
+    float top, bottom;
+};
+inline constexpr RegularGambrelSlopes kImperialGambrelSlopes{5, 29, 4.9705629f, 28.970564f};
+inline constexpr RegularGambrelSlopes kMetricGambrelSlopes{414, 2414, 414.21356f, 2414.2134f};
 
 // What a gambrel's solver works out, in the base unit; the rises per the unit run.
 struct GambrelFigures {
@@ -281,11 +298,16 @@ struct GambrelFigures {
     double upperRise;
     double lowerRise;
     bool regular; // the breaks on the half circle: an overhang too long puts them outside
+    double ridgeThickness; // the ridge board's, which is the purlins' on purlins
+    bool purlins;          // the breaks on purlins, not on walls
 };
 inline constexpr const char* kGambrelUpperSpanNegative = "A gambrel's upper span cannot be negative";
+inline constexpr const char* kGambrelUpperSpanTooNarrow = "A gambrel's upper span is too narrow for its ridge and purlins";
 inline constexpr const char* kGambrelBreaksOutside = "A gambrel's upper span cannot be wider than its lower span";
+inline constexpr const char* kGambrelPurlinsOutside = "A gambrel's upper span is too wide for its purlins";
 inline constexpr const char* kRegularGambrelOverhang =
-    "A regular gambrel's overhang cannot be more than 0.2071 times its span";
+    "A regular gambrel's overhang cannot be more than 0.2071 times its span (on purlins, less 0.2929 times their "
+    "thickness)";
 inline constexpr const char* kGambrelTooHigh =
     "A gambrel's heights would be too long to be worked to the sixteenth or the millimetre";
 

@@ -810,24 +810,32 @@ std::optional<ProjectRefusal> CheckGambrel(const ProjectFile& project, const con
     const auto run = [&](const char* key) { return common::ToSingle(AsShown(Field::Run, length(key), millimetres)); };
     const double d = millimetres ? 1000 : 12;
     const bool regular = text(key::GambrelType).find("Regular") != std::string::npos;
+    const bool purlins = GambrelSupportOf(text(key::Purlins)) == GambrelSupport::Purlins;
+    const double ridge = Applied(project, "RidgeThickness");
     const float L = run("LowerSpan");
     GambrelFigures figures{};
     std::vector<const char*> keys;
     if (regular) {
         const RegularGambrelRuns runs =
             RegularGambrel(L, project.values.count("Overhang") ? project.Number("Overhang") : 0.0f);
-        // The slopes of 22.5 and 67.5 degrees: tan 22.5 = sqrt 2 - 1, tan 67.5 = sqrt 2 + 1.
-        figures = {runs.upperSpan, runs.bottomRun, d * (std::sqrt(2.0) - 1), d * (std::sqrt(2.0) + 1), true};
+        const RegularGambrelSlopes& slopes = millimetres ? kMetricGambrelSlopes : kImperialGambrelSlopes;
+        figures = {runs.upperSpan, runs.bottomRun, slopes.top, slopes.bottom, true, ridge, purlins};
         keys = {"LowerSpan", "Overhang"};
     } else {
         const float U = run("UpperSpan");
-        figures = {U, common::ToSingle((static_cast<double>(L) - U) / 2), length("UpperSlope"), length("LowerSlope"),
-                   false};
+        figures = {U,     common::ToSingle((static_cast<double>(L) - U) / 2), length("UpperSlope"), length("LowerSlope"),
+                   false, ridge,
+                   purlins};
         keys = {"LowerSpan", "UpperSpan", "UpperSlope", "LowerSlope"};
     }
     const char* reason = GambrelFault(figures, d, millimetres);
     if (!reason)
         return std::nullopt;
+    // The support and the ridge as well where what they take of the runs refused it.
+    const std::string_view why = reason;
+    if (figures.bottomRun >= 0 &&
+        (why == kRegularGambrelOverhang || why == kGambrelPurlinsOutside || why == kGambrelUpperSpanTooNarrow))
+        keys.insert(keys.end(), {key::Purlins, "RidgeThickness"});
     std::string named;
     for (const char* key : keys)
         named += std::string(named.empty() ? "" : ", ") + key + " = \"" + text(key) + "\"";
@@ -835,6 +843,18 @@ std::optional<ProjectRefusal> CheckGambrel(const ProjectFile& project, const con
 }
 
 } // namespace
+
+GambrelSupport GambrelSupportOf(std::string_view text)
+{
+    const auto says = [text](std::string_view words) { return text.find(words) != std::string_view::npos; };
+    if (says("Purlins"))
+        return GambrelSupport::Purlins;
+    if (says("Wall Supported Raised"))
+        return GambrelSupport::WallSupportRaised;
+    if (says("Wall Supported"))
+        return GambrelSupport::WallSupport;
+    return GambrelSupport::Purlins;
+}
 
 bool AngleAsPrinted(double saved, double own)
 {

@@ -369,13 +369,30 @@ void InputPanel::CommitLumber(Lumber which, int index)
             run([&] { Message(prompts_, std::string(document::ReasonOf(kind.field, fault)) + ".", "Lumber Size"); });
         return;
     }
+    // The gambrel's ridge (on purlins, the purlins) takes of its rezudes' runs: a thickness
+    // that leaves one of them no run is refused as the gambrel's other inputs are.
+    if (const char* reason = which == Lumber::Ridge && s.RoofType == RoofType::Gambrel
+                                 ? roof::RidgeGambrelFault(doc_, common::ToSingle(combo->LeftValue()))
+                                 : nullptr) {
+        run([&] { combo->SetLeftValue(r.RidgeThickness()); });
+        run([&] { combo->SetRightValue(r.RidgeDepth()); });
+        ShowStatus(document::RefusalOf(reason, "lumber size").c_str());
+        return;
+    }
     run([&] { (r.*kind.setThickness)(common::ToSingle(combo->LeftValue())); });
     run([&] { (r.*kind.setDepth)(common::ToSingle(combo->RightValue())); });
     if (index == 1) {
         run([&] { r.Calculate(); });
         return;
     }
+    CalculateAfterLumber(which, r);
+}
 
+void InputPanel::CalculateAfterLumber(Lumber which, CRezude& r)
+{
+    document::DocumentState& s = state_;
+    const LumberKind kind = KindOf(which);
+    StepRunner run = StepRunner::Silent();
     const auto hip = [&](bool overhangsForEveryHip) {
         run([&] { r.Heel(common::ToSingle(ftHeel_[0]->Value())); });
         const bool overhangsEqual = s.Checked(Mark::mnuHipLayoutOverhangsEqual);

@@ -39,6 +39,7 @@
 class QLabel;
 class QPushButton;
 class QWidget;
+class CRezude;
 
 namespace controls {
 class LWCombo;
@@ -299,6 +300,8 @@ private:
     static std::string BayRefusal(const std::string& cause);
     void TakeOffBayRefusal(const std::string& cause);
     void CommitLumber(Lumber kind, int index);
+    // The first rezude calculated as its roof type needs after a lumber size it took.
+    void CalculateAfterLumber(Lumber kind, CRezude& r);
     void RefuseUpperFascia(float depth, const std::string& reason);
     // The upper fascia's box brought down to the rezude's depth where it shows a height above
     // it (each as its box shows it).

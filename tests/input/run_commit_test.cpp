@@ -478,6 +478,7 @@ TEST_F(SpinButtons, StepsDownStopAtZero)
         EXPECT_EQ(r1Events, 1) << c.typed;
     }
     Choose("Gambrel Roof");
+    LeaveSpan(0, "12'");
     panel->FtOverhang(0).SetText(QStringLiteral("0"));
     changes.clear();
     panel->Spin_SpinDown(1);
