@@ -40,6 +40,14 @@ constexpr auto kSpacingTooSmall = "The rezude spacing cannot be less than " +
                                   common::WholeText<kLeastSpacingMillimetres>() + " mm)";
 constexpr const char* kBayAngleRange = "Bay Angle must be between 0 and 90 degrees";
 
+} // namespace
+
+const LengthWords kRiseWords{"slope", kRiseTooLarge.c_str()};
+const LengthWords kSlopeRunWords{"slope", kRiseTooSmall.c_str()};
+const LengthWords kBayAngleWords{"bay angle", kBayAngleRange, kNotDegrees};
+
+namespace {
+
 // Field, negative taken, 0 taken, largest and smallest (in, mm), what it holds, the reasons
 // (negative, 0, too small, too large).
 constexpr FieldRule kRules[] = {
@@ -198,10 +206,16 @@ TextFault LengthTextFault(std::string_view text, const controls::MzrConverter& c
     return TextFault::None;
 }
 
+double RiseOfText(std::string_view text, const controls::MzrConverter& converter, double unitRun)
+{
+    const double number = converter.Mezur2Inch(text);
+    return text.find('%') == std::string_view::npos ? number : number * (unitRun / 100);
+}
+
 const char* ReasonOf(const LengthWords& words, TextFault fault)
 {
     switch (fault) {
-    case TextFault::NotALength: return kNotALength;
+    case TextFault::NotALength: return words.notA;
     case TextFault::Comma: return kCommaForThePoint;
     case TextFault::TooLarge: return words.tooLarge;
     case TextFault::None: break;

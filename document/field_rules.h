@@ -113,13 +113,17 @@ enum class TextFault : int8_t { None, NotALength, Comma, TooLarge };
 // fault.
 TextFault LengthTextFault(std::string_view text, const controls::MzrConverter& converter);
 
+inline constexpr const char* kNotALength = "That is not a length";
+inline constexpr const char* kNotDegrees = "That is not an angle in degrees";
+
 // The words a field refuses a length text with: what it holds, as the status line names it
-// ("the run was not changed"), and why a length is too large for it.
+// ("the run was not changed"), why a length is too large for it, and what a text it cannot
+// read is not.
 struct LengthWords {
     const char* what;
     const char* tooLarge;
+    const char* notA = kNotALength;
 };
-inline constexpr const char* kNotALength = "That is not a length";
 inline constexpr const char* kCommaForThePoint = "Use a point for the decimals (a comma only groups thousands)";
 inline constexpr const char* kRunTooLong = "That run is too long to be worked to the sixteenth or the millimetre";
 inline constexpr const char* kOverhangTooLong =
@@ -149,6 +153,19 @@ inline constexpr LengthWords kLumberWords{
 inline constexpr LengthWords kUpperFasciaWords{
     "upper fascia height", "That height is too long to be worked to the sixteenth or the millimetre"};
 inline constexpr LengthWords kSpacingWords{"spacing", kSpacingTooLong};
+// A slope box reads its rise and its run as lengths: a rise too long for a length is a slope
+// too steep for any roof, a run too long one too flat.
+extern const LengthWords kRiseWords;
+extern const LengthWords kSlopeRunWords;
+// The bay angle's box reads its text as a plain number of degrees, whole or not at all (45 30
+// would be 45).
+extern const LengthWords kBayAngleWords;
+
+// The rise a slope box's text stands for, as its commit and a project's load read it: a
+// percentage of the unit run where the text has a percent sign (25% is 3 per 12, 250 per
+// 1000), else the length the converter reads. A text read only in part (LengthTextFault) is
+// refused before it is read so.
+double RiseOfText(std::string_view text, const controls::MzrConverter& converter, double unitRun);
 
 // The reason of a text fault in a field of those words, without a full stop; null for none.
 const char* ReasonOf(const LengthWords& words, TextFault fault);

@@ -107,8 +107,8 @@ struct KeySpec {
     // valley lumber, which it keeps at 0): only a board's size counts.
     RoofTypes unusedFor = kNone;
     // A field's text that the field refuses by the rules of a typed length
-    // (document/field_rules.h), with these words; null for a text the field reads otherwise
-    // (a rise).
+    // (document/field_rules.h), with these words (a rise's box reads a length too); null for
+    // a value the program writes as a number.
     const LengthWords* typedAs = nullptr;
     // The roof types whose calculation may have worked the value out when it was saved (the
     // octagon's run from its hip run): it is judged as its field shows it, like every value,
@@ -209,13 +209,14 @@ void PutText(Document& d, const ProjectFile& f, const char* key)
     if (!f.Text(key).empty())
         field.SetValue(field.Value());
 }
-// A rise's box likewise.
+// A rise's box likewise, the text read as the box's commit reads it.
 template <int Index>
 void PutRise(Document& d, const ProjectFile& f, const char* key)
 {
     PairField& box = d.panel.LWSlope(Index);
-    box.SetLeftText(f.Text(key));
-    box.SetLeftValue(box.LeftValue());
+    const std::string& text = f.Text(key);
+    box.SetLeftText(text);
+    box.SetLeftValue(RiseOfText(text, d.state.MzrConverter1, d.state.SlopeDenominator));
     box.SetLeftText(box.LeftText());
 }
 
@@ -494,9 +495,10 @@ constexpr KeySpec kDutchKeys[] = {
 
 // Blind valley: the main roof's rise and the addition's run as their controls show them.
 constexpr KeySpec kBlindValleyKeys[] = {
-    {"Slope2", Form::Text, "45", Types({RT::BlindValley}), Check::None,
-     [](Document& d) { return d.panel.LWSlope(2).LeftText(); }, ApplyStep::BlindValley,
-     PutRise<2>, Reads::Length, Field::Rise},
+    TypedLength({"Slope2", Form::Text, "45", Types({RT::BlindValley}), Check::None,
+                 [](Document& d) { return d.panel.LWSlope(2).LeftText(); }, ApplyStep::BlindValley,
+                 PutRise<2>, Reads::Length, Field::Rise},
+                kRiseWords),
     TypedLength({"Span2", Form::Text, "144", Types({RT::BlindValley}), Check::None,
                  [](Document& d) { return d.panel.FtSpan(2).Text(); }, ApplyStep::BlindValley,
                  PutText<&PanelFields::FtSpan, 2>, Reads::Length, Field::Run},
@@ -515,12 +517,14 @@ constexpr KeySpec kGambrelKeys[] = {
              return "Wall Supported";
          return "Wall Supported Raised";
      }},
-    {"UpperSlope", Form::Text, "5", kGambrel, Check::None,
-     [](Document& d) { return d.panel.LWSlope(0).LeftText(); }, ApplyStep::GambrelFields,
-     PutRise<0>, Reads::Length, Field::Rise},
-    {"LowerSlope", Form::Text, "29", kGambrel, Check::None,
-     [](Document& d) { return d.panel.LWSlope(2).LeftText(); }, ApplyStep::GambrelFields,
-     PutRise<2>, Reads::Length, Field::Rise},
+    TypedLength({"UpperSlope", Form::Text, "5", kGambrel, Check::None,
+                 [](Document& d) { return d.panel.LWSlope(0).LeftText(); }, ApplyStep::GambrelFields,
+                 PutRise<0>, Reads::Length, Field::Rise},
+                kRiseWords),
+    TypedLength({"LowerSlope", Form::Text, "29", kGambrel, Check::None,
+                 [](Document& d) { return d.panel.LWSlope(2).LeftText(); }, ApplyStep::GambrelFields,
+                 PutRise<2>, Reads::Length, Field::Rise},
+                kRiseWords),
     TypedLength({"UpperSpan", Form::Text, "120", kGambrel, Check::None,
                  [](Document& d) { return d.panel.FtSpan(2).Text(); }, ApplyStep::GambrelFields,
                  PutText<&PanelFields::FtSpan, 2>, Reads::Length, Field::Run},
@@ -668,7 +672,8 @@ std::optional<ProjectRefusal> CheckRule(const KeySpec& entry, ProjectFile::Value
         if (entry.typedAs)
             if (const char* reason = ReasonOf(*entry.typedAs, LengthTextFault(text, lengths)))
                 return RuleRefusal(reason, KeyText(entry.key, text));
-        full = lengths.Mezur2Inch(std::string_view(text));
+        full = *field == Field::Rise ? RiseOfText(text, lengths, millimetres ? 1000 : 12)
+                                     : lengths.Mezur2Inch(std::string_view(text));
     }
     // (The spacing box keeps a text with its marks as typed, 19.2", and shows a plain number
     // as a length: its value is the one of the text it shows.)

@@ -91,8 +91,9 @@ void InputPanel::CommitBayField(int number)
     StepRunner run = StepRunner::Silent();
     controls::MzrText& field = BayField(number);
     const FieldEntry entry(*this, field);
-    // The angle is no length; the three dimensions are.
-    if (number != 4 && RefuseMistyped(field, commit::kBayFaults))
+    // The three dimensions are lengths; the angle is a number of degrees. Either is read from
+    // the whole text or refused.
+    if (RefuseMistyped(field, number == 4 ? commit::kBayAngleFaults : commit::kBayFaults))
         return;
     // A length no bay has is refused in the field too, and an angle outside a bay's range, as
     // a project's load refuses them: a value the field kept would be saved into a file that
@@ -340,12 +341,9 @@ void InputPanel::CommitLumber(Lumber which, int index)
     // the combo shows the rezude's sizes again and the status line says why.
     const char* mistyped = nullptr;
     for (const int side : {0, 1}) {
-        const auto typed = typedSizes_.find({combo, side});
-        if (typed == typedSizes_.end())
-            continue;
-        if (!mistyped)
-            mistyped = commit::LengthFault(typed->second, combo->Converter().core(), commit::kLumberFaults);
-        typedSizes_.erase(typed);
+        const std::optional<QString> typed = TakeTyped(*combo, side);
+        if (typed && !mistyped)
+            mistyped = commit::LengthFault(*typed, combo->Converter().core(), commit::kLumberFaults);
     }
     if (mistyped) {
         run([&] { combo->SetLeftValue((r.*kind.thickness)()); });
