@@ -303,9 +303,12 @@ public:
     // the gambrel (regular mode from the lower span, every other command as after a heel
     // change) and draws the gambrel rezude of the tab shown. Errors pass to the caller.
     // mnuGambrelRegular_Click is with the panel's calls above. Chosen by the user (the menu and
-    // its popup twin), the regular gambrel is refused while the span and overhang shown would
-    // put its slope breaks outside the walls: the status line says why and the gambrel stays.
+    // its popup twin), the regular gambrel, the custom gambrel and the purlins are refused
+    // while the panel would give a gambrel the rules refuse (roof::GambrelFault: its slope
+    // breaks or purlins outside the walls): the status line says why and the gambrel stays.
     void GambrelRegularChosen();
+    void GambrelCustomChosen();
+    void GambrelPurlinsChosen();
     void mnuGambrelCustom_Click();
     void mnuGambrelPurlins_Click();
     void mnuGambrelWallSupport_Click();

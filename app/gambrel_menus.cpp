@@ -51,14 +51,36 @@ void frmDocument::mnuGambrelRegular_Click()
     roof::RedrawGambrelRezude(doc);
 }
 
+namespace {
+
+// Runs a gambrel command unless the gambrel it would give is refused, which the status line
+// says instead.
+void UnlessRefused(frmDocument& window, const char* reason, void (frmDocument::*command)())
+{
+    if (reason)
+        window.SetStatusBarText(document::RefusalOf(reason, "gambrel"));
+    else
+        (window.*command)();
+}
+
+} // namespace
+
 void frmDocument::GambrelRegularChosen()
 {
     document::Document doc = Doc();
-    if (const char* reason = roof::RegularGambrelFault(doc)) {
-        SetStatusBarText(document::RefusalOf(reason, "gambrel"));
-        return;
-    }
-    mnuGambrelRegular_Click();
+    UnlessRefused(*this, roof::RegularGambrelFault(doc), &frmDocument::mnuGambrelRegular_Click);
+}
+
+void frmDocument::GambrelCustomChosen()
+{
+    document::Document doc = Doc();
+    UnlessRefused(*this, roof::CustomGambrelFault(doc), &frmDocument::mnuGambrelCustom_Click);
+}
+
+void frmDocument::GambrelPurlinsChosen()
+{
+    document::Document doc = Doc();
+    UnlessRefused(*this, roof::PurlinsGambrelFault(doc), &frmDocument::mnuGambrelPurlins_Click);
 }
 
 void frmDocument::mnuGambrelCustom_Click()

@@ -6,6 +6,7 @@
 #include "app/frm_document.h"
 #include "common/error.h"
 #include "common/kinds.h"
+#include "document/hip_end.h"
 #include "document/panel_fields.h"
 #include "engine/rezude.h"
 #include "views/draw_bastard_hip_rezudes.h"
@@ -91,6 +92,9 @@ void frmDocument::mnuHipLayoutOverhangsEqual_Click()
         r1.CalculateAdjustedBastardHip();
     else
         r1.CalculateBastardHip();
+    // The equal overhangs move the hip end's wall: the distance follows while its box is clear.
+    if (panel_->chkLastCommon().Value() == 0)
+        panel_->FtLastCommon().SetValue(document::LastCommonDefault(r1));
 
     document::Document doc = Doc();
     if (tab == tabs - 1) {

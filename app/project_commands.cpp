@@ -21,6 +21,7 @@
 #include "common/numbers.h"
 #include "common/numtext.h"
 #include "common/safe_write.h"
+#include "document/hip_end.h"
 #include "document/panel_fields.h"
 #include "input/commit_steps.h"
 #include "platform/desktop.h"
@@ -619,13 +620,7 @@ void frmDocument::ApplyGambrel(const document::ProjectFile& f)
     p.LWRidge().SetLeftValue(r1.RidgeThickness());
     p.LWRidge().SetRightValue(r1.RidgeDepth());
     LoadGambrelType(Contains(f.Text(key::GambrelType), "Regular"));
-    const std::string& purlins = f.Text(key::Purlins);
-    if (Contains(purlins, "Purlins"))
-        LoadGambrelSupport(GambrelSupport::Purlins);
-    else if (Contains(purlins, "Wall Supported Raised"))
-        LoadGambrelSupport(GambrelSupport::WallSupportRaised);
-    else if (Contains(purlins, "Wall Supported"))
-        LoadGambrelSupport(GambrelSupport::WallSupport);
+    LoadGambrelSupport(document::GambrelSupportOf(f.Text(key::Purlins)));
     document::Document doc = Doc();
     document::ApplyKeys(doc, f, document::ApplyStep::GambrelFields);
     // The custom gambrel's slopes with the angles saved beside them (the regular one's are
@@ -697,7 +692,7 @@ void frmDocument::FinishRoofType(const document::ProjectFile& f)
                 SetMenuVisible(item, -1, true);
             if (r1.HipEndSlope() == 0)
                 throw common::AppError(common::ErrDivByZero);
-            p.FtLastCommon().SetValue(r1.Slope() / r1.HipEndSlope() * r1.Span() - r1.m_OverhangDifference);
+            p.FtLastCommon().SetValue(document::LastCommonDefault(r1));
             views::DrawHipPlan(doc, r1);
         }
         FocusFirstRun();

@@ -6,6 +6,7 @@
 #include "common/fixed_text.h"
 #include "common/numbers.h"
 #include "engine/angles.h"
+#include "engine/rezude.h"
 
 namespace document {
 
@@ -38,6 +39,14 @@ constexpr auto kSpacingTooSmall = "The rezude spacing cannot be less than " +
                                   common::WholeText<kLeastSpacingInches>() + "\" (" +
                                   common::WholeText<kLeastSpacingMillimetres>() + " mm)";
 constexpr const char* kBayAngleRange = "Bay Angle must be between 0 and 90 degrees";
+
+} // namespace
+
+const LengthWords kRiseWords{"slope", kRiseTooLarge.c_str()};
+const LengthWords kSlopeRunWords{"slope", kRiseTooSmall.c_str()};
+const LengthWords kBayAngleWords{"bay angle", kBayAngleRange, kNotDegrees};
+
+namespace {
 
 // Field, negative taken, 0 taken, largest and smallest (in, mm), what it holds, the reasons
 // (negative, 0, too small, too large).
@@ -197,10 +206,16 @@ TextFault LengthTextFault(std::string_view text, const controls::MzrConverter& c
     return TextFault::None;
 }
 
+double RiseOfText(std::string_view text, const controls::MzrConverter& converter, double unitRun)
+{
+    const double number = converter.Mezur2Inch(text);
+    return text.find('%') == std::string_view::npos ? number : number * (unitRun / 100);
+}
+
 const char* ReasonOf(const LengthWords& words, TextFault fault)
 {
     switch (fault) {
-    case TextFault::NotALength: return kNotALength;
+    case TextFault::NotALength: return words.notA;
     case TextFault::Comma: return kCommaForThePoint;
     case TextFault::TooLarge: return words.tooLarge;
     case TextFault::None: break;
@@ -244,6 +259,29 @@ RegularGambrelRuns RegularGambrel(double lowerSpan, double overhang)
     return runs;
 }
 
+namespace {
+
+// The runs the two rezudes are cut over, as their calculation works them out of the figures.
+struct AdjustedRuns {
+    float bottom;
+    float top;
+};
+
+AdjustedRuns AdjustedRunsOf(const GambrelFigures& f, double unitRun)
+{
+    using common::ToSingle;
+    const float thickness = ToSingle(f.ridgeThickness);
+    const float run = ToSingle(unitRun);
+    const float upper = ToSingle(f.upperRise);
+    const float lower = ToSingle(f.lowerRise);
+    const double bottomCut = f.purlins ? engine::BottomPurlinCut(lower, upper, thickness, run).allowance : 0.0f;
+    const double topCut = f.purlins ? engine::TopPurlinCut(upper, lower, thickness, run).allowance : 0.0f;
+    const double ridge = ToSingle(thickness / 2.0);
+    return {ToSingle(ToSingle(f.bottomRun) - bottomCut), ToSingle(ToSingle(f.upperSpan / 2.0) - ridge - topCut)};
+}
+
+} // namespace
+
 const char* GambrelFault(const GambrelFigures& f, double unitRun, bool millimetres)
 {
     if (!(f.upperSpan >= 0))
@@ -255,6 +293,11 @@ const char* GambrelFault(const GambrelFigures& f, double unitRun, bool millimetr
     for (const double rise : {f.upperRise, f.lowerRise})
         if (const char* reason = ReasonOf(Field::Rise, FaultOf(Field::Rise, rise, millimetres)))
             return reason;
+    const AdjustedRuns adjusted = AdjustedRunsOf(f, unitRun);
+    if (!(adjusted.bottom >= 0))
+        return f.regular ? kRegularGambrelOverhang : kGambrelPurlinsOutside;
+    if (!(adjusted.top >= 0))
+        return kGambrelUpperSpanTooNarrow;
     // The deepest heel: the plumb cut of the deepest board at the steepest slope.
     const double steepest = (millimetres ? kSteepestMillimetres : kSteepestInches) / unitRun;
     const double deepestHeel =

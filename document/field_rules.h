@@ -113,13 +113,17 @@ enum class TextFault : int8_t { None, NotALength, Comma, TooLarge };
 // fault.
 TextFault LengthTextFault(std::string_view text, const controls::MzrConverter& converter);
 
+inline constexpr const char* kNotALength = "That is not a length";
+inline constexpr const char* kNotDegrees = "That is not an angle in degrees";
+
 // The words a field refuses a length text with: what it holds, as the status line names it
-// ("the run was not changed"), and why a length is too large for it.
+// ("the run was not changed"), why a length is too large for it, and what a text it cannot
+// read is not.
 struct LengthWords {
     const char* what;
     const char* tooLarge;
+    const char* notA = kNotALength;
 };
-inline constexpr const char* kNotALength = "That is not a length";
 inline constexpr const char* kCommaForThePoint = "Use a point for the decimals (a comma only groups thousands)";
 inline constexpr const char* kRunTooLong = "That run is too long to be worked to the sixteenth or the millimetre";
 inline constexpr const char* kOverhangTooLong =
@@ -149,6 +153,19 @@ inline constexpr LengthWords kLumberWords{
 inline constexpr LengthWords kUpperFasciaWords{
     "upper fascia height", "That height is too long to be worked to the sixteenth or the millimetre"};
 inline constexpr LengthWords kSpacingWords{"spacing", kSpacingTooLong};
+// A slope box reads its rise and its run as lengths: a rise too long for a length is a slope
+// too steep for any roof, a run too long one too flat.
+extern const LengthWords kRiseWords;
+extern const LengthWords kSlopeRunWords;
+// The bay angle's box reads its text as a plain number of degrees, whole or not at all (45 30
+// would be 45).
+extern const LengthWords kBayAngleWords;
+
+// The rise a slope box's text stands for, as its commit and a project's load read it: a
+// percentage of the unit run where the text has a percent sign (25% is 3 per 12, 250 per
+// 1000), else the length the converter reads. A text read only in part (LengthTextFault) is
+// refused before it is read so.
+double RiseOfText(std::string_view text, const controls::MzrConverter& converter, double unitRun);
 
 // The reason of a text fault in a field of those words, without a full stop; null for none.
 const char* ReasonOf(const LengthWords& words, TextFault fault);
@@ -263,16 +280,33 @@ const char* DutchEndFault(double back, double dutchRun, bool millimetres);
 // mm); a rise within the longest length less that heel keeps the height within the longest
 // length, whatever lumber and heel the roof has or is given later.
 //
+// Each rezude is cut over its adjusted run: the top one's is its run less half the ridge and,
+// on purlins, what the purlin takes of its lower end; the bottom one's, on purlins, its run less
+// what the purlin takes of its upper end (engine::BottomPurlinCut, TopPurlinCut). Neither may
+// be negative, or its lengths would be worked from a run that is not there.
+//
 // The regular gambrel's breaks stand at 45 degrees on the half circle of radius R = L/2 +
 // overhang round the middle of the span L: the top run h = R/sqrt 2, the upper span U = 2h,
 // the bottom run (L - U)/2, in Singles as the solver works them. The breaks stand within the
-// walls while U <= L, that is while the overhang is at most (1/sqrt 2 - 1/2) L = 0.2071 L.
+// walls while U <= L, that is while the overhang is at most (1/sqrt 2 - 1/2) L = 0.2071 L. On
+// purlins of thickness T, cut on the bisector of 22.5 and 67.5 degrees, the purlin takes
+// T/2 tan 22.5 = T/2 (sqrt 2 - 1) of the bottom run, which stays at least that while the
+// overhang is at most 0.2071 L - (1 - 1/sqrt 2) T = 0.2071 L - 0.2929 T.
 struct RegularGambrelRuns {
     float topRun;
     float upperSpan;
     float bottomRun;
 };
 RegularGambrelRuns RegularGambrel(double lowerSpan, double overhang);
+
+// The regular gambrel's slopes per unit run (22.5 and 67.5 degrees): as the slope boxes show
+// them, and as the rezudes calculate with them.
+struct RegularGambrelSlopes {
+    double shownTop, shownBottom;
+    float top, bottom;
+};
+inline constexpr RegularGambrelSlopes kImperialGambrelSlopes{5, 29, 4.9705629f, 28.970564f};
+inline constexpr RegularGambrelSlopes kMetricGambrelSlopes{414, 2414, 414.21356f, 2414.2134f};
 
 // What a gambrel's solver works out, in the base unit; the rises per the unit run.
 struct GambrelFigures {
@@ -281,11 +315,16 @@ struct GambrelFigures {
     double upperRise;
     double lowerRise;
     bool regular; // the breaks on the half circle: an overhang too long puts them outside
+    double ridgeThickness; // the ridge board's, which is the purlins' on purlins
+    bool purlins;          // the breaks on purlins, not on walls
 };
 inline constexpr const char* kGambrelUpperSpanNegative = "A gambrel's upper span cannot be negative";
+inline constexpr const char* kGambrelUpperSpanTooNarrow = "A gambrel's upper span is too narrow for its ridge and purlins";
 inline constexpr const char* kGambrelBreaksOutside = "A gambrel's upper span cannot be wider than its lower span";
+inline constexpr const char* kGambrelPurlinsOutside = "A gambrel's upper span is too wide for its purlins";
 inline constexpr const char* kRegularGambrelOverhang =
-    "A regular gambrel's overhang cannot be more than 0.2071 times its span";
+    "A regular gambrel's overhang cannot be more than 0.2071 times its span (on purlins, less 0.2929 times their "
+    "thickness)";
 inline constexpr const char* kGambrelTooHigh =
     "A gambrel's heights would be too long to be worked to the sixteenth or the millimetre";
 

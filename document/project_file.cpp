@@ -108,8 +108,8 @@ struct KeySpec {
     // valley lumber, which it keeps at 0): only a board's size counts.
     RoofTypes unusedFor = kNone;
     // A field's text that the field refuses by the rules of a typed length
-    // (document/field_rules.h), with these words; null for a text the field reads otherwise
-    // (a rise).
+    // (document/field_rules.h), with these words (a rise's box reads a length too); null for
+    // a value the program writes as a number.
     const LengthWords* typedAs = nullptr;
     // The roof types whose calculation may have worked the value out when it was saved (the
     // octagon's run from its hip run): it is judged as its field shows it, like every value,
@@ -236,13 +236,14 @@ void PutText(Document& d, const ProjectFile& f, const char* key)
     if (!f.Text(key).empty())
         field.SetValue(field.Value());
 }
-// A rise's box likewise.
+// A rise's box likewise, the text read as the box's commit reads it.
 template <int Index>
 void PutRise(Document& d, const ProjectFile& f, const char* key)
 {
     PairField& box = d.panel.LWSlope(Index);
-    box.SetLeftText(f.Text(key));
-    box.SetLeftValue(box.LeftValue());
+    const std::string& text = f.Text(key);
+    box.SetLeftText(text);
+    box.SetLeftValue(RiseOfText(text, d.state.MzrConverter1, d.state.SlopeDenominator));
     box.SetLeftText(box.LeftText());
 }
 
@@ -521,9 +522,10 @@ constexpr KeySpec kDutchKeys[] = {
 
 // Blind valley: the main roof's rise and the addition's run as their controls show them.
 constexpr KeySpec kBlindValleyKeys[] = {
-    {"Slope2", Form::Text, "45", Types({RT::BlindValley}), Check::None,
-     [](Document& d) { return d.panel.LWSlope(2).LeftText(); }, ApplyStep::BlindValley,
-     PutRise<2>, Reads::Length, Field::Rise},
+    TypedLength({"Slope2", Form::Text, "45", Types({RT::BlindValley}), Check::None,
+                 [](Document& d) { return d.panel.LWSlope(2).LeftText(); }, ApplyStep::BlindValley,
+                 PutRise<2>, Reads::Length, Field::Rise},
+                kRiseWords),
     TypedLength({"Span2", Form::Text, "144", Types({RT::BlindValley}), Check::None,
                  [](Document& d) { return d.panel.FtSpan(2).Text(); }, ApplyStep::BlindValley,
                  PutText<&PanelFields::FtSpan, 2>, Reads::Length, Field::Run},
@@ -542,12 +544,14 @@ constexpr KeySpec kGambrelKeys[] = {
              return "Wall Supported";
          return "Wall Supported Raised";
      }},
-    {"UpperSlope", Form::Text, "5", kGambrel, Check::None,
-     [](Document& d) { return d.panel.LWSlope(0).LeftText(); }, ApplyStep::GambrelFields,
-     PutRise<0>, Reads::Length, Field::Rise},
-    {"LowerSlope", Form::Text, "29", kGambrel, Check::None,
-     [](Document& d) { return d.panel.LWSlope(2).LeftText(); }, ApplyStep::GambrelFields,
-     PutRise<2>, Reads::Length, Field::Rise},
+    TypedLength({"UpperSlope", Form::Text, "5", kGambrel, Check::None,
+                 [](Document& d) { return d.panel.LWSlope(0).LeftText(); }, ApplyStep::GambrelFields,
+                 PutRise<0>, Reads::Length, Field::Rise},
+                kRiseWords),
+    TypedLength({"LowerSlope", Form::Text, "29", kGambrel, Check::None,
+                 [](Document& d) { return d.panel.LWSlope(2).LeftText(); }, ApplyStep::GambrelFields,
+                 PutRise<2>, Reads::Length, Field::Rise},
+                kRiseWords),
     TypedLength({"UpperSpan", Form::Text, "120", kGambrel, Check::None,
                  [](Document& d) { return d.panel.FtSpan(2).Text(); }, ApplyStep::GambrelFields,
                  PutText<&PanelFields::FtSpan, 2>, Reads::Length, Field::Run},
@@ -706,7 +710,8 @@ std::optional<ProjectRefusal> CheckRule(const KeySpec& entry, ProjectFile::Value
         if (entry.typedAs)
             if (const char* reason = ReasonOf(*entry.typedAs, LengthTextFault(text, lengths)))
                 return RuleRefusal(reason, KeyText(entry.key, text));
-        full = lengths.Mezur2Inch(std::string_view(text));
+        full = *field == Field::Rise ? RiseOfText(text, lengths, millimetres ? 1000 : 12)
+                                     : lengths.Mezur2Inch(std::string_view(text));
     }
     // (The spacing box keeps a text with its marks as typed, 19.2", and shows a plain number
     // as a length: its value is the one of the text it shows.)
@@ -848,24 +853,32 @@ std::optional<ProjectRefusal> CheckGambrel(const ProjectFile& project, const con
     const auto run = [&](const char* key) { return common::ToSingle(AsShown(Field::Run, length(key), millimetres)); };
     const double d = millimetres ? 1000 : 12;
     const bool regular = text(key::GambrelType).find("Regular") != std::string::npos;
+    const bool purlins = GambrelSupportOf(text(key::Purlins)) == GambrelSupport::Purlins;
+    const double ridge = Applied(project, "RidgeThickness");
     const float L = run("LowerSpan");
     GambrelFigures figures{};
     std::vector<const char*> keys;
     if (regular) {
         const RegularGambrelRuns runs =
             RegularGambrel(L, project.values.count("Overhang") ? project.Number("Overhang") : 0.0f);
-        // The slopes of 22.5 and 67.5 degrees: tan 22.5 = sqrt 2 - 1, tan 67.5 = sqrt 2 + 1.
-        figures = {runs.upperSpan, runs.bottomRun, d * (std::sqrt(2.0) - 1), d * (std::sqrt(2.0) + 1), true};
+        const RegularGambrelSlopes& slopes = millimetres ? kMetricGambrelSlopes : kImperialGambrelSlopes;
+        figures = {runs.upperSpan, runs.bottomRun, slopes.top, slopes.bottom, true, ridge, purlins};
         keys = {"LowerSpan", "Overhang"};
     } else {
         const float U = run("UpperSpan");
-        figures = {U, common::ToSingle((static_cast<double>(L) - U) / 2), length("UpperSlope"), length("LowerSlope"),
-                   false};
+        figures = {U,     common::ToSingle((static_cast<double>(L) - U) / 2), length("UpperSlope"), length("LowerSlope"),
+                   false, ridge,
+                   purlins};
         keys = {"LowerSpan", "UpperSpan", "UpperSlope", "LowerSlope"};
     }
     const char* reason = GambrelFault(figures, d, millimetres);
     if (!reason)
         return std::nullopt;
+    // The support and the ridge as well where what they take of the runs refused it.
+    const std::string_view why = reason;
+    if (figures.bottomRun >= 0 &&
+        (why == kRegularGambrelOverhang || why == kGambrelPurlinsOutside || why == kGambrelUpperSpanTooNarrow))
+        keys.insert(keys.end(), {key::Purlins, "RidgeThickness"});
     std::string named;
     for (const char* key : keys)
         named += std::string(named.empty() ? "" : ", ") + key + " = \"" + text(key) + "\"";
@@ -873,6 +886,18 @@ std::optional<ProjectRefusal> CheckGambrel(const ProjectFile& project, const con
 }
 
 } // namespace
+
+GambrelSupport GambrelSupportOf(std::string_view text)
+{
+    const auto says = [text](std::string_view words) { return text.find(words) != std::string_view::npos; };
+    if (says("Purlins"))
+        return GambrelSupport::Purlins;
+    if (says("Wall Supported Raised"))
+        return GambrelSupport::WallSupportRaised;
+    if (says("Wall Supported"))
+        return GambrelSupport::WallSupport;
+    return GambrelSupport::Purlins;
+}
 
 bool AngleAsPrinted(double saved, double own)
 {

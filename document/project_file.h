@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "document/document.h"
+#include "document/document_state.h"
 
 namespace document {
 
@@ -198,5 +199,9 @@ struct ProjectRefusal {
 // refuse (GambrelFault) is refused naming its keys, and a bay whose dimensions the bay solver
 // refuses (BayFault) naming its four.
 std::variant<ProjectFile, ProjectRefusal> ReadProject(std::string_view fileBytes);
+
+// The gambrel's support a project's Purlins key names: a wall, raised or not, where its text
+// says so, else purlins (the key's default), for the check of its figures and for the load.
+GambrelSupport GambrelSupportOf(std::string_view text);
 
 } // namespace document

@@ -604,3 +604,21 @@ private:
     };
     Listeners calculated_;
 };
+
+namespace engine {
+
+// Where a gambrel's two rezudes meet on a purlin of the given thickness, each cut on the
+// bisector of the two slopes: the rezude's own slope angle, the joint's angle (degrees), and
+// the run the purlin takes of the rezude there (of the bottom rezude at its upper end, its
+// ridge allowance; of the top rezude at its lower end). `slope` is the rezude's own, `other`
+// the other rezude's, both per `unitRun`. Worked in Singles, as the rezude calculation stores
+// them, so that a rule over the adjusted runs judges the runs the rezudes get.
+struct GambrelPurlinCut {
+    float angle;
+    float purlinAngle;
+    float allowance;
+};
+GambrelPurlinCut BottomPurlinCut(float slope, float other, float thickness, float unitRun);
+GambrelPurlinCut TopPurlinCut(float slope, float other, float thickness, float unitRun);
+
+} // namespace engine

@@ -31,6 +31,32 @@ float SlopeDegrees(float slope, float run)
 
 } // namespace
 
+namespace engine {
+
+GambrelPurlinCut BottomPurlinCut(float slope, float other, float thickness, float unitRun)
+{
+    const float a = SlopeDegrees(slope, unitRun);
+    const float b = SlopeDegrees(other, unitRun);
+    // The bisector between the bottom rezude's upper edge direction and the top rezude's:
+    // (a + b) / 2.
+    const float purlinAngle = ToSingle(((90.0 - D(a)) + 90.0 + D(b)) / 2.0 - (90.0 - D(a)));
+    const float s = ToSingle(D(thickness) / 2.0 / CosDeg(D(a) - D(purlinAngle)));
+    float outX = 0, outY = 0;
+    PolarPoint(0, 0, 90.0 - D(a), s, outX, outY);
+    return {a, purlinAngle, std::fabs(outX)};
+}
+
+GambrelPurlinCut TopPurlinCut(float slope, float other, float thickness, float unitRun)
+{
+    const float a = SlopeDegrees(slope, unitRun);
+    const float b = SlopeDegrees(other, unitRun);
+    const float purlinAngle = ToSingle(((90.0 - D(b)) + 90.0 + D(a)) / 2.0 - (90.0 - D(b)));
+    const float s = ToSingle(D(thickness) / 2.0 / CosDeg(D(a) - D(purlinAngle)));
+    return {a, purlinAngle, ToSingle(D(s) * CosDeg(D(a)))};
+}
+
+} // namespace engine
+
 void CRezude::CalculateGambrel()
 {
     const double d = m_SlopeDenominator;
@@ -67,17 +93,11 @@ float CRezude::GambrelBreakCut(int32_t kind)
     float ownAngle = 0;
     if (kind == RezudeKind::GambrelBottom) {
         if (Purlins_) {
-            const float a = SlopeDegrees(Slope_, run);
-            const float b = SlopeDegrees(HipValSlope_, run);
+            const engine::GambrelPurlinCut cut = engine::BottomPurlinCut(Slope_, HipValSlope_, RidgeThickness_, run);
+            const float a = cut.angle;
             ownAngle = a;
-            // The bisector between the bottom rezude's upper edge direction and the top
-            // rezude's: (a + b) / 2.
-            Purlin_angle = ToSingle(((90.0 - D(a)) + 90.0 + D(b)) / 2.0 - (90.0 - D(a)));
-            const float s =
-                ToSingle(D(RidgeThickness_) / 2.0 / CosDeg(D(a) - D(Purlin_angle)));
-            float outX = 0, outY = 0;
-            engine::PolarPoint(0, 0, 90.0 - D(a), s, outX, outY);
-            RidgeAllowance_ = std::fabs(outX);
+            Purlin_angle = cut.purlinAngle;
+            RidgeAllowance_ = cut.allowance;
             m_TopAngle = ToSingle(90.0 - (D(a) - D(Purlin_angle)));
             m_PurlinCut = ToSingle(D(Depth_) / CosDeg(90.0 - D(m_TopAngle)));
         } else {
@@ -91,13 +111,11 @@ float CRezude::GambrelBreakCut(int32_t kind)
         RidgeAllowance_ = ToSingle(D(RidgeThickness_) / 2.0);
         m_TopAngle = ToSingle(std::atan(d / D(Slope_)) * engine::kRadToDeg);
         if (Purlins_) {
-            const float a = SlopeDegrees(Slope_, run);
-            const float b = SlopeDegrees(HipValSlope_, run);
+            const engine::GambrelPurlinCut cut = engine::TopPurlinCut(Slope_, HipValSlope_, RidgeThickness_, run);
+            const float a = cut.angle;
             ownAngle = a;
-            Purlin_angle = ToSingle(((90.0 - D(b)) + 90.0 + D(a)) / 2.0 - (90.0 - D(b)));
-            const float s =
-                ToSingle(D(RidgeThickness_) / 2.0 / CosDeg(D(a) - D(Purlin_angle)));
-            m_LowerRidgeAllowance = ToSingle(D(s) * CosDeg(D(a)));
+            Purlin_angle = cut.purlinAngle;
+            m_LowerRidgeAllowance = cut.allowance;
             m_PurlinCut = ToSingle(D(Depth_) / CosDeg(D(a) - D(Purlin_angle)));
         } else if (Heel_ == 0) {
             // A seat cut on the wall, along the slope.

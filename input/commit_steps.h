@@ -88,6 +88,9 @@ inline const LengthFaults kBayFaults{document::kBayWords};
 inline const LengthFaults kLumberFaults{document::kLumberWords};
 inline const LengthFaults kUpperFasciaFaults{document::kUpperFasciaWords};
 inline const LengthFaults kSpacingFaults{document::kSpacingWords};
+inline const LengthFaults kRiseFaults{document::kRiseWords};
+inline const LengthFaults kSlopeRunFaults{document::kSlopeRunWords};
+inline const LengthFaults kBayAngleFaults{document::kBayAngleWords};
 
 // The status line of the fault a typed length text has (document::LengthTextFault, as the
 // converter that read it sees it), or null; it lives as long as `faults`.

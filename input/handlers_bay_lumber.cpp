@@ -92,8 +92,9 @@ void InputPanel::CommitBayField(int number)
     StepRunner run = StepRunner::Silent();
     controls::MzrText& field = BayField(number);
     const FieldEntry entry(*this, field);
-    // The angle is no length; the three dimensions are.
-    if (number != 4 && RefuseMistyped(field, commit::kBayFaults))
+    // The three dimensions are lengths; the angle is a number of degrees. Either is read from
+    // the whole text or refused.
+    if (RefuseMistyped(field, number == 4 ? commit::kBayAngleFaults : commit::kBayFaults))
         return;
     // A length no bay has is refused in the field too, and an angle outside a bay's range, as
     // a project's load refuses them: a value the field kept would be saved into a file that
@@ -382,12 +383,9 @@ void InputPanel::CommitLumber(Lumber which, int index)
     // the combo shows the rezude's sizes again and the status line says why.
     const char* mistyped = nullptr;
     for (const int side : {0, 1}) {
-        const auto typed = typedSizes_.find({combo, side});
-        if (typed == typedSizes_.end())
-            continue;
-        if (!mistyped)
-            mistyped = commit::LengthFault(typed->second, combo->Converter().core(), commit::kLumberFaults);
-        typedSizes_.erase(typed);
+        const std::optional<QString> typed = TakeTyped(*combo, side);
+        if (typed && !mistyped)
+            mistyped = commit::LengthFault(*typed, combo->Converter().core(), commit::kLumberFaults);
     }
     if (mistyped) {
         run([&] { combo->SetLeftValue((r.*kind.thickness)()); });
@@ -411,6 +409,16 @@ void InputPanel::CommitLumber(Lumber which, int index)
             run([&] { Message(prompts_, std::string(document::ReasonOf(kind.field, fault)) + ".", "Lumber Size"); });
         return;
     }
+    // The gambrel's ridge (on purlins, the purlins) takes of its rezudes' runs: a thickness
+    // that leaves one of them no run is refused as the gambrel's other inputs are.
+    if (const char* reason = which == Lumber::Ridge && s.RoofType == RoofType::Gambrel
+                                 ? roof::RidgeGambrelFault(doc_, common::ToSingle(combo->LeftValue()))
+                                 : nullptr) {
+        run([&] { combo->SetLeftValue(r.RidgeThickness()); });
+        run([&] { combo->SetRightValue(r.RidgeDepth()); });
+        ShowStatus(document::RefusalOf(reason, "lumber size").c_str());
+        return;
+    }
     run([&] { (r.*kind.setThickness)(common::ToSingle(combo->LeftValue())); });
     run([&] { (r.*kind.setDepth)(common::ToSingle(combo->RightValue())); });
     // The combo shows the sizes the rezude took, as a calculation writes them back and a
@@ -422,7 +430,14 @@ void InputPanel::CommitLumber(Lumber which, int index)
         run([&] { r.Calculate(); });
         return;
     }
+    CalculateAfterLumber(which, r);
+}
 
+void InputPanel::CalculateAfterLumber(Lumber which, CRezude& r)
+{
+    document::DocumentState& s = state_;
+    const LumberKind kind = KindOf(which);
+    StepRunner run = StepRunner::Silent();
     const auto hip = [&](bool overhangsForEveryHip) {
         run([&] { r.Heel(common::ToSingle(ftHeel_[0]->Value())); });
         const bool overhangsEqual = s.Checked(Mark::mnuHipLayoutOverhangsEqual);

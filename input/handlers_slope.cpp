@@ -152,10 +152,22 @@ void InputPanel::CommitSlope(int Index, SlopeCommit variant)
         return;
     controls::LWCombo& box = LWSlope(Index);
     const double d = state_.SlopeDenominator;
+    // What was typed, before the box shows its values again: a text it reads only in part, or
+    // not as a length, is refused as a length field refuses it.
+    const std::optional<QString> typedRise = TakeTyped(box, 0);
+    const std::optional<QString> typedRun = TakeTyped(box, 1);
     // A locked box, or one a load is filling, commits only on Enter.
     if (variant != SlopeCommit::Enter && (box.Locked() || state_.flgLoadingRezude == 1))
         return;
     const FieldEntry entry(*this, box);
+    const controls::MzrConverter& converter = box.Converter().core();
+    const char* mistyped = typedRise ? commit::LengthFault(*typedRise, converter, commit::kRiseFaults) : nullptr;
+    if (!mistyped && typedRun)
+        mistyped = commit::LengthFault(*typedRun, converter, commit::kSlopeRunFaults);
+    if (mistyped) {
+        RefuseSlope(Index, mistyped);
+        return;
+    }
     box.SetRightText(box.RightText());
     // A rise left, or typed again, as the box shows the rise in use is that rise as it is held
     // (in full, where an angle gave it): its rounded text read again would change the roof
@@ -168,7 +180,7 @@ void InputPanel::CommitSlope(int Index, SlopeCommit variant)
     // leaving it): a percentage taken, else the rise brought to the unit run again.
     if (variant != SlopeCommit::Enter && !NormaliseRun(Index))
         return;
-    if (variant != SlopeCommit::Click && !PercentEntry(Index) && !NormaliseRun(Index))
+    if (variant != SlopeCommit::Click && !PercentEntry(Index, typedRise, typedRun) && !NormaliseRun(Index))
         return;
     // A rise of 0 would divide by zero in the rezude (and on a hip in the hip end's ratio);
     // one flatter or steeper than any roof's is refused as well.
@@ -224,21 +236,28 @@ bool InputPanel::NormaliseRun(int Index)
     return true;
 }
 
-bool InputPanel::PercentEntry(int Index)
+bool InputPanel::PercentEntry(int Index, const std::optional<QString>& typedRise,
+                              const std::optional<QString>& typedRun)
 {
     controls::LWCombo& box = LWSlope(Index);
+    const QString runText = typedRun.value_or(box.RightText());
+    const QString riseText = typedRise.value_or(box.LeftText());
     QString text;
-    if (box.RightText().contains(QLatin1Char('%')))
-        text = box.RightText();
-    else if (box.LeftText().contains(QLatin1Char('%')))
-        text = box.LeftText();
+    if (runText.contains(QLatin1Char('%')))
+        text = runText;
+    else if (riseText.contains(QLatin1Char('%')))
+        text = riseText;
     else
         return false;
-    text.chop(1);
+    // A percentage read only in part is no percentage: the commit refuses its text.
+    const controls::MzrConverter& converter = box.Converter().core();
+    const std::string typed = text.toStdString();
+    if (document::LengthTextFault(typed, converter) != document::TextFault::None)
+        return false;
     const double d = state_.SlopeDenominator;
-    const double percent = commit::LeadingNumber(doc_, text);
+    const double rise = document::RiseOfText(typed, converter, d);
     StepRunner run = StepRunner::Silent();
-    run([&] { SetRise(box, percent * (d / 100)); });
+    run([&] { SetRise(box, rise); });
     run([&] { box.SetRightValue(d); });
     return true;
 }

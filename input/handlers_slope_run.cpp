@@ -91,7 +91,7 @@ void InputPanel::SetUpCommitFields()
     // wrong is refused whichever field it was typed into.
     for (MzrText* field : {ftSpan_[0], ftSpan_[1], ftSpan_[2], ftOverhang_[0], ftOverhang_[1], ftHeel_[0], ftHeel_[1],
                            ftSeat_[0], ftSeat_[1], ftRidge_[0], ftRidge_[1], ftKneewall_[0], ftKneewall_[1],
-                           ftLastCommon_, ftProjection_, ftFace_, ftBack_}) {
+                           ftLastCommon_, ftProjection_, ftFace_, ftBack_, ftBayAngle_}) {
         connect(
             field, &MzrText::GotFocus, this,
             [this, field] {
@@ -117,9 +117,10 @@ void InputPanel::SetUpCommitFields()
             },
             Qt::DirectConnection);
     }
-    // The lumber sizes as typed, side by side (0 the thickness, 1 the depth): the combo too
-    // rewrites a box's text when the box is left.
-    for (LWCombo* combo : {lwRezude_[0], lwRezude_[1], lwFascia_[0], lwFascia_[1], lwRidge_, lwHipVal_}) {
+    // The lumber sizes and the slopes as typed, side by side (0 the thickness or rise, 1 the
+    // depth or run): the combo too rewrites a box's text when the box is left.
+    for (LWCombo* combo : {lwRezude_[0], lwRezude_[1], lwFascia_[0], lwFascia_[1], lwRidge_, lwHipVal_, lwSlope_[0],
+                           lwSlope_[1], lwSlope_[2]}) {
         const auto note = [this, combo](int side) {
             // Only a change of the box that has the focus (the left box is the combo's focus
             // proxy): the other box's text rewritten as it is left is no typing.
@@ -135,6 +136,16 @@ void InputPanel::SetUpCommitFields()
         connect(lwSlope_[static_cast<std::size_t>(i)], &LWCombo::KeyDown, this,
                 document::AsAction([this, i](int& keyCode, int& shift) { LWSlope_KeyDown(i, keyCode, shift); }),
                 Qt::DirectConnection);
+}
+
+std::optional<QString> InputPanel::TakeTyped(const controls::LWCombo& combo, int side)
+{
+    const auto typed = typedSizes_.find({&combo, side});
+    if (typed == typedSizes_.end())
+        return std::nullopt;
+    QString text = typed->second;
+    typedSizes_.erase(typed);
+    return text;
 }
 
 void InputPanel::ShowStatus(const char* text)
@@ -257,15 +268,9 @@ void InputPanel::CalculateHip(StepRunner& run, bool bastard, bool setOverhangsFl
 
 void InputPanel::WriteLastCommonDefault(StepRunner& run)
 {
-    // The main run in the ratio of the slopes, less the overhang difference of the
-    // equal-overhang calculation: the run of the hip-end common (the run itself for a
-    // regular hip, whose hip end takes the main slope).
     run([&] {
         const CRezude& r1 = Rezude(state_, 1);
-        const double distance = r1.HipEndSlope() == 0
-                                    ? NAN
-                                    : static_cast<double>(r1.Slope()) / r1.HipEndSlope() * r1.Span() -
-                                          r1.m_OverhangDifference;
+        const double distance = r1.HipEndSlope() == 0 ? NAN : document::LastCommonDefault(r1);
         if (!std::isfinite(distance)) {
             ShowStatus(commit::kNoHipEndSlope);
             return;
@@ -494,6 +499,9 @@ void InputPanel::FtOverhang_LostFocus(int Index)
                     return true;
                 }))
                 CalculateHip(run, bastard, true);
+            // The equal overhangs move the hip end's wall with the overhang.
+            if (chkLastCommon().Value() == 0)
+                WriteLastCommonDefault(run);
             break;
         }
         default: run([&] { r1().Calculate(); }); break;

@@ -39,6 +39,7 @@
 class QLabel;
 class QPushButton;
 class QWidget;
+class CRezude;
 
 namespace controls {
 class LWCombo;
@@ -304,6 +305,8 @@ private:
     static std::string BayRefusal(const std::string& cause);
     void TakeOffBayRefusal(const std::string& cause);
     void CommitLumber(Lumber kind, int index);
+    // The first rezude calculated as its roof type needs after a lumber size it took.
+    void CalculateAfterLumber(Lumber kind, CRezude& r);
     void RefuseUpperFascia(float depth, const std::string& reason);
     // The upper fascia's box brought down to the rezude's depth where it shows a height above
     // it (each as its box shows it).
@@ -328,8 +331,10 @@ private:
     void RefuseAngle(int Index, const char* message);
     // Brings the pair to the unit run; false (and the slope in use shown again) for a run of 0.
     bool NormaliseRun(int Index);
-    // A percent sign in either box of the pair: the rise is that percentage of the unit run.
-    bool PercentEntry(int Index);
+    // A percent sign in either box of the pair, as typed where given (the box shows its value
+    // again without the sign once left): the rise is that percentage of the unit run.
+    bool PercentEntry(int Index, const std::optional<QString>& typedRise = std::nullopt,
+                      const std::optional<QString>& typedRun = std::nullopt);
     // The rise of a slope box: a text typed as the box shows it, read again; a rise the box
     // holds behind the text it shows for it (in full, where an angle gave it) as it is held.
     // A commit run twice, and the comparison of two rises, see the same numbers.
@@ -381,8 +386,11 @@ private:
     // What the user typed into a length field (its text at the last change while it had the
     // focus): the field rewrites its text before it reports that it was left.
     std::map<const controls::MzrText*, QString> typed_;
-    // The same for the lumber combos, by combo and side (0 the thickness, 1 the depth).
+    // The same for the lumber and slope combos, by combo and side (0 the thickness or rise, 1
+    // the depth or run).
     std::map<std::pair<const controls::LWCombo*, int>, QString> typedSizes_;
+    // What was typed into a combo's side since its last commit, taken off the record.
+    std::optional<QString> TakeTyped(const controls::LWCombo& combo, int side);
     // The length fields the user has edited since they got the focus.
     std::set<const controls::MzrText*> edited_;
     // Refuses, as Refuse does, a length the field read from a text that is no length, took

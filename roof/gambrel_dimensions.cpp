@@ -60,14 +60,10 @@ std::optional<GivesWay> Lookup(const std::string& changed)
     return std::nullopt;
 }
 
-// The regular gambrel's slopes per unit run: as the slope combos show them and as the
-// rezudes calculate with them (22.5 and 67.5 degrees).
-struct RegularSlopes {
-    double shownTop, shownBottom;
-    float top, bottom;
-};
-constexpr RegularSlopes kImperialSlopes{5, 29, 4.9705629f, 28.970564f};
-constexpr RegularSlopes kMetricSlopes{414, 2414, 414.21356f, 2414.2134f};
+const document::RegularGambrelSlopes& RegularSlopes(const document::DocumentState& s)
+{
+    return s.SlopeDenominator == 12 ? document::kImperialGambrelSlopes : document::kMetricGambrelSlopes;
+}
 
 double Degrees(double slope, double d)
 {
@@ -123,7 +119,7 @@ void SolveRegular(document::Document& doc, document::StepRunner& run, CRezude& b
 {
     const document::DocumentState& s = doc.state;
     document::PanelFields& p = doc.panel;
-    const RegularSlopes& slopes = s.SlopeDenominator == 12 ? kImperialSlopes : kMetricSlopes;
+    const document::RegularGambrelSlopes& slopes = RegularSlopes(s);
     run([&] { p.LWSlope(0).SetLeftValue(slopes.shownTop); });
     run([&] { p.LWSlope(2).SetLeftValue(slopes.shownBottom); });
     run([&] { top.SetSlope(slopes.top, 22.5f); });
@@ -300,26 +296,39 @@ void CalculateGambrelDimensions(document::Document& doc, const std::string& chan
 
 namespace {
 
+// How a gambrel is judged: its mode and what its breaks stand on, as chosen or as a command
+// would make them.
+struct Judged {
+    bool regular;
+    bool purlins;
+    double ridgeThickness;
+};
+
+// The gambrel as it stands.
+Judged AsItStands(const document::Document& doc)
+{
+    const CRezude& bottom = *doc.state.Rezude1;
+    return {doc.state.Checked(document::Mark::mnuGambrelRegular), bottom.Purlins(), bottom.RidgeThickness()};
+}
+
 // What the solver would work out of the panel, in the mode given, judged by the gambrel's
 // rules; read as it reads it: the overhang it clears without a heel, the upper span and slope
 // as their boxes would show them.
-const char* FaultOf(document::Document& doc, GivesWay givesWay, bool regular)
+const char* FaultOf(document::Document& doc, GivesWay givesWay, const Judged& judged)
 {
     const document::DocumentState& s = doc.state;
-    // A project being loaded was judged whole before anything was applied.
-    if (!s.Rezude1 || !s.Rezude2 || s.flgLoadingRezude != 0)
-        return nullptr;
     document::PanelFields& p = doc.panel;
     const CRezude& bottom = *s.Rezude1;
     const CRezude& top = *s.Rezude2;
     const double d = s.SlopeDenominator;
     const bool millimetres = s.SlopeDenominator != 12;
-    if (regular) {
-        const RegularSlopes& slopes = s.SlopeDenominator == 12 ? kImperialSlopes : kMetricSlopes;
+    if (judged.regular) {
+        const document::RegularGambrelSlopes& slopes = RegularSlopes(s);
         const double overhang = bottom.Heel() == 0 ? 0.0 : p.FtOverhang(0).Value();
         const document::RegularGambrelRuns runs = document::RegularGambrel(p.FtSpan(0).Value(), overhang);
-        return document::GambrelFault({runs.upperSpan, runs.bottomRun, slopes.top, slopes.bottom, true}, d,
-                                      millimetres);
+        return document::GambrelFault({runs.upperSpan, runs.bottomRun, slopes.top, slopes.bottom, true,
+                                       judged.ridgeThickness, judged.purlins},
+                                      d, millimetres);
     }
     const float L = ToSingle(p.FtSpan(0).Value());
     float upperRise = ToSingle(p.LWSlope(0).LeftValue());
@@ -335,7 +344,14 @@ const char* FaultOf(document::Document& doc, GivesWay givesWay, bool regular)
         upperRise = ToSingle(p.LWSlope(0).LeftShownValue(worked));
     }
     const float bottomRun = ToSingle((static_cast<double>(L) - U) / 2);
-    return document::GambrelFault({U, bottomRun, upperRise, lowerRise, false}, d, millimetres);
+    return document::GambrelFault(
+        {U, bottomRun, upperRise, lowerRise, false, judged.ridgeThickness, judged.purlins}, d, millimetres);
+}
+
+// A project being loaded was judged whole before anything was applied.
+bool Judging(const document::DocumentState& s)
+{
+    return s.Rezude1 && s.Rezude2 && s.flgLoadingRezude == 0;
 }
 
 } // namespace
@@ -343,14 +359,45 @@ const char* FaultOf(document::Document& doc, GivesWay givesWay, bool regular)
 const char* GambrelFault(document::Document& doc, const std::string& changed)
 {
     const std::optional<GivesWay> givesWay = Lookup(changed);
-    if (!givesWay)
+    if (!givesWay || !Judging(doc.state))
         return nullptr;
-    return FaultOf(doc, *givesWay, doc.state.Checked(document::Mark::mnuGambrelRegular));
+    return FaultOf(doc, *givesWay, AsItStands(doc));
 }
 
 const char* RegularGambrelFault(document::Document& doc)
 {
-    return FaultOf(doc, GivesWay::UpperSpan, true);
+    if (!Judging(doc.state))
+        return nullptr;
+    Judged judged = AsItStands(doc);
+    judged.regular = true;
+    return FaultOf(doc, GivesWay::UpperSpan, judged);
+}
+
+const char* CustomGambrelFault(document::Document& doc)
+{
+    if (!Judging(doc.state))
+        return nullptr;
+    Judged judged = AsItStands(doc);
+    judged.regular = false;
+    return FaultOf(doc, GivesWay::Heights, judged);
+}
+
+const char* PurlinsGambrelFault(document::Document& doc)
+{
+    if (!Judging(doc.state))
+        return nullptr;
+    Judged judged = AsItStands(doc);
+    judged.purlins = true;
+    return FaultOf(doc, GivesWay::Heights, judged);
+}
+
+const char* RidgeGambrelFault(document::Document& doc, double thickness)
+{
+    if (!Judging(doc.state))
+        return nullptr;
+    Judged judged = AsItStands(doc);
+    judged.ridgeThickness = thickness;
+    return FaultOf(doc, GivesWay::Heights, judged);
 }
 
 void RedrawGambrelRezude(document::Document& doc)

@@ -112,6 +112,13 @@ const char* GambrelFault(document::Document& doc, const std::string& changed);
 // The same for the regular gambrel the panel's span and overhang would give, whichever mode
 // is chosen now.
 const char* RegularGambrelFault(document::Document& doc);
+// The same for the custom gambrel the panel's spans and slopes would give, whichever mode is
+// chosen now.
+const char* CustomGambrelFault(document::Document& doc);
+// The same for the gambrel as it stands, were its breaks on purlins.
+const char* PurlinsGambrelFault(document::Document& doc);
+// The same for the gambrel as it stands, were its ridge (on purlins, the purlins') `thickness`.
+const char* RidgeGambrelFault(document::Document& doc, double thickness);
 
 // The gambrel's redraw after its commands: the lower gambrel rezude (Rezude1) on the view tab
 // "Gambrel Bottom" (1), the upper (Rezude2) on "Gambrel Top" (2), nothing on any other tab

@@ -340,4 +340,77 @@ TEST(UpperFascia, AHeightWithinTheDepthAsBothShow)
     EXPECT_EQ(document::BoxLength(184, true), "184");
 }
 
+// ---- the gambrel ------------------------------------------------------------------------------------
+
+// Each rezude of a gambrel is cut over its run less what the ridge and the purlins take of it,
+// which may not be negative. By hand, purlins of thickness T cut on the bisector of the two
+// slopes a and b, at (a + b) / 2:
+// - regular (22.5 and 67.5 degrees): the purlin takes T/2 tan 22.5 = 0.75 x 0.41421 = 0.3107"
+//   (19 x 0.41421 = 7.870 mm of 38) of the bottom run, (L - sqrt 2 (L/2 + o)) / 2. On 96" an
+//   overhang of 19 7/16" leaves 0.3145 - 0.3107 = 0.0038", 19 1/2" 0.2703 - 0.3107 = -0.0404",
+//   19 7/8" 0.0051 - 0.3107 = -0.3056"; the bound 0.2071 x 96 - 0.2929 x 1.5 = 19.443". On 2400
+//   mm, 485 leaves 8.525 - 7.870 = 0.655, 486 7.818 - 7.870 = -0.052 (the bound 485.93). On
+//   walls nothing is taken: 19 7/8" on 96" stays within 0.2071 x 96 = 19.88", 20" not.
+// - custom, 5/12 over 29/12 (22.62 and 67.52 degrees, the joint at 45.07): the purlin takes
+//   T/2 cos 67.52 / cos 22.45 = 0.75 x 0.38235 / 0.92419 = 0.3103" of the bottom run, (12' - U)
+//   / 2: an upper span of 11'-11 3/8" leaves 0.3125 - 0.3103 = 0.0022", 11'-11 1/2" 0.25 -
+//   0.3103 = -0.0603", 12' -0.3103"; on walls 12' leaves 0.
+// - the top run, U / 2, less half the ridge and, on purlins, the purlin's
+//   T/2 cos 22.62 / cos 22.45 = 0.75 x 0.92308 / 0.92419 = 0.7491": an upper span of 3" leaves
+//   1.5 - 0.75 - 0.7491 = 0.0009", 2 15/16" -0.0303"; on walls 1 1/2" leaves 0, 1 7/16" -1/32".
+TEST(GambrelFault, NoRezudeIsCutOverANegativeRun)
+{
+    using document::GambrelFault;
+    const char* regular = document::kRegularGambrelOverhang;
+    const auto regularFault = [](double span, double overhang, double ridge, bool purlins, bool metric) {
+        const document::RegularGambrelRuns runs = document::RegularGambrel(span, overhang);
+        const document::RegularGambrelSlopes& slopes =
+            metric ? document::kMetricGambrelSlopes : document::kImperialGambrelSlopes;
+        return GambrelFault({runs.upperSpan, runs.bottomRun, slopes.top, slopes.bottom, true, ridge, purlins},
+                            metric ? 1000 : 12, metric);
+    };
+    struct Regular {
+        double span, overhang, ridge;
+        bool purlins, metric;
+        const char* reason; // null where taken
+    };
+    const Regular regulars[] = {
+        {96, 19.4375, 1.5, true, false, nullptr}, {96, 19.5, 1.5, true, false, regular},
+        {96, 19.875, 1.5, true, false, regular},  {96, 19.875, 1.5, false, false, nullptr},
+        {96, 20, 1.5, false, false, regular},     {2400, 485, 38, true, true, nullptr},
+        {2400, 486, 38, true, true, regular},     {2400, 497, 38, true, true, regular},
+        {2400, 497, 38, false, true, nullptr},
+    };
+    for (const Regular& c : regulars) {
+        SCOPED_TRACE(std::to_string(c.overhang) + " on " + std::to_string(c.span) + (c.purlins ? ", purlins" : ""));
+        const char* fault = regularFault(c.span, c.overhang, c.ridge, c.purlins, c.metric);
+        EXPECT_EQ(fault ? std::string(fault) : "", c.reason ? std::string(c.reason) : "");
+    }
+
+    struct Custom {
+        double upperSpan;
+        bool purlins;
+        const char* reason;
+    };
+    const Custom customs[] = {
+        {143.375, true, nullptr},
+        {143.5, true, document::kGambrelPurlinsOutside},
+        {144, true, document::kGambrelPurlinsOutside},
+        {144, false, nullptr},
+        {144.125, false, document::kGambrelBreaksOutside},
+        {3, true, nullptr},
+        {2.9375, true, document::kGambrelUpperSpanTooNarrow},
+        {1.5, false, nullptr},
+        {1.4375, false, document::kGambrelUpperSpanTooNarrow},
+        {0, false, document::kGambrelUpperSpanTooNarrow},
+        {-1, false, document::kGambrelUpperSpanNegative},
+    };
+    for (const Custom& c : customs) {
+        SCOPED_TRACE(std::to_string(c.upperSpan) + (c.purlins ? ", purlins" : ""));
+        const char* fault =
+            GambrelFault({c.upperSpan, (144 - c.upperSpan) / 2, 5, 29, false, 1.5, c.purlins}, 12, false);
+        EXPECT_EQ(fault ? std::string(fault) : "", c.reason ? std::string(c.reason) : "");
+    }
+}
+
 } // namespace

@@ -585,10 +585,19 @@ TEST(ReadProject, MoreJacksThanTheLayoutsCountAreRefused)
 //   R = 67.875, upper span 95.9895; 24 gives R = 72, 101.82 (the bottom run -2.91). Metric
 //   span 2400: overhang 497 gives 2399.93, 498 gives 2401.34. A file without the keys takes
 //   the defaults, 144 and 6 (3658 and 152 mm);
+// - on purlins (a file without the key has them), each bottom rezude's run less what the purlin
+//   takes of it, T/2 tan 22.5 (0.3107" of a 1 1/2" ridge, 7.870 mm of 38 mm), not negative: the
+//   overhang at most 0.2071 x 96 - 0.2929 x 1.5 = 19.443" (19 7/16" leaves 0.3145 - 0.3107 =
+//   0.0038", 19 1/2" 0.2703 - 0.3107 < 0, 19 7/8" 0.0051 - 0.3107 < 0), 0.2071 x 2400 - 0.2929
+//   x 38 = 485.9 mm (485 leaves 8.525 - 7.870, 486 7.818 - 7.870 < 0);
 // - custom: the bottom run, half the lower span less the upper span, not negative (13' in
-//   12' gives -6; 12' in 12' gives 0); the rises within the longest length less the deepest
-//   heel, 100000 - 100 x sqrt(1 + 50^2) = 94999.0: over an upper span of 100000 (a top run
-//   of 50000) an upper slope of 22.79/12 rises 94958, 22.8/12 rises 95000.
+//   12' gives -6; 12' in 12' gives 0, which purlins cut into: of 5/12 over 29/12 they take
+//   0.75 cos 67.52 / cos 22.45 = 0.3103", so 11'-11 3/8" leaves 0.3125 - 0.3103 = 0.0022" and
+//   11'-11 1/2" 0.25 - 0.3103 < 0); the top run, half the upper span, less half the ridge and
+//   what the purlin takes of its lower end, 0.75 cos 22.62 / cos 22.45 = 0.7491": an upper span
+//   of 3" leaves 1.5 - 0.75 - 0.7491 = 0.0009", 2 15/16" -0.0303"; the rises within the longest
+//   length less the deepest heel, 100000 - 100 x sqrt(1 + 50^2) = 94999.0: over an upper span of
+//   100000 (a top run of 50000) an upper slope of 22.79/12 rises 94958, 22.8/12 rises 95000.
 TEST(ReadProject, AGambrelWhoseFiguresItsFieldsRefuseIsRefused)
 {
     struct Case {
@@ -597,26 +606,53 @@ TEST(ReadProject, AGambrelWhoseFiguresItsFieldsRefuseIsRefused)
         const char* refusal; // the reason and the keys named; null when the file is taken
     };
     const char* custom = "GambrelType=Custom";
-    const char* regularOverhang = "A regular gambrel's overhang cannot be more than 0.2071 times its span";
+    const char* walls = "Purlins=Wall Supported";
+    const char* regularOverhang =
+        "A regular gambrel's overhang cannot be more than 0.2071 times its span (on purlins, less 0.2929 times their "
+        "thickness)";
+    const char* tooWide = "A gambrel's upper span is too wide for its purlins";
+    const char* tooNarrow = "A gambrel's upper span is too narrow for its ridge and purlins";
     const Case cases[] = {
-        {"regular, overhang 19.875 on 96", {"LowerSpan=8'", "Overhang=19.875"}, nullptr},
+        {"regular, overhang 19.4375 on 96", {"LowerSpan=8'", "Overhang=19.4375"}, nullptr},
+        {"regular, overhang 19.5 on 96", {"LowerSpan=8'", "Overhang=19.5"},
+         "A regular gambrel's overhang cannot be more than 0.2071 times its span (on purlins, less 0.2929 times their "
+         "thickness), can't load rezude (LowerSpan = \"8'\", Overhang = \"19.5\", Purlins = \"Purlins\", "
+         "RidgeThickness = \"1.5\")"},
+        {"regular, overhang 19.875 on 96", {"LowerSpan=8'", "Overhang=19.875"}, regularOverhang},
+        {"regular on walls, overhang 19.875 on 96", {walls, "LowerSpan=8'", "Overhang=19.875"}, nullptr},
         {"regular, overhang 24 on 96", {"LowerSpan=8'", "Overhang=24"},
-         "A regular gambrel's overhang cannot be more than 0.2071 times its span, can't load rezude "
-         "(LowerSpan = \"8'\", Overhang = \"24\")"},
-        {"metric regular, 497 on 2400", {"Units=1", "LowerSpan=2400", "Overhang=497"}, nullptr},
-        {"metric regular, 498 on 2400", {"Units=1", "LowerSpan=2400", "Overhang=498"}, regularOverhang},
+         "A regular gambrel's overhang cannot be more than 0.2071 times its span (on purlins, less 0.2929 times their "
+         "thickness), can't load rezude (LowerSpan = \"8'\", Overhang = \"24\")"},
+        {"regular on walls, overhang 24 on 96", {walls, "LowerSpan=8'", "Overhang=24"}, regularOverhang},
+        {"metric regular, 485 on 2400", {"Units=1", "LowerSpan=2400", "Overhang=485"}, nullptr},
+        {"metric regular, 486 on 2400", {"Units=1", "LowerSpan=2400", "Overhang=486"}, regularOverhang},
+        {"metric regular, 497 on 2400", {"Units=1", "LowerSpan=2400", "Overhang=497"}, regularOverhang},
+        {"metric regular on walls, 497 on 2400", {"Units=1", walls, "LowerSpan=2400", "Overhang=497"}, nullptr},
+        {"metric regular on walls, 498 on 2400", {"Units=1", walls, "LowerSpan=2400", "Overhang=498"},
+         regularOverhang},
         {"the defaults", {}, nullptr},
         {"metric defaults", {"Units=1"}, nullptr},
         {"custom, upper span 13' in 12'", {custom, "LowerSpan=12'", "UpperSpan=13'"},
          "A gambrel's upper span cannot be wider than its lower span, can't load rezude (LowerSpan = \"12'\", "
          "UpperSpan = \"13'\", UpperSlope = \"5\", LowerSlope = \"29\")"},
-        {"custom, upper span 12' in 12'", {custom, "LowerSpan=12'", "UpperSpan=12'"}, nullptr},
+        {"custom, upper span 12' in 12'", {custom, "LowerSpan=12'", "UpperSpan=12'"},
+         "A gambrel's upper span is too wide for its purlins, can't load rezude (LowerSpan = \"12'\", UpperSpan = "
+         "\"12'\", UpperSlope = \"5\", LowerSlope = \"29\", Purlins = \"Purlins\", RidgeThickness = \"1.5\")"},
+        {"custom on walls, upper span 12' in 12'", {custom, walls, "LowerSpan=12'", "UpperSpan=12'"}, nullptr},
+        {"custom, upper span 11'-11 3/8\" in 12'", {custom, "LowerSpan=12'", "UpperSpan=11'-11 3/8\""}, nullptr},
+        {"custom, upper span 11'-11 1/2\" in 12'", {custom, "LowerSpan=12'", "UpperSpan=11'-11 1/2\""}, tooWide},
+        {"custom, upper span 3\"", {custom, "LowerSpan=12'", "UpperSpan=3"}, nullptr},
+        {"custom, upper span 2 15/16\"", {custom, "LowerSpan=12'", "UpperSpan=2 15/16"},
+         "A gambrel's upper span is too narrow for its ridge and purlins, can't load rezude (LowerSpan = \"12'\", "
+         "UpperSpan = \"2 15/16\", UpperSlope = \"5\", LowerSlope = \"29\", Purlins = \"Purlins\", "
+         "RidgeThickness = \"1.5\")"},
+        {"custom on walls, upper span 1 7/16\"", {custom, walls, "LowerSpan=12'", "UpperSpan=1 7/16"}, tooNarrow},
         // The regular gambrel works out its own upper span.
         {"regular, upper span 13' in 12'", {"LowerSpan=12'", "UpperSpan=13'"}, nullptr},
         {"custom, upper slope 22.79 over 100000",
-         {custom, "LowerSpan=8333'-4\"", "UpperSpan=8333'-4\"", "UpperSlope=22.79"}, nullptr},
+         {custom, walls, "LowerSpan=8333'-4\"", "UpperSpan=8333'-4\"", "UpperSlope=22.79"}, nullptr},
         {"custom, upper slope 22.8 over 100000",
-         {custom, "LowerSpan=8333'-4\"", "UpperSpan=8333'-4\"", "UpperSlope=22.8"},
+         {custom, walls, "LowerSpan=8333'-4\"", "UpperSpan=8333'-4\"", "UpperSlope=22.8"},
          "A gambrel's heights would be too long to be worked to the sixteenth or the millimetre"},
     };
     for (const Case& c : cases) {
@@ -853,7 +889,10 @@ TEST(ReadProject, ValuesTheFieldsTakeAreTaken)
         Lines({"[Settings]", "RezudeType=0", "Span=100000.03", "Slope=0.01195", "Depth=100.03",
                "Overhang=-0.0312"}),
         Lines({"[Settings]", "Units=1", "RezudeType=0", "Slope=0.5", "Depth=2540.4", "Span=10000000.4"}),
-        Lines({"[Settings]", "RezudeType=13", "Overhang=0", "UpperSpan=-1e-3 mm", "LowerSpan=-1e-30"}),
+        // A gambrel of no span leaves its rezudes no run for a ridge or purlins to take: on walls,
+        // without a ridge.
+        Lines({"[Settings]", "RezudeType=13", "Overhang=0", "UpperSpan=-1e-3 mm", "LowerSpan=-1e-30",
+               "Purlins=Wall Supported", "RidgeThickness=0"}),
         Lines({"[Settings]", "RezudeType=0", "Slope=0.012", "Span=0", "SeatLocked=1", "Seat=-3"}),
         Lines({"[Settings]", "Units=1", "RezudeType=3", "Slope=1"}),
         // The gambrel's solver works out its slope and run from its own texts.

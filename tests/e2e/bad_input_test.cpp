@@ -212,7 +212,10 @@ TEST_F(BadInput, OverhangsTypedWrong)
 
 // Every other field that takes a typed length refuses a length it would misread or that
 // overflows, the same way: no message, the status line says why, the field shows the value
-// in use again and the roof keeps it.
+// in use again and the roof keeps it. So do a slope box's rise and run, which it reads as
+// lengths too (a rise typed 10ft was a rise of 10, a run typed 10ft a run of 10); a rise too
+// long to read is a slope too steep, a run too long one too flat. The bay angle is read as a
+// number of degrees, whole (12 6 was 12 degrees).
 TEST_F(BadInput, EveryLengthFieldRefusesAMisreadLength)
 {
     using namespace input::commit;
@@ -253,6 +256,8 @@ TEST_F(BadInput, EveryLengthFieldRefusesAMisreadLength)
          text(&InputPanel::FtRidge, 0)},
         {"Bay Roof", "bay face", kBayFaults, none, [](InputPanel& p) { return BoxOf(p.FtFace()); }, Qt::Key_Tab,
          [](InputPanel& p) { return p.FtFace().Text(); }},
+        {"Bay Roof", "bay angle", kBayAngleFaults, none, [](InputPanel& p) { return BoxOf(p.FtBayAngle()); },
+         Qt::Key_Tab, [](InputPanel& p) { return p.FtBayAngle().Text(); }},
         {"Hip", "spacing", kSpacingFaults, layoutTab, [](InputPanel& p) { return p.cboSpacing().lineEdit(); },
          Qt::Key_Tab, [](InputPanel& p) { return p.cboSpacing().Text(); }},
         {"Gambrel Roof", "upper fascia", kUpperFasciaFaults, raisedWall,
@@ -264,13 +269,17 @@ TEST_F(BadInput, EveryLengthFieldRefusesAMisreadLength)
         {"Common Gable", "rezude depth", kLumberFaults, none,
          [](InputPanel& p) { return BoxesOf(p.LWRezude(0)).back(); }, Qt::Key_Tab,
          [](InputPanel& p) { return p.LWRezude(0).RightText(); }},
+        {"Common Gable", "rise", kRiseFaults, none, [](InputPanel& p) { return BoxesOf(p.LWSlope(0)).front(); },
+         Qt::Key_Return, [](InputPanel& p) { return p.LWSlope(0).LeftText(); }},
+        {"Hip", "hip end's run", kSlopeRunFaults, none, [](InputPanel& p) { return BoxesOf(p.LWSlope(2)).back(); },
+         Qt::Key_Return, [](InputPanel& p) { return p.LWSlope(2).RightText(); }},
     };
     // What the roof holds of every length these fields reach.
     const auto roof = [this] {
         Values v;
         for (const CRezude* r : {State().Rezude1.get(), State().Rezude2.get()})
-            v.insert(v.end(), {r->Span(), r->Slope(), r->Overhang(), r->Heel(), r->Seat(), r->Kneewall(),
-                               r->Thickness(), r->Depth(), r->spacing()});
+            v.insert(v.end(), {r->Span(), r->Slope(), r->HipEndSlope(), r->Overhang(), r->Heel(), r->Seat(),
+                               r->Kneewall(), r->Thickness(), r->Depth(), r->spacing()});
         return v;
     };
     struct Typed {

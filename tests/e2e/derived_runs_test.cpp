@@ -1,12 +1,15 @@
 // Runs the window derives from one another: the octagon shows its hip run worked out from the
 // common run, and its common run from a hip run typed. A carpenter tabbing through the derived
-// field without typing leaves the roof as it was typed.
+// field without typing leaves the roof as it was typed. The hip shows the distance to its last
+// common rezude worked out from whatever it depends on, as the project opens with it.
 #include <QLineEdit>
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
+#include "app/menu_table.h"
 #include "input/spin_button.h"
 #include "window_driver.h"
 
@@ -73,6 +76,51 @@ TEST_F(DerivedRuns, TabbingThroughAnOctagonsDerivedRunKeepsTheTypedOne)
         EXPECT_NEAR(R1().HipValSpan(), c.stepped.hipRun, c.stepped.hipRun * 1e-6) << c.typed << " stepped";
         EXPECT_TRUE(Errors().empty()) << c.typed;
     }
+}
+
+// While its box is clear the distance to the last common rezude is the hip end's run: on a
+// hip whose end has a slope of its own, with equal overhangs, the main run in the ratio of the
+// slopes less the overhang difference, which grows with the overhang. Metric, slopes 500 and
+// 750, run 4300: the hip end's run 4300 x 500 / 750 = 2866.7. Its overhang is 500 / 750 of the
+// main one, so an overhang of 300 gives the difference 300 - 200 = 100 and 2766.7 (2767 mm);
+// 600 gives 600 - 400 = 200 and 2666.7 (2667 mm); a step of its spin button to 610 gives
+// 610 - 406.7 = 203.3 and 2663.3 (2663 mm); without equal overhangs 2866.7 (2867 mm). The
+// project opens with the same distance each time (the overhang's 2767 once opened as 2667).
+TEST_F(DerivedRuns, TheDistanceToTheLastCommonFollowsTheOverhang)
+{
+    StartIn(true);
+    ChooseRoof("Hip");
+    ASSERT_TRUE(State().Checked(document::Mark::mnuHipLayoutOverhangsEqual));
+    TypeSlope(Panel().LWSlope(0), "500", "1000");
+    TypeSlope(Panel().LWSlope(2), "750", "1000");
+    TypeLength(Panel().FtSpan(0), "4300");
+    const auto overhangsEqual = [this] {
+        window->RunCommand(app::MenuItemByName("mnuHipLayoutOverhangsEqual", -1)->id);
+        QApplication::processEvents();
+    };
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        const char* distance;
+    } steps[] = {
+        {"overhang 300", [this] { TypeLength(Panel().FtOverhang(0), "300"); }, "2767 mm"},
+        {"overhang 600", [this] { TypeLength(Panel().FtOverhang(0), "600"); }, "2667 mm"},
+        {"overhangs not equal", overhangsEqual, "2867 mm"},
+        {"overhangs equal", overhangsEqual, "2667 mm"},
+        {"overhang stepped", [this] { emit Panel().Spin(1).SpinUp(); QApplication::processEvents(); }, "2663 mm"},
+    };
+    int saved = 0;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.act();
+        ASSERT_EQ(R1().RezudeType(), 16);
+        EXPECT_EQ(Panel().FtLastCommon().Text().toStdString(), s.distance);
+        const std::string project = Scratch("last-common-" + std::to_string(saved++) + ".rft");
+        SaveProjectAs(project);
+        OpenProject(project);
+        EXPECT_EQ(Panel().FtLastCommon().Text().toStdString(), s.distance) << "after Save As and Open";
+    }
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
 } // namespace

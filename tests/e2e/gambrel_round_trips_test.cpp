@@ -199,47 +199,57 @@ TEST_F(GambrelRoundTrips, AValueThatWorksOutAGambrelItsFieldsRefuseIsRefused)
 
 // A spin step that would work out such a gambrel is refused the same way, and the field
 // shows the height in use (it showed the text it had when it last took the focus). On a lower
-// span of 2'-3 5/8" (27.625), the lower height 3'-6 1/2" keeps the bottom run (42.5 -
-// 9.480798) x 12 / 29 = 13.663118: the upper span 0.298764, shown 5/16; bottom run 13.65625.
-// A step up of 1/4 (42.75): bottom run 13.766566, upper span 0.091867, shown 1/16; bottom
+// span of 2'-6 5/8" (30.625), the lower height 3'-6 1/2" keeps the bottom run (42.5 -
+// 9.480798) x 12 / 29 = 13.663118: the upper span 3.298764, shown 3 5/16; bottom run 13.65625.
+// A step up of 1/4 (42.75): bottom run 13.766566, upper span 3.091867, shown 3 1/16; bottom
 // run 13.78125, lower height 29 x 13.78125 / 12 + 9.480798 = 42.78549, shown 3'-6 13/16". The
-// next (43.0625): bottom run 13.895877, upper span -0.1668.
+// next (43.0625): bottom run 13.895877, upper span 2.833246, whose top run 1.416623 is less than
+// half the ridge, 0.75, and what the purlin takes of the top rezude's lower end, 0.75 cos 22.62
+// / cos 22.45 = 0.7491.
 TEST_F(GambrelRoundTrips, ASpinStepThatWorksOutAGambrelItsFieldsRefuseIsRefused)
 {
     StartCustom(false);
-    TypeLength(Panel().FtSpan(0), "2'3 5/8");
-    ASSERT_EQ(Panel().FtSpan(2).Text().toStdString(), "5/16\"");
+    TypeLength(Panel().FtSpan(0), "2'6 5/8");
+    ASSERT_EQ(Panel().FtSpan(2).Text().toStdString(), "3 5/16\"");
     input::SpinButton& lowerHeight = Panel().Spin(7);
     emit lowerHeight.SpinUp();
     QApplication::processEvents();
     EXPECT_EQ(window->StatusText().toStdString(), "");
-    EXPECT_EQ(Panel().FtSpan(2).Text().toStdString(), "1/16\"");
+    EXPECT_EQ(Panel().FtSpan(2).Text().toStdString(), "3 1/16\"");
     EXPECT_EQ(Panel().FtRidge(1).Text().toStdString(), "3'-6 13/16\"");
     const std::vector<float> inputs = RezudeInputs();
     emit lowerHeight.SpinUp();
     QApplication::processEvents();
     EXPECT_EQ(window->StatusText().toStdString(),
-              "A gambrel's upper span cannot be negative: the length was not changed.");
+              "A gambrel's upper span is too narrow for its ridge and purlins: the length was not changed.");
     EXPECT_EQ(Panel().FtRidge(1).Text().toStdString(), "3'-6 13/16\"");
-    EXPECT_EQ(Panel().FtSpan(2).Text().toStdString(), "1/16\"");
+    EXPECT_EQ(Panel().FtSpan(2).Text().toStdString(), "3 1/16\"");
     EXPECT_EQ(RezudeInputs(), inputs);
+    EXPECT_GE(State().Rezude2->AdjSpan(), 0.0f);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
 // A regular gambrel's slope breaks stand on the half circle of radius R = span / 2 + overhang
 // at 45 degrees: the upper span 2R / sqrt 2 is within the span while the overhang is at most
-// (1 / sqrt 2 - 1 / 2) of the span, 0.2071. By hand:
-// - span 8' (96): overhang 2' gives R = 72, upper span 101.82 > 96 (the bottom rezude's run
-//   was -2.91); 19 7/8" gives R = 67.875, upper span 95.9895, a bottom run of 0.0052; 20"
-//   gives R = 68, upper span 96.1665;
-// - with the overhang of 19 7/8", a span of 7'-11 7/8" (95.875) gives R = 67.8125, upper span
-//   95.9011 > 95.875;
-// - metric span 2400: overhang 497 gives R = 1697, upper span 2399.93; 498 gives R = 1698,
-//   upper span 2401.34.
+// (1 / sqrt 2 - 1 / 2) of the span, 0.2071. On purlins the bottom rezude is cut over its run
+// less what the purlin takes of its upper end, T/2 tan 22.5 for a purlin T thick (cut on the
+// bisector of 22.5 and 67.5 degrees), which may not be negative: (L - sqrt 2 (L/2 + o)) / 2 >=
+// T/2 (sqrt 2 - 1) while o <= (1/sqrt 2 - 1/2) L - (1 - 1/sqrt 2) T = 0.2071 L - 0.2929 T. By
+// hand:
+// - span 8' (96), purlins of 1 1/2": at most 19.883 - 0.439 = 19.443. Overhang 2' gives R = 72,
+//   upper span 101.82 > 96; 19 7/8" gives R = 67.875, upper span 95.9895, a bottom run of
+//   0.0052 less the purlin's 0.3107: -0.3055 (it was taken, its bottom rezude drawn 13/16"
+//   long); 19 1/2" a bottom run of 0.2703 (-0.0404); 19 7/16" 0.3145 (0.0038);
+// - on walls nothing is taken of the bottom run: 19 7/8" is within 0.2071 x 96 = 19.883;
+// - with the overhang of 19 7/16", a span of 7'-11 7/8" (95.875) gives R = 67.375, upper span
+//   95.2823, a bottom run of 0.2964 less 0.3107;
+// - metric span 2400, purlins of 38: at most 497.06 - 11.13 = 485.93; the purlin takes
+//   19 tan 22.5 = 7.870 of the bottom run: 498 gives an upper span of 2401.34 > 2400; 497 a
+//   bottom run of 0.040 (-7.830); 486 7.818 (-0.052); 485 8.525 (0.655).
 TEST_F(GambrelRoundTrips, ARegularGambrelKeepsItsSlopeBreaksWithinTheWalls)
 {
-    const std::string overhangRefused =
-        "A regular gambrel's overhang cannot be more than 0.2071 times its span: the overhang was not changed.";
+    const std::string overhangRefused = "A regular gambrel's overhang cannot be more than 0.2071 times its span (on "
+                                        "purlins, less 0.2929 times their thickness): the overhang was not changed.";
     for (const bool metric : {false, true}) {
         SCOPED_TRACE(metric ? "metric" : "imperial");
         StartGambrel(metric);
@@ -247,27 +257,41 @@ TEST_F(GambrelRoundTrips, ARegularGambrelKeepsItsSlopeBreaksWithinTheWalls)
         controls::MzrText& overhang = Panel().FtOverhang(0);
         TypeLength(span, metric ? "2400" : "8'");
         ASSERT_EQ(window->StatusText().toStdString(), "");
-        TypeLength(overhang, metric ? "498" : "20");
-        EXPECT_EQ(window->StatusText().toStdString(), overhangRefused);
-        EXPECT_EQ(overhang.Text().toStdString(), metric ? "300 mm" : "10 1/2\"");
-        TypeLength(overhang, metric ? "497" : "19 7/8");
+        for (const char* refused : {metric ? "498" : "20", metric ? "497" : "19 7/8", metric ? "486" : "19 1/2"}) {
+            SCOPED_TRACE(refused);
+            window->SetStatusText({});
+            TypeLength(overhang, refused);
+            EXPECT_EQ(window->StatusText().toStdString(), overhangRefused);
+            EXPECT_EQ(overhang.Text().toStdString(), metric ? "300 mm" : "10 1/2\"");
+        }
+        TypeLength(overhang, metric ? "485" : "19 7/16");
         EXPECT_EQ(window->StatusText().toStdString(), "");
-        EXPECT_EQ(R1().Overhang(), metric ? 497.0f : 19.875f);
-        EXPECT_GE(R1().Span(), 0.0f);
-        EXPECT_NEAR(R1().Span(), metric ? 0.035 : 0.0052, metric ? 0.01 : 0.001);
+        EXPECT_EQ(R1().Overhang(), metric ? 485.0f : 19.4375f);
+        EXPECT_NEAR(R1().Span(), metric ? 8.525 : 0.3145, metric ? 0.01 : 0.001);
+        EXPECT_NEAR(R1().AdjSpan(), metric ? 0.655 : 0.0038, metric ? 0.01 : 0.001);
         if (!metric) {
             TypeLength(overhang, "2'");
             EXPECT_EQ(window->StatusText().toStdString(), overhangRefused);
-            EXPECT_EQ(overhang.Text().toStdString(), "1'-7 7/8\"");
+            EXPECT_EQ(overhang.Text().toStdString(), "1'-7 7/16\"");
             TypeLength(span, "7'11 7/8");
-            EXPECT_EQ(window->StatusText().toStdString(), "A regular gambrel's overhang cannot be more than 0.2071 "
-                                                          "times its span: the run was not changed.");
+            EXPECT_EQ(window->StatusText().toStdString(),
+                      "A regular gambrel's overhang cannot be more than 0.2071 times its span (on purlins, less "
+                      "0.2929 times their thickness): the run was not changed.");
             EXPECT_EQ(span.Text().toStdString(), "8'-0\"");
         }
-        EXPECT_GE(R1().Span(), 0.0f);
+        EXPECT_GE(R1().AdjSpan(), 0.0f);
         EXPECT_EQ(Errors(), std::vector<std::string>{});
         ExpectTheSameAfterOpening(metric ? "regular-metric" : "regular-imperial");
     }
+    // On walls the purlins take nothing.
+    StartGambrel(false);
+    Command("mnuGambrelWallSupport");
+    TypeLength(Panel().FtSpan(0), "8'");
+    TypeLength(Panel().FtOverhang(0), "19 7/8");
+    EXPECT_EQ(window->StatusText().toStdString(), "");
+    EXPECT_EQ(R1().Overhang(), 19.875f);
+    EXPECT_NEAR(R1().AdjSpan(), 0.0052, 0.001);
+    ExpectTheSameAfterOpening("regular-walls");
 }
 
 // The other ways to a regular gambrel: the Regular command on a custom gambrel whose span and
@@ -275,7 +299,8 @@ TEST_F(GambrelRoundTrips, ARegularGambrelKeepsItsSlopeBreaksWithinTheWalls)
 // its breaks out of the overhang) is refused and the gambrel stays custom; the roof type chosen
 // after a gable of 4' run and 2' overhang (R = 48, upper span 67.88 > 48) starts without the
 // overhang (R = 24, upper span 33.94, bottom run 7.03); a file holding such a regular gambrel
-// is refused with the load's message.
+// is refused with the load's message, and so is one whose purlins the overhang of 19 7/8" on 8'
+// leaves no bottom run (0.0052 less the purlin's 0.3107), naming the purlins' keys too.
 TEST_F(GambrelRoundTrips, EveryWayToARegularGambrelKeepsItsBreaksWithinTheWalls)
 {
     StartCustom(false);
@@ -286,7 +311,8 @@ TEST_F(GambrelRoundTrips, EveryWayToARegularGambrelKeepsItsBreaksWithinTheWalls)
     const std::vector<float> inputs = RezudeInputs();
     Command("mnuGambrelRegular");
     EXPECT_EQ(window->StatusText().toStdString(),
-              "A regular gambrel's overhang cannot be more than 0.2071 times its span: the gambrel was not changed.");
+              "A regular gambrel's overhang cannot be more than 0.2071 times its span (on purlins, less 0.2929 times "
+              "their thickness): the gambrel was not changed.");
     EXPECT_TRUE(State().Checked(document::Mark::mnuGambrelCustom));
     EXPECT_EQ(RezudeInputs(), inputs);
 
@@ -296,7 +322,8 @@ TEST_F(GambrelRoundTrips, EveryWayToARegularGambrelKeepsItsBreaksWithinTheWalls)
     TypeLength(Panel().FtOverhang(0), "2'");
     ChooseRoof("Gambrel Roof");
     EXPECT_EQ(window->StatusText().toStdString(),
-              "A regular gambrel's overhang cannot be more than 0.2071 times its span: the overhang was set to 0.");
+              "A regular gambrel's overhang cannot be more than 0.2071 times its span (on purlins, less 0.2929 times "
+              "their thickness): the overhang was set to 0.");
     EXPECT_EQ(Panel().FtOverhang(0).Text().toStdString(), "0\"");
     EXPECT_EQ(R1().Overhang(), 0.0f);
     EXPECT_NEAR(R1().Span(), 7.0294, 1e-3);
@@ -305,16 +332,101 @@ TEST_F(GambrelRoundTrips, EveryWayToARegularGambrelKeepsItsBreaksWithinTheWalls)
     // A regular gambrel of 8' with the largest overhang it takes, saved; its file with 2'.
     StartGambrel(false);
     TypeLength(Panel().FtSpan(0), "8'");
-    TypeLength(Panel().FtOverhang(0), "19 7/8");
+    TypeLength(Panel().FtOverhang(0), "19 7/16");
     const std::string project = Scratch("regular-overhang.rft");
     SaveProjectAs(project);
-    ASSERT_EQ(sparvik_test::ProjectValue(sparvik_test::ReadBytes(project), "Overhang"), "19.875");
+    ASSERT_EQ(sparvik_test::ProjectValue(sparvik_test::ReadBytes(project), "Overhang"), "19.4375");
     sparvik_test::WriteBytes(project, sparvik_test::WithProjectValue(sparvik_test::ReadBytes(project), "Overhang", "24"));
     StartIn(false);
     OpenProject(project);
     EXPECT_EQ(Errors(), std::vector<std::string>{
-                            "Load Rezude: A regular gambrel's overhang cannot be more than 0.2071 times its span, "
-                            "can't load rezude (LowerSpan = \"8'-0\"\", Overhang = \"24\")"});
+                            "Load Rezude: A regular gambrel's overhang cannot be more than 0.2071 times its span (on "
+                            "purlins, less 0.2929 times their thickness), can't load rezude (LowerSpan = \"8'-0\"\", "
+                            "Overhang = \"24\")"});
+    prompts.Clear();
+    sparvik_test::WriteBytes(project,
+                             sparvik_test::WithProjectValue(sparvik_test::ReadBytes(project), "Overhang", "19.875"));
+    StartIn(false);
+    OpenProject(project);
+    EXPECT_EQ(Errors(), std::vector<std::string>{
+                            "Load Rezude: A regular gambrel's overhang cannot be more than 0.2071 times its span (on "
+                            "purlins, less 0.2929 times their thickness), can't load rezude (LowerSpan = \"8'-0\"\", "
+                            "Overhang = \"19.875\", Purlins = \"Purlins\", RidgeThickness = \"1.5\")"});
+}
+
+// What the purlins and the ridge take of the rezudes' runs holds whichever way the gambrel gets
+// them. By hand (purlins cut on the bisector of the two slopes):
+// - regular on walls, 19 7/8" on 8' (a bottom run of 0.0052): the Purlins command, whose
+//   purlins of 1 1/2" would take 0.75 tan 22.5 = 0.3107 of it, is refused;
+// - regular on purlins, 19 7/16" on 8' (a bottom run of 0.3145, 0.0038 left): purlins of 1 3/4"
+//   would take 0.875 tan 22.5 = 0.3624;
+// - custom (5/12 over 29/12) on 8': the purlin takes 0.75 cos 67.52 / cos 22.45 = 0.3103 of the
+//   bottom run, so an upper span of 8' is refused and 7'-11 3/8" leaves 0.3125 - 0.3103; of the
+//   top run it takes 0.75 cos 22.62 / cos 22.45 = 0.7491 beside half the ridge, 0.75, so an
+//   upper span of 2 15/16" is refused and 3" leaves 1.5 - 1.4991;
+// - regular on purlins of 2", 19 1/2" on 8'-1" (97): R = 68, upper span 96.1665, a bottom run of
+//   0.4167 of which the purlin takes tan 22.5 = 0.4142; the Custom command takes the upper span
+//   as shown, 8'-0 3/16" (96.1875), and 5/12 over 29/12: a bottom run of 0.40625 of which the
+//   purlin takes cos 67.52 / cos 22.45 = 0.4137, so it is refused.
+TEST_F(GambrelRoundTrips, ThePurlinsAndTheRidgeLeaveEveryRezudeARun)
+{
+    StartGambrel(false);
+    Command("mnuGambrelWallSupport");
+    TypeLength(Panel().FtSpan(0), "8'");
+    TypeLength(Panel().FtOverhang(0), "19 7/8");
+    ASSERT_EQ(window->StatusText().toStdString(), "");
+    Command("mnuGambrelPurlins");
+    EXPECT_EQ(window->StatusText().toStdString(),
+              "A regular gambrel's overhang cannot be more than 0.2071 times its span (on purlins, less 0.2929 times "
+              "their thickness): the gambrel was not changed.");
+    EXPECT_TRUE(State().Checked(document::Mark::mnuGambrelWallSupport));
+    EXPECT_FALSE(R1().Purlins());
+
+    StartGambrel(false);
+    TypeLength(Panel().FtSpan(0), "8'");
+    TypeLength(Panel().FtOverhang(0), "19 7/16");
+    ASSERT_EQ(window->StatusText().toStdString(), "");
+    const std::vector<float> inputs = RezudeInputs();
+    TypeInto(BoxesOf(Panel().LWRidge()).front(), "1 3/4", Qt::Key_Return);
+    EXPECT_EQ(window->StatusText().toStdString(),
+              "A regular gambrel's overhang cannot be more than 0.2071 times its span (on purlins, less 0.2929 times "
+              "their thickness): the lumber size was not changed.");
+    EXPECT_EQ(RezudeInputs(), inputs);
+    EXPECT_EQ(Panel().LWRidge().LeftValue(), 1.5);
+
+    StartCustom(false);
+    TypeLength(Panel().FtSpan(0), "8'");
+    for (const auto& [upperSpan, refusal] :
+         {std::pair<const char*, const char*>{"8'", "A gambrel's upper span is too wide for its purlins"},
+          {"2 15/16", "A gambrel's upper span is too narrow for its ridge and purlins"}}) {
+        SCOPED_TRACE(upperSpan);
+        window->SetStatusText({});
+        TypeLength(Panel().FtSpan(2), upperSpan);
+        EXPECT_EQ(window->StatusText().toStdString(), std::string(refusal) + ": the run was not changed.");
+    }
+    for (const char* upperSpan : {"7'11 3/8", "3"}) {
+        SCOPED_TRACE(upperSpan);
+        window->SetStatusText({});
+        TypeLength(Panel().FtSpan(2), upperSpan);
+        EXPECT_EQ(window->StatusText().toStdString(), "");
+        EXPECT_GE(R1().AdjSpan(), 0.0f);
+        EXPECT_GE(State().Rezude2->AdjSpan(), 0.0f);
+    }
+    ExpectTheSameAfterOpening("custom-narrow", false);
+
+    StartGambrel(false);
+    TypeLength(Panel().FtSpan(0), "8'1");
+    TypeInto(BoxesOf(Panel().LWRidge()).front(), "2", Qt::Key_Return);
+    TypeLength(Panel().FtOverhang(0), "19 1/2");
+    ASSERT_EQ(window->StatusText().toStdString(), "");
+    ASSERT_EQ(R1().RidgeThickness(), 2.0f);
+    EXPECT_NEAR(R1().AdjSpan(), 0.0025, 0.001);
+    Command("mnuGambrelCustom");
+    EXPECT_EQ(window->StatusText().toStdString(),
+              "A gambrel's upper span is too wide for its purlins: the gambrel was not changed.");
+    EXPECT_TRUE(State().Checked(document::Mark::mnuGambrelRegular));
+    EXPECT_GE(R1().AdjSpan(), 0.0f);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
 // Both rezudes take the depth typed; the rezude box shows it again after opening (it showed

@@ -348,6 +348,17 @@ const Target kUpperFascia{"upper fascia", "Gambrel Roof", "UpperFascia", false, 
                               QApplication::processEvents();
                           },
                           nullptr, [](input::InputPanel& p) { return p.FTUpperFascia().lineEdit(); }};
+// The rise boxes whose text a project keeps: the blind valley's main roof, the custom gambrel's
+// upper slope.
+// Each left with Enter: Tab moves on to the run, still in the slope's box.
+const Target kMainRise{"main roof's rise", "Blind Valley", "Slope2", false, false, nullptr, nullptr,
+                       [](input::InputPanel& p) { return LeftBox(p.LWSlope(2)); }, Qt::Key_Return};
+const Target kUpperRise{"gambrel's upper rise", "Gambrel Roof", "UpperSlope", false, false,
+                        [](TypedLoaded& d) {
+                            d.window->RunCommand(app::MenuItemByName("mnuGambrelCustom", -1)->id);
+                            QApplication::processEvents();
+                        },
+                        nullptr, [](input::InputPanel& p) { return LeftBox(p.LWSlope(0)); }, Qt::Key_Return};
 
 // ---- the cases found by hand --------------------------------------------------------------------
 
@@ -550,6 +561,40 @@ TEST_F(TypedLoaded, ABlankRoundASpacingIsNoPartOfIt)
         SaveProjectAs(saved);
         EXPECT_EQ(FirstDifference(once, ReadBytes(saved)), "");
         EXPECT_EQ(Errors(), std::vector<std::string>{});
+    }
+}
+
+// A rise box reads its text as a length, whole or not at all, typed as loaded: 22 ft 2 in was
+// taken as a rise of 22, 10 m 296 mm as 10 mm (0.3937"), 12,5 as 12, and 25% left with Tab as
+// 25 (loaded, as 25 too); each rise below is one reading either way. By hand: 148cm is
+// 148 / 2.54 = 58.2677", 6'-2.424" is 74.424", 25% of a run of 12 is 3.
+TEST_F(TypedLoaded, ARiseTextIsReadWholeOrRefused)
+{
+    struct Case {
+        const char* text;
+        const char* refused; // the status line; null where taken
+        double rise;
+    };
+    const Case cases[] = {
+        {"22 ft 2 in", "That is not a length: the slope was not changed.", 0},
+        {"10 m 296 mm", "That is not a length: the slope was not changed.", 0},
+        {"12,5", "Use a point for the decimals (a comma only groups thousands): the slope was not changed.", 0},
+        {"148cm", nullptr, 58.2677},
+        {"6'-2.424\"", nullptr, 74.424},
+        {"25%", nullptr, 3},
+    };
+    for (const Target* t : {&kMainRise, &kUpperRise}) {
+        const int index = t == &kMainRise ? 2 : 0;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(t->what) + ": " + c.text);
+            StartTarget(*t, false);
+            const double before = Panel().LWSlope(index).LeftValue();
+            window->SetStatusText({});
+            Type(t->box(Panel()), c.text, t->leave);
+            EXPECT_EQ(window->StatusText().toStdString(), c.refused ? c.refused : "");
+            EXPECT_NEAR(Panel().LWSlope(index).LeftValue(), c.refused ? before : c.rise, 1e-4);
+            Compare(*t, c.text, std::string(t->what) + ": " + c.text);
+        }
     }
 }
 

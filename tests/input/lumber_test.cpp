@@ -90,6 +90,8 @@ TEST_F(Lumber, EachCommitWritesItsRezudeAndCalculatesPerRoofType)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.roof << ", combo " << c.combo);
+        // A gambrel of no span leaves its rezudes no run for the purlins to take.
+        panel->FtSpan(0).SetValue(144);
         ChooseRoof(c.roof);
         const auto before1 = Held(*state.Rezude1, c.combo);
         const auto before2 = Held(*state.Rezude2, c.combo);

@@ -146,6 +146,31 @@ TEST_F(RunCommit, TheHipsRunAndTheDistanceToTheLastCommon)
     ExpectNoMessages();
 }
 
+// With equal overhangs the hip end's overhang takes the main one in the ratio of the slopes,
+// and the hip end's wall moves with it: the distance to the last common follows an overhang
+// typed while its box is clear. Slopes 8 and 6 over a run of 120: an overhang of 18 gives the
+// end's overhang 18 x 8 / 6 = 24, the difference -6 and the distance 160 + 6 = 166 (13'-10").
+TEST_F(RunCommit, TheHipsOverhangAndTheDistanceToTheLastCommon)
+{
+    Choose("Hip");
+    ChooseSlopeRow(0, 8);
+    ChooseSlopeRow(2, 6);
+    state.SetChecked(Mark::mnuHipLayoutOverhangsEqual, true);
+    LeaveOverhang(0, "12");
+    LeaveSpan(0, "10'");
+    ASSERT_EQ(Text(panel->FtLastCommon()), "13'-8\"");
+    LeaveOverhang(0, "18");
+    EXPECT_EQ(R1().m_OverhangDifference, -6.0f);
+    EXPECT_EQ(Text(panel->FtLastCommon()), "13'-10\"");
+
+    // With the box set the typed distance stays.
+    input::SetAndRun(panel->chkLastCommon(), 1);
+    panel->FtLastCommon().SetValue(170);
+    LeaveOverhang(0, "12");
+    EXPECT_EQ(panel->FtLastCommon().Value(), 170);
+    ExpectNoMessages();
+}
+
 // A hip end without a slope (as a project file can leave it) would divide the distance to
 // the last common by zero: the field keeps its distance and the status line says why.
 TEST_F(RunCommit, AHipEndWithoutSlopeKeepsTheDistance)
@@ -453,6 +478,7 @@ TEST_F(SpinButtons, StepsDownStopAtZero)
         EXPECT_EQ(r1Events, 1) << c.typed;
     }
     Choose("Gambrel Roof");
+    LeaveSpan(0, "12'");
     panel->FtOverhang(0).SetText(QStringLiteral("0"));
     changes.clear();
     panel->Spin_SpinDown(1);

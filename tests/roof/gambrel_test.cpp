@@ -169,22 +169,25 @@ TEST_F(Gambrel, CustomLowerHeightGivesTheUpperSpanAsItsFieldShowsIt)
 }
 
 // What the solver works out after a lower height is refused before it is worked out, exactly
-// where it would give an upper span or a bottom run below 0: slopes 24 and 6, span 288, heel
-// 4; a lower height H gives a bottom run of (H - 4) / 2 and an upper span of 292 - H.
+// where it would cut a rezude over a run below 0: slopes 24 and 6, span 288, heel 4, on walls
+// with a ridge of 1 1/2; a lower height H gives a bottom run of (H - 4) / 2 and an upper span
+// of 292 - H, whose half less half the ridge, (292 - H) / 2 - 0.75, is the top rezude's run:
+// H = 290.5 leaves 0, 290 9/16 -1/32.
 TEST_F(Gambrel, AFaultIsFoundBeforeTheSolverWorksItOut)
 {
-    for (const double height : {-10.0, 3.9375, 4.0, 150.0, 292.0, 292.0625, 400.0}) {
+    for (const double height : {-10.0, 3.9375, 4.0, 150.0, 290.5, 290.5625, 292.0, 292.0625, 400.0}) {
         Custom();
         panel.FtRidge(1).SetValue(height);
         Reset();
         const char* fault = roof::GambrelFault(doc, "Lower Height");
         EXPECT_EQ(log.size(), 0u) << height << ": the check wrote into the panel or calculated";
         roof::CalculateGambrelDimensions(doc, "Lower Height");
-        const bool broken = panel.FtSpan(2).Value() < 0 || R1().Span() < 0;
+        const bool broken = R1().AdjSpan() < 0 || R2().AdjSpan() < 0;
         EXPECT_EQ(fault != nullptr, broken) << height;
         if (fault) {
-            EXPECT_STREQ(fault, height < 4 ? "A gambrel's upper span cannot be wider than its lower span"
-                                           : "A gambrel's upper span cannot be negative")
+            EXPECT_STREQ(fault, height < 4     ? "A gambrel's upper span cannot be wider than its lower span"
+                                : height > 292 ? "A gambrel's upper span cannot be negative"
+                                               : "A gambrel's upper span is too narrow for its ridge and purlins")
                 << height;
         }
     }
