@@ -171,8 +171,8 @@ void RunTabRow(document::Document& doc, const views::TabRow& row, bool applyFocu
     case views::Recalc::CalculateOctagon:
         r1.CalculateOctagon();
         break;
-    case views::Recalc::BayMember:
-        r1.CalculateBay();
+    case views::Recalc::BayMember: // the member drawn: a bay's first rezude, a dutch hip's second
+        (row.rezudes == views::Rezudes::R2 ? r2 : r1).CalculateBay();
         break;
     case views::Recalc::OverhangRule:
         if (s.Checked(Mark::mnuHipLayoutOverhangsEqual)) {

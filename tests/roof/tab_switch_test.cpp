@@ -53,6 +53,7 @@ struct Call {
     int firstType = -1;
     int secondType = -1;
     bool displayOn = true; // the layout box's display flag during the call
+    std::string pitch, hipPitch; // the first rezude's slope texts
 };
 
 Call* g_call = nullptr;
@@ -67,6 +68,8 @@ void Record(document::Document&, CRezude* first, CRezude* second)
     c.second = second;
     c.firstType = first ? first->RezudeType() : -1;
     c.secondType = second ? second->RezudeType() : -1;
+    c.pitch = first ? first->Pitch() : "";
+    c.hipPitch = first ? first->HipPitch() : "";
     c.displayOn = g_layoutBox->AutoRedraw();
     if (g_throw)
         throw common::AppError(11, "", "Division by zero");
@@ -297,6 +300,52 @@ TEST_F(TabSwitch, BayMemberDrawsWithTheDisplayFlagOffAndAnErrorLeavesItOff)
     g_throw = false;
     Switch(0, 0);
     EXPECT_TRUE(Picture3.AutoRedraw());
+}
+
+// The dutch rezude worked out as the centre ledger, whose calculation builds no slope texts,
+// after a slope of 10 (its texts those of then) was changed to 8: the Dutch Common and Dutch
+// Hip tabs work it out as their member before they draw it. The dutch end is a bay of 90
+// degrees as wide as the building (back and face twice the main run of 144, projection the
+// dutch run of 48): R36 = 12 / sin 90 = 12, R37 = 12 / cos 45 = 16.970563. By hand, the dutch
+// common's text is the slope with a blank before it, " 8/12"; the dutch hip's slope is
+// 12 x 8 / 16.970563 = 5.656854, cut to four characters, "5.65/12", beside "8/12".
+TEST_F(TabSwitch, DutchMemberTabsWorkTheDutchRezudeOutAsTheMemberTheyShow)
+{
+    state.RoofType = 8;
+    BayFields(true);
+    CRezude& dutch = R2();
+    dutch.m_Projection = 48;
+    dutch.m_Face = dutch.m_Back = 288;
+    dutch.m_BayAngle = 90;
+    dutch.R36 = 12;
+    dutch.R37 = 16.970563f;
+    dutch.Depth(7.25f);
+    dutch.HipValDepth(7.25f);
+    dutch.RidgeDepth(7.25f);
+    dutch.SetSlope(10);
+    dutch.RezudeType(10);
+    dutch.CalculateBay();
+    ASSERT_EQ(dutch.Pitch(), " 10/12");
+    dutch.SetSlope(8);
+    dutch.RezudeType(13);
+    dutch.CalculateBay();
+    ASSERT_EQ(dutch.Pitch(), " 10/12"); // the centre ledger builds none
+
+    struct Want {
+        int tab;
+        const char *pitch, *hipPitch;
+    };
+    for (const Want& want : {Want{2, " 8/12", nullptr}, Want{3, "8/12", "5.65/12"}}) {
+        call = Call{};
+        views::TabRow row = *views::FindTabRow(8, 0, want.tab, 0);
+        row.routine = &Record;
+        roof::RunTabRow(doc, row);
+        EXPECT_EQ(call.calls, 1);
+        EXPECT_EQ(call.pitch, want.pitch) << want.tab;
+        if (want.hipPitch) {
+            EXPECT_EQ(call.hipPitch, want.hipPitch);
+        }
+    }
 }
 
 TEST_F(TabSwitch, OverhangRuleOfTheBastardHipLayout)
