@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/error.h"
@@ -346,6 +347,47 @@ TEST_F(TabSwitch, DutchMemberTabsWorkTheDutchRezudeOutAsTheMemberTheyShow)
             EXPECT_EQ(call.hipPitch, want.hipPitch);
         }
     }
+}
+
+// While a roof type is being chosen the rezudes hold the roof before: no row draws from them,
+// nor sets their member types or works them out; a Design row still gives the focus where
+// it puts it. The layout pass draws no Design routine either.
+TEST_F(TabSwitch, NothingIsDrawnFromTheRezudesWhileARoofTypeIsBeingChosen)
+{
+    BayFields(true);
+    state.m_ChoosingRoofType = true;
+    R1().RezudeType(0);
+    R2().RezudeType(R2Start);
+    for (const auto& [roofType, tab] : {std::pair{8, 3}, std::pair{9, 1}, std::pair{0, 0}}) {
+        SCOPED_TRACE("roof " + std::to_string(roofType) + " tab " + std::to_string(tab));
+        state.RoofType = roofType;
+        panel.focused.clear();
+        call = Call{};
+        views::TabRow row = *views::FindTabRow(roofType, 0, tab, 0);
+        row.routine = &Record;
+        roof::RunTabRow(doc, row);
+        EXPECT_EQ(call.calls, 0);
+        EXPECT_EQ(R1().RezudeType(), 0);
+        EXPECT_EQ(R2().RezudeType(), R2Start);
+        EXPECT_EQ(panel.focused, tab == 0 ? std::vector<std::string>{"LWSlope(0)"} : std::vector<std::string>{});
+    }
+
+    // The dual slope's Design tab, which the layout pass redraws with its routine alone, and a
+    // roof type code whose rezude diagram it redraws.
+    for (const int roofType : {4, 6}) {
+        SCOPED_TRACE("roof " + std::to_string(roofType));
+        state.RoofType = roofType;
+        state.m_ChoosingRoofType = true;
+        panel.VSTab(0).SetCurrentTab(0);
+        Meta().SetCanvas(&Picture1);
+        Picture1.Cls();
+        roof::RedrawView(doc, views::RedrawTable::Layout);
+        EXPECT_FALSE(Picture1.HasPicture());
+        state.m_ChoosingRoofType = false;
+        roof::RedrawView(doc, views::RedrawTable::Layout);
+        EXPECT_TRUE(Picture1.HasPicture());
+    }
+    EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(TabSwitch, OverhangRuleOfTheBastardHipLayout)
