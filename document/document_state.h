@@ -179,6 +179,11 @@ struct DocumentState {
     // can say why.
     std::string m_BayNotBuilt;
     int16_t m_InResize = 0;
+    // Set from the moment the roof-type selection takes a roof type until that roof's
+    // calculation is done: the rezudes hold the roof before, or are being worked out for the
+    // new one, so no view tab is drawn from them (the layout pass readies the tab's box, the
+    // calculation's end draws the tab shown).
+    bool m_ChoosingRoofType = false;
     std::string m_FilePath;
     int16_t m_CurrentTab = 0;         // view tab now shown; 0 is Design
     int16_t m_SuppressTabSwitch = 0;

@@ -33,6 +33,24 @@ CRezude& Rezude1Of(document::DocumentState& s)
     return common::Need(s.Rezude1);
 }
 
+// From the moment a roof type is chosen until its calculation is done no view tab is drawn
+// from the rezudes (DocumentState::m_ChoosingRoofType); the calculation ends it, and so does
+// every way out of the selection.
+class ChoosingRoofType {
+public:
+    explicit ChoosingRoofType(document::DocumentState& s) : s_(s), was_(s.m_ChoosingRoofType)
+    {
+        s_.m_ChoosingRoofType = true;
+    }
+    ~ChoosingRoofType() { s_.m_ChoosingRoofType = was_; }
+    ChoosingRoofType(const ChoosingRoofType&) = delete;
+    ChoosingRoofType& operator=(const ChoosingRoofType&) = delete;
+
+private:
+    document::DocumentState& s_;
+    bool was_;
+};
+
 // Tops of several controls, in twips.
 struct TopOf {
     QWidget* control;
@@ -134,6 +152,7 @@ void InputPanel::cboType_Click()
         document::DocumentState& s = state_;
         const QString text = cboType_->Text();
         const auto is = [&text](const char* roof) { return text == QLatin1String(roof); };
+        ChoosingRoofType choosing(s);
 
         s.m_BayDerivedField = 0;                                                // no bay dimension derived yet
         TakeOffBayRefusal(std::exchange(s.m_BayNotBuilt, {}));

@@ -1,6 +1,7 @@
 // The roof-type driver: the member kinds, shared inputs and calculation of each roof type,
 // the view tab captions and the help topic.
 #include <cstdint>
+#include <utility>
 
 #include "common/kinds.h"
 #include "common/numbers.h"
@@ -228,8 +229,11 @@ void CalculateRoof(document::Document& doc, bool loading)
     default: // 6, 7 and unknown codes: nothing, the captions stay
         break;
     }
-    // A roof with fewer tabs than the tab shown: its last tab, drawn now that the roof is built.
-    ShowViewTabAfterCaptions(doc, shownBefore);
+    // The roof built: a roof type being chosen has its tab drawn now, from rezudes worked out
+    // for it; a roof with fewer tabs than the tab shown, its last tab.
+    const bool chosen = std::exchange(s.m_ChoosingRoofType, false);
+    if (!ShowViewTabAfterCaptions(doc, shownBefore) && chosen)
+        DrawTabShown(doc, run);
 
     SetHelpContext(doc);
 }

@@ -111,40 +111,57 @@ void Redraw(StepRunner& run, document::Document& doc, views::Source source)
     run([&] { row->routine(doc, first, second); });
 }
 
-// After a calculation, on a tab other than Design: the table's row may have drawn the Design
-// view (the saltbox, the dutch plan, the octagon plan) or the first rezude as the member it is
-// now (a hip, not the common its tab shows), or nothing at all, so the tab would go on
-// showing the figures of before. Its view is drawn again as the view-tab switch draws it,
-// unless the row just drew that very view. The focus stays where the user put it.
-void RedrawShownTab(StepRunner& run, document::Document& doc, views::Source source)
+// The row of the tab shown, when that tab is not Design and may be drawn again now: not while
+// a print or an export holds the canvas or the member types (the page and the file read what
+// the view left), a project loads, or a row runs.
+const views::TabRow* RowOfTabShown(StepRunner& run, document::Document& doc, int& tab)
 {
     document::DocumentState& s = doc.state;
-    // Not while a print or an export holds the canvas or the member types (the page and the
-    // file read what the view left), nor while a project loads.
     if (detail::drawingTabView || s.flgLoadingRezude != 0 || s.m_SuppressTabSwitch != 0 || !s.m_MetaFile ||
         !s.Picture3 || (s.m_MetaFile->Canvas() != s.Picture3 && s.m_MetaFile->Canvas() != s.Picture1))
-        return;
-    CRezude& r1 = *s.Rezude1;
-    int tab = 0;
+        return nullptr;
     const views::TabRow* tabRow = nullptr;
     if (!run.Condition([&] {
             tab = doc.panel.VSTab(0).CurrentTab();
             if (tab == 0)
                 return false;
-            tabRow = views::FindTabRow(s.RoofType, r1.RezudeType(), tab, s.m_BayDerivedField);
+            tabRow = views::FindTabRow(s.RoofType, s.Rezude1->RezudeType(), tab, s.m_BayDerivedField);
             return tabRow != nullptr && tabRow->routine != nullptr;
         }))
+        return nullptr;
+    return tabRow;
+}
+
+// The tab's row drawn into the layout box, as the view-tab switch draws it; the focus stays
+// where the user put it.
+void DrawTabRow(StepRunner& run, document::Document& doc, const views::TabRow& row)
+{
+    document::DocumentState& s = doc.state;
+    run([&] {
+        s.m_MetaFile->SetCanvas(s.Picture3);
+        s.Picture3->Cls();
+        RunTabRow(doc, row, false);
+    });
+}
+
+// After a calculation, on a tab other than Design: the table's row may have drawn the Design
+// view (the saltbox, the dutch plan, the octagon plan) or the first rezude as the member it is
+// now (a hip, not the common its tab shows), or nothing at all, so the tab would go on
+// showing the figures of before. Its view is drawn again as the view-tab switch draws it,
+// unless the row just drew that very view.
+void RedrawShownTab(StepRunner& run, document::Document& doc, views::Source source)
+{
+    document::DocumentState& s = doc.state;
+    int tab = 0;
+    const views::TabRow* tabRow = RowOfTabShown(run, doc, tab);
+    if (!tabRow)
         return;
-    const views::CalculatedRow* drawn = views::FindCalculatedRow(source, s.RoofType, r1.RezudeType(), tab);
+    const views::CalculatedRow* drawn = views::FindCalculatedRow(source, s.RoofType, s.Rezude1->RezudeType(), tab);
     if (drawn && drawn->routine == tabRow->routine && drawn->rezudes == tabRow->rezudes &&
         tabRow->r1TypeBefore == views::kKeep && tabRow->r2TypeBefore == views::kKeep &&
         tabRow->recalc == views::Recalc::None)
         return;
-    run([&] {
-        s.m_MetaFile->SetCanvas(s.Picture3);
-        s.Picture3->Cls();
-        RunTabRow(doc, *tabRow, false);
-    });
+    DrawTabRow(run, doc, *tabRow);
 }
 
 bool Ready(const document::DocumentState& s)
@@ -261,6 +278,13 @@ void Rezude1_Calculated(document::Document& doc)
 
     Redraw(run, doc, views::Source::Rezude1);
     RedrawShownTab(run, doc, views::Source::Rezude1);
+}
+
+void DrawTabShown(document::Document& doc, platform::StepRunner& run)
+{
+    int tab = 0;
+    if (const views::TabRow* row = RowOfTabShown(run, doc, tab))
+        DrawTabRow(run, doc, *row);
 }
 
 void ShowFirstRezude(document::Document& doc)

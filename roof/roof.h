@@ -11,6 +11,10 @@
 
 #include "document/document.h"
 
+namespace platform {
+class StepRunner;
+} // namespace platform
+
 namespace views {
 struct TabRow;
 enum class RedrawTable : int8_t;
@@ -51,8 +55,9 @@ void VSTab_Switch(document::Document& doc, int16_t& index, int16_t& oldTab, int1
 // change it makes without a switch, as the captions are set before the roof is complete. That
 // tab is then switched to as a click would switch to it, but for the focus, which stays: the
 // drawings, the sheets and the exports read the tab the strip shows (m_CurrentTab). Nothing
-// when the strip shows the tab it showed. An error is shown titled "VSTab_Switch".
-void ShowViewTabAfterCaptions(document::Document& doc, int shownBefore);
+// when the strip shows the tab it showed. An error is shown titled "VSTab_Switch". True when
+// it switched.
+bool ShowViewTabAfterCaptions(document::Document& doc, int shownBefore);
 
 // One row of the switch table carried out: the steps before the view (spacing boxes shown,
 // member types, the recalculation; a bay member row stops at once while a bay dimension is
@@ -74,6 +79,11 @@ void RedrawView(document::Document& doc, views::RedrawTable table);
 // rezude up to date and redraw by views::CalculatedRows(). Failing steps are skipped.
 void Rezude1_Calculated(document::Document& doc);
 void Rezude2_Calculated(document::Document& doc);
+
+// The tab shown, unless it is Design, drawn again through its row as the handlers draw it
+// after a calculation (not while a print or an export holds the canvas, a project loads or a
+// row runs); the focus stays. Failing steps go to `run`.
+void DrawTabShown(document::Document& doc, platform::StepRunner& run);
 
 // The first rezude's inputs in its fields, as its Calculated handler writes them, the heel and
 // seat as the rezude holds them: for a roof that is not calculated (a bay whose dimensions

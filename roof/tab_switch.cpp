@@ -148,6 +148,13 @@ void RunTabRow(document::Document& doc, const views::TabRow& row, bool applyFocu
     document::PanelFields& p = doc.panel;
     CRezude& r1 = Need(s.Rezude1);
     CRezude& r2 = Need(s.Rezude2);
+    // A roof type being chosen: its rezudes are not yet worked out for it. Its calculation
+    // draws the tab; only the focus goes where the row puts it.
+    if (s.m_ChoosingRoofType) {
+        if (applyFocus)
+            ApplyFocus(doc, row);
+        return;
+    }
 
     const bool bayMember = row.recalc == views::Recalc::BayMember;
     if (bayMember) {
@@ -171,8 +178,8 @@ void RunTabRow(document::Document& doc, const views::TabRow& row, bool applyFocu
     case views::Recalc::CalculateOctagon:
         r1.CalculateOctagon();
         break;
-    case views::Recalc::BayMember:
-        r1.CalculateBay();
+    case views::Recalc::BayMember: // the member drawn: a bay's first rezude, a dutch hip's second
+        (row.rezudes == views::Rezudes::R2 ? r2 : r1).CalculateBay();
         break;
     case views::Recalc::OverhangRule:
         if (s.Checked(Mark::mnuHipLayoutOverhangsEqual)) {
@@ -254,12 +261,14 @@ void VSTab_Switch(document::Document& doc, int16_t& index, int16_t& /*oldTab*/, 
     });
 }
 
-void ShowViewTabAfterCaptions(document::Document& doc, int shownBefore)
+bool ShowViewTabAfterCaptions(document::Document& doc, int shownBefore)
 {
     int tab = shownBefore;
     platform::StepRunner::Silent()([&] { tab = doc.panel.VSTab(0).CurrentTab(); });
-    if (tab != shownBefore)
-        SwitchViewTab(doc, static_cast<int16_t>(tab), false);
+    if (tab == shownBefore)
+        return false;
+    SwitchViewTab(doc, static_cast<int16_t>(tab), false);
+    return true;
 }
 
 void RedrawView(document::Document& doc, views::RedrawTable table)
@@ -281,6 +290,8 @@ void RedrawView(document::Document& doc, views::RedrawTable table)
         dispatch();
         break;
     case views::Redraw::DesignRoutine: {
+        if (s.m_ChoosingRoofType) // the roof chosen is drawn once it is calculated
+            break;
         CRezude& r1 = Need(s.Rezude1);
         if (const views::TabRow* row = views::FindTabRow(s.RoofType, r1.RezudeType(), 0, s.m_BayDerivedField))
             CallRoutine(doc, *row, r1, Need(s.Rezude2));
@@ -294,7 +305,8 @@ void RedrawView(document::Document& doc, views::RedrawTable table)
         RedrawGambrelRezude(doc);
         break;
     case views::Redraw::RezudeDiagram:
-        views::DrawRezude(doc, Need(s.Rezude1));
+        if (!s.m_ChoosingRoofType)
+            views::DrawRezude(doc, Need(s.Rezude1));
         break;
     }
 }

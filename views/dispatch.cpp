@@ -66,12 +66,13 @@ constexpr TabRow kTabRows[] = {
     {Stored(RoofType::Bay), A, 2, Al, NoMenus, Stored(RezudeKind::BayHip), K, false, Recalc::BayMember, "DrawBayRezude", View<&DrawBayRezude>, Rezudes::R1, K, NoFocus, 0},
     {Stored(RoofType::Bay), A, 3, Al, NoMenus, Stored(RezudeKind::BayLedger), K, false, Recalc::BayMember, "DrawBayRezude", View<&DrawBayRezude>, Rezudes::R1, K, NoFocus, 0},
     {Stored(RoofType::Bay), A, 4, Al, NoMenus, Stored(RezudeKind::CentreLedger), K, false, Recalc::BayMember, "DrawBayCenterLedger", View<&DrawBayCenterLedger>, Rezudes::R1, K, NoFocus, 0},
-    // Dutch hip.
+    // Dutch hip: its member tabs work the dutch rezude out as the member they show, whose
+    // slope texts the last calculation, of whatever member, did not build.
     {Stored(RoofType::DutchHip), A, 0, Al, NoMenus, K, K, false, NoCalc, "DrawDutchPlan", View<&DrawDutchPlan>, Rezudes::R1R2, K, NoFocus, 0},
     {Stored(RoofType::DutchHip), A, 1, Al, NoMenus, K, K, false, NoCalc, "DrawRezude", View<&DrawRezude>, Rezudes::R1, K, NoFocus, 0},
-    {Stored(RoofType::DutchHip), A, 2, Al, NoMenus, K, Stored(RezudeKind::BayCommon), false, NoCalc, "DrawBayRezude", View<&DrawBayRezude>, Rezudes::R2, K, NoFocus, 0},
-    {Stored(RoofType::DutchHip), A, 3, Al, NoMenus, K, Stored(RezudeKind::BayHip), false, NoCalc, "DrawBayRezude", View<&DrawBayRezude>, Rezudes::R2, K, NoFocus, 0},
-    {Stored(RoofType::DutchHip), A, 4, Al, NoMenus, K, Stored(RezudeKind::CentreLedger), false, NoCalc, "DrawBayCenterLedger", View<&DrawBayCenterLedger>, Rezudes::R2, K, NoFocus, 0},
+    {Stored(RoofType::DutchHip), A, 2, Al, NoMenus, K, Stored(RezudeKind::BayCommon), false, Recalc::BayMember, "DrawBayRezude", View<&DrawBayRezude>, Rezudes::R2, K, NoFocus, 0},
+    {Stored(RoofType::DutchHip), A, 3, Al, NoMenus, K, Stored(RezudeKind::BayHip), false, Recalc::BayMember, "DrawBayRezude", View<&DrawBayRezude>, Rezudes::R2, K, NoFocus, 0},
+    {Stored(RoofType::DutchHip), A, 4, Al, NoMenus, K, Stored(RezudeKind::CentreLedger), false, Recalc::BayMember, "DrawBayCenterLedger", View<&DrawBayCenterLedger>, Rezudes::R2, K, NoFocus, 0},
     // Octagon.
     {Stored(RoofType::Octagon), A, 0, Al, NoMenus, Stored(RezudeKind::OctagonHip), K, false, NoCalc, "DrawOctagonPlan", View<&DrawOctagonPlan>, Rezudes::R1, K, Focus::Slope, 0},
     {Stored(RoofType::Octagon), A, 1, Al, NoMenus, Stored(RezudeKind::OctagonHip), K, false, Recalc::CalculateOctagon, "DrawOctagonRezude", View<&DrawOctagonRezude>, Rezudes::R1, Stored(RezudeKind::OctagonLongestJack), NoFocus, 0},

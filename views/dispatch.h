@@ -74,8 +74,9 @@ enum class Recalc : int8_t {
     None,
     CalculateOctagon, // R1.CalculateOctagon
     // The bay member steps: nothing more when the product of the four bay fields is 0
-    // (no type set, nothing drawn); else the layout box's display flag off, R1 type set,
-    // R1.CalculateBay, the view, the flag on.
+    // (no type set, nothing drawn); else the layout box's display flag off, the member type
+    // set, CalculateBay of the rezude the row draws (R1 of a bay, R2 of a dutch hip), the
+    // view, the flag on.
     BayMember,
     // The bastard hip layout: with "Make Overhangs Equal" checked R1.OverhangsEqual True and
     // R1.CalculateAdjustedBastardHip, else False and R1.CalculateBastardHip.

@@ -7,16 +7,23 @@
 //   the slope was typed, chosen from the list, given by the first start or a unit switch, or
 //   read from a project that kept a list row's two places;
 // - a view drawn before the slope entry was switched shows its slopes in the entry now in
-//   use, as a new window opened on the same roof does.
+//   use, as a new window opened on the same roof does;
+// - whatever tab is shown as a field is typed or a roof type is chosen, every tab shows
+//   (prints and exports) what the same roof given on the Design tab of a new window does,
+//   without an error.
 #include <QFile>
 
 #include <cmath>
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <tuple>
 
 #include "common/cp1252.h"
+#include "platform/picture_box.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/pdf_words.h"
 #include "tests/support/recorded_texts.h"
@@ -429,9 +436,10 @@ std::vector<testing_wmf::Record> RecordsOf(const std::string& wmf)
     return testing_wmf::Records(std::vector<uint8_t>(wmf.begin(), wmf.end()), kPlaceableHeader);
 }
 
-// A metafile with the colour of each pen that is chosen and put away before anything is
-// drawn with it blanked: a view sets its pen's width before its colour, and the width alone
-// makes a pen of the colour the view before it left; it draws nothing.
+// A metafile with the width and colour of each pen that is chosen and put away before
+// anything is drawn with it blanked: a view sets its pen's width before its colour (or its
+// colour before its width), and the first alone makes a pen of the other the view before it
+// left; it draws nothing.
 std::string WithoutUnusedPens(std::string wmf)
 {
     constexpr std::size_t kPlaceableHeader = 22;
@@ -452,7 +460,7 @@ std::string WithoutUnusedPens(std::string wmf)
     for (std::size_t i = 0; i + 2 < at.size(); ++i)
         if (word(at[i] + 4) == kCreatePen && word(at[i + 1] + 4) == kSelectObject && word(at[i + 2] + 4) == kCreatePen &&
             at[i] + 16 <= wmf.size())
-            std::fill(wmf.begin() + static_cast<std::ptrdiff_t>(at[i] + 12), wmf.begin() + static_cast<std::ptrdiff_t>(at[i] + 16), '\0');
+            std::fill(wmf.begin() + static_cast<std::ptrdiff_t>(at[i] + 8), wmf.begin() + static_cast<std::ptrdiff_t>(at[i] + 16), '\0');
     return wmf;
 }
 
@@ -719,6 +727,507 @@ TEST_F(PathFreeTabs, ThePlanOfABayOrDutchHipIsTheSameWhateverCameBefore)
         ASSERT_EQ(window->viewTabs()->CurrentTab(), 0);
         ExpectSame(fresh, Gives(std::string(path.roof) + " as " + path.name, "after"));
         window->close();
+    }
+}
+
+// ---- whatever tab is shown as a field is typed or a roof type chosen ------------------------------
+
+// What the tab shown puts on the screen: whether its box holds a picture and, where it does,
+// the drawing's recording (with each pen chosen and put away unused blanked, as in the
+// metafile) and its bounds. An empty box shows the same whatever recording is left behind.
+struct TabShows {
+    bool picture = false;
+    std::string wmf; // the recording behind the room of a placeable header, which it lacks
+    std::vector<float> bounds;
+    bool operator==(const TabShows& o) const
+    {
+        return picture == o.picture && (!picture || (wmf == o.wmf && bounds == o.bounds));
+    }
+};
+
+class AnyTabShown : public PathFreeTabs {
+protected:
+    TabShows Shows()
+    {
+        TabShows s;
+        const document::DocumentState& state = State();
+        const platform::PictureBox* box = window->viewTabs()->CurrentTab() == 0 ? state.Picture1 : state.Picture3;
+        s.picture = box && box->HasPicture();
+        if (s.picture && state.m_MetaFile) {
+            const drawing::CMetaFile& meta = *state.m_MetaFile;
+            std::string wmf(22, '\0');
+            if (const std::vector<uint8_t>* bits = drawing::GetMetaFileBits(meta.hmf()))
+                wmf.append(bits->begin(), bits->end());
+            s.wmf = WithoutUnusedPens(wmf);
+            s.bounds = {meta.MinX(), meta.MinY(), meta.MaxX(), meta.MaxY()};
+        }
+        return s;
+    }
+    // The tab shown shows what `want` shows; says where not.
+    void ExpectShows(const TabShows& want, const std::string& where)
+    {
+        const TabShows now = Shows();
+        if (now == want)
+            return;
+        ADD_FAILURE() << where << ": the screen is not the one of the roof given afresh; "
+                      << (now.picture != want.picture ? std::string(now.picture ? "a picture where it shows none"
+                                                                                : "no picture where it shows one")
+                                                      : MetafileDifference(want.wmf, now.wmf));
+    }
+    void Click(int tab) { ClickTab(*window->viewTabs(), tab); }
+    int Tabs() const { return window->viewTabs()->TabCount(); }
+    std::string Caption(int tab) const { return window->viewTabs()->TabCaption(tab).toStdString(); }
+
+    // The roof of the window saved, then opened in a new window: what each of `tabs` gives
+    // there, by tab.
+    std::map<int, TabGives> GivesOpened(const std::string& file, const std::vector<int>& tabs)
+    {
+        const std::string project = Scratch(file + ".rft");
+        SaveProjectAs(project);
+        EXPECT_EQ(Errors(), std::vector<std::string>{}) << file;
+        Start();
+        prompts.Clear();
+        OpenProject(project);
+        std::map<int, TabGives> opened;
+        for (const int tab : tabs) {
+            Click(tab);
+            opened[tab] = Gives(Caption(tab) + " of the roof saved and opened again", file + "opened" + std::to_string(tab));
+        }
+        EXPECT_EQ(Errors(), std::vector<std::string>{}) << file;
+        return opened;
+    }
+    // The same drawing, page (but the project's name in its header) and DXF file.
+    static void ExpectSameOpened(const TabGives& shown, const TabGives& opened)
+    {
+        EXPECT_TRUE(shown.wmf == opened.wmf) << opened.where << ": the metafile is not the " << shown.where << "'s, "
+                                             << MetafileDifference(shown.wmf, opened.wmf);
+        EXPECT_EQ(WithoutProjectName(PageWords(opened.pdf)), WithoutProjectName(PageWords(shown.pdf)))
+            << opened.where << ", against " << shown.where;
+        EXPECT_TRUE(shown.dxf == opened.dxf) << opened.where << ": the DXF file is not the " << shown.where << "'s, "
+                                             << FirstDifference(shown.dxf, opened.dxf);
+    }
+};
+
+bool HasTrimmed(const std::vector<std::string>& texts, const std::string& text)
+{
+    return std::any_of(texts.begin(), texts.end(), [&text](const std::string& t) {
+        const std::size_t from = t.find_first_not_of(' ');
+        return from != std::string::npos && t.substr(from) == text;
+    });
+}
+
+// A dutch hip of slope 10/12, main run 11'-2 3/4", dutch run 3'-6" and overhang 7 3/8", its
+// slope typed as 8/12 while its Center Ledger tab is shown. Its Dutch Common and Dutch Hip
+// tabs showed, printed and exported (in the DXF legend, beside a drawing of 8/12) the slopes
+// of before, "Common Slope = 10/12 (33.6901º)" and "7.07/12 (25.24º)": the centre ledger's
+// calculation builds no slope texts, and those tabs drew the texts left over. So after the
+// dutch hip is chosen while a hip of five tabs shows its fourth, and typed there. By hand:
+// the dutch common has the main slope, 8/12, atan(8/12) = 33.6901º; the dutch end is a bay
+// of 90 degrees, whose hip runs 1 / cos 45 = sqrt 2 times as far as a common for the same
+// rise: 8 / sqrt 2 = 5.656854/12, shown to four characters, 5.65/12, atan(5.656854/12) =
+// 25.2394, 25.24º. Each tab shows, prints and exports what the dutch hip typed at 8/12 on its
+// Design tab in a new window does.
+TEST_F(AnyTabShown, ADutchHipShowsTheSlopeTypedOnItsCenterLedgerTab)
+{
+    const auto typeDutch = [this](const char* rise) {
+        TypeSlope(Panel().LWSlope(0), rise, "12");
+        TypeLength(Panel().FtSpan(0), "11'-2 3/4\"");
+        TypeLength(Panel().FtSpan(2), "3'-6\"");
+        TypeLength(Panel().FtOverhang(0), "7 3/8\"");
+    };
+    struct Want {
+        int tab;
+        const char* screen;  // the slope's text on the drawing
+        const char* printed; // on the page
+        const char* legend;  // in the DXF file
+    };
+    const Want wants[] = {
+        {2, "8/12", "Common Slope = 8/12 (33.6901º)", "Slope = 8/12 (33.6901º)"},
+        {3, "5.65/12", "Hip Slope = 5.65/12 (25.24º)", "Hip Slope = 5.65/12 (25.24º)"},
+    };
+
+    StartIn(false, false);
+    ChooseRoof("Dutch Hip");
+    typeDutch("8");
+    std::map<int, TabGives> fresh;
+    for (const Want& w : wants) {
+        Click(w.tab);
+        fresh[w.tab] = Gives("the dutch hip typed on its Design tab, " + Caption(w.tab), "fresh" + std::to_string(w.tab));
+    }
+
+    struct Path {
+        const char* name;
+        std::function<void()> steps;
+    };
+    const std::vector<Path> paths{
+        {"typed at 10/12, then at 8/12 on its Center Ledger tab",
+         [&] {
+             ChooseRoof("Dutch Hip");
+             typeDutch("10");
+             Click(4);
+             TypeSlope(Panel().LWSlope(0), "8", "12");
+         }},
+        {"chosen while a hip of five tabs shows its fourth, and typed there",
+         [&] {
+             ChooseRoof("Hip");
+             TypeSlope(Panel().LWSlope(0), "10", "12");
+             TypeSlope(Panel().LWSlope(2), "6", "12");
+             ASSERT_EQ(Tabs(), 5);
+             Click(4);
+             ChooseRoof("Dutch Hip");
+             ASSERT_EQ(window->viewTabs()->CurrentTab(), 4);
+             TypeSlope(Panel().LWSlope(0), "10", "12");
+             typeDutch("8");
+         }},
+    };
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.name);
+        StartIn(false, false);
+        path.steps();
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        ASSERT_EQ(window->viewTabs()->CurrentTab(), 4);
+        std::map<int, TabGives> shown;
+        for (const Want& w : wants) {
+            Click(w.tab);
+            const TabGives now = Gives(std::string(path.name) + ", " + Caption(w.tab), "path" + std::to_string(w.tab));
+            const std::vector<std::string> screen = ScreenTexts(State());
+            const std::string page = PageWords(now.pdf), legend = OneBlank(common::FromCp1252(now.dxf));
+            EXPECT_TRUE(HasTrimmed(screen, w.screen)) << Caption(w.tab) << ": " << ::testing::PrintToString(screen);
+            EXPECT_NE(page.find(w.printed), std::string::npos) << Caption(w.tab) << ": " << page;
+            EXPECT_NE(legend.find(w.legend), std::string::npos) << Caption(w.tab);
+            for (const char* before : {"10/12", "7.07/12"}) {
+                EXPECT_FALSE(HasTrimmed(screen, before)) << Caption(w.tab);
+                EXPECT_EQ(page.find(before), std::string::npos) << Caption(w.tab) << ": " << page;
+                EXPECT_EQ(legend.find(before), std::string::npos) << Caption(w.tab);
+            }
+            ExpectSame(fresh[w.tab], now);
+            shown[w.tab] = now;
+        }
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+        // Saved and opened again: the same figures.
+        std::map<int, TabGives> opened = GivesOpened("path", {2, 3});
+        for (const Want& w : wants)
+            ExpectSameOpened(shown[w.tab], opened[w.tab]);
+    }
+}
+
+// Dutch Hip chosen with the square fascia cut while a hip, an octagon or a blind valley shows
+// its third tab. The window's layout redrew that tab from a dutch rezude not yet worked out,
+// whose square tail is infinitely long: "DrawBayRezude: 6 - Overflow". No message; the Dutch
+// Hip tab shows, prints and exports what the dutch hip chosen on its Design tab of a new
+// window does, and what the same roof saved and opened again does.
+TEST_F(AnyTabShown, DutchHipChosenFromATabOfAnotherRoofWithASquareCutShowsNoError)
+{
+    const auto start = [this] {
+        StartIn(false, false);
+        window->RunCommand(kSettingsSquareCut);
+        ASSERT_TRUE(State().Checked(document::Mark::mnuSettingsSquareCut));
+        prompts.Clear();
+    };
+    start();
+    ChooseRoof("Dutch Hip");
+    Click(3);
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+    const TabGives fresh = Gives("the dutch hip chosen on its Design tab, then Dutch Hip", "fresh");
+
+    for (const char* roof : {"Hip", "Octagon", "Blind Valley"}) {
+        SCOPED_TRACE(roof);
+        start();
+        ChooseRoof(roof);
+        Click(3);
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        ChooseRoof("Dutch Hip");
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        ASSERT_EQ(window->viewTabs()->CurrentTab(), 3);
+        ASSERT_EQ(Caption(3), "Dutch Hip");
+        const TabGives now = Gives(std::string("Dutch Hip chosen on tab 3 of a ") + roof, "chosen");
+        ExpectSame(fresh, now);
+        ExpectSameOpened(now, GivesOpened("chosen", {3})[3]);
+    }
+}
+
+// Every roof of more than two tabs, typed on its Design tab, then on each of its other tabs
+// one field typed again (the slope; a bastard hip's end slope, a main slope typed making the
+// end the main slope's; the regular gambrel's lower span, its slopes being its own), and
+// every tab shown after each change: each shows what the roof typed with that value on its
+// Design tab in a new window shows. (The dutch hip drew its Dutch Common and Dutch Hip tabs
+// with the slope texts of before after a change on its Center Ledger tab.)
+TEST_F(AnyTabShown, AFieldTypedOnAnyTabGivesEveryTabWhatTypingOnTheDesignTabGives)
+{
+    struct Roof {
+        const char* roof;
+        int tabs;
+        std::function<void()> typed; // on the Design tab, but the field
+        std::function<void(int variant)> field;
+    };
+    const auto slope = [this](int variant) { TypeSlope(Panel().LWSlope(0), variant == 0 ? "8" : "10", "12"); };
+    const auto runAndOverhang = [this] {
+        TypeLength(Panel().FtSpan(0), "12'");
+        TypeLength(Panel().FtOverhang(0), "16");
+    };
+    const std::vector<Roof> roofs{
+        {"Hip", 4, runAndOverhang, slope},
+        // Its end's slope typed, 6/12 or 4/12 beside a main slope of 8/12: five tabs. (A main
+        // slope typed makes the end the main slope's again.)
+        {"Hip", 5,
+         [&] {
+             runAndOverhang();
+             slope(0);
+         },
+         [this](int variant) { TypeSlope(Panel().LWSlope(2), variant == 0 ? "6" : "4", "12"); }},
+        {"Dual Slope", 3,
+         [&] {
+             runAndOverhang();
+             ClickTab(Panel().InputTabs(), 1);
+             TypeSlope(Panel().LWSlope(1), "10", "12");
+             TypeLength(Panel().FtSpan(1), "8'");
+             ClickTab(Panel().InputTabs(), 0);
+         },
+         slope},
+        {"Unequal Span Valley", 3,
+         [&] {
+             runAndOverhang();
+             TypeLength(Panel().FtSpan(2), "16'");
+         },
+         slope},
+        // Its slope chosen from the list: the slope typed and left with Enter gives the focus
+        // to the projection, which shows the Design tab.
+        {"Bay Roof", 5,
+         [this] {
+             TypeLength(Panel().FtFace(), "6'");
+             TypeLength(Panel().FtBack(), "12'");
+             TypeLength(Panel().FtBayAngle(), "45");
+         },
+         [this](int variant) {
+             Panel().LWSlope(0).SetListIndex(variant == 0 ? 7 : 9);
+             QApplication::processEvents();
+             ASSERT_EQ(Panel().LWSlope(0).LeftText().toStdString(), variant == 0 ? "8" : "10");
+         }},
+        {"Dutch Hip", 5,
+         [&] {
+             runAndOverhang();
+             TypeLength(Panel().FtSpan(2), "4'");
+         },
+         slope},
+        {"Octagon", 4, runAndOverhang, slope},
+        {"Blind Valley", 4,
+         [&] {
+             runAndOverhang();
+             TypeSlope(Panel().LWSlope(2), "5", "12");
+         },
+         slope},
+        {"Gambrel Roof", 3, [this] { TypeLength(Panel().FtOverhang(0), "12"); },
+         [this](int variant) { TypeLength(Panel().FtSpan(0), variant == 0 ? "24'" : "26'"); }},
+    };
+    for (const Roof& roof : roofs) {
+        const std::string name = std::string(roof.roof) + " of " + std::to_string(roof.tabs) + " tabs";
+        SCOPED_TRACE(name);
+        const auto give = [&](int variant) {
+            StartIn(false, false);
+            ChooseRoof(roof.roof);
+            roof.typed();
+            roof.field(variant);
+            ASSERT_EQ(Tabs(), roof.tabs);
+        };
+        // Each value typed on the Design tab of a new window, then each tab clicked.
+        std::vector<TabShows> fresh[2];
+        for (const int variant : {0, 1}) {
+            give(variant);
+            for (int tab = 0; tab < roof.tabs; ++tab) {
+                Click(tab);
+                fresh[variant].push_back(Shows());
+            }
+            ASSERT_EQ(Errors(), std::vector<std::string>{});
+        }
+
+        // One window: the field typed on each tab in turn, the values alternating, then
+        // every tab shown.
+        give(0);
+        for (int typedOn = 1; typedOn < roof.tabs; ++typedOn) {
+            const int variant = typedOn % 2;
+            Click(typedOn);
+            roof.field(variant);
+            const std::string where = "typed on " + Caption(typedOn);
+            ASSERT_EQ(window->viewTabs()->CurrentTab(), typedOn);
+            ExpectShows(fresh[variant][static_cast<std::size_t>(typedOn)], where);
+            for (int shown = 1; shown <= roof.tabs; ++shown) {
+                const int tab = shown % roof.tabs; // the Design tab last
+                Click(tab);
+                ExpectShows(fresh[variant][static_cast<std::size_t>(tab)], where + ", then " + Caption(tab));
+            }
+        }
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+    }
+}
+
+// Roof types chosen while a tab other than Design of another roof is shown (a hip both ways,
+// a bay with its dimensions), with the square fascia cut, whose tails a rezude not worked out
+// for its member draws from infinite lengths: no error, and the tab shown (the same, or the
+// roof's last) shows what the roof chosen on the Design tab of a new window shows there.
+// Choosing Dutch Hip while a hip's third tab was shown drew that tab from a dutch rezude not
+// yet worked out, and so did the dutch hip's calculation before it had worked it out:
+// "DrawBayRezude: 6 - Overflow". First in four new windows, one for each of the tabs 1 to 4:
+// a hip of five tabs, then every roof type in turn, each left built on that tab (or its last)
+// for the next, so each is chosen where no rezude was worked out for it before; then in one
+// window each roof left on each of its tabs and every third roof type chosen (every roof
+// type, for a roof of four tabs or more), one after another. The main slope is a row of the
+// list (5/12), which a gambrel gives back as it is left. Where the panel shows other values
+// than the new window's (a blind valley chosen after a gambrel keeps as its main slope the
+// lower slope the gambrel left in that box), the roof chosen again on its own Design tab is
+// the one to show.
+TEST_F(AnyTabShown, ARoofTypeChosenFromAnyTabShowsWhatItShowsChosenAfresh)
+{
+    struct LeftRoof {
+        const char* roof;
+        int tabs;
+        std::function<void()> built; // once chosen
+    };
+    const auto none = [] {};
+    const std::vector<LeftRoof> roofs{
+        // A hip end of 6/12 chosen from the list, and taken as its box is left: its own slope,
+        // five tabs. (The main slope's box, left with the focus, makes the end its own again.)
+        {"Hip", 5,
+         [this] {
+             Panel().LWSlope(2).SetListIndex(5);
+             QApplication::processEvents();
+             TypeSlope(Panel().LWSlope(2), "6", "12");
+             ASSERT_EQ(Panel().LWSlope(2).ListIndex(), 5);
+         }},
+        {"Bay Roof", 5,
+         [this] {
+             TypeLength(Panel().FtFace(), "6'");
+             TypeLength(Panel().FtBack(), "12'");
+             TypeLength(Panel().FtBayAngle(), "45");
+         }},
+        {"Dutch Hip", 5, none},
+        {"Hip", 4, none},
+        {"Octagon", 4, none},
+        {"Blind Valley", 4, none},
+        {"Dual Slope", 3, none},
+        {"Unequal Span Valley", 3, none},
+        {"Gambrel Roof", 3, none},
+        {"Common Gable", 2, none},
+        {"Valley", 2, none},
+        {"Common Shed", 2, none},
+    };
+    std::vector<std::string> types; // as the list names them, the roofs of most tabs first
+    for (const LeftRoof& r : roofs)
+        if (std::find(types.begin(), types.end(), r.roof) == types.end())
+            types.push_back(r.roof);
+    const auto start = [this] {
+        StartIn(false, false);
+        window->RunCommand(kSettingsSquareCut);
+        Panel().LWSlope(0).SetListIndex(4);
+        QApplication::processEvents();
+        ASSERT_EQ(Panel().LWSlope(0).LeftText().toStdString(), "5");
+        prompts.Clear();
+    };
+    // The slopes, runs and overhang the panel shows.
+    const auto panelValues = [this] {
+        std::vector<std::string> values;
+        const auto add = [&values](const QWidget& box, const QString& text) {
+            values.push_back(box.isHidden() ? std::string() : text.toStdString());
+        };
+        for (const int i : {0, 2}) { // the rear roof's set is the front's as a dual slope is chosen
+            add(Panel().LWSlope(i), Panel().LWSlope(i).LeftText());
+            add(Panel().FtSpan(i), Panel().FtSpan(i).Text());
+        }
+        add(Panel().FtOverhang(0), Panel().FtOverhang(0).Text());
+        return values;
+    };
+
+    // Each roof type chosen on the Design tab of a new window, then each tab clicked.
+    struct Fresh {
+        std::vector<TabShows> tabs;
+        std::vector<std::string> panel;
+    };
+    std::map<std::string, Fresh> fresh;
+    for (const std::string& type : types) {
+        start();
+        ChooseRoof(type);
+        Fresh& f = fresh[type];
+        f.panel = panelValues();
+        f.tabs.resize(static_cast<std::size_t>(Tabs()));
+        for (int tab = 1; tab < Tabs(); ++tab) {
+            Click(tab);
+            f.tabs[static_cast<std::size_t>(tab)] = Shows();
+        }
+        ASSERT_EQ(Errors(), std::vector<std::string>{}) << type;
+    }
+
+    // The roof type chosen now: no error, and the tab as on the roof chosen afresh.
+    std::string shownRoof = "Common Gable";
+    const auto choose = [&](const std::string& type, const std::string& before) {
+        ChooseRoof(type);
+        shownRoof = type;
+        const int tab = window->viewTabs()->CurrentTab();
+        const std::string where = before + ", then " + type + " (tab " + std::to_string(tab) + ")";
+        EXPECT_EQ(State().m_CurrentTab, tab) << where;
+        EXPECT_EQ(Errors(), std::vector<std::string>{}) << where;
+        prompts.Clear();
+        const Fresh& f = fresh[type];
+        if (tab == 0 || tab >= static_cast<int>(f.tabs.size()))
+            return;
+        if (panelValues() == f.panel) {
+            ExpectShows(f.tabs[static_cast<std::size_t>(tab)], where);
+            return;
+        }
+        const TabShows shown = Shows();
+        Click(0);
+        ChooseRoof(type);
+        Click(tab);
+        const TabShows again = Shows();
+        if (!(again == shown))
+            ADD_FAILURE() << where << ": not what the roof chosen again on its Design tab shows; "
+                          << MetafileDifference(again.wmf, shown.wmf);
+    };
+
+    // Each roof type chosen where no rezude was worked out for it before: after a hip of five
+    // tabs, each in turn, the roofs of most tabs first, each built as below and left on the
+    // window's tab or its last. (A bay chosen gives the focus to its projection, which shows
+    // the Design tab.)
+    const auto built = [&roofs](const std::string& type) {
+        std::find_if(roofs.begin(), roofs.end(), [&type](const LeftRoof& r) { return r.roof == type; })->built();
+    };
+    for (int tab = 1; tab <= 4; ++tab) {
+        start();
+        ChooseRoof(roofs[0].roof);
+        std::string before = roofs[0].roof;
+        for (const std::string& type : types) {
+            built(before);
+            const int leftOn = std::min(tab, Tabs() - 1);
+            Click(leftOn);
+            ASSERT_EQ(window->viewTabs()->CurrentTab(), leftOn) << before;
+            choose(type, before + " of " + std::to_string(Tabs()) + " tabs on tab " + std::to_string(leftOn));
+            before = type;
+        }
+        window->close();
+    }
+
+    // Each roof left on each of its tabs but Design, then a third of the roof types chosen;
+    // one roof after another, each roof chosen the start of the next where it can be.
+    std::set<std::tuple<std::size_t, int, std::string>> ways;
+    for (std::size_t from = 0; from < roofs.size(); ++from)
+        for (int tab = 1; tab < roofs[from].tabs; ++tab)
+            for (std::size_t to = 0; to < types.size(); ++to)
+                if ((from + static_cast<std::size_t>(tab) + to) % 3 == 0)
+                    ways.insert({from, tab, types[to]});
+    start();
+    while (!ways.empty()) {
+        auto way = std::find_if(ways.begin(), ways.end(),
+                                [&](const auto& w) { return roofs[std::get<0>(w)].roof == shownRoof; });
+        if (way == ways.end()) {
+            way = ways.begin();
+            choose(roofs[std::get<0>(*way)].roof, shownRoof);
+        }
+        const auto [from, tab, to] = *way;
+        ways.erase(way);
+        roofs[from].built();
+        Click(tab);
+        ASSERT_EQ(Tabs(), roofs[from].tabs) << roofs[from].roof;
+        ASSERT_EQ(window->viewTabs()->CurrentTab(), tab) << roofs[from].roof;
+        choose(to, std::string(roofs[from].roof) + " of " + std::to_string(roofs[from].tabs) + " tabs on tab " +
+                       std::to_string(tab));
     }
 }
 

@@ -44,6 +44,7 @@ inline constexpr int kFileSaveAs = 6;
 inline constexpr int kFileExportDxf = 10;
 inline constexpr int kFileExportMetafile = 9;
 inline constexpr int kFilePrint = 14;
+inline constexpr int kSettingsSquareCut = 27;
 inline constexpr int kSettingsRiseOverRun = 30;
 inline constexpr int kSettingsDegrees = 31;
 inline constexpr int kSettingsImperial = 33;

@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/error.h"
@@ -53,6 +54,7 @@ struct Call {
     int firstType = -1;
     int secondType = -1;
     bool displayOn = true; // the layout box's display flag during the call
+    std::string pitch, hipPitch; // the first rezude's slope texts
 };
 
 Call* g_call = nullptr;
@@ -67,6 +69,8 @@ void Record(document::Document&, CRezude* first, CRezude* second)
     c.second = second;
     c.firstType = first ? first->RezudeType() : -1;
     c.secondType = second ? second->RezudeType() : -1;
+    c.pitch = first ? first->Pitch() : "";
+    c.hipPitch = first ? first->HipPitch() : "";
     c.displayOn = g_layoutBox->AutoRedraw();
     if (g_throw)
         throw common::AppError(11, "", "Division by zero");
@@ -297,6 +301,93 @@ TEST_F(TabSwitch, BayMemberDrawsWithTheDisplayFlagOffAndAnErrorLeavesItOff)
     g_throw = false;
     Switch(0, 0);
     EXPECT_TRUE(Picture3.AutoRedraw());
+}
+
+// The dutch rezude worked out as the centre ledger, whose calculation builds no slope texts,
+// after a slope of 10 (its texts those of then) was changed to 8: the Dutch Common and Dutch
+// Hip tabs work it out as their member before they draw it. The dutch end is a bay of 90
+// degrees as wide as the building (back and face twice the main run of 144, projection the
+// dutch run of 48): R36 = 12 / sin 90 = 12, R37 = 12 / cos 45 = 16.970563. By hand, the dutch
+// common's text is the slope with a blank before it, " 8/12"; the dutch hip's slope is
+// 12 x 8 / 16.970563 = 5.656854, cut to four characters, "5.65/12", beside "8/12".
+TEST_F(TabSwitch, DutchMemberTabsWorkTheDutchRezudeOutAsTheMemberTheyShow)
+{
+    state.RoofType = 8;
+    BayFields(true);
+    CRezude& dutch = R2();
+    dutch.m_Projection = 48;
+    dutch.m_Face = dutch.m_Back = 288;
+    dutch.m_BayAngle = 90;
+    dutch.R36 = 12;
+    dutch.R37 = 16.970563f;
+    dutch.Depth(7.25f);
+    dutch.HipValDepth(7.25f);
+    dutch.RidgeDepth(7.25f);
+    dutch.SetSlope(10);
+    dutch.RezudeType(10);
+    dutch.CalculateBay();
+    ASSERT_EQ(dutch.Pitch(), " 10/12");
+    dutch.SetSlope(8);
+    dutch.RezudeType(13);
+    dutch.CalculateBay();
+    ASSERT_EQ(dutch.Pitch(), " 10/12"); // the centre ledger builds none
+
+    struct Want {
+        int tab;
+        const char *pitch, *hipPitch;
+    };
+    for (const Want& want : {Want{2, " 8/12", nullptr}, Want{3, "8/12", "5.65/12"}}) {
+        call = Call{};
+        views::TabRow row = *views::FindTabRow(8, 0, want.tab, 0);
+        row.routine = &Record;
+        roof::RunTabRow(doc, row);
+        EXPECT_EQ(call.calls, 1);
+        EXPECT_EQ(call.pitch, want.pitch) << want.tab;
+        if (want.hipPitch) {
+            EXPECT_EQ(call.hipPitch, want.hipPitch);
+        }
+    }
+}
+
+// While a roof type is being chosen the rezudes hold the roof before: no row draws from them,
+// nor sets their member types or works them out; a Design row still gives the focus where
+// it puts it. The layout pass draws no Design routine either.
+TEST_F(TabSwitch, NothingIsDrawnFromTheRezudesWhileARoofTypeIsBeingChosen)
+{
+    BayFields(true);
+    state.m_ChoosingRoofType = true;
+    R1().RezudeType(0);
+    R2().RezudeType(R2Start);
+    for (const auto& [roofType, tab] : {std::pair{8, 3}, std::pair{9, 1}, std::pair{0, 0}}) {
+        SCOPED_TRACE("roof " + std::to_string(roofType) + " tab " + std::to_string(tab));
+        state.RoofType = roofType;
+        panel.focused.clear();
+        call = Call{};
+        views::TabRow row = *views::FindTabRow(roofType, 0, tab, 0);
+        row.routine = &Record;
+        roof::RunTabRow(doc, row);
+        EXPECT_EQ(call.calls, 0);
+        EXPECT_EQ(R1().RezudeType(), 0);
+        EXPECT_EQ(R2().RezudeType(), R2Start);
+        EXPECT_EQ(panel.focused, tab == 0 ? std::vector<std::string>{"LWSlope(0)"} : std::vector<std::string>{});
+    }
+
+    // The dual slope's Design tab, which the layout pass redraws with its routine alone, and a
+    // roof type code whose rezude diagram it redraws.
+    for (const int roofType : {4, 6}) {
+        SCOPED_TRACE("roof " + std::to_string(roofType));
+        state.RoofType = roofType;
+        state.m_ChoosingRoofType = true;
+        panel.VSTab(0).SetCurrentTab(0);
+        Meta().SetCanvas(&Picture1);
+        Picture1.Cls();
+        roof::RedrawView(doc, views::RedrawTable::Layout);
+        EXPECT_FALSE(Picture1.HasPicture());
+        state.m_ChoosingRoofType = false;
+        roof::RedrawView(doc, views::RedrawTable::Layout);
+        EXPECT_TRUE(Picture1.HasPicture());
+    }
+    EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(TabSwitch, OverhangRuleOfTheBastardHipLayout)

@@ -152,12 +152,10 @@ public:
         CRezude& r2 = *state.Rezude2;
         if (row.r1TypeBefore != views::kKeep)
             r1.RezudeType(row.r1TypeBefore);
-        if (row.r2TypeBefore != views::kKeep) {
+        if (row.r2TypeBefore != views::kKeep)
             r2.RezudeType(row.r2TypeBefore);
-            r2.CalculateBay();
-        }
         switch (row.recalc) {
-        case views::Recalc::BayMember: r1.CalculateBay(); break;
+        case views::Recalc::BayMember: (row.rezudes == views::Rezudes::R2 ? r2 : r1).CalculateBay(); break;
         case views::Recalc::CalculateOctagon: r1.CalculateOctagon(); break;
         case views::Recalc::OverhangRule: r1.CalculateBastardHip(); break;
         default: break;
