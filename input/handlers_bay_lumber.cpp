@@ -57,6 +57,16 @@ void Message(platform::Prompts& prompts, const std::string& text, const char* ti
     prompts.MessageBox(text, platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation, title);
 }
 
+// The bay dimensions of a rezude, in the order of the bay fields.
+constexpr float CRezude::* kBayDimensions[] = {&CRezude::m_Projection, &CRezude::m_Face, &CRezude::m_Back,
+                                               &CRezude::m_BayAngle};
+
+// The rezude that carries the bay: Rezude2 for the dutch hip's end, else Rezude1.
+CRezude& BayCarrier(document::DocumentState& s)
+{
+    return commit::Rezude(s, s.RoofType == RoofType::DutchHip ? 2 : 1);
+}
+
 } // namespace
 
 // ---- bay dimensions -----------------------------------------------------------------------------
@@ -80,6 +90,12 @@ void InputPanel::ShowBayFieldsEmpty()
         field->SetText(QString());
         field->SetLocked(false);
     }
+}
+
+void InputPanel::HoldNoBay(CRezude& carrier)
+{
+    for (float CRezude::* dimension : kBayDimensions)
+        carrier.*dimension = 0;
 }
 
 void InputPanel::ShowDesignTab()
@@ -146,20 +162,6 @@ void InputPanel::TakeOffBayRefusal(const std::string& cause)
             window_.SetStatusBarText({});
     });
 }
-
-namespace {
-
-// The bay dimensions of a rezude, in the order of the bay fields.
-constexpr float CRezude::* kBayDimensions[] = {&CRezude::m_Projection, &CRezude::m_Face, &CRezude::m_Back,
-                                               &CRezude::m_BayAngle};
-
-// The rezude that carries the bay: Rezude2 for the dutch hip's end, else Rezude1.
-CRezude& BayCarrier(document::DocumentState& s)
-{
-    return commit::Rezude(s, s.RoofType == RoofType::DutchHip ? 2 : 1);
-}
-
-} // namespace
 
 void InputPanel::ReleaseDerivedBayField(int number)
 {
@@ -263,10 +265,7 @@ void InputPanel::Command1_Click()
     StepRunner run = StepRunner::Silent();
     run([&] { ShowBayFieldsEmpty(); });
     // The rezude holds no bay either, so that a project saved now saves none.
-    run([&] {
-        for (float CRezude::* dimension : kBayDimensions)
-            BayCarrier(state_).*dimension = 0;
-    });
+    run([&] { HoldNoBay(BayCarrier(state_)); });
     run([&] { ftProjection_->SetFocus(); });
     state_.m_BayDerivedField = 0;
     TakeOffBayRefusal(std::exchange(state_.m_BayNotBuilt, {}));

@@ -295,6 +295,7 @@ private:
     // The bay field numbered as m_BayDerivedField numbers it (1 projection ... 4 angle).
     controls::MzrText& BayField(int number);
     void ShowBayFieldsEmpty();                      // empty, editable, in the normal look
+    static void HoldNoBay(CRezude& carrier);        // all four bay dimensions 0: no bay saved
     void ShowKneewallsUnchecked();                  // grey and disabled with their captions
     void ShowDesignTab();
     void CommitBayField(int number);
