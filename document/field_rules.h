@@ -196,14 +196,14 @@ const char* JackFault(double run, double overhang, double rise, double hipEndRis
 // A hip whose end has a slope of its own draws the hip end's run and overhang, the main ones
 // times the main rise over the hip end's; a steeper hip end with equal overhangs raises its
 // wall and moves the hip by the overhang times the hip end's rise over the main one. Measured
-// when the lengths reached 2^20" and 16777210 mm: at those longest run and overhang the hip
-// layout's print overflowed (error 6) with the hip end 7.06 times flatter, 6 times drew
-// (ratio x (run + overhang) 12 x 2^20" drew, 14.1 x 2^20" failed), and 15 times steeper, 10
-// times drew; in metric 3 times flatter and 10 times steeper failed, 2 times either way
-// (4 x 16777210 mm) drew. So the run and overhang times the ratio of the slopes stay within 4
-// times the longest length: 2 times at the longest run and overhang. With the lengths now at
-// 10^5" and 10^7 mm that is at most 4 x 10^5" (0.4 x 2^20") or 4 x 10^7 mm (2.4 x 16777210),
-// inside what drew. A plain hip (ratio 1) holds at most 2 longest lengths.
+// at a run and overhang of 2^20" and of 16777210 mm: the hip layout's print overflows (error
+// 6) with the hip end 7.06 times flatter and draws at 6 times (ratio x (run + overhang) 12 x
+// 2^20" draws, 14.1 x 2^20" fails), overflows 15 times steeper and draws at 10 times; in
+// metric 3 times flatter and 10 times steeper fail, 2 times either way (4 x 16777210 mm)
+// draws. So the run and overhang times the ratio of the slopes stay within 4 times the
+// longest length: 2 times at the longest run and overhang. With the lengths' bound of 10^5"
+// and 10^7 mm that is at most 4 x 10^5" (0.4 x 2^20") or 4 x 10^7 mm (2.4 x 16777210),
+// inside what draws. A plain hip (ratio 1) holds at most 2 longest lengths.
 inline constexpr int kHipEndLengths = 4;
 inline constexpr auto kHipEndTooFarText = "The run and overhang times the ratio of the slopes cannot be more than " +
                                           common::WholeText<kHipEndLengths>() + " times the longest length";

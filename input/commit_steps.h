@@ -44,8 +44,7 @@ struct JackFigures {
 };
 JackFigures JacksOf(const document::DocumentState& s);
 // The reason the roof type shown refuses those jacks (document::JackFault) or a hip's end
-// (document::HipEndFault); null when taken
-// or when the roof lays out no jacks.
+// (document::HipEndFault); null when taken or when the roof lays out no jacks.
 const char* JackFault(const document::DocumentState& s, const JackFigures& f);
 
 // The rise over the unit run of an angle in degrees, and back.
