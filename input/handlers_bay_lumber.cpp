@@ -355,6 +355,13 @@ document::Fault SizesFault(document::Field field, double thickness, double depth
     return fault != document::Fault::None ? fault : document::FaultOf(field, depth, millimetres);
 }
 
+// The combo shows the sizes the rezude holds.
+void ShowSizesHeld(StepRunner& run, controls::LWCombo& combo, const CRezude& r, const LumberKind& kind)
+{
+    run([&] { combo.SetLeftValue((r.*kind.thickness)()); });
+    run([&] { combo.SetRightValue((r.*kind.depth)()); });
+}
+
 } // namespace
 
 controls::LWCombo& InputPanel::LumberCombo(Lumber which, int index)
@@ -386,17 +393,6 @@ void InputPanel::CommitLumber(Lumber which, int index)
     }
     CalculateAfterLumber(which, *target);
 }
-
-namespace {
-
-// The combo shows the sizes the rezude holds.
-void ShowSizesHeld(StepRunner& run, controls::LWCombo& combo, const CRezude& r, const LumberKind& kind)
-{
-    run([&] { combo.SetLeftValue((r.*kind.thickness)()); });
-    run([&] { combo.SetRightValue((r.*kind.depth)()); });
-}
-
-} // namespace
 
 bool InputPanel::RefuseLumber(Lumber which, controls::LWCombo& combo, const CRezude& r)
 {
