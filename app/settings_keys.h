@@ -43,13 +43,13 @@ inline constexpr std::array<SettingKey, 36> kSettingKeys = {{
     {"DXF", "Linecolor", "15"},
     {"DXF", "Dimcolor", "12"},
     {"DXF", "Textsize", "2"},
-    // Millimetres, as the creation value: a stored default of 2 once made the texts of every
+    // Millimetres, as the creation value: a stored default of 2 would make the texts of every
     // metric drawing of a fresh install 25 times too small.
     {"DXF", "MetricTextsize", "50"},
     {"DXF", "DimTextsize", "2"},
     {"Settings", "Increment", "0.25"},
-    // Millimetres: a step the whole-millimetre fields show (0.25 was rounded away, and the
-    // spin buttons did nothing).
+    // Millimetres: a step the whole-millimetre fields show (0.25 would be rounded away, and the
+    // spin buttons would do nothing).
     {"Settings", "MetricIncrement", "10"},
     {"Settings", "Degrees", "False"},
     {"Settings", "WindowState", "0"},

@@ -229,8 +229,8 @@ QPixmap Render(const Draw& draw, QSize size)
 }
 
 // A picture drawn when a button first shows it, at the size it is shown, and kept for every
-// window of the process (QPixmapCache): the toolbar's pictures cost a good part of start-up
-// when they were all drawn at two sizes as the bar was made.
+// window of the process (QPixmapCache): drawing all the toolbar's pictures at two sizes as the
+// bar is made would cost a good part of start-up.
 class DrawnIcon final : public QIconEngine {
 public:
     DrawnIcon(std::string key, Draw draw) : key_(std::move(key)), draw_(std::move(draw)) {}

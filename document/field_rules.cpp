@@ -405,8 +405,9 @@ const char* BayFault(double projection, double face, double back, double angle)
     return nullptr;
 }
 
-const char* DutchEndFault(double back, double dutchRun, bool millimetres)
+const char* DutchEndFault(float mainRun, double dutchRun, bool millimetres)
 {
+    const double back = AsShown(Field::BayLength, static_cast<double>(mainRun + mainRun), millimetres);
     if (back > LargestLength(millimetres))
         return kDutchHipTooWide;
     if (dutchRun == 0)

@@ -125,18 +125,22 @@ struct LengthWords {
     const char* notA = kNotALength;
 };
 inline constexpr const char* kCommaForThePoint = "Use a point for the decimals (a comma only groups thousands)";
-inline constexpr const char* kRunTooLong = "That run is too long to be worked to the sixteenth or the millimetre";
-inline constexpr const char* kOverhangTooLong =
-    "That overhang is too long to be worked to the sixteenth or the millimetre";
-inline constexpr const char* kHeelTooLong = "That heel is too long to be worked to the sixteenth or the millimetre";
-inline constexpr const char* kSeatTooLong = "That seat cut is too long to be worked to the sixteenth or the millimetre";
-inline constexpr const char* kLengthTooLong = "That length is too long to be worked to the sixteenth or the millimetre";
-inline constexpr const char* kBayTooLong =
-    "That bay dimension is too long to be worked to the sixteenth or the millimetre";
-inline constexpr const char* kSpacingTooLong =
-    "That spacing is too long to be worked to the sixteenth or the millimetre";
-inline constexpr const char* kKneewallTooLong =
-    "That kneewall is too long to be worked to the sixteenth or the millimetre";
+// A length too large is refused in these words, after the words that name it ("That run is
+// too long"): a field shows its length to the sixteenth or the millimetre, and a file writes
+// and reads back only what a field shows.
+template <common::FixedText Naming>
+inline constexpr auto kBeyondTheUnitText = Naming + " to be worked to the sixteenth or the millimetre";
+template <common::FixedText Naming>
+inline constexpr const char* kBeyondTheUnit = kBeyondTheUnitText<Naming>.c_str();
+
+inline constexpr const char* kRunTooLong = kBeyondTheUnit<"That run is too long">;
+inline constexpr const char* kOverhangTooLong = kBeyondTheUnit<"That overhang is too long">;
+inline constexpr const char* kHeelTooLong = kBeyondTheUnit<"That heel is too long">;
+inline constexpr const char* kSeatTooLong = kBeyondTheUnit<"That seat cut is too long">;
+inline constexpr const char* kLengthTooLong = kBeyondTheUnit<"That length is too long">;
+inline constexpr const char* kBayTooLong = kBeyondTheUnit<"That bay dimension is too long">;
+inline constexpr const char* kSpacingTooLong = kBeyondTheUnit<"That spacing is too long">;
+inline constexpr const char* kKneewallTooLong = kBeyondTheUnit<"That kneewall is too long">;
 
 inline constexpr LengthWords kRunWords{"run", kRunTooLong};
 inline constexpr LengthWords kOverhangWords{"overhang", kOverhangTooLong};
@@ -145,13 +149,11 @@ inline constexpr LengthWords kSeatWords{"seat cut", kSeatTooLong};
 // The blind valley's ridge lengths and the gambrel's heights.
 inline constexpr LengthWords kRidgeWords{"length", kLengthTooLong};
 inline constexpr LengthWords kKneewallWords{"kneewall", kKneewallTooLong};
-inline constexpr LengthWords kLastCommonWords{
-    "distance to the last common rezude", "That distance is too long to be worked to the sixteenth or the millimetre"};
+inline constexpr LengthWords kLastCommonWords{"distance to the last common rezude",
+                                              kBeyondTheUnit<"That distance is too long">};
 inline constexpr LengthWords kBayWords{"bay dimension", kBayTooLong};
-inline constexpr LengthWords kLumberWords{
-    "lumber size", "That lumber size is too long to be worked to the sixteenth or the millimetre"};
-inline constexpr LengthWords kUpperFasciaWords{
-    "upper fascia height", "That height is too long to be worked to the sixteenth or the millimetre"};
+inline constexpr LengthWords kLumberWords{"lumber size", kBeyondTheUnit<"That lumber size is too long">};
+inline constexpr LengthWords kUpperFasciaWords{"upper fascia height", kBeyondTheUnit<"That height is too long">};
 inline constexpr LengthWords kSpacingWords{"spacing", kSpacingTooLong};
 // A slope box reads its rise and its run as lengths: a rise too long for a length is a slope
 // too steep for any roof, a run too long one too flat.
@@ -194,14 +196,14 @@ const char* JackFault(double run, double overhang, double rise, double hipEndRis
 // A hip whose end has a slope of its own draws the hip end's run and overhang, the main ones
 // times the main rise over the hip end's; a steeper hip end with equal overhangs raises its
 // wall and moves the hip by the overhang times the hip end's rise over the main one. Measured
-// when the lengths reached 2^20" and 16777210 mm: at those longest run and overhang the hip
-// layout's print overflowed (error 6) with the hip end 7.06 times flatter, 6 times drew
-// (ratio x (run + overhang) 12 x 2^20" drew, 14.1 x 2^20" failed), and 15 times steeper, 10
-// times drew; in metric 3 times flatter and 10 times steeper failed, 2 times either way
-// (4 x 16777210 mm) drew. So the run and overhang times the ratio of the slopes stay within 4
-// times the longest length: 2 times at the longest run and overhang. With the lengths now at
-// 10^5" and 10^7 mm that is at most 4 x 10^5" (0.4 x 2^20") or 4 x 10^7 mm (2.4 x 16777210),
-// inside what drew. A plain hip (ratio 1) holds at most 2 longest lengths.
+// at a run and overhang of 2^20" and of 16777210 mm: the hip layout's print overflows (error
+// 6) with the hip end 7.06 times flatter and draws at 6 times (ratio x (run + overhang) 12 x
+// 2^20" draws, 14.1 x 2^20" fails), overflows 15 times steeper and draws at 10 times; in
+// metric 3 times flatter and 10 times steeper fail, 2 times either way (4 x 16777210 mm)
+// draws. So the run and overhang times the ratio of the slopes stay within 4 times the
+// longest length: 2 times at the longest run and overhang. With the lengths' bound of 10^5"
+// and 10^7 mm that is at most 4 x 10^5" (0.4 x 2^20") or 4 x 10^7 mm (2.4 x 16777210),
+// inside what draws. A plain hip (ratio 1) holds at most 2 longest lengths.
 inline constexpr int kHipEndLengths = 4;
 inline constexpr auto kHipEndTooFarText = "The run and overhang times the ratio of the slopes cannot be more than " +
                                           common::WholeText<kHipEndLengths>() + " times the longest length";
@@ -261,13 +263,13 @@ inline constexpr const char* kDutchRunTooLong =
 // Its face and back, twice the main run, are bay dimensions: a main run over half the longest
 // length would give them a length no field takes, saved as a file the load refuses.
 inline constexpr const char* kDutchHipTooWide =
-    "A dutch hip's end, twice its main run, would be too wide to be worked to the sixteenth or the millimetre";
+    kBeyondTheUnit<"A dutch hip's end, twice its main run, would be too wide">;
 
-// The reason a dutch end of that back (twice the main run) and dutch run, both as their
-// fields show them, is refused: too wide, or hips that cross (a main run of 0 under any dutch
-// run); null when taken or when the dutch run is 0 (nothing is built; a run of 0 is refused
-// as a run).
-const char* DutchEndFault(double back, double dutchRun, bool millimetres);
+// The reason a dutch end of that main run and dutch run, both as their run fields show them,
+// is refused: a back (twice the main run, as a bay field shows it) too wide, or hips that
+// cross (a main run of 0 under any dutch run); null when taken or when the dutch run is 0
+// (nothing is built; a run of 0 is refused as a run).
+const char* DutchEndFault(float mainRun, double dutchRun, bool millimetres);
 
 // A gambrel is a bottom rezude from the wall line up to a slope break and a top rezude from
 // the break to the ridge; its solver works out what the field changed leaves open (the upper
@@ -325,8 +327,7 @@ inline constexpr const char* kGambrelPurlinsOutside = "A gambrel's upper span is
 inline constexpr const char* kRegularGambrelOverhang =
     "A regular gambrel's overhang cannot be more than 0.2071 times its span (on purlins, less 0.2929 times their "
     "thickness)";
-inline constexpr const char* kGambrelTooHigh =
-    "A gambrel's heights would be too long to be worked to the sixteenth or the millimetre";
+inline constexpr const char* kGambrelTooHigh = kBeyondTheUnit<"A gambrel's heights would be too long">;
 
 // The reason a gambrel worked out to those figures is refused; null when taken. `unitRun` is
 // the slope denominator (12 or 1000).

@@ -823,13 +823,12 @@ std::optional<ProjectRefusal> CheckDutchEnd(const ProjectFile& project, const co
         return std::nullopt;
     const bool millimetres = lengths.BaseUnits() == controls::MillimeterBase;
     const float main = Applied(project, "Span");
-    const double back = AsShown(Field::BayLength, static_cast<double>(main + main), millimetres);
     const double dutchRun = Applied(project, "Projection");
     const std::string span = KeyText("Span", TextOf(project, "Span"));
     const std::string projection = KeyText("Projection", TextOf(project, "Projection"));
     if (dutchRun == 0)
         return RuleRefusal(ReasonOf(Field::RoofRun, Fault::Zero), projection);
-    if (const char* reason = DutchEndFault(back, dutchRun, millimetres))
+    if (const char* reason = DutchEndFault(main, dutchRun, millimetres))
         return RuleRefusal(reason, std::string_view(reason) == kDutchHipTooWide ? span : span + ", " + projection);
     return std::nullopt;
 }

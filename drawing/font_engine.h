@@ -28,7 +28,7 @@ QFont QtFont(const LogFont& font, double pixelsPerUnit, double dpi);
 
 // Width of `cp1252` text and the metrics of the font, in logical units of the record.
 // Advances are measured once per face, weight, style and text, at the reference size, and
-// kept: shaping the same labels again and again was most of a drawing's time.
+// kept: shaping the same labels again and again would be most of a drawing's time.
 double TextAdvance(const LogFont& font, std::string_view cp1252);
 // The width of `cp1252` text in the font at an em of `pixelSize` device pixels, scaled from
 // the same advance: how a device lays out the text the recording measured.

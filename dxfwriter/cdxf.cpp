@@ -37,7 +37,7 @@ constexpr LiteralGroup kTables[] = {
     {0, "ENDSEC"},
 };
 
-// Item indexes count from 1 and were 16-bit: a record that reaches past item 32,767 (more
+// Item indexes count from 1 and are 16-bit: a record that reaches past item 32,767 (more
 // than 885 dimensions) overflows.
 constexpr std::size_t kMaxItemIndex = 32767;
 

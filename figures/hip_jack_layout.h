@@ -16,7 +16,7 @@
 // (Flush, the jack at the corner measured to its far edge). A last common rezude, when set,
 // lays the main-roof jacks out on centre below it in every mode.
 //
-// Rules the three consumers keep alike (and where they were once wrong):
+// Rules the three consumers keep alike, each where they could part:
 // - a first jack's length keeps the sign of its run: a jack whose longest edge falls short of
 //   the hip's face has a negative length, and every label counted from it follows;
 // - the first jacks of an overhang stand within one spacing of its edge and never on it, the

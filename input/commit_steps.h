@@ -44,21 +44,24 @@ struct JackFigures {
 };
 JackFigures JacksOf(const document::DocumentState& s);
 // The reason the roof type shown refuses those jacks (document::JackFault) or a hip's end
-// (document::HipEndFault); null when taken
-// or when the roof lays out no jacks.
+// (document::HipEndFault); null when taken or when the roof lays out no jacks.
 const char* JackFault(const document::DocumentState& s, const JackFigures& f);
 
 // The rise over the unit run of an angle in degrees, and back.
 using engine::AngleOfRise;
 using engine::RiseOfAngle;
 
-// The status line of an entry that was refused that the field rules do not give
-// (document::RefusalOf); the field shows the value in use again.
-inline constexpr const char* kZeroRun = "A slope needs a run other than 0: the slope was not changed.";
-inline constexpr const char* kZeroAngle = "A slope needs an angle other than 0: the slope was not changed.";
-inline constexpr const char* kNotAnAngle = "That is not an angle in degrees: the slope was not changed.";
-inline constexpr const char* kNoHipEndSlope =
-    "The hip end has no slope: the distance to the last common rezude was not changed.";
+// The status lines of refused entries whose reasons the field rules do not give, made as
+// document::RefusalOf makes every refusal; the field shows the value in use again.
+inline const std::string kZeroRunText = document::RefusalOf("A slope needs a run other than 0", "slope");
+inline const std::string kZeroAngleText = document::RefusalOf("A slope needs an angle other than 0", "slope");
+inline const std::string kNotAnAngleText = document::RefusalOf(document::kNotDegrees, "slope");
+inline const std::string kNoHipEndSlopeText =
+    document::RefusalOf("The hip end has no slope", document::kLastCommonWords.what);
+inline const char* const kZeroRun = kZeroRunText.c_str();
+inline const char* const kZeroAngle = kZeroAngleText.c_str();
+inline const char* const kNotAnAngle = kNotAnAngleText.c_str();
+inline const char* const kNoHipEndSlope = kNoHipEndSlopeText.c_str();
 inline constexpr const char* kHeelNotLocked =
     "The heel is not locked: check the box beside it to keep a heel of your own.";
 inline constexpr const char* kSeatNotLocked =

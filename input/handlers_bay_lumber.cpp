@@ -57,6 +57,16 @@ void Message(platform::Prompts& prompts, const std::string& text, const char* ti
     prompts.MessageBox(text, platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation, title);
 }
 
+// The bay dimensions of a rezude, in the order of the bay fields.
+constexpr float CRezude::* kBayDimensions[] = {&CRezude::m_Projection, &CRezude::m_Face, &CRezude::m_Back,
+                                               &CRezude::m_BayAngle};
+
+// The rezude that carries the bay: Rezude2 for the dutch hip's end, else Rezude1.
+CRezude& BayCarrier(document::DocumentState& s)
+{
+    return commit::Rezude(s, s.RoofType == RoofType::DutchHip ? 2 : 1);
+}
+
 } // namespace
 
 // ---- bay dimensions -----------------------------------------------------------------------------
@@ -80,6 +90,12 @@ void InputPanel::ShowBayFieldsEmpty()
         field->SetText(QString());
         field->SetLocked(false);
     }
+}
+
+void InputPanel::HoldNoBay(CRezude& carrier)
+{
+    for (float CRezude::* dimension : kBayDimensions)
+        carrier.*dimension = 0;
 }
 
 void InputPanel::ShowDesignTab()
@@ -146,20 +162,6 @@ void InputPanel::TakeOffBayRefusal(const std::string& cause)
             window_.SetStatusBarText({});
     });
 }
-
-namespace {
-
-// The bay dimensions of a rezude, in the order of the bay fields.
-constexpr float CRezude::* kBayDimensions[] = {&CRezude::m_Projection, &CRezude::m_Face, &CRezude::m_Back,
-                                               &CRezude::m_BayAngle};
-
-// The rezude that carries the bay: Rezude2 for the dutch hip's end, else Rezude1.
-CRezude& BayCarrier(document::DocumentState& s)
-{
-    return commit::Rezude(s, s.RoofType == RoofType::DutchHip ? 2 : 1);
-}
-
-} // namespace
 
 void InputPanel::ReleaseDerivedBayField(int number)
 {
@@ -263,10 +265,7 @@ void InputPanel::Command1_Click()
     StepRunner run = StepRunner::Silent();
     run([&] { ShowBayFieldsEmpty(); });
     // The rezude holds no bay either, so that a project saved now saves none.
-    run([&] {
-        for (float CRezude::* dimension : kBayDimensions)
-            BayCarrier(state_).*dimension = 0;
-    });
+    run([&] { HoldNoBay(BayCarrier(state_)); });
     run([&] { ftProjection_->SetFocus(); });
     state_.m_BayDerivedField = 0;
     TakeOffBayRefusal(std::exchange(state_.m_BayNotBuilt, {}));
@@ -356,81 +355,100 @@ document::Fault SizesFault(document::Field field, double thickness, double depth
     return fault != document::Fault::None ? fault : document::FaultOf(field, depth, millimetres);
 }
 
+// The combo shows the sizes the rezude holds.
+void ShowSizesHeld(StepRunner& run, controls::LWCombo& combo, const CRezude& r, const LumberKind& kind)
+{
+    run([&] { combo.SetLeftValue((r.*kind.thickness)()); });
+    run([&] { combo.SetRightValue((r.*kind.depth)()); });
+}
+
 } // namespace
+
+controls::LWCombo& InputPanel::LumberCombo(Lumber which, int index)
+{
+    switch (which) {
+    case Lumber::Fascia: return *lwFascia_[static_cast<std::size_t>(index)];
+    case Lumber::Ridge: return *lwRidge_;
+    case Lumber::HipVal: return *lwHipVal_;
+    case Lumber::Rezude: break;
+    }
+    return *lwRezude_[static_cast<std::size_t>(index)];
+}
 
 void InputPanel::CommitLumber(Lumber which, int index)
 {
     if (index != 0 && index != 1)
         return;
-    controls::LWCombo* combo = nullptr;
-    switch (which) {
-    case Lumber::Rezude: combo = lwRezude_[static_cast<std::size_t>(index)]; break;
-    case Lumber::Fascia: combo = lwFascia_[static_cast<std::size_t>(index)]; break;
-    case Lumber::Ridge: combo = lwRidge_; break;
-    case Lumber::HipVal: combo = lwHipVal_; break;
-    }
-    const FieldEntry entry(*this, *combo);
-    document::DocumentState& s = state_;
-    const LumberKind kind = KindOf(which);
+    controls::LWCombo& combo = LumberCombo(which, index);
+    const FieldEntry entry(*this, combo);
     StepRunner run = StepRunner::Silent();
     CRezude* target = nullptr;
-    run([&] { target = &Need(index == 0 ? s.Rezude1 : s.Rezude2); });
-    if (!target)
+    run([&] { target = &Need(index == 0 ? state_.Rezude1 : state_.Rezude2); });
+    if (!target || RefuseLumber(which, combo, *target))
         return;
-    CRezude& r = *target;
+    TakeLumber(which, combo, *target);
+    if (index == 1) {
+        run([&] { target->Calculate(); });
+        return;
+    }
+    CalculateAfterLumber(which, *target);
+}
 
+bool InputPanel::RefuseLumber(Lumber which, controls::LWCombo& combo, const CRezude& r)
+{
+    const document::DocumentState& s = state_;
+    const LumberKind kind = KindOf(which);
+    StepRunner run = StepRunner::Silent();
     // A size typed wrong (no length, read only in part, too long) is refused without a box:
-    // the combo shows the rezude's sizes again and the status line says why.
+    // the combo shows the rezude's sizes again and the status line says why. What was typed
+    // into both sides is taken off the record.
     const char* mistyped = nullptr;
     for (const int side : {0, 1}) {
-        const std::optional<QString> typed = TakeTyped(*combo, side);
+        const std::optional<QString> typed = TakeTyped(combo, side);
         if (typed && !mistyped)
-            mistyped = commit::LengthFault(*typed, combo->Converter().core(), commit::kLumberFaults);
+            mistyped = commit::LengthFault(*typed, combo.Converter().core(), commit::kLumberFaults);
     }
     if (mistyped) {
-        run([&] { combo->SetLeftValue((r.*kind.thickness)()); });
-        run([&] { combo->SetRightValue((r.*kind.depth)()); });
+        ShowSizesHeld(run, combo, r, kind);
         ShowStatus(mistyped);
-        return;
+        return true;
     }
-
     // The sizes typed or chosen are tested, not those the rezude holds: a refused size
     // gives way to the rezude's, which the combo shows again before the message takes the
     // focus (and its leaving commits what the combo then shows). A size beyond any board is
     // told on the status line.
     document::Fault fault = document::Fault::None;
-    run([&] { fault = SizesFault(kind.field, combo->LeftValue(), combo->RightValue(), commit::Millimetres(s)); });
+    run([&] { fault = SizesFault(kind.field, combo.LeftValue(), combo.RightValue(), commit::Millimetres(s)); });
     if (fault != document::Fault::None) {
-        run([&] { combo->SetLeftValue((r.*kind.thickness)()); });
-        run([&] { combo->SetRightValue((r.*kind.depth)()); });
+        ShowSizesHeld(run, combo, r, kind);
         if (fault == document::Fault::TooLarge)
             ShowStatus(document::RefusalOf(kind.field, fault).c_str());
         else
             run([&] { Message(prompts_, std::string(document::ReasonOf(kind.field, fault)) + ".", "Lumber Size"); });
-        return;
+        return true;
     }
     // The gambrel's ridge (on purlins, the purlins) takes of its rezudes' runs: a thickness
     // that leaves one of them no run is refused as the gambrel's other inputs are.
     if (const char* reason = which == Lumber::Ridge && s.RoofType == RoofType::Gambrel
-                                 ? roof::RidgeGambrelFault(doc_, common::ToSingle(combo->LeftValue()))
+                                 ? roof::RidgeGambrelFault(doc_, common::ToSingle(combo.LeftValue()))
                                  : nullptr) {
-        run([&] { combo->SetLeftValue(r.RidgeThickness()); });
-        run([&] { combo->SetRightValue(r.RidgeDepth()); });
+        ShowSizesHeld(run, combo, r, kind);
         ShowStatus(document::RefusalOf(reason, "lumber size").c_str());
-        return;
+        return true;
     }
-    run([&] { (r.*kind.setThickness)(common::ToSingle(combo->LeftValue())); });
-    run([&] { (r.*kind.setDepth)(common::ToSingle(combo->RightValue())); });
+    return false;
+}
+
+void InputPanel::TakeLumber(Lumber which, controls::LWCombo& combo, CRezude& r)
+{
+    const LumberKind kind = KindOf(which);
+    StepRunner run = StepRunner::Silent();
+    run([&] { (r.*kind.setThickness)(common::ToSingle(combo.LeftValue())); });
+    run([&] { (r.*kind.setDepth)(common::ToSingle(combo.RightValue())); });
     // The combo shows the sizes the rezude took, as a calculation writes them back and a
     // project opens with them (a size of 0 as 0", not the empty box a box left at 0 shows):
     // the gambrel's calculation writes no lumber back, nor does a bay not yet complete.
-    run([&] { combo->SetLeftValue((r.*kind.thickness)()); });
-    run([&] { combo->SetRightValue((r.*kind.depth)()); });
-    if (index == 1) {
-        run([&] { r.Calculate(); });
-        return;
-    }
-    CalculateAfterLumber(which, r);
+    ShowSizesHeld(run, combo, r, kind);
 }
 
 void InputPanel::CalculateAfterLumber(Lumber which, CRezude& r)

@@ -95,95 +95,109 @@ void InputPanel::FtRidge_LostFocus(int Index)
     if ((Index == 0 || Index == 1) && RefuseMistyped(FtRidge(Index), commit::kRidgeFaults))
         return;
     document::Guard(&prompts_, "FtRidge_LostFocus", [&] {
-        document::DocumentState& s = state_;
-        const bool millimetres = commit::Millimetres(s);
-        const bool gambrel = s.RoofType == RoofType::Gambrel;
-        // A length too long for the field, or one that needs a main slope no roof has, is
-        // refused; the field shows the value in use before the entry (a spin step leaves the
-        // field without taking the focus: not the text it had when it last took it), a
-        // gambrel's height the one its rezude holds.
-        const auto refuse = [&](const char* reason) {
-            const std::string status = document::RefusalOf(reason, document::RuleOf(document::Field::Height).what);
-            if (gambrel && (Index == 0 || Index == 1)) {
-                const CRezude& holds = Need(Index == 0 ? s.Rezude2 : s.Rezude1);
-                FtRidge(Index).SetValue(holds.m_ActualRise + holds.Heel());
-                ShowStatus(status.c_str());
-            } else {
-                Refuse(FtRidge(Index), status.c_str());
-            }
-        };
+        const bool gambrel = state_.RoofType == RoofType::Gambrel;
         const document::Field rule = gambrel ? document::Field::GambrelHeight : document::Field::Height;
         if (Index == 0 || Index == 1)
-            if (const char* reason =
-                    document::ReasonOf(rule, document::FaultOf(rule, FtRidge(Index).Value(), millimetres)))
-                return refuse(reason);
-        if (gambrel) {
-            // A height left as the roof holds it (its rise and heel, shown rounded) would work
-            // the upper slope or span out again from the rounding: nothing changes.
-            const CRezude& holds = Need(Index == 0 ? s.Rezude2 : s.Rezude1);
-            if (!edited && FtRidge(Index).Text() == FtRidge(Index).TextOf(holds.m_ActualRise + holds.Heel()))
-                return;
-            const char* changed = Index == 0 ? "Upper Height" : "Lower Height";
-            // The gambrel works its upper slope or its upper span out of the height: what it
-            // would work out must be a gambrel its fields take.
-            if (const char* reason = roof::GambrelFault(doc_, changed))
-                return refuse(reason);
-            roof::CalculateGambrelDimensions(doc_, changed);
-            return;
-        }
-        if (Index != 0 && Index != 1)
-            return;
-        const double entered = FtRidge(Index).Value();
-        if (entered <= 0)
-            return; // no length: nothing to work out
-        CRezude& r1 = Need(s.Rezude1);
-        const float unitRun = s.SlopeDenominator;
-        const float span = r1.Span();
-        const float slope = r1.Slope();
-        const float thickness = r1.RidgeThickness();
-        // An addition that does not rise to its ridge gives no main slope to reach it: the
-        // commit is refused, and a length just entered is told why.
-        if (!(span / 2 * slope > 0) || !((span - thickness) * slope > 0)) {
-            const QString text = FtRidge(Index).Text();
-            const bool typed = text != ridgeOnEntry_[static_cast<std::size_t>(Index)];
-            ridgeOnEntry_[static_cast<std::size_t>(Index)] = text;
-            if (typed)
-                prompts_.MessageBox("The addition roof must rise to its ridge: enter its span and slope first.",
-                                    platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation, "Blind Valley");
-            return;
-        }
-        // A field left as the window filled it shows the ridge of the main slope rounded to
-        // the unit shown (a whole millimetre, a sixteenth): a slope worked back from that
-        // rounding would replace the one entered (500/1000 became 499.84 through a ridge of
-        // 1221 mm, the box still showing 500) and move the other ridge. The slope stays then.
-        const std::optional<BlindValleyRidges> shown =
-            RidgesOfMainSlope(r1, lwSlope_[2]->LeftValue(), s.SlopeDenominator);
-        const bool unchanged =
-            shown && FtRidge(Index).Text() == FtRidge(Index).TextOf(Index == 0 ? shown->theoretical : shown->actual);
-        const BlindValleyRidges r =
-            unchanged ? *shown : RidgesFrom(Index, common::ToSingle(entered), unitRun, span, slope, thickness);
-        if (!unchanged)
             if (const char* reason = document::ReasonOf(
-                    document::Field::Rise, document::FaultOf(document::Field::Rise, r.mainSlope, millimetres)))
-                return refuse(reason);
-        if (!unchanged)
-            if (const char* reason = document::AdditionFault(slope, r.mainSlope))
-                return refuse(reason);
-        ftRidge_[0]->SetValue(r.theoretical);
-        ftRidge_[1]->SetValue(r.actual);
-        RememberInUse(*ftRidge_[0]);
-        RememberInUse(*ftRidge_[1]);
-        if (!unchanged) {
-            lwSlope_[2]->SetLeftValue(r.mainSlope);
-            acceptedRise_[2] = lwSlope_[2]->LeftValue();
-            // The degree list beside the rise shows the angle of the rise now in use, as a rise
-            // typed would: the file keeps that angle beside the rise's text, and gives the rise
-            // back in full from it.
-            cboDegrees(2).SetText(
-                commit::NumberText(doc_, commit::AngleOfRise(s.SlopeDenominator, lwSlope_[2]->LeftValue())));
-        }
-        views::DrawBlindValley(doc_, r1);
+                    rule, document::FaultOf(rule, FtRidge(Index).Value(), commit::Millimetres(state_))))
+                return RefuseRidge(Index, reason);
+        if (gambrel)
+            return CommitGambrelHeight(Index, edited);
+        if (Index == 0 || Index == 1)
+            CommitBlindValleyRidge(Index);
     });
+}
+
+void InputPanel::RefuseRidge(int Index, const char* reason)
+{
+    document::DocumentState& s = state_;
+    // A length too long for the field, or one that needs a main slope no roof has, is
+    // refused; the field shows the value in use before the entry (a spin step leaves the
+    // field without taking the focus: not the text it had when it last took it), a
+    // gambrel's height the one its rezude holds.
+    const std::string status = document::RefusalOf(reason, document::RuleOf(document::Field::Height).what);
+    if (s.RoofType == RoofType::Gambrel && (Index == 0 || Index == 1)) {
+        const CRezude& holds = Need(Index == 0 ? s.Rezude2 : s.Rezude1);
+        FtRidge(Index).SetValue(holds.m_ActualRise + holds.Heel());
+        ShowStatus(status.c_str());
+    } else {
+        Refuse(FtRidge(Index), status.c_str());
+    }
+}
+
+void InputPanel::CommitGambrelHeight(int Index, bool edited)
+{
+    // A height left as the roof holds it (its rise and heel, shown rounded) would work the
+    // upper slope or span out again from the rounding: nothing changes.
+    const CRezude& holds = Need(Index == 0 ? state_.Rezude2 : state_.Rezude1);
+    if (!edited && FtRidge(Index).Text() == FtRidge(Index).TextOf(holds.m_ActualRise + holds.Heel()))
+        return;
+    const char* changed = Index == 0 ? "Upper Height" : "Lower Height";
+    // The gambrel works its upper slope or its upper span out of the height: what it would
+    // work out must be a gambrel its fields take.
+    if (const char* reason = roof::GambrelFault(doc_, changed))
+        return RefuseRidge(Index, reason);
+    roof::CalculateGambrelDimensions(doc_, changed);
+}
+
+void InputPanel::CommitBlindValleyRidge(int Index)
+{
+    document::DocumentState& s = state_;
+    const double entered = FtRidge(Index).Value();
+    if (entered <= 0)
+        return; // no length: nothing to work out
+    CRezude& r1 = Need(s.Rezude1);
+    const float unitRun = s.SlopeDenominator;
+    const float span = r1.Span();
+    const float slope = r1.Slope();
+    const float thickness = r1.RidgeThickness();
+    if (!AdditionRisesToRidge(Index, span, slope, thickness))
+        return;
+    // A field left as the window filled it shows the ridge of the main slope rounded to the
+    // unit shown (a whole millimetre, a sixteenth): a slope worked back from that rounding
+    // would replace the one entered and move the other ridge. The slope stays then.
+    const std::optional<BlindValleyRidges> shown = RidgesOfMainSlope(r1, lwSlope_[2]->LeftValue(), s.SlopeDenominator);
+    const bool unchanged =
+        shown && FtRidge(Index).Text() == FtRidge(Index).TextOf(Index == 0 ? shown->theoretical : shown->actual);
+    const BlindValleyRidges r =
+        unchanged ? *shown : RidgesFrom(Index, common::ToSingle(entered), unitRun, span, slope, thickness);
+    const bool millimetres = commit::Millimetres(s);
+    if (!unchanged)
+        if (const char* reason = document::ReasonOf(
+                document::Field::Rise, document::FaultOf(document::Field::Rise, r.mainSlope, millimetres)))
+            return RefuseRidge(Index, reason);
+    if (!unchanged)
+        if (const char* reason = document::AdditionFault(slope, r.mainSlope))
+            return RefuseRidge(Index, reason);
+    ftRidge_[0]->SetValue(r.theoretical);
+    ftRidge_[1]->SetValue(r.actual);
+    RememberInUse(*ftRidge_[0]);
+    RememberInUse(*ftRidge_[1]);
+    if (!unchanged) {
+        lwSlope_[2]->SetLeftValue(r.mainSlope);
+        acceptedRise_[2] = lwSlope_[2]->LeftValue();
+        // The degree list beside the rise shows the angle of the rise in use, as a rise typed
+        // would: the file keeps that angle beside the rise's text, and gives the rise back in
+        // full from it.
+        cboDegrees(2).SetText(
+            commit::NumberText(doc_, commit::AngleOfRise(s.SlopeDenominator, lwSlope_[2]->LeftValue())));
+    }
+    views::DrawBlindValley(doc_, r1);
+}
+
+bool InputPanel::AdditionRisesToRidge(int Index, float span, float slope, float thickness)
+{
+    // An addition that does not rise to its ridge gives no main slope to reach it: the commit
+    // is refused, and a length just entered is told why.
+    if (span / 2 * slope > 0 && (span - thickness) * slope > 0)
+        return true;
+    const QString text = FtRidge(Index).Text();
+    const bool typed = text != ridgeOnEntry_[static_cast<std::size_t>(Index)];
+    ridgeOnEntry_[static_cast<std::size_t>(Index)] = text;
+    if (typed)
+        prompts_.MessageBox("The addition roof must rise to its ridge: enter its span and slope first.",
+                            platform::MsgButtons::OkOnly, platform::MsgIcon::Exclamation, "Blind Valley");
+    return false;
 }
 
 void InputPanel::FtRidge_MouseDown(int, int& Button, int&, float&, float&)

@@ -365,9 +365,8 @@ std::string InputPanel::RunRoofRefusal(int Index, double run)
             return document::AsShown(document::Field::Run, value, millimetres);
         };
         const float main = ToSingle(shown(Index == 0 ? run : FtSpan(0).Value()));
-        const double back = document::AsShown(document::Field::BayLength, static_cast<double>(main + main), millimetres);
         const double dutchRun = shown(Index == 2 ? run : FtSpan(2).Value());
-        if (const char* reason = document::DutchEndFault(back, dutchRun, millimetres))
+        if (const char* reason = document::DutchEndFault(main, dutchRun, millimetres))
             return document::RefusalOf(reason, "run");
     }
     return {};

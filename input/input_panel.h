@@ -295,6 +295,7 @@ private:
     // The bay field numbered as m_BayDerivedField numbers it (1 projection ... 4 angle).
     controls::MzrText& BayField(int number);
     void ShowBayFieldsEmpty();                      // empty, editable, in the normal look
+    static void HoldNoBay(CRezude& carrier);        // all four bay dimensions 0: no bay saved
     void ShowKneewallsUnchecked();                  // grey and disabled with their captions
     void ShowDesignTab();
     void CommitBayField(int number);
@@ -304,13 +305,29 @@ private:
     // The status line of a bay refused because its hips would cross, and taking it off.
     static std::string BayRefusal(const std::string& cause);
     void TakeOffBayRefusal(const std::string& cause);
+    // The steps of a lumber size's commit: the combo of the kind and index; the sizes refused
+    // (typed wrong, beyond the field's rule, a gambrel ridge that leaves a rezude no run), the
+    // combo showing the rezude's sizes again, true when refused; the sizes taken into the
+    // rezude and shown as it took them.
+    controls::LWCombo& LumberCombo(Lumber kind, int index);
     void CommitLumber(Lumber kind, int index);
+    bool RefuseLumber(Lumber kind, controls::LWCombo& combo, const CRezude& r);
+    void TakeLumber(Lumber kind, controls::LWCombo& combo, CRezude& r);
     // The first rezude calculated as its roof type needs after a lumber size it took.
     void CalculateAfterLumber(Lumber kind, CRezude& r);
     void RefuseUpperFascia(float depth, const std::string& reason);
     // The upper fascia's box brought down to the rezude's depth where it shows a height above
     // it (each as its box shows it).
     void KeepUpperFasciaWithin(float depth);
+    // The steps of a ridge length's or gambrel height's commit (FtRidge_LostFocus) once its
+    // value meets the field's rule: the refusal of a value, the field showing the value in
+    // use; a gambrel height, which works the gambrel out again; a blind valley's ridge
+    // length, which works the main slope and the other ridge length out, when the addition
+    // rises to its ridge.
+    void RefuseRidge(int Index, const char* reason);
+    void CommitGambrelHeight(int Index, bool edited);
+    void CommitBlindValleyRidge(int Index);
+    bool AdditionRisesToRidge(int Index, float span, float slope, float thickness);
     void GambrelLockClick(CheckBox& box);
     // After a kneewall or last-common box changed: the field when it is enabled, else the
     // main slope entry of the page shown.

@@ -330,10 +330,7 @@ void InputPanel::BayLayout()
     // Every run starts with no bay dimension entered and none shown as calculated; the rezude
     // holds none either, so a project saved now saves no bay of before.
     ShowBayFieldsEmpty();
-    CRezude& r1 = Rezude1Of(state_);
-    for (float CRezude::* dimension :
-         {&CRezude::m_Projection, &CRezude::m_Face, &CRezude::m_Back, &CRezude::m_BayAngle})
-        r1.*dimension = 0;
+    HoldNoBay(Rezude1Of(state_));
     toolbar1_->update();
     window_.PlaceMainArea(state_.Checked(Mark::mnuViewToolbar) ? 840 : 420);    // the main area below the bar
     Show({ftSpan_[0], label_[11], ftSpan_[2], label_[20], spin_[0]}, false);    // the bay needs no run rows

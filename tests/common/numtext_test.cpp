@@ -330,8 +330,8 @@ TEST_F(LocaleEnv, CommaLocaleLeavesTheGlobalLocaleAlone)
 
 // On a machine without a German locale, the one built into an empty scratch folder loads in
 // the process that built it: the decimal-comma tests run on the first run of a clean
-// machine. (It was once looked up there before it was built; glibc keeps a failed lookup for
-// the life of the process, so those tests skipped until a later run found it built.)
+// machine. (It must not be looked up there before it is built: glibc keeps a failed lookup for
+// the life of the process, and those tests would skip until a later run found it built.)
 TEST_F(LocaleEnv, AGermanLocaleBuiltIntoAnEmptyFolderLoadsAtOnce)
 {
     std::string empty = ::testing::TempDir() + "sparvik-empty-XXXXXX";

@@ -42,7 +42,7 @@ TEST(DxfWriterOptions, SizesAndColoursFromTheState)
         EXPECT_FLOAT_EQ(writer.Above, c.size);
         EXPECT_FLOAT_EQ(writer.Below, c.size);
         EXPECT_FLOAT_EQ(writer.Offset, c.size);
-        EXPECT_FLOAT_EQ(writer.BlockTextHeight, c.size); // once fixed at 2
+        EXPECT_FLOAT_EQ(writer.BlockTextHeight, c.size); // not a fixed 2
         EXPECT_EQ(writer.DimColor, 5);
         EXPECT_EQ(writer.LineColor, 3);
         EXPECT_EQ(writer.TextColor, 0);

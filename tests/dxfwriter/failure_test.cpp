@@ -1,8 +1,8 @@
 // Failures: the errors CreateDXF, CloseDXF and DimSeqNum_Increment pass on (a file that cannot
 // be made or written with the reason of the one table of write failures), and the three
-// mended faults: the one output file is released after a failure and when its object goes
-// away; write errors are kept and make CloseDXF fail; a group is written whole or not at all;
-// a number that is not finite fails the write.
+// faults guarded against: the one output file is released after a failure and when its
+// object goes away; write errors are kept and make CloseDXF fail; a group is written whole or
+// not at all; a number that is not finite fails the write.
 
 #include <gtest/gtest.h>
 

@@ -614,8 +614,8 @@ TEST_F(BadInput, SizesNoRoofReaches)
 
 // An angle of 0, or a text that is no number (a comma for the point, letters, letters after
 // a number), gives no slope: it is refused in the field with the reason on the
-// status line and the angle in use shown again, in both unit systems. 0 and letters once
-// became 45 degrees without a word.
+// status line and the angle in use shown again, in both unit systems. 0 and letters must not
+// become 45 degrees without a word.
 TEST_F(BadInput, DegreesZeroWithACommaOrLetters)
 {
     struct Case {
@@ -653,7 +653,7 @@ TEST_F(BadInput, DegreesZeroWithACommaOrLetters)
 // value taken there takes it off. On a hip: a run of 0, then 14 cm (140 / 25.4 = 5.51",
 // 5 1/2" to the sixteenth the field shows); an overhang of -10, then 12"; -10 degrees, then
 // 30 (a rise of 12 tan 30 = 6.9282 in 12); a depth too long for any board, then 0, which a
-// message box refuses: the status line behind it no longer says "too long".
+// message box refuses, and the status line behind it does not say "too long".
 TEST_F(BadInput, AValueTakenClearsTheRefusalItReplaces)
 {
     using namespace input::commit;

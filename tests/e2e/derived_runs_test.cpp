@@ -85,7 +85,7 @@ TEST_F(DerivedRuns, TabbingThroughAnOctagonsDerivedRunKeepsTheTypedOne)
 // main one, so an overhang of 300 gives the difference 300 - 200 = 100 and 2766.7 (2767 mm);
 // 600 gives 600 - 400 = 200 and 2666.7 (2667 mm); a step of its spin button to 610 gives
 // 610 - 406.7 = 203.3 and 2663.3 (2663 mm); without equal overhangs 2866.7 (2867 mm). The
-// project opens with the same distance each time (the overhang's 2767 once opened as 2667).
+// project opens with the same distance each time (the overhang's 2767, not 2667).
 TEST_F(DerivedRuns, TheDistanceToTheLastCommonFollowsTheOverhang)
 {
     StartIn(true);

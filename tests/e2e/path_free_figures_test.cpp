@@ -260,8 +260,8 @@ TEST_F(PathFreeFigures, TheAngleBesideASlopeIsTheSameHoweverTheSlopeCame)
 
 // A hip's end slope typed as 22.4896 degrees (a rise of 1000 tan 22.4896 = 414.001, shown
 // 414), the main slope as 30 degrees (577.35, shown 577), in metric; then Settings > Rise
-// over Run. The plan on the screen still wrote its slopes as angles, "22.4896º" and "30º",
-// while the panel showed 414 x 1000. Now it writes them as rise over run, 414/1000 and
+// over Run. The plan on the screen must not keep writing its slopes as angles, "22.4896º"
+// and "30º", while the panel shows 414 x 1000: it writes them as rise over run, 414/1000 and
 // 577/1000, and shows, prints and exports what a new window opened on the project saved
 // there shows; back in degrees, it writes the angles again.
 TEST_F(PathFreeFigures, TheSlopeEntrySwitchRedrawsTheViewShown)

@@ -504,8 +504,9 @@ TEST_P(WorkingRun, FromThePanelToThePageAndTheFile)
         window->RunCommand(kSettingsMetric);
         ASSERT_EQ(State().SlopeDenominator, 1000);
     }
-    // Another roof type first: a roof type chosen after the gambrel once kept the gambrel's
-    // lower-slope angle (67.5 degrees) beside its own slope on the pages and in the files.
+    // Another roof type first: a roof type chosen after the gambrel must not keep the
+    // gambrel's lower-slope angle (67.5 degrees) beside its own slope on the pages and in the
+    // files.
     ChooseRoof(run.roofType == 13 ? "Hip" : "Gambrel Roof");
     ChooseRoof(run.roof);
     ASSERT_EQ(State().RoofType, run.roofType);

@@ -466,7 +466,7 @@ TEST_F(BastardHip, FasciaCuts)
         // hip-end common's fascia only.
         {"shallow hip", 5.5f, 12, 3.5f, 0, 5.5, 3.834058},
         // Without an overhang the common's fascia stops at the heel; the hip-end common's
-        // was fixed before the heel.
+        // is fixed before the heel.
         {"no overhang", 5.5f, 0, 7.25f, 3, 3, 5.5},
     };
     for (const Case& c : cases) {

@@ -392,8 +392,9 @@ TEST(Calculate, HipFasciaLimitedByTheHipPlumbCutThenDropped)
 // plan (Span - Thickness / 2) x sqrt 2 (less half the common's diagonal thickness), and it
 // rises there as the roof does at (Span - Thickness / 2) from each wall. Its length is that
 // run and rise, whatever the ridge board: a ridge thicker than the commons (3.5 here, 1.5
-// commons) once lent the common's ridge cut to the hip's rise, which put the hip's ridge end
-// off its own line and cut it short (186.16 for 186.44 at 8/12, 197.67 for 198.67 at 17/12).
+// commons) must not lend the common's ridge cut to the hip's rise, which would put the hip's
+// ridge end off its own line and cut it short (186.16 for 186.44 at 8/12, 197.67 for 198.67
+// at 17/12).
 // Worked by hand:
 //   8/12, run 120, overhang 12: run 119.25 x sqrt 2 = 168.644967, rise 8 x 119.25 / 12 = 79.5,
 //     length sqrt(168.644967^2 + 79.5^2) = 186.4440; with the overhang run 131.25 x sqrt 2 =

@@ -1,8 +1,8 @@
 // ExportBayRezude after the real DrawBayRezude, through the export dispatch: the bay's
 // common, hip and ledger, the dutch hip's common and hip; outline, bevel plans, DIMENSIONs on
 // their blocks, notes, bevel notes in both layouts, titles and the five legends in their
-// slots; and the mended faults: the dutch hip's tail note, the dutch ledger's lumber, a
-// failing condition that skips its branch.
+// slots; and the faults guarded against: the dutch hip's tail note, the dutch ledger's
+// lumber, a failing condition that skips its branch.
 //
 // The worked bay (imperial, sf 10, SD 12), as the view tests work it: back 96, face 48, bay
 // angle 45 (half: "22.5"), projection 24, slope 8, overhang 12, 2x6 commons, a 2x8 hip, a

@@ -281,8 +281,8 @@ TEST_F(NotesTest, BevelNotesByMemberAndTab)
 }
 
 // The kneewall follows the screen: drawn and listed when its location is above 0 on a common
-// gable, shed or dual slope roof. -0.6 rounds to -1 and once wrote "Kneewall Location = "
-// with a height from entries the screen never wrote; 0.3 rounds to 0 and once drew the
+// gable, shed or dual slope roof. -0.6 rounds to -1 and must not write "Kneewall Location = "
+// with a height from entries the screen never wrote; 0.3 rounds to 0 and must not draw the
 // kneewall's lines and dimensions without its legend rows.
 TEST_F(NotesTest, KneewallRuleIsTheScreens)
 {

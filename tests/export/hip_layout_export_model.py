@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The hip jack layout's DXF drawing worked from the layout rules, independently of the C++:
-the entities in file order (LINE and TEXT, in length units), with the mends applied:
+the entities in file order (LINE and TEXT, in length units), by these rules:
 
 - a spacing that rounds to 0 lays out nothing (one message; the outline, notes and table stay);
 - the corner layouts count the jacks below a last common as the centre layout does (from the

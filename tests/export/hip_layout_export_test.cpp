@@ -1,9 +1,9 @@
 // ExportHipLayout after the real DrawHipLayout, through the export dispatch: the outline, the
 // jack lines in the dimension colour and their length texts (positions, heights, rotations,
 // justification) in the three layout modes with and without the overhang and a last common,
-// the notes, dimensions, title and value table, the mended faults, and the screen and the
-// export laying out the same jacks. Expected figures: the worked examples of the layout rules
-// and hip_layout_export_model.py beside this file (written from the rules, mends applied).
+// the notes, dimensions, title and value table, the faults guarded against, and the screen
+// and the export laying out the same jacks. Expected figures: the worked examples of the layout rules
+// and hip_layout_export_model.py beside this file (written from the rules).
 // Lengths in inches (the converter in decimal inches, four places), text step T = 2.
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Worked figures of the hip jack layout and the octagon jack count, written from the
-layout rules (not from the C++ code), with the mends applied:
+layout rules (not from the C++ code), these among them:
 
 - a first jack's length keeps the sign of its run;
 - the adjusted hip whose end is flatter than the main roof (m_OverhangDifference < 0) gets

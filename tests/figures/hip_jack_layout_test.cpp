@@ -1,9 +1,9 @@
 // The hip jack layout's arithmetic: counts, positions, first jacks, label values and marks,
 // titles and notes, for the three layout modes with and without the overhang and a last
-// common, and the mended faults.
+// common, and the faults guarded against.
 //
 // Expected figures come from the worked examples of the layout rules and from
-// hip_jack_layout_model.py beside this file (written from the rules, mends applied; run it
+// hip_jack_layout_model.py beside this file (written from the rules; run it
 // to see every value). Lengths in inches, slopes per 12.
 #include <gtest/gtest.h>
 
@@ -350,7 +350,7 @@ TEST(HipJackLayout, MainRoofCountCorrections)
     EXPECT_EQ(Lay(in).main.count, 5);
 }
 
-// ---- mended faults ------------------------------------------------------------------------------
+// ---- faults guarded against -------------------------------------------------------------------------
 
 // The overhang steps count from the overhang as it is: 31.6 and 47.6 over 16 keep the jack
 // within one spacing of the edge; an exact multiple still takes one off.

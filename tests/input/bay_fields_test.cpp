@@ -1,6 +1,6 @@
 // The bay dimension fields: the derivation of the missing one in the calculated look, the
 // three states (empty, partial, derived), the click that releases the derived field, Reset,
-// the Design tab on arrival of the focus and its one-time suppression, and the mended
+// the Design tab on arrival of the focus and its one-time suppression, and the
 // re-derivation after an entered field changes.
 #include <QPushButton>
 

@@ -1,6 +1,6 @@
 // The lumber commits per combo and roof type (which rezude takes the size, which calculation
-// runs, the gambrel's and dual slope's copies, the hip steps), the mended test of the
-// entered sizes, and the upper fascia of the raised gambrel with its mended refusal.
+// runs, the gambrel's and dual slope's copies, the hip steps), the test of the entered
+// sizes, and the upper fascia of the raised gambrel with its refusal.
 #include "handler_fixture.h"
 
 namespace {
@@ -246,8 +246,8 @@ TEST_F(UpperFascia, AnAcceptedHeightIsShownInFractionalInches)
     EXPECT_TRUE(prompts.Messages().empty());
 }
 
-// Mended: a refused height selected the list's first entry, which committed itself and, when
-// that too was taller than the rezude, without end. Now the height shown before comes back
+// A refused height must not select the list's first entry, which would commit itself and,
+// when that too is taller than the rezude, without end: the height shown before comes back
 // once, and the user is told why.
 TEST_F(UpperFascia, ARefusedHeightGivesBackTheOneBeforeOnce)
 {

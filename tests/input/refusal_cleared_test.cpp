@@ -1,6 +1,6 @@
 // A refusal on the status line is the answer to one entry of one field: the next entry of that
-// field replaces i A value the field takes clears it, and so does a refusal told in a message
-// box; another field's value leaves it standing. The fields of every kind: lengths (run,
+// field takes it off. A value the field takes clears it, and so does a refusal told in a
+// message box; another field's value leaves it standing. The fields of every kind: lengths (run,
 // overhang, kneewall, a bay dimension), the spacing, the slope pair and its degree list (one
 // slope, two views), the lumber combos and the spin buttons.
 #include <cmath>
@@ -78,7 +78,7 @@ TEST_F(RefusalCleared, TheFieldsNextEntryTakesTheRefusalOffTheStatusLine)
              panel->cboDegrees_LostFocus(0);
          },
          [this] { EXPECT_NEAR(R1().Slope(), 12 * std::tan(M_PI / 6), 1e-4); }},
-        // The slope refused in its pair and taken in its degree lis
+        // The slope refused in its pair and taken in its degree list.
         {"slope pair, then degrees", none,
          [this] {
              TypeSlope(0, "0", "12");
@@ -92,7 +92,7 @@ TEST_F(RefusalCleared, TheFieldsNextEntryTakesTheRefusalOffTheStatusLine)
         {"lumber", none, [this] { EnterLumber(panel->LWRezude(0), 1.5, 101); },
          [this] { EnterLumber(panel->LWRezude(0), 1.5, 9.25); },
          [this] { EXPECT_EQ(R1().Depth(), 9.25f); }},
-        // A depth of 0 is told in a box: the status line behind it no longer says "too long".
+        // A depth of 0 is told in a box, and the status line behind it does not say "too long".
         {"lumber, then a box", [this] { EnterLumber(panel->LWRezude(0), 1.5, 7.25); },
          [this] { EnterLumber(panel->LWRezude(0), 1.5, 101); },
          [this] { EnterLumber(panel->LWRezude(0), 1.5, 0); },

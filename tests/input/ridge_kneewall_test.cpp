@@ -1,8 +1,8 @@
-// The ridge lengths of the blind valley (worked in Singles, the mended zero rise, the mended
-// slope worked back from a ridge left as shown), the
+// The ridge lengths of the blind valley (worked in Singles, a zero rise, no slope worked back
+// from a ridge left as shown), the
 // gambrel heights handed to the solver by name, the right click's spin menu, the gambrel
-// lock boxes' one-against-four rule, the kneewall switch and commit (the mended negative
-// kneewall) and the last common's limits.
+// lock boxes' one-against-four rule, the kneewall switch and commit (a negative kneewall)
+// and the last common's limits.
 #include "handler_fixture.h"
 
 namespace {

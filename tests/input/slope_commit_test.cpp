@@ -499,8 +499,8 @@ TEST_F(SlopeCommit, AnAngleWithoutRiseIsRefused)
 // No slope follows from an angle of 0 or from a text that is no number (empty, letters, a
 // number with letters after it, a comma where the point belongs): it is refused in the list,
 // whichever way it is committed, with the reason on the status line, and the list shows the
-// angle in use again (8/12 chosen from the list: 33.69007). It once became 45 degrees without
-// a word, or kept the old slope while the list showed the text.
+// angle in use again (8/12 chosen from the list: 33.69007). It must not become 45 degrees
+// without a word, nor keep the slope in use while the list shows the text.
 TEST_F(SlopeCommit, AnAngleOfZeroOrNoNumberIsRefused)
 {
     struct Case {

@@ -1,5 +1,5 @@
-// The spacing commit in both unit systems (the mended metric spacing kept apart from the
-// imperial one, the mended refusal of 0 or less), its recalculation for the octagon, and the
+// The spacing commit in both unit systems (the metric spacing kept apart from the imperial
+// one, the refusal of 0 or less), its recalculation for the octagon, and the
 // dutch hip's ledger choice through the list and the menu command.
 #include "handler_fixture.h"
 #include "roof/roof.h"

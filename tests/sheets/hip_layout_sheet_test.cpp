@@ -1,7 +1,8 @@
 // The printed hip layout: the jack lines of the worked layouts, the hip-end and main-roof
 // labels of the worked tables with their places, the titles "End Common", "Common" and
-// "Commons", the notes, the mended faults (lengths of 0 or less, the grey last-common box in
-// the notes, a spacing of 0, the dimension colour after an error), the page's title and table.
+// "Commons", the notes, the faults guarded against (lengths of 0 or less, the grey last-common
+// box in the notes, a spacing of 0, the dimension colour after an error), the page's title and
+// table.
 //
 // Lengths are read back in decimal inches. Expected figures are the worked examples of the
 // layout rules (hip end: 8/12, run 100, overhangs 12, spacing 16; main roof: 6/12, run 144,
@@ -329,7 +330,7 @@ TEST_F(HipLayoutSheetTest, LabelsOfALargeRoofFitTheirSpacing)
 // ---- notes -------------------------------------------------------------------------------------
 
 // Under the hip-end eave, right of the ridge end: line n at y = -n h. The grey last-common
-// box lays the jacks out from the last common, and its notes say so (the mended test).
+// box lays the jacks out from the last common, and its notes say so.
 TEST_F(HipLayoutSheetTest, Notes)
 {
     RegularHip(144, 12, 6);

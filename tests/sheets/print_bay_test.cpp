@@ -2,8 +2,8 @@
 // its sheet; the page frame where the page says it; the key diagram, plan, rezude and centre
 // ledger sheets' points, texts and tables on the worked bay (tests/sheets/bay_sheet_fixture.h);
 // what a print must leave as it was (the rezude's plumb cuts, the converter's unit marks); the
-// mended faults: a black page stays black after an early failure, the plan says why it printed
-// nothing.
+// faults guarded against: a black page stays black after an early failure, the plan says why
+// it printed nothing.
 #include <QFile>
 #include <QImage>
 #include <QProcess>

@@ -2,8 +2,8 @@
 // on a black page), main roof and dotted gable, "Theoretical Span" and the leaders; the
 // member tabs drawn from the values and the entries the screen view left, their dimensions,
 // notes and headings; the cut detail below or left by the page ratio; the title by the tab
-// VSTab(0) shows and the drawing by m_CurrentTab; the table; the two faults mended (a print
-// before the window has loaded, a zero main slope, slope or span).
+// VSTab(0) shows and the drawing by m_CurrentTab; the table; the two faults guarded against
+// (a print before the window has loaded, a zero main slope, slope or span).
 //
 // The worked roof: an addition of 240 span at 8/12 on a main roof of 8/12, 2x8 jack rezudes
 // (7.25 deep), ridge board and valley plates 1.5 thick and 7.25 deep. Worked by hand from
@@ -184,7 +184,7 @@ protected:
     std::vector<TextRecord> texts;
 };
 
-// The worked inputs give the values the drawing is made of.
+// Worked inputs give the values the drawing is made of.
 TEST_F(BlindValleySheetTest, WorkedValues)
 {
     Show(3);

@@ -116,8 +116,8 @@ TEST_F(PrintRezudeTest, ShortSquareCutHipAndValleyEndTheirHeelCutOnTheWallLine)
 // 140.360696 to the commons' faces and rises 17 x 99.25 / 12 = 140.604167 there:
 // sqrt(140.360696^2 + 140.604167^2) = 198.6722, 16'-6 11/16"; with the overhang 174.301822 and
 // 174.604167: 246.7139, 20'-6 11/16". The sheet's outline measures them (its dimensions are
-// drawn between these points). The common's rise at the ridge board's face once stood in for
-// the hip's and the sheet drew 197.672 and 245.713, an inch short.
+// drawn between these points). The common's rise at the ridge board's face standing in for
+// the hip's would draw 197.672 and 245.713, an inch short.
 TEST_F(PrintRezudeTest, HipLengthsAreTheHipsWhateverTheRidgeBoard)
 {
     state.RoofType = 1;

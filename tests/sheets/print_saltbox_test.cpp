@@ -113,7 +113,7 @@ protected:
 // dimensioned with (0, 1, 0) when the text fits, else (1, 2, 2), while the front rises
 // higher; (0, 0, 1) or (1, 3, 1) while it does not. "Fits" is the text the dimension prints
 // (the seat levels' distance over scalefactor) against that distance; at least one case here
-// has a text that fits while the signed, unscaled text the mended test measured would not.
+// has a text that fits while the signed, unscaled text would not.
 TEST_F(SaltBoxSheetTest, WallHeightFlagsByRiseAndFit)
 {
     int told = 0;
@@ -129,8 +129,8 @@ TEST_F(SaltBoxSheetTest, WallHeightFlagsByRiseAndFit)
             ASSERT_NEAR(d, 10.0 * k, 1e-3) << where;
             EXPECT_EQ(Measured(0), Length(k)) << where;
             const bool fits = Narrower(Length(k), d);
-            const bool mendedTestFit = Narrower(Length(double(state.m_Points[14].Y) - state.m_Points[27].Y), d);
-            told += fits != mendedTestFit ? 1 : 0;
+            const bool unscaledFit = Narrower(Length(double(state.m_Points[14].Y) - state.m_Points[27].Y), d);
+            told += fits != unscaledFit ? 1 : 0;
 
             const Flags want = frontHigher ? (fits ? Flags{0, 1, 0} : Flags{1, 2, 2})
                                            : (fits ? Flags{0, 0, 1} : Flags{1, 3, 1});
@@ -180,7 +180,7 @@ TEST_F(SaltBoxSheetTest, RunAndKneewallDimensionsInTheirOrder)
     EXPECT_EQ(Measured(4), Length(30));
 }
 
-// The mended fault: a negative kneewall draws none, so it is not dimensioned (its run would
+// A negative kneewall draws none, so it is not dimensioned (its run would
 // measure to entries this drawing did not write) and has no elevation row.
 TEST_F(SaltBoxSheetTest, NegativeKneewallsAreNotDimensioned)
 {

@@ -1,8 +1,8 @@
 // DrawBastardHipRezudes on a worked hip roof whose hip end has a slope of its own: the
 // outline's entries for the common, the hip-end common and the bastard hip under both tail
 // cuts, the dimension records in their order, the notes and titles, the bevel sketch, the
-// entries it must not write (sentinels), and the mended faults (the heel cut of a short
-// square-cut tail, the ridge cut stopped at the seat).
+// entries it must not write (sentinels), and the faults it must not have (the heel cut of a
+// short square-cut tail, the ridge cut stopped at the seat).
 //
 // The worked roof (imperial, sf 10, SD 12): a 144" run at 8/12 with a 12/12 hip end, 12"
 // overhang, 2x6 commons (1.5 x 5.5), a 2x8 hip (1.5 x 7.25), heel locked at 3, fascia 5.5,

@@ -1,8 +1,8 @@
 // DrawBayRezude on the worked bay: the outline's entries for the common, the hip and the
 // ledger under both tail cuts, the dimension records in their order, the notes and titles,
 // the bevel notes of the bay angle, the four sketches, the plumb cut stored back into a
-// rezude too short for it, the entries it must not write (sentinels), and the two mended
-// faults (the heel cut of a short square-cut tail, the box cleared before playing).
+// rezude too short for it, the entries it must not write (sentinels), and two faults it
+// must not have (the heel cut of a short square-cut tail, the box cleared before playing).
 //
 // The worked bay (imperial, sf 10, SD 12): back 96, face 48, bay angle 45, projection 24,
 // so R36 = 12 / sin 45 = 16.97056 and R37 = 12 / sin 67.5 = 12.98871; slope 8, overhang

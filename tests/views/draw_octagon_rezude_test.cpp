@@ -1,7 +1,7 @@
 // DrawOctagonRezude on a worked longest jack and on the engine's octagon hip: the outline's
 // entries, the dimension records in their order with what each measures, the notes and the
 // title, the four bevel sketches with their labels and entries 18-26, the entries it must
-// not write (sentinels), the mended short square-cut tail, and the redraw tables' rows.
+// not write (sentinels), the short square-cut tail, and the redraw tables' rows.
 //
 // Worked by hand (python with float32 stores, from the formulas of the diagram):
 // - The longest jack, 8/12, 2x6 (Depth 5.5), pinned to round runs: AdjSpan 120, overhang 12,
@@ -354,7 +354,7 @@ TEST_F(DrawOctagonRezudeTest, RidgeNoteAnchor)
     EXPECT_EQ(t[0].y, std::lround(state.m_Points[10].Y));
 }
 
-// ---- the mended short square-cut tail ------------------------------------------------------------
+// ---- the short square-cut tail -------------------------------------------------------------------
 
 // An overhang of 2: the jack's square cut would run 5.5 cos 56.31° = 3.05 out, past the wall
 // line, so it stops on it, 2 x 12/8 = 3 below the tail end: P3 = P4 = (20, -30). The heel

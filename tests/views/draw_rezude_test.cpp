@@ -1,7 +1,7 @@
 // DrawRezude on the worked rezudes: the outline's point-table entries, the dimension records
 // in their order with what each measures, the notes, the title and the cut sketches; the
-// entries it must not write (sentinels); the four mended faults; the recording read back by
-// an independent reader.
+// entries it must not write (sentinels); four faults it must not have; the recording read
+// back by an independent reader.
 //
 // Expected figures are worked by hand from the rezude's values (see rezude_view_support.h)
 // or given with their working in each test.
@@ -305,7 +305,7 @@ protected:
 // 5/12 with 11.25 lumber the common's square cut runs 11.25 cos(atan 12/5) = 4.327 out and
 // 10.385 down; the valley carries it across at atan(sqrt 2 x 4.327 / 10.385) = 30.51° from
 // plumb, and 180 - atan(16.970562 / 5) (73.58°) - 30.51 = 75.91°. A tail shorter than the
-// cut's run (1 and 2 here) once mirrored the working point and gave 88.83° and 103.87°.
+// cut's run (1 and 2 here) must not mirror the working point (88.83° and 103.87°).
 TEST_F(HipValleyTest, ValleyTailCutAngleHoldsForEveryOverhang)
 {
     Square(true);
@@ -363,12 +363,12 @@ TEST_F(HipValleyTest, LevelCutOfHipAndValley)
 //   to the faces of the commons at the ridge end and rises there 8 x 143.25 / 12 = 95.5:
 //   sqrt(202.586093^2 + 95.5^2) = 223.967353 from the wall line, sqrt(219.556656^2 +
 //   103.5^2) = 242.729016 from the tail. The common's rise at the ridge board's face (8 x
-//   142.25 / 12 = 94.833) once stood in for its own: 223.684 and 242.445.
+//   142.25 / 12 = 94.833) standing in for its own would give 223.684 and 242.445.
 // - a short valley, run 96, stops half the long valley's thickness (1.5) short along itself,
 //   96 x 1.4142135 - 0.75 = 135.014496 out in plan, 96 - 0.75 / sqrt 2 = 95.469670 out from
 //   the wall, where the roof stands 8 x 95.469670 / 12 = 63.646447 high: 149.264143 from the
-//   wall line, 168.025805 from the tail. The common's rise (8 x 95.25 / 12 = 63.5) once stood
-//   in for its own: 149.2018.
+//   wall line, 168.025805 from the tail. The common's rise (8 x 95.25 / 12 = 63.5) standing
+//   in for its own would give 149.2018.
 // The last record is the member's run.
 TEST_F(HipValleyTest, HipAndShortValleyTopEdgesKeepTheirOwnSlope)
 {

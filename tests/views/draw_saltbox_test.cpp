@@ -1,7 +1,7 @@
 // DrawSaltbox: the front rezude's entries worked by hand, the rear as its mirror image about
 // the ridge board's centre line, the kneewall birdsmouths, the dimensions in their order
 // (the wall heights only when the seat levels differ, with the fit of their text), the two
-// titles and when a slope counts as low, the mended kneewall test, and the guard.
+// titles and when a slope counts as low, the kneewall test, and the guard.
 //
 // Both rezudes start as the worked common of rezude_view_support.h (8/12, a 144" run of 2x6,
 // 12" overhang, 1.5 x 5.5 ridge, heel 3, seat 5.415266, plumb cut 6.6101773, fascia cut 4).
@@ -178,7 +178,7 @@ TEST_F(SaltboxTest, KneewallWithinOneSeatOfTheWall)
     ExpectPoint(7, -1402.5, 50);
 }
 
-// The mended fault: the kneewall's run is dimensioned only for a kneewall the outline draws
+// The kneewall's run is dimensioned only for a kneewall the outline draws
 // (greater than 0). A negative one draws no kneewall and adds no run measured from entries
 // this drawing did not write.
 TEST_F(SaltboxTest, NegativeKneewallHasNoKneewallRun)

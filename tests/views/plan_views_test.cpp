@@ -2,7 +2,7 @@
 // DrawOctagonLayout, DrawDutchPlan and DrawBayCenterLedger. What the DXF exports read back
 // (the point-table entries, with sentinels in the entries a view must not write, and the
 // dimension records in their order), the texts and lines of the recordings, the guards, and
-// the mended faults (the octagon plan's guard, the hip layout's spacing of 0).
+// the faults guarded against (the octagon plan's guard, the hip layout's spacing of 0).
 //
 // Expected figures are worked by hand from the rezude values each test sets (the layout's
 // lengths in tests/figures/hip_jack_layout_model.py). Lengths are read back in decimal

@@ -133,9 +133,9 @@ TEST_F(QuilloEngine, StartsWithNoPendingOperation)
     EXPECT_EQ(engine.AccuracyDenominator, 16);
 }
 
-// At start a second "=" once completed nothing (the accumulator became 0, the readout
-// empty). Now it adds the shown value, as after any completed operation, and the minus key
-// can start a subtraction right after the first value.
+// At start a second "=" adds the shown value, as after any completed operation (it must not
+// complete nothing, leaving the accumulator 0 and the readout empty), and the minus key can
+// start a subtraction right after the first value.
 TEST_F(QuilloEngine, SecondEqualAfterTheFirstValueAdds)
 {
     Run({
