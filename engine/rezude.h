@@ -88,6 +88,11 @@ public:
     void CalculateAdjustedBastardHip();  // bastard hip with equal overhangs
     void CalculateOctagon();             // kinds 9 and 18
     void CalculateBay();                 // kinds 10 to 13
+    // The bay common's heel and seat alone, by the bay's rules (its plumb cut from the slope
+    // and depth, a heel of 0 replaced like a negative one, the overhang left as it is), for a
+    // bay not yet entered in full, whose CalculateBay writes nothing: a locked heel or seat
+    // then shows its other for the slope and lumber in use. Raises nothing.
+    void CalculateBayHeelAndSeat();
     void CalculateGambrel();             // kinds 19 and 20
     void CalculateIrregular() {}         // does nothing; no caller uses it
 

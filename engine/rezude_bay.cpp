@@ -40,6 +40,12 @@ void CRezude::CalculateBay()
     RaiseCalculated();
 }
 
+void CRezude::CalculateBayHeelAndSeat()
+{
+    PlumbCut_ = PlumbCutLength(Slope_, Depth_, m_SlopeDenominator);
+    CommonHeelAndSeat(ZeroHeel::TakeDefault);
+}
+
 void CRezude::BaySlopesAndDrops()
 {
     const double u = m_SlopeDenominator;

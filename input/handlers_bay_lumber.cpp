@@ -281,7 +281,7 @@ namespace {
 // What a commit of index 0 or of a single combo runs once the sizes are in Rezude1.
 enum class Then : int8_t {
     Calculate,    // Rezude1.Calculate
-    CalculateBay, // Rezude1.CalculateBay
+    CalculateBay, // the bay's own calculation of Rezude1 (roof::CalculateBayRoof)
     Octagon,      // Rezude1.Heel := FtHeel(0); Rezude1.CalculateOctagon
     Gambrel,      // the sizes into Rezude2 as well; CalculateGambrelDimensions(kind's name)
     HipA,         // Rezude1.Heel := FtHeel(0); a bastard hip takes "Make Overhangs Equal" and
@@ -471,7 +471,7 @@ void InputPanel::CalculateAfterLumber(Lumber which, CRezude& r)
     };
     switch (ThenFor(which, s.RoofType)) {
     case Then::Calculate: run([&] { r.Calculate(); }); break;
-    case Then::CalculateBay: run([&] { r.CalculateBay(); }); break;
+    case Then::CalculateBay: run([&] { roof::CalculateBayRoof(doc_); }); break;
     case Then::Octagon:
         run([&] { r.Heel(common::ToSingle(ftHeel_[0]->Value())); });
         run([&] { r.CalculateOctagon(); });

@@ -331,7 +331,7 @@ void InputPanel::WriteSlope(StepRunner& run, int Index, SlopeCommit variant)
             break;
         case Stored(RoofType::Hip): MakeRegularHip(run, !lostFocus, false); break;
         case Stored(RoofType::Octagon): run([&] { r1().CalculateOctagon(); }); break;
-        case Stored(RoofType::Bay): run([&] { r1().CalculateBay(); }); break;
+        case Stored(RoofType::Bay): run([&] { roof::CalculateBayRoof(doc_); }); break;
         default: run([&] { r1().Calculate(); }); break;
         }
     } else if (Index == 1) {
@@ -577,7 +577,7 @@ void InputPanel::WriteDegrees(StepRunner& run, int Index, bool click, double ang
                 gambrelSlopes();
             run([&] { roof::CalculateGambrelDimensions(doc_, "Upper Slope"); });
             break;
-        case Stored(RoofType::Bay): run([&] { r1().CalculateBay(); }); break;
+        case Stored(RoofType::Bay): run([&] { roof::CalculateBayRoof(doc_); }); break;
         default: run([&] { r1().Calculate(); }); break;
         }
     } else if (Index == 1) {

@@ -487,7 +487,7 @@ void InputPanel::FtOverhang_LostFocus(int Index)
     } else {
         run([&] { r1().Overhang(v()); });
         switch (s.RoofType) {
-        case Stored(RoofType::Bay): run([&] { r1().CalculateBay(); }); break;
+        case Stored(RoofType::Bay): run([&] { roof::CalculateBayRoof(doc_); }); break;
         case Stored(RoofType::Octagon): run([&] { r1().CalculateOctagon(); }); break;
         case Stored(RoofType::Gambrel): run([&] { roof::CalculateGambrelDimensions(doc_, "Overhang"); }); break;
         case Stored(RoofType::Hip): {
@@ -646,6 +646,8 @@ void InputPanel::LockClick(Lock lock, int Index)
             run([&] { r().Calculate(); });
         } else if (s.RoofType == RoofType::Octagon) {
             run([&] { r().CalculateOctagon(); });
+        } else if (s.RoofType == RoofType::Bay) {
+            run([&] { roof::CalculateBayRoof(doc_); });
         } else if (s.RoofType != RoofType::Gambrel) {
             run([&] {
                 r().OverhangsEqual(s.Checked(Mark::mnuHipLayoutOverhangsEqual) && s.RoofType == RoofType::Hip);
@@ -736,6 +738,8 @@ void InputPanel::TakeLocked(StepRunner& run, Lock lock, int Index)
         // The octagon's own calculation: the general one would make its hip a square
         // hip's.
         run([&] { Rezude(s, 1).CalculateOctagon(); });
+    } else if (s.RoofType == RoofType::Bay) {
+        run([&] { roof::CalculateBayRoof(doc_); }); // the bay's own, likewise
     } else {
         run([&] { Rezude(s, 1).Calculate(); });
     }

@@ -632,8 +632,15 @@ void InputPanel::ConnectBayFields(const Wiring& w)
                                &InputPanel::FtBayAngle_LostFocus, &InputPanel::FtBayAngle_Click,
                                &InputPanel::FtBayAngle_MouseDown}}) {
         w.Connect(bay.field, &MzrText::GotFocus, [this, f = bay.gotFocus] { (this->*f)(); });
-        w.Connect(bay.field, &MzrText::LostFocus,
-                  w.UnlessLoading([this, f = bay.lostFocus] { (this->*f)(); }));
+        // Left while a project loads (a lock box's handler takes the focus from the projection
+        // the bay layout gave it), a field of 0 shows empty as its commit leaves it, not the
+        // "0 mm" the box writes: the bay opens as its file, and its window, have it.
+        w.Connect(bay.field, &MzrText::LostFocus, [this, field = bay.field, f = bay.lostFocus] {
+            if (state_.flgLoadingRezude == 0)
+                (this->*f)();
+            else if (field->Value() == 0)
+                field->SetText(QString());
+        });
         w.Connect(bay.field, &MzrText::Click, [this, f = bay.click] { (this->*f)(); });
         w.Connect(bay.field, &MzrText::MouseDown,
                   [this, f = bay.mouseDown](int& b, int& s, float& x, float& y) { (this->*f)(b, s, x, y); });

@@ -325,6 +325,24 @@ bool CalculateBayDimensions(document::Document& doc)
     return SolveBay(doc, false);
 }
 
+void CalculateBayRoof(document::Document& doc)
+{
+    if (!doc.state.Rezude1)
+        return;
+    CRezude& r = *doc.state.Rezude1;
+    if (r.m_Projection != 0 && r.m_Face != 0 && r.m_Back != 0 && r.m_BayAngle != 0) {
+        r.CalculateBay();
+        return;
+    }
+    platform::StepRunner run = platform::StepRunner::Silent();
+    run([&] { r.CalculateBayHeelAndSeat(); });
+    bool again = false;
+    run([&] { again = detail::TakeLockedAsShown(doc, r, 0); });
+    if (again)
+        run([&] { r.CalculateBayHeelAndSeat(); });
+    ShowFirstRezude(doc);
+}
+
 void ShowBayFieldWorkedOut(document::Document& doc, int16_t number)
 {
     document::PanelFields& p = doc.panel;

@@ -101,6 +101,14 @@ void ShowFirstRezude(document::Document& doc);
 // true when this run refused it so.
 bool CalculateBayDimensions(document::Document& doc);
 
+// The bay roof's first rezude worked out as the bay works it out, for every commit that changes
+// its inputs (slope, overhang, lumber, heel or seat): a bay entered in full by CalculateBay,
+// whose Calculated handler shows and draws it; one not yet entered its common's heel and seat
+// only, shown in their fields, a locked one held as its field shows it. Never the general
+// calculation, which would give the bay a square hip's figures and take its overhang away for
+// a heel of 0.
+void CalculateBayRoof(document::Document& doc);
+
 // The bay field numbered as m_BayDerivedField numbers them (1 projection ... 4 angle) shown as
 // the one worked out, in the calculated colour and italics and locked against typing, and
 // recorded in m_BayDerivedField. A bay with three dimensions and this one empty is what a

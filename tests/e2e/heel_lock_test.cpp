@@ -415,6 +415,95 @@ TEST_F(LockedHeels, ALockedValueTheCalculationReplacesIsHeldAsItsFieldShowsIt)
     }
 }
 
+// A bay not yet entered in full has no calculation of its own, but its heel and seat show and
+// are saved: they follow the slope typed, by the bay's rules (a heel of 0 replaced by the
+// default heel, the overhang kept), whatever lock holds one of them. By hand, metric (depth
+// 184, overhang 300): the slope 228/2000 typed is 114/1000, its plumb cut
+// 184 x sqrt(1 + 0.114^2) = 185.1918 mm. A heel locked as its field shows 123 (the default
+// heel of 100/1000) leaves the seat (185.1918 - 123) / 0.114 = 545.54, 546 mm, not 619 mm, the
+// seat of 100/1000; a heel locked at 0 takes the default heel, 2/3 of the plumb cut, 123.461,
+// held as shown, 123 mm, and the same seat. A seat locked at 616 leaves the heel
+// 185.1918 - 616 x 0.114 = 114.968, 115 mm. Unlocked: the default heel 123.461 (123 mm), its
+// seat (185.1918 - 123.461) / 0.114 = 541.50, 541 mm.
+TEST_F(LockedHeels, AnIncompleteBaysHeelAndSeatFollowTheSlopeTyped)
+{
+    struct Case {
+        const char* name;
+        const char* lock;       // "heel", "seat" or none
+        const char* heelTyped;  // into the locked heel, or none
+        const char *heel, *seat;
+        float heelHeld, seatHeld;
+    };
+    const Case cases[] = {
+        {"heel locked", "heel", nullptr, "123 mm", "546 mm", 123, 545.5419f},
+        {"heel locked at 0", "heel", "0", "123 mm", "546 mm", 123, 545.5419f},
+        {"seat locked", "seat", nullptr, "115 mm", "616 mm", 114.9678f, 616},
+        {"unlocked", nullptr, nullptr, "123 mm", "541 mm", 123.4612f, 541.4964f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartIn(true);
+        ChooseRoof("Bay Roof");
+        if (c.lock)
+            Click(std::string(c.lock) == "heel" ? static_cast<QWidget&>(Panel().chkHeel(0))
+                                                : static_cast<QWidget&>(Panel().chkSeat(0)));
+        if (c.heelTyped)
+            TypeLength(Panel().FtHeel(0), c.heelTyped);
+        TypeSlope(Panel().LWSlope(0), "228", "2000");
+        ASSERT_EQ(Panel().LWSlope(0).LeftText().toStdString(), "114");
+        EXPECT_EQ(Shown(Panel().FtHeel(0)), c.heel);
+        EXPECT_EQ(Shown(Panel().FtSeat(0)), c.seat);
+        EXPECT_EQ(Shown(Panel().FtOverhang(0)), "300 mm");
+        EXPECT_NEAR(R1().Heel(), c.heelHeld, 2e-3);
+        EXPECT_NEAR(R1().Seat(), c.seatHeld, 2e-3);
+        EXPECT_EQ(R1().Overhang(), 300.0f);
+        ExpectSameAfterReopening();
+    }
+}
+
+// A built bay's lock works the bay out by its own calculation, not the general one: its hip
+// stays the bay's, and a heel locked at 0 takes the default heel with the overhang kept, as
+// the bay opened again has it. By hand, metric (rise 100/1000, depth 184), projection 600,
+// face 1200, angle 45: the bay hip runs 1 / sin 67.5 = 1.082392 per unit of the common's run,
+// so it rises 100 x sin 67.5 = 92.388/1000 (a square hip's 100 / sqrt 2 = 70.711) over
+// 600 x 1.082392 = 649.435 mm. The plumb cut 184 x sqrt(1.01) = 184.9177; the default heel
+// 2/3 of it, 123.278, held as shown, 123 mm, leaves the seat (184.9177 - 123) x 10 = 619.18,
+// 619 mm; a heel of 150 the seat 349.18, 349 mm.
+TEST_F(LockedHeels, ABuiltBaysLockKeepsTheBaysOwnCalculation)
+{
+    struct Case {
+        const char* name;
+        const char* heelTyped;
+        const char *heel, *seat;
+        float heelHeld, seatHeld;
+    };
+    const Case cases[] = {
+        {"heel locked", nullptr, "123 mm", "619 mm", 123, 619.1771f},
+        {"heel locked at 150", "150", "150 mm", "349 mm", 150, 349.1771f},
+        {"heel locked at 0", "0", "123 mm", "619 mm", 123, 619.1771f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartIn(true);
+        ChooseRoof("Bay Roof");
+        TypeLength(Panel().FtProjection(), "600");
+        TypeLength(Panel().FtFace(), "1200");
+        TypeLength(Panel().FtBayAngle(), "45");
+        Click(Panel().chkHeel(0));
+        if (c.heelTyped)
+            TypeLength(Panel().FtHeel(0), c.heelTyped);
+        EXPECT_EQ(Shown(Panel().FtHeel(0)), c.heel);
+        EXPECT_EQ(Shown(Panel().FtSeat(0)), c.seat);
+        EXPECT_EQ(Shown(Panel().FtOverhang(0)), "300 mm");
+        EXPECT_NEAR(R1().Heel(), c.heelHeld, 2e-3);
+        EXPECT_NEAR(R1().Seat(), c.seatHeld, 2e-3);
+        EXPECT_EQ(R1().Overhang(), 300.0f);
+        EXPECT_NEAR(R1().HipValSlope(), 92.388f, 1e-3);
+        EXPECT_NEAR(R1().HipValSpan(), 649.435f, 1e-3);
+        ExpectSameAfterReopening();
+    }
+}
+
 // A file's heel or seat is judged by its field's rules only where the load leaves it locked:
 // the seat's lock, set after the heel's (ticked, or greyed as a box of 2 is), turns it off,
 // and the unequal span valley's long valley takes the short one's heel and locks. So neither

@@ -4,7 +4,8 @@
 // refuse is refused when opened, and a reopened bay refuses what typing refuses.
 // - A bay saved before its four dimensions are in (a blank bay, a bay with only its face, a
 //   bay after a gable's run, overhang, rise and depth) opens with its rise, run, overhang and
-//   lumber as saved and its bay fields empty, not with the unit switch's defaults.
+//   lumber as saved and its bay fields empty, not with the unit switch's defaults, also where
+//   a lock box took the focus from the empty projection.
 // - The dutch hip's second rezude holds the dutch run its field shows, new and reopened.
 // - The one-rezude roofs reopen with the second rezude a new window has (no figure reads it).
 // - The crossing and sign rules of a bay hold for typed, worked-out and loaded values alike.
@@ -265,6 +266,7 @@ struct BayBeforeDimensions {
     // The keys the file holds, worked out by hand.
     std::vector<std::pair<const char*, const char*>> saved;
     const char* riseShown; // the rise box, as typed or as the first list row gives it
+    const char* lock = nullptr; // the lock box ticked as the bay is chosen: "heel" or "seat"
 };
 
 // By hand: 13'-7 3/8" = 13 x 12 + 7.375 = 163.375"; 17 1/4" = 17.25"; the rise typed 7.5 and
@@ -288,6 +290,18 @@ const BayBeforeDimensions kBaysBeforeDimensions[] = {
      {{"Span", "4150"}, {"Overhang", "438"}, {"Slope", "625"}, {"Depth", "235"}, {"Projection", "0"},
       {"Face", "0"}, {"Back", "0"}, {"BayAngle", "30"}},
      "625"},
+    // A lock box's handler takes the focus from the empty projection the bay gives it, in the
+    // window and in the load alike. The metric lock holds what its field shows: the plumb cut
+    // sqrt(18.4^2 + 184^2) = 184.9177 mm, the heel 2/3 of it, 123.2785, shown 123; the seat
+    // (184.9177 - 123.2785) x 1000 / 100 = 616.392, shown 616.
+    {"a face typed under a locked heel, metric", true, false, {{2, "1200"}},
+     {{"Slope", "100"}, {"Projection", "0"}, {"Face", "1200"}, {"Back", "0"}, {"BayAngle", "0"},
+      {"HeelLocked", "1"}, {"Heel", "123"}},
+     "100", "heel"},
+    {"blank under a locked seat, metric", true, false, {},
+     {{"Slope", "100"}, {"Projection", "0"}, {"Face", "0"}, {"Back", "0"}, {"BayAngle", "0"},
+      {"SeatLocked", "1"}, {"Seat", "616"}},
+     "100", "seat"},
 };
 
 TEST_F(ReopenedRoof, ABaySavedBeforeItsDimensionsOpensAsTheRoofSaved)
@@ -304,6 +318,12 @@ TEST_F(ReopenedRoof, ABaySavedBeforeItsDimensionsOpensAsTheRoofSaved)
             TypeInto(lumber[1], c.metric ? "235" : "9.25", Qt::Key_Return);
         }
         ChooseRoof("Bay Roof");
+        if (c.lock) {
+            QWidget& box = std::string(c.lock) == "heel" ? static_cast<QWidget&>(Panel().chkHeel(0))
+                                                         : static_cast<QWidget&>(Panel().chkSeat(0));
+            QTest::mouseClick(&box, Qt::LeftButton, {}, box.rect().center());
+            QApplication::processEvents();
+        }
         for (const auto& [field, text] : c.bayTyped)
             TypeLength(BayField(field), text);
         ASSERT_EQ(Errors(), std::vector<std::string>{});
