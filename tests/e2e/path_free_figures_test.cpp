@@ -22,6 +22,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "app/menu_table.h"
 #include "common/cp1252.h"
 #include "platform/picture_box.h"
 #include "tests/support/file_bytes.h"
@@ -314,6 +315,86 @@ TEST_F(PathFreeFigures, TheSlopeEntrySwitchRedrawsTheViewShown)
         << ::testing::PrintToString(screen);
     EXPECT_FALSE(Has(screen, "414/1000")) << ::testing::PrintToString(screen);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// After Settings > Rise over Run every slope is the rise its box shows, as a new window given
+// that rise takes it: the same boxes, rezudes, pages and DXF files. Metric, by hand: 1000 tan
+// 11.59 = 205.0886, shown 205, whose angle atan(0.205) = 11.58513 degrees (printed 11.5851º,
+// not 11.59º); 1000 tan 54 = 1376.382, shown 1376, atan(1.376) = 53.99244; 1000 tan 67.5 =
+// 2414.2136, shown 2414, atan(2.414) = 67.49821; 1000 tan 25 = 466.3077, shown 466, atan(0.466)
+// = 24.98552; 1000 tan 35 = 700.2075, shown 700, atan(0.7) = 34.99202; 1000 tan 40 = 839.0996,
+// shown 839, atan(0.839) = 39.99665.
+TEST_F(PathFreeFigures, AfterRiseOverRunEachSlopeIsTheRiseItsBoxShows)
+{
+    struct Slope {
+        int index;
+        const char* degrees;
+        const char* shown; // the rise its box shows
+        double angle;      // atan(shown / 1000), by hand
+    };
+    struct Case {
+        const char* roof;
+        std::function<void()> before; // what both windows are given first
+        std::vector<Slope> slopes;
+    };
+    const auto span = [this](const char* run) { return [this, run] { TypeLength(Panel().FtSpan(0), run); }; };
+    const std::vector<Case> cases{
+        {"Common Gable", span("1778"), {{0, "11.59", "205", 11.58513}}},
+        {"Octagon", span("2760"), {{0, "54", "1376", 53.99244}}},
+        {"Gambrel Roof",
+         [this] { window->RunCommand(app::MenuItemByName("mnuGambrelCustom", -1)->id); },
+         {{2, "67.5", "2414", 67.49821}}},
+        {"Hip", span("3000"), {{0, "25", "466", 24.98552}, {2, "35", "700", 34.99202}}},
+        {"Dual Slope", [this] { ClickTab(Panel().InputTabs(), 1); }, {{1, "40", "839", 39.99665}}},
+        {"Blind Valley", span("3000"), {{2, "25", "466", 24.98552}}},
+    };
+    const auto figures = [this](const std::string& name) {
+        std::vector<std::string> out;
+        input::InputPanel& p = Panel();
+        for (int i = 0; i < 3; ++i)
+            for (const QString& t : {p.LWSlope(i).LeftText(), p.cboDegrees(i).Text()})
+                out.push_back(t.toStdString());
+        for (const CRezude* r : {State().Rezude1.get(), State().Rezude2.get()})
+            for (const float v : {r->Slope(), r->degrees(), r->HipEndSlope(), r->HipEndDegrees(), r->Span()})
+                out.push_back(std::to_string(v));
+        const int last = window->viewTabs()->Bar()->count() - 1;
+        for (const int tab : {0, last}) {
+            ClickTab(*window->viewTabs(), tab);
+            const auto [page, file] = PrintAndExport(name + std::to_string(tab));
+            out.push_back(WithoutProjectName(page));
+            out.push_back(file);
+        }
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.roof);
+        StartIn(true, false);
+        ChooseRoof(c.roof);
+        c.before();
+        window->RunCommand(kSettingsDegrees);
+        for (const Slope& slope : c.slopes)
+            TypeDegrees(slope.index, slope.degrees);
+        window->RunCommand(kSettingsRiseOverRun);
+        QApplication::processEvents();
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        for (const Slope& slope : c.slopes) {
+            EXPECT_EQ(Panel().LWSlope(slope.index).LeftText().toStdString(), slope.shown);
+            EXPECT_EQ(Panel().LWSlope(slope.index).LeftValue(), std::stod(slope.shown));
+            EXPECT_NEAR(Panel().cboDegrees(slope.index).Text().toDouble(), slope.angle, 5e-6);
+        }
+        const std::vector<std::string> switched = figures(std::string("switched-") + c.roof);
+
+        StartIn(true, false);
+        ChooseRoof(c.roof);
+        c.before();
+        for (const Slope& slope : c.slopes)
+            TypeSlope(Panel().LWSlope(slope.index), slope.shown, "1000");
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        const std::vector<std::string> typed = figures(std::string("typed-") + c.roof);
+        ASSERT_EQ(switched.size(), typed.size());
+        for (std::size_t i = 0; i < typed.size(); ++i)
+            EXPECT_TRUE(switched[i] == typed[i]) << i << ": " << FirstDifference(typed[i], switched[i]);
+    }
 }
 
 // A slope's rise and angle read alike on every tab, page and DXF file, whatever path gave
