@@ -33,6 +33,7 @@ public:
     void ClearKneewalls() override;
     void PlaceDegreeLists() override;
     void ShowSlopeEntry(bool degreesMode) override;
+    void TakeSlopesAsShown() override;
     QComboBox* RoofTypeList() override;
     void SetFieldUnits(const FieldUnits& units) override;
     engine::ListTarget& UpperFasciaList() override { return upperFascia_; }

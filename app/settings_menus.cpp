@@ -150,6 +150,10 @@ void frmDocument::SlopeEntryCommand(bool degrees)
     // a new window shows. A load draws the view once the roof is whole.
     if (state_.flgLoadingRezude != 0)
         return;
+    // A rise shown is the rise used: one an angle gave in full is taken as its box rounds it,
+    // as a new window given that rise takes it (205 for 11.59 degrees, not 205.0886).
+    if (!degrees)
+        panelParts_->TakeSlopesAsShown();
     platform::StepRunner::Silent()([this] {
         document::Document doc = Doc();
         roof::RedrawView(doc, views::RedrawTable::Layout);

@@ -104,6 +104,8 @@ public:
     // The slope boxes of the entry mode (the Rise over Run and Degrees commands): the degree
     // lists in degrees mode, else the rise/run combos.
     virtual void ShowSlopeEntry(bool /*degreesMode*/) {}
+    // The slopes shown as rise over run taken as their boxes show them.
+    virtual void TakeSlopesAsShown() {}
     // The roof-type list whose drop-down the list hook sizes; nullptr while there is none.
     virtual QComboBox* RoofTypeList() { return nullptr; }
     // The project loader's runs of the panel's handlers: the degree list's commit (Index 0

@@ -200,6 +200,24 @@ void PutSlope(Document& d, const ProjectFile& f, const char* key)
     (r.*Set)(SlopeWithAngle(d.state.SlopeDenominator, saved, angle, shown), angle);
 }
 
+// The octagon's run. A hip run typed gave the run in full (134" is 123.79986), which the file
+// keeps to seven digits (123.7999) and whose hip run, worked out of those digits again, would
+// be 134.00005: where the run saved is to its seven digits that of a hip run its field shows
+// exactly, the run is worked out of that hip run, as the window worked it. Else as saved.
+void PutOctagonRun(Document& d, const ProjectFile& f, const char* key)
+{
+    const float saved = f.Number(key);
+    float run = saved;
+    if (d.state.RoofType == common::RoofType::Octagon && saved > 0) {
+        const double hipRun = d.panel.FtSpan(2).ShownValue(static_cast<double>(saved) / engine::kCos22_5);
+        const float ofHipRun =
+            common::ToSingle(static_cast<double>(common::ToSingle(hipRun)) * engine::kCos22_5);
+        if (ProjectNumber(ofHipRun) == ProjectNumber(saved))
+            run = ofHipRun;
+    }
+    R1(d).Span(run);
+}
+
 // A bay dimension: its field and the rezude take the number as the field shows it (a metric
 // angle of 90.01 is the 90 its field shows, as typed). One of 0 is not entered: its field is
 // empty, as the field leaves it.
@@ -293,7 +311,7 @@ constexpr KeySpec kCommonKeys[] = {
     // The octagon's run is worked out from its hip run when that was typed.
     InFullFor({"Span", Form::Number, "144", kEvery, Check::Single,
                [](Document& d) { return Num(R1(d).Span()); },
-               ApplyStep::FirstRezude, PutNumber<R1, &CRezude::Span>, Reads::Number, Field::RoofRun, kGambrel},
+               ApplyStep::FirstRezude, PutOctagonRun, Reads::Number, Field::RoofRun, kGambrel},
               Types({RT::Octagon})),
     {"Overhang", Form::Number, "6", kEvery, Check::Single,
      [](Document& d) { return Num(R1(d).Overhang()); },

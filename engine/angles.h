@@ -11,6 +11,8 @@ namespace engine {
 inline constexpr double kRadToDeg = 57.29577951308238;
 inline constexpr double kDegToRad = 0.017453292519943278;
 inline constexpr double kHalfPi = 1.570796326794895;
+// cos 22.5 degrees: the octagon's run of a face's common line per unit of hip run.
+inline constexpr double kCos22_5 = 0.923879532511287;
 
 // The displacement of a step of `distance` at `angle` (radians): deltaX = distance x cos,
 // deltaY = distance x sin, each rounded to a Single when stored. Axis orientation is the

@@ -19,9 +19,6 @@ using common::ToSingle;
 
 constexpr double D(float v) { return static_cast<double>(v); }
 
-// cos 22.5 degrees as the run of a face's common line per unit of hip run.
-constexpr double kCos22_5 = 0.923879532511287;
-
 } // namespace
 
 void CRezude::CalculateOctagon()
@@ -34,9 +31,9 @@ void CRezude::CalculateOctagon()
     // The user enters one run and the caller zeroes the other; once both are set neither
     // is derived again.
     if (Span_ == 0)
-        Span_ = ToSingle(D(HipValSpan_) * kCos22_5);
+        Span_ = ToSingle(D(HipValSpan_) * engine::kCos22_5);
     else if (HipValSpan_ == 0)
-        HipValSpan_ = ToSingle(D(Span_) / kCos22_5);
+        HipValSpan_ = ToSingle(D(Span_) / engine::kCos22_5);
 
     // Length of one wall of the octagon.
     HipEndSpan_ = ToSingle(2.0 * D(Span_) * tan22_5);

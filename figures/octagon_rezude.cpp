@@ -27,9 +27,6 @@ using common::RezudeKind;
 
 namespace {
 
-// The cosine of 22.5 degrees: a run along a face's common line per unit of hip run.
-constexpr double kCos22_5 = 0.923879532511287;
-
 using common::single::S;
 
 bool Octagonal(int32_t type) { return type == RezudeKind::OctagonHip || type == RezudeKind::OctagonLongestJack; }
@@ -212,7 +209,7 @@ void Outline::SquareCutHip()
         float cx = 0, cy = 0;
         engine::AngleDistance(-double(commonPlumb), r_.Depth(), cx, cy);
         const float cornerRun = S(double(r_.Overhang()) - std::fabs(double(cx)));
-        const double hipCornerRun = cornerRun / kCos22_5;
+        const double hipCornerRun = cornerRun / engine::kCos22_5;
         const document::PointXY corner{Finite(double(P(1).X) - double(state_.scalefactor) * hipCornerRun),
                                        Finite(double(P(2).Y) - std::fabs(double(cy) * state_.scalefactor))};
         P(3) = corner;

@@ -4,6 +4,8 @@
 // it decides between the regular hip and the hip whose end has a slope of its own.
 #include <QString>
 
+#include <array>
+
 #include "common/numbers.h"
 #include "common/kinds.h"
 #include "common/numtext.h"
@@ -146,7 +148,7 @@ double InputPanel::RiseShown(int Index)
     return box.LeftValue();
 }
 
-void InputPanel::CommitSlope(int Index, SlopeCommit variant)
+void InputPanel::CommitSlope(int Index, SlopeCommit variant, bool asShown)
 {
     if (Index < 0 || Index > 2)
         return;
@@ -173,7 +175,7 @@ void InputPanel::CommitSlope(int Index, SlopeCommit variant)
     // (in full, where an angle gave it): its rounded text read again would change the roof
     // with no change made.
     const double inUse = RiseInUse(Index);
-    if (box.RightValue() == d && box.LeftText() == box.LeftTextOf(inUse))
+    if (!asShown && box.RightValue() == d && box.LeftText() == box.LeftTextOf(inUse))
         box.SetLeftValue(inUse);
     RiseShown(Index);
     // Leaving the box or a list row: the rise brought to the unit run; typing (Enter or
@@ -217,6 +219,39 @@ void InputPanel::CommitSlope(int Index, SlopeCommit variant)
                 return true;
             }))
             HipTabsAndPlan(run, own);
+    }
+}
+
+void InputPanel::TakeSlopesAsShown()
+{
+    document::DocumentState& s = state_;
+    std::array<QString, 3> texts;
+    std::array<bool, 3> take{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        controls::LWCombo& box = *lwSlope_[i];
+        texts[i] = box.LeftText();
+        const double shown = box.LeftShownValue(box.LeftValue());
+        // A locked box holds the slopes of the regular gambrel, in full in every window.
+        take[i] = !box.isHidden() && !box.Locked() &&
+                  (box.LeftValue() != shown || ToSingle(RiseInUse(static_cast<int>(i))) != ToSingle(shown));
+    }
+    // The hip's main slope gives its end the main slope: an end of its own slope is committed
+    // again after it.
+    if (take[0] && s.RoofType == RoofType::Hip &&
+        Rezude(s, 1).RezudeType() == Stored(RezudeKind::BastardHip))
+        take[2] = true;
+    // Every box first reads its rise from its text: a commit works with the other box's rise
+    // too (the custom gambrel's two sections).
+    for (std::size_t i = 0; i < 3; ++i)
+        if (take[i])
+            lwSlope_[i]->SetLeftText(texts[i]);
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (!take[i])
+            continue;
+        lwSlope_[i]->SetLeftText(texts[i]);
+        // The main slope as a list row commits it (a hip's end takes it); the others as on
+        // leaving the box, which keeps a last-common distance checked.
+        CommitSlope(static_cast<int>(i), i == 0 ? SlopeCommit::Click : SlopeCommit::LostFocus, true);
     }
 }
 

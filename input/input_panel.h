@@ -167,6 +167,9 @@ public:
     // The slope boxes of the entry mode: the degree lists in degrees mode, else the rise/run
     // combos; index 1 and 2 only where either box of the pair is shown.
     void ShowSlopeEntry(bool degreesMode);
+    // Each slope pair shown whose rise is held other than its box shows it (in full, where an
+    // angle gave it) committed as the box shows it: the Rise over Run command's slopes.
+    void TakeSlopesAsShown();
 
     // ---- the window's unit switch and gambrel commands ---------------------------------------------
     // Every feet-inch field and two-value combo of the panel (the bay bar's included) takes the
@@ -337,7 +340,8 @@ private:
     // ---- the commits' shared steps (input/handlers_slope.cpp, input/handlers_slope_run.cpp) ----
     // The three ways a slope box commits: leaving it, a list row, Enter (or Tab).
     enum class SlopeCommit : int8_t { LostFocus, Click, Enter };
-    void CommitSlope(int Index, SlopeCommit variant);
+    // `asShown`: the rise as the box shows it, also where it shows the rise in use.
+    void CommitSlope(int Index, SlopeCommit variant, bool asShown = false);
     void WriteSlope(platform::StepRunner& run, int Index, SlopeCommit variant);
     // The degree list's commit: by a list row or Enter (`click`), or on leaving it. `angle`
     // is the angle as the commit stores it.

@@ -11,6 +11,8 @@
 
 #include "app/menu_table.h"
 #include "input/spin_button.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/project_keys.h"
 #include "window_driver.h"
 
 namespace e2e_test {
@@ -76,6 +78,50 @@ TEST_F(DerivedRuns, TabbingThroughAnOctagonsDerivedRunKeepsTheTypedOne)
         EXPECT_NEAR(R1().HipValSpan(), c.stepped.hipRun, c.stepped.hipRun * 1e-6) << c.typed << " stepped";
         EXPECT_TRUE(Errors().empty()) << c.typed;
     }
+}
+
+// A hip run typed gives the octagon's run in full, which the file keeps to seven digits: the
+// roof opened again is the one the window used. Imperial, 11'-2" (134") typed: the run is
+// 134 x cos 22.5 = 123.79986", saved as 123.7999; worked out of those digits again the hip run
+// would be 123.7999 / cos 22.5 = 134.00005" and a DXF point on a rounding boundary would move
+// its last place.
+TEST_F(DerivedRuns, AnOctagonsHipRunTypedOpensAsTheWindowUsedIt)
+{
+    Start();
+    window->RunCommand(kSettingsImperial);
+    ChooseRoof("Octagon");
+    TypeLength(Panel().FtSpan(2), "11'-2\"");
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+    const CRezude& r = *State().Rezude1;
+    EXPECT_NEAR(r.Span(), 123.79986, 1e-5);
+    EXPECT_EQ(r.HipValSpan(), 134.0f);
+    const auto figures = [this](const std::string& name) {
+        std::vector<std::string> out{Panel().FtSpan(0).Text().toStdString(), Panel().FtSpan(2).Text().toStdString()};
+        for (const int tab : {0, window->viewTabs()->Bar()->count() - 1}) {
+            ClickTab(*window->viewTabs(), tab);
+            const std::string dxf = Scratch(name + std::to_string(tab) + ".dxf");
+            ExportTo(dxf);
+            out.push_back(sparvik_test::ReadBytes(dxf));
+        }
+        return out;
+    };
+    const float run = r.Span();
+    const std::vector<std::string> before = figures("typed");
+    const std::string project = Scratch("octagon-hip-run.rft");
+    SaveProjectAs(project);
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+    EXPECT_EQ(sparvik_test::ProjectValue(sparvik_test::ReadBytes(project), "Span"), "123.7999");
+
+    Start();
+    window->RunCommand(kSettingsImperial);
+    OpenProject(project);
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+    EXPECT_EQ(State().Rezude1->Span(), run);
+    EXPECT_EQ(State().Rezude1->HipValSpan(), 134.0f);
+    const std::vector<std::string> after = figures("opened");
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_TRUE(after[i] == before[i]) << i << ": " << FirstDifference(before[i], after[i]);
 }
 
 // While its box is clear the distance to the last common rezude is the hip end's run: on a

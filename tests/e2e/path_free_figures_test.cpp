@@ -22,6 +22,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "app/menu_table.h"
 #include "common/cp1252.h"
 #include "platform/picture_box.h"
 #include "tests/support/file_bytes.h"
@@ -300,12 +301,12 @@ TEST_F(PathFreeFigures, TheSlopeEntrySwitchRedrawsTheViewShown)
     EXPECT_EQ(WithoutProjectName(newPage), WithoutProjectName(page));
     EXPECT_TRUE(newFile == file) << FirstDifference(file, newFile);
 
-    // Back in degrees: the angles again. (The Design tab put the focus into the hip end's
-    // rise, 414 shown for 414.001; leaving it takes the rise shown, 22.48956 degrees.)
+    // Back in degrees: the angles of the rises the switch took as shown, atan(0.577) =
+    // 29.98495 and atan(0.414) = 22.48956 degrees.
     window->RunCommand(kSettingsDegrees);
     QApplication::processEvents();
     screen = ScreenTexts(State());
-    EXPECT_TRUE(Has(screen, "30º")) << ::testing::PrintToString(screen);
+    EXPECT_TRUE(Has(screen, "29.98495º")) << ::testing::PrintToString(screen);
     EXPECT_TRUE(std::any_of(screen.begin(), screen.end(),
                             [](const std::string& t) {
                                 return t.size() > 2 && t.compare(t.size() - 2, 2, "º") == 0 &&
@@ -316,13 +317,112 @@ TEST_F(PathFreeFigures, TheSlopeEntrySwitchRedrawsTheViewShown)
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
+// After Settings > Rise over Run every slope is the rise its box shows, as a new window given
+// that rise takes it, and as the roof saved and opened again: the same boxes, rezudes, pages
+// and DXF files. Metric, by hand: 1000 tan
+// 11.59 = 205.0886, shown 205, whose angle atan(0.205) = 11.58513 degrees (printed 11.5851º,
+// not 11.59º); 1000 tan 54 = 1376.382, shown 1376, atan(1.376) = 53.99244; 1000 tan 67.5 =
+// 2414.2136, shown 2414, atan(2.414) = 67.49821; 1000 tan 25 = 466.3077, shown 466, atan(0.466)
+// = 24.98552; 1000 tan 35 = 700.2075, shown 700, atan(0.7) = 34.99202; 1000 tan 40 = 839.0996,
+// shown 839, atan(0.839) = 39.99665.
+TEST_F(PathFreeFigures, AfterRiseOverRunEachSlopeIsTheRiseItsBoxShows)
+{
+    struct Slope {
+        int index;
+        const char* degrees;
+        const char* shown; // the rise its box shows
+        double angle;      // atan(shown / 1000), by hand
+    };
+    struct Case {
+        const char* roof;
+        std::function<void()> before; // what both windows are given first
+        std::vector<Slope> slopes;
+    };
+    const auto span = [this](const char* run) { return [this, run] { TypeLength(Panel().FtSpan(0), run); }; };
+    const std::vector<Case> cases{
+        {"Common Gable", span("1778"), {{0, "11.59", "205", 11.58513}}},
+        {"Octagon", span("2760"), {{0, "54", "1376", 53.99244}}},
+        {"Gambrel Roof",
+         [this] { window->RunCommand(app::MenuItemByName("mnuGambrelCustom", -1)->id); },
+         {{2, "67.5", "2414", 67.49821}}},
+        {"Hip", span("3000"), {{0, "25", "466", 24.98552}, {2, "35", "700", 34.99202}}},
+        {"Dual Slope", [this] { ClickTab(Panel().InputTabs(), 1); }, {{1, "40", "839", 39.99665}}},
+        {"Blind Valley", span("3000"), {{2, "25", "466", 24.98552}}},
+    };
+    const auto figures = [this](const std::string& name) {
+        std::vector<std::string> out;
+        input::InputPanel& p = Panel();
+        for (int i = 0; i < 3; ++i)
+            for (const QString& t : {p.LWSlope(i).LeftText(), p.cboDegrees(i).Text()})
+                out.push_back(t.toStdString());
+        const int last = window->viewTabs()->Bar()->count() - 1;
+        for (const int tab : {0, last}) {
+            ClickTab(*window->viewTabs(), tab);
+            const auto [page, file] = PrintAndExport(name + std::to_string(tab));
+            out.push_back(WithoutProjectName(page));
+            out.push_back(file);
+        }
+        // The rezudes' slopes last, the first rezude's main slope first: an opened octagon's
+        // hip end slope and second rezude, which it does not use, take the main slope.
+        const CRezude& r1 = *State().Rezude1;
+        const CRezude& r2 = *State().Rezude2;
+        for (const float v : {r1.Slope(), r1.degrees(), r1.Span(), r1.HipEndSlope(), r1.HipEndDegrees(), r2.Slope(),
+                              r2.degrees(), r2.HipEndSlope(), r2.HipEndDegrees(), r2.Span()})
+            out.push_back(std::to_string(v));
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.roof);
+        StartIn(true, false);
+        ChooseRoof(c.roof);
+        c.before();
+        window->RunCommand(kSettingsDegrees);
+        for (const Slope& slope : c.slopes)
+            TypeDegrees(slope.index, slope.degrees);
+        window->RunCommand(kSettingsRiseOverRun);
+        QApplication::processEvents();
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        for (const Slope& slope : c.slopes) {
+            EXPECT_EQ(Panel().LWSlope(slope.index).LeftText().toStdString(), slope.shown);
+            EXPECT_EQ(Panel().LWSlope(slope.index).LeftValue(), std::stod(slope.shown));
+            EXPECT_NEAR(Panel().cboDegrees(slope.index).Text().toDouble(), slope.angle, 5e-6);
+        }
+        std::string name = c.roof;
+        std::replace(name.begin(), name.end(), ' ', '-');
+        const std::vector<std::string> switched = figures("switched-" + name);
+        // Saved and opened again: the same roof.
+        const std::string project = Scratch("switched-" + name + ".rft");
+        SaveProjectAs(project);
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        StartIn(true, false);
+        OpenProject(project);
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        const std::vector<std::string> opened = figures("opened-" + name);
+        ASSERT_EQ(opened.size(), switched.size());
+        for (std::size_t i = 0; i + 7 < opened.size(); ++i)
+            EXPECT_TRUE(opened[i] == switched[i]) << i << ": " << FirstDifference(switched[i], opened[i]);
+
+        StartIn(true, false);
+        ChooseRoof(c.roof);
+        c.before();
+        for (const Slope& slope : c.slopes)
+            TypeSlope(Panel().LWSlope(slope.index), slope.shown, "1000");
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        const std::vector<std::string> typed = figures("typed-" + name);
+        ASSERT_EQ(switched.size(), typed.size());
+        for (std::size_t i = 0; i < typed.size(); ++i)
+            EXPECT_TRUE(switched[i] == typed[i]) << i << ": " << FirstDifference(typed[i], switched[i]);
+    }
+}
+
 // A slope's rise and angle read alike on every tab, page and DXF file, whatever path gave
 // them. A rise is written as the rezude's pitch text writes it, the rise the rezudes hold to
-// its seven digits: a rise worked out of an angle not as its box rounds it, nor to the fifteen
-// digits of its double; a rise typed as typed, not to the fifteen digits of the Single the
-// calculation wrote back into its box. An angle beside a slope title is written as every
-// title writes one, its Single to seven digits (not a degree list's fifteen). By hand:
-// 12 tan 30 = 6.9282032, written 6.928203; 12 tan 25 = 5.5956922, written 5.595692;
+// its seven digits, not to the fifteen digits of its double; a rise typed as typed, not to the
+// fifteen digits of the Single the calculation wrote back into its box; a rise an angle gave,
+// once Settings > Rise over Run shows it, as its box shows it. An angle beside a slope title
+// is written as every title writes one, its Single to seven digits (not a degree list's
+// fifteen). By hand: 12 tan 30 = 6.9282032, shown 6.9282, whose angle atan(6.9282 / 12) =
+// 29.99999 prints 30.0; 12 tan 25 = 5.5956922, shown 5.5957, atan(5.5957 / 12) = 25.00003;
 // atan(623/1000) = 31.9229062 degrees, written 31.92291; 5.1234 typed, written 5.1234 (its
 // Single is 5.12340021).
 TEST_F(PathFreeFigures, ASlopesRiseAndAngleReadAlikeEverywhere)
@@ -344,7 +444,7 @@ TEST_F(PathFreeFigures, ASlopesRiseAndAngleReadAlikeEverywhere)
              TypeDegrees(2, "30");
              window->RunCommand(kSettingsRiseOverRun);
          },
-         {0, -1}, "6.928203/12", "Hip End Slope = 6.928203/12 (30.0º)", "6.92820310"},
+         {0, -1}, "6.9282/12", "Hip End Slope = 6.9282/12 (30.0º)", "6.928203"},
         {"hip's main slope typed", false, "Hip", [this] { TypeSlope(Panel().LWSlope(0), "5.1234", "12"); }, {0, -1},
          "5.1234/12", "Main Slope = 5.1234/12 (23.1201º)", "5.12340"},
         {"blind valley's main roof at 25 degrees", false, "Blind Valley",
@@ -353,7 +453,7 @@ TEST_F(PathFreeFigures, ASlopesRiseAndAngleReadAlikeEverywhere)
              TypeDegrees(2, "25");
              window->RunCommand(kSettingsRiseOverRun);
          },
-         {3}, "5.595692/12", "Main Roof Slope = 5.595692/12 (25.0º)", "5.5957/"},
+         {3}, "5.5957/12", "Main Roof Slope = 5.5957/12 (25.0º)", "5.595692"},
         {"blind valley's main rise shown in degrees", true, "Blind Valley",
          [this] {
              TypeSlope(Panel().LWSlope(2), "623", "1000");

@@ -134,20 +134,23 @@ TEST_F(SlopeRoundTrips, ABlindValleyRidgeTypedShowsTheAngleOfTheRiseItGives)
 }
 
 // An angle typed gives its rise in full, and the rise box shows it to four places: after
-// Settings > Rise over Run, a commit of that box with nothing changed (the text typed again and
-// Save As, which commits the box) keeps the roof. Imperial, 47 degrees: 12 tan 47 = 12.8684245
-// per 12, shown 12.8684; the file holds the rezude's Single to seven digits, 12.86842.
-TEST_F(SlopeRoundTrips, SaveAsKeepsTheRiseAnAngleGaveBehindItsRoundedText)
+// Settings > Rise over Run the roof uses the rise the box shows, and a commit of that box with
+// nothing changed (the text typed again and Save As, which commits the box) keeps it.
+// Imperial, 47 degrees: 12 tan 47 = 12.8684245 per 12, shown and used as 12.8684, whose angle
+// is atan(12.8684 / 12) = 46.9999455 degrees; the file holds the rise as shown, 12.8684.
+TEST_F(SlopeRoundTrips, AfterRiseOverRunSaveAsKeepsTheRiseTheBoxShows)
 {
-    const float rise = static_cast<float>(12 * std::tan(47 * M_PI / 180));
     StartIn(false);
     window->RunCommand(kSettingsDegrees);
     TypeDegrees(0, "47");
     window->RunCommand(kSettingsRiseOverRun);
     QApplication::processEvents();
     ASSERT_EQ(Panel().LWSlope(0).LeftText().toStdString(), "12.8684");
-    EXPECT_EQ(R1().Slope(), rise);
-    EXPECT_EQ(R1().degrees(), 47.0f);
+    EXPECT_EQ(R1().Slope(), 12.8684f);
+    EXPECT_NEAR(R1().degrees(), 46.9999455, 5e-6);
+    const float angle = R1().degrees();
+    const std::string listed = Panel().cboDegrees(0).Text().toStdString();
+    EXPECT_NEAR(std::stod(listed), 46.9999455, 5e-8);
 
     // The same text typed over the rise, not left: Save As commits it.
     QLineEdit* box = BoxesOf(Panel().LWSlope(0)).front();
@@ -156,11 +159,12 @@ TEST_F(SlopeRoundTrips, SaveAsKeepsTheRiseAnAngleGaveBehindItsRoundedText)
     box->selectAll();
     QTest::keyClicks(box, QStringLiteral("12.8684"));
     const std::string bytes = SaveAndOpen("angle-typed");
-    EXPECT_EQ(sparvik_test::ProjectValue(bytes, "Slope"), "12.86842");
-    EXPECT_EQ(sparvik_test::ProjectValue(bytes, "Degrees0"), "47");
+    EXPECT_EQ(sparvik_test::ProjectValue(bytes, "Slope"), "12.8684");
+    EXPECT_EQ(sparvik_test::ProjectValue(bytes, "Degrees0"), listed);
     EXPECT_EQ(Panel().LWSlope(0).LeftText().toStdString(), "12.8684");
-    EXPECT_EQ(Panel().cboDegrees(0).Text().toStdString(), "47");
-    EXPECT_EQ(R1().degrees(), 47.0f);
+    EXPECT_EQ(Panel().cboDegrees(0).Text().toStdString(), listed);
+    EXPECT_EQ(R1().Slope(), 12.8684f);
+    EXPECT_EQ(R1().degrees(), angle);
 }
 
 // A degree list shows the angle of a rise typed in full, before the save and after Open alike:
