@@ -40,6 +40,7 @@
 #include "app/menu_table.h"
 #include "document/field_rules.h"
 #include "drawing/gdi.h"
+#include "figures/bay_key.h"
 #include "input/roof_types.h"
 #include "tests/e2e/window_driver.h"
 
@@ -49,7 +50,7 @@ namespace {
 // Roofs of each roof type in each unit system: 11 x 2 = 22 roofs, each typed, saved, opened
 // twice, every tab drawn three times; about 2 seconds a roof under the sanitizers on a busy
 // machine, under a minute in all. More roofs, or other seeds, by hand.
-constexpr int kRoofsPerType = 1;
+constexpr int kRoofsPerType = 10;
 constexpr uint64_t kDefaultSeed = 20240611;
 
 // ---- random numbers every machine draws alike ------------------------------------------------------
@@ -294,6 +295,7 @@ enum class Entry {
     DutchLedger,
     GambrelMode, GambrelSupport, GambrelCut, UpperFascia,
     FasciaCut, SlopeEntry, UnitsAndBack,
+    AnyTab, RoofDetour,
 };
 
 struct RoofCase {
@@ -320,7 +322,8 @@ std::vector<Offer> OffersOf(const std::string& roof)
     // fascia, ridge (or ledger) and rezude lumber.
     std::vector<Offer> common{{E::Slope0, 0.95}, {E::Overhang0, 0.7}, {E::Heel0, 0.25},  {E::Seat0, 0.25},
                               {E::Rezude0, 0.5}, {E::Fascia0, 0.35},  {E::Ridge, 0.35},  {E::FasciaCut, 0.25},
-                              {E::SlopeEntry, 0.35}, {E::UnitsAndBack, 0.3}};
+                              {E::SlopeEntry, 0.35}, {E::UnitsAndBack, 0.3}, {E::AnyTab, 0.8}, {E::AnyTab, 0.5},
+                              {E::RoofDetour, 0.25}};
     const auto with = [&common](std::initializer_list<Offer> more) {
         std::vector<Offer> all = common;
         all.insert(all.end(), more);
@@ -347,13 +350,15 @@ std::vector<Offer> OffersOf(const std::string& roof)
     if (roof == "Blind Valley")
         return {{E::Slope0, 0.95}, {E::Slope2, 0.9},       {E::Run0, 0.95},       {E::RidgeLength0, 0.25},
                 {E::RidgeLength1, 0.25}, {E::Ridge, 0.3},  {E::Rezude0, 0.4},     {E::HipVal, 0.3},
-                {E::SlopeEntry, 0.35},   {E::UnitsAndBack, 0.3}};
+                {E::SlopeEntry, 0.35},   {E::UnitsAndBack, 0.3}, {E::AnyTab, 0.8}, {E::AnyTab, 0.5},
+                {E::RoofDetour, 0.25}};
     // The gambrel: the regular one's lower span and overhang, and in custom mode the rest.
     return {{E::Run0, 0.95},        {E::Overhang0, 0.7},      {E::Heel0, 0.2},         {E::Seat0, 0.2},
             {E::Rezude0, 0.4},      {E::Fascia0, 0.3},        {E::Ridge, 0.3},         {E::GambrelMode, 0.7},
             {E::GambrelSupport, 0.5}, {E::GambrelCut, 0.3},   {E::Slope0, 0.6},        {E::Slope2, 0.6},
             {E::Run2, 0.6},         {E::RidgeLength0, 0.4},   {E::RidgeLength1, 0.4},  {E::UpperFascia, 0.3},
-            {E::SlopeEntry, 0.3},   {E::UnitsAndBack, 0.3}};
+            {E::SlopeEntry, 0.3},   {E::UnitsAndBack, 0.3},   {E::AnyTab, 0.8},        {E::AnyTab, 0.5},
+            {E::RoofDetour, 0.25}};
 }
 
 bool LeftOut(const std::string& roof, Entry e);
@@ -378,6 +383,11 @@ public:
                 order.push_back(offer.entry);
         }
         d_.Shuffle(order);
+        // Now and then the roof type is chosen while another roof type shows one of its tabs.
+        if (d_.Chance(0.3)) {
+            steps_.push_back({Act::Roof, OtherRoof(), {}, {}, -1});
+            steps_.push_back({Act::ViewTab, {}, {}, {}, d_.Int(0, 5)});
+        }
         steps_.push_back({Act::Roof, roof_, {}, {}, -1});
         for (const Entry e : order)
             Render(e);
@@ -385,6 +395,14 @@ public:
     }
 
 private:
+    std::string OtherRoof()
+    {
+        std::string other = roof_;
+        while (other == roof_)
+            other = input::kRoofTypes[static_cast<std::size_t>(d_.Int(0, static_cast<int>(input::kRoofTypes.size()) - 1))]
+                        .text;
+        return other;
+    }
     double Unit() const { return metric_ ? 25.4 : 1.0; }
     double UnitRun() const { return metric_ ? 1000 : 12; }
     double Largest() const { return document::LargestLength(metric_); }
@@ -662,6 +680,18 @@ private:
             page_ = 0;
             Emit({Act::Units, metric_ ? "Imperial" : "Metric", {}, {}, -1});
             break;
+        case E::AnyTab:
+            // What is typed next is typed while this tab shows (a tab the roof lacks is skipped).
+            Emit({Act::ViewTab, {}, {}, {}, d_.Int(0, 5)});
+            break;
+        case E::RoofDetour:
+            // Another roof type chosen from a tab, and this one again from another.
+            page_ = 0;
+            Emit({Act::ViewTab, {}, {}, {}, d_.Int(0, 5)});
+            Emit({Act::Roof, OtherRoof(), {}, {}, -1});
+            Emit({Act::ViewTab, {}, {}, {}, d_.Int(0, 5)});
+            Emit({Act::Roof, roof_, {}, {}, -1});
+            break;
         }
     }
 
@@ -688,12 +718,18 @@ struct TabShown {
     // The drawing as it was shown, not drawn by a click: its point table may hold rows an
     // earlier view left.
     bool asShown = false;
+    // The tab exported as a DXF file (drawn by a click only).
+    std::string dxf;
 };
 
 struct Shown {
     std::map<std::string, std::string> panel;   // a control's name -> what it shows
     std::map<std::string, std::string> rezudes; // "Rezude2.Span" -> the value
     std::vector<TabShown> tabs;
+    std::vector<std::string> exportErrors;      // a tab's export that gave a message
+    // The rezudes' inputs once the Design tab is drawn again (a member tab drawn last leaves
+    // its member in the first rezude).
+    std::map<std::string, std::string> rezudesOnDesign;
 };
 
 std::string Exact(double v)
@@ -891,8 +927,48 @@ Drawn CompareDrawings(const TabShown& a, const TabShown& b, bool points, std::st
     return verdict;
 }
 
+// Two DXF files of a tab: their lines alike, a number within seven digits of the file's
+// largest (a coordinate that is a difference of larger ones).
+Drawn CompareDxf(const std::string& a, const std::string& b, std::string& why)
+{
+    if (a == b)
+        return Drawn::Same;
+    const auto lines = [](const std::string& text) {
+        std::vector<std::string> out;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            out.push_back(line);
+        }
+        return out;
+    };
+    const std::vector<std::string> x = lines(a), y = lines(b);
+    if (x.size() != y.size()) {
+        why = std::to_string(x.size()) + " lines became " + std::to_string(y.size()) + FirstDifference(a, b);
+        return Drawn::Otherwise;
+    }
+    double largest = 1;
+    for (const std::string& line : x)
+        if (const std::optional<double> v = NumberOf(line))
+            largest = std::max(largest, std::fabs(*v));
+    Drawn verdict = Drawn::Same;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        if (x[i] == y[i])
+            continue;
+        const std::optional<double> p = NumberOf(x[i]), q = NumberOf(y[i]);
+        if (p && q && WithinSevenDigits(*p, *q, largest, 1e-6)) {
+            verdict = std::max(verdict, Drawn::InTheLastDigits);
+            continue;
+        }
+        why = "line " + std::to_string(i + 1) + ": " + Quoted(x[i]) + " became " + Quoted(y[i]);
+        return p && q ? Drawn::Otherwise : Drawn::OtherTexts;
+    }
+    return verdict;
+}
+
 // Where a difference was found.
-enum class When : int8_t { Typing, Saving, NewWindow, SavedAgain, AfterUnitSwitch };
+enum class When : int8_t { Typing, Saving, NewWindow, SavedAgain, AfterUnitSwitch, Reference };
 
 std::string WhenText(When w)
 {
@@ -902,6 +978,7 @@ std::string WhenText(When w)
     case When::NewWindow: return "opened in a new window";
     case When::SavedAgain: return "saved again from the new window";
     case When::AfterUnitSwitch: return "opened after a unit switch and back";
+    case When::Reference: return "a new window given the panel's values";
     }
     return {};
 }
@@ -1247,6 +1324,9 @@ int RoofsOfTheRun()
 
 class RandomRoundTrip : public WindowDriver, public testing::WithParamInterface<TypeAndUnits> {
 protected:
+    // The round trip compares recordings, texts and files, never pixels.
+    RandomRoundTrip() { painted = std::getenv("PAINT") != nullptr; }
+
     // A new window as a new user has it: the settings and data folders emptied first, so that
     // each roof starts alike whether run alone or after others.
     void StartAfresh()
@@ -1303,6 +1383,8 @@ protected:
         }
         case Act::Page: ClickTab(Panel().InputTabs(), step.index); break;
         case Act::ViewTab:
+            if (step.index >= window->viewTabs()->TabCount())
+                return false;
             ClickTab(*window->viewTabs(), step.index < 0 ? window->viewTabs()->TabCount() - 1 : step.index);
             break;
         default: {
@@ -1426,7 +1508,7 @@ protected:
     // The drawing of the tab shown, and the point table it left.
     TabShown TabNow(const std::string& caption)
     {
-        TabShown t{caption, Snapshot(State()), {}};
+        TabShown t{caption, Snapshot(State()), {}, false, {}};
         if (State().m_MetaFile)
             if (const std::vector<uint8_t>* bits = drawing::GetMetaFileBits(State().m_MetaFile->hmf()))
                 t.recording = *bits;
@@ -1452,36 +1534,65 @@ protected:
                     break;
             }
         }
-        return TabNow(tabs.TabCaption(tab).toStdString());
+        TabShown t = TabNow(tabs.TabCaption(tab).toStdString());
+        // The tab's DXF file, which the export writes from what the drawing left.
+        const std::size_t from = prompts.Messages().size();
+        const std::string dxf = Scratch("round-trip.dxf");
+        QFile::remove(QString::fromStdString(dxf));
+        // A tab that draws nothing for want of a bay value exports nothing and says so before
+        // it asks for a file.
+        const bool blank = figures::ViewNeedsBayValues(State().RoofType, tab, State().m_BayDerivedField) &&
+                           figures::BayFieldsEmpty(window->panel());
+        if (std::getenv("NODXF")) return t;
+        if (blank)
+            window->RunCommand(kFileExportDxf);
+        else
+            ExportTo(dxf);
+        QApplication::processEvents();
+        t.dxf = QFile::exists(QString::fromStdString(dxf)) ? sparvik_test::ReadBytes(dxf) : "(no file)";
+        for (const std::string& e : ErrorsSince(from)) {
+            t.dxf += "\n[message " + e + "]";
+            if (IsErrorNumber(e))
+                exportErrors_.push_back(t.caption + ": " + e);
+        }
+        return t;
     }
 
     Shown WhatIsShown()
     {
         Shown s;
+        exportErrors_.clear();
         s.rezudes = InputsOf(*State().Rezude1, "Rezude1", State().RoofType);
         for (auto& [key, value] : InputsOf(*State().Rezude2, "Rezude2", State().RoofType))
             s.rezudes[key] = value;
         input::TabStrip& tabs = *window->viewTabs();
         const int shown = tabs.CurrentTab();
-        // The tab as it is shown, then every tab drawn by its click (the one shown last).
+        // The tab as it is shown, then every tab drawn by its click in one order whatever tab
+        // was shown (a drawing's pens follow from the one before it): the Design tab first,
+        // drawn again last.
         TabShown asShown = TabNow(tabs.TabCaption(shown).toStdString() + " (as shown)");
         asShown.asShown = true;
         if (State().RoofType != 8 || shown != 0)
             s.tabs.push_back(std::move(asShown));
-        for (int tab = 0; tab < tabs.TabCount(); ++tab)
-            if (tab != shown)
-                s.tabs.push_back(DrawTab(tabs, tab));
-        if (tabs.TabCount() > 1)
-            s.tabs.push_back(DrawTab(tabs, shown));
+        if (tabs.TabCount() > 1) {
+            ClickTab(tabs, 1);
+            ClickTab(tabs, 0);
+        }
+        for (int tab = 1; tab < tabs.TabCount(); ++tab)
+            s.tabs.push_back(DrawTab(tabs, tab));
+        s.tabs.push_back(DrawTab(tabs, 0));
         // The panel beside the Design tab (a layout covers it); the spacing, shown beside the
         // layout only, as its list holds it.
-        if (shown != 0)
-            ClickTab(tabs, 0);
+        s.rezudesOnDesign = InputsOf(*State().Rezude1, "Rezude1", State().RoofType);
+        for (auto& [key, value] : InputsOf(*State().Rezude2, "Rezude2", State().RoofType))
+            s.rezudesOnDesign[key] = value;
         s.panel = PanelShown();
         if (State().RoofType == 1 || State().RoofType == 12 || State().RoofType == 9)
             s.panel["cboSpacing (beside the layout)"] = Panel().cboSpacing().currentText().toStdString();
+        s.exportErrors = exportErrors_;
         return s;
     }
+    std::vector<std::string> exportErrors_;
 
     // Two windows compared by the rule above; true when every text shown is alike (and the
     // differences in the last digits, dropped then, are no difference).
@@ -1508,15 +1619,50 @@ protected:
         };
         maps("panel", was.panel, now.panel, true);
         maps("rezude", was.rezudes, now.rezudes, false);
-        if (was.tabs.size() != now.tabs.size()) {
-            found.push_back({when, "tabs", std::to_string(was.tabs.size()) + " drawings",
-                             std::to_string(now.tabs.size()) + " drawings"});
+        // Each tab of the one window against the same tab of the other drawn by its click: a
+        // window opened shows its Design tab, the one typed into the tab it was left on.
+        const auto clicked = [](const Shown& s) {
+            std::vector<std::string> captions;
+            for (const TabShown& t : s.tabs)
+                if (!t.asShown)
+                    captions.push_back(t.caption);
+            std::sort(captions.begin(), captions.end());
+            return captions;
+        };
+        if (clicked(was) != clicked(now)) {
+            found.push_back({when, "tabs", testing::PrintToString(clicked(was)), testing::PrintToString(clicked(now))});
         } else {
-            for (std::size_t i = 0; i < was.tabs.size(); ++i) {
-                const TabShown &a = was.tabs[i], &b = now.tabs[i];
-                if (a.caption != b.caption) {
-                    found.push_back({when, "tabs", a.caption, b.caption});
+            for (const TabShown& a : was.tabs) {
+                const std::string caption =
+                    a.asShown ? a.caption.substr(0, a.caption.size() - std::string(" (as shown)").size()) : a.caption;
+                const auto other = std::find_if(now.tabs.begin(), now.tabs.end(),
+                                                [&](const TabShown& t) { return !t.asShown && t.caption == caption; });
+                if (other == now.tabs.end())
                     continue;
+                // The tab the typed window was left on against the same tab drawn by a click:
+                // what a click draws around the figures may differ from a redraw (its pens),
+                // the texts drawn may not.
+                const auto asShownThere = std::find_if(now.tabs.begin(), now.tabs.end(),
+                                                       [&](const TabShown& t) { return t.asShown && t.caption == a.caption; });
+                if (a.asShown && asShownThere == now.tabs.end()) {
+                    const std::vector<std::string> x = TextsOf(a), y = TextsOf(*other);
+                    if (x != y)
+                        found.push_back({when, "tab " + a.caption, {}, {},
+                                         " draws other texts than the tab clicked: " + testing::PrintToString(x) +
+                                             " became " + testing::PrintToString(y)});
+                    continue;
+                }
+                const TabShown& b = a.asShown ? *asShownThere : *other;
+                if (!a.asShown) {
+                    std::string dxfWhy;
+                    const Drawn exported = CompareDxf(a.dxf, b.dxf, dxfWhy);
+                    if (exported != Drawn::Same)
+                        found.push_back({when, "dxf " + a.caption, {}, {},
+                                         exported == Drawn::InTheLastDigits ? " alike to the last digits"
+                                                                            : " (" + dxfWhy + ")",
+                                         exported == Drawn::OtherTexts        ? Kind::Shown
+                                         : exported == Drawn::InTheLastDigits ? Kind::LastDigits
+                                                                              : Kind::Kept});
                 }
                 std::string why;
                 const Drawn drawn = CompareDrawings(a, b, !a.asShown, why);
@@ -1542,6 +1688,25 @@ protected:
             if (!textsAlike || d.kind != Kind::LastDigits)
                 out.push_back(std::move(d));
         return textsAlike;
+    }
+
+    // The texts a drawing shows: those it records, then its dimension texts.
+    static std::vector<std::string> TextsOf(const TabShown& t)
+    {
+        constexpr uint16_t kTextOut = 0x0521;
+        std::vector<std::string> out;
+        if (const std::optional<std::vector<Record>> records = RecordsOf(t.recording))
+            for (const Record& r : *records)
+                if (r.function == kTextOut && !r.words.empty()) {
+                    std::string text;
+                    for (std::size_t k = 0; k < r.words[0] && 1 + k / 2 < r.words.size(); ++k)
+                        text += static_cast<char>(k % 2 == 0 ? r.words[1 + k / 2] & 0xFF : r.words[1 + k / 2] >> 8);
+                    out.push_back(text);
+                }
+        for (const std::string& p : t.left.dimPoints)
+            if (!NumberOf(p))
+                out.push_back(p);
+        return out;
     }
 
     // Where two recordings first differ, with the printable bytes around it (a text drawn).
@@ -1634,6 +1799,31 @@ protected:
         QApplication::processEvents();
     }
 
+    // The steps typed into a new window, each logged with what the window said; an error
+    // number a step gave is a difference.
+    void Walk(const RoofCase& roof, const std::vector<Step>& steps, Trip& t, When when, const std::string& head)
+    {
+        for (const Step& step : steps) {
+            std::string said;
+            const std::size_t from = prompts.Messages().size();
+            const bool done = Do(step, roof, said);
+            t.log.push_back(head + Describe(step) + (done ? "" : "  (not there: skipped)") + said);
+            for (const std::string& e : ErrorsSince(from))
+                if (IsErrorNumber(e))
+                    t.found.push_back({when, "error", Describe(step), e});
+        }
+        LeaveTheFields();
+    }
+
+    // What the window shows, with the messages its exports gave as differences.
+    Shown Look(When when, Trip& t)
+    {
+        Shown s = WhatIsShown();
+        for (const std::string& e : s.exportErrors)
+            t.found.push_back({when, "export", {}, e});
+        return s;
+    }
+
     // The whole round trip of one roof.
     Trip RoundTrip(const RoofCase& roof)
     {
@@ -1642,17 +1832,10 @@ protected:
         StartAfresh();
         if (roof.metric)
             SwitchUnits(true);
-        for (const Step& step : roof.steps) {
-            std::string said;
-            const std::size_t from = prompts.Messages().size();
-            const bool done = Do(step, roof, said);
-            t.log.push_back(Describe(step) + (done ? "" : "  (not there: skipped)") + said);
-            for (const std::string& e : ErrorsSince(from))
-                if (IsErrorNumber(e))
-                    out.push_back({When::Typing, "error", Describe(step), e});
-        }
-        LeaveTheFields();
-        const Shown typed = WhatIsShown();
+        KeepFreshMarks();
+        Walk(roof, roof.steps, t, When::Typing, "");
+        const std::vector<Step> menus = MenuSteps();
+        const Shown typed = Look(When::Typing, t);
 
         const std::string file = Scratch("round-trip.rft");
         QFile::remove(QString::fromStdString(file));
@@ -1674,7 +1857,7 @@ protected:
         for (const std::string& e : ErrorsSince(from))
             out.push_back({When::NewWindow, "open", {}, e});
         LeaveTheFields();
-        const bool textsAlike = Compare(typed, WhatIsShown(), When::NewWindow, out);
+        const bool textsAlike = Compare(typed, Look(When::NewWindow, t), When::NewWindow, out);
         const std::string again = Scratch("round-trip-again.rft");
         QFile::remove(QString::fromStdString(again));
         SaveProjectAs(again);
@@ -1689,8 +1872,161 @@ protected:
         for (const std::string& e : ErrorsSince(from))
             out.push_back({When::AfterUnitSwitch, "open", {}, e});
         LeaveTheFields();
-        Compare(typed, WhatIsShown(), When::AfterUnitSwitch, out);
+        Compare(typed, Look(When::AfterUnitSwitch, t), When::AfterUnitSwitch, out);
+
+        // The reference: a new window, the roof type chosen on the Design tab and the panel's
+        // values typed in a fixed order. Where its panel comes out as the typed one's, every
+        // figure is the same: a figure that differs depends on the way that led to it.
+        StartAfresh();
+        if (roof.metric)
+            SwitchUnits(true);
+        t.log.push_back("the reference:");
+        Walk(roof, ReferenceSteps(roof, menus, typed.panel), t, When::Reference, "  ");
+        const Shown reference = Look(When::Reference, t);
+        std::string otherwise;
+        for (const auto& [key, text] : typed.panel)
+            if (otherwise.empty() && (!reference.panel.count(key) || reference.panel.at(key) != text))
+                otherwise = key + ": " + Quoted(text) + " there, " +
+                            Quoted(reference.panel.count(key) ? reference.panel.at(key) : "(not shown)") + " here";
+        if (otherwise.empty() && reference.panel.size() == typed.panel.size())
+            Compare(WithoutTheTabShown(typed), WithoutTheTabShown(reference), When::Reference, out);
+        else
+            t.log.push_back("  (its panel came out otherwise, so its figures are not compared: " + otherwise + ")");
         return t;
+    }
+
+    // The drawings of every tab as their clicks draw them, in the tabs' order.
+    static Shown WithoutTheTabShown(Shown s)
+    {
+        s.rezudes = s.rezudesOnDesign;
+        s.tabs.erase(std::remove_if(s.tabs.begin(), s.tabs.end(), [](const TabShown& t) { return t.asShown; }),
+                     s.tabs.end());
+        std::stable_sort(s.tabs.begin(), s.tabs.end(),
+                         [](const TabShown& a, const TabShown& b) { return a.caption < b.caption; });
+        return s;
+    }
+
+    // The menu items a new window needs chosen to have the marks this one has: the slope
+    // entry and the fascia cut before the roof type is chosen, the roof's own after.
+    std::vector<Step> MenuSteps()
+    {
+        using M = document::Mark;
+        struct Item {
+            M mark;
+            const char* name;
+            int index;
+        };
+        static const Item kItems[] = {
+            {M::mnuSettingsDegrees, "mnuSettingsDegrees", -1},      {M::mnuSettingsSquareCut, "mnuSettingsSquareCut", -1},
+            {M::mnuSettingsLevelCut, "mnuSettingsLevelCut", -1},    {M::mnuGambrelCustom, "mnuGambrelCustom", -1},
+            {M::mnuGambrelWallSupport, "mnuGambrelWallSupport", -1}, {M::mnuGambrelWallSupportRaised, "mnuGambrelWallSupportRaised", -1},
+            {M::mnuGambrelSquare, "mnuGambrelSquare", -1},          {M::mnuGambrelLevel, "mnuGambrelLevel", -1},
+            {M::mnuHipLayoutCorners, "mnuHipLayoutCorners", -1},    {M::mnuHipLayoutCornersFlush, "mnuHipLayoutCornersFlush", -1},
+            {M::mnuHipLayoutJackMeasurement, "mnuHipLayoutJackMeasurement", -1},
+            {M::mnuHipLayoutOverhangsEqual, "mnuHipLayoutOverhangsEqual", -1}, {M::mnuDutchLedger1, "mnuDutchLedger", 1},
+        };
+        std::vector<Step> out;
+        for (const Item& item : kItems)
+            if (State().Checked(item.mark) != freshMarks_.count(item.mark))
+                out.push_back({Act::Menu, item.name, {}, {}, item.index});
+        return out;
+    }
+    // The marks checked in a new window.
+    std::set<document::Mark> freshMarks_;
+    void KeepFreshMarks()
+    {
+        freshMarks_.clear();
+        for (int m = 0; m <= static_cast<int>(document::Mark::mnuGambrelLevel); ++m)
+            if (State().Checked(static_cast<document::Mark>(m)))
+                freshMarks_.insert(static_cast<document::Mark>(m));
+    }
+
+    // The reference's steps: the settings, the roof type, its menus, then every field the
+    // panel shows (not disabled) as it shows it, the input pages in turn, the spacing last.
+    static std::vector<Step> ReferenceSteps(const RoofCase& roof, const std::vector<Step>& menus,
+                                            const std::map<std::string, std::string>& panel)
+    {
+        std::vector<Step> out;
+        const auto settings = [](const Step& m) { return Starts(m.target, "mnuSettings"); };
+        for (const Step& m : menus)
+            if (settings(m))
+                out.push_back(m);
+        out.push_back({Act::Roof, roof.roof, {}, {}, -1});
+        for (const Step& m : menus)
+            if (!settings(m))
+                out.push_back(m);
+        const bool paged = roof.roof == "Dual Slope";
+        for (const int page : {0, 1}) {
+            if (page == 1 && !paged)
+                break;
+            if (page == 1)
+                out.push_back({Act::Page, {}, {}, {}, 1});
+            const auto shown = [&](const std::string& name) -> std::optional<std::string> {
+                for (const std::string& key : {"page " + std::to_string(page) + ": " + name, name})
+                    if (const auto it = panel.find(key); it != panel.end()) {
+                        if (it->second.size() >= 11 && it->second.compare(it->second.size() - 11, 11, " (disabled)") == 0)
+                            return std::nullopt;
+                        return it->second;
+                    }
+                return std::nullopt;
+            };
+            const auto length = [&](const std::string& name) {
+                if (const std::optional<std::string> text = shown(name); text && !text->empty())
+                    out.push_back({Act::Length, name, *text, {}, -1});
+            };
+            const auto pair = [&](const std::string& name) {
+                if (const std::optional<std::string> text = shown(name)) {
+                    const std::size_t bar = text->find(" | ");
+                    if (bar != std::string::npos && bar > 0 && bar + 3 < text->size())
+                        out.push_back({Act::Pair, name, text->substr(0, bar), text->substr(bar + 3), -1});
+                }
+            };
+            const auto slope = [&](int i) {
+                const std::string degrees = "cboDegrees(" + std::to_string(i) + ")";
+                if (const std::optional<std::string> text = shown(degrees); text && !text->empty())
+                    out.push_back({Act::Degrees, degrees, *text, {}, -1});
+                else
+                    pair("LWSlope(" + std::to_string(i) + ")");
+            };
+            const auto locked = [&](const std::string& box, const std::string& field) {
+                if (const std::optional<std::string> text = shown(box); text && Starts(*text, "[1]")) {
+                    out.push_back({Act::Check, box, {}, {}, -1});
+                    length(field);
+                }
+            };
+            const std::string i = page == 0 ? "0" : "1";
+            if (page == 0) {
+                length("FtSpan(0)");
+                length("FtSpan(2)");
+                slope(0);
+                slope(2);
+            } else {
+                length("FtSpan(1)");
+                slope(1);
+            }
+            length("FtOverhang(" + i + ")");
+            pair("LWRezude(" + i + ")");
+            pair("LWFascia(" + i + ")");
+            if (page == 0) {
+                pair("LWRidge");
+                pair("LWHipVal");
+                for (const char* bay : {"FtProjection", "FtFace", "FtBayAngle", "FtBack"})
+                    length(bay);
+                length("FtRidge(0)");
+                length("FtRidge(1)");
+                if (const std::optional<std::string> text = shown("FTUpperFascia"); text && !text->empty())
+                    out.push_back({Act::ListText, "FTUpperFascia", *text, {}, -1});
+            }
+            locked("chkKneewall(" + i + ")", "FtKneewall(" + i + ")");
+            locked("chkHeel(" + i + ")", "FtHeel(" + i + ")");
+            locked("chkSeat(" + i + ")", "FtSeat(" + i + ")");
+        }
+        if (const auto it = panel.find("cboSpacing (beside the layout)"); it != panel.end()) {
+            out.push_back({Act::ViewTab, {}, {}, {}, -1});
+            out.push_back({Act::ListText, "cboSpacing", it->second, {}, -1});
+            out.push_back({Act::ViewTab, {}, {}, {}, 0});
+        }
+        return out;
     }
 
     static std::string Report(const RoofCase& roof, const std::vector<std::string>& log)
@@ -1829,7 +2165,8 @@ TEST_P(RandomRoundTrip, TheRoofOpenedIsTheRoofSaved)
             else if (line.find_first_not_of(' ') != std::string::npos)
                 ADD_FAILURE() << "not a step: " << line;
         }
-        if (c.metric != which.metric || c.steps.empty() || c.steps.front().target != roof)
+        const auto last = std::find_if(c.steps.rbegin(), c.steps.rend(), [](const Step& s) { return s.act == Act::Roof; });
+        if (c.metric != which.metric || last == c.steps.rend() || last->target != roof)
             return;
         SCOPED_TRACE("the steps given");
         Check(c, known);

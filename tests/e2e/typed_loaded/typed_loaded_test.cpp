@@ -11,15 +11,19 @@
 #include <QFile>
 #include <QLineEdit>
 
+#include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <random>
 #include <sstream>
 
 #include <regex>
 
 #include "app/menu_table.h"
+#include "document/field_rules.h"
 #include "document/project_file.h"
 #include "tests/support/file_bytes.h"
 #include "window_driver.h"
@@ -64,7 +68,22 @@ struct Target {
     // one typed is taken as shown, one loaded off the field's unit in full, and both show
     // alike in this field (the name of the field as Shot names it).
     const char* keptInFull = nullptr;
+    // The field's rule, whose bounds the random texts are drawn around (a run's where none is
+    // given: a lumber size's with `lumber`).
+    std::optional<document::Field> field = std::nullopt;
+    // A key the file keeps beside this one from the same entry (the angle of a rise), left
+    // out of the file loaded so that the key's own text is what is read.
+    const char* companion = nullptr;
 };
+
+// The file's bytes without the line of `key`.
+std::string WithoutKey(std::string bytes, const std::string& key)
+{
+    const std::string line = "\r\n" + key + "=";
+    if (const std::size_t at = bytes.find(line); at != std::string::npos)
+        bytes.erase(at + 2, bytes.find("\r\n", at + 2) - at);
+    return bytes;
+}
 
 // Whether a text is a number as the program writes one into a file: blanks round it, a sign,
 // digits with one point, an exponent of "E".
@@ -85,6 +104,9 @@ std::string ValueOf(const Held& held, const std::string& name)
 
 class TypedLoaded : public WindowDriver {
 public:
+    // The cases compare texts and values, never pixels.
+    TypedLoaded() { painted = false; }
+
     using WindowDriver::BoxesOf;
     using WindowDriver::Panel;
     using WindowDriver::State;
@@ -218,6 +240,9 @@ public:
             Errors().size() > errors_ ? Errors().back() : window->StatusText().toStdString();
         errors_ = Errors().size();
         const Held typed = Shot();
+        // The file loaded: the one the window saves with the text typed taken (so that what
+        // the entry works out beside it is the window's), else the base project.
+        std::string loadedFrom = baseBytes_;
         if (typedRefused) {
             EXPECT_EQ(Differences(before, typed), "") << "refused (" << typedWhy << ") but changed";
         } else {
@@ -227,15 +252,18 @@ public:
             OpenProject(saved);
             if (t.reach)
                 t.reach(*this);
-            if (Errors().size() != errors_)
+            if (Errors().size() > errors_)
                 ADD_FAILURE() << "the value typed was saved as a file that does not open: " << Errors().back()
                               << "\n" << ReadBytes(saved);
             errors_ = Errors().size();
             EXPECT_EQ(Differences(typed, Shot()), "") << "the value typed did not come back after Save As and Open";
+            loadedFrom = ReadBytes(saved);
         }
 
         // Loaded.
-        const std::optional<std::string> bytes = document::ProjectFileBytes(baseBytes_, {{t.key, text}});
+        if (t.companion)
+            loadedFrom = WithoutKey(loadedFrom, t.companion);
+        const std::optional<std::string> bytes = document::ProjectFileBytes(loadedFrom, {{t.key, text}});
         ASSERT_TRUE(bytes.has_value());
         const std::string edited = Scratch("edited.rft");
         WriteBytes(edited, *bytes);
@@ -359,6 +387,115 @@ const Target kUpperRise{"gambrel's upper rise", "Gambrel Roof", "UpperSlope", fa
                             QApplication::processEvents();
                         },
                         nullptr, [](input::InputPanel& p) { return LeftBox(p.LWSlope(0)); }, Qt::Key_Return};
+
+// The other fields a person types into, for the texts drawn at random.
+using document::Field;
+
+// A box ticked (after the input page that shows it is clicked, on the dual slope's rear).
+void Tick(input::CheckBox& box)
+{
+    if (box.Value() == 0)
+        box.click();
+    QApplication::processEvents();
+}
+void ChooseMenu(TypedLoaded& d, const char* item)
+{
+    d.window->RunCommand(app::MenuItemByName(item, -1)->id);
+    QApplication::processEvents();
+}
+void Rear(TypedLoaded& d)
+{
+    d.ClickRearTab();
+}
+// A bay of projection 2', face 4', back 8' and angle 45, whichever of them is typed then.
+void CompleteBay(TypedLoaded& d)
+{
+    const bool metric = d.State().SlopeDenominator == 1000;
+    TypedLoaded::Type(LengthBox(d.Panel().FtProjection()), metric ? "600" : "2'", Qt::Key_Tab);
+    TypedLoaded::Type(LengthBox(d.Panel().FtFace()), metric ? "1200" : "4'", Qt::Key_Tab);
+    TypedLoaded::Type(LengthBox(d.Panel().FtBayAngle()), "45", Qt::Key_Tab);
+}
+
+const std::vector<Target>& OtherTargets()
+{
+    using P = input::InputPanel;
+    static const std::vector<Target> targets{
+        {.what = "rise", .roof = "Common Gable", .key = "Slope", .numberKey = true,
+         .box = [](P& p) { return LeftBox(p.LWSlope(0)); }, .leave = Qt::Key_Return, .field = Field::Rise,
+         .companion = "Degrees0"},
+        {.what = "fascia thickness", .roof = "Common Gable", .key = "FasciaThickness", .numberKey = true,
+         .lumber = true, .box = [](P& p) { return LeftBox(p.LWFascia(0)); }, .leave = Qt::Key_Return},
+        {.what = "ridge thickness", .roof = "Common Gable", .key = "RidgeThickness", .numberKey = true,
+         .lumber = true, .box = [](P& p) { return LeftBox(p.LWRidge()); }, .leave = Qt::Key_Return},
+        {.what = "ridge depth", .roof = "Common Gable", .key = "RidgeDepth", .numberKey = true, .lumber = true,
+         .box = [](P& p) { return RightBox(p.LWRidge()); }},
+        {.what = "rear rise", .roof = "Dual Slope", .key = "Slope2", .numberKey = true, .reach = Rear,
+         .box = [](P& p) { return LeftBox(p.LWSlope(1)); }, .leave = Qt::Key_Return, .field = Field::Rise,
+         .companion = "Degrees1"},
+        {.what = "rear locked heel", .roof = "Dual Slope", .key = "Heel2", .numberKey = true,
+         .prepare = [](TypedLoaded& d) { Rear(d);
+                                          Tick(d.Panel().chkHeel(1)); }, .reach = Rear,
+         .box = [](P& p) { return LengthBox(p.FtHeel(1)); }, .keptInFull = "FtHeel(1)", .field = Field::Heel},
+        {.what = "rear locked seat", .roof = "Dual Slope", .key = "Seat2", .numberKey = true,
+         .prepare = [](TypedLoaded& d) { Rear(d);
+                                          Tick(d.Panel().chkSeat(1)); }, .reach = Rear,
+         .box = [](P& p) { return LengthBox(p.FtSeat(1)); }, .keptInFull = "FtSeat(1)", .field = Field::Seat},
+        {.what = "rear kneewall", .roof = "Dual Slope", .key = "Kneewall2", .numberKey = true,
+         .prepare =
+             [](TypedLoaded& d) {
+                 Rear(d);
+                 Tick(d.Panel().chkKneewall(1));
+                 TypedLoaded::Type(LengthBox(d.Panel().FtKneewall(1)), "24", Qt::Key_Tab);
+             },
+         .reach = Rear, .box = [](P& p) { return LengthBox(p.FtKneewall(1)); }, .field = Field::Kneewall},
+        {.what = "rear rezude depth", .roof = "Dual Slope", .key = "Depth2", .numberKey = true, .lumber = true,
+         .reach = Rear, .box = [](P& p) { return RightBox(p.LWRezude(1)); }},
+        {.what = "rear fascia height", .roof = "Dual Slope", .key = "FasciaHeight2", .numberKey = true,
+         .lumber = true, .reach = Rear, .box = [](P& p) { return RightBox(p.LWFascia(1)); }},
+        {.what = "hip end rise", .roof = "Hip", .key = "HipEndSlope", .numberKey = true,
+         .box = [](P& p) { return LeftBox(p.LWSlope(2)); }, .leave = Qt::Key_Return, .field = Field::Rise,
+         .companion = "Degrees2"},
+        {.what = "hip thickness", .roof = "Hip", .key = "HipValThickness", .numberKey = true, .lumber = true,
+         .box = [](P& p) { return LeftBox(p.LWHipVal()); }, .leave = Qt::Key_Return},
+        {.what = "valley depth", .roof = "Valley", .key = "HipValDepth", .numberKey = true, .lumber = true,
+         .box = [](P& p) { return RightBox(p.LWHipVal()); }},
+        {.what = "main run", .roof = "Unequal Span Valley", .key = "Span2", .numberKey = true,
+         .box = [](P& p) { return LengthBox(p.FtSpan(2)); }, .field = Field::Run},
+        {.what = "main rise", .roof = "Blind Valley", .key = "Slope2", .numberKey = false,
+         .box = [](P& p) { return LeftBox(p.LWSlope(2)); }, .leave = Qt::Key_Return, .field = Field::Rise,
+         .companion = "Degrees2"},
+        {.what = "bay projection", .roof = "Bay Roof", .key = "Projection", .numberKey = true,
+         .box = [](P& p) { return LengthBox(p.FtProjection()); }, .field = Field::BayLength},
+        {.what = "bay face", .roof = "Bay Roof", .key = "Face", .numberKey = true, .prepare = CompleteBay,
+         .box = [](P& p) { return LengthBox(p.FtFace()); }, .field = Field::BayLength},
+        {.what = "bay back", .roof = "Bay Roof", .key = "Back", .numberKey = true,
+         .box = [](P& p) { return LengthBox(p.FtBack()); }, .field = Field::BayLength},
+        {.what = "bay angle", .roof = "Bay Roof", .key = "BayAngle", .numberKey = true, .prepare = CompleteBay,
+         .box = [](P& p) { return LengthBox(p.FtBayAngle()); }, .field = Field::BayAngle},
+        {.what = "dutch run", .roof = "Dutch Hip", .key = "Projection", .numberKey = true,
+         .box = [](P& p) { return LengthBox(p.FtSpan(2)); }, .field = Field::Run},
+        {.what = "lower span", .roof = "Gambrel Roof", .key = "LowerSpan", .numberKey = false,
+         .box = [](P& p) { return LengthBox(p.FtSpan(0)); }, .field = Field::Run},
+        {.what = "upper span", .roof = "Gambrel Roof", .key = "UpperSpan", .numberKey = false,
+         .prepare = [](TypedLoaded& d) { ChooseMenu(d, "mnuGambrelCustom"); },
+         .box = [](P& p) { return LengthBox(p.FtSpan(2)); }, .field = Field::Run},
+        {.what = "upper height", .roof = "Gambrel Roof", .key = "UpperHeight", .numberKey = false,
+         .prepare = [](TypedLoaded& d) { ChooseMenu(d, "mnuGambrelCustom"); },
+         .box = [](P& p) { return LengthBox(p.FtRidge(0)); }, .field = Field::GambrelHeight},
+        {.what = "lower height", .roof = "Gambrel Roof", .key = "LowerHeight", .numberKey = false,
+         .prepare = [](TypedLoaded& d) { ChooseMenu(d, "mnuGambrelCustom"); },
+         .box = [](P& p) { return LengthBox(p.FtRidge(1)); }, .field = Field::GambrelHeight},
+        {.what = "upper rise", .roof = "Gambrel Roof", .key = "UpperSlope", .numberKey = false,
+         .prepare = [](TypedLoaded& d) { ChooseMenu(d, "mnuGambrelCustom"); },
+         .box = [](P& p) { return LeftBox(p.LWSlope(0)); }, .leave = Qt::Key_Return, .field = Field::Rise,
+         .companion = "Degrees0"},
+        {.what = "lower rise", .roof = "Gambrel Roof", .key = "LowerSlope", .numberKey = false,
+         .prepare = [](TypedLoaded& d) { ChooseMenu(d, "mnuGambrelCustom"); },
+         .box = [](P& p) { return LeftBox(p.LWSlope(2)); }, .leave = Qt::Key_Return, .field = Field::Rise,
+         .companion = "Degrees2"},
+    };
+    return targets;
+}
 
 // ---- the cases found by hand --------------------------------------------------------------------
 
@@ -629,9 +766,10 @@ TEST_F(TypedLoaded, AnUpperFasciaWithinTheRezudesDepth)
         StartTarget(t, c.metric);
         const std::size_t before = Errors().size();
         Type(Panel().FTUpperFascia().lineEdit(), c.height, Qt::Key_Tab);
-        if (c.reason)
+        if (c.reason) {
+            ASSERT_GT(Errors().size(), before) << "refused without a message";
             EXPECT_EQ(Errors().back(), std::string("Upper Fascia: ") + c.reason + ".");
-        else
+        } else
             EXPECT_EQ(Errors().size(), before) << testing::PrintToString(Errors());
         errors_ = Errors().size();
         Compare(t, c.height, std::string("upper fascia ") + c.height);
@@ -656,7 +794,7 @@ TEST_F(TypedLoaded, AnUpperFasciaWithinTheRezudesDepth)
     SaveProjectAs(shallow);
     const std::size_t saved = Errors().size();
     OpenProject(shallow);
-    EXPECT_EQ(Errors().size(), saved) << Errors().back();
+    EXPECT_EQ(Errors().size(), saved) << testing::PrintToString(Errors());
     EXPECT_EQ(Panel().FTUpperFascia().Text().toStdString(), "3 1/2\"");
     EXPECT_EQ(R1().Depth(), 3.5f);
     errors_ = Errors().size();
@@ -701,8 +839,9 @@ TEST_F(TypedLoaded, ARefusalAfterALoadGivesBackTheValueLoaded)
 
 // A random length text, around the lengths the field takes (a run's or a lumber size's) in the
 // unit system.
-std::string RandomText(std::mt19937& rng, bool metric, bool lumber)
+std::string RandomText(std::mt19937& rng, bool metric, const Target& target)
 {
+    const bool lumber = target.lumber;
     const auto pick = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
     const auto real = [&rng](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
     const auto fixed = [](double x, int places) {
@@ -711,7 +850,11 @@ std::string RandomText(std::mt19937& rng, bool metric, bool lumber)
         return std::string(buffer);
     };
     // A number: tiny, ordinary, near the bound, or far past it.
-    const double bound = lumber ? (metric ? 2540 : 100) : (metric ? 1e7 : 1e5);
+    double bound = lumber ? (metric ? 2540 : 100) : (metric ? 1e7 : 1e5);
+    if (target.field) {
+        const document::FieldRule& rule = document::RuleOf(*target.field);
+        bound = metric ? rule.largestMillimetres : rule.largestInches;
+    }
     const double unit = metric ? 1 : 1.0 / 16;
     double x = 0;
     switch (pick(5)) {
@@ -770,6 +913,13 @@ std::string RandomText(std::mt19937& rng, bool metric, bool lumber)
                                                     "1000000 cm", "2540.4", "2540.5", "2540"};
         static const char* const kImperialBounds[] = {"100000", "100000.03", "100000.04", "8333'-4\"",
                                                       "8333'-4 1/16\"", "100.03", "100.04", "100", "8'-4 1/32\""};
+        if (target.field && *target.field != Field::Run) {
+            // At the field's own bound: on it, half a unit shown either side, a hair past it.
+            const double shown = metric ? 1 : 1.0 / 16;
+            const double at[] = {bound, bound + 0.4 * shown, bound + 0.5 * shown, bound - 0.6 * shown,
+                                 bound * (1 + 1e-7)};
+            return fixed(at[pick(5)], 5);
+        }
         return metric ? kMetricBounds[pick(9)] : kImperialBounds[pick(9)];
     }
     case 12: return sign + fixed(std::round(x * 32) / 32, 5); // halves of a sixteenth
@@ -778,29 +928,88 @@ std::string RandomText(std::mt19937& rng, bool metric, bool lumber)
     }
 }
 
+// Every field typed into, in each unit system.
+struct FieldAndUnits {
+    const Target* target;
+    bool metric;
+};
+
+std::vector<FieldAndUnits> EveryFieldAndUnits()
+{
+    std::vector<const Target*> all{&kRun,     &kOverhang, &kLockedHeel, &kLockedSeat, &kDepth,       &kThickness,
+                                   &kFasciaHeight, &kRearRun, &kRearOverhang, &kHipRun, &kSpacing, &kAdditionRun,
+                                   &kUpperFascia, &kKneewall};
+    for (const Target& t : OtherTargets())
+        all.push_back(&t);
+    std::vector<FieldAndUnits> out;
+    for (const bool metric : {false, true})
+        for (const Target* t : all)
+            out.push_back({t, metric});
+    return out;
+}
+
+// "RearLockedHeelDualSlopeMetric".
+std::string FieldName(const FieldAndUnits& which)
+{
+    std::string name;
+    bool upper = true;
+    for (const char c : std::string(which.target->what) + " " + which.target->roof) {
+        if (std::isalnum(static_cast<unsigned char>(c))) {
+            name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+            upper = false;
+        } else {
+            upper = true;
+        }
+    }
+    return name + (which.metric ? "Metric" : "Imperial");
+}
+
+void PrintTo(const FieldAndUnits& which, std::ostream* os)
+{
+    *os << FieldName(which);
+}
+
+std::string NameOf(const testing::TestParamInfo<FieldAndUnits>& info)
+{
+    return FieldName(info.param);
+}
+
+// FNV-1a: the same number for a name on every machine.
+unsigned NameHash(const std::string& name)
+{
+    uint32_t h = 2166136261u;
+    for (const char c : name)
+        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
+}
+
+class RandomTexts : public TypedLoaded, public testing::WithParamInterface<FieldAndUnits> {};
+
 // Texts drawn at random into each field, in each unit system: both refuse or both take the
-// same value, and what is taken comes back.
-TEST_F(TypedLoaded, RandomTextsTypedAndLoadedAreOneReading)
+// same value, and what is taken comes back. Thirteen texts a field and unit system, 1,040 in
+// all (SPARVIK_TEXTS gives another number a field); each field's texts come from the seed and
+// the field, so that one field's run repeats alone.
+TEST_P(RandomTexts, TypedAndLoadedAreOneReading)
 {
     const char* given = std::getenv("SPARVIK_SEED");
     const unsigned seed = given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : 20261215u;
-    SCOPED_TRACE("seed " + std::to_string(seed) + " (SPARVIK_SEED=" + std::to_string(seed) + " repeats it)");
-    std::mt19937 rng(seed);
-    const Target* targets[] = {&kRun,         &kOverhang,   &kLockedHeel, &kLockedSeat, &kDepth,
-                               &kThickness,   &kFasciaHeight, &kRearRun,  &kRearOverhang, &kHipRun,
-                               &kSpacing,     &kAdditionRun, &kUpperFascia};
-    constexpr int kTextsPerField = 4;
-    for (const bool metric : {false, true}) {
-        for (const Target* t : targets) {
-            StartTarget(*t, metric, true);
-            for (int i = 0; i < kTextsPerField; ++i) {
-                const std::string text = RandomText(rng, metric, t->lumber);
-                Compare(*t, text,
-                        std::string(t->what) + (metric ? " (mm)" : "") + ", text \"" + text + "\"");
-            }
-        }
+    const char* count = std::getenv("SPARVIK_TEXTS");
+    const int texts = count ? std::atoi(count) : 13;
+    const Target& t = *GetParam().target;
+    const bool metric = GetParam().metric;
+    const std::string name = FieldName(GetParam());
+    SCOPED_TRACE("seed " + std::to_string(seed) + " (SPARVIK_SEED=" + std::to_string(seed) + " test_typed_loaded " +
+                 "--gtest_filter='*/" + name + "' repeats it)");
+    std::seed_seq seq{seed, NameHash(name)};
+    std::mt19937 rng(seq);
+    StartTarget(t, metric, true);
+    for (int i = 0; i < texts; ++i) {
+        const std::string text = RandomText(rng, metric, t);
+        Compare(t, text, std::string(t.what) + (metric ? " (mm)" : "") + ", text \"" + text + "\"");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryField, RandomTexts, testing::ValuesIn(EveryFieldAndUnits()), NameOf);
 
 } // namespace
 } // namespace e2e_test
