@@ -34,6 +34,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -773,14 +774,6 @@ bool WithinSevenDigits(const std::string& a, const std::string& b)
     return a == b || (x && y && WithinSevenDigits(*x, *y));
 }
 
-// Two numbers alike to the given part of the larger (for the known faults that concern more
-// than the last digits).
-bool Near(const std::string& a, const std::string& b, double relative)
-{
-    const std::optional<double> x = NumberOf(a), y = NumberOf(b);
-    return a == b || (x && y && std::fabs(*x - *y) <= relative * std::max({std::fabs(*x), std::fabs(*y), 1.0}));
-}
-
 // How two drawings of a tab compare.
 enum class Drawn : int8_t {
     Same,
@@ -1047,6 +1040,9 @@ std::map<std::string, std::string> InputsOf(const CRezude& r, const std::string&
         {"FasciaHeight", &CRezude::FasciaHeight},
     };
     std::map<std::string, std::string> out;
+    // A roof of one rezude reads nothing of the second.
+    if (name == "Rezude2" && roofType != 4 && roofType != 8 && roofType != 10 && roofType != 13)
+        return out;
     const auto put = [&](const char* key, const std::string& value) { out[name + "." + key] = value; };
     for (const auto& [key, get] : kFloats)
         put(key, Exact((r.*get)()));
@@ -1119,19 +1115,6 @@ bool IsTab(const Difference& d)
     return Starts(d.key, "tab ");
 }
 
-// The drawings and every value the calculation works out again from the inputs: the heel and
-// seat (shown, saved and, locked at the value worked out, held), the gambrel's derived spans,
-// heights and slopes.
-bool IsWorkedOut(const Difference& d)
-{
-    static const std::set<std::string> kKeys{
-        "panel page 0: FtHeel(0)", "panel page 0: FtSeat(0)", "panel page 1: FtHeel(1)", "panel page 1: FtSeat(1)",
-        "file Heel",               "file Seat",               "file Heel2",              "file Seat2",
-        "rezude Rezude1.Heel (locked)", "rezude Rezude1.Seat (locked)", "rezude Rezude2.Heel (locked)",
-        "rezude Rezude2.Seat (locked)"};
-    return IsTab(d) || kKeys.count(d.key) != 0;
-}
-
 // The largest length the saved file holds, in the units of the file (inches or millimetres).
 double LongestSaved(const Case& c)
 {
@@ -1146,28 +1129,36 @@ double LongestSaved(const Case& c)
 
 const char* const kBayKeys[] = {"Projection", "Face", "Back", "BayAngle"};
 
+// Whether a step of `act` on `target` ("" for any) came after one on `after`.
+bool TypedAfter(const Case& c, Act act, const std::string& after)
+{
+    bool seen = false;
+    for (const Step& s : c.roof.steps) {
+        if (s.target == after)
+            seen = true;
+        else if (seen && s.act == act)
+            return true;
+    }
+    return false;
+}
+
+bool SavedIs(const Case& c, const std::string& key, const std::string& value)
+{
+    const auto it = c.saved.find(key);
+    return it != c.saved.end() && it->second == value;
+}
+
 const std::vector<Known>& KnownFaults()
 {
-    // The roofs of one rezude, whose second rezude no field, tab or key shows.
-    static const std::set<std::string> kOneRezude{"Common Gable", "Common Shed", "Hip",   "Valley",
-                                                  "Bay Roof",     "Blind Valley", "Octagon"};
     static const std::vector<Known> known{
-        // Found by this round trip: a new imperial window leaves the second rezude of the
-        // one-rezude roofs empty (run 0, lumber 0) and at the slope list's first row whatever
-        // the slope entry; an Open gives it the unit switch's default roof (12', 2x8) and, with
-        // the slope entry in degrees, the degree list's first row (1 degree). No figure reads it.
-        {"a one-rezude roof's second rezude holds after Open what it does not in a new window",
-         [](const Case& c, const Difference& d) {
-             return kOneRezude.count(c.roof.roof) != 0 && Starts(d.key, "rezude Rezude2.");
-         }},
-        // Found by this round trip: the kneewall's box and field show what the file has no key
-        // for: a box cleared over the height typed before (greyed "5'-0 5/8""), or ticked over
-        // 0; the file saves no kneewall, and opened the box is clear over 0.
+        // BEING MENDED (a unit switch and the kneewall): the kneewall's box and field show what
+        // the file has no key for: a box cleared over the height typed before (greyed
+        // "5'-0 5/8""), or ticked over 0; the file saves a kneewall of 0, and opened the box is
+        // clear over 0.
         {"a kneewall box cleared over a height, or ticked over 0, reopens clear over 0",
          [](const Case& c, const Difference& d) {
              for (const char* i : {"0", "1"}) {
-                 const auto saved = c.saved.find(std::string("Kneewall") + (i[0] == '0' ? "1" : "2"));
-                 if (saved == c.saved.end() || saved->second != "0")
+                 if (!SavedIs(c, std::string("Kneewall") + (i[0] == '0' ? "1" : "2"), "0"))
                      continue;
                  const std::string page = std::string("panel page ") + (c.roof.roof == "Dual Slope" ? i : "0") + ": ";
                  if (d.key == page + "chkKneewall(" + i + ")" || d.key == page + "FtKneewall(" + i + ")" ||
@@ -1176,59 +1167,39 @@ const std::vector<Known>& KnownFaults()
              }
              return false;
          }},
-        // Found by this round trip: a bay with a locked heel and only some of its dimensions
-        // typed reopens with its projection field showing 0 where it was empty.
+        // NOT YET MENDED, found by this round trip: a bay with a locked heel and only some of
+        // its dimensions typed reopens with its empty projection field showing 0.
         {"a bay with a locked heel saved before its dimensions reopens with a projection of 0 shown",
          [](const Case& c, const Difference& d) {
-             return c.roof.roof == "Bay Roof" && d.before.empty() && Starts(d.key, "panel Ft") &&
-                    Starts(d.after, "0");
+             return c.roof.roof == "Bay Roof" && SavedIs(c, "HeelLocked", "1") && SavedIs(c, "Projection", "0") &&
+                    (d.key == "panel page 0: FtProjection" || d.key == "panel FtProjection") && d.before.empty() &&
+                    (d.after == "0" || d.after == "0\"");
          }},
-        // Found by this round trip: the gambrel's own Level Cut and Square Cut menu items leave
-        // the fascia boxes enabled; opened, a gambrel with either cut shows them disabled.
+        // BEING MENDED (the gambrel menu's cuts): the gambrel's own Level Cut and Square Cut
+        // menu items leave the fascia boxes enabled; opened, a gambrel with either cut shows
+        // them disabled.
         {"a gambrel's level or square cut chosen from its menu leaves the fascia boxes enabled",
          [](const Case& c, const Difference& d) {
              return c.roof.roof == "Gambrel Roof" && (c.Typed("mnuGambrelLevel") || c.Typed("mnuGambrelSquare")) &&
-                    d.key == "panel page 0: LWFascia(0)";
+                    d.key == "panel page 0: LWFascia(0)" && d.after.find("(disabled)") != std::string::npos &&
+                    d.before.find("(disabled)") == std::string::npos;
          }},
-        // Found by this round trip: a bay not yet complete whose heel is locked shows the seat of
-        // the slope before a slope typed (metric, heel lock ticked, slope 228/2000: seat 619 mm,
-        // the seat of 100/1000); opened, the seat of the slope, 546 mm.
+        // NOT YET MENDED, found by this round trip: a bay not yet complete whose heel is locked
+        // shows the seat of the slope before a slope typed (metric, heel lock ticked, slope
+        // 228/2000: seat 619 mm, the seat of 100/1000); opened, the seat of the slope, 546 mm.
+        // The seat only: the locked heel is what was typed.
         {"a bay not yet complete with a locked heel shows the seat of the slope before",
          [](const Case& c, const Difference& d) {
              const bool complete = std::all_of(std::begin(kBayKeys), std::end(kBayKeys), [&c](const char* key) {
                  const auto v = c.saved.find(key);
                  return v != c.saved.end() && NumberOf(v->second).value_or(0) != 0;
              });
-             return c.roof.roof == "Bay Roof" && !complete &&
-                    (d.key == "panel page 0: FtSeat(0)" || d.key == "panel page 0: FtHeel(0)" || d.key == "file Seat" ||
-                     d.key == "file Heel");
+             return c.roof.roof == "Bay Roof" && !complete && SavedIs(c, "HeelLocked", "1") &&
+                    TypedAfter(c, Act::Pair, "chkHeel(0)") &&
+                    (d.key == "panel page 0: FtSeat(0)" || d.key == "panel FtSeat(0)" || d.key == "file Seat");
          },
-         IsWorkedOut},
-        // Found by this round trip: a gambrel's fascia of 0 by 0 typed shows empty boxes;
-        // opened, 0" | 0".
-        {"a gambrel's fascia of 0 typed shows empty boxes",
-         [](const Case& c, const Difference& d) {
-             return c.roof.roof == "Gambrel Roof" && d.key == "panel page 0: LWFascia(0)" && d.before == " | ";
-         }},
-        // Found by this round trip: a degree list showing the angle of a rise typed before
-        // Settings > Degrees shows it to fifteen digits (4.76364169072618); opened, to seven
-        // (4.763642), and the file saved again changes so.
-        {"a degree list shows the angle of a rise to fifteen digits before the save and to seven after it",
-         [](const Case& c, const Difference& d) {
-             return c.Typed("mnuSettingsDegrees") &&
-                    ((Starts(d.key, "panel page ") && d.key.find("cboDegrees(") != std::string::npos) ||
-                     Starts(d.key, "file Degrees")) &&
-                    Near(d.before, d.after, 1e-6);
-         }},
-        // Found by this round trip: a metric hip whose end slope was typed before the main
-        // slope (1/1000, then 192/1000: a regular hip) draws its Layout tab without a jack mark
-        // the same roof opened draws; the distance to the last common, which no key keeps, is
-        // not worked out again when the slopes change.
-        {"a hip's layout keeps what an earlier hip-end slope gave it",
-         [](const Case& c, const Difference& d) {
-             return c.roof.roof == "Hip" && c.Typed("LWSlope(2)") && d.key == "tab Layout";
-         }},
-        // Found by this round trip: a rise worked out from an angle is kept in full, beyond the
+         IsTab},
+        // BEING MENDED (angles): a rise worked out from an angle is kept in full, beyond the
         // file's seven digits, and opened from them: where a figure magnifies it, it comes back
         // a unit off (metric blind valley, Settings > Degrees, Settings > Imperial and back, span
         // 7713: the ridge shows 3857 mm, opened 3856 mm; metric dual slope, rear angle 27.43,
@@ -1241,30 +1212,28 @@ const std::vector<Known>& KnownFaults()
                                              [](const Step& s) { return s.act == Act::Degrees; });
              const bool magnified = (IsTab(d) && d.kind == Difference::Kind::Shown && LongestSaved(c) >= 1e5 / 16) ||
                                     (c.roof.roof == "Blind Valley" && (Starts(d.key, "panel page 0: FtRidge(") || IsTab(d)));
-             return angles && magnified;
+             return angles && magnified && d.when != When::Reference;
          },
          [](const Difference& d) { return IsTab(d) || d.kind == Difference::Kind::LastDigits; }},
-        // Found by this round trip: a lock now takes the value its field shows, but a locked heel
-        // or seat carried over a unit switch is held converted in full (6.875" as 174.625 mm and
-        // back as 3.512132 after the roof is chosen again) behind its rounded text, and a dual
-        // slope's rear seat lock comes back unlocked; opened, the field gives the value shown.
-        {"a heel or seat locked by its box holds the value worked out in full behind its rounded text",
+        // BEING MENDED (heel and seat locks): a locked heel or seat carried over a unit switch
+        // is held converted in full (6.875" as 174.625 mm and back as 3.512132 after the roof is
+        // chosen again) behind its rounded text; opened, the field gives the value shown. Only
+        // the value held, within half the unit the field shows, after a lock and a unit switch.
+        {"a heel or seat locked by its box and carried over a unit switch holds the value in full behind its "
+         "rounded text",
          [](const Case& c, const Difference& d) {
-             return (c.Typed("chkHeel(0)") || c.Typed("chkSeat(0)") || c.Typed("chkHeel(1)") || c.Typed("chkSeat(1)")) &&
-                    (Starts(d.key, "rezude Rezude1.Heel") || Starts(d.key, "rezude Rezude1.Seat") ||
-                     Starts(d.key, "rezude Rezude2.Heel") || Starts(d.key, "rezude Rezude2.Seat"));
+             const bool locked = c.Typed("chkHeel(0)") || c.Typed("chkSeat(0)") || c.Typed("chkHeel(1)") ||
+                                 c.Typed("chkSeat(1)");
+             const bool switched = std::any_of(c.roof.steps.begin(), c.roof.steps.end(),
+                                               [](const Step& s) { return s.act == Act::Units; });
+             const bool held = d.key == "rezude Rezude1.Heel (locked)" || d.key == "rezude Rezude1.Seat (locked)" ||
+                               d.key == "rezude Rezude2.Heel (locked)" || d.key == "rezude Rezude2.Seat (locked)";
+             const std::optional<double> x = NumberOf(d.before), y = NumberOf(d.after);
+             const double half = c.roof.metric ? 0.5 : 1.0 / 32;
+             return locked && switched && held && x && y && std::fabs(*x - *y) <= half;
          },
-         IsWorkedOut},
-        // Found by this round trip: a heel locked at 0 takes the overhang away inside the
-        // calculation, after the hip's or valley's own overhang was worked out from it: the hip
-        // or valley (and the unequal span valley's short valley) is drawn with the overhang the
-        // roof no longer has, and opened, without it.
-        {"a heel locked at 0 draws the hip or valley with the overhang it takes away",
-         [](const Case& c, const Difference& d) {
-             return c.saved.count("Heel") &&
-                    c.saved.at("Heel") == "0" && c.saved.count("HeelLocked") && c.saved.at("HeelLocked") == "1" &&
-                    IsTab(d);
-         }},
+         [](const Difference& d) { return IsTab(d) || d.key == "file Heel" || d.key == "file Seat" ||
+                                          d.key == "file Heel2" || d.key == "file Seat2"; }},
     };
     return known;
 }
@@ -2186,6 +2155,94 @@ TEST_P(RandomRoundTrip, TheRoofOpenedIsTheRoofSaved)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRoofType, RandomRoundTrip, testing::ValuesIn(EveryTypeAndUnits()), NameOf);
+
+// ---- the known faults' own checks -----------------------------------------------------------------
+
+const Known& KnownFault(const std::string& name)
+{
+    for (const Known& k : KnownFaults())
+        if (Starts(k.fault, name))
+            return k;
+    throw std::logic_error("no known fault " + name);
+}
+
+// Whether the fault takes the difference, for a roof of these steps saved with these keys.
+bool Explains(const std::string& fault, const std::string& roofType, bool metric, std::vector<Step> steps,
+              const std::map<std::string, std::string>& saved, const Difference& d)
+{
+    steps.insert(steps.begin(), Step{Act::Roof, roofType, {}, {}, -1});
+    const RoofCase roof{roofType, 0, metric, 0, 0, std::move(steps)};
+    return KnownFault(fault).explains(Case{roof, saved}, d);
+}
+
+// Each known fault takes the difference it names and not one planted beside it: the same key
+// under another condition, or another key under the same one.
+TEST(RoundTripKnownFaults, EachTakesItsOwnDifferenceOnly)
+{
+    const When opened = When::NewWindow;
+    {
+        const std::string f = "a kneewall box";
+        const Step tick{Act::Check, "chkKneewall(0)", {}, {}, -1};
+        EXPECT_TRUE(Explains(f, "Common Gable", false, {tick}, {{"Kneewall1", "0"}},
+                             {opened, "panel page 0: chkKneewall(0)", "[1] Kneewall", "[0] Kneewall"}));
+        EXPECT_FALSE(Explains(f, "Common Gable", false, {tick}, {{"Kneewall1", "24"}},
+                              {opened, "panel page 0: chkKneewall(0)", "[1] Kneewall", "[0] Kneewall"}));
+        EXPECT_FALSE(Explains(f, "Common Gable", false, {tick}, {{"Kneewall1", "0"}},
+                              {opened, "panel page 0: FtOverhang(0)", "10 1/2\"", "1'-0\""}));
+    }
+    {
+        const std::string f = "a bay with a locked heel saved before";
+        const std::map<std::string, std::string> locked{{"HeelLocked", "1"}, {"Projection", "0"}};
+        EXPECT_TRUE(Explains(f, "Bay Roof", true, {}, locked, {opened, "panel page 0: FtProjection", "", "0"}));
+        // A face of 0, a projection without the lock, one typed as 0: none of them.
+        EXPECT_FALSE(Explains(f, "Bay Roof", true, {}, locked, {opened, "panel page 0: FtFace", "", "0"}));
+        EXPECT_FALSE(Explains(f, "Bay Roof", true, {}, {{"HeelLocked", "0"}, {"Projection", "0"}},
+                              {opened, "panel page 0: FtProjection", "", "0"}));
+        EXPECT_FALSE(Explains(f, "Bay Roof", true, {}, locked, {opened, "panel page 0: FtProjection", "0", "00"}));
+    }
+    {
+        const std::string f = "a gambrel's level or square cut";
+        const Step level{Act::Menu, "mnuGambrelLevel", {}, {}, -1};
+        EXPECT_TRUE(Explains(f, "Gambrel Roof", false, {level}, {},
+                             {opened, "panel page 0: LWFascia(0)", "1 1/2\" | 5 1/2\"",
+                              "1 1/2\" | 5 1/2\" (disabled)"}));
+        EXPECT_FALSE(Explains(f, "Gambrel Roof", false, {level}, {},
+                              {opened, "panel page 0: LWFascia(0)", "1 1/2\" | 5 1/2\"", "0\" | 0\""}));
+        EXPECT_FALSE(Explains(f, "Gambrel Roof", false, {level}, {},
+                              {opened, "panel page 0: LWRezude(0)", "1 1/2\" | 7 1/4\"",
+                               "1 1/2\" | 7 1/4\" (disabled)"}));
+    }
+    {
+        const std::string f = "a bay not yet complete";
+        const std::vector<Step> steps{{Act::Check, "chkHeel(0)", {}, {}, -1}, {Act::Pair, "LWSlope(0)", "228", "2000", -1}};
+        const std::map<std::string, std::string> saved{{"HeelLocked", "1"}, {"Projection", "0"}};
+        EXPECT_TRUE(Explains(f, "Bay Roof", true, steps, saved, {opened, "panel page 0: FtSeat(0)", "619 mm", "546 mm"}));
+        // The locked heel reopened otherwise is another fault.
+        EXPECT_FALSE(Explains(f, "Bay Roof", true, steps, saved, {opened, "panel page 0: FtHeel(0)", "100 mm", "125 mm"}));
+        // So is the seat where no slope was typed after the lock.
+        EXPECT_FALSE(Explains(f, "Bay Roof", true, {steps[0]}, saved,
+                              {opened, "panel page 0: FtSeat(0)", "619 mm", "546 mm"}));
+    }
+    {
+        const std::string f = "a rise worked out from an angle";
+        const Step degrees{Act::Menu, "mnuSettingsDegrees", {}, {}, -1};
+        EXPECT_TRUE(Explains(f, "Blind Valley", true, {degrees}, {}, {opened, "panel page 0: FtRidge(0)", "3857", "3856"}));
+        EXPECT_FALSE(Explains(f, "Blind Valley", true, {}, {}, {opened, "panel page 0: FtRidge(0)", "3857", "3856"}));
+        EXPECT_FALSE(Explains(f, "Blind Valley", true, {degrees}, {}, {opened, "panel page 0: FtSpan(0)", "7713", "7712"}));
+    }
+    {
+        const std::string f = "a heel or seat locked by its box and carried over";
+        const std::vector<Step> steps{{Act::Check, "chkHeel(0)", {}, {}, -1}, {Act::Units, "Imperial", {}, {}, -1}};
+        const Difference held{opened, "rezude Rezude1.Heel (locked)", "174.625", "175", {}, Difference::Kind::Kept};
+        EXPECT_TRUE(Explains(f, "Common Gable", true, steps, {}, held));
+        // Without the unit switch, a millimetre off, or another input: none of them.
+        EXPECT_FALSE(Explains(f, "Common Gable", true, {steps[0]}, {}, held));
+        EXPECT_FALSE(Explains(f, "Common Gable", true, steps, {},
+                              {opened, "rezude Rezude1.Heel (locked)", "174", "175", {}, Difference::Kind::Kept}));
+        EXPECT_FALSE(Explains(f, "Common Gable", true, steps, {},
+                              {opened, "rezude Rezude1.Span", "174.625", "175", {}, Difference::Kind::Kept}));
+    }
+}
 
 } // namespace
 } // namespace e2e_test
