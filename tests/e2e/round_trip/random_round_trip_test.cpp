@@ -1,29 +1,40 @@
-// A roof saved is the roof opened again, for random roofs: for each roof type in both unit
-// systems, values within the fields' rules typed into the real window as a person types them
-// (both input pages of the dual slope; lock and kneewall boxes ticked, menus chosen, the slope
-// entry and the unit system switched and back on the way), then File > Save As, a new window
-// and File > Open. Every text of every field the panel shows, every input of both rezudes and
-// every view tab's drawing (its recording, point table and dimension texts) are what they were
-// before the save; the project saved again is the same file; and opened once more in that
-// window after a unit switch and back, the roof is again the one saved. A value the window
-// refuses is no fault: what is compared is what each window keeps.
+// A roof saved is the roof opened again, and the roof a new window is given, for random roofs:
+// for each roof type in both unit systems, values within the fields' rules typed into the real
+// window as a person types them (both input pages of the dual slope; lock and kneewall boxes
+// ticked, menus chosen, the slope entry, the fascia cut and the unit system switched on the
+// way; fields typed while any view or member tab is shown; the roof type chosen while another
+// roof type shows one of its tabs), then File > Save As, a new window and File > Open. Every
+// text of every field the panel shows, every input of the rezudes the roof reads, every view
+// tab's drawing (its recording, point table and dimension texts, the tab left shown by its
+// texts) and every tab's DXF file are what they were before the save; the project saved again
+// is the same file; opened once more in that window after a unit switch and back, the roof is
+// again the one saved; and a new window given the panel's values (the roof type chosen on the
+// Design tab, the settings and menus, then each field the steps typed, in a fixed order) draws
+// every tab and exports every DXF file alike wherever its panel comes out the same: a figure
+// that differs there depends on the way that led to it. A value the window refuses is no
+// fault: what is compared is what each window keeps.
 //
 // The roofs come from a seed, fixed so that a run never fails by luck:
 //   SPARVIK_ROUND_TRIP_SEED   another seed (a number) for runs by hand;
 //   SPARVIK_ROUND_TRIP_ROOFS  roofs per roof type and unit system (default kRoofsPerType);
 //   SPARVIK_ROUND_TRIP_ONLY   one roof to replay, "Dutch Hip:metric:3";
 //   SPARVIK_ROUND_TRIP_STEPS  steps to replay as a failure prints them, one a line, after a
-//                             first line "metric" or "imperial";
+//                             first line "metric" or "imperial" (run by the test of the roof
+//                             type chosen last);
 //   SPARVIK_ROUND_TRIP_NO_KNOWN when set, no difference is taken for a known fault's (to see
 //                             whether a fault still shows);
-//   SPARVIK_ROUND_TRIP_SHRINK when set, a failing roof is cut down to the fewest steps that
-//                             still give its first difference (or the first whose name holds
-//                             the variable's text), and those steps are printed.
-// A failure prints the seed, the roof and every step as typed, with what the window said.
+//   SPARVIK_ROUND_TRIP_SHRINK a failing roof is cut down to the fewest steps that still give
+//                             its first difference, or the first whose name holds this text;
+//                             "0" prints the roof as drawn only;
+//   SPARVIK_ROUND_TRIP_SHRINK_SECONDS  the bound of that cutting down (default 60 seconds).
+// A failure prints the seed, the roof and every step as typed, with what the window said, then
+// the steps cut down with the command that replays them. `make test` runs the program in
+// shards (tests/e2e/CMakeLists.txt).
 #include <QFile>
 #include <QLabel>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <cmath>
 #include <cstdint>
@@ -48,9 +59,9 @@
 namespace e2e_test {
 namespace {
 
-// Roofs of each roof type in each unit system: 11 x 2 = 22 roofs, each typed, saved, opened
-// twice, every tab drawn three times; about 2 seconds a roof under the sanitizers on a busy
-// machine, under a minute in all. More roofs, or other seeds, by hand.
+// Roofs of each roof type in each unit system: 10 x 11 x 2 = 220 roofs, each typed, saved,
+// opened twice and typed again into a new window, every tab drawn and exported four times.
+// More roofs, or other seeds, by hand.
 constexpr int kRoofsPerType = 10;
 constexpr uint64_t kDefaultSeed = 20240611;
 
@@ -728,9 +739,6 @@ struct Shown {
     std::map<std::string, std::string> rezudes; // "Rezude2.Span" -> the value
     std::vector<TabShown> tabs;
     std::vector<std::string> exportErrors;      // a tab's export that gave a message
-    // The rezudes' inputs once the Design tab is drawn again (a member tab drawn last leaves
-    // its member in the first rezude).
-    std::map<std::string, std::string> rezudesOnDesign;
 };
 
 std::string Exact(double v)
@@ -1531,9 +1539,6 @@ protected:
     {
         Shown s;
         exportErrors_.clear();
-        s.rezudes = InputsOf(*State().Rezude1, "Rezude1", State().RoofType);
-        for (auto& [key, value] : InputsOf(*State().Rezude2, "Rezude2", State().RoofType))
-            s.rezudes[key] = value;
         input::TabStrip& tabs = *window->viewTabs();
         const int shown = tabs.CurrentTab();
         // The tab as it is shown, then every tab drawn by its click in one order whatever tab
@@ -1552,9 +1557,11 @@ protected:
         s.tabs.push_back(DrawTab(tabs, 0));
         // The panel beside the Design tab (a layout covers it); the spacing, shown beside the
         // layout only, as its list holds it.
-        s.rezudesOnDesign = InputsOf(*State().Rezude1, "Rezude1", State().RoofType);
+        // The rezudes as the Design tab leaves them (a member tab shown puts its member into
+        // the first rezude; a window opened shows the Design tab).
+        s.rezudes = InputsOf(*State().Rezude1, "Rezude1", State().RoofType);
         for (auto& [key, value] : InputsOf(*State().Rezude2, "Rezude2", State().RoofType))
-            s.rezudesOnDesign[key] = value;
+            s.rezudes[key] = value;
         s.panel = PanelShown();
         if (State().RoofType == 1 || State().RoofType == 12 || State().RoofType == 9)
             s.panel["cboSpacing (beside the layout)"] = Panel().cboSpacing().currentText().toStdString();
@@ -1867,7 +1874,6 @@ protected:
     // The drawings of every tab as their clicks draw them, in the tabs' order.
     static Shown WithoutTheTabShown(Shown s)
     {
-        s.rezudes = s.rezudesOnDesign;
         s.tabs.erase(std::remove_if(s.tabs.begin(), s.tabs.end(), [](const TabShown& t) { return t.asShown; }),
                      s.tabs.end());
         std::stable_sort(s.tabs.begin(), s.tabs.end(),
@@ -1930,7 +1936,18 @@ protected:
                 break;
             if (page == 1)
                 out.push_back({Act::Page, {}, {}, {}, 1});
+            // A field the steps never typed keeps what a new window gives it (a run worked
+            // out from another is not typed again as it shows, rounded).
+            const auto typed = [&roof](const std::string& name) {
+                return std::any_of(roof.steps.begin(), roof.steps.end(), [&name](const Step& s) {
+                    return s.target == name || (s.act == Act::Check && name.rfind("Ft", 0) == 0 &&
+                                                s.target.substr(3) == name.substr(2));
+                });
+            };
             const auto shown = [&](const std::string& name) -> std::optional<std::string> {
+                if (!typed(name) && name.rfind("chk", 0) != 0 && name.rfind("cboDegrees", 0) != 0 &&
+                    name.rfind("LWSlope", 0) != 0)
+                    return std::nullopt;
                 for (const std::string& key : {"page " + std::to_string(page) + ": " + name, name})
                     if (const auto it = panel.find(key); it != panel.end()) {
                         if (it->second.size() >= 11 && it->second.compare(it->second.size() - 11, 11, " (disabled)") == 0)
@@ -1952,6 +1969,8 @@ protected:
             };
             const auto slope = [&](int i) {
                 const std::string degrees = "cboDegrees(" + std::to_string(i) + ")";
+                if (!typed(degrees) && !typed("LWSlope(" + std::to_string(i) + ")"))
+                    return;
                 if (const std::optional<std::string> text = shown(degrees); text && !text->empty())
                     out.push_back({Act::Degrees, degrees, *text, {}, -1});
                 else
@@ -2063,12 +2082,12 @@ protected:
     }
 
     // The fewest steps of the roof that still give a difference `key` no known fault explains.
-    RoofCase Shrink(RoofCase roof, const std::string& key)
+    RoofCase Shrink(RoofCase roof, const std::string& key, std::chrono::steady_clock::time_point deadline)
     {
         bool smaller = true;
-        while (smaller) {
+        while (smaller && std::chrono::steady_clock::now() < deadline) {
             smaller = false;
-            for (std::size_t i = 1; i < roof.steps.size(); ++i) {
+            for (std::size_t i = 1; i < roof.steps.size() && std::chrono::steady_clock::now() < deadline; ++i) {
                 RoofCase less = roof;
                 less.steps.erase(less.steps.begin() + static_cast<std::ptrdiff_t>(i));
                 std::map<std::string, int> ignored;
@@ -2093,23 +2112,30 @@ protected:
         for (const Difference& d : unexplained)
             details += "\n    " + d.Detail();
         ADD_FAILURE() << "The roof opened is not the roof saved: " << Report(roof, trip.log) << "differences:" << details;
-        if (const char* wanted = std::getenv("SPARVIK_ROUND_TRIP_SHRINK")) {
-            // The difference named (a part of its key), else the first.
-            std::string key = unexplained.front().key;
-            for (const Difference& d : unexplained)
-                if (d.key.find(wanted) != std::string::npos) {
-                    key = d.key;
-                    break;
-                }
-            const RoofCase least = Shrink(roof, key);
-            const Trip again = RoundTrip(least);
-            std::map<std::string, int> ignored;
-            std::string leastDetails;
-            for (const Difference& d : Unexplained(least, again, ignored))
-                leastDetails += "\n    " + d.Detail();
-            std::cout << "[ SHRUNK ] " << key << ": " << Report(least, again.log) << "differences:" << leastDetails
-                      << "\n";
-        }
+        // The steps cut down to the fewest that still give the difference named (a part of its
+        // key), else the first, for as long as the bound allows.
+        const char* wanted = std::getenv("SPARVIK_ROUND_TRIP_SHRINK");
+        if (wanted && std::string(wanted) == "0")
+            return;
+        std::string key = unexplained.front().key;
+        for (const Difference& d : unexplained)
+            if (wanted && d.key.find(wanted) != std::string::npos) {
+                key = d.key;
+                break;
+            }
+        const char* bound = std::getenv("SPARVIK_ROUND_TRIP_SHRINK_SECONDS");
+        const RoofCase least =
+            Shrink(roof, key, std::chrono::steady_clock::now() + std::chrono::seconds(bound ? std::atoi(bound) : 60));
+        const Trip again = RoundTrip(least);
+        std::map<std::string, int> ignored;
+        std::string leastDetails, steps = least.metric ? "metric" : "imperial";
+        for (const Difference& d : Unexplained(least, again, ignored))
+            leastDetails += "\n    " + d.Detail();
+        for (const Step& step : least.steps)
+            steps += "\n" + Describe(step);
+        std::cout << "[ SHRUNK ] " << key << ": " << Report(least, again.log) << "differences:" << leastDetails
+                  << "\n  replay: SPARVIK_ROUND_TRIP_STEPS='" << steps << "' test_round_trip --gtest_filter='*/"
+                  << NameOf({{least.roofIndex, least.metric}, 0}) << "'\n";
     }
 };
 

@@ -6,8 +6,13 @@
 // load's message naming the key and the value, whatever typing makes of it.
 //
 // The cases found by hand come first, then texts drawn at random (feet-inch forms, fractions,
-// decimals, unit words, commas, signs, exponents, garbage, lengths past the bounds) from a
-// seed: SPARVIK_SEED picks another; a failure names the seed, the field and the text.
+// decimals, unit words, commas, signs, exponents, garbage, lengths past the field's bounds) into
+// every field a person types into, in each unit system: 13 texts a field, 1,040 in all. A rise
+// is loaded without the angle the file keeps beside it, and a text typing takes is loaded from
+// the file the window saved with it (what the entry works out beside it is the window's).
+// SPARVIK_SEED picks another seed, SPARVIK_TEXTS another number of texts a field; a failure
+// names the seed, the field, the text and the command that repeats it. A program of its own,
+// run in shards by `make test` (tests/e2e/CMakeLists.txt).
 #include <QFile>
 #include <QLineEdit>
 
