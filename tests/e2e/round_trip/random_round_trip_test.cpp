@@ -43,6 +43,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -1123,6 +1124,57 @@ bool IsTab(const Difference& d)
     return Starts(d.key, "tab ");
 }
 
+bool IsDxf(const Difference& d)
+{
+    return Starts(d.key, "dxf ");
+}
+
+// The two texts a difference sets apart: its before and after, or for a tab or a DXF file
+// the texts its note quotes ("text "189" became "190"", "line 9: "x" became "y"").
+std::pair<std::string, std::string> TextsApart(const Difference& d)
+{
+    if (!d.before.empty() || !d.after.empty())
+        return {d.before, d.after};
+    static const std::regex quoted(R"re("((?:[^"\\]|\\.)*)" became "((?:[^"\\]|\\.)*)")re");
+    std::smatch m;
+    if (std::regex_search(d.note, m, quoted))
+        return {m[1], m[2]};
+    return {};
+}
+
+// Whether two texts are the same but for numbers, each the same number to the fewer places
+// the two give ("67.5" and "67.520565602897"; not "67.5" and "67.6", nor "189" and "190").
+bool SameNumbersToFewerPlaces(const std::string& a, const std::string& b)
+{
+    static const std::regex number(R"(\d+(?:\.\d+)?)");
+    const auto split = [](const std::string& text, std::vector<std::string>& numbers) {
+        std::string rest;
+        std::size_t at = 0;
+        for (auto m = std::sregex_iterator(text.begin(), text.end(), number); m != std::sregex_iterator(); ++m) {
+            rest += text.substr(at, static_cast<std::size_t>(m->position()) - at) + "#";
+            numbers.push_back(m->str());
+            at = static_cast<std::size_t>(m->position() + m->length());
+        }
+        return rest + text.substr(at);
+    };
+    std::vector<std::string> x, y;
+    if (a == b || a.empty() || split(a, x) != split(b, y) || x.size() != y.size())
+        return false;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        if (x[i] == y[i])
+            continue;
+        const auto places = [](const std::string& n) {
+            const std::size_t point = n.find('.');
+            return point == std::string::npos ? 0 : static_cast<int>(n.size() - point - 1);
+        };
+        const int fewer = std::min(places(x[i]), places(y[i]));
+        if (places(x[i]) == places(y[i]) ||
+            std::fabs(std::stod(x[i]) - std::stod(y[i])) > 0.5 * std::pow(10.0, -fewer) + 1e-12)
+            return false;
+    }
+    return true;
+}
+
 // The largest length the saved file holds, in the units of the file (inches or millimetres).
 double LongestSaved(const Case& c)
 {
@@ -1175,13 +1227,13 @@ const std::vector<Known>& KnownFaults()
              }
              return false;
          }},
-        // NOT YET MENDED, found by this round trip: a bay with a locked heel and only some of
-        // its dimensions typed reopens with its empty projection field showing 0.
-        {"a bay with a locked heel saved before its dimensions reopens with a projection of 0 shown",
+        // NOT YET MENDED, found by this round trip: a bay saved before its projection was
+        // given reopens with its empty projection field showing 0.
+        {"a bay saved before its projection was given reopens with a projection of 0 shown",
          [](const Case& c, const Difference& d) {
-             return c.roof.roof == "Bay Roof" && SavedIs(c, "HeelLocked", "1") && SavedIs(c, "Projection", "0") &&
+             return c.roof.roof == "Bay Roof" && SavedIs(c, "Projection", "0") &&
                     (d.key == "panel page 0: FtProjection" || d.key == "panel FtProjection") && d.before.empty() &&
-                    (d.after == "0" || d.after == "0\"");
+                    (d.after == "0" || d.after == "0\"" || d.after == "0 mm");
          }},
         // BEING MENDED (the gambrel menu's cuts): the gambrel's own Level Cut and Square Cut
         // menu items leave the fascia boxes enabled; opened, a gambrel with either cut shows
@@ -1240,8 +1292,70 @@ const std::vector<Known>& KnownFaults()
              const double half = c.roof.metric ? 0.5 : 1.0 / 32;
              return locked && switched && held && x && y && std::fabs(*x - *y) <= half;
          },
-         [](const Difference& d) { return IsTab(d) || d.key == "file Heel" || d.key == "file Seat" ||
+         [](const Difference& d) { return IsTab(d) || IsDxf(d) || d.key == "file Heel" || d.key == "file Seat" ||
                                           d.key == "file Heel2" || d.key == "file Seat2"; }},
+        // NOT YET MENDED, found by this round trip: a heel locked at 0 and the roof worked out
+        // again (a slope or a bay dimension typed after it) holds the heel the calculation
+        // works out, in full, behind the lock: metric bay, angle 45, back 3424, heel lock
+        // ticked, heel 0, face 1654, slope 293/1000: the heel shows 192 mm, is held and saved as
+        // 191.6176; opened, 192: the seat 363 mm becomes 362, the Bay Hip tab's 189 becomes 190.
+        {"a heel locked at 0 holds the heel worked out after it in full",
+         [](const Case& c, const Difference& d) {
+             const bool zero = std::any_of(c.roof.steps.begin(), c.roof.steps.end(), [](const Step& s) {
+                 return (s.target == "FtHeel(0)" || s.target == "FtHeel(1)") && s.a == "0";
+             });
+             const bool held = d.key == "rezude Rezude1.Heel (locked)" || d.key == "rezude Rezude2.Heel (locked)";
+             const std::optional<double> x = NumberOf(d.before), y = NumberOf(d.after);
+             return zero && held && x && y && *x != 0 && std::fabs(*x - *y) <= (c.roof.metric ? 0.5 : 1.0 / 32);
+         },
+         [](const Difference& d) {
+             return IsTab(d) || IsDxf(d) || d.key == "file Heel" || d.key == "file Heel2" ||
+                    d.key == "panel page 0: FtSeat(0)" || d.key == "panel page 1: FtSeat(1)" || d.key == "file Seat" ||
+                    d.key == "file Seat2";
+         }},
+        // BEING MENDED (heel and seat locks): choosing Dual Slope while a lock is ticked locks
+        // the rear roof at 0 behind a clear box; opened, the rear is unlocked.
+        {"Dual Slope chosen while a lock is ticked locks the rear at 0 behind a clear box",
+         [](const Case& c, const Difference& d) {
+             bool ticked = false, chosen = false;
+             for (const Step& s : c.roof.steps) {
+                 if (s.act == Act::Check && (Starts(s.target, "chkHeel(") || Starts(s.target, "chkSeat(")))
+                     ticked = true;
+                 else if (s.act == Act::Roof && s.target == "Dual Slope" && ticked)
+                     chosen = true;
+             }
+             return c.roof.roof == "Dual Slope" && chosen &&
+                    (d.key == "rezude Rezude2.Heel (locked)" || d.key == "rezude Rezude2.Seat (locked)" ||
+                     d.key == "panel page 1: FtHeel(1)" || d.key == "panel page 1: FtSeat(1)" ||
+                     d.key == "file Heel2" || d.key == "file Seat2");
+         },
+         [](const Difference& d) { return IsTab(d) || IsDxf(d); }},
+        // BEING MENDED (dutch hip tabs): a dutch hip changed while one of its member tabs shows
+        // (or chosen while another roof shows such a tab) draws its dutch tabs from the slope
+        // before; opened, from the slope typed.
+        {"a dutch hip changed while a member tab shows draws its dutch tabs from the slope before",
+         [](const Case& c, const Difference& d) {
+             const bool memberTab = std::any_of(c.roof.steps.begin(), c.roof.steps.end(),
+                                                [](const Step& s) { return s.act == Act::ViewTab && s.index >= 1; });
+             const bool dutchTab = Starts(d.key, "tab Dutch ") || Starts(d.key, "tab Center Ledger") ||
+                                   Starts(d.key, "dxf Dutch ") || Starts(d.key, "dxf Center Ledger");
+             return c.roof.roof == "Dutch Hip" && memberTab && dutchTab && d.when != When::Reference;
+         }},
+        // BEING MENDED (angles): an angle typed, or worked out, comes back with fifteen
+        // digits, and an angle's texts differ by path ("67.5" typed shows "67.520565602897"
+        // after Open; a DXF's "Main Roof Slope = 29/12 (67.5º)" reopens "(67.5206º)"). Only
+        // texts that are the same angle to the fewer places either gives.
+        {"an angle's text has other digits by the way it came",
+         [](const Case& c, const Difference& d) {
+             const bool angles = c.Typed("mnuSettingsDegrees") ||
+                                 std::any_of(c.roof.steps.begin(), c.roof.steps.end(),
+                                             [](const Step& s) { return s.act == Act::Degrees; }) ||
+                                 c.roof.roof == "Blind Valley" || c.roof.roof == "Gambrel Roof";
+             const auto [was, now] = TextsApart(d);
+             const bool angleText = d.key.find("cboDegrees(") != std::string::npos || Starts(d.key, "file Degrees") ||
+                                    was.find("\xBA") != std::string::npos || was.find("º") != std::string::npos;
+             return angles && angleText && SameNumbersToFewerPlaces(was, now);
+         }},
     };
     return known;
 }
@@ -1983,7 +2097,25 @@ protected:
                 }
             };
             const std::string i = page == 0 ? "0" : "1";
-            if (page == 0) {
+            // Fields one of which is worked out from the others: typed in the order the steps
+            // last typed them, and of the octagon's run and hip run the last only.
+            const auto lastTyped = [&roof](const std::string& name) {
+                int last = -1;
+                for (std::size_t k = 0; k < roof.steps.size(); ++k)
+                    if (roof.steps[k].target == name)
+                        last = static_cast<int>(k);
+                return last;
+            };
+            const auto inTypedOrder = [&](std::vector<std::string> names) {
+                std::stable_sort(names.begin(), names.end(),
+                                 [&](const std::string& a, const std::string& b) { return lastTyped(a) < lastTyped(b); });
+                return names;
+            };
+            if (page == 0 && roof.roof == "Octagon") {
+                length(inTypedOrder({"FtSpan(0)", "FtSpan(2)"}).back());
+                slope(0);
+                slope(2);
+            } else if (page == 0) {
                 length("FtSpan(0)");
                 length("FtSpan(2)");
                 slope(0);
@@ -1998,7 +2130,7 @@ protected:
             if (page == 0) {
                 pair("LWRidge");
                 pair("LWHipVal");
-                for (const char* bay : {"FtProjection", "FtFace", "FtBayAngle", "FtBack"})
+                for (const std::string& bay : inTypedOrder({"FtProjection", "FtFace", "FtBayAngle", "FtBack"}))
                     length(bay);
                 length("FtRidge(0)");
                 length("FtRidge(1)");
@@ -2217,14 +2349,14 @@ TEST(RoundTripKnownFaults, EachTakesItsOwnDifferenceOnly)
                               {opened, "panel page 0: FtOverhang(0)", "10 1/2\"", "1'-0\""}));
     }
     {
-        const std::string f = "a bay with a locked heel saved before";
-        const std::map<std::string, std::string> locked{{"HeelLocked", "1"}, {"Projection", "0"}};
-        EXPECT_TRUE(Explains(f, "Bay Roof", true, {}, locked, {opened, "panel page 0: FtProjection", "", "0"}));
-        // A face of 0, a projection without the lock, one typed as 0: none of them.
-        EXPECT_FALSE(Explains(f, "Bay Roof", true, {}, locked, {opened, "panel page 0: FtFace", "", "0"}));
-        EXPECT_FALSE(Explains(f, "Bay Roof", true, {}, {{"HeelLocked", "0"}, {"Projection", "0"}},
-                              {opened, "panel page 0: FtProjection", "", "0"}));
-        EXPECT_FALSE(Explains(f, "Bay Roof", true, {}, locked, {opened, "panel page 0: FtProjection", "0", "00"}));
+        const std::string f = "a bay saved before its projection";
+        const std::map<std::string, std::string> none{{"Projection", "0"}};
+        EXPECT_TRUE(Explains(f, "Bay Roof", true, {}, none, {opened, "panel page 0: FtProjection", "", "0 mm"}));
+        // A face of 0, a projection saved as one, one shown before and another after: none.
+        EXPECT_FALSE(Explains(f, "Bay Roof", true, {}, none, {opened, "panel page 0: FtFace", "", "0 mm"}));
+        EXPECT_FALSE(Explains(f, "Bay Roof", true, {}, {{"Projection", "600"}},
+                              {opened, "panel page 0: FtProjection", "", "0 mm"}));
+        EXPECT_FALSE(Explains(f, "Bay Roof", true, {}, none, {opened, "panel page 0: FtProjection", "0", "0 mm"}));
     }
     {
         const std::string f = "a gambrel's level or square cut";
@@ -2267,6 +2399,55 @@ TEST(RoundTripKnownFaults, EachTakesItsOwnDifferenceOnly)
                               {opened, "rezude Rezude1.Heel (locked)", "174", "175", {}, Difference::Kind::Kept}));
         EXPECT_FALSE(Explains(f, "Common Gable", true, steps, {},
                               {opened, "rezude Rezude1.Span", "174.625", "175", {}, Difference::Kind::Kept}));
+    }
+    {
+        const std::string f = "a heel locked at 0 holds";
+        const std::vector<Step> steps{{Act::Check, "chkHeel(0)", {}, {}, -1}, {Act::Length, "FtHeel(0)", "0", {}, -1}};
+        const Difference held{opened, "rezude Rezude1.Heel (locked)", "191.617645", "192", {}, Difference::Kind::Kept};
+        EXPECT_TRUE(Explains(f, "Bay Roof", true, steps, {}, held));
+        // A heel typed 5 mm, a heel a millimetre off, a seat: none of them.
+        EXPECT_FALSE(Explains(f, "Bay Roof", true, {steps[0], {Act::Length, "FtHeel(0)", "5", {}, -1}}, {}, held));
+        EXPECT_FALSE(Explains(f, "Bay Roof", true, steps, {},
+                              {opened, "rezude Rezude1.Heel (locked)", "191", "192", {}, Difference::Kind::Kept}));
+        EXPECT_FALSE(Explains(f, "Bay Roof", true, steps, {},
+                              {opened, "rezude Rezude1.Seat (locked)", "191.617645", "192", {}, Difference::Kind::Kept}));
+    }
+    {
+        const std::string f = "Dual Slope chosen while a lock";
+        const std::vector<Step> steps{{Act::Check, "chkHeel(0)", {}, {}, -1}, {Act::Roof, "Dual Slope", {}, {}, -1}};
+        const Difference rear{opened, "rezude Rezude2.Heel (locked)", "0", "unlocked", {}, Difference::Kind::Kept};
+        std::vector<Step> lockAfter{{Act::Roof, "Dual Slope", {}, {}, -1}, {Act::Check, "chkHeel(0)", {}, {}, -1}};
+        EXPECT_FALSE(Explains(f, "Common Gable", false, steps, {}, rear)); // the roof must be the dual slope
+        const std::vector<Step> dual = steps;
+        EXPECT_TRUE(Explains(f, "Dual Slope", false, dual, {}, rear));
+        // A lock ticked on the dual slope itself, or the front heel: neither.
+        EXPECT_FALSE(Explains(f, "Dual Slope", false, {lockAfter[1]}, {}, rear));
+        EXPECT_FALSE(Explains(f, "Dual Slope", false, dual, {},
+                              {opened, "rezude Rezude1.Heel (locked)", "0", "unlocked", {}, Difference::Kind::Kept}));
+    }
+    {
+        const std::string f = "a dutch hip changed while a member tab";
+        const std::vector<Step> steps{{Act::ViewTab, {}, {}, {}, 4}, {Act::Pair, "LWSlope(0)", "8", "12", -1}};
+        const Difference tab{opened, "tab Dutch Common", {}, {}, " draws another text (text \"7.07/12\" became \"5.66/12\")"};
+        EXPECT_TRUE(Explains(f, "Dutch Hip", false, steps, {}, tab));
+        // Without a member tab clicked, or on the Design tab: neither.
+        EXPECT_FALSE(Explains(f, "Dutch Hip", false, {steps[1]}, {}, tab));
+        EXPECT_FALSE(Explains(f, "Dutch Hip", false, steps, {},
+                              {opened, "tab Design", {}, {}, " draws another text (text \"10/12\" became \"8/12\")"}));
+    }
+    {
+        const std::string f = "an angle's text has other digits";
+        const Step degrees{Act::Menu, "mnuSettingsDegrees", {}, {}, -1};
+        EXPECT_TRUE(Explains(f, "Hip", false, {degrees}, {},
+                             {opened, "panel page 0: cboDegrees(2)", "67.5", "67.520565602897"}));
+        EXPECT_TRUE(Explains(f, "Blind Valley", false, {}, {},
+                             {opened, "dxf Valley Plate", {}, {},
+                              " (line 9: \"Main Roof Slope = 29/12 (67.5\xBA)\" became \"Main Roof Slope = 29/12 (67.5206\xBA)\")"}));
+        // Another angle, a length's last digit, an angle without degrees used: none of them.
+        EXPECT_FALSE(Explains(f, "Hip", false, {degrees}, {}, {opened, "panel page 0: cboDegrees(2)", "67.5", "67.6"}));
+        EXPECT_FALSE(Explains(f, "Hip", false, {degrees}, {},
+                              {opened, "tab Bay Hip", {}, {}, " draws another text (text \"189\" became \"190\")"}));
+        EXPECT_FALSE(Explains(f, "Hip", false, {}, {}, {opened, "panel page 0: cboDegrees(2)", "67.5", "67.520565602897"}));
     }
 }
 
