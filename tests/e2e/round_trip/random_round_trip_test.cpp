@@ -1299,14 +1299,27 @@ const std::vector<Known>& KnownFaults()
         // works out, in full, behind the lock: metric bay, angle 45, back 3424, heel lock
         // ticked, heel 0, face 1654, slope 293/1000: the heel shows 192 mm, is held and saved as
         // 191.6176; opened, 192: the seat 363 mm becomes 362, the Bay Hip tab's 189 becomes 190.
-        {"a heel locked at 0 holds the heel worked out after it in full",
+        // The same where a rezude made shallower after the lock cuts the heel to its plumb
+        // cut: metric dutch hip, heel locked at 13 cm, rezude 69 x 53 mm: the heel shows 53 mm
+        // and is held as 53.26434; opened, 53.
+        {"a heel locked at 0, or cut by a rezude made shallower, holds the heel worked out after it in full",
          [](const Case& c, const Difference& d) {
              const bool zero = std::any_of(c.roof.steps.begin(), c.roof.steps.end(), [](const Step& s) {
                  return (s.target == "FtHeel(0)" || s.target == "FtHeel(1)") && s.a == "0";
              });
+             const bool shallower = [&c] {
+                 bool locked = false;
+                 for (const Step& s : c.roof.steps) {
+                     if (s.target == "chkHeel(0)" || s.target == "chkHeel(1)")
+                         locked = true;
+                     else if (locked && (s.target == "LWRezude(0)" || s.target == "LWRezude(1)"))
+                         return true;
+                 }
+                 return false;
+             }();
              const bool held = d.key == "rezude Rezude1.Heel (locked)" || d.key == "rezude Rezude2.Heel (locked)";
              const std::optional<double> x = NumberOf(d.before), y = NumberOf(d.after);
-             return zero && held && x && y && *x != 0 && std::fabs(*x - *y) <= (c.roof.metric ? 0.5 : 1.0 / 32);
+             return (zero || shallower) && held && x && y && *x != 0 && std::fabs(*x - *y) <= (c.roof.metric ? 0.5 : 1.0 / 32);
          },
          [](const Difference& d) {
              return IsTab(d) || IsDxf(d) || d.key == "file Heel" || d.key == "file Heel2" ||
@@ -2405,6 +2418,10 @@ TEST(RoundTripKnownFaults, EachTakesItsOwnDifferenceOnly)
         const std::vector<Step> steps{{Act::Check, "chkHeel(0)", {}, {}, -1}, {Act::Length, "FtHeel(0)", "0", {}, -1}};
         const Difference held{opened, "rezude Rezude1.Heel (locked)", "191.617645", "192", {}, Difference::Kind::Kept};
         EXPECT_TRUE(Explains(f, "Bay Roof", true, steps, {}, held));
+        // Cut by a rezude made shallower after the lock: the same.
+        EXPECT_TRUE(Explains(f, "Dutch Hip", true,
+                             {steps[0], {Act::Length, "FtHeel(0)", "13 cm", {}, -1}, {Act::Pair, "LWRezude(0)", "69", "53", -1}},
+                             {}, {opened, "rezude Rezude1.Heel (locked)", "53.2643394", "53", {}, Difference::Kind::Kept}));
         // A heel typed 5 mm, a heel a millimetre off, a seat: none of them.
         EXPECT_FALSE(Explains(f, "Bay Roof", true, {steps[0], {Act::Length, "FtHeel(0)", "5", {}, -1}}, {}, held));
         EXPECT_FALSE(Explains(f, "Bay Roof", true, steps, {},
