@@ -2414,7 +2414,7 @@ TEST(RoundTripKnownFaults, EachTakesItsOwnDifferenceOnly)
                               {opened, "rezude Rezude1.Span", "174.625", "175", {}, Difference::Kind::Kept}));
     }
     {
-        const std::string f = "a heel locked at 0 holds";
+        const std::string f = "a heel locked at 0, or cut";
         const std::vector<Step> steps{{Act::Check, "chkHeel(0)", {}, {}, -1}, {Act::Length, "FtHeel(0)", "0", {}, -1}};
         const Difference held{opened, "rezude Rezude1.Heel (locked)", "191.617645", "192", {}, Difference::Kind::Kept};
         EXPECT_TRUE(Explains(f, "Bay Roof", true, steps, {}, held));
