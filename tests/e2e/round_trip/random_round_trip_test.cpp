@@ -1354,6 +1354,27 @@ const std::vector<Known>& KnownFaults()
                                    Starts(d.key, "dxf Dutch ") || Starts(d.key, "dxf Center Ledger");
              return c.roof.roof == "Dutch Hip" && memberTab && dutchTab && d.when != When::Reference;
          }},
+        // BEING MENDED (angles): the same rise kept beyond the file's seven digits moves a
+        // DXF coordinate printed to two places by its last place (metric dutch hip, Settings >
+        // Degrees, overhang 1, angle 46.91: the Common tab's 4100.10 reopens 4100.09).
+        {"a rise worked out from an angle moves a DXF coordinate by its last printed place",
+         [](const Case& c, const Difference& d) {
+             const bool angles = c.Typed("mnuSettingsDegrees") ||
+                                 std::any_of(c.roof.steps.begin(), c.roof.steps.end(),
+                                             [](const Step& s) { return s.act == Act::Degrees; });
+             const auto [was, now] = TextsApart(d);
+             const std::optional<double> x = NumberOf(was), y = NumberOf(now);
+             return angles && IsDxf(d) && d.when != When::Reference && x && y && was.size() == now.size() &&
+                    was.find('.') == was.size() - 3 && std::fabs(*x - *y) < 0.0101;
+         }},
+        // NOT YET MENDED, found by this round trip: a bay given its projection, face and angle
+        // after Settings > Square Cut keeps the first rezude's run of the roof before (144")
+        // where a new window, the cut chosen before the bay, works it out (13.66"); no figure
+        // shown differs.
+        {"a bay's first rezude keeps the run of the roof before where a new window works it out",
+         [](const Case& c, const Difference& d) {
+             return c.roof.roof == "Bay Roof" && d.when == When::Reference && d.key == "rezude Rezude1.Span";
+         }},
         // BEING MENDED (angles): an angle typed, or worked out, comes back with fifteen
         // digits, and an angle's texts differ by path ("67.5" typed shows "67.520565602897"
         // after Open; a DXF's "Main Roof Slope = 29/12 (67.5º)" reopens "(67.5206º)"). Only
@@ -2451,6 +2472,25 @@ TEST(RoundTripKnownFaults, EachTakesItsOwnDifferenceOnly)
         EXPECT_FALSE(Explains(f, "Dutch Hip", false, {steps[1]}, {}, tab));
         EXPECT_FALSE(Explains(f, "Dutch Hip", false, steps, {},
                               {opened, "tab Design", {}, {}, " draws another text (text \"10/12\" became \"8/12\")"}));
+    }
+    {
+        const std::string f = "a rise worked out from an angle moves a DXF";
+        const Step degrees{Act::Menu, "mnuSettingsDegrees", {}, {}, -1};
+        const Difference moved{opened, "dxf Common", {}, {}, " (line 426: \"4100.10\" became \"4100.09\")"};
+        EXPECT_TRUE(Explains(f, "Dutch Hip", true, {degrees}, {}, moved));
+        // Without angles, two places off, or a coordinate of the drawing on screen: none.
+        EXPECT_FALSE(Explains(f, "Dutch Hip", true, {}, {}, moved));
+        EXPECT_FALSE(Explains(f, "Dutch Hip", true, {degrees}, {},
+                              {opened, "dxf Common", {}, {}, " (line 426: \"4100.10\" became \"4100.08\")"}));
+        EXPECT_FALSE(Explains(f, "Dutch Hip", true, {degrees}, {},
+                              {opened, "tab Common", {}, {}, " (line 426: \"4100.10\" became \"4100.09\")"}));
+    }
+    {
+        const std::string f = "a bay's first rezude keeps the run";
+        EXPECT_TRUE(Explains(f, "Bay Roof", false, {}, {}, {When::Reference, "rezude Rezude1.Span", "144", "13.6636887"}));
+        // After an Open, or another input: neither.
+        EXPECT_FALSE(Explains(f, "Bay Roof", false, {}, {}, {opened, "rezude Rezude1.Span", "144", "13.6636887"}));
+        EXPECT_FALSE(Explains(f, "Bay Roof", false, {}, {}, {When::Reference, "rezude Rezude1.Slope", "5", "6"}));
     }
     {
         const std::string f = "an angle's text has other digits";
