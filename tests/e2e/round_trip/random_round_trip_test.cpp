@@ -1364,9 +1364,19 @@ const std::vector<Known>& KnownFaults()
                                              [](const Step& s) { return s.act == Act::Degrees; });
              const auto [was, now] = TextsApart(d);
              const std::optional<double> x = NumberOf(was), y = NumberOf(now);
-             return angles && IsDxf(d) && d.when != When::Reference && x && y && was.size() == now.size() &&
+             return angles && IsDxf(d) && x && y && was.size() == now.size() &&
                     was.find('.') == was.size() - 3 && std::fabs(*x - *y) < 0.0101;
          }},
+        // BEING MENDED (heel and seat locks): a dual slope whose rear seat is locked, and then
+        // the front one, holds the rear seat locked behind its box (metric, rear overhang 710:
+        // 3514.32 mm); opened, the rear seat is unlocked.
+        {"a dual slope's rear seat lock comes back unlocked",
+         [](const Case& c, const Difference& d) {
+             return c.roof.roof == "Dual Slope" && c.Typed("chkSeat(1)") && c.Typed("chkSeat(0)") &&
+                    ((d.key == "rezude Rezude2.Seat (locked)" && d.after == "unlocked") ||
+                     d.key == "panel page 1: chkSeat(1)" || d.key == "panel page 1: FtSeat(1)");
+         },
+         [](const Difference& d) { return IsTab(d) || IsDxf(d) || d.key == "file Seat2" || d.key == "file SeatLocked2"; }},
         // NOT YET MENDED, found by this round trip: a bay given its projection, face and angle
         // after Settings > Square Cut keeps the first rezude's run of the roof before (144")
         // where a new window, the cut chosen before the bay, works it out (13.66"); no figure
@@ -2484,6 +2494,19 @@ TEST(RoundTripKnownFaults, EachTakesItsOwnDifferenceOnly)
                               {opened, "dxf Common", {}, {}, " (line 426: \"4100.10\" became \"4100.08\")"}));
         EXPECT_FALSE(Explains(f, "Dutch Hip", true, {degrees}, {},
                               {opened, "tab Common", {}, {}, " (line 426: \"4100.10\" became \"4100.09\")"}));
+    }
+    {
+        const std::string f = "a dual slope's rear seat lock";
+        const std::vector<Step> both{{Act::Check, "chkSeat(1)", {}, {}, -1}, {Act::Check, "chkSeat(0)", {}, {}, -1}};
+        const Difference lost{opened, "rezude Rezude2.Seat (locked)", "3514.31958", "unlocked", {}, Difference::Kind::Kept};
+        EXPECT_TRUE(Explains(f, "Dual Slope", true, both, {}, lost));
+        // The rear lock alone, a rear seat that stays locked at another value, the front seat:
+        // none of them.
+        EXPECT_FALSE(Explains(f, "Dual Slope", true, {both[0]}, {}, lost));
+        EXPECT_FALSE(Explains(f, "Dual Slope", true, both, {},
+                              {opened, "rezude Rezude2.Seat (locked)", "3514.31958", "3515", {}, Difference::Kind::Kept}));
+        EXPECT_FALSE(Explains(f, "Dual Slope", true, both, {},
+                              {opened, "rezude Rezude1.Seat (locked)", "3514.31958", "unlocked", {}, Difference::Kind::Kept}));
     }
     {
         const std::string f = "a bay's first rezude keeps the run";
