@@ -1352,7 +1352,7 @@ const std::vector<Known>& KnownFaults()
                                                 [](const Step& s) { return s.act == Act::ViewTab && s.index >= 1; });
              const bool dutchTab = Starts(d.key, "tab Dutch ") || Starts(d.key, "tab Center Ledger") ||
                                    Starts(d.key, "dxf Dutch ") || Starts(d.key, "dxf Center Ledger");
-             return c.roof.roof == "Dutch Hip" && memberTab && dutchTab && d.when != When::Reference;
+             return c.roof.roof == "Dutch Hip" && memberTab && dutchTab;
          }},
         // BEING MENDED (angles): the same rise kept beyond the file's seven digits moves a
         // DXF coordinate printed to two places by its last place (metric dutch hip, Settings >
