@@ -1377,6 +1377,20 @@ const std::vector<Known>& KnownFaults()
                      d.key == "panel page 1: chkSeat(1)" || d.key == "panel page 1: FtSeat(1)");
          },
          [](const Difference& d) { return IsTab(d) || IsDxf(d) || d.key == "file Seat2" || d.key == "file SeatLocked2"; }},
+        // BEING MENDED (heel and seat locks): the gambrel's top rezude holds a seat locked
+        // behind the top roof's clear box (metric: 480.815 mm); opened, unlocked.
+        {"a gambrel's top rezude holds a locked seat behind a clear box",
+         [](const Case& c, const Difference& d) {
+             return c.roof.roof == "Gambrel Roof" && d.key == "rezude Rezude2.Seat (locked)" && d.after == "unlocked";
+         }},
+        // NOT YET MENDED, found beside the reference: a hip whose end slope was typed after
+        // its spacing draws its Layout tab (and exports it) otherwise than a new window given
+        // the same values: the layout keeps what the slopes before gave it.
+        {"a hip's layout keeps what the slopes before its end slope gave it",
+         [](const Case& c, const Difference& d) {
+             return c.roof.roof == "Hip" && d.when == When::Reference && TypedAfter(c, Act::Pair, "cboSpacing") &&
+                    c.Typed("LWSlope(2)") && (d.key == "tab Layout" || d.key == "dxf Layout");
+         }},
         // NOT YET MENDED, found by this round trip: a bay given its projection, face and angle
         // after Settings > Square Cut keeps the first rezude's run of the roof before (144")
         // where a new window, the cut chosen before the bay, works it out (13.66"); no figure
@@ -2507,6 +2521,26 @@ TEST(RoundTripKnownFaults, EachTakesItsOwnDifferenceOnly)
                               {opened, "rezude Rezude2.Seat (locked)", "3514.31958", "3515", {}, Difference::Kind::Kept}));
         EXPECT_FALSE(Explains(f, "Dual Slope", true, both, {},
                               {opened, "rezude Rezude1.Seat (locked)", "3514.31958", "unlocked", {}, Difference::Kind::Kept}));
+    }
+    {
+        const std::string f = "a gambrel's top rezude holds";
+        const Difference lost{opened, "rezude Rezude2.Seat (locked)", "480.815186", "unlocked", {}, Difference::Kind::Kept};
+        EXPECT_TRUE(Explains(f, "Gambrel Roof", true, {}, {}, lost));
+        EXPECT_FALSE(Explains(f, "Dual Slope", true, {}, {}, lost));
+        EXPECT_FALSE(Explains(f, "Gambrel Roof", true, {}, {},
+                              {opened, "rezude Rezude2.Seat (locked)", "480.815186", "481", {}, Difference::Kind::Kept}));
+        EXPECT_FALSE(Explains(f, "Gambrel Roof", true, {}, {},
+                              {opened, "rezude Rezude2.Heel (locked)", "480.815186", "unlocked", {}, Difference::Kind::Kept}));
+    }
+    {
+        const std::string f = "a hip's layout keeps";
+        const std::vector<Step> steps{{Act::ListText, "cboSpacing", "24", {}, -1}, {Act::Pair, "LWSlope(2)", "24", "12", -1}};
+        const Difference layout{When::Reference, "tab Layout", {}, {}, " draws otherwise"};
+        EXPECT_TRUE(Explains(f, "Hip", false, steps, {}, layout));
+        // After an Open, without the end slope after the spacing, another tab: none of them.
+        EXPECT_FALSE(Explains(f, "Hip", false, steps, {}, {opened, "tab Layout", {}, {}, " draws otherwise"}));
+        EXPECT_FALSE(Explains(f, "Hip", false, {steps[1], steps[0]}, {}, layout));
+        EXPECT_FALSE(Explains(f, "Hip", false, steps, {}, {When::Reference, "tab Hip Rezude", {}, {}, " draws otherwise"}));
     }
     {
         const std::string f = "a bay's first rezude keeps the run";
