@@ -6,11 +6,12 @@
 // roof type shows one of its tabs), then File > Save As, a new window and File > Open. Every
 // text of every field the panel shows, every input of the rezudes the roof reads, every view
 // tab's drawing (its recording, point table and dimension texts, the tab left shown by its
-// texts) and every tab's DXF file are what they were before the save; the project saved again
-// is the same file; opened once more in that window after a unit switch and back, the roof is
-// again the one saved; and a new window given the panel's values (the roof type chosen on the
-// Design tab, the settings and menus, then each field the steps typed, in a fixed order) draws
-// every tab and exports every DXF file alike wherever its panel comes out the same: a figure
+// texts), every tab's DXF file and the rows of one tab's printed page (each roof another tab)
+// are what they were before the save; the project saved again is the same file; opened once
+// more in that window after a unit switch and back, the roof is again the one saved; and a new
+// window given the panel's values (the roof type chosen on the Design tab, the settings and
+// menus, then each field the steps typed, in a fixed order) draws every tab, exports every DXF
+// file and prints the page alike wherever its panel comes out the same: a figure
 // that differs there depends on the way that led to it. A value the window refuses is no
 // fault: what is compared is what each window keeps.
 //
@@ -56,6 +57,7 @@
 #include "figures/bay_key.h"
 #include "input/roof_types.h"
 #include "tests/e2e/window_driver.h"
+#include "tests/support/pdf_words.h"
 
 namespace e2e_test {
 namespace {
@@ -435,13 +437,17 @@ private:
         return ImperialText(d_, std::round(inches / step) * step);
     }
     // A length at a rule's edge: 0 (where the field takes it), the smallest the unit shows,
-    // the largest the field takes.
+    // the largest the field takes. The hip and the octagon lay their jacks out one by one over
+    // the run and overhang (the only lengths drawn at an edge there): at the largest, tens of
+    // thousands of jacks, half a minute to a minute a roof under the sanitizers, drawn and
+    // exported a dozen times; they take the smallest in its place, the other roof types the
+    // largest.
     std::string EdgeText(bool zeroTaken)
     {
         const int pick = d_.Int(zeroTaken ? 0 : 1, 2);
         if (pick == 0)
             return "0";
-        if (pick == 1)
+        if (pick == 1 || roof_ == "Hip" || roof_ == "Octagon")
             return metric_ ? "1" : "1/16";
         return metric_ ? std::to_string(static_cast<long>(Largest())) : ImperialText(d_, Largest());
     }
@@ -740,7 +746,24 @@ struct Shown {
     std::map<std::string, std::string> rezudes; // "Rezude2.Span" -> the value
     std::vector<TabShown> tabs;
     std::vector<std::string> exportErrors;      // a tab's export that gave a message
+    // One tab's printed page: its caption and its rows in the order of their texts (rows side
+    // by side at a hair's different height are read in either order), the header's project
+    // name and date left out (they name the window's file and day, not the roof).
+    std::string pageCaption;
+    std::vector<std::string> page;
 };
+
+// A file's bytes read whole in one call ("(no file)" where there is none): the DXF file of a
+// large drawing holds hundreds of thousands of lines, which a stream read byte by byte takes
+// seconds over under the sanitizers.
+std::string BytesOf(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return "(no file)";
+    const QByteArray bytes = file.readAll();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
 
 std::string Exact(double v)
 {
@@ -1211,10 +1234,11 @@ bool SavedIs(const Case& c, const std::string& key, const std::string& value)
 const std::vector<Known>& KnownFaults()
 {
     static const std::vector<Known> known{
-        // BEING MENDED (a unit switch and the kneewall): the kneewall's box and field show what
-        // the file has no key for: a box cleared over the height typed before (greyed
-        // "5'-0 5/8""), or ticked over 0; the file saves a kneewall of 0, and opened the box is
-        // clear over 0.
+        // NOT YET MENDED (a unit switch now clears both boxes with their fields; a click does
+        // not): the kneewall's box and field show what the file has no key for: a box cleared
+        // by its click over the height typed before (imperial dual slope, kneewall ticked, 55",
+        // cleared: greyed "4'-7""), or ticked over 0; the file saves a kneewall of 0, and opened
+        // the field shows a greyed 0.
         {"a kneewall box cleared over a height, or ticked over 0, reopens clear over 0",
          [](const Case& c, const Difference& d) {
              for (const char* i : {"0", "1"}) {
@@ -1234,15 +1258,6 @@ const std::vector<Known>& KnownFaults()
              return c.roof.roof == "Bay Roof" && SavedIs(c, "Projection", "0") &&
                     (d.key == "panel page 0: FtProjection" || d.key == "panel FtProjection") && d.before.empty() &&
                     (d.after == "0" || d.after == "0\"" || d.after == "0 mm");
-         }},
-        // BEING MENDED (the gambrel menu's cuts): the gambrel's own Level Cut and Square Cut
-        // menu items leave the fascia boxes enabled; opened, a gambrel with either cut shows
-        // them disabled.
-        {"a gambrel's level or square cut chosen from its menu leaves the fascia boxes enabled",
-         [](const Case& c, const Difference& d) {
-             return c.roof.roof == "Gambrel Roof" && (c.Typed("mnuGambrelLevel") || c.Typed("mnuGambrelSquare")) &&
-                    d.key == "panel page 0: LWFascia(0)" && d.after.find("(disabled)") != std::string::npos &&
-                    d.before.find("(disabled)") == std::string::npos;
          }},
         // NOT YET MENDED, found by this round trip: a bay not yet complete whose heel is locked
         // shows the seat of the slope before a slope typed (metric, heel lock ticked, slope
@@ -1275,25 +1290,6 @@ const std::vector<Known>& KnownFaults()
              return angles && magnified && d.when != When::Reference;
          },
          [](const Difference& d) { return IsTab(d) || d.kind == Difference::Kind::LastDigits; }},
-        // BEING MENDED (heel and seat locks): a locked heel or seat carried over a unit switch
-        // is held converted in full (6.875" as 174.625 mm and back as 3.512132 after the roof is
-        // chosen again) behind its rounded text; opened, the field gives the value shown. Only
-        // the value held, within half the unit the field shows, after a lock and a unit switch.
-        {"a heel or seat locked by its box and carried over a unit switch holds the value in full behind its "
-         "rounded text",
-         [](const Case& c, const Difference& d) {
-             const bool locked = c.Typed("chkHeel(0)") || c.Typed("chkSeat(0)") || c.Typed("chkHeel(1)") ||
-                                 c.Typed("chkSeat(1)");
-             const bool switched = std::any_of(c.roof.steps.begin(), c.roof.steps.end(),
-                                               [](const Step& s) { return s.act == Act::Units; });
-             const bool held = d.key == "rezude Rezude1.Heel (locked)" || d.key == "rezude Rezude1.Seat (locked)" ||
-                               d.key == "rezude Rezude2.Heel (locked)" || d.key == "rezude Rezude2.Seat (locked)";
-             const std::optional<double> x = NumberOf(d.before), y = NumberOf(d.after);
-             const double half = c.roof.metric ? 0.5 : 1.0 / 32;
-             return locked && switched && held && x && y && std::fabs(*x - *y) <= half;
-         },
-         [](const Difference& d) { return IsTab(d) || IsDxf(d) || d.key == "file Heel" || d.key == "file Seat" ||
-                                          d.key == "file Heel2" || d.key == "file Seat2"; }},
         // NOT YET MENDED, found by this round trip: a heel locked at 0 and the roof worked out
         // again (a slope or a bay dimension typed after it) holds the heel the calculation
         // works out, in full, behind the lock: metric bay, angle 45, back 3424, heel lock
@@ -1326,23 +1322,6 @@ const std::vector<Known>& KnownFaults()
                     d.key == "panel page 0: FtSeat(0)" || d.key == "panel page 1: FtSeat(1)" || d.key == "file Seat" ||
                     d.key == "file Seat2";
          }},
-        // BEING MENDED (heel and seat locks): choosing Dual Slope while a lock is ticked locks
-        // the rear roof at 0 behind a clear box; opened, the rear is unlocked.
-        {"Dual Slope chosen while a lock is ticked locks the rear at 0 behind a clear box",
-         [](const Case& c, const Difference& d) {
-             bool ticked = false, chosen = false;
-             for (const Step& s : c.roof.steps) {
-                 if (s.act == Act::Check && (Starts(s.target, "chkHeel(") || Starts(s.target, "chkSeat(")))
-                     ticked = true;
-                 else if (s.act == Act::Roof && s.target == "Dual Slope" && ticked)
-                     chosen = true;
-             }
-             return c.roof.roof == "Dual Slope" && chosen &&
-                    (d.key == "rezude Rezude2.Heel (locked)" || d.key == "rezude Rezude2.Seat (locked)" ||
-                     d.key == "panel page 1: FtHeel(1)" || d.key == "panel page 1: FtSeat(1)" ||
-                     d.key == "file Heel2" || d.key == "file Seat2");
-         },
-         [](const Difference& d) { return IsTab(d) || IsDxf(d); }},
         // BEING MENDED (dutch hip tabs): a dutch hip changed while one of its member tabs shows
         // (or chosen while another roof shows such a tab) draws its dutch tabs from the slope
         // before; opened, from the slope typed.
@@ -1367,16 +1346,6 @@ const std::vector<Known>& KnownFaults()
              return angles && IsDxf(d) && x && y && was.size() == now.size() &&
                     was.find('.') == was.size() - 3 && std::fabs(*x - *y) < 0.0101;
          }},
-        // BEING MENDED (heel and seat locks): a dual slope whose rear seat is locked, and then
-        // the front one, holds the rear seat locked behind its box (metric, rear overhang 710:
-        // 3514.32 mm); opened, the rear seat is unlocked.
-        {"a dual slope's rear seat lock comes back unlocked",
-         [](const Case& c, const Difference& d) {
-             return c.roof.roof == "Dual Slope" && c.Typed("chkSeat(1)") && c.Typed("chkSeat(0)") &&
-                    ((d.key == "rezude Rezude2.Seat (locked)" && d.after == "unlocked") ||
-                     d.key == "panel page 1: chkSeat(1)" || d.key == "panel page 1: FtSeat(1)");
-         },
-         [](const Difference& d) { return IsTab(d) || IsDxf(d) || d.key == "file Seat2" || d.key == "file SeatLocked2"; }},
         // BEING MENDED (heel and seat locks): the gambrel's top rezude holds a seat locked
         // behind the top roof's clear box (metric: 480.815 mm); opened, unlocked.
         {"a gambrel's top rezude holds a locked seat behind a clear box",
@@ -1688,17 +1657,12 @@ protected:
         const std::size_t from = prompts.Messages().size();
         const std::string dxf = Scratch("round-trip.dxf");
         QFile::remove(QString::fromStdString(dxf));
-        // A tab that draws nothing for want of a bay value exports nothing and says so before
-        // it asks for a file.
-        const bool blank = figures::ViewNeedsBayValues(State().RoofType, tab, State().m_BayDerivedField) &&
-                           figures::BayFieldsEmpty(window->panel());
-        if (std::getenv("NODXF")) return t;
-        if (blank)
+        if (ShowsNothing(tab))
             window->RunCommand(kFileExportDxf);
         else
             ExportTo(dxf);
         QApplication::processEvents();
-        t.dxf = QFile::exists(QString::fromStdString(dxf)) ? sparvik_test::ReadBytes(dxf) : "(no file)";
+        t.dxf = BytesOf(dxf);
         for (const std::string& e : ErrorsSince(from)) {
             t.dxf += "\n[message " + e + "]";
             if (IsErrorNumber(e))
@@ -1724,9 +1688,19 @@ protected:
             ClickTab(tabs, 1);
             ClickTab(tabs, 0);
         }
-        for (int tab = 1; tab < tabs.TabCount(); ++tab)
+        // One tab's page printed, while its click shows it: a print takes a fifth of a roof's
+        // time, so each roof prints one tab, the next roof the next one. Every window prints
+        // it at the same place in the order (the drawings after a print record their pens
+        // from it).
+        const int pageTab = pageTab_ % tabs.TabCount();
+        for (int tab = 1; tab < tabs.TabCount(); ++tab) {
             s.tabs.push_back(DrawTab(tabs, tab));
+            if (tab == pageTab)
+                PrintPage(s);
+        }
         s.tabs.push_back(DrawTab(tabs, 0));
+        if (pageTab == 0)
+            PrintPage(s);
         // The panel beside the Design tab (a layout covers it); the spacing, shown beside the
         // layout only, as its list holds it.
         // The rezudes as the Design tab leaves them (a member tab shown puts its member into
@@ -1741,6 +1715,45 @@ protected:
         return s;
     }
     std::vector<std::string> exportErrors_;
+    int pageTab_ = 0;
+
+    // A tab that draws nothing for want of a bay value prints and exports nothing and says so
+    // before it asks for a file.
+    bool ShowsNothing(int tab)
+    {
+        return figures::ViewNeedsBayValues(State().RoofType, tab, State().m_BayDerivedField) &&
+               figures::BayFieldsEmpty(window->panel());
+    }
+
+    // The page of the tab shown, printed into a PDF file, as its rows (a message in place of a
+    // page).
+    void PrintPage(Shown& s)
+    {
+        input::TabStrip& tabs = *window->viewTabs();
+        s.pageCaption = tabs.TabCaption(tabs.CurrentTab()).toStdString();
+        const std::string pdf = Scratch("round-trip.pdf");
+        QFile::remove(QString::fromStdString(pdf));
+        const std::size_t from = prompts.Messages().size();
+        if (ShowsNothing(tabs.CurrentTab()))
+            window->RunCommand(kFilePrint);
+        else
+            PrintTo(pdf);
+        QApplication::processEvents();
+        for (const std::string& e : ErrorsSince(from)) {
+            s.page.push_back("[message " + e + "]");
+            if (IsErrorNumber(e))
+                exportErrors_.push_back(s.pageCaption + " (print): " + e);
+        }
+        if (!QFile::exists(QString::fromStdString(pdf))) {
+            s.page.push_back("(no page)");
+            return;
+        }
+        static const std::regex date(R"(\d{1,2} [A-Z][a-z]{2} \d{4})");
+        for (std::string& row : sparvik_test::PageLines(pdf))
+            if (row != State().m_ProjectName && !std::regex_match(row, date))
+                s.page.push_back(std::move(row));
+        std::sort(s.page.begin(), s.page.end());
+    }
 
     // Two windows compared by the rule above; true when every text shown is alike (and the
     // differences in the last digits, dropped then, are no difference).
@@ -1829,6 +1842,17 @@ protected:
                                  : drawn == Drawn::InTheLastDigits ? Kind::LastDigits
                                                                    : Kind::Kept});
             }
+        }
+        if (was.pageCaption == now.pageCaption && was.page != now.page) {
+            std::size_t row = 0;
+            while (row < was.page.size() && row < now.page.size() && was.page[row] == now.page[row])
+                ++row;
+            const auto at = [row](const std::vector<std::string>& rows) {
+                return row < rows.size() ? rows[row] : std::string("(no row)");
+            };
+            found.push_back({when, "tab " + was.pageCaption, {}, {},
+                             " prints another row " + std::to_string(row + 1) + ": " + Quoted(at(was.page)) +
+                                 " became " + Quoted(at(now.page))});
         }
         const bool textsAlike =
             std::none_of(found.begin(), found.end(), [](const Difference& d) { return d.kind == Kind::Shown; });
@@ -1977,6 +2001,7 @@ protected:
     {
         Trip t;
         std::vector<Difference>& out = t.found;
+        pageTab_ = roof.n;
         StartAfresh();
         if (roof.metric)
             SwitchUnits(true);
@@ -2156,11 +2181,15 @@ protected:
             };
             const std::string i = page == 0 ? "0" : "1";
             // Fields one of which is worked out from the others: typed in the order the steps
-            // last typed them, and of the octagon's run and hip run the last only.
+            // last typed them, and of the octagon's run and hip run the last only. A unit
+            // switch gives the roof type's new roof, which works the hip run out of the run: what
+            // was typed before it counts for none of them.
             const auto lastTyped = [&roof](const std::string& name) {
                 int last = -1;
                 for (std::size_t k = 0; k < roof.steps.size(); ++k)
-                    if (roof.steps[k].target == name)
+                    if (roof.steps[k].act == Act::Units)
+                        last = -1;
+                    else if (roof.steps[k].target == name)
                         last = static_cast<int>(k);
                 return last;
             };
@@ -2170,7 +2199,7 @@ protected:
                 return names;
             };
             if (page == 0 && roof.roof == "Octagon") {
-                length(inTypedOrder({"FtSpan(0)", "FtSpan(2)"}).back());
+                length(lastTyped("FtSpan(2)") > lastTyped("FtSpan(0)") ? "FtSpan(2)" : "FtSpan(0)");
                 slope(0);
                 slope(2);
             } else if (page == 0) {
@@ -2331,6 +2360,8 @@ protected:
 
 TEST_P(RandomRoundTrip, TheRoofOpenedIsTheRoofSaved)
 {
+    if (!sparvik_test::HasPdfToText())
+        GTEST_SKIP() << "pdftotext is not installed: the printed pages cannot be read";
     const TypeAndUnits& which = GetParam();
     const uint64_t seed = SeedOfTheRun();
     const std::string roof = input::kRoofTypes[static_cast<std::size_t>(which.roofIndex)].text;
@@ -2417,18 +2448,6 @@ TEST(RoundTripKnownFaults, EachTakesItsOwnDifferenceOnly)
         EXPECT_FALSE(Explains(f, "Bay Roof", true, {}, none, {opened, "panel page 0: FtProjection", "0", "0 mm"}));
     }
     {
-        const std::string f = "a gambrel's level or square cut";
-        const Step level{Act::Menu, "mnuGambrelLevel", {}, {}, -1};
-        EXPECT_TRUE(Explains(f, "Gambrel Roof", false, {level}, {},
-                             {opened, "panel page 0: LWFascia(0)", "1 1/2\" | 5 1/2\"",
-                              "1 1/2\" | 5 1/2\" (disabled)"}));
-        EXPECT_FALSE(Explains(f, "Gambrel Roof", false, {level}, {},
-                              {opened, "panel page 0: LWFascia(0)", "1 1/2\" | 5 1/2\"", "0\" | 0\""}));
-        EXPECT_FALSE(Explains(f, "Gambrel Roof", false, {level}, {},
-                              {opened, "panel page 0: LWRezude(0)", "1 1/2\" | 7 1/4\"",
-                               "1 1/2\" | 7 1/4\" (disabled)"}));
-    }
-    {
         const std::string f = "a bay not yet complete";
         const std::vector<Step> steps{{Act::Check, "chkHeel(0)", {}, {}, -1}, {Act::Pair, "LWSlope(0)", "228", "2000", -1}};
         const std::map<std::string, std::string> saved{{"HeelLocked", "1"}, {"Projection", "0"}};
@@ -2447,18 +2466,6 @@ TEST(RoundTripKnownFaults, EachTakesItsOwnDifferenceOnly)
         EXPECT_FALSE(Explains(f, "Blind Valley", true, {degrees}, {}, {opened, "panel page 0: FtSpan(0)", "7713", "7712"}));
     }
     {
-        const std::string f = "a heel or seat locked by its box and carried over";
-        const std::vector<Step> steps{{Act::Check, "chkHeel(0)", {}, {}, -1}, {Act::Units, "Imperial", {}, {}, -1}};
-        const Difference held{opened, "rezude Rezude1.Heel (locked)", "174.625", "175", {}, Difference::Kind::Kept};
-        EXPECT_TRUE(Explains(f, "Common Gable", true, steps, {}, held));
-        // Without the unit switch, a millimetre off, or another input: none of them.
-        EXPECT_FALSE(Explains(f, "Common Gable", true, {steps[0]}, {}, held));
-        EXPECT_FALSE(Explains(f, "Common Gable", true, steps, {},
-                              {opened, "rezude Rezude1.Heel (locked)", "174", "175", {}, Difference::Kind::Kept}));
-        EXPECT_FALSE(Explains(f, "Common Gable", true, steps, {},
-                              {opened, "rezude Rezude1.Span", "174.625", "175", {}, Difference::Kind::Kept}));
-    }
-    {
         const std::string f = "a heel locked at 0, or cut";
         const std::vector<Step> steps{{Act::Check, "chkHeel(0)", {}, {}, -1}, {Act::Length, "FtHeel(0)", "0", {}, -1}};
         const Difference held{opened, "rezude Rezude1.Heel (locked)", "191.617645", "192", {}, Difference::Kind::Kept};
@@ -2473,19 +2480,6 @@ TEST(RoundTripKnownFaults, EachTakesItsOwnDifferenceOnly)
                               {opened, "rezude Rezude1.Heel (locked)", "191", "192", {}, Difference::Kind::Kept}));
         EXPECT_FALSE(Explains(f, "Bay Roof", true, steps, {},
                               {opened, "rezude Rezude1.Seat (locked)", "191.617645", "192", {}, Difference::Kind::Kept}));
-    }
-    {
-        const std::string f = "Dual Slope chosen while a lock";
-        const std::vector<Step> steps{{Act::Check, "chkHeel(0)", {}, {}, -1}, {Act::Roof, "Dual Slope", {}, {}, -1}};
-        const Difference rear{opened, "rezude Rezude2.Heel (locked)", "0", "unlocked", {}, Difference::Kind::Kept};
-        std::vector<Step> lockAfter{{Act::Roof, "Dual Slope", {}, {}, -1}, {Act::Check, "chkHeel(0)", {}, {}, -1}};
-        EXPECT_FALSE(Explains(f, "Common Gable", false, steps, {}, rear)); // the roof must be the dual slope
-        const std::vector<Step> dual = steps;
-        EXPECT_TRUE(Explains(f, "Dual Slope", false, dual, {}, rear));
-        // A lock ticked on the dual slope itself, or the front heel: neither.
-        EXPECT_FALSE(Explains(f, "Dual Slope", false, {lockAfter[1]}, {}, rear));
-        EXPECT_FALSE(Explains(f, "Dual Slope", false, dual, {},
-                              {opened, "rezude Rezude1.Heel (locked)", "0", "unlocked", {}, Difference::Kind::Kept}));
     }
     {
         const std::string f = "a dutch hip changed while a member tab";
@@ -2508,19 +2502,6 @@ TEST(RoundTripKnownFaults, EachTakesItsOwnDifferenceOnly)
                               {opened, "dxf Common", {}, {}, " (line 426: \"4100.10\" became \"4100.08\")"}));
         EXPECT_FALSE(Explains(f, "Dutch Hip", true, {degrees}, {},
                               {opened, "tab Common", {}, {}, " (line 426: \"4100.10\" became \"4100.09\")"}));
-    }
-    {
-        const std::string f = "a dual slope's rear seat lock";
-        const std::vector<Step> both{{Act::Check, "chkSeat(1)", {}, {}, -1}, {Act::Check, "chkSeat(0)", {}, {}, -1}};
-        const Difference lost{opened, "rezude Rezude2.Seat (locked)", "3514.31958", "unlocked", {}, Difference::Kind::Kept};
-        EXPECT_TRUE(Explains(f, "Dual Slope", true, both, {}, lost));
-        // The rear lock alone, a rear seat that stays locked at another value, the front seat:
-        // none of them.
-        EXPECT_FALSE(Explains(f, "Dual Slope", true, {both[0]}, {}, lost));
-        EXPECT_FALSE(Explains(f, "Dual Slope", true, both, {},
-                              {opened, "rezude Rezude2.Seat (locked)", "3514.31958", "3515", {}, Difference::Kind::Kept}));
-        EXPECT_FALSE(Explains(f, "Dual Slope", true, both, {},
-                              {opened, "rezude Rezude1.Seat (locked)", "3514.31958", "unlocked", {}, Difference::Kind::Kept}));
     }
     {
         const std::string f = "a gambrel's top rezude holds";
