@@ -1322,17 +1322,6 @@ const std::vector<Known>& KnownFaults()
                     d.key == "panel page 0: FtSeat(0)" || d.key == "panel page 1: FtSeat(1)" || d.key == "file Seat" ||
                     d.key == "file Seat2";
          }},
-        // BEING MENDED (dutch hip tabs): a dutch hip changed while one of its member tabs shows
-        // (or chosen while another roof shows such a tab) draws its dutch tabs from the slope
-        // before; opened, from the slope typed.
-        {"a dutch hip changed while a member tab shows draws its dutch tabs from the slope before",
-         [](const Case& c, const Difference& d) {
-             const bool memberTab = std::any_of(c.roof.steps.begin(), c.roof.steps.end(),
-                                                [](const Step& s) { return s.act == Act::ViewTab && s.index >= 1; });
-             const bool dutchTab = Starts(d.key, "tab Dutch ") || Starts(d.key, "tab Center Ledger") ||
-                                   Starts(d.key, "dxf Dutch ") || Starts(d.key, "dxf Center Ledger");
-             return c.roof.roof == "Dutch Hip" && memberTab && dutchTab;
-         }},
         // BEING MENDED (angles): the same rise kept beyond the file's seven digits moves a
         // DXF coordinate printed to two places by its last place (metric dutch hip, Settings >
         // Degrees, overhang 1, angle 46.91: the Common tab's 4100.10 reopens 4100.09).
@@ -2480,16 +2469,6 @@ TEST(RoundTripKnownFaults, EachTakesItsOwnDifferenceOnly)
                               {opened, "rezude Rezude1.Heel (locked)", "191", "192", {}, Difference::Kind::Kept}));
         EXPECT_FALSE(Explains(f, "Bay Roof", true, steps, {},
                               {opened, "rezude Rezude1.Seat (locked)", "191.617645", "192", {}, Difference::Kind::Kept}));
-    }
-    {
-        const std::string f = "a dutch hip changed while a member tab";
-        const std::vector<Step> steps{{Act::ViewTab, {}, {}, {}, 4}, {Act::Pair, "LWSlope(0)", "8", "12", -1}};
-        const Difference tab{opened, "tab Dutch Common", {}, {}, " draws another text (text \"7.07/12\" became \"5.66/12\")"};
-        EXPECT_TRUE(Explains(f, "Dutch Hip", false, steps, {}, tab));
-        // Without a member tab clicked, or on the Design tab: neither.
-        EXPECT_FALSE(Explains(f, "Dutch Hip", false, {steps[1]}, {}, tab));
-        EXPECT_FALSE(Explains(f, "Dutch Hip", false, steps, {},
-                              {opened, "tab Design", {}, {}, " draws another text (text \"10/12\" became \"8/12\")"}));
     }
     {
         const std::string f = "a rise worked out from an angle moves a DXF";
