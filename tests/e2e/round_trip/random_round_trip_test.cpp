@@ -840,8 +840,22 @@ std::optional<std::vector<Record>> RecordsOf(const std::vector<uint8_t>& bits)
     return out;
 }
 
+constexpr uint16_t kCreatePen = 0x02FA, kSelectObject = 0x012D;
+
+// A pen created and selected, then at once replaced by another pen created and selected,
+// draws nothing: a view that sets its pen's width before its colour records a pen of the
+// colour the drawing before it left, which shows nowhere.
+bool PenDrawsNothing(const std::vector<Record>& records, std::size_t i)
+{
+    const auto is = [&records](std::size_t k, uint16_t function) {
+        return k < records.size() && records[k].function == function;
+    };
+    return is(i, kCreatePen) && is(i + 1, kSelectObject) && is(i + 2, kCreatePen) && is(i + 3, kSelectObject);
+}
+
 // Two recordings: their records the same functions with the same texts drawn, and every other
-// word alike or one apart (a coordinate within seven digits rounds to the next whole unit).
+// word alike or one apart (a coordinate within seven digits rounds to the next whole unit),
+// but for a pen that draws nothing.
 Drawn CompareRecordings(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, std::string& why)
 {
     if (a == b)
@@ -852,6 +866,7 @@ Drawn CompareRecordings(const std::vector<uint8_t>& a, const std::vector<uint8_t
         why = "another number of records";
         return Drawn::Otherwise;
     }
+    bool drawnApart = false;
     for (std::size_t i = 0; i < x->size(); ++i) {
         const Record &p = (*x)[i], &q = (*y)[i];
         if (p.function != q.function || p.words.size() != q.words.size()) {
@@ -874,6 +889,9 @@ Drawn CompareRecordings(const std::vector<uint8_t>& a, const std::vector<uint8_t
                 return Drawn::OtherTexts;
             }
         }
+        if (PenDrawsNothing(*x, i))
+            continue;
+        drawnApart = drawnApart || p.words != q.words;
         for (std::size_t k = place; k < p.words.size(); ++k)
             if (std::abs(static_cast<int16_t>(p.words[k]) - static_cast<int16_t>(q.words[k])) > 1) {
                 why = "record " + std::to_string(i) + " word " + std::to_string(k) + ": " +
@@ -882,7 +900,7 @@ Drawn CompareRecordings(const std::vector<uint8_t>& a, const std::vector<uint8_t
                 return Drawn::Otherwise;
             }
     }
-    return Drawn::InTheLastDigits;
+    return drawnApart ? Drawn::InTheLastDigits : Drawn::Same;
 }
 
 // Two drawings of a tab: the texts drawn and the dimension texts alike to the character, the
@@ -2523,6 +2541,45 @@ TEST(RoundTripKnownFaults, EachTakesItsOwnDifferenceOnly)
                               {opened, "tab Bay Hip", {}, {}, " draws another text (text \"189\" became \"190\")"}));
         EXPECT_FALSE(Explains(f, "Hip", false, {}, {}, {opened, "panel page 0: cboDegrees(2)", "67.5", "67.520565602897"}));
     }
+}
+
+// A recording of the records given (function, then its words) after an 18-byte header.
+std::vector<uint8_t> RecordingOf(const std::vector<std::vector<uint16_t>>& records)
+{
+    std::vector<uint8_t> bits(18, 0);
+    const auto put = [&bits](uint16_t w) {
+        bits.push_back(static_cast<uint8_t>(w & 0xFF));
+        bits.push_back(static_cast<uint8_t>(w >> 8));
+    };
+    for (const std::vector<uint16_t>& r : records) {
+        put(static_cast<uint16_t>(r.size() + 2)); // the size in words: its own two, the function's
+        put(0);
+        for (const uint16_t w : r)
+            put(w);
+    }
+    return bits;
+}
+
+// A pen replaced by the next pen before anything is drawn is left out of the comparison; a
+// pen that draws a line is not.
+TEST(RoundTripComparison, APenThatDrawsNothingIsNotCompared)
+{
+    constexpr uint16_t kLineTo = 0x0213;
+    const auto pen = [](uint16_t colourLow, uint16_t colourHigh) {
+        return std::vector<uint16_t>{kCreatePen, 0, 0, 0, colourLow, colourHigh};
+    };
+    const std::vector<uint16_t> white = pen(0xFFFF, 0x00FF), red = pen(0x00FF, 0);
+    const std::vector<uint16_t> select3{kSelectObject, 3}, select4{kSelectObject, 4}, line{kLineTo, 10, 20};
+    std::string why;
+    EXPECT_EQ(CompareRecordings(RecordingOf({white, select3, white, select4, line}),
+                                RecordingOf({red, select3, white, select4, line}), why),
+              Drawn::Same);
+    EXPECT_EQ(CompareRecordings(RecordingOf({white, select3, line, white, select4, line}),
+                                RecordingOf({red, select3, line, white, select4, line}), why),
+              Drawn::Otherwise);
+    EXPECT_EQ(CompareRecordings(RecordingOf({white, select3, white, select4, line}),
+                                RecordingOf({white, select3, red, select4, line}), why),
+              Drawn::Otherwise);
 }
 
 } // namespace
