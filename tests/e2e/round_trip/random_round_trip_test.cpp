@@ -869,16 +869,21 @@ Drawn CompareRecordings(const std::vector<uint8_t>& a, const std::vector<uint8_t
     bool drawnApart = false;
     for (std::size_t i = 0; i < x->size(); ++i) {
         const Record &p = (*x)[i], &q = (*y)[i];
-        if (p.function != q.function || p.words.size() != q.words.size()) {
+        const bool texts = p.function == kTextOut && q.function == kTextOut && !p.words.empty() && !q.words.empty();
+        if (p.function != q.function || (p.words.size() != q.words.size() && !texts)) {
             why = "record " + std::to_string(i) + " is another";
             return Drawn::Otherwise;
         }
         // A text: its length and characters, then its place.
         std::size_t place = 0;
-        if (p.function == kTextOut && !p.words.empty()) {
+        if (texts) {
+            // Its first word the text's length: a text of another length is another text.
+            const auto upToPlace = [](const Record& r) {
+                return r.words.begin() +
+                       static_cast<std::ptrdiff_t>(std::min(1 + (std::size_t{r.words[0]} + 1) / 2, r.words.size()));
+            };
             place = 1 + (std::size_t{p.words[0]} + 1) / 2;
-            if (!std::equal(p.words.begin(), p.words.begin() + static_cast<std::ptrdiff_t>(std::min(place, p.words.size())),
-                            q.words.begin())) {
+            if (!std::equal(p.words.begin(), upToPlace(p), q.words.begin(), upToPlace(q))) {
                 const auto text = [](const Record& r) {
                     std::string t;
                     for (std::size_t k = 0; k < r.words[0] && 1 + k / 2 < r.words.size(); ++k)
@@ -887,6 +892,10 @@ Drawn CompareRecordings(const std::vector<uint8_t>& a, const std::vector<uint8_t
                 };
                 why = "text " + Quoted(text(p)) + " became " + Quoted(text(q));
                 return Drawn::OtherTexts;
+            }
+            if (p.words.size() != q.words.size()) {
+                why = "record " + std::to_string(i) + " is another";
+                return Drawn::Otherwise;
             }
         }
         if (PenDrawsNothing(*x, i))
@@ -2580,6 +2589,18 @@ TEST(RoundTripComparison, APenThatDrawsNothingIsNotCompared)
     EXPECT_EQ(CompareRecordings(RecordingOf({white, select3, white, select4, line}),
                                 RecordingOf({white, select3, red, select4, line}), why),
               Drawn::Otherwise);
+}
+
+// A text of another length is told as another text, with both texts.
+TEST(RoundTripComparison, ATextOfAnotherLengthIsAnotherText)
+{
+    constexpr uint16_t kTextOut = 0x0521;
+    // " 8.094102/12" and " 8.0941/12", two characters a word, then the place (y, x).
+    const std::vector<uint16_t> longer{kTextOut, 12, 0x3820, 0x302E, 0x3439, 0x3031, 0x2F32, 0x3231, 562, 0xFFA9};
+    const std::vector<uint16_t> shorter{kTextOut, 10, 0x3820, 0x302E, 0x3439, 0x2F31, 0x3231, 562, 0xFFA9};
+    std::string why;
+    EXPECT_EQ(CompareRecordings(RecordingOf({longer}), RecordingOf({shorter}), why), Drawn::OtherTexts);
+    EXPECT_EQ(why, "text \" 8.094102/12\" became \" 8.0941/12\"");
 }
 
 } // namespace
