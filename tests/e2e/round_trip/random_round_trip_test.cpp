@@ -1362,12 +1362,6 @@ const std::vector<Known>& KnownFaults()
              return angles && IsDxf(d) && x && y && was.size() == now.size() &&
                     was.find('.') == was.size() - 3 && std::fabs(*x - *y) < 0.0101;
          }},
-        // BEING MENDED (heel and seat locks): the gambrel's top rezude holds a seat locked
-        // behind the top roof's clear box (metric: 480.815 mm); opened, unlocked.
-        {"a gambrel's top rezude holds a locked seat behind a clear box",
-         [](const Case& c, const Difference& d) {
-             return c.roof.roof == "Gambrel Roof" && d.key == "rezude Rezude2.Seat (locked)" && d.after == "unlocked";
-         }},
         // NOT YET MENDED, found beside the reference: a hip whose end slope was typed after
         // its spacing draws its Layout tab (and exports it) otherwise than a new window given
         // the same values: the layout keeps what the slopes before gave it.
@@ -2508,16 +2502,6 @@ TEST(RoundTripKnownFaults, EachTakesItsOwnDifferenceOnly)
                               {opened, "dxf Common", {}, {}, " (line 426: \"4100.10\" became \"4100.08\")"}));
         EXPECT_FALSE(Explains(f, "Dutch Hip", true, {degrees}, {},
                               {opened, "tab Common", {}, {}, " (line 426: \"4100.10\" became \"4100.09\")"}));
-    }
-    {
-        const std::string f = "a gambrel's top rezude holds";
-        const Difference lost{opened, "rezude Rezude2.Seat (locked)", "480.815186", "unlocked", {}, Difference::Kind::Kept};
-        EXPECT_TRUE(Explains(f, "Gambrel Roof", true, {}, {}, lost));
-        EXPECT_FALSE(Explains(f, "Dual Slope", true, {}, {}, lost));
-        EXPECT_FALSE(Explains(f, "Gambrel Roof", true, {}, {},
-                              {opened, "rezude Rezude2.Seat (locked)", "480.815186", "481", {}, Difference::Kind::Kept}));
-        EXPECT_FALSE(Explains(f, "Gambrel Roof", true, {}, {},
-                              {opened, "rezude Rezude2.Heel (locked)", "480.815186", "unlocked", {}, Difference::Kind::Kept}));
     }
     {
         const std::string f = "a hip's layout keeps";
