@@ -1261,19 +1261,42 @@ bool SavedIs(const Case& c, const std::string& key, const std::string& value)
 const std::vector<Known>& KnownFaults()
 {
     static const std::vector<Known> known{
-        // NOT YET MENDED (a unit switch now clears both boxes with their fields; a click does
-        // not): the kneewall's box and field show what the file has no key for: a box cleared
-        // by its click over the height typed before (imperial dual slope, kneewall ticked, 55",
-        // cleared: greyed "4'-7""), or ticked over 0; the file saves a kneewall of 0, and opened
-        // the field shows a greyed 0.
-        {"a kneewall box cleared over a height, or ticked over 0, reopens clear over 0",
+        // As designed: a kneewall box cleared by its click keeps the height typed in its greyed
+        // field, for the box ticked again, while the rezude's kneewall is 0 and no figure uses
+        // it (imperial dual slope, kneewall ticked, 55", cleared: greyed "4'-7""); the file
+        // keeps the rezude's 0, and opened the greyed field shows 0. The greyed text only.
+        {"a kneewall box cleared keeps the height typed in its greyed field, which the file does not",
+         [](const Case& c, const Difference& d) {
+             const auto greyedZero = [](const std::string& text) {
+                 return text == "0\" (disabled)" || text == "0 mm (disabled)" || text == "0 (disabled)";
+             };
+             const std::string disabled = " (disabled)";
+             for (const char* i : {"0", "1"}) {
+                 if (!SavedIs(c, std::string("Kneewall") + (i[0] == '0' ? "1" : "2"), "0"))
+                     continue;
+                 const std::string page = std::string("panel page ") + (c.roof.roof == "Dual Slope" ? i : "0") + ": ";
+                 if (d.key == page + "FtKneewall(" + i + ")" && greyedZero(d.after) && !greyedZero(d.before) &&
+                     d.before.size() > disabled.size() &&
+                     d.before.compare(d.before.size() - disabled.size(), disabled.size(), disabled) == 0)
+                     return true;
+             }
+             return false;
+         }},
+        // As designed: a kneewall box ticked over a height of 0 gives the rezude a kneewall of
+        // 0, which is none: the file keeps 0, and opened the box is clear over a greyed 0.
+        {"a kneewall box ticked over 0 reopens clear",
          [](const Case& c, const Difference& d) {
              for (const char* i : {"0", "1"}) {
                  if (!SavedIs(c, std::string("Kneewall") + (i[0] == '0' ? "1" : "2"), "0"))
                      continue;
                  const std::string page = std::string("panel page ") + (c.roof.roof == "Dual Slope" ? i : "0") + ": ";
-                 if (d.key == page + "chkKneewall(" + i + ")" || d.key == page + "FtKneewall(" + i + ")" ||
-                     d.key == page + "Label(" + i + ")")
+                 const bool ticked = d.key == page + "chkKneewall(" + i + ")" && Starts(d.before, "[1]") &&
+                                     Starts(d.after, "[0]");
+                 const bool row = (d.key == page + "FtKneewall(" + i + ")" || d.key == page + "Label(" + i + ")") &&
+                                  d.after == d.before + " (disabled)";
+                 const bool zero = d.key != page + "FtKneewall(" + i + ")" || d.before == "0\"" || d.before == "0 mm" ||
+                                   d.before == "0";
+                 if ((ticked || row) && zero)
                      return true;
              }
              return false;
@@ -2438,13 +2461,34 @@ TEST(RoundTripKnownFaults, EachTakesItsOwnDifferenceOnly)
 {
     const When opened = When::NewWindow;
     {
-        const std::string f = "a kneewall box";
+        const std::string f = "a kneewall box cleared keeps";
         const Step tick{Act::Check, "chkKneewall(0)", {}, {}, -1};
-        EXPECT_TRUE(Explains(f, "Common Gable", false, {tick}, {{"Kneewall1", "0"}},
+        const std::map<std::string, std::string> none{{"Kneewall1", "0"}};
+        const Difference greyed{opened, "panel page 0: FtKneewall(0)", "4'-7\" (disabled)", "0\" (disabled)"};
+        EXPECT_TRUE(Explains(f, "Dual Slope", false, {tick}, none, greyed));
+        // A height the file keeps, a field shown enabled, the box or another field: none of them.
+        EXPECT_FALSE(Explains(f, "Dual Slope", false, {tick}, {{"Kneewall1", "24"}}, greyed));
+        EXPECT_FALSE(Explains(f, "Dual Slope", false, {tick}, none,
+                              {opened, "panel page 0: FtKneewall(0)", "4'-7\"", "0\" (disabled)"}));
+        EXPECT_FALSE(Explains(f, "Dual Slope", false, {tick}, none,
+                              {opened, "panel page 0: chkKneewall(0)", "[1] Kneewall", "[0] Kneewall"}));
+        EXPECT_FALSE(Explains(f, "Dual Slope", false, {tick}, none,
+                              {opened, "panel page 0: FtOverhang(0)", "4'-7\" (disabled)", "0\" (disabled)"}));
+    }
+    {
+        const std::string f = "a kneewall box ticked over 0";
+        const Step tick{Act::Check, "chkKneewall(0)", {}, {}, -1};
+        const std::map<std::string, std::string> none{{"Kneewall1", "0"}};
+        EXPECT_TRUE(Explains(f, "Common Gable", false, {tick}, none,
                              {opened, "panel page 0: chkKneewall(0)", "[1] Kneewall", "[0] Kneewall"}));
+        EXPECT_TRUE(Explains(f, "Common Gable", false, {tick}, none,
+                             {opened, "panel page 0: FtKneewall(0)", "0\"", "0\" (disabled)"}));
+        // A height the file keeps, a height other than 0 greyed, another field: none of them.
         EXPECT_FALSE(Explains(f, "Common Gable", false, {tick}, {{"Kneewall1", "24"}},
                               {opened, "panel page 0: chkKneewall(0)", "[1] Kneewall", "[0] Kneewall"}));
-        EXPECT_FALSE(Explains(f, "Common Gable", false, {tick}, {{"Kneewall1", "0"}},
+        EXPECT_FALSE(Explains(f, "Common Gable", false, {tick}, none,
+                              {opened, "panel page 0: FtKneewall(0)", "4'-7\"", "4'-7\" (disabled)"}));
+        EXPECT_FALSE(Explains(f, "Common Gable", false, {tick}, none,
                               {opened, "panel page 0: FtOverhang(0)", "10 1/2\"", "1'-0\""}));
     }
     {
