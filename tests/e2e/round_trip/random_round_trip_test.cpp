@@ -1169,89 +1169,6 @@ bool Starts(const std::string& text, const std::string& head)
     return text.rfind(head, 0) == 0;
 }
 
-bool IsTab(const Difference& d)
-{
-    return Starts(d.key, "tab ");
-}
-
-bool IsDxf(const Difference& d)
-{
-    return Starts(d.key, "dxf ");
-}
-
-// The two texts a difference sets apart: its before and after, or for a tab or a DXF file
-// the texts its note quotes ("text "189" became "190"", "line 9: "x" became "y"").
-std::pair<std::string, std::string> TextsApart(const Difference& d)
-{
-    if (!d.before.empty() || !d.after.empty())
-        return {d.before, d.after};
-    static const std::regex quoted(R"re("((?:[^"\\]|\\.)*)" became "((?:[^"\\]|\\.)*)")re");
-    std::smatch m;
-    if (std::regex_search(d.note, m, quoted))
-        return {m[1], m[2]};
-    return {};
-}
-
-// Whether two texts are the same but for numbers, each the same number to the fewer places
-// the two give ("67.5" and "67.520565602897"; not "67.5" and "67.6", nor "189" and "190").
-bool SameNumbersToFewerPlaces(const std::string& a, const std::string& b)
-{
-    static const std::regex number(R"(\d+(?:\.\d+)?)");
-    const auto split = [](const std::string& text, std::vector<std::string>& numbers) {
-        std::string rest;
-        std::size_t at = 0;
-        for (auto m = std::sregex_iterator(text.begin(), text.end(), number); m != std::sregex_iterator(); ++m) {
-            rest += text.substr(at, static_cast<std::size_t>(m->position()) - at) + "#";
-            numbers.push_back(m->str());
-            at = static_cast<std::size_t>(m->position() + m->length());
-        }
-        return rest + text.substr(at);
-    };
-    std::vector<std::string> x, y;
-    if (a == b || a.empty() || split(a, x) != split(b, y) || x.size() != y.size())
-        return false;
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        if (x[i] == y[i])
-            continue;
-        const auto places = [](const std::string& n) {
-            const std::size_t point = n.find('.');
-            return point == std::string::npos ? 0 : static_cast<int>(n.size() - point - 1);
-        };
-        const int fewer = std::min(places(x[i]), places(y[i]));
-        if (places(x[i]) == places(y[i]) ||
-            std::fabs(std::stod(x[i]) - std::stod(y[i])) > 0.5 * std::pow(10.0, -fewer) + 1e-12)
-            return false;
-    }
-    return true;
-}
-
-// The largest length the saved file holds, in the units of the file (inches or millimetres).
-double LongestSaved(const Case& c)
-{
-    double longest = 0;
-    for (const char* key : {"Span", "Span2", "Overhang", "Overhang2", "Kneewall1", "Kneewall2", "Projection", "Face",
-                            "Back", "UpperSpan", "LowerSpan", "UpperHeight", "LowerHeight"})
-        if (const auto value = c.saved.find(key); value != c.saved.end())
-            if (const std::optional<double> v = NumberOf(value->second))
-                longest = std::max(longest, std::fabs(*v));
-    return longest;
-}
-
-const char* const kBayKeys[] = {"Projection", "Face", "Back", "BayAngle"};
-
-// Whether a step of `act` on `target` ("" for any) came after one on `after`.
-bool TypedAfter(const Case& c, Act act, const std::string& after)
-{
-    bool seen = false;
-    for (const Step& s : c.roof.steps) {
-        if (s.target == after)
-            seen = true;
-        else if (seen && s.act == act)
-            return true;
-    }
-    return false;
-}
-
 bool SavedIs(const Case& c, const std::string& key, const std::string& value)
 {
     const auto it = c.saved.find(key);
@@ -1300,121 +1217,6 @@ const std::vector<Known>& KnownFaults()
                      return true;
              }
              return false;
-         }},
-        // NOT YET MENDED, found by this round trip: a bay saved before its projection was
-        // given reopens with its empty projection field showing 0.
-        {"a bay saved before its projection was given reopens with a projection of 0 shown",
-         [](const Case& c, const Difference& d) {
-             return c.roof.roof == "Bay Roof" && SavedIs(c, "Projection", "0") &&
-                    (d.key == "panel page 0: FtProjection" || d.key == "panel FtProjection") && d.before.empty() &&
-                    (d.after == "0" || d.after == "0\"" || d.after == "0 mm");
-         }},
-        // NOT YET MENDED, found by this round trip: a bay not yet complete whose heel is locked
-        // shows the seat of the slope before a slope typed (metric, heel lock ticked, slope
-        // 228/2000: seat 619 mm, the seat of 100/1000); opened, the seat of the slope, 546 mm.
-        // The seat only: the locked heel is what was typed.
-        {"a bay not yet complete with a locked heel shows the seat of the slope before",
-         [](const Case& c, const Difference& d) {
-             const bool complete = std::all_of(std::begin(kBayKeys), std::end(kBayKeys), [&c](const char* key) {
-                 const auto v = c.saved.find(key);
-                 return v != c.saved.end() && NumberOf(v->second).value_or(0) != 0;
-             });
-             return c.roof.roof == "Bay Roof" && !complete && SavedIs(c, "HeelLocked", "1") &&
-                    TypedAfter(c, Act::Pair, "chkHeel(0)") &&
-                    (d.key == "panel page 0: FtSeat(0)" || d.key == "panel FtSeat(0)" || d.key == "file Seat");
-         },
-         IsTab},
-        // BEING MENDED (angles): a rise worked out from an angle is kept in full, beyond the
-        // file's seven digits, and opened from them: where a figure magnifies it, it comes back
-        // a unit off (metric blind valley, Settings > Degrees, Settings > Imperial and back, span
-        // 7713: the ridge shows 3857 mm, opened 3856 mm; metric dual slope, rear angle 27.43,
-        // rear overhang 10000000: the Rear Rezude tab gives 5193101, opened 5193102).
-        {"a rise worked out from an angle is kept beyond the file's seven digits and a figure comes back a "
-         "unit off",
-         [](const Case& c, const Difference& d) {
-             const bool angles = c.Typed("mnuSettingsDegrees") ||
-                                 std::any_of(c.roof.steps.begin(), c.roof.steps.end(),
-                                             [](const Step& s) { return s.act == Act::Degrees; });
-             const bool magnified = (IsTab(d) && d.kind == Difference::Kind::Shown && LongestSaved(c) >= 1e5 / 16) ||
-                                    (c.roof.roof == "Blind Valley" && (Starts(d.key, "panel page 0: FtRidge(") || IsTab(d)));
-             return angles && magnified && d.when != When::Reference;
-         },
-         [](const Difference& d) { return IsTab(d) || d.kind == Difference::Kind::LastDigits; }},
-        // NOT YET MENDED, found by this round trip: a heel locked at 0 and the roof worked out
-        // again (a slope or a bay dimension typed after it) holds the heel the calculation
-        // works out, in full, behind the lock: metric bay, angle 45, back 3424, heel lock
-        // ticked, heel 0, face 1654, slope 293/1000: the heel shows 192 mm, is held and saved as
-        // 191.6176; opened, 192: the seat 363 mm becomes 362, the Bay Hip tab's 189 becomes 190.
-        // The same where a rezude made shallower after the lock cuts the heel to its plumb
-        // cut: metric dutch hip, heel locked at 13 cm, rezude 69 x 53 mm: the heel shows 53 mm
-        // and is held as 53.26434; opened, 53.
-        {"a heel locked at 0, or cut by a rezude made shallower, holds the heel worked out after it in full",
-         [](const Case& c, const Difference& d) {
-             const bool zero = std::any_of(c.roof.steps.begin(), c.roof.steps.end(), [](const Step& s) {
-                 return (s.target == "FtHeel(0)" || s.target == "FtHeel(1)") && s.a == "0";
-             });
-             const bool shallower = [&c] {
-                 bool locked = false;
-                 for (const Step& s : c.roof.steps) {
-                     if (s.target == "chkHeel(0)" || s.target == "chkHeel(1)")
-                         locked = true;
-                     else if (locked && (s.target == "LWRezude(0)" || s.target == "LWRezude(1)"))
-                         return true;
-                 }
-                 return false;
-             }();
-             const bool held = d.key == "rezude Rezude1.Heel (locked)" || d.key == "rezude Rezude2.Heel (locked)";
-             const std::optional<double> x = NumberOf(d.before), y = NumberOf(d.after);
-             return (zero || shallower) && held && x && y && *x != 0 && std::fabs(*x - *y) <= (c.roof.metric ? 0.5 : 1.0 / 32);
-         },
-         [](const Difference& d) {
-             return IsTab(d) || IsDxf(d) || d.key == "file Heel" || d.key == "file Heel2" ||
-                    d.key == "panel page 0: FtSeat(0)" || d.key == "panel page 1: FtSeat(1)" || d.key == "file Seat" ||
-                    d.key == "file Seat2";
-         }},
-        // BEING MENDED (angles): the same rise kept beyond the file's seven digits moves a
-        // DXF coordinate printed to two places by its last place (metric dutch hip, Settings >
-        // Degrees, overhang 1, angle 46.91: the Common tab's 4100.10 reopens 4100.09).
-        {"a rise worked out from an angle moves a DXF coordinate by its last printed place",
-         [](const Case& c, const Difference& d) {
-             const bool angles = c.Typed("mnuSettingsDegrees") ||
-                                 std::any_of(c.roof.steps.begin(), c.roof.steps.end(),
-                                             [](const Step& s) { return s.act == Act::Degrees; });
-             const auto [was, now] = TextsApart(d);
-             const std::optional<double> x = NumberOf(was), y = NumberOf(now);
-             return angles && IsDxf(d) && x && y && was.size() == now.size() &&
-                    was.find('.') == was.size() - 3 && std::fabs(*x - *y) < 0.0101;
-         }},
-        // NOT YET MENDED, found beside the reference: a hip whose end slope was typed after
-        // its spacing draws its Layout tab (and exports it) otherwise than a new window given
-        // the same values: the layout keeps what the slopes before gave it.
-        {"a hip's layout keeps what the slopes before its end slope gave it",
-         [](const Case& c, const Difference& d) {
-             return c.roof.roof == "Hip" && d.when == When::Reference && TypedAfter(c, Act::Pair, "cboSpacing") &&
-                    c.Typed("LWSlope(2)") && (d.key == "tab Layout" || d.key == "dxf Layout");
-         }},
-        // NOT YET MENDED, found by this round trip: a bay given its projection, face and angle
-        // after Settings > Square Cut keeps the first rezude's run of the roof before (144")
-        // where a new window, the cut chosen before the bay, works it out (13.66"); no figure
-        // shown differs.
-        {"a bay's first rezude keeps the run of the roof before where a new window works it out",
-         [](const Case& c, const Difference& d) {
-             return c.roof.roof == "Bay Roof" && d.when == When::Reference && d.key == "rezude Rezude1.Span";
-         }},
-        // BEING MENDED (angles): an angle typed, or worked out, comes back with fifteen
-        // digits, and an angle's texts differ by path ("67.5" typed shows "67.520565602897"
-        // after Open; a DXF's "Main Roof Slope = 29/12 (67.5º)" reopens "(67.5206º)"). Only
-        // texts that are the same angle to the fewer places either gives.
-        {"an angle's text has other digits by the way it came",
-         [](const Case& c, const Difference& d) {
-             const bool angles = c.Typed("mnuSettingsDegrees") ||
-                                 std::any_of(c.roof.steps.begin(), c.roof.steps.end(),
-                                             [](const Step& s) { return s.act == Act::Degrees; }) ||
-                                 c.roof.roof == "Blind Valley" || c.roof.roof == "Gambrel Roof";
-             const auto [was, now] = TextsApart(d);
-             const bool angleText = d.key.find("cboDegrees(") != std::string::npos || Starts(d.key, "file Degrees") ||
-                                    was.find("\xBA") != std::string::npos || was.find("º") != std::string::npos;
-             return angles && angleText && SameNumbersToFewerPlaces(was, now);
          }},
     };
     return known;
@@ -2040,7 +1842,7 @@ protected:
             SwitchUnits(true);
         KeepFreshMarks();
         Walk(roof, roof.steps, t, When::Typing, "");
-        const std::vector<Step> menus = MenuSteps();
+        const std::vector<Step> menus = MenuSteps(roof.roof);
         const Shown typed = Look(When::Typing, t);
 
         const std::string file = Scratch("round-trip.rft");
@@ -2112,28 +1914,49 @@ protected:
     }
 
     // The menu items a new window needs chosen to have the marks this one has: the slope
-    // entry and the fascia cut before the roof type is chosen, the roof's own after.
-    std::vector<Step> MenuSteps()
+    // entry and the fascia cut before the roof type is chosen, the roof's own after. A group
+    // whose items exclude one another is set by choosing the item checked here; a roof's own
+    // menu (the gambrel's, the hip layout's, the dutch ledger's) only on that roof, where a
+    // person can reach it.
+    std::vector<Step> MenuSteps(const std::string& roof)
     {
         using M = document::Mark;
         struct Item {
             M mark;
             const char* name;
             int index;
+            bool toggle; // checked and cleared by itself, not one of a group
+            const char* onlyOn;
         };
         static const Item kItems[] = {
-            {M::mnuSettingsDegrees, "mnuSettingsDegrees", -1},      {M::mnuSettingsSquareCut, "mnuSettingsSquareCut", -1},
-            {M::mnuSettingsLevelCut, "mnuSettingsLevelCut", -1},    {M::mnuGambrelCustom, "mnuGambrelCustom", -1},
-            {M::mnuGambrelWallSupport, "mnuGambrelWallSupport", -1}, {M::mnuGambrelWallSupportRaised, "mnuGambrelWallSupportRaised", -1},
-            {M::mnuGambrelSquare, "mnuGambrelSquare", -1},          {M::mnuGambrelLevel, "mnuGambrelLevel", -1},
-            {M::mnuHipLayoutCorners, "mnuHipLayoutCorners", -1},    {M::mnuHipLayoutCornersFlush, "mnuHipLayoutCornersFlush", -1},
-            {M::mnuHipLayoutJackMeasurement, "mnuHipLayoutJackMeasurement", -1},
-            {M::mnuHipLayoutOverhangsEqual, "mnuHipLayoutOverhangsEqual", -1}, {M::mnuDutchLedger1, "mnuDutchLedger", 1},
+            {M::mnuSettingsDegrees, "mnuSettingsDegrees", -1, false, nullptr},
+            {M::mnuSettingsPlumbCut, "mnuSettingsPlumbCut", -1, false, nullptr},
+            {M::mnuSettingsSquareCut, "mnuSettingsSquareCut", -1, false, nullptr},
+            {M::mnuSettingsLevelCut, "mnuSettingsLevelCut", -1, false, nullptr},
+            {M::mnuGambrelRegular, "mnuGambrelRegular", -1, false, "Gambrel Roof"},
+            {M::mnuGambrelCustom, "mnuGambrelCustom", -1, false, "Gambrel Roof"},
+            {M::mnuGambrelPurlins, "mnuGambrelPurlins", -1, false, "Gambrel Roof"},
+            {M::mnuGambrelWallSupport, "mnuGambrelWallSupport", -1, false, "Gambrel Roof"},
+            {M::mnuGambrelWallSupportRaised, "mnuGambrelWallSupportRaised", -1, false, "Gambrel Roof"},
+            {M::mnuGambrelPlumb, "mnuGambrelPlumb", -1, false, "Gambrel Roof"},
+            {M::mnuGambrelSquare, "mnuGambrelSquare", -1, false, "Gambrel Roof"},
+            {M::mnuGambrelLevel, "mnuGambrelLevel", -1, false, "Gambrel Roof"},
+            {M::mnuHipLayoutCenter, "mnuHipLayoutCenter", -1, false, "Hip"},
+            {M::mnuHipLayoutCorners, "mnuHipLayoutCorners", -1, false, "Hip"},
+            {M::mnuHipLayoutCornersFlush, "mnuHipLayoutCornersFlush", -1, false, "Hip"},
+            {M::mnuHipLayoutJackMeasurement, "mnuHipLayoutJackMeasurement", -1, true, "Hip"},
+            {M::mnuHipLayoutOverhangsEqual, "mnuHipLayoutOverhangsEqual", -1, true, "Hip"},
+            {M::mnuDutchLedger0, "mnuDutchLedger", 0, false, "Dutch Hip"},
+            {M::mnuDutchLedger1, "mnuDutchLedger", 1, false, "Dutch Hip"},
         };
         std::vector<Step> out;
-        for (const Item& item : kItems)
-            if (State().Checked(item.mark) != freshMarks_.count(item.mark))
+        for (const Item& item : kItems) {
+            if (item.onlyOn && roof != item.onlyOn)
+                continue;
+            const bool here = State().Checked(item.mark), fresh = freshMarks_.count(item.mark) != 0;
+            if (item.toggle ? here != fresh : here && !fresh)
                 out.push_back({Act::Menu, item.name, {}, {}, item.index});
+        }
         return out;
     }
     // The marks checked in a new window.
@@ -2490,93 +2313,6 @@ TEST(RoundTripKnownFaults, EachTakesItsOwnDifferenceOnly)
                               {opened, "panel page 0: FtKneewall(0)", "4'-7\"", "4'-7\" (disabled)"}));
         EXPECT_FALSE(Explains(f, "Common Gable", false, {tick}, none,
                               {opened, "panel page 0: FtOverhang(0)", "10 1/2\"", "1'-0\""}));
-    }
-    {
-        const std::string f = "a bay saved before its projection";
-        const std::map<std::string, std::string> none{{"Projection", "0"}};
-        EXPECT_TRUE(Explains(f, "Bay Roof", true, {}, none, {opened, "panel page 0: FtProjection", "", "0 mm"}));
-        // A face of 0, a projection saved as one, one shown before and another after: none.
-        EXPECT_FALSE(Explains(f, "Bay Roof", true, {}, none, {opened, "panel page 0: FtFace", "", "0 mm"}));
-        EXPECT_FALSE(Explains(f, "Bay Roof", true, {}, {{"Projection", "600"}},
-                              {opened, "panel page 0: FtProjection", "", "0 mm"}));
-        EXPECT_FALSE(Explains(f, "Bay Roof", true, {}, none, {opened, "panel page 0: FtProjection", "0", "0 mm"}));
-    }
-    {
-        const std::string f = "a bay not yet complete";
-        const std::vector<Step> steps{{Act::Check, "chkHeel(0)", {}, {}, -1}, {Act::Pair, "LWSlope(0)", "228", "2000", -1}};
-        const std::map<std::string, std::string> saved{{"HeelLocked", "1"}, {"Projection", "0"}};
-        EXPECT_TRUE(Explains(f, "Bay Roof", true, steps, saved, {opened, "panel page 0: FtSeat(0)", "619 mm", "546 mm"}));
-        // The locked heel reopened otherwise is another fault.
-        EXPECT_FALSE(Explains(f, "Bay Roof", true, steps, saved, {opened, "panel page 0: FtHeel(0)", "100 mm", "125 mm"}));
-        // So is the seat where no slope was typed after the lock.
-        EXPECT_FALSE(Explains(f, "Bay Roof", true, {steps[0]}, saved,
-                              {opened, "panel page 0: FtSeat(0)", "619 mm", "546 mm"}));
-    }
-    {
-        const std::string f = "a rise worked out from an angle";
-        const Step degrees{Act::Menu, "mnuSettingsDegrees", {}, {}, -1};
-        EXPECT_TRUE(Explains(f, "Blind Valley", true, {degrees}, {}, {opened, "panel page 0: FtRidge(0)", "3857", "3856"}));
-        EXPECT_FALSE(Explains(f, "Blind Valley", true, {}, {}, {opened, "panel page 0: FtRidge(0)", "3857", "3856"}));
-        EXPECT_FALSE(Explains(f, "Blind Valley", true, {degrees}, {}, {opened, "panel page 0: FtSpan(0)", "7713", "7712"}));
-    }
-    {
-        const std::string f = "a heel locked at 0, or cut";
-        const std::vector<Step> steps{{Act::Check, "chkHeel(0)", {}, {}, -1}, {Act::Length, "FtHeel(0)", "0", {}, -1}};
-        const Difference held{opened, "rezude Rezude1.Heel (locked)", "191.617645", "192", {}, Difference::Kind::Kept};
-        EXPECT_TRUE(Explains(f, "Bay Roof", true, steps, {}, held));
-        // Cut by a rezude made shallower after the lock: the same.
-        EXPECT_TRUE(Explains(f, "Dutch Hip", true,
-                             {steps[0], {Act::Length, "FtHeel(0)", "13 cm", {}, -1}, {Act::Pair, "LWRezude(0)", "69", "53", -1}},
-                             {}, {opened, "rezude Rezude1.Heel (locked)", "53.2643394", "53", {}, Difference::Kind::Kept}));
-        // A heel typed 5 mm, a heel a millimetre off, a seat: none of them.
-        EXPECT_FALSE(Explains(f, "Bay Roof", true, {steps[0], {Act::Length, "FtHeel(0)", "5", {}, -1}}, {}, held));
-        EXPECT_FALSE(Explains(f, "Bay Roof", true, steps, {},
-                              {opened, "rezude Rezude1.Heel (locked)", "191", "192", {}, Difference::Kind::Kept}));
-        EXPECT_FALSE(Explains(f, "Bay Roof", true, steps, {},
-                              {opened, "rezude Rezude1.Seat (locked)", "191.617645", "192", {}, Difference::Kind::Kept}));
-    }
-    {
-        const std::string f = "a rise worked out from an angle moves a DXF";
-        const Step degrees{Act::Menu, "mnuSettingsDegrees", {}, {}, -1};
-        const Difference moved{opened, "dxf Common", {}, {}, " (line 426: \"4100.10\" became \"4100.09\")"};
-        EXPECT_TRUE(Explains(f, "Dutch Hip", true, {degrees}, {}, moved));
-        // Without angles, two places off, or a coordinate of the drawing on screen: none.
-        EXPECT_FALSE(Explains(f, "Dutch Hip", true, {}, {}, moved));
-        EXPECT_FALSE(Explains(f, "Dutch Hip", true, {degrees}, {},
-                              {opened, "dxf Common", {}, {}, " (line 426: \"4100.10\" became \"4100.08\")"}));
-        EXPECT_FALSE(Explains(f, "Dutch Hip", true, {degrees}, {},
-                              {opened, "tab Common", {}, {}, " (line 426: \"4100.10\" became \"4100.09\")"}));
-    }
-    {
-        const std::string f = "a hip's layout keeps";
-        const std::vector<Step> steps{{Act::ListText, "cboSpacing", "24", {}, -1}, {Act::Pair, "LWSlope(2)", "24", "12", -1}};
-        const Difference layout{When::Reference, "tab Layout", {}, {}, " draws otherwise"};
-        EXPECT_TRUE(Explains(f, "Hip", false, steps, {}, layout));
-        // After an Open, without the end slope after the spacing, another tab: none of them.
-        EXPECT_FALSE(Explains(f, "Hip", false, steps, {}, {opened, "tab Layout", {}, {}, " draws otherwise"}));
-        EXPECT_FALSE(Explains(f, "Hip", false, {steps[1], steps[0]}, {}, layout));
-        EXPECT_FALSE(Explains(f, "Hip", false, steps, {}, {When::Reference, "tab Hip Rezude", {}, {}, " draws otherwise"}));
-    }
-    {
-        const std::string f = "a bay's first rezude keeps the run";
-        EXPECT_TRUE(Explains(f, "Bay Roof", false, {}, {}, {When::Reference, "rezude Rezude1.Span", "144", "13.6636887"}));
-        // After an Open, or another input: neither.
-        EXPECT_FALSE(Explains(f, "Bay Roof", false, {}, {}, {opened, "rezude Rezude1.Span", "144", "13.6636887"}));
-        EXPECT_FALSE(Explains(f, "Bay Roof", false, {}, {}, {When::Reference, "rezude Rezude1.Slope", "5", "6"}));
-    }
-    {
-        const std::string f = "an angle's text has other digits";
-        const Step degrees{Act::Menu, "mnuSettingsDegrees", {}, {}, -1};
-        EXPECT_TRUE(Explains(f, "Hip", false, {degrees}, {},
-                             {opened, "panel page 0: cboDegrees(2)", "67.5", "67.520565602897"}));
-        EXPECT_TRUE(Explains(f, "Blind Valley", false, {}, {},
-                             {opened, "dxf Valley Plate", {}, {},
-                              " (line 9: \"Main Roof Slope = 29/12 (67.5\xBA)\" became \"Main Roof Slope = 29/12 (67.5206\xBA)\")"}));
-        // Another angle, a length's last digit, an angle without degrees used: none of them.
-        EXPECT_FALSE(Explains(f, "Hip", false, {degrees}, {}, {opened, "panel page 0: cboDegrees(2)", "67.5", "67.6"}));
-        EXPECT_FALSE(Explains(f, "Hip", false, {degrees}, {},
-                              {opened, "tab Bay Hip", {}, {}, " draws another text (text \"189\" became \"190\")"}));
-        EXPECT_FALSE(Explains(f, "Hip", false, {}, {}, {opened, "panel page 0: cboDegrees(2)", "67.5", "67.520565602897"}));
     }
 }
 
