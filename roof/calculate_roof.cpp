@@ -167,6 +167,10 @@ void Choice::Gambrel(bool loading)
     run([&] { r1.RezudeType(Stored(RezudeKind::GambrelBottom)); });
     run([&] { r2.RezudeType(Stored(RezudeKind::GambrelTop)); });
     detail::CopyInputs(run, r1, r2, kGambrelShared);
+    // The top rezude has no heel or seat box of its own: it holds no lock a roof chosen before
+    // left in it (a dutch hip's rezude follows the main one's).
+    run([&] { r2.HeelLocked(false); });
+    run([&] { r2.SeatLocked(false); });
     if (!loading)
         run([&] { r2.FasciaHeight(r1.FasciaHeight()); });
     run([&] { r2.Overhang(common::ToSingle(p.FtOverhang(0).Value())); });
