@@ -373,8 +373,10 @@ bool frmDocument::LoadRezude(const std::string& path)
         captured = document::CaptureProject(doc);
     });
     platform::StepRunner::Silent()([&] { viewTab = panel_->VSTab(0).CurrentTab(); });
+    std::optional<document::ProjectRefusal> refused;
     if (!platform::Guard(prompts_, document::kLoadErrorTitle,
-                         [&] { ApplyProject(std::get<document::ProjectFile>(read)); })) {
+                         [&] { refused = ApplyProject(std::get<document::ProjectFile>(read)); }) ||
+        refused) {
         std::optional<std::string> before;
         if (captured)
             platform::StepRunner::Silent()([&] { before = document::ProjectFileBytes("", *captured); });
@@ -384,7 +386,7 @@ bool frmDocument::LoadRezude(const std::string& path)
                 platform::StepRunner::Silent()([&] { ApplyProject(*previous); });
             platform::StepRunner::Silent()([&] { panel_->VSTab(0).SetCurrentTab(viewTab); });
         }
-        return false;
+        return refused ? refuse(refused->text, refused->title) : false;
     }
 
     // The caption and the recent files name the file loaded.
@@ -399,7 +401,7 @@ bool frmDocument::LoadRezude(const std::string& path)
     return true;
 }
 
-void frmDocument::ApplyProject(const document::ProjectFile& f)
+std::optional<document::ProjectRefusal> frmDocument::ApplyProject(const document::ProjectFile& f)
 {
     document::DocumentState& s = state_;
     document::Document doc = Doc();
@@ -411,9 +413,12 @@ void frmDocument::ApplyProject(const document::ProjectFile& f)
     ApplyLocks(f);
     // The final calculation keeps the second rezude as loaded; a stored 12 becomes a hip.
     roof::CalculateRoof(doc, true);
+    if (std::optional<document::ProjectRefusal> refused = ApplyGambrelHeights(f))
+        return refused;
     FinishRoofType(f);
     KeepLoadedFasciaHeights();
     RedrawLoadedView();
+    return std::nullopt;
 }
 
 void frmDocument::KeepLoadedFasciaHeights()
@@ -647,6 +652,43 @@ void frmDocument::ApplyGambrel(const document::ProjectFile& f)
             ApplySavedAngle(slope.index, saved);
         }
     }
+}
+
+std::optional<document::ProjectRefusal> frmDocument::ApplyGambrelHeights(const document::ProjectFile& f)
+{
+    // A custom gambrel's heights as the file gives them, taken as typed ones are: the lower
+    // height works the upper span out, then the upper height the upper slope, so that both
+    // stand as given. A height the roof worked out of the spans and slopes shows already, as
+    // a file the window saved holds it, changes nothing; one that typing refuses is refused.
+    document::DocumentState& s = state_;
+    if (s.RoofType != RoofType::Gambrel || s.Checked(Mark::mnuGambrelRegular))
+        return std::nullopt;
+    document::Document doc = Doc();
+    const struct {
+        const char* key;
+        int index;
+        const char* changed;
+    } heights[] = {{"LowerHeight", 1, "Lower Height"}, {"UpperHeight", 0, "Upper Height"}};
+    for (const auto& height : heights) {
+        const std::string& text = f.Text(height.key);
+        if (text.empty())
+            continue;
+        const CRezude& holds = common::Need(height.index == 0 ? s.Rezude2 : s.Rezude1);
+        const double worked = holds.m_ActualRise + holds.Heel();
+        document::LengthField& field = panel_->FtRidge(height.index);
+        field.SetText(text);
+        if (field.ShownValue(field.Value()) == field.ShownValue(worked)) {
+            field.SetValue(worked);
+            continue;
+        }
+        field.SetValue(field.Value());
+        if (const char* reason = roof::LoadedGambrelFault(doc, height.changed))
+            return document::ProjectRefusal{std::string(reason) + ", can't load rezude (" + height.key + " = \"" +
+                                                text + "\")",
+                                            document::kLoadTitle};
+        roof::CalculateGambrelDimensions(doc, height.changed);
+    }
+    return std::nullopt;
 }
 
 void frmDocument::ApplyLocks(const document::ProjectFile& f)

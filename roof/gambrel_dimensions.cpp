@@ -364,6 +364,14 @@ const char* GambrelFault(document::Document& doc, const std::string& changed)
     return FaultOf(doc, *givesWay, AsItStands(doc));
 }
 
+const char* LoadedGambrelFault(document::Document& doc, const std::string& changed)
+{
+    const std::optional<GivesWay> givesWay = Lookup(changed);
+    if (!givesWay || !doc.state.Rezude1 || !doc.state.Rezude2)
+        return nullptr;
+    return FaultOf(doc, *givesWay, AsItStands(doc));
+}
+
 const char* RegularGambrelFault(document::Document& doc)
 {
     if (!Judging(doc.state))

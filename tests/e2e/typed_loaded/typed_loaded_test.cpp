@@ -7,18 +7,18 @@
 //
 // The cases found by hand come first, then texts drawn at random (feet-inch forms, fractions,
 // decimals, unit words, commas, signs, exponents, garbage, lengths past the field's bounds) into
-// every field a person types into, in each unit system: 13 texts a field, 1,040 in all. A rise
+// every field a person types into, in each unit system: 13 texts a field, 1,092 in all. A rise
 // is loaded without the angle the file keeps beside it, and a text typing takes is loaded from
 // the file the window saved with it (what the entry works out beside it is the window's).
-// SPARVIK_SEED picks another seed, SPARVIK_TEXTS another number of texts a field; a failure
+// SPARVIK_SEED picks another seed, SPARVIK_TEXTS another number of texts in all; a failure
 // names the seed, the field, the text and the command that repeats it. A program of its own,
 // run in shards by `make test` (tests/e2e/CMakeLists.txt).
 #include <QFile>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <iostream>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -109,69 +109,7 @@ std::string ValueOf(const Held& held, const std::string& name)
     return "(none)";
 }
 
-// ---- faults known and not yet mended -----------------------------------------------------------
-
 using document::Field;
-
-// A case that shows one of these faults is counted under its name and not failed; each names
-// one field under the condition that gives it, and its check below keeps it from hiding a fault
-// beside it. Delete an entry once its fault is mended.
-//
-// NOT YET MENDED, found by the texts drawn at random: a rise typed with more places than its
-// box shows is taken as the box shows it (0.874189 as 0.8742, a metric 55.089876 as 55), while
-// a file's rise is kept in full; the seat and heel worked out from it differ with it (metric
-// rise 55.089876: seat 1117 mm typed, 1115 mm loaded).
-bool RiseKeptInFullWhenLoaded(const Target& t, const std::string& text, bool metric, const Held& typed,
-                              const Held& loaded)
-{
-    if (t.field != Field::Rise || !t.numberKey || !IsNumber(text))
-        return false;
-    const double half = metric ? 0.5 : 0.5e-4;
-    bool slope = false;
-    for (std::size_t i = 0; i < typed.size() && i < loaded.size(); ++i) {
-        if (typed[i] == loaded[i])
-            continue;
-        const std::string& name = typed[i].first;
-        const auto ends = [&name](const std::string& tail) {
-            return name.size() >= tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
-        };
-        const bool isSlope = ends(".Slope") || ends(".HipEndSlope");
-        if (isSlope) {
-            if (std::fabs(std::stod(typed[i].second) - std::stod(loaded[i].second)) > half + 1e-9 ||
-                std::fabs(std::stod(loaded[i].second) - std::stod(text)) > 1e-4 * std::max(1.0, std::fabs(std::stod(text))))
-                return false;
-            slope = true;
-        } else if (name.rfind("FtSeat(", 0) != 0 && name.rfind("FtHeel(", 0) != 0) {
-            return false;
-        }
-    }
-    return slope;
-}
-
-// NOT YET MENDED, found by the texts drawn at random: a custom gambrel's upper or lower height
-// in a file is not read (the load works the heights out from the spans and slopes), so a
-// height typing refuses ("A gambrel's upper span cannot be negative") opens as the roof before.
-bool GambrelHeightNotRead(const Target& t, bool typedRefused, bool loadedRefused, const Held& before,
-                          const Held& loaded)
-{
-    const std::string key = t.key;
-    return (key == "UpperHeight" || key == "LowerHeight") && typedRefused && !loadedRefused &&
-           Differences(before, loaded).empty();
-}
-
-// NOT YET MENDED, found by the texts drawn at random: a gambrel's rise typed up to half a unit
-// over the steepest (metric 50000.4) is taken as it shows (50000), the same text in the file is
-// refused as steeper than 50 times the run.
-bool GambrelRiseJudgedInFullWhenLoaded(const Target& t, const std::string& text, bool metric, bool typedRefused,
-                                       bool loadedRefused)
-{
-    const std::string key = t.key;
-    if ((key != "UpperSlope" && key != "LowerSlope") || typedRefused || !loadedRefused || !IsNumber(text))
-        return false;
-    const double steepest = metric ? 50000 : 600, half = metric ? 0.5 : 0.5e-4;
-    const double rise = std::fabs(std::stod(text));
-    return rise > steepest && rise < steepest + half;
-}
 
 class TypedLoaded : public WindowDriver {
 public:
@@ -319,8 +257,11 @@ public:
         Panel().cboType().setFocus();
         QApplication::processEvents();
         const bool typedRefused = !window->StatusText().isEmpty() || Errors().size() > errors_;
-        const std::string typedWhy =
-            Errors().size() > errors_ ? Errors().back() : window->StatusText().toStdString();
+        std::string typedWhy = window->StatusText().toStdString();
+        if (Errors().size() > errors_) {
+            ASSERT_FALSE(Errors().empty());
+            typedWhy = Errors().back();
+        }
         errors_ = Errors().size();
         const Held typed = Shot();
         // The file loaded: the one the window saves with the text typed taken (so that what
@@ -335,9 +276,11 @@ public:
             OpenLeft(saved);
             if (t.reach)
                 t.reach(*this);
-            if (Errors().size() > errors_)
+            if (Errors().size() > errors_) {
+                ASSERT_FALSE(Errors().empty());
                 ADD_FAILURE() << "the value typed was saved as a file that does not open: " << Errors().back()
                               << "\n" << ReadBytes(saved);
+            }
             errors_ = Errors().size();
             EXPECT_EQ(Differences(typed, Shot()), "") << "the value typed did not come back after Save As and Open";
             loadedFrom = ReadBytes(saved);
@@ -354,16 +297,14 @@ public:
         if (t.reach)
             t.reach(*this);
         const bool loadedRefused = Errors().size() > errors_;
-        const std::string loadedWhy = loadedRefused ? Errors().back() : "";
+        std::string loadedWhy;
+        if (loadedRefused) {
+            ASSERT_FALSE(Errors().empty());
+            loadedWhy = Errors().back();
+        }
         errors_ = Errors().size();
         if (t.numberKey && !IsNumber(text)) {
             EXPECT_EQ(loadedWhy, std::string("LoadRezude: 13 - Type mismatch (") + t.key + " = \"" + text + "\")");
-            return;
-        }
-        if (GambrelHeightNotRead(t, typedRefused, loadedRefused, before, Shot()) ||
-            GambrelRiseJudgedInFullWhenLoaded(t, text, metric_, typedRefused, loadedRefused)) {
-            ++knownFaults_;
-            atBase_ = false;
             return;
         }
         if (loadedRefused != typedRefused) {
@@ -378,14 +319,9 @@ public:
         atBase_ = false;
         if (t.keptInFull)
             EXPECT_EQ(ValueOf(typed, t.keptInFull), ValueOf(Shot(), t.keptInFull)) << "typed and loaded show apart";
-        else if (const Held loaded = Shot(); RiseKeptInFullWhenLoaded(t, text, metric_, typed, loaded))
-            ++knownFaults_;
         else
-            EXPECT_EQ(Differences(typed, loaded), "") << "typed (left) and loaded (right) differ";
+            EXPECT_EQ(Differences(typed, Shot()), "") << "typed (left) and loaded (right) differ";
     }
-
-    // The cases a known fault above took.
-    int knownFaults_ = 0;
 
     std::size_t errors_ = 0;
 
@@ -545,6 +481,10 @@ const std::vector<Target>& OtherTargets()
          .reach = Rear, .box = [](P& p) { return RightBox(p.LWRezude(1)); }},
         {.what = "rear fascia height", .roof = "Dual Slope", .key = "FasciaHeight2", .numberKey = true,
          .lumber = true, .reach = Rear, .box = [](P& p) { return RightBox(p.LWFascia(1)); }},
+        {.what = "rear rezude thickness", .roof = "Dual Slope", .key = "Thickness2", .numberKey = true,
+         .lumber = true, .reach = Rear, .box = [](P& p) { return LeftBox(p.LWRezude(1)); }, .leave = Qt::Key_Return},
+        {.what = "rear fascia thickness", .roof = "Dual Slope", .key = "FasciaThickness2", .numberKey = true,
+         .lumber = true, .reach = Rear, .box = [](P& p) { return LeftBox(p.LWFascia(1)); }, .leave = Qt::Key_Return},
         {.what = "hip end rise", .roof = "Hip", .key = "HipEndSlope", .numberKey = true,
          .box = [](P& p) { return LeftBox(p.LWSlope(2)); }, .leave = Qt::Key_Return, .field = Field::Rise,
          .companion = "Degrees2"},
@@ -729,6 +669,7 @@ TEST_F(TypedLoaded, AKeyWrittenAsANumberRefusesAnyOtherText)
         const std::size_t before = Errors().size();
         OpenProject(path);
         ASSERT_EQ(Errors().size(), before + 1);
+        ASSERT_FALSE(Errors().empty());
         EXPECT_EQ(Errors().back(), std::string("LoadRezude: 13 - Type mismatch (") + c.key + " = \"" + c.text + "\")");
         EXPECT_EQ(R1().Span(), span) << "a refused file changed the roof";
     }
@@ -861,6 +802,7 @@ TEST_F(TypedLoaded, AnUpperFasciaWithinTheRezudesDepth)
         Type(Panel().FTUpperFascia().lineEdit(), c.height, Qt::Key_Tab);
         if (c.reason) {
             ASSERT_GT(Errors().size(), before) << "refused without a message";
+            ASSERT_FALSE(Errors().empty());
             EXPECT_EQ(Errors().back(), std::string("Upper Fascia: ") + c.reason + ".");
         } else
             EXPECT_EQ(Errors().size(), before) << testing::PrintToString(Errors());
@@ -925,6 +867,136 @@ TEST_F(TypedLoaded, ARefusalAfterALoadGivesBackTheValueLoaded)
         EXPECT_EQ(Panel().FtSpan(0).Text().toStdString(), "20'-0\"");
         EXPECT_EQ(R1().Span(), 240.0f);
         window->SetStatusText({});
+    }
+}
+
+// A rise is used as its box shows it, typed or loaded: a file's rise of 55.089876 over 1000 was
+// kept in full while the same text typed was 55, and the seat worked out from it was 1115 mm
+// loaded, 1117 mm typed. By hand, on a depth of 184 mm with the default heel (2/3 of the plumb
+// cut): the plumb cut is 184 * sqrt(1 + 0.055^2) = 184.2782 mm, the seat a third of it over the
+// slope, 61.4261 * 1000 / 55 = 1116.84 mm, shown 1117 mm (over 55.089876 it is 1115.03). An
+// imperial 0.874189 over 12 is its box's 0.8742. A slope given as an angle keeps the rise
+// worked out of the angle saved beside it: 27.43 degrees is 1000 * tan 27.43 = 519.01526, not
+// the 519 its box shows.
+TEST_F(TypedLoaded, ARiseLoadedIsUsedAsItsBoxShowsIt)
+{
+    struct Case {
+        bool metric;
+        const char* keys;
+        float rise;        // the rise used, as worked out by hand
+        double seat;       // the seat worked out from it (0: not looked at)
+        const char* shown; // the seat's field
+    };
+    const Case cases[] = {
+        {true, "Units=1\r\nSlope=55.089876\r\nDepth=184\r\n", 55.0f, 1116.84, "1117 mm"},
+        {false, "Units=0\r\nSlope=0.874189\r\n", 0.8742f, 0, nullptr},
+        {true, "Units=1\r\nSlope=519.0153\r\nDegrees0=27.43\r\n",
+         static_cast<float>(1000 * std::tan(27.43 * M_PI / 180)), 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        StartTarget(kRun, c.metric);
+        const std::string file = Scratch("rise.rft");
+        WriteBytes(file, std::string("[Settings]\r\nRezudeType=0\r\n") + c.keys);
+        OpenProject(file);
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+        errors_ = Errors().size();
+        EXPECT_EQ(R1().Slope(), c.rise);
+        if (c.shown) {
+            EXPECT_NEAR(R1().Seat(), c.seat, 0.01);
+            EXPECT_EQ(Panel().FtSeat(0).Text().toStdString(), c.shown);
+        }
+    }
+    // Typed and loaded alike, on each rise a file keeps as a number.
+    for (const Target& t : OtherTargets())
+        if (t.field == Field::Rise && t.numberKey) {
+            StartTarget(t, true);
+            Compare(t, "55.089876", std::string(t.what) + " (mm): 55.089876");
+            StartTarget(t, false);
+            Compare(t, "0.874189", std::string(t.what) + ": 0.874189");
+        }
+}
+
+// A gambrel's rise up to half a unit over the steepest shows as the steepest and is taken so,
+// typed or loaded: 50000.4 over 1000 is 50000, which a file's check took in full and refused
+// as steeper than 50 times the run. (The same on the steepest imperial rise, 600.00004 over
+// 12, shows "600.0" typed and "600" opened again: not the subject here.)
+TEST_F(TypedLoaded, AGambrelRiseIsJudgedAsItsBoxShowsIt)
+{
+    const Target& lowerRise = *std::find_if(OtherTargets().begin(), OtherTargets().end(),
+                                            [](const Target& t) { return std::string(t.key) == "LowerSlope"; });
+    for (const Target* t : {&kUpperRise, &lowerRise}) {
+        StartTarget(*t, true);
+        Compare(*t, "50000.4", std::string(t->what) + " (mm): 50000.4");
+    }
+    // Loaded, the box shows the steepest (without the upper height saved beside the slope
+    // before, which the load would take as typed after it, giving its slope back).
+    StartTarget(kUpperRise, true);
+    const std::string file = Scratch("steep.rft");
+    SaveProjectAs(file);
+    const auto bytes = document::ProjectFileBytes(ReadBytes(file), {{"UpperSlope", "50000.4"}, {"UpperHeight", ""}});
+    ASSERT_TRUE(bytes.has_value());
+    WriteBytes(file, *bytes);
+    OpenProject(file);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+    EXPECT_EQ(Panel().LWSlope(0).LeftText().toStdString(), "50000");
+    EXPECT_EQ(State().Rezude2->Slope(), 50000.0f);
+}
+
+// A custom gambrel's heights in a file are taken as typed ones are: the lower height works the
+// upper span out, the upper height the upper slope. The load worked the heights out of the
+// spans and slopes, and a height typing refuses (206" lower: the upper span would be negative;
+// 1000' upper: steeper than 50 times the run) opened as the roof before. By hand, a lower height
+// H stands on the bottom rezude's heel and rises over the bottom run at 29/12: the bottom run
+// is (H - heel) * 12 / 29, and the upper span the lower span less two of them.
+TEST_F(TypedLoaded, AGambrelHeightInAFileIsTakenAsTyped)
+{
+    const auto target = [](const char* key) -> const Target& {
+        return *std::find_if(OtherTargets().begin(), OtherTargets().end(),
+                             [key](const Target& t) { return std::string(t.key) == key; });
+    };
+    const struct {
+        const char* key;
+        const char* text;
+        const char* reason;
+    } refused[] = {
+        {"LowerHeight", "206", "A gambrel's upper span cannot be negative"},
+        {"UpperHeight", "1000'", "A slope cannot rise more than 50 times its run"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.text);
+        const Target& t = target(c.key);
+        StartTarget(t, false);
+        window->SetStatusText({});
+        Type(t.box(Panel()), c.text, Qt::Key_Tab);
+        EXPECT_EQ(window->StatusText().toStdString(), std::string(c.reason) + ": the length was not changed.");
+        Compare(t, c.text, std::string(t.what) + ": " + c.text);
+        ASSERT_FALSE(Errors().empty());
+        EXPECT_EQ(Errors().back(), std::string("Load Rezude: ") + c.reason + ", can't load rezude (" + c.key +
+                                       " = \"" + c.text + "\")");
+    }
+
+    // A lower height of 8' loaded from the project the window saved.
+    const Target& lower = target("LowerHeight");
+    StartTarget(lower, false);
+    const std::string file = Scratch("heights.rft");
+    SaveProjectAs(file);
+    const auto bytes = document::ProjectFileBytes(ReadBytes(file), {{"LowerHeight", "8'"}});
+    ASSERT_TRUE(bytes.has_value());
+    WriteBytes(file, *bytes);
+    OpenProject(file);
+    EXPECT_EQ(Errors().size(), errors_) << testing::PrintToString(Errors());
+    errors_ = Errors().size();
+    EXPECT_EQ(Panel().FtRidge(1).Text().toStdString(), "8'-0\"");
+    const double heel = R1().Heel(), lowerSpan = Panel().FtSpan(0).Value();
+    const double upperSpan = lowerSpan - 2 * (96 - heel) * 12 / 29;
+    EXPECT_EQ(Panel().FtSpan(2).Text(), Panel().FtSpan(2).TextOf(upperSpan));
+    // Typed and loaded alike; a project saved and opened gives the same roof.
+    for (const char* text : {"8'", "7'-3 5/16\"", "2500 mm"}) {
+        StartTarget(lower, false);
+        Compare(lower, text, std::string("lower height: ") + text);
+        StartTarget(target("UpperHeight"), false);
+        Compare(target("UpperHeight"), text, std::string("upper height: ") + text);
     }
 }
 
@@ -1079,15 +1151,18 @@ unsigned NameHash(const std::string& name)
 class RandomTexts : public TypedLoaded, public testing::WithParamInterface<FieldAndUnits> {};
 
 // Texts drawn at random into each field, in each unit system: both refuse or both take the
-// same value, and what is taken comes back. Thirteen texts a field and unit system, 1,040 in
-// all (SPARVIK_TEXTS gives another number a field); each field's texts come from the seed and
+// same value, and what is taken comes back. Thirteen texts a field and unit system, 1,092 in
+// all (SPARVIK_TEXTS gives another number in all, shared out); each field's texts come from the seed and
 // the field, so that one field's run repeats alone.
 TEST_P(RandomTexts, TypedAndLoadedAreOneReading)
 {
     const char* given = std::getenv("SPARVIK_SEED");
     const unsigned seed = given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : 20261215u;
+    // The texts in all, shared out evenly over the fields and unit systems.
     const char* count = std::getenv("SPARVIK_TEXTS");
-    const int texts = count ? std::atoi(count) : 13;
+    const long all = count ? std::atol(count) : 1092;
+    const long fields = static_cast<long>(EveryFieldAndUnits().size());
+    const long texts = (all + fields - 1) / fields;
     const Target& t = *GetParam().target;
     const bool metric = GetParam().metric;
     const std::string name = FieldName(GetParam());
@@ -1096,50 +1171,10 @@ TEST_P(RandomTexts, TypedAndLoadedAreOneReading)
     std::seed_seq seq{seed, NameHash(name)};
     std::mt19937 rng(seq);
     StartTarget(t, metric, true);
-    for (int i = 0; i < texts; ++i) {
+    for (long i = 0; i < texts; ++i) {
         const std::string text = RandomText(rng, metric, t);
         Compare(t, text, std::string(t.what) + (metric ? " (mm)" : "") + ", text \"" + text + "\"");
     }
-    if (knownFaults_ > 0)
-        std::cout << "[ KNOWN FAULT ] " << knownFaults_ << " text(s) of " << name << "\n";
-}
-
-// Each known fault takes its own case and not one beside it: the same field under another
-// condition, or another field under the same one.
-TEST(TypedLoadedKnownFaults, EachTakesItsOwnCaseOnly)
-{
-    Target rise{.what = "rise", .roof = "Common Gable", .key = "Slope", .numberKey = true, .field = Field::Rise};
-    const Held typed{{"FtSeat(0)", "1117 mm"}, {"Rezude1.Slope", "55"}, {"Rezude1.Depth", "184"}};
-    const Held loaded{{"FtSeat(0)", "1115 mm"}, {"Rezude1.Slope", "55.08988"}, {"Rezude1.Depth", "184"}};
-    EXPECT_TRUE(RiseKeptInFullWhenLoaded(rise, "55.089876", true, typed, loaded));
-    // A rise a whole unit off, or a depth that differs beside it, is another fault.
-    const Held unitOff{{"FtSeat(0)", "1115 mm"}, {"Rezude1.Slope", "56.08988"}, {"Rezude1.Depth", "184"}};
-    EXPECT_FALSE(RiseKeptInFullWhenLoaded(rise, "56.089876", true, typed, unitOff));
-    const Held depth{{"FtSeat(0)", "1115 mm"}, {"Rezude1.Slope", "55.08988"}, {"Rezude1.Depth", "185"}};
-    EXPECT_FALSE(RiseKeptInFullWhenLoaded(rise, "55.089876", true, typed, depth));
-    // The same differences for the run's field are not the rise's.
-    Target run = rise;
-    run.field = Field::Run;
-    EXPECT_FALSE(RiseKeptInFullWhenLoaded(run, "55.089876", true, typed, loaded));
-
-    Target height{.what = "upper height", .roof = "Gambrel Roof", .key = "UpperHeight", .numberKey = false};
-    const Held before{{"FtRidge(0)", "3'-0\""}}, changed{{"FtRidge(0)", "3'-1\""}};
-    EXPECT_TRUE(GambrelHeightNotRead(height, true, false, before, before));
-    // A height the file changes, or a span refused typed and taken loaded, is another fault.
-    EXPECT_FALSE(GambrelHeightNotRead(height, true, false, before, changed));
-    Target span = height;
-    span.key = "UpperSpan";
-    EXPECT_FALSE(GambrelHeightNotRead(span, true, false, before, before));
-
-    Target upper{.what = "upper rise", .roof = "Gambrel Roof", .key = "UpperSlope", .numberKey = false,
-                 .field = Field::Rise};
-    EXPECT_TRUE(GambrelRiseJudgedInFullWhenLoaded(upper, "50000.40000", true, false, true));
-    // A whole unit over the bound, or the same text refused both ways, is another matter.
-    EXPECT_FALSE(GambrelRiseJudgedInFullWhenLoaded(upper, "50001", true, false, true));
-    EXPECT_FALSE(GambrelRiseJudgedInFullWhenLoaded(upper, "50000.4", true, true, true));
-    Target lowerSpan = upper;
-    lowerSpan.key = "LowerSpan";
-    EXPECT_FALSE(GambrelRiseJudgedInFullWhenLoaded(lowerSpan, "50000.4", true, false, true));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryField, RandomTexts, testing::ValuesIn(EveryFieldAndUnits()), NameOf);
