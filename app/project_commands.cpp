@@ -659,7 +659,8 @@ std::optional<document::ProjectRefusal> frmDocument::ApplyGambrelHeights(const d
     // A custom gambrel's heights as the file gives them, taken as typed ones are: the lower
     // height works the upper span out, then the upper height the upper slope, so that both
     // stand as given. A height the roof worked out of the spans and slopes shows already, as
-    // a file the window saved holds it, changes nothing; one that typing refuses is refused.
+    // a file the window saved holds it, changes nothing; one that typing refuses is refused
+    // (an empty one too: the field cleared). Older files hold none.
     document::DocumentState& s = state_;
     if (s.RoofType != RoofType::Gambrel || s.Checked(Mark::mnuGambrelRegular))
         return std::nullopt;
@@ -670,9 +671,9 @@ std::optional<document::ProjectRefusal> frmDocument::ApplyGambrelHeights(const d
         const char* changed;
     } heights[] = {{"LowerHeight", 1, "Lower Height"}, {"UpperHeight", 0, "Upper Height"}};
     for (const auto& height : heights) {
-        const std::string& text = f.Text(height.key);
-        if (text.empty())
+        if (!f.Has(height.key))
             continue;
+        const std::string& text = f.Text(height.key);
         const CRezude& holds = common::Need(height.index == 0 ? s.Rezude2 : s.Rezude1);
         const double worked = holds.m_ActualRise + holds.Heel();
         document::LengthField& field = panel_->FtRidge(height.index);

@@ -216,7 +216,7 @@ SystemFixtures Imperial()
         {"8", "Projection=48\r\nFace=300\r\nBack=300\r\nBayAngle=90\r\nSpan2=48\r\nDutchLedger=No Ledger\r\n"},
         {"11", "Slope2=9\r\nSpan2=10'-6\"\r\n"},
         {"13", "GambrelType=Custom\r\nPurlins=Wall Supported\r\nUpperSlope=5\r\nLowerSlope=29\r\nUpperSpan=10'-0\"\r\n"
-               "LowerSpan=12'-6\"\r\nUpperHeight=\r\nLowerHeight=\r\nUpperFascia=\r\nFasciaHeight1=5.5\r\n"},
+               "LowerSpan=12'-6\"\r\nUpperHeight=1'-9\"\r\nLowerHeight=4'-10\"\r\nUpperFascia=\r\nFasciaHeight1=5.5\r\n"},
     };
     f.longValley = {{"Slope2", "6"}, {"Overhang2", "18"}, {"Heel2", "4.5"}, {"FasciaThickness2", "1.5"},
                     {"FasciaHeight2", "7.25"}, {"Depth2", "7.25"}, {"RidgeThickness2", "1.5"},
@@ -255,7 +255,7 @@ SystemFixtures Metric()
         {"8", "Projection=1200\r\nFace=7600\r\nBack=7600\r\nBayAngle=90\r\nSpan2=1200\r\nDutchLedger=Ledger\r\n"},
         {"11", "Slope2=750\r\nSpan2=3200 mm\r\n"},
         {"13", "GambrelType=Custom\r\nPurlins=Purlins\r\nUpperSlope=400\r\nLowerSlope=2400\r\nUpperSpan=3000 mm\r\n"
-               "LowerSpan=3800 mm\r\nUpperHeight=\r\nLowerHeight=\r\nUpperFascia=\r\nFasciaHeight1=140\r\n"},
+               "LowerSpan=3800 mm\r\nUpperHeight=530 mm\r\nLowerHeight=1470 mm\r\nUpperFascia=\r\nFasciaHeight1=140\r\n"},
     };
     f.longValley = {{"Slope2", "500"}, {"Overhang2", "450"}, {"Heel2", "115"}, {"FasciaThickness2", "38"},
                     {"FasciaHeight2", "184"}, {"Depth2", "184"}, {"RidgeThickness2", "38"},
@@ -297,11 +297,11 @@ void RoundTrips(ProjectFiles& t, frmDocument& w, const SystemFixtures& f, double
         {"10", f.second, longValley},
         {"8", f.groups.at("8"), {}},
         {"11", f.groups.at("11"), {{"Seat", ""}}},
-        // The gambrel's solver works out its slopes, runs and heights from the texts (without
-        // heights: one given is taken as a typed one, working out the upper span or slope).
+        // The gambrel's solver works out its slopes, runs and heights from the texts: the
+        // heights given as typed ones, working out the upper span and the upper slope.
         {"13", f.groups.at("13"),
          {{"Degrees0", ""}, {"Degrees2", ""}, {"Slope", ""}, {"Span", ""}, {"Seat", ""}, {"UpperHeight", ""},
-          {"LowerHeight", ""}, {"UpperSlope", ""}, {"LowerSlope", ""}}},
+          {"LowerHeight", ""}, {"UpperSlope", ""}, {"LowerSlope", ""}, {"UpperSpan", ""}}},
     };
     for (Trip trip : trips) {
         const std::string type = trip.type;

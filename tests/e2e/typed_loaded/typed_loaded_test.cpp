@@ -934,7 +934,7 @@ TEST_F(TypedLoaded, AGambrelRiseIsJudgedAsItsBoxShowsIt)
     StartTarget(kUpperRise, true);
     const std::string file = Scratch("steep.rft");
     SaveProjectAs(file);
-    const auto bytes = document::ProjectFileBytes(ReadBytes(file), {{"UpperSlope", "50000.4"}, {"UpperHeight", ""}});
+    const auto bytes = document::ProjectFileBytes(WithoutKey(ReadBytes(file), "UpperHeight"), {{"UpperSlope", "50000.4"}});
     ASSERT_TRUE(bytes.has_value());
     WriteBytes(file, *bytes);
     OpenProject(file);
@@ -946,7 +946,7 @@ TEST_F(TypedLoaded, AGambrelRiseIsJudgedAsItsBoxShowsIt)
 // A custom gambrel's heights in a file are taken as typed ones are: the lower height works the
 // upper span out, the upper height the upper slope. The load worked the heights out of the
 // spans and slopes, and a height typing refuses (206" lower: the upper span would be negative;
-// 1000' upper: steeper than 50 times the run) opened as the roof before. By hand, a lower height
+// 1000' upper: steeper than 50 times the run; none: no rise) opened as the roof before. By hand, a lower height
 // H stands on the bottom rezude's heel and rises over the bottom run at 29/12: the bottom run
 // is (H - heel) * 12 / 29, and the upper span the lower span less two of them.
 TEST_F(TypedLoaded, AGambrelHeightInAFileIsTakenAsTyped)
@@ -962,6 +962,7 @@ TEST_F(TypedLoaded, AGambrelHeightInAFileIsTakenAsTyped)
     } refused[] = {
         {"LowerHeight", "206", "A gambrel's upper span cannot be negative"},
         {"UpperHeight", "1000'", "A slope cannot rise more than 50 times its run"},
+        {"UpperHeight", "", "A slope needs a rise other than 0"},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.text);
