@@ -501,6 +501,8 @@ TEST_F(LockedHeels, ABuiltBaysLockKeepsTheBaysOwnCalculation)
         EXPECT_NEAR(R1().HipValSlope(), 92.388f, 1e-3);
         EXPECT_NEAR(R1().HipValSpan(), 649.435f, 1e-3);
         ExpectSameAfterReopening();
+    }
+}
 
 // The gambrel's top rezude has no heel or seat box: it is unlocked, whatever lock the rezude
 // took from a roof chosen before it (a dutch hip's rezude follows the main one's locks), and
