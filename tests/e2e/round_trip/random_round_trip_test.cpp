@@ -1310,6 +1310,25 @@ protected:
 
     QWidget* Named(const std::string& name) { return window->findChild<QWidget*>(QString::fromStdString(name)); }
 
+    // Whether a person could choose the item: it and every menu above it shown and enabled, its
+    // top menu on the bar (a popup menu is reached by a right click, so it needs no place there).
+    bool Reachable(const app::MenuItemSpec& item) const
+    {
+        for (const app::MenuItemSpec* at = &item; at; at = app::MenuItemById(at->parent)) {
+            QAction* action = window->MenuAction(at->id);
+            if (!action)
+                return false;
+            if (at->parent == 0 && (std::string_view(at->name).starts_with("mnuPopUp") ||
+                                    std::string_view(at->name).starts_with("mnuPopup")))
+                return true;
+            if (!action->isVisible() || !action->isEnabled())
+                return false;
+            if (at->parent == 0)
+                return window->menuBar()->actions().contains(action);
+        }
+        return false;
+    }
+
     // Carries out a step; what the window said is added to `said` (messages, the status line).
     // Returns false when the control was not there to be used (hidden or disabled).
     bool Do(const Step& step, const RoofCase& roof, std::string& said)
@@ -1330,6 +1349,8 @@ protected:
                 ADD_FAILURE() << "no menu item " << step.target;
                 return false;
             }
+            if (!Reachable(*item))
+                return false;
             window->RunCommand(item->id);
             QApplication::processEvents();
             break;
