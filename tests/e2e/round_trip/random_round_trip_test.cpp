@@ -1009,7 +1009,15 @@ Drawn CompareDxf(const std::string& a, const std::string& b, std::string& why)
         if (x[i] == y[i])
             continue;
         const std::optional<double> p = NumberOf(x[i]), q = NumberOf(y[i]);
-        if (p && q && WithinSevenDigits(*p, *q, largest, 1e-6)) {
+        // A coordinate is written to a few decimals: two within seven digits can round to
+        // neighbours in the last place (115.01 and 115.02). The tab's drawing, compared in
+        // full, is what tells a figure moved.
+        const std::size_t point = x[i].find('.');
+        const double lastPlace = point == std::string::npos || y[i].find('.') == std::string::npos ||
+                                         x[i].size() - point != y[i].size() - y[i].find('.')
+                                     ? 0
+                                     : std::pow(10.0, -static_cast<double>(x[i].size() - point - 1));
+        if (p && q && WithinSevenDigits(*p, *q, largest, lastPlace * 1.000001 + 1e-6)) {
             verdict = std::max(verdict, Drawn::InTheLastDigits);
             continue;
         }
@@ -1817,6 +1825,7 @@ protected:
         std::vector<Difference> found;
         std::vector<std::string> log; // each step with what the window said, and the file
         std::string saved;            // the project's bytes
+        std::vector<Step> done;       // the steps the window let a person carry out
     };
 
     // The focus put where a person leaves it before looking the roof over: on the roof-type
@@ -1835,6 +1844,8 @@ protected:
             std::string said;
             const std::size_t from = prompts.Messages().size();
             const bool done = Do(step, roof, said);
+            if (done && when == When::Typing)
+                t.done.push_back(step);
             t.log.push_back(head + Describe(step) + (done ? "" : "  (not there: skipped)") + said);
             for (const std::string& e : ErrorsSince(from))
                 if (IsErrorNumber(e))
@@ -1910,7 +1921,11 @@ protected:
         if (roof.metric)
             SwitchUnits(true);
         t.log.push_back("the reference:");
-        Walk(roof, ReferenceSteps(roof, menus, typed.panel), t, When::Reference, "  ");
+        // A step skipped (its field hidden on the tab shown) typed nothing: the reference
+        // types only what the steps carried out did.
+        RoofCase carriedOut = roof;
+        carriedOut.steps = t.done;
+        Walk(roof, ReferenceSteps(carriedOut, menus, typed.panel), t, When::Reference, "  ");
         const Shown reference = Look(When::Reference, t);
         std::string otherwise;
         for (const auto& [key, text] : typed.panel)
@@ -2386,6 +2401,18 @@ TEST(RoundTripComparison, ATextOfAnotherLengthIsAnotherText)
     std::string why;
     EXPECT_EQ(CompareRecordings(RecordingOf({longer}), RecordingOf({shorter}), why), Drawn::OtherTexts);
     EXPECT_EQ(why, "text \" 8.094102/12\" became \" 8.0941/12\"");
+}
+
+// A DXF coordinate written to two decimals: one within seven digits may round to its neighbour
+// in the last place, never further (the drawing size here is 1500: seven digits are 0.0015).
+TEST(RoundTripComparison, ADxfCoordinateMayRoundToItsNeighbourOnly)
+{
+    const auto dxf = [](const char* x) { return std::string(" 10\n") + x + "\n 20\n1500.00\n"; };
+    std::string why;
+    EXPECT_EQ(CompareDxf(dxf("115.01"), dxf("115.02"), why), Drawn::InTheLastDigits);
+    EXPECT_EQ(CompareDxf(dxf("115.01"), dxf("115.03"), why), Drawn::Otherwise);
+    EXPECT_EQ(why, "line 2: \"115.01\" became \"115.03\"");
+    EXPECT_EQ(CompareDxf(dxf("264.31"), dxf("264.28"), why), Drawn::Otherwise);
 }
 
 } // namespace
