@@ -1226,6 +1226,35 @@ const std::vector<Known>& KnownFaults()
              }
              return false;
          }},
+        // As designed: a bay that cannot be built is cleared, and the window that refused it
+        // says why on the tabs that show nothing (its back shorter than twice its side wall,
+        // ...) until a bay is built, the roof type chosen or the bay reset, whatever field is
+        // typed again; the file keeps the bay as its fields stand, not the refusal, so opened
+        // the same tabs ask for the four dimensions. The one sentence only, on a bay the file
+        // keeps without one of its four dimensions.
+        {"a bay refused says why on its empty tabs until it is reopened",
+         [](const Case& c, const Difference& d) {
+             const auto given = [&c](const char* key) { return c.saved.count(key) && !SavedIs(c, key, "0"); };
+             if (given("Projection") && given("Face") && given("Back") && given("BayAngle"))
+                 return false;
+             static const std::string allGiven =
+                 "the projection, the width at the face, the width at the back and the bay angle must all be given.]";
+             for (const std::string command : {"Export DXF", "Print"}) {
+                 const std::string head = "[message " + command + ": There is nothing to " +
+                                          (command == "Print" ? "print" : "export") + " on this tab: ";
+                 const std::string refused = "\"" + head + "the bay entered cannot be built: ";
+                 const std::string sep = ".]\" became \"";
+                 const std::size_t at = d.note.find(refused);
+                 const std::size_t became = d.note.find(sep);
+                 if (!(Starts(d.key, "dxf ") || Starts(d.key, "tab ")) || at == std::string::npos ||
+                     became == std::string::npos || became < at || d.note.find('\n') != std::string::npos)
+                     continue;
+                 const std::string after = d.note.substr(became + sep.size());
+                 if (after == head + allGiven + "\"" || after == head + allGiven + "\")")
+                     return true;
+             }
+             return false;
+         }},
     };
     return known;
 }
@@ -2349,6 +2378,37 @@ TEST(RoundTripKnownFaults, EachTakesItsOwnDifferenceOnly)
                               {opened, "panel page 0: FtKneewall(0)", "4'-7\"", "4'-7\" (disabled)"}));
         EXPECT_FALSE(Explains(f, "Common Gable", false, {tick}, none,
                               {opened, "panel page 0: FtOverhang(0)", "10 1/2\"", "1'-0\""}));
+    }
+    {
+        const std::string f = "a bay refused says why";
+        const std::map<std::string, std::string> cleared{{"Projection", "0"}, {"Face", "0"}, {"Back", "0"},
+                                                         {"BayAngle", "0"}};
+        const std::string why = "the bay entered cannot be built: its back, 1417, is shorter than twice its side "
+                                "wall, 1455, so its hips would cross.]";
+        const std::string given =
+            "the projection, the width at the face, the width at the back and the bay angle must all be given.]";
+        const auto dxf = [](const std::string& was, const std::string& now) {
+            const std::string head = "[message Export DXF: There is nothing to export on this tab: ";
+            return " (line 2: \"" + head + was + "\" became \"" + head + now + "\")";
+        };
+        const auto page = [](const std::string& was, const std::string& now) {
+            const std::string head = "[message Print: There is nothing to print on this tab: ";
+            return " prints another row 1: \"" + head + was + "\" became \"" + head + now + "\"";
+        };
+        EXPECT_TRUE(Explains(f, "Bay Roof", true, {}, cleared, {opened, "dxf Bay Common", {}, {}, dxf(why, given)}));
+        EXPECT_TRUE(Explains(f, "Bay Roof", true, {}, cleared, {opened, "tab Bay Common", {}, {}, page(why, given)}));
+        std::map<std::string, std::string> backTyped = cleared;
+        backTyped["Back"] = "93";
+        EXPECT_TRUE(Explains(f, "Bay Roof", false, {}, backTyped, {opened, "dxf Bay Hip", {}, {}, dxf(why, given)}));
+        // A bay the file keeps, another message either side, a drawing: none of them.
+        const std::map<std::string, std::string> kept{{"Projection", "610"}, {"Face", "625"}, {"Back", "1700"},
+                                                      {"BayAngle", "57"}};
+        EXPECT_FALSE(Explains(f, "Bay Roof", true, {}, kept, {opened, "dxf Bay Common", {}, {}, dxf(why, given)}));
+        EXPECT_FALSE(Explains(f, "Bay Roof", true, {}, cleared,
+                              {opened, "dxf Bay Common", {}, {}, dxf(why, "the main run and the dutch run must both be more than 0.]")}));
+        EXPECT_FALSE(Explains(f, "Bay Roof", true, {}, cleared, {opened, "dxf Bay Common", {}, {}, dxf(given, given)}));
+        EXPECT_FALSE(Explains(f, "Bay Roof", true, {}, cleared,
+                              {opened, "dxf Bay Common", {}, {}, " (line 184: \"112.39\" became \"112.40\")"}));
     }
 }
 
