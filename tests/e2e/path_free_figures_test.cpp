@@ -1222,6 +1222,42 @@ TEST_F(AnyTabShown, ABayChosenFromAnotherTabShowsItsKeyDiagramAsChosenAfresh)
     }
 }
 
+// A bay of face 6', back 12' and 45 degrees whose member tab was shown, then its slope typed
+// as 6/12 on the Design tab: the front view above the plan rises with the slope, as on a new
+// window's Design tab given the same bay and slope, not at the slope of before (the member
+// tab left its own member in the first rezude, whose calculation redrew nothing).
+TEST_F(AnyTabShown, ABaySlopeTypedOnTheDesignTabAfterAMemberTabRedrawsItsFrontView)
+{
+    const auto buildBay = [this] {
+        TypeLength(Panel().FtFace(), "6'");
+        TypeLength(Panel().FtBack(), "12'");
+        TypeLength(Panel().FtBayAngle(), "45");
+    };
+    StartIn(false, false);
+    ChooseRoof("Bay Roof");
+    buildBay();
+    TypeSlope(Panel().LWSlope(0), "6", "12");
+    ASSERT_EQ(window->viewTabs()->CurrentTab(), 0);
+    const TabShows fresh = Shows();
+    ASSERT_TRUE(fresh.picture);
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+    window->close();
+
+    for (int tab = 1; tab <= 4; ++tab) {
+        const std::string where = "the slope typed on the Design tab after tab " + std::to_string(tab);
+        StartIn(false, false);
+        ChooseRoof("Bay Roof");
+        buildBay();
+        Click(tab);
+        Click(0);
+        TypeSlope(Panel().LWSlope(0), "6", "12");
+        ASSERT_EQ(window->viewTabs()->CurrentTab(), 0) << where;
+        ExpectShows(fresh, where);
+        EXPECT_EQ(Errors(), std::vector<std::string>{}) << where;
+        window->close();
+    }
+}
+
 TEST_F(AnyTabShown, ARoofTypeChosenFromAnyTabShowsWhatItShowsChosenAfresh)
 {
     struct LeftRoof {
