@@ -1175,6 +1175,89 @@ TEST_F(AnyTabShown, AFieldTypedOnAnyTabGivesEveryTabWhatTypingOnTheDesignTabGive
 // than the new window's (a blind valley chosen after a gambrel keeps as its main slope the
 // lower slope the gambrel left in that box), the roof chosen again on its own Design tab is
 // the one to show.
+// A bay chosen from a tab other than Design gives the focus to its projection, which shows
+// the Design tab: that tab shows the key diagram a bay chosen on the Design tab of a new
+// window shows, sized for the Design box, not for the layout box of the tab left (whose
+// other proportions give other text heights, arrows and offsets), and not an empty box.
+// From each member tab of a bay empty or built (face 6', back 12', 45 degrees), and from
+// a hip's third tab.
+TEST_F(AnyTabShown, ABayChosenFromAnotherTabShowsItsKeyDiagramAsChosenAfresh)
+{
+    const auto buildBay = [this] {
+        TypeLength(Panel().FtFace(), "6'");
+        TypeLength(Panel().FtBack(), "12'");
+        TypeLength(Panel().FtBayAngle(), "45");
+    };
+    StartIn(false, false);
+    ChooseRoof("Bay Roof");
+    ASSERT_EQ(window->viewTabs()->CurrentTab(), 0);
+    const TabShows fresh = Shows();
+    ASSERT_TRUE(fresh.picture);
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+
+    struct Way {
+        const char* roof;
+        bool built;
+        int tab;
+    };
+    std::vector<Way> ways{{"Hip", false, 3}};
+    for (const bool built : {false, true})
+        for (int tab = 1; tab <= 4; ++tab)
+            ways.push_back({"Bay Roof", built, tab});
+    for (const Way& w : ways) {
+        const std::string where = std::string(w.roof) + (w.built ? " built" : "") + " on tab " +
+                                  std::to_string(w.tab) + ", then Bay Roof";
+        StartIn(false, false);
+        ChooseRoof(w.roof);
+        if (w.built)
+            buildBay();
+        Click(w.tab);
+        ASSERT_EQ(window->viewTabs()->CurrentTab(), w.tab) << where;
+        ChooseRoof("Bay Roof");
+        EXPECT_EQ(window->viewTabs()->CurrentTab(), 0) << where;
+        EXPECT_EQ(State().m_CurrentTab, 0) << where;
+        ExpectShows(fresh, where);
+        EXPECT_EQ(Errors(), std::vector<std::string>{}) << where;
+        window->close();
+    }
+}
+
+// A bay of face 6', back 12' and 45 degrees whose member tab was shown, then its slope typed
+// as 6/12 on the Design tab: the front view above the plan rises with the slope, as on a new
+// window's Design tab given the same bay and slope, not at the slope of before (the member
+// tab left its own member in the first rezude, whose calculation redrew nothing).
+TEST_F(AnyTabShown, ABaySlopeTypedOnTheDesignTabAfterAMemberTabRedrawsItsFrontView)
+{
+    const auto buildBay = [this] {
+        TypeLength(Panel().FtFace(), "6'");
+        TypeLength(Panel().FtBack(), "12'");
+        TypeLength(Panel().FtBayAngle(), "45");
+    };
+    StartIn(false, false);
+    ChooseRoof("Bay Roof");
+    buildBay();
+    TypeSlope(Panel().LWSlope(0), "6", "12");
+    ASSERT_EQ(window->viewTabs()->CurrentTab(), 0);
+    const TabShows fresh = Shows();
+    ASSERT_TRUE(fresh.picture);
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+    window->close();
+
+    for (int tab = 1; tab <= 4; ++tab) {
+        const std::string where = "the slope typed on the Design tab after tab " + std::to_string(tab);
+        StartIn(false, false);
+        ChooseRoof("Bay Roof");
+        buildBay();
+        Click(tab);
+        Click(0);
+        TypeSlope(Panel().LWSlope(0), "6", "12");
+        ASSERT_EQ(window->viewTabs()->CurrentTab(), 0) << where;
+        ExpectShows(fresh, where);
+        EXPECT_EQ(Errors(), std::vector<std::string>{}) << where;
+        window->close();
+    }
+}
+
 TEST_F(AnyTabShown, ARoofTypeChosenFromAnyTabShowsWhatItShowsChosenAfresh)
 {
     struct LeftRoof {
