@@ -723,7 +723,8 @@ void frmDocument::ApplyLocks(const document::ProjectFile& f)
 void frmDocument::FinishRoofType(const document::ProjectFile& f)
 {
     // What the final calculation leaves to finish: the bastard hip's menus, last common and
-    // plan, the bay's derived dimension, the dutch hip's ledger.
+    // plan, the bay's derived dimension, the blind valley's addition rise, the dutch hip's
+    // ledger.
     document::DocumentState& s = state_;
     document::PanelFields& p = *panel_;
     document::Document doc = Doc();
@@ -758,6 +759,14 @@ void frmDocument::FinishRoofType(const document::ProjectFile& f)
             if (missing == 1)
                 roof::ShowBayFieldWorkedOut(doc, static_cast<int16_t>(empty - std::begin(dimensions) + 1));
         }
+    } else if (s.RoofType == RoofType::BlindValley) {
+        // The addition's box holds the rise its rezude holds, as it does once the window has
+        // calculated a rise typed or worked out of an angle typed; loaded, the box read the
+        // rise back from its text (3.9988 for 12 tan 18.43 = 3.998848), and the blind valley's
+        // table writes the addition's rise from the box.
+        document::PairField& addition = p.LWSlope(0);
+        if (addition.LeftShownValue(r1.Slope()) == addition.LeftValue())
+            addition.SetLeftValue(r1.Slope());
     } else if (s.RoofType == RoofType::DutchHip && f.Has(document::key::DutchLedger)) {
         // The ledger choice, after the calculation that gives the dutch rezude the main one's
         // ridge board.

@@ -488,6 +488,59 @@ TEST_F(PathFreeFigures, ASlopesRiseAndAngleReadAlikeEverywhere)
     }
 }
 
+// A blind valley's addition slope typed as an angle reads alike before and after Save As and
+// Open: imperial, Settings > Degrees, 18.43 typed into the addition's degree list. By hand: 12
+// tan 18.43 = 3.99884839, held as a Single and written to its seven digits, 3.998848 (as the
+// addition's rezude writes its pitch, and as every other roof writes a slope typed as an
+// angle), never as its box rounds it, 3.9988; the angle in the "#.0###" form, 18.43. The main
+// roof keeps the first start's 1/12, atan(1/12) = 4.763642 degrees. Every tab's DXF file writes
+// the table, the Design tab's page prints it.
+TEST_F(PathFreeFigures, ABlindValleysAdditionAngleReadsAlikeAfterOpening)
+{
+    const std::string addition = "Addition Roof Slope = 3.998848/12 (18.43º)";
+    const std::string main = "Main Roof Slope = 1/12 (4.7636º)";
+    StartIn(false, false);
+    ChooseRoof("Blind Valley");
+    window->RunCommand(kSettingsDegrees);
+    TypeDegrees(0, "18.43");
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+    const auto give = [&](const std::string& name) {
+        std::vector<std::pair<std::string, std::string>> out;
+        for (int tab = 0; tab < window->viewTabs()->Bar()->count(); ++tab) {
+            SCOPED_TRACE(name + " tab " + std::to_string(tab));
+            ClickTab(*window->viewTabs(), tab);
+            auto [page, file] = PrintAndExport(name + std::to_string(tab));
+            if (tab == 0) {
+                EXPECT_NE(page.find(addition), std::string::npos) << page;
+                EXPECT_NE(page.find(main), std::string::npos) << page;
+            }
+            EXPECT_EQ(page.find("3.9988/12"), std::string::npos) << page;
+            EXPECT_NE(file.find(addition), std::string::npos);
+            EXPECT_NE(file.find(main), std::string::npos);
+            EXPECT_EQ(file.find("3.9988/12"), std::string::npos);
+            out.emplace_back(WithoutProjectName(page), file);
+        }
+        return out;
+    };
+    const auto before = give("addition-typed");
+    const std::string project = Scratch("addition-angle.rft");
+    SaveProjectAs(project);
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+
+    Start();
+    prompts.Clear();
+    OpenProject(project);
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+    const auto after = give("addition-opened");
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t tab = 0; tab < before.size(); ++tab) {
+        SCOPED_TRACE("tab " + std::to_string(tab));
+        EXPECT_TRUE(after[tab].first == before[tab].first) << FirstDifference(before[tab].first, after[tab].first);
+        EXPECT_TRUE(after[tab].second == before[tab].second) << FirstDifference(before[tab].second, after[tab].second);
+    }
+    window->close();
+}
+
 // ---- every tab the same whatever tabs were shown before it ----------------------------------------
 
 // What a tab gives: its drawing as File > Export Metafile writes it (the recording of the
