@@ -220,6 +220,9 @@ void CalculateRoof(document::Document& doc, bool loading)
     case Stored(RoofType::BlindValley):
         run([&] { r1.RezudeType(Stored(RezudeKind::Common)); });
         c.Caption(Stored(RoofType::BlindValley));
+        // The main roof's rise is its box's; the degree list beside it may still show an
+        // earlier roof's angle (the regular gambrel's 67.5 beside 2414/1000).
+        run([&] { detail::ShowAngleOfRise(doc, p.cboDegrees(2), common::ToSingle(p.LWSlope(2).LeftValue())); });
         run([&] { r1.Calculate(); });
         run([&] { views::DrawBlindValley(doc, r1); });
         break;
