@@ -266,7 +266,8 @@ void PutText(Document& d, const ProjectFile& f, const char* key)
     if (!f.Text(key).empty())
         field.SetValue(field.Value());
 }
-// A rise's box likewise, the text read as the box's commit reads it.
+// A rise's box likewise, the text read as the box's commit reads it and shown as the box
+// writes the rise read.
 template <int Index>
 void PutRise(Document& d, const ProjectFile& f, const char* key)
 {
@@ -275,6 +276,7 @@ void PutRise(Document& d, const ProjectFile& f, const char* key)
     box.SetLeftText(text);
     box.SetLeftValue(RiseOfText(text, d.state.MzrConverter1, d.state.SlopeDenominator));
     box.SetLeftText(box.LeftText());
+    box.SetLeftValue(box.LeftValue());
 }
 
 // A lock box's value, rounded; a box whose value changes runs its handler.

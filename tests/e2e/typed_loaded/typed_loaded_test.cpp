@@ -919,8 +919,7 @@ TEST_F(TypedLoaded, ARiseLoadedIsUsedAsItsBoxShowsIt)
 
 // A gambrel's rise up to half a unit over the steepest shows as the steepest and is taken so,
 // typed or loaded: 50000.4 over 1000 is 50000, which a file's check took in full and refused
-// as steeper than 50 times the run. (The same on the steepest imperial rise, 600.00004 over
-// 12, shows "600.0" typed and "600" opened again: not the subject here.)
+// as steeper than 50 times the run.
 TEST_F(TypedLoaded, AGambrelRiseIsJudgedAsItsBoxShowsIt)
 {
     const Target& lowerRise = *std::find_if(OtherTargets().begin(), OtherTargets().end(),
@@ -998,6 +997,96 @@ TEST_F(TypedLoaded, AGambrelHeightInAFileIsTakenAsTyped)
         Compare(lower, text, std::string("lower height: ") + text);
         StartTarget(target("UpperHeight"), false);
         Compare(target("UpperHeight"), text, std::string("upper height: ") + text);
+    }
+}
+
+// The random texts' field of a key (the first, where two roofs share the key).
+const Target& TargetOf(const char* key)
+{
+    return *std::find_if(OtherTargets().begin(), OtherTargets().end(),
+                         [key](const Target& t) { return std::string(t.key) == key; });
+}
+
+// A bay of 90 degrees has side walls square to the wall, so its back is its face: typed into
+// a bay opened again (its projection standing as the one worked out, 600 mm, face 1200, back
+// 1200 + 2 x 600 x tan 45 = 2400), 90 or 90.4 (shown 90) leaves no projection to work out and
+// is refused ("Projection must be entered if bay angle = 90º"); the file with it opened, a bay
+// whose back no window of 90 degrees has. Refused either way now, the file naming its keys.
+// A bay of 90 degrees the window made (face 1200, its back worked out as 1200 + 2 x 600 x
+// tan 0 = 1200) opens with its back standing as the one worked out: a face of 1500 typed next
+// works the back out as 1500, as before Save, where it reset the bay ("Projection must be
+// entered").
+TEST_F(TypedLoaded, ABayOf90DegreesHasItsBackAsWideAsItsFace)
+{
+    const Target& angle = TargetOf("BayAngle");
+    for (const char* text : {"90.40000", "90"}) {
+        StartTarget(angle, true);
+        Compare(angle, text, std::string("bay angle (mm): ") + text);
+        ASSERT_FALSE(Errors().empty());
+        EXPECT_EQ(Errors().back(), std::string("Load Rezude: A bay of 90 degrees needs a back as wide as its face, "
+                                               "can't load rezude (Projection = \"600\", Face = \"1200\", "
+                                               "Back = \"2400\", BayAngle = \"") +
+                                       text + "\")");
+    }
+
+    Start();
+    window->RunCommand(kSettingsMetric);
+    const std::size_t before = Errors().size();
+    ChooseRoof("Bay Roof");
+    TypeLength(Panel().FtProjection(), "600");
+    TypeLength(Panel().FtFace(), "1200");
+    TypeLength(Panel().FtBayAngle(), "90");
+    ASSERT_EQ(Panel().FtBack().Text().toStdString(), "1200 mm");
+    const std::string file = Scratch("bay-90.rft");
+    SaveProjectAs(file);
+    OpenProject(file);
+    TypeLength(Panel().FtFace(), "1500");
+    EXPECT_EQ(Errors().size(), before) << testing::PrintToString(Errors());
+    EXPECT_EQ(Panel().FtProjection().Text().toStdString(), "600 mm");
+    EXPECT_EQ(Panel().FtBack().Text().toStdString(), "1500 mm");
+    EXPECT_EQ(R1().m_Back, 1500.0f);
+    EXPECT_EQ(R1().m_BayAngle, 90.0f);
+}
+
+// An upper fascia left empty is a height of 0 and its box shows it empty, as a new window's
+// box shows it before a height is chosen and as a project's empty key (the default) opens: a
+// metric one typed empty showed "0" and opened empty.
+TEST_F(TypedLoaded, AnEmptyUpperFasciaShowsEmpty)
+{
+    for (const bool metric : {true, false}) {
+        SCOPED_TRACE(metric ? "metric" : "imperial");
+        StartTarget(kUpperFascia, metric);
+        Type(Panel().FTUpperFascia().lineEdit(), "", Qt::Key_Tab);
+        EXPECT_EQ(Panel().FTUpperFascia().Text().toStdString(), "");
+        Compare(kUpperFascia, "", std::string("upper fascia (") + (metric ? "mm" : "in") + "): empty");
+    }
+}
+
+// A rise box shows the rise it holds as it writes that rise: 600.00004 over 12 is 600.0000 at
+// the box's four decimals, the whole 600, written "600" (typed it showed "600.0", opened again
+// "600"); 5.00001 likewise the whole 5, "5". The same for a rise a file gives so.
+TEST_F(TypedLoaded, ARiseBoxShowsTheRiseItHolds)
+{
+    struct Case {
+        const Target* target;
+        int box;
+        const char* text;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {&kUpperRise, 0, "600.00004", "600"},
+        {&TargetOf("LowerSlope"), 2, "600.00004", "600"},
+        {&kUpperRise, 0, "5.00001", "5"},
+        {&kMainRise, 2, "5.00001", "5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.target->what) + ": " + c.text);
+        StartTarget(*c.target, false);
+        Type(c.target->box(Panel()), c.text, c.target->leave);
+        Panel().cboType().setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(Panel().LWSlope(c.box).LeftText().toStdString(), c.shown);
+        Compare(*c.target, c.text, std::string(c.target->what) + ": " + c.text);
     }
 }
 
