@@ -1367,7 +1367,8 @@ TEST(ProjectLimits, EveryValueAtItsBoundIsSavedAsAFileThatLoadsItAgain)
         {"4", "FasciaHeight2", "100", "2540"},
         {"4", "RidgeThickness2", "100", "2540"},
         {"4", "RidgeDepth2", "100", "2540"},
-        {"5", "BayAngle", "90", "90", 1, kPlace},
+        // At 90 degrees the back is the face (face + 2 x projection x tan 0): both 96" (2438 mm).
+        {"5", "BayAngle", "90", "90", 1, kPlace, "Face=96\r\nBack=96\r\n", "Face=2438\r\nBack=2438\r\n"},
         {"8", "BayAngle", "90", "90", 1, kPlace},
         // Texts as the fields show them: 8333'-4" is 100000"; the upper fascia within the
         // deepest rezude.
