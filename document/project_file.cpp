@@ -266,8 +266,7 @@ void PutText(Document& d, const ProjectFile& f, const char* key)
     if (!f.Text(key).empty())
         field.SetValue(field.Value());
 }
-// A rise's box likewise, the text read as the box's commit reads it and shown as the box
-// writes the rise read.
+// A rise's box likewise, the text read as the box's commit reads it.
 template <int Index>
 void PutRise(Document& d, const ProjectFile& f, const char* key)
 {
@@ -276,7 +275,6 @@ void PutRise(Document& d, const ProjectFile& f, const char* key)
     box.SetLeftText(text);
     box.SetLeftValue(RiseOfText(text, d.state.MzrConverter1, d.state.SlopeDenominator));
     box.SetLeftText(box.LeftText());
-    box.SetLeftValue(box.LeftValue());
 }
 
 // A lock box's value, rounded; a box whose value changes runs its handler.

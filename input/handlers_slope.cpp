@@ -142,13 +142,9 @@ double InputPanel::RiseShown(int Index)
     controls::LWCombo& box = LWSlope(Index);
     // A box that still shows the text of the rise it holds keeps that rise, in full where an
     // angle gave it (12 tan 47 = 12.868424 behind 12.8684): read from its rounded text again, a
-    // commit with nothing typed (Save As commits the box shown) would change the roof. A text
-    // read again shows as the box writes the rise read (5.00001 left shows "5.0", read 5: "5"),
-    // as a project opened shows it.
-    if (box.LeftText() != box.LeftTextOf(box.LeftValue())) {
+    // commit with nothing typed (Save As commits the box shown) would change the roof.
+    if (box.LeftText() != box.LeftTextOf(box.LeftValue()))
         box.SetLeftText(box.LeftText());
-        box.SetLeftValue(box.LeftValue());
-    }
     return box.LeftValue();
 }
 
