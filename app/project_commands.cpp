@@ -749,8 +749,9 @@ void frmDocument::FinishRoofType(const document::ProjectFile& f)
         if (missing == 0) {
             r1.CalculateBay();
             // Shown and locked as a field worked out is: a projection typed beside the other
-            // three would make a bay they do not give; it follows them instead.
-            roof::ShowBayFieldWorkedOut(doc, 1);
+            // three would make a bay they do not give; it follows them instead. At 90 degrees
+            // no projection is worked out, the back is (as wide as the face, the load checked).
+            roof::ShowBayFieldWorkedOut(doc, r1.m_BayAngle == 90 ? 3 : 1);
         } else {
             roof::ShowFirstRezude(doc);
             // Three in: the fourth is the one to be worked out, empty, as a click into another

@@ -595,7 +595,10 @@ void InputPanel::FTUpperFascia_Click()
     if (!refused.empty()) {
         RefuseUpperFascia(depth, refused);
     } else {
-        run([&] { ftUpperFascia_->SetText(Q(InchText(s, height))); });
+        // An empty box is a height of 0 shown empty, as a new window's box and a project's
+        // empty key show it.
+        const bool empty = ftUpperFascia_->Text().trimmed().isEmpty();
+        run([&] { ftUpperFascia_->SetText(empty ? QString() : Q(InchText(s, height))); });
         upperFasciaKept_ = ftUpperFascia_->Text();
     }
     run([&] { roof::CalculateGambrelDimensions(doc_, "Heel"); });

@@ -1001,6 +1001,68 @@ TEST_F(TypedLoaded, AGambrelHeightInAFileIsTakenAsTyped)
     }
 }
 
+// The random texts' field of a key (the first, where two roofs share the key).
+const Target& TargetOf(const char* key)
+{
+    return *std::find_if(OtherTargets().begin(), OtherTargets().end(),
+                         [key](const Target& t) { return std::string(t.key) == key; });
+}
+
+// A bay of 90 degrees has side walls square to the wall, so its back is its face: typed into
+// a bay opened again (its projection standing as the one worked out, 600 mm, face 1200, back
+// 1200 + 2 x 600 x tan 45 = 2400), 90 or 90.4 (shown 90) leaves no projection to work out and
+// is refused ("Projection must be entered if bay angle = 90º"); the file with it opened, a bay
+// whose back no window of 90 degrees has. Refused either way now, the file naming its keys.
+// A bay of 90 degrees the window made (face 1200, its back worked out as 1200 + 2 x 600 x
+// tan 0 = 1200) opens with its back standing as the one worked out: a face of 1500 typed next
+// works the back out as 1500, as before Save, where it reset the bay ("Projection must be
+// entered").
+TEST_F(TypedLoaded, ABayOf90DegreesHasItsBackAsWideAsItsFace)
+{
+    const Target& angle = TargetOf("BayAngle");
+    for (const char* text : {"90.40000", "90"}) {
+        StartTarget(angle, true);
+        Compare(angle, text, std::string("bay angle (mm): ") + text);
+        ASSERT_FALSE(Errors().empty());
+        EXPECT_EQ(Errors().back(), std::string("Load Rezude: A bay of 90 degrees needs a back as wide as its face, "
+                                               "can't load rezude (Projection = \"600\", Face = \"1200\", "
+                                               "Back = \"2400\", BayAngle = \"") +
+                                       text + "\")");
+    }
+
+    Start();
+    window->RunCommand(kSettingsMetric);
+    const std::size_t before = Errors().size();
+    ChooseRoof("Bay Roof");
+    TypeLength(Panel().FtProjection(), "600");
+    TypeLength(Panel().FtFace(), "1200");
+    TypeLength(Panel().FtBayAngle(), "90");
+    ASSERT_EQ(Panel().FtBack().Text().toStdString(), "1200 mm");
+    const std::string file = Scratch("bay-90.rft");
+    SaveProjectAs(file);
+    OpenProject(file);
+    TypeLength(Panel().FtFace(), "1500");
+    EXPECT_EQ(Errors().size(), before) << testing::PrintToString(Errors());
+    EXPECT_EQ(Panel().FtProjection().Text().toStdString(), "600 mm");
+    EXPECT_EQ(Panel().FtBack().Text().toStdString(), "1500 mm");
+    EXPECT_EQ(R1().m_Back, 1500.0f);
+    EXPECT_EQ(R1().m_BayAngle, 90.0f);
+}
+
+// An upper fascia left empty is a height of 0 and its box shows it empty, as a new window's
+// box shows it before a height is chosen and as a project's empty key (the default) opens: a
+// metric one typed empty showed "0" and opened empty.
+TEST_F(TypedLoaded, AnEmptyUpperFasciaShowsEmpty)
+{
+    for (const bool metric : {true, false}) {
+        SCOPED_TRACE(metric ? "metric" : "imperial");
+        StartTarget(kUpperFascia, metric);
+        Type(Panel().FTUpperFascia().lineEdit(), "", Qt::Key_Tab);
+        EXPECT_EQ(Panel().FTUpperFascia().Text().toStdString(), "");
+        Compare(kUpperFascia, "", std::string("upper fascia (") + (metric ? "mm" : "in") + "): empty");
+    }
+}
+
 // ---- texts at random --------------------------------------------------------------------------
 
 // A random length text, around the lengths the field takes (a run's or a lumber size's) in the
