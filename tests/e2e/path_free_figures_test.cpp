@@ -24,6 +24,7 @@
 
 #include "app/menu_table.h"
 #include "common/cp1252.h"
+#include "common/kinds.h"
 #include "platform/picture_box.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/pdf_words.h"
@@ -325,6 +326,35 @@ TEST_F(PathFreeFigures, TheSlopeEntrySwitchRedrawsTheViewShown)
 // 2414.2136, shown 2414, atan(2.414) = 67.49821; 1000 tan 25 = 466.3077, shown 466, atan(0.466)
 // = 24.98552; 1000 tan 35 = 700.2075, shown 700, atan(0.7) = 34.99202; 1000 tan 40 = 839.0996,
 // shown 839, atan(0.839) = 39.99665.
+// Settings > Rise over Run on a roof without a rear roof leaves its sections alone: the dual
+// slope's rear slope box, on the second page, is no other roof's, and its rise is not given to
+// the second rezude (a regular gambrel's top section, which drew 1/12 and 85.24 degrees on its
+// tab). By hand the regular gambrel's sections are 12 tan 22.5 = 4.970563 and 12 tan 67.5 =
+// 28.970563; the hip's second rezude is its end's, of the main slope 5/12.
+TEST_F(PathFreeFigures, RiseOverRunLeavesTheSectionsOfARoofWithoutARearRoofAlone)
+{
+    struct Case {
+        const char* roof;
+        int tab; // the view tab shown
+        float r1, r2;
+    };
+    for (const Case& c : {Case{"Gambrel Roof", 2, 28.970563f, 4.970563f}, Case{"Gambrel Roof", 0, 28.970563f, 4.970563f}}) {
+        SCOPED_TRACE(std::string(c.roof) + " on tab " + std::to_string(c.tab));
+        StartIn(false, false);
+        ChooseRoof(c.roof);
+        ClickTab(*window->viewTabs(), c.tab);
+        window->RunCommand(kSettingsRiseOverRun);
+        QApplication::processEvents();
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        EXPECT_NEAR(State().Rezude1->Slope(), c.r1, 2e-5);
+        EXPECT_NEAR(State().Rezude2->Slope(), c.r2, 2e-5);
+        const std::vector<std::string> texts = ScreenTexts(State());
+        EXPECT_FALSE(texts.empty());
+        for (const std::string& text : texts)
+            EXPECT_EQ(text.find("1/12"), std::string::npos) << text;
+    }
+}
+
 TEST_F(PathFreeFigures, AfterRiseOverRunEachSlopeIsTheRiseItsBoxShows)
 {
     struct Slope {
@@ -366,9 +396,13 @@ TEST_F(PathFreeFigures, AfterRiseOverRunEachSlopeIsTheRiseItsBoxShows)
         // hip end slope and second rezude, which it does not use, take the main slope.
         const CRezude& r1 = *State().Rezude1;
         const CRezude& r2 = *State().Rezude2;
-        for (const float v : {r1.Slope(), r1.degrees(), r1.Span(), r1.HipEndSlope(), r1.HipEndDegrees(), r2.Slope(),
-                              r2.degrees(), r2.HipEndSlope(), r2.HipEndDegrees(), r2.Span()})
+        for (const float v : {r1.Slope(), r1.degrees(), r1.Span(), r1.HipEndSlope(), r1.HipEndDegrees()})
             out.push_back(std::to_string(v));
+        // The hip works with its first rezude alone: its second takes the main slope from a
+        // degree commit and keeps a new window's from a rise typed, and nothing reads it.
+        if (State().RoofType != common::RoofType::Hip)
+            for (const float v : {r2.Slope(), r2.degrees(), r2.HipEndSlope(), r2.HipEndDegrees(), r2.Span()})
+                out.push_back(std::to_string(v));
         return out;
     };
     for (const Case& c : cases) {
