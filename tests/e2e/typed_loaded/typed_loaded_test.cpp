@@ -735,6 +735,41 @@ TEST_F(TypedLoaded, ABlankRoundASpacingIsNoPartOfIt)
     }
 }
 
+// A spacing with its mark stays as typed, so it is judged as the number written, typed as
+// loaded, not as the Single the layouts step by: 10000000.3 mm is a Single of 10^7 (one unit
+// apart there, 2^23 to 2^24), which typing took and a file saved with it refused. The bounds
+// by hand: at most 100000" or 10^7 mm, at least 1" or 1 mm; 100000.003" and 0.99999999" are
+// Singles of 100000 and 1 (units of 1/128 and 2^-24 there), as are 0.99999999 mm and
+// 9999999.7 mm of 1 and 10^7.
+TEST_F(TypedLoaded, ASpacingIsJudgedAsTheNumberItsBoxShows)
+{
+    const std::string tooLong = "That spacing is too long to be worked to the sixteenth or the millimetre: the spacing "
+                                "was not changed.";
+    const std::string tooShort = "The rezude spacing cannot be less than 1\" (1 mm): the spacing was not changed.";
+    struct Case {
+        bool metric;
+        const char* text;
+        std::string refusal; // empty where it is taken
+    };
+    const Case cases[] = {
+        {true, "10000000.3 mm", tooLong}, {true, "9999999.7 mm", ""},   {true, "10000000 mm", ""},
+        {true, "0.99999999 mm", tooShort}, {true, "1.0000001 mm", ""},  {false, "100000.003\"", tooLong},
+        {false, "99999.997\"", ""},        {false, "0.99999999\"", tooShort}, {false, "1.0000001\"", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string trace = std::string(c.metric ? "metric: " : "imperial: ") + c.text;
+        SCOPED_TRACE(trace);
+        StartTarget(kSpacing, c.metric, true);
+        Compare(kSpacing, c.text, trace);
+        // Refused on the status line where it is typed, as a spacing too long always was.
+        StartTarget(kSpacing, c.metric, true);
+        kSpacing.reach(*this);
+        window->SetStatusText({});
+        Type(kSpacing.box(Panel()), c.text, Qt::Key_Tab);
+        EXPECT_EQ(window->StatusText().toStdString(), c.refusal);
+    }
+}
+
 // A rise box reads its text as a length, whole or not at all, typed as loaded: 22 ft 2 in was
 // taken as a rise of 22, 10 m 296 mm as 10 mm (0.3937"), 12,5 as 12, and 25% left with Tab as
 // 25 (loaded, as 25 too); each rise below is one reading either way. By hand: 148cm is
