@@ -444,8 +444,10 @@ private:
     void SetPrintCommands();
     void SetExportCommands();
     void SetFileCommands();
-    // Loads a project already read and checked into the window. Errors pass on.
-    void ApplyProject(const document::ProjectFile& project);
+    // Loads a project already read and checked into the window. Errors pass on; a value the
+    // window refuses once the roof is worked out (a gambrel's height) comes back, the project
+    // applied part-way.
+    std::optional<document::ProjectRefusal> ApplyProject(const document::ProjectFile& project);
     // Its named steps, in the order ApplyProject runs them: a value set can recalculate or
     // overwrite another.
     void ApplySlopeEntry(const document::ProjectFile& project);
@@ -456,6 +458,7 @@ private:
     void ApplySavedAngle(int index, const std::string& savedAngle);
     void ApplyGambrel(const document::ProjectFile& project);
     void ApplyLocks(const document::ProjectFile& project);
+    std::optional<document::ProjectRefusal> ApplyGambrelHeights(const document::ProjectFile& project);
     void FinishRoofType(const document::ProjectFile& project);
     void KeepLoadedFasciaHeights();
     void RedrawLoadedView();

@@ -373,8 +373,10 @@ bool frmDocument::LoadRezude(const std::string& path)
         captured = document::CaptureProject(doc);
     });
     platform::StepRunner::Silent()([&] { viewTab = panel_->VSTab(0).CurrentTab(); });
+    std::optional<document::ProjectRefusal> refused;
     if (!platform::Guard(prompts_, document::kLoadErrorTitle,
-                         [&] { ApplyProject(std::get<document::ProjectFile>(read)); })) {
+                         [&] { refused = ApplyProject(std::get<document::ProjectFile>(read)); }) ||
+        refused) {
         std::optional<std::string> before;
         if (captured)
             platform::StepRunner::Silent()([&] { before = document::ProjectFileBytes("", *captured); });
@@ -384,7 +386,7 @@ bool frmDocument::LoadRezude(const std::string& path)
                 platform::StepRunner::Silent()([&] { ApplyProject(*previous); });
             platform::StepRunner::Silent()([&] { panel_->VSTab(0).SetCurrentTab(viewTab); });
         }
-        return false;
+        return refused ? refuse(refused->text, refused->title) : false;
     }
 
     // The caption and the recent files name the file loaded.
@@ -399,7 +401,7 @@ bool frmDocument::LoadRezude(const std::string& path)
     return true;
 }
 
-void frmDocument::ApplyProject(const document::ProjectFile& f)
+std::optional<document::ProjectRefusal> frmDocument::ApplyProject(const document::ProjectFile& f)
 {
     document::DocumentState& s = state_;
     document::Document doc = Doc();
@@ -411,9 +413,12 @@ void frmDocument::ApplyProject(const document::ProjectFile& f)
     ApplyLocks(f);
     // The final calculation keeps the second rezude as loaded; a stored 12 becomes a hip.
     roof::CalculateRoof(doc, true);
+    if (std::optional<document::ProjectRefusal> refused = ApplyGambrelHeights(f))
+        return refused;
     FinishRoofType(f);
     KeepLoadedFasciaHeights();
     RedrawLoadedView();
+    return std::nullopt;
 }
 
 void frmDocument::KeepLoadedFasciaHeights()
@@ -649,6 +654,44 @@ void frmDocument::ApplyGambrel(const document::ProjectFile& f)
     }
 }
 
+std::optional<document::ProjectRefusal> frmDocument::ApplyGambrelHeights(const document::ProjectFile& f)
+{
+    // A custom gambrel's heights as the file gives them, taken as typed ones are: the lower
+    // height works the upper span out, then the upper height the upper slope, so that both
+    // stand as given. A height the roof worked out of the spans and slopes shows already, as
+    // a file the window saved holds it, changes nothing; one that typing refuses is refused
+    // (an empty one too: the field cleared). Older files hold none.
+    document::DocumentState& s = state_;
+    if (s.RoofType != RoofType::Gambrel || s.Checked(Mark::mnuGambrelRegular))
+        return std::nullopt;
+    document::Document doc = Doc();
+    const struct {
+        const char* key;
+        int index;
+        const char* changed;
+    } heights[] = {{"LowerHeight", 1, "Lower Height"}, {"UpperHeight", 0, "Upper Height"}};
+    for (const auto& height : heights) {
+        if (!f.Has(height.key))
+            continue;
+        const std::string& text = f.Text(height.key);
+        const CRezude& holds = common::Need(height.index == 0 ? s.Rezude2 : s.Rezude1);
+        const double worked = holds.m_ActualRise + holds.Heel();
+        document::LengthField& field = panel_->FtRidge(height.index);
+        field.SetText(text);
+        if (field.ShownValue(field.Value()) == field.ShownValue(worked)) {
+            field.SetValue(worked);
+            continue;
+        }
+        field.SetValue(field.Value());
+        if (const char* reason = roof::LoadedGambrelFault(doc, height.changed))
+            return document::ProjectRefusal{std::string(reason) + ", can't load rezude (" + height.key + " = \"" +
+                                                text + "\")",
+                                            document::kLoadTitle};
+        roof::CalculateGambrelDimensions(doc, height.changed);
+    }
+    return std::nullopt;
+}
+
 void frmDocument::ApplyLocks(const document::ProjectFile& f)
 {
     // The locks as the file has them, whatever was open before: a box's handler runs only
@@ -680,7 +723,8 @@ void frmDocument::ApplyLocks(const document::ProjectFile& f)
 void frmDocument::FinishRoofType(const document::ProjectFile& f)
 {
     // What the final calculation leaves to finish: the bastard hip's menus, last common and
-    // plan, the bay's derived dimension, the dutch hip's ledger.
+    // plan, the bay's derived dimension, the blind valley's addition rise, the dutch hip's
+    // ledger.
     document::DocumentState& s = state_;
     document::PanelFields& p = *panel_;
     document::Document doc = Doc();
@@ -705,8 +749,9 @@ void frmDocument::FinishRoofType(const document::ProjectFile& f)
         if (missing == 0) {
             r1.CalculateBay();
             // Shown and locked as a field worked out is: a projection typed beside the other
-            // three would make a bay they do not give; it follows them instead.
-            roof::ShowBayFieldWorkedOut(doc, 1);
+            // three would make a bay they do not give; it follows them instead. At 90 degrees
+            // no projection is worked out, the back is (as wide as the face, the load checked).
+            roof::ShowBayFieldWorkedOut(doc, r1.m_BayAngle == 90 ? 3 : 1);
         } else {
             roof::ShowFirstRezude(doc);
             // Three in: the fourth is the one to be worked out, empty, as a click into another
@@ -715,6 +760,14 @@ void frmDocument::FinishRoofType(const document::ProjectFile& f)
             if (missing == 1)
                 roof::ShowBayFieldWorkedOut(doc, static_cast<int16_t>(empty - std::begin(dimensions) + 1));
         }
+    } else if (s.RoofType == RoofType::BlindValley) {
+        // The addition's box holds the rise its rezude holds, as it does once the window has
+        // calculated a rise typed or worked out of an angle typed; loaded, the box read the
+        // rise back from its text (3.9988 for 12 tan 18.43 = 3.998848), and the blind valley's
+        // table writes the addition's rise from the box.
+        document::PairField& addition = p.LWSlope(0);
+        if (addition.LeftShownValue(r1.Slope()) == addition.LeftValue())
+            addition.SetLeftValue(r1.Slope());
     } else if (s.RoofType == RoofType::DutchHip && f.Has(document::key::DutchLedger)) {
         // The ledger choice, after the calculation that gives the dutch rezude the main one's
         // ridge board.

@@ -390,6 +390,11 @@ const char* BayFault(double projection, double face, double back, double angle)
         back = face + 2 * projection * std::tan((90 - angle) * kDegToRad);
     } else if (angle == 0) {
         angle = back == face ? 90 : std::atan(projection / ((back - face) / 2)) * engine::kRadToDeg;
+    } else if (angle == 90) {
+        // The projection is no longer worked out of the other three: the back is, and it is
+        // the face.
+        if (back != face)
+            return kBayRightAngleBack;
     } else if (angle < 90) {
         // All four in: the projection worked out again from the other three.
         const double worked = (back - face) / 2 / std::tan(engine::kHalfPi - angle * kDegToRad);

@@ -234,11 +234,14 @@ const char* AdditionFault(double additionRise, double mainRise);
 // is at least twice a side wall's plan length (BaySideWall). Of the four the user enters
 // three and the fourth is worked out; a bay opened again from a file has its projection
 // standing as the one worked out, so that a face, back or angle entered next works the
-// projection out again.
+// projection out again. At 90 degrees no projection is worked out (it is the side wall
+// itself): the back stands as the one worked out, as wide as the face.
 inline constexpr const char* kBayFaceNotNarrower = "A bay's face must be narrower than its back";
 inline constexpr const char* kBayHipsCross =
     "A bay's back cannot be shorter than twice its side wall, or its hips would cross";
 inline constexpr const char* kBayRightAngleProjection = "A bay of 90 degrees needs its projection";
+// At 90 degrees the side walls stand square to the wall: the back worked out is the face.
+inline constexpr const char* kBayRightAngleBack = "A bay of 90 degrees needs a back as wide as its face";
 
 // The plan length of a side wall, from the back's corner to the face's, as the bay solver
 // works it (a Single at each step): the projection at 90 degrees, else the hypotenuse of the
@@ -249,8 +252,8 @@ float BaySideWall(double projection, double angle);
 // with three in, the fourth worked out from them must be a length above 0 or an angle above 0
 // (a face wider than the back gives neither) and no hips may cross; with all four in, the
 // hips of the projection given and of the projection worked out from the face, back and
-// angle must not cross, and that projection must be above 0. Null when taken, or when two or
-// more are not entered (nothing is worked out). Each value on its own meets its field's rule.
+// angle must not cross, and that projection must be above 0 (at 90 degrees the back must be
+// the face instead). Null when taken, or when two or more are not entered (nothing is worked out). Each value on its own meets its field's rule.
 const char* BayFault(double projection, double face, double back, double angle);
 
 // A dutch hip's end is a bay of 90 degrees as wide as the building, its back and face twice

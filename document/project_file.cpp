@@ -177,27 +177,39 @@ void PutNumber(Document& d, const ProjectFile& f, const char* key)
     (Which(d).*Set)(f.Number(key));
 }
 
-// The slope a project gives with the angle kept beside it: where the file's slope is that
-// angle's rise to the file's seven digits, the rise the window worked out of the angle, as
-// the rezude held it (27.43 degrees is 519.01526/1000, saved 519.0153; read back from those
-// digits a long run or overhang comes out a unit off). Else the slope as saved.
-float SlopeWithAngle(double slopeDenominator, float saved, float angle, double angleShown)
+// The rise of a slope given as an angle, worked out of the angle kept beside it: where the
+// file's slope is that angle's rise to the file's seven digits, the rise the window worked out
+// of the angle, as the rezude held it (27.43 degrees is 519.01526/1000, saved 519.0153; read
+// back from those digits a long run or overhang comes out a unit off). None else.
+std::optional<float> RiseOfSavedAngle(double slopeDenominator, float saved, float angle, double angleShown)
 {
     if (angle != common::ToSingle(angleShown))
-        return saved;
+        return std::nullopt;
     const float ofAngle = common::ToSingle(engine::RiseOfAngle(slopeDenominator, angleShown));
-    return ProjectNumber(ofAngle) == ProjectNumber(saved) ? ofAngle : saved;
+    if (ProjectNumber(ofAngle) != ProjectNumber(saved))
+        return std::nullopt;
+    return ofAngle;
 }
 
-// A slope with the angle its degree list shows.
+// A slope with the angle its degree list shows: the rise of the angle saved where the slope
+// was given as one, else the rise as its box shows it, as a rise typed is taken (55.089876
+// over 1000 is 55, whose seat and heel the window works out; the places past the box's would
+// give others).
 template <CRezude& (*Which)(Document&), void (CRezude::*Set)(float, float), int List>
 void PutSlope(Document& d, const ProjectFile& f, const char* key)
 {
     CRezude& r = Which(d);
-    const float saved = f.Number(key);
     const double shown = common::LeadingNumber(d.panel.cboDegrees(List).Text());
+    const float saved = common::ToSingle(common::PlainNumber(f.Text(key)).value_or(0.0));
+    const bool millimetres = d.state.SlopeDenominator != 12;
     const float angle = AngleWithSlope(r, saved, common::ToSingle(shown));
-    (r.*Set)(SlopeWithAngle(d.state.SlopeDenominator, saved, angle, shown), angle);
+    if (const std::optional<float> ofAngle = RiseOfSavedAngle(d.state.SlopeDenominator, saved, angle, shown))
+        if (FaultOf(Field::Rise, *ofAngle, millimetres) == Fault::None) {
+            (r.*Set)(*ofAngle, angle);
+            return;
+        }
+    const float rise = f.Number(key);
+    (r.*Set)(rise, AngleWithSlope(r, rise, common::ToSingle(shown)));
 }
 
 // The octagon's run. A hip run typed gave the run in full (134" is 123.79986), which the file
@@ -672,15 +684,15 @@ bool LockedOnLoad(const ProjectFile& project, const KeySpec& entry)
 }
 
 // Whether a number may be one the program holds in full behind what its field shows, kept
-// as the file has it rather than taken as shown: a rise, which a slope's angle gives in full
-// while its box shows four places or whole thousandths; a locked heel or seat, which the
-// rezude replaces by the one it works out (the default heel for one of 0 or less, the plumb
-// cut for one past it, the heel of a locked seat); and the values a calculation worked out
-// when they were saved. Not a bay's dimensions: the bay works each out into its field and
-// reads it back as the field shows it.
-bool KeptInFull(const KeySpec& entry, Field field, int32_t roofType)
+// as the file has it rather than taken as shown: a locked heel or seat, which the rezude
+// replaces by the one it works out (the default heel for one of 0 or less, the plumb cut for
+// one past it, the heel of a locked seat); and the values a calculation worked out when they
+// were saved. Not a rise: it is used as its box shows it, as typed (a slope given as an angle
+// takes the angle's rise from the angle saved beside it, PutSlope). Not a bay's dimensions:
+// the bay works each out into its field and reads it back as the field shows it.
+bool KeptInFull(const KeySpec& entry, int32_t roofType)
 {
-    return field == Field::Rise || entry.lockedBy || In(entry.solvedFor, roofType) || In(entry.inFullFor, roofType);
+    return entry.lockedBy || In(entry.solvedFor, roofType) || In(entry.inFullFor, roofType);
 }
 
 // The number a load applies for a value judged as shown: the value as shown, or, where it
@@ -737,7 +749,7 @@ std::optional<ProjectRefusal> CheckRule(const KeySpec& entry, ProjectFile::Value
     if (const char* reason = ReasonOf(*field, FaultOf(*field, shown, millimetres)))
         return RuleRefusal(reason, KeyText(entry.key, text));
     if (entry.reads == Reads::Number)
-        value.number = AppliedNumber(KeptInFull(entry, *field, roofType), *field, full, shown, millimetres);
+        value.number = AppliedNumber(KeptInFull(entry, roofType), *field, full, shown, millimetres);
     return std::nullopt;
 }
 
@@ -869,6 +881,10 @@ std::optional<ProjectRefusal> CheckGambrel(const ProjectFile& project, const con
     // A run as its field shows it once the load has put the text in (-1e-30 is 0).
     const auto run = [&](const char* key) { return common::ToSingle(AsShown(Field::Run, length(key), millimetres)); };
     const double d = millimetres ? 1000 : 12;
+    // A rise likewise, read as its box reads it (50000.4 over 1000 is the 50000 typed).
+    const auto rise = [&](const char* key) {
+        return common::ToSingle(AsShown(Field::Rise, RiseOfText(text(key), lengths, d), millimetres));
+    };
     const bool regular = text(key::GambrelType).find("Regular") != std::string::npos;
     const bool purlins = GambrelSupportOf(text(key::Purlins)) == GambrelSupport::Purlins;
     const double ridge = Applied(project, "RidgeThickness");
@@ -883,7 +899,7 @@ std::optional<ProjectRefusal> CheckGambrel(const ProjectFile& project, const con
         keys = {"LowerSpan", "Overhang"};
     } else {
         const float U = run("UpperSpan");
-        figures = {U,     common::ToSingle((static_cast<double>(L) - U) / 2), length("UpperSlope"), length("LowerSlope"),
+        figures = {U,     common::ToSingle((static_cast<double>(L) - U) / 2), rise("UpperSlope"), rise("LowerSlope"),
                    false, ridge,
                    purlins};
         keys = {"LowerSpan", "UpperSpan", "UpperSlope", "LowerSlope"};

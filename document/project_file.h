@@ -106,7 +106,7 @@ public:
     // does not read raises error 5.
     const std::string& Text(std::string_view key) const;
     // The number the load applies: a field's value as the field shows it (or kept in full
-    // where the program may hold it so: a rise, a locked heel or seat, a worked-out value),
+    // where the program may hold it so: a locked heel or seat, a worked-out value),
     // else the number of the text, as the Single it was checked to fit.
     float Number(std::string_view key) const;
     // The number rounded to a whole one, halves to even (the lock boxes' values).

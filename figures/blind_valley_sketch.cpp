@@ -85,6 +85,13 @@ constexpr SketchLine kFrontGable[] = {
 void BlindValleySketch(document::StepRunner& run, document::DocumentState& s, float scale, const SketchStyle& style)
 {
     std::array<PointXY, kBlindValleySketchPoints.size()> p{};
+    // The fill is left as it was found: the canvas keeps it for the next drawing, whose first
+    // brush would otherwise be the sketch's grey, solid, after this tab and not after another.
+    int32_t foundFillColor = 0, foundFillStyle = 1;
+    run([&] {
+        foundFillColor = Need(s.m_DrawFX).FillColor();
+        foundFillStyle = Need(s.m_DrawFX).FillStyle();
+    });
     const auto keep = [&](int entry, PointXY point) {
         p[static_cast<std::size_t>(entry)] = point;
         if (style.keepPoints)
@@ -151,6 +158,8 @@ void BlindValleySketch(document::StepRunner& run, document::DocumentState& s, fl
     for (const SketchLine& line : kFrontGable)
         draw(line);
     run([&] { ApplyPen(Need(s.m_DrawFX), style.after); });
+    run([&] { Need(s.m_DrawFX).SetFillStyle(foundFillStyle); });
+    run([&] { Need(s.m_DrawFX).SetFillColor(foundFillColor); });
 }
 
 void BlindValleySketchLabels(document::StepRunner& run, document::DocumentState& s, float scale, float T)

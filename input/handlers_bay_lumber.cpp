@@ -595,7 +595,10 @@ void InputPanel::FTUpperFascia_Click()
     if (!refused.empty()) {
         RefuseUpperFascia(depth, refused);
     } else {
-        run([&] { ftUpperFascia_->SetText(Q(InchText(s, height))); });
+        // An empty box is a height of 0 shown empty, as a new window's box and a project's
+        // empty key show it.
+        const bool empty = ftUpperFascia_->Text().trimmed().isEmpty();
+        run([&] { ftUpperFascia_->SetText(empty ? QString() : Q(InchText(s, height))); });
         upperFasciaKept_ = ftUpperFascia_->Text();
     }
     run([&] { roof::CalculateGambrelDimensions(doc_, "Heel"); });
@@ -636,11 +639,14 @@ void InputPanel::cboSpacing_Click()
     }
     // The spacing its box shows once taken (a plain 16.01 shows as 16"): the layouts step by
     // the spacing the carpenter sees.
-    float spacing = 0;
-    run([&] { spacing = common::ToSingle(document::SpacingOf(cboSpacing_->Text().toStdString(), !imperial)); });
+    double shown = 0;
+    run([&] { shown = document::SpacingOf(cboSpacing_->Text().toStdString(), !imperial); });
+    const float spacing = common::ToSingle(shown);
     // The layouts step by the spacing: one of 0 or less is refused with a message, one longer
-    // than any length on the status line, and the box shows the spacing it had before.
-    const document::Fault fault = document::FaultOf(document::Field::Spacing, spacing, !imperial);
+    // than any length on the status line, and the box shows the spacing it had before. It is
+    // judged as the number shown, as a project's load judges the text saved, not as the Single
+    // it rounds to (10000000.3 mm is a Single of 10^7).
+    const document::Fault fault = document::FaultOf(document::Field::Spacing, shown, !imperial);
     if (fault != document::Fault::None) {
         run([&] {
             const float kept = common::ToSingle(s.MzrConverter1.Mezur2Inch(spacingKept_.toStdString()));

@@ -231,8 +231,11 @@ void InputPanel::TakeSlopesAsShown()
         controls::LWCombo& box = *lwSlope_[i];
         texts[i] = box.LeftText();
         const double shown = box.LeftShownValue(box.LeftValue());
-        // A locked box holds the slopes of the regular gambrel, in full in every window.
-        take[i] = !box.isHidden() && !box.Locked() &&
+        // A locked box holds the slopes of the regular gambrel, in full in every window. The
+        // rear row is the dual slope's alone: on another roof its box is a stale one of the
+        // second page, and the rezude it would commit to is another roof's section.
+        const bool rowInUse = i != 1 || s.RoofType == RoofType::DualSlope;
+        take[i] = rowInUse && !box.isHidden() && !box.Locked() &&
                   (box.LeftValue() != shown || ToSingle(RiseInUse(static_cast<int>(i))) != ToSingle(shown));
     }
     // The hip's main slope gives its end the main slope: an end of its own slope is committed

@@ -342,11 +342,15 @@ void InputPanel::BayLayout()
     for (int i = 15; i <= 18; ++i)
         SetTop(*label_[static_cast<std::size_t>(i)], 2070 + 330 * (i - 15));
     window_.Form_Resize();
+    // The focus first: arriving in the projection it shows the Design tab (a roof being chosen
+    // draws nothing there), whose box the diagram is then sized for and played into. Drawn
+    // before, on a member tab, it would be sized for the layout box and leave the Design box
+    // empty.
+    ftProjection_->SetFocus();
     // The key diagram of the bay dimensions, drawn by the Design view of a bay with none
     // derived.
     if (const views::ViewRoutine draw = views::RoutineNamed("DrawBayDiagram"))
         draw(doc_, nullptr, nullptr);
-    ftProjection_->SetFocus();
 }
 
 void InputPanel::DutchHipLayout()

@@ -167,6 +167,10 @@ void Choice::Gambrel(bool loading)
     run([&] { r1.RezudeType(Stored(RezudeKind::GambrelBottom)); });
     run([&] { r2.RezudeType(Stored(RezudeKind::GambrelTop)); });
     detail::CopyInputs(run, r1, r2, kGambrelShared);
+    // The top rezude has no heel or seat box of its own: it holds no lock a roof chosen before
+    // left in it (a dutch hip's rezude follows the main one's).
+    run([&] { r2.HeelLocked(false); });
+    run([&] { r2.SeatLocked(false); });
     if (!loading)
         run([&] { r2.FasciaHeight(r1.FasciaHeight()); });
     run([&] { r2.Overhang(common::ToSingle(p.FtOverhang(0).Value())); });
@@ -216,6 +220,9 @@ void CalculateRoof(document::Document& doc, bool loading)
     case Stored(RoofType::BlindValley):
         run([&] { r1.RezudeType(Stored(RezudeKind::Common)); });
         c.Caption(Stored(RoofType::BlindValley));
+        // The main roof's rise is its box's; the degree list beside it may still show an
+        // earlier roof's angle (the regular gambrel's 67.5 beside 2414/1000).
+        run([&] { detail::ShowAngleOfRise(doc, p.cboDegrees(2), common::ToSingle(p.LWSlope(2).LeftValue())); });
         run([&] { r1.Calculate(); });
         run([&] { views::DrawBlindValley(doc, r1); });
         break;

@@ -86,18 +86,6 @@ double UpperSlope(double height, double run, double fascia, double d)
     return d * height / run;
 }
 
-// A degree list left as it is where it reads as the slope's angle: the angle typed, whose rise
-// in full the slope is, or a list row's, to the two decimals the row keeps; else it shows the
-// slope's own angle.
-void ShowAngleOfSlope(const document::Document& doc, document::ListField& list, float slope)
-{
-    const double d = doc.state.SlopeDenominator;
-    const double shown = detail::ReadNumber(doc, list.Text());
-    if (ToSingle(d * std::tan(shown * engine::kDegToRad)) == slope || std::fabs(shown - Degrees(slope, d)) <= 0.005)
-        return;
-    list.SetText(detail::DoubleText(doc, Degrees(slope, d)));
-}
-
 // The custom gambrel's upper span after a lower span or a lower height: the bottom run rises
 // from the heel to the lower height, and the upper span is the lower span less two of them.
 float UpperSpanOfLowerHeight(float L, double lowerHeight, float bottomHeel, float bottomSlope, double d)
@@ -153,9 +141,10 @@ void SolveCustom(document::Document& doc, document::StepRunner& run, CRezude& bo
     run([&] { bottom.HipValSlope(top.Slope()); });
     run([&] { top.HipValSlope(bottom.Slope()); });
     // Each degree list shows the angle of the slope in use: after the regular gambrel its
-    // 22.5 and 67.5 would stand beside the custom 5/12 and 29/12, and be saved with them.
-    run([&] { ShowAngleOfSlope(doc, p.cboDegrees(0), top.Slope()); });
-    run([&] { ShowAngleOfSlope(doc, p.cboDegrees(2), bottom.Slope()); });
+    // 22.5 and 67.5 would stand beside the custom 5/12 and 29/12 (414 and 2414 per 1000), be
+    // saved with them and give a new window the regular slopes in full.
+    run([&] { detail::ShowAngleOfRise(doc, p.cboDegrees(0), top.Slope()); });
+    run([&] { detail::ShowAngleOfRise(doc, p.cboDegrees(2), bottom.Slope()); });
 
     switch (givesWay) {
     case GivesWay::UpperSpan:
@@ -360,6 +349,14 @@ const char* GambrelFault(document::Document& doc, const std::string& changed)
 {
     const std::optional<GivesWay> givesWay = Lookup(changed);
     if (!givesWay || !Judging(doc.state))
+        return nullptr;
+    return FaultOf(doc, *givesWay, AsItStands(doc));
+}
+
+const char* LoadedGambrelFault(document::Document& doc, const std::string& changed)
+{
+    const std::optional<GivesWay> givesWay = Lookup(changed);
+    if (!givesWay || !doc.state.Rezude1 || !doc.state.Rezude2)
         return nullptr;
     return FaultOf(doc, *givesWay, AsItStands(doc));
 }

@@ -127,6 +127,9 @@ void CalculateGambrelDimensions(document::Document& doc, const std::string& chan
 // and writes nothing, so a commit can refuse before it changes anything. Null while a project
 // loads: the loader judged the file whole before it applied anything.
 const char* GambrelFault(document::Document& doc, const std::string& changed);
+// The same for a project being loaded, once its roof is worked out: a height the file gives
+// is judged as a typed one.
+const char* LoadedGambrelFault(document::Document& doc, const std::string& changed);
 // The same for the regular gambrel the panel's span and overhang would give, whichever mode
 // is chosen now.
 const char* RegularGambrelFault(document::Document& doc);

@@ -7,6 +7,8 @@
 #include "common/numtext.h"
 #include "document/document_state.h"
 #include "document/panel_fields.h"
+#include "document/project_file.h"
+#include "engine/angles.h"
 
 namespace roof::detail {
 
@@ -40,6 +42,16 @@ void ShowAngle(const document::Document& doc, document::ListField& list, float a
 {
     if (common::ToSingle(ReadNumber(doc, list.Text())) != angle)
         list.SetText(SingleText(doc, angle));
+}
+
+void ShowAngleOfRise(const document::Document& doc, document::ListField& list, float rise)
+{
+    const double d = doc.state.SlopeDenominator;
+    const double shown = ReadNumber(doc, list.Text());
+    const double own = std::atan(rise / d) * engine::kRadToDeg;
+    if (common::ToSingle(d * std::tan(shown * engine::kDegToRad)) == rise || document::AngleAsPrinted(shown, own))
+        return;
+    list.SetText(DoubleText(doc, own));
 }
 
 bool TakeLockedAsShown(document::Document& doc, CRezude& r, int index)

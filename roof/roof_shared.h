@@ -31,6 +31,13 @@ double ReadNumber(const document::Document& doc, const std::string& text);
 // roof type's slope) gives way: the project saves the list's text.
 void ShowAngle(const document::Document& doc, document::ListField& list, float angle);
 
+// The degree list beside a pair whose rise is `rise` (per the slope denominator) shows that
+// rise's angle: a text left as it is where it reads as that angle (an angle typed, whose rise
+// in full the pair holds, or the rise's own angle as a sheet prints it); any other (the
+// regular gambrel's 67.5 beside 2414/1000 or 29/12) gives way to the rise's angle in full, so
+// that what is saved and opened again, or typed into a new window, is the rise in use.
+void ShowAngleOfRise(const document::Document& doc, document::ListField& list, float rise);
+
 // One input the target rezude takes from the source: the setter `set` of the target gets
 // what the getter `get` of the source returns (mostly the same member; the dutch rezude's
 // heel comes from the main rezude's CommonHeel).

@@ -59,9 +59,11 @@ constexpr TabRow kTabRows[] = {
     {Stored(RoofType::DualSlope), A, 1, Al, NoMenus, K, K, false, NoCalc, "DrawRezude", View<&DrawRezude>, Rezudes::R1, K, NoFocus, 0},
     {Stored(RoofType::DualSlope), A, 2, Al, NoMenus, K, K, false, NoCalc, "DrawRezude", View<&DrawRezude>, Rezudes::R2, K, NoFocus, 0},
     // Bay: the Design tab by m_BayDerivedField; the member tabs through the bay steps, which
-    // set the member type only when the four bay dimensions are all entered.
+    // set the member type only when the four bay dimensions are all entered. The plan goes
+    // through them too, as the common: a member tab leaves its own member in the rezude,
+    // whose calculations (a slope typed on the Design tab) would redraw no plan.
     {Stored(RoofType::Bay), A, 0, When::BayNotDerived, NoMenus, K, K, false, NoCalc, "DrawBayDiagram", View<&DrawBayDiagram>, Rezudes::None, K, NoFocus, 0},
-    {Stored(RoofType::Bay), A, 0, When::BayDerived, NoMenus, K, K, false, NoCalc, "DrawBayPlan", View<&DrawBayPlan>, Rezudes::R1, K, NoFocus, 0},
+    {Stored(RoofType::Bay), A, 0, When::BayDerived, NoMenus, Stored(RezudeKind::BayCommon), K, false, Recalc::BayMember, "DrawBayPlan", View<&DrawBayPlan>, Rezudes::R1, K, NoFocus, 0},
     {Stored(RoofType::Bay), A, 1, Al, NoMenus, Stored(RezudeKind::BayCommon), K, false, Recalc::BayMember, "DrawBayRezude", View<&DrawBayRezude>, Rezudes::R1, K, NoFocus, 0},
     {Stored(RoofType::Bay), A, 2, Al, NoMenus, Stored(RezudeKind::BayHip), K, false, Recalc::BayMember, "DrawBayRezude", View<&DrawBayRezude>, Rezudes::R1, K, NoFocus, 0},
     {Stored(RoofType::Bay), A, 3, Al, NoMenus, Stored(RezudeKind::BayLedger), K, false, Recalc::BayMember, "DrawBayRezude", View<&DrawBayRezude>, Rezudes::R1, K, NoFocus, 0},

@@ -297,10 +297,11 @@ void RoundTrips(ProjectFiles& t, frmDocument& w, const SystemFixtures& f, double
         {"10", f.second, longValley},
         {"8", f.groups.at("8"), {}},
         {"11", f.groups.at("11"), {{"Seat", ""}}},
-        // The gambrel's solver works out its slopes, runs and heights from the texts.
+        // The gambrel's solver works out its slopes, runs and heights from the texts: the
+        // heights given as typed ones, working out the upper span and the upper slope.
         {"13", f.groups.at("13"),
          {{"Degrees0", ""}, {"Degrees2", ""}, {"Slope", ""}, {"Span", ""}, {"Seat", ""}, {"UpperHeight", ""},
-          {"LowerHeight", ""}, {"UpperSlope", ""}, {"LowerSlope", ""}}},
+          {"LowerHeight", ""}, {"UpperSlope", ""}, {"LowerSlope", ""}, {"UpperSpan", ""}}},
     };
     for (Trip trip : trips) {
         const std::string type = trip.type;

@@ -784,6 +784,9 @@ TEST(ReadProject, ABayTypingWouldRefuseIsRefused)
         {"a right angle without projection", "0", "0", "48", "96", "90", document::kBayRightAngleProjection},
         {"a right angle, 2 x 30 <= 100", "0", "30", "100", "100", "90", nullptr},
         {"a right angle, 2 x 60 > 100", "0", "60", "100", "100", "90", kBayHipsCross},
+        // Side walls square to the wall: back = face + 2 x 30 x tan 0 = 48, not 96.
+        {"a right angle, the back wider than the face", "0", "30", "48", "96", "90", document::kBayRightAngleBack},
+        {"a right angle, metric, 90.4 shown 90", "1", "600", "1200", "2400", "90.4", document::kBayRightAngleBack},
         {"two not entered", "0", "0", "48", "0", "45", nullptr},
         {"none entered", "0", "0", "0", "0", "0", nullptr},
         {"metric, face 3643 on a back of 2439", "1", "610", "3643", "2439", "45", kBayFaceNotNarrower},
@@ -1364,7 +1367,8 @@ TEST(ProjectLimits, EveryValueAtItsBoundIsSavedAsAFileThatLoadsItAgain)
         {"4", "FasciaHeight2", "100", "2540"},
         {"4", "RidgeThickness2", "100", "2540"},
         {"4", "RidgeDepth2", "100", "2540"},
-        {"5", "BayAngle", "90", "90", 1, kPlace},
+        // At 90 degrees the back is the face (face + 2 x projection x tan 0): both 96" (2438 mm).
+        {"5", "BayAngle", "90", "90", 1, kPlace, "Face=96\r\nBack=96\r\n", "Face=2438\r\nBack=2438\r\n"},
         {"8", "BayAngle", "90", "90", 1, kPlace},
         // Texts as the fields show them: 8333'-4" is 100000"; the upper fascia within the
         // deepest rezude.

@@ -92,6 +92,7 @@ protected:
             EXPECT_FALSE(window->StatusText().isEmpty()) << what << ": refused without a word";
         } else {
             EXPECT_EQ(shown, 1u) << what << ": " << testing::PrintToString(errors);
+            ASSERT_FALSE(errors.empty()) << what;
             EXPECT_FALSE(errors.back().empty()) << what;
         }
         EXPECT_NEAR(R1().Span(), kept, 1e-3) << what << ": the bad run reached the rezude";
@@ -550,6 +551,7 @@ TEST_F(BadInput, TheMostJacksTheLayoutsCountDraw)
                              "Span=98304\r\nOverhang=98304\r\nSpacing=6\r\n");
         OpenProject(file);
         ASSERT_EQ(Errors().size(), before.size() + 1) << testing::PrintToString(Errors());
+        ASSERT_FALSE(Errors().empty());
         EXPECT_EQ(Errors().back().rfind("Load Rezude: A run and overhang cannot hold more than 32767 jacks at that "
                                     "spacing, can't load rezude (", 0),
                   0u)

@@ -593,12 +593,51 @@ TEST_F(GambrelRoundTrips, FieldsLeftAsTheyShowChangeNothing)
     ExpectTheSameAfterOpening("left", false);
 }
 
+// The custom gambrel chosen after the regular one takes the slopes its boxes show, 5/12 and
+// 29/12 or 414 and 2414 per 1000, and its degree lists show their angles in full, with rise
+// over run or degrees entered: the regular gambrel's 22.5 and 67.5 stayed beside 2414/1000
+// (67.5 within 0.005 of its 67.4982), so a new window given the lists' 67.5 took 1000 tan 67.5
+// = 2414.2136 where this one used 2414. By hand, with the factor 57.29577951308238:
+// atan(0.414) = 22.4895549421309, atan(2.414) = 67.49820791137, atan(5/12) = 22.6198649480405,
+// atan(29/12) = 67.520565602897 degrees. Each angle typed into a new window gives its slope.
+TEST_F(GambrelRoundTrips, ACustomGambrelAfterTheRegularShowsTheAnglesOfItsSlopes)
+{
+    struct Case {
+        bool metric, degrees;
+        const char *upper, *lower;
+        float upperSlope, lowerSlope;
+    };
+    for (const Case& c : {Case{true, false, "22.4895549421309", "67.49820791137", 414.0f, 2414.0f},
+                          Case{true, true, "22.4895549421309", "67.49820791137", 414.0f, 2414.0f},
+                          Case{false, false, "22.6198649480405", "67.520565602897", 5.0f, 29.0f},
+                          Case{false, true, "22.6198649480405", "67.520565602897", 5.0f, 29.0f}}) {
+        SCOPED_TRACE(std::string(c.metric ? "metric" : "imperial") + (c.degrees ? ", degrees" : ", rise over run"));
+        StartGambrel(c.metric);
+        if (c.degrees)
+            Command("mnuSettingsDegrees");
+        Command("mnuGambrelCustom");
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+        EXPECT_EQ(Panel().cboDegrees(0).Text().toStdString(), c.upper);
+        EXPECT_EQ(Panel().cboDegrees(2).Text().toStdString(), c.lower);
+        EXPECT_EQ(State().Rezude2->Slope(), c.upperSlope);
+        EXPECT_EQ(R1().Slope(), c.lowerSlope);
+
+        StartCustom(c.metric);
+        Command("mnuSettingsDegrees");
+        TypeDegrees(0, c.upper);
+        TypeDegrees(2, c.lower);
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+        EXPECT_EQ(State().Rezude2->Slope(), c.upperSlope) << "typed into a new window";
+        EXPECT_EQ(R1().Slope(), c.lowerSlope) << "typed into a new window";
+    }
+}
+
 // Older saves of a custom gambrel kept the regular gambrel's angles, 22.5 and 67.5 degrees,
 // in the degree lists beside the slopes the custom gambrel took from its boxes, 414 and 2414
 // per 1000 (the lists were not brought up to date). Such a file opens with those slopes, not
 // with the rises of 22.5 and 67.5 degrees in full (414.2136 and 2414.2136). The lists show
-// their angles, as a list row does to two decimals: atan(0.414) = 22.48956 degrees, and
-// atan(2.414) = 67.49821, which 67.5 shows.
+// their angles in full: atan(0.414) = 22.48956 degrees, and atan(2.414) = 67.49820791137 (not
+// the 67.5 saved, which would print as 67.50 beside 2414 and give a new window 2414.2136).
 TEST_F(GambrelRoundTrips, AnOlderCustomGambrelOpensWithTheSlopesItsBoxesShowed)
 {
     StartCustom(true);
@@ -617,7 +656,7 @@ TEST_F(GambrelRoundTrips, AnOlderCustomGambrelOpensWithTheSlopesItsBoxesShowed)
     EXPECT_EQ(State().Rezude2->Slope(), 414.0f);
     EXPECT_EQ(R1().Slope(), 2414.0f);
     EXPECT_NEAR(std::stod(Panel().cboDegrees(0).Text().toStdString()), 22.48956, 1e-5);
-    EXPECT_EQ(Panel().cboDegrees(2).Text().toStdString(), "67.5");
+    EXPECT_EQ(Panel().cboDegrees(2).Text().toStdString(), "67.49820791137");
 }
 
 } // namespace

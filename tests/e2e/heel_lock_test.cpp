@@ -504,6 +504,35 @@ TEST_F(LockedHeels, ABuiltBaysLockKeepsTheBaysOwnCalculation)
     }
 }
 
+// The gambrel's top rezude has no heel or seat box: it is unlocked, whatever lock the rezude
+// took from a roof chosen before it (a dutch hip's rezude follows the main one's locks), and
+// holds the roof a new window or an Open gives it.
+TEST_F(LockedHeels, AGambrelsTopRezudeIsUnlockedWhateverRoofCameBefore)
+{
+    for (const bool unitSwitch : {false, true}) {
+        SCOPED_TRACE(unitSwitch ? "a unit switch and back after" : "chosen again");
+        StartIn(true);
+        ChooseRoof("Gambrel Roof");
+        Click(Panel().chkSeat(0));
+        ChooseRoof("Dutch Hip");
+        ClickTab(*window->viewTabs(), 4);
+        ChooseRoof("Gambrel Roof");
+        if (unitSwitch) {
+            SwitchUnits(false);
+            SwitchUnits(true);
+            ChooseRoof("Gambrel Roof");
+        }
+        ASSERT_EQ(State().RoofType, common::Stored(common::RoofType::Gambrel));
+        EXPECT_FALSE(State().Rezude2->HeelLocked());
+        EXPECT_FALSE(State().Rezude2->SeatLocked());
+        const float heel = State().Rezude2->Heel(), seat = State().Rezude2->Seat();
+        SaveAndReopen();
+        EXPECT_FALSE(State().Rezude2->SeatLocked());
+        EXPECT_EQ(State().Rezude2->Heel(), heel);
+        EXPECT_EQ(State().Rezude2->Seat(), seat);
+    }
+}
+
 // A file's heel or seat is judged by its field's rules only where the load leaves it locked:
 // the seat's lock, set after the heel's (ticked, or greyed as a box of 2 is), turns it off,
 // and the unequal span valley's long valley takes the short one's heel and locks. So neither

@@ -24,6 +24,7 @@
 
 #include "app/menu_table.h"
 #include "common/cp1252.h"
+#include "common/kinds.h"
 #include "platform/picture_box.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/pdf_words.h"
@@ -325,6 +326,35 @@ TEST_F(PathFreeFigures, TheSlopeEntrySwitchRedrawsTheViewShown)
 // 2414.2136, shown 2414, atan(2.414) = 67.49821; 1000 tan 25 = 466.3077, shown 466, atan(0.466)
 // = 24.98552; 1000 tan 35 = 700.2075, shown 700, atan(0.7) = 34.99202; 1000 tan 40 = 839.0996,
 // shown 839, atan(0.839) = 39.99665.
+// Settings > Rise over Run on a roof without a rear roof leaves its sections alone: the dual
+// slope's rear slope box, on the second page, is no other roof's, and its rise is not given to
+// the second rezude (a regular gambrel's top section, which drew 1/12 and 85.24 degrees on its
+// tab). By hand the regular gambrel's sections are 12 tan 22.5 = 4.970563 and 12 tan 67.5 =
+// 28.970563; the hip's second rezude is its end's, of the main slope 5/12.
+TEST_F(PathFreeFigures, RiseOverRunLeavesTheSectionsOfARoofWithoutARearRoofAlone)
+{
+    struct Case {
+        const char* roof;
+        int tab; // the view tab shown
+        float r1, r2;
+    };
+    for (const Case& c : {Case{"Gambrel Roof", 2, 28.970563f, 4.970563f}, Case{"Gambrel Roof", 0, 28.970563f, 4.970563f}}) {
+        SCOPED_TRACE(std::string(c.roof) + " on tab " + std::to_string(c.tab));
+        StartIn(false, false);
+        ChooseRoof(c.roof);
+        ClickTab(*window->viewTabs(), c.tab);
+        window->RunCommand(kSettingsRiseOverRun);
+        QApplication::processEvents();
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        EXPECT_NEAR(State().Rezude1->Slope(), c.r1, 2e-5);
+        EXPECT_NEAR(State().Rezude2->Slope(), c.r2, 2e-5);
+        const std::vector<std::string> texts = ScreenTexts(State());
+        EXPECT_FALSE(texts.empty());
+        for (const std::string& text : texts)
+            EXPECT_EQ(text.find("1/12"), std::string::npos) << text;
+    }
+}
+
 TEST_F(PathFreeFigures, AfterRiseOverRunEachSlopeIsTheRiseItsBoxShows)
 {
     struct Slope {
@@ -366,9 +396,13 @@ TEST_F(PathFreeFigures, AfterRiseOverRunEachSlopeIsTheRiseItsBoxShows)
         // hip end slope and second rezude, which it does not use, take the main slope.
         const CRezude& r1 = *State().Rezude1;
         const CRezude& r2 = *State().Rezude2;
-        for (const float v : {r1.Slope(), r1.degrees(), r1.Span(), r1.HipEndSlope(), r1.HipEndDegrees(), r2.Slope(),
-                              r2.degrees(), r2.HipEndSlope(), r2.HipEndDegrees(), r2.Span()})
+        for (const float v : {r1.Slope(), r1.degrees(), r1.Span(), r1.HipEndSlope(), r1.HipEndDegrees()})
             out.push_back(std::to_string(v));
+        // The hip works with its first rezude alone: its second takes the main slope from a
+        // degree commit and keeps a new window's from a rise typed, and nothing reads it.
+        if (State().RoofType != common::RoofType::Hip)
+            for (const float v : {r2.Slope(), r2.degrees(), r2.HipEndSlope(), r2.HipEndDegrees(), r2.Span()})
+                out.push_back(std::to_string(v));
         return out;
     };
     for (const Case& c : cases) {
@@ -486,6 +520,59 @@ TEST_F(PathFreeFigures, ASlopesRiseAndAngleReadAlikeEverywhere)
         EXPECT_EQ(Errors(), std::vector<std::string>{});
         window->close();
     }
+}
+
+// A blind valley's addition slope typed as an angle reads alike before and after Save As and
+// Open: imperial, Settings > Degrees, 18.43 typed into the addition's degree list. By hand: 12
+// tan 18.43 = 3.99884839, held as a Single and written to its seven digits, 3.998848 (as the
+// addition's rezude writes its pitch, and as every other roof writes a slope typed as an
+// angle), never as its box rounds it, 3.9988; the angle in the "#.0###" form, 18.43. The main
+// roof keeps the first start's 1/12, atan(1/12) = 4.763642 degrees. Every tab's DXF file writes
+// the table, the Design tab's page prints it.
+TEST_F(PathFreeFigures, ABlindValleysAdditionAngleReadsAlikeAfterOpening)
+{
+    const std::string addition = "Addition Roof Slope = 3.998848/12 (18.43º)";
+    const std::string main = "Main Roof Slope = 1/12 (4.7636º)";
+    StartIn(false, false);
+    ChooseRoof("Blind Valley");
+    window->RunCommand(kSettingsDegrees);
+    TypeDegrees(0, "18.43");
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+    const auto give = [&](const std::string& name) {
+        std::vector<std::pair<std::string, std::string>> out;
+        for (int tab = 0; tab < window->viewTabs()->Bar()->count(); ++tab) {
+            SCOPED_TRACE(name + " tab " + std::to_string(tab));
+            ClickTab(*window->viewTabs(), tab);
+            auto [page, file] = PrintAndExport(name + std::to_string(tab));
+            if (tab == 0) {
+                EXPECT_NE(page.find(addition), std::string::npos) << page;
+                EXPECT_NE(page.find(main), std::string::npos) << page;
+            }
+            EXPECT_EQ(page.find("3.9988/12"), std::string::npos) << page;
+            EXPECT_NE(file.find(addition), std::string::npos);
+            EXPECT_NE(file.find(main), std::string::npos);
+            EXPECT_EQ(file.find("3.9988/12"), std::string::npos);
+            out.emplace_back(WithoutProjectName(page), file);
+        }
+        return out;
+    };
+    const auto before = give("addition-typed");
+    const std::string project = Scratch("addition-angle.rft");
+    SaveProjectAs(project);
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+
+    Start();
+    prompts.Clear();
+    OpenProject(project);
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+    const auto after = give("addition-opened");
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t tab = 0; tab < before.size(); ++tab) {
+        SCOPED_TRACE("tab " + std::to_string(tab));
+        EXPECT_TRUE(after[tab].first == before[tab].first) << FirstDifference(before[tab].first, after[tab].first);
+        EXPECT_TRUE(after[tab].second == before[tab].second) << FirstDifference(before[tab].second, after[tab].second);
+    }
+    window->close();
 }
 
 // ---- every tab the same whatever tabs were shown before it ----------------------------------------
@@ -1175,6 +1262,89 @@ TEST_F(AnyTabShown, AFieldTypedOnAnyTabGivesEveryTabWhatTypingOnTheDesignTabGive
 // than the new window's (a blind valley chosen after a gambrel keeps as its main slope the
 // lower slope the gambrel left in that box), the roof chosen again on its own Design tab is
 // the one to show.
+// A bay chosen from a tab other than Design gives the focus to its projection, which shows
+// the Design tab: that tab shows the key diagram a bay chosen on the Design tab of a new
+// window shows, sized for the Design box, not for the layout box of the tab left (whose
+// other proportions give other text heights, arrows and offsets), and not an empty box.
+// From each member tab of a bay empty or built (face 6', back 12', 45 degrees), and from
+// a hip's third tab.
+TEST_F(AnyTabShown, ABayChosenFromAnotherTabShowsItsKeyDiagramAsChosenAfresh)
+{
+    const auto buildBay = [this] {
+        TypeLength(Panel().FtFace(), "6'");
+        TypeLength(Panel().FtBack(), "12'");
+        TypeLength(Panel().FtBayAngle(), "45");
+    };
+    StartIn(false, false);
+    ChooseRoof("Bay Roof");
+    ASSERT_EQ(window->viewTabs()->CurrentTab(), 0);
+    const TabShows fresh = Shows();
+    ASSERT_TRUE(fresh.picture);
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+
+    struct Way {
+        const char* roof;
+        bool built;
+        int tab;
+    };
+    std::vector<Way> ways{{"Hip", false, 3}};
+    for (const bool built : {false, true})
+        for (int tab = 1; tab <= 4; ++tab)
+            ways.push_back({"Bay Roof", built, tab});
+    for (const Way& w : ways) {
+        const std::string where = std::string(w.roof) + (w.built ? " built" : "") + " on tab " +
+                                  std::to_string(w.tab) + ", then Bay Roof";
+        StartIn(false, false);
+        ChooseRoof(w.roof);
+        if (w.built)
+            buildBay();
+        Click(w.tab);
+        ASSERT_EQ(window->viewTabs()->CurrentTab(), w.tab) << where;
+        ChooseRoof("Bay Roof");
+        EXPECT_EQ(window->viewTabs()->CurrentTab(), 0) << where;
+        EXPECT_EQ(State().m_CurrentTab, 0) << where;
+        ExpectShows(fresh, where);
+        EXPECT_EQ(Errors(), std::vector<std::string>{}) << where;
+        window->close();
+    }
+}
+
+// A bay of face 6', back 12' and 45 degrees whose member tab was shown, then its slope typed
+// as 6/12 on the Design tab: the front view above the plan rises with the slope, as on a new
+// window's Design tab given the same bay and slope, not at the slope of before (the member
+// tab left its own member in the first rezude, whose calculation redrew nothing).
+TEST_F(AnyTabShown, ABaySlopeTypedOnTheDesignTabAfterAMemberTabRedrawsItsFrontView)
+{
+    const auto buildBay = [this] {
+        TypeLength(Panel().FtFace(), "6'");
+        TypeLength(Panel().FtBack(), "12'");
+        TypeLength(Panel().FtBayAngle(), "45");
+    };
+    StartIn(false, false);
+    ChooseRoof("Bay Roof");
+    buildBay();
+    TypeSlope(Panel().LWSlope(0), "6", "12");
+    ASSERT_EQ(window->viewTabs()->CurrentTab(), 0);
+    const TabShows fresh = Shows();
+    ASSERT_TRUE(fresh.picture);
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+    window->close();
+
+    for (int tab = 1; tab <= 4; ++tab) {
+        const std::string where = "the slope typed on the Design tab after tab " + std::to_string(tab);
+        StartIn(false, false);
+        ChooseRoof("Bay Roof");
+        buildBay();
+        Click(tab);
+        Click(0);
+        TypeSlope(Panel().LWSlope(0), "6", "12");
+        ASSERT_EQ(window->viewTabs()->CurrentTab(), 0) << where;
+        ExpectShows(fresh, where);
+        EXPECT_EQ(Errors(), std::vector<std::string>{}) << where;
+        window->close();
+    }
+}
+
 TEST_F(AnyTabShown, ARoofTypeChosenFromAnyTabShowsWhatItShowsChosenAfresh)
 {
     struct LeftRoof {

@@ -242,6 +242,41 @@ TEST_F(SlopeRoundTrips, AMetricBlindValleysMainRiseOpensAsTheRiseTheBoxShowed)
     EXPECT_EQ(Panel().LWSlope(2).LeftValue(), 100.0);
 }
 
+// A blind valley chosen after the regular gambrel takes the gambrel's lower slope box as its
+// main roof's, 2414 per 1000 or 29 per 12, and uses that rise; the degree list beside it shows
+// the rise's angle in full, not the regular gambrel's 67.5: beside 2414 the file kept 67.5,
+// which opened as an angle typed, 1000 tan 67.5 = 2414.2136 (the ridge and valley plate a few
+// hundredths of a millimetre off), and beside 29/12 the sheets printed 67.5 where the roof
+// opened printed 67.5206. By hand, with the factor 57.29577951308238: atan(2.414) =
+// 67.49820791137 and atan(29/12) = 67.520565602897 degrees.
+TEST_F(SlopeRoundTrips, ABlindValleyAfterTheRegularGambrelShowsTheAngleOfItsMainRise)
+{
+    struct Case {
+        bool metric, degrees;
+        double rise;
+        const char* angle;
+    };
+    for (const Case& c : {Case{true, false, 2414, "67.49820791137"}, Case{true, true, 2414, "67.49820791137"},
+                          Case{false, false, 29, "67.520565602897"}, Case{false, true, 29, "67.520565602897"}}) {
+        SCOPED_TRACE(std::string(c.metric ? "metric" : "imperial") + (c.degrees ? ", degrees" : ", rise over run"));
+        StartIn(c.metric);
+        if (c.degrees)
+            Command("mnuSettingsDegrees");
+        ChooseRoof("Gambrel Roof");
+        ChooseRoof("Blind Valley");
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        EXPECT_EQ(Panel().LWSlope(2).LeftValue(), c.rise);
+        EXPECT_EQ(Panel().cboDegrees(2).Text().toStdString(), c.angle);
+        const std::vector<std::string> texts = SlopeRowTexts({0, 2});
+        const float slope = R1().Slope();
+        SaveAndOpen(std::string("blind-valley-after-gambrel-") + (c.metric ? "metric" : "imperial"));
+        EXPECT_EQ(SlopeRowTexts({0, 2}), texts) << "opened";
+        EXPECT_EQ(R1().Slope(), slope) << "opened";
+        EXPECT_EQ(Panel().LWSlope(2).LeftValue(), c.rise) << "opened";
+        window->close();
+    }
+}
+
 // The rise of an angle as the window works it out and the rezudes hold it: the Single of
 // unit run x tan(angle), pi taken as 3.14159265358979.
 float RiseOfAngle(double unitRun, double degrees)

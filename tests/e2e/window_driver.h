@@ -110,6 +110,10 @@ protected:
         windowParts = true;
         printerInstalled = [] { return false; };
     }
+    // Whether the window paints its pixels (the runs that compare recordings and texts only
+    // need not).
+    bool painted = true;
+
     ~WindowDriver() override
     {
         if (window)
@@ -125,6 +129,10 @@ protected:
         frmDocument& w = MakeWindow();
         EXPECT_EQ(w.Form_Load(), Load::Completed);
         w.resize(1100, 800);
+        // A window that is never painted still lays out, takes the focus and records each
+        // view (what the runs compare); painting its pixels is most of a long run's time.
+        if (!painted)
+            w.setUpdatesEnabled(false);
         w.show();
         QApplication::setActiveWindow(&w);
         QApplication::processEvents();

@@ -66,6 +66,20 @@ TEST_F(Figures, SketchLeavesItsEntriesAtEitherScale)
     EXPECT_EQ(prompts.calls().size(), 0u);
 }
 
+// The sketch fills with greys, solid; the canvas keeps its fill for the next drawing, so the
+// sketch hands back the fill it found (a tab drawn after the Design tab would otherwise begin
+// with a solid grey brush that it does not begin with after another tab).
+TEST_F(Figures, SketchHandsBackTheFillItFound)
+{
+    for (const auto& [color, style] : {std::pair{0, 1}, std::pair{0x00FF00, 0}}) {
+        DrawFX().SetFillColor(color);
+        DrawFX().SetFillStyle(style);
+        figures::BlindValleySketch(run, state, 10, {});
+        EXPECT_EQ(DrawFX().FillColor(), color);
+        EXPECT_EQ(DrawFX().FillStyle(), style);
+    }
+}
+
 // The screen shades the valley plate dark, the paper light; the paper keeps no points and
 // draws the dotted gable 0 wide before taking its width again.
 TEST_F(Figures, SketchOnPaper)

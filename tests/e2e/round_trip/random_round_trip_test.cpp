@@ -1,29 +1,41 @@
-// A roof saved is the roof opened again, for random roofs: for each roof type in both unit
-// systems, values within the fields' rules typed into the real window as a person types them
-// (both input pages of the dual slope; lock and kneewall boxes ticked, menus chosen, the slope
-// entry and the unit system switched and back on the way), then File > Save As, a new window
-// and File > Open. Every text of every field the panel shows, every input of both rezudes and
-// every view tab's drawing (its recording, point table and dimension texts) are what they were
-// before the save; the project saved again is the same file; and opened once more in that
-// window after a unit switch and back, the roof is again the one saved. A value the window
-// refuses is no fault: what is compared is what each window keeps.
+// A roof saved is the roof opened again, and the roof a new window is given, for random roofs:
+// for each roof type in both unit systems, values within the fields' rules typed into the real
+// window as a person types them (both input pages of the dual slope; lock and kneewall boxes
+// ticked, menus chosen, the slope entry, the fascia cut and the unit system switched on the
+// way; fields typed while any view or member tab is shown; the roof type chosen while another
+// roof type shows one of its tabs), then File > Save As, a new window and File > Open. Every
+// text of every field the panel shows, every input of the rezudes the roof reads, every view
+// tab's drawing (its recording, point table and dimension texts, the tab left shown by its
+// texts), every tab's DXF file and the rows of one tab's printed page (each roof another tab)
+// are what they were before the save; the project saved again is the same file; opened once
+// more in that window after a unit switch and back, the roof is again the one saved; and a new
+// window given the panel's values (the roof type chosen on the Design tab, the settings and
+// menus, then each field the steps typed, in a fixed order) draws every tab, exports every DXF
+// file and prints the page alike wherever its panel comes out the same: a figure
+// that differs there depends on the way that led to it. A value the window refuses is no
+// fault: what is compared is what each window keeps.
 //
 // The roofs come from a seed, fixed so that a run never fails by luck:
 //   SPARVIK_ROUND_TRIP_SEED   another seed (a number) for runs by hand;
 //   SPARVIK_ROUND_TRIP_ROOFS  roofs per roof type and unit system (default kRoofsPerType);
 //   SPARVIK_ROUND_TRIP_ONLY   one roof to replay, "Dutch Hip:metric:3";
 //   SPARVIK_ROUND_TRIP_STEPS  steps to replay as a failure prints them, one a line, after a
-//                             first line "metric" or "imperial";
+//                             first line "metric" or "imperial" (run by the test of the roof
+//                             type chosen last);
 //   SPARVIK_ROUND_TRIP_NO_KNOWN when set, no difference is taken for a known fault's (to see
 //                             whether a fault still shows);
-//   SPARVIK_ROUND_TRIP_SHRINK when set, a failing roof is cut down to the fewest steps that
-//                             still give its first difference (or the first whose name holds
-//                             the variable's text), and those steps are printed.
-// A failure prints the seed, the roof and every step as typed, with what the window said.
+//   SPARVIK_ROUND_TRIP_SHRINK a failing roof is cut down to the fewest steps that still give
+//                             its first difference, or the first whose name holds this text;
+//                             "0" prints the roof as drawn only;
+//   SPARVIK_ROUND_TRIP_SHRINK_SECONDS  the bound of that cutting down (default 60 seconds).
+// A failure prints the seed, the roof and every step as typed, with what the window said, then
+// the steps cut down with the command that replays them. `make test` runs the program in
+// shards (tests/e2e/CMakeLists.txt).
 #include <QFile>
 #include <QLabel>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <cmath>
 #include <cstdint>
@@ -32,24 +44,28 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/menu_table.h"
 #include "document/field_rules.h"
 #include "drawing/gdi.h"
+#include "figures/bay_key.h"
 #include "input/roof_types.h"
 #include "tests/e2e/window_driver.h"
+#include "tests/support/pdf_words.h"
 
 namespace e2e_test {
 namespace {
 
-// Roofs of each roof type in each unit system: 11 x 2 = 22 roofs, each typed, saved, opened
-// twice, every tab drawn three times; about 2 seconds a roof under the sanitizers on a busy
-// machine, under a minute in all. More roofs, or other seeds, by hand.
-constexpr int kRoofsPerType = 1;
+// Roofs of each roof type in each unit system: 10 x 11 x 2 = 220 roofs, each typed, saved,
+// opened twice and typed again into a new window, every tab drawn and exported four times.
+// More roofs, or other seeds, by hand.
+constexpr int kRoofsPerType = 10;
 constexpr uint64_t kDefaultSeed = 20240611;
 
 // ---- random numbers every machine draws alike ------------------------------------------------------
@@ -294,6 +310,7 @@ enum class Entry {
     DutchLedger,
     GambrelMode, GambrelSupport, GambrelCut, UpperFascia,
     FasciaCut, SlopeEntry, UnitsAndBack,
+    AnyTab, RoofDetour,
 };
 
 struct RoofCase {
@@ -320,7 +337,8 @@ std::vector<Offer> OffersOf(const std::string& roof)
     // fascia, ridge (or ledger) and rezude lumber.
     std::vector<Offer> common{{E::Slope0, 0.95}, {E::Overhang0, 0.7}, {E::Heel0, 0.25},  {E::Seat0, 0.25},
                               {E::Rezude0, 0.5}, {E::Fascia0, 0.35},  {E::Ridge, 0.35},  {E::FasciaCut, 0.25},
-                              {E::SlopeEntry, 0.35}, {E::UnitsAndBack, 0.3}};
+                              {E::SlopeEntry, 0.35}, {E::UnitsAndBack, 0.3}, {E::AnyTab, 0.8}, {E::AnyTab, 0.5},
+                              {E::RoofDetour, 0.25}};
     const auto with = [&common](std::initializer_list<Offer> more) {
         std::vector<Offer> all = common;
         all.insert(all.end(), more);
@@ -347,13 +365,15 @@ std::vector<Offer> OffersOf(const std::string& roof)
     if (roof == "Blind Valley")
         return {{E::Slope0, 0.95}, {E::Slope2, 0.9},       {E::Run0, 0.95},       {E::RidgeLength0, 0.25},
                 {E::RidgeLength1, 0.25}, {E::Ridge, 0.3},  {E::Rezude0, 0.4},     {E::HipVal, 0.3},
-                {E::SlopeEntry, 0.35},   {E::UnitsAndBack, 0.3}};
+                {E::SlopeEntry, 0.35},   {E::UnitsAndBack, 0.3}, {E::AnyTab, 0.8}, {E::AnyTab, 0.5},
+                {E::RoofDetour, 0.25}};
     // The gambrel: the regular one's lower span and overhang, and in custom mode the rest.
     return {{E::Run0, 0.95},        {E::Overhang0, 0.7},      {E::Heel0, 0.2},         {E::Seat0, 0.2},
             {E::Rezude0, 0.4},      {E::Fascia0, 0.3},        {E::Ridge, 0.3},         {E::GambrelMode, 0.7},
             {E::GambrelSupport, 0.5}, {E::GambrelCut, 0.3},   {E::Slope0, 0.6},        {E::Slope2, 0.6},
             {E::Run2, 0.6},         {E::RidgeLength0, 0.4},   {E::RidgeLength1, 0.4},  {E::UpperFascia, 0.3},
-            {E::SlopeEntry, 0.3},   {E::UnitsAndBack, 0.3}};
+            {E::SlopeEntry, 0.3},   {E::UnitsAndBack, 0.3},   {E::AnyTab, 0.8},        {E::AnyTab, 0.5},
+            {E::RoofDetour, 0.25}};
 }
 
 bool LeftOut(const std::string& roof, Entry e);
@@ -378,6 +398,11 @@ public:
                 order.push_back(offer.entry);
         }
         d_.Shuffle(order);
+        // Now and then the roof type is chosen while another roof type shows one of its tabs.
+        if (d_.Chance(0.3)) {
+            steps_.push_back({Act::Roof, OtherRoof(), {}, {}, -1});
+            steps_.push_back({Act::ViewTab, {}, {}, {}, d_.Int(0, 5)});
+        }
         steps_.push_back({Act::Roof, roof_, {}, {}, -1});
         for (const Entry e : order)
             Render(e);
@@ -385,6 +410,14 @@ public:
     }
 
 private:
+    std::string OtherRoof()
+    {
+        std::string other = roof_;
+        while (other == roof_)
+            other = input::kRoofTypes[static_cast<std::size_t>(d_.Int(0, static_cast<int>(input::kRoofTypes.size()) - 1))]
+                        .text;
+        return other;
+    }
     double Unit() const { return metric_ ? 25.4 : 1.0; }
     double UnitRun() const { return metric_ ? 1000 : 12; }
     double Largest() const { return document::LargestLength(metric_); }
@@ -404,13 +437,17 @@ private:
         return ImperialText(d_, std::round(inches / step) * step);
     }
     // A length at a rule's edge: 0 (where the field takes it), the smallest the unit shows,
-    // the largest the field takes.
+    // the largest the field takes. The hip and the octagon lay their jacks out one by one over
+    // the run and overhang (the only lengths drawn at an edge there): at the largest, tens of
+    // thousands of jacks, half a minute to a minute a roof under the sanitizers, drawn and
+    // exported a dozen times; they take the smallest in its place, the other roof types the
+    // largest.
     std::string EdgeText(bool zeroTaken)
     {
         const int pick = d_.Int(zeroTaken ? 0 : 1, 2);
         if (pick == 0)
             return "0";
-        if (pick == 1)
+        if (pick == 1 || roof_ == "Hip" || roof_ == "Octagon")
             return metric_ ? "1" : "1/16";
         return metric_ ? std::to_string(static_cast<long>(Largest())) : ImperialText(d_, Largest());
     }
@@ -662,6 +699,18 @@ private:
             page_ = 0;
             Emit({Act::Units, metric_ ? "Imperial" : "Metric", {}, {}, -1});
             break;
+        case E::AnyTab:
+            // What is typed next is typed while this tab shows (a tab the roof lacks is skipped).
+            Emit({Act::ViewTab, {}, {}, {}, d_.Int(0, 5)});
+            break;
+        case E::RoofDetour:
+            // Another roof type chosen from a tab, and this one again from another.
+            page_ = 0;
+            Emit({Act::ViewTab, {}, {}, {}, d_.Int(0, 5)});
+            Emit({Act::Roof, OtherRoof(), {}, {}, -1});
+            Emit({Act::ViewTab, {}, {}, {}, d_.Int(0, 5)});
+            Emit({Act::Roof, roof_, {}, {}, -1});
+            break;
         }
     }
 
@@ -688,13 +737,33 @@ struct TabShown {
     // The drawing as it was shown, not drawn by a click: its point table may hold rows an
     // earlier view left.
     bool asShown = false;
+    // The tab exported as a DXF file (drawn by a click only).
+    std::string dxf;
 };
 
 struct Shown {
     std::map<std::string, std::string> panel;   // a control's name -> what it shows
     std::map<std::string, std::string> rezudes; // "Rezude2.Span" -> the value
     std::vector<TabShown> tabs;
+    std::vector<std::string> exportErrors;      // a tab's export that gave a message
+    // One tab's printed page: its caption and its rows in the order of their texts (rows side
+    // by side at a hair's different height are read in either order), the header's project
+    // name and date left out (they name the window's file and day, not the roof).
+    std::string pageCaption;
+    std::vector<std::string> page;
 };
+
+// A file's bytes read whole in one call ("(no file)" where there is none): the DXF file of a
+// large drawing holds hundreds of thousands of lines, which a stream read byte by byte takes
+// seconds over under the sanitizers.
+std::string BytesOf(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return "(no file)";
+    const QByteArray bytes = file.readAll();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
 
 std::string Exact(double v)
 {
@@ -737,14 +806,6 @@ bool WithinSevenDigits(const std::string& a, const std::string& b)
     return a == b || (x && y && WithinSevenDigits(*x, *y));
 }
 
-// Two numbers alike to the given part of the larger (for the known faults that concern more
-// than the last digits).
-bool Near(const std::string& a, const std::string& b, double relative)
-{
-    const std::optional<double> x = NumberOf(a), y = NumberOf(b);
-    return a == b || (x && y && std::fabs(*x - *y) <= relative * std::max({std::fabs(*x), std::fabs(*y), 1.0}));
-}
-
 // How two drawings of a tab compare.
 enum class Drawn : int8_t {
     Same,
@@ -779,8 +840,22 @@ std::optional<std::vector<Record>> RecordsOf(const std::vector<uint8_t>& bits)
     return out;
 }
 
+constexpr uint16_t kCreatePen = 0x02FA, kSelectObject = 0x012D;
+
+// A pen created and selected, then at once replaced by another pen created and selected,
+// draws nothing: a view that sets its pen's width before its colour records a pen of the
+// colour the drawing before it left, which shows nowhere.
+bool PenDrawsNothing(const std::vector<Record>& records, std::size_t i)
+{
+    const auto is = [&records](std::size_t k, uint16_t function) {
+        return k < records.size() && records[k].function == function;
+    };
+    return is(i, kCreatePen) && is(i + 1, kSelectObject) && is(i + 2, kCreatePen) && is(i + 3, kSelectObject);
+}
+
 // Two recordings: their records the same functions with the same texts drawn, and every other
-// word alike or one apart (a coordinate within seven digits rounds to the next whole unit).
+// word alike or one apart (a coordinate within seven digits rounds to the next whole unit),
+// but for a pen that draws nothing.
 Drawn CompareRecordings(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, std::string& why)
 {
     if (a == b)
@@ -791,18 +866,24 @@ Drawn CompareRecordings(const std::vector<uint8_t>& a, const std::vector<uint8_t
         why = "another number of records";
         return Drawn::Otherwise;
     }
+    bool drawnApart = false;
     for (std::size_t i = 0; i < x->size(); ++i) {
         const Record &p = (*x)[i], &q = (*y)[i];
-        if (p.function != q.function || p.words.size() != q.words.size()) {
+        const bool texts = p.function == kTextOut && q.function == kTextOut && !p.words.empty() && !q.words.empty();
+        if (p.function != q.function || (p.words.size() != q.words.size() && !texts)) {
             why = "record " + std::to_string(i) + " is another";
             return Drawn::Otherwise;
         }
         // A text: its length and characters, then its place.
         std::size_t place = 0;
-        if (p.function == kTextOut && !p.words.empty()) {
+        if (texts) {
+            // Its first word the text's length: a text of another length is another text.
+            const auto upToPlace = [](const Record& r) {
+                return r.words.begin() +
+                       static_cast<std::ptrdiff_t>(std::min(1 + (std::size_t{r.words[0]} + 1) / 2, r.words.size()));
+            };
             place = 1 + (std::size_t{p.words[0]} + 1) / 2;
-            if (!std::equal(p.words.begin(), p.words.begin() + static_cast<std::ptrdiff_t>(std::min(place, p.words.size())),
-                            q.words.begin())) {
+            if (!std::equal(p.words.begin(), upToPlace(p), q.words.begin(), upToPlace(q))) {
                 const auto text = [](const Record& r) {
                     std::string t;
                     for (std::size_t k = 0; k < r.words[0] && 1 + k / 2 < r.words.size(); ++k)
@@ -812,7 +893,14 @@ Drawn CompareRecordings(const std::vector<uint8_t>& a, const std::vector<uint8_t
                 why = "text " + Quoted(text(p)) + " became " + Quoted(text(q));
                 return Drawn::OtherTexts;
             }
+            if (p.words.size() != q.words.size()) {
+                why = "record " + std::to_string(i) + " is another";
+                return Drawn::Otherwise;
+            }
         }
+        if (PenDrawsNothing(*x, i))
+            continue;
+        drawnApart = drawnApart || p.words != q.words;
         for (std::size_t k = place; k < p.words.size(); ++k)
             if (std::abs(static_cast<int16_t>(p.words[k]) - static_cast<int16_t>(q.words[k])) > 1) {
                 why = "record " + std::to_string(i) + " word " + std::to_string(k) + ": " +
@@ -821,7 +909,7 @@ Drawn CompareRecordings(const std::vector<uint8_t>& a, const std::vector<uint8_t
                 return Drawn::Otherwise;
             }
     }
-    return Drawn::InTheLastDigits;
+    return drawnApart ? Drawn::InTheLastDigits : Drawn::Same;
 }
 
 // Two drawings of a tab: the texts drawn and the dimension texts alike to the character, the
@@ -891,8 +979,56 @@ Drawn CompareDrawings(const TabShown& a, const TabShown& b, bool points, std::st
     return verdict;
 }
 
+// Two DXF files of a tab: their lines alike, a number within seven digits of the file's
+// largest (a coordinate that is a difference of larger ones).
+Drawn CompareDxf(const std::string& a, const std::string& b, std::string& why)
+{
+    if (a == b)
+        return Drawn::Same;
+    const auto lines = [](const std::string& text) {
+        std::vector<std::string> out;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            out.push_back(line);
+        }
+        return out;
+    };
+    const std::vector<std::string> x = lines(a), y = lines(b);
+    if (x.size() != y.size()) {
+        why = std::to_string(x.size()) + " lines became " + std::to_string(y.size()) + FirstDifference(a, b);
+        return Drawn::Otherwise;
+    }
+    double largest = 1;
+    for (const std::string& line : x)
+        if (const std::optional<double> v = NumberOf(line))
+            largest = std::max(largest, std::fabs(*v));
+    Drawn verdict = Drawn::Same;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        if (x[i] == y[i])
+            continue;
+        const std::optional<double> p = NumberOf(x[i]), q = NumberOf(y[i]);
+        // A coordinate is written to a few decimals: two within seven digits can round to
+        // neighbours in the last place (115.01 and 115.02). The tab's drawing, compared in
+        // full, is what tells a figure moved.
+        const std::size_t point = x[i].find('.');
+        const double lastPlace = point == std::string::npos || y[i].find('.') == std::string::npos ||
+                                         x[i].size() - point != y[i].size() - y[i].find('.')
+                                     ? 0
+                                     : std::pow(10.0, -static_cast<double>(x[i].size() - point - 1));
+        if (p && q && WithinSevenDigits(*p, *q, largest, lastPlace * 1.000001 + 1e-6)) {
+            verdict = std::max(verdict, Drawn::InTheLastDigits);
+            continue;
+        }
+        why = "line " + std::to_string(i + 1) + ": " + Quoted(x[i]) + " became " + Quoted(y[i]);
+        return p && q ? Drawn::Otherwise : Drawn::OtherTexts;
+    }
+    return verdict;
+}
+
 // Where a difference was found.
-enum class When : int8_t { Typing, Saving, NewWindow, SavedAgain, AfterUnitSwitch };
+enum class When : int8_t { Typing, Saving, NewWindow, SavedAgain, AfterUnitSwitch, Reference };
 
 std::string WhenText(When w)
 {
@@ -902,6 +1038,7 @@ std::string WhenText(When w)
     case When::NewWindow: return "opened in a new window";
     case When::SavedAgain: return "saved again from the new window";
     case When::AfterUnitSwitch: return "opened after a unit switch and back";
+    case When::Reference: return "a new window given the panel's values";
     }
     return {};
 }
@@ -970,6 +1107,9 @@ std::map<std::string, std::string> InputsOf(const CRezude& r, const std::string&
         {"FasciaHeight", &CRezude::FasciaHeight},
     };
     std::map<std::string, std::string> out;
+    // A roof of one rezude reads nothing of the second.
+    if (name == "Rezude2" && roofType != 4 && roofType != 8 && roofType != 10 && roofType != 13)
+        return out;
     const auto put = [&](const char* key, const std::string& value) { out[name + "." + key] = value; };
     for (const auto& [key, get] : kFloats)
         put(key, Exact((r.*get)()));
@@ -1037,156 +1177,147 @@ bool Starts(const std::string& text, const std::string& head)
     return text.rfind(head, 0) == 0;
 }
 
-bool IsTab(const Difference& d)
+bool SavedIs(const Case& c, const std::string& key, const std::string& value)
 {
-    return Starts(d.key, "tab ");
+    const auto it = c.saved.find(key);
+    return it != c.saved.end() && it->second == value;
 }
 
-// The drawings and every value the calculation works out again from the inputs: the heel and
-// seat (shown, saved and, locked at the value worked out, held), the gambrel's derived spans,
-// heights and slopes.
-bool IsWorkedOut(const Difference& d)
+// Whether the file keeps a degree list's angle as a calculation writes it, the rise's own angle
+// to the seven digits the rezude holds ("22.61987" beside 5/12), beside its rise.
+bool SevenDigitOwnAngleSaved(const Case& c)
 {
-    static const std::set<std::string> kKeys{
-        "panel page 0: FtHeel(0)", "panel page 0: FtSeat(0)", "panel page 1: FtHeel(1)", "panel page 1: FtSeat(1)",
-        "file Heel",               "file Seat",               "file Heel2",              "file Seat2",
-        "rezude Rezude1.Heel (locked)", "rezude Rezude1.Seat (locked)", "rezude Rezude2.Heel (locked)",
-        "rezude Rezude2.Seat (locked)"};
-    return IsTab(d) || kKeys.count(d.key) != 0;
+    const auto units = c.saved.find("Units");
+    const double d = units != c.saved.end() && units->second == "1" ? 1000 : 12;
+    for (const auto& [angleKey, riseKey] : {std::pair{"Degrees0", "Slope"}, std::pair{"Degrees1", "Slope2"}}) {
+        const auto angle = c.saved.find(angleKey), rise = c.saved.find(riseKey);
+        if (angle == c.saved.end() || rise == c.saved.end())
+            continue;
+        const std::optional<double> r = NumberOf(rise->second);
+        if (!r || *r <= 0)
+            continue;
+        int digits = 0;
+        bool leading = true;
+        for (const char ch : angle->second)
+            if (std::isdigit(static_cast<unsigned char>(ch))) {
+                leading = leading && ch == '0';
+                digits += leading ? 0 : 1;
+            }
+        const float own = static_cast<float>(std::atan(*r / d) * 180 / 3.14159265358979);
+        char text[32];
+        std::snprintf(text, sizeof text, "%.7g", static_cast<double>(own));
+        if (digits == 7 && angle->second == text)
+            return true;
+    }
+    return false;
 }
 
-// The largest length the saved file holds, in the units of the file (inches or millimetres).
-double LongestSaved(const Case& c)
+// Whether two quoted texts of a note differ only in the rise of a slope ("5/12" and
+// "5.000001/12"), by no more than seven digits hold.
+bool OnlyTheRiseDiffers(const std::string& note)
 {
-    double longest = 0;
-    for (const char* key : {"Span", "Span2", "Overhang", "Overhang2", "Kneewall1", "Kneewall2", "Projection", "Face",
-                            "Back", "UpperSpan", "LowerSpan", "UpperHeight", "LowerHeight"})
-        if (const auto value = c.saved.find(key); value != c.saved.end())
-            if (const std::optional<double> v = NumberOf(value->second))
-                longest = std::max(longest, std::fabs(*v));
-    return longest;
+    static const std::regex quoted("\"([^\"]*)\" became \"([^\"]*)\"");
+    std::smatch m;
+    if (!std::regex_search(note, m, quoted))
+        return false;
+    static const std::regex rise("([0-9]+(\\.[0-9]+)?)/(12|1000)\\b");
+    const std::string a = m[1].str(), b = m[2].str();
+    std::smatch x, y;
+    if (!std::regex_search(a, x, rise) || !std::regex_search(b, y, rise))
+        return false;
+    return std::regex_replace(a, rise, "R/$3") == std::regex_replace(b, rise, "R/$3") &&
+           WithinSevenDigits(x[1].str(), y[1].str());
 }
-
-const char* const kBayKeys[] = {"Projection", "Face", "Back", "BayAngle"};
 
 const std::vector<Known>& KnownFaults()
 {
-    // The roofs of one rezude, whose second rezude no field, tab or key shows.
-    static const std::set<std::string> kOneRezude{"Common Gable", "Common Shed", "Hip",   "Valley",
-                                                  "Bay Roof",     "Blind Valley", "Octagon"};
     static const std::vector<Known> known{
-        // Found by this round trip: a new imperial window leaves the second rezude of the
-        // one-rezude roofs empty (run 0, lumber 0) and at the slope list's first row whatever
-        // the slope entry; an Open gives it the unit switch's default roof (12', 2x8) and, with
-        // the slope entry in degrees, the degree list's first row (1 degree). No figure reads it.
-        {"a one-rezude roof's second rezude holds after Open what it does not in a new window",
+        // As designed: a kneewall box cleared by its click keeps the height typed in its greyed
+        // field, for the box ticked again, while the rezude's kneewall is 0 and no figure uses
+        // it (imperial dual slope, kneewall ticked, 55", cleared: greyed "4'-7""); the file
+        // keeps the rezude's 0, and opened the greyed field shows 0. The greyed text only.
+        {"a kneewall box cleared keeps the height typed in its greyed field, which the file does not",
          [](const Case& c, const Difference& d) {
-             return kOneRezude.count(c.roof.roof) != 0 && Starts(d.key, "rezude Rezude2.");
-         }},
-        // Found by this round trip: the kneewall's box and field show what the file has no key
-        // for: a box cleared over the height typed before (greyed "5'-0 5/8""), or ticked over
-        // 0; the file saves no kneewall, and opened the box is clear over 0.
-        {"a kneewall box cleared over a height, or ticked over 0, reopens clear over 0",
-         [](const Case& c, const Difference& d) {
+             const auto greyedZero = [](const std::string& text) {
+                 return text == "0\" (disabled)" || text == "0 mm (disabled)" || text == "0 (disabled)";
+             };
+             const std::string disabled = " (disabled)";
              for (const char* i : {"0", "1"}) {
-                 const auto saved = c.saved.find(std::string("Kneewall") + (i[0] == '0' ? "1" : "2"));
-                 if (saved == c.saved.end() || saved->second != "0")
+                 if (!SavedIs(c, std::string("Kneewall") + (i[0] == '0' ? "1" : "2"), "0"))
                      continue;
                  const std::string page = std::string("panel page ") + (c.roof.roof == "Dual Slope" ? i : "0") + ": ";
-                 if (d.key == page + "chkKneewall(" + i + ")" || d.key == page + "FtKneewall(" + i + ")" ||
-                     d.key == page + "Label(" + i + ")")
+                 if (d.key == page + "FtKneewall(" + i + ")" && greyedZero(d.after) && !greyedZero(d.before) &&
+                     d.before.size() > disabled.size() &&
+                     d.before.compare(d.before.size() - disabled.size(), disabled.size(), disabled) == 0)
                      return true;
              }
              return false;
          }},
-        // Found by this round trip: a bay with a locked heel and only some of its dimensions
-        // typed reopens with its projection field showing 0 where it was empty.
-        {"a bay with a locked heel saved before its dimensions reopens with a projection of 0 shown",
+        // As designed: a kneewall box ticked over a height of 0 gives the rezude a kneewall of
+        // 0, which is none: the file keeps 0, and opened the box is clear over a greyed 0.
+        {"a kneewall box ticked over 0 reopens clear",
          [](const Case& c, const Difference& d) {
-             return c.roof.roof == "Bay Roof" && d.before.empty() && Starts(d.key, "panel Ft") &&
-                    Starts(d.after, "0");
+             for (const char* i : {"0", "1"}) {
+                 if (!SavedIs(c, std::string("Kneewall") + (i[0] == '0' ? "1" : "2"), "0"))
+                     continue;
+                 const std::string page = std::string("panel page ") + (c.roof.roof == "Dual Slope" ? i : "0") + ": ";
+                 const bool ticked = d.key == page + "chkKneewall(" + i + ")" && Starts(d.before, "[1]") &&
+                                     Starts(d.after, "[0]");
+                 const bool row = (d.key == page + "FtKneewall(" + i + ")" || d.key == page + "Label(" + i + ")") &&
+                                  d.after == d.before + " (disabled)";
+                 const bool zero = d.key != page + "FtKneewall(" + i + ")" || d.before == "0\"" || d.before == "0 mm" ||
+                                   d.before == "0";
+                 if ((ticked || row) && zero)
+                     return true;
+             }
+             return false;
          }},
-        // Found by this round trip: the gambrel's own Level Cut and Square Cut menu items leave
-        // the fascia boxes enabled; opened, a gambrel with either cut shows them disabled.
-        {"a gambrel's level or square cut chosen from its menu leaves the fascia boxes enabled",
+        // Not mended yet: a calculation writes a degree list as the rise's own angle to the
+        // seven digits the rezude holds ("22.61987" beside 5/12), which read as typed gives the
+        // rise 5.0000014, one in the seventh digit: so does a project opened in a window after
+        // a unit switch and back, and the reference, which types the list as it shows; a row
+        // that writes the rise in full prints "5.000001/12".
+        {"a seven-digit angle beside its rise is read as typed after a unit switch and back",
          [](const Case& c, const Difference& d) {
-             return c.roof.roof == "Gambrel Roof" && (c.Typed("mnuGambrelLevel") || c.Typed("mnuGambrelSquare")) &&
-                    d.key == "panel page 0: LWFascia(0)";
-         }},
-        // Found by this round trip: a bay not yet complete whose heel is locked shows the seat of
-        // the slope before a slope typed (metric, heel lock ticked, slope 228/2000: seat 619 mm,
-        // the seat of 100/1000); opened, the seat of the slope, 546 mm.
-        {"a bay not yet complete with a locked heel shows the seat of the slope before",
-         [](const Case& c, const Difference& d) {
-             const bool complete = std::all_of(std::begin(kBayKeys), std::end(kBayKeys), [&c](const char* key) {
-                 const auto v = c.saved.find(key);
-                 return v != c.saved.end() && NumberOf(v->second).value_or(0) != 0;
-             });
-             return c.roof.roof == "Bay Roof" && !complete &&
-                    (d.key == "panel page 0: FtSeat(0)" || d.key == "panel page 0: FtHeel(0)" || d.key == "file Seat" ||
-                     d.key == "file Heel");
+             if ((d.when != When::AfterUnitSwitch && d.when != When::Reference) || !SevenDigitOwnAngleSaved(c))
+                 return false;
+             for (const char* key : {"rezude Rezude1.Slope", "rezude Rezude1.degrees", "rezude Rezude2.Slope",
+                                     "rezude Rezude2.degrees"})
+                 if (d.key == key)
+                     return d.before != d.after && WithinSevenDigits(d.before, d.after);
+             return false;
          },
-         IsWorkedOut},
-        // Found by this round trip: a gambrel's fascia of 0 by 0 typed shows empty boxes;
-        // opened, 0" | 0".
-        {"a gambrel's fascia of 0 typed shows empty boxes",
-         [](const Case& c, const Difference& d) {
-             return c.roof.roof == "Gambrel Roof" && d.key == "panel page 0: LWFascia(0)" && d.before == " | ";
+         [](const Difference& d) {
+             return d.kind == Difference::Kind::LastDigits || OnlyTheRiseDiffers(d.note);
          }},
-        // Found by this round trip: a degree list showing the angle of a rise typed before
-        // Settings > Degrees shows it to fifteen digits (4.76364169072618); opened, to seven
-        // (4.763642), and the file saved again changes so.
-        {"a degree list shows the angle of a rise to fifteen digits before the save and to seven after it",
+        // As designed: a bay that cannot be built is cleared, and the window that refused it
+        // says why on the tabs that show nothing (its back shorter than twice its side wall,
+        // ...) until a bay is built, the roof type chosen or the bay reset, whatever field is
+        // typed again; the file keeps the bay as its fields stand, not the refusal, so opened
+        // the same tabs ask for the four dimensions. The one sentence only, on a bay the file
+        // keeps without one of its four dimensions.
+        {"a bay refused says why on its empty tabs until it is reopened",
          [](const Case& c, const Difference& d) {
-             return c.Typed("mnuSettingsDegrees") &&
-                    ((Starts(d.key, "panel page ") && d.key.find("cboDegrees(") != std::string::npos) ||
-                     Starts(d.key, "file Degrees")) &&
-                    Near(d.before, d.after, 1e-6);
-         }},
-        // Found by this round trip: a metric hip whose end slope was typed before the main
-        // slope (1/1000, then 192/1000: a regular hip) draws its Layout tab without a jack mark
-        // the same roof opened draws; the distance to the last common, which no key keeps, is
-        // not worked out again when the slopes change.
-        {"a hip's layout keeps what an earlier hip-end slope gave it",
-         [](const Case& c, const Difference& d) {
-             return c.roof.roof == "Hip" && c.Typed("LWSlope(2)") && d.key == "tab Layout";
-         }},
-        // Found by this round trip: a rise worked out from an angle is kept in full, beyond the
-        // file's seven digits, and opened from them: where a figure magnifies it, it comes back
-        // a unit off (metric blind valley, Settings > Degrees, Settings > Imperial and back, span
-        // 7713: the ridge shows 3857 mm, opened 3856 mm; metric dual slope, rear angle 27.43,
-        // rear overhang 10000000: the Rear Rezude tab gives 5193101, opened 5193102).
-        {"a rise worked out from an angle is kept beyond the file's seven digits and a figure comes back a "
-         "unit off",
-         [](const Case& c, const Difference& d) {
-             const bool angles = c.Typed("mnuSettingsDegrees") ||
-                                 std::any_of(c.roof.steps.begin(), c.roof.steps.end(),
-                                             [](const Step& s) { return s.act == Act::Degrees; });
-             const bool magnified = (IsTab(d) && d.kind == Difference::Kind::Shown && LongestSaved(c) >= 1e5 / 16) ||
-                                    (c.roof.roof == "Blind Valley" && (Starts(d.key, "panel page 0: FtRidge(") || IsTab(d)));
-             return angles && magnified;
-         },
-         [](const Difference& d) { return IsTab(d) || d.kind == Difference::Kind::LastDigits; }},
-        // Found by this round trip: a lock now takes the value its field shows, but a locked heel
-        // or seat carried over a unit switch is held converted in full (6.875" as 174.625 mm and
-        // back as 3.512132 after the roof is chosen again) behind its rounded text, and a dual
-        // slope's rear seat lock comes back unlocked; opened, the field gives the value shown.
-        {"a heel or seat locked by its box holds the value worked out in full behind its rounded text",
-         [](const Case& c, const Difference& d) {
-             return (c.Typed("chkHeel(0)") || c.Typed("chkSeat(0)") || c.Typed("chkHeel(1)") || c.Typed("chkSeat(1)")) &&
-                    (Starts(d.key, "rezude Rezude1.Heel") || Starts(d.key, "rezude Rezude1.Seat") ||
-                     Starts(d.key, "rezude Rezude2.Heel") || Starts(d.key, "rezude Rezude2.Seat"));
-         },
-         IsWorkedOut},
-        // Found by this round trip: a heel locked at 0 takes the overhang away inside the
-        // calculation, after the hip's or valley's own overhang was worked out from it: the hip
-        // or valley (and the unequal span valley's short valley) is drawn with the overhang the
-        // roof no longer has, and opened, without it.
-        {"a heel locked at 0 draws the hip or valley with the overhang it takes away",
-         [](const Case& c, const Difference& d) {
-             return c.saved.count("Heel") &&
-                    c.saved.at("Heel") == "0" && c.saved.count("HeelLocked") && c.saved.at("HeelLocked") == "1" &&
-                    IsTab(d);
+             const auto given = [&c](const char* key) { return c.saved.count(key) && !SavedIs(c, key, "0"); };
+             if (given("Projection") && given("Face") && given("Back") && given("BayAngle"))
+                 return false;
+             static const std::string allGiven =
+                 "the projection, the width at the face, the width at the back and the bay angle must all be given.]";
+             for (const std::string command : {"Export DXF", "Print"}) {
+                 const std::string head = "[message " + command + ": There is nothing to " +
+                                          (command == "Print" ? "print" : "export") + " on this tab: ";
+                 const std::string refused = "\"" + head + "the bay entered cannot be built: ";
+                 const std::string sep = ".]\" became \"";
+                 const std::size_t at = d.note.find(refused);
+                 const std::size_t became = d.note.find(sep);
+                 if (!(Starts(d.key, "dxf ") || Starts(d.key, "tab ")) || at == std::string::npos ||
+                     became == std::string::npos || became < at || d.note.find('\n') != std::string::npos)
+                     continue;
+                 const std::string after = d.note.substr(became + sep.size());
+                 if (after == head + allGiven + "\"" || after == head + allGiven + "\")")
+                     return true;
+             }
+             return false;
          }},
     };
     return known;
@@ -1247,6 +1378,9 @@ int RoofsOfTheRun()
 
 class RandomRoundTrip : public WindowDriver, public testing::WithParamInterface<TypeAndUnits> {
 protected:
+    // The round trip compares recordings, texts and files, never pixels.
+    RandomRoundTrip() { painted = std::getenv("PAINT") != nullptr; }
+
     // A new window as a new user has it: the settings and data folders emptied first, so that
     // each roof starts alike whether run alone or after others.
     void StartAfresh()
@@ -1277,6 +1411,25 @@ protected:
 
     QWidget* Named(const std::string& name) { return window->findChild<QWidget*>(QString::fromStdString(name)); }
 
+    // Whether a person could choose the item: it and every menu above it shown and enabled, its
+    // top menu on the bar (a popup menu is reached by a right click, so it needs no place there).
+    bool Reachable(const app::MenuItemSpec& item) const
+    {
+        for (const app::MenuItemSpec* at = &item; at; at = app::MenuItemById(at->parent)) {
+            QAction* action = window->MenuAction(at->id);
+            if (!action)
+                return false;
+            if (at->parent == 0 && (std::string_view(at->name).starts_with("mnuPopUp") ||
+                                    std::string_view(at->name).starts_with("mnuPopup")))
+                return true;
+            if (!action->isVisible() || !action->isEnabled())
+                return false;
+            if (at->parent == 0)
+                return window->menuBar()->actions().contains(action);
+        }
+        return false;
+    }
+
     // Carries out a step; what the window said is added to `said` (messages, the status line).
     // Returns false when the control was not there to be used (hidden or disabled).
     bool Do(const Step& step, const RoofCase& roof, std::string& said)
@@ -1297,12 +1450,16 @@ protected:
                 ADD_FAILURE() << "no menu item " << step.target;
                 return false;
             }
+            if (!Reachable(*item))
+                return false;
             window->RunCommand(item->id);
             QApplication::processEvents();
             break;
         }
         case Act::Page: ClickTab(Panel().InputTabs(), step.index); break;
         case Act::ViewTab:
+            if (step.index >= window->viewTabs()->TabCount())
+                return false;
             ClickTab(*window->viewTabs(), step.index < 0 ? window->viewTabs()->TabCount() - 1 : step.index);
             break;
         default: {
@@ -1426,7 +1583,7 @@ protected:
     // The drawing of the tab shown, and the point table it left.
     TabShown TabNow(const std::string& caption)
     {
-        TabShown t{caption, Snapshot(State()), {}};
+        TabShown t{caption, Snapshot(State()), {}, false, {}};
         if (State().m_MetaFile)
             if (const std::vector<uint8_t>* bits = drawing::GetMetaFileBits(State().m_MetaFile->hmf()))
                 t.recording = *bits;
@@ -1452,35 +1609,107 @@ protected:
                     break;
             }
         }
-        return TabNow(tabs.TabCaption(tab).toStdString());
+        TabShown t = TabNow(tabs.TabCaption(tab).toStdString());
+        // The tab's DXF file, which the export writes from what the drawing left.
+        const std::size_t from = prompts.Messages().size();
+        const std::string dxf = Scratch("round-trip.dxf");
+        QFile::remove(QString::fromStdString(dxf));
+        if (ShowsNothing(tab))
+            window->RunCommand(kFileExportDxf);
+        else
+            ExportTo(dxf);
+        QApplication::processEvents();
+        t.dxf = BytesOf(dxf);
+        for (const std::string& e : ErrorsSince(from)) {
+            t.dxf += "\n[message " + e + "]";
+            if (IsErrorNumber(e))
+                exportErrors_.push_back(t.caption + ": " + e);
+        }
+        return t;
     }
 
     Shown WhatIsShown()
     {
         Shown s;
-        s.rezudes = InputsOf(*State().Rezude1, "Rezude1", State().RoofType);
-        for (auto& [key, value] : InputsOf(*State().Rezude2, "Rezude2", State().RoofType))
-            s.rezudes[key] = value;
+        exportErrors_.clear();
         input::TabStrip& tabs = *window->viewTabs();
         const int shown = tabs.CurrentTab();
-        // The tab as it is shown, then every tab drawn by its click (the one shown last).
+        // The tab as it is shown, then every tab drawn by its click in one order whatever tab
+        // was shown (a drawing's pens follow from the one before it): the Design tab first,
+        // drawn again last.
         TabShown asShown = TabNow(tabs.TabCaption(shown).toStdString() + " (as shown)");
         asShown.asShown = true;
         if (State().RoofType != 8 || shown != 0)
             s.tabs.push_back(std::move(asShown));
-        for (int tab = 0; tab < tabs.TabCount(); ++tab)
-            if (tab != shown)
-                s.tabs.push_back(DrawTab(tabs, tab));
-        if (tabs.TabCount() > 1)
-            s.tabs.push_back(DrawTab(tabs, shown));
+        if (tabs.TabCount() > 1) {
+            ClickTab(tabs, 1);
+            ClickTab(tabs, 0);
+        }
+        // One tab's page printed, while its click shows it: a print takes a fifth of a roof's
+        // time, so each roof prints one tab, the next roof the next one. Every window prints
+        // it at the same place in the order (the drawings after a print record their pens
+        // from it).
+        const int pageTab = pageTab_ % tabs.TabCount();
+        for (int tab = 1; tab < tabs.TabCount(); ++tab) {
+            s.tabs.push_back(DrawTab(tabs, tab));
+            if (tab == pageTab)
+                PrintPage(s);
+        }
+        s.tabs.push_back(DrawTab(tabs, 0));
+        if (pageTab == 0)
+            PrintPage(s);
         // The panel beside the Design tab (a layout covers it); the spacing, shown beside the
         // layout only, as its list holds it.
-        if (shown != 0)
-            ClickTab(tabs, 0);
+        // The rezudes as the Design tab leaves them (a member tab shown puts its member into
+        // the first rezude; a window opened shows the Design tab).
+        s.rezudes = InputsOf(*State().Rezude1, "Rezude1", State().RoofType);
+        for (auto& [key, value] : InputsOf(*State().Rezude2, "Rezude2", State().RoofType))
+            s.rezudes[key] = value;
         s.panel = PanelShown();
         if (State().RoofType == 1 || State().RoofType == 12 || State().RoofType == 9)
             s.panel["cboSpacing (beside the layout)"] = Panel().cboSpacing().currentText().toStdString();
+        s.exportErrors = exportErrors_;
         return s;
+    }
+    std::vector<std::string> exportErrors_;
+    int pageTab_ = 0;
+
+    // A tab that draws nothing for want of a bay value prints and exports nothing and says so
+    // before it asks for a file.
+    bool ShowsNothing(int tab)
+    {
+        return figures::ViewNeedsBayValues(State().RoofType, tab, State().m_BayDerivedField) &&
+               figures::BayFieldsEmpty(window->panel());
+    }
+
+    // The page of the tab shown, printed into a PDF file, as its rows (a message in place of a
+    // page).
+    void PrintPage(Shown& s)
+    {
+        input::TabStrip& tabs = *window->viewTabs();
+        s.pageCaption = tabs.TabCaption(tabs.CurrentTab()).toStdString();
+        const std::string pdf = Scratch("round-trip.pdf");
+        QFile::remove(QString::fromStdString(pdf));
+        const std::size_t from = prompts.Messages().size();
+        if (ShowsNothing(tabs.CurrentTab()))
+            window->RunCommand(kFilePrint);
+        else
+            PrintTo(pdf);
+        QApplication::processEvents();
+        for (const std::string& e : ErrorsSince(from)) {
+            s.page.push_back("[message " + e + "]");
+            if (IsErrorNumber(e))
+                exportErrors_.push_back(s.pageCaption + " (print): " + e);
+        }
+        if (!QFile::exists(QString::fromStdString(pdf))) {
+            s.page.push_back("(no page)");
+            return;
+        }
+        static const std::regex date(R"(\d{1,2} [A-Z][a-z]{2} \d{4})");
+        for (std::string& row : sparvik_test::PageLines(pdf))
+            if (row != State().m_ProjectName && !std::regex_match(row, date))
+                s.page.push_back(std::move(row));
+        std::sort(s.page.begin(), s.page.end());
     }
 
     // Two windows compared by the rule above; true when every text shown is alike (and the
@@ -1508,15 +1737,50 @@ protected:
         };
         maps("panel", was.panel, now.panel, true);
         maps("rezude", was.rezudes, now.rezudes, false);
-        if (was.tabs.size() != now.tabs.size()) {
-            found.push_back({when, "tabs", std::to_string(was.tabs.size()) + " drawings",
-                             std::to_string(now.tabs.size()) + " drawings"});
+        // Each tab of the one window against the same tab of the other drawn by its click: a
+        // window opened shows its Design tab, the one typed into the tab it was left on.
+        const auto clicked = [](const Shown& s) {
+            std::vector<std::string> captions;
+            for (const TabShown& t : s.tabs)
+                if (!t.asShown)
+                    captions.push_back(t.caption);
+            std::sort(captions.begin(), captions.end());
+            return captions;
+        };
+        if (clicked(was) != clicked(now)) {
+            found.push_back({when, "tabs", testing::PrintToString(clicked(was)), testing::PrintToString(clicked(now))});
         } else {
-            for (std::size_t i = 0; i < was.tabs.size(); ++i) {
-                const TabShown &a = was.tabs[i], &b = now.tabs[i];
-                if (a.caption != b.caption) {
-                    found.push_back({when, "tabs", a.caption, b.caption});
+            for (const TabShown& a : was.tabs) {
+                const std::string caption =
+                    a.asShown ? a.caption.substr(0, a.caption.size() - std::string(" (as shown)").size()) : a.caption;
+                const auto other = std::find_if(now.tabs.begin(), now.tabs.end(),
+                                                [&](const TabShown& t) { return !t.asShown && t.caption == caption; });
+                if (other == now.tabs.end())
                     continue;
+                // The tab the typed window was left on against the same tab drawn by a click:
+                // what a click draws around the figures may differ from a redraw (its pens),
+                // the texts drawn may not.
+                const auto asShownThere = std::find_if(now.tabs.begin(), now.tabs.end(),
+                                                       [&](const TabShown& t) { return t.asShown && t.caption == a.caption; });
+                if (a.asShown && asShownThere == now.tabs.end()) {
+                    const std::vector<std::string> x = TextsOf(a), y = TextsOf(*other);
+                    if (x != y)
+                        found.push_back({when, "tab " + a.caption, {}, {},
+                                         " draws other texts than the tab clicked: " + testing::PrintToString(x) +
+                                             " became " + testing::PrintToString(y)});
+                    continue;
+                }
+                const TabShown& b = a.asShown ? *asShownThere : *other;
+                if (!a.asShown) {
+                    std::string dxfWhy;
+                    const Drawn exported = CompareDxf(a.dxf, b.dxf, dxfWhy);
+                    if (exported != Drawn::Same)
+                        found.push_back({when, "dxf " + a.caption, {}, {},
+                                         exported == Drawn::InTheLastDigits ? " alike to the last digits"
+                                                                            : " (" + dxfWhy + ")",
+                                         exported == Drawn::OtherTexts        ? Kind::Shown
+                                         : exported == Drawn::InTheLastDigits ? Kind::LastDigits
+                                                                              : Kind::Kept});
                 }
                 std::string why;
                 const Drawn drawn = CompareDrawings(a, b, !a.asShown, why);
@@ -1536,12 +1800,42 @@ protected:
                                                                    : Kind::Kept});
             }
         }
+        if (was.pageCaption == now.pageCaption && was.page != now.page) {
+            std::size_t row = 0;
+            while (row < was.page.size() && row < now.page.size() && was.page[row] == now.page[row])
+                ++row;
+            const auto at = [row](const std::vector<std::string>& rows) {
+                return row < rows.size() ? rows[row] : std::string("(no row)");
+            };
+            found.push_back({when, "tab " + was.pageCaption, {}, {},
+                             " prints another row " + std::to_string(row + 1) + ": " + Quoted(at(was.page)) +
+                                 " became " + Quoted(at(now.page))});
+        }
         const bool textsAlike =
             std::none_of(found.begin(), found.end(), [](const Difference& d) { return d.kind == Kind::Shown; });
         for (Difference& d : found)
             if (!textsAlike || d.kind != Kind::LastDigits)
                 out.push_back(std::move(d));
         return textsAlike;
+    }
+
+    // The texts a drawing shows: those it records, then its dimension texts.
+    static std::vector<std::string> TextsOf(const TabShown& t)
+    {
+        constexpr uint16_t kTextOut = 0x0521;
+        std::vector<std::string> out;
+        if (const std::optional<std::vector<Record>> records = RecordsOf(t.recording))
+            for (const Record& r : *records)
+                if (r.function == kTextOut && !r.words.empty()) {
+                    std::string text;
+                    for (std::size_t k = 0; k < r.words[0] && 1 + k / 2 < r.words.size(); ++k)
+                        text += static_cast<char>(k % 2 == 0 ? r.words[1 + k / 2] & 0xFF : r.words[1 + k / 2] >> 8);
+                    out.push_back(text);
+                }
+        for (const std::string& p : t.left.dimPoints)
+            if (!NumberOf(p))
+                out.push_back(p);
+        return out;
     }
 
     // Where two recordings first differ, with the printable bytes around it (a text drawn).
@@ -1624,6 +1918,7 @@ protected:
         std::vector<Difference> found;
         std::vector<std::string> log; // each step with what the window said, and the file
         std::string saved;            // the project's bytes
+        std::vector<Step> done;       // the steps the window let a person carry out
     };
 
     // The focus put where a person leaves it before looking the roof over: on the roof-type
@@ -1634,25 +1929,46 @@ protected:
         QApplication::processEvents();
     }
 
+    // The steps typed into a new window, each logged with what the window said; an error
+    // number a step gave is a difference.
+    void Walk(const RoofCase& roof, const std::vector<Step>& steps, Trip& t, When when, const std::string& head)
+    {
+        for (const Step& step : steps) {
+            std::string said;
+            const std::size_t from = prompts.Messages().size();
+            const bool done = Do(step, roof, said);
+            if (done && when == When::Typing)
+                t.done.push_back(step);
+            t.log.push_back(head + Describe(step) + (done ? "" : "  (not there: skipped)") + said);
+            for (const std::string& e : ErrorsSince(from))
+                if (IsErrorNumber(e))
+                    t.found.push_back({when, "error", Describe(step), e});
+        }
+        LeaveTheFields();
+    }
+
+    // What the window shows, with the messages its exports gave as differences.
+    Shown Look(When when, Trip& t)
+    {
+        Shown s = WhatIsShown();
+        for (const std::string& e : s.exportErrors)
+            t.found.push_back({when, "export", {}, e});
+        return s;
+    }
+
     // The whole round trip of one roof.
     Trip RoundTrip(const RoofCase& roof)
     {
         Trip t;
         std::vector<Difference>& out = t.found;
+        pageTab_ = roof.n;
         StartAfresh();
         if (roof.metric)
             SwitchUnits(true);
-        for (const Step& step : roof.steps) {
-            std::string said;
-            const std::size_t from = prompts.Messages().size();
-            const bool done = Do(step, roof, said);
-            t.log.push_back(Describe(step) + (done ? "" : "  (not there: skipped)") + said);
-            for (const std::string& e : ErrorsSince(from))
-                if (IsErrorNumber(e))
-                    out.push_back({When::Typing, "error", Describe(step), e});
-        }
-        LeaveTheFields();
-        const Shown typed = WhatIsShown();
+        KeepFreshMarks();
+        Walk(roof, roof.steps, t, When::Typing, "");
+        const std::vector<Step> menus = MenuSteps(roof.roof);
+        const Shown typed = Look(When::Typing, t);
 
         const std::string file = Scratch("round-trip.rft");
         QFile::remove(QString::fromStdString(file));
@@ -1674,7 +1990,7 @@ protected:
         for (const std::string& e : ErrorsSince(from))
             out.push_back({When::NewWindow, "open", {}, e});
         LeaveTheFields();
-        const bool textsAlike = Compare(typed, WhatIsShown(), When::NewWindow, out);
+        const bool textsAlike = Compare(typed, Look(When::NewWindow, t), When::NewWindow, out);
         const std::string again = Scratch("round-trip-again.rft");
         QFile::remove(QString::fromStdString(again));
         SaveProjectAs(again);
@@ -1689,8 +2005,220 @@ protected:
         for (const std::string& e : ErrorsSince(from))
             out.push_back({When::AfterUnitSwitch, "open", {}, e});
         LeaveTheFields();
-        Compare(typed, WhatIsShown(), When::AfterUnitSwitch, out);
+        Compare(typed, Look(When::AfterUnitSwitch, t), When::AfterUnitSwitch, out);
+
+        // The reference: a new window, the roof type chosen on the Design tab and the panel's
+        // values typed in a fixed order. Where its panel comes out as the typed one's, every
+        // figure is the same: a figure that differs depends on the way that led to it.
+        StartAfresh();
+        if (roof.metric)
+            SwitchUnits(true);
+        t.log.push_back("the reference:");
+        // A step skipped (its field hidden on the tab shown) typed nothing: the reference
+        // types only what the steps carried out did.
+        RoofCase carriedOut = roof;
+        carriedOut.steps = t.done;
+        Walk(roof, ReferenceSteps(carriedOut, menus, typed.panel), t, When::Reference, "  ");
+        const Shown reference = Look(When::Reference, t);
+        std::string otherwise;
+        for (const auto& [key, text] : typed.panel)
+            if (otherwise.empty() && (!reference.panel.count(key) || reference.panel.at(key) != text))
+                otherwise = key + ": " + Quoted(text) + " there, " +
+                            Quoted(reference.panel.count(key) ? reference.panel.at(key) : "(not shown)") + " here";
+        if (otherwise.empty() && reference.panel.size() == typed.panel.size())
+            Compare(WithoutTheTabShown(typed), WithoutTheTabShown(reference), When::Reference, out);
+        else
+            t.log.push_back("  (its panel came out otherwise, so its figures are not compared: " + otherwise + ")");
         return t;
+    }
+
+    // The drawings of every tab as their clicks draw them, in the tabs' order.
+    static Shown WithoutTheTabShown(Shown s)
+    {
+        s.tabs.erase(std::remove_if(s.tabs.begin(), s.tabs.end(), [](const TabShown& t) { return t.asShown; }),
+                     s.tabs.end());
+        std::stable_sort(s.tabs.begin(), s.tabs.end(),
+                         [](const TabShown& a, const TabShown& b) { return a.caption < b.caption; });
+        return s;
+    }
+
+    // The menu items a new window needs chosen to have the marks this one has: the slope
+    // entry and the fascia cut before the roof type is chosen, the roof's own after. A group
+    // whose items exclude one another is set by choosing the item checked here; a roof's own
+    // menu (the gambrel's, the hip layout's, the dutch ledger's) only on that roof, where a
+    // person can reach it.
+    std::vector<Step> MenuSteps(const std::string& roof)
+    {
+        using M = document::Mark;
+        struct Item {
+            M mark;
+            const char* name;
+            int index;
+            bool toggle; // checked and cleared by itself, not one of a group
+            const char* onlyOn;
+        };
+        static const Item kItems[] = {
+            {M::mnuSettingsDegrees, "mnuSettingsDegrees", -1, false, nullptr},
+            {M::mnuSettingsPlumbCut, "mnuSettingsPlumbCut", -1, false, nullptr},
+            {M::mnuSettingsSquareCut, "mnuSettingsSquareCut", -1, false, nullptr},
+            {M::mnuSettingsLevelCut, "mnuSettingsLevelCut", -1, false, nullptr},
+            {M::mnuGambrelRegular, "mnuGambrelRegular", -1, false, "Gambrel Roof"},
+            {M::mnuGambrelCustom, "mnuGambrelCustom", -1, false, "Gambrel Roof"},
+            {M::mnuGambrelPurlins, "mnuGambrelPurlins", -1, false, "Gambrel Roof"},
+            {M::mnuGambrelWallSupport, "mnuGambrelWallSupport", -1, false, "Gambrel Roof"},
+            {M::mnuGambrelWallSupportRaised, "mnuGambrelWallSupportRaised", -1, false, "Gambrel Roof"},
+            {M::mnuGambrelPlumb, "mnuGambrelPlumb", -1, false, "Gambrel Roof"},
+            {M::mnuGambrelSquare, "mnuGambrelSquare", -1, false, "Gambrel Roof"},
+            {M::mnuGambrelLevel, "mnuGambrelLevel", -1, false, "Gambrel Roof"},
+            {M::mnuHipLayoutCenter, "mnuHipLayoutCenter", -1, false, "Hip"},
+            {M::mnuHipLayoutCorners, "mnuHipLayoutCorners", -1, false, "Hip"},
+            {M::mnuHipLayoutCornersFlush, "mnuHipLayoutCornersFlush", -1, false, "Hip"},
+            {M::mnuHipLayoutJackMeasurement, "mnuHipLayoutJackMeasurement", -1, true, "Hip"},
+            {M::mnuHipLayoutOverhangsEqual, "mnuHipLayoutOverhangsEqual", -1, true, "Hip"},
+            {M::mnuDutchLedger0, "mnuDutchLedger", 0, false, "Dutch Hip"},
+            {M::mnuDutchLedger1, "mnuDutchLedger", 1, false, "Dutch Hip"},
+        };
+        std::vector<Step> out;
+        for (const Item& item : kItems) {
+            if (item.onlyOn && roof != item.onlyOn)
+                continue;
+            const bool here = State().Checked(item.mark), fresh = freshMarks_.count(item.mark) != 0;
+            if (item.toggle ? here != fresh : here && !fresh)
+                out.push_back({Act::Menu, item.name, {}, {}, item.index});
+        }
+        return out;
+    }
+    // The marks checked in a new window.
+    std::set<document::Mark> freshMarks_;
+    void KeepFreshMarks()
+    {
+        freshMarks_.clear();
+        for (int m = 0; m <= static_cast<int>(document::Mark::mnuGambrelLevel); ++m)
+            if (State().Checked(static_cast<document::Mark>(m)))
+                freshMarks_.insert(static_cast<document::Mark>(m));
+    }
+
+    // The reference's steps: the settings, the roof type, its menus, then every field the
+    // panel shows (not disabled) as it shows it, the input pages in turn, the spacing last.
+    static std::vector<Step> ReferenceSteps(const RoofCase& roof, const std::vector<Step>& menus,
+                                            const std::map<std::string, std::string>& panel)
+    {
+        std::vector<Step> out;
+        const auto settings = [](const Step& m) { return Starts(m.target, "mnuSettings"); };
+        for (const Step& m : menus)
+            if (settings(m))
+                out.push_back(m);
+        out.push_back({Act::Roof, roof.roof, {}, {}, -1});
+        for (const Step& m : menus)
+            if (!settings(m))
+                out.push_back(m);
+        const bool paged = roof.roof == "Dual Slope";
+        for (const int page : {0, 1}) {
+            if (page == 1 && !paged)
+                break;
+            if (page == 1)
+                out.push_back({Act::Page, {}, {}, {}, 1});
+            // A field the steps never typed keeps what a new window gives it (a run worked
+            // out from another is not typed again as it shows, rounded).
+            const auto typed = [&roof](const std::string& name) {
+                return std::any_of(roof.steps.begin(), roof.steps.end(), [&name](const Step& s) {
+                    return s.target == name || (s.act == Act::Check && name.rfind("Ft", 0) == 0 &&
+                                                s.target.substr(3) == name.substr(2));
+                });
+            };
+            const auto shown = [&](const std::string& name) -> std::optional<std::string> {
+                if (!typed(name) && name.rfind("chk", 0) != 0 && name.rfind("cboDegrees", 0) != 0 &&
+                    name.rfind("LWSlope", 0) != 0)
+                    return std::nullopt;
+                for (const std::string& key : {"page " + std::to_string(page) + ": " + name, name})
+                    if (const auto it = panel.find(key); it != panel.end()) {
+                        if (it->second.size() >= 11 && it->second.compare(it->second.size() - 11, 11, " (disabled)") == 0)
+                            return std::nullopt;
+                        return it->second;
+                    }
+                return std::nullopt;
+            };
+            const auto length = [&](const std::string& name) {
+                if (const std::optional<std::string> text = shown(name); text && !text->empty())
+                    out.push_back({Act::Length, name, *text, {}, -1});
+            };
+            const auto pair = [&](const std::string& name) {
+                if (const std::optional<std::string> text = shown(name)) {
+                    const std::size_t bar = text->find(" | ");
+                    if (bar != std::string::npos && bar > 0 && bar + 3 < text->size())
+                        out.push_back({Act::Pair, name, text->substr(0, bar), text->substr(bar + 3), -1});
+                }
+            };
+            const auto slope = [&](int i) {
+                const std::string degrees = "cboDegrees(" + std::to_string(i) + ")";
+                if (!typed(degrees) && !typed("LWSlope(" + std::to_string(i) + ")"))
+                    return;
+                if (const std::optional<std::string> text = shown(degrees); text && !text->empty())
+                    out.push_back({Act::Degrees, degrees, *text, {}, -1});
+                else
+                    pair("LWSlope(" + std::to_string(i) + ")");
+            };
+            const auto locked = [&](const std::string& box, const std::string& field) {
+                if (const std::optional<std::string> text = shown(box); text && Starts(*text, "[1]")) {
+                    out.push_back({Act::Check, box, {}, {}, -1});
+                    length(field);
+                }
+            };
+            const std::string i = page == 0 ? "0" : "1";
+            // Fields one of which is worked out from the others: typed in the order the steps
+            // last typed them, and of the octagon's run and hip run the last only. A unit
+            // switch gives the roof type's new roof, which works the hip run out of the run: what
+            // was typed before it counts for none of them.
+            const auto lastTyped = [&roof](const std::string& name) {
+                int last = -1;
+                for (std::size_t k = 0; k < roof.steps.size(); ++k)
+                    if (roof.steps[k].act == Act::Units)
+                        last = -1;
+                    else if (roof.steps[k].target == name)
+                        last = static_cast<int>(k);
+                return last;
+            };
+            const auto inTypedOrder = [&](std::vector<std::string> names) {
+                std::stable_sort(names.begin(), names.end(),
+                                 [&](const std::string& a, const std::string& b) { return lastTyped(a) < lastTyped(b); });
+                return names;
+            };
+            if (page == 0 && roof.roof == "Octagon") {
+                length(lastTyped("FtSpan(2)") > lastTyped("FtSpan(0)") ? "FtSpan(2)" : "FtSpan(0)");
+                slope(0);
+                slope(2);
+            } else if (page == 0) {
+                length("FtSpan(0)");
+                length("FtSpan(2)");
+                slope(0);
+                slope(2);
+            } else {
+                length("FtSpan(1)");
+                slope(1);
+            }
+            length("FtOverhang(" + i + ")");
+            pair("LWRezude(" + i + ")");
+            pair("LWFascia(" + i + ")");
+            if (page == 0) {
+                pair("LWRidge");
+                pair("LWHipVal");
+                for (const std::string& bay : inTypedOrder({"FtProjection", "FtFace", "FtBayAngle", "FtBack"}))
+                    length(bay);
+                length("FtRidge(0)");
+                length("FtRidge(1)");
+                if (const std::optional<std::string> text = shown("FTUpperFascia"); text && !text->empty())
+                    out.push_back({Act::ListText, "FTUpperFascia", *text, {}, -1});
+            }
+            locked("chkKneewall(" + i + ")", "FtKneewall(" + i + ")");
+            locked("chkHeel(" + i + ")", "FtHeel(" + i + ")");
+            locked("chkSeat(" + i + ")", "FtSeat(" + i + ")");
+        }
+        if (const auto it = panel.find("cboSpacing (beside the layout)"); it != panel.end()) {
+            out.push_back({Act::ViewTab, {}, {}, {}, -1});
+            out.push_back({Act::ListText, "cboSpacing", it->second, {}, -1});
+            out.push_back({Act::ViewTab, {}, {}, {}, 0});
+        }
+        return out;
     }
 
     static std::string Report(const RoofCase& roof, const std::vector<std::string>& log)
@@ -1758,12 +2286,12 @@ protected:
     }
 
     // The fewest steps of the roof that still give a difference `key` no known fault explains.
-    RoofCase Shrink(RoofCase roof, const std::string& key)
+    RoofCase Shrink(RoofCase roof, const std::string& key, std::chrono::steady_clock::time_point deadline)
     {
         bool smaller = true;
-        while (smaller) {
+        while (smaller && std::chrono::steady_clock::now() < deadline) {
             smaller = false;
-            for (std::size_t i = 1; i < roof.steps.size(); ++i) {
+            for (std::size_t i = 1; i < roof.steps.size() && std::chrono::steady_clock::now() < deadline; ++i) {
                 RoofCase less = roof;
                 less.steps.erase(less.steps.begin() + static_cast<std::ptrdiff_t>(i));
                 std::map<std::string, int> ignored;
@@ -1788,28 +2316,37 @@ protected:
         for (const Difference& d : unexplained)
             details += "\n    " + d.Detail();
         ADD_FAILURE() << "The roof opened is not the roof saved: " << Report(roof, trip.log) << "differences:" << details;
-        if (const char* wanted = std::getenv("SPARVIK_ROUND_TRIP_SHRINK")) {
-            // The difference named (a part of its key), else the first.
-            std::string key = unexplained.front().key;
-            for (const Difference& d : unexplained)
-                if (d.key.find(wanted) != std::string::npos) {
-                    key = d.key;
-                    break;
-                }
-            const RoofCase least = Shrink(roof, key);
-            const Trip again = RoundTrip(least);
-            std::map<std::string, int> ignored;
-            std::string leastDetails;
-            for (const Difference& d : Unexplained(least, again, ignored))
-                leastDetails += "\n    " + d.Detail();
-            std::cout << "[ SHRUNK ] " << key << ": " << Report(least, again.log) << "differences:" << leastDetails
-                      << "\n";
-        }
+        // The steps cut down to the fewest that still give the difference named (a part of its
+        // key), else the first, for as long as the bound allows.
+        const char* wanted = std::getenv("SPARVIK_ROUND_TRIP_SHRINK");
+        if (wanted && std::string(wanted) == "0")
+            return;
+        std::string key = unexplained.front().key;
+        for (const Difference& d : unexplained)
+            if (wanted && d.key.find(wanted) != std::string::npos) {
+                key = d.key;
+                break;
+            }
+        const char* bound = std::getenv("SPARVIK_ROUND_TRIP_SHRINK_SECONDS");
+        const RoofCase least =
+            Shrink(roof, key, std::chrono::steady_clock::now() + std::chrono::seconds(bound ? std::atoi(bound) : 60));
+        const Trip again = RoundTrip(least);
+        std::map<std::string, int> ignored;
+        std::string leastDetails, steps = least.metric ? "metric" : "imperial";
+        for (const Difference& d : Unexplained(least, again, ignored))
+            leastDetails += "\n    " + d.Detail();
+        for (const Step& step : least.steps)
+            steps += "\n" + Describe(step);
+        std::cout << "[ SHRUNK ] " << key << ": " << Report(least, again.log) << "differences:" << leastDetails
+                  << "\n  replay: SPARVIK_ROUND_TRIP_STEPS='" << steps << "' test_round_trip --gtest_filter='*/"
+                  << NameOf({{least.roofIndex, least.metric}, 0}) << "'\n";
     }
 };
 
 TEST_P(RandomRoundTrip, TheRoofOpenedIsTheRoofSaved)
 {
+    if (!sparvik_test::HasPdfToText())
+        GTEST_SKIP() << "pdftotext is not installed: the printed pages cannot be read";
     const TypeAndUnits& which = GetParam();
     const uint64_t seed = SeedOfTheRun();
     const std::string roof = input::kRoofTypes[static_cast<std::size_t>(which.roofIndex)].text;
@@ -1829,7 +2366,8 @@ TEST_P(RandomRoundTrip, TheRoofOpenedIsTheRoofSaved)
             else if (line.find_first_not_of(' ') != std::string::npos)
                 ADD_FAILURE() << "not a step: " << line;
         }
-        if (c.metric != which.metric || c.steps.empty() || c.steps.front().target != roof)
+        const auto last = std::find_if(c.steps.rbegin(), c.steps.rend(), [](const Step& s) { return s.act == Act::Roof; });
+        if (c.metric != which.metric || last == c.steps.rend() || last->target != roof)
             return;
         SCOPED_TRACE("the steps given");
         Check(c, known);
@@ -1849,6 +2387,182 @@ TEST_P(RandomRoundTrip, TheRoofOpenedIsTheRoofSaved)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRoofType, RandomRoundTrip, testing::ValuesIn(EveryTypeAndUnits()), NameOf);
+
+// ---- the known faults' own checks -----------------------------------------------------------------
+
+const Known& KnownFault(const std::string& name)
+{
+    for (const Known& k : KnownFaults())
+        if (Starts(k.fault, name))
+            return k;
+    throw std::logic_error("no known fault " + name);
+}
+
+// Whether the fault takes the difference, for a roof of these steps saved with these keys.
+bool Explains(const std::string& fault, const std::string& roofType, bool metric, std::vector<Step> steps,
+              const std::map<std::string, std::string>& saved, const Difference& d)
+{
+    steps.insert(steps.begin(), Step{Act::Roof, roofType, {}, {}, -1});
+    const RoofCase roof{roofType, 0, metric, 0, 0, std::move(steps)};
+    return KnownFault(fault).explains(Case{roof, saved}, d);
+}
+
+// Each known fault takes the difference it names and not one planted beside it: the same key
+// under another condition, or another key under the same one.
+TEST(RoundTripKnownFaults, EachTakesItsOwnDifferenceOnly)
+{
+    const When opened = When::NewWindow;
+    {
+        const std::string f = "a kneewall box cleared keeps";
+        const Step tick{Act::Check, "chkKneewall(0)", {}, {}, -1};
+        const std::map<std::string, std::string> none{{"Kneewall1", "0"}};
+        const Difference greyed{opened, "panel page 0: FtKneewall(0)", "4'-7\" (disabled)", "0\" (disabled)"};
+        EXPECT_TRUE(Explains(f, "Dual Slope", false, {tick}, none, greyed));
+        // A height the file keeps, a field shown enabled, the box or another field: none of them.
+        EXPECT_FALSE(Explains(f, "Dual Slope", false, {tick}, {{"Kneewall1", "24"}}, greyed));
+        EXPECT_FALSE(Explains(f, "Dual Slope", false, {tick}, none,
+                              {opened, "panel page 0: FtKneewall(0)", "4'-7\"", "0\" (disabled)"}));
+        EXPECT_FALSE(Explains(f, "Dual Slope", false, {tick}, none,
+                              {opened, "panel page 0: chkKneewall(0)", "[1] Kneewall", "[0] Kneewall"}));
+        EXPECT_FALSE(Explains(f, "Dual Slope", false, {tick}, none,
+                              {opened, "panel page 0: FtOverhang(0)", "4'-7\" (disabled)", "0\" (disabled)"}));
+    }
+    {
+        const std::string f = "a kneewall box ticked over 0";
+        const Step tick{Act::Check, "chkKneewall(0)", {}, {}, -1};
+        const std::map<std::string, std::string> none{{"Kneewall1", "0"}};
+        EXPECT_TRUE(Explains(f, "Common Gable", false, {tick}, none,
+                             {opened, "panel page 0: chkKneewall(0)", "[1] Kneewall", "[0] Kneewall"}));
+        EXPECT_TRUE(Explains(f, "Common Gable", false, {tick}, none,
+                             {opened, "panel page 0: FtKneewall(0)", "0\"", "0\" (disabled)"}));
+        // A height the file keeps, a height other than 0 greyed, another field: none of them.
+        EXPECT_FALSE(Explains(f, "Common Gable", false, {tick}, {{"Kneewall1", "24"}},
+                              {opened, "panel page 0: chkKneewall(0)", "[1] Kneewall", "[0] Kneewall"}));
+        EXPECT_FALSE(Explains(f, "Common Gable", false, {tick}, none,
+                              {opened, "panel page 0: FtKneewall(0)", "4'-7\"", "4'-7\" (disabled)"}));
+        EXPECT_FALSE(Explains(f, "Common Gable", false, {tick}, none,
+                              {opened, "panel page 0: FtOverhang(0)", "10 1/2\"", "1'-0\""}));
+    }
+    {
+        const std::string f = "a seven-digit angle beside its rise";
+        const When again = When::AfterUnitSwitch;
+        const std::map<std::string, std::string> written{{"Units", "0"}, {"Degrees0", "22.61987"}, {"Slope", "5"}};
+        const Difference rise{again, "rezude Rezude1.Slope", "5", "5.00000143"};
+        EXPECT_TRUE(Explains(f, "Blind Valley", false, {}, written, rise));
+        EXPECT_TRUE(Explains(f, "Blind Valley", false, {}, written,
+                             {When::Reference, "rezude Rezude1.degrees", "22.6198654", "22.6198692"}));
+        // Opened in a new window, an angle typed (its own digits), a rise further off, another
+        // input: none of them.
+        EXPECT_FALSE(Explains(f, "Blind Valley", false, {}, written, {opened, "rezude Rezude1.Slope", "5", "5.00000143"}));
+        EXPECT_FALSE(Explains(f, "Blind Valley", false, {},
+                              {{"Units", "0"}, {"Degrees0", "22.62"}, {"Slope", "5"}}, rise));
+        EXPECT_FALSE(Explains(f, "Blind Valley", false, {}, written, {again, "rezude Rezude1.Slope", "5", "5.0002"}));
+        EXPECT_FALSE(Explains(f, "Blind Valley", false, {}, written, {again, "rezude Rezude1.Span", "144", "144.0001"}));
+        // What follows: a row writing the rise, not a row of another figure.
+        const Known& k = KnownFault(f);
+        EXPECT_TRUE(k.follows({again, "dxf Jack Rezude", {}, {},
+                               " (line 1198: \"Addition Roof Slope = 5/12 (22.6199\xBA)\" became \"Addition Roof "
+                               "Slope = 5.000001/12 (22.6199\xBA)\")"}));
+        EXPECT_FALSE(k.follows({again, "dxf Jack Rezude", {}, {},
+                                " (line 1198: \"Addition Roof Slope = 5/12 (22.6199\xBA)\" became \"Addition Roof "
+                                "Slope = 5.01/12 (22.6199\xBA)\")"}));
+        EXPECT_FALSE(k.follows({again, "dxf Jack Rezude", {}, {}, " (line 184: \"112.39\" became \"112.45\")"}));
+    }
+    {
+        const std::string f = "a bay refused says why";
+        const std::map<std::string, std::string> cleared{{"Projection", "0"}, {"Face", "0"}, {"Back", "0"},
+                                                         {"BayAngle", "0"}};
+        const std::string why = "the bay entered cannot be built: its back, 1417, is shorter than twice its side "
+                                "wall, 1455, so its hips would cross.]";
+        const std::string given =
+            "the projection, the width at the face, the width at the back and the bay angle must all be given.]";
+        const auto dxf = [](const std::string& was, const std::string& now) {
+            const std::string head = "[message Export DXF: There is nothing to export on this tab: ";
+            return " (line 2: \"" + head + was + "\" became \"" + head + now + "\")";
+        };
+        const auto page = [](const std::string& was, const std::string& now) {
+            const std::string head = "[message Print: There is nothing to print on this tab: ";
+            return " prints another row 1: \"" + head + was + "\" became \"" + head + now + "\"";
+        };
+        EXPECT_TRUE(Explains(f, "Bay Roof", true, {}, cleared, {opened, "dxf Bay Common", {}, {}, dxf(why, given)}));
+        EXPECT_TRUE(Explains(f, "Bay Roof", true, {}, cleared, {opened, "tab Bay Common", {}, {}, page(why, given)}));
+        std::map<std::string, std::string> backTyped = cleared;
+        backTyped["Back"] = "93";
+        EXPECT_TRUE(Explains(f, "Bay Roof", false, {}, backTyped, {opened, "dxf Bay Hip", {}, {}, dxf(why, given)}));
+        // A bay the file keeps, another message either side, a drawing: none of them.
+        const std::map<std::string, std::string> kept{{"Projection", "610"}, {"Face", "625"}, {"Back", "1700"},
+                                                      {"BayAngle", "57"}};
+        EXPECT_FALSE(Explains(f, "Bay Roof", true, {}, kept, {opened, "dxf Bay Common", {}, {}, dxf(why, given)}));
+        EXPECT_FALSE(Explains(f, "Bay Roof", true, {}, cleared,
+                              {opened, "dxf Bay Common", {}, {}, dxf(why, "the main run and the dutch run must both be more than 0.]")}));
+        EXPECT_FALSE(Explains(f, "Bay Roof", true, {}, cleared, {opened, "dxf Bay Common", {}, {}, dxf(given, given)}));
+        EXPECT_FALSE(Explains(f, "Bay Roof", true, {}, cleared,
+                              {opened, "dxf Bay Common", {}, {}, " (line 184: \"112.39\" became \"112.40\")"}));
+    }
+}
+
+// A recording of the records given (function, then its words) after an 18-byte header.
+std::vector<uint8_t> RecordingOf(const std::vector<std::vector<uint16_t>>& records)
+{
+    std::vector<uint8_t> bits(18, 0);
+    const auto put = [&bits](uint16_t w) {
+        bits.push_back(static_cast<uint8_t>(w & 0xFF));
+        bits.push_back(static_cast<uint8_t>(w >> 8));
+    };
+    for (const std::vector<uint16_t>& r : records) {
+        put(static_cast<uint16_t>(r.size() + 2)); // the size in words: its own two, the function's
+        put(0);
+        for (const uint16_t w : r)
+            put(w);
+    }
+    return bits;
+}
+
+// A pen replaced by the next pen before anything is drawn is left out of the comparison; a
+// pen that draws a line is not.
+TEST(RoundTripComparison, APenThatDrawsNothingIsNotCompared)
+{
+    constexpr uint16_t kLineTo = 0x0213;
+    const auto pen = [](uint16_t colourLow, uint16_t colourHigh) {
+        return std::vector<uint16_t>{kCreatePen, 0, 0, 0, colourLow, colourHigh};
+    };
+    const std::vector<uint16_t> white = pen(0xFFFF, 0x00FF), red = pen(0x00FF, 0);
+    const std::vector<uint16_t> select3{kSelectObject, 3}, select4{kSelectObject, 4}, line{kLineTo, 10, 20};
+    std::string why;
+    EXPECT_EQ(CompareRecordings(RecordingOf({white, select3, white, select4, line}),
+                                RecordingOf({red, select3, white, select4, line}), why),
+              Drawn::Same);
+    EXPECT_EQ(CompareRecordings(RecordingOf({white, select3, line, white, select4, line}),
+                                RecordingOf({red, select3, line, white, select4, line}), why),
+              Drawn::Otherwise);
+    EXPECT_EQ(CompareRecordings(RecordingOf({white, select3, white, select4, line}),
+                                RecordingOf({white, select3, red, select4, line}), why),
+              Drawn::Otherwise);
+}
+
+// A text of another length is told as another text, with both texts.
+TEST(RoundTripComparison, ATextOfAnotherLengthIsAnotherText)
+{
+    constexpr uint16_t kTextOut = 0x0521;
+    // " 8.094102/12" and " 8.0941/12", two characters a word, then the place (y, x).
+    const std::vector<uint16_t> longer{kTextOut, 12, 0x3820, 0x302E, 0x3439, 0x3031, 0x2F32, 0x3231, 562, 0xFFA9};
+    const std::vector<uint16_t> shorter{kTextOut, 10, 0x3820, 0x302E, 0x3439, 0x2F31, 0x3231, 562, 0xFFA9};
+    std::string why;
+    EXPECT_EQ(CompareRecordings(RecordingOf({longer}), RecordingOf({shorter}), why), Drawn::OtherTexts);
+    EXPECT_EQ(why, "text \" 8.094102/12\" became \" 8.0941/12\"");
+}
+
+// A DXF coordinate written to two decimals: one within seven digits may round to its neighbour
+// in the last place, never further (the drawing size here is 1500: seven digits are 0.0015).
+TEST(RoundTripComparison, ADxfCoordinateMayRoundToItsNeighbourOnly)
+{
+    const auto dxf = [](const char* x) { return std::string(" 10\n") + x + "\n 20\n1500.00\n"; };
+    std::string why;
+    EXPECT_EQ(CompareDxf(dxf("115.01"), dxf("115.02"), why), Drawn::InTheLastDigits);
+    EXPECT_EQ(CompareDxf(dxf("115.01"), dxf("115.03"), why), Drawn::Otherwise);
+    EXPECT_EQ(why, "line 2: \"115.01\" became \"115.03\"");
+    EXPECT_EQ(CompareDxf(dxf("264.31"), dxf("264.28"), why), Drawn::Otherwise);
+}
 
 } // namespace
 } // namespace e2e_test

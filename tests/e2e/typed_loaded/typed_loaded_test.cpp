@@ -6,20 +6,31 @@
 // load's message naming the key and the value, whatever typing makes of it.
 //
 // The cases found by hand come first, then texts drawn at random (feet-inch forms, fractions,
-// decimals, unit words, commas, signs, exponents, garbage, lengths past the bounds) from a
-// seed: SPARVIK_SEED picks another; a failure names the seed, the field and the text.
+// decimals, unit words, commas, signs, exponents, garbage, lengths past the field's bounds) into
+// every field a person types into, in each unit system: 13 texts a field, 1,092 in all. A rise
+// is loaded without the angle the file keeps beside it, and a text typing takes is loaded from
+// the file the window saved with it (what the entry works out beside it is the window's).
+// SPARVIK_SEED picks another seed, SPARVIK_TEXTS another number of texts in all; a failure
+// names the seed, the field, the text and the command that repeats it. A program of its own,
+// run in shards by `make test` (tests/e2e/CMakeLists.txt).
 #include <QFile>
 #include <QLineEdit>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <random>
 #include <sstream>
 
 #include <regex>
 
 #include "app/menu_table.h"
+#include "document/field_rules.h"
 #include "document/project_file.h"
 #include "tests/support/file_bytes.h"
 #include "window_driver.h"
@@ -64,7 +75,22 @@ struct Target {
     // one typed is taken as shown, one loaded off the field's unit in full, and both show
     // alike in this field (the name of the field as Shot names it).
     const char* keptInFull = nullptr;
+    // The field's rule, whose bounds the random texts are drawn around (a run's where none is
+    // given: a lumber size's with `lumber`).
+    std::optional<document::Field> field = std::nullopt;
+    // A key the file keeps beside this one from the same entry (the angle of a rise), left
+    // out of the file loaded so that the key's own text is what is read.
+    const char* companion = nullptr;
 };
+
+// The file's bytes without the line of `key`.
+std::string WithoutKey(std::string bytes, const std::string& key)
+{
+    const std::string line = "\r\n" + key + "=";
+    if (const std::size_t at = bytes.find(line); at != std::string::npos)
+        bytes.erase(at + 2, bytes.find("\r\n", at + 2) - at);
+    return bytes;
+}
 
 // Whether a text is a number as the program writes one into a file: blanks round it, a sign,
 // digits with one point, an exponent of "E".
@@ -83,8 +109,13 @@ std::string ValueOf(const Held& held, const std::string& name)
     return "(none)";
 }
 
+using document::Field;
+
 class TypedLoaded : public WindowDriver {
 public:
+    // The cases compare texts and values, never pixels.
+    TypedLoaded() { painted = false; }
+
     using WindowDriver::BoxesOf;
     using WindowDriver::Panel;
     using WindowDriver::State;
@@ -189,6 +220,15 @@ public:
         atBase_ = false;
     }
 
+    // File > Open once the field typed into is left (a text a rise box holds is committed
+    // as the focus leaves it, and the project is then one to save first).
+    void OpenLeft(const std::string& path)
+    {
+        Panel().cboType().setFocus();
+        QApplication::processEvents();
+        OpenProject(path);
+    }
+
     // One text typed into the target's field and written into its key: both refuse it or
     // both take the same value, which comes back after Save As and Open. `trace` names the
     // case.
@@ -196,7 +236,7 @@ public:
     {
         SCOPED_TRACE(trace);
         if (!atBase_) {
-            OpenProject(base_);
+            OpenLeft(base_);
             if (t.reach)
                 t.reach(*this);
             atBase_ = true;
@@ -213,37 +253,55 @@ public:
         // Typed.
         window->SetStatusText({});
         Type(t.box(Panel()), text, t.leave);
+        // The panel left, as a person leaves it before the next command: a pair commits then.
+        Panel().cboType().setFocus();
+        QApplication::processEvents();
         const bool typedRefused = !window->StatusText().isEmpty() || Errors().size() > errors_;
-        const std::string typedWhy =
-            Errors().size() > errors_ ? Errors().back() : window->StatusText().toStdString();
+        std::string typedWhy = window->StatusText().toStdString();
+        if (Errors().size() > errors_) {
+            ASSERT_FALSE(Errors().empty());
+            typedWhy = Errors().back();
+        }
         errors_ = Errors().size();
         const Held typed = Shot();
+        // The file loaded: the one the window saves with the text typed taken (so that what
+        // the entry works out beside it is the window's), else the base project.
+        std::string loadedFrom = baseBytes_;
         if (typedRefused) {
             EXPECT_EQ(Differences(before, typed), "") << "refused (" << typedWhy << ") but changed";
         } else {
             atBase_ = false;
             const std::string saved = Scratch("saved.rft");
             SaveProjectAs(saved);
-            OpenProject(saved);
+            OpenLeft(saved);
             if (t.reach)
                 t.reach(*this);
-            if (Errors().size() != errors_)
+            if (Errors().size() > errors_) {
+                ASSERT_FALSE(Errors().empty());
                 ADD_FAILURE() << "the value typed was saved as a file that does not open: " << Errors().back()
                               << "\n" << ReadBytes(saved);
+            }
             errors_ = Errors().size();
             EXPECT_EQ(Differences(typed, Shot()), "") << "the value typed did not come back after Save As and Open";
+            loadedFrom = ReadBytes(saved);
         }
 
         // Loaded.
-        const std::optional<std::string> bytes = document::ProjectFileBytes(baseBytes_, {{t.key, text}});
+        if (t.companion)
+            loadedFrom = WithoutKey(loadedFrom, t.companion);
+        const std::optional<std::string> bytes = document::ProjectFileBytes(loadedFrom, {{t.key, text}});
         ASSERT_TRUE(bytes.has_value());
         const std::string edited = Scratch("edited.rft");
         WriteBytes(edited, *bytes);
-        OpenProject(edited);
+        OpenLeft(edited);
         if (t.reach)
             t.reach(*this);
         const bool loadedRefused = Errors().size() > errors_;
-        const std::string loadedWhy = loadedRefused ? Errors().back() : "";
+        std::string loadedWhy;
+        if (loadedRefused) {
+            ASSERT_FALSE(Errors().empty());
+            loadedWhy = Errors().back();
+        }
         errors_ = Errors().size();
         if (t.numberKey && !IsNumber(text)) {
             EXPECT_EQ(loadedWhy, std::string("LoadRezude: 13 - Type mismatch (") + t.key + " = \"" + text + "\")");
@@ -359,6 +417,118 @@ const Target kUpperRise{"gambrel's upper rise", "Gambrel Roof", "UpperSlope", fa
                             QApplication::processEvents();
                         },
                         nullptr, [](input::InputPanel& p) { return LeftBox(p.LWSlope(0)); }, Qt::Key_Return};
+
+// The other fields a person types into, for the texts drawn at random.
+
+// A box ticked (after the input page that shows it is clicked, on the dual slope's rear).
+void Tick(input::CheckBox& box)
+{
+    if (box.Value() == 0)
+        box.click();
+    QApplication::processEvents();
+}
+void ChooseMenu(TypedLoaded& d, const char* item)
+{
+    d.window->RunCommand(app::MenuItemByName(item, -1)->id);
+    QApplication::processEvents();
+}
+void Rear(TypedLoaded& d)
+{
+    d.ClickRearTab();
+}
+// A bay of projection 2', face 4', back 8' and angle 45, whichever of them is typed then.
+void CompleteBay(TypedLoaded& d)
+{
+    const bool metric = d.State().SlopeDenominator == 1000;
+    TypedLoaded::Type(LengthBox(d.Panel().FtProjection()), metric ? "600" : "2'", Qt::Key_Tab);
+    TypedLoaded::Type(LengthBox(d.Panel().FtFace()), metric ? "1200" : "4'", Qt::Key_Tab);
+    TypedLoaded::Type(LengthBox(d.Panel().FtBayAngle()), "45", Qt::Key_Tab);
+}
+
+const std::vector<Target>& OtherTargets()
+{
+    using P = input::InputPanel;
+    static const std::vector<Target> targets{
+        {.what = "rise", .roof = "Common Gable", .key = "Slope", .numberKey = true,
+         .box = [](P& p) { return LeftBox(p.LWSlope(0)); }, .leave = Qt::Key_Return, .field = Field::Rise,
+         .companion = "Degrees0"},
+        {.what = "fascia thickness", .roof = "Common Gable", .key = "FasciaThickness", .numberKey = true,
+         .lumber = true, .box = [](P& p) { return LeftBox(p.LWFascia(0)); }, .leave = Qt::Key_Return},
+        {.what = "ridge thickness", .roof = "Common Gable", .key = "RidgeThickness", .numberKey = true,
+         .lumber = true, .box = [](P& p) { return LeftBox(p.LWRidge()); }, .leave = Qt::Key_Return},
+        {.what = "ridge depth", .roof = "Common Gable", .key = "RidgeDepth", .numberKey = true, .lumber = true,
+         .box = [](P& p) { return RightBox(p.LWRidge()); }},
+        {.what = "rear rise", .roof = "Dual Slope", .key = "Slope2", .numberKey = true, .reach = Rear,
+         .box = [](P& p) { return LeftBox(p.LWSlope(1)); }, .leave = Qt::Key_Return, .field = Field::Rise,
+         .companion = "Degrees1"},
+        {.what = "rear locked heel", .roof = "Dual Slope", .key = "Heel2", .numberKey = true,
+         .prepare = [](TypedLoaded& d) { Rear(d);
+                                          Tick(d.Panel().chkHeel(1)); }, .reach = Rear,
+         .box = [](P& p) { return LengthBox(p.FtHeel(1)); }, .keptInFull = "FtHeel(1)", .field = Field::Heel},
+        {.what = "rear locked seat", .roof = "Dual Slope", .key = "Seat2", .numberKey = true,
+         .prepare = [](TypedLoaded& d) { Rear(d);
+                                          Tick(d.Panel().chkSeat(1)); }, .reach = Rear,
+         .box = [](P& p) { return LengthBox(p.FtSeat(1)); }, .keptInFull = "FtSeat(1)", .field = Field::Seat},
+        {.what = "rear kneewall", .roof = "Dual Slope", .key = "Kneewall2", .numberKey = true,
+         .prepare =
+             [](TypedLoaded& d) {
+                 Rear(d);
+                 Tick(d.Panel().chkKneewall(1));
+                 TypedLoaded::Type(LengthBox(d.Panel().FtKneewall(1)), "24", Qt::Key_Tab);
+             },
+         .reach = Rear, .box = [](P& p) { return LengthBox(p.FtKneewall(1)); }, .field = Field::Kneewall},
+        {.what = "rear rezude depth", .roof = "Dual Slope", .key = "Depth2", .numberKey = true, .lumber = true,
+         .reach = Rear, .box = [](P& p) { return RightBox(p.LWRezude(1)); }},
+        {.what = "rear fascia height", .roof = "Dual Slope", .key = "FasciaHeight2", .numberKey = true,
+         .lumber = true, .reach = Rear, .box = [](P& p) { return RightBox(p.LWFascia(1)); }},
+        {.what = "rear rezude thickness", .roof = "Dual Slope", .key = "Thickness2", .numberKey = true,
+         .lumber = true, .reach = Rear, .box = [](P& p) { return LeftBox(p.LWRezude(1)); }, .leave = Qt::Key_Return},
+        {.what = "rear fascia thickness", .roof = "Dual Slope", .key = "FasciaThickness2", .numberKey = true,
+         .lumber = true, .reach = Rear, .box = [](P& p) { return LeftBox(p.LWFascia(1)); }, .leave = Qt::Key_Return},
+        {.what = "hip end rise", .roof = "Hip", .key = "HipEndSlope", .numberKey = true,
+         .box = [](P& p) { return LeftBox(p.LWSlope(2)); }, .leave = Qt::Key_Return, .field = Field::Rise,
+         .companion = "Degrees2"},
+        {.what = "hip thickness", .roof = "Hip", .key = "HipValThickness", .numberKey = true, .lumber = true,
+         .box = [](P& p) { return LeftBox(p.LWHipVal()); }, .leave = Qt::Key_Return},
+        {.what = "valley depth", .roof = "Valley", .key = "HipValDepth", .numberKey = true, .lumber = true,
+         .box = [](P& p) { return RightBox(p.LWHipVal()); }},
+        {.what = "main run", .roof = "Unequal Span Valley", .key = "Span2", .numberKey = true,
+         .box = [](P& p) { return LengthBox(p.FtSpan(2)); }, .field = Field::Run},
+        {.what = "main rise", .roof = "Blind Valley", .key = "Slope2", .numberKey = false,
+         .box = [](P& p) { return LeftBox(p.LWSlope(2)); }, .leave = Qt::Key_Return, .field = Field::Rise,
+         .companion = "Degrees2"},
+        {.what = "bay projection", .roof = "Bay Roof", .key = "Projection", .numberKey = true,
+         .box = [](P& p) { return LengthBox(p.FtProjection()); }, .field = Field::BayLength},
+        {.what = "bay face", .roof = "Bay Roof", .key = "Face", .numberKey = true, .prepare = CompleteBay,
+         .box = [](P& p) { return LengthBox(p.FtFace()); }, .field = Field::BayLength},
+        {.what = "bay back", .roof = "Bay Roof", .key = "Back", .numberKey = true,
+         .box = [](P& p) { return LengthBox(p.FtBack()); }, .field = Field::BayLength},
+        {.what = "bay angle", .roof = "Bay Roof", .key = "BayAngle", .numberKey = true, .prepare = CompleteBay,
+         .box = [](P& p) { return LengthBox(p.FtBayAngle()); }, .field = Field::BayAngle},
+        {.what = "dutch run", .roof = "Dutch Hip", .key = "Projection", .numberKey = true,
+         .box = [](P& p) { return LengthBox(p.FtSpan(2)); }, .field = Field::Run},
+        {.what = "lower span", .roof = "Gambrel Roof", .key = "LowerSpan", .numberKey = false,
+         .box = [](P& p) { return LengthBox(p.FtSpan(0)); }, .field = Field::Run},
+        {.what = "upper span", .roof = "Gambrel Roof", .key = "UpperSpan", .numberKey = false,
+         .prepare = [](TypedLoaded& d) { ChooseMenu(d, "mnuGambrelCustom"); },
+         .box = [](P& p) { return LengthBox(p.FtSpan(2)); }, .field = Field::Run},
+        {.what = "upper height", .roof = "Gambrel Roof", .key = "UpperHeight", .numberKey = false,
+         .prepare = [](TypedLoaded& d) { ChooseMenu(d, "mnuGambrelCustom"); },
+         .box = [](P& p) { return LengthBox(p.FtRidge(0)); }, .field = Field::GambrelHeight},
+        {.what = "lower height", .roof = "Gambrel Roof", .key = "LowerHeight", .numberKey = false,
+         .prepare = [](TypedLoaded& d) { ChooseMenu(d, "mnuGambrelCustom"); },
+         .box = [](P& p) { return LengthBox(p.FtRidge(1)); }, .field = Field::GambrelHeight},
+        {.what = "upper rise", .roof = "Gambrel Roof", .key = "UpperSlope", .numberKey = false,
+         .prepare = [](TypedLoaded& d) { ChooseMenu(d, "mnuGambrelCustom"); },
+         .box = [](P& p) { return LeftBox(p.LWSlope(0)); }, .leave = Qt::Key_Return, .field = Field::Rise,
+         .companion = "Degrees0"},
+        {.what = "lower rise", .roof = "Gambrel Roof", .key = "LowerSlope", .numberKey = false,
+         .prepare = [](TypedLoaded& d) { ChooseMenu(d, "mnuGambrelCustom"); },
+         .box = [](P& p) { return LeftBox(p.LWSlope(2)); }, .leave = Qt::Key_Return, .field = Field::Rise,
+         .companion = "Degrees2"},
+    };
+    return targets;
+}
 
 // ---- the cases found by hand --------------------------------------------------------------------
 
@@ -499,6 +669,7 @@ TEST_F(TypedLoaded, AKeyWrittenAsANumberRefusesAnyOtherText)
         const std::size_t before = Errors().size();
         OpenProject(path);
         ASSERT_EQ(Errors().size(), before + 1);
+        ASSERT_FALSE(Errors().empty());
         EXPECT_EQ(Errors().back(), std::string("LoadRezude: 13 - Type mismatch (") + c.key + " = \"" + c.text + "\")");
         EXPECT_EQ(R1().Span(), span) << "a refused file changed the roof";
     }
@@ -561,6 +732,41 @@ TEST_F(TypedLoaded, ABlankRoundASpacingIsNoPartOfIt)
         SaveProjectAs(saved);
         EXPECT_EQ(FirstDifference(once, ReadBytes(saved)), "");
         EXPECT_EQ(Errors(), std::vector<std::string>{});
+    }
+}
+
+// A spacing with its mark stays as typed, so it is judged as the number written, typed as
+// loaded, not as the Single the layouts step by: 10000000.3 mm is a Single of 10^7 (one unit
+// apart there, 2^23 to 2^24), which typing took and a file saved with it refused. The bounds
+// by hand: at most 100000" or 10^7 mm, at least 1" or 1 mm; 100000.003" and 0.99999999" are
+// Singles of 100000 and 1 (units of 1/128 and 2^-24 there), as are 0.99999999 mm and
+// 9999999.7 mm of 1 and 10^7.
+TEST_F(TypedLoaded, ASpacingIsJudgedAsTheNumberItsBoxShows)
+{
+    const std::string tooLong = "That spacing is too long to be worked to the sixteenth or the millimetre: the spacing "
+                                "was not changed.";
+    const std::string tooShort = "The rezude spacing cannot be less than 1\" (1 mm): the spacing was not changed.";
+    struct Case {
+        bool metric;
+        const char* text;
+        std::string refusal; // empty where it is taken
+    };
+    const Case cases[] = {
+        {true, "10000000.3 mm", tooLong}, {true, "9999999.7 mm", ""},   {true, "10000000 mm", ""},
+        {true, "0.99999999 mm", tooShort}, {true, "1.0000001 mm", ""},  {false, "100000.003\"", tooLong},
+        {false, "99999.997\"", ""},        {false, "0.99999999\"", tooShort}, {false, "1.0000001\"", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string trace = std::string(c.metric ? "metric: " : "imperial: ") + c.text;
+        SCOPED_TRACE(trace);
+        StartTarget(kSpacing, c.metric, true);
+        Compare(kSpacing, c.text, trace);
+        // Refused on the status line where it is typed, as a spacing too long always was.
+        StartTarget(kSpacing, c.metric, true);
+        kSpacing.reach(*this);
+        window->SetStatusText({});
+        Type(kSpacing.box(Panel()), c.text, Qt::Key_Tab);
+        EXPECT_EQ(window->StatusText().toStdString(), c.refusal);
     }
 }
 
@@ -629,9 +835,11 @@ TEST_F(TypedLoaded, AnUpperFasciaWithinTheRezudesDepth)
         StartTarget(t, c.metric);
         const std::size_t before = Errors().size();
         Type(Panel().FTUpperFascia().lineEdit(), c.height, Qt::Key_Tab);
-        if (c.reason)
+        if (c.reason) {
+            ASSERT_GT(Errors().size(), before) << "refused without a message";
+            ASSERT_FALSE(Errors().empty());
             EXPECT_EQ(Errors().back(), std::string("Upper Fascia: ") + c.reason + ".");
-        else
+        } else
             EXPECT_EQ(Errors().size(), before) << testing::PrintToString(Errors());
         errors_ = Errors().size();
         Compare(t, c.height, std::string("upper fascia ") + c.height);
@@ -656,7 +864,7 @@ TEST_F(TypedLoaded, AnUpperFasciaWithinTheRezudesDepth)
     SaveProjectAs(shallow);
     const std::size_t saved = Errors().size();
     OpenProject(shallow);
-    EXPECT_EQ(Errors().size(), saved) << Errors().back();
+    EXPECT_EQ(Errors().size(), saved) << testing::PrintToString(Errors());
     EXPECT_EQ(Panel().FTUpperFascia().Text().toStdString(), "3 1/2\"");
     EXPECT_EQ(R1().Depth(), 3.5f);
     errors_ = Errors().size();
@@ -697,12 +905,206 @@ TEST_F(TypedLoaded, ARefusalAfterALoadGivesBackTheValueLoaded)
     }
 }
 
+// A rise is used as its box shows it, typed or loaded: a file's rise of 55.089876 over 1000 was
+// kept in full while the same text typed was 55, and the seat worked out from it was 1115 mm
+// loaded, 1117 mm typed. By hand, on a depth of 184 mm with the default heel (2/3 of the plumb
+// cut): the plumb cut is 184 * sqrt(1 + 0.055^2) = 184.2782 mm, the seat a third of it over the
+// slope, 61.4261 * 1000 / 55 = 1116.84 mm, shown 1117 mm (over 55.089876 it is 1115.03). An
+// imperial 0.874189 over 12 is its box's 0.8742. A slope given as an angle keeps the rise
+// worked out of the angle saved beside it: 27.43 degrees is 1000 * tan 27.43 = 519.01526, not
+// the 519 its box shows.
+TEST_F(TypedLoaded, ARiseLoadedIsUsedAsItsBoxShowsIt)
+{
+    struct Case {
+        bool metric;
+        const char* keys;
+        float rise;        // the rise used, as worked out by hand
+        double seat;       // the seat worked out from it (0: not looked at)
+        const char* shown; // the seat's field
+    };
+    const Case cases[] = {
+        {true, "Units=1\r\nSlope=55.089876\r\nDepth=184\r\n", 55.0f, 1116.84, "1117 mm"},
+        {false, "Units=0\r\nSlope=0.874189\r\n", 0.8742f, 0, nullptr},
+        {true, "Units=1\r\nSlope=519.0153\r\nDegrees0=27.43\r\n",
+         static_cast<float>(1000 * std::tan(27.43 * M_PI / 180)), 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        StartTarget(kRun, c.metric);
+        const std::string file = Scratch("rise.rft");
+        WriteBytes(file, std::string("[Settings]\r\nRezudeType=0\r\n") + c.keys);
+        OpenProject(file);
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+        errors_ = Errors().size();
+        EXPECT_EQ(R1().Slope(), c.rise);
+        if (c.shown) {
+            EXPECT_NEAR(R1().Seat(), c.seat, 0.01);
+            EXPECT_EQ(Panel().FtSeat(0).Text().toStdString(), c.shown);
+        }
+    }
+    // Typed and loaded alike, on each rise a file keeps as a number.
+    for (const Target& t : OtherTargets())
+        if (t.field == Field::Rise && t.numberKey) {
+            StartTarget(t, true);
+            Compare(t, "55.089876", std::string(t.what) + " (mm): 55.089876");
+            StartTarget(t, false);
+            Compare(t, "0.874189", std::string(t.what) + ": 0.874189");
+        }
+}
+
+// A gambrel's rise up to half a unit over the steepest shows as the steepest and is taken so,
+// typed or loaded: 50000.4 over 1000 is 50000, which a file's check took in full and refused
+// as steeper than 50 times the run. (The same on the steepest imperial rise, 600.00004 over
+// 12, shows "600.0" typed and "600" opened again: not the subject here.)
+TEST_F(TypedLoaded, AGambrelRiseIsJudgedAsItsBoxShowsIt)
+{
+    const Target& lowerRise = *std::find_if(OtherTargets().begin(), OtherTargets().end(),
+                                            [](const Target& t) { return std::string(t.key) == "LowerSlope"; });
+    for (const Target* t : {&kUpperRise, &lowerRise}) {
+        StartTarget(*t, true);
+        Compare(*t, "50000.4", std::string(t->what) + " (mm): 50000.4");
+    }
+    // Loaded, the box shows the steepest (without the upper height saved beside the slope
+    // before, which the load would take as typed after it, giving its slope back).
+    StartTarget(kUpperRise, true);
+    const std::string file = Scratch("steep.rft");
+    SaveProjectAs(file);
+    const auto bytes = document::ProjectFileBytes(WithoutKey(ReadBytes(file), "UpperHeight"), {{"UpperSlope", "50000.4"}});
+    ASSERT_TRUE(bytes.has_value());
+    WriteBytes(file, *bytes);
+    OpenProject(file);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+    EXPECT_EQ(Panel().LWSlope(0).LeftText().toStdString(), "50000");
+    EXPECT_EQ(State().Rezude2->Slope(), 50000.0f);
+}
+
+// A custom gambrel's heights in a file are taken as typed ones are: the lower height works the
+// upper span out, the upper height the upper slope. The load worked the heights out of the
+// spans and slopes, and a height typing refuses (206" lower: the upper span would be negative;
+// 1000' upper: steeper than 50 times the run; none: no rise) opened as the roof before. By hand, a lower height
+// H stands on the bottom rezude's heel and rises over the bottom run at 29/12: the bottom run
+// is (H - heel) * 12 / 29, and the upper span the lower span less two of them.
+TEST_F(TypedLoaded, AGambrelHeightInAFileIsTakenAsTyped)
+{
+    const auto target = [](const char* key) -> const Target& {
+        return *std::find_if(OtherTargets().begin(), OtherTargets().end(),
+                             [key](const Target& t) { return std::string(t.key) == key; });
+    };
+    const struct {
+        const char* key;
+        const char* text;
+        const char* reason;
+    } refused[] = {
+        {"LowerHeight", "206", "A gambrel's upper span cannot be negative"},
+        {"UpperHeight", "1000'", "A slope cannot rise more than 50 times its run"},
+        {"UpperHeight", "", "A slope needs a rise other than 0"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.text);
+        const Target& t = target(c.key);
+        StartTarget(t, false);
+        window->SetStatusText({});
+        Type(t.box(Panel()), c.text, Qt::Key_Tab);
+        EXPECT_EQ(window->StatusText().toStdString(), std::string(c.reason) + ": the length was not changed.");
+        Compare(t, c.text, std::string(t.what) + ": " + c.text);
+        ASSERT_FALSE(Errors().empty());
+        EXPECT_EQ(Errors().back(), std::string("Load Rezude: ") + c.reason + ", can't load rezude (" + c.key +
+                                       " = \"" + c.text + "\")");
+    }
+
+    // A lower height of 8' loaded from the project the window saved.
+    const Target& lower = target("LowerHeight");
+    StartTarget(lower, false);
+    const std::string file = Scratch("heights.rft");
+    SaveProjectAs(file);
+    const auto bytes = document::ProjectFileBytes(ReadBytes(file), {{"LowerHeight", "8'"}});
+    ASSERT_TRUE(bytes.has_value());
+    WriteBytes(file, *bytes);
+    OpenProject(file);
+    EXPECT_EQ(Errors().size(), errors_) << testing::PrintToString(Errors());
+    errors_ = Errors().size();
+    EXPECT_EQ(Panel().FtRidge(1).Text().toStdString(), "8'-0\"");
+    const double heel = R1().Heel(), lowerSpan = Panel().FtSpan(0).Value();
+    const double upperSpan = lowerSpan - 2 * (96 - heel) * 12 / 29;
+    EXPECT_EQ(Panel().FtSpan(2).Text(), Panel().FtSpan(2).TextOf(upperSpan));
+    // Typed and loaded alike; a project saved and opened gives the same roof.
+    for (const char* text : {"8'", "7'-3 5/16\"", "2500 mm"}) {
+        StartTarget(lower, false);
+        Compare(lower, text, std::string("lower height: ") + text);
+        StartTarget(target("UpperHeight"), false);
+        Compare(target("UpperHeight"), text, std::string("upper height: ") + text);
+    }
+}
+
+// The random texts' field of a key (the first, where two roofs share the key).
+const Target& TargetOf(const char* key)
+{
+    return *std::find_if(OtherTargets().begin(), OtherTargets().end(),
+                         [key](const Target& t) { return std::string(t.key) == key; });
+}
+
+// A bay of 90 degrees has side walls square to the wall, so its back is its face: typed into
+// a bay opened again (its projection standing as the one worked out, 600 mm, face 1200, back
+// 1200 + 2 x 600 x tan 45 = 2400), 90 or 90.4 (shown 90) leaves no projection to work out and
+// is refused ("Projection must be entered if bay angle = 90º"); the file with it opened, a bay
+// whose back no window of 90 degrees has. Refused either way now, the file naming its keys.
+// A bay of 90 degrees the window made (face 1200, its back worked out as 1200 + 2 x 600 x
+// tan 0 = 1200) opens with its back standing as the one worked out: a face of 1500 typed next
+// works the back out as 1500, as before Save, where it reset the bay ("Projection must be
+// entered").
+TEST_F(TypedLoaded, ABayOf90DegreesHasItsBackAsWideAsItsFace)
+{
+    const Target& angle = TargetOf("BayAngle");
+    for (const char* text : {"90.40000", "90"}) {
+        StartTarget(angle, true);
+        Compare(angle, text, std::string("bay angle (mm): ") + text);
+        ASSERT_FALSE(Errors().empty());
+        EXPECT_EQ(Errors().back(), std::string("Load Rezude: A bay of 90 degrees needs a back as wide as its face, "
+                                               "can't load rezude (Projection = \"600\", Face = \"1200\", "
+                                               "Back = \"2400\", BayAngle = \"") +
+                                       text + "\")");
+    }
+
+    Start();
+    window->RunCommand(kSettingsMetric);
+    const std::size_t before = Errors().size();
+    ChooseRoof("Bay Roof");
+    TypeLength(Panel().FtProjection(), "600");
+    TypeLength(Panel().FtFace(), "1200");
+    TypeLength(Panel().FtBayAngle(), "90");
+    ASSERT_EQ(Panel().FtBack().Text().toStdString(), "1200 mm");
+    const std::string file = Scratch("bay-90.rft");
+    SaveProjectAs(file);
+    OpenProject(file);
+    TypeLength(Panel().FtFace(), "1500");
+    EXPECT_EQ(Errors().size(), before) << testing::PrintToString(Errors());
+    EXPECT_EQ(Panel().FtProjection().Text().toStdString(), "600 mm");
+    EXPECT_EQ(Panel().FtBack().Text().toStdString(), "1500 mm");
+    EXPECT_EQ(R1().m_Back, 1500.0f);
+    EXPECT_EQ(R1().m_BayAngle, 90.0f);
+}
+
+// An upper fascia left empty is a height of 0 and its box shows it empty, as a new window's
+// box shows it before a height is chosen and as a project's empty key (the default) opens: a
+// metric one typed empty showed "0" and opened empty.
+TEST_F(TypedLoaded, AnEmptyUpperFasciaShowsEmpty)
+{
+    for (const bool metric : {true, false}) {
+        SCOPED_TRACE(metric ? "metric" : "imperial");
+        StartTarget(kUpperFascia, metric);
+        Type(Panel().FTUpperFascia().lineEdit(), "", Qt::Key_Tab);
+        EXPECT_EQ(Panel().FTUpperFascia().Text().toStdString(), "");
+        Compare(kUpperFascia, "", std::string("upper fascia (") + (metric ? "mm" : "in") + "): empty");
+    }
+}
+
 // ---- texts at random --------------------------------------------------------------------------
 
 // A random length text, around the lengths the field takes (a run's or a lumber size's) in the
 // unit system.
-std::string RandomText(std::mt19937& rng, bool metric, bool lumber)
+std::string RandomText(std::mt19937& rng, bool metric, const Target& target)
 {
+    const bool lumber = target.lumber;
     const auto pick = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
     const auto real = [&rng](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
     const auto fixed = [](double x, int places) {
@@ -711,7 +1113,11 @@ std::string RandomText(std::mt19937& rng, bool metric, bool lumber)
         return std::string(buffer);
     };
     // A number: tiny, ordinary, near the bound, or far past it.
-    const double bound = lumber ? (metric ? 2540 : 100) : (metric ? 1e7 : 1e5);
+    double bound = lumber ? (metric ? 2540 : 100) : (metric ? 1e7 : 1e5);
+    if (target.field) {
+        const document::FieldRule& rule = document::RuleOf(*target.field);
+        bound = metric ? rule.largestMillimetres : rule.largestInches;
+    }
     const double unit = metric ? 1 : 1.0 / 16;
     double x = 0;
     switch (pick(5)) {
@@ -770,6 +1176,13 @@ std::string RandomText(std::mt19937& rng, bool metric, bool lumber)
                                                     "1000000 cm", "2540.4", "2540.5", "2540"};
         static const char* const kImperialBounds[] = {"100000", "100000.03", "100000.04", "8333'-4\"",
                                                       "8333'-4 1/16\"", "100.03", "100.04", "100", "8'-4 1/32\""};
+        if (target.field && *target.field != Field::Run) {
+            // At the field's own bound: on it, half a unit shown either side, a hair past it.
+            const double shown = metric ? 1 : 1.0 / 16;
+            const double at[] = {bound, bound + 0.4 * shown, bound + 0.5 * shown, bound - 0.6 * shown,
+                                 bound * (1 + 1e-7)};
+            return fixed(at[pick(5)], 5);
+        }
         return metric ? kMetricBounds[pick(9)] : kImperialBounds[pick(9)];
     }
     case 12: return sign + fixed(std::round(x * 32) / 32, 5); // halves of a sixteenth
@@ -778,29 +1191,91 @@ std::string RandomText(std::mt19937& rng, bool metric, bool lumber)
     }
 }
 
+// Every field typed into, in each unit system.
+struct FieldAndUnits {
+    const Target* target;
+    bool metric;
+};
+
+std::vector<FieldAndUnits> EveryFieldAndUnits()
+{
+    std::vector<const Target*> all{&kRun,     &kOverhang, &kLockedHeel, &kLockedSeat, &kDepth,       &kThickness,
+                                   &kFasciaHeight, &kRearRun, &kRearOverhang, &kHipRun, &kSpacing, &kAdditionRun,
+                                   &kUpperFascia, &kKneewall};
+    for (const Target& t : OtherTargets())
+        all.push_back(&t);
+    std::vector<FieldAndUnits> out;
+    for (const bool metric : {false, true})
+        for (const Target* t : all)
+            out.push_back({t, metric});
+    return out;
+}
+
+// "RearLockedHeelDualSlopeMetric".
+std::string FieldName(const FieldAndUnits& which)
+{
+    std::string name;
+    bool upper = true;
+    for (const char c : std::string(which.target->what) + " " + which.target->roof) {
+        if (std::isalnum(static_cast<unsigned char>(c))) {
+            name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+            upper = false;
+        } else {
+            upper = true;
+        }
+    }
+    return name + (which.metric ? "Metric" : "Imperial");
+}
+
+void PrintTo(const FieldAndUnits& which, std::ostream* os)
+{
+    *os << FieldName(which);
+}
+
+std::string NameOf(const testing::TestParamInfo<FieldAndUnits>& info)
+{
+    return FieldName(info.param);
+}
+
+// FNV-1a: the same number for a name on every machine.
+unsigned NameHash(const std::string& name)
+{
+    uint32_t h = 2166136261u;
+    for (const char c : name)
+        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
+}
+
+class RandomTexts : public TypedLoaded, public testing::WithParamInterface<FieldAndUnits> {};
+
 // Texts drawn at random into each field, in each unit system: both refuse or both take the
-// same value, and what is taken comes back.
-TEST_F(TypedLoaded, RandomTextsTypedAndLoadedAreOneReading)
+// same value, and what is taken comes back. Thirteen texts a field and unit system, 1,092 in
+// all (SPARVIK_TEXTS gives another number in all, shared out); each field's texts come from the seed and
+// the field, so that one field's run repeats alone.
+TEST_P(RandomTexts, TypedAndLoadedAreOneReading)
 {
     const char* given = std::getenv("SPARVIK_SEED");
     const unsigned seed = given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : 20261215u;
-    SCOPED_TRACE("seed " + std::to_string(seed) + " (SPARVIK_SEED=" + std::to_string(seed) + " repeats it)");
-    std::mt19937 rng(seed);
-    const Target* targets[] = {&kRun,         &kOverhang,   &kLockedHeel, &kLockedSeat, &kDepth,
-                               &kThickness,   &kFasciaHeight, &kRearRun,  &kRearOverhang, &kHipRun,
-                               &kSpacing,     &kAdditionRun, &kUpperFascia};
-    constexpr int kTextsPerField = 4;
-    for (const bool metric : {false, true}) {
-        for (const Target* t : targets) {
-            StartTarget(*t, metric, true);
-            for (int i = 0; i < kTextsPerField; ++i) {
-                const std::string text = RandomText(rng, metric, t->lumber);
-                Compare(*t, text,
-                        std::string(t->what) + (metric ? " (mm)" : "") + ", text \"" + text + "\"");
-            }
-        }
+    // The texts in all, shared out evenly over the fields and unit systems.
+    const char* count = std::getenv("SPARVIK_TEXTS");
+    const long all = count ? std::atol(count) : 1092;
+    const long fields = static_cast<long>(EveryFieldAndUnits().size());
+    const long texts = (all + fields - 1) / fields;
+    const Target& t = *GetParam().target;
+    const bool metric = GetParam().metric;
+    const std::string name = FieldName(GetParam());
+    SCOPED_TRACE("seed " + std::to_string(seed) + " (SPARVIK_SEED=" + std::to_string(seed) + " test_typed_loaded " +
+                 "--gtest_filter='*/" + name + "' repeats it)");
+    std::seed_seq seq{seed, NameHash(name)};
+    std::mt19937 rng(seq);
+    StartTarget(t, metric, true);
+    for (long i = 0; i < texts; ++i) {
+        const std::string text = RandomText(rng, metric, t);
+        Compare(t, text, std::string(t.what) + (metric ? " (mm)" : "") + ", text \"" + text + "\"");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryField, RandomTexts, testing::ValuesIn(EveryFieldAndUnits()), NameOf);
 
 } // namespace
 } // namespace e2e_test
