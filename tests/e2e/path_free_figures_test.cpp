@@ -934,6 +934,13 @@ struct TabShows {
 
 class AnyTabShown : public PathFreeTabs {
 protected:
+    // A bay of face 6', back 12' and 45 degrees.
+    void BuildBay()
+    {
+        TypeLength(Panel().FtFace(), "6'");
+        TypeLength(Panel().FtBack(), "12'");
+        TypeLength(Panel().FtBayAngle(), "45");
+    }
     TabShows Shows()
     {
         TabShows s;
@@ -1270,11 +1277,6 @@ TEST_F(AnyTabShown, AFieldTypedOnAnyTabGivesEveryTabWhatTypingOnTheDesignTabGive
 // a hip's third tab.
 TEST_F(AnyTabShown, ABayChosenFromAnotherTabShowsItsKeyDiagramAsChosenAfresh)
 {
-    const auto buildBay = [this] {
-        TypeLength(Panel().FtFace(), "6'");
-        TypeLength(Panel().FtBack(), "12'");
-        TypeLength(Panel().FtBayAngle(), "45");
-    };
     StartIn(false, false);
     ChooseRoof("Bay Roof");
     ASSERT_EQ(window->viewTabs()->CurrentTab(), 0);
@@ -1297,7 +1299,7 @@ TEST_F(AnyTabShown, ABayChosenFromAnotherTabShowsItsKeyDiagramAsChosenAfresh)
         StartIn(false, false);
         ChooseRoof(w.roof);
         if (w.built)
-            buildBay();
+            BuildBay();
         Click(w.tab);
         ASSERT_EQ(window->viewTabs()->CurrentTab(), w.tab) << where;
         ChooseRoof("Bay Roof");
@@ -1315,14 +1317,9 @@ TEST_F(AnyTabShown, ABayChosenFromAnotherTabShowsItsKeyDiagramAsChosenAfresh)
 // tab left its own member in the first rezude, whose calculation redrew nothing).
 TEST_F(AnyTabShown, ABaySlopeTypedOnTheDesignTabAfterAMemberTabRedrawsItsFrontView)
 {
-    const auto buildBay = [this] {
-        TypeLength(Panel().FtFace(), "6'");
-        TypeLength(Panel().FtBack(), "12'");
-        TypeLength(Panel().FtBayAngle(), "45");
-    };
     StartIn(false, false);
     ChooseRoof("Bay Roof");
-    buildBay();
+    BuildBay();
     TypeSlope(Panel().LWSlope(0), "6", "12");
     ASSERT_EQ(window->viewTabs()->CurrentTab(), 0);
     const TabShows fresh = Shows();
@@ -1334,7 +1331,7 @@ TEST_F(AnyTabShown, ABaySlopeTypedOnTheDesignTabAfterAMemberTabRedrawsItsFrontVi
         const std::string where = "the slope typed on the Design tab after tab " + std::to_string(tab);
         StartIn(false, false);
         ChooseRoof("Bay Roof");
-        buildBay();
+        BuildBay();
         Click(tab);
         Click(0);
         TypeSlope(Panel().LWSlope(0), "6", "12");
