@@ -212,6 +212,14 @@ double RiseOfText(std::string_view text, const controls::MzrConverter& converter
     return text.find('%') == std::string_view::npos ? number : number * (unitRun / 100);
 }
 
+void ShowRiseAsHeld(PairField& box)
+{
+    const double rise = box.LeftValue();
+    const std::string own = box.LeftTextOf(rise);
+    if (box.LeftText() != own && box.LeftShownValue(rise) == rise)
+        box.SetLeftText(own);
+}
+
 const char* ReasonOf(const LengthWords& words, TextFault fault)
 {
     switch (fault) {

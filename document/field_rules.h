@@ -34,6 +34,7 @@
 
 #include "common/fixed_text.h"
 #include "controls/core/mzr_converter.h"
+#include "document/panel_fields.h"
 
 namespace document {
 
@@ -168,6 +169,11 @@ extern const LengthWords kBayAngleWords;
 // 1000), else the length the converter reads. A text read only in part (LengthTextFault) is
 // refused before it is read so.
 double RiseOfText(std::string_view text, const controls::MzrConverter& converter, double unitRun);
+
+// A rise box shows the text of the rise it holds, typed or loaded. A text with a place its
+// rise does not have ("600.0", which 600.00004 shows as, reads as 600) is shown as that rise's
+// own text ("600"); a rise held past the places of its text (an angle's) keeps its text.
+void ShowRiseAsHeld(PairField& box);
 
 // The reason of a text fault in a field of those words, without a full stop; null for none.
 const char* ReasonOf(const LengthWords& words, TextFault fault);

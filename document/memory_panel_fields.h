@@ -86,6 +86,7 @@ public:
     double LeftValue() const override { return left_; }
     void SetLeftValue(double value) override;
     double LeftShownValue(double value) const override { return Read(Show(value)); }
+    std::string LeftTextOf(double value) const override { return Show(value); }
     double RightValue() const override { return right_; }
     void SetRightValue(double value) override;
     std::string LeftText() const override { return leftText_; }

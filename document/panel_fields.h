@@ -67,6 +67,8 @@ public:
     // The value the left box reads back from its text after showing `value` (the display
     // rounding), without setting it.
     virtual double LeftShownValue(double value) const = 0;
+    // The text the left box shows `value` as, without setting it.
+    virtual std::string LeftTextOf(double value) const = 0;
     virtual double RightValue() const = 0;
     virtual void SetRightValue(double value) = 0;
     virtual std::string LeftText() const = 0;

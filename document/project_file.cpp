@@ -275,6 +275,7 @@ void PutRise(Document& d, const ProjectFile& f, const char* key)
     box.SetLeftText(text);
     box.SetLeftValue(RiseOfText(text, d.state.MzrConverter1, d.state.SlopeDenominator));
     box.SetLeftText(box.LeftText());
+    ShowRiseAsHeld(box);
 }
 
 // A lock box's value, rounded; a box whose value changes runs its handler.

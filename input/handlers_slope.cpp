@@ -184,6 +184,9 @@ void InputPanel::CommitSlope(int Index, SlopeCommit variant, bool asShown)
         return;
     if (variant != SlopeCommit::Click && !PercentEntry(Index, typedRise, typedRun) && !NormaliseRun(Index))
         return;
+    // Only over the unit run: the text of a rise over another run, or a percentage, is no
+    // rise's text yet.
+    document::ShowRiseAsHeld(doc_.panel.LWSlope(Index));
     // A rise of 0 would divide by zero in the rezude (and on a hip in the hip end's ratio);
     // one flatter or steeper than any roof's is refused as well.
     if (const std::string refusal = RiseRefusal(state_, Index, box.LeftValue(), LWSlope(2).LeftValue());

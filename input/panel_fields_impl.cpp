@@ -60,6 +60,7 @@ public:
     double LeftValue() const override { return c_.LeftValue(); }
     void SetLeftValue(double value) override { c_.SetLeftValue(value); }
     double LeftShownValue(double value) const override { return c_.LeftShownValue(value); }
+    std::string LeftTextOf(double value) const override { return c_.LeftTextOf(value).toStdString(); }
     double RightValue() const override { return c_.RightValue(); }
     void SetRightValue(double value) override { c_.SetRightValue(value); }
     std::string LeftText() const override { return c_.LeftText().toStdString(); }

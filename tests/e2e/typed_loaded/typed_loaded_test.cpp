@@ -954,8 +954,7 @@ TEST_F(TypedLoaded, ARiseLoadedIsUsedAsItsBoxShowsIt)
 
 // A gambrel's rise up to half a unit over the steepest shows as the steepest and is taken so,
 // typed or loaded: 50000.4 over 1000 is 50000, which a file's check took in full and refused
-// as steeper than 50 times the run. (The same on the steepest imperial rise, 600.00004 over
-// 12, shows "600.0" typed and "600" opened again: not the subject here.)
+// as steeper than 50 times the run.
 TEST_F(TypedLoaded, AGambrelRiseIsJudgedAsItsBoxShowsIt)
 {
     const Target& lowerRise = *std::find_if(OtherTargets().begin(), OtherTargets().end(),
@@ -976,6 +975,55 @@ TEST_F(TypedLoaded, AGambrelRiseIsJudgedAsItsBoxShowsIt)
     EXPECT_EQ(Errors(), std::vector<std::string>{});
     EXPECT_EQ(Panel().LWSlope(0).LeftText().toStdString(), "50000");
     EXPECT_EQ(State().Rezude2->Slope(), 50000.0f);
+}
+
+// A rise box shows the text of the rise it holds, typed or loaded. An imperial box shows a
+// rise to four places: 5.00001 is 5.0000 there, the rise 5, and a whole rise shows no places
+// ("5", as 5 typed shows); 600.00004 likewise is the steepest imperial rise, 600 (50 x 12),
+// shown "600". The gambrel's upper rise and the blind valley's main rise showed "5.0" and
+// "600.0"; the common gable's shows "5" because its calculation writes its rise back.
+TEST_F(TypedLoaded, ARiseBoxShowsTheTextOfTheRiseItHolds)
+{
+    const Target& rise = *std::find_if(OtherTargets().begin(), OtherTargets().end(),
+                                       [](const Target& t) { return std::string(t.key) == "Slope"; });
+    using Rezude = CRezude* (*)(TypedLoaded&);
+    const Rezude first = [](TypedLoaded& d) { return d.State().Rezude1.get(); };
+    // The gambrel's upper section is its second rezude.
+    const Rezude second = [](TypedLoaded& d) { return d.State().Rezude2.get(); };
+    const struct {
+        const Target* target;
+        int box;
+        const char* text;
+        const char* shown;
+        double used;
+        Rezude rezude; // the rezude whose slope the box gives (none: the box holds it)
+    } cases[] = {
+        {&rise, 0, "5.00001", "5", 5, first},
+        {&kUpperRise, 0, "5.00001", "5", 5, second},
+        {&kUpperRise, 0, "600.00004", "600", 600, second},
+        {&kMainRise, 2, "5.00001", "5", 5, nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::string trace = std::string(c.target->what) + ": " + c.text;
+        SCOPED_TRACE(trace);
+        const auto expectShown = [&](const char* how) {
+            EXPECT_EQ(Panel().LWSlope(c.box).LeftText().toStdString(), c.shown) << how;
+            EXPECT_EQ(Panel().LWSlope(c.box).LeftValue(), c.used) << how;
+            if (c.rezude) {
+                EXPECT_EQ(c.rezude(*this)->Slope(), static_cast<float>(c.used)) << how;
+            }
+        };
+        StartTarget(*c.target, false);
+        window->SetStatusText({});
+        Type(c.target->box(Panel()), c.text, c.target->leave);
+        Panel().cboType().setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(window->StatusText().toStdString(), "");
+        expectShown("typed");
+        // Typed against loaded (the file the window saves, and the text written into its key).
+        Compare(*c.target, c.text, trace);
+        expectShown("loaded");
+    }
 }
 
 // A custom gambrel's heights in a file are taken as typed ones are: the lower height works the
