@@ -182,13 +182,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (entry.key != "RezudeType" && f.values.count(entry.key))
             FUZZ_CHECK(back->Text(entry.key) == entry.value);
 
-    // The numbers as a save writes them, each read by its leading number, are taken again.
-    document::ProjectEntries saved = {{"Units", metric ? "1" : "0"}, {"RezudeType", std::to_string(f.roofType)}};
+    // The numbers as a save writes them, each read by its leading number, are taken again. A
+    // save writes every key, so the texts stay beside them: without its GambrelType a custom
+    // gambrel would be read as the regular one, another roof with rules of its own.
+    document::ProjectEntries saved = entries;
+    const auto put = [&saved](const std::string& key, const std::string& value) {
+        for (auto& entry : saved)
+            if (entry.key == key) {
+                entry.value = value;
+                return;
+            }
+        saved.push_back({key, value});
+    };
+    put("Units", metric ? "1" : "0");
     for (const Applied& a : kNumbers)
         if (f.values.count(a.key))
-            saved.push_back({a.key, document::ProjectNumber(f.Number(a.key))});
+            put(a.key, document::ProjectNumber(f.Number(a.key)));
     for (const char* key : {"Slope", "Span"})
-        saved.push_back({key, document::ProjectNumber(f.Number(key))});
+        put(key, document::ProjectNumber(f.Number(key)));
     const auto savedBytes = document::ProjectFileBytes("", saved);
     FUZZ_CHECK(savedBytes.has_value());
     const auto reopened = document::ReadProject(*savedBytes);
