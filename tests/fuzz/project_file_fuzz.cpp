@@ -52,15 +52,19 @@ constexpr Applied kNumbers[] = {
     {"Depth2", Field::Lumber},        {"RidgeThickness2", Field::Board},  {"RidgeDepth2", Field::Board},
     {"HipValThickness2", Field::Lumber}, {"HipValDepth2", Field::Lumber}, {"FasciaHeight1", Field::Board},
 };
-// The heel and seat: a field's value only while its lock is on.
+// The heel and seat: a field's value only while its lock is on, and the heel's only while
+// the seat's lock, whose box clears the heel's, is off.
 struct Locked {
     const char* key;
     const char* lock;
+    const char* clearedBy;
     Field field;
 };
 constexpr Locked kLocked[] = {
-    {"Heel", "HeelLocked", Field::Heel},   {"Seat", "SeatLocked", Field::Seat},
-    {"Heel2", "HeelLocked2", Field::Heel}, {"Seat2", "SeatLocked2", Field::Seat},
+    {"Heel", "HeelLocked", "SeatLocked", Field::Heel},
+    {"Seat", "SeatLocked", nullptr, Field::Seat},
+    {"Heel2", "HeelLocked2", "SeatLocked2", Field::Heel},
+    {"Seat2", "SeatLocked2", nullptr, Field::Seat},
 };
 // The keys the program writes as numbers, read only as numbers.
 constexpr const char* kWrittenAsNumbers[] = {"Units", "Degrees", "Slope", "Span", "HeelLocked", "SeatLocked",
@@ -129,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             FUZZ_CHECK(Taken(unused && a.field == Field::Lumber ? Field::Board : a.field, f.Number(a.key), metric));
     }
     for (const Locked& l : kLocked)
-        if (f.values.count(l.key) && f.Rounded(l.lock) != 0)
+        if (f.values.count(l.key) && f.Rounded(l.lock) != 0 && !(l.clearedBy && f.Rounded(l.clearedBy) != 0))
             FUZZ_CHECK(Taken(l.field, f.Number(l.key), metric));
     for (const char* key : kWrittenAsNumbers)
         if (f.values.count(key))
