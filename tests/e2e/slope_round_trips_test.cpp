@@ -277,6 +277,62 @@ TEST_F(SlopeRoundTrips, ABlindValleyAfterTheRegularGambrelShowsTheAngleOfItsMain
     }
 }
 
+// A dual slope chosen after the regular gambrel, from a view tab, starts at 5/12 front and
+// rear; its degree lists, which showed the gambrel's 22.5, show the angle of 5/12 in full. They
+// showed the angle's Single to seven digits, "22.61987": in degrees mode that is read as typed,
+// 12 tan 22.61987 = 5.0000014, so the rear rezude took 5.000001, the file kept Slope2=5.000001,
+// the Design tab drew the two slopes' difference, and a new window opened at another rise. By
+// hand, with the factor 57.29577951308238 (pi as 3.14159265358979), atan(5/12) =
+// 22.6198649480405 degrees.
+TEST_F(SlopeRoundTrips, ADualSlopeAfterTheRegularGambrelShowsTheAngleOfItsRiseInFull)
+{
+    for (const bool degreesFirst : {false, true}) {
+        SCOPED_TRACE(degreesFirst ? "degrees, then the roofs" : "the roofs, then degrees");
+        StartIn(false);
+        if (degreesFirst)
+            Command("mnuSettingsDegrees");
+        ChooseRoof("Gambrel Roof");
+        ClickTab(*window->viewTabs(), 2);
+        ChooseRoof("Dual Slope");
+        if (!degreesFirst)
+            Command("mnuSettingsDegrees");
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        for (const int i : {0, 1})
+            EXPECT_EQ(Panel().cboDegrees(i).Text().toStdString(), "22.6198649480405") << "list " << i;
+        EXPECT_EQ(R1().Slope(), 5.0f);
+        EXPECT_EQ(State().Rezude2->Slope(), 5.0f);
+        const std::string bytes = SaveAndOpen(std::string("dual-slope-after-gambrel-") + (degreesFirst ? "a" : "b"));
+        EXPECT_EQ(sparvik_test::ProjectValue(bytes, "Slope"), "5");
+        EXPECT_EQ(sparvik_test::ProjectValue(bytes, "Slope2"), "5");
+        EXPECT_EQ(R1().Slope(), 5.0f) << "opened";
+        EXPECT_EQ(State().Rezude2->Slope(), 5.0f) << "opened";
+        window->close();
+    }
+}
+
+// An angle refused (0) shows the angle in use again as a text that reads as the rise in use:
+// beside 5/12 the angle of 5/12 in full, not its Single's "22.61987", which saved and opened
+// again read as typed as 12 tan 22.61987 = 5.0000014; beside an angle typed, that angle as
+// typed. By hand, with the factor 57.29577951308238: atan(5/12) = 22.6198649480405 degrees.
+TEST_F(SlopeRoundTrips, AnAngleRefusedShowsTheAngleInUseAsItsRiseReads)
+{
+    StartIn(false);
+    TypeSlope(Panel().LWSlope(0), "5", "12");
+    Command("mnuSettingsDegrees");
+    TypeDegrees(0, "0");
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+    EXPECT_EQ(Panel().cboDegrees(0).Text().toStdString(), "22.6198649480405");
+    EXPECT_EQ(R1().Slope(), 5.0f);
+    const std::string bytes = SaveAndOpen("angle-refused");
+    EXPECT_EQ(sparvik_test::ProjectValue(bytes, "Slope"), "5");
+    EXPECT_EQ(R1().Slope(), 5.0f) << "opened";
+
+    TypeDegrees(0, "30");
+    TypeDegrees(0, "0");
+    EXPECT_EQ(Panel().cboDegrees(0).Text().toStdString(), "30");
+    window->close();
+}
+
 // The rise of an angle as the window works it out and the rezudes hold it: the Single of
 // unit run x tan(angle), pi taken as 3.14159265358979.
 float RiseOfAngle(double unitRun, double degrees)
