@@ -1117,6 +1117,10 @@ std::map<std::string, std::string> InputsOf(const CRezude& r, const std::string&
     // unused).
     const bool hipVal = (name == "Rezude1" && roofType != 0 && roofType != 3 && roofType != 4 && roofType != 13) ||
                         (name == "Rezude2" && (roofType == 10 || roofType == 8));
+    // The dual slope's one ridge board is the front rezude's: a ridge entry gives the rear its
+    // thickness only, and nothing of the rear reads a ridge depth.
+    if (name == "Rezude2" && roofType == 4)
+        out.erase(name + ".RidgeDepth");
     if (!hipVal) {
         out.erase(name + ".HipValThickness");
         out.erase(name + ".HipValDepth");
@@ -1129,7 +1133,10 @@ std::map<std::string, std::string> InputsOf(const CRezude& r, const std::string&
     if (first && (roofType == 1 || roofType == 12)) {
         put("HipEndSlope", Exact(r.HipEndSlope()));
         put("HipEndDegrees", Exact(r.HipEndDegrees()));
-        put("OverhangsEqual", std::to_string(r.OverhangsEqual()));
+        // Read by the bastard hip only; on a regular hip it is the menu's setting, which a
+        // window reaches only while the hip end has a slope of its own.
+        if (r.RezudeType() == static_cast<int>(common::RezudeKind::BastardHip))
+            put("OverhangsEqual", std::to_string(r.OverhangsEqual()));
     }
     if (first && (roofType == 1 || roofType == 12 || roofType == 9))
         put("spacing", Exact(r.spacing()));
