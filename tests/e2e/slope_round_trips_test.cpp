@@ -333,6 +333,28 @@ TEST_F(SlopeRoundTrips, AnAngleRefusedShowsTheAngleInUseAsItsRiseReads)
     window->close();
 }
 
+// A hip end's angle typed as the main angle keeps the hip regular. The main pair holds the
+// rise's Single, 3.2490854 (12 tan 15.15 = 3.2490855116), the hip end's pair the rise in
+// full; at seven digits they rounded apart (3.249085, 3.249086), so the window made a
+// bastard hip of one slope: its fascia cut was the fascia's 5 1/2", where the regular hip,
+// as it opened, takes off the hip's drop. By hand, the drop is 0.75 x 3.2490855 / (12 x
+// sqrt 2) = 0.1435907, the fascia cut 5.5 - 0.1435907 = 5.3564093.
+TEST_F(SlopeRoundTrips, AHipEndAngleTypedAsTheMainAngleKeepsTheHipRegular)
+{
+    StartIn(false);
+    Command("mnuSettingsDegrees");
+    ChooseRoof("Hip");
+    TypeDegrees(0, "15.15");
+    TypeDegrees(2, "15.15");
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+    EXPECT_EQ(R1().RezudeType(), static_cast<int>(common::RezudeKind::Hip));
+    EXPECT_NEAR(R1().m_FasciaCut, 5.3564093, 1e-5);
+    SaveAndOpen("hip-end-as-main");
+    EXPECT_EQ(R1().RezudeType(), static_cast<int>(common::RezudeKind::Hip)) << "opened";
+    EXPECT_NEAR(R1().m_FasciaCut, 5.3564093, 1e-5) << "opened";
+    window->close();
+}
+
 // The rise of an angle as the window works it out and the rezudes hold it: the Single of
 // unit run x tan(angle), pi taken as 3.14159265358979.
 float RiseOfAngle(double unitRun, double degrees)
