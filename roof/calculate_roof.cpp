@@ -210,6 +210,10 @@ void CalculateRoof(document::Document& doc, bool loading)
     case Stored(RoofType::Bay): // calculated once its dimensions are complete
         run([&] { r1.RezudeType(Stored(RezudeKind::BayCommon)); });
         c.Caption(Stored(RoofType::Bay));
+        // No calculation writes its fields yet: the degree list may still show an earlier
+        // roof's angle (the regular gambrel's 22.5 beside 5/12), which the file would keep.
+        if (!loading)
+            run([&] { detail::ShowAngle(doc, p.cboDegrees(0), r1.degrees(), r1.Slope()); });
         break;
     case Stored(RoofType::DutchHip): c.DutchHip(); break;
     case Stored(RoofType::BlindValley):

@@ -310,6 +310,29 @@ TEST_F(SlopeRoundTrips, ADualSlopeAfterTheRegularGambrelShowsTheAngleOfItsRiseIn
     }
 }
 
+// A bay chosen after the regular gambrel takes back the run and slope of before, 5/12, and is
+// calculated only once its dimensions are given: its degree list kept the gambrel's 22.5,
+// which the file kept beside Slope=5 and a new window or Open read as 12 tan 22.5 = 4.97. It
+// shows the angle of 5/12 in full: atan(5/12) = 22.6198649480405 degrees.
+TEST_F(SlopeRoundTrips, ABayAfterTheRegularGambrelShowsTheAngleOfItsSlope)
+{
+    for (const bool degrees : {false, true}) {
+        SCOPED_TRACE(degrees ? "degrees" : "rise over run");
+        StartIn(false);
+        if (degrees)
+            Command("mnuSettingsDegrees");
+        ChooseRoof("Gambrel Roof");
+        ChooseRoof("Bay Roof");
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        EXPECT_EQ(Panel().cboDegrees(0).Text().toStdString(), "22.6198649480405");
+        const std::string bytes = SaveAndOpen(std::string("bay-after-gambrel-") + (degrees ? "a" : "b"));
+        EXPECT_EQ(sparvik_test::ProjectValue(bytes, "Degrees0"), "22.6198649480405");
+        EXPECT_EQ(R1().Slope(), 5.0f) << "opened";
+        EXPECT_EQ(Panel().cboDegrees(0).Text().toStdString(), "22.6198649480405") << "opened";
+        window->close();
+    }
+}
+
 // An angle refused (0) shows the angle in use again as a text that reads as the rise in use:
 // beside 5/12 the angle of 5/12 in full, not its Single's "22.61987", which saved and opened
 // again read as typed as 12 tan 22.61987 = 5.0000014; beside an angle typed, that angle as
