@@ -1625,8 +1625,8 @@ protected:
                figures::BayFieldsEmpty(window->panel());
     }
 
-    // The page of the tab shown, printed into a PDF file, as its rows (a message in place of a
-    // page).
+    // The page of the tab shown, printed into a PDF file, as its words (a message in place of
+    // a page).
     void PrintPage(Shown& s)
     {
         input::TabStrip& tabs = *window->viewTabs();
@@ -1648,10 +1648,17 @@ protected:
             s.page.push_back("(no page)");
             return;
         }
+        // The page's words: where a text's glyphs stand a little further apart, the PDF's text
+        // reads it as two lines ("12'-10" and "5/16"" for "12'-10 5/16""), which a person reads
+        // as one; the words are what the page says.
         static const std::regex date(R"(\d{1,2} [A-Z][a-z]{2} \d{4})");
-        for (std::string& row : sparvik_test::PageLines(pdf))
-            if (row != State().m_ProjectName && !std::regex_match(row, date))
-                s.page.push_back(std::move(row));
+        for (const std::string& row : sparvik_test::PageLines(pdf)) {
+            if (row == State().m_ProjectName || std::regex_match(row, date))
+                continue;
+            std::istringstream words(row);
+            for (std::string word; words >> word;)
+                s.page.push_back(word);
+        }
         std::sort(s.page.begin(), s.page.end());
     }
 
