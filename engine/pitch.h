@@ -9,9 +9,9 @@ namespace engine {
 // The rise a pitch text writes for `slope` over `denominator` (12 or 1000).
 double PitchRise(double slope, int32_t denominator);
 
-// Whether two slopes show as one: the same pitch text (the rise by PitchRise, to seven
-// significant digits). A rise kept in full from an angle and the same rise typed are one
-// slope; so are two slopes whose metric rises round to one whole number.
+// Whether two slopes show as one: the same pitch text (the rise's Single by PitchRise, to
+// seven significant digits). A rise kept in full from an angle, its Single and the same rise
+// typed are one slope; so are two slopes whose metric rises round to one whole number.
 bool SlopesShowEqual(double a, double b, int32_t denominator);
 
 } // namespace engine

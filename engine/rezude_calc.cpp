@@ -50,10 +50,13 @@ void CRezude::GeneralCuts(int32_t kind)
     const double hipVal = m_HipVal;
     const double hipValFactor = m_HipValFactor;
 
-    // Reset the bastard-hip adjustments; a hip end of the same slope.
+    // Reset the bastard-hip adjustments; a hip end of the same slope. Its ridge allowance too:
+    // the layout takes it off the hip end's length, which here is the common's, already less
+    // the ridge's, so one left from a bastard hip would drop a jack the same roof opened shows.
     m_OverhangDifference = 0;
     m_WallHeightDifference = 0;
     m_HipOffset = 0;
+    HipEndRidgeAllowance_ = 0;
     m_FasciaCut = FasciaHeight_;
     HipEndSpan_ = Span_;
     HipEndSlope_ = Slope_;

@@ -22,6 +22,7 @@
 #include "input/panel_window.h"
 #include "input/set_and_run.h"
 #include "roof/roof.h"
+#include "roof/roof_shared.h"
 #include "views/dispatch.h"
 #include "views/draw_blind_valley.h"
 
@@ -575,9 +576,10 @@ float InputPanel::AngleInUse(int Index) const
 void InputPanel::RefuseAngle(int Index, const char* message)
 {
     RefuseSlope(Index, message);
+    // The angle in use, as a text that reads as the rise in use again.
     StepRunner::Silent()([&] {
-        cboDegrees(Index).SetText(QString::fromStdString(common::GeneralNumber(
-            AngleInUse(Index), common::kSingleDigits, state_.MzrConverter1.LocaleDecimalMark())));
+        cboDegrees(Index).SetText(QString::fromStdString(
+            roof::detail::AngleText(doc_, AngleInUse(Index), ToSingle(RiseInUse(Index)))));
     });
 }
 

@@ -135,6 +135,9 @@ public:
 
     // ---- roof-type selection (input/roof_type.cpp) ----------------------------------------------
     // The Click handler of cboType: rebuilds the panel for the chosen roof type and calculates.
+    // A roof type that cannot be made of the run the panel holds (0) is not chosen: the list
+    // goes back to the roof in use and the status line says why.
+    bool RefuseRoofWithoutRun();
     void cboType_Click();
 
     // A text typed into a field and not committed yet (the focus still in the field, or in

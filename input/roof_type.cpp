@@ -7,6 +7,7 @@
 #include "controls/lwcombo.h"
 #include "controls/mzr_text.h"
 #include "document/document_state.h"
+#include "document/field_rules.h"
 #include "document/step_runner.h"
 #include "input/input_panel.h"
 #include "input/panel_controls.h"
@@ -143,11 +144,40 @@ void CaptionLumberRows(const Labels& label, QWidget& lwHipVal, const QString& te
 
 } // namespace
 
+bool InputPanel::RefuseRoofWithoutRun()
+{
+    document::DocumentState& s = state_;
+    const QString text = cboType_->Text();
+    // The roofs that divide by their run, and the dutch hip and the gambrel, which work their
+    // ends and sections out of it: made of a run of 0 (which a gable, a shed or a valley
+    // takes) they raised errors on every tab and saved a project that would not open. A load
+    // sets the file's own run after its roof type.
+    bool needsRun = false;
+    for (const char* roof : {"Hip", "Octagon", "Blind Valley", "Dutch Hip", "Gambrel Roof"})
+        needsRun = needsRun || text == QLatin1String(roof);
+    if (!needsRun || s.flgLoadingRezude != 0 || ftSpan_[0]->Value() != 0)
+        return false;
+    // The list and the toolbar go back to the roof in use.
+    const int32_t inUse = s.RoofType == RoofType::BastardHip ? Stored(RoofType::Hip) : s.RoofType;
+    for (std::size_t i = 0; i < kRoofTypes.size(); ++i)
+        if (kRoofTypes[i].roofType == inUse) {
+            cboType_->SetListIndex(static_cast<int>(i));
+            window_.PressToolbarButton(kRoofTypes[i].key);
+        }
+    window_.SetMenuVisible("mnuHipLayout", -1, inUse == Stored(RoofType::Hip));
+    ShowStatus(document::RefusalOf(document::ReasonOf(document::Field::RoofRun, document::Fault::Zero),
+                                   "roof type")
+                   .c_str());
+    return true;
+}
+
 void InputPanel::cboType_Click()
 {
     // The new roof starts from what the panel shows (the toolbar's roof buttons take no focus,
     // so a field being typed into is not left by them).
     CommitPendingEdit();
+    if (RefuseRoofWithoutRun())
+        return;
     document::Guard(&prompts_, "cboType_Click", [this] {
         document::DocumentState& s = state_;
         const QString text = cboType_->Text();

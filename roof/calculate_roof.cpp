@@ -87,7 +87,7 @@ void Choice::Hip(bool loading)
     if (loading) {
         run([&] { p.LWSlope(2).SetLeftValue(r1.HipEndSlope()); });
         run([&] { p.LWSlope(2).SetRightValue(doc.state.SlopeDenominator); });
-        run([&] { detail::ShowAngle(doc, p.cboDegrees(2), r1.HipEndDegrees()); });
+        run([&] { detail::ShowAngle(doc, p.cboDegrees(2), r1.HipEndDegrees(), r1.HipEndSlope()); });
     }
     run([&] { p.FtLastCommon().SetValue(r1.HipEndSpan()); });
     Caption(Stored(RoofType::Hip));
@@ -106,7 +106,7 @@ void Choice::BastardHip(bool loading)
     run([&] { p.LWSlope(2).SetLeftValue(r1.HipEndSlope()); });
     // The degree list left as it reads as the hip end's angle: the load shows the angle saved
     // (the fifteen digits a rise's angle was shown in), not its Single's seven.
-    run([&] { detail::ShowAngle(doc, p.cboDegrees(2), r1.HipEndDegrees()); });
+    run([&] { detail::ShowAngle(doc, p.cboDegrees(2), r1.HipEndDegrees(), r1.HipEndSlope()); });
     if (s.Checked(Mark::mnuHipLayoutOverhangsEqual))
         run([&] { r1.CalculateAdjustedBastardHip(); });
     else
@@ -125,16 +125,11 @@ void Choice::DualSlope(bool loading)
         run([&] { r2.SetSlope(r1.Slope(), r1.degrees()); });
         // The rear's list shows the front's angle as the front's list does (an angle typed as
         // typed, a rise's angle to fifteen digits): one slope, one text. Where the front list
-        // shows another angle, the angle's Single, read back with the locale's own mark so a
-        // decimal comma keeps the decimals.
+        // shows another angle (an earlier roof's), the angle's own text.
         run([&] {
             const std::string front = p.cboDegrees(0).Text();
-            if (common::ToSingle(detail::ReadNumber(doc, front)) == r2.degrees()) {
-                p.cboDegrees(1).SetText(front);
-                return;
-            }
-            const double shown = detail::ReadNumber(doc, detail::SingleText(doc, r2.degrees()));
-            p.cboDegrees(1).SetText(detail::DoubleText(doc, shown));
+            const bool same = common::ToSingle(detail::ReadNumber(doc, front)) == r2.degrees();
+            p.cboDegrees(1).SetText(same ? front : detail::AngleText(doc, r2.degrees(), r2.Slope()));
         });
         detail::CopyInputs(run, r1, r2, kDualSlopeShared);
         run([&] { r2.HeelLocked(p.chkHeel(1).Value() != 0); });
@@ -215,6 +210,10 @@ void CalculateRoof(document::Document& doc, bool loading)
     case Stored(RoofType::Bay): // calculated once its dimensions are complete
         run([&] { r1.RezudeType(Stored(RezudeKind::BayCommon)); });
         c.Caption(Stored(RoofType::Bay));
+        // No calculation writes its fields yet: the degree list may still show an earlier
+        // roof's angle (the regular gambrel's 22.5 beside 5/12), which the file would keep.
+        if (!loading)
+            run([&] { detail::ShowAngle(doc, p.cboDegrees(0), r1.degrees(), r1.Slope()); });
         break;
     case Stored(RoofType::DutchHip): c.DutchHip(); break;
     case Stored(RoofType::BlindValley):

@@ -60,7 +60,7 @@ void WriteFieldSet(StepRunner& run, document::Document& doc, const CRezude& r, i
     const bool first = index == 0;
     run([&] { p.LWSlope(index).SetLeftValue(r.Slope()); });
     run([&] { p.LWSlope(index).SetRightValue(d); });
-    run([&] { detail::ShowAngle(doc, p.cboDegrees(index), r.degrees()); });
+    run([&] { detail::ShowAngle(doc, p.cboDegrees(index), r.degrees(), r.Slope()); });
     run([&] { asText(p.FtSpan(index), r.Span()); });
     run([&] { asText(p.FtOverhang(index), r.Overhang()); });
     const bool held = heelAndSeat == HeelAndSeat::Held;
@@ -247,7 +247,7 @@ void Rezude1_Calculated(document::Document& doc)
         if (s.flgLoadingRezude == 0) {
             run([&] { p.LWSlope(2).SetLeftValue(r1.HipEndSlope()); });
             run([&] { p.LWSlope(2).SetRightValue(s.SlopeDenominator); });
-            run([&] { detail::ShowAngle(doc, p.cboDegrees(2), r1.HipEndDegrees()); });
+            run([&] { detail::ShowAngle(doc, p.cboDegrees(2), r1.HipEndDegrees(), r1.HipEndSlope()); });
         }
         break;
     case Stored(RoofType::DutchHip): // the dutch rezude follows the main one

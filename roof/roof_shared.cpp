@@ -38,10 +38,20 @@ double ReadNumber(const document::Document& doc, const std::string& text)
     return common::LeadingNumber(plain);
 }
 
-void ShowAngle(const document::Document& doc, document::ListField& list, float angle)
+std::string AngleText(const document::Document& doc, float angle, float rise)
+{
+    const double d = doc.state.SlopeDenominator;
+    const std::string single = SingleText(doc, angle);
+    if (common::ToSingle(d * std::tan(ReadNumber(doc, single) * engine::kDegToRad)) == rise)
+        return single;
+    const double own = std::atan(static_cast<double>(rise) / d) * engine::kRadToDeg;
+    return common::ToSingle(own) == angle ? DoubleText(doc, own) : single;
+}
+
+void ShowAngle(const document::Document& doc, document::ListField& list, float angle, float rise)
 {
     if (common::ToSingle(ReadNumber(doc, list.Text())) != angle)
-        list.SetText(SingleText(doc, angle));
+        list.SetText(AngleText(doc, angle, rise));
 }
 
 void ShowAngleOfRise(const document::Document& doc, document::ListField& list, float rise)

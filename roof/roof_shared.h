@@ -26,10 +26,17 @@ std::string DoubleText(const document::Document& doc, double value);
 // The number at the start of a text written with the locale's mark.
 double ReadNumber(const document::Document& doc, const std::string& text);
 
+// The text of a slope's angle `angle` beside `rise` (per the slope denominator): the angle's
+// Single where that, read as typed, is the rise ("30" beside 6.928203/12), else the rise's own
+// angle in full where its Single is `angle`, as ShowAngleOfRise writes it. The Single's seven
+// digits of a rise's angle ("22.61987" beside 5/12), read as typed (in degrees mode, by a new
+// window or a project opened), are another rise (5.0000014).
+std::string AngleText(const document::Document& doc, float angle, float rise);
+
 // The degree list shows the angle of the slope its pair shows. A text that already reads as
 // that angle stays as the user or a commit wrote it; any other (the angle of an earlier
-// roof type's slope) gives way: the project saves the list's text.
-void ShowAngle(const document::Document& doc, document::ListField& list, float angle);
+// roof type's slope) gives way to AngleText: the project saves the list's text.
+void ShowAngle(const document::Document& doc, document::ListField& list, float angle, float rise);
 
 // The degree list beside a pair whose rise is `rise` (per the slope denominator) shows that
 // rise's angle: a text left as it is where it reads as that angle (an angle typed, whose rise

@@ -261,11 +261,13 @@ SystemFixtures Metric()
                     {"FasciaHeight2", "184"}, {"Depth2", "184"}, {"RidgeThickness2", "38"},
                     {"RidgeDepth2", "235"}, {"HipValThickness2", "45"}, {"HipValDepth2", "286"}};
     // Beside the head's 33.6901 and 18.4349: the regular hip's end of 500/1000, atan(0.5);
-    // the hip end of 700/1000, atan(0.7) = 34.99202; the dual slope's rear 333/1000,
-    // atan(0.333) = 18.41776; the blind valley's main roof of 750/1000, atan(0.75), as for
+    // the hip end of 700/1000, atan(0.7) = 34.99202, whose seven digits read as 700 again
+    // (1000 tan 34.99202 = 699.999995); the dual slope's rear 333/1000, atan(0.333) =
+    // 18.4177583705386 in full, as its Single's 18.41776 reads as another rise (1000 tan
+    // 18.41776 = 333.0000316); the blind valley's main roof of 750/1000, atan(0.75), as for
     // 9/12 in inches.
     f.slopesOwnAngles = {{"1", {{"Degrees2", "26.5651"}}}, {"12", {{"Degrees2", "34.99202"}}},
-                         {"4", {{"Degrees1", "18.41776"}}}, {"11", {{"Degrees2", "36.8698976458441"}}}};
+                         {"4", {{"Degrees1", "18.4177583705386"}}}, {"11", {{"Degrees2", "36.8698976458441"}}}};
     return f;
 }
 

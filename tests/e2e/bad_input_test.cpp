@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "common/kinds.h"
 #include "common/numbers.h"
 #include "app/menu_table.h"
 #include "input/commit_steps.h"
@@ -611,6 +612,49 @@ TEST_F(BadInput, SizesNoRoofReaches)
         EXPECT_EQ(State().Rezude2->Depth(), depth);
         ChooseRoof("Common Gable");
         ExpectStillWorking(metric, "after lumber of 99999");
+    }
+}
+
+// A gable, a shed or a valley takes a run of 0; a roof that cannot be made of one (the hip,
+// the octagon and the blind valley divide by it, the dutch hip and the gambrel work their
+// ends and sections out of it) is not chosen over it, from the list or the toolbar: the roof
+// in use stays, with the reason on the status line. It was chosen: the blind valley and the
+// octagon raised "Division by zero" and "Overflow" on every tab, and the hip, the dutch hip
+// and the gambrel saved a project that would not open. Given a run, the roof is chosen.
+TEST_F(BadInput, ARoofThatNeedsARunIsNotChosenOverARunOf0)
+{
+    const std::string reason = "This roof needs a run other than 0: the roof type was not changed.";
+    struct Case {
+        const char* roof;
+        const char* key; // the toolbar's, null for the list
+    };
+    const Case cases[] = {{"Hip", nullptr},          {"Octagon", nullptr},    {"Blind Valley", nullptr},
+                          {"Dutch Hip", nullptr},    {"Gambrel Roof", nullptr}, {"Hip", "Hip"},
+                          {"Blind Valley", "Blind Valley"}};
+    for (const bool metric : {false, true}) {
+        StartGable(metric);
+        ChooseRoof("Valley");
+        TypeLength(Panel().FtSpan(0), "0");
+        ASSERT_EQ(R1().Span(), 0.0f);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.roof) + (c.key ? " (toolbar)" : " (list)") + (metric ? " (mm)" : ""));
+            window->SetStatusText({});
+            if (c.key) {
+                window->tbToolBar_ButtonClick(c.key);
+                QApplication::processEvents();
+            } else {
+                ChooseRoof(c.roof);
+            }
+            EXPECT_EQ(Errors(), std::vector<std::string>{});
+            EXPECT_EQ(window->StatusText().toStdString(), reason);
+            EXPECT_EQ(State().RoofType, common::Stored(common::RoofType::Valley));
+            EXPECT_EQ(Panel().cboType().Text().toStdString(), "Valley");
+        }
+        TypeLength(Panel().FtSpan(0), metric ? "3650 mm" : "12'");
+        ChooseRoof("Blind Valley");
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+        EXPECT_EQ(State().RoofType, common::Stored(common::RoofType::BlindValley));
+        ExpectStillWorking(metric, "after a roof refused over a run of 0");
     }
 }
 

@@ -277,6 +277,107 @@ TEST_F(SlopeRoundTrips, ABlindValleyAfterTheRegularGambrelShowsTheAngleOfItsMain
     }
 }
 
+// A dual slope chosen after the regular gambrel, from a view tab, starts at 5/12 front and
+// rear; its degree lists, which showed the gambrel's 22.5, show the angle of 5/12 in full. They
+// showed the angle's Single to seven digits, "22.61987": in degrees mode that is read as typed,
+// 12 tan 22.61987 = 5.0000014, so the rear rezude took 5.000001, the file kept Slope2=5.000001,
+// the Design tab drew the two slopes' difference, and a new window opened at another rise. By
+// hand, with the factor 57.29577951308238 (pi as 3.14159265358979), atan(5/12) =
+// 22.6198649480405 degrees.
+TEST_F(SlopeRoundTrips, ADualSlopeAfterTheRegularGambrelShowsTheAngleOfItsRiseInFull)
+{
+    for (const bool degreesFirst : {false, true}) {
+        SCOPED_TRACE(degreesFirst ? "degrees, then the roofs" : "the roofs, then degrees");
+        StartIn(false);
+        if (degreesFirst)
+            Command("mnuSettingsDegrees");
+        ChooseRoof("Gambrel Roof");
+        ClickTab(*window->viewTabs(), 2);
+        ChooseRoof("Dual Slope");
+        if (!degreesFirst)
+            Command("mnuSettingsDegrees");
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        for (const int i : {0, 1})
+            EXPECT_EQ(Panel().cboDegrees(i).Text().toStdString(), "22.6198649480405") << "list " << i;
+        EXPECT_EQ(R1().Slope(), 5.0f);
+        EXPECT_EQ(State().Rezude2->Slope(), 5.0f);
+        const std::string bytes = SaveAndOpen(std::string("dual-slope-after-gambrel-") + (degreesFirst ? "a" : "b"));
+        EXPECT_EQ(sparvik_test::ProjectValue(bytes, "Slope"), "5");
+        EXPECT_EQ(sparvik_test::ProjectValue(bytes, "Slope2"), "5");
+        EXPECT_EQ(R1().Slope(), 5.0f) << "opened";
+        EXPECT_EQ(State().Rezude2->Slope(), 5.0f) << "opened";
+        window->close();
+    }
+}
+
+// A bay chosen after the regular gambrel takes back the run and slope of before, 5/12, and is
+// calculated only once its dimensions are given: its degree list kept the gambrel's 22.5,
+// which the file kept beside Slope=5 and a new window or Open read as 12 tan 22.5 = 4.97. It
+// shows the angle of 5/12 in full: atan(5/12) = 22.6198649480405 degrees.
+TEST_F(SlopeRoundTrips, ABayAfterTheRegularGambrelShowsTheAngleOfItsSlope)
+{
+    for (const bool degrees : {false, true}) {
+        SCOPED_TRACE(degrees ? "degrees" : "rise over run");
+        StartIn(false);
+        if (degrees)
+            Command("mnuSettingsDegrees");
+        ChooseRoof("Gambrel Roof");
+        ChooseRoof("Bay Roof");
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        EXPECT_EQ(Panel().cboDegrees(0).Text().toStdString(), "22.6198649480405");
+        const std::string bytes = SaveAndOpen(std::string("bay-after-gambrel-") + (degrees ? "a" : "b"));
+        EXPECT_EQ(sparvik_test::ProjectValue(bytes, "Degrees0"), "22.6198649480405");
+        EXPECT_EQ(R1().Slope(), 5.0f) << "opened";
+        EXPECT_EQ(Panel().cboDegrees(0).Text().toStdString(), "22.6198649480405") << "opened";
+        window->close();
+    }
+}
+
+// An angle refused (0) shows the angle in use again as a text that reads as the rise in use:
+// beside 5/12 the angle of 5/12 in full, not its Single's "22.61987", which saved and opened
+// again read as typed as 12 tan 22.61987 = 5.0000014; beside an angle typed, that angle as
+// typed. By hand, with the factor 57.29577951308238: atan(5/12) = 22.6198649480405 degrees.
+TEST_F(SlopeRoundTrips, AnAngleRefusedShowsTheAngleInUseAsItsRiseReads)
+{
+    StartIn(false);
+    TypeSlope(Panel().LWSlope(0), "5", "12");
+    Command("mnuSettingsDegrees");
+    TypeDegrees(0, "0");
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+    EXPECT_EQ(Panel().cboDegrees(0).Text().toStdString(), "22.6198649480405");
+    EXPECT_EQ(R1().Slope(), 5.0f);
+    const std::string bytes = SaveAndOpen("angle-refused");
+    EXPECT_EQ(sparvik_test::ProjectValue(bytes, "Slope"), "5");
+    EXPECT_EQ(R1().Slope(), 5.0f) << "opened";
+
+    TypeDegrees(0, "30");
+    TypeDegrees(0, "0");
+    EXPECT_EQ(Panel().cboDegrees(0).Text().toStdString(), "30");
+    window->close();
+}
+
+// A hip end's angle typed as the main angle keeps the hip regular. The main pair holds the
+// rise's Single, 3.2490854 (12 tan 15.15 = 3.2490855116), the hip end's pair the rise in
+// full; at seven digits they rounded apart (3.249085, 3.249086), so the window made a
+// bastard hip of one slope: its fascia cut was the fascia's 5 1/2", where the regular hip,
+// as it opened, takes off the hip's drop. By hand, the drop is 0.75 x 3.2490855 / (12 x
+// sqrt 2) = 0.1435907, the fascia cut 5.5 - 0.1435907 = 5.3564093.
+TEST_F(SlopeRoundTrips, AHipEndAngleTypedAsTheMainAngleKeepsTheHipRegular)
+{
+    StartIn(false);
+    Command("mnuSettingsDegrees");
+    ChooseRoof("Hip");
+    TypeDegrees(0, "15.15");
+    TypeDegrees(2, "15.15");
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+    EXPECT_EQ(R1().RezudeType(), static_cast<int>(common::RezudeKind::Hip));
+    EXPECT_NEAR(R1().m_FasciaCut, 5.3564093, 1e-5);
+    SaveAndOpen("hip-end-as-main");
+    EXPECT_EQ(R1().RezudeType(), static_cast<int>(common::RezudeKind::Hip)) << "opened";
+    EXPECT_NEAR(R1().m_FasciaCut, 5.3564093, 1e-5) << "opened";
+    window->close();
+}
+
 // The rise of an angle as the window works it out and the rezudes hold it: the Single of
 // unit run x tan(angle), pi taken as 3.14159265358979.
 float RiseOfAngle(double unitRun, double degrees)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/angles.h"
+#include "engine/pitch.h"
 
 namespace {
 
@@ -125,6 +126,28 @@ TEST(PolarPoint, ZeroPointsDownTheYAxisAndGrowsTowardsX)
         EXPECT_NEAR(ox, c.outX, 1e-5) << c.angle;
         EXPECT_NEAR(oy, c.outY, 1e-5) << c.angle;
     }
+}
+
+// Two slopes are one where their pitch texts are: the rezudes hold Singles and write those.
+// 12 tan 15.15 = 3.2490855116 held in full, and its Single 3.2490854263, round to 3.249086
+// and 3.249085 at seven digits, yet are one slope; metric rises are whole numbers.
+TEST(SlopesShowEqual, ARiseInFullAndItsSingleAreOneSlope)
+{
+    struct Case {
+        double a, b;
+        int denominator;
+        bool equal;
+    };
+    const double full = 12 * std::tan(15.15 * kPi / 180);
+    const Case cases[] = {
+        {full, static_cast<double>(static_cast<float>(full)), 12, true},
+        {full, 3.2491, 12, false},
+        {5, 5.000001, 12, false},
+        {416.4, 415.6, 1000, true},
+        {416.4, 416.6, 1000, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::SlopesShowEqual(c.a, c.b, c.denominator), c.equal) << c.a << " " << c.b;
 }
 
 } // namespace

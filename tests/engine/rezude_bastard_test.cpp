@@ -571,4 +571,25 @@ TEST_F(BastardHip, ZeroSlopesFlowWithoutFault)
     }
 }
 
+// A hip made regular again (its end given the main slope, RezudeType 1) has no hip-end ridge
+// allowance of its own, as a hip never made a bastard hip has none: the hip-end jack labels
+// of its layout stop at HipEndLength2, the common's length, less that allowance. Left at the
+// bastard hip's k x 0.75 = 0.375, a label the same roof opened again shows was dropped.
+TEST_F(BastardHip, ARegularCalculationLeavesNoHipEndRidgeAllowance)
+{
+    r.CalculateBastardHip();
+    ASSERT_FLOAT_EQ(r.HipEndRidgeAllowance(), 0.375f);
+    r.RezudeType(1);
+    r.HipEndSlope(6);
+    r.Calculate();
+    CRezude fresh;
+    Inputs(fresh);
+    fresh.RezudeType(1);
+    fresh.HipEndSlope(6);
+    fresh.Calculate();
+    EXPECT_EQ(r.HipEndRidgeAllowance(), 0.0f);
+    EXPECT_EQ(r.HipEndRidgeAllowance(), fresh.HipEndRidgeAllowance());
+    EXPECT_EQ(r.HipEndLength2(), fresh.HipEndLength2());
+}
+
 } // namespace

@@ -293,17 +293,18 @@ TEST_F(BayFields, ResetLeavesTheFocusInTheProjection)
     EXPECT_EQ(viewTabs.CurrentTab(), 0);
 }
 
-// The dutch hip calculates its end as a bay in Rezude2; Rezude1 keeps its own.
+// The dutch hip calculates its end as a bay in Rezude2; Rezude1 keeps its own. The end is a
+// bay of 90 degrees as wide as the building: twice the main run of 144, 288 at its face and
+// back, with the dutch run typed as its projection.
 TEST_F(BayFields, TheDutchHipsBayGoesToRezude2)
 {
     ChooseRoof("Dutch Hip");
     const float mainBack = state.Rezude1->m_Back;
-    Enter(1, 24);
-    Enter(2, 48);
-    Enter(3, 96);
-    EXPECT_EQ(state.m_BayDerivedField, 4);
-    EXPECT_NEAR(state.Rezude2->m_BayAngle, 45, 0.001);
-    EXPECT_EQ(state.Rezude2->m_Back, 96.0f);
+    Enter(1, 48);
+    EXPECT_EQ(state.Rezude2->m_Projection, 48.0f);
+    EXPECT_NEAR(state.Rezude2->m_BayAngle, 90, 0.001);
+    EXPECT_EQ(state.Rezude2->m_Back, 288.0f);
+    EXPECT_EQ(state.Rezude2->m_Face, 288.0f);
     EXPECT_EQ(state.Rezude1->m_Back, mainBack);
 }
 

@@ -137,6 +137,10 @@ protected:
         panel->PrepareInputTabs();
         panel->SelectRoofType(0);
         panel->SelectFirstSlopes(false);
+        // The run start-up gives the first rezude: no hip, octagon, blind valley, dutch hip or
+        // gambrel is chosen over a run of 0.
+        panel->FtSpan(0).SetValue(144);
+        state.Rezude1->Span(144);
         state.loaded = true;
         window.calls.clear();
     }

@@ -477,6 +477,8 @@ TEST_F(SpinButtons, StepsDownStopAtZero)
         EXPECT_EQ(R1().Span(), static_cast<float>(c.after)) << c.typed;
         EXPECT_EQ(r1Events, 1) << c.typed;
     }
+    // No gambrel is chosen over the run of 0 the spins left.
+    LeaveSpan(0, "12'");
     Choose("Gambrel Roof");
     LeaveSpan(0, "12'");
     panel->FtOverhang(0).SetText(QStringLiteral("0"));

@@ -479,7 +479,8 @@ TEST_F(SlopeCommit, DegreesToRiseAndBack)
 }
 
 // An angle whose rise the box shows as 0 is refused as a rise of 0 is; the degree list shows
-// the angle in use again, as the rezude holds it (8/12 chosen from the list: 33.69007).
+// the angle in use again as a text that reads as the rise in use (8/12 chosen from the list:
+// atan(8/12) = 33.6900675259798 in full; the Single's 33.69007 reads as 8.00000075).
 TEST_F(SlopeCommit, AnAngleWithoutRiseIsRefused)
 {
     ChooseSlopeRow(0, 8);
@@ -489,7 +490,7 @@ TEST_F(SlopeCommit, AnAngleWithoutRiseIsRefused)
         click ? panel->cboDegrees_Click(0) : panel->cboDegrees_LostFocus(0);
         EXPECT_EQ(window.statusText, document::RefusalOf(document::Field::Rise, document::Fault::Zero));
         EXPECT_EQ(panel->LWSlope(0).LeftValue(), 8);
-        EXPECT_EQ(Degrees(0), "33.69007");
+        EXPECT_EQ(Degrees(0), "33.6900675259798");
         EXPECT_EQ(R1().Slope(), 8.0f);
         EXPECT_FLOAT_EQ(R1().degrees(), 33.690067f);
         EXPECT_EQ(r1Events, 0);
@@ -499,7 +500,7 @@ TEST_F(SlopeCommit, AnAngleWithoutRiseIsRefused)
 // No slope follows from an angle of 0 or from a text that is no number (empty, letters, a
 // number with letters after it, a comma where the point belongs): it is refused in the list,
 // whichever way it is committed, with the reason on the status line, and the list shows the
-// angle in use again (8/12 chosen from the list: 33.69007). It must not become 45 degrees
+// angle in use again (8/12 chosen from the list: 33.6900675259798). It must not become 45 degrees
 // without a word, nor keep the slope in use while the list shows the text.
 TEST_F(SlopeCommit, AnAngleOfZeroOrNoNumberIsRefused)
 {
@@ -519,7 +520,7 @@ TEST_F(SlopeCommit, AnAngleOfZeroOrNoNumberIsRefused)
             TypeDegrees(0, c.text);
             click ? panel->cboDegrees_Click(0) : panel->cboDegrees_LostFocus(0);
             EXPECT_EQ(window.statusText, c.reason);
-            EXPECT_EQ(Degrees(0), "33.69007");
+            EXPECT_EQ(Degrees(0), "33.6900675259798");
             EXPECT_EQ(panel->LWSlope(0).LeftValue(), 8);
             EXPECT_EQ(panel->LWSlope(0).RightValue(), 12);
             EXPECT_EQ(R1().Slope(), 8.0f);

@@ -1117,6 +1117,10 @@ std::map<std::string, std::string> InputsOf(const CRezude& r, const std::string&
     // unused).
     const bool hipVal = (name == "Rezude1" && roofType != 0 && roofType != 3 && roofType != 4 && roofType != 13) ||
                         (name == "Rezude2" && (roofType == 10 || roofType == 8));
+    // The dual slope's one ridge board is the front rezude's: a ridge entry gives the rear its
+    // thickness only, and nothing of the rear reads a ridge depth.
+    if (name == "Rezude2" && roofType == 4)
+        out.erase(name + ".RidgeDepth");
     if (!hipVal) {
         out.erase(name + ".HipValThickness");
         out.erase(name + ".HipValDepth");
@@ -1129,7 +1133,10 @@ std::map<std::string, std::string> InputsOf(const CRezude& r, const std::string&
     if (first && (roofType == 1 || roofType == 12)) {
         put("HipEndSlope", Exact(r.HipEndSlope()));
         put("HipEndDegrees", Exact(r.HipEndDegrees()));
-        put("OverhangsEqual", std::to_string(r.OverhangsEqual()));
+        // Read by the bastard hip only; on a regular hip it is the menu's setting, which a
+        // window reaches only while the hip end has a slope of its own.
+        if (r.RezudeType() == static_cast<int>(common::RezudeKind::BastardHip))
+            put("OverhangsEqual", std::to_string(r.OverhangsEqual()));
     }
     if (first && (roofType == 1 || roofType == 12 || roofType == 9))
         put("spacing", Exact(r.spacing()));
@@ -1183,52 +1190,6 @@ bool SavedIs(const Case& c, const std::string& key, const std::string& value)
     return it != c.saved.end() && it->second == value;
 }
 
-// Whether the file keeps a degree list's angle as a calculation writes it, the rise's own angle
-// to the seven digits the rezude holds ("22.61987" beside 5/12), beside its rise.
-bool SevenDigitOwnAngleSaved(const Case& c)
-{
-    const auto units = c.saved.find("Units");
-    const double d = units != c.saved.end() && units->second == "1" ? 1000 : 12;
-    for (const auto& [angleKey, riseKey] : {std::pair{"Degrees0", "Slope"}, std::pair{"Degrees1", "Slope2"}}) {
-        const auto angle = c.saved.find(angleKey), rise = c.saved.find(riseKey);
-        if (angle == c.saved.end() || rise == c.saved.end())
-            continue;
-        const std::optional<double> r = NumberOf(rise->second);
-        if (!r || *r <= 0)
-            continue;
-        int digits = 0;
-        bool leading = true;
-        for (const char ch : angle->second)
-            if (std::isdigit(static_cast<unsigned char>(ch))) {
-                leading = leading && ch == '0';
-                digits += leading ? 0 : 1;
-            }
-        const float own = static_cast<float>(std::atan(*r / d) * 180 / 3.14159265358979);
-        char text[32];
-        std::snprintf(text, sizeof text, "%.7g", static_cast<double>(own));
-        if (digits == 7 && angle->second == text)
-            return true;
-    }
-    return false;
-}
-
-// Whether two quoted texts of a note differ only in the rise of a slope ("5/12" and
-// "5.000001/12"), by no more than seven digits hold.
-bool OnlyTheRiseDiffers(const std::string& note)
-{
-    static const std::regex quoted("\"([^\"]*)\" became \"([^\"]*)\"");
-    std::smatch m;
-    if (!std::regex_search(note, m, quoted))
-        return false;
-    static const std::regex rise("([0-9]+(\\.[0-9]+)?)/(12|1000)\\b");
-    const std::string a = m[1].str(), b = m[2].str();
-    std::smatch x, y;
-    if (!std::regex_search(a, x, rise) || !std::regex_search(b, y, rise))
-        return false;
-    return std::regex_replace(a, rise, "R/$3") == std::regex_replace(b, rise, "R/$3") &&
-           WithinSevenDigits(x[1].str(), y[1].str());
-}
-
 const std::vector<Known>& KnownFaults()
 {
     static const std::vector<Known> known{
@@ -1271,24 +1232,6 @@ const std::vector<Known>& KnownFaults()
                      return true;
              }
              return false;
-         }},
-        // Not mended yet: a calculation writes a degree list as the rise's own angle to the
-        // seven digits the rezude holds ("22.61987" beside 5/12), which read as typed gives the
-        // rise 5.0000014, one in the seventh digit: so does a project opened in a window after
-        // a unit switch and back, and the reference, which types the list as it shows; a row
-        // that writes the rise in full prints "5.000001/12".
-        {"a seven-digit angle beside its rise is read as typed after a unit switch and back",
-         [](const Case& c, const Difference& d) {
-             if ((d.when != When::AfterUnitSwitch && d.when != When::Reference) || !SevenDigitOwnAngleSaved(c))
-                 return false;
-             for (const char* key : {"rezude Rezude1.Slope", "rezude Rezude1.degrees", "rezude Rezude2.Slope",
-                                     "rezude Rezude2.degrees"})
-                 if (d.key == key)
-                     return d.before != d.after && WithinSevenDigits(d.before, d.after);
-             return false;
-         },
-         [](const Difference& d) {
-             return d.kind == Difference::Kind::LastDigits || OnlyTheRiseDiffers(d.note);
          }},
         // As designed: a bay that cannot be built is cleared, and the window that refused it
         // says why on the tabs that show nothing (its back shorter than twice its side wall,
@@ -1682,8 +1625,8 @@ protected:
                figures::BayFieldsEmpty(window->panel());
     }
 
-    // The page of the tab shown, printed into a PDF file, as its rows (a message in place of a
-    // page).
+    // The page of the tab shown, printed into a PDF file, as its words (a message in place of
+    // a page).
     void PrintPage(Shown& s)
     {
         input::TabStrip& tabs = *window->viewTabs();
@@ -1705,10 +1648,17 @@ protected:
             s.page.push_back("(no page)");
             return;
         }
+        // The page's words: where a text's glyphs stand a little further apart, the PDF's text
+        // reads it as two lines ("12'-10" and "5/16"" for "12'-10 5/16""), which a person reads
+        // as one; the words are what the page says.
         static const std::regex date(R"(\d{1,2} [A-Z][a-z]{2} \d{4})");
-        for (std::string& row : sparvik_test::PageLines(pdf))
-            if (row != State().m_ProjectName && !std::regex_match(row, date))
-                s.page.push_back(std::move(row));
+        for (const std::string& row : sparvik_test::PageLines(pdf)) {
+            if (row == State().m_ProjectName || std::regex_match(row, date))
+                continue;
+            std::istringstream words(row);
+            for (std::string word; words >> word;)
+                s.page.push_back(word);
+        }
         std::sort(s.page.begin(), s.page.end());
     }
 
@@ -2442,31 +2392,6 @@ TEST(RoundTripKnownFaults, EachTakesItsOwnDifferenceOnly)
                               {opened, "panel page 0: FtKneewall(0)", "4'-7\"", "4'-7\" (disabled)"}));
         EXPECT_FALSE(Explains(f, "Common Gable", false, {tick}, none,
                               {opened, "panel page 0: FtOverhang(0)", "10 1/2\"", "1'-0\""}));
-    }
-    {
-        const std::string f = "a seven-digit angle beside its rise";
-        const When again = When::AfterUnitSwitch;
-        const std::map<std::string, std::string> written{{"Units", "0"}, {"Degrees0", "22.61987"}, {"Slope", "5"}};
-        const Difference rise{again, "rezude Rezude1.Slope", "5", "5.00000143"};
-        EXPECT_TRUE(Explains(f, "Blind Valley", false, {}, written, rise));
-        EXPECT_TRUE(Explains(f, "Blind Valley", false, {}, written,
-                             {When::Reference, "rezude Rezude1.degrees", "22.6198654", "22.6198692"}));
-        // Opened in a new window, an angle typed (its own digits), a rise further off, another
-        // input: none of them.
-        EXPECT_FALSE(Explains(f, "Blind Valley", false, {}, written, {opened, "rezude Rezude1.Slope", "5", "5.00000143"}));
-        EXPECT_FALSE(Explains(f, "Blind Valley", false, {},
-                              {{"Units", "0"}, {"Degrees0", "22.62"}, {"Slope", "5"}}, rise));
-        EXPECT_FALSE(Explains(f, "Blind Valley", false, {}, written, {again, "rezude Rezude1.Slope", "5", "5.0002"}));
-        EXPECT_FALSE(Explains(f, "Blind Valley", false, {}, written, {again, "rezude Rezude1.Span", "144", "144.0001"}));
-        // What follows: a row writing the rise, not a row of another figure.
-        const Known& k = KnownFault(f);
-        EXPECT_TRUE(k.follows({again, "dxf Jack Rezude", {}, {},
-                               " (line 1198: \"Addition Roof Slope = 5/12 (22.6199\xBA)\" became \"Addition Roof "
-                               "Slope = 5.000001/12 (22.6199\xBA)\")"}));
-        EXPECT_FALSE(k.follows({again, "dxf Jack Rezude", {}, {},
-                                " (line 1198: \"Addition Roof Slope = 5/12 (22.6199\xBA)\" became \"Addition Roof "
-                                "Slope = 5.01/12 (22.6199\xBA)\")"}));
-        EXPECT_FALSE(k.follows({again, "dxf Jack Rezude", {}, {}, " (line 184: \"112.39\" became \"112.45\")"}));
     }
     {
         const std::string f = "a bay refused says why";
