@@ -172,10 +172,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                        .empty());
 
     // Written out again, the plain values and the roof type read back the same.
+    // A value a profile file cannot give back as written is left out; without it the file may
+    // be another roof (a gambrel without its GambrelType is the regular one), so only a file
+    // whose values are all plain is written out again.
     document::ProjectEntries entries;
-    for (const auto& [key, value] : f.values)
-        if (value.present && Plain(value.text))
-            entries.push_back({key, value.text});
+    for (const auto& [key, value] : f.values) {
+        if (!value.present)
+            continue;
+        if (!Plain(value.text))
+            return 0;
+        entries.push_back({key, value.text});
+    }
     entries.push_back({"RezudeType", std::to_string(f.roofType)});
     const auto written = document::ProjectFileBytes("", entries);
     FUZZ_CHECK(written.has_value());
