@@ -163,6 +163,13 @@ KeyButton* Calculator::MakeKey(const QString& caption, const QString& tooltip, i
 
 void Calculator::BuildKeys()
 {
+    BuildSurface();
+    BuildReadout();
+    BuildKeyPad();
+}
+
+void Calculator::BuildSurface()
+{
     Surface = new CalculatorSurface(this);
     Surface->setFixedSize(PixelsOf(kClientWidth), PixelsOf(kClientHeight));
     Surface->SetBackColor(kTeal);
@@ -183,7 +190,11 @@ void Calculator::BuildKeys()
             ShowPopupMenu();
     });
     connect(Label1, &MouseLabel::doubleClicked, this, &Calculator::ShowKeys_Click);
+}
 
+// The readout and, in front of its left end, the pending operation's sign.
+void Calculator::BuildReadout()
+{
     Readout = new MouseLabel(Surface);
     PlaceControl(Readout, 185, 255, 3180, 345);
     Readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -213,7 +224,10 @@ void Calculator::BuildKeys()
     }
     ActionLabel->raise(); // in front of the readout's left end
     actionFont_ = ActionLabel->font();
+}
 
+void Calculator::BuildKeyPad()
+{
     const auto cell = [](int row, int column) { return std::pair{kColumns[column - 1], kRows[row - 1]}; };
     const auto key = [&](const QString& caption, const QString& tip, int row, int column,
                          void (Calculator::*handler)()) {
@@ -889,20 +903,39 @@ void Calculator::RecordDesignedGeometry()
     }
 }
 
+Calculator::StoredPlaces Calculator::ReadStoredPlaces()
+{
+    platform::SettingsStore& store = services_.settings;
+    // A whole number that does not convert leaves the value as it was.
+    const auto whole = [&store](const char* key, const std::string& def, auto& target) {
+        if (const std::optional<std::int32_t> n = ConvertWholeNumber(store.GetSetting(kSettingsApp, "Settings", key, def)))
+            target = *n;
+    };
+    // The defaults centre the windows on the screen.
+    const QRect screenRect = screen() ? screen()->geometry() : QRect(0, 0, 800, 600);
+    StoredPlaces places;
+    const double screenWidth = places.screenWidth = common::PixelsToTwips(screenRect.width());
+    const double screenHeight = places.screenHeight = common::PixelsToTwips(screenRect.height());
+    const float calcWidth = common::ToSingle(WidthTwips());
+    const float calcHeight = common::ToSingle(HeightTwips());
+    const float convWidth = common::ToSingle(services_.converter.Width());
+    const float convHeight = common::ToSingle(services_.converter.Height());
+    whole("CalcTop", SingleText((screenHeight - calcHeight) / 2), LastCalcTop);
+    whole("CalcLeft", SingleText((screenWidth - calcWidth) / 2), LastCalcLeft);
+    whole("ConvTop", SingleText((screenHeight - convHeight) / 2), places.convTop);
+    whole("ConvLeft",
+          SingleText(common::ToSingle((screenWidth - convWidth) / 2) - convWidth / 2 - calcWidth / 2 - 100),
+          places.convLeft);
+    whole("MDITop", "1635", places.mdiTop);
+    whole("MDILeft", "1575", places.mdiLeft);
+    return places;
+}
+
 void Calculator::Form_Load()
 {
     platform::SettingsStore& store = services_.settings;
-    const auto get = [&store](const char* section, const char* key, const std::string& def) {
-        return store.GetSetting(kSettingsApp, section, key, def);
-    };
-    const auto flag = [&](const char* key, const char* def) {
-        return ConvertFlag(get("Settings", key, def)).value_or(false);
-    };
-    // A whole number that does not convert leaves the value as it was.
-    const auto whole = [&](const char* section, const char* key, const std::string& def,
-                           auto& target) {
-        if (const std::optional<std::int32_t> n = ConvertWholeNumber(get(section, key, def)))
-            target = *n;
+    const auto flag = [&store](const char* key, const char* def) {
+        return ConvertFlag(store.GetSetting(kSettingsApp, "Settings", key, def)).value_or(false);
     };
 
     // The flags.
@@ -912,35 +945,18 @@ void Calculator::Form_Load()
     const bool showKeysFlag = flag("ShowKeys", "1");
     const bool showTapeFlag = flag("ShowTape", "1");
 
-    // Positions; the defaults centre the windows on the screen.
-    const QRect screenRect = screen() ? screen()->geometry() : QRect(0, 0, 800, 600);
-    const double screenWidth = common::PixelsToTwips(screenRect.width());
-    const double screenHeight = common::PixelsToTwips(screenRect.height());
-    const float calcWidth = common::ToSingle(WidthTwips());
-    const float calcHeight = common::ToSingle(HeightTwips());
-    const float convWidth = common::ToSingle(services_.converter.Width());
-    const float convHeight = common::ToSingle(services_.converter.Height());
-    whole("Settings", "CalcTop", SingleText((screenHeight - calcHeight) / 2), LastCalcTop);
-    whole("Settings", "CalcLeft", SingleText((screenWidth - calcWidth) / 2), LastCalcLeft);
-    std::int32_t convTop = 0, convLeft = 0, mdiTop = 0, mdiLeft = 0;
-    whole("Settings", "ConvTop", SingleText((screenHeight - convHeight) / 2), convTop);
-    whole("Settings", "ConvLeft",
-          SingleText(common::ToSingle((screenWidth - convWidth) / 2) - convWidth / 2 -
-                     calcWidth / 2 - 100),
-          convLeft);
-    whole("Settings", "MDITop", "1635", mdiTop);
-    whole("Settings", "MDILeft", "1575", mdiLeft);
-    LastFolder = get("Settings", "LastFolder", "");
+    const StoredPlaces places = ReadStoredPlaces();
+    LastFolder = store.GetSetting(kSettingsApp, "Settings", "LastFolder", "");
 
     // The memory frame (loaded, not shown).
-    services_.frame.MoveTo(mdiLeft, mdiTop);
+    services_.frame.MoveTo(places.mdiLeft, places.mdiTop);
 
     // The colours.
     ApplyStoredColors();
 
     // The calculator's place: a stored place beyond the screen's right or bottom edge
     // brings it back to the top left corner.
-    if (LastCalcLeft > screenWidth - 500 || LastCalcTop > screenHeight - 500)
+    if (LastCalcLeft > places.screenWidth - 500 || LastCalcTop > places.screenHeight - 500)
         MoveTwips(0, 0);
     else
         MoveTwips(LastCalcLeft, LastCalcTop);
@@ -981,7 +997,7 @@ void Calculator::Form_Load()
 
     // The converter (hidden unless the display state showed it).
     services_.converter.Load();
-    services_.converter.MoveTo(convLeft, convTop);
+    services_.converter.MoveTo(places.convLeft, places.convTop);
 
     // The focus on the equals key.
     FocusEqualKey();

@@ -231,7 +231,18 @@ private:
     void ShowMessage(const std::string& text, const std::string& title) override;
     void FocusEqualKey() override;
 
+    // The window's controls: the surface with its caption, the readout, the keys.
     void BuildKeys();
+    void BuildSurface();
+    void BuildReadout();
+    void BuildKeyPad();
+    // The places the settings keep for the calculator (LastCalcTop, LastCalcLeft) and for the
+    // converter and the memory frame, and the screen's size they were judged by, in twips.
+    struct StoredPlaces {
+        std::int32_t convTop = 0, convLeft = 0, mdiTop = 0, mdiLeft = 0;
+        double screenWidth = 0, screenHeight = 0;
+    };
+    StoredPlaces ReadStoredPlaces();
     void BuildMenus();
     // Sets a control's place from its designed twips and records them.
     void PlaceControl(QWidget* control, int left, int top, int width, int height);

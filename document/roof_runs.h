@@ -17,6 +17,16 @@ constexpr bool RunDivides(int32_t roofType)
            roofType == RoofType::BlindValley;
 }
 
+// The roofs a run of 0 cannot make, so the roof type is not chosen over one: those that
+// divide by their run, and the dutch hip and the gambrel, which work their ends and sections
+// out of it (made of a run of 0, a gable's, a shed's or a valley's, they raised errors on
+// every tab and saved projects that would not open).
+constexpr bool NeedsRun(int32_t roofType)
+{
+    using common::RoofType;
+    return RunDivides(roofType) || roofType == RoofType::DutchHip || roofType == RoofType::Gambrel;
+}
+
 // The roofs that lay their jacks out one spacing apart over a side's run and overhang and
 // count them (JackFault): the hip, the hip whose end has a slope of its own, the octagon.
 constexpr bool LaysOutJacks(int32_t roofType)

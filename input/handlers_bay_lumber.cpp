@@ -617,6 +617,15 @@ void InputPanel::FTUpperFascia_KeyPress(int& KeyAscii)
 void InputPanel::cboSpacing_Click()
 {
     const FieldEntry entry(*this, *cboSpacing_);
+    const std::optional<float> spacing = SpacingAsShown();
+    if (!spacing)
+        return;
+    TakeSpacing(*spacing);
+    DrawSpacingViews();
+}
+
+std::optional<float> InputPanel::SpacingAsShown()
+{
     document::DocumentState& s = state_;
     StepRunner run = StepRunner::Silent();
     const bool imperial = s.SlopeDenominator == 12;
@@ -635,13 +644,12 @@ void InputPanel::cboSpacing_Click()
             cboSpacing_->SetText(keptFits ? spacingKept_ : Q(InchText(s, Need(s.Rezude1).spacing())));
         });
         ShowStatus(fault);
-        return;
+        return std::nullopt;
     }
     // The spacing its box shows once taken (a plain 16.01 shows as 16"): the layouts step by
     // the spacing the carpenter sees.
     double shown = 0;
     run([&] { shown = document::SpacingOf(cboSpacing_->Text().toStdString(), !imperial); });
-    const float spacing = common::ToSingle(shown);
     // The layouts step by the spacing: one of 0 or less is refused with a message, one longer
     // than any length on the status line, and the box shows the spacing it had before. It is
     // judged as the number shown, as a project's load judges the text saved, not as the Single
@@ -660,15 +668,24 @@ void InputPanel::cboSpacing_Click()
                 Message(prompts_, std::string(document::ReasonOf(document::Field::Spacing, fault)) + ".",
                         "O.C. Spacing");
             });
-        return;
+        return std::nullopt;
     }
+    const float spacing = common::ToSingle(shown);
     commit::JackFigures jacks = commit::JacksOf(s);
     jacks.spacing = spacing;
     if (const char* reason = commit::JackFault(s, jacks)) {
         run([&] { cboSpacing_->SetText(spacingKept_); });
         ShowStatus(document::RefusalOf(reason, "spacing").c_str());
-        return;
+        return std::nullopt;
     }
+    return spacing;
+}
+
+void InputPanel::TakeSpacing(float spacing)
+{
+    document::DocumentState& s = state_;
+    StepRunner run = StepRunner::Silent();
+    const bool imperial = s.SlopeDenominator == 12;
     run([&] { Need(s.Rezude1).spacing(spacing); });
     run([&] { Need(s.Rezude2).spacing(spacing); });
     // Each unit system keeps its own spacing, so a metric one never becomes the imperial.
@@ -688,7 +705,12 @@ void InputPanel::cboSpacing_Click()
         cboSpacing_->SetText(Q(text));
     });
     spacingKept_ = cboSpacing_->Text();
+}
 
+void InputPanel::DrawSpacingViews()
+{
+    document::DocumentState& s = state_;
+    StepRunner run = StepRunner::Silent();
     int tab = -1;
     run([&] { tab = fields_->VSTab(0).CurrentTab(); });
     if (s.RoofType == RoofType::Octagon) {

@@ -281,7 +281,12 @@ private:
     void ConnectBayFields(const Wiring& w);
     void ConnectLists(const Wiring& w);
 
-    // The layout blocks of cboType_Click (input/roof_type.cpp).
+    // The steps of cboType_Click (input/roof_type.cpp): what the roof type in use leaves
+    // behind undone, the new type taken with its pages and toolbar button, the rows every
+    // roof type shows, then its own layout block.
+    void LeaveRoofTypeInUse();
+    void TakeRoofTypeOf(const QString& text);
+    void ShowCommonRows(const QString& text);
     void RunLayoutBlock(const QString& text);
     void PlaceBayBarHidden();
     void MoveDownLabelLoops();
@@ -322,6 +327,12 @@ private:
     // The first rezude calculated as its roof type needs after a lumber size it took.
     void CalculateAfterLumber(Lumber kind, CRezude& r);
     void RefuseUpperFascia(float depth, const std::string& reason);
+    // The steps of a spacing's commit: the spacing its box shows, or none where it is refused
+    // (the box back at the spacing it had, the reason shown); taken by both rezudes and kept
+    // for the unit system; the octagon and the hip layout drawn again where they show.
+    std::optional<float> SpacingAsShown();
+    void TakeSpacing(float spacing);
+    void DrawSpacingViews();
     // The upper fascia's box brought down to the rezude's depth where it shows a height above
     // it (each as its box shows it).
     void KeepUpperFasciaWithin(float depth);

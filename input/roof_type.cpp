@@ -2,12 +2,15 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "common/error.h"
 #include "common/kinds.h"
 #include "controls/lwcombo.h"
 #include "controls/mzr_text.h"
 #include "document/document_state.h"
 #include "document/field_rules.h"
+#include "document/roof_runs.h"
 #include "document/step_runner.h"
 #include "input/input_panel.h"
 #include "input/panel_controls.h"
@@ -148,14 +151,11 @@ bool InputPanel::RefuseRoofWithoutRun()
 {
     document::DocumentState& s = state_;
     const QString text = cboType_->Text();
-    // The roofs that divide by their run, and the dutch hip and the gambrel, which work their
-    // ends and sections out of it: made of a run of 0 (which a gable, a shed or a valley
-    // takes) they raised errors on every tab and saved a project that would not open. A load
-    // sets the file's own run after its roof type.
-    bool needsRun = false;
-    for (const char* roof : {"Hip", "Octagon", "Blind Valley", "Dutch Hip", "Gambrel Roof"})
-        needsRun = needsRun || text == QLatin1String(roof);
-    if (!needsRun || s.flgLoadingRezude != 0 || ftSpan_[0]->Value() != 0)
+    // A load sets the file's own run after its roof type.
+    const auto chosen = std::find_if(kRoofTypes.begin(), kRoofTypes.end(),
+                                     [&text](const RoofTypeEntry& e) { return text == QLatin1String(e.text); });
+    if (chosen == kRoofTypes.end() || !document::NeedsRun(chosen->roofType) || s.flgLoadingRezude != 0 ||
+        ftSpan_[0]->Value() != 0)
         return false;
     // The list and the toolbar go back to the roof in use.
     const int32_t inUse = s.RoofType == RoofType::BastardHip ? Stored(RoofType::Hip) : s.RoofType;
@@ -179,97 +179,105 @@ void InputPanel::cboType_Click()
     if (RefuseRoofWithoutRun())
         return;
     document::Guard(&prompts_, "cboType_Click", [this] {
-        document::DocumentState& s = state_;
         const QString text = cboType_->Text();
-        const auto is = [&text](const char* roof) { return text == QLatin1String(roof); };
-        ChoosingRoofType choosing(s);
-
-        s.m_BayDerivedField = 0;                                                // no bay dimension derived yet
-        TakeOffBayRefusal(std::exchange(s.m_BayNotBuilt, {}));
-        // One page: a strip left on the rear page goes back to the front page first.
-        vsTab1_->SetSinglePage(true);
-        window_.SetLevelButtonMixed(false);
-
-        if (s.m_SavedSpan > 0) {                                                // a gambrel's saved run and slope back
-            CRezude& r1 = Rezude1Of(s);
-            r1.Span(s.m_SavedSpan);
-            s.m_SavedSpan = 0;
-            // With its own angle: the gambrel's lower section left 67.5 degrees in the rezude.
-            r1.SetSlope(s.m_SavedSlope);
-            s.m_SavedSlope = 0;
-        }
-
-        if (s.Checked(Mark::mnuSettingsLevelCut)) {
-            // The plumb cut becomes current, in the Settings menu, its popup twins, the
-            // toolbar and the gambrel's own menu: a gambrel chosen again draws, shows and
-            // saves the one cut.
-            s.SetChecked(Mark::mnuSettingsPlumbCut, true);
-            s.SetChecked(Mark::mnuGambrelPlumb, true);
-            window_.PressToolbarButton("Plumb");
-            lwFascia_[0]->SetEnabled(true);
-        }
-
-        for (CheckBox* box : gambrelLocks_) {                                   // the gambrel lock boxes hidden and off
-            box->hide();
-            SetAndRun(*box, 0);
-        }
-        Show({txtUpperFascia_, ftUpperFascia_, ftLastCommon_, chkLastCommon_, label_[23]}, false);
-
-        for (const RoofTypeEntry& entry : kRoofTypes) {                         // the type's pages and toolbar button
-            if (!is(entry.text))
-                continue;
-            s.RoofType = entry.roofType;
-            if (entry.roofType == RoofType::DualSlope) {
-                vsTab1_->SetSinglePage(false);
-                const bool rise = s.Checked(Mark::mnuSettingsRiseOverRun);
-                lwSlope_[1]->setVisible(rise);
-                cboDegrees_[1]->setVisible(!rise);
-            } else if (entry.roofType == RoofType::Octagon) {
-                Rezude1Of(s).RezudeType(common::Stored(common::RezudeKind::OctagonHip));
-            }
-            window_.PressToolbarButton(entry.key);
-            if (entry.roofType == RoofType::Gambrel)
-                window_.SetLevelButtonMixed(true);
-            break;
-        }
+        ChoosingRoofType choosing(state_);
+        LeaveRoofTypeInUse();
+        TakeRoofTypeOf(text);
 
         WindowUpdateLock lock(window_);
-
         HideRoofMenus(window_);
-
-        for (controls::LWCombo* slope : {lwSlope_[0], lwSlope_[2]})             // slopes unlocked, some rows hidden
-            slope->SetLocked(false);
-        cboDegrees_[0]->SetLocked(false);
-        cboDegrees_[2]->SetLocked(false);
-        Show({cboLedger_, txtLedger_, ftRidge_[0], ftRidge_[1], lwSlope_[2], cboDegrees_[2]}, false);
-        Show({ftOverhang_[0], ftHeel_[0], ftSeat_[0], chkHeel_[0], chkSeat_[0], lwFascia_[0], lwRidge_, lwHipVal_},
-             true);
-
-        label_[0]->setText(QStringLiteral("Kneewall:"));
-        label_[0]->setEnabled(chkKneewall_[0]->Value() != 0);
-        SetTop(*label_[0], 3570);
-
-        ResetLabels(label_, text);
-
-        SetTops({{ftSpan_[0], 840}, {spin_[0], 840}, {spin_[1], 1200}});        // the run row in its usual place
-        Show({spin_[0], spin_[1]}, true);
-        Show({spin_[2], spin_[3], spin_[4], spin_[7]}, false);
-
-        const int position = cboType_->ListIndex();                             // kneewalls: first three roof types
-        if (position > 2) {
-            Show({ftKneewall_[0], label_[0], chkKneewall_[0], ftKneewall_[1], label_[1], chkKneewall_[1]}, false);
-        } else {
-            Show({ftKneewall_[0], label_[0], chkKneewall_[0]}, true);
-            Show({ftKneewall_[1], label_[1], chkKneewall_[1]}, position == 2);
-        }
-
+        ShowCommonRows(text);
         RunLayoutBlock(text);
-
         CaptionLumberRows(label_, *lwHipVal_, text);
-
         lock.Release();
         roof::CalculateRoof(doc_, false);
     });
+}
+
+void InputPanel::LeaveRoofTypeInUse()
+{
+    document::DocumentState& s = state_;
+    s.m_BayDerivedField = 0;                                                    // no bay dimension derived yet
+    TakeOffBayRefusal(std::exchange(s.m_BayNotBuilt, {}));
+    // One page: a strip left on the rear page goes back to the front page first.
+    vsTab1_->SetSinglePage(true);
+    window_.SetLevelButtonMixed(false);
+
+    if (s.m_SavedSpan > 0) {                                                    // a gambrel's saved run and slope back
+        CRezude& r1 = Rezude1Of(s);
+        r1.Span(s.m_SavedSpan);
+        s.m_SavedSpan = 0;
+        // With its own angle: the gambrel's lower section left 67.5 degrees in the rezude.
+        r1.SetSlope(s.m_SavedSlope);
+        s.m_SavedSlope = 0;
+    }
+
+    if (s.Checked(Mark::mnuSettingsLevelCut)) {
+        // The plumb cut becomes current, in the Settings menu, its popup twins, the
+        // toolbar and the gambrel's own menu: a gambrel chosen again draws, shows and
+        // saves the one cut.
+        s.SetChecked(Mark::mnuSettingsPlumbCut, true);
+        s.SetChecked(Mark::mnuGambrelPlumb, true);
+        window_.PressToolbarButton("Plumb");
+        lwFascia_[0]->SetEnabled(true);
+    }
+
+    for (CheckBox* box : gambrelLocks_) {                                       // the gambrel lock boxes hidden and off
+        box->hide();
+        SetAndRun(*box, 0);
+    }
+    Show({txtUpperFascia_, ftUpperFascia_, ftLastCommon_, chkLastCommon_, label_[23]}, false);
+}
+
+void InputPanel::TakeRoofTypeOf(const QString& text)
+{
+    document::DocumentState& s = state_;
+    for (const RoofTypeEntry& entry : kRoofTypes) {                             // the type's pages and toolbar button
+        if (text != QLatin1String(entry.text))
+            continue;
+        s.RoofType = entry.roofType;
+        if (entry.roofType == RoofType::DualSlope) {
+            vsTab1_->SetSinglePage(false);
+            const bool rise = s.Checked(Mark::mnuSettingsRiseOverRun);
+            lwSlope_[1]->setVisible(rise);
+            cboDegrees_[1]->setVisible(!rise);
+        } else if (entry.roofType == RoofType::Octagon) {
+            Rezude1Of(s).RezudeType(common::Stored(common::RezudeKind::OctagonHip));
+        }
+        window_.PressToolbarButton(entry.key);
+        if (entry.roofType == RoofType::Gambrel)
+            window_.SetLevelButtonMixed(true);
+        return;
+    }
+}
+
+void InputPanel::ShowCommonRows(const QString& text)
+{
+    for (controls::LWCombo* slope : {lwSlope_[0], lwSlope_[2]})                 // slopes unlocked, some rows hidden
+        slope->SetLocked(false);
+    cboDegrees_[0]->SetLocked(false);
+    cboDegrees_[2]->SetLocked(false);
+    Show({cboLedger_, txtLedger_, ftRidge_[0], ftRidge_[1], lwSlope_[2], cboDegrees_[2]}, false);
+    Show({ftOverhang_[0], ftHeel_[0], ftSeat_[0], chkHeel_[0], chkSeat_[0], lwFascia_[0], lwRidge_, lwHipVal_},
+         true);
+
+    label_[0]->setText(QStringLiteral("Kneewall:"));
+    label_[0]->setEnabled(chkKneewall_[0]->Value() != 0);
+    SetTop(*label_[0], 3570);
+
+    ResetLabels(label_, text);
+
+    SetTops({{ftSpan_[0], 840}, {spin_[0], 840}, {spin_[1], 1200}});            // the run row in its usual place
+    Show({spin_[0], spin_[1]}, true);
+    Show({spin_[2], spin_[3], spin_[4], spin_[7]}, false);
+
+    const int position = cboType_->ListIndex();                                 // kneewalls: first three roof types
+    if (position > 2) {
+        Show({ftKneewall_[0], label_[0], chkKneewall_[0], ftKneewall_[1], label_[1], chkKneewall_[1]}, false);
+    } else {
+        Show({ftKneewall_[0], label_[0], chkKneewall_[0]}, true);
+        Show({ftKneewall_[1], label_[1], chkKneewall_[1]}, position == 2);
+    }
 }
 
 void InputPanel::RunLayoutBlock(const QString& text)

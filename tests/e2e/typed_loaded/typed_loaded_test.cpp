@@ -532,11 +532,11 @@ const std::vector<Target>& OtherTargets()
 
 // ---- the cases found by hand --------------------------------------------------------------------
 
-// At a bound the reading rounded to the unit shown before the rule when typed and not when
-// loaded: a depth of 100.0001" (shows 100") was taken typed and refused loaded; a metric run
-// of -1e-3 mm or -1e-30 (shows 0) likewise; a locked heel of -1/32" was 0 typed and the default
-// heel loaded. Now each is taken as it shows, either way: 100", 0, 0. A length as text typed
-// 40,000cm showed 1312'-4 1/16" (15748.0315") and loaded kept its text and 1/32" less.
+// At a bound a value is rounded to the unit shown before the rule is applied, typed and
+// loaded alike: a depth of 100.0001" (shows 100"), a metric run of -1e-3 mm or -1e-30 (shows
+// 0) and a locked heel of -1/32" (shows 0) are each taken as they show, either way: 100", 0,
+// 0. A length given as text, 40,000cm, shows 1312'-4 1/16" (15748.0315") typed and loaded,
+// and a load keeps no text and no 1/32" behind it.
 TEST_F(TypedLoaded, AtABoundTheValueIsJudgedAsItShowsEitherWay)
 {
     struct Case {
@@ -560,9 +560,9 @@ TEST_F(TypedLoaded, AtABoundTheValueIsJudgedAsItShowsEitherWay)
 }
 
 // Past the longest lengths nothing is taken that a file cannot hold to the unit shown: a
-// kneewall typed 87135'-0 1/2" (1045620.5") was saved 1045620 and reopened 87135'-0"; a metric
-// rear run of 10905515 showed 10905520 mm and was saved 1.090552E+07. Both are refused now,
-// typed and loaded.
+// kneewall of 87135'-0 1/2" (1045620.5") would be saved as 1045620 and reopen as 87135'-0"; a
+// metric rear run of 10905515 would show 10905520 mm and be saved as 1.090552E+07. Both are
+// refused, typed and loaded.
 TEST_F(TypedLoaded, PastTheLongestLengthsNothingIsTakenThatAFileCannotHold)
 {
     struct Case {
@@ -608,9 +608,9 @@ TEST_F(TypedLoaded, AtABoundTheValueTakenIsTheOneShown)
     EXPECT_EQ(R1().Overhang(), 0.0f);
 }
 
-// A metric rise of 0.99 over 1000 shows as 1 and is the flattest rise either way; the
-// blind valley's addition typed so was taken, loaded so refused ("A slope cannot rise less than
-// 1/1000 of its run").
+// A metric rise of 0.99 over 1000 shows as 1 and is the flattest rise either way: the blind
+// valley's addition so is taken typed and loaded alike, not refused loaded for its 0.99 ("A
+// slope cannot rise less than 1/1000 of its run").
 TEST_F(TypedLoaded, AMetricRiseOfLessThanAThousandthThatShowsAsOne)
 {
     Start();
@@ -641,9 +641,9 @@ TEST_F(TypedLoaded, AMetricRiseOfLessThanAThousandthThatShowsAsOne)
     EXPECT_EQ(R1().Slope(), 1.0f);
 }
 
-// A file's number holds only a number: Span2=10ft opened silently as a rear run of 10",
-// Span=12'-6" as 12", Overhang=3,5 as 3", Depth=12abc as 12"; each is refused now, naming the key
-// and the value, and the roof open before stays.
+// A file's number holds only a number: Span2=10ft (which a leading-number read takes as a rear
+// run of 10"), Span=12'-6" (12"), Overhang=3,5 (3"), Depth=12abc (12") are each refused, naming
+// the key and the value, and the roof open before stays.
 TEST_F(TypedLoaded, AKeyWrittenAsANumberRefusesAnyOtherText)
 {
     struct Case {
@@ -675,9 +675,9 @@ TEST_F(TypedLoaded, AKeyWrittenAsANumberRefusesAnyOtherText)
     }
 }
 
-// Exponents read one way: a "D" is none. 12D3 typed into a metric kneewall or run was 304800 mm
-// (read as 12000"), 12E3 12000 mm, a file's 12D3 12000; 9.99d-45 typed was no length and loaded
-// 0. Both are no length typed now, and no number in a file; 12E3 is 12000 mm either way.
+// Exponents read one way: a "D" is none. 12D3 and 9.99d-45 are no length typed and no number
+// in a file (an exponent read as "D" would make 12D3 12000" typed into a metric field and
+// 12000 loaded); 12E3 is 12000 mm either way.
 TEST_F(TypedLoaded, AnExponentIsReadOneWay)
 {
     const std::string notALength = "That is not a length: the run was not changed.";
@@ -700,9 +700,8 @@ TEST_F(TypedLoaded, AnExponentIsReadOneWay)
 
 // The blanks round a spacing are no part of it, typed or loaded: a file's read drops them, so
 // the box shows and saves the text a file gives back. Spacing="  12"  " (quoted, its blanks
-// kept by the read) showed "  12"  ", was saved so and read back as 12"; typed, the box kept
-// them too. Either way the box shows 12" and a project saved, opened and saved again gives the
-// same bytes.
+// kept by the read) and the same text typed both show 12", and a project saved, opened and
+// saved again gives the same bytes.
 TEST_F(TypedLoaded, ABlankRoundASpacingIsNoPartOfIt)
 {
     for (const bool metric : {false, true}) {
@@ -761,7 +760,7 @@ TEST_F(TypedLoaded, ASpacingIsJudgedAsTheNumberItsBoxShows)
         SCOPED_TRACE(trace);
         StartTarget(kSpacing, c.metric, true);
         Compare(kSpacing, c.text, trace);
-        // Refused on the status line where it is typed, as a spacing too long always was.
+        // Refused on the status line where it is typed, as a spacing too long is.
         StartTarget(kSpacing, c.metric, true);
         kSpacing.reach(*this);
         window->SetStatusText({});
@@ -770,9 +769,10 @@ TEST_F(TypedLoaded, ASpacingIsJudgedAsTheNumberItsBoxShows)
     }
 }
 
-// A rise box reads its text as a length, whole or not at all, typed as loaded: 22 ft 2 in was
-// taken as a rise of 22, 10 m 296 mm as 10 mm (0.3937"), 12,5 as 12, and 25% left with Tab as
-// 25 (loaded, as 25 too); each rise below is one reading either way. By hand: 148cm is
+// A rise box reads its text as a length, whole or not at all, typed as loaded: 22 ft 2 in,
+// 10 m 296 mm and 12,5 are refused (a leading-number read would take them as 22, 10 mm and
+// 12), and 25% left with Tab is 25% of the run, not 25; each rise below is one reading either
+// way. By hand: 148cm is
 // 148 / 2.54 = 58.2677", 6'-2.424" is 74.424", 25% of a run of 12 is 3.
 TEST_F(TypedLoaded, ARiseTextIsReadWholeOrRefused)
 {
@@ -905,9 +905,9 @@ TEST_F(TypedLoaded, ARefusalAfterALoadGivesBackTheValueLoaded)
     }
 }
 
-// A rise is used as its box shows it, typed or loaded: a file's rise of 55.089876 over 1000 was
-// kept in full while the same text typed was 55, and the seat worked out from it was 1115 mm
-// loaded, 1117 mm typed. By hand, on a depth of 184 mm with the default heel (2/3 of the plumb
+// A rise is used as its box shows it, typed or loaded: a file's rise of 55.089876 over 1000 is
+// 55, as the same text typed is, and the seat worked out from it is 1117 mm either way (over
+// the rise in full it would be 1115 mm). By hand, on a depth of 184 mm with the default heel (2/3 of the plumb
 // cut): the plumb cut is 184 * sqrt(1 + 0.055^2) = 184.2782 mm, the seat a third of it over the
 // slope, 61.4261 * 1000 / 55 = 1116.84 mm, shown 1117 mm (over 55.089876 it is 1115.03). An
 // imperial 0.874189 over 12 is its box's 0.8742. A slope given as an angle keeps the rise
@@ -1094,11 +1094,11 @@ const Target& TargetOf(const char* key)
 // A bay of 90 degrees has side walls square to the wall, so its back is its face: typed into
 // a bay opened again (its projection standing as the one worked out, 600 mm, face 1200, back
 // 1200 + 2 x 600 x tan 45 = 2400), 90 or 90.4 (shown 90) leaves no projection to work out and
-// is refused ("Projection must be entered if bay angle = 90º"); the file with it opened, a bay
-// whose back no window of 90 degrees has. Refused either way now, the file naming its keys.
+// is refused ("Projection must be entered if bay angle = 90º"); the file with it is refused
+// too, naming its keys: no window of 90 degrees has a bay of that back.
 // A bay of 90 degrees the window made (face 1200, its back worked out as 1200 + 2 x 600 x
 // tan 0 = 1200) opens with its back standing as the one worked out: a face of 1500 typed next
-// works the back out as 1500, as before Save, where it reset the bay ("Projection must be
+// works the back out as 1500, as before Save, and does not reset the bay ("Projection must be
 // entered").
 TEST_F(TypedLoaded, ABayOf90DegreesHasItsBackAsWideAsItsFace)
 {
