@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QScopeGuard>
 
+#include <array>
 #include <utility>
 
 #include "app/frm_document.h"
@@ -112,6 +113,22 @@ void frmDocument::SwitchUnitSystem(app::UnitSystem system, bool force)
         return;
     const app::UnitSystemValues& u = app::UnitSystemValuesOf(system);
 
+    // The lengths the switch carries over, taken before anything in it runs: the gable's
+    // choice below calculates, and a lock it reads back from a field already in the new
+    // units is rounded to that field's step while still a number of the old (5 7/8" to 6).
+    struct Carried {
+        float heel, seat;
+    };
+    std::array<Carried, 2> carried{};
+    for (int set = 0; set < 2; ++set) {
+        const CRezude& r = Need(set == 0 ? s.Rezude1 : s.Rezude2);
+        carried[static_cast<std::size_t>(set)] = {r.Heel(), r.Seat()};
+    }
+    const std::array<document::LengthField*, 3> lengths{&p.FtRidge(0), &p.FtRidge(1), &p.FtLastCommon()};
+    std::array<double, 3> lengthValues{};
+    for (std::size_t i = 0; i < lengths.size(); ++i)
+        lengthValues[i] = lengths[i]->Value();
+
     s.SetChecked(Mark::mnuMetric, metric);
     s.SetChecked(Mark::mnuImperial, !metric);
     ShowMarks();
@@ -144,11 +161,12 @@ void frmDocument::SwitchUnitSystem(app::UnitSystem system, bool force)
     const double factor = !changes ? 1.0 : metric ? common::kMillimetresPerInch : 1 / common::kMillimetresPerInch;
     for (int set = 0; set < 2; ++set) {
         CRezude& r = Need(set == 0 ? s.Rezude1 : s.Rezude2);
-        r.Heel(common::ToSingle(p.FtHeel(set).ShownValue(r.Heel() * factor)));
-        r.Seat(common::ToSingle(p.FtSeat(set).ShownValue(r.Seat() * factor)));
+        const Carried& c = carried[static_cast<std::size_t>(set)];
+        r.Heel(common::ToSingle(p.FtHeel(set).ShownValue(static_cast<double>(c.heel) * factor)));
+        r.Seat(common::ToSingle(p.FtSeat(set).ShownValue(static_cast<double>(c.seat) * factor)));
     }
-    for (document::LengthField* field : {&p.FtRidge(0), &p.FtRidge(1), &p.FtLastCommon()})
-        field->SetValue(field->Value() * factor);
+    for (std::size_t i = 0; i < lengths.size(); ++i)
+        lengths[i]->SetValue(lengthValues[i] * factor);
     p.FtSpan(2).SetValue(u.thirdRun);
     s.scalefactor = u.scalefactor;
 

@@ -359,6 +359,115 @@ TEST_F(LockedHeels, ALockedValueCarriedOverAUnitSwitchIsTheValueItsFieldShows)
     }
 }
 
+// A locked heel or seat keeps its length over a unit switch, whatever roof it was locked on
+// and whichever way the switch goes: the new field shows it to its own step, the length x 25.4
+// to the whole millimetre or / 25.4 to the sixteenth, and the rezude holds what it shows. The
+// switch gives the default roof of the new system; by hand its plumb cut is
+// 7.25 x sqrt(12^2 + 1^2) / 12 = 7.275130" (rise 1/12) or sqrt(184^2 + 18.4^2) = 184.9177 mm
+// (rise 100/1000), and the figure the lock leaves free follows from it: a seat of
+// (plumb cut - heel) x run / rise, a heel of plumb cut - seat x rise / run.
+TEST_F(LockedHeels, ALockKeepsItsLengthOverAUnitSwitchOnEveryRoof)
+{
+    using common::RoofType;
+    struct Case {
+        RoofType roof;
+        bool heel;
+        int set;            // 1 the rear roof of a dual slope
+        double inches;      // typed in an imperial window
+        double millimetres; // typed in a metric one
+    };
+    const Case cases[] = {
+        {RoofType::CommonGable, true, 0, 3.1875, 130},
+        {RoofType::CommonGable, false, 0, 10.3125, 262},
+        {RoofType::CommonShed, true, 0, 4.8125, 95},
+        {RoofType::CommonShed, false, 0, 5.875, 149},
+        {RoofType::DualSlope, true, 0, 7.0625, 179},
+        {RoofType::DualSlope, false, 0, 8.4375, 203},
+        {RoofType::DualSlope, true, 1, 2.6875, 68},
+        {RoofType::DualSlope, false, 1, 11.1875, 285},
+        {RoofType::Hip, true, 0, 4.5, 114},
+        {RoofType::Hip, false, 0, 6.3125, 171},
+        {RoofType::Valley, true, 0, 3.875, 98},
+        {RoofType::Valley, false, 0, 9.5625, 240},
+        {RoofType::UnequalSpanValley, true, 0, 5.1875, 133},
+        {RoofType::UnequalSpanValley, false, 0, 9.75, 248},
+        {RoofType::Bay, true, 0, 4.0625, 104},
+        {RoofType::Bay, false, 0, 7.6875, 195},
+        {RoofType::DutchHip, true, 0, 5.4375, 137},
+        {RoofType::DutchHip, false, 0, 8.8125, 224},
+        {RoofType::BlindValley, true, 0, 3.5625, 91},
+        {RoofType::BlindValley, false, 0, 10.6875, 271},
+        {RoofType::Octagon, true, 0, 5.3125, 135},
+        {RoofType::Octagon, false, 0, 6.6875, 170},
+        {RoofType::Gambrel, true, 0, 4.3125, 110},
+        {RoofType::Gambrel, false, 0, 3.625, 92},
+    };
+    // A length under a foot in whole inches and sixteenths in lowest terms, as typed (an
+    // imperial field shows it with its inch mark).
+    const auto inchText = [](double inches) {
+        long num = std::lround(inches * 16) % 16, den = 16;
+        while (num != 0 && num % 2 == 0) {
+            num /= 2;
+            den /= 2;
+        }
+        std::string text = std::to_string(std::lround(std::floor(inches)));
+        if (num != 0)
+            text += " " + std::to_string(num) + "/" + std::to_string(den);
+        return text;
+    };
+    for (const Case& c : cases) {
+        const auto position =
+            std::find_if(input::kRoofTypes.begin(), input::kRoofTypes.end(),
+                         [&c](const input::RoofTypeEntry& e) { return e.roofType == common::Stored(c.roof); });
+        ASSERT_NE(position, input::kRoofTypes.end());
+        for (const bool toMetric : {true, false}) {
+            SCOPED_TRACE(std::string(position->text) + (c.heel ? " heel" : " seat") + (c.set == 1 ? " of the rear roof" : "") +
+                         (toMetric ? ", imperial to metric" : ", metric to imperial"));
+            StartIn(!toMetric);
+            ChooseRoof(position->text);
+            const auto field = [&]() -> controls::MzrText& { return c.heel ? Panel().FtHeel(c.set) : Panel().FtSeat(c.set); };
+            const auto other = [&]() -> controls::MzrText& { return c.heel ? Panel().FtSeat(c.set) : Panel().FtHeel(c.set); };
+            const auto rezude = [&]() -> const CRezude& { return c.set == 0 ? R1() : *State().Rezude2; };
+            if (c.set == 1)
+                ClickTab(Panel().InputTabs(), 1);
+            Click(c.heel ? static_cast<QWidget&>(Panel().chkHeel(c.set)) : static_cast<QWidget&>(Panel().chkSeat(c.set)));
+            const double typed = toMetric ? c.inches : c.millimetres;
+            TypeLength(field(), toMetric ? inchText(typed) : std::to_string(std::lround(typed)));
+            ASSERT_EQ(c.heel ? rezude().HeelLocked() : rezude().SeatLocked(), true);
+            ASSERT_EQ(c.heel ? rezude().Heel() : rezude().Seat(), static_cast<float>(typed));
+
+            SwitchUnits(toMetric);
+            const double length = toMetric ? std::round(typed * 25.4) : std::round(typed / 25.4 * 16) / 16;
+            const std::string shown = toMetric ? std::to_string(std::lround(length)) + " mm" : inchText(length) + "\"";
+            const double plumbCut = toMetric ? std::hypot(184.0, 18.4) : 7.25 * std::hypot(12.0, 1.0) / 12;
+            const double runOverRise = toMetric ? 1000.0 / 100 : 12.0 / 1;
+            const double follows = c.heel ? (plumbCut - length) * runOverRise : plumbCut - length / runOverRise;
+            const double halfStep = toMetric ? 0.5 : 1.0 / 32;
+            // Over the common rezude of the default roof (the gable the switch chooses, the
+            // rear of a dual slope at the front's slope) the other figure follows from it.
+            const auto expectKept = [&](const char* when, bool overTheDefaultRoof) {
+                SCOPED_TRACE(when);
+                EXPECT_EQ(Shown(field()), shown);
+                EXPECT_EQ(c.heel ? rezude().HeelLocked() : rezude().SeatLocked(), true);
+                EXPECT_EQ(c.heel ? rezude().Heel() : rezude().Seat(), static_cast<float>(length));
+                EXPECT_EQ(field().Value(), length);
+                if (overTheDefaultRoof) {
+                    EXPECT_NEAR(c.heel ? rezude().Seat() : rezude().Heel(), follows, 1e-4 * std::max(1.0, follows));
+                    EXPECT_NEAR(other().Value(), follows, halfStep + 1e-9);
+                }
+            };
+            // The rear's fields show only on a dual slope, the roof chosen again.
+            if (c.set == 0)
+                expectKept("switched", true);
+            ChooseRoof(position->text);
+            if (c.set == 1)
+                ClickTab(Panel().InputTabs(), 1);
+            expectKept("the roof chosen again",
+                       c.roof == RoofType::CommonGable || c.roof == RoofType::CommonShed || c.set == 1);
+        }
+    }
+}
+
 // A locked value the calculation replaces (the plumb cut for a heel past it, the default heel,
 // 2/3 of the plumb cut, for a heel of 0 or less where the routine takes no heel of 0, the
 // default heel and its seat for a seat that leaves no heel) is held as its field then shows
