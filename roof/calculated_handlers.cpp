@@ -185,12 +185,13 @@ bool handled = false;
 // The roof a calculation leaves is worked out again where it is not the roof its fields show,
 // which a save writes and a load reads back: where a heel of 0 took the overhang away, or a
 // locked heel or seat is not the value its field shows. The rezude is calculated again as its
-// roof type calculates it, once; that calculation's handler writes and draws, and this one
-// then has nothing left to do (true). `index`: the input set whose fields show the rezude.
+// roof type calculates it, once (the rear of a dual slope also when the front's working out
+// again calculates it); that calculation's handler writes and draws, and this one then has
+// nothing left to do (true). `index`: the input set whose fields show the rezude.
 bool WorkedOutAgain(document::Document& doc, CRezude& r, int index)
 {
     document::DocumentState& s = doc.state;
-    if (detail::workingOutAgain != 0 || s.RoofType == RoofType::Gambrel)
+    if (detail::WorkingOutAgain::Of(r) || s.RoofType == RoofType::Gambrel)
         return false;
     StepRunner run = StepRunner::Silent();
     bool again = false;
@@ -200,7 +201,7 @@ bool WorkedOutAgain(document::Document& doc, CRezude& r, int index)
             return again;
         }))
         return false;
-    const detail::WorkingOutAgain once;
+    const detail::WorkingOutAgain once(r);
     handled = false;
     if (index == 1)
         run([&] { r.Calculate(); });
