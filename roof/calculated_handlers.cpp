@@ -179,9 +179,6 @@ bool OverhangTakenAway(const CRezude& r)
            (r.HipValOverhang() != 0 || r.HipEndOverhang() != 0);
 }
 
-// Set by each Calculated handler as it starts: the calculation worked out again reached it.
-bool handled = false;
-
 // The roof a calculation leaves is worked out again where it is not the roof its fields show,
 // which a save writes and a load reads back: where a heel of 0 took the overhang away, or a
 // locked heel or seat is not the value its field shows. The rezude is calculated again as its
@@ -202,7 +199,6 @@ bool WorkedOutAgain(document::Document& doc, CRezude& r, int index)
         }))
         return false;
     const detail::WorkingOutAgain once(r);
-    handled = false;
     if (index == 1)
         run([&] { r.Calculate(); });
     else if (s.RoofType == RoofType::Octagon)
@@ -211,7 +207,7 @@ bool WorkedOutAgain(document::Document& doc, CRezude& r, int index)
         run([&] { r.CalculateBay(); });
     else
         run([&] { r.Calculate(); });
-    return handled;
+    return once.HandlerStarted();
 }
 
 } // namespace
@@ -221,7 +217,7 @@ void Rezude1_Calculated(document::Document& doc)
     document::DocumentState& s = doc.state;
     if (!Ready(s))
         return;
-    handled = true;
+    detail::WorkingOutAgain::HandlerStarts(*s.Rezude1);
     document::PanelFields& p = doc.panel;
     CRezude& r1 = *s.Rezude1;
     CRezude& r2 = *s.Rezude2;
@@ -302,7 +298,7 @@ void Rezude2_Calculated(document::Document& doc)
     document::DocumentState& s = doc.state;
     if (!Ready(s))
         return;
-    handled = true;
+    detail::WorkingOutAgain::HandlerStarts(*s.Rezude2);
     // The rear rezude of a dual slope roof has fields of its own.
     if (s.RoofType == RoofType::DualSlope && WorkedOutAgain(doc, *s.Rezude2, 1))
         return;
