@@ -179,18 +179,16 @@ bool OverhangTakenAway(const CRezude& r)
            (r.HipValOverhang() != 0 || r.HipEndOverhang() != 0);
 }
 
-// Set by each Calculated handler as it starts: the calculation worked out again reached it.
-bool handled = false;
-
 // The roof a calculation leaves is worked out again where it is not the roof its fields show,
 // which a save writes and a load reads back: where a heel of 0 took the overhang away, or a
 // locked heel or seat is not the value its field shows. The rezude is calculated again as its
-// roof type calculates it, once; that calculation's handler writes and draws, and this one
-// then has nothing left to do (true). `index`: the input set whose fields show the rezude.
+// roof type calculates it, once (the rear of a dual slope also when the front's working out
+// again calculates it); that calculation's handler writes and draws, and this one then has
+// nothing left to do (true). `index`: the input set whose fields show the rezude.
 bool WorkedOutAgain(document::Document& doc, CRezude& r, int index)
 {
     document::DocumentState& s = doc.state;
-    if (detail::workingOutAgain != 0 || s.RoofType == RoofType::Gambrel)
+    if (detail::WorkingOutAgain::Of(r) || s.RoofType == RoofType::Gambrel)
         return false;
     StepRunner run = StepRunner::Silent();
     bool again = false;
@@ -200,8 +198,7 @@ bool WorkedOutAgain(document::Document& doc, CRezude& r, int index)
             return again;
         }))
         return false;
-    const detail::WorkingOutAgain once;
-    handled = false;
+    const detail::WorkingOutAgain once(r);
     if (index == 1)
         run([&] { r.Calculate(); });
     else if (s.RoofType == RoofType::Octagon)
@@ -210,7 +207,7 @@ bool WorkedOutAgain(document::Document& doc, CRezude& r, int index)
         run([&] { r.CalculateBay(); });
     else
         run([&] { r.Calculate(); });
-    return handled;
+    return once.HandlerStarted();
 }
 
 } // namespace
@@ -220,7 +217,7 @@ void Rezude1_Calculated(document::Document& doc)
     document::DocumentState& s = doc.state;
     if (!Ready(s))
         return;
-    handled = true;
+    detail::WorkingOutAgain::HandlerStarts(*s.Rezude1);
     document::PanelFields& p = doc.panel;
     CRezude& r1 = *s.Rezude1;
     CRezude& r2 = *s.Rezude2;
@@ -301,7 +298,7 @@ void Rezude2_Calculated(document::Document& doc)
     document::DocumentState& s = doc.state;
     if (!Ready(s))
         return;
-    handled = true;
+    detail::WorkingOutAgain::HandlerStarts(*s.Rezude2);
     // The rear rezude of a dual slope roof has fields of its own.
     if (s.RoofType == RoofType::DualSlope && WorkedOutAgain(doc, *s.Rezude2, 1))
         return;

@@ -264,10 +264,10 @@ void CalculateGambrelDimensions(document::Document& doc, const std::string& chan
     // A locked heel or seat the bottom rezude's calculation replaced: the gambrel is worked out
     // again, once, from the value its field shows, as a load works it out (the spans stay).
     bool again = false;
-    if (detail::workingOutAgain == 0)
+    if (!detail::WorkingOutAgain::Of(bottom))
         run([&] { again = detail::TakeLockedAsShown(doc, bottom, 0); });
     if (again) {
-        const detail::WorkingOutAgain once;
+        const detail::WorkingOutAgain once(bottom);
         CalculateGambrelDimensions(doc, "Heel");
         return;
     }

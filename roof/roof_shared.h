@@ -96,15 +96,46 @@ void CopyDutchInputs(platform::StepRunner& run, const CRezude& main, CRezude& du
 // Returns whether it took another value; the caller works the roof out again from it.
 bool TakeLockedAsShown(document::Document& doc, CRezude& r, int index);
 
-// How deep a calculation handler or the gambrel solver is in working the roof out again from
-// the inputs a calculation left (roof/calculated_handlers.cpp): it is done once, not again
-// from inside its own calculation.
-inline int workingOutAgain = 0;
-struct WorkingOutAgain {
-    WorkingOutAgain() { ++workingOutAgain; }
-    ~WorkingOutAgain() { --workingOutAgain; }
+// A rezude that a calculation handler or the gambrel solver works out again from the inputs a
+// calculation left (roof/calculated_handlers.cpp), for as long as the object lives. A rezude
+// is worked out again once, not again from inside its own calculation; another rezude
+// calculated meanwhile (the dual slope's rear, inside the front's) is worked out again for
+// its own locks. The rezude's Calculated handler says when it starts, so that the one who
+// works it out again knows the handler has written and drawn.
+class WorkingOutAgain {
+public:
+    explicit WorkingOutAgain(const CRezude& r) : rezude_(r), outer_(innermost_) { innermost_ = this; }
+    ~WorkingOutAgain() { innermost_ = outer_; }
     WorkingOutAgain(const WorkingOutAgain&) = delete;
     WorkingOutAgain& operator=(const WorkingOutAgain&) = delete;
+
+    // Whether `r` is being worked out again.
+    static bool Of(const CRezude& r) { return Find(r) != nullptr; }
+
+    // Said by the Calculated handler of `r` as it starts; nothing where `r` is not being
+    // worked out again.
+    static void HandlerStarts(const CRezude& r)
+    {
+        if (WorkingOutAgain* w = Find(r))
+            w->handlerStarted_ = true;
+    }
+
+    // Whether the rezude's Calculated handler has started since this object was made.
+    bool HandlerStarted() const { return handlerStarted_; }
+
+private:
+    static WorkingOutAgain* Find(const CRezude& r)
+    {
+        for (WorkingOutAgain* w = innermost_; w; w = w->outer_)
+            if (&w->rezude_ == &r)
+                return w;
+        return nullptr;
+    }
+
+    const CRezude& rezude_;
+    WorkingOutAgain* outer_;
+    bool handlerStarted_ = false;
+    static inline WorkingOutAgain* innermost_ = nullptr;
 };
 
 // Set while a view tab's row runs (the switch, or the redraw after a calculation): the

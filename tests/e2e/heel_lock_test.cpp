@@ -14,6 +14,7 @@
 #include "common/numtext.h"
 #include "input/roof_types.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/project_keys.h"
 #include "window_driver.h"
 
 namespace e2e_test {
@@ -639,6 +640,87 @@ TEST_F(LockedHeels, AGambrelsTopRezudeIsUnlockedWhateverRoofCameBefore)
         EXPECT_FALSE(State().Rezude2->SeatLocked());
         EXPECT_EQ(State().Rezude2->Heel(), heel);
         EXPECT_EQ(State().Rezude2->Seat(), seat);
+    }
+}
+
+// A file's locked heel or seat off its field's step (an older file holds one in full) is held
+// as its field shows it once the load's calculation has run, on the dual slope's front and
+// rear both, whatever lock the other set holds and whether the front's is on its step; saved,
+// opened and saved again, the file is the same. By hand, imperial (the front 6/12 on 7 1/4",
+// the rear 4/12 on 5 1/2", both to the 1/16"): a heel of 4.511141" is 72.18 sixteenths, 4 1/2";
+// a seat of 3.2" 51.2, 3 3/16" (3.1875"); the rear heel 1.111141" 17.78, 1 1/8" (1.125"); the
+// rear seat 10.2" 163.2, 10 3/16" (10.1875"). Metric (500/1000 on 184, 333/1000 on 140, whole
+// millimetres): 115.3 is 115, 79.6 80, 89.6 90, 50.6 51. Each lies within its rezude's plumb
+// cut (7.25 x sqrt(1.25) = 8.1057", 5.5 x sqrt(10) / 3 = 5.7975"; 205.72 mm, 147.56 mm) and
+// leaves a heel above 0, so no calculation replaces it.
+TEST_F(LockedHeels, AFilesLockedValuesAreHeldAsTheirFieldsShowThem)
+{
+    struct Lock {
+        const char* name;
+        bool heel;         // the heel's box ticked, else the seat's
+        const char* file;  // the value the file holds
+        float held;        // as its field shows it
+        const char* shown;
+        const char* saved; // the value a save writes
+    };
+    struct System {
+        bool metric;
+        const char* roof;
+        Lock front[4];
+        Lock rear[2];
+    };
+    const System systems[] = {
+        {false,
+         "Slope=6\r\nDepth=7.25\r\nSlope2=4\r\nDepth2=5.5\r\n",
+         {{"front heel on its step", true, "4.5", 4.5f, "4 1/2\"", "4.5"},
+          {"front heel off its step", true, "4.511141", 4.5f, "4 1/2\"", "4.5"},
+          {"front seat on its step", false, "3.25", 3.25f, "3 1/4\"", "3.25"},
+          {"front seat off its step", false, "3.2", 3.1875f, "3 3/16\"", "3.1875"}},
+         {{"rear heel off its step", true, "1.111141", 1.125f, "1 1/8\"", "1.125"},
+          {"rear seat off its step", false, "10.2", 10.1875f, "10 3/16\"", "10.1875"}}},
+        {true,
+         "Slope=500\r\nDepth=184\r\nSlope2=333\r\nDepth2=140\r\n",
+         {{"front heel on its step", true, "115", 115, "115 mm", "115"},
+          {"front heel off its step", true, "115.3", 115, "115 mm", "115"},
+          {"front seat on its step", false, "80", 80, "80 mm", "80"},
+          {"front seat off its step", false, "79.6", 80, "80 mm", "80"}},
+         {{"rear heel off its step", true, "89.6", 90, "90 mm", "90"},
+          {"rear seat off its step", false, "50.6", 51, "51 mm", "51"}}},
+    };
+    const std::string file = Scratch("Older.rft");
+    for (const System& system : systems) {
+        for (const Lock& front : system.front) {
+            for (const Lock& rear : system.rear) {
+                SCOPED_TRACE(std::string(system.metric ? "metric, " : "imperial, ") + front.name + ", " + rear.name);
+                const auto lockKeys = [](const Lock& lock, const std::string& set) {
+                    const std::string key = lock.heel ? "Heel" : "Seat";
+                    return key + "Locked" + set + "=1\r\n" + key + set + "=" + lock.file + "\r\n";
+                };
+                StartIn(system.metric);
+                sparvik_test::WriteBytes(file, std::string("[Settings]\r\nUnits=") + (system.metric ? "1" : "0") +
+                                                   "\r\nRezudeType=4\r\n" + system.roof + lockKeys(front, "") +
+                                                   lockKeys(rear, "2"));
+                OpenProject(file);
+                ASSERT_EQ(Errors(), std::vector<std::string>{});
+                ASSERT_EQ(State().RoofType, common::Stored(common::RoofType::DualSlope));
+                const auto expectHeld = [&](const char* when) {
+                    SCOPED_TRACE(when);
+                    for (const auto& [lock, set] : {std::pair{&front, 0}, std::pair{&rear, 1}}) {
+                        const CRezude& r = set == 0 ? R1() : *State().Rezude2;
+                        EXPECT_EQ(lock->heel ? r.HeelLocked() : r.SeatLocked(), true) << lock->name;
+                        EXPECT_EQ(lock->heel ? r.Heel() : r.Seat(), lock->held) << lock->name;
+                        EXPECT_EQ(Shown(lock->heel ? Panel().FtHeel(set) : Panel().FtSeat(set)), lock->shown)
+                            << lock->name;
+                    }
+                };
+                expectHeld("opened");
+                const auto [saved, savedAgain] = SavedTwice();
+                expectHeld("saved and opened again");
+                EXPECT_EQ(sparvik_test::ProjectValue(saved, front.heel ? "Heel" : "Seat"), front.saved);
+                EXPECT_EQ(sparvik_test::ProjectValue(saved, rear.heel ? "Heel2" : "Seat2"), rear.saved);
+                EXPECT_EQ(FirstDifference(saved, savedAgain), "");
+            }
+        }
     }
 }
 
