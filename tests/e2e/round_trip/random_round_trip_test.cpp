@@ -56,10 +56,11 @@
 #include "drawing/gdi.h"
 #include "figures/bay_key.h"
 #include "input/roof_types.h"
+#include "tests/e2e/round_trip/steps.h"
 #include "tests/e2e/window_driver.h"
 #include "tests/support/pdf_words.h"
 
-namespace e2e_test {
+namespace e2e_test::round_trip {
 namespace {
 
 // Roofs of each roof type in each unit system: 10 x 11 x 2 = 220 roofs, each typed, saved,
@@ -68,230 +69,14 @@ namespace {
 constexpr int kRoofsPerType = 10;
 constexpr uint64_t kDefaultSeed = 20240611;
 
-// ---- random numbers every machine draws alike ------------------------------------------------------
-
-// SplitMix64, and the draws made from it here (the standard library's distributions differ
-// between libraries, and a seed must replay the same roof everywhere).
-class Draw {
-public:
-    explicit Draw(uint64_t seed) : state_(seed) {}
-    uint64_t Next()
-    {
-        uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    double Unit() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
-    // lo to hi, both included.
-    int Int(int lo, int hi) { return lo + static_cast<int>(Next() % static_cast<uint64_t>(hi - lo + 1)); }
-    double Real(double lo, double hi) { return lo + (hi - lo) * Unit(); }
-    bool Chance(double p) { return Unit() < p; }
-    template <class T>
-    const T& Pick(const std::vector<T>& from)
-    {
-        return from[static_cast<std::size_t>(Int(0, static_cast<int>(from.size()) - 1))];
-    }
-    template <class T>
-    void Shuffle(std::vector<T>& v)
-    {
-        for (std::size_t i = v.size(); i > 1; --i)
-            std::swap(v[i - 1], v[static_cast<std::size_t>(Int(0, static_cast<int>(i) - 1))]);
-    }
-
-private:
-    uint64_t state_;
-};
-
 // The scratch folders on a memory file system where there is one: every settings and project
-// file is written through to the disk (fsync), which on a disk took half of each roof's time.
+// file is written through to the disk (fsync), which on a disk takes half of each roof's time.
 // A TMPDIR given stays.
 const bool kScratchInMemory = [] {
     if (std::filesystem::is_directory("/dev/shm"))
         ::setenv("TMPDIR", "/dev/shm", 0);
     return true;
 }();
-
-uint64_t RoofSeed(uint64_t seed, int roofIndex, bool metric, int n)
-{
-    Draw d(seed ^ (static_cast<uint64_t>(roofIndex) << 40) ^ (static_cast<uint64_t>(metric) << 32) ^
-           static_cast<uint64_t>(n));
-    d.Next();
-    return d.Next();
-}
-
-// ---- what the user does ------------------------------------------------------------------------------
-
-enum class Act {
-    Roof,       // the roof type chosen in its list
-    Units,      // Settings > the other unit system and back, the roof type chosen again
-    Menu,       // a menu item chosen
-    Length,     // a length typed into a field, left with Tab
-    Pair,       // the two boxes of a pair (slope, lumber) typed, the first left with Tab, the second with Enter
-    Degrees,    // an angle typed into a degree list, left with Enter
-    ListText,   // a text typed into an editable list of the toolbar, left with Enter
-    ListChoice, // an entry of a list chosen
-    Check,      // a check box clicked
-    Page,       // an input page clicked
-    ViewTab,    // a view tab clicked: the last (the layout, beside which the spacing is shown), or one by number
-};
-
-struct Step {
-    Act act;
-    std::string target; // the control's name ("FtSpan(0)"), a menu's name, a roof type's text
-    std::string a, b;   // the texts typed
-    int index = -1;     // a menu's index, a list's entry, a page
-};
-
-std::string Quoted(const std::string& text)
-{
-    return "\"" + text + "\"";
-}
-
-std::string Describe(const Step& s)
-{
-    switch (s.act) {
-    case Act::Roof: return "choose " + Quoted(s.target);
-    case Act::Units: return "Settings > " + s.target + ", then back, and the roof type chosen again";
-    case Act::Menu: return "menu " + s.target + (s.index >= 0 ? "(" + std::to_string(s.index) + ")" : "");
-    case Act::Length: return s.target + " <- " + Quoted(s.a) + " Tab";
-    case Act::Pair: return s.target + " <- " + Quoted(s.a) + " Tab " + Quoted(s.b) + " Enter";
-    case Act::Degrees: return s.target + " <- " + Quoted(s.a) + " Enter";
-    case Act::ListText: return s.target + " <- " + Quoted(s.a) + " Enter";
-    case Act::ListChoice: return s.target + " <- entry " + std::to_string(s.index);
-    case Act::Check: return "click " + s.target;
-    case Act::Page: return "input page " + std::to_string(s.index);
-    case Act::ViewTab: return s.index < 0 ? "the last view tab clicked" : "view tab " + std::to_string(s.index) + " clicked";
-    }
-    return {};
-}
-
-// The steps as Describe gives them, one a line, read back: a roof printed by a failure is
-// replayed as printed (SPARVIK_ROUND_TRIP_STEPS), and steps can be taken out by hand.
-std::optional<Step> StepOf(std::string line)
-{
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\r'))
-        line.pop_back();
-    while (!line.empty() && line.front() == ' ')
-        line.erase(0, 1);
-    // What the window said, and a step it skipped, are not part of the step.
-    for (const char* tail : {"  (not there", " [message", " [status"})
-        if (const std::size_t at = line.find(tail); at != std::string::npos)
-            line.erase(at);
-    const auto starts = [&line](const std::string& head) { return line.rfind(head, 0) == 0; };
-    const auto ends = [&line](const std::string& tail) {
-        return line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0;
-    };
-    if (line.empty())
-        return std::nullopt;
-    if (starts("choose \"") && ends("\""))
-        return Step{Act::Roof, line.substr(8, line.size() - 9), {}, {}, -1};
-    if (starts("Settings > "))
-        return Step{Act::Units, line.substr(11, line.find(',') - 11), {}, {}, -1};
-    if (starts("menu ")) {
-        std::string name = line.substr(5);
-        int index = -1;
-        if (ends(")")) {
-            const std::size_t open = name.find('(');
-            index = std::atoi(name.c_str() + open + 1);
-            name.erase(open);
-        }
-        return Step{Act::Menu, name, {}, {}, index};
-    }
-    if (starts("click "))
-        return Step{Act::Check, line.substr(6), {}, {}, -1};
-    if (starts("input page "))
-        return Step{Act::Page, {}, {}, {}, std::atoi(line.c_str() + 11)};
-    if (line == "the last view tab clicked")
-        return Step{Act::ViewTab, {}, {}, {}, -1};
-    if (starts("view tab "))
-        return Step{Act::ViewTab, {}, {}, {}, std::atoi(line.c_str() + 9)};
-    const std::size_t arrow = line.find(" <- ");
-    if (arrow == std::string::npos)
-        return std::nullopt;
-    const std::string target = line.substr(0, arrow);
-    std::string rest = line.substr(arrow + 4);
-    if (rest.rfind("entry ", 0) == 0)
-        return Step{Act::ListChoice, target, {}, {}, std::atoi(rest.c_str() + 6)};
-    if (rest.size() < 2 || rest.front() != '"')
-        return std::nullopt;
-    if (const std::size_t mid = rest.find("\" Tab \""); mid != std::string::npos && ends("\" Enter"))
-        return Step{Act::Pair, target, rest.substr(1, mid - 1), rest.substr(mid + 7, rest.size() - mid - 7 - 7), -1};
-    if (rest.size() > 6 && rest.compare(rest.size() - 5, 5, "\" Tab") == 0)
-        return Step{Act::Length, target, rest.substr(1, rest.size() - 6), {}, -1};
-    if (rest.size() > 8 && rest.compare(rest.size() - 7, 7, "\" Enter") == 0)
-        return Step{target.rfind("cboDegrees", 0) == 0 ? Act::Degrees : Act::ListText, target,
-                    rest.substr(1, rest.size() - 8), {}, -1};
-    return std::nullopt;
-}
-
-// ---- texts of values, as a person types them -------------------------------------------------------
-
-// A number in its shortest decimal form ("7.25", "12").
-std::string Decimal(double v, int places = 4)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", places, v);
-    std::string text = buffer;
-    if (text.find('.') != std::string::npos) {
-        while (text.back() == '0')
-            text.pop_back();
-        if (text.back() == '.')
-            text.pop_back();
-    }
-    return text == "-0" ? "0" : text;
-}
-
-// Inches, a whole number of sixteenths, in one of the forms a carpenter types: 12'-6 1/2",
-// 12', 150 1/2", 150.5, 150.
-std::string ImperialText(Draw& d, double inches)
-{
-    const bool negative = inches < 0;
-    const long sixteenths = std::lround(std::fabs(inches) * 16);
-    const long feet = sixteenths / (16 * 12), inchPart = sixteenths % (16 * 12) / 16, frac = sixteenths % 16;
-    std::string fraction;
-    if (frac != 0) {
-        long n = frac, den = 16;
-        while (n % 2 == 0) {
-            n /= 2;
-            den /= 2;
-        }
-        fraction = std::to_string(n) + "/" + std::to_string(den);
-    }
-    std::string text;
-    switch (d.Int(0, 3)) {
-    case 0: // feet and inches
-        if (feet == 0 && d.Chance(0.5))
-            text = std::to_string(inchPart) + (fraction.empty() ? "" : " " + fraction) + "\"";
-        else if (inchPart == 0 && frac == 0 && d.Chance(0.5))
-            text = std::to_string(feet) + "'";
-        else
-            text = std::to_string(feet) + "'-" + std::to_string(inchPart) + (fraction.empty() ? "" : " " + fraction) +
-                   "\"";
-        break;
-    case 1: // inches with a fraction
-        text = std::to_string(sixteenths / 16) + (fraction.empty() ? "" : " " + fraction) + (d.Chance(0.5) ? "\"" : "");
-        break;
-    default: // decimal inches
-        text = Decimal(static_cast<double>(sixteenths) / 16) + (d.Chance(0.3) ? "\"" : "");
-        break;
-    }
-    return negative ? "-" + text : text;
-}
-
-// Whole millimetres as typed: 3650, 3650 mm, 365 cm.
-std::string MetricText(Draw& d, double mm)
-{
-    const long whole = std::lround(mm);
-    switch (d.Int(0, 3)) {
-    case 0: return std::to_string(whole) + " mm";
-    case 1:
-        if (whole % 10 == 0)
-            return Decimal(static_cast<double>(whole) / 10) + " cm";
-        return std::to_string(whole);
-    default: return std::to_string(whole);
-    }
-}
 
 // ---- the roofs drawn ---------------------------------------------------------------------------------
 
@@ -313,17 +98,6 @@ enum class Entry {
     AnyTab, RoofDetour,
 };
 
-struct RoofCase {
-    std::string roof; // the list's text
-    int roofIndex;    // its position in the list
-    bool metric;
-    int n;            // the roof's number among those of its type and unit system
-    uint64_t seed;    // the run's seed
-    std::vector<Step> steps;
-    std::string Name() const { return roof + ":" + (metric ? "metric" : "imperial") + ":" + std::to_string(n); }
-};
-
-// The entries of each roof type, by the list's text: each is drawn into a roof with its
 // chance, and some twice.
 struct Offer {
     Entry entry;
@@ -2490,4 +2264,4 @@ TEST(RoundTripComparison, ADxfCoordinateMayRoundToItsNeighbourOnly)
 }
 
 } // namespace
-} // namespace e2e_test
+} // namespace e2e_test::round_trip
