@@ -57,6 +57,8 @@
 #include "figures/bay_key.h"
 #include "input/roof_types.h"
 #include "tests/e2e/round_trip/comparison.h"
+#include "tests/e2e/round_trip/excuses.h"
+#include "tests/e2e/round_trip/roof_drawer.h"
 #include "tests/e2e/round_trip/steps.h"
 #include "tests/e2e/window_driver.h"
 #include "tests/support/pdf_words.h"
@@ -78,429 +80,6 @@ const bool kScratchInMemory = [] {
         ::setenv("TMPDIR", "/dev/shm", 0);
     return true;
 }();
-
-// ---- the roofs drawn ---------------------------------------------------------------------------------
-
-// What the user may enter, in the order chosen at random. The renderer turns each into steps,
-// with the values drawn then (so that a slope is typed in the entry the window has then).
-enum class Entry {
-    Slope0, Slope1, Slope2,
-    Run0, Run1, Run2,
-    Overhang0, Overhang1,
-    Heel0, Heel1, Seat0, Seat1,
-    Kneewall0, Kneewall1,
-    Rezude0, Rezude1, Fascia0, Fascia1, Ridge, HipVal,
-    Spacing, LastCommon, HipLayout,
-    Projection, Face, Back, BayAngle,
-    RidgeLength0, RidgeLength1,
-    DutchLedger,
-    GambrelMode, GambrelSupport, GambrelCut, UpperFascia,
-    FasciaCut, SlopeEntry, UnitsAndBack,
-    AnyTab, RoofDetour,
-};
-
-// chance, and some twice.
-struct Offer {
-    Entry entry;
-    double chance;
-};
-
-std::vector<Offer> OffersOf(const std::string& roof)
-{
-    using E = Entry;
-    // What every roof but the blind valley shows: the overhang, the locked heel and seat, the
-    // fascia, ridge (or ledger) and rezude lumber.
-    std::vector<Offer> common{{E::Slope0, 0.95}, {E::Overhang0, 0.7}, {E::Heel0, 0.25},  {E::Seat0, 0.25},
-                              {E::Rezude0, 0.5}, {E::Fascia0, 0.35},  {E::Ridge, 0.35},  {E::FasciaCut, 0.25},
-                              {E::SlopeEntry, 0.35}, {E::UnitsAndBack, 0.3}, {E::AnyTab, 0.8}, {E::AnyTab, 0.5},
-                              {E::RoofDetour, 0.25}};
-    const auto with = [&common](std::initializer_list<Offer> more) {
-        std::vector<Offer> all = common;
-        all.insert(all.end(), more);
-        return all;
-    };
-    if (roof == "Common Gable" || roof == "Common Shed")
-        return with({{E::Run0, 0.95}, {E::Kneewall0, 0.35}});
-    if (roof == "Dual Slope")
-        return with({{E::Run0, 0.9}, {E::Kneewall0, 0.3}, {E::Slope1, 0.9}, {E::Run1, 0.9}, {E::Overhang1, 0.6},
-                     {E::Heel1, 0.25}, {E::Seat1, 0.25}, {E::Rezude1, 0.4}, {E::Fascia1, 0.3}, {E::Kneewall1, 0.3}});
-    if (roof == "Hip")
-        return with({{E::Run0, 0.95}, {E::Slope2, 0.7}, {E::HipVal, 0.4}, {E::Spacing, 0.3}, {E::LastCommon, 0.3},
-                     {E::HipLayout, 0.3}});
-    if (roof == "Valley")
-        return with({{E::Run0, 0.95}, {E::HipVal, 0.4}});
-    if (roof == "Unequal Span Valley")
-        return with({{E::Run0, 0.9}, {E::Run2, 0.9}, {E::HipVal, 0.4}});
-    if (roof == "Bay Roof")
-        return with({{E::Projection, 0.9}, {E::Face, 0.9}, {E::Back, 0.5}, {E::BayAngle, 0.7}, {E::HipVal, 0.4}});
-    if (roof == "Dutch Hip")
-        return with({{E::Run0, 0.95}, {E::Run2, 0.8}, {E::HipVal, 0.4}, {E::DutchLedger, 0.4}});
-    if (roof == "Octagon")
-        return with({{E::Run0, 0.8}, {E::Run2, 0.4}, {E::HipVal, 0.4}, {E::Spacing, 0.3}});
-    if (roof == "Blind Valley")
-        return {{E::Slope0, 0.95}, {E::Slope2, 0.9},       {E::Run0, 0.95},       {E::RidgeLength0, 0.25},
-                {E::RidgeLength1, 0.25}, {E::Ridge, 0.3},  {E::Rezude0, 0.4},     {E::HipVal, 0.3},
-                {E::SlopeEntry, 0.35},   {E::UnitsAndBack, 0.3}, {E::AnyTab, 0.8}, {E::AnyTab, 0.5},
-                {E::RoofDetour, 0.25}};
-    // The gambrel: the regular one's lower span and overhang, and in custom mode the rest.
-    return {{E::Run0, 0.95},        {E::Overhang0, 0.7},      {E::Heel0, 0.2},         {E::Seat0, 0.2},
-            {E::Rezude0, 0.4},      {E::Fascia0, 0.3},        {E::Ridge, 0.3},         {E::GambrelMode, 0.7},
-            {E::GambrelSupport, 0.5}, {E::GambrelCut, 0.3},   {E::Slope0, 0.6},        {E::Slope2, 0.6},
-            {E::Run2, 0.6},         {E::RidgeLength0, 0.4},   {E::RidgeLength1, 0.4},  {E::UpperFascia, 0.3},
-            {E::SlopeEntry, 0.3},   {E::UnitsAndBack, 0.3},   {E::AnyTab, 0.8},        {E::AnyTab, 0.5},
-            {E::RoofDetour, 0.25}};
-}
-
-bool LeftOut(const std::string& roof, Entry e);
-
-// Draws one roof: its entries in a random order, each rendered into the steps a person takes,
-// with values within the fields' rules that make a roof (a run with room for its dutch end, a
-// bay whose hips stay apart, a lumber size of real lumber), and now and then a value at a
-// rule's edge (0 where it is taken, the smallest, the largest).
-class RoofDrawer {
-public:
-    RoofDrawer(Draw& d, const std::string& roof, bool metric) : d_(d), roof_(roof), metric_(metric) {}
-
-    std::vector<Step> Steps()
-    {
-        std::vector<Entry> order;
-        for (const Offer& offer : OffersOf(roof_)) {
-            if (LeftOut(roof_, offer.entry))
-                continue;
-            if (d_.Chance(offer.chance))
-                order.push_back(offer.entry);
-            if (d_.Chance(offer.chance * 0.15)) // typed again later
-                order.push_back(offer.entry);
-        }
-        d_.Shuffle(order);
-        // Now and then the roof type is chosen while another roof type shows one of its tabs.
-        if (d_.Chance(0.3)) {
-            steps_.push_back({Act::Roof, OtherRoof(), {}, {}, -1});
-            steps_.push_back({Act::ViewTab, {}, {}, {}, d_.Int(0, 5)});
-        }
-        steps_.push_back({Act::Roof, roof_, {}, {}, -1});
-        for (const Entry e : order)
-            Render(e);
-        return steps_;
-    }
-
-private:
-    std::string OtherRoof()
-    {
-        std::string other = roof_;
-        while (other == roof_)
-            other = input::kRoofTypes[static_cast<std::size_t>(d_.Int(0, static_cast<int>(input::kRoofTypes.size()) - 1))]
-                        .text;
-        return other;
-    }
-    double Unit() const { return metric_ ? 25.4 : 1.0; }
-    double UnitRun() const { return metric_ ? 1000 : 12; }
-    double Largest() const { return document::LargestLength(metric_); }
-
-    // A length text of `inches` (drawn in inches, typed in the unit system's own steps).
-    std::string LengthText(double inches)
-    {
-        if (metric_) {
-            // Whole millimetres, or whole centimetres now and then.
-            double mm = std::round(inches * 25.4);
-            if (d_.Chance(0.3))
-                mm = std::round(mm / 10) * 10;
-            return MetricText(d_, mm);
-        }
-        // Sixteenths, or coarser.
-        const double step = d_.Pick(std::vector<double>{1.0 / 16, 1.0 / 8, 1.0 / 4, 1.0 / 2, 1.0});
-        return ImperialText(d_, std::round(inches / step) * step);
-    }
-    // A length at a rule's edge: 0 (where the field takes it), the smallest the unit shows,
-    // the largest the field takes. The hip and the octagon lay their jacks out one by one over
-    // the run and overhang (the only lengths drawn at an edge there): at the largest, tens of
-    // thousands of jacks, half a minute to a minute a roof under the sanitizers, drawn and
-    // exported a dozen times; they take the smallest in its place, the other roof types the
-    // largest.
-    std::string EdgeText(bool zeroTaken)
-    {
-        const int pick = d_.Int(zeroTaken ? 0 : 1, 2);
-        if (pick == 0)
-            return "0";
-        if (pick == 1 || roof_ == "Hip" || roof_ == "Octagon")
-            return metric_ ? "1" : "1/16";
-        return metric_ ? std::to_string(static_cast<long>(Largest())) : ImperialText(d_, Largest());
-    }
-    // A length between lo and hi inches, or at an edge with the chance given.
-    std::string Length(double lo, double hi, bool zeroTaken, double edge = 0.06)
-    {
-        if (d_.Chance(edge))
-            return EdgeText(zeroTaken);
-        return LengthText(d_.Real(lo, hi));
-    }
-
-    // A rise over the unit run: mostly a roof's (1 to 24 in 12), now and then the flattest or
-    // steepest the field takes.
-    double Rise(double loIn12, double hiIn12)
-    {
-        if (d_.Chance(0.05))
-            return d_.Chance(0.5) ? UnitRun() / 1000 : UnitRun() * 50;
-        const double rise = d_.Real(loIn12, hiIn12) / 12 * UnitRun();
-        if (metric_)
-            return std::round(rise);
-        return d_.Chance(0.6) ? std::round(rise) : std::round(rise * 4) / 4;
-    }
-    void Slope(int index, double loIn12, double hiIn12)
-    {
-        const std::string pair = "LWSlope(" + std::to_string(index) + ")";
-        if (degrees_) {
-            const double rise = Rise(loIn12, hiIn12);
-            const double angle = std::atan(rise / UnitRun()) * 180 / M_PI;
-            const std::string text = d_.Chance(0.5) ? Decimal(std::round(angle)) : Decimal(angle, 2);
-            Emit({Act::Degrees, "cboDegrees(" + std::to_string(index) + ")", text, {}, -1});
-            return;
-        }
-        const double rise = Rise(loIn12, hiIn12);
-        // Now and then over another run, which the box turns into the unit run.
-        if (d_.Chance(0.1)) {
-            Emit({Act::Pair, pair, Decimal(rise * 2), Decimal(UnitRun() * 2), -1});
-            return;
-        }
-        Emit({Act::Pair, pair, metric_ ? Decimal(rise, 0) : Decimal(rise, 2), Decimal(UnitRun()), -1});
-        rises_[index] = rise;
-    }
-
-    // Lumber: real sizes mostly, now and then any size the field takes.
-    void Lumber(const std::string& pair, bool board)
-    {
-        double thickness, depth;
-        if (d_.Chance(0.8)) {
-            thickness = d_.Pick(std::vector<double>{0.75, 1.5, 1.5, 1.5, 3, 3.5});
-            depth = d_.Pick(std::vector<double>{3.5, 5.5, 7.25, 9.25, 11.25, 11.875, 14});
-        } else {
-            thickness = d_.Real(board ? 0 : 0.25, 6);
-            depth = d_.Real(board ? 0 : 1, 24);
-        }
-        if (board && d_.Chance(0.1))
-            thickness = depth = 0;
-        if (d_.Chance(0.03))
-            depth = 100; // the largest board
-        if (pair == "LWRezude(0)")
-            depth0_ = depth;
-        Emit({Act::Pair, pair, LengthText(thickness), LengthText(depth), -1});
-    }
-
-    void Emit(const Step& step)
-    {
-        // The rear page's fields are typed on the rear page, the others on the front one.
-        const bool rear = step.target.find("(1)") != std::string::npos &&
-                          (step.target.rfind("Ft", 0) == 0 || step.target.rfind("LW", 0) == 0 ||
-                           step.target.rfind("chk", 0) == 0 || step.target.rfind("cboDegrees", 0) == 0);
-        const bool paged = roof_ == "Dual Slope" &&
-                           (step.act == Act::Length || step.act == Act::Pair || step.act == Act::Degrees ||
-                            step.act == Act::Check);
-        if (paged && rear != (page_ == 1)) {
-            page_ = rear ? 1 : 0;
-            steps_.push_back({Act::Page, {}, {}, {}, page_});
-        }
-        steps_.push_back(step);
-    }
-
-    void Render(Entry e)
-    {
-        using E = Entry;
-        switch (e) {
-        case E::Slope0:
-            if (roof_ == "Gambrel Roof")
-                Slope(0, 2, 9); // the upper slope
-            else
-                Slope(0, 1, 24);
-            break;
-        case E::Slope1: Slope(1, 1, 24); break;
-        case E::Slope2:
-            if (roof_ == "Gambrel Roof")
-                Slope(2, 14, 48); // the lower slope
-            else if (roof_ == "Hip" && rises_[0] > 0 && !degrees_ && d_.Chance(0.4))
-                Emit({Act::Pair, "LWSlope(2)", metric_ ? Decimal(rises_[0], 0) : Decimal(rises_[0], 2),
-                      Decimal(UnitRun()), -1}); // a regular hip: the end slope as the main one
-            else
-                Slope(2, 1, 24);
-            break;
-        case E::Run0: {
-            run0_ = d_.Real(roof_ == "Gambrel Roof" ? 72 : 18, 360);
-            if (d_.Chance(0.06))
-                Emit({Act::Length, "FtSpan(0)", EdgeText(roof_ != "Hip" && roof_ != "Octagon" &&
-                                                            roof_ != "Blind Valley"), {}, -1});
-            else
-                Emit({Act::Length, "FtSpan(0)", LengthText(run0_), {}, -1});
-            break;
-        }
-        case E::Run1: Emit({Act::Length, "FtSpan(1)", Length(18, 360, true), {}, -1}); break;
-        case E::Run2: {
-            const double base = run0_ > 0 ? run0_ : 144;
-            double run = d_.Real(12, 360);
-            if (roof_ == "Dutch Hip")
-                run = d_.Real(0.1, 0.9) * base; // the dutch run, within the main run
-            else if (roof_ == "Unequal Span Valley")
-                run = base + d_.Real(6, 240); // the main run, longer than the run
-            else if (roof_ == "Octagon")
-                run = base / std::cos(22.5 * M_PI / 180) * d_.Real(0.8, 1.25); // the hip run
-            else if (roof_ == "Gambrel Roof")
-                run = base * d_.Real(0.3, 0.85); // the upper span
-            Emit({Act::Length, "FtSpan(2)", d_.Chance(0.05) ? EdgeText(true) : LengthText(run), {}, -1});
-            break;
-        }
-        case E::Overhang0: Emit({Act::Length, "FtOverhang(0)", Length(0, 30, true), {}, -1}); break;
-        case E::Overhang1: Emit({Act::Length, "FtOverhang(1)", Length(0, 30, true), {}, -1}); break;
-        case E::Heel0:
-        case E::Heel1:
-        case E::Seat0:
-        case E::Seat1: {
-            const bool heel = e == E::Heel0 || e == E::Heel1;
-            const std::string index = (e == E::Heel1 || e == E::Seat1) ? "(1)" : "(0)";
-            const std::string box = (heel ? "chkHeel" : "chkSeat") + index;
-            Emit({Act::Check, box, {}, {}, -1});
-            // A locked heel or seat; a negative one is taken, and so is 0.
-            if (d_.Chance(0.85))
-                Emit({Act::Length, (heel ? "FtHeel" : "FtSeat") + index,
-                      d_.Chance(0.1) ? "0" : LengthText(heel ? d_.Real(0.5, 8) : d_.Real(1, 10)), {}, -1});
-            if (d_.Chance(0.15))
-                Emit({Act::Check, box, {}, {}, -1}); // unlocked again
-            break;
-        }
-        case E::Kneewall0:
-        case E::Kneewall1: {
-            const std::string index = e == E::Kneewall1 ? "(1)" : "(0)";
-            Emit({Act::Check, "chkKneewall" + index, {}, {}, -1});
-            if (d_.Chance(0.9))
-                Emit({Act::Length, "FtKneewall" + index, LengthText(d_.Real(6, 96)), {}, -1});
-            if (d_.Chance(0.1))
-                Emit({Act::Check, "chkKneewall" + index, {}, {}, -1}); // no kneewall again
-            break;
-        }
-        case E::Rezude0: Lumber("LWRezude(0)", false); break;
-        case E::Rezude1: Lumber("LWRezude(1)", false); break;
-        case E::Fascia0: Lumber("LWFascia(0)", true); break;
-        case E::Fascia1: Lumber("LWFascia(1)", true); break;
-        case E::Ridge: Lumber("LWRidge", true); break;
-        case E::HipVal: Lumber("LWHipVal", false); break;
-        case E::Spacing: {
-            const double spacing = metric_ ? d_.Pick(std::vector<double>{300, 400, 600, 610, 450}) / 25.4
-                                           : d_.Pick(std::vector<double>{12, 16, 19.2, 24, 30});
-            std::string text = metric_ ? MetricText(d_, std::round(spacing * 25.4))
-                                       : (spacing == 19.2 ? std::string("19.2\"") : ImperialText(d_, spacing));
-            spacing_ = spacing;
-            // The spacing is shown beside the layout, the last tab, which covers the panel.
-            Emit({Act::ViewTab, {}, {}, {}, -1});
-            Emit({Act::ListText, "cboSpacing", text, {}, -1});
-            Emit({Act::ViewTab, {}, {}, {}, 0});
-            break;
-        }
-        case E::LastCommon: {
-            Emit({Act::Check, "chkLastCommon", {}, {}, -1});
-            // Between the hip end's run and one spacing beyond it, as far as the slopes typed tell.
-            const double run = run0_ > 0 ? run0_ : 144;
-            const double ratio = rises_[0] > 0 && rises_[2] > 0 ? rises_[0] / rises_[2] : 1;
-            Emit({Act::Length, "FtLastCommon", LengthText(run * ratio + d_.Real(0, spacing_)), {}, -1});
-            break;
-        }
-        case E::HipLayout: {
-            const int pick = d_.Int(0, 4);
-            const char* items[] = {"mnuHipLayoutCenter", "mnuHipLayoutCorners", "mnuHipLayoutCornersFlush",
-                                   "mnuHipLayoutJackMeasurement", "mnuHipLayoutOverhangsEqual"};
-            Emit({Act::Menu, items[pick], {}, {}, -1});
-            break;
-        }
-        case E::Projection:
-        case E::Face:
-        case E::Back:
-        case E::BayAngle: {
-            // A bay of projection p, face f and angle a: its back is f + 2 p / tan a, and
-            // its hips stay apart.
-            if (bayProjection_ == 0) {
-                bayProjection_ = d_.Real(12, 48);
-                bayFace_ = d_.Real(24, 96);
-                bayAngle_ = d_.Chance(0.5) ? 45 : std::round(d_.Real(30, 60));
-            }
-            const char* field = e == E::Projection ? "FtProjection" : e == E::Face ? "FtFace" : e == E::Back ? "FtBack"
-                                                                                                           : "FtBayAngle";
-            std::string text;
-            if (e == E::Projection)
-                text = LengthText(bayProjection_);
-            else if (e == E::Face)
-                text = LengthText(bayFace_);
-            else if (e == E::Back)
-                text = LengthText(bayFace_ + 2 * bayProjection_ / std::tan(bayAngle_ * M_PI / 180));
-            else
-                text = Decimal(bayAngle_);
-            Emit({Act::Length, field, text, {}, -1});
-            break;
-        }
-        case E::RidgeLength0:
-        case E::RidgeLength1: {
-            const int index = e == E::RidgeLength1 ? 1 : 0;
-            double length;
-            if (roof_ == "Gambrel Roof") // the upper and lower heights
-                length = (run0_ > 0 ? run0_ : 144) * (index == 0 ? d_.Real(0.15, 0.5) : d_.Real(0.4, 1.2));
-            else // the blind valley's ridges: half the span times the ratio of the rises
-                length = (run0_ > 0 ? run0_ : 144) / 2 * d_.Real(0.5, 3);
-            Emit({Act::Length, "FtRidge(" + std::to_string(index) + ")", LengthText(length), {}, -1});
-            break;
-        }
-        case E::DutchLedger:
-            if (d_.Chance(0.5))
-                Emit({Act::ListChoice, "cboLedger", {}, {}, d_.Int(0, 1)});
-            else
-                Emit({Act::Menu, "mnuDutchLedger", {}, {}, d_.Int(0, 1)});
-            break;
-        case E::GambrelMode:
-            Emit({Act::Menu, d_.Chance(0.85) ? "mnuGambrelCustom" : "mnuGambrelRegular", {}, {}, -1});
-            break;
-        case E::GambrelSupport:
-            Emit({Act::Menu, d_.Pick(std::vector<std::string>{"mnuGambrelPurlins", "mnuGambrelWallSupport",
-                                                              "mnuGambrelWallSupportRaised"}),
-                  {}, {}, -1});
-            break;
-        case E::GambrelCut:
-            Emit({Act::Menu, d_.Pick(std::vector<std::string>{"mnuGambrelPlumb", "mnuGambrelSquare", "mnuGambrelLevel"}),
-                  {}, {}, -1});
-            break;
-        case E::UpperFascia:
-            Emit({Act::ListText, "FTUpperFascia", LengthText(d_.Real(0.5, 0.9) * depth0_), {}, -1});
-            break;
-        case E::FasciaCut:
-            Emit({Act::Menu, d_.Chance(0.5) ? "mnuSettingsSquareCut" : "mnuSettingsPlumbCut", {}, {}, -1});
-            break;
-        case E::SlopeEntry:
-            degrees_ = !degrees_;
-            Emit({Act::Menu, degrees_ ? "mnuSettingsDegrees" : "mnuSettingsRiseOverRun", {}, {}, -1});
-            break;
-        case E::UnitsAndBack:
-            page_ = 0;
-            Emit({Act::Units, metric_ ? "Imperial" : "Metric", {}, {}, -1});
-            break;
-        case E::AnyTab:
-            // What is typed next is typed while this tab shows (a tab the roof lacks is skipped).
-            Emit({Act::ViewTab, {}, {}, {}, d_.Int(0, 5)});
-            break;
-        case E::RoofDetour:
-            // Another roof type chosen from a tab, and this one again from another.
-            page_ = 0;
-            Emit({Act::ViewTab, {}, {}, {}, d_.Int(0, 5)});
-            Emit({Act::Roof, OtherRoof(), {}, {}, -1});
-            Emit({Act::ViewTab, {}, {}, {}, d_.Int(0, 5)});
-            Emit({Act::Roof, roof_, {}, {}, -1});
-            break;
-        }
-    }
-
-    Draw& d_;
-    std::string roof_;
-    bool metric_;
-    std::vector<Step> steps_;
-    bool degrees_ = false; // the slope entry as the steps leave it
-    int page_ = 0;
-    double run0_ = 0;
-    double rises_[3] = {0, 0, 0};
-    double spacing_ = 16;
-    double depth0_ = 5.5;
-    double bayProjection_ = 0, bayFace_ = 0, bayAngle_ = 0;
-};
 
 // The inputs a rezude holds that the roof type uses: what its fields, menus and boxes give it
 // and its calculation reads without working it out again (a heel or seat only while locked;
@@ -571,131 +150,12 @@ std::map<std::string, std::string> InputsOf(const CRezude& r, const std::string&
     return out;
 }
 
-// ---- known faults ------------------------------------------------------------------------------------
+// ---- the round trip ------------------------------------------------------------------------------------
 
-// Faults already known that are being mended. While they are, the round trip takes the
-// differences each explains off its failures, counts them and says so; remove an entry when
-// its fault is mended, and the test checks that part again. An entry names the fault as the
-// open issue or the round trip's report does.
-//
-// What an entry may look at: the roof typed, the project saved, the difference.
-struct Case {
-    const RoofCase& roof;
-    const std::map<std::string, std::string>& saved;
-    bool Typed(const std::string& target) const
-    {
-        return std::any_of(roof.steps.begin(), roof.steps.end(), [&](const Step& s) { return s.target == target; });
-    }
-};
-
-struct Known {
-    const char* fault;
-    // The differences the fault gives.
-    std::function<bool(const Case&, const Difference&)> explains;
-    // What follows from those in the same comparison: the drawings and the values worked out
-    // from an input the fault changed (null: nothing follows).
-    std::function<bool(const Difference&)> follows = nullptr;
-};
-
-bool Starts(const std::string& text, const std::string& head)
+bool StartsWith(const std::string& text, const std::string& head)
 {
     return text.rfind(head, 0) == 0;
 }
-
-bool SavedIs(const Case& c, const std::string& key, const std::string& value)
-{
-    const auto it = c.saved.find(key);
-    return it != c.saved.end() && it->second == value;
-}
-
-const std::vector<Known>& KnownFaults()
-{
-    static const std::vector<Known> known{
-        // As designed: a kneewall box cleared by its click keeps the height typed in its greyed
-        // field, for the box ticked again, while the rezude's kneewall is 0 and no figure uses
-        // it (imperial dual slope, kneewall ticked, 55", cleared: greyed "4'-7""); the file
-        // keeps the rezude's 0, and opened the greyed field shows 0. The greyed text only.
-        {"a kneewall box cleared keeps the height typed in its greyed field, which the file does not",
-         [](const Case& c, const Difference& d) {
-             const auto greyedZero = [](const std::string& text) {
-                 return text == "0\" (disabled)" || text == "0 mm (disabled)" || text == "0 (disabled)";
-             };
-             const std::string disabled = " (disabled)";
-             for (const char* i : {"0", "1"}) {
-                 if (!SavedIs(c, std::string("Kneewall") + (i[0] == '0' ? "1" : "2"), "0"))
-                     continue;
-                 const std::string page = std::string("panel page ") + (c.roof.roof == "Dual Slope" ? i : "0") + ": ";
-                 if (d.key == page + "FtKneewall(" + i + ")" && greyedZero(d.after) && !greyedZero(d.before) &&
-                     d.before.size() > disabled.size() &&
-                     d.before.compare(d.before.size() - disabled.size(), disabled.size(), disabled) == 0)
-                     return true;
-             }
-             return false;
-         }},
-        // As designed: a kneewall box ticked over a height of 0 gives the rezude a kneewall of
-        // 0, which is none: the file keeps 0, and opened the box is clear over a greyed 0.
-        {"a kneewall box ticked over 0 reopens clear",
-         [](const Case& c, const Difference& d) {
-             for (const char* i : {"0", "1"}) {
-                 if (!SavedIs(c, std::string("Kneewall") + (i[0] == '0' ? "1" : "2"), "0"))
-                     continue;
-                 const std::string page = std::string("panel page ") + (c.roof.roof == "Dual Slope" ? i : "0") + ": ";
-                 const bool ticked = d.key == page + "chkKneewall(" + i + ")" && Starts(d.before, "[1]") &&
-                                     Starts(d.after, "[0]");
-                 const bool row = (d.key == page + "FtKneewall(" + i + ")" || d.key == page + "Label(" + i + ")") &&
-                                  d.after == d.before + " (disabled)";
-                 const bool zero = d.key != page + "FtKneewall(" + i + ")" || d.before == "0\"" || d.before == "0 mm" ||
-                                   d.before == "0";
-                 if ((ticked || row) && zero)
-                     return true;
-             }
-             return false;
-         }},
-        // As designed: a bay that cannot be built is cleared, and the window that refused it
-        // says why on the tabs that show nothing (its back shorter than twice its side wall,
-        // ...) until a bay is built, the roof type chosen or the bay reset, whatever field is
-        // typed again; the file keeps the bay as its fields stand, not the refusal, so opened
-        // the same tabs ask for the four dimensions. The one sentence only, on a bay the file
-        // keeps without one of its four dimensions.
-        {"a bay refused says why on its empty tabs until it is reopened",
-         [](const Case& c, const Difference& d) {
-             const auto given = [&c](const char* key) { return c.saved.count(key) && !SavedIs(c, key, "0"); };
-             if (given("Projection") && given("Face") && given("Back") && given("BayAngle"))
-                 return false;
-             static const std::string allGiven =
-                 "the projection, the width at the face, the width at the back and the bay angle must all be given.]";
-             for (const std::string command : {"Export DXF", "Print"}) {
-                 const std::string head = "[message " + command + ": There is nothing to " +
-                                          (command == "Print" ? "print" : "export") + " on this tab: ";
-                 const std::string refused = "\"" + head + "the bay entered cannot be built: ";
-                 const std::string sep = ".]\" became \"";
-                 const std::size_t at = d.note.find(refused);
-                 const std::size_t became = d.note.find(sep);
-                 if (!(Starts(d.key, "dxf ") || Starts(d.key, "tab ")) || at == std::string::npos ||
-                     became == std::string::npos || became < at || d.note.find('\n') != std::string::npos)
-                     continue;
-                 const std::string after = d.note.substr(became + sep.size());
-                 if (after == head + allGiven + "\"" || after == head + allGiven + "\")")
-                     return true;
-             }
-             return false;
-         }},
-    };
-    return known;
-}
-
-// Inputs the roofs are drawn without while a known fault is unmended: typed, the fault would
-// make every roof that has them fail. Remove a line when its fault is mended.
-bool LeftOut(const std::string& roof, Entry e)
-{
-    // Found by this round trip: the project file has no key for the hip's last common rezude,
-    // so a distance typed (and its box) is lost on Open.
-    if (roof == "Hip" && e == Entry::LastCommon)
-        return true;
-    return false;
-}
-
-// ---- the round trip ------------------------------------------------------------------------------------
 
 struct TypeAndUnits {
     int roofIndex;
@@ -1277,7 +737,7 @@ protected:
                                             const std::map<std::string, std::string>& panel)
     {
         std::vector<Step> out;
-        const auto settings = [](const Step& m) { return Starts(m.target, "mnuSettings"); };
+        const auto settings = [](const Step& m) { return StartsWith(m.target, "mnuSettings"); };
         for (const Step& m : menus)
             if (settings(m))
                 out.push_back(m);
@@ -1332,7 +792,7 @@ protected:
                     pair("LWSlope(" + std::to_string(i) + ")");
             };
             const auto locked = [&](const std::string& box, const std::string& field) {
-                if (const std::optional<std::string> text = shown(box); text && Starts(*text, "[1]")) {
+                if (const std::optional<std::string> text = shown(box); text && StartsWith(*text, "[1]")) {
                     out.push_back({Act::Check, box, {}, {}, -1});
                     length(field);
                 }
@@ -1405,59 +865,6 @@ protected:
         return os.str();
     }
 
-    // The differences no known fault explains; the others counted by fault in `known`.
-    static std::vector<Difference> Unexplained(const RoofCase& roof, const Trip& trip,
-                                               std::map<std::string, int>& known)
-    {
-        const std::map<std::string, std::string> saved = KeysOf(trip.saved);
-        const Case c{roof, saved};
-        std::vector<Difference> out;
-        std::vector<const Known*> by(trip.found.size(), nullptr);
-        // What each fault gives, then what follows from it in the same comparison.
-        static const bool noneKnown = std::getenv("SPARVIK_ROUND_TRIP_NO_KNOWN") != nullptr;
-        for (std::size_t i = 0; i < trip.found.size() && !noneKnown; ++i)
-            for (const Known& k : KnownFaults())
-                if (k.explains(c, trip.found[i])) {
-                    by[i] = &k;
-                    break;
-                }
-        for (std::size_t i = 0; i < trip.found.size(); ++i) {
-            if (by[i])
-                continue;
-            const Difference& d = trip.found[i];
-            for (std::size_t j = 0; j < trip.found.size() && !by[i]; ++j) {
-                const bool sameComparison = trip.found[j].when == d.when ||
-                                            (d.when == When::SavedAgain && trip.found[j].when == When::NewWindow);
-                if (j != i && by[j] && sameComparison && by[j]->follows && by[j]->follows(d))
-                    by[i] = by[j];
-            }
-        }
-        // A number alike to seven digits is kept only beside a text shown otherwise: where a
-        // known fault explains every such text, it is that fault's.
-        const auto comparison = [](When w) { return w == When::SavedAgain ? When::NewWindow : w; };
-        for (std::size_t i = 0; i < trip.found.size(); ++i) {
-            if (by[i] || trip.found[i].kind != Difference::Kind::LastDigits)
-                continue;
-            const Known* texts = nullptr;
-            bool allExplained = true;
-            for (std::size_t j = 0; j < trip.found.size(); ++j)
-                if (trip.found[j].kind == Difference::Kind::Shown &&
-                    comparison(trip.found[j].when) == comparison(trip.found[i].when)) {
-                    allExplained = allExplained && by[j];
-                    texts = texts ? texts : by[j];
-                }
-            if (allExplained && texts)
-                by[i] = texts;
-        }
-        for (std::size_t i = 0; i < trip.found.size(); ++i) {
-            if (by[i])
-                ++known[by[i]->fault];
-            else
-                out.push_back(trip.found[i]);
-        }
-        return out;
-    }
-
     // The fewest steps of the roof that still give a difference `key` no known fault explains.
     RoofCase Shrink(RoofCase roof, const std::string& key, std::chrono::steady_clock::time_point deadline)
     {
@@ -1468,7 +875,8 @@ protected:
                 RoofCase less = roof;
                 less.steps.erase(less.steps.begin() + static_cast<std::ptrdiff_t>(i));
                 std::map<std::string, int> ignored;
-                const std::vector<Difference> found = Unexplained(less, RoundTrip(less), ignored);
+                const Trip trip = RoundTrip(less);
+                const std::vector<Difference> found = Unexplained(less, trip.found, trip.saved, ignored);
                 if (std::any_of(found.begin(), found.end(), [&](const Difference& d) { return d.key == key; })) {
                     roof = less;
                     smaller = true;
@@ -1482,7 +890,7 @@ protected:
     void Check(const RoofCase& roof, std::map<std::string, int>& known)
     {
         const Trip trip = RoundTrip(roof);
-        const std::vector<Difference> unexplained = Unexplained(roof, trip, known);
+        const std::vector<Difference> unexplained = Unexplained(roof, trip.found, trip.saved, known);
         if (unexplained.empty())
             return;
         std::string details;
@@ -1506,7 +914,7 @@ protected:
         const Trip again = RoundTrip(least);
         std::map<std::string, int> ignored;
         std::string leastDetails, steps = least.metric ? "metric" : "imperial";
-        for (const Difference& d : Unexplained(least, again, ignored))
+        for (const Difference& d : Unexplained(least, again.found, again.saved, ignored))
             leastDetails += "\n    " + d.Detail();
         for (const Step& step : least.steps)
             steps += "\n" + Describe(step);
@@ -1551,7 +959,7 @@ TEST_P(RandomRoundTrip, TheRoofOpenedIsTheRoofSaved)
         if (only && c.Name() != only)
             continue;
         Draw d(RoofSeed(seed, which.roofIndex, which.metric, n));
-        c.steps = RoofDrawer(d, roof, which.metric).Steps();
+        c.steps = DrawRoof(d, roof, which.metric);
         SCOPED_TRACE(c.Name());
         Check(c, known);
     }
@@ -1561,93 +969,6 @@ TEST_P(RandomRoundTrip, TheRoofOpenedIsTheRoofSaved)
 
 INSTANTIATE_TEST_SUITE_P(EveryRoofType, RandomRoundTrip, testing::ValuesIn(EveryTypeAndUnits()), NameOf);
 
-// ---- the known faults' own checks -----------------------------------------------------------------
-
-const Known& KnownFault(const std::string& name)
-{
-    for (const Known& k : KnownFaults())
-        if (Starts(k.fault, name))
-            return k;
-    throw std::logic_error("no known fault " + name);
-}
-
-// Whether the fault takes the difference, for a roof of these steps saved with these keys.
-bool Explains(const std::string& fault, const std::string& roofType, bool metric, std::vector<Step> steps,
-              const std::map<std::string, std::string>& saved, const Difference& d)
-{
-    steps.insert(steps.begin(), Step{Act::Roof, roofType, {}, {}, -1});
-    const RoofCase roof{roofType, 0, metric, 0, 0, std::move(steps)};
-    return KnownFault(fault).explains(Case{roof, saved}, d);
-}
-
-// Each known fault takes the difference it names and not one planted beside it: the same key
-// under another condition, or another key under the same one.
-TEST(RoundTripKnownFaults, EachTakesItsOwnDifferenceOnly)
-{
-    const When opened = When::NewWindow;
-    {
-        const std::string f = "a kneewall box cleared keeps";
-        const Step tick{Act::Check, "chkKneewall(0)", {}, {}, -1};
-        const std::map<std::string, std::string> none{{"Kneewall1", "0"}};
-        const Difference greyed{opened, "panel page 0: FtKneewall(0)", "4'-7\" (disabled)", "0\" (disabled)"};
-        EXPECT_TRUE(Explains(f, "Dual Slope", false, {tick}, none, greyed));
-        // A height the file keeps, a field shown enabled, the box or another field: none of them.
-        EXPECT_FALSE(Explains(f, "Dual Slope", false, {tick}, {{"Kneewall1", "24"}}, greyed));
-        EXPECT_FALSE(Explains(f, "Dual Slope", false, {tick}, none,
-                              {opened, "panel page 0: FtKneewall(0)", "4'-7\"", "0\" (disabled)"}));
-        EXPECT_FALSE(Explains(f, "Dual Slope", false, {tick}, none,
-                              {opened, "panel page 0: chkKneewall(0)", "[1] Kneewall", "[0] Kneewall"}));
-        EXPECT_FALSE(Explains(f, "Dual Slope", false, {tick}, none,
-                              {opened, "panel page 0: FtOverhang(0)", "4'-7\" (disabled)", "0\" (disabled)"}));
-    }
-    {
-        const std::string f = "a kneewall box ticked over 0";
-        const Step tick{Act::Check, "chkKneewall(0)", {}, {}, -1};
-        const std::map<std::string, std::string> none{{"Kneewall1", "0"}};
-        EXPECT_TRUE(Explains(f, "Common Gable", false, {tick}, none,
-                             {opened, "panel page 0: chkKneewall(0)", "[1] Kneewall", "[0] Kneewall"}));
-        EXPECT_TRUE(Explains(f, "Common Gable", false, {tick}, none,
-                             {opened, "panel page 0: FtKneewall(0)", "0\"", "0\" (disabled)"}));
-        // A height the file keeps, a height other than 0 greyed, another field: none of them.
-        EXPECT_FALSE(Explains(f, "Common Gable", false, {tick}, {{"Kneewall1", "24"}},
-                              {opened, "panel page 0: chkKneewall(0)", "[1] Kneewall", "[0] Kneewall"}));
-        EXPECT_FALSE(Explains(f, "Common Gable", false, {tick}, none,
-                              {opened, "panel page 0: FtKneewall(0)", "4'-7\"", "4'-7\" (disabled)"}));
-        EXPECT_FALSE(Explains(f, "Common Gable", false, {tick}, none,
-                              {opened, "panel page 0: FtOverhang(0)", "10 1/2\"", "1'-0\""}));
-    }
-    {
-        const std::string f = "a bay refused says why";
-        const std::map<std::string, std::string> cleared{{"Projection", "0"}, {"Face", "0"}, {"Back", "0"},
-                                                         {"BayAngle", "0"}};
-        const std::string why = "the bay entered cannot be built: its back, 1417, is shorter than twice its side "
-                                "wall, 1455, so its hips would cross.]";
-        const std::string given =
-            "the projection, the width at the face, the width at the back and the bay angle must all be given.]";
-        const auto dxf = [](const std::string& was, const std::string& now) {
-            const std::string head = "[message Export DXF: There is nothing to export on this tab: ";
-            return " (line 2: \"" + head + was + "\" became \"" + head + now + "\")";
-        };
-        const auto page = [](const std::string& was, const std::string& now) {
-            const std::string head = "[message Print: There is nothing to print on this tab: ";
-            return " prints another row 1: \"" + head + was + "\" became \"" + head + now + "\"";
-        };
-        EXPECT_TRUE(Explains(f, "Bay Roof", true, {}, cleared, {opened, "dxf Bay Common", {}, {}, dxf(why, given)}));
-        EXPECT_TRUE(Explains(f, "Bay Roof", true, {}, cleared, {opened, "tab Bay Common", {}, {}, page(why, given)}));
-        std::map<std::string, std::string> backTyped = cleared;
-        backTyped["Back"] = "93";
-        EXPECT_TRUE(Explains(f, "Bay Roof", false, {}, backTyped, {opened, "dxf Bay Hip", {}, {}, dxf(why, given)}));
-        // A bay the file keeps, another message either side, a drawing: none of them.
-        const std::map<std::string, std::string> kept{{"Projection", "610"}, {"Face", "625"}, {"Back", "1700"},
-                                                      {"BayAngle", "57"}};
-        EXPECT_FALSE(Explains(f, "Bay Roof", true, {}, kept, {opened, "dxf Bay Common", {}, {}, dxf(why, given)}));
-        EXPECT_FALSE(Explains(f, "Bay Roof", true, {}, cleared,
-                              {opened, "dxf Bay Common", {}, {}, dxf(why, "the main run and the dutch run must both be more than 0.]")}));
-        EXPECT_FALSE(Explains(f, "Bay Roof", true, {}, cleared, {opened, "dxf Bay Common", {}, {}, dxf(given, given)}));
-        EXPECT_FALSE(Explains(f, "Bay Roof", true, {}, cleared,
-                              {opened, "dxf Bay Common", {}, {}, " (line 184: \"112.39\" became \"112.40\")"}));
-    }
-}
 
 } // namespace
 } // namespace e2e_test::round_trip
