@@ -13,7 +13,7 @@ using common::RoofType;
 
 namespace {
 
-// An entry of a roof type, drawn into a roof with its chance (and now and then twice).
+// An entry of a roof type, drawn into a roof with its chance (and at times twice).
 struct Offer {
     Entry entry;
     double chance;
@@ -66,7 +66,7 @@ std::vector<Offer> OffersOf(RoofType type)
 
 // Draws one roof: its entries in a random order, each rendered into the steps a person takes,
 // with values within the fields' rules that make a roof (a run with room for its dutch end, a
-// bay whose hips stay apart, a lumber size of real lumber), and now and then a value at a
+// bay whose hips stay apart, a lumber size of real lumber), and at times a value at a
 // rule's edge (0 where it is taken, the smallest, the largest).
 class RoofDrawer {
 public:
@@ -87,7 +87,7 @@ public:
                 order.push_back(offer.entry);
         }
         d_.Shuffle(order);
-        // Now and then the roof type is chosen while another roof type shows one of its tabs.
+        // At times the roof type is chosen while another roof type shows one of its tabs.
         if (d_.Chance(0.3)) {
             steps_.push_back({Act::Roof, OtherRoof(), {}, {}, -1});
             steps_.push_back({Act::ViewTab, {}, {}, {}, d_.Int(0, 5)});
@@ -115,7 +115,7 @@ private:
     std::string LengthText(double inches)
     {
         if (metric_) {
-            // Whole millimetres, or whole centimetres now and then.
+            // Whole millimetres, or at times whole centimetres.
             double mm = std::round(inches * 25.4);
             if (d_.Chance(0.3))
                 mm = std::round(mm / 10) * 10;
@@ -148,7 +148,7 @@ private:
         return LengthText(d_.Real(lo, hi));
     }
 
-    // A rise over the unit run: mostly a roof's (1 to 24 in 12), now and then the flattest or
+    // A rise over the unit run: mostly a roof's (1 to 24 in 12), at times the flattest or
     // steepest the field takes.
     double Rise(double loIn12, double hiIn12)
     {
@@ -170,7 +170,7 @@ private:
             return;
         }
         const double rise = Rise(loIn12, hiIn12);
-        // Now and then over another run, which the box turns into the unit run.
+        // At times over another run, which the box turns into the unit run.
         if (d_.Chance(0.1)) {
             Emit({Act::Pair, pair, Decimal(rise * 2), Decimal(UnitRun() * 2), -1});
             return;
@@ -179,7 +179,7 @@ private:
         rises_[index] = rise;
     }
 
-    // Lumber: real sizes mostly, now and then any size the field takes.
+    // Lumber: real sizes mostly, at times any size the field takes.
     void Lumber(const std::string& pair, bool board)
     {
         double thickness, depth;

@@ -1,7 +1,7 @@
 #pragma once
 // The random roofs: for a roof type and unit system, the entries a person may make, drawn in a
 // random order and each turned into the steps that type it, with values within the fields'
-// rules that make a roof and now and then one at a rule's edge.
+// rules that make a roof and at times one at a rule's edge.
 
 #include <string>
 #include <vector>
