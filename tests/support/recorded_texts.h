@@ -14,6 +14,21 @@
 
 namespace sparvik_test {
 
+// The function of a text record.
+inline constexpr uint16_t kTextOut = 0x0521;
+
+// The bytes of a text record's words: the first word the text's length, then two characters a
+// word (as many as the record holds).
+inline std::string TextOutBytes(const std::vector<uint16_t>& params)
+{
+    std::string bytes;
+    for (std::size_t i = 0; !params.empty() && i < params[0] && 1 + i / 2 < params.size(); ++i) {
+        const uint16_t w = params[1 + i / 2];
+        bytes.push_back(static_cast<char>(i % 2 == 0 ? w & 0xFF : w >> 8));
+    }
+    return bytes;
+}
+
 struct RecordedText {
     std::string text; // UTF-8
     int x = 0, y = 0; // drawing units, as recorded
@@ -33,7 +48,7 @@ inline std::vector<testing_wmf::Record> RecordsOf(const drawing::CMetaFile& meta
 
 inline std::vector<RecordedText> RecordedTexts(const drawing::CMetaFile& meta)
 {
-    constexpr uint16_t kSetTextAlign = 0x012E, kCreateFont = 0x02FB, kTextOut = 0x0521;
+    constexpr uint16_t kSetTextAlign = 0x012E, kCreateFont = 0x02FB;
     std::vector<RecordedText> out;
     RecordedText font;
     int align = 0;
@@ -48,12 +63,7 @@ inline std::vector<RecordedText> RecordedTexts(const drawing::CMetaFile& meta)
         } else if (r.function == kTextOut) {
             RecordedText t = font;
             const std::size_t n = r.params.at(0);
-            std::string bytes;
-            for (std::size_t i = 0; i < n; ++i) {
-                const uint16_t w = r.params.at(1 + i / 2);
-                bytes.push_back(static_cast<char>(i % 2 == 0 ? w & 0xFF : w >> 8));
-            }
-            t.text = common::FromCp1252(bytes);
+            t.text = common::FromCp1252(TextOutBytes(r.params));
             const std::size_t at = 1 + (n + 1) / 2;
             t.y = r.S(at);
             t.x = r.S(at + 1);

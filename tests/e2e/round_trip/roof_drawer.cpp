@@ -1,0 +1,475 @@
+#include "tests/e2e/round_trip/roof_drawer.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "document/field_rules.h"
+#include "input/roof_types.h"
+#include "tests/e2e/round_trip/excuses.h"
+
+namespace e2e_test::round_trip {
+
+using common::RoofType;
+
+namespace {
+
+// An entry of a roof type, drawn into a roof with its chance (and at times twice).
+struct Offer {
+    Entry entry;
+    double chance;
+};
+
+std::vector<Offer> OffersOf(RoofType type)
+{
+    using E = Entry;
+    // What every roof but the blind valley shows: the overhang, the locked heel and seat, the
+    // fascia, ridge (or ledger) and rezude lumber.
+    std::vector<Offer> common{{E::Slope0, 0.95}, {E::Overhang0, 0.7}, {E::Heel0, 0.25},  {E::Seat0, 0.25},
+                              {E::Rezude0, 0.5}, {E::Fascia0, 0.35},  {E::Ridge, 0.35},  {E::FasciaCut, 0.25},
+                              {E::SlopeEntry, 0.35}, {E::UnitsAndBack, 0.3}, {E::AnyTab, 0.8}, {E::AnyTab, 0.5},
+                              {E::RoofDetour, 0.25}};
+    const auto with = [&common](std::initializer_list<Offer> more) {
+        std::vector<Offer> all = common;
+        all.insert(all.end(), more);
+        return all;
+    };
+    switch (type) {
+    case RoofType::CommonGable:
+    case RoofType::CommonShed: return with({{E::Run0, 0.95}, {E::Kneewall0, 0.35}});
+    case RoofType::DualSlope:
+        return with({{E::Run0, 0.9}, {E::Kneewall0, 0.3}, {E::Slope1, 0.9}, {E::Run1, 0.9}, {E::Overhang1, 0.6},
+                     {E::Heel1, 0.25}, {E::Seat1, 0.25}, {E::Rezude1, 0.4}, {E::Fascia1, 0.3}, {E::Kneewall1, 0.3}});
+    case RoofType::Hip:
+        return with({{E::Run0, 0.95}, {E::Slope2, 0.7}, {E::HipVal, 0.4}, {E::Spacing, 0.3}, {E::LastCommon, 0.3},
+                     {E::HipLayout, 0.3}});
+    case RoofType::Valley: return with({{E::Run0, 0.95}, {E::HipVal, 0.4}});
+    case RoofType::UnequalSpanValley: return with({{E::Run0, 0.9}, {E::Run2, 0.9}, {E::HipVal, 0.4}});
+    case RoofType::Bay:
+        return with({{E::Projection, 0.9}, {E::Face, 0.9}, {E::Back, 0.5}, {E::BayAngle, 0.7}, {E::HipVal, 0.4}});
+    case RoofType::DutchHip: return with({{E::Run0, 0.95}, {E::Run2, 0.8}, {E::HipVal, 0.4}, {E::DutchLedger, 0.4}});
+    case RoofType::Octagon: return with({{E::Run0, 0.8}, {E::Run2, 0.4}, {E::HipVal, 0.4}, {E::Spacing, 0.3}});
+    case RoofType::BlindValley:
+        return {{E::Slope0, 0.95}, {E::Slope2, 0.9},       {E::Run0, 0.95},       {E::RidgeLength0, 0.25},
+                {E::RidgeLength1, 0.25}, {E::Ridge, 0.3},  {E::Rezude0, 0.4},     {E::HipVal, 0.3},
+                {E::SlopeEntry, 0.35},   {E::UnitsAndBack, 0.3}, {E::AnyTab, 0.8}, {E::AnyTab, 0.5},
+                {E::RoofDetour, 0.25}};
+    default:
+        // The gambrel: the regular one's lower span and overhang, and in custom mode the rest.
+        return {{E::Run0, 0.95},        {E::Overhang0, 0.7},      {E::Heel0, 0.2},         {E::Seat0, 0.2},
+                {E::Rezude0, 0.4},      {E::Fascia0, 0.3},        {E::Ridge, 0.3},         {E::GambrelMode, 0.7},
+                {E::GambrelSupport, 0.5}, {E::GambrelCut, 0.3},   {E::Slope0, 0.6},        {E::Slope2, 0.6},
+                {E::Run2, 0.6},         {E::RidgeLength0, 0.4},   {E::RidgeLength1, 0.4},  {E::UpperFascia, 0.3},
+                {E::SlopeEntry, 0.3},   {E::UnitsAndBack, 0.3},   {E::AnyTab, 0.8},        {E::AnyTab, 0.5},
+                {E::RoofDetour, 0.25}};
+    }
+}
+
+// Draws one roof: its entries in a random order, each rendered into the steps a person takes,
+// with values within the fields' rules that make a roof (a run with room for its dutch end, a
+// bay whose hips stay apart, a lumber size of real lumber), and at times a value at a
+// rule's edge (0 where it is taken, the smallest, the largest).
+class RoofDrawer {
+public:
+    RoofDrawer(Draw& d, const std::string& roof, bool metric)
+        : d_(d), roof_(roof), type_(RoofTypeOf(roof)), metric_(metric)
+    {
+    }
+
+    std::vector<Step> Steps()
+    {
+        std::vector<Entry> order;
+        for (const Offer& offer : OffersOf(type_)) {
+            if (LeftOut(type_, offer.entry))
+                continue;
+            if (d_.Chance(offer.chance))
+                order.push_back(offer.entry);
+            if (d_.Chance(offer.chance * 0.15)) // typed again later
+                order.push_back(offer.entry);
+        }
+        d_.Shuffle(order);
+        // At times the roof type is chosen while another roof type shows one of its tabs.
+        if (d_.Chance(0.3)) {
+            steps_.push_back({Act::Roof, OtherRoof(), {}, {}, -1});
+            steps_.push_back({Act::ViewTab, {}, {}, {}, d_.Int(0, 5)});
+        }
+        steps_.push_back({Act::Roof, roof_, {}, {}, -1});
+        for (const Entry e : order)
+            Render(e);
+        return steps_;
+    }
+
+private:
+    std::string OtherRoof()
+    {
+        std::string other = roof_;
+        while (other == roof_)
+            other = input::kRoofTypes[static_cast<std::size_t>(d_.Int(0, static_cast<int>(input::kRoofTypes.size()) - 1))]
+                        .text;
+        return other;
+    }
+    double UnitRun() const { return metric_ ? 1000 : 12; }
+    double Largest() const { return document::LargestLength(metric_); }
+    bool Is(RoofType type) const { return type_ == type; }
+
+    // A length text of `inches` (drawn in inches, typed in the unit system's own steps).
+    std::string LengthText(double inches)
+    {
+        if (metric_) {
+            // Whole millimetres, or at times whole centimetres.
+            double mm = std::round(inches * 25.4);
+            if (d_.Chance(0.3))
+                mm = std::round(mm / 10) * 10;
+            return MetricText(d_, mm);
+        }
+        // Sixteenths, or coarser.
+        const double step = d_.Pick(std::vector<double>{1.0 / 16, 1.0 / 8, 1.0 / 4, 1.0 / 2, 1.0});
+        return ImperialText(d_, std::round(inches / step) * step);
+    }
+    // A length at a rule's edge: 0 (where the field takes it), the smallest the unit shows,
+    // the largest the field takes. The hip and the octagon lay their jacks out one by one over
+    // the run and overhang (the only lengths drawn at an edge there): at the largest, tens of
+    // thousands of jacks, half a minute to a minute a roof under the sanitizers, drawn and
+    // exported a dozen times; they take the smallest in its place, the other roof types the
+    // largest.
+    std::string EdgeText(bool zeroTaken)
+    {
+        const int pick = d_.Int(zeroTaken ? 0 : 1, 2);
+        if (pick == 0)
+            return "0";
+        if (pick == 1 || Is(RoofType::Hip) || Is(RoofType::Octagon))
+            return metric_ ? "1" : "1/16";
+        return metric_ ? std::to_string(static_cast<long>(Largest())) : ImperialText(d_, Largest());
+    }
+    // A length between lo and hi inches, or at an edge with the chance given.
+    std::string Length(double lo, double hi, bool zeroTaken, double edge = 0.06)
+    {
+        if (d_.Chance(edge))
+            return EdgeText(zeroTaken);
+        return LengthText(d_.Real(lo, hi));
+    }
+
+    // A rise over the unit run: mostly a roof's (1 to 24 in 12), at times the flattest or
+    // steepest the field takes.
+    double Rise(double loIn12, double hiIn12)
+    {
+        if (d_.Chance(0.05))
+            return d_.Chance(0.5) ? UnitRun() / 1000 : UnitRun() * 50;
+        const double rise = d_.Real(loIn12, hiIn12) / 12 * UnitRun();
+        if (metric_)
+            return std::round(rise);
+        return d_.Chance(0.6) ? std::round(rise) : std::round(rise * 4) / 4;
+    }
+    void Slope(int index, double loIn12, double hiIn12)
+    {
+        const std::string pair = "LWSlope(" + std::to_string(index) + ")";
+        if (degrees_) {
+            const double rise = Rise(loIn12, hiIn12);
+            const double angle = std::atan(rise / UnitRun()) * 180 / M_PI;
+            const std::string text = d_.Chance(0.5) ? Decimal(std::round(angle)) : Decimal(angle, 2);
+            Emit({Act::Degrees, "cboDegrees(" + std::to_string(index) + ")", text, {}, -1});
+            return;
+        }
+        const double rise = Rise(loIn12, hiIn12);
+        // At times over another run, which the box turns into the unit run.
+        if (d_.Chance(0.1)) {
+            Emit({Act::Pair, pair, Decimal(rise * 2), Decimal(UnitRun() * 2), -1});
+            return;
+        }
+        Emit({Act::Pair, pair, metric_ ? Decimal(rise, 0) : Decimal(rise, 2), Decimal(UnitRun()), -1});
+        rises_[index] = rise;
+    }
+
+    // Lumber: real sizes mostly, at times any size the field takes.
+    void Lumber(const std::string& pair, bool board)
+    {
+        double thickness, depth;
+        if (d_.Chance(0.8)) {
+            thickness = d_.Pick(std::vector<double>{0.75, 1.5, 1.5, 1.5, 3, 3.5});
+            depth = d_.Pick(std::vector<double>{3.5, 5.5, 7.25, 9.25, 11.25, 11.875, 14});
+        } else {
+            thickness = d_.Real(board ? 0 : 0.25, 6);
+            depth = d_.Real(board ? 0 : 1, 24);
+        }
+        if (board && d_.Chance(0.1))
+            thickness = depth = 0;
+        if (d_.Chance(0.03))
+            depth = 100; // the largest board
+        if (pair == "LWRezude(0)")
+            depth0_ = depth;
+        Emit({Act::Pair, pair, LengthText(thickness), LengthText(depth), -1});
+    }
+
+    void Emit(const Step& step)
+    {
+        // The rear page's fields are typed on the rear page, the others on the front one.
+        const bool rear = step.target.find("(1)") != std::string::npos &&
+                          (step.target.rfind("Ft", 0) == 0 || step.target.rfind("LW", 0) == 0 ||
+                           step.target.rfind("chk", 0) == 0 || step.target.rfind("cboDegrees", 0) == 0);
+        const bool paged = Is(RoofType::DualSlope) &&
+                           (step.act == Act::Length || step.act == Act::Pair || step.act == Act::Degrees ||
+                            step.act == Act::Check);
+        if (paged && rear != (page_ == 1)) {
+            page_ = rear ? 1 : 0;
+            steps_.push_back({Act::Page, {}, {}, {}, page_});
+        }
+        steps_.push_back(step);
+    }
+
+    // The steps of one entry.
+    void Render(Entry e)
+    {
+        using E = Entry;
+        switch (e) {
+        case E::Slope0:
+        case E::Slope1:
+        case E::Slope2: RenderSlope(e); break;
+        case E::Run0:
+        case E::Run1:
+        case E::Run2: RenderRun(e); break;
+        case E::Overhang0: Emit({Act::Length, "FtOverhang(0)", Length(0, 30, true), {}, -1}); break;
+        case E::Overhang1: Emit({Act::Length, "FtOverhang(1)", Length(0, 30, true), {}, -1}); break;
+        case E::Heel0:
+        case E::Heel1:
+        case E::Seat0:
+        case E::Seat1: RenderHeelOrSeat(e); break;
+        case E::Kneewall0:
+        case E::Kneewall1: RenderKneewall(e); break;
+        case E::Rezude0: Lumber("LWRezude(0)", false); break;
+        case E::Rezude1: Lumber("LWRezude(1)", false); break;
+        case E::Fascia0: Lumber("LWFascia(0)", true); break;
+        case E::Fascia1: Lumber("LWFascia(1)", true); break;
+        case E::Ridge: Lumber("LWRidge", true); break;
+        case E::HipVal: Lumber("LWHipVal", false); break;
+        case E::Spacing: RenderSpacing(); break;
+        case E::LastCommon: RenderLastCommon(); break;
+        case E::Projection:
+        case E::Face:
+        case E::Back:
+        case E::BayAngle: RenderBay(e); break;
+        case E::RidgeLength0:
+        case E::RidgeLength1: RenderRidgeLength(e); break;
+        case E::UpperFascia:
+            Emit({Act::ListText, "FTUpperFascia", LengthText(d_.Real(0.5, 0.9) * depth0_), {}, -1});
+            break;
+        case E::HipLayout:
+        case E::DutchLedger:
+        case E::GambrelMode:
+        case E::GambrelSupport:
+        case E::GambrelCut:
+        case E::FasciaCut:
+        case E::SlopeEntry: RenderMenu(e); break;
+        case E::UnitsAndBack:
+            page_ = 0;
+            Emit({Act::Units, metric_ ? "Imperial" : "Metric", {}, {}, -1});
+            break;
+        case E::AnyTab:
+        case E::RoofDetour: RenderTabs(e); break;
+        }
+    }
+
+    void RenderSlope(Entry e)
+    {
+        if (e == Entry::Slope0) {
+            if (Is(RoofType::Gambrel))
+                Slope(0, 2, 9); // the upper slope
+            else
+                Slope(0, 1, 24);
+        } else if (e == Entry::Slope1) {
+            Slope(1, 1, 24);
+        } else if (Is(RoofType::Gambrel)) {
+            Slope(2, 14, 48); // the lower slope
+        } else if (Is(RoofType::Hip) && rises_[0] > 0 && !degrees_ && d_.Chance(0.4)) {
+            Emit({Act::Pair, "LWSlope(2)", metric_ ? Decimal(rises_[0], 0) : Decimal(rises_[0], 2),
+                  Decimal(UnitRun()), -1}); // a regular hip: the end slope as the main one
+        } else {
+            Slope(2, 1, 24);
+        }
+    }
+
+    void RenderRun(Entry e)
+    {
+        if (e == Entry::Run0) {
+            run0_ = d_.Real(Is(RoofType::Gambrel) ? 72 : 18, 360);
+            if (d_.Chance(0.06))
+                Emit({Act::Length, "FtSpan(0)",
+                      EdgeText(!Is(RoofType::Hip) && !Is(RoofType::Octagon) && !Is(RoofType::BlindValley)), {}, -1});
+            else
+                Emit({Act::Length, "FtSpan(0)", LengthText(run0_), {}, -1});
+            return;
+        }
+        if (e == Entry::Run1) {
+            Emit({Act::Length, "FtSpan(1)", Length(18, 360, true), {}, -1});
+            return;
+        }
+        const double base = run0_ > 0 ? run0_ : 144;
+        double run = d_.Real(12, 360);
+        if (Is(RoofType::DutchHip))
+            run = d_.Real(0.1, 0.9) * base; // the dutch run, within the main run
+        else if (Is(RoofType::UnequalSpanValley))
+            run = base + d_.Real(6, 240); // the main run, longer than the run
+        else if (Is(RoofType::Octagon))
+            run = base / std::cos(22.5 * M_PI / 180) * d_.Real(0.8, 1.25); // the hip run
+        else if (Is(RoofType::Gambrel))
+            run = base * d_.Real(0.3, 0.85); // the upper span
+        Emit({Act::Length, "FtSpan(2)", d_.Chance(0.05) ? EdgeText(true) : LengthText(run), {}, -1});
+    }
+
+    void RenderHeelOrSeat(Entry e)
+    {
+        const bool heel = e == Entry::Heel0 || e == Entry::Heel1;
+        const std::string index = (e == Entry::Heel1 || e == Entry::Seat1) ? "(1)" : "(0)";
+        const std::string box = (heel ? "chkHeel" : "chkSeat") + index;
+        Emit({Act::Check, box, {}, {}, -1});
+        // A locked heel or seat; a negative one is taken, and so is 0.
+        if (d_.Chance(0.85))
+            Emit({Act::Length, (heel ? "FtHeel" : "FtSeat") + index,
+                  d_.Chance(0.1) ? "0" : LengthText(heel ? d_.Real(0.5, 8) : d_.Real(1, 10)), {}, -1});
+        if (d_.Chance(0.15))
+            Emit({Act::Check, box, {}, {}, -1}); // unlocked again
+    }
+
+    void RenderKneewall(Entry e)
+    {
+        const std::string index = e == Entry::Kneewall1 ? "(1)" : "(0)";
+        Emit({Act::Check, "chkKneewall" + index, {}, {}, -1});
+        if (d_.Chance(0.9))
+            Emit({Act::Length, "FtKneewall" + index, LengthText(d_.Real(6, 96)), {}, -1});
+        if (d_.Chance(0.1))
+            Emit({Act::Check, "chkKneewall" + index, {}, {}, -1}); // no kneewall again
+    }
+
+    void RenderSpacing()
+    {
+        const double spacing = metric_ ? d_.Pick(std::vector<double>{300, 400, 600, 610, 450}) / 25.4
+                                       : d_.Pick(std::vector<double>{12, 16, 19.2, 24, 30});
+        std::string text = metric_ ? MetricText(d_, std::round(spacing * 25.4))
+                                   : (spacing == 19.2 ? std::string("19.2\"") : ImperialText(d_, spacing));
+        spacing_ = spacing;
+        // The spacing is shown beside the layout, the last tab, which covers the panel.
+        Emit({Act::ViewTab, {}, {}, {}, -1});
+        Emit({Act::ListText, "cboSpacing", text, {}, -1});
+        Emit({Act::ViewTab, {}, {}, {}, 0});
+    }
+
+    void RenderLastCommon()
+    {
+        Emit({Act::Check, "chkLastCommon", {}, {}, -1});
+        // Between the hip end's run and one spacing beyond it, as far as the slopes typed tell.
+        const double run = run0_ > 0 ? run0_ : 144;
+        const double ratio = rises_[0] > 0 && rises_[2] > 0 ? rises_[0] / rises_[2] : 1;
+        Emit({Act::Length, "FtLastCommon", LengthText(run * ratio + d_.Real(0, spacing_)), {}, -1});
+    }
+
+    void RenderBay(Entry e)
+    {
+        // A bay of projection p, face f and angle a: its back is f + 2 p / tan a, and its hips
+        // stay apart.
+        if (bayProjection_ == 0) {
+            bayProjection_ = d_.Real(12, 48);
+            bayFace_ = d_.Real(24, 96);
+            bayAngle_ = d_.Chance(0.5) ? 45 : std::round(d_.Real(30, 60));
+        }
+        const char* field = e == Entry::Projection ? "FtProjection"
+                            : e == Entry::Face     ? "FtFace"
+                            : e == Entry::Back     ? "FtBack"
+                                                   : "FtBayAngle";
+        std::string text;
+        if (e == Entry::Projection)
+            text = LengthText(bayProjection_);
+        else if (e == Entry::Face)
+            text = LengthText(bayFace_);
+        else if (e == Entry::Back)
+            text = LengthText(bayFace_ + 2 * bayProjection_ / std::tan(bayAngle_ * M_PI / 180));
+        else
+            text = Decimal(bayAngle_);
+        Emit({Act::Length, field, text, {}, -1});
+    }
+
+    void RenderRidgeLength(Entry e)
+    {
+        const int index = e == Entry::RidgeLength1 ? 1 : 0;
+        double length;
+        if (Is(RoofType::Gambrel)) // the upper and lower heights
+            length = (run0_ > 0 ? run0_ : 144) * (index == 0 ? d_.Real(0.15, 0.5) : d_.Real(0.4, 1.2));
+        else // the blind valley's ridges: half the span times the ratio of the rises
+            length = (run0_ > 0 ? run0_ : 144) / 2 * d_.Real(0.5, 3);
+        Emit({Act::Length, "FtRidge(" + std::to_string(index) + ")", LengthText(length), {}, -1});
+    }
+
+    // A menu item chosen (or the dutch ledger's list): a roof's own, a setting.
+    void RenderMenu(Entry e)
+    {
+        switch (e) {
+        case Entry::HipLayout: {
+            const int pick = d_.Int(0, 4);
+            const char* items[] = {"mnuHipLayoutCenter", "mnuHipLayoutCorners", "mnuHipLayoutCornersFlush",
+                                   "mnuHipLayoutJackMeasurement", "mnuHipLayoutOverhangsEqual"};
+            Emit({Act::Menu, items[pick], {}, {}, -1});
+            break;
+        }
+        case Entry::DutchLedger:
+            if (d_.Chance(0.5))
+                Emit({Act::ListChoice, "cboLedger", {}, {}, d_.Int(0, 1)});
+            else
+                Emit({Act::Menu, "mnuDutchLedger", {}, {}, d_.Int(0, 1)});
+            break;
+        case Entry::GambrelMode:
+            Emit({Act::Menu, d_.Chance(0.85) ? "mnuGambrelCustom" : "mnuGambrelRegular", {}, {}, -1});
+            break;
+        case Entry::GambrelSupport:
+            Emit({Act::Menu, d_.Pick(std::vector<std::string>{"mnuGambrelPurlins", "mnuGambrelWallSupport",
+                                                              "mnuGambrelWallSupportRaised"}),
+                  {}, {}, -1});
+            break;
+        case Entry::GambrelCut:
+            Emit({Act::Menu, d_.Pick(std::vector<std::string>{"mnuGambrelPlumb", "mnuGambrelSquare", "mnuGambrelLevel"}),
+                  {}, {}, -1});
+            break;
+        case Entry::FasciaCut:
+            Emit({Act::Menu, d_.Chance(0.5) ? "mnuSettingsSquareCut" : "mnuSettingsPlumbCut", {}, {}, -1});
+            break;
+        case Entry::SlopeEntry:
+            degrees_ = !degrees_;
+            Emit({Act::Menu, degrees_ ? "mnuSettingsDegrees" : "mnuSettingsRiseOverRun", {}, {}, -1});
+            break;
+        default: break;
+        }
+    }
+
+    void RenderTabs(Entry e)
+    {
+        if (e == Entry::AnyTab) {
+            // What is typed next is typed while this tab shows (a tab the roof lacks is skipped).
+            Emit({Act::ViewTab, {}, {}, {}, d_.Int(0, 5)});
+            return;
+        }
+        // Another roof type chosen from a tab, and this one again from another.
+        page_ = 0;
+        Emit({Act::ViewTab, {}, {}, {}, d_.Int(0, 5)});
+        Emit({Act::Roof, OtherRoof(), {}, {}, -1});
+        Emit({Act::ViewTab, {}, {}, {}, d_.Int(0, 5)});
+        Emit({Act::Roof, roof_, {}, {}, -1});
+    }
+
+    Draw& d_;
+    std::string roof_;
+    RoofType type_;
+    bool metric_;
+    std::vector<Step> steps_;
+    bool degrees_ = false; // the slope entry as the steps leave it
+    int page_ = 0;
+    double run0_ = 0;
+    double rises_[3] = {0, 0, 0};
+    double spacing_ = 16;
+    double depth0_ = 5.5;
+    double bayProjection_ = 0, bayFace_ = 0, bayAngle_ = 0;
+};
+
+} // namespace
+
+std::vector<Step> DrawRoof(Draw& d, const std::string& roof, bool metric)
+{
+    return RoofDrawer(d, roof, metric).Steps();
+}
+
+} // namespace e2e_test::round_trip

@@ -1,0 +1,533 @@
+#include "tests/e2e/round_trip/roof_window.h"
+
+#include <QFile>
+#include <QLabel>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
+#include "drawing/gdi.h"
+#include "figures/bay_key.h"
+
+namespace e2e_test::round_trip {
+
+using common::RoofType;
+
+namespace {
+
+// The scratch folders on a memory file system where there is one: every settings and project
+// file is written through to the disk (fsync), which on a disk takes half of each roof's time.
+// A TMPDIR given stays.
+const bool kScratchInMemory = [] {
+    if (std::filesystem::is_directory("/dev/shm"))
+        ::setenv("TMPDIR", "/dev/shm", 0);
+    return true;
+}();
+
+} // namespace
+
+std::map<std::string, std::string> InputsOf(const CRezude& r, const std::string& name, int32_t roofType)
+{
+    using F = float (CRezude::*)() const;
+    static const std::vector<std::pair<const char*, F>> kFloats{
+        {"Span", &CRezude::Span},
+        {"Slope", &CRezude::Slope},
+        {"degrees", &CRezude::degrees},
+        {"Overhang", &CRezude::Overhang},
+        {"Kneewall", &CRezude::Kneewall},
+        {"Thickness", &CRezude::Thickness},
+        {"Depth", &CRezude::Depth},
+        {"HipValThickness", &CRezude::HipValThickness},
+        {"HipValDepth", &CRezude::HipValDepth},
+        {"RidgeThickness", &CRezude::RidgeThickness},
+        {"RidgeDepth", &CRezude::RidgeDepth},
+        {"FasciaThickness", &CRezude::FasciaThickness},
+        {"FasciaHeight", &CRezude::FasciaHeight},
+    };
+    const auto is = [roofType](std::initializer_list<RoofType> types) {
+        return std::any_of(types.begin(), types.end(), [roofType](RoofType t) { return roofType == t; });
+    };
+    std::map<std::string, std::string> out;
+    const bool first = name == "Rezude1";
+    // A roof of one rezude reads nothing of the second.
+    if (!first && !is({RoofType::DualSlope, RoofType::DutchHip, RoofType::UnequalSpanValley, RoofType::Gambrel}))
+        return out;
+    const auto put = [&](const char* key, const std::string& value) { out[name + "." + key] = value; };
+    for (const auto& [key, get] : kFloats)
+        put(key, Exact((r.*get)()));
+    // The hip or valley lumber where the roof has one (the gambrel and the dual slope keep it
+    // unused).
+    const bool hipVal =
+        (first && !is({RoofType::CommonGable, RoofType::CommonShed, RoofType::DualSlope, RoofType::Gambrel})) ||
+        (!first && is({RoofType::UnequalSpanValley, RoofType::DutchHip}));
+    // The dual slope's one ridge board is the front rezude's: a ridge entry gives the rear its
+    // thickness only, and nothing of the rear reads a ridge depth.
+    if (!first && is({RoofType::DualSlope}))
+        out.erase(name + ".RidgeDepth");
+    if (!hipVal) {
+        out.erase(name + ".HipValThickness");
+        out.erase(name + ".HipValDepth");
+    }
+    put("RezudeType", std::to_string(r.RezudeType()));
+    put("Units", std::to_string(r.Units()));
+    put("Heel (locked)", r.HeelLocked() ? Exact(r.Heel()) : "unlocked");
+    put("Seat (locked)", r.SeatLocked() ? Exact(r.Seat()) : "unlocked");
+    if (first && is({RoofType::Hip, RoofType::BastardHip})) {
+        put("HipEndSlope", Exact(r.HipEndSlope()));
+        put("HipEndDegrees", Exact(r.HipEndDegrees()));
+        // Read by the bastard hip only; on a regular hip it is the menu's setting, which a
+        // window reaches only while the hip end has a slope of its own.
+        if (r.RezudeType() == static_cast<int>(common::RezudeKind::BastardHip))
+            put("OverhangsEqual", std::to_string(r.OverhangsEqual()));
+    }
+    if (first && is({RoofType::Hip, RoofType::BastardHip, RoofType::Octagon}))
+        put("spacing", Exact(r.spacing()));
+    if (first && is({RoofType::Octagon}))
+        put("HipValSpan", Exact(r.HipValSpan()));
+    if (is({RoofType::Gambrel}))
+        put("Purlins", std::to_string(r.Purlins()));
+    if ((first && is({RoofType::Bay})) || (!first && is({RoofType::DutchHip}))) {
+        put("m_Projection", Exact(r.m_Projection));
+        put("m_Face", Exact(r.m_Face));
+        put("m_Back", Exact(r.m_Back));
+        put("m_BayAngle", Exact(r.m_BayAngle));
+    }
+    return out;
+}
+
+bool IsErrorNumber(const std::string& text)
+{
+    std::size_t i = text.find(": ");
+    i = i == std::string::npos ? 0 : i + 2;
+    if (i < text.size() && text[i] == '-')
+        ++i;
+    const std::size_t digits = i;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
+        ++i;
+    return i > digits && text.compare(i, 3, " - ") == 0;
+}
+
+RoofWindow::RoofWindow()
+{
+    painted = std::getenv("PAINT") != nullptr;
+}
+
+void RoofWindow::StartAfresh()
+{
+    if (window)
+        window->close();
+    window.reset();
+    for (const char* folder : {"/config", "/data"})
+        std::filesystem::remove_all((root_.path() + folder).toStdString());
+    store = std::make_unique<platform::IniSettingsStore>();
+    Start();
+    prompts.Clear();
+}
+
+// "No" to the question about unsaved changes, where it will come.
+void RoofWindow::NoToSaving()
+{
+    if (window->ProjectModified())
+        prompts.QueueMessage(platform::MsgResult::No);
+}
+
+void RoofWindow::SwitchUnits(bool metric)
+{
+    NoToSaving();
+    window->RunCommand(metric ? kSettingsMetric : kSettingsImperial);
+    QApplication::processEvents();
+}
+
+QWidget* RoofWindow::Named(const std::string& name)
+{
+    return window->findChild<QWidget*>(QString::fromStdString(name));
+}
+
+// Whether a person could choose the item: it and every menu above it shown and enabled, its
+// top menu on the bar (a popup menu is reached by a right click, so it needs no place there).
+bool RoofWindow::Reachable(const app::MenuItemSpec& item) const
+{
+    for (const app::MenuItemSpec* at = &item; at; at = app::MenuItemById(at->parent)) {
+        QAction* action = window->MenuAction(at->id);
+        if (!action)
+            return false;
+        if (at->parent == 0 && (std::string_view(at->name).starts_with("mnuPopUp") ||
+                                std::string_view(at->name).starts_with("mnuPopup")))
+            return true;
+        if (!action->isVisible() || !action->isEnabled())
+            return false;
+        if (at->parent == 0)
+            return window->menuBar()->actions().contains(action);
+    }
+    return false;
+}
+
+bool RoofWindow::Do(const Step& step, const RoofCase& roof, std::string& said)
+{
+    const std::size_t messages = prompts.Messages().size();
+    const std::string status = window->StatusBarText();
+    switch (step.act) {
+    case Act::Roof: ChooseRoof(step.target); break;
+    case Act::Units:
+        SwitchUnits(!roof.metric);
+        SwitchUnits(roof.metric);
+        ChooseRoof(roof.roof);
+        break;
+    case Act::Menu: {
+        const app::MenuItemSpec* item = app::MenuItemByName(step.target, step.index);
+        if (!item) {
+            ADD_FAILURE() << "no menu item " << step.target;
+            return false;
+        }
+        if (!Reachable(*item))
+            return false;
+        window->RunCommand(item->id);
+        QApplication::processEvents();
+        break;
+    }
+    case Act::Page: ClickTab(Panel().InputTabs(), step.index); break;
+    case Act::ViewTab:
+        if (step.index >= window->viewTabs()->TabCount())
+            return false;
+        ClickTab(*window->viewTabs(), step.index < 0 ? window->viewTabs()->TabCount() - 1 : step.index);
+        break;
+    default: {
+        QWidget* control = Named(step.target);
+        if (!control) {
+            ADD_FAILURE() << "no control " << step.target;
+            return false;
+        }
+        if (!control->isVisible() || !control->isEnabled() || !UseControl(step, *control))
+            return false;
+    }
+    }
+    const std::vector<platform::PromptCall>& calls = prompts.Messages();
+    for (std::size_t i = messages; i < calls.size(); ++i)
+        said += " [message \"" + calls[i].title + ": " + calls[i].text + "\"]";
+    const std::string now = window->StatusBarText();
+    if (now != status && !now.empty())
+        said += " [status \"" + now + "\"]";
+    return true;
+}
+
+bool RoofWindow::UseControl(const Step& step, QWidget& control)
+{
+    switch (step.act) {
+    case Act::Length: {
+        auto* field = qobject_cast<controls::MzrText*>(&control);
+        if (!field || !field->Enabled())
+            return false;
+        // The bay's fields are clicked into, as a person does (a click frees a dimension the
+        // window worked out).
+        QLineEdit* box = BoxOf(*field);
+        if (step.target == "FtProjection" || step.target == "FtFace" || step.target == "FtBack" ||
+            step.target == "FtBayAngle")
+            QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        TypeInto(box, step.a, Qt::Key_Tab);
+        return true;
+    }
+    case Act::Pair: {
+        const std::vector<QLineEdit*> boxes = BoxesOf(control);
+        if (boxes.size() < 2 || !boxes[0]->isEnabled() || boxes[0]->isReadOnly())
+            return false;
+        TypeInto(boxes[0], step.a, Qt::Key_Tab);
+        TypeInto(boxes[1], step.b, Qt::Key_Return);
+        return true;
+    }
+    case Act::Degrees:
+    case Act::ListText: {
+        auto* list = qobject_cast<input::ComboBox*>(&control);
+        if (!list || !list->lineEdit() || list->Locked())
+            return false;
+        TypeInto(list->lineEdit(), step.a, Qt::Key_Return);
+        return true;
+    }
+    case Act::ListChoice: {
+        auto* list = qobject_cast<input::ComboBox*>(&control);
+        if (!list || step.index >= list->count())
+            return false;
+        list->setFocus();
+        list->setCurrentIndex(step.index);
+        emit list->activated(step.index);
+        QApplication::processEvents();
+        return true;
+    }
+    case Act::Check: {
+        auto* box = qobject_cast<input::CheckBox*>(&control);
+        if (!box)
+            return false;
+        box->click();
+        QApplication::processEvents();
+        return true;
+    }
+    default: return false; // the steps on the window, which Do carries out
+    }
+}
+
+void RoofWindow::LeaveTheFields()
+{
+    Panel().cboType().setFocus();
+    QApplication::processEvents();
+}
+
+std::map<std::string, std::string> RoofWindow::PanelShown()
+{
+    std::map<std::string, std::string> out;
+    input::InputPanel& p = Panel();
+    const auto add = [&out](const std::string& prefix, QWidget& root, bool rootToo) {
+        QList<QWidget*> widgets = root.findChildren<QWidget*>();
+        if (rootToo)
+            widgets.push_back(&root);
+        for (QWidget* w : widgets) {
+            const std::string name = w->objectName().toStdString();
+            if (name.empty() || !w->isVisible())
+                continue;
+            std::string text;
+            if (auto* field = qobject_cast<controls::MzrText*>(w))
+                text = field->Text().toStdString();
+            else if (auto* pair = qobject_cast<controls::LWCombo*>(w))
+                text = pair->LeftText().toStdString() + " | " + pair->RightText().toStdString();
+            else if (auto* list = qobject_cast<QComboBox*>(w))
+                text = list->currentText().toStdString();
+            else if (auto* box = qobject_cast<input::CheckBox*>(w))
+                text = "[" + std::to_string(box->Value()) + "] " + box->text().toStdString();
+            else if (auto* label = qobject_cast<QLabel*>(w))
+                text = label->text().toStdString();
+            else
+                continue;
+            if (!w->isEnabled())
+                text += " (disabled)";
+            out[prefix + name] = text;
+        }
+    };
+    input::TabStrip& pages = p.InputTabs();
+    const int shownPage = pages.CurrentTab();
+    for (int page = 0; page < pages.TabCount(); ++page) {
+        if (pages.TabCount() > 1)
+            ClickTab(pages, page);
+        add(pages.TabCount() > 1 ? "page " + std::to_string(page) + ": " : "", p.Frame(page), false);
+    }
+    if (pages.TabCount() > 1 && pages.CurrentTab() != shownPage)
+        ClickTab(pages, shownPage);
+    add("", p.Toolbar1(), false);
+    for (QWidget* box :
+         std::initializer_list<QWidget*>{&p.txtLedger(), &p.cboLedger(), &p.txtUpperFascia(), &p.FTUpperFascia()})
+        if (box->isVisible())
+            add("", *box, true);
+    return out;
+}
+
+// The drawing of the tab shown, and the point table it left.
+TabShown RoofWindow::TabNow(const std::string& caption)
+{
+    TabShown t{caption, Snapshot(State()), {}, false, {}};
+    if (State().m_MetaFile)
+        if (const std::vector<uint8_t>* bits = drawing::GetMetaFileBits(State().m_MetaFile->hmf()))
+            t.recording = *bits;
+    return t;
+}
+
+// A tab drawn by a click, over a point table of marks, so that what it leaves is its own.
+TabShown RoofWindow::DrawTab(input::TabStrip& tabs, int tab)
+{
+    for (document::PointXY& p : State().m_Points)
+        p = {-7777.0f, -7777.0f};
+    ClickTab(tabs, tab);
+    // The dutch hip's plan spaces its figures by what its previous drawing left: it is drawn
+    // until it comes to rest.
+    if (State().RoofType == RoofType::DutchHip && tab == 0) {
+        for (int i = 0; i < 6; ++i) {
+            const ViewLeft was = Snapshot(State());
+            ClickTab(tabs, 1);
+            for (document::PointXY& p : State().m_Points)
+                p = {-7777.0f, -7777.0f};
+            ClickTab(tabs, 0);
+            if (Snapshot(State()) == was && Snapshot(State()).SameDrawing(was))
+                break;
+        }
+    }
+    TabShown t = TabNow(tabs.TabCaption(tab).toStdString());
+    // The tab's DXF file, which the export writes from what the drawing left.
+    const std::size_t from = prompts.Messages().size();
+    const std::string dxf = Scratch("round-trip.dxf");
+    QFile::remove(QString::fromStdString(dxf));
+    if (ShowsNothing(tab))
+        window->RunCommand(kFileExportDxf);
+    else
+        ExportTo(dxf);
+    QApplication::processEvents();
+    t.dxf = BytesOf(dxf);
+    for (const std::string& e : ErrorsSince(from)) {
+        t.dxf += "\n[message " + e + "]";
+        if (IsErrorNumber(e))
+            exportErrors_.push_back(t.caption + ": " + e);
+    }
+    return t;
+}
+
+Shown RoofWindow::WhatIsShown(int pageTab)
+{
+    Shown s;
+    exportErrors_.clear();
+    input::TabStrip& tabs = *window->viewTabs();
+    const int shown = tabs.CurrentTab();
+    // The tab as it is shown, then every tab drawn by its click in one order whatever tab was
+    // shown (a drawing's pens follow from the one before it): the Design tab first, drawn
+    // again last.
+    TabShown asShown = TabNow(tabs.TabCaption(shown).toStdString() + " (as shown)");
+    asShown.asShown = true;
+    if (State().RoofType != RoofType::DutchHip || shown != 0)
+        s.tabs.push_back(std::move(asShown));
+    if (tabs.TabCount() > 1) {
+        ClickTab(tabs, 1);
+        ClickTab(tabs, 0);
+    }
+    // One tab's page printed, while its click shows it: a print takes a fifth of a roof's time,
+    // so each roof prints one tab, the next roof the next one. Every window prints it at the
+    // same place in the order (the drawings after a print record their pens from it).
+    pageTab %= tabs.TabCount();
+    for (int tab = 1; tab < tabs.TabCount(); ++tab) {
+        s.tabs.push_back(DrawTab(tabs, tab));
+        if (tab == pageTab)
+            PrintPage(s);
+    }
+    s.tabs.push_back(DrawTab(tabs, 0));
+    if (pageTab == 0)
+        PrintPage(s);
+    // The rezudes as the Design tab leaves them (a member tab shown puts its member into the
+    // first rezude; a window opened shows the Design tab); the panel beside the Design tab (a
+    // layout covers it); the spacing, shown beside the layout only, as its list holds it.
+    s.rezudes = InputsOf(*State().Rezude1, "Rezude1", State().RoofType);
+    for (auto& [key, value] : InputsOf(*State().Rezude2, "Rezude2", State().RoofType))
+        s.rezudes[key] = value;
+    s.panel = PanelShown();
+    if (State().RoofType == RoofType::Hip || State().RoofType == RoofType::BastardHip ||
+        State().RoofType == RoofType::Octagon)
+        s.panel["cboSpacing (beside the layout)"] = Panel().cboSpacing().currentText().toStdString();
+    s.exportErrors = exportErrors_;
+    return s;
+}
+
+// A tab that draws nothing for want of a bay value prints and exports nothing and says so
+// before it asks for a file.
+bool RoofWindow::ShowsNothing(int tab)
+{
+    return figures::ViewNeedsBayValues(State().RoofType, tab, State().m_BayDerivedField) &&
+           figures::BayFieldsEmpty(window->panel());
+}
+
+// The page of the tab shown, printed into a PDF file, as its words in the order of their
+// texts (a message in place of a page).
+void RoofWindow::PrintPage(Shown& s)
+{
+    input::TabStrip& tabs = *window->viewTabs();
+    s.pageCaption = tabs.TabCaption(tabs.CurrentTab()).toStdString();
+    const std::string pdf = Scratch("round-trip.pdf");
+    QFile::remove(QString::fromStdString(pdf));
+    const std::size_t from = prompts.Messages().size();
+    if (ShowsNothing(tabs.CurrentTab()))
+        window->RunCommand(kFilePrint);
+    else
+        PrintTo(pdf);
+    QApplication::processEvents();
+    for (const std::string& e : ErrorsSince(from)) {
+        s.page.push_back("[message " + e + "]");
+        if (IsErrorNumber(e))
+            exportErrors_.push_back(s.pageCaption + " (print): " + e);
+    }
+    if (!QFile::exists(QString::fromStdString(pdf))) {
+        s.page.push_back("(no page)");
+        return;
+    }
+    for (std::string& word : PageWords(pdf, State().m_ProjectName))
+        s.page.push_back(std::move(word));
+    std::sort(s.page.begin(), s.page.end());
+}
+
+void RoofWindow::KeepFreshMarks()
+{
+    freshMarks_.clear();
+    for (int m = 0; m <= static_cast<int>(document::Mark::mnuGambrelLevel); ++m)
+        if (State().Checked(static_cast<document::Mark>(m)))
+            freshMarks_.insert(static_cast<document::Mark>(m));
+}
+
+// The slope entry and the fascia cut before the roof type is chosen, the roof's own after. A
+// group whose items exclude one another is set by choosing the item checked here; a roof's own
+// menu (the gambrel's, the hip layout's, the dutch ledger's) only on that roof, where a person
+// can reach it.
+std::vector<Step> RoofWindow::MenuSteps(const std::string& roof)
+{
+    using M = document::Mark;
+    struct Item {
+        M mark;
+        const char* name;
+        int index;
+        bool toggle; // checked and cleared by itself, not one of a group
+        const char* onlyOn;
+    };
+    static const Item kItems[] = {
+        {M::mnuSettingsDegrees, "mnuSettingsDegrees", -1, false, nullptr},
+        {M::mnuSettingsPlumbCut, "mnuSettingsPlumbCut", -1, false, nullptr},
+        {M::mnuSettingsSquareCut, "mnuSettingsSquareCut", -1, false, nullptr},
+        {M::mnuSettingsLevelCut, "mnuSettingsLevelCut", -1, false, nullptr},
+        {M::mnuGambrelRegular, "mnuGambrelRegular", -1, false, "Gambrel Roof"},
+        {M::mnuGambrelCustom, "mnuGambrelCustom", -1, false, "Gambrel Roof"},
+        {M::mnuGambrelPurlins, "mnuGambrelPurlins", -1, false, "Gambrel Roof"},
+        {M::mnuGambrelWallSupport, "mnuGambrelWallSupport", -1, false, "Gambrel Roof"},
+        {M::mnuGambrelWallSupportRaised, "mnuGambrelWallSupportRaised", -1, false, "Gambrel Roof"},
+        {M::mnuGambrelPlumb, "mnuGambrelPlumb", -1, false, "Gambrel Roof"},
+        {M::mnuGambrelSquare, "mnuGambrelSquare", -1, false, "Gambrel Roof"},
+        {M::mnuGambrelLevel, "mnuGambrelLevel", -1, false, "Gambrel Roof"},
+        {M::mnuHipLayoutCenter, "mnuHipLayoutCenter", -1, false, "Hip"},
+        {M::mnuHipLayoutCorners, "mnuHipLayoutCorners", -1, false, "Hip"},
+        {M::mnuHipLayoutCornersFlush, "mnuHipLayoutCornersFlush", -1, false, "Hip"},
+        {M::mnuHipLayoutJackMeasurement, "mnuHipLayoutJackMeasurement", -1, true, "Hip"},
+        {M::mnuHipLayoutOverhangsEqual, "mnuHipLayoutOverhangsEqual", -1, true, "Hip"},
+        {M::mnuDutchLedger0, "mnuDutchLedger", 0, false, "Dutch Hip"},
+        {M::mnuDutchLedger1, "mnuDutchLedger", 1, false, "Dutch Hip"},
+    };
+    std::vector<Step> out;
+    for (const Item& item : kItems) {
+        if (item.onlyOn && roof != item.onlyOn)
+            continue;
+        const bool here = State().Checked(item.mark), fresh = freshMarks_.count(item.mark) != 0;
+        if (item.toggle ? here != fresh : here && !fresh)
+            out.push_back({Act::Menu, item.name, {}, {}, item.index});
+    }
+    return out;
+}
+
+std::string RoofWindow::SaveScratch(const std::string& name)
+{
+    const std::string file = Scratch(name);
+    QFile::remove(QString::fromStdString(file));
+    SaveProjectAs(file);
+    return file;
+}
+
+void RoofWindow::OpenLeavingTheFields(const std::string& file, When when, std::vector<Difference>& found)
+{
+    const std::size_t from = prompts.Messages().size();
+    OpenProject(file);
+    for (const std::string& e : ErrorsSince(from))
+        found.push_back({when, "open", {}, e});
+    LeaveTheFields();
+}
+
+std::vector<std::string> RoofWindow::ErrorsSince(std::size_t from) const
+{
+    std::vector<std::string> out;
+    const std::vector<platform::PromptCall>& calls = prompts.Messages();
+    for (std::size_t i = from; i < calls.size(); ++i)
+        if (calls[i].buttons == platform::MsgButtons::OkOnly)
+            out.push_back(calls[i].title + ": " + calls[i].text);
+    return out;
+}
+
+} // namespace e2e_test::round_trip

@@ -1,0 +1,57 @@
+#pragma once
+// One roof's round trip: its steps typed into a new window, File > Save As, a new window and
+// File > Open, the project saved again, opened once more after a unit switch and back, and a
+// new window given the panel's values; each window compared with the one typed (comparison.h),
+// the known faults' differences taken off (excuses.h). A failure prints the roof, every step
+// with what the window said, and the steps cut down to the fewest that still fail with the
+// command that replays them.
+
+#include <chrono>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/round_trip/comparison.h"
+#include "tests/e2e/round_trip/roof_window.h"
+#include "tests/e2e/round_trip/steps.h"
+
+namespace e2e_test::round_trip {
+
+// The name GoogleTest gives the random round trip of a roof type (its position in the list)
+// and unit system: "DutchHipMetric".
+std::string TestNameOf(int roofIndex, bool metric);
+
+class RoofRoundTrip : public RoofWindow {
+protected:
+    // What one roof's round trip found.
+    struct Trip {
+        std::vector<Difference> found;
+        std::vector<std::string> log; // each step with what the window said, and the file
+        std::string saved;            // the project's bytes
+        std::vector<Step> done;       // the steps the window let a person carry out
+    };
+
+    // The whole round trip of one roof.
+    Trip RoundTrip(const RoofCase& roof);
+
+    // The round trip of the roof, a failure for each difference no known fault explains (those
+    // it explains counted by fault in `known`), the steps then cut down
+    // (SPARVIK_ROUND_TRIP_SHRINK, SPARVIK_ROUND_TRIP_SHRINK_SECONDS).
+    void Check(const RoofCase& roof, std::map<std::string, int>& known);
+
+private:
+    // The steps typed into the window, each logged with what the window said; an error number
+    // a step gave is a difference.
+    void Walk(const RoofCase& roof, const std::vector<Step>& steps, Trip& t, When when, const std::string& head);
+    // What the window shows, with the messages its exports gave as differences.
+    Shown Look(When when, Trip& t);
+    // A new window given the panel's values, compared with the typed one where its panel comes
+    // out the same.
+    void CompareReference(const RoofCase& roof, const std::vector<Step>& menus, const Shown& typed, Trip& t);
+    // The fewest steps of the roof that still give a difference `key` no known fault explains.
+    RoofCase Shrink(RoofCase roof, const std::string& key, std::chrono::steady_clock::time_point deadline);
+
+    int pageTab_ = 0;
+};
+
+} // namespace e2e_test::round_trip

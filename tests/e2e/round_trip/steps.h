@@ -1,0 +1,108 @@
+#pragma once
+// What a person does to the window in the random runs: the steps, which print one a line and
+// read back as printed (a failing roof is replayed from its printout), the random draws they
+// are made from and the texts of values as a person types them. The draws are the runs' own,
+// so that a seed gives the same steps whatever the standard library.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/kinds.h"
+
+namespace e2e_test::round_trip {
+
+// SplitMix64, and the draws made from it here (the standard library's distributions differ
+// between libraries, and a seed must replay the same roof everywhere).
+class Draw {
+public:
+    explicit Draw(uint64_t seed) : state_(seed) {}
+    uint64_t Next()
+    {
+        uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    double Unit() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
+    // lo to hi, both included.
+    int Int(int lo, int hi) { return lo + static_cast<int>(Next() % static_cast<uint64_t>(hi - lo + 1)); }
+    double Real(double lo, double hi) { return lo + (hi - lo) * Unit(); }
+    bool Chance(double p) { return Unit() < p; }
+    template <class T>
+    const T& Pick(const std::vector<T>& from)
+    {
+        return from[static_cast<std::size_t>(Int(0, static_cast<int>(from.size()) - 1))];
+    }
+    template <class T>
+    void Shuffle(std::vector<T>& v)
+    {
+        for (std::size_t i = v.size(); i > 1; --i)
+            std::swap(v[i - 1], v[static_cast<std::size_t>(Int(0, static_cast<int>(i) - 1))]);
+    }
+
+private:
+    uint64_t state_;
+};
+
+// The seed of one roof of a run: the run's seed, the roof type's position in the list, the
+// unit system and the roof's number among those of its type and unit system.
+uint64_t RoofSeed(uint64_t seed, int roofIndex, bool metric, int n);
+
+enum class Act {
+    Roof,       // the roof type chosen in its list
+    Units,      // Settings > the other unit system and back, the roof type chosen again
+    Menu,       // a menu item chosen
+    Length,     // a length typed into a field, left with Tab
+    Pair,       // the two boxes of a pair (slope, lumber) typed, the first left with Tab, the second with Enter
+    Degrees,    // an angle typed into a degree list, left with Enter
+    ListText,   // a text typed into an editable list of the toolbar, left with Enter
+    ListChoice, // an entry of a list chosen
+    Check,      // a check box clicked
+    Page,       // an input page clicked
+    ViewTab,    // a view tab clicked: the last (the layout, beside which the spacing is shown), or one by number
+};
+
+struct Step {
+    Act act;
+    std::string target; // the control's name ("FtSpan(0)"), a menu's name, a roof type's text
+    std::string a, b;   // the texts typed
+    int index = -1;     // a menu's index, a list's entry, a page
+};
+
+// A step as a failure prints it ("FtSpan(0) <- \"12'\" Tab"), and such a line read back (what
+// the window said after it is left out); no step for a line that is none.
+std::string Describe(const Step& s);
+std::optional<Step> StepOf(std::string line);
+
+// One roof of a run: the roof type chosen, the unit system and the steps that type it.
+struct RoofCase {
+    std::string roof; // the list's text
+    int roofIndex;    // its position in the list
+    bool metric;
+    int n;            // the roof's number among those of its type and unit system
+    uint64_t seed;    // the run's seed
+    std::vector<Step> steps;
+    std::string Name() const { return roof + ":" + (metric ? "metric" : "imperial") + ":" + std::to_string(n); }
+    common::RoofType Type() const;
+};
+
+// The roof type a text of the roof-type list chooses.
+common::RoofType RoofTypeOf(const std::string& listText);
+
+// ---- texts of values, as a person types them ----
+
+std::string Quoted(const std::string& text);
+
+// A number in its shortest decimal form ("7.25", "12").
+std::string Decimal(double v, int places = 4);
+
+// Inches, a whole number of sixteenths, in one of the forms a carpenter types: 12'-6 1/2",
+// 12', 150 1/2", 150.5, 150.
+std::string ImperialText(Draw& d, double inches);
+
+// Whole millimetres as typed: 3650, 3650 mm, 365 cm.
+std::string MetricText(Draw& d, double mm);
+
+} // namespace e2e_test::round_trip
