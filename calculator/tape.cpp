@@ -160,7 +160,7 @@ std::optional<std::string> PrintTapesToPdf(frmTape& tape, const std::vector<int>
         return std::nullopt;
     platform::PrinterObject pdf;
     pdf.SetOutputFileName(path);
-    return PrintTextJob(pdf.Printer(), documents);
+    return PrintTextJob(pdf, documents);
 }
 
 } // namespace calculator

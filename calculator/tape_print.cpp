@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/safe_write.h"
 #include "platform/printer_object.h"
 
 namespace calculator {
@@ -60,6 +61,18 @@ std::string PdfFile(const QPrinter& printer)
     return {};
 }
 
+// One page of lines, from the top of the printable area down.
+void DrawPage(QPainter& painter, const QFont& font, const QPrinter& printer, const std::vector<std::string>& page)
+{
+    painter.setFont(font);
+    const QFontMetricsF fm(font, &printer);
+    double y = fm.ascent();
+    for (const std::string& line : page) {
+        painter.drawText(QPointF(0, y), QString::fromStdString(line));
+        y += fm.lineSpacing();
+    }
+}
+
 } // namespace
 
 std::string PrintFailureText(const QPrinter& printer, const std::string& reason)
@@ -81,9 +94,6 @@ std::optional<std::string> PrintTextJob(QPrinter& printer,
     QPainter painter;
     if (!painter.begin(&printer))
         return PrintFailureText(printer, platform::JobStartFailureReason(printer, PdfFile(printer)));
-    painter.setFont(font);
-    const QFontMetricsF fm(font, &printer);
-    const double lineHeight = fm.lineSpacing();
     bool first = true;
     for (const std::vector<std::string>& lines : documents) {
         for (const std::vector<std::string>& page : SplitPages(lines, perPage)) {
@@ -92,17 +102,39 @@ std::optional<std::string> PrintTextJob(QPrinter& printer,
                 return PrintFailureText(printer, "the printer stopped taking pages");
             }
             first = false;
-            double y = fm.ascent();
-            for (const std::string& line : page) {
-                painter.drawText(QPointF(0, y), QString::fromStdString(line));
-                y += lineHeight;
-            }
+            DrawPage(painter, font, printer, page);
         }
     }
     if (!painter.end() || printer.printerState() == QPrinter::Error ||
         printer.printerState() == QPrinter::Aborted)
         return PrintFailureText(printer, pdf ? "the file could not be completed"
                                              : "the printer did not finish the job");
+    return std::nullopt;
+}
+
+std::optional<std::string> PrintTextJob(platform::PrinterObject& pdf,
+                                        const std::vector<std::vector<std::string>>& documents)
+{
+    QPrinter& printer = pdf.Printer();
+    const QFont font = TapePrintFont();
+    const int perPage = LinesPerPage(printer, font);
+    try {
+        bool first = true;
+        for (const std::vector<std::string>& lines : documents) {
+            for (const std::vector<std::string>& page : SplitPages(lines, perPage)) {
+                if (!first)
+                    pdf.NewPage();
+                first = false;
+                pdf.Present([&](QPainter& painter) { DrawPage(painter, font, printer, page); });
+            }
+        }
+        pdf.EndDoc();
+    } catch (const platform::PrinterError& e) {
+        pdf.Abort();
+        if (e.FileFailure())
+            return platform::PrintFailureText(printer, pdf.OutputFileName(), common::WriteFailureReason(*e.FileFailure()));
+        return e.description();
+    }
     return std::nullopt;
 }
 

@@ -9,6 +9,10 @@
 class QFont;
 class QPrinter;
 
+namespace platform {
+class PrinterObject;
+}
+
 namespace calculator {
 
 // The font of printed tapes: "Courier", or the fixed-pitch face that stands in for it.
@@ -26,6 +30,12 @@ std::optional<std::string> PrintTextJob(QPrinter& printer, const std::vector<std
 
 // Prints several documents as one job, each starting on a new page.
 std::optional<std::string> PrintTextJob(QPrinter& printer,
+                                        const std::vector<std::vector<std::string>>& documents);
+
+// Prints several documents, each starting on a new page, as the job of a printer object on a
+// PDF file: the file is written beside its name and takes its place only whole, by the rules
+// of common/safe_write.h; the error's text when it could not be.
+std::optional<std::string> PrintTextJob(platform::PrinterObject& pdf,
                                         const std::vector<std::vector<std::string>>& documents);
 
 // What a failed job tells the user: the standard text "Printer error" with the printer's

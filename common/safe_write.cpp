@@ -207,6 +207,7 @@ std::string WriteTargetOf(const std::string& path, const std::string& source)
     if (path.empty())
         throw FileWriteError(WriteFailure::AccessError, source);
     std::string current = path;
+    bool fileLocked = false;
     for (int links = 0;; ++links) {
         struct stat st {};
         if (::lstat(current.c_str(), &st) != 0) {
@@ -217,8 +218,7 @@ std::string WriteTargetOf(const std::string& path, const std::string& source)
         if (!S_ISLNK(st.st_mode)) {
             if (!S_ISREG(st.st_mode))
                 throw FileWriteError(WriteFailure::NotAFile, source);
-            if (::faccessat(AT_FDCWD, current.c_str(), W_OK, AT_EACCESS) != 0)
-                throw FileWriteError(WriteFailure::FileLocked, source);
+            fileLocked = ::faccessat(AT_FDCWD, current.c_str(), W_OK, AT_EACCESS) != 0;
             break;
         }
         if (links >= kMaxLinks)
@@ -238,8 +238,12 @@ std::string WriteTargetOf(const std::string& path, const std::string& source)
     }
     if (!S_ISDIR(st.st_mode))
         throw FileWriteError(WriteFailure::NoFolder, source);
+    // The new file is made in the folder: a folder the user may not write stops the write
+    // whatever its file allows, and is the one reason given.
     if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
         throw FileWriteError(WriteFailure::FolderLocked, source);
+    if (fileLocked)
+        throw FileWriteError(WriteFailure::FileLocked, source);
     return current;
 }
 

@@ -6,7 +6,10 @@
 //
 // - Only a regular file or a new name is written. A folder, a pipe, a device or a socket in
 //   its place is refused (a pipe would hold the writer until something reads it); so are a
-//   file the user may not write, a missing folder and a folder the user may not write.
+//   file the user may not write, a missing folder and a folder the user may not write. The
+//   new file is made in the folder, so a folder the user may not write is the reason given
+//   whether its file may be written or not (a folder made read-only with its files, a
+//   read-only disk); a file the user may not write is the reason only in a folder that may.
 // - A symbolic link is followed to the file it names (a relative link from the link's own
 //   folder), and the new file is written beside that file: the link stays a link.
 // - The temporary file is ".<name>.sparvik-XXXXXX" beside the target. One left by a program

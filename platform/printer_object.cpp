@@ -4,7 +4,6 @@
 #include "common/safe_write.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPen>
@@ -61,15 +60,13 @@ std::string PrintFailureText(const QPrinter& printer, const std::string& pdfFile
 std::string JobStartFailureReason(const QPrinter& printer, const std::string& pdfFile)
 {
     if (!pdfFile.empty()) {
-        const QFileInfo file(QString::fromStdString(pdfFile));
-        const QFileInfo folder(file.absolutePath());
-        if (!folder.isDir())
-            return "its folder does not exist";
-        if (!folder.isWritable())
-            return "its folder may not be written to";
-        if (file.exists() && (!file.isFile() || !file.isWritable()))
-            return "the file may not be written to";
-        return "the file cannot be written";
+        // What is wrong with the name, by the rules and words every writer uses.
+        try {
+            (void)common::WriteTargetOf(pdfFile);
+        } catch (const common::FileWriteError& e) {
+            return e.reason();
+        }
+        return common::WriteFailureReason(common::WriteFailure::AccessError);
     }
     return printer.isValid() ? "the printer did not accept the job" : "the printer is not available";
 }

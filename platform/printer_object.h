@@ -52,8 +52,8 @@ inline constexpr int kPrinterErrorNumber = 482;
 // What a failed job tells the user: the standard text "Printer error" with the printer's name
 // and the reason, or, for a PDF file, the file and the reason. `pdfFile` empty: the printer.
 std::string PrintFailureText(const QPrinter& printer, const std::string& pdfFile, const std::string& reason);
-// Why a job could not start: for a PDF file what is wrong with its folder, else the printer's
-// state.
+// Why a job could not start: for a PDF file what is wrong with its name, in the words of the
+// one table of write failures, else the printer's state.
 std::string JobStartFailureReason(const QPrinter& printer, const std::string& pdfFile);
 
 class PrinterObject : public CanvasTarget {

@@ -508,6 +508,13 @@ IniSettingsStore::Outcome IniSettingsStore::Commit(const std::string& path, cons
         } catch (const common::AppError&) {
             return Refuse(path, common::WriteFailureReason(common::WriteFailure::AccessError));
         }
+    } else {
+        // Nothing to write, but a killed writer's temporary file still goes, as a write
+        // would have removed it; a name that could not be written is no concern here.
+        try {
+            common::RemoveStaleTemporaries(common::WriteTargetOf(path));
+        } catch (const common::FileWriteError&) {
+        }
     }
     held_.erase(path);
     return {SaveResult::Written, {}};

@@ -220,7 +220,9 @@ TEST_F(SafeWrite, NoRoomKeepsTheOldFile)
     EXPECT_EQ(Entries(), std::set<std::string>{"list.dat"});
 }
 
-// A file and a folder the user may not write are refused, and left as they were.
+// A file and a folder the user may not write are refused, and left as they were. A folder
+// the user may not write is the reason whatever its file allows (a folder made read-only
+// with its files): one cause, one reason.
 TEST_F(SafeWrite, WhatTheUserMayNotWriteIsRefused)
 {
     SPARVIK_AS_UNPRIVILEGED_USER();
@@ -231,12 +233,15 @@ TEST_F(SafeWrite, WhatTheUserMayNotWriteIsRefused)
 
     fs::create_directory(Path("shut"));
     WriteBytes(Path("shut/a.mem"), "old");
+    WriteBytes(Path("shut/locked.mem"), "old");
+    ASSERT_EQ(::chmod(Path("shut/locked.mem").c_str(), 0444), 0);
     ASSERT_EQ(::chmod(Path("shut").c_str(), 0555), 0);
-    EXPECT_EQ(FailureOf(Path("shut/a.mem")), WriteFailure::FolderLocked);
-    EXPECT_EQ(FailureOf(Path("shut/new.mem")), WriteFailure::FolderLocked);
+    for (const char* name : {"shut/a.mem", "shut/locked.mem", "shut/new.mem"})
+        EXPECT_EQ(FailureOf(Path(name)), WriteFailure::FolderLocked) << name;
     ::chmod(Path("shut").c_str(), 0755);
     EXPECT_EQ(ReadBytes(Path("shut/a.mem")), "old");
-    EXPECT_EQ(Entries(Path("shut")), std::set<std::string>{"a.mem"});
+    EXPECT_EQ(ReadBytes(Path("shut/locked.mem")), "old");
+    EXPECT_EQ(Entries(Path("shut")), (std::set<std::string>{"a.mem", "locked.mem"}));
     EXPECT_EQ(Entries(), (std::set<std::string>{"locked.rft", "shut"}));
 }
 

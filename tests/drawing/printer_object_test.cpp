@@ -14,7 +14,10 @@
 
 #include <string>
 
+#include <sys/stat.h>
+
 #include "tests/support/file_size_limit.h"
+#include "tests/support/unprivileged.h"
 
 using drawing::CMetaFile;
 using drawing::DcFromHandle;
@@ -254,6 +257,45 @@ TEST(PrinterObject, AJobThatCannotStartFailsEveryOutputAlikeUntilAborted)
     p.Print("Sparvik");
     p.EndDoc();
     EXPECT_EQ(ReadPdf(path).pages, 1);
+}
+
+// Why a job on a PDF file could not start, in the words every writer gives for that name:
+// no folder, something that is no file at the name, a file or a folder the user may not
+// write (the folder is the reason whatever its file allows), else the file cannot be written.
+TEST(PrinterObject, WhyAPdfJobCouldNotStartIsSaidByTheOneTable)
+{
+    SPARVIK_AS_UNPRIVILEGED_USER();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string root = dir.path().toStdString();
+    ASSERT_TRUE(QDir(dir.path()).mkpath("a-folder.pdf"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("open"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("shut"));
+    for (const char* name : {"plain", "open/locked.pdf", "shut/locked.pdf", "shut/writable.pdf"}) {
+        QFile file(QString::fromStdString(root + "/" + name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name;
+    }
+    ASSERT_EQ(::chmod((root + "/open/locked.pdf").c_str(), 0444), 0);
+    ASSERT_EQ(::chmod((root + "/shut/locked.pdf").c_str(), 0444), 0);
+    ASSERT_EQ(::chmod((root + "/shut").c_str(), 0555), 0);
+    struct Case {
+        const char* name;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"missing/sheet.pdf", "its folder does not exist"},
+        {"plain/sheet.pdf", "its folder does not exist"},
+        {"a-folder.pdf", "it is a device or a folder, not a file"},
+        {"open/locked.pdf", "the file may not be written to"},
+        {"shut/locked.pdf", "its folder may not be written to"},
+        {"shut/writable.pdf", "its folder may not be written to"},
+        {"shut/new.pdf", "its folder may not be written to"},
+        {"open/new.pdf", "the file cannot be written"},
+    };
+    const QPrinter printer;
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::JobStartFailureReason(printer, root + "/" + c.name), c.reason) << c.name;
+    ::chmod((root + "/shut").c_str(), 0755);
 }
 
 TEST(PrinterObject, APdfFileIsPutInPlaceWholeOnlyByEndDoc)

@@ -1,5 +1,6 @@
 // Every path that writes a file the user chose or owns, against every kind of thing that may
-// stand at its name: a regular file, a read-only one, a folder, a pipe, a symbolic link, a
+// stand at its name: a regular file, a read-only one, a read-only folder (its file read-only
+// too or not: one reason either way, the folder's), a folder, a pipe, a symbolic link, a
 // folder that is not there, a full disk (a lowered file-size limit) and a temporary file a
 // killed program left beside it. A file is written (through a link: into the file the link
 // names, the link kept) or refused with one message (or, where the program shows none, a
@@ -11,6 +12,7 @@
 // only an unprivileged user: run as root, the test runs again as one (tests/support/
 // unprivileged.h).
 #include <QDir>
+#include <QScopeGuard>
 
 #include <filesystem>
 #include <functional>
@@ -42,16 +44,32 @@ using sparvik_test::WriteBytes;
 constexpr int kFileSave = 5;
 constexpr int kViewOptions = 36;
 
-enum class Kind { Regular, ReadOnly, Folder, Pipe, Link, MissingFolder, FullDisk, StaleTemporary };
+// ReadOnlyFolder: the folder may not be written, its file may; ReadOnlyFolderAndFile: neither
+// (a folder made read-only with its files, or a read-only disk).
+enum class Kind {
+    Regular,
+    ReadOnly,
+    ReadOnlyFolder,
+    ReadOnlyFolderAndFile,
+    Folder,
+    Pipe,
+    Link,
+    MissingFolder,
+    FullDisk,
+    StaleTemporary
+};
 
-constexpr Kind kKinds[] = {Kind::Regular, Kind::ReadOnly,      Kind::Folder,   Kind::Pipe,
-                           Kind::Link,    Kind::MissingFolder, Kind::FullDisk, Kind::StaleTemporary};
+constexpr Kind kKinds[] = {Kind::Regular,       Kind::ReadOnly, Kind::ReadOnlyFolder, Kind::ReadOnlyFolderAndFile,
+                           Kind::Folder,        Kind::Pipe,     Kind::Link,           Kind::MissingFolder,
+                           Kind::FullDisk,      Kind::StaleTemporary};
 
 const char* KindName(Kind kind)
 {
     switch (kind) {
     case Kind::Regular: return "regular";
     case Kind::ReadOnly: return "read-only";
+    case Kind::ReadOnlyFolder: return "read-only-folder";
+    case Kind::ReadOnlyFolderAndFile: return "read-only-folder-and-file";
     case Kind::Folder: return "folder";
     case Kind::Pipe: return "pipe";
     case Kind::Link: return "link";
@@ -150,6 +168,8 @@ protected:
                          100, [](const std::string& bytes) { return bytes.find("\r\nSpan=156\r\n") != std::string::npos; },
                          {},
                          {{Kind::ReadOnly, saveFailed("70 - Permission denied: the file may not be written to")},
+                          {Kind::ReadOnlyFolder, saveFailed("70 - Permission denied: its folder may not be written to")},
+                          {Kind::ReadOnlyFolderAndFile, saveFailed("70 - Permission denied: its folder may not be written to")},
                           {Kind::Folder, saveFailed("75 - Path/File access error: it is a device or a folder, not a file")},
                           {Kind::Pipe, saveFailed("75 - Path/File access error: it is a device or a folder, not a file")},
                           {Kind::MissingFolder, saveFailed("76 - Path not found: its folder does not exist")},
@@ -159,6 +179,8 @@ protected:
                          [this](const std::string& target) { SaveProjectAs(target); }, 100,
                          startsWith("[Settings]\r\nUnits=0\r\n"), {},
                          {{Kind::ReadOnly, saveFailed("70 - Permission denied: the file may not be written to")},
+                          {Kind::ReadOnlyFolder, saveFailed("70 - Permission denied: its folder may not be written to")},
+                          {Kind::ReadOnlyFolderAndFile, saveFailed("70 - Permission denied: its folder may not be written to")},
                           {Kind::Folder, saveFailed("75 - Path/File access error: it is a device or a folder, not a file")},
                           {Kind::Pipe, saveFailed("75 - Path/File access error: it is a device or a folder, not a file")},
                           {Kind::MissingFolder, saveFailed("76 - Path not found: its folder does not exist")},
@@ -167,6 +189,8 @@ protected:
                          "the user's drawing\r\n", nullptr, [this](const std::string& target) { ExportTo(target); },
                          4000, startsWith("  0\r\nSECTION\r\n"), {},
                          {{Kind::ReadOnly, dxf("70 - Permission denied: the file may not be written to")},
+                          {Kind::ReadOnlyFolder, dxf("70 - Permission denied: its folder may not be written to")},
+                          {Kind::ReadOnlyFolderAndFile, dxf("70 - Permission denied: its folder may not be written to")},
                           {Kind::Folder, dxf("75 - Path/File access error: it is a device or a folder, not a file")},
                           {Kind::Pipe, dxf("75 - Path/File access error: it is a device or a folder, not a file")},
                           {Kind::MissingFolder, dxf("76 - Path not found: its folder does not exist")},
@@ -175,6 +199,8 @@ protected:
                          "the user's old sheet\n", nullptr, [this](const std::string& target) { PrintTo(target); },
                          2000, startsWith("%PDF"), {},
                          {{Kind::ReadOnly, pdf("70 - Permission denied: the file may not be written to")},
+                          {Kind::ReadOnlyFolder, pdf("70 - Permission denied: its folder may not be written to")},
+                          {Kind::ReadOnlyFolderAndFile, pdf("70 - Permission denied: its folder may not be written to")},
                           {Kind::Folder, pdf("75 - Path/File access error: it is a device or a folder, not a file")},
                           {Kind::Pipe, pdf("75 - Path/File access error: it is a device or a folder, not a file")},
                           {Kind::MissingFolder, pdf("76 - Path not found: its folder does not exist")},
@@ -187,6 +213,8 @@ protected:
                          },
                          8, startsWith("Four in twelve, as a carpenter names it|"), {"Slope.old"},
                          {{Kind::ReadOnly, list("70 Permission denied: the file may not be written to")},
+                          {Kind::ReadOnlyFolder, list("70 Permission denied: its folder may not be written to")},
+                          {Kind::ReadOnlyFolderAndFile, list("70 Permission denied: its folder may not be written to")},
                           {Kind::Folder, list("75 Path/File access error: it is a device or a folder, not a file")},
                           {Kind::Pipe, list("75 Path/File access error: it is a device or a folder, not a file")},
                           {Kind::FullDisk, list("61 Disk full: the disk is full")}}});
@@ -208,6 +236,8 @@ protected:
                          },
                          9, startsWith(" 120 \r\n 240 \r\n 4800 \r\n 3600 \r\n 2\r\n 2400\r\nRafter\r\n"), {},
                          {{Kind::ReadOnly, "70 - Permission denied: the file may not be written to"},
+                          {Kind::ReadOnlyFolder, "70 - Permission denied: its folder may not be written to"},
+                          {Kind::ReadOnlyFolderAndFile, "70 - Permission denied: its folder may not be written to"},
                           {Kind::Folder, "75 - Path/File access error: it is a device or a folder, not a file"},
                           {Kind::Pipe, "75 - Path/File access error: it is a device or a folder, not a file"},
                           {Kind::MissingFolder, "76 - Path not found: its folder does not exist"},
@@ -222,6 +252,7 @@ protected:
                          // The window says the first refusal of the run (the read-only file
                          // comes first), and no other.
                          {{Kind::ReadOnly, "Settings: Settings cannot be saved in \"%s\": the file may not be written to."},
+                          {Kind::ReadOnlyFolder, ""}, {Kind::ReadOnlyFolderAndFile, ""},
                           {Kind::Folder, ""}, {Kind::Pipe, ""}, {Kind::FullDisk, ""}}});
         paths.push_back({"export.wmf", [dataFolder](const std::string&) { return dataFolder + "/export.wmf"; }, true,
                          "the user's old picture\r\n", nullptr,
@@ -233,7 +264,8 @@ protected:
                              QApplication::processEvents();
                          },
                          64, startsWith(std::string("\xD7\xCD\xC6\x9A", 4)), {},
-                         {{Kind::ReadOnly, ""}, {Kind::Folder, ""}, {Kind::Pipe, ""}, {Kind::FullDisk, ""}}});
+                         {{Kind::ReadOnly, ""}, {Kind::ReadOnlyFolder, ""}, {Kind::ReadOnlyFolderAndFile, ""},
+                          {Kind::Folder, ""}, {Kind::Pipe, ""}, {Kind::FullDisk, ""}}});
         return paths;
     }
 
@@ -270,11 +302,15 @@ void WriteTargets::RunCase(const WritePath& path, Kind kind)
         WriteBytes(target, path.oldBytes);
     const std::string old = fs::exists(target) ? ReadBytes(target) : std::string();
     ASSERT_FALSE(old.empty());
+    // A folder made read-only is writable again whatever the case's end, for the next case.
+    const auto reopen = qScopeGuard([&folder] { ::chmod(folder.c_str(), 0755); });
     std::string real;       // the file a link names
     std::string linkText;
     switch (kind) {
     case Kind::Regular: break;
     case Kind::ReadOnly: ASSERT_EQ(::chmod(target.c_str(), 0444), 0); break;
+    case Kind::ReadOnlyFolderAndFile: ASSERT_EQ(::chmod(target.c_str(), 0444), 0); [[fallthrough]];
+    case Kind::ReadOnlyFolder: ASSERT_EQ(::chmod(folder.c_str(), 0555), 0); break;
     case Kind::Folder:
         RemoveAt(target);
         fs::create_directory(target);

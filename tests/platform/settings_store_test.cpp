@@ -24,6 +24,7 @@
 #include <ostream>
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -792,6 +793,54 @@ TEST_F(SettingsStoreTest, AWriterKilledWhileItHoldsTheLockLeavesNoTemporaryFileB
         EXPECT_EQ(store_.GetSetting("Quillo", "Settings", "LastFolder"), value);
         EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(' ')).toStdString(), "quillo.ini");
     }
+}
+
+// A save that changes nothing writes nothing, yet still clears away the temporary file a
+// killed writer left beside the settings file (older than this program, open by no process);
+// one some live process holds open, as a writer does while it writes, stays.
+TEST_F(SettingsStoreTest, ASaveThatChangesNothingStillRemovesAKilledWritersTemporary)
+{
+    const std::string path = File("Quillo");
+    const std::string folder = IniSettingsStore::DefaultFolder();
+    struct Case {
+        const char* what;
+        std::function<SaveResult(IniSettingsStore&)> save;
+    };
+    const Case cases[] = {
+        {"the same value saved again",
+         [](IniSettingsStore& s) { return s.SaveSetting("Quillo", "settings", "ZOOM", "False"); }},
+        {"a section that is not there removed",
+         [](IniSettingsStore& s) { return s.DeleteSetting("Quillo", "Colors"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(store_.SaveSetting("Quillo", "Settings", "Zoom", "False"), Written);
+        const std::string before = ReadBytes(path);
+        struct stat was {};
+        ASSERT_EQ(::stat(path.c_str(), &was), 0);
+        const std::string stale = folder + "/.quillo.ini.sparvik-Kil1ed";
+        const std::string live = folder + "/.quillo.ini.sparvik-Wr1tes";
+        for (const std::string& t : {stale, live}) {
+            WriteBytes(t, "[Settings]\nZoom=Tr");
+            SetAge(t, 86400);
+        }
+        const int held = ::open(live.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(held, 0);
+
+        EXPECT_EQ(c.save(store_), Written);
+        ::close(held);
+        struct stat is {};
+        ASSERT_EQ(::stat(path.c_str(), &is), 0);
+        EXPECT_EQ(is.st_ino, was.st_ino) << "the file is not written again";
+        EXPECT_EQ(ReadBytes(path), before);
+        EXPECT_EQ(QDir(QString::fromStdString(folder))
+                      .entryList(QDir::Files | QDir::Hidden, QDir::Name)
+                      .join(QLatin1Char(' '))
+                      .toStdString(),
+                  ".quillo.ini.sparvik-Wr1tes quillo.ini");
+        ASSERT_TRUE(QFile::remove(QString::fromStdString(live)));
+    }
+    EXPECT_TRUE(told_.empty());
 }
 
 // A lock file left empty (its program stopped before writing its name in it) says no program

@@ -5,15 +5,22 @@
 #include "quillo_memory_fixture.h"
 
 #include <QAction>
+#include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTableWidget>
 
 #include <optional>
 
+#include <sys/stat.h>
+
 #include "calculator/tape.h"
 #include "calculator/tape_print.h"
 #include "platform/folders.h"
+#include "tests/support/drained_pipe.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/unprivileged.h"
 
 namespace quillo_memory_test {
 namespace {
@@ -391,6 +398,70 @@ TEST_F(Tape, WithoutAPrinterAllTapesGoIntoOnePdfFile)
     window->mnuPrintAll_Click();
     EXPECT_EQ(prompts.calls().size(), 3u); // two offers and one dialog, no message after them
     EXPECT_EQ(prompts.Pending(), 0u);
+}
+
+// Without a printer, the tapes' PDF file is written beside the name chosen and takes its place
+// only whole: a name that cannot be written says why, in the words every writer gives, and
+// what stood there is left as it was, with nothing beside it (no room: a lowered file-size
+// limit; a folder the user may not write, its file writable; a pipe, read while it runs).
+TEST_F(Tape, WithoutAPrinterAPdfFileThatCannotBeWrittenIsSaidAndTheOldOneKept)
+{
+    SPARVIK_AS_UNPRIVILEGED_USER();
+    Start();
+    tape->printerInstalled = [] { return false; };
+    enum class Kind { FullDisk, ReadOnlyFolder, Pipe };
+    struct Case {
+        Kind kind;
+        const char* name;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {Kind::FullDisk, "full disk", "the disk is full"},
+        {Kind::ReadOnlyFolder, "read-only folder", "its folder may not be written to"},
+        {Kind::Pipe, "pipe", "it is a device or a folder, not a file"},
+    };
+    const std::string old = "the user's old tapes\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = PrintFolder() + "/" + c.name;
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+        const std::string pdf = folder + "/tapes.pdf";
+        if (c.kind == Kind::Pipe) {
+            ASSERT_EQ(::mkfifo(pdf.c_str(), 0644), 0);
+        } else {
+            sparvik_test::WriteBytes(pdf, old);
+        }
+        if (c.kind == Kind::ReadOnlyFolder) {
+            ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+        }
+        prompts.Clear();
+        prompts.QueueMessage(platform::MsgResult::Yes);
+        prompts.QueueFile(pdf);
+        std::size_t intoPipe = 0;
+        if (c.kind == Kind::Pipe) {
+            sparvik_test::DrainedPipe reader(pdf);
+            window->mnuPrint_Click();
+            intoPipe = reader.Stop();
+        } else if (c.kind == Kind::FullDisk) {
+            const sparvik_test::FileSizeLimit limit(1000);
+            window->mnuPrint_Click();
+        } else {
+            window->mnuPrint_Click();
+        }
+        ::chmod(folder.c_str(), 0755);
+
+        // After the offer, one message.
+        std::vector<std::string> said;
+        for (std::size_t i = 1; i < prompts.Messages().size(); ++i)
+            said.push_back(prompts.Messages()[i].text);
+        EXPECT_EQ(said, std::vector<std::string>{"\"" + pdf + "\" could not be saved: " + c.reason + "."});
+        EXPECT_EQ(QDir(QString::fromStdString(folder)).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"tapes.pdf"});
+        if (c.kind != Kind::Pipe) {
+            EXPECT_EQ(sparvik_test::ReadBytes(pdf), old);
+        }
+        EXPECT_EQ(intoPipe, 0u) << "written into the pipe";
+    }
 }
 
 // A printer that fails is named, with the reason (here the system's printer, which a test
