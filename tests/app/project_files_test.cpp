@@ -531,9 +531,9 @@ TEST_F(ProjectFiles, AFileThatCannotBeLoadedLeavesTheProjectAsItWas)
         {"empty roof type", "[Settings]\r\nUnits=1\r\nRezudeType=\r\n",
          "Load Rezude: Error reading file, can't load rezude"},
         {"kneewall not a number", gable + "Units=1\r\nKneewall1=abc\r\n",
-         "LoadRezude: 13 - Type mismatch (Kneewall1 = \"abc\")"},
-        {"run too large", gable + "Span=1e39\r\n", "LoadRezude: 6 - Overflow (Span = \"1e39\")"},
-        {"lock value", gable + "SeatLocked=5\r\n", "LoadRezude: 380 - Invalid property value (SeatLocked = \"5\")"},
+         "Load Rezude: 13 - Type mismatch (Kneewall1 = \"abc\")"},
+        {"run too large", gable + "Span=1e39\r\n", "Load Rezude: 6 - Overflow (Span = \"1e39\")"},
+        {"lock value", gable + "SeatLocked=5\r\n", "Load Rezude: 380 - Invalid property value (SeatLocked = \"5\")"},
         // Values the panel's fields refuse: refused whole, before anything is applied.
         {"no rise", gable + "Slope=0\r\n",
          "Load Rezude: A slope needs a rise other than 0, can't load rezude (Slope = \"0\")"},
@@ -581,6 +581,49 @@ TEST_F(ProjectFiles, AFileThatCannotBeLoadedLeavesTheProjectAsItWas)
         EXPECT_EQ(Project(), project);
         EXPECT_EQ(s.flgLoadingRezude, 0);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+// Every refusal of Open is titled "Load Rezude", in words, whatever refuses the file: a rule
+// of a field, a number key holding text, a lock value a box does not take, a file too large,
+// a file that is not there, a gambrel refused once its roof is worked out.
+TEST_F(ProjectFiles, EveryRefusalOfOpenIsTitledLoadRezude)
+{
+    Loaded();
+    std::string large = Fixture("0");
+    while (large.size() <= 1024 * 1024)
+        large += "Note=measured on site\r\n";
+    const SystemFixtures imperial = Imperial();
+    struct Case {
+        const char* what;
+        std::optional<std::string> file; // none: no file at the path
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a rule of a field", WithValue(Fixture("0"), "Slope", "0"),
+         "A slope needs a rise other than 0, can't load rezude (Slope = \"0\")"},
+        {"a number key holding text", WithValue(Fixture("0"), "Slope", "22 ft 2 in"),
+         "13 - Type mismatch (Slope = \"22 ft 2 in\")"},
+        {"a lock value no box takes", WithValue(Fixture("0"), "HeelLocked", "-1"),
+         "380 - Invalid property value (HeelLocked = \"-1\")"},
+        {"a number too large for a Single", WithValue(Fixture("0"), "Span", "1e39"), "6 - Overflow (Span = \"1e39\")"},
+        {"a file too large", large, "File too large for a project, can't load rezude"},
+        {"no file", std::nullopt, "Invalid file name, can't load rezude"},
+        {"a gambrel refused once worked out",
+         imperial.head + "RezudeType=13\r\n" + imperial.body + WithValue(imperial.groups.at("13"), "LowerHeight", "0"),
+         "A gambrel's upper span cannot be wider than its lower span, can't load rezude (LowerHeight = \"0\")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = Path("refused.rft");
+        std::filesystem::remove(path);
+        if (c.file)
+            WriteBytes(path, *c.file);
+        prompts.Clear();
+        Open(path);
+        ASSERT_EQ(prompts.Messages().size(), 1u) << testing::PrintToString(MessageTexts());
+        EXPECT_EQ(prompts.Messages()[0].title, "Load Rezude");
+        EXPECT_EQ(prompts.Messages()[0].text, c.message);
     }
 }
 
