@@ -54,6 +54,7 @@ void InputPanelParts::SetGambrelRidgeCaption(const std::string& caption)
 }
 void InputPanelParts::cboDegrees_Click(int index) { panel_.cboDegrees_Click(index); }
 void InputPanelParts::CommitPendingEdit() { panel_.CommitPendingEdit(); }
+std::function<void()> InputPanelParts::KeepPanelValues() { return panel_.KeepValues(); }
 void InputPanelParts::cboSpacing_Click() { panel_.cboSpacing_Click(); }
 
 engine::LumberCombos InputPanelParts::LumberCombos()

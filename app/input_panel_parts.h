@@ -45,6 +45,7 @@ public:
     void cboDegrees_Click(int index) override;
     void cboSpacing_Click() override;
     void CommitPendingEdit() override;
+    std::function<void()> KeepPanelValues() override;
 
 private:
     input::InputPanel& panel_;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <variant>
 
@@ -364,8 +365,11 @@ bool frmDocument::LoadRezude(const std::string& path)
     if (const auto* refusal = std::get_if<document::ProjectRefusal>(&read))
         return refuse(refusal->text, refusal->title);
 
-    // The project as it stands, put back should applying the file fail part-way, with the
-    // view tab shown. Its file bytes are written only then: a load that succeeds needs none.
+    // The window as it stands, put back should applying the file fail part-way: the project,
+    // whose keys applied again give its unit system, roof type, panel and lists, with the view
+    // tab shown; then what the keys do not give back as it was (both rezudes whole, the menu
+    // marks, every text and value of the panel, the hidden controls' too). The keys' file bytes
+    // are written only then: a load that succeeds needs none.
     std::optional<document::ProjectEntries> captured;
     int viewTab = 0;
     platform::StepRunner::Silent()([&] {
@@ -373,6 +377,9 @@ bool frmDocument::LoadRezude(const std::string& path)
         captured = document::CaptureProject(doc);
     });
     platform::StepRunner::Silent()([&] { viewTab = panel_->VSTab(0).CurrentTab(); });
+    const document::KeptState keptState = document::KeepState(s);
+    std::function<void()> putBackPanel;
+    platform::StepRunner::Silent()([&] { putBackPanel = panelParts_->KeepPanelValues(); });
     std::optional<document::ProjectRefusal> refused;
     if (!platform::Guard(prompts_, document::kLoadErrorTitle,
                          [&] { refused = ApplyProject(std::get<document::ProjectFile>(read)); }) ||
@@ -384,7 +391,15 @@ bool frmDocument::LoadRezude(const std::string& path)
             const auto again = document::ReadProject(*before);
             if (const auto* previous = std::get_if<document::ProjectFile>(&again))
                 platform::StepRunner::Silent()([&] { ApplyProject(*previous); });
-            platform::StepRunner::Silent()([&] { panel_->VSTab(0).SetCurrentTab(viewTab); });
+            platform::StepRunner run = platform::StepRunner::Silent();
+            run([&] { panel_->VSTab(0).SetCurrentTab(viewTab); });
+            // After the switch, whose row may work the rezudes out again: they come back as the
+            // tab shown had left them.
+            document::PutBackState(s, keptState);
+            if (putBackPanel)
+                run(putBackPanel);
+            ShowMarks();
+            RedrawLoadedView();
         }
         return refused ? refuse(refused->text, refused->title) : false;
     }

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,9 @@ public:
     // A text typed into a field and not committed yet is committed, as leaving the field
     // would (the commands that read the roof run it first).
     virtual void CommitPendingEdit() {}
+    // What the panel's controls hold as they stand, and the step that puts it back so
+    // without running a handler (input::InputPanel::KeepValues); none without the panel.
+    virtual std::function<void()> KeepPanelValues() { return {}; }
 
     // ---- the unit switch and the commands of the Gambrel Settings and Hip Layout menus ----------
     // Every feet-inch field and two-value combo of the panel in the units, base units and

@@ -88,4 +88,40 @@ void DocumentState::SetChecked(Mark item, bool checked)
     }
 }
 
+KeptState KeepState(const DocumentState& s)
+{
+    KeptState kept;
+    if (s.Rezude1)
+        kept.rezude1 = *s.Rezude1;
+    if (s.Rezude2)
+        kept.rezude2 = *s.Rezude2;
+    kept.marks = s.marks;
+    kept.spacing = s.m_Spacing;
+    kept.metricSpacing = s.m_MetricSpacing;
+    kept.bayDerivedField = s.m_BayDerivedField;
+    kept.bayNotBuilt = s.m_BayNotBuilt;
+    kept.savedFasciaHeight = s.m_SavedFasciaHeight;
+    kept.savedFasciaHeight2 = s.m_SavedFasciaHeight2;
+    kept.savedSpan = s.m_SavedSpan;
+    kept.savedSlope = s.m_SavedSlope;
+    return kept;
+}
+
+void PutBackState(DocumentState& s, const KeptState& kept)
+{
+    if (s.Rezude1 && kept.rezude1)
+        *s.Rezude1 = *kept.rezude1;
+    if (s.Rezude2 && kept.rezude2)
+        *s.Rezude2 = *kept.rezude2;
+    s.marks = kept.marks;
+    s.m_Spacing = kept.spacing;
+    s.m_MetricSpacing = kept.metricSpacing;
+    s.m_BayDerivedField = kept.bayDerivedField;
+    s.m_BayNotBuilt = kept.bayNotBuilt;
+    s.m_SavedFasciaHeight = kept.savedFasciaHeight;
+    s.m_SavedFasciaHeight2 = kept.savedFasciaHeight2;
+    s.m_SavedSpan = kept.savedSpan;
+    s.m_SavedSlope = kept.savedSlope;
+}
+
 } // namespace document

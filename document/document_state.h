@@ -231,4 +231,26 @@ struct DocumentState {
     void SetChecked(Mark item, bool checked);
 };
 
+// What a project's load can change of the state that the project's keys, applied again, do not
+// give back as it was: both rezudes whole (the inputs of roof types the project lacks, and what
+// the calculation and the view tab shown worked out), the options the menus mark (another roof
+// type's among them), and what the panel's handlers keep here. Kept before a project is applied
+// and put back should it be refused part-way; the drawing's own figures follow the view drawn.
+struct KeptState {
+    std::optional<CRezude> rezude1;
+    std::optional<CRezude> rezude2;
+    MenuMarks marks;
+    float spacing = 0;
+    float metricSpacing = 0;
+    int16_t bayDerivedField = 0;
+    std::string bayNotBuilt;
+    std::string savedFasciaHeight;
+    std::string savedFasciaHeight2;
+    float savedSpan = 0;
+    float savedSlope = 0;
+};
+KeptState KeepState(const DocumentState& s);
+// Puts back what was kept; a rezude keeps the listeners of its Calculated event.
+void PutBackState(DocumentState& s, const KeptState& kept);
+
 } // namespace document

@@ -633,10 +633,10 @@ constexpr Group kGroups[] = {
 
 // ---- reading --------------------------------------------------------------------------------------
 
-// The error of a value that cannot be applied, naming the key and the text.
+// The refusal of a value that cannot be applied, naming the key and the text.
 [[noreturn]] void Refuse(int number, const char* description, const KeySpec& entry, const std::string& text)
 {
-    throw common::AppError(number, kLoadErrorTitle,
+    throw common::AppError(number, kLoadTitle,
                            std::string(description) + " (" + entry.key + " = \"" + text + "\")");
 }
 
@@ -1119,7 +1119,7 @@ std::variant<ProjectFile, ProjectRefusal> ReadProject(std::string_view fileBytes
             }
         }
     } catch (const common::AppError& e) {
-        return ProjectRefusal{e.MessageText(), kLoadErrorTitle};
+        return ProjectRefusal{e.MessageText(), kLoadTitle};
     }
     lengths.SetBaseUnits(metric ? controls::MillimeterBase : controls::InchBase);
     for (const KeySpec* entry : rows) {

@@ -38,8 +38,9 @@ inline constexpr const char* kProjectSection = "Settings";
 // The read buffer of each key: at most 99 characters of a value are read.
 inline constexpr std::size_t kProjectReadBuffer = 100;
 
-// The loader's messages (OK button only), titled kLoadTitle, and the title of an error
-// found in a value (shown as "number - description").
+// The loader's messages (OK button only), titled kLoadTitle: every refusal of a file, a value
+// refused as "number - description" among them; and the title of an error raised while a
+// project is applied, the procedure's own name as every procedure's error box has it.
 inline constexpr const char* kLoadTitle = "Load Rezude";
 inline constexpr const char* kLoadErrorTitle = "LoadRezude";
 inline constexpr const char* kInvalidFileName = "Invalid file name, can't load rezude";
@@ -197,7 +198,7 @@ struct ProjectRefusal {
 // lock is on. Values the calculation works out from others (the gambrel's slope and run)
 // need only be of a length's size; a gambrel whose solver would work out figures its fields
 // refuse (GambrelFault) is refused naming its keys, and a bay whose dimensions the bay solver
-// refuses (BayFault) naming its four.
+// refuses (BayFault) naming its four. Every refusal is titled kLoadTitle.
 std::variant<ProjectFile, ProjectRefusal> ReadProject(std::string_view fileBytes);
 
 // The gambrel's support a project's Purlins key names: a wall, raised or not, where its text

@@ -151,6 +151,13 @@ public:
     // F1 opens in it (the property platform::kHelpContextProperty).
     void SetHelpContextID(int32_t topic);
 
+    // What the controls hold as they stand: the texts and values of the fields and combos,
+    // the lists' texts and positions, the check boxes' values and captions, the labels'
+    // captions, with the look the program gives them (enabled, a value's calculated colour,
+    // italics, locked). The step returned puts it back so, running no handler. Which controls
+    // show and where is their roof type's, which its selection gives.
+    std::function<void()> KeepValues();
+
     // ---- start-up steps of the window -------------------------------------------------------------
     // Back and text colour of the input controls (not the toolbar's captions and lists).
     void ColorInputControls(int32_t back, int32_t fore);

@@ -38,6 +38,7 @@
 #include "tests/support/file_size_limit.h"
 #include "tests/support/german_locale.h"
 #include "tests/support/recorded_texts.h"
+#include "tests/support/window_values.h"
 
 // glibc keeps the search path it builds when LOCPATH is set (the German locale below); that
 // is its memory, not ours.
@@ -94,6 +95,16 @@ constexpr const char* kBody =
 std::string Fixture(const std::string& type, const std::string& group = "")
 {
     return kHead + ("RezudeType=" + type + "\r\n") + kBody + group;
+}
+
+// The fixture's text with one key's value replaced.
+std::string WithValue(std::string text, const std::string& key, const std::string& value)
+{
+    const std::size_t at = text.find(key + "=");
+    if (at == std::string::npos)
+        return text;
+    const std::size_t end = text.find("\r\n", at);
+    return text.replace(at, end - at, key + "=" + value);
 }
 
 // The second rezude's keys of the dual slope and the unequal span valley.
@@ -520,9 +531,9 @@ TEST_F(ProjectFiles, AFileThatCannotBeLoadedLeavesTheProjectAsItWas)
         {"empty roof type", "[Settings]\r\nUnits=1\r\nRezudeType=\r\n",
          "Load Rezude: Error reading file, can't load rezude"},
         {"kneewall not a number", gable + "Units=1\r\nKneewall1=abc\r\n",
-         "LoadRezude: 13 - Type mismatch (Kneewall1 = \"abc\")"},
-        {"run too large", gable + "Span=1e39\r\n", "LoadRezude: 6 - Overflow (Span = \"1e39\")"},
-        {"lock value", gable + "SeatLocked=5\r\n", "LoadRezude: 380 - Invalid property value (SeatLocked = \"5\")"},
+         "Load Rezude: 13 - Type mismatch (Kneewall1 = \"abc\")"},
+        {"run too large", gable + "Span=1e39\r\n", "Load Rezude: 6 - Overflow (Span = \"1e39\")"},
+        {"lock value", gable + "SeatLocked=5\r\n", "Load Rezude: 380 - Invalid property value (SeatLocked = \"5\")"},
         // Values the panel's fields refuse: refused whole, before anything is applied.
         {"no rise", gable + "Slope=0\r\n",
          "Load Rezude: A slope needs a rise other than 0, can't load rezude (Slope = \"0\")"},
@@ -573,6 +584,49 @@ TEST_F(ProjectFiles, AFileThatCannotBeLoadedLeavesTheProjectAsItWas)
     }
 }
 
+// Every refusal of Open is titled "Load Rezude", in words, whatever refuses the file: a rule
+// of a field, a number key holding text, a lock value a box does not take, a file too large,
+// a file that is not there, a gambrel refused once its roof is worked out.
+TEST_F(ProjectFiles, EveryRefusalOfOpenIsTitledLoadRezude)
+{
+    Loaded();
+    std::string large = Fixture("0");
+    while (large.size() <= 1024 * 1024)
+        large += "Note=measured on site\r\n";
+    const SystemFixtures imperial = Imperial();
+    struct Case {
+        const char* what;
+        std::optional<std::string> file; // none: no file at the path
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a rule of a field", WithValue(Fixture("0"), "Slope", "0"),
+         "A slope needs a rise other than 0, can't load rezude (Slope = \"0\")"},
+        {"a number key holding text", WithValue(Fixture("0"), "Slope", "22 ft 2 in"),
+         "13 - Type mismatch (Slope = \"22 ft 2 in\")"},
+        {"a lock value no box takes", WithValue(Fixture("0"), "HeelLocked", "-1"),
+         "380 - Invalid property value (HeelLocked = \"-1\")"},
+        {"a number too large for a Single", WithValue(Fixture("0"), "Span", "1e39"), "6 - Overflow (Span = \"1e39\")"},
+        {"a file too large", large, "File too large for a project, can't load rezude"},
+        {"no file", std::nullopt, "Invalid file name, can't load rezude"},
+        {"a gambrel refused once worked out",
+         imperial.head + "RezudeType=13\r\n" + imperial.body + WithValue(imperial.groups.at("13"), "LowerHeight", "0"),
+         "A gambrel's upper span cannot be wider than its lower span, can't load rezude (LowerHeight = \"0\")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = Path("refused.rft");
+        std::filesystem::remove(path);
+        if (c.file)
+            WriteBytes(path, *c.file);
+        prompts.Clear();
+        Open(path);
+        ASSERT_EQ(prompts.Messages().size(), 1u) << testing::PrintToString(MessageTexts());
+        EXPECT_EQ(prompts.Messages()[0].title, "Load Rezude");
+        EXPECT_EQ(prompts.Messages()[0].text, c.message);
+    }
+}
+
 // No project comes near 1 MB (a project of every key is under 2 kB): a larger file is refused
 // with one message before it is read, and the project stays as it was; a file of exactly
 // 1 MB, a project with notes after its keys, loads.
@@ -612,7 +666,8 @@ TEST_F(ProjectFiles, AFileLargerThanAnyProjectIsRefusedUnread)
 
 // An error while applying a file that passed every check (here raised by every calculation
 // while the metric file is applied; the unit switch's own ends the load): one message, and
-// the project, the view tab shown and every text of the panel put back as they were.
+// the project, the view tab shown, every text of the panel, every menu mark and every rezude
+// input put back as they were.
 TEST_F(ProjectFiles, AnErrorWhileApplyingPutsTheProjectBack)
 {
     frmDocument& w = Loaded();
@@ -622,6 +677,7 @@ TEST_F(ProjectFiles, AnErrorWhileApplyingPutsTheProjectBack)
     window->viewTabs()->SetCurrentTab(1);
     const document::ProjectEntries project = Project();
     const std::vector<std::string> texts = PanelTexts();
+    const sparvik_test::WindowValues values = sparvik_test::ReadWindowValues(w);
     const CRezude::CalculatedToken token = s.Rezude1->AddCalculatedListener([&] {
         if (s.flgLoadingRezude == 1 && s.SlopeDenominator == 1000)
             throw common::AppError(common::ErrDivByZero);
@@ -635,10 +691,96 @@ TEST_F(ProjectFiles, AnErrorWhileApplyingPutsTheProjectBack)
     EXPECT_EQ(s.RoofType, 0);
     EXPECT_EQ(window->viewTabs()->CurrentTab(), 1);
     EXPECT_EQ(PanelTexts(), texts);
+    EXPECT_EQ(sparvik_test::WindowValueDifferences(values, sparvik_test::ReadWindowValues(w)),
+              std::vector<std::string>{});
     EXPECT_EQ(s.m_FilePath, barn);
     EXPECT_EQ(RecentPath(1), barn);
     EXPECT_EQ(s.flgLoadingRezude, 0);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A project refused while it is applied (a custom gambrel's height its solver refuses, known
+// only once the roof is worked out) leaves the window as it was before the Open: every text of
+// the panel, shown or hidden, every menu mark and option, and every input of both rezudes,
+// whatever the project before, its unit system, slope entry and view tab, and whatever was
+// typed into it after it was opened. A file refused before it is applied leaves it so too.
+TEST_F(ProjectFiles, ARefusedOpenLeavesEveryTextMarkAndRezudeInputAsItWas)
+{
+    const SystemFixtures imperial = Imperial();
+    const SystemFixtures metric = Metric();
+    const auto project = [](const SystemFixtures& f, const std::string& type, const std::string& group) {
+        return f.head + "RezudeType=" + type + "\r\n" + f.body + group;
+    };
+    const std::string metricGambrel = metric.groups.at("13");
+    const std::string imperialGambrel = imperial.groups.at("13");
+    struct Case {
+        const char* what;
+        std::string before;
+        std::string refused;
+        // Typed into the first run after the project before was opened, "" for nothing.
+        const char* typedRun;
+        int viewTab;
+        // Where the refusal's message names the key refused.
+        const char* naming;
+    };
+    const Case cases[] = {
+        {"metric gable, then a custom gambrel on raised walls whose lower height is 0",
+         project(metric, "0", ""),
+         project(metric, "13",
+                 WithValue(WithValue(metricGambrel, "Purlins", "Wall Supported Raised"), "LowerHeight", "0")),
+         "", 0, "(LowerHeight = \"0\")"},
+        {"metric unequal span valley, then a custom gambrel whose lower height is 0",
+         project(metric, "10", metric.second), project(metric, "13", WithValue(metricGambrel, "LowerHeight", "0")), "",
+         1, "(LowerHeight = \"0\")"},
+        {"imperial dual slope with a run typed, then a custom gambrel whose lower height is 0",
+         project(imperial, "4", imperial.second),
+         project(imperial, "13", WithValue(imperialGambrel, "LowerHeight", "0")), "13'-4\"", 0,
+         "(LowerHeight = \"0\")"},
+        {"imperial custom gambrel, then another whose upper height is 0", project(imperial, "13", imperialGambrel),
+         project(imperial, "13",
+                 WithValue(WithValue(imperialGambrel, "Purlins", "Purlins"), "UpperHeight", "0")),
+         "", 1, "(UpperHeight = \"0\")"},
+        {"imperial bastard hip in degrees, then a metric custom gambrel whose lower height is 0",
+         WithValue(project(imperial, "12", imperial.groups.at("12")), "Degrees", "1"),
+         project(metric, "13", WithValue(metricGambrel, "LowerHeight", "0")), "", 2, "(LowerHeight = \"0\")"},
+        {"metric bay, then an imperial custom gambrel whose lower height is 0",
+         project(metric, "5", metric.groups.at("5")),
+         project(imperial, "13", WithValue(imperialGambrel, "LowerHeight", "0")), "", 0, "(LowerHeight = \"0\")"},
+        {"imperial dutch hip, then a metric custom gambrel whose lower height is 0",
+         project(imperial, "8", imperial.groups.at("8")),
+         project(metric, "13", WithValue(metricGambrel, "LowerHeight", "0")), "", 0, "(LowerHeight = \"0\")"},
+        {"metric hip, then a slope that is not a number", project(metric, "1", metric.groups.at("1")),
+         WithValue(project(imperial, "0", ""), "Slope", "22 ft 2 in"), "", 1, "(Slope = \"22 ft 2 in\")"},
+    };
+    frmDocument& w = Loaded();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts.Clear();
+        if (w.ProjectModified())
+            prompts.QueueMessage(MsgResult::No);
+        const std::string beforePath = Write("before.rft", c.before);
+        Open(beforePath);
+        ASSERT_EQ(w.state().m_FilePath, beforePath) << testing::PrintToString(MessageTexts());
+        if (*c.typedRun)
+            TypeRun(c.typedRun);
+        if (c.viewTab < window->viewTabs()->TabCount())
+            window->viewTabs()->SetCurrentTab(c.viewTab);
+        const sparvik_test::WindowValues before = sparvik_test::ReadWindowValues(w);
+        const document::ProjectEntries keys = Project();
+
+        prompts.Clear();
+        const bool asked = w.ProjectModified();
+        if (asked)
+            prompts.QueueMessage(MsgResult::No);
+        Open(Write("refused.rft", c.refused));
+        const std::vector<std::string> messages = MessageTexts();
+        ASSERT_EQ(messages.size(), asked ? 2u : 1u) << testing::PrintToString(messages);
+        EXPECT_NE(messages.back().find(c.naming), std::string::npos) << messages.back();
+        EXPECT_EQ(sparvik_test::WindowValueDifferences(before, sparvik_test::ReadWindowValues(w)),
+                  std::vector<std::string>{});
+        EXPECT_EQ(Project(), keys);
+        EXPECT_EQ(window->viewTabs()->CurrentTab(), c.viewTab < window->viewTabs()->TabCount() ? c.viewTab : 0);
+    }
 }
 
 // ---- a project comes back as it was saved ---------------------------------------------------------
@@ -650,16 +792,6 @@ std::string ValueOf(const std::string& bytes, const std::string& key)
         if (k == key)
             return v;
     return {};
-}
-
-// The fixture's text with one key's value replaced.
-std::string WithValue(std::string text, const std::string& key, const std::string& value)
-{
-    const std::size_t at = text.find(key + "=");
-    if (at == std::string::npos)
-        return text;
-    const std::size_t end = text.find("\r\n", at);
-    return text.replace(at, end - at, key + "=" + value);
 }
 
 // Saved, opened and saved again: the same bytes, for every roof type, both unit systems and

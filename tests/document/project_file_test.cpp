@@ -336,18 +336,18 @@ TEST(ReadProject, FilesThatCannotBeLoadedAreRefusedWholeWithTheirMessage)
         {"roof type -1", Lines({"[Settings]", "RezudeType=-1"}), {"Not a valid roof type.", "Load Rezude"}},
         {"roof type 1.5", Lines({"[Settings]", "RezudeType=1.5"}), {"Not a valid roof type.", "Load Rezude"}},
         {"kneewall not a number", gable + "Kneewall1=abc\r\n",
-         {"13 - Type mismatch (Kneewall1 = \"abc\")", "LoadRezude"}},
-        {"kneewall empty", gable + "Kneewall2=\r\n", {"13 - Type mismatch (Kneewall2 = \"\")", "LoadRezude"}},
+         {"13 - Type mismatch (Kneewall1 = \"abc\")", "Load Rezude"}},
+        {"kneewall empty", gable + "Kneewall2=\r\n", {"13 - Type mismatch (Kneewall2 = \"\")", "Load Rezude"}},
         {"kneewall with a tail", gable + "Kneewall1=24in\r\n",
-         {"13 - Type mismatch (Kneewall1 = \"24in\")", "LoadRezude"}},
-        {"run too large for a Single", gable + "Span=1e39\r\n", {"6 - Overflow (Span = \"1e39\")", "LoadRezude"}},
-        {"angle too large", gable + "Degrees0=1E+999\r\n", {"6 - Overflow (Degrees0 = \"1E+999\")", "LoadRezude"}},
+         {"13 - Type mismatch (Kneewall1 = \"24in\")", "Load Rezude"}},
+        {"run too large for a Single", gable + "Span=1e39\r\n", {"6 - Overflow (Span = \"1e39\")", "Load Rezude"}},
+        {"angle too large", gable + "Degrees0=1E+999\r\n", {"6 - Overflow (Degrees0 = \"1E+999\")", "Load Rezude"}},
         {"lock value a box refuses", gable + "HeelLocked=3\r\n",
-         {"380 - Invalid property value (HeelLocked = \"3\")", "LoadRezude"}},
+         {"380 - Invalid property value (HeelLocked = \"3\")", "Load Rezude"}},
         {"negative lock value", Lines({"[Settings]", "RezudeType=4", "SeatLocked2=-1"}),
-         {"380 - Invalid property value (SeatLocked2 = \"-1\")", "LoadRezude"}},
+         {"380 - Invalid property value (SeatLocked2 = \"-1\")", "Load Rezude"}},
         {"second rezude's new key too large", Lines({"[Settings]", "RezudeType=10", "RidgeDepth2=-9e40"}),
-         {"6 - Overflow (RidgeDepth2 = \"-9e40\")", "LoadRezude"}},
+         {"6 - Overflow (RidgeDepth2 = \"-9e40\")", "Load Rezude"}},
     };
     for (const Case& c : cases) {
         const auto read = Read(c.file);
@@ -1052,7 +1052,7 @@ TEST(ReadProject, AKeyWrittenAsANumberHoldsOnlyANumber)
         const auto* refusal = std::get_if<ProjectRefusal>(&read);
         ASSERT_NE(refusal, nullptr);
         EXPECT_EQ(refusal->text, "13 - Type mismatch (" + key + " = \"" + value + "\")");
-        EXPECT_EQ(refusal->title, "LoadRezude");
+        EXPECT_EQ(refusal->title, "Load Rezude");
     }
     // The roof type that is no number is no roof type.
     for (const char* type : {"abc", "1x", "0 1", "&H1", "1D0"}) {

@@ -304,7 +304,7 @@ public:
         }
         errors_ = Errors().size();
         if (t.numberKey && !IsNumber(text)) {
-            EXPECT_EQ(loadedWhy, std::string("LoadRezude: 13 - Type mismatch (") + t.key + " = \"" + text + "\")");
+            EXPECT_EQ(loadedWhy, std::string("Load Rezude: 13 - Type mismatch (") + t.key + " = \"" + text + "\")");
             return;
         }
         if (loadedRefused != typedRefused) {
@@ -670,7 +670,7 @@ TEST_F(TypedLoaded, AKeyWrittenAsANumberRefusesAnyOtherText)
         OpenProject(path);
         ASSERT_EQ(Errors().size(), before + 1);
         ASSERT_FALSE(Errors().empty());
-        EXPECT_EQ(Errors().back(), std::string("LoadRezude: 13 - Type mismatch (") + c.key + " = \"" + c.text + "\")");
+        EXPECT_EQ(Errors().back(), std::string("Load Rezude: 13 - Type mismatch (") + c.key + " = \"" + c.text + "\")");
         EXPECT_EQ(R1().Span(), span) << "a refused file changed the roof";
     }
 }
