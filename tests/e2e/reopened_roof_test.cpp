@@ -518,6 +518,87 @@ TEST_F(ReopenedRoof, ABayFileTypingWouldRefuseIsRefused)
     }
 }
 
+// A bay is judged as its fields show it, typed or loaded: the back the window works out of the
+// projection, face and angle is the face plus twice projection x tan(90 - angle), each step
+// to the sixteenth or the millimetre, and a bay opened has its projection worked out again
+// from the face, back and angle. So a bay typed whose fields open as no bay is refused as it
+// is typed, with the reason the file is refused for, and one taken saves a file that opens
+// as it shows:
+//   24", 48", 89.99: 24 x tan 0.01 = 0.0042" shows as 0, the back is the face (4'-0");
+//   24", 48", 89.9: 24 x tan 0.1 = 0.042" shows as 1/16", the back 48 1/8", and the
+//     projection worked out of it, (1/16) / tan 0.1 = 35.8", has side walls of twice 71.6";
+//   20 mm, 1200 mm, 89: 20 x tan 1 = 0.35 mm shows as 0, the back is the face;
+//   24", 48", 0.01: 24 / tan 0.01 = 137509.87" (137509 7/8"), the back 48 + 2 x that =
+//     275067.75" = 22922'-3 3/4", longer than a field takes;
+//   taken: 12", 48", 89: 12 x tan 1 = 0.209" shows as 3/16", the back 48 3/8" (4'-0 3/8"),
+//     the projection again 0.1875 / tan 1 = 10.74", twice its side wall 21.5"; 600 mm,
+//     1200 mm, 89: 600 x tan 1 = 10.47 shows as 10, the back 1220, the projection again
+//     10 / tan 1 = 573, twice its side wall 1146.2, the projection typed twice 600 / sin 89 =
+//     1200.2, both within 1220; 24", 48", 90: the back is the face, 4'-0".
+TEST_F(ReopenedRoof, ABayOpenWouldRefuseIsRefusedAsItIsTyped)
+{
+    struct Case {
+        bool metric;
+        const char* projection;
+        const char* face;
+        const char* angle;
+        const char* back;    // taken: the back shown
+        const char* message = nullptr; // refused: the message box
+        const char* cause = nullptr;   // refused: why, on the status line
+        const char* reason = nullptr;  // refused: the reason a file of the three is refused for
+    };
+    const std::string tooLong = std::string("Not possible... The back would be 22922'-3 3/4\"!");
+    const Case cases[] = {
+        {false, "24", "48", "89.99", nullptr, document::kBayFaceNotNarrower,
+         "a bay's face must be narrower than its back", document::kBayFaceNotNarrower},
+        {false, "24", "48", "89.9", nullptr, document::kBayHipsCross,
+         "a bay's back cannot be shorter than twice its side wall, or its hips would cross", document::kBayHipsCross},
+        {true, "20", "1200", "89", nullptr, document::kBayFaceNotNarrower,
+         "a bay's face must be narrower than its back", document::kBayFaceNotNarrower},
+        {false, "24", "48", "0.01", nullptr, tooLong.c_str(), "its back would be 22922'-3 3/4\"",
+         document::kBayTooLong},
+        {false, "12", "48", "89", "4'-0 3/8\""},
+        {true, "600", "1200", "89", "1220 mm"},
+        {false, "24", "48", "90", "4'-0\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.metric ? "metric " : "imperial ") + c.projection + ", " + c.face + ", " + c.angle);
+        StartIn(c.metric);
+        ChooseRoof("Bay Roof");
+        prompts.Clear();
+        TypeLength(Panel().FtProjection(), c.projection);
+        TypeLength(Panel().FtFace(), c.face);
+        TypeLength(Panel().FtBayAngle(), c.angle);
+        if (c.back) {
+            EXPECT_EQ(Errors(), std::vector<std::string>{});
+            EXPECT_EQ(Panel().FtBack().Text().toStdString(), c.back);
+            ExpectSameAfterReopening({"Slope", "degrees"});
+            EXPECT_EQ(Panel().FtBack().Text().toStdString(), c.back);
+            continue;
+        }
+        EXPECT_EQ(Errors(), std::vector<std::string>{std::string("Bay Dimensions: ") + c.message});
+        EXPECT_EQ(window->StatusBarText(), std::string("The bay was cleared, as it cannot be built: ") + c.cause + ".");
+        for (int field = 1; field <= 4; ++field)
+            EXPECT_EQ(BayField(field).Text(), QString()) << field;
+        // Saved as the cleared bay it shows, which opens without a word; the three typed, in a
+        // file, are refused for the same reason.
+        prompts.Clear();
+        const std::string bytes = ExpectSameAfterReopening({"Slope", "degrees"});
+        std::string three = bytes;
+        for (const auto& [key, value] : {std::pair<const char*, const char*>{"Projection", c.projection},
+                                         {"Face", c.face}, {"BayAngle", c.angle}})
+            three = sparvik_test::WithProjectValue(three, key, value);
+        const std::string file = Scratch("bay-typed.rft");
+        sparvik_test::WriteBytes(file, three);
+        prompts.Clear();
+        OpenProject(file);
+        EXPECT_EQ(Errors(), std::vector<std::string>{std::string("Load Rezude: ") + c.reason +
+                                                     ", can't load rezude (Projection = \"" + c.projection +
+                                                     "\", Face = \"" + c.face + "\", Back = \"0\", BayAngle = \"" +
+                                                     c.angle + "\")"});
+    }
+}
+
 // A reopened bay has its projection standing as the one worked out; a face typed next that
 // works the projection out at less than nothing is refused as crossing hips are: the message,
 // the bay cleared, the cause on the status line, and a save that opens again.
