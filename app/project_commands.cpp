@@ -500,13 +500,15 @@ void frmDocument::ApplyRoofInputs(const document::ProjectFile& f)
     const auto applies = [&](ApplyStep step) { return document::StepAppliesTo(step, type); };
     const auto apply = [&](ApplyStep step) { document::ApplyKeys(doc, f, step); };
 
-    // The bay's dimensions, checked together once all four are in. A bay saved with fewer
-    // opens as it was saved, none worked out on the way: one saved while the field worked out
-    // was released by a click shows it empty, to be worked out as the next field is left.
+    // The bay's dimensions, read as the solver reads them typed: with three in, the fourth is
+    // worked out and shown as a field worked out is, as when the three are typed; four are
+    // checked together. A bay saved with two or fewer opens as it was saved, nothing worked
+    // out. (The file was judged as the solver judges it, document::BayFault.)
     if (applies(ApplyStep::BayDimensions)) {
         apply(ApplyStep::BayDimensions);
         const CRezude& r1 = common::Need(state_.Rezude1);
-        if (r1.m_Projection != 0 && r1.m_Face != 0 && r1.m_Back != 0 && r1.m_BayAngle != 0)
+        const int in = (r1.m_Projection != 0) + (r1.m_Face != 0) + (r1.m_Back != 0) + (r1.m_BayAngle != 0);
+        if (in >= 3)
             roof::CalculateBayDimensions(doc);
     }
     apply(ApplyStep::FirstRezude);
@@ -756,24 +758,19 @@ void frmDocument::FinishRoofType(const document::ProjectFile& f)
         }
         FocusFirstRun();
     } else if (s.RoofType == RoofType::Bay) {
-        // A bay whose four dimensions are in is calculated, the projection standing as the
-        // one worked out. One saved before them is not: its fields show the first rezude as
-        // loaded, and none is worked out, as when it was saved.
-        const float dimensions[] = {r1.m_Projection, r1.m_Face, r1.m_Back, r1.m_BayAngle};
-        const auto missing = std::count(std::begin(dimensions), std::end(dimensions), 0.0f);
-        if (missing == 0) {
+        // A bay whose four dimensions are in is calculated. One saved with four stands with
+        // the projection as the one worked out, shown and locked as a field worked out is: a
+        // projection typed beside the other three would make a bay they do not give; it
+        // follows them instead. At 90 degrees no projection is worked out, the back is (as
+        // wide as the face, the load checked). One saved with three has the one the solver
+        // worked out. One saved with two or fewer is not calculated: its fields show the first
+        // rezude as loaded, as when it was saved.
+        if (r1.m_Projection != 0 && r1.m_Face != 0 && r1.m_Back != 0 && r1.m_BayAngle != 0) {
             r1.CalculateBay();
-            // Shown and locked as a field worked out is: a projection typed beside the other
-            // three would make a bay they do not give; it follows them instead. At 90 degrees
-            // no projection is worked out, the back is (as wide as the face, the load checked).
-            roof::ShowBayFieldWorkedOut(doc, r1.m_BayAngle == 90 ? 3 : 1);
+            if (s.m_BayDerivedField == 0)
+                roof::ShowBayFieldWorkedOut(doc, r1.m_BayAngle == 90 ? 3 : 1);
         } else {
             roof::ShowFirstRezude(doc);
-            // Three in: the fourth is the one to be worked out, empty, as a click into another
-            // field or a 0 typed into it leaves it; the next field left works it out.
-            const auto empty = std::find(std::begin(dimensions), std::end(dimensions), 0.0f);
-            if (missing == 1)
-                roof::ShowBayFieldWorkedOut(doc, static_cast<int16_t>(empty - std::begin(dimensions) + 1));
         }
     } else if (s.RoofType == RoofType::BlindValley) {
         // The addition's box holds the rise its rezude holds, as it does once the window has

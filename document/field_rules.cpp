@@ -380,42 +380,91 @@ float BaySideWall(double projection, double angle)
     return common::ToSingle(std::sqrt(static_cast<double>(t) * t + projection * projection));
 }
 
-const char* BayFault(double projection, double face, double back, double angle)
+namespace {
+
+// A bay length as its field shows it.
+double BayLengthShown(double value, bool millimetres)
 {
-    using engine::kDegToRad;
+    return AsShown(Field::BayLength, value, millimetres);
+}
+
+// The projection the solver works out of the face, back and angle: half the difference of back
+// and face, shown, over tan(90 - angle), shown.
+double BayProjectionOf(double face, double back, double angle, bool millimetres)
+{
+    const double half = BayLengthShown((back - face) / 2, millimetres);
+    return BayLengthShown(half / std::tan(engine::kHalfPi - angle * engine::kDegToRad), millimetres);
+}
+
+// What the side walls run along the wall, projection x tan(90 - angle), as its field shows it.
+double BayRunAlongWall(double projection, double angle, bool millimetres)
+{
+    return BayLengthShown(projection * std::tan((90 - angle) * engine::kDegToRad), millimetres);
+}
+
+// The angle the solver works out of the projection, face and back: 90 where back and face are
+// as wide; else the arctangent of the projection over half their difference, in imperial the
+// ratio, its radians and the degrees each as the angle's field shows it, in metric (whole
+// degrees) the degrees alone.
+double BayAngleOf(double projection, double face, double back, bool millimetres)
+{
+    if (back == face)
+        return 90;
+    const auto shown = [millimetres](double value) { return AsShown(Field::BayAngle, value, millimetres); };
+    if (millimetres)
+        return shown(std::atan(projection / ((back - face) / 2)) * engine::kRadToDeg);
+    const double ratio = shown(projection / ((back - face) / 2));
+    return shown(shown(std::atan(ratio)) * engine::kRadToDeg);
+}
+
+bool TooLongForABay(double length, bool millimetres)
+{
+    return FaultOf(Field::BayLength, length, millimetres) == Fault::TooLarge;
+}
+
+} // namespace
+
+const char* BayFault(double projection, double face, double back, double angle, bool millimetres)
+{
     const int missing = (projection == 0) + (face == 0) + (back == 0) + (angle == 0);
     if (missing > 1)
         return nullptr;
-    // Along the wall a side wall runs projection / tan(angle): 2 x that is back - face.
-    const auto crosses = [&](double p) { return back < 2.0 * BaySideWall(p, angle); };
+    // The one not entered, worked out as the solver works it.
     if (projection == 0) {
         if (angle == 90)
             return kBayRightAngleProjection;
-        projection = (back - face) / 2 / std::tan(engine::kHalfPi - angle * kDegToRad);
+        projection = BayProjectionOf(face, back, angle, millimetres);
     } else if (face == 0) {
-        face = back - 2 * projection * std::tan((90 - angle) * kDegToRad);
+        face = BayLengthShown(back - 2 * BayRunAlongWall(projection, angle, millimetres), millimetres);
     } else if (back == 0) {
-        back = face + 2 * projection * std::tan((90 - angle) * kDegToRad);
+        back = BayLengthShown(2 * BayRunAlongWall(projection, angle, millimetres) + face, millimetres);
     } else if (angle == 0) {
-        angle = back == face ? 90 : std::atan(projection / ((back - face) / 2)) * engine::kRadToDeg;
-    } else if (angle == 90) {
-        // The projection is no longer worked out of the other three: the back is, and it is
-        // the face.
-        if (back != face)
-            return kBayRightAngleBack;
-    } else if (angle < 90) {
-        // All four in: the projection worked out again from the other three.
-        const double worked = (back - face) / 2 / std::tan(engine::kHalfPi - angle * kDegToRad);
-        if (!(worked > 0))
-            return kBayFaceNotNarrower;
-        if (crosses(worked))
-            return kBayHipsCross;
+        angle = BayAngleOf(projection, face, back, millimetres);
     }
     if (!(projection > 0) || !(angle > 0 && angle <= 90))
         return kBayFaceNotNarrower;
-    if (!(face > 0) || !(back > 0) || crosses(projection))
+    if (!(face > 0) || !(back > 0))
         return kBayHipsCross;
-    return nullptr;
+    const char* tooLong = RuleOf(Field::BayLength).tooLarge;
+    if (TooLongForABay(projection, millimetres) || TooLongForABay(face, millimetres) ||
+        TooLongForABay(back, millimetres))
+        return tooLong;
+    const auto crosses = [&](double p) { return back < 2.0 * BaySideWall(p, angle); };
+    if (angle == 90) {
+        // No projection is worked out: the back is, and it is the face.
+        if (back != face)
+            return kBayRightAngleBack;
+    } else {
+        // The projection worked out again, as a face, back or angle entered next works it out.
+        const double again = BayProjectionOf(face, back, angle, millimetres);
+        if (!(again > 0))
+            return kBayFaceNotNarrower;
+        if (TooLongForABay(again, millimetres))
+            return tooLong;
+        if (crosses(again))
+            return kBayHipsCross;
+    }
+    return crosses(projection) ? kBayHipsCross : nullptr;
 }
 
 const char* DutchEndFault(float mainRun, double dutchRun, bool millimetres)

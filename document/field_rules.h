@@ -254,13 +254,18 @@ inline constexpr const char* kBayRightAngleBack = "A bay of 90 degrees needs a b
 // projection and its run along the wall, projection x tan(90 - angle).
 float BaySideWall(double projection, double angle);
 
-// The reason a bay file's dimensions are refused, as the solver refuses them when typed:
-// with three in, the fourth worked out from them must be a length above 0 or an angle above 0
-// (a face wider than the back gives neither) and no hips may cross; with all four in, the
-// hips of the projection given and of the projection worked out from the face, back and
-// angle must not cross, and that projection must be above 0 (at 90 degrees the back must be
-// the face instead). Null when taken, or when two or more are not entered (nothing is worked out). Each value on its own meets its field's rule.
-const char* BayFault(double projection, double face, double back, double angle);
+// The reason a bay is refused, typed or opened, judged as its fields show it (AsShown), in
+// the unit system: with three in, the fourth is worked out as the bay solver works it, each
+// step as its field shows it (roof/bay_dimensions.cpp writes even the intermediate value into
+// the field), and must be a value its field takes: a length above 0 and no longer than a
+// length's bound, an angle above 0 (a face wider than the back gives neither). Then, all four
+// in, as a bay opened has them standing: the projection worked out again from the face, back
+// and angle, as the solver works it, must be above 0, no longer than a length's bound, and
+// its hips must not cross, nor those of the projection given (at 90 degrees no projection is
+// worked out: the back must be the face). So a bay the window takes opens again, and one a
+// file is refused for is refused as it is typed. Null when taken, or when two or more are not
+// entered (nothing is worked out). Each value on its own meets its field's rule.
+const char* BayFault(double projection, double face, double back, double angle, bool millimetres);
 
 // A dutch hip's end is a bay of 90 degrees as wide as the building, its back and face twice
 // the main run, that projects by the dutch run: its side walls are the dutch run, and its

@@ -825,16 +825,18 @@ std::optional<ProjectRefusal> CheckUpperFascia(const ProjectFile& project, const
 
 // The refusal of a bay whose dimensions the solver refuses when typed: the fourth worked out
 // from three is no bay's, or the hips cross; all four in, the projection worked out again
-// from the other three (as the bay opened has it) too. Naming the keys.
-std::optional<ProjectRefusal> CheckBay(const ProjectFile& project)
+// from the other three (as the bay opened has it) too. Each as its field shows it, as the
+// load puts it there. Naming the keys.
+std::optional<ProjectRefusal> CheckBay(const ProjectFile& project, const controls::MzrConverter& lengths)
 {
     if (!In(Types({RT::Bay}), project.roofType))
         return std::nullopt;
+    const bool millimetres = lengths.BaseUnits() == controls::MillimeterBase;
     constexpr const char* kKeys[] = {"Projection", "Face", "Back", "BayAngle"};
     double values[4] = {};
     for (std::size_t i = 0; i < 4; ++i)
-        values[i] = project.Number(kKeys[i]); // as the load applies it: as its field shows it
-    const char* reason = BayFault(values[0], values[1], values[2], values[3]);
+        values[i] = AsShown(i == 3 ? Field::BayAngle : Field::BayLength, project.Number(kKeys[i]), millimetres);
+    const char* reason = BayFault(values[0], values[1], values[2], values[3], millimetres);
     if (!reason)
         return std::nullopt;
     std::string keys;
@@ -1133,7 +1135,7 @@ std::variant<ProjectFile, ProjectRefusal> ReadProject(std::string_view fileBytes
     for (const auto check : {CheckJacks, CheckAddition, CheckUpperFascia, CheckGambrel})
         if (std::optional<ProjectRefusal> refused = check(project, lengths))
             return *std::move(refused);
-    if (std::optional<ProjectRefusal> refused = CheckBay(project))
+    if (std::optional<ProjectRefusal> refused = CheckBay(project, lengths))
         return *std::move(refused);
     if (std::optional<ProjectRefusal> refused = CheckDutchEnd(project, lengths))
         return *std::move(refused);

@@ -123,8 +123,7 @@ void InputPanel::CommitBayField(int number)
         if (field.Value() == 0)
             field.SetText(QString());
     });
-    if (LeaveBayDimensionOut(number))
-        return;
+    EnterTheFieldWorkedOut(number);
     // A dimension entered while another is derived: the derived one is worked out again from
     // the values now entered, never kept from the old ones.
     const std::string standing = state_.m_BayNotBuilt;
@@ -177,18 +176,16 @@ void InputPanel::ReleaseDerivedBayField(int number)
     });
 }
 
-// A bay dimension left at 0 (or at a length that shows as 0) beside the three others is the
-// one to be worked out, as a project file holding the bay so opens and as a click into
-// another field leaves the one worked out: its field stays empty, in the worked-out look and
-// locked, and the next field left works it out from the values then entered. A field worked
-// out before stands as an entered one, and the rezude holds the bay as the fields show it.
-// Left empty itself, the field to be worked out is worked out, as the solver does.
-bool InputPanel::LeaveBayDimensionOut(int number)
+// A bay dimension left at 0 (or at a length that shows as 0) beside the three others is worked
+// out of them at once, as typing three works the fourth out and as a project file holding the
+// bay so opens: the field worked out before stands as an entered one now, and the solver works
+// out the one left at 0 (the field worked out itself, left empty, is worked out again).
+void InputPanel::EnterTheFieldWorkedOut(int number)
 {
     document::DocumentState& s = state_;
     const int derived = s.m_BayDerivedField;
-    if (s.RoofType != RoofType::Bay || derived == number)
-        return false;
+    if (s.RoofType != RoofType::Bay || derived == 0 || derived == number)
+        return;
     bool out = false;
     StepRunner run = StepRunner::Silent();
     run([&] {
@@ -197,18 +194,11 @@ bool InputPanel::LeaveBayDimensionOut(int number)
             out = out && (other == number || BayField(other).Value() != 0);
     });
     if (!out)
-        return false;
-    if (derived != 0) {
-        controls::MzrText& entered = BayField(derived);
-        run([&] { entered.SetForeColor(static_cast<controls::OleColor>(s.m_CtlForeColor)); });
-        run([&] { entered.SetFontItalic(false); });
-        run([&] { entered.SetLocked(false); });
-    }
-    roof::ShowBayFieldWorkedOut(doc_, static_cast<int16_t>(number));
-    for (int field = 1; field <= 4; ++field)
-        run([&] { BayCarrier(s).*kBayDimensions[field - 1] = common::ToSingle(BayField(field).Value()); });
-    DrawBayKeyDiagram();
-    return true;
+        return;
+    controls::MzrText& entered = BayField(derived);
+    run([&] { entered.SetForeColor(static_cast<controls::OleColor>(s.m_CtlForeColor)); });
+    run([&] { entered.SetFontItalic(false); });
+    run([&] { entered.SetLocked(false); });
 }
 
 void InputPanel::DrawBayKeyDiagram()

@@ -317,7 +317,7 @@ private:
     void ShowKneewallsUnchecked();                  // grey and disabled with their captions
     void ShowDesignTab();
     void CommitBayField(int number);
-    bool LeaveBayDimensionOut(int number);
+    void EnterTheFieldWorkedOut(int number);
     void ReleaseDerivedBayField(int number);
     void DrawBayKeyDiagram();
     // The status line of a bay refused because its hips would cross, and taking it off.

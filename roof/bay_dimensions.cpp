@@ -6,6 +6,7 @@
 // intermediate value too, carries the field's display rounding before it is used again;
 // only a length or, in the angle field's decimals, the angle's ratio and radians go through
 // a field (the metric angle field, in whole numbers, takes the angle alone).
+#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -84,6 +85,10 @@ public:
                 Hold(false);
             return s_.RoofType == common::RoofType::Bay;
         }
+        if (NotOpenedAgain()) {
+            Hold(false);
+            return true;
+        }
         CarryBay(runs);
         return false;
     }
@@ -93,6 +98,7 @@ private:
     double F() { return face_.Value(); }
     double B() { return back_.Value(); }
     double A() { return angle_.Value(); }
+    bool Metric() { return s_.Checked(document::Mark::mnuMetric); }
     bool Incomplete()
     {
         return run_.Condition([&] { return P() * F() * B() * A() == 0; });
@@ -123,6 +129,7 @@ private:
     void Hold(bool entered);
     BayRuns Runs();
     bool HipsCross(const BayRuns& runs, bool recalculated);
+    bool NotOpenedAgain();
     void CarryBay(const BayRuns& runs);
 
     document::Document& doc_;
@@ -176,7 +183,7 @@ Entered BaySolver::DeriveMissing()
         Derive(angle_, 4, [&] {
             if (run_.Condition([&] { return B() == F(); })) {
                 run_([&] { angle_.SetValue(90); });
-            } else if (s_.Checked(document::Mark::mnuMetric)) {
+            } else if (Metric()) {
                 // The metric angle field shows whole numbers: the ratio and its arctangent
                 // in radians are no degrees, so they are carried in full, not through it.
                 run_([&] { angle_.SetValue(std::atan(P() / ((B() - F()) / 2)) * engine::kRadToDeg); });
@@ -191,21 +198,26 @@ Entered BaySolver::DeriveMissing()
     return Entered::Complete;
 }
 
-// A dimension worked out is held to the rules of a typed one: a length above 0, an angle
-// above 0 and at most 90 (a face as wide as the back or wider gives neither). One that breaks
-// them refuses the bay, as crossing hips do.
+// A dimension worked out is held to the rules of a typed one: a length above 0 and no longer
+// than a field takes, an angle above 0 and at most 90 (a face as wide as the back or wider
+// gives neither). One that breaks them refuses the bay, as crossing hips do.
 Entered BaySolver::Worked(int16_t which)
 {
     static constexpr const char* kWhat[] = {"", "projection", "face", "back", "bay angle"};
     LengthField& field = which == 1 ? projection_ : which == 2 ? face_ : which == 3 ? back_ : angle_;
     double value = 0;
+    bool metric = false;
     if (!run_.Condition([&] {
             value = field.Value();
+            metric = Metric();
             return true;
         }))
         return Entered::Incomplete;
     const bool angle = which == 4;
-    if (angle ? value > 0 && value <= 90 : value > 0)
+    const auto aLength = [&] {
+        return value > 0 && document::FaultOf(document::Field::BayLength, value, metric) == document::Fault::None;
+    };
+    if (angle ? value > 0 && value <= 90 : aLength())
         return Incomplete() ? Entered::Incomplete : Entered::Complete;
     std::string shown;
     run_([&] { shown = angle ? field.Text() : s_.MzrConverter1.Inch2Mezur(value); });
@@ -290,6 +302,26 @@ bool BaySolver::HipsCross(const BayRuns& runs, bool recalculated)
         run_([&] { projection_.SetValue(p_.FtSpan(2).Value()); });
         run_([&] { SolveBay(doc_, true); });
     }
+    return true;
+}
+
+// The bay roof as a project opens it again (document::BayFault): its projection worked out
+// again from the face, back and angle as the fields show them, as the bay opened has it
+// standing, is one whose hips stay apart too. One that is not would be saved as a file that
+// does not open: it is refused now, for the reason the file would be.
+bool BaySolver::NotOpenedAgain()
+{
+    if (s_.RoofType != common::RoofType::Bay)
+        return false;
+    const char* reason = nullptr;
+    if (!run_.Condition([&] {
+            reason = document::BayFault(P(), F(), B(), A(), Metric());
+            return reason != nullptr;
+        }))
+        return false;
+    std::string cause = reason;
+    cause[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(cause[0])));
+    Refuse(reason, "Bay Dimensions", cause);
     return true;
 }
 

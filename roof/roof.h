@@ -111,9 +111,9 @@ void CalculateBayRoof(document::Document& doc);
 
 // The bay field numbered as m_BayDerivedField numbers them (1 projection ... 4 angle) shown as
 // the one worked out, in the calculated colour and italics and locked against typing, and
-// recorded in m_BayDerivedField. A bay with three dimensions and this one empty is what a
-// click into another field leaves: the next field left works it out. Failing steps are
-// skipped.
+// recorded in m_BayDerivedField: a bay opened with all four shows its projection so (at 90
+// degrees its back), the one a face, back or angle entered next works out again. Failing
+// steps are skipped.
 void ShowBayFieldWorkedOut(document::Document& doc, int16_t number);
 
 // Keeps the gambrel consistent after the named input changed ("Lower Span", "Upper Span",

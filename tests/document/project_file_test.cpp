@@ -753,8 +753,17 @@ TEST(ReadProject, AnAdditionFarSteeperThanItsMainRoofIsRefused)
 
 // A bay file is refused where typing its dimensions would be. A side wall runs projection /
 // sin(angle) in plan (24 / sin 45 = 33.94, twice 67.88; 43 / sin 45 = 60.81, twice 121.62),
-// back = face + 2 x projection / tan(angle). Of three the fourth is worked out; with four the
-// projection is worked out again from face, back and angle, as the bay opened has it.
+// back = face + 2 x projection / tan(angle). Of three the fourth is worked out as the window
+// works it out, each step as its field shows it (to the sixteenth, the whole millimetre);
+// with four the projection is worked out again from face, back and angle, as the bay opened
+// has it. Near 90 degrees: 24 x tan 0.01 = 0.0042" shows as 0, so the back is the face;
+// 24 x tan 0.1 = 0.042" shows as 1/16", the back 48 1/8", and the projection worked out again,
+// (1/16) / tan 0.1 = 35.81" (35 13/16"), has side walls of twice 71.6" > 48 1/8";
+// 12 x tan 1 = 0.209" shows as 3/16", the back 48 3/8", the projection again 0.1875 / tan 1 =
+// 10.74" (10 3/4"), twice 21.5" < 48 3/8". Metric: 20 x tan 1 = 0.35 mm shows as 0;
+// 600 x tan 1 = 10.47 shows as 10, the back 1220, the projection again 10 / tan 1 = 573,
+// twice 1146.2 < 1220 (and 600 / sin 89, twice 1200.2 < 1220). Near 0: 24 / tan 0.01 =
+// 137509.87" (137509 7/8"), the back 48 + 2 x that = 275067.75", longer than a field takes.
 TEST(ReadProject, ABayTypingWouldRefuseIsRefused)
 {
     using document::kBayFaceNotNarrower;
@@ -790,6 +799,15 @@ TEST(ReadProject, ABayTypingWouldRefuseIsRefused)
         {"two not entered", "0", "0", "48", "0", "45", nullptr},
         {"none entered", "0", "0", "0", "0", "0", nullptr},
         {"metric, face 3643 on a back of 2439", "1", "610", "3643", "2439", "45", kBayFaceNotNarrower},
+        {"the back worked out at 89.99 shows as the face", "0", "24", "48", "0", "89.99", kBayFaceNotNarrower},
+        {"the back at 89.99 as saved", "0", "24", "48", "48", "89.99", kBayFaceNotNarrower},
+        {"the back worked out at 89.9 to the sixteenth: the projection again crosses", "0", "24", "48", "0", "89.9",
+         kBayHipsCross},
+        {"the back at 89.9 as saved", "0", "24", "48", "48.125", "89.9", kBayHipsCross},
+        {"the back worked out at 89, the projection again 10 3/4", "0", "12", "48", "0", "89", nullptr},
+        {"the back worked out at 0.01 is too long", "0", "24", "48", "0", "0.01", document::kBayTooLong},
+        {"metric, the back worked out at 89 shows as the face", "1", "20", "1200", "0", "89", kBayFaceNotNarrower},
+        {"metric, the back worked out at 89, the projection again 573", "1", "600", "1200", "0", "89", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

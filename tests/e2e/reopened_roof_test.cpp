@@ -13,8 +13,9 @@
 //   is a main run whose end, twice as wide, is longer than a bay field takes; a
 //   dutch hip file opens with the dutch end its main run makes, whatever face, back and angle
 //   it holds.
-// - A bay saved while its worked-out field is released by a click opens with that field
-//   empty, as it was shown; a bay reset by its button is saved as no bay.
+// - A bay of three dimensions opens with the fourth worked out, as the three typed show it:
+//   one saved while its worked-out field is released by a click too, and one with a 0 typed
+//   for a dimension; a bay reset by its button is saved as no bay.
 // - A reopened bay's projection, worked out from the other three, is shown and kept as a
 //   worked-out field is.
 #include <QFile>
@@ -518,6 +519,87 @@ TEST_F(ReopenedRoof, ABayFileTypingWouldRefuseIsRefused)
     }
 }
 
+// A bay is judged as its fields show it, typed or loaded: the back the window works out of the
+// projection, face and angle is the face plus twice projection x tan(90 - angle), each step
+// to the sixteenth or the millimetre, and a bay opened has its projection worked out again
+// from the face, back and angle. So a bay typed whose fields open as no bay is refused as it
+// is typed, with the reason the file is refused for, and one taken saves a file that opens
+// as it shows:
+//   24", 48", 89.99: 24 x tan 0.01 = 0.0042" shows as 0, the back is the face (4'-0");
+//   24", 48", 89.9: 24 x tan 0.1 = 0.042" shows as 1/16", the back 48 1/8", and the
+//     projection worked out of it, (1/16) / tan 0.1 = 35.8", has side walls of twice 71.6";
+//   20 mm, 1200 mm, 89: 20 x tan 1 = 0.35 mm shows as 0, the back is the face;
+//   24", 48", 0.01: 24 / tan 0.01 = 137509.87" (137509 7/8"), the back 48 + 2 x that =
+//     275067.75" = 22922'-3 3/4", longer than a field takes;
+//   taken: 12", 48", 89: 12 x tan 1 = 0.209" shows as 3/16", the back 48 3/8" (4'-0 3/8"),
+//     the projection again 0.1875 / tan 1 = 10.74", twice its side wall 21.5"; 600 mm,
+//     1200 mm, 89: 600 x tan 1 = 10.47 shows as 10, the back 1220, the projection again
+//     10 / tan 1 = 573, twice its side wall 1146.2, the projection typed twice 600 / sin 89 =
+//     1200.2, both within 1220; 24", 48", 90: the back is the face, 4'-0".
+TEST_F(ReopenedRoof, ABayOpenWouldRefuseIsRefusedAsItIsTyped)
+{
+    struct Case {
+        bool metric;
+        const char* projection;
+        const char* face;
+        const char* angle;
+        const char* back;    // taken: the back shown
+        const char* message = nullptr; // refused: the message box
+        const char* cause = nullptr;   // refused: why, on the status line
+        const char* reason = nullptr;  // refused: the reason a file of the three is refused for
+    };
+    const std::string tooLong = std::string("Not possible... The back would be 22922'-3 3/4\"!");
+    const Case cases[] = {
+        {false, "24", "48", "89.99", nullptr, document::kBayFaceNotNarrower,
+         "a bay's face must be narrower than its back", document::kBayFaceNotNarrower},
+        {false, "24", "48", "89.9", nullptr, document::kBayHipsCross,
+         "a bay's back cannot be shorter than twice its side wall, or its hips would cross", document::kBayHipsCross},
+        {true, "20", "1200", "89", nullptr, document::kBayFaceNotNarrower,
+         "a bay's face must be narrower than its back", document::kBayFaceNotNarrower},
+        {false, "24", "48", "0.01", nullptr, tooLong.c_str(), "its back would be 22922'-3 3/4\"",
+         document::kBayTooLong},
+        {false, "12", "48", "89", "4'-0 3/8\""},
+        {true, "600", "1200", "89", "1220 mm"},
+        {false, "24", "48", "90", "4'-0\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.metric ? "metric " : "imperial ") + c.projection + ", " + c.face + ", " + c.angle);
+        StartIn(c.metric);
+        ChooseRoof("Bay Roof");
+        prompts.Clear();
+        TypeLength(Panel().FtProjection(), c.projection);
+        TypeLength(Panel().FtFace(), c.face);
+        TypeLength(Panel().FtBayAngle(), c.angle);
+        if (c.back) {
+            EXPECT_EQ(Errors(), std::vector<std::string>{});
+            EXPECT_EQ(Panel().FtBack().Text().toStdString(), c.back);
+            ExpectSameAfterReopening({"Slope", "degrees"});
+            EXPECT_EQ(Panel().FtBack().Text().toStdString(), c.back);
+            continue;
+        }
+        EXPECT_EQ(Errors(), std::vector<std::string>{std::string("Bay Dimensions: ") + c.message});
+        EXPECT_EQ(window->StatusBarText(), std::string("The bay was cleared, as it cannot be built: ") + c.cause + ".");
+        for (int field = 1; field <= 4; ++field)
+            EXPECT_EQ(BayField(field).Text(), QString()) << field;
+        // Saved as the cleared bay it shows, which opens without a word; the three typed, in a
+        // file, are refused for the same reason.
+        prompts.Clear();
+        const std::string bytes = ExpectSameAfterReopening({"Slope", "degrees"});
+        std::string three = bytes;
+        for (const auto& [key, value] : {std::pair<const char*, const char*>{"Projection", c.projection},
+                                         {"Face", c.face}, {"BayAngle", c.angle}})
+            three = sparvik_test::WithProjectValue(three, key, value);
+        const std::string file = Scratch("bay-typed.rft");
+        sparvik_test::WriteBytes(file, three);
+        prompts.Clear();
+        OpenProject(file);
+        EXPECT_EQ(Errors(), std::vector<std::string>{std::string("Load Rezude: ") + c.reason +
+                                                     ", can't load rezude (Projection = \"" + c.projection +
+                                                     "\", Face = \"" + c.face + "\", Back = \"0\", BayAngle = \"" +
+                                                     c.angle + "\")"});
+    }
+}
+
 // A reopened bay has its projection standing as the one worked out; a face typed next that
 // works the projection out at less than nothing is refused as crossing hips are: the message,
 // the bay cleared, the cause on the status line, and a save that opens again.
@@ -831,14 +913,77 @@ TEST_F(ReopenedRoof, APlumbCutAfterOpeningGivesBackTheFasciaHeightsOpened)
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
-// ---- a bay's worked-out field released -------------------------------------------------------------------
+// ---- a bay of three dimensions, its worked-out field released -----------------------------------------
+
+// A bay of three dimensions reads one way, typed or loaded: the fourth worked out at once and
+// shown as a field worked out is. Typed into a new window, saved, and the file given a 0 for
+// the fourth, it opens with the fourth worked out as the window typed into showed it, and it
+// stays so: drawn on every tab and saved again, it is the file the window typed into saved.
+//   24", 48", 90: the back 48 + 2 x 24 x tan 0 = 48" = 4'-0"; at 45, 48 + 2 x 24 = 96" = 8'-0";
+//   24", back 96", 45: the face 96 - 2 x 24 = 48" = 4'-0";
+//   metric face 1200, back 2400, 45: the projection (2400 - 1200) / 2 x tan 45 = 600 mm;
+//   600, 1200, 2400: the angle atan(600 / 600) = 45; 600, 1200, 90: the back 1200 mm.
+TEST_F(ReopenedRoof, ABayOfThreeDimensionsOpensAsTheThreeTyped)
+{
+    struct Case {
+        bool metric;
+        std::vector<std::pair<int, const char*>> typed; // 1 projection, 2 face, 3 back, 4 angle
+        int worked;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {false, {{1, "24"}, {2, "48"}, {4, "90"}}, 3, "4'-0\""},
+        {false, {{1, "24"}, {2, "48"}, {4, "45"}}, 3, "8'-0\""},
+        {false, {{1, "24"}, {3, "96"}, {4, "45"}}, 2, "4'-0\""},
+        {true, {{2, "1200"}, {3, "2400"}, {4, "45"}}, 1, "600 mm"},
+        {true, {{1, "600"}, {2, "1200"}, {3, "2400"}}, 4, "45"},
+        {true, {{1, "600"}, {2, "1200"}, {4, "90"}}, 3, "1200 mm"},
+    };
+    const char* const keys[] = {"", "Projection", "Face", "Back", "BayAngle"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.metric ? "metric, " : "imperial, ") + keys[c.worked] + " worked out");
+        StartIn(c.metric);
+        ChooseRoof("Bay Roof");
+        prompts.Clear();
+        for (const auto& [field, text] : c.typed)
+            TypeLength(BayField(field), text);
+        ASSERT_EQ(BayField(c.worked).Text().toStdString(), c.shown);
+        ASSERT_EQ(State().m_BayDerivedField, c.worked);
+        const auto panel = PanelTexts();
+        const auto r1 = Inputs(R1());
+        const std::string typed = Scratch("three-typed.rft");
+        SaveProjectAs(typed);
+        const std::string bytes = sparvik_test::ReadBytes(typed);
+        const std::string file = Scratch("three.rft");
+        sparvik_test::WriteBytes(file, sparvik_test::WithProjectValue(bytes, keys[c.worked], "0"));
+
+        StartIn(c.metric);
+        OpenProject(file);
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+        EXPECT_EQ(Differences(panel, PanelTexts()), std::vector<std::string>{}) << "panel";
+        EXPECT_EQ(Differences(r1, Inputs(R1())), std::vector<std::string>{}) << "Rezude1";
+        EXPECT_EQ(State().m_BayDerivedField, c.worked);
+        EXPECT_TRUE(BayField(c.worked).Locked());
+        EXPECT_TRUE(BayField(c.worked).FontItalic());
+        input::TabStrip& tabs = *window->viewTabs();
+        for (int tab = tabs.TabCount() - 1; tab >= 0; --tab)
+            ClickTab(tabs, tab);
+        EXPECT_EQ(BayField(c.worked).Text().toStdString(), c.shown);
+        const std::string again = Scratch("three-again.rft");
+        SaveProjectAs(again);
+        EXPECT_EQ(FirstDifference(bytes, sparvik_test::ReadBytes(again)), "");
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+    }
+}
 
 // A click into a bay field empties the field worked out, to be worked out again from the
 // others once the field clicked is left. A project saved in between holds the bay as the
-// fields show it, that dimension not entered, and opens so: the same fields and rezude, and
-// the bay finished alike from there. Projection 24", face 48", angle 45: the back worked out
-// 48 + 2 x 24 / tan 45 = 96" = 8'-0"; metric 610, 1219, 45: 1219 + 2 x 610 = 2439 mm.
-TEST_F(ReopenedRoof, ABaySavedWithItsWorkedOutFieldReleasedOpensAsItShows)
+// fields show it, that dimension not entered (0), and opens as a bay of those three typed:
+// the dimension worked out again, as the window it was saved from works it out once a field
+// is left, and the bay finished alike from there. Projection 24", face 48", angle 45: the
+// back worked out 48 + 2 x 24 / tan 45 = 96" = 8'-0"; metric 610, 1219, 45: 1219 + 2 x 610 =
+// 2439 mm.
+TEST_F(ReopenedRoof, ABaySavedWithItsWorkedOutFieldReleasedOpensWithItWorkedOut)
 {
     struct Case {
         bool metric;
@@ -864,10 +1009,12 @@ TEST_F(ReopenedRoof, ABaySavedWithItsWorkedOutFieldReleasedOpensAsItShows)
         ASSERT_EQ(Panel().FtBack().Text(), QString());
         EXPECT_EQ(R1().m_Back, 0.0f);
 
-        const std::string bytes = ExpectSameAfterReopening({"Slope", "degrees"});
+        const std::string bytes = SaveAndReopen();
         EXPECT_EQ(sparvik_test::ProjectValue(bytes, "Back"), "0");
         EXPECT_EQ(sparvik_test::ProjectValue(bytes, "Face"), c.faceSaved);
-        EXPECT_EQ(Panel().FtBack().Text(), QString());
+        EXPECT_EQ(Panel().FtBack().Text().toStdString(), c.back);
+        EXPECT_EQ(R1().m_Back, c.backValue);
+        EXPECT_EQ(State().m_BayDerivedField, 3);
 
         // The face left as it is: the back worked out again, as in the window it was saved from.
         TypeLength(Panel().FtFace(), c.face);
@@ -878,13 +1025,14 @@ TEST_F(ReopenedRoof, ABaySavedWithItsWorkedOutFieldReleasedOpensAsItShows)
     }
 }
 
-// A 0 typed into a field of a built bay (or a length that shows as 0) takes that dimension out,
-// as a file holding it so opens: the field empty, in the look of one worked out and locked,
-// the one worked out before an entered one now, and the next field left works it out. Typed
-// 24", 48" and 45: the back worked out 48 + 2 x 24 / tan 45 = 96" = 8'-0". The face then
-// typed 0: empty, the back standing as typed. A back of 9'-0" (108") next works the face
-// out at 108 - 2 x 24 / tan 45 = 60" = 5'-0", in the window typed and in the window opened.
-TEST_F(ReopenedRoof, A0TypedIntoABuiltBayIsTheDimensionAFileLeavesOut)
+// A 0 typed into a field of a built bay (or a length that shows as 0) is worked out of the
+// three others at once, as a file holding it so opens: the field in the look of one worked
+// out and locked, the one worked out before an entered one now, and the next field left
+// works it out again. Typed 24", 48" and 45: the back worked out 48 + 2 x 24 / tan 45 = 96" =
+// 8'-0". The face then typed 0: worked out again, 96 - 2 x 24 / tan 45 = 48" = 4'-0", the
+// back standing as typed. A back of 9'-0" (108") next works the face out at 108 - 2 x 24 /
+// tan 45 = 60" = 5'-0", in the window typed and in the window opened.
+TEST_F(ReopenedRoof, A0TypedIntoABuiltBayIsWorkedOutAsAFileHoldingItOpens)
 {
     const auto built = [this] {
         StartIn(false);
@@ -896,16 +1044,16 @@ TEST_F(ReopenedRoof, A0TypedIntoABuiltBayIsTheDimensionAFileLeavesOut)
         ASSERT_EQ(Panel().FtBack().Text().toStdString(), "8'-0\"");
         ASSERT_EQ(State().m_BayDerivedField, 3);
     };
-    const auto faceLeftOut = [this](const std::string& how) {
+    const auto faceWorkedOut = [this](const std::string& how) {
         SCOPED_TRACE(how);
-        EXPECT_EQ(Panel().FtFace().Text(), QString());
+        EXPECT_EQ(Panel().FtFace().Text().toStdString(), "4'-0\"");
         EXPECT_EQ(State().m_BayDerivedField, 2);
         EXPECT_TRUE(Panel().FtFace().Locked());
         EXPECT_TRUE(Panel().FtFace().FontItalic());
         EXPECT_EQ(Panel().FtBack().Text().toStdString(), "8'-0\"");
         EXPECT_FALSE(Panel().FtBack().Locked());
         EXPECT_FALSE(Panel().FtBack().FontItalic());
-        EXPECT_EQ(R1().m_Face, 0.0f);
+        EXPECT_EQ(R1().m_Face, 48.0f);
         EXPECT_EQ(R1().m_Back, 96.0f);
         EXPECT_EQ(R1().m_Projection, 24.0f);
     };
@@ -925,24 +1073,54 @@ TEST_F(ReopenedRoof, A0TypedIntoABuiltBayIsTheDimensionAFileLeavesOut)
         SCOPED_TRACE(text);
         built();
         TypeLength(Panel().FtFace(), text);
-        faceLeftOut("typed");
+        faceWorkedOut("typed");
         backWorksTheFaceOut();
 
         built();
         TypeLength(Panel().FtFace(), text);
         const std::string saved = ExpectSameAfterReopening({"Slope", "degrees"});
-        EXPECT_EQ(sparvik_test::ProjectValue(saved, "Face"), "0");
-        faceLeftOut("typed, saved and opened");
-        backWorksTheFaceOut();
+        EXPECT_EQ(sparvik_test::ProjectValue(saved, "Face"), "48");
 
         const std::string edited = Scratch("face-edited.rft");
         sparvik_test::WriteBytes(edited, sparvik_test::WithProjectValue(bytes, "Face", text));
         StartIn(false);
         OpenProject(edited);
-        faceLeftOut("loaded");
+        faceWorkedOut("loaded");
         backWorksTheFaceOut();
         EXPECT_EQ(Errors(), std::vector<std::string>{});
     }
+}
+
+// A bay of 90 degrees has no projection to work out (its side walls are the projection): a 0
+// typed for it is refused as the solver refuses a bay of 90 degrees without one, the bay
+// reset, as a file holding it is refused; the window so reset saves a file that opens. 24",
+// 48", 90: the back 48 + 2 x 24 x tan 0 = 48" = 4'-0".
+TEST_F(ReopenedRoof, A0TypedForTheProjectionOfABayOf90DegreesIsRefusedAsAFileHoldingItIs)
+{
+    StartIn(false);
+    ChooseRoof("Bay Roof");
+    TypeLength(Panel().FtProjection(), "24");
+    TypeLength(Panel().FtFace(), "48");
+    TypeLength(Panel().FtBayAngle(), "90");
+    ASSERT_EQ(Panel().FtBack().Text().toStdString(), "4'-0\"");
+    const std::string project = Scratch("bay-90.rft");
+    SaveProjectAs(project);
+    const std::string bytes = sparvik_test::ReadBytes(project);
+
+    prompts.Clear();
+    TypeLength(Panel().FtProjection(), "0");
+    EXPECT_EQ(Errors(), std::vector<std::string>{"Sparvik: Projection must be entered if bay angle = 90\u00BA"});
+    for (int field = 1; field <= 4; ++field)
+        EXPECT_EQ(BayField(field).Text(), QString()) << field;
+    prompts.Clear();
+    ExpectSameAfterReopening({"Slope", "degrees"});
+
+    sparvik_test::WriteBytes(project, sparvik_test::WithProjectValue(bytes, "Projection", "0"));
+    prompts.Clear();
+    OpenProject(project);
+    EXPECT_EQ(Errors(), std::vector<std::string>{std::string("Load Rezude: ") + document::kBayRightAngleProjection +
+                                                 ", can't load rezude (Projection = \"0\", Face = \"48\", "
+                                                 "Back = \"48\", BayAngle = \"90\")"});
 }
 
 // A bay's angle and lengths are taken as their fields show them, typed or loaded: the metric

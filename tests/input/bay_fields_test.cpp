@@ -210,26 +210,24 @@ TEST_F(BayFields, AnEditByTabDerivesTheDerivedFieldAgain)
     EXPECT_NEAR(Field(1).Value(), 16, 1.0 / 32); // (80 - 48) / 2 / tan 45
 }
 
-// Emptying an entered field by Tab and leaving it makes it the one to be worked out, as a
-// project holding the bay so opens: empty in the calculated look, the old derived one an
-// entered one now, the rezude holding the bay as shown; the next field left works it out from
-// the other three (a 0 typed was worked out again at once, while the same bay opened from a
-// file stayed empty).
+// Emptying an entered field by Tab and leaving it works it out of the other three at once, as
+// typing three does and as a project holding the bay so opens: in the calculated look, the
+// old derived one an entered one now, the rezude holding the bay as shown.
 TEST_F(BayFields, AnEmptiedFieldIsDerivedFromTheOtherThree)
 {
     DeriveTheAngle();
     Field(2).SetText(QString());
     panel->FtFace_LostFocus();
     EXPECT_EQ(state.m_BayDerivedField, 2);
-    EXPECT_EQ(Field(2).Text(), "");
-    EXPECT_EQ(Field(2).Value(), 0);
+    // 96 - 2 x 24 x tan(90 - 45.0001): the angle as derived and shown.
+    EXPECT_NEAR(Field(2).Value(), 48, 1.0 / 32);
     EXPECT_TRUE(CalculatedLook(2));
     EXPECT_TRUE(NormalLook(4));
-    EXPECT_EQ(state.Rezude1->m_Face, 0.0f);
+    EXPECT_EQ(state.Rezude1->m_Face, static_cast<float>(Field(2).Value()));
     EXPECT_EQ(state.Rezude1->m_BayAngle, static_cast<float>(Field(4).Value())); // 45.0001 as derived and shown
-    Enter(3, 96);
+    Enter(3, 80);
     EXPECT_EQ(state.m_BayDerivedField, 2);
-    EXPECT_NEAR(Field(2).Value(), 48, 1.0 / 32); // 96 - 2 * 24 * tan 45
+    EXPECT_NEAR(Field(2).Value(), 32, 1.0 / 32); // 80 - 2 * 24 * tan 45
     EXPECT_TRUE(CalculatedLook(2));
     EXPECT_TRUE(NormalLook(4));
 }

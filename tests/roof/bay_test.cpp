@@ -11,6 +11,7 @@
 #include <array>
 
 #include "document/document_state.h"
+#include "document/field_rules.h"
 #include "roof_fixture.h"
 
 namespace {
@@ -216,17 +217,35 @@ TEST_F(Bay, DerivesEachFieldInEitherUnitSystem)
     }
 }
 
+// Four that agree: (100 - 40) / 2 x tan 45 = 30, side walls 30 / sin 45 = 42.43, twice 84.85
+// within the back.
 TEST_F(Bay, AllFourEnteredChangeNoLookAndGoToTheRezudeAsTyped)
 {
     state.m_BayDerivedField = 3;
-    Enter(30, 40, 100, 60);
+    Enter(30, 40, 100, 45);
     roof::CalculateBayDimensions(doc);
     EXPECT_FALSE(WroteAny("FtProjection."));
     EXPECT_FALSE(WroteAny("FtBack."));
     EXPECT_EQ(state.m_BayDerivedField, 3);
     EXPECT_EQ(R1().m_Projection, 30.0f);
-    EXPECT_EQ(R1().m_BayAngle, 60.0f);
+    EXPECT_EQ(R1().m_BayAngle, 45.0f);
     EXPECT_EQ(calculated1, 1);
+}
+
+// Four that do not agree are the bay a project opens as no bay: opened, its projection is
+// worked out again from the others, (100 - 40) / 2 x tan 30 = 51.96, whose side walls,
+// 51.96 / sin 60 = 60, twice 120, cross within the back of 100 (the 30 given would not:
+// twice 30 / sin 60 = 69.3). Refused for that reason, the bay reset, nothing calculated.
+TEST_F(Bay, AllFourThatAFileWouldBeRefusedForAreRefused)
+{
+    state.m_BayDerivedField = 3;
+    Enter(30, 40, 100, 60);
+    roof::CalculateBayDimensions(doc);
+    EXPECT_EQ(Messages(), std::vector<std::string>{std::string("Bay Dimensions: ") + document::kBayHipsCross});
+    EXPECT_EQ(panel.command1Clicks, 1);
+    EXPECT_EQ(calculated1, 0);
+    EXPECT_EQ(state.m_BayNotBuilt,
+              "a bay's back cannot be shorter than twice its side wall, or its hips would cross");
 }
 
 TEST_F(Bay, RightAngleGivesTheProjectionAsSideWallAndTheUnitRunAsLedgerRun)
