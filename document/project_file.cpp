@@ -767,6 +767,51 @@ std::string TextOf(const ProjectFile& project, const char* key)
     return it == project.values.end() ? std::string() : it->second.text;
 }
 
+// The angle a degree list's text stands for, as its box reads it typed: a number as a whole,
+// with a point or the comma a locale writes for it (the lists save the locale's mark); none
+// for any other text (an empty list), which gives its slope no angle.
+std::optional<double> DegreesOfText(const std::string& text)
+{
+    if (const std::optional<double> number = common::PlainNumber(text))
+        return number;
+    if (text.find('.') != std::string::npos || std::count(text.begin(), text.end(), ',') != 1)
+        return std::nullopt;
+    std::string withPoint = text;
+    std::replace(withPoint.begin(), withPoint.end(), ',', '.');
+    return common::PlainNumber(withPoint);
+}
+
+// The refusal of an angle its degree list refuses when typed (SlopeAngleFault), in a list
+// that gives a slope its angle: the main slope's but on the regular gambrel (whose locked
+// lists show its fixed angles), the second slope's on the roofs that take it, and the third
+// on the roofs that take the hip end's angle from it, the blind valley's main roof and the
+// custom gambrel's lower slope. Naming the key.
+std::optional<ProjectRefusal> CheckSlopeAngles(const ProjectFile& project)
+{
+    const bool gambrel = In(kGambrel, project.roofType);
+    const bool regularGambrel = gambrel && TextOf(project, key::GambrelType).find("Regular") != std::string::npos;
+    const struct {
+        const char* key;
+        RoofTypes types;
+    } lists[] = {
+        {key::Degrees0, kEvery},
+        {key::Degrees1, Types({RT::DualSlope, RT::UnequalSpanValley})},
+        {key::Degrees2,
+         Types({RT::Hip, RT::Valley, RT::Bay, RT::Octagon, RT::BastardHip, RT::BlindValley, RT::Gambrel})},
+    };
+    for (const auto& list : lists) {
+        if (!In(list.types, project.roofType) || regularGambrel || !project.values.count(list.key))
+            continue;
+        const std::string& text = project.values.at(list.key).text;
+        const std::optional<double> degrees = DegreesOfText(text);
+        if (!degrees)
+            continue;
+        if (const char* reason = SlopeAngleFault(*degrees))
+            return RuleRefusal(reason, KeyText(list.key, text));
+    }
+    return std::nullopt;
+}
+
 // The refusal of a hip or an octagon whose run and overhang hold more jacks at its spacing
 // than the layouts count, or a hip whose end's slope is too far from the main one for its
 // run and overhang, naming the keys.
@@ -1122,6 +1167,8 @@ std::variant<ProjectFile, ProjectRefusal> ReadProject(std::string_view fileBytes
         return ProjectRefusal{e.MessageText(), kLoadErrorTitle};
     }
     lengths.SetBaseUnits(metric ? controls::MillimeterBase : controls::InchBase);
+    if (std::optional<ProjectRefusal> refused = CheckSlopeAngles(project))
+        return *std::move(refused);
     for (const KeySpec* entry : rows) {
         // A heel or seat its lock leaves to the rezude is no field's value.
         if (entry->lockedBy && !LockedOnLoad(project, *entry))

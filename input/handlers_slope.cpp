@@ -326,6 +326,13 @@ void InputPanel::RefuseSlope(int Index, const char* message)
     StepRunner run = StepRunner::Silent();
     run([&] { LWSlope(Index).SetLeftValue(RiseInUse(Index)); });
     run([&] { LWSlope(Index).SetRightValue(state_.SlopeDenominator); });
+    // A box whose text changed back reads the rise it shows (839 for 1000 tan 40 = 839.0996):
+    // it holds the rise in use, which the blind valley's main roof and the custom gambrel are
+    // worked out from.
+    run([&] {
+        if (ToSingle(LWSlope(Index).LeftValue()) != ToSingle(RiseInUse(Index)))
+            LWSlope(Index).SetLeftValue(RiseInUse(Index));
+    });
     ShowStatus(message);
 }
 
@@ -513,14 +520,15 @@ void InputPanel::CommitDegrees(int Index, bool click)
 
     StepRunner run = StepRunner::Silent();
     // The angle as a whole number. No slope follows from a text that is none, nor from 0:
-    // refused as a rise of 0 is, not turned into 45 degrees behind the user's back.
+    // refused as a rise of 0 is, not turned into 45 degrees behind the user's back. Nor from
+    // an angle of 90 or more, or below 0, whose tangent would be another slope's rise.
     double angle = 0;
     if (!run([&] { angle = commit::WholeNumber(doc_, box.Text()); })) {
         RefuseAngle(Index, commit::kNotAnAngle);
         return;
     }
-    if (angle == 0) {
-        RefuseAngle(Index, commit::kZeroAngle);
+    if (const char* reason = document::SlopeAngleFault(angle)) {
+        RefuseAngle(Index, document::RefusalOf(reason, "slope").c_str());
         return;
     }
     const double rise = commit::RiseOfAngle(d, angle);
