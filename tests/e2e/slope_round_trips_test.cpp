@@ -539,6 +539,89 @@ TEST_F(SlopeRoundTrips, AnAngleTypedToTwoPlacesOpensAsTyped)
     }
 }
 
+// An angle typed to any number of places opens as typed: the file keeps it beside its rise to
+// the file's seven digits, and Open takes the angle and the rise worked out of it again, in
+// every list a rezude takes its angle from. It opened as the rise its box showed, with that
+// rise's angle: 37.10435 degrees printed to four places (37.1044) is not the angle of the
+// rise saved, 9.076961/12 (37.1043), so the list showed 37.104467501318 and the roof 9.077/12.
+// The rises by hand: 12 tan 37.10435 = 9.0769610, 1000 tan 30.00005 = 577.35144 (whose own
+// angle, 30.000048, prints as 30.0).
+TEST_F(SlopeRoundTrips, AnAngleTypedToManyPlacesOpensAsTyped)
+{
+    const double pi = 3.14159265358979;
+    struct Case {
+        const char* roof;
+        bool metric;
+        int index;
+        const char* angle;
+    };
+    const Case cases[] = {
+        {"Common Gable", false, 0, "37.10435"}, {"Hip", false, 0, "37.10435"},
+        {"Hip", false, 2, "37.10435"},          {"Dual Slope", false, 1, "37.10435"},
+        {"Common Gable", true, 0, "30.00005"},  {"Hip", true, 2, "30.00005"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.roof) + ", list " + std::to_string(c.index) + (c.metric ? " (mm)" : ""));
+        const double d = c.metric ? 1000 : 12;
+        const float rise = static_cast<float>(d * std::tan(std::stod(c.angle) * pi / 180));
+        const float angle = std::stof(c.angle);
+        // The rezude that holds the list's slope, and that slope and angle.
+        const auto held = [&]() -> std::pair<float, float> {
+            if (c.index == 1)
+                return {State().Rezude2->Slope(), State().Rezude2->degrees()};
+            if (c.index == 2)
+                return {R1().HipEndSlope(), R1().HipEndDegrees()};
+            return {R1().Slope(), R1().degrees()};
+        };
+        StartIn(c.metric);
+        ChooseRoof(c.roof);
+        if (c.index == 1)
+            ClickTab(Panel().InputTabs(), 1);
+        window->RunCommand(kSettingsDegrees);
+        TypeDegrees(c.index, c.angle);
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        ASSERT_EQ(held(), std::make_pair(rise, angle));
+        const Shown before = Slopes({0, c.index}, c.index == 1);
+
+        const std::string bytes = SaveAndOpen("many-places");
+        EXPECT_EQ(sparvik_test::ProjectValue(bytes, "Degrees" + std::to_string(c.index)), c.angle);
+        EXPECT_EQ(Panel().cboDegrees(c.index).Text().toStdString(), c.angle);
+        EXPECT_EQ(held(), std::make_pair(rise, angle)) << "opened";
+        ExpectSame(before, Slopes({0, c.index}, c.index == 1));
+        window->close();
+    }
+}
+
+// Where the locale writes a decimal comma the degree lists write theirs with it (the window's
+// converter writes and reads the locale's mark), the file keeps the list's text, and Open
+// takes the angle as the list shows it: 37,10435 opens as typed, not as 37 (which no rise
+// saved is) and so as the rise its box showed, 9.077/12. By hand, 12 tan 37.10435 = 9.0769610.
+TEST_F(SlopeRoundTrips, AnAngleTypedWithADecimalCommaOpensAsTyped)
+{
+    const float rise = static_cast<float>(12 * std::tan(37.10435 * 3.14159265358979 / 180));
+    StartIn(false);
+    State().MzrConverter1.SetLocaleDecimalMark(',');
+    window->RunCommand(kSettingsDegrees);
+    TypeDegrees(0, "37,10435");
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+    ASSERT_EQ(R1().Slope(), rise);
+    const std::string project = Scratch("decimal-comma.rft");
+    SaveProjectAs(project);
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+    EXPECT_EQ(sparvik_test::ProjectValue(sparvik_test::ReadBytes(project), "Degrees0"), "37,10435");
+
+    Start();
+    ASSERT_EQ(State().SlopeDenominator, 12);
+    State().MzrConverter1.SetLocaleDecimalMark(',');
+    prompts.Clear();
+    OpenProject(project);
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+    EXPECT_EQ(Panel().cboDegrees(0).Text().toStdString(), "37,10435");
+    EXPECT_EQ(R1().Slope(), rise) << "opened";
+    EXPECT_EQ(R1().degrees(), 37.10435f) << "opened";
+    window->close();
+}
+
 // One slope in two degree lists reads alike: a new dual slope's rear roof takes the front's
 // slope, 100/1000 in metric, and its list shows the front's angle in the front list's digits,
 // atan(0.1) = 5.71059313749965 degrees (not the 5.710593 of the angle's Single), in the
