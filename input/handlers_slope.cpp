@@ -202,16 +202,18 @@ void InputPanel::CommitSlope(int Index, SlopeCommit variant, bool asShown)
     acceptedRise_[static_cast<std::size_t>(Index)] = box.LeftValue();
 
     StepRunner run = StepRunner::Silent();
-    // The degree list shows the slope's angle in full whichever way the slope came: a list
-    // row's angle to two places (4.76 for 1/12) would be saved, and printed beside the slope
-    // where the list's text is printed, as 4.76 where the slope typed gives 4.7636.
+    // The degree list shows the rise's own angle in the one text every path writes for it
+    // (AngleTextOfRise) whichever way the slope came: a list row's angle to two places (4.76
+    // for 1/12) would be saved, and printed beside the slope where the list's text is
+    // printed, as 4.76 where the slope typed gives 4.7636.
     // The slope in use kept keeps its angle: the list left as it reads as that angle (47 typed,
     // not the 46.9999998 of the rise's Single).
     run([&] {
         if (ToSingle(box.LeftValue()) == ToSingle(inUse) &&
             ToSingle(commit::LeadingNumber(doc_, cboDegrees(Index).Text())) == AngleInUse(Index))
             return;
-        cboDegrees(Index).SetText(commit::NumberText(doc_, commit::AngleOfRise(d, box.LeftValue())));
+        cboDegrees(Index).SetText(
+            QString::fromStdString(roof::detail::AngleTextOfRise(doc_, box.LeftValue())));
     });
     // The rise into its rezude and the roof calculated again; a hip's tabs and plan then
     // follow whether its end has a slope of its own.
