@@ -31,6 +31,7 @@
 #include "platform/prompts.h"
 #include "platform/step_runner.h"
 #include "roof/roof.h"
+#include "roof/roof_shared.h"
 #include "views/dispatch.h"
 #include "views/draw_hip_plan.h"
 
@@ -588,8 +589,7 @@ void frmDocument::ApplySavedAngle(int index, const std::string& savedAngle)
     // beside 100/1000, whose own angle is 5.7106): the rise is the one the box shows, not the
     // 99.98 of the two places, and the list shows its own angle.
     if (d != 12 && RowAngleOfRise(pair, riseShown, saved, angle, input::commit::AngleOfRise(d, riseShown))) {
-        p.cboDegrees(index).SetText(
-            input::commit::NumberText(doc, input::commit::AngleOfRise(d, riseShown)).toStdString());
+        p.cboDegrees(index).SetText(roof::detail::AngleTextOfRise(doc, riseShown));
         return;
     }
     // Typed: the box shows the angle's rise as the rise saved, compared as the box reads its
@@ -605,7 +605,7 @@ void frmDocument::ApplySavedAngle(int index, const std::string& savedAngle)
     if (typed || document::AngleAsPrinted(angle, own))
         p.cboDegrees(index).SetText(saved);
     else
-        p.cboDegrees(index).SetText(input::commit::NumberText(doc, own).toStdString());
+        p.cboDegrees(index).SetText(roof::detail::AngleTextOfRise(doc, pair.LeftValue()));
 }
 
 void frmDocument::ApplyFasciaCut(const document::ProjectFile& f)

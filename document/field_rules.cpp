@@ -318,6 +318,15 @@ const char* GambrelFault(const GambrelFigures& f, double unitRun, bool millimetr
     return nullptr;
 }
 
+const char* SlopeAngleFault(double degrees)
+{
+    if (degrees == 0)
+        return kSlopeAngleZero;
+    if (!(degrees > 0 && degrees < 90))
+        return kSlopeAngleRange;
+    return nullptr;
+}
+
 std::string RefusalOf(const char* reason, const char* what)
 {
     return std::string(reason) + ": the " + what + " was not changed.";

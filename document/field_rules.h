@@ -117,6 +117,14 @@ TextFault LengthTextFault(std::string_view text, const controls::MzrConverter& c
 inline constexpr const char* kNotALength = "That is not a length";
 inline constexpr const char* kNotDegrees = "That is not an angle in degrees";
 
+// A slope given as an angle in degrees, typed into a degree list or read from a project file,
+// lies above 0 and below 90: 90 has no rise, and an angle past it would give the rise of its
+// tangent, another slope's (583 and 223 that of 43, 200 that of 20) or a negative one.
+inline constexpr const char* kSlopeAngleZero = "A slope needs an angle other than 0";
+inline constexpr const char* kSlopeAngleRange = "Slope Angle must be between 0 and 90 degrees";
+// The reason a slope's angle is refused, without a full stop; null when it is taken.
+const char* SlopeAngleFault(double degrees);
+
 // The words a field refuses a length text with: what it holds, as the status line names it
 // ("the run was not changed"), why a length is too large for it, and what a text it cannot
 // read is not.

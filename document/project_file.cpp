@@ -178,12 +178,14 @@ void PutNumber(Document& d, const ProjectFile& f, const char* key)
 }
 
 // The rise of a slope given as an angle, worked out of the angle kept beside it: where the
-// file's slope is that angle's rise to the file's seven digits, the rise the window worked out
-// of the angle, as the rezude held it (27.43 degrees is 519.01526/1000, saved 519.0153; read
-// back from those digits a long run or overhang comes out a unit off). None else.
-std::optional<float> RiseOfSavedAngle(double slopeDenominator, float saved, float angle, double angleShown)
+// file's slope is that angle's rise to the file's seven digits, the angle was typed, at
+// whatever places it has (37.10435 degrees is 9.0769610/12, saved 9.076961), and its rise is
+// the one the window worked out of it, as the rezude held it (27.43 degrees is 519.01526/1000,
+// saved 519.0153; read back from those digits a long run or overhang comes out a unit off).
+// None else, nor for an angle no degree list takes.
+std::optional<float> RiseOfSavedAngle(double slopeDenominator, float saved, double angleShown)
 {
-    if (angle != common::ToSingle(angleShown))
+    if (SlopeAngleFault(angleShown))
         return std::nullopt;
     const float ofAngle = common::ToSingle(engine::RiseOfAngle(slopeDenominator, angleShown));
     if (ProjectNumber(ofAngle) != ProjectNumber(saved))
@@ -191,21 +193,31 @@ std::optional<float> RiseOfSavedAngle(double slopeDenominator, float saved, floa
     return ofAngle;
 }
 
-// A slope with the angle its degree list shows: the rise of the angle saved where the slope
+// The angle a degree list shows, read with the decimal mark the lists write (the locale's:
+// 37,10435 where it writes a comma).
+double AngleListed(const Document& d, int list)
+{
+    std::string text = d.panel.cboDegrees(list).Text();
+    const char mark = d.state.MzrConverter1.LocaleDecimalMark();
+    if (mark != '.')
+        std::replace(text.begin(), text.end(), mark, '.');
+    return common::LeadingNumber(text);
+}
+
+// A slope with the angle its degree list shows: the angle typed with its rise where the slope
 // was given as one, else the rise as its box shows it, as a rise typed is taken (55.089876
 // over 1000 is 55, whose seat and heel the window works out; the places past the box's would
-// give others).
+// give others), with the angle kept where it is that rise's as printed.
 template <CRezude& (*Which)(Document&), void (CRezude::*Set)(float, float), int List>
 void PutSlope(Document& d, const ProjectFile& f, const char* key)
 {
     CRezude& r = Which(d);
-    const double shown = common::LeadingNumber(d.panel.cboDegrees(List).Text());
+    const double shown = AngleListed(d, List);
     const float saved = common::ToSingle(common::PlainNumber(f.Text(key)).value_or(0.0));
     const bool millimetres = d.state.SlopeDenominator != 12;
-    const float angle = AngleWithSlope(r, saved, common::ToSingle(shown));
-    if (const std::optional<float> ofAngle = RiseOfSavedAngle(d.state.SlopeDenominator, saved, angle, shown))
+    if (const std::optional<float> ofAngle = RiseOfSavedAngle(d.state.SlopeDenominator, saved, shown))
         if (FaultOf(Field::Rise, *ofAngle, millimetres) == Fault::None) {
-            (r.*Set)(*ofAngle, angle);
+            (r.*Set)(*ofAngle, common::ToSingle(shown));
             return;
         }
     const float rise = f.Number(key);
@@ -767,6 +779,51 @@ std::string TextOf(const ProjectFile& project, const char* key)
     return it == project.values.end() ? std::string() : it->second.text;
 }
 
+// The angle a degree list's text stands for, as its box reads it typed: a number as a whole,
+// with a point or the comma a locale writes for it (the lists save the locale's mark); none
+// for any other text (an empty list), which gives its slope no angle.
+std::optional<double> DegreesOfText(const std::string& text)
+{
+    if (const std::optional<double> number = common::PlainNumber(text))
+        return number;
+    if (text.find('.') != std::string::npos || std::count(text.begin(), text.end(), ',') != 1)
+        return std::nullopt;
+    std::string withPoint = text;
+    std::replace(withPoint.begin(), withPoint.end(), ',', '.');
+    return common::PlainNumber(withPoint);
+}
+
+// The refusal of an angle its degree list refuses when typed (SlopeAngleFault), in a list
+// that gives a slope its angle: the main slope's but on the regular gambrel (whose locked
+// lists show its fixed angles), the second slope's on the roofs that take it, and the third
+// on the roofs that take the hip end's angle from it, the blind valley's main roof and the
+// custom gambrel's lower slope. Naming the key.
+std::optional<ProjectRefusal> CheckSlopeAngles(const ProjectFile& project)
+{
+    const bool gambrel = In(kGambrel, project.roofType);
+    const bool regularGambrel = gambrel && TextOf(project, key::GambrelType).find("Regular") != std::string::npos;
+    const struct {
+        const char* key;
+        RoofTypes types;
+    } lists[] = {
+        {key::Degrees0, kEvery},
+        {key::Degrees1, Types({RT::DualSlope, RT::UnequalSpanValley})},
+        {key::Degrees2,
+         Types({RT::Hip, RT::Valley, RT::Bay, RT::Octagon, RT::BastardHip, RT::BlindValley, RT::Gambrel})},
+    };
+    for (const auto& list : lists) {
+        if (!In(list.types, project.roofType) || regularGambrel || !project.values.count(list.key))
+            continue;
+        const std::string& text = project.values.at(list.key).text;
+        const std::optional<double> degrees = DegreesOfText(text);
+        if (!degrees)
+            continue;
+        if (const char* reason = SlopeAngleFault(*degrees))
+            return RuleRefusal(reason, KeyText(list.key, text));
+    }
+    return std::nullopt;
+}
+
 // The refusal of a hip or an octagon whose run and overhang hold more jacks at its spacing
 // than the layouts count, or a hip whose end's slope is too far from the main one for its
 // run and overhang, naming the keys.
@@ -1124,6 +1181,8 @@ std::variant<ProjectFile, ProjectRefusal> ReadProject(std::string_view fileBytes
         return ProjectRefusal{e.MessageText(), kLoadTitle};
     }
     lengths.SetBaseUnits(metric ? controls::MillimeterBase : controls::InchBase);
+    if (std::optional<ProjectRefusal> refused = CheckSlopeAngles(project))
+        return *std::move(refused);
     for (const KeySpec* entry : rows) {
         // A heel or seat its lock leaves to the rezude is no field's value.
         if (entry->lockedBy && !LockedOnLoad(project, *entry))

@@ -198,7 +198,9 @@ struct ProjectRefusal {
 // lock is on. Values the calculation works out from others (the gambrel's slope and run)
 // need only be of a length's size; a gambrel whose solver would work out figures its fields
 // refuse (GambrelFault) is refused naming its keys, and a bay whose dimensions the bay solver
-// refuses (BayFault) naming its four. Every refusal is titled kLoadTitle.
+// refuses (BayFault) naming its four. An angle a degree list refuses when typed
+// (SlopeAngleFault), in a list that gives the roof's slope its angle, is refused naming its key.
+// Every refusal is titled kLoadTitle.
 std::variant<ProjectFile, ProjectRefusal> ReadProject(std::string_view fileBytes);
 
 // The gambrel's support a project's Purlins key names: a wall, raised or not, where its text

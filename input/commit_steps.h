@@ -54,12 +54,14 @@ using engine::RiseOfAngle;
 // The status lines of refused entries whose reasons the field rules do not give, made as
 // document::RefusalOf makes every refusal; the field shows the value in use again.
 inline const std::string kZeroRunText = document::RefusalOf("A slope needs a run other than 0", "slope");
-inline const std::string kZeroAngleText = document::RefusalOf("A slope needs an angle other than 0", "slope");
+inline const std::string kZeroAngleText = document::RefusalOf(document::kSlopeAngleZero, "slope");
+inline const std::string kAngleRangeText = document::RefusalOf(document::kSlopeAngleRange, "slope");
 inline const std::string kNotAnAngleText = document::RefusalOf(document::kNotDegrees, "slope");
 inline const std::string kNoHipEndSlopeText =
     document::RefusalOf("The hip end has no slope", document::kLastCommonWords.what);
 inline const char* const kZeroRun = kZeroRunText.c_str();
 inline const char* const kZeroAngle = kZeroAngleText.c_str();
+inline const char* const kAngleRange = kAngleRangeText.c_str();
 inline const char* const kNotAnAngle = kNotAnAngleText.c_str();
 inline const char* const kNoHipEndSlope = kNoHipEndSlopeText.c_str();
 inline constexpr const char* kHeelNotLocked =

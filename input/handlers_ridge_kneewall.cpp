@@ -180,7 +180,7 @@ void InputPanel::CommitBlindValleyRidge(int Index)
         // would: the file keeps that angle beside the rise's text, and gives the rise back in
         // full from it.
         cboDegrees(2).SetText(
-            commit::NumberText(doc_, commit::AngleOfRise(s.SlopeDenominator, lwSlope_[2]->LeftValue())));
+            QString::fromStdString(roof::detail::AngleTextOfRise(doc_, lwSlope_[2]->LeftValue())));
     }
     views::DrawBlindValley(doc_, r1);
 }

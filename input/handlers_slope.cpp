@@ -202,16 +202,18 @@ void InputPanel::CommitSlope(int Index, SlopeCommit variant, bool asShown)
     acceptedRise_[static_cast<std::size_t>(Index)] = box.LeftValue();
 
     StepRunner run = StepRunner::Silent();
-    // The degree list shows the slope's angle in full whichever way the slope came: a list
-    // row's angle to two places (4.76 for 1/12) would be saved, and printed beside the slope
-    // where the list's text is printed, as 4.76 where the slope typed gives 4.7636.
+    // The degree list shows the rise's own angle in the one text every path writes for it
+    // (AngleTextOfRise) whichever way the slope came: a list row's angle to two places (4.76
+    // for 1/12) would be saved, and printed beside the slope where the list's text is
+    // printed, as 4.76 where the slope typed gives 4.7636.
     // The slope in use kept keeps its angle: the list left as it reads as that angle (47 typed,
     // not the 46.9999998 of the rise's Single).
     run([&] {
         if (ToSingle(box.LeftValue()) == ToSingle(inUse) &&
             ToSingle(commit::LeadingNumber(doc_, cboDegrees(Index).Text())) == AngleInUse(Index))
             return;
-        cboDegrees(Index).SetText(commit::NumberText(doc_, commit::AngleOfRise(d, box.LeftValue())));
+        cboDegrees(Index).SetText(
+            QString::fromStdString(roof::detail::AngleTextOfRise(doc_, box.LeftValue())));
     });
     // The rise into its rezude and the roof calculated again; a hip's tabs and plan then
     // follow whether its end has a slope of its own.
@@ -326,6 +328,13 @@ void InputPanel::RefuseSlope(int Index, const char* message)
     StepRunner run = StepRunner::Silent();
     run([&] { LWSlope(Index).SetLeftValue(RiseInUse(Index)); });
     run([&] { LWSlope(Index).SetRightValue(state_.SlopeDenominator); });
+    // A box whose text changed back reads the rise it shows (839 for 1000 tan 40 = 839.0996):
+    // it holds the rise in use, which the blind valley's main roof and the custom gambrel are
+    // worked out from.
+    run([&] {
+        if (ToSingle(LWSlope(Index).LeftValue()) != ToSingle(RiseInUse(Index)))
+            LWSlope(Index).SetLeftValue(RiseInUse(Index));
+    });
     ShowStatus(message);
 }
 
@@ -513,14 +522,15 @@ void InputPanel::CommitDegrees(int Index, bool click)
 
     StepRunner run = StepRunner::Silent();
     // The angle as a whole number. No slope follows from a text that is none, nor from 0:
-    // refused as a rise of 0 is, not turned into 45 degrees behind the user's back.
+    // refused as a rise of 0 is, not turned into 45 degrees behind the user's back. Nor from
+    // an angle of 90 or more, or below 0, whose tangent would be another slope's rise.
     double angle = 0;
     if (!run([&] { angle = commit::WholeNumber(doc_, box.Text()); })) {
         RefuseAngle(Index, commit::kNotAnAngle);
         return;
     }
-    if (angle == 0) {
-        RefuseAngle(Index, commit::kZeroAngle);
+    if (const char* reason = document::SlopeAngleFault(angle)) {
+        RefuseAngle(Index, document::RefusalOf(reason, "slope").c_str());
         return;
     }
     const double rise = commit::RiseOfAngle(d, angle);

@@ -65,11 +65,6 @@ const document::RegularGambrelSlopes& RegularSlopes(const document::DocumentStat
     return s.SlopeDenominator == 12 ? document::kImperialGambrelSlopes : document::kMetricGambrelSlopes;
 }
 
-double Degrees(double slope, double d)
-{
-    return std::atan(slope / d) * engine::kRadToDeg;
-}
-
 // The top rezude's slope for an upper height that includes the heel the top rezude stands
 // on. On a raised wall the heel is the fascia height over the cosine of the slope (the
 // rezude calculation holds it within the plumb cut, so the fascia counts at most as deep as
@@ -173,7 +168,7 @@ void SolveCustom(document::Document& doc, document::StepRunner& run, CRezude& bo
             p.LWSlope(0).SetLeftText(p.LWSlope(0).LeftText());
         });
         run([&] { top.SetSlope(ToSingle(p.LWSlope(0).LeftValue())); });
-        run([&] { p.cboDegrees(0).SetText(detail::DoubleText(doc, Degrees(top.Slope(), d))); });
+        run([&] { p.cboDegrees(0).SetText(detail::AngleTextOfRise(doc, top.Slope())); });
         run([&] { bottom.HipValSlope(top.Slope()); });
         break;
     case GivesWay::Heights:

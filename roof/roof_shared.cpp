@@ -38,14 +38,24 @@ double ReadNumber(const document::Document& doc, const std::string& text)
     return common::LeadingNumber(plain);
 }
 
-std::string AngleText(const document::Document& doc, float angle, float rise)
+std::string AngleTextOfRise(const document::Document& doc, double rise)
 {
     const double d = doc.state.SlopeDenominator;
+    const double own = engine::AngleOfRise(d, rise);
+    const float angle = common::ToSingle(own);
     const std::string single = SingleText(doc, angle);
-    if (common::ToSingle(d * std::tan(ReadNumber(doc, single) * engine::kDegToRad)) == rise)
+    const double read = ReadNumber(doc, single);
+    if (common::ToSingle(read) == angle &&
+        common::ToSingle(engine::RiseOfAngle(d, read)) == common::ToSingle(rise))
         return single;
-    const double own = std::atan(static_cast<double>(rise) / d) * engine::kRadToDeg;
-    return common::ToSingle(own) == angle ? DoubleText(doc, own) : single;
+    return DoubleText(doc, own);
+}
+
+std::string AngleText(const document::Document& doc, float angle, float rise)
+{
+    if (common::ToSingle(engine::AngleOfRise(doc.state.SlopeDenominator, rise)) == angle)
+        return AngleTextOfRise(doc, rise);
+    return SingleText(doc, angle);
 }
 
 void ShowAngle(const document::Document& doc, document::ListField& list, float angle, float rise)
@@ -61,7 +71,7 @@ void ShowAngleOfRise(const document::Document& doc, document::ListField& list, f
     const double own = std::atan(rise / d) * engine::kRadToDeg;
     if (common::ToSingle(d * std::tan(shown * engine::kDegToRad)) == rise || document::AngleAsPrinted(shown, own))
         return;
-    list.SetText(DoubleText(doc, own));
+    list.SetText(AngleTextOfRise(doc, rise));
 }
 
 bool TakeLockedAsShown(document::Document& doc, CRezude& r, int index)

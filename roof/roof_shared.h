@@ -26,11 +26,18 @@ std::string DoubleText(const document::Document& doc, double value);
 // The number at the start of a text written with the locale's mark.
 double ReadNumber(const document::Document& doc, const std::string& text);
 
-// The text of a slope's angle `angle` beside `rise` (per the slope denominator): the angle's
-// Single where that, read as typed, is the rise ("30" beside 6.928203/12), else the rise's own
-// angle in full where its Single is `angle`, as ShowAngleOfRise writes it. The Single's seven
-// digits of a rise's angle ("22.61987" beside 5/12), read as typed (in degrees mode, by a new
-// window or a project opened), are another rise (5.0000014).
+// The text of a rise's own angle (the rise per the slope denominator, as it is held: in full
+// where a box holds it so), the one every degree list shows for it, whichever way the rise
+// came (typed, chosen, worked out, opened) and whatever drew it: the angle's Single where that
+// text reads back as the Single and, typed, as the rise ("30" beside 6.928203/12), else the
+// angle in full. "39.80557", the seven digits of the Single of 10/12's angle, reads as
+// another Single; "22.61987" beside 5/12, typed (in degrees mode, by a new window or a project
+// opened), is another rise (5.0000014).
+std::string AngleTextOfRise(const document::Document& doc, double rise);
+
+// The text of a slope's angle `angle` beside `rise`: the rise's own (AngleTextOfRise) where
+// `angle` is its Single, else the angle's Single (an angle typed, whose rise the pair holds in
+// full behind the rise in use).
 std::string AngleText(const document::Document& doc, float angle, float rise);
 
 // The degree list shows the angle of the slope its pair shows. A text that already reads as
@@ -41,8 +48,9 @@ void ShowAngle(const document::Document& doc, document::ListField& list, float a
 // The degree list beside a pair whose rise is `rise` (per the slope denominator) shows that
 // rise's angle: a text left as it is where it reads as that angle (an angle typed, whose rise
 // in full the pair holds, or the rise's own angle as a sheet prints it); any other (the
-// regular gambrel's 67.5 beside 2414/1000 or 29/12) gives way to the rise's angle in full, so
-// that what is saved and opened again, or typed into a new window, is the rise in use.
+// regular gambrel's 67.5 beside 2414/1000 or 29/12) gives way to the rise's own
+// (AngleTextOfRise), so that what is saved and opened again, or typed into a new window, is
+// the rise in use.
 void ShowAngleOfRise(const document::Document& doc, document::ListField& list, float rise);
 
 // One input the target rezude takes from the source: the setter `set` of the target gets

@@ -509,6 +509,85 @@ TEST(ReadProject, ValuesTheFieldsRefuseAreRefusedWhenRead)
     }
 }
 
+// An angle a degree list refuses when typed (0, or one not between 0 and 90 degrees) is
+// refused when read, in every list that gives its roof's slope an angle, with the reason
+// typing gives and naming the key and the text: an angle past 90 gave the rise of its
+// tangent (583 beside 1000 tan 43 = 932.5151 opened as 43 degrees). A list's text in the
+// comma a locale writes for the point is the same angle. Texts that are no number (an empty
+// list) give no angle, and lists a roof does not take (the regular gambrel's, locked; the
+// second slope's on a gable or hip, the third on a gable or dual slope) keep what they hold.
+TEST(ReadProject, SlopeAnglesTheDegreeListsRefuseAreRefusedWhenRead)
+{
+    struct Case {
+        const char* type;
+        const char* extra; // another line, or ""
+        const char* key;
+        const char* text;
+        const char* reason; // null: taken
+    };
+    const char* range = document::kSlopeAngleRange;
+    const char* zero = document::kSlopeAngleZero;
+    const Case cases[] = {
+        {"0", "Units=1\r\nSlope=932.5151", "Degrees0", "583", range},
+        {"0", "", "Degrees0", "200", range},
+        {"0", "", "Degrees0", "90", range},
+        {"0", "", "Degrees0", "90.0001", range},
+        {"0", "", "Degrees0", "180", range},
+        {"0", "", "Degrees0", "359.9", range},
+        {"0", "", "Degrees0", "-5", range},
+        {"0", "", "Degrees0", "1E+3", range},
+        {"0", "", "Degrees0", "583,5", range},
+        {"0", "", "Degrees0", "0", zero},
+        {"0", "", "Degrees0", "-0.0", zero},
+        {"3", "", "Degrees0", "91", range},
+        {"8", "", "Degrees0", "120", range},
+        {"13", "GambrelType=Custom", "Degrees0", "95", range},
+        {"4", "", "Degrees1", "583", range},
+        {"10", "", "Degrees1", "-30", range},
+        {"1", "", "Degrees2", "200", range},
+        {"12", "", "Degrees2", "90", range},
+        {"11", "", "Degrees2", "100", range},
+        {"13", "GambrelType=Custom", "Degrees2", "135", range},
+        {"2", "", "Degrees2", "-1", range},
+        {"5", "", "Degrees2", "270", range},
+        {"9", "", "Degrees2", "0", zero},
+        // taken
+        {"0", "", "Degrees0", "89.99", nullptr},
+        {"0", "", "Degrees0", "0.06", nullptr},
+        {"0", "", "Degrees0", "37.10435", nullptr},
+        {"0", "", "Degrees0", "37,5", nullptr},
+        {"0", "", "Degrees0", "", nullptr},
+        {"0", "", "Degrees0", "steep", nullptr},
+        {"13", "", "Degrees0", "583", nullptr},
+        {"13", "GambrelType=Regular", "Degrees2", "200", nullptr},
+        {"0", "", "Degrees1", "583", nullptr},
+        {"1", "", "Degrees1", "583", nullptr},
+        {"0", "", "Degrees2", "583", nullptr},
+        {"4", "", "Degrees2", "-5", nullptr},
+        {"8", "", "Degrees2", "100", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("RezudeType ") + c.type + ", " + c.key + "=" + c.text);
+        std::string file = std::string("[Settings]\r\nRezudeType=") + c.type + "\r\n" + c.key + "=" + c.text + "\r\n";
+        if (*c.extra)
+            file += std::string(c.extra) + "\r\n";
+        const auto read = Read(file);
+        const auto* refusal = std::get_if<ProjectRefusal>(&read);
+        if (!c.reason) {
+            EXPECT_EQ(refusal, nullptr) << (refusal ? refusal->text : "");
+            continue;
+        }
+        ASSERT_NE(refusal, nullptr);
+        EXPECT_EQ(refusal->text, std::string(c.reason) + ", can't load rezude (" + c.key + " = \"" + c.text + "\")");
+        EXPECT_EQ(refusal->title, "Load Rezude");
+    }
+    // Blanks round the angle, kept by the quotes round the value, leave it the same angle.
+    const auto read = Read("[Settings]\r\nRezudeType=0\r\nDegrees0=\" 95 \"\r\n");
+    const auto* refusal = std::get_if<ProjectRefusal>(&read);
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->text, std::string(range) + ", can't load rezude (Degrees0 = \" 95 \")");
+}
+
 // A hip or an octagon counts the jacks of a side in 16 bits: CLng(run + overhang) \ CLng(spacing)
 // at most 32767, the hip end's run and overhang the main ones times the main rise over the
 // hip end's. A file past that is refused naming the keys; one at it is taken.

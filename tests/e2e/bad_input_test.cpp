@@ -695,6 +695,63 @@ TEST_F(BadInput, DegreesZeroWithACommaOrLetters)
     }
 }
 
+// A slope's angle lies above 0 and below 90 degrees: 90 has no rise, and an angle past it was
+// taken as the slope of its tangent (583 and 200 as 43 and 20 degrees; 90.0001, 180 and 359.9
+// refused for the rise they give). Every degree list of a few roofs refuses each such angle,
+// with the reason on the status line naming the angle, shows the angle in use again and leaves
+// every slope as it was, in both unit systems. 89.99, in range, gives a rise refused as too
+// steep (12 tan 89.99 = 68754.9/12), and the box holds the rise in use again, the one 40
+// degrees gives (1000 tan 40 = 839.0996, 12 tan 40 = 10.069196), not the rise it shows (839,
+// 10.0692): the blind valley's main roof and the custom gambrel are worked out from the boxes.
+TEST_F(BadInput, AnAngleOf90OrMoreOrBelow0IsNoSlope)
+{
+    struct Box {
+        const char* roof;
+        int index;
+    };
+    const Box boxes[] = {{"Common Gable", 0}, {"Dual Slope", 1}, {"Hip", 0}, {"Hip", 2},
+                         {"Blind Valley", 2}, {"Gambrel Roof", 0}, {"Gambrel Roof", 2}};
+    const char* const angles[] = {"583", "200", "90", "90.0001", "180", "359.9", "-5", " -0.5 ", "1E+3", "-90"};
+    // What the roof holds of its slopes, rezudes and boxes (the rises as the rezudes take them).
+    const auto slopes = [this] {
+        const CRezude& r2 = *State().Rezude2;
+        std::vector<float> held{R1().Slope(), R1().degrees(), R1().HipEndSlope(), R1().HipEndDegrees(),
+                                r2.Slope(),   r2.degrees()};
+        for (int i = 0; i < 3; ++i)
+            held.push_back(common::ToSingle(Panel().LWSlope(i).LeftValue()));
+        return held;
+    };
+    for (const bool metric : {false, true}) {
+        for (const Box& b : boxes) {
+            StartGable(metric);
+            ChooseRoof(b.roof);
+            if (std::string(b.roof) == "Gambrel Roof")
+                window->RunCommand(app::MenuItemByName("mnuGambrelCustom", -1)->id);
+            if (b.index == 1)
+                ClickTab(Panel().InputTabs(), 1);
+            window->RunCommand(kSettingsDegrees);
+            TypeDegrees(b.index, "40");
+            ASSERT_EQ(Panel().cboDegrees(b.index).currentText().toStdString(), "40");
+            const std::vector<float> held = slopes();
+            for (const char* angle : angles) {
+                SCOPED_TRACE(std::string(b.roof) + ", list " + std::to_string(b.index) + ", \"" + angle + "\"" +
+                             (metric ? " (mm)" : ""));
+                window->SetStatusText({});
+                TypeDegrees(b.index, angle);
+                EXPECT_EQ(window->StatusText().toStdString(), input::commit::kAngleRange);
+                EXPECT_EQ(Panel().cboDegrees(b.index).currentText().toStdString(), "40");
+                EXPECT_EQ(slopes(), held);
+            }
+            window->SetStatusText({});
+            TypeDegrees(b.index, "89.99");
+            EXPECT_EQ(window->StatusText().toStdString(),
+                      document::RefusalOf(document::Field::Rise, document::Fault::TooLarge));
+            EXPECT_EQ(slopes(), held);
+            EXPECT_EQ(Errors(), std::vector<std::string>{});
+        }
+    }
+}
+
 // A refusal stands on the status line until the refused field's next entry, and no longer: a
 // value taken there takes it off. On a hip: a run of 0, then 14 cm (140 / 25.4 = 5.51",
 // 5 1/2" to the sixteenth the field shows); an overhang of -10, then 12"; -10 degrees, then

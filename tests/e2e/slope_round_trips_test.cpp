@@ -167,10 +167,12 @@ TEST_F(SlopeRoundTrips, AfterRiseOverRunSaveAsKeepsTheRiseTheBoxShows)
     EXPECT_EQ(R1().degrees(), angle);
 }
 
-// A degree list shows the angle of a rise typed in full, before the save and after Open alike:
-// the text saved is the text shown again. Imperial hip, 4.1234/12 and its end 5.1234/12:
-// atan(4.1234 / 12) = 18.9635754029028 and atan(5.1234 / 12) = 23.1200591201023 degrees; the
-// lists are shown after Settings > Degrees.
+// A degree list shows the angle of a rise typed, before the save and after Open alike: the
+// text saved is the text shown again. Imperial hip, 4.1234/12 and its end 5.1234/12:
+// atan(4.1234 / 12) = 18.9635754029029 degrees, shown so (the seven digits of its Single,
+// 18.96358, read as another Single); atan(5.1234 / 12) = 23.1200591201023 degrees, shown as
+// its Single's seven digits, 23.12006, which read as that Single (23.12006) and, typed, as
+// the rise: 12 tan 23.12006 = 5.1234002. The lists are shown after Settings > Degrees.
 TEST_F(SlopeRoundTrips, ADegreeListShowsTheAngleOfARiseInTheSameDigitsAfterOpening)
 {
     StartIn(false);
@@ -180,8 +182,8 @@ TEST_F(SlopeRoundTrips, ADegreeListShowsTheAngleOfARiseInTheSameDigitsAfterOpeni
     window->RunCommand(kSettingsDegrees);
     QApplication::processEvents();
     ASSERT_EQ(Errors(), std::vector<std::string>{});
-    EXPECT_NEAR(AngleShown(0), 18.9635754029028, 1e-12);
-    EXPECT_NEAR(AngleShown(2), 23.1200591201023, 1e-12);
+    EXPECT_EQ(Panel().cboDegrees(0).Text().toStdString(), "18.9635754029029");
+    EXPECT_EQ(Panel().cboDegrees(2).Text().toStdString(), "23.12006");
 
     const Shown before = Slopes({0, 2}, false);
     const std::string bytes = SaveAndOpen("hip-end-angle");
@@ -215,9 +217,10 @@ TEST_F(SlopeRoundTrips, ACustomGambrelsAngleTypedOpensAsTyped)
 }
 
 // A metric blind valley's main rise given as a rise opens as that rise: saved by this program
-// (the angle beside it in full, atan(0.1) = 5.71059313749964 degrees), and saved by older
-// programs with a list row's angle to two places, 5.71, whose own rise 1000 tan 5.71 = 99.9895
-// would tilt every tab a hair: it is 100/1000 as the box showed it.
+// (the angle beside it, atan(0.1) = 5.71059313749965 degrees as its Single's seven digits,
+// 5.710593, which read as that Single and as the rise: 1000 tan 5.710593 = 99.9999976), and
+// saved by older programs with a list row's angle to two places, 5.71, whose own rise 1000 tan
+// 5.71 = 99.9895 would tilt every tab a hair: it is 100/1000 as the box showed it.
 TEST_F(SlopeRoundTrips, AMetricBlindValleysMainRiseOpensAsTheRiseTheBoxShowed)
 {
     StartIn(true);
@@ -226,7 +229,7 @@ TEST_F(SlopeRoundTrips, AMetricBlindValleysMainRiseOpensAsTheRiseTheBoxShowed)
     TypeSlope(Panel().LWSlope(2), "100", "1000");
     ASSERT_EQ(Errors(), std::vector<std::string>{});
     EXPECT_EQ(Panel().LWSlope(2).LeftValue(), 100.0);
-    EXPECT_NEAR(AngleShown(2), 5.71059313749964, 1e-12);
+    EXPECT_EQ(Panel().cboDegrees(2).Text().toStdString(), "5.710593");
     const Shown before = Slopes({0, 2}, false);
     const std::string bytes = SaveAndOpen("blind-valley-rise");
     ExpectSame(before, Slopes({0, 2}, false));
@@ -539,20 +542,148 @@ TEST_F(SlopeRoundTrips, AnAngleTypedToTwoPlacesOpensAsTyped)
     }
 }
 
+// An angle typed to any number of places opens as typed: the file keeps it beside its rise to
+// the file's seven digits, and Open takes the angle and the rise worked out of it again, in
+// every list a rezude takes its angle from. It opened as the rise its box showed, with that
+// rise's angle: 37.10435 degrees printed to four places (37.1044) is not the angle of the
+// rise saved, 9.076961/12 (37.1043), so the list showed 37.104467501318 and the roof 9.077/12.
+// The rises by hand: 12 tan 37.10435 = 9.0769610, 1000 tan 30.00005 = 577.35144 (whose own
+// angle, 30.000048, prints as 30.0).
+TEST_F(SlopeRoundTrips, AnAngleTypedToManyPlacesOpensAsTyped)
+{
+    const double pi = 3.14159265358979;
+    struct Case {
+        const char* roof;
+        bool metric;
+        int index;
+        const char* angle;
+    };
+    const Case cases[] = {
+        {"Common Gable", false, 0, "37.10435"}, {"Hip", false, 0, "37.10435"},
+        {"Hip", false, 2, "37.10435"},          {"Dual Slope", false, 1, "37.10435"},
+        {"Common Gable", true, 0, "30.00005"},  {"Hip", true, 2, "30.00005"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.roof) + ", list " + std::to_string(c.index) + (c.metric ? " (mm)" : ""));
+        const double d = c.metric ? 1000 : 12;
+        const float rise = static_cast<float>(d * std::tan(std::stod(c.angle) * pi / 180));
+        const float angle = std::stof(c.angle);
+        // The rezude that holds the list's slope, and that slope and angle.
+        const auto held = [&]() -> std::pair<float, float> {
+            if (c.index == 1)
+                return {State().Rezude2->Slope(), State().Rezude2->degrees()};
+            if (c.index == 2)
+                return {R1().HipEndSlope(), R1().HipEndDegrees()};
+            return {R1().Slope(), R1().degrees()};
+        };
+        StartIn(c.metric);
+        ChooseRoof(c.roof);
+        if (c.index == 1)
+            ClickTab(Panel().InputTabs(), 1);
+        window->RunCommand(kSettingsDegrees);
+        TypeDegrees(c.index, c.angle);
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        ASSERT_EQ(held(), std::make_pair(rise, angle));
+        const Shown before = Slopes({0, c.index}, c.index == 1);
+
+        const std::string bytes = SaveAndOpen("many-places");
+        EXPECT_EQ(sparvik_test::ProjectValue(bytes, "Degrees" + std::to_string(c.index)), c.angle);
+        EXPECT_EQ(Panel().cboDegrees(c.index).Text().toStdString(), c.angle);
+        EXPECT_EQ(held(), std::make_pair(rise, angle)) << "opened";
+        ExpectSame(before, Slopes({0, c.index}, c.index == 1));
+        window->close();
+    }
+}
+
+// Where the locale writes a decimal comma the degree lists write theirs with it (the window's
+// converter writes and reads the locale's mark), the file keeps the list's text, and Open
+// takes the angle as the list shows it: 37,10435 opens as typed, not as 37 (which no rise
+// saved is) and so as the rise its box showed, 9.077/12. By hand, 12 tan 37.10435 = 9.0769610.
+TEST_F(SlopeRoundTrips, AnAngleTypedWithADecimalCommaOpensAsTyped)
+{
+    const float rise = static_cast<float>(12 * std::tan(37.10435 * 3.14159265358979 / 180));
+    StartIn(false);
+    State().MzrConverter1.SetLocaleDecimalMark(',');
+    window->RunCommand(kSettingsDegrees);
+    TypeDegrees(0, "37,10435");
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+    ASSERT_EQ(R1().Slope(), rise);
+    const std::string project = Scratch("decimal-comma.rft");
+    SaveProjectAs(project);
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+    EXPECT_EQ(sparvik_test::ProjectValue(sparvik_test::ReadBytes(project), "Degrees0"), "37,10435");
+
+    Start();
+    ASSERT_EQ(State().SlopeDenominator, 12);
+    State().MzrConverter1.SetLocaleDecimalMark(',');
+    prompts.Clear();
+    OpenProject(project);
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+    EXPECT_EQ(Panel().cboDegrees(0).Text().toStdString(), "37,10435");
+    EXPECT_EQ(R1().Slope(), rise) << "opened";
+    EXPECT_EQ(R1().degrees(), 37.10435f) << "opened";
+    window->close();
+}
+
+// A rise's angle shows in one text whatever drew the window: opened beside an angle that is
+// not the rise's (an earlier roof's 20 beside 10/12), typed as a rise, and after a view tab
+// is drawn (on the valley, whose slope box has the focus after Open, leaving the box commits
+// it), the list shows and the file keeps atan(10/12) = 39.8055710922652 degrees (by hand, with
+// the factor 57.29577951308238). The Single's seven digits, 39.80557, read as 10/12 but as an
+// angle a hair off the Single of the rise's own (39.8055687, not 39.8055725): the load wrote
+// them, drawing a tab gave way to the fifteen, and Save As wrote one or the other.
+TEST_F(SlopeRoundTrips, ARisesAngleShowsOneTextWhateverWasDrawn)
+{
+    const std::string full = "39.8055710922652";
+    for (const char* roof : {"Valley", "Common Gable"}) {
+        SCOPED_TRACE(roof);
+        StartIn(false);
+        ChooseRoof(roof);
+        TypeSlope(Panel().LWSlope(0), "10", "12");
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        EXPECT_EQ(Panel().cboDegrees(0).Text().toStdString(), full) << "typed";
+        const std::string project = Scratch("one-text.rft");
+        SaveProjectAs(project);
+        const std::string bytes = sparvik_test::ReadBytes(project);
+        ASSERT_EQ(sparvik_test::ProjectValue(bytes, "Slope"), "10");
+        sparvik_test::WriteBytes(project, sparvik_test::WithProjectValue(bytes, "Degrees0", "20"));
+
+        Start();
+        OpenProject(project);
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        EXPECT_EQ(R1().Slope(), 10.0f);
+        EXPECT_EQ(Panel().cboDegrees(0).Text().toStdString(), full) << "opened";
+        const std::string saved = Scratch("one-text-saved.rft");
+        SaveProjectAs(saved);
+        EXPECT_EQ(sparvik_test::ProjectValue(sparvik_test::ReadBytes(saved), "Degrees0"), full) << "opened";
+        const float angle = R1().degrees();
+        ClickTab(*window->viewTabs(), 1);
+        ClickTab(*window->viewTabs(), 0);
+        EXPECT_EQ(Panel().cboDegrees(0).Text().toStdString(), full) << "a tab drawn";
+        SaveProjectAs(saved);
+        EXPECT_EQ(sparvik_test::ProjectValue(sparvik_test::ReadBytes(saved), "Degrees0"), full) << "a tab drawn";
+        EXPECT_EQ(R1().Slope(), 10.0f);
+        EXPECT_EQ(R1().degrees(), angle);
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+        window->close();
+    }
+}
+
 // One slope in two degree lists reads alike: a new dual slope's rear roof takes the front's
 // slope, 100/1000 in metric, and its list shows the front's angle in the front list's digits,
-// atan(0.1) = 5.71059313749965 degrees (not the 5.710593 of the angle's Single), in the
-// window, in the file and opened again.
+// atan(0.1) = 5.71059313749965 degrees as its Single's seven digits, 5.710593 (which read as
+// that Single and as the rise: 1000 tan 5.710593 = 99.9999976), in the window, in the file
+// and opened again.
 TEST_F(SlopeRoundTrips, ADualSlopesRearDegreeListShowsTheFrontsAngleInTheSameDigits)
 {
     StartIn(true);
     ChooseRoof("Dual Slope");
     ASSERT_EQ(Panel().LWSlope(1).LeftText().toStdString(), "100");
-    EXPECT_EQ(Panel().cboDegrees(0).Text().toStdString(), "5.71059313749965");
-    EXPECT_EQ(Panel().cboDegrees(1).Text().toStdString(), "5.71059313749965");
+    EXPECT_EQ(Panel().cboDegrees(0).Text().toStdString(), "5.710593");
+    EXPECT_EQ(Panel().cboDegrees(1).Text().toStdString(), "5.710593");
     const Shown before = Slopes({0, 1}, true);
     const std::string bytes = SaveAndOpen("dual-slope-lists");
-    EXPECT_EQ(sparvik_test::ProjectValue(bytes, "Degrees1"), "5.71059313749965");
+    EXPECT_EQ(sparvik_test::ProjectValue(bytes, "Degrees1"), "5.710593");
     ExpectSame(before, Slopes({0, 1}, true));
 }
 

@@ -7,7 +7,7 @@
 // 33.6900675259798 (33.69007 as a Single's seven digits); atan(6/12) x ... = 26.565051;
 // atan(9/12) x ... = 36.8698976458441; atan(3/12) x ... = 14.0362434679265; 12 tan(30 x
 // 3.14159265358979 / 180) = 6.92820323, shown to four places 6.9282; 1000 tan 30 degrees =
-// 577.350269; 12 tan 33.69 degrees = 7.99998, shown as 8.0; 12 tan -20 degrees = -4.36764.
+// 577.350269; 12 tan 33.69 degrees = 7.99998, shown as 8.0.
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -450,13 +450,12 @@ TEST_F(SlopeCommit, DegreesToRiseAndBack)
     EXPECT_EQ(Degrees(0), "33.6900675259798");
     EXPECT_EQ(R1().Slope(), 8.0f);
 
-    // A negative angle would give a negative rise, which is refused as one typed is: the
-    // slope stays 8/12.
+    // A negative angle is no slope's: the slope stays 8/12.
     TypeDegrees(0, "-20");
     panel->cboDegrees_Click(0);
     EXPECT_EQ(panel->LWSlope(0).LeftValue(), 8);
     EXPECT_EQ(R1().Slope(), 8.0f);
-    EXPECT_EQ(window.statusText, "A rise cannot be negative: the slope was not changed.");
+    EXPECT_EQ(window.statusText, "Slope Angle must be between 0 and 90 degrees: the slope was not changed.");
 
     // Metric.
     state.SlopeDenominator = 1000;
