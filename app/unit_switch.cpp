@@ -153,18 +153,10 @@ void frmDocument::SwitchUnitSystem(app::UnitSystem system, bool force)
         SelectFirstSlopes(s, p, degrees);
     GiveDefaultRoof(Need(s.Rezude1), u.roof);
     GiveDefaultRoof(Need(s.Rezude2), u.roof);
-    // The lengths the switch leaves to the user keep their length, not their number: a heel
-    // or seat locked at 133 mm is 5 1/4" locked, not 133". So do the gambrel and blind-valley
-    // heights and the distance to the last common. A locked heel or seat is the value its
-    // field shows in the new units (6 7/8" is 175 mm, not 174.625), as a value typed is.
-    // A forced switch into the system in force converts nothing.
+    // The lengths the switch leaves to the user keep their length, not their number: the
+    // gambrel and blind-valley heights and the distance to the last common (a heel or seat
+    // locked too, below). A forced switch into the system in force converts nothing.
     const double factor = !changes ? 1.0 : metric ? common::kMillimetresPerInch : 1 / common::kMillimetresPerInch;
-    for (int set = 0; set < 2; ++set) {
-        CRezude& r = Need(set == 0 ? s.Rezude1 : s.Rezude2);
-        const Carried& c = carried[static_cast<std::size_t>(set)];
-        r.Heel(common::ToSingle(p.FtHeel(set).ShownValue(static_cast<double>(c.heel) * factor)));
-        r.Seat(common::ToSingle(p.FtSeat(set).ShownValue(static_cast<double>(c.seat) * factor)));
-    }
     for (std::size_t i = 0; i < lengths.size(); ++i)
         lengths[i]->SetValue(lengthValues[i] * factor);
     p.FtSpan(2).SetValue(u.thirdRun);
@@ -179,6 +171,16 @@ void frmDocument::SwitchUnitSystem(app::UnitSystem system, bool force)
     p.VSTab(0).SetCurrentTab(0);
     p.VSTab(1).SetCurrentTab(0);
     SelectFirstSlopes(s, p, degrees);
+    // A heel or seat locked at 133 mm is 5 1/4" locked, not 133": the value its field shows
+    // in the new units (6 7/8" is 175 mm, not 174.625), as a value typed is. Given after the
+    // slope lists' clicks, whose calculations at the degree list's 1 degree would cut a heel
+    // to that slope's plumb cut; the calculation below holds it as one typed.
+    for (int set = 0; set < 2; ++set) {
+        CRezude& r = Need(set == 0 ? s.Rezude1 : s.Rezude2);
+        const Carried& c = carried[static_cast<std::size_t>(set)];
+        r.Heel(common::ToSingle(p.FtHeel(set).ShownValue(static_cast<double>(c.heel) * factor)));
+        r.Seat(common::ToSingle(p.FtSeat(set).ShownValue(static_cast<double>(c.seat) * factor)));
+    }
     // Each system keeps its own spacing: the list's second entry would overwrite it.
     ShowKeptSpacing();
     // A plumb cut must not bring back a fascia height of the old system.

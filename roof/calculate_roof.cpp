@@ -120,9 +120,14 @@ void Choice::DualSlope(bool loading)
     run([&] { r1.RezudeType(Stored(RezudeKind::Common)); });
     run([&] { r2.RezudeType(Stored(RezudeKind::Common)); });
     if (!loading) {
+        // The lists' clicks calculate the rear at their first entry, whose plumb cut would cut
+        // a locked heel: the rear keeps the heel and seat it held.
+        const float heel = r2.Heel(), seat = r2.Seat();
         run([&] { p.LWSlope(1).SetListIndex(0); });
         run([&] { p.cboDegrees(1).SetListIndex(0); });
         run([&] { r2.SetSlope(r1.Slope(), r1.degrees()); });
+        run([&] { r2.Heel(heel); });
+        run([&] { r2.Seat(seat); });
         // The rear's list shows the front's angle as the front's list does (an angle typed as
         // typed, a rise's angle to fifteen digits): one slope, one text. Where the front list
         // shows another angle (an earlier roof's), the angle's own text.

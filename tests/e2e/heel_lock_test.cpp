@@ -469,6 +469,82 @@ TEST_F(LockedHeels, ALockKeepsItsLengthOverAUnitSwitchOnEveryRoof)
     }
 }
 
+// A locked heel carried over a unit switch past the new roof's plumb cut is held as a heel
+// typed there is: the plumb cut, no seat. By hand: over a 2x12 (1 1/2 x 11 1/4") at 1/12 the
+// plumb cut is 11.25 x sqrt(145) / 12 = 11.28899", so a heel of 10 5/8" holds; switched, it
+// is 10.625 x 25.4 = 269.875 mm, shown 270 mm, past the metric default roof's plumb cut
+// sqrt(184^2 + 18.4^2) = 184.9177 mm: the heel is 184.9177 (shown 185 mm), the seat 0, as a
+// metric window given the same heel holds it.
+TEST_F(LockedHeels, AHeelCarriedPastTheNewPlumbCutIsHeldAsOneTypedThere)
+{
+    const auto expectHeld = [this](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_TRUE(R1().HeelLocked());
+        EXPECT_NEAR(R1().Heel(), 184.9177f, 2e-4);
+        EXPECT_EQ(R1().Seat(), 0.0f);
+        EXPECT_EQ(Shown(Panel().FtHeel(0)), "185 mm");
+        EXPECT_EQ(Shown(Panel().FtSeat(0)), "0 mm");
+    };
+    for (const bool switched : {true, false}) {
+        SCOPED_TRACE(switched ? "switched from imperial" : "typed in metric");
+        StartIn(!switched);
+        ChooseRoof("Common Gable");
+        Click(Panel().chkHeel(0));
+        if (switched) {
+            TypeSlope(Panel().LWRezude(0), "1 1/2", "11 1/4");
+            TypeLength(Panel().FtHeel(0), "10 5/8");
+            ASSERT_EQ(R1().Heel(), 10.625f);
+            SwitchUnits(true);
+        } else {
+            TypeLength(Panel().FtHeel(0), "270");
+        }
+        expectHeld("in the window");
+        const std::string saved = SaveAndReopen();
+        EXPECT_EQ(sparvik_test::ProjectValue(saved, "Heel"), "184.9177");
+        EXPECT_EQ(sparvik_test::ProjectValue(saved, "Seat"), "0");
+        expectHeld("opened");
+    }
+}
+
+// A rear heel locked on a dual slope keeps its length when the dual slope is chosen again
+// (the rear at the front's slope, both 6/12 on 7 1/4"). By hand: the plumb cut
+// 7.25 x sqrt(12^2 + 6^2) / 12 = 8.105746", so a rear heel of 7 1/2" leaves the seat
+// (8.105746 - 7.5) x 12 / 6 = 1.211493" (1 3/16"), whether the roof was chosen again after
+// another roof or after a unit switch there and back.
+TEST_F(LockedHeels, ARearHeelKeepsItsLengthWhenTheDualSlopeIsChosenAgain)
+{
+    for (const bool unitSwitch : {false, true}) {
+        SCOPED_TRACE(unitSwitch ? "after a unit switch and back" : "after another roof");
+        StartIn(false);
+        ChooseRoof("Dual Slope");
+        TypeSlope(Panel().LWSlope(0), "6", "12");
+        ClickTab(Panel().InputTabs(), 1);
+        TypeSlope(Panel().LWSlope(1), "6", "12");
+        Click(Panel().chkHeel(1));
+        TypeLength(Panel().FtHeel(1), "7 1/2");
+        const CRezude& rear = *State().Rezude2;
+        ASSERT_EQ(rear.Heel(), 7.5f);
+        ASSERT_NEAR(rear.Seat(), 1.211493f, 1e-5);
+        ClickTab(Panel().InputTabs(), 0);
+        ChooseRoof("Common Gable");
+        if (unitSwitch) {
+            SwitchUnits(true);
+            SwitchUnits(false);
+            TypeSlope(Panel().LWSlope(0), "6", "12");
+        }
+        ChooseRoof("Dual Slope");
+        ClickTab(Panel().InputTabs(), 1);
+        EXPECT_TRUE(rear.HeelLocked());
+        EXPECT_EQ(rear.Heel(), 7.5f);
+        EXPECT_NEAR(rear.Seat(), 1.211493f, 1e-5);
+        EXPECT_EQ(Shown(Panel().FtHeel(1)), "7 1/2\"");
+        EXPECT_EQ(Shown(Panel().FtSeat(1)), "1 3/16\"");
+        const std::string saved = SaveAndReopen();
+        EXPECT_EQ(sparvik_test::ProjectValue(saved, "Heel2"), "7.5");
+        EXPECT_EQ(sparvik_test::ProjectValue(saved, "Seat2"), "1.211493");
+    }
+}
+
 // A locked value the calculation replaces (the plumb cut for a heel past it, the default heel,
 // 2/3 of the plumb cut, for a heel of 0 or less where the routine takes no heel of 0, the
 // default heel and its seat for a seat that leaves no heel) is held as its field then shows
