@@ -256,7 +256,8 @@ const char* AdditionFault(double additionRise, double mainRise);
 inline constexpr const char* kBayFaceNotNarrower = "A bay's face must be narrower than its back";
 inline constexpr const char* kBayHipsCross =
     "A bay's back cannot be shorter than twice its side wall, or its hips would cross";
-inline constexpr const char* kBayRightAngleProjection = "A bay of 90 degrees needs its projection";
+// (In the bay solver's own words, typed or loaded.)
+inline constexpr const char* kBayRightAngleProjection = "Projection must be entered if bay angle = 90\u00BA";
 // At 90 degrees the side walls stand square to the wall: the back worked out is the face.
 inline constexpr const char* kBayRightAngleBack = "A bay of 90 degrees needs a back as wide as its face";
 

@@ -364,8 +364,9 @@ public:
     // number key's number past a Single is refused in the file's own form (error 6, as a
     // text that is no number is error 13); and the bay's solver refuses in its own words,
     // titled "Bay Dimensions" or the program's, what the load refuses in the words of the
-    // bay's rule (the projection it would work out is not above 0, the hips cross, a bay of
-    // 90 degrees with its projection to work out or its back wider than its face).
+    // bay's rule (the projection it would work out is not above 0, the hips cross; a bay of
+    // 90 degrees typed with its projection standing as worked out, which a file holds given,
+    // its back wider than its face).
     void JudgeReasons(const Target& t, const std::string& text)
     {
         if (t.numberKey && std::fabs(std::strtod(text.c_str(), nullptr)) > std::numeric_limits<float>::max()) {
@@ -389,8 +390,8 @@ public:
             return loaded == document::kBayFaceNotNarrower;
         if (typed == "Not possible... Hip rezudes will cross!")
             return loaded == document::kBayHipsCross;
-        if (typed == "Projection must be entered if bay angle = 90\u00BA")
-            return loaded == document::kBayRightAngleBack || loaded == document::kBayRightAngleProjection;
+        if (typed == document::kBayRightAngleProjection)
+            return loaded == document::kBayRightAngleBack;
         return false;
     }
 
