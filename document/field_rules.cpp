@@ -45,6 +45,7 @@ constexpr const char* kBayAngleRange = "Bay Angle must be between 0 and 90 degre
 const LengthWords kRiseWords{"slope", kRiseTooLarge.c_str()};
 const LengthWords kSlopeRunWords{"slope", kRiseTooSmall.c_str()};
 const LengthWords kBayAngleWords{"bay angle", kBayAngleRange, kNotDegrees};
+const LengthWords kLumberWords{"lumber size", kLumberTooLarge.c_str()};
 
 namespace {
 
@@ -95,6 +96,10 @@ const FieldRule& RuleOf(Field field)
 Fault FaultOf(Field field, double value, bool millimetres)
 {
     const FieldRule& rule = RuleOf(field);
+    // Beyond every length (or not finite) a value is too large whatever its sign, as its text
+    // typed is (LengthTextFault): not a negative run or a lumber size below 0.
+    if (!(std::fabs(value) <= LargestLength(millimetres)))
+        return Fault::TooLarge;
     if (value < 0 && !rule.negativeTaken)
         return Fault::Negative;
     // Not finite, or beyond the largest.

@@ -81,7 +81,8 @@ struct FieldRule {
 std::span<const FieldRule> FieldRules();
 const FieldRule& RuleOf(Field field);
 
-// The fault of `value` in `field`, in the unit system given.
+// The fault of `value` in `field`, in the unit system given. Past the longest length a value
+// is too large whatever its sign, as a length text is (LengthTextFault).
 Fault FaultOf(Field field, double value, bool millimetres);
 // The reason of a fault, without a full stop; null for Fault::None.
 const char* ReasonOf(Field field, Fault fault);
@@ -161,7 +162,6 @@ inline constexpr LengthWords kKneewallWords{"kneewall", kKneewallTooLong};
 inline constexpr LengthWords kLastCommonWords{"distance to the last common rezude",
                                               kBeyondTheUnit<"That distance is too long">};
 inline constexpr LengthWords kBayWords{"bay dimension", kBayTooLong};
-inline constexpr LengthWords kLumberWords{"lumber size", kBeyondTheUnit<"That lumber size is too long">};
 inline constexpr LengthWords kUpperFasciaWords{"upper fascia height", kBeyondTheUnit<"That height is too long">};
 inline constexpr LengthWords kSpacingWords{"spacing", kSpacingTooLong};
 // A slope box reads its rise and its run as lengths: a rise too long for a length is a slope
@@ -171,6 +171,9 @@ extern const LengthWords kSlopeRunWords;
 // The bay angle's box reads its text as a plain number of degrees, whole or not at all (45 30
 // would be 45).
 extern const LengthWords kBayAngleWords;
+// A lumber size too long for a length is more than any lumber, refused in the words of the
+// lumber's own bound (100" or 2540 mm), typed or loaded.
+extern const LengthWords kLumberWords;
 
 // The rise a slope box's text stands for, as its commit and a project's load read it: a
 // percentage of the unit run where the text has a percent sign (25% is 3 per 12, 250 per
@@ -253,7 +256,8 @@ const char* AdditionFault(double additionRise, double mainRise);
 inline constexpr const char* kBayFaceNotNarrower = "A bay's face must be narrower than its back";
 inline constexpr const char* kBayHipsCross =
     "A bay's back cannot be shorter than twice its side wall, or its hips would cross";
-inline constexpr const char* kBayRightAngleProjection = "A bay of 90 degrees needs its projection";
+// (In the bay solver's own words, typed or loaded.)
+inline constexpr const char* kBayRightAngleProjection = "Projection must be entered if bay angle = 90\u00BA";
 // At 90 degrees the side walls stand square to the wall: the back worked out is the face.
 inline constexpr const char* kBayRightAngleBack = "A bay of 90 degrees needs a back as wide as its face";
 

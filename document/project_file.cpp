@@ -76,7 +76,8 @@ enum class Check : int8_t {
 // the load applies it (document/field_rules.h): what is refused when typed is refused when
 // read.
 enum class Reads : int8_t {
-    Nothing, // no field's rule: a flag, a choice, a text only shown
+    Nothing, // no field's rule of its own: a flag, a choice, a text only shown; the upper fascia,
+             // judged against the rezude's depth as its box judges it (CheckUpperFascia)
     Number,  // the Single the rezude takes
     Length,  // the field's text, read by the length converter in the file's unit system
 };
@@ -624,7 +625,7 @@ constexpr KeySpec kGambrelKeys[] = {
                                                           metric),
                                                   metric));
                  },
-                 Reads::Length, Field::Board},
+                 Reads::Nothing},
                 kUpperFasciaWords),
     {key::FasciaHeight1, Form::Number, nullptr, kGambrel, Check::Single,
      [](Document& d) { return Num(R1(d).FasciaHeight()); }, ApplyStep::Own, nullptr, Reads::Number, Field::Board},
@@ -738,24 +739,23 @@ std::string KeyText(const char* key, const std::string& text)
 std::optional<ProjectRefusal> CheckRule(const KeySpec& entry, ProjectFile::Value& value, int32_t roofType,
                                         const controls::MzrConverter& lengths)
 {
+    const std::string& text = value.text;
+    // A text its field refuses when typed is refused with the same reason, before its value is
+    // looked at.
+    if (entry.typedAs)
+        if (const char* reason = ReasonOf(*entry.typedAs, LengthTextFault(text, lengths)))
+            return RuleRefusal(reason, KeyText(entry.key, text));
     const std::optional<Field> field = RuleFor(entry, roofType);
     if (!field)
         return std::nullopt;
-    const std::string& text = value.text;
     const bool millimetres = lengths.BaseUnits() == controls::MillimeterBase;
     // The number as written, as a typed one is read: it is shown before it is a Single.
     double full = 0;
-    if (entry.reads == Reads::Number) {
+    if (entry.reads == Reads::Number)
         full = *common::PlainNumber(text);
-    } else {
-        // A text its field refuses when typed is refused with the same reason, before its
-        // value is looked at.
-        if (entry.typedAs)
-            if (const char* reason = ReasonOf(*entry.typedAs, LengthTextFault(text, lengths)))
-                return RuleRefusal(reason, KeyText(entry.key, text));
+    else
         full = *field == Field::Rise ? RiseOfText(text, lengths, millimetres ? 1000 : 12)
                                      : lengths.Mezur2Inch(std::string_view(text));
-    }
     // (The spacing box keeps a text with its marks as typed, 19.2", and shows a plain number
     // as a length: its value is the one of the text it shows.)
     const double shown = *field == Field::Spacing ? SpacingOf(text, millimetres) : AsShown(*field, full, millimetres);

@@ -194,7 +194,8 @@ struct ProjectRefusal {
 // by the rules of a typed length, document::LengthTextFault): "<the field's reason>, can't
 // load rezude (<key> = "<value>")", titled kLoadTitle; the rules over fields together (the
 // jacks, the hip end, the blind valley's addition, the gambrel's upper fascia within the
-// rezude's depth) name every key they read. A heel or seat is a field's value only where its
+// rezude's depth, which is the upper fascia's only rule past its text's, as its box has it)
+// name every key they read. A heel or seat is a field's value only where its
 // lock is on. Values the calculation works out from others (the gambrel's slope and run)
 // need only be of a length's size; a gambrel whose solver would work out figures its fields
 // refuse (GambrelFault) is refused naming its keys, and a bay whose dimensions the bay solver

@@ -149,7 +149,7 @@ Entered BaySolver::DeriveMissing()
         if (run_.Condition([&] { return B() * A() * F() == 0; }))
             return Entered::Incomplete;
         if (run_.Condition([&] { return A() == 90; })) {
-            Message("Projection must be entered if bay angle = 90\u00BA", detail::kAppTitle);
+            Message(document::kBayRightAngleProjection, detail::kAppTitle);
             run_([&] { p_.Command1_Click(); });
             return Entered::Reset;
         }

@@ -498,6 +498,25 @@ TEST(ReadProject, ValuesTheFieldsRefuseAreRefusedWhenRead)
          "LowerHeight", "-5'"},
         {"a gambrel height just below 0", of("13", {"Units=1", "UpperHeight=-1 mm"}),
          "A gambrel's height cannot be negative", "UpperHeight", "-1 mm"},
+        // Past the longest length a value is too long whatever its sign, as its text typed is:
+        // not a negative run, rise or lumber size.
+        {"a run of -1e30", gable({"Span=-1E+30"}), longRun, "Span", "-1E+30"},
+        {"a run of -100000 1/16\"", gable({"Span=-100000.0625"}), longRun, "Span", "-100000.0625"},
+        {"a metric rear run of -10000001 mm", of("4", {"Units=1", "Span2=-10000001"}), longRun, "Span2",
+         "-10000001"},
+        {"an overhang of -2e6", gable({"Overhang=-2E+06"}),
+         "That overhang is too long to be worked to the sixteenth or the millimetre", "Overhang", "-2E+06"},
+        {"a rise of -1e30", gable({"Slope=-1E+30"}), steep, "Slope", "-1E+30"},
+        {"a rezude -1e6 deep", gable({"Depth=-1E+06"}), bigBoard, "Depth", "-1E+06"},
+        {"a fascia of -1e6", gable({"FasciaThickness=-1E+06"}), bigBoard, "FasciaThickness", "-1E+06"},
+        {"a kneewall of -2e6", gable({"Kneewall1=-2E+06"}),
+         "That kneewall is too long to be worked to the sixteenth or the millimetre", "Kneewall1", "-2E+06"},
+        {"a face of -1e30", of("5", {"Face=-1E+30"}),
+         "That bay dimension is too long to be worked to the sixteenth or the millimetre", "Face", "-1E+30"},
+        {"a bay angle of -1e6", of("5", {"BayAngle=-1E+06"}), "Bay Angle must be between 0 and 90 degrees",
+         "BayAngle", "-1E+06"},
+        // ... and just within it, negative.
+        {"a run of -100000\"", gable({"Span=-100000"}), "A run cannot be negative", "Span", "-100000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -791,6 +810,50 @@ TEST(ReadProject, AHipEndFarFromTheMainSlopeIsRefused)
                                              "times the longest length, can't load rezude (Slope = \"") +
                                      c.slope + "\", Span = \"" + c.span + "\", Overhang = \"" + c.overhang +
                                      "\", HipEndSlope = \"" + c.hipEnd + "\", Spacing = \"" + spacing + "\")");
+        EXPECT_EQ(refusal->title, "Load Rezude");
+    }
+}
+
+// A gambrel's upper fascia stands within its rezude's depth, each as its box shows it: a height
+// past the depth, or below 0, is refused for that, as typing refuses it, naming the depth (7 1/4"
+// or 184) and both keys; not as a lumber size (more than 100" or less than 0). A height that
+// shows as the depth, or as 0, is taken. Past the longest length the text is too long.
+TEST(ReadProject, AnUpperFasciaIsHeldWithinTheRezudesDepth)
+{
+    const std::string within = "The upper fascia height must be between 0 and the rezude depth";
+    const struct {
+        const char* units;
+        const char* depth;
+        const char* height;
+        std::string reason; // empty where taken
+    } cases[] = {
+        {"0", "7.25", "200", within + " (7 1/4\")"},
+        {"0", "7.25", "101", within + " (7 1/4\")"},
+        {"0", "7.25", "7 5/16", within + " (7 1/4\")"},
+        {"0", "7.25", "-3", within + " (7 1/4\")"},
+        {"0", "7.25", "-1/16", within + " (7 1/4\")"},
+        {"1", "184", "3000", within + " (184)"},
+        {"1", "184", "-2", within + " (184)"},
+        {"1", "184", "185", within + " (184)"},
+        {"0", "7.25", "7.26", ""},  // 7 1/4" as shown
+        {"0", "7.25", "-0.03", ""}, // 0 as shown
+        {"1", "184", "184.4", ""},
+        {"0", "7.25", "1e6", "That height is too long to be worked to the sixteenth or the millimetre"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.height) + " on " + c.depth);
+        const auto read = Read(std::string("[Settings]\r\nUnits=") + c.units + "\r\nRezudeType=13\r\nDepth=" + c.depth +
+                               "\r\nPurlins=Wall Supported Raised\r\nUpperFascia=" + c.height + "\r\n");
+        const auto* refusal = std::get_if<ProjectRefusal>(&read);
+        if (c.reason.empty()) {
+            EXPECT_EQ(refusal, nullptr) << (refusal ? refusal->text : "");
+            continue;
+        }
+        ASSERT_NE(refusal, nullptr);
+        const std::string keys = c.reason == within + " (7 1/4\")" || c.reason == within + " (184)"
+                                     ? std::string("UpperFascia = \"") + c.height + "\", Depth = \"" + c.depth + "\""
+                                     : std::string("UpperFascia = \"") + c.height + "\"";
+        EXPECT_EQ(refusal->text, c.reason + ", can't load rezude (" + keys + ")");
         EXPECT_EQ(refusal->title, "Load Rezude");
     }
 }

@@ -1093,8 +1093,8 @@ TEST_F(ReopenedRoof, A0TypedIntoABuiltBayIsWorkedOutAsAFileHoldingItOpens)
 
 // A bay of 90 degrees has no projection to work out (its side walls are the projection): a 0
 // typed for it is refused as the solver refuses a bay of 90 degrees without one, the bay
-// reset, as a file holding it is refused; the window so reset saves a file that opens. 24",
-// 48", 90: the back 48 + 2 x 24 x tan 0 = 48" = 4'-0".
+// reset, as a file holding it is refused, for the same reason; the window so reset saves a
+// file that opens. 24", 48", 90: the back 48 + 2 x 24 x tan 0 = 48" = 4'-0".
 TEST_F(ReopenedRoof, A0TypedForTheProjectionOfABayOf90DegreesIsRefusedAsAFileHoldingItIs)
 {
     StartIn(false);
@@ -1118,8 +1118,9 @@ TEST_F(ReopenedRoof, A0TypedForTheProjectionOfABayOf90DegreesIsRefusedAsAFileHol
     sparvik_test::WriteBytes(project, sparvik_test::WithProjectValue(bytes, "Projection", "0"));
     prompts.Clear();
     OpenProject(project);
-    EXPECT_EQ(Errors(), std::vector<std::string>{std::string("Load Rezude: ") + document::kBayRightAngleProjection +
-                                                 ", can't load rezude (Projection = \"0\", Face = \"48\", "
+    // For the reason typing gives.
+    EXPECT_EQ(Errors(), std::vector<std::string>{"Load Rezude: Projection must be entered if bay angle = 90\u00BA, "
+                                                 "can't load rezude (Projection = \"0\", Face = \"48\", "
                                                  "Back = \"48\", BayAngle = \"90\")"});
 }
 

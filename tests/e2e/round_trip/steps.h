@@ -1,8 +1,8 @@
 #pragma once
 // What a person does to the window in the random runs: the steps, which print one a line and
 // read back as printed (a failing roof is replayed from its printout), the random draws they
-// are made from and the texts of values as a person types them. The draws are the runs' own,
-// so that a seed gives the same steps whatever the standard library.
+// are made from and the texts of values as a person types them. The draws are the tests' own
+// (tests/support/draw.h), so that a seed gives the same steps whatever the standard library.
 
 #include <cstdint>
 #include <optional>
@@ -10,41 +10,12 @@
 #include <vector>
 
 #include "common/kinds.h"
+#include "tests/support/draw.h"
 
 namespace e2e_test::round_trip {
 
-// SplitMix64, and the draws made from it here (the standard library's distributions differ
-// between libraries, and a seed must replay the same roof everywhere).
-class Draw {
-public:
-    explicit Draw(uint64_t seed) : state_(seed) {}
-    uint64_t Next()
-    {
-        uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    double Unit() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
-    // lo to hi, both included.
-    int Int(int lo, int hi) { return lo + static_cast<int>(Next() % static_cast<uint64_t>(hi - lo + 1)); }
-    double Real(double lo, double hi) { return lo + (hi - lo) * Unit(); }
-    bool Chance(double p) { return Unit() < p; }
-    template <class T>
-    const T& Pick(const std::vector<T>& from)
-    {
-        return from[static_cast<std::size_t>(Int(0, static_cast<int>(from.size()) - 1))];
-    }
-    template <class T>
-    void Shuffle(std::vector<T>& v)
-    {
-        for (std::size_t i = v.size(); i > 1; --i)
-            std::swap(v[i - 1], v[static_cast<std::size_t>(Int(0, static_cast<int>(i) - 1))]);
-    }
-
-private:
-    uint64_t state_;
-};
+// The draws (tests/support/draw.h) are shared with the other random runs.
+using sparvik_test::Draw;
 
 // The seed of one roof of a run: the run's seed, the roof type's position in the list, the
 // unit system and the roof's number among those of its type and unit system.

@@ -1,7 +1,8 @@
 // Typing against loading, through the real main window: a length text typed into a field and
 // the same text written into the key of a project file that the field saves into are one
-// reading. Both refuse it, or both take the same value (every field the panel shows and every
-// input of both rezudes alike); a value taken comes back after Save As and Open. A key the
+// reading. Both refuse it for one reason (the status line's or message's against the load's),
+// or both take the same value (every field the panel shows and every input of both rezudes
+// alike); a value taken comes back after Save As and Open. A key the
 // program writes as a number holds only a number: any other text there is refused with the
 // load's message naming the key and the value, whatever typing makes of it.
 //
@@ -10,8 +11,11 @@
 // every field a person types into, in each unit system: 13 texts a field, 1,092 in all. A rise
 // is loaded without the angle the file keeps beside it, and a text typing takes is loaded from
 // the file the window saved with it (what the entry works out beside it is the window's).
-// SPARVIK_SEED picks another seed, SPARVIK_TEXTS another number of texts in all; a failure
-// names the seed, the field, the text and the command that repeats it. A program of its own,
+// SPARVIK_SEED picks another seed, SPARVIK_TEXTS another number of texts in all; the draws are
+// the tests' own (tests/support/draw.h), so a seed gives the same texts on every standard
+// library. A failure names the seed, the field, the text and the command that repeats it; each
+// field's case prints how many texts were taken, refused for one reason, and refused as named
+// exceptions (TypedLoaded::JudgeReasons). A program of its own,
 // run in shards by `make test` (tests/e2e/CMakeLists.txt).
 #include <QFile>
 #include <QLineEdit>
@@ -23,8 +27,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <optional>
-#include <random>
 #include <sstream>
 
 #include <regex>
@@ -32,6 +36,7 @@
 #include "app/menu_table.h"
 #include "document/field_rules.h"
 #include "document/project_file.h"
+#include "tests/support/draw.h"
 #include "tests/support/file_bytes.h"
 #include "window_driver.h"
 
@@ -98,6 +103,28 @@ bool IsNumber(const std::string& text)
 {
     static const std::regex number(R"(^[ \t]*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?[ \t]*$)");
     return std::regex_match(text, number);
+}
+
+// The reason of a refusal typed: the status line's "<reason>: the <what> was not changed.", or
+// a message's "<title>: <reason>.".
+std::string TypedReason(const std::string& why, bool message)
+{
+    static const std::regex status(R"(^(.*): the [^:]* was not changed\.$)");
+    std::smatch m;
+    if (!message)
+        return std::regex_match(why, m, status) ? m[1].str() : why;
+    std::string reason = why.substr(why.find(": ") == std::string::npos ? 0 : why.find(": ") + 2);
+    if (!reason.empty() && reason.back() == '.')
+        reason.pop_back();
+    return reason;
+}
+
+// The reason of a refusal loaded: "Load Rezude: <reason>, can't load rezude (<keys>)".
+std::string LoadedReason(const std::string& why)
+{
+    static const std::regex load(R"(^Load Rezude: (.*), can't load rezude \(.*\)$)");
+    std::smatch m;
+    return std::regex_match(why, m, load) ? m[1].str() : why;
 }
 
 // The value a snapshot holds under a name.
@@ -235,6 +262,8 @@ public:
     void Compare(const Target& t, const std::string& text, const std::string& trace)
     {
         SCOPED_TRACE(trace);
+        lastTyped.clear();
+        lastLoaded.clear();
         if (!atBase_) {
             OpenLeft(base_);
             if (t.reach)
@@ -256,9 +285,10 @@ public:
         // The panel left, as a person leaves it before the next command: a pair commits then.
         Panel().cboType().setFocus();
         QApplication::processEvents();
-        const bool typedRefused = !window->StatusText().isEmpty() || Errors().size() > errors_;
+        const bool typedByMessage = Errors().size() > errors_;
+        const bool typedRefused = !window->StatusText().isEmpty() || typedByMessage;
         std::string typedWhy = window->StatusText().toStdString();
-        if (Errors().size() > errors_) {
+        if (typedByMessage) {
             ASSERT_FALSE(Errors().empty());
             typedWhy = Errors().back();
         }
@@ -304,7 +334,9 @@ public:
         }
         errors_ = Errors().size();
         if (t.numberKey && !IsNumber(text)) {
+            // The file's own form: a number key holds a number, whatever typing makes of the text.
             EXPECT_EQ(loadedWhy, std::string("Load Rezude: 13 - Type mismatch (") + t.key + " = \"" + text + "\")");
+            ++counts.notANumber;
             return;
         }
         if (loadedRefused != typedRefused) {
@@ -314,8 +346,13 @@ public:
             atBase_ = false;
             return;
         }
-        if (loadedRefused)
+        if (loadedRefused) {
+            lastTyped = TypedReason(typedWhy, typedByMessage);
+            lastLoaded = LoadedReason(loadedWhy);
+            JudgeReasons(t, text);
             return;
+        }
+        ++counts.taken;
         atBase_ = false;
         if (t.keptInFull)
             EXPECT_EQ(ValueOf(typed, t.keptInFull), ValueOf(Shot(), t.keptInFull)) << "typed and loaded show apart";
@@ -323,7 +360,49 @@ public:
             EXPECT_EQ(Differences(typed, Shot()), "") << "typed (left) and loaded (right) differ";
     }
 
+    // Where both refuse, one cause gives one reason. The exceptions, each for its cause: a
+    // number key's number past a Single is refused in the file's own form (error 6, as a
+    // text that is no number is error 13); and the bay's solver refuses in its own words,
+    // titled "Bay Dimensions" or the program's, what the load refuses in the words of the
+    // bay's rule (the projection it would work out is not above 0, the hips cross; a bay of
+    // 90 degrees typed with its projection standing as worked out, which a file holds given,
+    // its back wider than its face).
+    void JudgeReasons(const Target& t, const std::string& text)
+    {
+        if (t.numberKey && std::fabs(std::strtod(text.c_str(), nullptr)) > std::numeric_limits<float>::max()) {
+            EXPECT_EQ(lastLoaded, std::string("Load Rezude: 6 - Overflow (") + t.key + " = \"" + text + "\")");
+            ++counts.overflow;
+            return;
+        }
+        if (std::string(t.roof) == "Bay Roof" && IsBaySolversWords(lastTyped, lastLoaded)) {
+            ++counts.bayWords;
+            return;
+        }
+        EXPECT_EQ(lastTyped, lastLoaded) << "one cause, two reasons";
+        ++counts.refused;
+    }
+
+    // The bay solver's words and the load's for one cause.
+    static bool IsBaySolversWords(const std::string& typed, const std::string& loaded)
+    {
+        static const std::regex projection(R"(^Not possible\.\.\. The projection would be .*!$)");
+        if (std::regex_match(typed, projection))
+            return loaded == document::kBayFaceNotNarrower;
+        if (typed == "Not possible... Hip rezudes will cross!")
+            return loaded == document::kBayHipsCross;
+        if (typed == document::kBayRightAngleProjection)
+            return loaded == document::kBayRightAngleBack;
+        return false;
+    }
+
     std::size_t errors_ = 0;
+    // The reasons of the last text both refused, typed and loaded.
+    std::string lastTyped, lastLoaded;
+    // The texts compared: taken both ways, refused both ways for one reason, by a number key
+    // as no number or past a Single, and by the bay in the solver's words.
+    struct {
+        long taken = 0, refused = 0, notANumber = 0, overflow = 0, bayWords = 0;
+    } counts;
 
 private:
     bool metric_ = false;
@@ -528,6 +607,13 @@ const std::vector<Target>& OtherTargets()
          .companion = "Degrees2"},
     };
     return targets;
+}
+
+// The random texts' field of a key (the first, where two roofs share the key).
+const Target& TargetOf(const char* key)
+{
+    return *std::find_if(OtherTargets().begin(), OtherTargets().end(),
+                         [key](const Target& t) { return std::string(t.key) == key; });
 }
 
 // ---- the cases found by hand --------------------------------------------------------------------
@@ -878,6 +964,75 @@ TEST_F(TypedLoaded, AnUpperFasciaWithinTheRezudesDepth)
     EXPECT_EQ(Panel().FTUpperFascia().Text().toStdString(), "89");
 }
 
+// A text refused typed and loaded is refused for one reason, each worked out by hand from the
+// field's rule. Past the longest length (100000" or 10^7 mm) a length is too long whatever its
+// sign: typing called -1e30 in a run too long, the load a negative run. A lumber size past it
+// is more than 100" (2540 mm), the lumber's own bound, as 101" is: typing called 1e6 too long
+// to be worked to the sixteenth, the load more than 100". A gambrel's upper fascia stands
+// within its rezude's depth (7 1/4", 184 mm): the load refused 200" as more than 100" and -3"
+// as less than 0. A run of -1e999 is past a Single: the load refuses it in the file's own form.
+TEST_F(TypedLoaded, ARefusalHasOneReasonTypedAndLoaded)
+{
+    const std::string tooLong = " is too long to be worked to the sixteenth or the millimetre";
+    const std::string bigBoard = "A lumber size cannot be more than 100\" (2540 mm)";
+    const std::string fascia = "The upper fascia height must be between 0 and the rezude depth";
+    const Target& rise = TargetOf("Slope");
+    const Target& face = TargetOf("Face");
+    const Target& rearThickness = TargetOf("Thickness2");
+    const Target& lowerSpan = TargetOf("LowerSpan");
+    struct Case {
+        const Target* target;
+        bool metric;
+        const char* text;
+        std::string reason;
+        const char* depth = nullptr; // an upper fascia's rezude depth, typed first
+    };
+    const Case cases[] = {
+        {&kRun, false, "-1e30", "That run" + tooLong},
+        {&kRun, true, "-10000001", "That run" + tooLong},
+        {&lowerSpan, false, "-100001'", "That run" + tooLong},
+        {&kRearRun, true, "-2E+07", "That run" + tooLong},
+        {&kOverhang, false, "-200000", "That overhang" + tooLong},
+        {&kKneewall, false, "-2e6", "That kneewall" + tooLong},
+        {&kLockedHeel, false, "-2e6", "That heel" + tooLong},
+        {&face, false, "-1e30", "That bay dimension" + tooLong},
+        {&rise, false, "-1e6", "A slope cannot rise more than 50 times its run"},
+        {&rise, false, "-5", "A rise cannot be negative"},
+        {&kDepth, false, "1e6", bigBoard},
+        {&kDepth, false, "-1e6", bigBoard},
+        {&kDepth, false, "101", bigBoard},
+        {&kFasciaHeight, true, "3000000", bigBoard},
+        {&rearThickness, true, "-30000000", bigBoard},
+        {&rearThickness, true, "-3000000", "A lumber size must be greater than 0"},
+        {&kThickness, false, "-2", "A lumber size must be greater than 0"},
+        {&kUpperFascia, false, "200", fascia + " (7 1/4\")", "7 1/4"},
+        {&kUpperFascia, false, "-3", fascia + " (7 1/4\")", "7 1/4"},
+        {&kUpperFascia, true, "3000", fascia + " (184)", "184"},
+        {&kUpperFascia, false, "1e6", "That height" + tooLong, "7 1/4"},
+    };
+    for (const Case& c : cases) {
+        const std::string trace = std::string(c.target->what) + (c.metric ? " (mm): " : ": ") + c.text;
+        SCOPED_TRACE(trace);
+        Target t = *c.target;
+        if (c.depth) {
+            const std::string depth = c.depth;
+            t.prepare = [depth](TypedLoaded& d) {
+                kUpperFascia.prepare(d);
+                Type(RightBox(d.Panel().LWRezude(0)), depth, Qt::Key_Tab);
+            };
+        }
+        StartTarget(t, c.metric);
+        Compare(t, c.text, trace);
+        EXPECT_EQ(lastTyped, c.reason);
+        EXPECT_EQ(lastLoaded, c.reason);
+    }
+    // Past a Single, in the file's own form.
+    StartTarget(kRun, false);
+    Compare(kRun, "-1e999", "run: -1e999");
+    EXPECT_EQ(lastTyped, "That run" + tooLong);
+    EXPECT_EQ(lastLoaded, "Load Rezude: 6 - Overflow (Span = \"-1e999\")");
+}
+
 // A hip's load gives its run field the focus before the run is put in: a length refused there
 // next gave back the run the field held before the load (12'-0"), while the rezude kept the
 // one loaded (20'); leaving the field again then took 12'. The field gives back the run loaded.
@@ -1084,13 +1239,6 @@ TEST_F(TypedLoaded, AGambrelHeightInAFileIsTakenAsTyped)
     }
 }
 
-// The random texts' field of a key (the first, where two roofs share the key).
-const Target& TargetOf(const char* key)
-{
-    return *std::find_if(OtherTargets().begin(), OtherTargets().end(),
-                         [key](const Target& t) { return std::string(t.key) == key; });
-}
-
 // A bay of 90 degrees has side walls square to the wall, so its back is its face: typed into
 // a bay opened again (its projection standing as the one worked out, 600 mm, face 1200, back
 // 1200 + 2 x 600 x tan 45 = 2400), 90 or 90.4 (shown 90) leaves no projection to work out and
@@ -1150,11 +1298,11 @@ TEST_F(TypedLoaded, AnEmptyUpperFasciaShowsEmpty)
 
 // A random length text, around the lengths the field takes (a run's or a lumber size's) in the
 // unit system.
-std::string RandomText(std::mt19937& rng, bool metric, const Target& target)
+std::string RandomText(sparvik_test::Draw& draw, bool metric, const Target& target)
 {
     const bool lumber = target.lumber;
-    const auto pick = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
-    const auto real = [&rng](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    const auto pick = [&draw](int n) { return draw.Int(0, n - 1); };
+    const auto real = [&draw](double lo, double hi) { return draw.Real(lo, hi); };
     const auto fixed = [](double x, int places) {
         char buffer[64];
         std::snprintf(buffer, sizeof buffer, "%.*f", places, x);
@@ -1314,13 +1462,15 @@ TEST_P(RandomTexts, TypedAndLoadedAreOneReading)
     const std::string name = FieldName(GetParam());
     SCOPED_TRACE("seed " + std::to_string(seed) + " (SPARVIK_SEED=" + std::to_string(seed) + " test_typed_loaded " +
                  "--gtest_filter='*/" + name + "' repeats it)");
-    std::seed_seq seq{seed, NameHash(name)};
-    std::mt19937 rng(seq);
+    sparvik_test::Draw draw(static_cast<uint64_t>(seed) << 32 | NameHash(name));
     StartTarget(t, metric, true);
     for (long i = 0; i < texts; ++i) {
-        const std::string text = RandomText(rng, metric, t);
+        const std::string text = RandomText(draw, metric, t);
         Compare(t, text, std::string(t.what) + (metric ? " (mm)" : "") + ", text \"" + text + "\"");
     }
+    std::printf("[ %s ] %ld texts taken both ways, %ld refused both ways with one reason; a number key's %ld "
+                "no number, %ld past a Single; %ld in the bay solver's words\n",
+                name.c_str(), counts.taken, counts.refused, counts.notANumber, counts.overflow, counts.bayWords);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryField, RandomTexts, testing::ValuesIn(EveryFieldAndUnits()), NameOf);
