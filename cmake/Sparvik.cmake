@@ -88,8 +88,11 @@ function(sparvik_test name)
     endif()
   endif()
   # Each test in a process of its own (label "each"): `ctest -LE whole` when one fails.
+  # Listing the tests starts the program under the sanitizers, which on a loaded machine
+  # takes longer than ctest's default 5 s.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 600
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS each)
   # The whole program in one process, its tests in a random order (the seed is printed): a
   # test that leans on what another left behind fails here. `make test` runs these (a process

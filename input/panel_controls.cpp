@@ -159,8 +159,13 @@ bool ComboBox::RaiseKeyPress(QKeyEvent* event)
 bool ComboBox::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == lineEdit()) {
-        if (event->type() == QEvent::KeyPress && RaiseKeyPress(static_cast<QKeyEvent*>(event)))
+        // A key sent to the line edit goes the way a keyboard's goes, through the list (the
+        // line edit's focus proxy), whose keyPressEvent raises KeyPress and hands it on.
+        if (event->type() == QEvent::KeyPress) {
+            QCoreApplication::sendEvent(this, event);
+            event->accept();
             return true;
+        }
         if (event->type() == QEvent::MouseMove)
             emit MouseMove();
     }
@@ -175,7 +180,7 @@ void ComboBox::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    if (!lineEdit() && RaiseKeyPress(event)) {
+    if (RaiseKeyPress(event)) {
         event->accept();
         return;
     }

@@ -348,3 +348,72 @@ TEST(ComboBoxText, TextSetByCodeShowsItsStart)
 }
 
 } // namespace
+
+namespace {
+
+// A key reaches a list three ways: at the list itself (a keyboard's keys go to the focus
+// widget, which is the list: its line edit's focus proxy), through the window as a platform
+// keyboard delivers it, or straight at the line edit. Each raises KeyPress once, the line edit
+// types what KeyPress let through, and Tab moves on without raising it.
+TEST(ComboBoxKeys, EachKeyIsRaisedOnceWhereverItArrives)
+{
+    enum class At { List, Window, LineEdit };
+    struct Case {
+        const char* name;
+        bool editable;
+        At at;
+    };
+    const Case cases[] = {
+        {"typed text, keys at the list", true, At::List},
+        {"typed text, keys through the window", true, At::Window},
+        {"typed text, keys at the line edit", true, At::LineEdit},
+        {"no typed text, keys at the list", false, At::List},
+        {"no typed text, keys through the window", false, At::Window},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto owner = std::make_unique<QWidget>();
+        QWidget* window = owner.get();
+        window->setGeometry(100, 100, 300, 200);
+        auto* combo = new input::ComboBox(c.editable, window);
+        combo->setGeometry(10, 10, 150, 24);
+        combo->addItems({"30", "45"});
+        auto* next = new QLineEdit(window);
+        next->setGeometry(10, 60, 150, 24);
+        window->show();
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        combo->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(combo->hasFocus());
+        if (c.editable)
+            combo->lineEdit()->selectAll();
+
+        std::vector<int> raised;
+        QObject::connect(combo, &input::ComboBox::KeyPress, [&](int& keyAscii) {
+            raised.push_back(keyAscii);
+            if (keyAscii == 'x')
+                keyAscii = 0;
+        });
+        const auto send = [&](auto key) {
+            switch (c.at) {
+            case At::List: QTest::keyClick(combo, key); break;
+            case At::Window: QTest::keyClick(window->windowHandle(), key); break;
+            case At::LineEdit: QTest::keyClick(combo->lineEdit(), key); break;
+            }
+        };
+        for (const char key : std::string("3x7.5"))
+            send(key);
+        send(Qt::Key_Return);
+        EXPECT_EQ(raised, (std::vector<int>{'3', 'x', '7', '.', '5', 13}));
+        if (c.editable) {
+            EXPECT_EQ(combo->Text().toStdString(), "37.5");
+        }
+
+        raised.clear();
+        send(Qt::Key_Tab);
+        EXPECT_EQ(raised, std::vector<int>{});
+        EXPECT_TRUE(next->hasFocus());
+    }
+}
+
+} // namespace
