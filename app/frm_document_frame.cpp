@@ -512,7 +512,9 @@ void frmDocument::tbToolBar_ButtonClick(std::string_view key)
     else
         return;
     SelectFasciaCut(cut);
-    if (cut == document::FasciaCut::Square) {
+    // The gambrel's calculation never writes the combos back: there the square cut leaves
+    // them as its menu does, showing the fascia height its rezudes hold and its file keeps.
+    if (cut == document::FasciaCut::Square && state_.RoofType != RoofType::Gambrel) {
         // The disabled fascia combos show the depth of the rezude lumber; no rezude value
         // changes.
         for (int i = 0; i < 2; ++i)

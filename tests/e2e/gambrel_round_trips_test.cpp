@@ -15,9 +15,11 @@
 //   sqrt(1000^2 + 2414^2) / 1000 / 2 = 240.3894; lower height 2.414 x 315 + 240.3894 = 1000.80,
 //   shown 1001; upper height 0.414 x 1485 = 614.79, shown 615.
 
+#include <QToolButton>
 #include <functional>
 
 #include "app/menu_table.h"
+#include "app/toolbar.h"
 #include "common/cp1252.h"
 #include "input/set_and_run.h"
 #include "input/spin_button.h"
@@ -497,6 +499,24 @@ TEST_F(GambrelRoundTrips, TheGambrelMenusCutsSetTheFasciaBoxesAsTheyOpen)
         EXPECT_EQ(R1().FasciaHeight(), 7.25f);
         EXPECT_EQ(Errors(), std::vector<std::string>{});
     }
+}
+
+// The toolbar's square cut on a gambrel is its menu's: the greyed fascia boxes keep the
+// fascia's height, 5 1/2" in a new window (not the rezude's 7 1/4"), which the rezudes hold,
+// the exports write and the file opens with.
+TEST_F(GambrelRoundTrips, TheToolbarsSquareCutSetsTheFasciaBoxesAsTheMenuDoes)
+{
+    StartGambrel(false);
+    QToolButton* square = window->toolbar().Button("Square");
+    ASSERT_NE(square, nullptr);
+    QTest::mouseClick(square, Qt::LeftButton, {}, square->rect().center());
+    QApplication::processEvents();
+    EXPECT_FALSE(Panel().LWFascia(0).Enabled());
+    EXPECT_EQ(Panel().LWFascia(0).RightText().toStdString(), "5 1/2\"");
+    EXPECT_EQ(R1().FasciaHeight(), 5.5f);
+    ExpectTheSameAfterOpening("cut-toolbar-square");
+    EXPECT_EQ(Panel().LWFascia(0).RightText().toStdString(), "5 1/2\"") << "opened";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
 // What the custom gambrel works out is what its fields show, to the unit shown, and so what a
