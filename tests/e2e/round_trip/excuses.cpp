@@ -116,6 +116,15 @@ bool BlindValleySlopeHeldBehindItsBox(const Case& c, const Difference& d)
     for (const char* tab : {"Ridge", "Valley Plate"})
         if (d.key == std::string("tab ") + tab || d.key == std::string("dxf ") + tab)
             return Starts(d.note, " (line ") || Starts(d.note, " draws ") || Starts(d.note, " alike");
+    // A DXF file's main roof slope, alike but for the angle in full behind it.
+    const std::string slope = "\"Main Roof Slope = ";
+    if (Starts(d.key, "dxf ") && Starts(d.note, " (line ")) {
+        const std::size_t at = d.note.find(slope), became = d.note.find("\" became " + slope);
+        const std::size_t open = d.note.find(" (", at + 1), openAfter = d.note.rfind(" (");
+        return at != std::string::npos && became != std::string::npos && open < became &&
+               d.note.compare(at, open - at, d.note, became + 9, openAfter - became - 9) == 0 &&
+               d.note.find('\n') == std::string::npos;
+    }
     // The page's row of the slope's angle.
     const std::string row = " prints another row ", degrees = "º)\"";
     const std::size_t became = d.note.find("\" became \"(");

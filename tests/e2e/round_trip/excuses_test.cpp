@@ -98,6 +98,13 @@ TEST(RoundTripKnownFaults, EachTakesItsOwnDifferenceOnly)
         EXPECT_TRUE(Explains(f, "Blind Valley", true, ridge, {}, drawn));
         EXPECT_TRUE(Explains(f, "Blind Valley", true, spun, {}, dxf));
         EXPECT_TRUE(Explains(f, "Blind Valley", false, ridge, {}, angle));
+        const auto mainSlope = [](const std::string& was, const std::string& now) {
+            return " (line 942: \"Main Roof Slope = " + was + "\" became \"Main Roof Slope = " + now + "\")";
+        };
+        EXPECT_TRUE(Explains(f, "Blind Valley", true, ridge, {},
+                             {reference, "dxf Design", {}, {}, mainSlope("100/1000 (5.7366º)", "100/1000 (5.7374º)")}));
+        EXPECT_FALSE(Explains(f, "Blind Valley", true, ridge, {},
+                              {reference, "dxf Design", {}, {}, mainSlope("100/1000 (5.7366º)", "101/1000 (5.7374º)")}));
         // No ridge length typed, another roof, a window opened, another tab or another row: none.
         EXPECT_FALSE(Explains(f, "Blind Valley", true, {{Act::Length, "FtSpan(0)", "2125", {}, -1}}, {}, drawn));
         EXPECT_FALSE(Explains(f, "Gambrel Roof", true, ridge, {}, drawn));
