@@ -511,13 +511,9 @@ void frmDocument::tbToolBar_ButtonClick(std::string_view key)
         cut = document::FasciaCut::Level;
     else
         return;
+    // The greyed fascia combos keep the fascia height the rezudes hold, as under the menus'
+    // cuts: the exports write them and the file keeps that height, not the rezude's depth.
     SelectFasciaCut(cut);
-    if (cut == document::FasciaCut::Square) {
-        // The disabled fascia combos show the depth of the rezude lumber; no rezude value
-        // changes.
-        for (int i = 0; i < 2; ++i)
-            run([&] { panel_->LWFascia(i).SetRightText(panel_->LWRezude(i).RightText()); });
-    }
     run([this] {
         document::Document doc = Doc();
         roof::RedrawView(doc, views::RedrawTable::CutButtons);

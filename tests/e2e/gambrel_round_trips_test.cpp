@@ -15,9 +15,12 @@
 //   sqrt(1000^2 + 2414^2) / 1000 / 2 = 240.3894; lower height 2.414 x 315 + 240.3894 = 1000.80,
 //   shown 1001; upper height 0.414 x 1485 = 614.79, shown 615.
 
+#include <QFile>
+#include <QToolButton>
 #include <functional>
 
 #include "app/menu_table.h"
+#include "app/toolbar.h"
 #include "common/cp1252.h"
 #include "input/set_and_run.h"
 #include "input/spin_button.h"
@@ -495,6 +498,41 @@ TEST_F(GambrelRoundTrips, TheGambrelMenusCutsSetTheFasciaBoxesAsTheyOpen)
         EXPECT_TRUE(Panel().LWFascia(0).Enabled());
         EXPECT_EQ(Panel().LWFascia(0).RightText().toStdString(), "7 1/4\"");
         EXPECT_EQ(R1().FasciaHeight(), 7.25f);
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+    }
+}
+
+// The toolbar's square cut is the menus': the greyed fascia boxes keep the fascia's height,
+// 5 1/2" in a new window (not the rezude's 7 1/4"), which the rezudes hold, the exports write
+// and the file opens with; on the gambrel, and on a dutch hip with a member tab shown.
+TEST_F(GambrelRoundTrips, TheToolbarsSquareCutSetsTheFasciaBoxesAsTheMenusDo)
+{
+    struct Case {
+        const char* roof;
+        int tab;
+    };
+    for (const Case& c : {Case{"Gambrel Roof", 0}, Case{"Dutch Hip", 2}}) {
+        SCOPED_TRACE(c.roof);
+        StartIn(false);
+        ChooseRoof(c.roof);
+        ClickTab(*window->viewTabs(), c.tab);
+        QToolButton* square = window->toolbar().Button("Square");
+        ASSERT_NE(square, nullptr);
+        QTest::mouseClick(square, Qt::LeftButton, {}, square->rect().center());
+        QApplication::processEvents();
+        EXPECT_FALSE(Panel().LWFascia(0).Enabled());
+        EXPECT_EQ(Panel().LWFascia(0).RightText().toStdString(), "5 1/2\"");
+        EXPECT_EQ(R1().FasciaHeight(), 5.5f);
+        if (c.tab == 0) {
+            ExpectTheSameAfterOpening("cut-toolbar-square");
+        } else {
+            const std::string project = Scratch("cut-toolbar-square-member.rft");
+            QFile::remove(QString::fromStdString(project));
+            SaveProjectAs(project);
+            Start();
+            OpenProject(project);
+        }
+        EXPECT_EQ(Panel().LWFascia(0).RightText().toStdString(), "5 1/2\"") << "opened";
         EXPECT_EQ(Errors(), std::vector<std::string>{});
     }
 }

@@ -271,6 +271,40 @@ TEST_F(LockedHeels, AHeelLockedAt0ShowsTheHipOrValleyWithoutTheOverhangItTakesAw
     }
 }
 
+// A Bay Roof chosen again after a gambrel works the seat of its locked heel out for its own
+// slope, not the gambrel's. By hand, the plumb cut of 5/12 on 7 1/4" lumber is
+// 7.25 x 13 / 12 = 7.854167", the seat (plumb cut - heel) x 12 / 5: heel 4 7/8" gives
+// 7.15" (7 1/8" shown), heel 3" 11.65" (11 5/8"); metric, 414/1000 on 184 mm: the plumb cut
+// 184 x sqrt(414^2 + 1000^2) / 1000 = 199.1452 mm, heel 100 mm gives 99.1452 x 1000 / 414 =
+// 239.48 mm (239 mm).
+TEST_F(LockedHeels, ABayChosenAgainAfterAGambrelShowsTheSeatOfItsLockedHeel)
+{
+    struct Case {
+        bool metric;
+        const char *rise, *run, *heel;
+        float seat;
+        const char* seatShown;
+    };
+    for (const Case& c : {Case{false, "5", "12", "4 7/8", 7.15f, "7 1/8\""}, Case{false, "5", "12", "3", 11.65f, "11 5/8\""},
+                          Case{true, "414", "1000", "100", 239.4812f, "239 mm"}}) {
+        SCOPED_TRACE(c.heel);
+        StartIn(c.metric);
+        ChooseRoof("Bay Roof");
+        TypeSlope(Panel().LWSlope(0), c.rise, c.run);
+        Click(Panel().chkHeel(0));
+        TypeLength(Panel().FtHeel(0), c.heel);
+        ASSERT_NEAR(R1().Seat(), c.seat, 2e-3);
+        ChooseRoof("Gambrel Roof");
+        ChooseRoof("Bay Roof");
+        ASSERT_TRUE(R1().HeelLocked());
+        EXPECT_NEAR(R1().Seat(), c.seat, 2e-3);
+        EXPECT_EQ(Shown(Panel().FtSeat(0)), c.seatShown);
+        SaveAndReopen();
+        EXPECT_NEAR(R1().Seat(), c.seat, 2e-3);
+        EXPECT_EQ(Shown(Panel().FtSeat(0)), c.seatShown);
+    }
+}
+
 // The rear roof of a dual slope takes the locks its own boxes show, whatever the front's, also
 // after a unit switch; a new rear is unlocked. By hand (rise 1/12, depth 7 1/4"): the plumb cut
 // 7.25 x sqrt(145) / 12 = 7.275130", the heel 2/3 of it, 4.850087" (4 7/8"), the seat

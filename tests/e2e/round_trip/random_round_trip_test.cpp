@@ -1,8 +1,10 @@
 // A roof saved is the roof opened again, and the roof a new window is given, for random roofs:
 // for each roof type in both unit systems, values within the fields' rules typed into the real
 // window as a person types them (both input pages of the dual slope; lock and kneewall boxes
-// ticked, menus chosen, the slope entry, the fascia cut and the unit system switched on the
-// way; fields typed while any view or member tab is shown; the roof type chosen while another
+// ticked, menus chosen, the slope entry, the fascia cut (menu or toolbar) and the unit system
+// switched on the way, or switched and kept; spin buttons, percentages, spacings picked from
+// their list, bay angles near their bounds, a heel locked at 0; fields typed while any view or
+// member tab is shown; the roof type chosen from its list or the toolbar, also while another
 // roof type shows one of its tabs), then File > Save As, a new window and File > Open. Every
 // text of every field the panel shows, every input of the rezudes the roof reads, every view
 // tab's drawing (its recording, point table and dimension texts, the tab left shown by its

@@ -59,7 +59,7 @@ std::vector<Offer> OffersOf(RoofType type)
                 {E::Rezude0, 0.4},      {E::Fascia0, 0.3},        {E::Ridge, 0.3},         {E::GambrelMode, 0.7},
                 {E::GambrelSupport, 0.5}, {E::GambrelCut, 0.3},   {E::Slope0, 0.6},        {E::Slope2, 0.6},
                 {E::Run2, 0.6},         {E::RidgeLength0, 0.4},   {E::RidgeLength1, 0.4},  {E::UpperFascia, 0.3},
-                {E::SlopeEntry, 0.3},   {E::UnitsAndBack, 0.3},   {E::AnyTab, 0.8},        {E::AnyTab, 0.5},
+                {E::FasciaCut, 0.2},    {E::SlopeEntry, 0.3},   {E::UnitsAndBack, 0.3},   {E::AnyTab, 0.8},        {E::AnyTab, 0.5},
                 {E::RoofDetour, 0.25}};
     }
 }
@@ -89,16 +89,18 @@ public:
         d_.Shuffle(order);
         // At times the roof type is chosen while another roof type shows one of its tabs.
         if (d_.Chance(0.3)) {
-            steps_.push_back({Act::Roof, OtherRoof(), {}, {}, -1});
+            steps_.push_back(ChooseRoof(OtherRoof()));
             steps_.push_back({Act::ViewTab, {}, {}, {}, d_.Int(0, 5)});
         }
-        steps_.push_back({Act::Roof, roof_, {}, {}, -1});
+        steps_.push_back(ChooseRoof(roof_));
         for (const Entry e : order)
             Render(e);
         return steps_;
     }
 
 private:
+    // The roof type chosen in its list, or at times by its toolbar button.
+    Step ChooseRoof(const std::string& roof) { return {Act::Roof, roof, {}, {}, d_.Chance(0.4) ? 1 : -1}; }
     std::string OtherRoof()
     {
         std::string other = roof_;
@@ -170,6 +172,13 @@ private:
             return;
         }
         const double rise = Rise(loIn12, hiIn12);
+        // At times as a percentage, which the box turns into a rise over the unit run.
+        if (d_.Chance(0.12)) {
+            const double percent = std::round(rise / UnitRun() * 1000) / 10;
+            Emit({Act::Pair, pair, Decimal(percent, 1) + "%", Decimal(UnitRun()), -1});
+            rises_[index] = percent / 100 * UnitRun();
+            return;
+        }
         // At times over another run, which the box turns into the unit run.
         if (d_.Chance(0.1)) {
             Emit({Act::Pair, pair, Decimal(rise * 2), Decimal(UnitRun() * 2), -1});
@@ -207,7 +216,7 @@ private:
                            step.target.rfind("chk", 0) == 0 || step.target.rfind("cboDegrees", 0) == 0);
         const bool paged = Is(RoofType::DualSlope) &&
                            (step.act == Act::Length || step.act == Act::Pair || step.act == Act::Degrees ||
-                            step.act == Act::Check);
+                            step.act == Act::Check || step.act == Act::Spin);
         if (paged && rear != (page_ == 1)) {
             page_ = rear ? 1 : 0;
             steps_.push_back({Act::Page, {}, {}, {}, page_});
@@ -226,8 +235,8 @@ private:
         case E::Run0:
         case E::Run1:
         case E::Run2: RenderRun(e); break;
-        case E::Overhang0: Emit({Act::Length, "FtOverhang(0)", Length(0, 30, true), {}, -1}); break;
-        case E::Overhang1: Emit({Act::Length, "FtOverhang(1)", Length(0, 30, true), {}, -1}); break;
+        case E::Overhang0:
+        case E::Overhang1: RenderOverhang(e == E::Overhang0 ? "FtOverhang(0)" : "FtOverhang(1)"); break;
         case E::Heel0:
         case E::Heel1:
         case E::Seat0:
@@ -258,14 +267,28 @@ private:
         case E::GambrelCut:
         case E::FasciaCut:
         case E::SlopeEntry: RenderMenu(e); break;
-        case E::UnitsAndBack:
-            page_ = 0;
-            Emit({Act::Units, metric_ ? "Imperial" : "Metric", {}, {}, -1});
-            break;
+        case E::UnitsAndBack: RenderUnits(); break;
         case E::AnyTab:
         case E::RoofDetour: RenderTabs(e); break;
         }
     }
+
+    // The other unit system and back, or at times kept: what is typed after is typed in it, and
+    // the switch gives the default roof's slopes.
+    void RenderUnits()
+    {
+        page_ = 0;
+        if (d_.Chance(0.6)) {
+            Emit({Act::Units, metric_ ? "Imperial" : "Metric", {}, {}, -1});
+            return;
+        }
+        metric_ = !metric_;
+        rises_[0] = rises_[1] = rises_[2] = 0;
+        Emit({Act::UnitsKept, metric_ ? "Metric" : "Imperial", {}, {}, -1});
+    }
+
+    // The spin button beside the field clicked up or down a few times.
+    void Spun(const std::string& field) { Emit({Act::Spin, field, {}, {}, d_.Pick(std::vector<int>{1, 1, 2, 3, -1, -2})}); }
 
     void RenderSlope(Entry e)
     {
@@ -288,6 +311,9 @@ private:
 
     void RenderRun(Entry e)
     {
+        const std::string field = e == Entry::Run0 ? "FtSpan(0)" : e == Entry::Run1 ? "FtSpan(1)" : "FtSpan(2)";
+        if (d_.Chance(0.15))
+            return Spun(field);
         if (e == Entry::Run0) {
             run0_ = d_.Real(Is(RoofType::Gambrel) ? 72 : 18, 360);
             if (d_.Chance(0.06))
@@ -314,8 +340,29 @@ private:
         Emit({Act::Length, "FtSpan(2)", d_.Chance(0.05) ? EdgeText(true) : LengthText(run), {}, -1});
     }
 
+    void RenderOverhang(const std::string& field)
+    {
+        if (d_.Chance(0.2))
+            Spun(field);
+        else
+            Emit({Act::Length, field, Length(0, 30, true), {}, -1});
+    }
+
     void RenderHeelOrSeat(Entry e)
     {
+        // At times a heel locked at 0 under an overhang, typed before or after it.
+        if ((e == Entry::Heel0 || e == Entry::Heel1) && d_.Chance(0.25)) {
+            const std::string index = e == Entry::Heel1 ? "(1)" : "(0)";
+            const Step overhang{Act::Length, "FtOverhang" + index, LengthText(d_.Real(4, 30)), {}, -1};
+            const bool before = d_.Chance(0.5);
+            if (before)
+                Emit(overhang);
+            Emit({Act::Check, "chkHeel" + index, {}, {}, -1});
+            Emit({Act::Length, "FtHeel" + index, "0", {}, -1});
+            if (!before)
+                Emit(overhang);
+            return;
+        }
         const bool heel = e == Entry::Heel0 || e == Entry::Heel1;
         const std::string index = (e == Entry::Heel1 || e == Entry::Seat1) ? "(1)" : "(0)";
         const std::string box = (heel ? "chkHeel" : "chkSeat") + index;
@@ -345,9 +392,13 @@ private:
         std::string text = metric_ ? MetricText(d_, std::round(spacing * 25.4))
                                    : (spacing == 19.2 ? std::string("19.2\"") : ImperialText(d_, spacing));
         spacing_ = spacing;
-        // The spacing is shown beside the layout, the last tab, which covers the panel.
+        // The spacing is shown beside the layout, the last tab, which covers the panel; typed,
+        // or at times picked from its list (five entries in inches, nine in metric).
         Emit({Act::ViewTab, {}, {}, {}, -1});
-        Emit({Act::ListText, "cboSpacing", text, {}, -1});
+        if (d_.Chance(0.4))
+            Emit({Act::ListChoice, "cboSpacing", {}, {}, d_.Int(0, metric_ ? 8 : 4)});
+        else
+            Emit({Act::ListText, "cboSpacing", text, {}, -1});
         Emit({Act::ViewTab, {}, {}, {}, 0});
     }
 
@@ -368,6 +419,10 @@ private:
             bayProjection_ = d_.Real(12, 48);
             bayFace_ = d_.Real(24, 96);
             bayAngle_ = d_.Chance(0.5) ? 45 : std::round(d_.Real(30, 60));
+            // At times near its bounds: square to the wall, or all but flat against it.
+            if (d_.Chance(0.2))
+                bayAngle_ = d_.Chance(0.5) ? d_.Pick(std::vector<double>{89.9, 89.95, 89.99, 90})
+                                           : std::round(d_.Real(0.62, 0.98) * 100) / 100;
         }
         const char* field = e == Entry::Projection ? "FtProjection"
                             : e == Entry::Face     ? "FtFace"
@@ -381,13 +436,15 @@ private:
         else if (e == Entry::Back)
             text = LengthText(bayFace_ + 2 * bayProjection_ / std::tan(bayAngle_ * M_PI / 180));
         else
-            text = Decimal(bayAngle_);
+            text = Decimal(bayAngle_, 2);
         Emit({Act::Length, field, text, {}, -1});
     }
 
     void RenderRidgeLength(Entry e)
     {
         const int index = e == Entry::RidgeLength1 ? 1 : 0;
+        if (d_.Chance(0.2))
+            return Spun("FtRidge(" + std::to_string(index) + ")");
         double length;
         if (Is(RoofType::Gambrel)) // the upper and lower heights
             length = (run0_ > 0 ? run0_ : 144) * (index == 0 ? d_.Real(0.15, 0.5) : d_.Real(0.4, 1.2));
@@ -425,15 +482,35 @@ private:
             Emit({Act::Menu, d_.Pick(std::vector<std::string>{"mnuGambrelPlumb", "mnuGambrelSquare", "mnuGambrelLevel"}),
                   {}, {}, -1});
             break;
-        case Entry::FasciaCut:
-            Emit({Act::Menu, d_.Chance(0.5) ? "mnuSettingsSquareCut" : "mnuSettingsPlumbCut", {}, {}, -1});
-            break;
+        case Entry::FasciaCut: RenderFasciaCut(); break;
         case Entry::SlopeEntry:
             degrees_ = !degrees_;
             Emit({Act::Menu, degrees_ ? "mnuSettingsDegrees" : "mnuSettingsRiseOverRun", {}, {}, -1});
             break;
         default: break;
         }
+    }
+
+    // The fascia cut from the Settings menu or the toolbar; Level, the gambrel's alone, on the
+    // gambrel or on the way through it.
+    void RenderFasciaCut()
+    {
+        const int pick = d_.Int(0, 4);
+        if (pick == 4) {
+            const bool through = !Is(RoofType::Gambrel);
+            page_ = 0;
+            if (through)
+                Emit(ChooseRoof("Gambrel Roof"));
+            Emit({Act::Button, "Level", {}, {}, -1});
+            if (through)
+                Emit(ChooseRoof(roof_));
+            return;
+        }
+        const bool square = pick % 2 == 0;
+        if (pick < 2)
+            Emit({Act::Menu, square ? "mnuSettingsSquareCut" : "mnuSettingsPlumbCut", {}, {}, -1});
+        else
+            Emit({Act::Button, square ? "Square" : "Plumb", {}, {}, -1});
     }
 
     void RenderTabs(Entry e)
@@ -446,9 +523,9 @@ private:
         // Another roof type chosen from a tab, and this one again from another.
         page_ = 0;
         Emit({Act::ViewTab, {}, {}, {}, d_.Int(0, 5)});
-        Emit({Act::Roof, OtherRoof(), {}, {}, -1});
+        Emit(ChooseRoof(OtherRoof()));
         Emit({Act::ViewTab, {}, {}, {}, d_.Int(0, 5)});
-        Emit({Act::Roof, roof_, {}, {}, -1});
+        Emit(ChooseRoof(roof_));
     }
 
     Draw& d_;

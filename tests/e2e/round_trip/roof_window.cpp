@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cctype>
@@ -11,8 +12,11 @@
 #include <string_view>
 #include <utility>
 
+#include "app/toolbar.h"
 #include "drawing/gdi.h"
 #include "figures/bay_key.h"
+#include "input/roof_types.h"
+#include "input/spin_button.h"
 
 namespace e2e_test::round_trip {
 
@@ -171,12 +175,26 @@ bool RoofWindow::Do(const Step& step, const RoofCase& roof, std::string& said)
 {
     const std::size_t messages = prompts.Messages().size();
     const std::string status = window->StatusBarText();
+    const bool metric = State().Checked(document::Mark::mnuMetric);
     switch (step.act) {
-    case Act::Roof: ChooseRoof(step.target); break;
+    case Act::Roof:
+        if (step.index == 1)
+            return ClickToolbar(input::kRoofTypes[static_cast<std::size_t>(RoofIndexOf(step.target))].key) &&
+                   Said(messages, status, said);
+        ChooseRoof(step.target);
+        break;
     case Act::Units:
-        SwitchUnits(!roof.metric);
-        SwitchUnits(roof.metric);
+        SwitchUnits(!metric);
+        SwitchUnits(metric);
         ChooseRoof(roof.roof);
+        break;
+    case Act::UnitsKept:
+        SwitchUnits(step.target == "Metric");
+        ChooseRoof(roof.roof);
+        break;
+    case Act::Button:
+        if (!ClickToolbar(step.target))
+            return false;
         break;
     case Act::Menu: {
         const app::MenuItemSpec* item = app::MenuItemByName(step.target, step.index);
@@ -206,12 +224,58 @@ bool RoofWindow::Do(const Step& step, const RoofCase& roof, std::string& said)
             return false;
     }
     }
+    return Said(messages, status, said);
+}
+
+// The messages given since `messages` and the status line, where it changed from `status`.
+bool RoofWindow::Said(std::size_t messages, const std::string& status, std::string& said)
+{
     const std::vector<platform::PromptCall>& calls = prompts.Messages();
     for (std::size_t i = messages; i < calls.size(); ++i)
         said += " [message \"" + calls[i].title + ": " + calls[i].text + "\"]";
     const std::string now = window->StatusBarText();
     if (now != status && !now.empty())
         said += " [status \"" + now + "\"]";
+    return true;
+}
+
+int RoofWindow::RoofIndexOf(const std::string& text)
+{
+    for (std::size_t i = 0; i < input::kRoofTypes.size(); ++i)
+        if (text == input::kRoofTypes[i].text)
+            return static_cast<int>(i);
+    ADD_FAILURE() << "no roof type " << text;
+    return 0;
+}
+
+// A toolbar button clicked with the mouse, where it is shown and enabled.
+bool RoofWindow::ClickToolbar(const std::string& key)
+{
+    QToolButton* button = window->toolbar().Button(key);
+    if (!button || !button->isVisible() || !button->isEnabled())
+        return false;
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    QApplication::processEvents();
+    return true;
+}
+
+// The up or down arrow of the spin button beside the field (at its height on its page)
+// clicked, as many times as the step says.
+bool RoofWindow::Spin(const Step& step, QWidget& field)
+{
+    input::SpinButton* spin = nullptr;
+    for (auto* s : field.parentWidget()->findChildren<input::SpinButton*>(Qt::FindDirectChildrenOnly))
+        if (s->isVisible() && s->isEnabled() && s->geometry().top() == field.geometry().top() &&
+            s->geometry().left() >= field.geometry().right())
+            if (!spin || s->geometry().left() < spin->geometry().left())
+                spin = s;
+    if (!spin || step.index == 0)
+        return false;
+    QToolButton* arrow = step.index > 0 ? spin->UpArrow() : spin->DownArrow();
+    for (int i = 0; i < std::abs(step.index); ++i) {
+        QTest::mouseClick(arrow, Qt::LeftButton, {}, arrow->rect().center());
+        QApplication::processEvents();
+    }
     return true;
 }
 
@@ -265,6 +329,7 @@ bool RoofWindow::UseControl(const Step& step, QWidget& control)
         QApplication::processEvents();
         return true;
     }
+    case Act::Spin: return Spin(step, control);
     default: return false; // the steps on the window, which Do carries out
     }
 }

@@ -79,6 +79,10 @@ private:
     bool Reachable(const app::MenuItemSpec& item) const;
     // A step that types into, chooses from or clicks the control; false where it could not.
     bool UseControl(const Step& step, QWidget& control);
+    bool Said(std::size_t messages, const std::string& status, std::string& said);
+    static int RoofIndexOf(const std::string& text);
+    bool ClickToolbar(const std::string& key);
+    bool Spin(const Step& step, QWidget& field);
     TabShown TabNow(const std::string& caption);
     TabShown DrawTab(input::TabStrip& tabs, int tab);
     bool ShowsNothing(int tab);

@@ -134,7 +134,7 @@ private:
     {
         int last = -1;
         for (std::size_t k = 0; k < roof_.steps.size(); ++k)
-            if (roof_.steps[k].act == Act::Units)
+            if (roof_.steps[k].act == Act::Units || roof_.steps[k].act == Act::UnitsKept)
                 last = -1;
             else if (roof_.steps[k].target == name)
                 last = static_cast<int>(k);
@@ -160,9 +160,17 @@ std::vector<Step> ReferenceSteps(const RoofCase& roof, const std::vector<Step>& 
 {
     std::vector<Step> out;
     const auto settings = [](const Step& m) { return StartsWith(m.target, "mnuSettings"); };
-    for (const Step& m : menus)
-        if (settings(m))
+    for (const Step& m : menus) {
+        if (!settings(m))
+            continue;
+        if (m.target == "mnuSettingsLevelCut") {
+            // Level stands only on the gambrel's toolbar.
+            out.push_back({Act::Roof, "Gambrel Roof", {}, {}, -1});
+            out.push_back({Act::Button, "Level", {}, {}, -1});
+        } else {
             out.push_back(m);
+        }
+    }
     out.push_back({Act::Roof, roof.roof, {}, {}, -1});
     for (const Step& m : menus)
         if (!settings(m))
@@ -227,6 +235,7 @@ RoofRoundTrip::Trip RoofRoundTrip::RoundTrip(const RoofCase& roof)
         SwitchUnits(true);
     KeepFreshMarks();
     Walk(roof, roof.steps, t, When::Typing, "");
+    const bool finalMetric = State().Checked(document::Mark::mnuMetric);
     const std::vector<Step> menus = MenuSteps(roof.roof);
     const Shown typed = Look(When::Typing, t);
 
@@ -245,14 +254,18 @@ RoofRoundTrip::Trip RoofRoundTrip::RoundTrip(const RoofCase& roof)
     Start();
     OpenLeavingTheFields(file, When::NewWindow, out);
     const bool textsAlike = CompareWindows(typed, Look(When::NewWindow, t), When::NewWindow, out);
+    const std::size_t fromAgain = prompts.Messages().size();
     const std::string again = SaveScratch("round-trip-again.rft");
+    for (const std::string& e : ErrorsSince(fromAgain))
+        out.push_back({When::SavedAgain, "save", {}, e});
     for (const Difference& d : FileDifferences(t.saved, sparvik_test::ReadBytes(again), textsAlike))
         out.push_back(d);
 
-    // The unit system switched and back in that window, the project opened again.
-    SwitchUnits(!roof.metric);
-    SwitchUnits(roof.metric);
-    OpenLeavingTheFields(file, When::AfterUnitSwitch, out);
+    // The unit system switched and back in that window (the one the steps left it in), and the
+    // project saved again opened: every file saved opens without a message.
+    SwitchUnits(!finalMetric);
+    SwitchUnits(finalMetric);
+    OpenLeavingTheFields(again, When::AfterUnitSwitch, out);
     CompareWindows(typed, Look(When::AfterUnitSwitch, t), When::AfterUnitSwitch, out);
 
     CompareReference(roof, menus, typed, t);
@@ -265,8 +278,9 @@ RoofRoundTrip::Trip RoofRoundTrip::RoundTrip(const RoofCase& roof)
 void RoofRoundTrip::CompareReference(const RoofCase& roof, const std::vector<Step>& menus, const Shown& typed,
                                      Trip& t)
 {
+    // In the unit system the steps left the window in.
     StartAfresh();
-    if (roof.metric)
+    if (roof.FinalMetric())
         SwitchUnits(true);
     t.log.push_back("the reference:");
     // A step skipped (its field hidden on the tab shown) typed nothing: the reference types

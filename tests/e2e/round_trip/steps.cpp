@@ -25,8 +25,12 @@ std::string Quoted(const std::string& text)
 std::string Describe(const Step& s)
 {
     switch (s.act) {
-    case Act::Roof: return "choose " + Quoted(s.target);
+    case Act::Roof: return "choose " + Quoted(s.target) + (s.index == 1 ? " on the toolbar" : "");
     case Act::Units: return "Settings > " + s.target + ", then back, and the roof type chosen again";
+    case Act::UnitsKept: return "Settings > " + s.target + ", kept, and the roof type chosen again";
+    case Act::Button: return "toolbar button " + Quoted(s.target) + " clicked";
+    case Act::Spin:
+        return "spin " + s.target + (s.index < 0 ? " down " : " up ") + std::to_string(s.index < 0 ? -s.index : s.index);
     case Act::Menu: return "menu " + s.target + (s.index >= 0 ? "(" + std::to_string(s.index) + ")" : "");
     case Act::Length: return s.target + " <- " + Quoted(s.a) + " Tab";
     case Act::Pair: return s.target + " <- " + Quoted(s.a) + " Tab " + Quoted(s.b) + " Enter";
@@ -84,10 +88,25 @@ std::optional<Step> StepOf(std::string line)
     const auto starts = [&line](const std::string& head) { return line.rfind(head, 0) == 0; };
     if (line.empty())
         return std::nullopt;
+    const std::string toolbar = "\" on the toolbar";
+    if (starts("choose \"") && line.size() > 8 + toolbar.size() &&
+        line.compare(line.size() - toolbar.size(), toolbar.size(), toolbar) == 0)
+        return Step{Act::Roof, line.substr(8, line.size() - 8 - toolbar.size()), {}, {}, 1};
     if (starts("choose \"") && line.back() == '"')
         return Step{Act::Roof, line.substr(8, line.size() - 9), {}, {}, -1};
     if (starts("Settings > "))
-        return Step{Act::Units, line.substr(11, line.find(',') - 11), {}, {}, -1};
+        return Step{line.find(", kept,") != std::string::npos ? Act::UnitsKept : Act::Units,
+                    line.substr(11, line.find(',') - 11), {}, {}, -1};
+    if (starts("toolbar button \"") && line.size() > 24 && line.compare(line.size() - 9, 9, "\" clicked") == 0)
+        return Step{Act::Button, line.substr(16, line.size() - 25), {}, {}, -1};
+    if (starts("spin ")) {
+        const std::size_t up = line.find(" up "), down = line.find(" down ");
+        if (up != std::string::npos)
+            return Step{Act::Spin, line.substr(5, up - 5), {}, {}, std::atoi(line.c_str() + up + 4)};
+        if (down != std::string::npos)
+            return Step{Act::Spin, line.substr(5, down - 5), {}, {}, -std::atoi(line.c_str() + down + 6)};
+        return std::nullopt;
+    }
     if (starts("menu ")) {
         std::string name = line.substr(5);
         int index = -1;
@@ -120,6 +139,15 @@ common::RoofType RoofTypeOf(const std::string& listText)
 common::RoofType RoofCase::Type() const
 {
     return RoofTypeOf(roof);
+}
+
+bool RoofCase::FinalMetric() const
+{
+    bool now = metric;
+    for (const Step& s : steps)
+        if (s.act == Act::UnitsKept)
+            now = s.target == "Metric";
+    return now;
 }
 
 std::string Decimal(double v, int places)

@@ -22,8 +22,11 @@ using sparvik_test::Draw;
 uint64_t RoofSeed(uint64_t seed, int roofIndex, bool metric, int n);
 
 enum class Act {
-    Roof,       // the roof type chosen in its list
+    Roof,       // the roof type chosen in its list, or with index 1 by its toolbar button
     Units,      // Settings > the other unit system and back, the roof type chosen again
+    UnitsKept,  // Settings > the other unit system, kept, the roof type chosen again
+    Button,     // a toolbar button clicked (a fascia cut's)
+    Spin,       // the spin button beside a length field clicked, index times up (less than 0: down)
     Menu,       // a menu item chosen
     Length,     // a length typed into a field, left with Tab
     Pair,       // the two boxes of a pair (slope, lumber) typed, the first left with Tab, the second with Enter
@@ -39,7 +42,7 @@ struct Step {
     Act act;
     std::string target; // the control's name ("FtSpan(0)"), a menu's name, a roof type's text
     std::string a, b;   // the texts typed
-    int index = -1;     // a menu's index, a list's entry, a page
+    int index = -1;     // a menu's index, a list's entry, a page, a spin's clicks
 };
 
 // A step as a failure prints it ("FtSpan(0) <- \"12'\" Tab"), and such a line read back (what
@@ -57,6 +60,8 @@ struct RoofCase {
     std::vector<Step> steps;
     std::string Name() const { return roof + ":" + (metric ? "metric" : "imperial") + ":" + std::to_string(n); }
     common::RoofType Type() const;
+    // The unit system the steps leave the window in.
+    bool FinalMetric() const;
 };
 
 // The roof type a text of the roof-type list chooses.
