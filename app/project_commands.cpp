@@ -407,6 +407,7 @@ bool frmDocument::LoadRezude(const std::string& path)
 
     // The caption and the recent files name the file loaded.
     platform::StepRunner run = platform::StepRunner::Silent();
+    run([&] { panelParts_->TakeRisesInUse(); });
     run([&] { SetProjectCaption(app::LongDirFix(path, kCaptionPathLength)); });
     run([&] {
         if (app::MRU* mru = RecentFiles())
