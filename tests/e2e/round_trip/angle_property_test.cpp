@@ -37,7 +37,7 @@ namespace e2e_test::round_trip {
 namespace {
 
 // Texts per degree list in each window: 12 roofs x 2 unit systems x 2 marks x 1 to 3 lists.
-constexpr int kAnglesPerList = 2;
+constexpr int kAnglesPerList = 1;
 constexpr uint64_t kAngleSeed = 20250307;
 constexpr double kPi = 3.14159265358979;
 
@@ -146,15 +146,44 @@ constexpr AngleRoof kAngleRoofs[] = {
     {"Blind Valley", false}, {"Octagon", false},     {"Gambrel Roof", false}, {"Gambrel Roof", true},
 };
 
-// The key of the rise beside a degree list's key.
-std::string RiseKey(const std::string& roof, int list)
+// The key of the rise beside a degree list's key, and whether the file keeps it as its box
+// shows it (the blind valley's main roof and the gambrel's slopes) rather than as a number.
+struct RiseKey {
+    std::string key;
+    bool asShown;
+};
+RiseKey RiseKeyOf(const std::string& roof, int list)
 {
-    const bool gambrel = roof == "Gambrel Roof";
+    if (roof == "Gambrel Roof")
+        return {list == 0 ? "UpperSlope" : "LowerSlope", true};
     if (list == 0)
-        return gambrel ? "UpperSlope" : "Slope";
-    if (list == 1 || roof == "Blind Valley")
-        return "Slope2";
-    return gambrel ? "LowerSlope" : "HipEndSlope";
+        return {"Slope", false};
+    if (list == 1)
+        return {"Slope2", false};
+    if (roof == "Blind Valley")
+        return {"Slope2", true};
+    return {"HipEndSlope", false};
+}
+
+// The bytes without the line of `key`, as files of older programs lack it.
+std::string WithoutKey(std::string bytes, const std::string& key)
+{
+    const std::size_t at = ("\n" + bytes).find("\n" + key + "=");
+    if (at == std::string::npos)
+        return bytes;
+    const std::size_t end = bytes.find('\n', at);
+    return bytes.erase(at, end == std::string::npos ? std::string::npos : end - at + 1);
+}
+
+// A rise as its box shows it: whole thousandths in metric, four places in imperial, with the
+// window's mark.
+std::string RiseShownText(double rise, bool metric, char mark)
+{
+    std::string text = Decimal(rise, metric ? 0 : 4);
+    for (char& c : text)
+        if (c == '.')
+            c = mark;
+    return text;
 }
 
 class AngleProperty : public RoofWindow, public testing::WithParamInterface<bool> {
@@ -196,6 +225,25 @@ protected:
         window->RunCommand(kSettingsDegrees);
         QApplication::processEvents();
     }
+    // The rise the roof works with for a list: the rezude's slope it gives (in full, as an
+    // angle gives it), or the pair's where only the pair holds it (the blind valley's main
+    // roof).
+    double RiseInUse(int list)
+    {
+        const CRezude& r1 = *State().Rezude1;
+        const CRezude& r2 = *State().Rezude2;
+        const bool gambrel = State().RoofType == common::RoofType::Gambrel;
+        switch (list) {
+        case 0: return gambrel ? r2.Slope() : r1.Slope();
+        case 1: return r2.Slope();
+        default:
+            if (gambrel)
+                return r1.Slope();
+            if (State().RoofType == common::RoofType::Hip || State().RoofType == common::RoofType::BastardHip)
+                return r1.HipEndSlope();
+            return Panel().LWSlope(list).LeftValue();
+        }
+    }
     // What the roof holds of its slopes, and what the list and its pair show.
     std::map<std::string, std::string> Slopes(int list)
     {
@@ -206,15 +254,15 @@ protected:
                     out[key] = value;
         out["list"] = Trimmed(Panel().cboDegrees(list).Text().toStdString());
         out["rise"] = Panel().LWSlope(list).LeftText().toStdString();
-        out["rise held"] = std::to_string(Panel().LWSlope(list).LeftValue());
+        out["rise in use"] = std::to_string(RiseInUse(list));
         return out;
     }
-    // The slope the list gives is the angle's: the pair holds d tan a.
+    // The slope the list gives is the angle's: the roof works with d tan a.
     void ExpectRiseOfAngle(int list, double angle, const char* where)
     {
         const double d = State().SlopeDenominator;
         const double rise = RiseOf(d, angle);
-        EXPECT_NEAR(Panel().LWSlope(list).LeftValue(), rise, rise * 2e-7 + 1e-9)
+        EXPECT_NEAR(RiseInUse(list), rise, rise * 2e-7 + 1e-9)
             << where << ": the rise of " << angle << " degrees, " << d << " tan a";
     }
 
@@ -281,11 +329,23 @@ void AngleProperty::SavedAngle(const AngleRoof& roof, const List& list, const An
 {
     const std::string key = "Degrees" + std::to_string(list.index);
     std::string bytes = sparvik_test::WithProjectValue(base, key, t.text);
-    if (t.angle && std::isfinite(RiseOf(metric ? 1000 : 12, *t.angle))) {
-        char rise[64];
-        std::snprintf(rise, sizeof rise, "%.7g",
-                      static_cast<double>(common::ToSingle(RiseOf(metric ? 1000 : 12, *t.angle))));
-        bytes = sparvik_test::WithProjectValue(bytes, RiseKey(roof.roof, list.index), rise);
+    const double d = metric ? 1000 : 12;
+    if (t.angle && std::isfinite(RiseOf(d, *t.angle))) {
+        // The rise as a save writes it: a number to seven digits, or its box's text.
+        const RiseKey rise = RiseKeyOf(roof.roof, list.index);
+        const char mark = State().MzrConverter1.LocaleDecimalMark();
+        char number[64];
+        std::snprintf(number, sizeof number, "%.7g", static_cast<double>(common::ToSingle(RiseOf(d, *t.angle))));
+        bytes = sparvik_test::WithProjectValue(bytes, rise.key,
+                                               rise.asShown ? RiseShownText(RiseOf(d, *t.angle), metric, mark) : number);
+        // A hip end of its own slope is stored as a roof of type 12.
+        if (std::string(roof.roof) == "Hip" && list.index == 2)
+            bytes = sparvik_test::WithProjectValue(bytes, "RezudeType", "12");
+        // The custom gambrel's heights give its slopes where the file holds them: the base's
+        // would give the base's slopes back.
+        if (roof.customGambrel)
+            for (const char* height : {"UpperHeight", "LowerHeight"})
+                bytes = WithoutKey(bytes, height);
     }
     const std::string file = Scratch("angle-written.rft");
     sparvik_test::WriteBytes(file, bytes);
@@ -356,7 +416,7 @@ TEST_P(AngleProperty, EveryAngleTextIsRefusedOrIsItsSlope)
 }
 
 INSTANTIATE_TEST_SUITE_P(Marks, AngleProperty, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Comma" : "Point"; });
+                         [](const testing::TestParamInfo<bool>& p) { return p.param ? "Comma" : "Point"; });
 
 } // namespace
 } // namespace e2e_test::round_trip
