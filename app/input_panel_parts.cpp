@@ -33,6 +33,7 @@ void InputPanelParts::ClearKneewalls() { panel_.ClearKneewalls(); }
 void InputPanelParts::PlaceDegreeLists() { panel_.PlaceDegreeLists(); }
 void InputPanelParts::ShowSlopeEntry(bool degreesMode) { panel_.ShowSlopeEntry(degreesMode); }
 void InputPanelParts::TakeSlopesAsShown() { panel_.TakeSlopesAsShown(); }
+void InputPanelParts::TakeRisesInUse() { panel_.TakeRisesInUse(); }
 QComboBox* InputPanelParts::RoofTypeList() { return &panel_.cboType(); }
 void InputPanelParts::ShowGambrelMode(bool regular) { panel_.ShowGambrelMode(regular); }
 void InputPanelParts::FtLastCommon_LostFocus() { panel_.FtLastCommon_LostFocus(); }

@@ -34,6 +34,7 @@ public:
     void PlaceDegreeLists() override;
     void ShowSlopeEntry(bool degreesMode) override;
     void TakeSlopesAsShown() override;
+    void TakeRisesInUse() override;
     QComboBox* RoofTypeList() override;
     void SetFieldUnits(const FieldUnits& units) override;
     engine::ListTarget& UpperFasciaList() override { return upperFascia_; }

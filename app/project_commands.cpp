@@ -407,6 +407,7 @@ bool frmDocument::LoadRezude(const std::string& path)
 
     // The caption and the recent files name the file loaded.
     platform::StepRunner run = platform::StepRunner::Silent();
+    run([&] { panelParts_->TakeRisesInUse(); });
     run([&] { SetProjectCaption(app::LongDirFix(path, kCaptionPathLength)); });
     run([&] {
         if (app::MRU* mru = RecentFiles())
@@ -465,9 +466,14 @@ void frmDocument::ApplySlopeEntry(const document::ProjectFile& f)
         LoadSlopeEntry(false);
     }
 
-    // The angles as the degree lists show them.
-    p.cboDegrees(0).SetText(TrimBlanks(f.Text(key::Degrees0)));
-    common::Need(state_.Rezude1).degrees(f.Number(key::Degrees0));
+    // The angles as the degree lists show them; the main one as its list reads it, with the
+    // window's decimal mark (37,10435 where the locale writes a comma, not 37), since a
+    // calculation before the slope is applied shows the rezude's angle in the list.
+    const std::string mainAngle = TrimBlanks(f.Text(key::Degrees0));
+    p.cboDegrees(0).SetText(mainAngle);
+    const document::Document doc = Doc();
+    common::Need(state_.Rezude1).degrees(
+        common::ToSingle(input::commit::LeadingNumber(doc, QString::fromStdString(mainAngle))));
     p.cboDegrees(1).SetText(TrimBlanks(f.Text(key::Degrees1)));
     p.cboDegrees(2).SetText(TrimBlanks(f.Text(key::Degrees2)));
 }

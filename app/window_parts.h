@@ -107,6 +107,8 @@ public:
     virtual void ShowSlopeEntry(bool /*degreesMode*/) {}
     // The slopes shown as rise over run taken as their boxes show them.
     virtual void TakeSlopesAsShown() {}
+    // The rises the slope boxes hold are those in use, which a refused slope gives way to.
+    virtual void TakeRisesInUse() {}
     // The roof-type list whose drop-down the list hook sizes; nullptr while there is none.
     virtual QComboBox* RoofTypeList() { return nullptr; }
     // The project loader's runs of the panel's handlers: the degree list's commit (Index 0

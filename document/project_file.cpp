@@ -206,9 +206,11 @@ double AngleListed(const Document& d, int list)
 }
 
 // A slope with the angle its degree list shows: the angle typed with its rise where the slope
-// was given as one, else the rise as its box shows it, as a rise typed is taken (55.089876
-// over 1000 is 55, whose seat and heel the window works out; the places past the box's would
-// give others), with the angle kept where it is that rise's as printed.
+// was given as one (its rise judged as its box shows it, as typing judges it: 0.04 degrees is
+// 0.698/1000, shown as the flattest rise a box takes), else the rise as its box shows it, as
+// a rise typed is taken (55.089876 over 1000 is 55, whose seat and heel the window works out;
+// the places past the box's would give others), with the angle kept where it is that rise's
+// as printed.
 template <CRezude& (*Which)(Document&), void (CRezude::*Set)(float, float), int List>
 void PutSlope(Document& d, const ProjectFile& f, const char* key)
 {
@@ -217,7 +219,8 @@ void PutSlope(Document& d, const ProjectFile& f, const char* key)
     const float saved = common::ToSingle(common::PlainNumber(f.Text(key)).value_or(0.0));
     const bool millimetres = d.state.SlopeDenominator != 12;
     if (const std::optional<float> ofAngle = RiseOfSavedAngle(d.state.SlopeDenominator, saved, shown))
-        if (FaultOf(Field::Rise, *ofAngle, millimetres) == Fault::None) {
+        if (const double asShown = AsShown(Field::Rise, *ofAngle, millimetres);
+            FaultOf(Field::Rise, asShown, millimetres) == Fault::None) {
             (r.*Set)(*ofAngle, common::ToSingle(shown));
             return;
         }

@@ -306,6 +306,12 @@ bool InputPanel::PercentEntry(int Index, const std::optional<QString>& typedRise
     return true;
 }
 
+void InputPanel::TakeRisesInUse()
+{
+    for (std::size_t i = 0; i < acceptedRise_.size(); ++i)
+        acceptedRise_[i] = lwSlope_[i]->LeftValue();
+}
+
 double InputPanel::RiseInUse(int Index) const
 {
     document::DocumentState& s = state_;

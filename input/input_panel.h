@@ -180,6 +180,9 @@ public:
     // Each slope pair shown whose rise is held other than its box shows it (in full, where an
     // angle gave it) committed as the box shows it: the Rise over Run command's slopes.
     void TakeSlopesAsShown();
+    // The rises the slope pairs hold taken as those in use, which a refused slope gives way to
+    // (a project opened: the blind valley's main roof has no rezude that holds its rise).
+    void TakeRisesInUse();
 
     // ---- the window's unit switch and gambrel commands ---------------------------------------------
     // Every feet-inch field and two-value combo of the panel (the bay bar's included) takes the

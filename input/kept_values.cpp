@@ -159,7 +159,8 @@ std::function<void()> InputPanel::KeepValues()
     for (QLabel* label : {txtLedger_, txtUpperFascia_, txtSpacing_})
         kept.labels.emplace_back(label);
     // No handler runs: the boxes' values and the fields they govern come back as they were.
-    return [kept = std::move(kept)] {
+    return [this, kept = std::move(kept), rises = acceptedRise_] {
+        acceptedRise_ = rises;
         for (const KeptCheck& check : kept.checks)
             check.PutBack();
         for (const KeptField& field : kept.fields)

@@ -170,8 +170,7 @@ MzrConverter::MzrConverter(char decimalMark) : decimalMark_(decimalMark) {}
 
 char MzrConverter::DefaultDecimalMark()
 {
-    static const char mark = common::UserDecimalMark();
-    return mark;
+    return common::UserDecimalMark();
 }
 
 void MzrConverter::Changed(std::string_view name) const

@@ -140,7 +140,8 @@ public:
     char LocaleDecimalMark() const { return decimalMark_; }
     void SetLocaleDecimalMark(char mark) { decimalMark_ = mark; }
 
-    // The user's locale decimal mark, read once per process.
+    // The user's locale decimal mark, as common::UserDecimalMark reads it (once, and again
+    // after common::LocaleChanged), so that every converter made after takes the same mark.
     static char DefaultDecimalMark();
 
 private:

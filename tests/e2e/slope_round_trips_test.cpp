@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "app/menu_table.h"
+#include "input/commit_steps.h"
+#include "tests/support/german_locale.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/project_keys.h"
 #include "tests/support/recorded_texts.h"
@@ -595,34 +597,41 @@ TEST_F(SlopeRoundTrips, AnAngleTypedToManyPlacesOpensAsTyped)
     }
 }
 
-// Where the locale writes a decimal comma the degree lists write theirs with it (the window's
-// converter writes and reads the locale's mark), the file keeps the list's text, and Open
-// takes the angle as the list shows it: 37,10435 opens as typed, not as 37 (which no rise
-// saved is) and so as the rise its box showed, 9.077/12. By hand, 12 tan 37.10435 = 9.0769610.
+// Where the locale writes a decimal comma (every converter of the window, and the figures) the
+// degree lists write theirs with it, the file keeps the list's text, and Open takes the angle
+// as the list shows it, on every roof whose main slope has a list: 37,10435 opens as typed,
+// not as 37 (which no rise saved is) and so as the rise its box showed, 9.077/12. By hand,
+// 12 tan 37.10435 = 9.0769610.
 TEST_F(SlopeRoundTrips, AnAngleTypedWithADecimalCommaOpensAsTyped)
 {
-    const float rise = static_cast<float>(12 * std::tan(37.10435 * 3.14159265358979 / 180));
-    StartIn(false);
-    State().MzrConverter1.SetLocaleDecimalMark(',');
-    window->RunCommand(kSettingsDegrees);
-    TypeDegrees(0, "37,10435");
-    ASSERT_EQ(Errors(), std::vector<std::string>{});
-    ASSERT_EQ(R1().Slope(), rise);
-    const std::string project = Scratch("decimal-comma.rft");
-    SaveProjectAs(project);
-    ASSERT_EQ(Errors(), std::vector<std::string>{});
-    EXPECT_EQ(sparvik_test::ProjectValue(sparvik_test::ReadBytes(project), "Degrees0"), "37,10435");
+    sparvik_test::GermanNumbers german;
+    if (!german.Available())
+        GTEST_SKIP() << "no German locale";
+    const float rise = RiseOfAngle(12, 37.10435);
+    for (const char* roof : {"Common Gable", "Valley", "Hip", "Octagon"}) {
+        SCOPED_TRACE(roof);
+        StartIn(false);
+        ASSERT_EQ(State().MzrConverter1.LocaleDecimalMark(), ',');
+        ChooseRoof(roof);
+        window->RunCommand(kSettingsDegrees);
+        TypeDegrees(0, "37,10435");
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        ASSERT_EQ(R1().Slope(), rise);
+        const std::string project = Scratch("decimal-comma.rft");
+        SaveProjectAs(project);
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        EXPECT_EQ(sparvik_test::ProjectValue(sparvik_test::ReadBytes(project), "Degrees0"), "37,10435");
 
-    Start();
-    ASSERT_EQ(State().SlopeDenominator, 12);
-    State().MzrConverter1.SetLocaleDecimalMark(',');
-    prompts.Clear();
-    OpenProject(project);
-    ASSERT_EQ(Errors(), std::vector<std::string>{});
-    EXPECT_EQ(Panel().cboDegrees(0).Text().toStdString(), "37,10435");
-    EXPECT_EQ(R1().Slope(), rise) << "opened";
-    EXPECT_EQ(R1().degrees(), 37.10435f) << "opened";
-    window->close();
+        Start();
+        ASSERT_EQ(State().SlopeDenominator, 12);
+        prompts.Clear();
+        OpenProject(project);
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        EXPECT_EQ(Panel().cboDegrees(0).Text().toStdString(), "37,10435");
+        EXPECT_EQ(R1().Slope(), rise) << "opened";
+        EXPECT_EQ(R1().degrees(), 37.10435f) << "opened";
+        window->close();
+    }
 }
 
 // A rise's angle shows in one text whatever drew the window: opened beside an angle that is
@@ -685,6 +694,67 @@ TEST_F(SlopeRoundTrips, ADualSlopesRearDegreeListShowsTheFrontsAngleInTheSameDig
     const std::string bytes = SaveAndOpen("dual-slope-lists");
     EXPECT_EQ(sparvik_test::ProjectValue(bytes, "Degrees1"), "5.710593");
     ExpectSame(before, Slopes({0, 1}, true));
+}
+
+// An opened blind valley keeps its main roof's slope when an angle typed beside it is refused:
+// the rise the list falls back to is the one opened, not the one the window started with.
+// Metric, 25 degrees: 1000 tan 25 = 466.30766, shown 466; 95 degrees is refused.
+TEST_F(SlopeRoundTrips, ABlindValleysMainRoofKeepsItsSlopeOpenedWhenAnAngleIsRefused)
+{
+    const double rise = 1000 * std::tan(25 * 3.14159265358979 / 180);
+    StartIn(true);
+    ChooseRoof("Blind Valley");
+    window->RunCommand(kSettingsDegrees);
+    TypeDegrees(2, "25");
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+    ASSERT_NEAR(Panel().LWSlope(2).LeftValue(), rise, 1e-4);
+    SaveAndOpen("blind-valley-angle-refused");
+    ASSERT_NEAR(Panel().LWSlope(2).LeftValue(), rise, 1e-4) << "opened";
+    TypeDegrees(2, "95");
+    EXPECT_EQ(window->StatusBarText(), input::commit::kAngleRange);
+    EXPECT_NEAR(Panel().LWSlope(2).LeftValue(), rise, 1e-4) << "refused";
+    EXPECT_EQ(Panel().LWSlope(2).LeftText().toStdString(), "466");
+    EXPECT_EQ(Panel().cboDegrees(2).Text().toStdString(), "25");
+    window->close();
+}
+
+// The same with a rise typed and refused: imperial, the main roof at 9/12 opened, then a rise
+// of 0 typed, which is refused and leaves 9/12.
+TEST_F(SlopeRoundTrips, ABlindValleysMainRoofKeepsItsSlopeOpenedWhenARiseIsRefused)
+{
+    StartIn(false);
+    ChooseRoof("Blind Valley");
+    TypeSlope(Panel().LWSlope(2), "9", "12");
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+    ASSERT_EQ(Panel().LWSlope(2).LeftValue(), 9.0);
+    SaveAndOpen("blind-valley-rise-refused");
+    ASSERT_EQ(Panel().LWSlope(2).LeftValue(), 9.0) << "opened";
+    TypeSlope(Panel().LWSlope(2), "0", "12");
+    EXPECT_FALSE(window->StatusBarText().empty());
+    EXPECT_EQ(Panel().LWSlope(2).LeftValue(), 9.0) << "refused";
+    EXPECT_EQ(Panel().LWSlope(2).LeftText().toStdString(), "9");
+    window->close();
+}
+
+// An angle whose rise its box shows as the flattest it takes opens as typed: metric 0.04
+// degrees is 1000 tan 0.04 = 0.6981317, shown as 1, taken typed; opened it was judged unshown,
+// as flatter than 1, and the roof opened at the 1/1000 of the box (atan 0.001 = 0.0573
+// degrees).
+TEST_F(SlopeRoundTrips, AnAngleWhoseRiseShowsAsTheFlattestOpensAsTyped)
+{
+    const float rise = RiseOfAngle(1000, 0.04);
+    StartIn(true);
+    window->RunCommand(kSettingsDegrees);
+    TypeDegrees(0, "0.04");
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+    ASSERT_EQ(R1().Slope(), rise);
+    ASSERT_EQ(Panel().LWSlope(0).LeftText().toStdString(), "1");
+    const std::string bytes = SaveAndOpen("flattest-angle");
+    EXPECT_EQ(sparvik_test::ProjectValue(bytes, "Degrees0"), "0.04");
+    EXPECT_EQ(Panel().cboDegrees(0).Text().toStdString(), "0.04");
+    EXPECT_EQ(R1().Slope(), rise) << "opened";
+    EXPECT_EQ(R1().degrees(), 0.04f) << "opened";
+    window->close();
 }
 
 } // namespace
