@@ -447,7 +447,9 @@ TEST_F(WindowFrame, CutKeysMarkTheCutAndSetTheFasciaCombos)
     ASSERT_EQ(p.LWRezude(0).RightText(), "7 1/4\"");
     p.LWRezude(1).SetRightText(QStringLiteral("9 1/4\""));
 
-    // Square: marked everywhere, the fascia combos disabled and showing the rezude depths.
+    // Square: marked everywhere, the fascia combos disabled and showing the fascia heights,
+    // as under the menus' square cut: what they show is what the exports write and the file
+    // keeps, not the rezude depths.
     bar.Button("Square")->click();
     EXPECT_TRUE(bar.Pressed("Square"));
     EXPECT_FALSE(bar.Pressed("Plumb"));
@@ -457,13 +459,13 @@ TEST_F(WindowFrame, CutKeysMarkTheCutAndSetTheFasciaCombos)
         EXPECT_FALSE(w.Checked(w.MenuAction(item)->data().toInt())) << item;
     EXPECT_FALSE(fascia.Enabled());
     EXPECT_FALSE(fascia2.Enabled());
-    EXPECT_EQ(fascia.RightText(), "7 1/4\"");
-    EXPECT_EQ(fascia2.RightText(), "9 1/4\"");
+    EXPECT_EQ(fascia.RightText(), "5 1/2\"");
+    EXPECT_EQ(fascia2.RightText(), "3 1/2\"");
     EXPECT_EQ(s.m_SavedFasciaHeight, "5 1/2\"");
     EXPECT_EQ(s.m_SavedFasciaHeight2, "3 1/2\"");
     EXPECT_EQ(s.Rezude1->FasciaHeight(), 5.5f); // no rezude value written
 
-    // Plumb: enabled again with the heights given up, not the rezude depths.
+    // Plumb: enabled again with the heights given up.
     bar.Button("Plumb")->click();
     EXPECT_TRUE(fascia.Enabled());
     EXPECT_EQ(fascia.RightText(), "5 1/2\"");
@@ -488,8 +490,8 @@ TEST_F(WindowFrame, CutKeysMarkTheCutAndSetTheFasciaCombos)
     w.close();
 }
 
-// The fascia heights a square or level cut keeps are never the rezude depths the toolbar's
-// Square shows, and a plumb cut gives a height back once: a height entered since is kept.
+// The fascia heights a square or level cut keeps are never the rezude depths, and a plumb cut
+// gives a height back once: a height entered since is kept.
 TEST_F(WindowFrame, FasciaHeightsSurviveEveryOrderOfCuts)
 {
     frmDocument& w = Loaded();
@@ -501,10 +503,10 @@ TEST_F(WindowFrame, FasciaHeightsSurviveEveryOrderOfCuts)
     bar.Button("Plumb")->click();
     EXPECT_EQ(fascia.RightText(), "5 1/2\"");
 
-    // Square shows the rezude depth; Level then must not take it for the fascia height.
+    // Square keeps the fascia height in the greyed combo; Level keeps it too.
     bar.Button("Gambrel")->click();
     bar.Button("Square")->click();
-    EXPECT_EQ(fascia.RightText(), "7 1/4\"");
+    EXPECT_EQ(fascia.RightText(), "5 1/2\"");
     bar.Button("Level")->click();
     EXPECT_EQ(w.state().m_SavedFasciaHeight, "5 1/2\"");
     bar.Button("Plumb")->click();
