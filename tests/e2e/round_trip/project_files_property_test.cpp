@@ -28,6 +28,7 @@
 #include "tests/e2e/round_trip/roof_drawer.h"
 #include "tests/e2e/round_trip/roof_window.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/project_keys.h"
 #include "tests/support/window_values.h"
 
 namespace e2e_test::round_trip {
@@ -91,7 +92,8 @@ struct Damaged {
 
 // One random damage of the file: a key's value replaced (out of range, negative, no number,
 // empty, a lock of -1, a gambrel height of 0), a key removed or the file cut short.
-Damaged Damage(Draw& d, const std::string& saved)
+// `harm` names the damage (0 to 9), or -1 for one drawn.
+Damaged Damage(Draw& d, const std::string& saved, int harm = -1)
 {
     std::vector<std::string> lines = ProjectLinesOf(saved);
     std::vector<std::size_t> keyed;
@@ -117,7 +119,7 @@ Damaged Damage(Draw& d, const std::string& saved)
     };
     const std::size_t line = d.Pick(keyed);
     const std::string value = lines[line].substr(lines[line].find('=') + 1);
-    switch (d.Int(0, 8)) {
+    switch (harm >= 0 ? harm : d.Int(0, 8)) {
     case 0: return setValue(line, d.Pick(std::vector<std::string>{"1e9", "99999999", "3.5e38", "1e39", "65536"}));
     case 1: return setValue(line, value.empty() || value[0] == '-' ? "-1" : "-" + value);
     case 2: return setValue(line, d.Pick(std::vector<std::string>{"abc", "12 ft 2 in", "1,5", "nan", "inf", "--3"}));
@@ -163,14 +165,19 @@ protected:
 
     // A random view tab shown, then each damage opened: taken without a message, or refused
     // with one and the window as it was.
+    // A third of them are a custom gambrel's file with a height of 0 or another damage: a file
+    // refused only once its roof is worked out, after the window has taken part of it.
     void OpenDamaged(Draw& d, const std::string& saved, int count, const std::string& where)
     {
         for (int k = 0; k < count; ++k) {
             input::TabStrip& tabs = *window->viewTabs();
             ClickTab(tabs, d.Int(0, tabs.TabCount() - 1));
             LeaveTheFields();
-            const Damaged damaged = Damage(d, saved);
-            SCOPED_TRACE(where + ", damaged file " + std::to_string(k) + ": " + damaged.what);
+            const bool gambrel = d.Chance(1.0 / 3);
+            const Damaged damaged =
+                gambrel ? Damage(d, gambrel_, d.Chance(0.5) ? 5 : -1) : Damage(d, saved);
+            SCOPED_TRACE(where + ", damaged file " + std::to_string(k) + (gambrel ? " (the custom gambrel's)" : "") +
+                         ": " + damaged.what);
             // A name of its own, so that a file opened before is not taken for it.
             const std::string file = Scratch("damaged-" + std::to_string(opened_++) + ".rft");
             sparvik_test::WriteBytes(file, damaged.bytes);
@@ -188,7 +195,41 @@ protected:
         }
     }
 
+    // The roof's steps typed into a new window, saved into the scratch file of that name; the
+    // file's path.
+    std::string TypeAndSave(const RoofCase& roof, const std::string& name)
+    {
+        StartAfresh();
+        if (roof.metric)
+            SwitchUnits(true);
+        for (const Step& step : roof.steps) {
+            std::string said;
+            Do(step, roof, said);
+        }
+        LeaveTheFields();
+        const std::size_t from = prompts.Messages().size();
+        const std::string file = SaveScratch(name);
+        EXPECT_TRUE(QFile::exists(QString::fromStdString(file))) << testing::PrintToString(ErrorsSince(from));
+        return file;
+    }
+
+    // A custom gambrel of the unit system, as saved.
+    void SaveAGambrel(uint64_t seed, bool metric)
+    {
+        const auto& types = input::kRoofTypes;
+        const auto at = std::find_if(types.begin(), types.end(),
+                                     [](const auto& t) { return std::string(t.text) == "Gambrel Roof"; });
+        ASSERT_NE(at, types.end());
+        const int index = static_cast<int>(at - types.begin());
+        RoofCase roof{at->text, index, metric, 0, seed, {}};
+        Draw d(RoofSeed(seed ^ 0x5A5A, index, metric, 0));
+        roof.steps = DrawRoof(d, roof.roof, metric);
+        gambrel_ = sparvik_test::WithProjectValue(sparvik_test::ReadBytes(TypeAndSave(roof, "gambrel.rft")),
+                                                  "GambrelType", "Custom");
+    }
+
     int opened_ = 0;
+    std::string gambrel_;
 };
 
 TEST_P(ProjectFilesProperty, WhatIsSavedOpensAsSavedAndARefusedOpenChangesNothing)
@@ -211,23 +252,14 @@ TEST_P(ProjectFilesProperty, WhatIsSavedOpensAsSavedAndARefusedOpenChangesNothin
         SCOPED_TRACE("seed " + std::to_string(seed) + ", roof " + roof.Name() + " (SPARVIK_FILE_PROPERTY_SEED=" +
                      std::to_string(seed) + " SPARVIK_FILE_PROPERTY_ONLY='" + roof.Name() + "'), steps:" + steps);
 
-        StartAfresh();
-        if (roof.metric)
-            SwitchUnits(true);
-        for (const Step& step : roof.steps) {
-            std::string said;
-            Do(step, roof, said);
-        }
-        LeaveTheFields();
-        std::size_t from = prompts.Messages().size();
-        const std::string file = SaveScratch("property.rft");
-        ASSERT_TRUE(QFile::exists(QString::fromStdString(file))) << testing::PrintToString(ErrorsSince(from));
+        SaveAGambrel(seed + static_cast<uint64_t>(n), roof.metric);
+        const std::string file = TypeAndSave(roof, "property.rft");
         const std::string saved = sparvik_test::ReadBytes(file);
         Draw damage(d.Next());
         OpenDamaged(damage, saved, damages / 2, "the window typed into");
 
         Start();
-        from = prompts.Messages().size();
+        const std::size_t from = prompts.Messages().size();
         OpenProject(file);
         EXPECT_EQ(ErrorsSince(from), std::vector<std::string>{});
         EXPECT_EQ(State().m_FilePath, file);
