@@ -463,6 +463,7 @@ private:
     void KeepLoadedFasciaHeights();
     void RedrawLoadedView();
     void FocusFirstRun();
+    void FocusAFieldShown();
     // The project as it is now becomes the unmodified one.
     void MarkProjectSaved();
     // The roof shown becomes a new project without a file or a name of its own.

@@ -22,9 +22,11 @@
 #include "common/numbers.h"
 #include "common/numtext.h"
 #include "common/safe_write.h"
+#include "controls/mzr_text.h"
 #include "document/hip_end.h"
 #include "document/panel_fields.h"
 #include "input/commit_steps.h"
+#include "input/input_panel.h"
 #include "platform/desktop.h"
 #include "platform/file_io.h"
 #include "platform/folders.h"
@@ -392,6 +394,8 @@ bool frmDocument::LoadRezude(const std::string& path)
             const auto again = document::ReadProject(*before);
             if (const auto* previous = std::get_if<document::ProjectFile>(&again))
                 platform::StepRunner::Silent()([&] { ApplyProject(*previous); });
+            // Before the tab comes back: a field given the focus may show a tab of its own.
+            FocusAFieldShown();
             platform::StepRunner run = platform::StepRunner::Silent();
             run([&] { panel_->VSTab(0).SetCurrentTab(viewTab); });
             // After the switch, whose row may work the rezudes out again: they come back as the
@@ -413,6 +417,7 @@ bool frmDocument::LoadRezude(const std::string& path)
         if (app::MRU* mru = RecentFiles())
             mru->AddNewFile(path);
     });
+    FocusAFieldShown();
     // Events queued while loading still see the loading flag set.
     QApplication::processEvents();
     return true;
@@ -494,6 +499,33 @@ void frmDocument::ApplyRoofType(const document::ProjectFile& f)
 void frmDocument::FocusFirstRun()
 {
     platform::StepRunner::Silent()([this] { panel_->FtSpan(0).SetFocus(); });
+}
+
+void frmDocument::FocusAFieldShown()
+{
+    // Keys typed after a load go where the focus is: a lock or kneewall box the load set may
+    // have given it to a field this roof does not show. It goes where choosing the roof puts
+    // it, the first run, or the bay's projection, else to the first control shown. Called
+    // while the loading flag is set, the field left commits nothing.
+    QWidget* focus = focusWidget();
+    if (!inputPanel_ || !focus || focus->isVisibleTo(this))
+        return;
+    input::InputPanel& p = *inputPanel_;
+    const auto takes = [this](const QWidget& w) { return w.isVisibleTo(this) && w.isEnabled(); };
+    platform::StepRunner run = platform::StepRunner::Silent();
+    if (takes(p.FtSpan(0))) {
+        run([&] { p.FtSpan(0).SetFocus(); });
+        return;
+    }
+    if (takes(p.FtProjection())) {
+        run([&] { p.FtProjection().SetFocus(); });
+        return;
+    }
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (takes(*w) && (w->focusPolicy() & Qt::TabFocus)) {
+            run([&] { w->setFocus(Qt::OtherFocusReason); });
+            return;
+        }
 }
 
 void frmDocument::ApplyRoofInputs(const document::ProjectFile& f)

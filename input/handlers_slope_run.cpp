@@ -663,6 +663,10 @@ void InputPanel::CommitLocked(Lock lock, int Index)
 {
     if (Index < 0 || Index > 1)
         return;
+    // The second set's fields stand on the dual slope's rear page: no other roof shows them,
+    // and what one left there is no entry of its second rezude.
+    if (Index == 1 && state_.RoofType != RoofType::DualSlope)
+        return;
     const FieldEntry entry(*this, lock == Lock::Heel ? FtHeel(Index) : FtSeat(Index));
     if (RefuseMistyped(lock == Lock::Heel ? FtHeel(Index) : FtSeat(Index),
                        lock == Lock::Heel ? commit::kHeelFaults : commit::kSeatFaults))

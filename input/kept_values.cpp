@@ -1,6 +1,7 @@
 // What the panel's controls hold, kept and put back (InputPanel::KeepValues): a project refused
 // part-way leaves the panel as it found it, the controls its roof type hides included.
 #include <QLabel>
+#include <QSignalBlocker>
 
 #include <utility>
 #include <vector>
@@ -47,17 +48,22 @@ struct KeptPair {
     controls::LWCombo* combo;
     QString leftText, rightText;
     double left, right;
+    int row;
     bool locked, enabled;
 
     explicit KeptPair(controls::LWCombo* c)
         : combo(c), leftText(c->LeftText()), rightText(c->RightText()), left(c->LeftValue()), right(c->RightValue()),
-          locked(c->Locked()), enabled(c->Enabled())
+          row(c->ListIndex()), locked(c->Locked()), enabled(c->Enabled())
     {
     }
-    // Each side's value as held (a rise in full behind the text shown), then its text where the
-    // value shows otherwise.
+    // The list's row, its choice raising nothing; then each side's value as held (a rise in full
+    // behind the text shown), then its text where the value shows otherwise.
     void PutBack() const
     {
+        if (combo->ListIndex() != row) {
+            const QSignalBlocker quiet(combo);
+            combo->SetListIndex(row);
+        }
         if (combo->LeftValue() != left || combo->LeftText() != leftText) {
             combo->SetLeftValue(left);
             if (combo->LeftText() != leftText)
@@ -80,17 +86,18 @@ struct KeptList {
     bool locked, enabled;
 
     explicit KeptList(ComboBox* l)
-        : list(l), text(l->Text()), index(l->ListIndex()), locked(l->Locked()), enabled(OwnEnabled(*l))
+        : list(l), text(l->Text()), index(l->currentIndex()), locked(l->Locked()), enabled(OwnEnabled(*l))
     {
     }
-    // A list that takes typed text: its position follows the text.
+    // The row it stood on (an editable list's too, whose ListIndex follows its text), then a
+    // list that takes typed text the text it showed beside that row.
     void PutBack() const
     {
-        if (list->isEditable()) {
-            if (list->Text() != text)
-                list->SetText(text);
-        } else if (list->ListIndex() != index) {
+        if (list->currentIndex() != index)
             list->SetListIndex(index);
+        if (list->isEditable() && list->Text() != text) {
+            const QSignalBlocker quiet(list);
+            list->setEditText(text);
         }
         list->SetLocked(locked);
         list->setEnabled(enabled);

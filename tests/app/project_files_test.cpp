@@ -32,6 +32,8 @@
 #include "engine/rezude.h"
 #include "input/input_panel.h"
 #include "input/panel_controls.h"
+#include "input/roof_types.h"
+#include "input/set_and_run.h"
 #include "input/tab_strip.h"
 #include "platform/folders.h"
 #include "platform/picture_box.h"
@@ -780,6 +782,63 @@ TEST_F(ProjectFiles, ARefusedOpenLeavesEveryTextMarkAndRezudeInputAsItWas)
                   std::vector<std::string>{});
         EXPECT_EQ(Project(), keys);
         EXPECT_EQ(window->viewTabs()->CurrentTab(), c.viewTab < window->viewTabs()->TabCount() ? c.viewTab : 0);
+    }
+}
+
+// A refused Open puts every list back on the row it stood on, the lists the roof hides
+// included. The carpenter opens a hip, chooses its hip end's slope and the degree list's row,
+// and turns the roof into another type, which hides them; a custom gambrel whose lower height
+// is 0, refused only once the window has taken part of it, follows. Putting the project back
+// gives no hidden list a row (the roof's file has none for it), and a list put back by its
+// text alone, or an editable one whose row follows its text, stands on another row than the
+// one that text came with.
+TEST_F(ProjectFiles, ARefusedOpenPutsEveryListBackOnItsRow)
+{
+    const auto rows = [this] {
+        std::map<std::string, std::string> out;
+        for (const QWidget* widget : window->findChildren<QWidget*>()) {
+            const std::string path = sparvik_test::window_values_detail::PathOf(widget, window.get());
+            if (const auto* pair = qobject_cast<const controls::LWCombo*>(widget))
+                out[path] = std::to_string(pair->ListIndex());
+            else if (const auto* list = qobject_cast<const QComboBox*>(widget))
+                out[path] = std::to_string(list->currentIndex());
+        }
+        return out;
+    };
+    const auto roofAt = [](const char* text) {
+        for (std::size_t i = 0; i < input::kRoofTypes.size(); ++i)
+            if (std::string(input::kRoofTypes[i].text) == text)
+                return static_cast<int>(i);
+        ADD_FAILURE() << text;
+        return 0;
+    };
+    frmDocument& w = Loaded();
+    for (const SystemFixtures& f : {Imperial(), Metric()}) {
+        const auto project = [&f](const std::string& type, const std::string& group) {
+            return f.head + "RezudeType=" + type + "\r\n" + f.body + group;
+        };
+        const std::string hip = Write("hip.rft", project("1", f.groups.at("1")));
+        const std::string refused = Write("refused.rft", project("13", WithValue(f.groups.at("13"), "LowerHeight", "0")));
+        for (const char* roof : {"Dual Slope", "Unequal Span Valley", "Common Gable"}) {
+            SCOPED_TRACE(std::string(f.name) + " hip turned into " + roof);
+            prompts.Clear();
+            if (w.ProjectModified())
+                prompts.QueueMessage(MsgResult::No);
+            Open(hip);
+            ASSERT_EQ(w.state().m_FilePath, hip) << testing::PrintToString(MessageTexts());
+            input::SetAndRun(Panel().LWSlope(2), 5);
+            input::SetAndRun(Panel().cboDegrees(2), 7);
+            input::SetAndRun(Panel().cboType(), roofAt(roof));
+            const std::map<std::string, std::string> was = rows();
+
+            prompts.Clear();
+            if (w.ProjectModified())
+                prompts.QueueMessage(MsgResult::No);
+            Open(refused);
+            ASSERT_FALSE(MessageTexts().empty());
+            EXPECT_NE(MessageTexts().back().find("(LowerHeight = \"0\")"), std::string::npos) << MessageTexts().back();
+            EXPECT_EQ(sparvik_test::WindowValueDifferences(was, rows()), std::vector<std::string>{});
+        }
     }
 }
 

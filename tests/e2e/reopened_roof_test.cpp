@@ -18,6 +18,8 @@
 //   for a dimension; a bay reset by its button is saved as no bay.
 // - A reopened bay's projection, worked out from the other three, is shown and kept as a
 //   worked-out field is.
+// - Keys typed after an Open go to a field the roof shows, not to one a lock or kneewall box the
+//   load set gave the focus to.
 #include <QFile>
 #include <QPushButton>
 
@@ -1271,6 +1273,67 @@ TEST_F(ReopenedRoof, AReopenedBaysProjectionIsWorkedOutNotTyped)
     EXPECT_EQ(projection.Text().toStdString(), "1'-6\"");
     EXPECT_EQ(R1().m_Projection, 18.0f);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// ---- the focus after opening --------------------------------------------------------------------------
+
+// The keys of a project file's bytes with their values.
+std::map<std::string, std::string> KeysOfBytes(const std::string& bytes)
+{
+    std::map<std::string, std::string> keys;
+    std::size_t from = 0;
+    while (from < bytes.size()) {
+        std::size_t end = bytes.find("\r\n", from);
+        if (end == std::string::npos)
+            end = bytes.size();
+        const std::string line = bytes.substr(from, end - from);
+        if (const std::size_t eq = line.find('='); eq != std::string::npos)
+            keys[line.substr(0, eq)] = line.substr(eq + 1);
+        from = end + 2;
+    }
+    return keys;
+}
+
+// Keys typed after an Open go to a field the roof shows. A lock or kneewall box the load sets
+// gives the focus to its field, which this roof may not show (the gable's rear kneewall, the
+// rear heel or seat on a page not shown): "5" and Tab typed there changed a key the carpenter
+// cannot see. The focus is on a field shown, the first run (120" here), and the project saved
+// after differs from the one opened in the run typed alone: 5".
+TEST_F(ReopenedRoof, KeysTypedAfterOpeningGoToAFieldShown)
+{
+    struct Case {
+        const char* name;
+        const char* keys;
+    };
+    const Case cases[] = {
+        {"common gable, rear kneewall", "RezudeType=0\r\nKneewall2=36\r\n"},
+        {"unequal span valley, rear heel locked", "RezudeType=10\r\nHeelLocked2=1\r\n"},
+        {"dual slope, rear seat locked", "RezudeType=4\r\nSeatLocked2=1\r\n"},
+    };
+    const std::string file = Scratch("focus.rft");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartIn(false);
+        sparvik_test::WriteBytes(file, std::string("[Settings]\r\nUnits=0\r\nSpan=120\r\n") + c.keys);
+        OpenProject(file);
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        SaveProjectAs(Scratch("opened.rft"));
+        const std::string opened = sparvik_test::ReadBytes(Scratch("opened.rft"));
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        std::string chain;
+        for (const QWidget* w = focus; w && w != window.get(); w = w->parentWidget())
+            chain += std::string(" in ") + w->metaObject()->className() + " " + w->objectName().toStdString();
+        EXPECT_TRUE(focus->isVisibleTo(window.get())) << "the focus is" << chain;
+        QTest::keyClicks(focus, "5");
+        QTest::keyClick(focus, Qt::Key_Tab);
+        QApplication::processEvents();
+        SaveProjectAs(Scratch("typed.rft"));
+        const std::string typed = sparvik_test::ReadBytes(Scratch("typed.rft"));
+        EXPECT_EQ(Differences(KeysOfBytes(opened), KeysOfBytes(typed)),
+                  std::vector<std::string>{"Span: was \"120\", now \"5\""});
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+    }
 }
 
 } // namespace
