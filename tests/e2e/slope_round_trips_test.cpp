@@ -737,9 +737,9 @@ TEST_F(SlopeRoundTrips, ABlindValleysMainRoofKeepsItsSlopeOpenedWhenARiseIsRefus
 }
 
 // An angle whose rise its box shows as the flattest it takes opens as typed: metric 0.04
-// degrees is 1000 tan 0.04 = 0.6981317, shown as 1, taken typed; opened it was judged unshown,
-// as flatter than 1, and the roof opened at the 1/1000 of the box (atan 0.001 = 0.0573
-// degrees).
+// degrees is 1000 tan 0.04 = 0.6981317, shown as 1 and taken typed. A load judges the rise as
+// its box shows it too: judged in full it would be flatter than 1, and the roof would open at
+// the 1/1000 of the box (atan 0.001 = 0.0573 degrees).
 TEST_F(SlopeRoundTrips, AnAngleWhoseRiseShowsAsTheFlattestOpensAsTyped)
 {
     const float rise = RiseOfAngle(1000, 0.04);
