@@ -182,6 +182,10 @@ protected:
     std::vector<Step> StepsOf(Draw& d, const std::string& roof, bool metric)
     {
         std::vector<Step> steps = DrawRoof(d, roof, metric);
+        // The roof stays in the system it is typed in until the switch under test: a switch
+        // the drawer keeps ends its steps.
+        steps.erase(std::find_if(steps.begin(), steps.end(), [](const Step& s) { return s.act == Act::UnitsKept; }),
+                    steps.end());
         const auto text = [&](double inches) {
             return metric ? MetricText(d, std::round(inches * 25.4)) : ImperialText(d, std::round(inches * 16) / 16);
         };
