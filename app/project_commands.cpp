@@ -397,7 +397,13 @@ bool frmDocument::LoadRezude(const std::string& path)
             // Before the tab comes back: a field given the focus may show a tab of its own.
             FocusAFieldShown();
             platform::StepRunner run = platform::StepRunner::Silent();
-            run([&] { panel_->VSTab(0).SetCurrentTab(viewTab); });
+            // A page the tab hides hands the focus on, to the bay's projection at times, whose
+            // arrival would show the Design tab instead.
+            run([&] {
+                s.m_SuppressTabSwitch = 1;
+                panel_->VSTab(0).SetCurrentTab(viewTab);
+                s.m_SuppressTabSwitch = 0;
+            });
             // After the switch, whose row may work the rezudes out again: they come back as the
             // tab shown had left them.
             document::PutBackState(s, keptState);
@@ -802,13 +808,13 @@ void frmDocument::FinishRoofType(const document::ProjectFile& f)
         // follows them instead. At 90 degrees no projection is worked out, the back is (as
         // wide as the face, the load checked). One saved with three has the one the solver
         // worked out. One saved with two or fewer is not calculated: its fields show the first
-        // rezude as loaded, as when it was saved.
+        // rezude as loaded, as when it was saved, a locked heel or seat as its field shows it.
         if (r1.m_Projection != 0 && r1.m_Face != 0 && r1.m_Back != 0 && r1.m_BayAngle != 0) {
             r1.CalculateBay();
             if (s.m_BayDerivedField == 0)
                 roof::ShowBayFieldWorkedOut(doc, r1.m_BayAngle == 90 ? 3 : 1);
         } else {
-            roof::ShowFirstRezude(doc);
+            roof::ShowUncalculatedBay(doc);
         }
     } else if (s.RoofType == RoofType::BlindValley) {
         // The addition's box holds the rise its rezude holds, as it does once the window has

@@ -375,6 +375,19 @@ void CalculateBayRoof(document::Document& doc)
     ShowFirstRezude(doc);
 }
 
+void ShowUncalculatedBay(document::Document& doc)
+{
+    CRezude& r = common::Need(doc.state.Rezude1);
+    // A locked heel or seat is the value its field shows, as once the bay is calculated: a
+    // file's value off the field's step would otherwise stand until the next calculation.
+    platform::StepRunner run = platform::StepRunner::Silent();
+    bool again = false;
+    run([&] { again = detail::TakeLockedAsShown(doc, r, 0); });
+    if (again)
+        run([&] { r.CalculateBayHeelAndSeat(); });
+    ShowFirstRezude(doc);
+}
+
 void ShowBayFieldWorkedOut(document::Document& doc, int16_t number)
 {
     document::PanelFields& p = doc.panel;

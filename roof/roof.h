@@ -90,6 +90,9 @@ void DrawTabShown(document::Document& doc, platform::StepRunner& run);
 // are not all entered), whose fields would otherwise keep what was there before. Failing
 // steps are skipped.
 void ShowFirstRezude(document::Document& doc);
+// A bay opened without its four dimensions: its locked heel or seat held as its field shows
+// it, the other worked out from it, and the first rezude shown.
+void ShowUncalculatedBay(document::Document& doc);
 
 // Derives the missing one of the four bay dimensions (shown in the calculated look and
 // recorded in m_BayDerivedField), checks them and calculates the bay: Rezude2's for the
