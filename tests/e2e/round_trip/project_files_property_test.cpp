@@ -44,25 +44,6 @@ uint64_t FileEnvNumber(const char* name, uint64_t otherwise)
     return text && *text ? std::strtoull(text, nullptr, 10) : otherwise;
 }
 
-struct FileRoofKind {
-    int roofIndex;
-    bool metric;
-};
-
-void PrintTo(const FileRoofKind& k, std::ostream* os)
-{
-    *os << input::kRoofTypes[static_cast<std::size_t>(k.roofIndex)].text << (k.metric ? ", metric" : ", imperial");
-}
-
-std::vector<FileRoofKind> EveryFileRoofKind()
-{
-    std::vector<FileRoofKind> all;
-    for (const bool metric : {false, true})
-        for (int i = 0; i < static_cast<int>(input::kRoofTypes.size()); ++i)
-            all.push_back({i, metric});
-    return all;
-}
-
 // The lines of a project file, each without its CR LF.
 std::vector<std::string> ProjectLinesOf(const std::string& bytes)
 {
@@ -149,7 +130,7 @@ Damaged Damage(Draw& d, const std::string& saved, int harm = -1)
     }
 }
 
-class ProjectFilesProperty : public RoofWindow, public testing::WithParamInterface<FileRoofKind> {
+class ProjectFilesProperty : public RoofWindow, public testing::WithParamInterface<TypeAndUnits> {
 protected:
     // Everything a refused Open must leave as it was.
     sparvik_test::WindowValues AsItStands()
@@ -234,7 +215,7 @@ protected:
 
 TEST_P(ProjectFilesProperty, WhatIsSavedOpensAsSavedAndARefusedOpenChangesNothing)
 {
-    const FileRoofKind& kind = GetParam();
+    const TypeAndUnits& kind = GetParam();
     const uint64_t seed = FileEnvNumber("SPARVIK_FILE_PROPERTY_SEED", kFileSeed);
     const int roofs = static_cast<int>(FileEnvNumber("SPARVIK_FILE_PROPERTY_ROOFS", kFileRoofs));
     const int damages = static_cast<int>(FileEnvNumber("SPARVIK_FILE_PROPERTY_DAMAGES", kDamagesPerRoof));
@@ -269,15 +250,8 @@ TEST_P(ProjectFilesProperty, WhatIsSavedOpensAsSavedAndARefusedOpenChangesNothin
     }
 }
 
-std::string FileRoofKindName(const testing::TestParamInfo<FileRoofKind>& info)
-{
-    std::string name = input::kRoofTypes[static_cast<std::size_t>(info.param.roofIndex)].text;
-    name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
-    return name + (info.param.metric ? "Metric" : "Imperial");
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryRoofType, ProjectFilesProperty, testing::ValuesIn(EveryFileRoofKind()),
-                         FileRoofKindName);
+INSTANTIATE_TEST_SUITE_P(EveryRoofType, ProjectFilesProperty, testing::ValuesIn(EveryTypeAndUnits()),
+                         TypeAndUnitsName);
 
 } // namespace
 } // namespace e2e_test::round_trip

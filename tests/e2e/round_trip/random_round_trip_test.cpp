@@ -59,30 +59,6 @@ namespace {
 constexpr int kRoofsPerType = 10;
 constexpr uint64_t kDefaultSeed = 20240611;
 
-struct TypeAndUnits {
-    int roofIndex;
-    bool metric;
-};
-
-void PrintTo(const TypeAndUnits& which, std::ostream* os)
-{
-    *os << input::kRoofTypes[static_cast<std::size_t>(which.roofIndex)].text << (which.metric ? ", metric" : ", imperial");
-}
-
-std::string NameOf(const testing::TestParamInfo<TypeAndUnits>& info)
-{
-    return TestNameOf(info.param.roofIndex, info.param.metric);
-}
-
-std::vector<TypeAndUnits> EveryTypeAndUnits()
-{
-    std::vector<TypeAndUnits> all;
-    for (const bool metric : {false, true})
-        for (int i = 0; i < static_cast<int>(input::kRoofTypes.size()); ++i)
-            all.push_back({i, metric});
-    return all;
-}
-
 uint64_t SeedOfTheRun()
 {
     if (const char* text = std::getenv("SPARVIK_ROUND_TRIP_SEED"))
@@ -151,7 +127,8 @@ TEST_P(RandomRoundTrip, TheRoofOpenedIsTheRoofSaved)
         std::cout << "[ KNOWN FAULT ] " << count << " x " << fault << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRoofType, RandomRoundTrip, testing::ValuesIn(EveryTypeAndUnits()), NameOf);
+INSTANTIATE_TEST_SUITE_P(EveryRoofType, RandomRoundTrip, testing::ValuesIn(EveryTypeAndUnits()),
+                         TypeAndUnitsName);
 
 } // namespace
 } // namespace e2e_test::round_trip

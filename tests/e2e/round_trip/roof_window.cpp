@@ -22,6 +22,32 @@ namespace e2e_test::round_trip {
 
 using common::RoofType;
 
+void PrintTo(const TypeAndUnits& which, std::ostream* os)
+{
+    *os << input::kRoofTypes[static_cast<std::size_t>(which.roofIndex)].text << (which.metric ? ", metric" : ", imperial");
+}
+
+std::vector<TypeAndUnits> EveryTypeAndUnits()
+{
+    std::vector<TypeAndUnits> all;
+    for (const bool metric : {false, true})
+        for (int i = 0; i < static_cast<int>(input::kRoofTypes.size()); ++i)
+            all.push_back({i, metric});
+    return all;
+}
+
+std::string TestNameOf(int roofIndex, bool metric)
+{
+    std::string name = input::kRoofTypes[static_cast<std::size_t>(roofIndex)].text;
+    name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+    return name + (metric ? "Metric" : "Imperial");
+}
+
+std::string TypeAndUnitsName(const testing::TestParamInfo<TypeAndUnits>& info)
+{
+    return TestNameOf(info.param.roofIndex, info.param.metric);
+}
+
 namespace {
 
 // The scratch folders on a memory file system where there is one: every settings and project

@@ -21,6 +21,17 @@
 
 namespace e2e_test::round_trip {
 
+// A roof type (its position in the roof-type list) in a unit system: the tests of this folder
+// run once for each (`EveryTypeAndUnits`), named "DutchHipMetric" (`TestNameOf`).
+struct TypeAndUnits {
+    int roofIndex;
+    bool metric;
+};
+void PrintTo(const TypeAndUnits& which, std::ostream* os);
+std::vector<TypeAndUnits> EveryTypeAndUnits();
+std::string TestNameOf(int roofIndex, bool metric);
+std::string TypeAndUnitsName(const testing::TestParamInfo<TypeAndUnits>& info);
+
 // The inputs a rezude holds that the roof type uses: what its fields, menus and boxes give it
 // and its calculation reads without working it out again (a heel or seat only while locked;
 // the hip end's slope only on the hip, the hip run only on the octagon, the bay's dimensions

@@ -13,13 +13,6 @@
 
 namespace e2e_test::round_trip {
 
-std::string TestNameOf(int roofIndex, bool metric)
-{
-    std::string name = input::kRoofTypes[static_cast<std::size_t>(roofIndex)].text;
-    name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
-    return name + (metric ? "Metric" : "Imperial");
-}
-
 namespace {
 
 bool StartsWith(const std::string& text, const std::string& head)

@@ -17,10 +17,6 @@
 
 namespace e2e_test::round_trip {
 
-// The name GoogleTest gives the random round trip of a roof type (its position in the list)
-// and unit system: "DutchHipMetric".
-std::string TestNameOf(int roofIndex, bool metric);
-
 class RoofRoundTrip : public RoofWindow {
 protected:
     // What one roof's round trip found.

@@ -20,26 +20,7 @@ namespace {
 
 constexpr uint64_t kTabsSeed = 20240718;
 
-struct TabsRoofKind {
-    int roofIndex;
-    bool metric;
-};
-
-void PrintTo(const TabsRoofKind& k, std::ostream* os)
-{
-    *os << input::kRoofTypes[static_cast<std::size_t>(k.roofIndex)].text << (k.metric ? ", metric" : ", imperial");
-}
-
-std::vector<TabsRoofKind> EveryTabsRoofKind()
-{
-    std::vector<TabsRoofKind> all;
-    for (const bool metric : {false, true})
-        for (int i = 0; i < static_cast<int>(input::kRoofTypes.size()); ++i)
-            all.push_back({i, metric});
-    return all;
-}
-
-class TabsKeepProject : public RoofWindow, public testing::WithParamInterface<TabsRoofKind> {
+class TabsKeepProject : public RoofWindow, public testing::WithParamInterface<TypeAndUnits> {
 protected:
     // The project saved, every input page and view tab clicked, and saved again: the same.
     void ClickEveryTab(const std::string& where)
@@ -64,7 +45,7 @@ protected:
 
 TEST_P(TabsKeepProject, ClickingEveryTabLeavesTheProjectAsSaved)
 {
-    const TabsRoofKind& kind = GetParam();
+    const TypeAndUnits& kind = GetParam();
     const std::string roofText = input::kRoofTypes[static_cast<std::size_t>(kind.roofIndex)].text;
     RoofCase roof{roofText, kind.roofIndex, kind.metric, 0, kTabsSeed, {}};
     Draw d(RoofSeed(kTabsSeed, kind.roofIndex, kind.metric, 0));
@@ -99,14 +80,7 @@ TEST_P(TabsKeepProject, ClickingEveryTabLeavesTheProjectAsSaved)
     ClickEveryTab("a window that opened the file with both heels locked");
 }
 
-std::string TabsRoofKindName(const testing::TestParamInfo<TabsRoofKind>& info)
-{
-    std::string name = input::kRoofTypes[static_cast<std::size_t>(info.param.roofIndex)].text;
-    name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
-    return name + (info.param.metric ? "Metric" : "Imperial");
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryRoofType, TabsKeepProject, testing::ValuesIn(EveryTabsRoofKind()), TabsRoofKindName);
+INSTANTIATE_TEST_SUITE_P(EveryRoofType, TabsKeepProject, testing::ValuesIn(EveryTypeAndUnits()), TypeAndUnitsName);
 
 } // namespace
 } // namespace e2e_test::round_trip
