@@ -366,7 +366,7 @@ void ReplacingFile::FailCutShort()
     Fail(WriteFailure::DeviceError);
 }
 
-void ReplacingFile::Commit()
+void ReplacingFile::Flush()
 {
     if (fd_ < 0)
         Fail(WriteFailure::AccessError);
@@ -379,6 +379,14 @@ void ReplacingFile::Commit()
     const int fd = std::exchange(fd_, -1);
     if (::close(fd) != 0)
         Fail(WriteFailureOf(errno, true));
+}
+
+void ReplacingFile::Commit()
+{
+    if (fd_ >= 0)
+        Flush();
+    else if (temp_.empty())
+        Fail(WriteFailure::AccessError);
     if (::rename(temp_.c_str(), target_.c_str()) != 0)
         Fail(WriteFailureOf(errno, false));
     temp_.clear();

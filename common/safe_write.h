@@ -98,7 +98,10 @@ public:
     // DeviceError when that write goes through. The temporary file is removed.
     [[noreturn]] void FailCutShort();
     // The bytes on the disk, the permissions of the file replaced (a new file those of the
-    // umask), then renamed over the target.
+    // umask), the file closed: all of Commit but the rename, for a writer that must look,
+    // as late as it can, whether the file is still its to replace.
+    void Flush();
+    // Flush (unless done), then the rename over the target.
     void Commit();
     void Discard();
 

@@ -10,18 +10,24 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSysInfo>
 #include <QString>
 #include <QStringDecoder>
 #include <QThread>
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -217,17 +223,54 @@ bool Older(const struct stat& st, std::chrono::milliseconds age)
     return now - mtime > age || mtime - now > age;
 }
 
-// Removes a stale lock file whose program still runs (stopped, or hanging): QLockFile leaves
-// it, as that program still holds the file's native lock. Under the guard file that QLockFile
-// takes for its own removals, so two programs never remove at once; a lock put in place
-// between the look and the move is given back. True when the stale file is gone.
+// Whether the program a lock file names is gone: it names this machine and a process that is
+// no more (or a zombie, dead but not yet reaped). A lock that names none, or another machine,
+// is known stale only by its age. `seen` is the file looked at, so that a new lock put in its
+// place meanwhile is not judged by the old one's words.
+bool OwnerGone(const std::string& lockPath, const struct stat& seen)
+{
+    const int fd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    char text[512];
+    ssize_t n = -1;
+    if (::fstat(fd, &st) == 0 && st.st_ino == seen.st_ino && st.st_dev == seen.st_dev)
+        n = ::read(fd, text, sizeof text);
+    ::close(fd);
+    if (n <= 0)
+        return false;
+    const QList<QByteArray> lines = QByteArray(text, static_cast<qsizetype>(n)).split('\n');
+    if (lines.size() < 3 || lines[2] != QSysInfo::machineHostName().toUtf8())
+        return false;
+    bool ok = false;
+    const qlonglong pid = lines[0].toLongLong(&ok);
+    if (!ok || pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+        return false;
+    if (::kill(static_cast<pid_t>(pid), 0) != 0)
+        return errno == ESRCH;
+    std::string stat;
+    if (ReadWholeFile("/proc/" + std::to_string(pid) + "/stat", stat) != ReadResult::Ok)
+        return false;
+    const std::size_t close = stat.rfind(')');
+    return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'Z';
+}
+
+bool Stale(const std::string& lockPath, const struct stat& st)
+{
+    return Older(st, kStaleLock) || OwnerGone(lockPath, st);
+}
+
+// Removes a stale lock file, under the guard file that QLockFile takes for its own removals,
+// so two programs never remove at once; a lock put in place between the look and the move is
+// given back. True when the stale file is gone.
 bool TakeOverStale(const std::string& lockPath)
 {
     QLockFile guard(QString::fromStdString(lockPath) + QStringLiteral(".rmlock"));
     if (!guard.tryLock(0))
         return false;
     struct stat seen {};
-    if (::lstat(lockPath.c_str(), &seen) != 0 || !S_ISREG(seen.st_mode) || !Older(seen, kStaleLock))
+    if (::lstat(lockPath.c_str(), &seen) != 0 || !S_ISREG(seen.st_mode) || !Stale(lockPath, seen))
         return false;
     const std::string aside = lockPath + ".stale";
     if (::rename(lockPath.c_str(), aside.c_str()) != 0)
@@ -238,6 +281,17 @@ bool TakeOverStale(const std::string& lockPath)
         static_cast<void>(::link(aside.c_str(), lockPath.c_str()));
     ::unlink(aside.c_str());
     return same;
+}
+
+// What a lock file says of its program, in the words QLockFile writes and reads: its number,
+// its name and its machine.
+std::string OwnerText()
+{
+    char exe[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+    std::string name = n > 0 ? std::string(exe, static_cast<std::size_t>(n)) : std::string();
+    name = name.substr(name.rfind('/') + 1);
+    return std::to_string(::getpid()) + '\n' + name + '\n' + QSysInfo::machineHostName().toStdString() + '\n';
 }
 
 // Whether the disk of `path` has no room left for the user.
@@ -253,28 +307,30 @@ enum class Locked { Held, Busy, Refused };
 
 // The read-change-replace of one file, guarded against other programs doing the same at the
 // same time (each would otherwise write back the file it read, without the other's change).
+// The lock file is made as QLockFile makes it (created only where none is, held under a
+// native lock, naming its program), but kept open, so that the file is known for this lock's
+// own however long the program was stopped: a lock taken over as stale meanwhile is another
+// file, and it is neither written under nor removed.
 class FileLock {
 public:
-    FileLock(const std::string& path, std::chrono::milliseconds wait)
-        : path_(path + ".lock"), lock_(QString::fromStdString(path_))
+    FileLock(const std::string& path, std::chrono::milliseconds wait) : path_(path + ".lock")
     {
-        lock_.setStaleLockTime(static_cast<int>(kStaleLock.count()));
-        // QLockFile's own wait sleeps 100 ms, then ever longer, between tries: far longer
-        // than a change holds the lock.
         const auto start = std::chrono::steady_clock::now();
         const QDeadlineTimer deadline(wait);
         for (;;) {
-            if (lock_.tryLock(0)) {
+            const int err = TryTake();
+            if (err == 0) {
                 state_ = Locked::Held;
                 return;
             }
-            switch (lock_.error()) {
-            case QLockFile::LockFailedError: break;
-            case QLockFile::PermissionError:
+            switch (err) {
+            case EEXIST: break;
+            case EACCES:
+            case EPERM:
+            case EROFS:
                 why_ = common::WriteFailureReason(common::WriteFailure::FolderLocked);
                 return;
             default:
-                // QLockFile does not say why; a full disk is the likely cause worth naming.
                 why_ = DiskFull(path_) ? common::WriteFailureReason(common::WriteFailure::DiskFull)
                                        : "its lock \"" + path_ + "\" cannot be made";
                 return;
@@ -286,7 +342,7 @@ public:
                     why_ = "its lock \"" + path_ + (S_ISDIR(st.st_mode) ? "\" is a folder, not a file" : "\" is not a file");
                     return;
                 }
-                if (Older(st, kStaleLock) && TakeOverStale(path_))
+                if (Stale(path_, st) && TakeOverStale(path_))
                     continue;
             }
             if (deadline.hasExpired()) {
@@ -297,13 +353,68 @@ public:
             QThread::msleep(static_cast<unsigned long>((longWait ? kLongLockPoll : kLockPoll).count()));
         }
     }
+    ~FileLock()
+    {
+        if (fd_ < 0)
+            return;
+        if (StillHeld())
+            ::unlink(path_.c_str());
+        ::close(fd_);
+    }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
     Locked State() const { return state_; }
     // Why a Refused lock can never be taken.
     const std::string& Why() const { return why_; }
+    // Whether the lock file is still the one this lock made: while this program was stopped,
+    // another may have taken it over as stale (and let go of it since).
+    bool StillHeld() const
+    {
+        struct stat st {};
+        return fd_ >= 0 && ::lstat(path_.c_str(), &st) == 0 && st.st_ino == ino_ && st.st_dev == dev_;
+    }
 
 private:
+    // 0 when the lock is made, else the error number of why not (EEXIST: another has it).
+    int TryTake()
+    {
+        const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return errno;
+        // As QLockFile holds its own: its removal of a stale lock leaves a held one alone.
+        static_cast<void>(::flock(fd, LOCK_EX | LOCK_NB));
+        const std::string text = OwnerText();
+        std::size_t done = 0;
+        while (done < text.size()) {
+            const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                const int err = n < 0 ? errno : EIO;
+                ::unlink(path_.c_str());
+                ::close(fd);
+                return err == EEXIST ? EIO : err;
+            }
+            done += static_cast<std::size_t>(n);
+        }
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) {
+            const int err = errno == EEXIST ? EIO : errno;
+            ::unlink(path_.c_str());
+            ::close(fd);
+            return err;
+        }
+        fd_ = fd;
+        dev_ = st.st_dev;
+        ino_ = st.st_ino;
+        return 0;
+    }
+
     std::string path_;
-    QLockFile lock_;
+    int fd_ = -1;
+    dev_t dev_ = 0;
+    ino_t ino_ = 0;
     Locked state_ = Locked::Refused;
     std::string why_;
 };
@@ -469,55 +580,71 @@ IniSettingsStore::Outcome IniSettingsStore::Refuse(const std::string& path, cons
 IniSettingsStore::Outcome IniSettingsStore::Commit(const std::string& path, const Change* change,
                                                    std::chrono::milliseconds wait)
 {
-    const FileLock lock(path, wait);
-    switch (lock.State()) {
-    case Locked::Busy:
+    // A program stopped for the time a lock goes stale loses its lock each time; it gives up
+    // after a few, rather than write back a file another program changed.
+    constexpr int kTakenOverTries = 3;
+    for (int tries = 1;; ++tries) {
+        const FileLock lock(path, wait);
+        switch (lock.State()) {
+        case Locked::Busy:
+            if (change)
+                Hold(held_[path], *change);
+            return {SaveResult::Held, {}};
+        case Locked::Refused: return Refuse(path, lock.Why());
+        case Locked::Held: break;
+        }
+        Document doc;
+        switch (Load(path, doc)) {
+        case Loaded::Unreadable: {
+            struct stat st {};
+            const bool notAFile = ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+            return Refuse(path, notAFile ? common::WriteFailureReason(common::WriteFailure::NotAFile) : "it cannot be read");
+        }
+        case Loaded::Corrupt:
+            if (!SetAside(path))
+                return Refuse(path, "it cannot be read as settings and cannot be set aside");
+            break;
+        case Loaded::Ok:
+        case Loaded::Missing: break;
+        }
+        const std::string before = Serialize(doc);
+        const auto held = held_.find(path);
+        if (held != held_.end())
+            for (const Change& c : held->second)
+                Apply(doc, c);
         if (change)
-            Hold(held_[path], *change);
-        return {SaveResult::Held, {}};
-    case Locked::Refused: return Refuse(path, lock.Why());
-    case Locked::Held: break;
-    }
-    Document doc;
-    switch (Load(path, doc)) {
-    case Loaded::Unreadable: {
-        struct stat st {};
-        const bool notAFile = ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
-        return Refuse(path, notAFile ? common::WriteFailureReason(common::WriteFailure::NotAFile) : "it cannot be read");
-    }
-    case Loaded::Corrupt:
-        if (!SetAside(path))
-            return Refuse(path, "it cannot be read as settings and cannot be set aside");
-        break;
-    case Loaded::Ok:
-    case Loaded::Missing: break;
-    }
-    const std::string before = Serialize(doc);
-    const auto held = held_.find(path);
-    if (held != held_.end())
-        for (const Change& c : held->second)
-            Apply(doc, c);
-    if (change)
-        Apply(doc, *change);
-    const std::string after = Serialize(doc);
-    if (after != before) {
-        try {
-            common::ReplaceWholeFile(path, after);
-        } catch (const common::FileWriteError& e) {
-            return Refuse(path, e.reason());
-        } catch (const common::AppError&) {
-            return Refuse(path, common::WriteFailureReason(common::WriteFailure::AccessError));
+            Apply(doc, *change);
+        const std::string after = Serialize(doc);
+        if (after != before) {
+            try {
+                common::ReplacingFile file(path);
+                file.Write(after);
+                // Looked at after the slow part, right before the rename: a lock taken over
+                // meanwhile means the file read may since hold another program's change.
+                file.Flush();
+                if (!lock.StillHeld()) {
+                    file.Discard();
+                    if (tries < kTakenOverTries)
+                        continue;
+                    return Refuse(path, "another program took its lock \"" + path + ".lock\" over each time it was written");
+                }
+                file.Commit();
+            } catch (const common::FileWriteError& e) {
+                return Refuse(path, e.reason());
+            } catch (const common::AppError&) {
+                return Refuse(path, common::WriteFailureReason(common::WriteFailure::AccessError));
+            }
+        } else {
+            // Nothing to write, but a killed writer's temporary file still goes, as a write
+            // would have removed it; a name that could not be written is no concern here.
+            try {
+                common::RemoveStaleTemporaries(common::WriteTargetOf(path));
+            } catch (const common::FileWriteError&) {
+            }
         }
-    } else {
-        // Nothing to write, but a killed writer's temporary file still goes, as a write
-        // would have removed it; a name that could not be written is no concern here.
-        try {
-            common::RemoveStaleTemporaries(common::WriteTargetOf(path));
-        } catch (const common::FileWriteError&) {
-        }
+        held_.erase(path);
+        return {SaveResult::Written, {}};
     }
-    held_.erase(path);
-    return {SaveResult::Written, {}};
 }
 
 SaveResult IniSettingsStore::Save(const std::string& path, const Change& change)

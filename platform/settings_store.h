@@ -70,10 +70,12 @@ private:
 
 // One INI file per application in a folder (by default $XDG_CONFIG_HOME/sparvik). Every call
 // reads the file afresh and every change rewrites it whole. A change reads, changes and
-// replaces the file while it holds a lock file beside it ("<file>.lock", QLockFile), so
-// programs saving at the same time all land. A lock file 10 s old is stale and taken over,
-// whether its program died or still runs but hangs (an empty one, which names no program,
-// too).
+// replaces the file while it holds a lock file beside it ("<file>.lock", as QLockFile makes
+// one), so programs saving at the same time all land. A lock file 10 s old is stale and taken
+// over, whether its program died or still runs but hangs (an empty one, which names no
+// program, too); one that names a program of this machine that is gone, at once. A change
+// whose lock was taken over while it was written (its program stopped meanwhile) does not
+// replace the file: it takes the lock again and writes its keys over what it finds.
 //
 // A change waits at most a second for the lock, and once one has given up, the changes that
 // follow within a second of the last that gave up try once without waiting, so a run of

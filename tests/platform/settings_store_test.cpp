@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QSysInfo>
 #include <QDeadlineTimer>
 #include <QLockFile>
 #include <QThread>
@@ -421,6 +423,45 @@ TEST_F(SettingsStoreTest, AStaleLockIsTakenOver)
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(lock)));
 }
 
+// A lock file that names a program of this machine that has ended is stale at once, however
+// new: that program will never let go. One that names a program still running, or one of
+// another machine (whose programs this one cannot see), waits for its age.
+TEST_F(SettingsStoreTest, ALockOfAProgramThatHasEndedIsTakenOverAtOnce)
+{
+    const std::string path = File("Sparvik");
+    const std::string lock = path + ".lock";
+    ASSERT_EQ(store_.SaveSetting("Sparvik", "Settings", "Units", "0"), Written);
+    QProcess ended;
+    ended.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=NoSuchTest.Runs"});
+    ASSERT_TRUE(ended.waitForStarted(60000));
+    const qint64 gone = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished(120000));
+    const std::string host = QSysInfo::machineHostName().toStdString();
+    struct Case {
+        std::string owner;
+        SaveResult result;
+    };
+    const Case cases[] = {
+        {std::to_string(gone) + "\ntest_platform\n" + host + "\n", Written},
+        {std::to_string(gone) + "\ntest_platform\nelsewhere.example\n", Held},
+        {std::to_string(QCoreApplication::applicationPid()) + "\ntest_platform\n" + host + "\n", Held},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.owner);
+        WriteBytes(lock, c.owner);
+        {
+            IniSettingsStore store;
+            Listen(store);
+            EXPECT_EQ(store.SaveSetting("Sparvik", "Settings", "Units", "1"), c.result);
+            // What is held is written on the store's way out, without the lock in the way.
+            QFile::remove(QString::fromStdString(lock));
+        }
+        EXPECT_EQ(store_.GetSetting("Sparvik", "Settings", "Units"), "1");
+        ASSERT_EQ(store_.SaveSetting("Sparvik", "Settings", "Units", "0"), Written);
+    }
+    EXPECT_TRUE(told_.empty());
+}
+
 // ---- a lock that stays taken -------------------------------------------------------------------
 
 // Sets a file's or folder's modification time `seconds` back from now.
@@ -727,6 +768,96 @@ TEST_F(SettingsStoreTest, AProgramEndingWhileAStoppedHolderHasTheLockWritesItsCh
         EXPECT_EQ(store_.GetSetting("Quillo", "Settings", "LastFolder"), c.folder);
         EXPECT_EQ(store_.GetSetting("Quillo", "Settings", "Zoom"), "False");
     }
+}
+
+constexpr const char* kLoopStopVariable = "SPARVIK_SETTINGS_SAVE_UNTIL";
+constexpr const char* kLastMark = "last: ";
+
+// The other program of the test below: saves its Tape again and again, each a new value,
+// until the file named by the variable appears; then says the last value it saved.
+TEST(SettingsLoopingSaver, DISABLED_SavesUntilTold)
+{
+    const char* stop = std::getenv(kLoopStopVariable);
+    ASSERT_TRUE(stop) << "run by AWriterWhoseLockWasTakenOverKeepsTheOtherProgramsSave";
+    IniSettingsStore store;
+    store.OnRefused([](const std::string& text) { ADD_FAILURE() << text; });
+    // Long enough that the write and its sync take a while: the test stops it there.
+    const std::string padding(256 * 1024, 'x');
+    int last = 0;
+    while (!QFileInfo::exists(QString::fromUtf8(stop))) {
+        ++last;
+        ASSERT_EQ(store.SaveSetting("Quillo", "Settings", "Tape", std::to_string(last) + padding), Written) << last;
+    }
+    std::printf("%s%d\n", kLastMark, last);
+    std::fflush(stdout);
+}
+
+// Whether the process has a settings writer's temporary file of `fileName` open: it has read
+// the file, and not yet finished writing the new one.
+bool WritingTemporaryOf(qint64 pid, const std::string& fileName)
+{
+    const QString fds = "/proc/" + QString::number(pid) + "/fd";
+    for (const QFileInfo& fd : QDir(fds).entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
+        const std::string target = fd.symLinkTarget().toStdString();
+        const std::size_t slash = target.rfind('/');
+        if (slash != std::string::npos && common::IsTemporaryNameOf(target.substr(slash + 1), fileName))
+            return true;
+    }
+    return false;
+}
+
+// A program stopped (SIGSTOP) after it read the settings file and while it writes the new
+// one, so long that its lock goes stale: another program takes the lock over and saves
+// LastFolder. When the first goes on, it must not put back the LastFolder it read: its lock
+// is no longer its own, so it takes the lock again, reads the file afresh and writes its own
+// key over it. Both saves stay written.
+TEST_F(SettingsStoreTest, AWriterWhoseLockWasTakenOverKeepsTheOtherProgramsSave)
+{
+    const std::string path = File("Quillo");
+    const std::string lock = path + ".lock";
+    const std::string stop = TempPath(dir_, "stop");
+    ASSERT_EQ(store_.SaveSetting("Quillo", "Settings", "LastFolder", "/old"), Written);
+    QProcess writer;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", dir_.path());
+    env.insert(kLoopStopVariable, QString::fromStdString(stop));
+    writer.setProcessEnvironment(env);
+    writer.start(QCoreApplication::applicationFilePath(),
+                 {"--gtest_also_run_disabled_tests", "--gtest_filter=SettingsLoopingSaver.DISABLED_SavesUntilTold"});
+    ASSERT_TRUE(writer.waitForStarted(60000));
+    const qint64 pid = writer.processId();
+    // Stopped where it writes: the temporary file open, seen so before and after the stop.
+    bool caught = false;
+    const QDeadlineTimer deadline(120000);
+    while (!caught && !deadline.hasExpired() && writer.state() != QProcess::NotRunning) {
+        if (!WritingTemporaryOf(pid, "quillo.ini"))
+            continue;
+        ::kill(static_cast<pid_t>(pid), SIGSTOP);
+        while (!deadline.hasExpired() && ProcessState(pid) != 'T')
+            QThread::msleep(1);
+        caught = WritingTemporaryOf(pid, "quillo.ini");
+        if (!caught)
+            ::kill(static_cast<pid_t>(pid), SIGCONT);
+    }
+    ASSERT_TRUE(caught) << writer.readAll().toStdString();
+    // Its lock as old as a stale one, so the save below need not wait the ten seconds.
+    SetAge(lock, 12);
+    EXPECT_EQ(store_.SaveSetting("Quillo", "Settings", "LastFolder", "/new"), Written);
+    EXPECT_EQ(store_.GetSetting("Quillo", "Settings", "LastFolder"), "/new");
+
+    WriteBytes(stop, "");
+    ::kill(static_cast<pid_t>(pid), SIGCONT);
+    ASSERT_TRUE(writer.waitForFinished(120000));
+    const QString out = QString::fromUtf8(writer.readAll());
+    EXPECT_EQ(writer.exitCode(), 0) << out.toStdString();
+    const QRegularExpressionMatch said = QRegularExpression(QString(kLastMark) + "(\\d+)").match(out);
+    ASSERT_TRUE(said.hasMatch()) << out.toStdString();
+    const std::string last = said.captured(1).toStdString() + std::string(256 * 1024, 'x');
+    EXPECT_EQ(store_.GetSetting("Quillo", "Settings", "LastFolder"), "/new");
+    EXPECT_EQ(store_.GetSetting("Quillo", "Settings", "Tape"), last);
+    EXPECT_EQ(QDir(QString::fromStdString(IniSettingsStore::DefaultFolder())).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"quillo.ini"});
+    EXPECT_TRUE(told_.empty());
 }
 
 constexpr const char* kMidWriteVariable = "SPARVIK_SETTINGS_TO_HALF_WRITE";
