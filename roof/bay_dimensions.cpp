@@ -308,7 +308,7 @@ bool BaySolver::HipsCross(const BayRuns& runs, bool recalculated)
 // The bay roof as a project opens it again (document::BayFault): its projection worked out
 // again from the face, back and angle as the fields show them, as the bay opened has it
 // standing, is one whose hips stay apart too. One that is not would be saved as a file that
-// does not open: it is refused now, for the reason the file would be.
+// does not open: it is refused here, with the reason opening that file would give.
 bool BaySolver::NotOpenedAgain()
 {
     if (s_.RoofType != common::RoofType::Bay)
