@@ -633,6 +633,50 @@ TEST_F(Gambrel, ASupportIsAlwaysMarked)
     w.close();
 }
 
+// A mode command whose gambrel would be refused does nothing but say why, from the menu and
+// from the popup alike. A custom gambrel of 8' (96) with an overhang of 2' (24): made regular,
+// its top run would be (48 + 24) / sqrt 2 = 50.91, an upper span of 101.82, wider than 96.
+TEST_F(Gambrel, ARefusedModeCommandLeavesTheMarksAndTheRoof)
+{
+    frmDocument& w = Loaded();
+    input::InputPanel& p = P();
+    document::DocumentState& s = S();
+    Choose("Gambrel Roof");
+    Menu("mnuGambrelCustom");
+    TypeRun("8'");
+    p.FtOverhang(0).SetText(QStringLiteral("2'"));
+    p.FtOverhang_LostFocus(0);
+    ASSERT_EQ(s.Rezude1->Overhang(), 24.0f);
+    const float span = s.Rezude1->Span();
+    const float upperSpan = s.Rezude2->Span();
+    struct Case {
+        const char* item;
+        bool popup;
+    };
+    for (const Case& c : {Case{"mnuGambrelRegular", false}, Case{"mnuPopup2GambrelRegular", true}}) {
+        SCOPED_TRACE(c.item);
+        w.SetStatusText({});
+        if (c.popup)
+            PopUp(c.item);
+        else
+            Menu(c.item);
+        EXPECT_EQ(w.StatusText().toStdString(),
+                  "A regular gambrel's overhang cannot be more than 0.2071 times its span (on purlins, less 0.2929 "
+                  "times their thickness): the gambrel was not changed.");
+        EXPECT_TRUE(Marked("mnuGambrelCustom"));
+        EXPECT_TRUE(Marked("mnuPopup2GambrelCustom"));
+        EXPECT_FALSE(Marked("mnuGambrelRegular"));
+        EXPECT_FALSE(p.LWSlope(0).Locked());
+        // The custom gambrel's slopes of 5 and 29 in 12, its overhang and its spans.
+        EXPECT_EQ(s.Rezude2->Slope(), 5.0f);
+        EXPECT_EQ(s.Rezude1->Slope(), 29.0f);
+        EXPECT_EQ(s.Rezude1->Overhang(), 24.0f);
+        EXPECT_EQ(s.Rezude1->Span(), span);
+        EXPECT_EQ(s.Rezude2->Span(), upperSpan);
+    }
+    w.close();
+}
+
 TEST_F(Gambrel, SupportsSetThePurlinsAndTheUpperFascia)
 {
     frmDocument& w = Loaded();

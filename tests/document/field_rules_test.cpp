@@ -413,4 +413,28 @@ TEST(GambrelFault, NoRezudeIsCutOverANegativeRun)
     }
 }
 
+// The back left out is worked out as its field shows it, the run along the wall too, before it
+// is held against twice the side wall. A projection of 10 at 60 degrees runs 10 tan 30 =
+// 5.7735 along the wall, shown 5 3/4; twice the side wall is 2 x 10 / cos 30 = 23.0940. With
+// a face of 11 9/16 the back is 2 x 5 3/4 + 11 9/16 = 23 1/16, short of it: the hips cross
+// (in full, 2 x 5.7735 + 11.5625 = 23.1095, it would not be). A face of 11 5/8 gives a back of
+// 23 1/8, enough; the projection worked out again from it, 5 3/4 / tan 30 = 9.959 shown
+// 9 15/16, has twice its side wall 2 x 9.9375 / cos 30 = 22.951, within the back too.
+TEST(BayFault, TheBackWorkedOutIsTheOneItsFieldShows)
+{
+    struct Case {
+        double face;
+        const char* reason; // null where taken
+    };
+    const Case cases[] = {
+        {11.5625, document::kBayHipsCross},
+        {11.625, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.face);
+        const char* fault = document::BayFault(10, c.face, 0, 60, false);
+        EXPECT_EQ(fault ? std::string(fault) : "", c.reason ? std::string(c.reason) : "");
+    }
+}
+
 } // namespace

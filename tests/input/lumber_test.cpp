@@ -283,6 +283,32 @@ TEST_F(UpperFascia, ARefusedHeightGivesBackTheOneBeforeOnce)
     EXPECT_EQ(prompts.Messages().size(), 1u);
 }
 
+// A box emptied (a height of 0, shown empty) has no height to give back: a refused height
+// then shows the rezude's depth, not the empty text.
+TEST_F(UpperFascia, ARefusedHeightAfterAnEmptyBoxShowsTheRezudeDepth)
+{
+    struct Case {
+        float depth;
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {7.25f, "9 1/2", "7 1/4\""},
+        {5.5f, "6", "5 1/2\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        state.Rezude1->Depth(c.depth);
+        Type("");
+        ASSERT_EQ(Text(), "");
+        prompts.Clear();
+        Type(c.typed);
+        EXPECT_EQ(Text(), c.shown);
+        ASSERT_EQ(prompts.Messages().size(), 1u);
+        EXPECT_EQ(prompts.Messages()[0].title, "Upper Fascia");
+    }
+}
+
 // The text the box showed when it took the focus is the one a refusal gives back (a project
 // puts its height into the box without a commit).
 TEST_F(UpperFascia, TheTextOnEntryIsTheOneGivenBack)

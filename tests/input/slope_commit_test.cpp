@@ -328,6 +328,26 @@ TEST_F(SlopeCommit, TheBastardHipWithEqualOverhangs)
     ExpectNoMessages();
 }
 
+// The rear row is the dual slope's alone. On a roof whose second rezude has the main slope
+// (7/12 here), taking the slopes as shown (the Rise over Run command) leaves that rezude at
+// 7/12, whatever the rear box still shows of a dual slope of 9/12 before.
+TEST_F(SlopeCommit, TakingTheSlopesAsShownLeavesTheRearRowToTheDualSlope)
+{
+    for (const char* roof : {"Dutch Hip", "Unequal Span Valley"}) {
+        SCOPED_TRACE(roof);
+        Choose("Dual Slope");
+        ChooseSlopeRow(1, 9);
+        ASSERT_EQ(R2().Slope(), 9.0f);
+        Choose(roof);
+        ChooseSlopeRow(0, 7);
+        ASSERT_EQ(R2().Slope(), 7.0f);
+        panel->ShowSlopeEntry(false);
+        panel->TakeSlopesAsShown();
+        EXPECT_EQ(R1().Slope(), 7.0f);
+        EXPECT_EQ(R2().Slope(), 7.0f);
+    }
+}
+
 // What each roof type and index write and calculate.
 TEST_F(SlopeCommit, WhatEachRoofTypeWrites)
 {
