@@ -393,6 +393,53 @@ TEST_F(KeptChoices, ADualSlopesRearTypedComesBackAfterAnotherRoof)
     }
 }
 
+struct SwitchedRearCase {
+    const char* name;
+    bool metric;
+    bool heel;
+    const char* locked;
+    float held; // the locked length after the switch there and back
+    const char* heelShown;
+    const char* seatShown;
+    const char* overhangShown; // the default roof's, as the front's
+};
+
+// By hand: 5" is 127 mm, back 5"; 70 mm is 2.7559", shown 2 3/4", back 69.85 mm, shown 70.
+// The slope is the default one again (1/12, 100/1000): the seat under a heel of 5" is
+// 2'-3 5/16", the heel over a seat of 70 is 178 mm (as above); the overhang the default
+// 10 1/2" (300 mm).
+const SwitchedRearCase kSwitchedRearCases[] = {
+    {"heel 5 in", false, true, "5", 5, "5\"", "2'-3 5/16\"", "10 1/2\""},
+    {"seat 70", true, false, "70", 70, "178 mm", "70 mm", "300 mm"},
+};
+
+// A unit switch there and back after another roof: the rear's locked length is carried as
+// the switch carries it, not the other roof's figure left in the second rezude.
+TEST_F(KeptChoices, ADualSlopesRearLockComesBackOverAnotherRoofAndAUnitSwitch)
+{
+    for (const SwitchedRearCase& c : kSwitchedRearCases) {
+        SCOPED_TRACE(c.name);
+        StartIn(c.metric);
+        ChooseRoof("Dual Slope");
+        ClickTab(Panel().InputTabs(), 1);
+        TypeLength(Panel().FtOverhang(1), c.metric ? "450" : "12");
+        Click(c.heel ? static_cast<QWidget&>(Panel().chkHeel(1)) : static_cast<QWidget&>(Panel().chkSeat(1)));
+        TypeLength(c.heel ? Panel().FtHeel(1) : Panel().FtSeat(1), c.locked);
+        ClickTab(Panel().InputTabs(), 0);
+        ChooseRoof("Dutch Hip");
+        SwitchAwayAndBack(c.metric);
+        ChooseRoof("Dual Slope");
+        const CRezude& rear = R2();
+        EXPECT_EQ(rear.HeelLocked(), c.heel);
+        EXPECT_EQ(rear.SeatLocked(), !c.heel);
+        EXPECT_EQ(c.heel ? rear.Heel() : rear.Seat(), c.held);
+        EXPECT_EQ(Shown(Panel().FtHeel(1)), c.heelShown);
+        EXPECT_EQ(Shown(Panel().FtSeat(1)), c.seatShown);
+        EXPECT_EQ(Shown(Panel().FtOverhang(1)), c.overhangShown);
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+    }
+}
+
 // A level cut is the gambrel's alone: the dual slope chosen after it shows the plumb cut in
 // use, both its fascia boxes taking a height, as the project saved and opened again has them.
 TEST_F(KeptChoices, TheDualSlopeAfterALevelCutGambrelTakesBothFascias)
