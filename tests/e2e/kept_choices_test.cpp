@@ -380,7 +380,7 @@ TEST_F(KeptChoices, ADualSlopesRearTypedComesBackAfterAnotherRoof)
                                                   << Snapshot(State());
             if (sparvik_test::HasPdfToText()) {
                 const std::string page = sparvik_test::OneBlankWords(sparvik_test::PageText(pdf));
-                for (const std::string row : {std::string("Overhang = ") + c.overhangShown,
+                for (const std::string& row : {std::string("Overhang = ") + c.overhangShown,
                                               std::string("Heel = ") + c.heelShown,
                                               std::string("Seat = ") + c.seatShown})
                     EXPECT_NE(page.find(row), std::string::npos) << row << " in " << page;
