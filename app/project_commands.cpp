@@ -436,6 +436,8 @@ std::optional<document::ProjectRefusal> frmDocument::ApplyProject(const document
     common::Need(s.Rezude1);
     common::Need(s.Rezude2);
     ApplySlopeEntry(f);
+    // The project opened has no rear of a dual slope left before.
+    s.m_DualSlopeRear.reset();
     ApplyRoofType(f);
     ApplyRoofInputs(f);
     ApplyLocks(f);

@@ -181,6 +181,13 @@ void frmDocument::SwitchUnitSystem(app::UnitSystem system, bool force)
         r.Heel(common::ToSingle(p.FtHeel(set).ShownValue(static_cast<double>(c.heel) * factor)));
         r.Seat(common::ToSingle(p.FtSeat(set).ShownValue(static_cast<double>(c.seat) * factor)));
     }
+    // The dual slope's rear kept for its choice again the same: its heel and seat as lengths,
+    // its slope and overhang the default roof's, as the front's.
+    if (std::optional<document::DocumentState::DualSlopeRear>& rear = s.m_DualSlopeRear) {
+        rear->heel = common::ToSingle(p.FtHeel(1).ShownValue(static_cast<double>(rear->heel) * factor));
+        rear->seat = common::ToSingle(p.FtSeat(1).ShownValue(static_cast<double>(rear->seat) * factor));
+        rear->ownSlopeAndOverhang = false;
+    }
     // Each system keeps its own spacing: the list's second entry would overwrite it.
     ShowKeptSpacing();
     // A plumb cut must not bring back a fascia height of the old system.

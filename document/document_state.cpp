@@ -104,6 +104,7 @@ KeptState KeepState(const DocumentState& s)
     kept.savedFasciaHeight2 = s.m_SavedFasciaHeight2;
     kept.savedSpan = s.m_SavedSpan;
     kept.savedSlope = s.m_SavedSlope;
+    kept.dualSlopeRear = s.m_DualSlopeRear;
     return kept;
 }
 
@@ -122,6 +123,7 @@ void PutBackState(DocumentState& s, const KeptState& kept)
     s.m_SavedFasciaHeight2 = kept.savedFasciaHeight2;
     s.m_SavedSpan = kept.savedSpan;
     s.m_SavedSlope = kept.savedSlope;
+    s.m_DualSlopeRear = kept.dualSlopeRear;
 }
 
 } // namespace document

@@ -209,6 +209,20 @@ struct DocumentState {
     // A run and a slope the gambrel panel keeps for the next roof-type choice; 0 is none.
     float m_SavedSpan = 0;
     float m_SavedSlope = 0;
+    // The rear of the dual slope as it stood when another roof type was chosen: Rezude2 is
+    // then the other roof's to work out, and the dual slope chosen again gets its rear back
+    // from here. None until a dual slope is left; a load starts without one.
+    struct DualSlopeRear {
+        float heel = 0, seat = 0;
+        // Not after a unit switch, which gives the rear the default roof (its locked heel or
+        // seat it carries over, as lengths).
+        bool ownSlopeAndOverhang = true;
+        float slope = 0, degrees = 0;
+        std::string degreesText; // cboDegrees(1) as it showed them
+        bool degreesEntry = false;
+        float overhang = 0;
+    };
+    std::optional<DualSlopeRear> m_DualSlopeRear;
 
     // ---- Window properties the routines read -----------------------------------------------
     // Size in points of the window's own font (its design font, which nothing changes);
@@ -248,6 +262,7 @@ struct KeptState {
     std::string savedFasciaHeight2;
     float savedSpan = 0;
     float savedSlope = 0;
+    std::optional<DocumentState::DualSlopeRear> dualSlopeRear;
 };
 KeptState KeepState(const DocumentState& s);
 // Puts back what was kept; a rezude keeps the listeners of its Calculated event.

@@ -197,6 +197,20 @@ void InputPanel::cboType_Click()
 void InputPanel::LeaveRoofTypeInUse()
 {
     document::DocumentState& s = state_;
+    if (s.RoofType == RoofType::DualSlope) {
+        // The rear as it stands, for the dual slope chosen again: the roof chosen now may work
+        // its own figures out in Rezude2.
+        const CRezude& rear = common::Need(s.Rezude2);
+        document::DocumentState::DualSlopeRear kept;
+        kept.heel = rear.Heel();
+        kept.seat = rear.Seat();
+        kept.slope = rear.Slope();
+        kept.degrees = rear.degrees();
+        kept.degreesText = cboDegrees_[1]->Text().toStdString();
+        kept.degreesEntry = s.Checked(Mark::mnuSettingsDegrees);
+        kept.overhang = rear.Overhang();
+        s.m_DualSlopeRear = kept;
+    }
     s.m_BayDerivedField = 0;                                                    // no bay dimension derived yet
     TakeOffBayRefusal(std::exchange(s.m_BayNotBuilt, {}));
     // One page: a strip left on the rear page goes back to the front page first.
@@ -219,7 +233,9 @@ void InputPanel::LeaveRoofTypeInUse()
         s.SetChecked(Mark::mnuSettingsPlumbCut, true);
         s.SetChecked(Mark::mnuGambrelPlumb, true);
         window_.PressToolbarButton("Plumb");
+        // Both fascia boxes: the dual slope's rear has its own fascia under the plumb cut.
         lwFascia_[0]->SetEnabled(true);
+        lwFascia_[1]->SetEnabled(true);
     }
 
     for (CheckBox* box : gambrelLocks_) {                                       // the gambrel lock boxes hidden and off

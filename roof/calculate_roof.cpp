@@ -1,6 +1,7 @@
 // The roof-type driver: the member kinds, shared inputs and calculation of each roof type,
 // the view tab captions and the help topic.
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "common/kinds.h"
@@ -114,29 +115,54 @@ void Choice::BastardHip(bool loading)
     Caption(Stored(RoofType::BastardHip));
 }
 
-// Dual slope: the rear rezude starts as a copy of the front one.
+// Dual slope: the rear rezude starts as a copy of the front one; chosen again, the rear is the
+// one left (its slope, overhang, heel and seat), not what another roof worked out in Rezude2.
 void Choice::DualSlope(bool loading)
 {
     run([&] { r1.RezudeType(Stored(RezudeKind::Common)); });
     run([&] { r2.RezudeType(Stored(RezudeKind::Common)); });
     if (!loading) {
+        const std::optional<document::DocumentState::DualSlopeRear> kept = doc.state.m_DualSlopeRear;
+        const bool own = kept && kept->ownSlopeAndOverhang;
         // The lists' clicks calculate the rear at their first entry, whose plumb cut would cut
         // a locked heel: the rear keeps the heel and seat it held.
-        const float heel = r2.Heel(), seat = r2.Seat();
+        const float heel = kept ? kept->heel : r2.Heel(), seat = kept ? kept->seat : r2.Seat();
         run([&] { p.LWSlope(1).SetListIndex(0); });
         run([&] { p.cboDegrees(1).SetListIndex(0); });
-        run([&] { r2.SetSlope(r1.Slope(), r1.degrees()); });
+        // A rear slope an angle gave, now entered as a rise: the rise its box shows is the one
+        // used, as the slope entry's switch takes the slopes in use.
+        const bool riseAsShown = own && kept->degreesEntry && !doc.state.Checked(Mark::mnuSettingsDegrees);
+        float riseShown = 0;
+        if (riseAsShown)
+            run([&] { riseShown = common::ToSingle(p.LWSlope(1).LeftShownValue(kept->slope)); });
+        run([&] {
+            if (riseAsShown)
+                r2.SetSlope(riseShown);
+            else if (own)
+                r2.SetSlope(kept->slope, kept->degrees);
+            else
+                r2.SetSlope(r1.Slope(), r1.degrees());
+        });
         run([&] { r2.Heel(heel); });
         run([&] { r2.Seat(seat); });
         // The rear's list shows the front's angle as the front's list does (an angle typed as
         // typed, a rise's angle to fifteen digits): one slope, one text. Where the front list
-        // shows another angle (an earlier roof's), the angle's own text.
+        // shows another angle (an earlier roof's), the angle's own text. A rear kept shows its
+        // own.
         run([&] {
-            const std::string front = p.cboDegrees(0).Text();
-            const bool same = common::ToSingle(detail::ReadNumber(doc, front)) == r2.degrees();
-            p.cboDegrees(1).SetText(same ? front : detail::AngleText(doc, r2.degrees(), r2.Slope()));
+            if (riseAsShown) {
+                p.cboDegrees(1).SetText(detail::AngleTextOfRise(doc, riseShown));
+            } else if (own) {
+                p.cboDegrees(1).SetText(kept->degreesText);
+            } else {
+                const std::string front = p.cboDegrees(0).Text();
+                const bool same = common::ToSingle(detail::ReadNumber(doc, front)) == r2.degrees();
+                p.cboDegrees(1).SetText(same ? front : detail::AngleText(doc, r2.degrees(), r2.Slope()));
+            }
         });
         detail::CopyInputs(run, r1, r2, kDualSlopeShared);
+        if (own)
+            run([&] { r2.Overhang(kept->overhang); });
         run([&] { r2.HeelLocked(p.chkHeel(1).Value() != 0); });
         run([&] { r2.SeatLocked(r2.HeelLocked() ? false : p.chkSeat(1).Value() != 0); });
         run([&] { r2.Calculate(); });

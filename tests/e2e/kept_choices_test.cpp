@@ -6,10 +6,13 @@
 //   the file name the same cut.
 // - The spacing kept for a unit system: the box shows the spacing the layouts step by.
 // - The roofs with no hip end of their own save the same bytes each time they are saved.
+// - The dual slope's rear: what was typed for it comes back when the dual slope is chosen
+//   again, whatever roof worked out its own figures in between; so do its fascia boxes.
 #include <QFile>
 
 #include "app/menu_table.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/pdf_words.h"
 #include "tests/support/project_keys.h"
 #include "window_driver.h"
 
@@ -84,6 +87,13 @@ protected:
         return Snapshot(State());
     }
     void ShowLayoutTab() { ClickTab(*window->viewTabs(), window->viewTabs()->Bar()->count() - 1); }
+
+    static void Click(QWidget& box)
+    {
+        QTest::mouseClick(&box, Qt::LeftButton, {}, box.rect().center());
+        QApplication::processEvents();
+    }
+    static std::string Shown(controls::MzrText& field) { return field.Text().toStdString(); }
 };
 
 // ---- the dutch hip's ledger ----------------------------------------------------------------------------
@@ -284,6 +294,177 @@ TEST_F(KeptChoices, ARoofSavedOpenedAndSavedAgainWritesTheSameHipEndSlope)
         if (!c.hipEnd) {
             EXPECT_EQ(FirstDifference(first, second), "");
         }
+    }
+}
+
+// ---- the dual slope's rear ------------------------------------------------------------------------
+
+struct RearCase {
+    const char* name;
+    bool metric;
+    const char* rise; // the rear slope typed over 12 (1000), or none: the default 1/12 (100/1000)
+    bool heel;        // the heel locked, else the seat
+    const char* locked;
+    const char* overhang;
+    float heldLocked, heldOther, heldOverhang;
+    const char* heelShown;
+    const char* seatShown;
+    const char* overhangShown;
+    std::vector<const char*> between;
+};
+
+// By hand, rear rezude 7 1/4" deep (metric 184): the plumb cut at 1/12 is
+// 7.25 x sqrt(1 + 1/144) = 7.275130", at 6/12 7.25 x sqrt(1.25) = 8.105746"; metric at
+// 100/1000 184 x sqrt(1.01) = 184.9177, at 500/1000 184 x sqrt(1.25) = 205.7183. A heel of 5"
+// leaves the seat (7.275130 - 5) x 12 = 27.30156" (2'-3 5/16"); a seat of 6" at 6/12 the heel
+// 8.105746 - 6 x 6/12 = 5.105746" (5 1/8"); a heel of 120 the seat (184.9177 - 120) x 10 =
+// 649.177 (649); a seat of 70 the heel 184.9177 - 7 = 177.9177 (178), at 500/1000 the heel
+// 205.7183 - 35 = 170.7183 (171).
+const RearCase kRearCases[] = {
+    {"heel 5 in", false, nullptr, true, "5", "12", 5, 27.30156f, 12, "5\"", "2'-3 5/16\"", "1'-0\"",
+     {"Dutch Hip", "Gambrel Roof", "Hip", "Bay Roof", "Dual Slope"}},
+    {"seat 6 in at 6/12", false, "6", false, "6", "18", 6, 5.105746f, 18, "5 1/8\"", "6\"", "1'-6\"",
+     {"Dutch Hip", "Gambrel Roof", "Unequal Span Valley", "Common Gable"}},
+    {"heel 120", true, nullptr, true, "120", "450", 120, 649.1771f, 450, "120 mm", "649 mm", "450 mm",
+     {"Dutch Hip", "Gambrel Roof", "Hip"}},
+    {"seat 70", true, nullptr, false, "70", "450", 70, 177.9177f, 450, "178 mm", "70 mm", "450 mm",
+     {"Dutch Hip", "Gambrel Roof", "Bay Roof"}},
+    {"seat 70 at 500/1000", true, "500", false, "70", "600", 70, 170.7183f, 600, "171 mm", "70 mm", "600 mm",
+     {"Unequal Span Valley", "Octagon", "Blind Valley"}},
+};
+
+// The rear typed (slope, overhang, a locked heel or seat), another roof chosen, then the dual
+// slope again: the rear is worked out from what was typed, shows it, prints its page as before
+// (the tail of the overhang on it) and saves it.
+TEST_F(KeptChoices, ADualSlopesRearTypedComesBackAfterAnotherRoof)
+{
+    for (const RearCase& c : kRearCases) {
+        for (const char* between : c.between) {
+            SCOPED_TRACE(std::string(c.name) + ", through " + between);
+            StartIn(c.metric);
+            ChooseRoof("Dual Slope");
+            ClickTab(Panel().InputTabs(), 1);
+            if (c.rise)
+                TypeSlope(Panel().LWSlope(1), c.rise, c.metric ? "1000" : "12");
+            TypeLength(Panel().FtOverhang(1), c.overhang);
+            Click(c.heel ? static_cast<QWidget&>(Panel().chkHeel(1)) : static_cast<QWidget&>(Panel().chkSeat(1)));
+            TypeLength(c.heel ? Panel().FtHeel(1) : Panel().FtSeat(1), c.locked);
+            const CRezude& rear = R2();
+            const auto expectRear = [&](const char* when) {
+                SCOPED_TRACE(when);
+                EXPECT_EQ(rear.Slope(), c.rise ? std::stof(c.rise) : c.metric ? 100.0f : 1.0f);
+                EXPECT_EQ(rear.HeelLocked(), c.heel);
+                EXPECT_EQ(rear.SeatLocked(), !c.heel);
+                EXPECT_EQ(c.heel ? rear.Heel() : rear.Seat(), c.heldLocked);
+                EXPECT_NEAR(c.heel ? rear.Seat() : rear.Heel(), c.heldOther, 2e-3);
+                EXPECT_EQ(rear.Overhang(), c.heldOverhang);
+                EXPECT_EQ(Shown(Panel().FtHeel(1)), c.heelShown);
+                EXPECT_EQ(Shown(Panel().FtSeat(1)), c.seatShown);
+                EXPECT_EQ(Shown(Panel().FtOverhang(1)), c.overhangShown);
+                EXPECT_EQ(Panel().chkHeel(1).Value() != 0, c.heel);
+                EXPECT_EQ(Panel().chkSeat(1).Value() != 0, !c.heel);
+            };
+            expectRear("typed");
+            ClickTab(*window->viewTabs(), 2);
+            PrintTo(Scratch("rear-before.pdf"));
+            const ViewLeft printed = Snapshot(State());
+            ClickTab(*window->viewTabs(), 0);
+
+            ChooseRoof(between);
+            ChooseRoof("Dual Slope");
+            expectRear("chosen again");
+            ClickTab(*window->viewTabs(), 2);
+            const std::string pdf = Scratch("rear.pdf");
+            PrintTo(pdf);
+            // The page's dimensions (the tail's overhang among them); the point table may hold
+            // points another roof's view left in rows this page does not use.
+            EXPECT_EQ(Snapshot(State()).dimPoints, printed.dimPoints) << "the rear page as printed before";
+            if (sparvik_test::HasPdfToText()) {
+                const std::string page = sparvik_test::OneBlankWords(sparvik_test::PageText(pdf));
+                for (const std::string& row : {std::string("Overhang = ") + c.overhangShown,
+                                              std::string("Heel = ") + c.heelShown,
+                                              std::string("Seat = ") + c.seatShown})
+                    EXPECT_NE(page.find(row), std::string::npos) << row << " in " << page;
+            }
+            const std::string bytes = SaveBytes("rear.rft");
+            EXPECT_EQ(sparvik_test::ProjectValue(bytes, "Overhang2"), c.overhang);
+            EXPECT_EQ(sparvik_test::ProjectValue(bytes, c.heel ? "Heel2" : "Seat2"), c.locked);
+            EXPECT_EQ(Errors(), std::vector<std::string>{});
+        }
+    }
+}
+
+struct SwitchedRearCase {
+    const char* name;
+    bool metric;
+    bool heel;
+    const char* locked;
+    float held; // the locked length after the switch there and back
+    const char* heelShown;
+    const char* seatShown;
+    const char* overhangShown; // the default roof's, as the front's
+};
+
+// By hand: 5" is 127 mm, back 5"; 70 mm is 2.7559", shown 2 3/4", back 69.85 mm, shown 70.
+// The slope is the default one again (1/12, 100/1000): the seat under a heel of 5" is
+// 2'-3 5/16", the heel over a seat of 70 is 178 mm (as above); the overhang the default
+// 10 1/2" (300 mm).
+const SwitchedRearCase kSwitchedRearCases[] = {
+    {"heel 5 in", false, true, "5", 5, "5\"", "2'-3 5/16\"", "10 1/2\""},
+    {"seat 70", true, false, "70", 70, "178 mm", "70 mm", "300 mm"},
+};
+
+// A unit switch there and back after another roof: the rear's locked length is carried as
+// the switch carries it, not the other roof's figure left in the second rezude.
+TEST_F(KeptChoices, ADualSlopesRearLockComesBackOverAnotherRoofAndAUnitSwitch)
+{
+    for (const SwitchedRearCase& c : kSwitchedRearCases) {
+        SCOPED_TRACE(c.name);
+        StartIn(c.metric);
+        ChooseRoof("Dual Slope");
+        ClickTab(Panel().InputTabs(), 1);
+        TypeLength(Panel().FtOverhang(1), c.metric ? "450" : "12");
+        Click(c.heel ? static_cast<QWidget&>(Panel().chkHeel(1)) : static_cast<QWidget&>(Panel().chkSeat(1)));
+        TypeLength(c.heel ? Panel().FtHeel(1) : Panel().FtSeat(1), c.locked);
+        ClickTab(Panel().InputTabs(), 0);
+        ChooseRoof("Dutch Hip");
+        SwitchAwayAndBack(c.metric);
+        ChooseRoof("Dual Slope");
+        const CRezude& rear = R2();
+        EXPECT_EQ(rear.HeelLocked(), c.heel);
+        EXPECT_EQ(rear.SeatLocked(), !c.heel);
+        EXPECT_EQ(c.heel ? rear.Heel() : rear.Seat(), c.held);
+        EXPECT_EQ(Shown(Panel().FtHeel(1)), c.heelShown);
+        EXPECT_EQ(Shown(Panel().FtSeat(1)), c.seatShown);
+        EXPECT_EQ(Shown(Panel().FtOverhang(1)), c.overhangShown);
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+    }
+}
+
+// A level cut is the gambrel's alone: the dual slope chosen after it shows the plumb cut in
+// use, both its fascia boxes taking a height, as the project saved and opened again has them.
+TEST_F(KeptChoices, TheDualSlopeAfterALevelCutGambrelTakesBothFascias)
+{
+    for (const bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "imperial");
+        StartIn(metric);
+        ChooseRoof("Gambrel Roof");
+        RunMenu("mnuGambrelLevel");
+        ASSERT_TRUE(State().Checked(Mark::mnuSettingsLevelCut));
+        ASSERT_FALSE(Panel().LWFascia(0).Enabled());
+        ASSERT_FALSE(Panel().LWFascia(1).Enabled());
+        ChooseRoof("Dual Slope");
+        const auto expectPlumb = [&](const char* when) {
+            SCOPED_TRACE(when);
+            EXPECT_TRUE(State().Checked(Mark::mnuSettingsPlumbCut));
+            EXPECT_FALSE(State().Checked(Mark::mnuSettingsLevelCut));
+            EXPECT_TRUE(Panel().LWFascia(0).Enabled()) << "front";
+            EXPECT_TRUE(Panel().LWFascia(1).Enabled()) << "rear";
+        };
+        expectPlumb("chosen");
+        const std::string bytes = SaveAndReopen("fascia.rft");
+        EXPECT_EQ(sparvik_test::ProjectValue(bytes, "PlumbCutFascia"), "True");
+        expectPlumb("reopened");
     }
 }
 
