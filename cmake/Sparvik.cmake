@@ -104,6 +104,16 @@ function(sparvik_test name)
     TIMEOUT 3600)
 endfunction()
 
+# sparvik_scratch_in_memory(<test>...): the tests' temporary folders (TMPDIR, which
+# QTemporaryDir follows) on a memory file system where there is one.
+function(sparvik_scratch_in_memory)
+  if(IS_DIRECTORY /dev/shm)
+    foreach(t IN LISTS ARGN)
+      set_property(TEST ${t} APPEND PROPERTY ENVIRONMENT "TMPDIR=/dev/shm")
+    endforeach()
+  endif()
+endfunction()
+
 # The libraries `target` links, directly or through others.
 function(sparvik_linked_targets target out)
   set(seen)

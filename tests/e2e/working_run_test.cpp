@@ -305,14 +305,17 @@ protected:
         return row->routine != nullptr;
     }
 
-    void CheckPdf(const std::string& pdf, const std::string& where)
+    // The page's words, read once for every check of the page (none without pdftotext).
+    std::vector<sparvik_test::PdfWord> CheckPdf(const std::string& pdf, const std::string& where)
     {
-        ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf))) << where;
-        if (!sparvik_test::HasPdfToText())
-            return;
+        std::vector<sparvik_test::PdfWord> read;
+        EXPECT_TRUE(QFile::exists(QString::fromStdString(pdf))) << where;
+        if (!QFile::exists(QString::fromStdString(pdf)) || !sparvik_test::HasPdfToText())
+            return read;
+        read = sparvik_test::PdfWords(QString::fromStdString(pdf));
         std::string text;
         int words = 0;
-        for (const sparvik_test::PdfWord& w : sparvik_test::PdfWords(QString::fromStdString(pdf))) {
+        for (const sparvik_test::PdfWord& w : read) {
             text += w.text + ' ';
             ++words;
         }
@@ -327,38 +330,56 @@ protected:
             EXPECT_NEAR(std::atan(rise / run) * 180 / M_PI, angle, 0.05) << where << ": " << m->str();
         }
         slopesAsOnScreen_ += ExpectSlopesAsOnScreen(text, where + " (page)");
+        return read;
     }
 
+    // What the file says against the screen, while the tab that wrote it shows.
     void CheckDxf(const std::string& dxf, const std::string& where)
     {
         ASSERT_TRUE(QFile::exists(QString::fromStdString(dxf))) << where;
         slopesAsOnScreen_ += ExpectSlopesAsOnScreen(DxfTexts(dxf), where + " (DXF)");
+    }
+
+    // A pass's DXF files (path, where it was written) read by the independent readers, ezdxf
+    // reading them all in one run.
+    void ReadersReadAll(const std::vector<std::pair<std::string, std::string>>& files)
+    {
         const std::string python = export_test::PythonWithEzdxf();
-        if (!python.empty()) {
-            int lines = 0, texts = 0;
-            bool audited = false;
-            for (const std::string& l : export_test::ReadWithEzdxf(python, dxf)) {
-                EXPECT_NE(l.rfind("error", 0), 0u) << where << ": " << l;
-                lines += l.rfind("LINE ", 0) == 0 ? 1 : 0;
-                texts += l.rfind("TEXT ", 0) == 0 ? 1 : 0;
-                if (l.rfind("audit", 0) == 0) {
-                    audited = true;
-                    EXPECT_EQ(l, "audit 0 0") << where;
+        if (!python.empty() && !files.empty()) {
+            std::vector<std::string> paths;
+            for (const auto& file : files)
+                paths.push_back(file.first);
+            auto read = export_test::ReadEachWithEzdxf(python, paths);
+            for (const std::string& l : read[""])
+                ADD_FAILURE() << "ezdxf: " << l;
+            for (const auto& [dxf, where] : files) {
+                int lines = 0, texts = 0;
+                bool audited = false;
+                for (const std::string& l : read[dxf]) {
+                    EXPECT_NE(l.rfind("error", 0), 0u) << where << ": " << l;
+                    lines += l.rfind("LINE ", 0) == 0 ? 1 : 0;
+                    texts += l.rfind("TEXT ", 0) == 0 ? 1 : 0;
+                    if (l.rfind("audit", 0) == 0) {
+                        audited = true;
+                        EXPECT_EQ(l, "audit 0 0") << where;
+                    }
                 }
+                EXPECT_TRUE(audited) << where;
+                EXPECT_GT(lines, 0) << where;
+                EXPECT_GT(texts, 0) << where;
             }
-            EXPECT_TRUE(audited) << where;
-            EXPECT_GT(lines, 0) << where;
-            EXPECT_GT(texts, 0) << where;
         }
         if (export_test::HaveOgrinfo()) {
-            bool counted = false, line = false;
-            for (const std::string& l : export_test::ReadWithOgrinfo(dxf)) {
-                EXPECT_EQ(l.find("ERROR"), std::string::npos) << where << ": " << l;
-                counted = counted || l.rfind("Feature Count: ", 0) == 0;
-                line = line || l.find("LINESTRING") != std::string::npos;
+            for (const auto& [dxf, where] : files) {
+                bool counted = false, line = false;
+                for (const std::string& l : export_test::ReadWithOgrinfo(dxf)) {
+                    EXPECT_EQ(l.find("ERROR"), std::string::npos) << where << ": " << l;
+                    counted = counted || l.rfind("Feature Count: ", 0) == 0;
+                    line = line || l.find("LINESTRING") != std::string::npos;
+                }
+                EXPECT_TRUE(counted) << where;
+                EXPECT_TRUE(line) << where;
             }
-            EXPECT_TRUE(counted) << where;
-            EXPECT_TRUE(line) << where;
         }
     }
 
@@ -391,11 +412,12 @@ protected:
 
     // Every "Name = value" row of the page's value table that the DXF's legend writes too
     // reads the same there, but for the rows of kFormDiffers. Returns how many were compared.
-    int ExpectRowsAgree(const std::string& pdf, const std::string& dxf, const std::string& where)
+    int ExpectRowsAgree(const std::vector<sparvik_test::PdfWord>& pageWords, const std::string& dxf,
+                        const std::string& where)
     {
         if (!sparvik_test::HasPdfToText())
             return 0;
-        const RowValues page = RowsOf(sparvik_test::PageLines(pdf));
+        const RowValues page = RowsOf(sparvik_test::PageLines(pageWords));
         const RowValues file = RowsOf(DxfTextEntities(dxf));
         int compared = 0;
         for (const auto& [name, values] : page) {
@@ -428,6 +450,7 @@ protected:
     std::vector<TabResult> VisitEveryTab(const std::string& pass)
     {
         std::vector<TabResult> results;
+        std::vector<std::pair<std::string, std::string>> exported;
         input::TabStrip& tabs = *window->viewTabs();
         const int count = tabs.TabCount();
         EXPECT_GT(count, 0);
@@ -445,24 +468,27 @@ protected:
 
             const std::string pdf = Scratch(pass + std::to_string(tab) + ".pdf");
             const bool printed = Landed(PrintRowNow(), where);
+            std::vector<sparvik_test::PdfWord> page;
             if (printed) {
                 PrintTo(pdf);
-                CheckPdf(pdf, where);
+                page = CheckPdf(pdf, where);
                 EXPECT_TRUE(Snapshot(State()) == result.left) << "the print changed what the view left";
             }
             if (Landed(ExportRowNow(), where)) {
                 const std::string dxf = Scratch(pass + std::to_string(tab) + ".dxf");
                 ExportTo(dxf);
                 CheckDxf(dxf, where);
+                exported.emplace_back(dxf, where);
                 result.dxf = sparvik_test::ReadBytes(dxf);
                 EXPECT_TRUE(Snapshot(State()) == result.left) << "the export changed what the view left";
                 if (printed)
-                    rowsCompared_ += ExpectRowsAgree(pdf, dxf, where);
+                    rowsCompared_ += ExpectRowsAgree(page, dxf, where);
             }
             EXPECT_EQ(Errors(), std::vector<std::string>{});
             results.push_back(std::move(result));
         }
         ClickTab(tabs, 0);
+        ReadersReadAll(exported);
         return results;
     }
 

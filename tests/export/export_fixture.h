@@ -193,13 +193,17 @@ inline std::vector<std::string> CommandLines(const std::string& command)
     return lines;
 }
 
-// /usr/bin/python3 with ezdxf (Debian's python3-ezdxf), or empty.
+// /usr/bin/python3 with ezdxf (Debian's python3-ezdxf), or empty. Looked for once a process:
+// each look starts Python and imports ezdxf, which under a loaded machine costs a second.
 inline std::string PythonWithEzdxf()
 {
-    for (const char* python : {"/usr/bin/python3", "python3"})
-        if (std::system((std::string(python) + " -c 'import ezdxf' > /dev/null 2>&1").c_str()) == 0)
-            return python;
-    return {};
+    static const std::string found = [] {
+        for (const char* python : {"/usr/bin/python3", "python3"})
+            if (std::system((std::string(python) + " -c 'import ezdxf' > /dev/null 2>&1").c_str()) == 0)
+                return std::string(python);
+        return std::string();
+    }();
+    return found;
 }
 
 // What ezdxf reads of the file (read_dxf.py with the dimensions' extension points); the
@@ -208,6 +212,30 @@ inline std::vector<std::string> ReadWithEzdxf(const std::string& python, const s
 {
     const std::string script = std::string(SPARVIK_TEST_DATA) + "/../dxfwriter/read_dxf.py";
     return CommandLines("PYTHONIOENCODING=utf-8 " + python + " '" + script + "' --points '" + path + "' 2>&1");
+}
+
+// What ezdxf reads of each file, all read in one run (one start of Python and of ezdxf), by
+// path: each file's lines as ReadWithEzdxf gives them; what came before the first file (Python
+// failing to start the script) under the empty path.
+inline std::map<std::string, std::vector<std::string>> ReadEachWithEzdxf(const std::string& python,
+                                                                         const std::vector<std::string>& files)
+{
+    std::map<std::string, std::vector<std::string>> read;
+    if (files.size() == 1) {
+        read[files[0]] = ReadWithEzdxf(python, files[0]);
+        return read;
+    }
+    std::string command = "PYTHONIOENCODING=utf-8 " + python + " '" + SPARVIK_TEST_DATA + "/../dxfwriter/read_dxf.py' --points";
+    for (const std::string& f : files)
+        command += " '" + f + "'";
+    std::vector<std::string>* current = &read[""];
+    for (std::string& line : CommandLines(command + " 2>&1")) {
+        if (line.rfind("file ", 0) == 0 && std::find(files.begin(), files.end(), line.substr(5)) != files.end())
+            current = &read[line.substr(5)];
+        else
+            current->push_back(std::move(line));
+    }
+    return read;
 }
 
 // Reads every file with ezdxf in one run and checks that each opens with no audit finding.
@@ -227,9 +255,11 @@ inline void ExpectEzdxfReadsAll(const std::string& python, const std::vector<std
     EXPECT_EQ(read, files.size());
 }
 
+// Looked for once a process, as PythonWithEzdxf.
 inline bool HaveOgrinfo()
 {
-    return std::system("command -v ogrinfo > /dev/null 2>&1") == 0;
+    static const bool found = std::system("command -v ogrinfo > /dev/null 2>&1") == 0;
+    return found;
 }
 
 // What GDAL's DXF driver reads of the file: the summary (layer and feature count) and every

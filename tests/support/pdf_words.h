@@ -22,7 +22,8 @@ struct PdfWord {
 
 inline bool HasPdfToText()
 {
-    return !QStandardPaths::findExecutable("pdftotext").isEmpty();
+    static const bool found = !QStandardPaths::findExecutable("pdftotext").isEmpty();
+    return found;
 }
 
 // The words of page `page` (from 1), in reading order.
@@ -68,15 +69,15 @@ inline std::string PageText(const std::string& pdf, int page = 1)
     return text;
 }
 
-// The texts of a page as printed: the words of one line of type (overlapping heights), left
+// The texts of a page as printed, from its words (PdfWords): the words of one line of type (overlapping heights), left
 // to right, joined by one blank, and parted where a gap wider than a word's height stands
 // between them; a line that holds two "Name = value" rows side by side (the columns of a
 // value table) is parted between them at the widest gap, which is the columns' (the gap right
 // after the "=" is left out: a pitch text brings a blank of its own). A table row is one text.
-inline std::vector<std::string> PageLines(const std::string& pdf, int page = 1)
+inline std::vector<std::string> PageLines(const std::vector<PdfWord>& pageWords)
 {
     std::vector<std::vector<PdfWord>> lines;
-    for (const PdfWord& w : PdfWords(QString::fromStdString(pdf), page)) {
+    for (const PdfWord& w : pageWords) {
         const double middle = (w.yMin + w.yMax) / 2;
         auto line = std::find_if(lines.begin(), lines.end(), [&](const std::vector<PdfWord>& l) {
             const PdfWord& first = l.front();
@@ -131,6 +132,12 @@ inline std::vector<std::string> PageLines(const std::string& pdf, int page = 1)
         texts.push_back(text);
     }
     return texts;
+}
+
+// The texts of a PDF file's page as printed.
+inline std::vector<std::string> PageLines(const std::string& pdf, int page = 1)
+{
+    return PageLines(PdfWords(QString::fromStdString(pdf), page));
 }
 
 } // namespace sparvik_test

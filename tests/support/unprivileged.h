@@ -106,11 +106,15 @@ inline ChildRun RunAsUnprivilegedChild()
     }
 
     // Everything prepared before the fork: the child only redirects and starts the program.
+    // The child runs the one test its filter names: given the parent's shard (GoogleTest's
+    // sharding variables), it runs nothing unless that shard is the first.
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
         if (entry.starts_with("HOME=") || entry.starts_with("TMPDIR=") || entry.starts_with("XDG_RUNTIME_DIR=") ||
-            entry.starts_with(std::string(kUnprivilegedChildVariable) + "="))
+            entry.starts_with(std::string(kUnprivilegedChildVariable) + "=") ||
+            entry.starts_with("GTEST_TOTAL_SHARDS=") || entry.starts_with("GTEST_SHARD_INDEX=") ||
+            entry.starts_with("GTEST_SHARD_STATUS_FILE="))
             continue;
         env.push_back(entry);
     }
