@@ -193,12 +193,32 @@ private:
     std::vector<Field> fields_;
 };
 
-// The reference's steps: the settings, the roof type, its menus, then every field the panel
-// shows as it shows it (ReferenceFields).
+// The reference's steps: a fascia the cut greys typed, the settings, the roof type, its
+// menus, then every field the panel shows as it shows it (ReferenceFields).
 std::vector<Step> ReferenceSteps(const RoofCase& roof, const std::vector<Step>& menus,
                                  const std::map<std::string, std::string>& panel)
 {
     std::vector<Step> out;
+    // A fascia greyed by the fascia cut keeps the size typed before: typed before the cut.
+    const bool twoPages = roof.Type() == common::RoofType::DualSlope;
+    for (int page = 0; page < (twoPages ? 2 : 1); ++page) {
+        const std::string name = "LWFascia(" + std::to_string(page) + ")";
+        const auto it = panel.find("page " + std::to_string(page) + ": " + name);
+        const std::string tail = " (disabled)";
+        if (it == panel.end() || it->second.size() <= tail.size() ||
+            it->second.compare(it->second.size() - tail.size(), tail.size(), tail) != 0)
+            continue;
+        const std::string text = it->second.substr(0, it->second.size() - tail.size());
+        const std::size_t bar = text.find(" | ");
+        if (bar == std::string::npos || bar == 0 || bar + 3 >= text.size())
+            continue;
+        if (out.empty())
+            out.push_back({Act::Roof, roof.roof, {}, {}, -1});
+        out.push_back({Act::Page, {}, {}, {}, page});
+        out.push_back({Act::Pair, name, text.substr(0, bar), text.substr(bar + 3), -1});
+    }
+    if (!out.empty())
+        out.push_back({Act::Page, {}, {}, {}, 0});
     const auto settings = [](const Step& m) { return StartsWith(m.target, "mnuSettings"); };
     for (const Step& m : menus) {
         if (!settings(m))
