@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <sstream>
 
@@ -26,7 +27,8 @@ bool StartsWith(const std::string& text, const std::string& head)
 // again. Fields one of which is worked out from others (the octagon's run and hip run, the
 // bay's four, a blind valley's ridge lengths and main slope, the gambrel's heights, spans and
 // slopes, a heel and a seat) are typed in the order the steps last typed them, the fields the
-// steps never typed first: the one typed last is worked out from in both windows.
+// steps never typed last: the one typed last is worked out from in both windows, and a field
+// typed as the window shows it already changes nothing.
 class ReferenceFields {
 public:
     ReferenceFields(const RoofCase& roof, const std::map<std::string, std::string>& panel)
@@ -54,7 +56,7 @@ public:
 
 private:
     struct Field {
-        int rank; // the last step that typed it, -1 for none
+        int rank; // the last step that typed it; past every step for none
         int page;
         std::vector<Step> steps;
     };
@@ -131,7 +133,8 @@ private:
     }
     void Add(int page, const std::vector<std::string>& names, std::vector<Step> steps)
     {
-        fields_.push_back({LastTyped(names), page, std::move(steps)});
+        const int last = LastTyped(names);
+        fields_.push_back({last < 0 ? std::numeric_limits<int>::max() : last, page, std::move(steps)});
     }
 
     void Length(int page, const std::string& name)
