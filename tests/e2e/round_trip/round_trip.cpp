@@ -27,8 +27,9 @@ bool StartsWith(const std::string& text, const std::string& head)
 // again. Fields one of which is worked out from others (the octagon's run and hip run, the
 // bay's four, a blind valley's ridge lengths and main slope, the gambrel's heights, spans and
 // slopes, a heel and a seat) are typed in the order the steps last typed them, the fields the
-// steps never typed last: the one typed last is worked out from in both windows, and a field
-// typed as the window shows it already changes nothing.
+// steps never typed first (those the window worked out last, where a field typed as the window
+// shows it already changes nothing): the one typed last is worked out from in both windows. Of
+// the octagon's run and hip run only the one typed last is typed.
 class ReferenceFields {
 public:
     ReferenceFields(const RoofCase& roof, const std::map<std::string, std::string>& panel)
@@ -64,7 +65,12 @@ private:
     void Page(int page)
     {
         const std::string i = std::to_string(page);
-        if (page == 0) {
+        if (page == 0 && roof_.Type() == common::RoofType::Octagon) {
+            // The run and the hip run are worked out from each other: the one typed last only.
+            Length(page, LastTyped({"FtSpan(2)"}) > LastTyped({"FtSpan(0)"}) ? "FtSpan(2)" : "FtSpan(0)");
+            Slope(page, 0);
+            Slope(page, 2);
+        } else if (page == 0) {
             for (const char* run : {"FtSpan(0)", "FtSpan(2)"})
                 Length(page, run);
             Slope(page, 0);
@@ -134,7 +140,18 @@ private:
     void Add(int page, const std::vector<std::string>& names, std::vector<Step> steps)
     {
         const int last = LastTyped(names);
-        fields_.push_back({last < 0 ? std::numeric_limits<int>::max() : last, page, std::move(steps)});
+        const bool late = last < 0 && std::any_of(names.begin(), names.end(), [this](const std::string& n) {
+            return WorkedOut(n);
+        });
+        fields_.push_back({late ? std::numeric_limits<int>::max() : last, page, std::move(steps)});
+    }
+
+    // A field the window works out from the others where the steps did not type it: a ridge
+    // length or gambrel height, a side of the bay, the gambrel's upper span.
+    bool WorkedOut(const std::string& name) const
+    {
+        return StartsWith(name, "FtRidge(") || name == "FtProjection" || name == "FtFace" || name == "FtBack" ||
+               name == "FtBayAngle" || (name == "FtSpan(2)" && roof_.Type() == common::RoofType::Gambrel);
     }
 
     void Length(int page, const std::string& name)
