@@ -57,6 +57,7 @@ using app_test::WriteBytes;
 using document::Mark;
 using platform::MsgResult;
 using Load = frmDocument::LoadResult;
+using sparvik_test::WidgetPath;
 
 using KeyList = std::vector<std::pair<std::string, std::string>>;
 
@@ -797,7 +798,7 @@ TEST_F(ProjectFiles, ARefusedOpenPutsEveryListBackOnItsRow)
     const auto rows = [this] {
         std::map<std::string, std::string> out;
         for (const QWidget* widget : window->findChildren<QWidget*>()) {
-            const std::string path = sparvik_test::window_values_detail::PathOf(widget, window.get());
+            const std::string path = WidgetPath(widget, window.get());
             if (const auto* pair = qobject_cast<const controls::LWCombo*>(widget))
                 out[path] = std::to_string(pair->ListIndex());
             else if (const auto* list = qobject_cast<const QComboBox*>(widget))
@@ -1480,20 +1481,6 @@ TEST_F(ProjectFiles, AnAnsweredSaveOfAProjectWithoutAFileAsksWhereFirst)
 }
 
 // ---- what an open leaves on the screen -------------------------------------------------------------
-
-// Where a widget sits in the window: the names (or classes) up to the window, each with its
-// place among its parent's children.
-std::string WidgetPath(const QWidget* widget, const QWidget* top)
-{
-    std::string path;
-    for (const QObject* o = widget; o && o != top; o = o->parent()) {
-        const std::string name =
-            o->objectName().isEmpty() ? o->metaObject()->className() : o->objectName().toStdString();
-        const int place = o->parent() ? static_cast<int>(o->parent()->children().indexOf(o)) : 0;
-        path = "/" + name + "#" + std::to_string(place) + path;
-    }
-    return path;
-}
 
 // A widget's state as the user meets it once it shows: enabled, place, and the texts of its
 // boxes, lists and labels with their selections.

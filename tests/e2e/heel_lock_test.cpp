@@ -95,7 +95,6 @@ protected:
         return bytes;
     }
 
-    // The roof held now comes back the same after Save As and Open.
     // The roof held now comes back the same after Save As and Open (the second rezude where
     // a field shows it).
     void ExpectSameAfterReopening(bool second = false)
@@ -215,8 +214,8 @@ TEST_F(LockedHeels, AnOctagonsHipStaysTheOctagonsUnderItsLocks)
 
 // "Make Overhangs Equal" on a hip whose end has the main slope: its overhangs are equal
 // already, and it stays a regular hip. By hand, metric, rise 100/1000, run 3600: the hip
-// end's run is the run, 3600, the hip's 3600 x sqrt 2 = 5091.169, its overhang the overhang, and no overhang difference; the
-// tabs draw as the same roof opened again.
+// end's run is the run, 3600, the hip's 3600 x sqrt 2 = 5091.169, its overhang the overhang,
+// and no overhang difference; the tabs draw as the same roof opened again.
 TEST_F(LockedHeels, MakeOverhangsEqualKeepsARegularHipRegular)
 {
     const app::MenuItemSpec* item = app::MenuItemByName("mnuHipLayoutOverhangsEqual");

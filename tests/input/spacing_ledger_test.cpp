@@ -67,8 +67,8 @@ TEST_F(Spacing, ImperialEntriesReachBothRezudes)
     EXPECT_EQ(calculated1, 0);
 }
 
-// Mended: in metric mode the commit stored millimetres where the imperial spacing is kept,
-// so the next imperial start stepped by 600 inches. Each system keeps its own.
+// Each unit system keeps its own spacing: a metric commit stores millimetres apart from the
+// imperial spacing, which would otherwise step the next imperial start by 600 inches.
 TEST_F(Spacing, MetricEntriesAreKeptApartFromTheImperialSpacing)
 {
     ChooseRoof("Hip");
@@ -86,8 +86,8 @@ TEST_F(Spacing, MetricEntriesAreKeptApartFromTheImperialSpacing)
     EXPECT_EQ(state.m_Spacing, 16.0f);
 }
 
-// Mended: a spacing of 0 or less was taken, and the layouts stepping by it never ended. It is
-// refused with a message, the box shows the spacing it had and the rezudes keep theirs.
+// A spacing of 0 or less would give layouts stepping by it that never end: it is refused with
+// a message, the box shows the spacing it had and the rezudes keep theirs.
 TEST_F(Spacing, ASpacingOfZeroOrLessIsRefused)
 {
     ChooseRoof("Hip");

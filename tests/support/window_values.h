@@ -28,18 +28,9 @@ namespace sparvik_test {
 
 using WindowValues = std::map<std::string, std::string>;
 
-namespace window_values_detail {
-
-inline std::string Exact(double v)
-{
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.9g", v);
-    return buffer;
-}
-
-// The names (or classes) of a widget up to `top`, each with its place among its parent's
-// children.
-inline std::string PathOf(const QObject* widget, const QObject* top)
+// Where a widget sits in the window: the names (or classes) up to `top`, each with its place
+// among its parent's children.
+inline std::string WidgetPath(const QObject* widget, const QObject* top)
 {
     std::string path;
     for (const QObject* o = widget; o && o != top; o = o->parent()) {
@@ -51,28 +42,16 @@ inline std::string PathOf(const QObject* widget, const QObject* top)
     return path;
 }
 
-// The texts a control holds, "" for a widget that holds none.
-inline std::string TextsOf(const QWidget& w)
+// Every input of a rezude, whatever the roof type: what the program sets from the panel or a
+// file and the calculation reads, each under its name with its value as a text (a number to
+// nine significant digits). The tests that read a window's rezudes take them from here.
+inline std::vector<std::pair<std::string, std::string>> RezudeInputs(const CRezude& r)
 {
-    if (const auto* box = qobject_cast<const QLineEdit*>(&w))
-        return "text=" + box->text().toStdString();
-    if (const auto* combo = qobject_cast<const controls::LWCombo*>(&w))
-        return "index=" + std::to_string(combo->ListIndex()) + " " + combo->LeftText().toStdString() + "|" +
-               combo->RightText().toStdString();
-    if (const auto* combo = qobject_cast<const QComboBox*>(&w))
-        return "current=" + std::to_string(combo->currentIndex()) + ":" + combo->currentText().toStdString();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(&w))
-        return button->isCheckable() ? button->text().toStdString() + (button->isChecked() ? " checked" : " clear")
-                                     : std::string();
-    if (const auto* label = qobject_cast<const QLabel*>(&w))
-        return "label=" + label->text().toStdString();
-    return {};
-}
-
-// Every input of a rezude: what the program sets from the panel or a file and the calculation
-// reads, whatever the roof type.
-inline void PutInputs(WindowValues& out, const CRezude& r, const std::string& name)
-{
+    const auto exact = [](double v) {
+        char buffer[40];
+        std::snprintf(buffer, sizeof buffer, "%.9g", v);
+        return std::string(buffer);
+    };
     using F = float (CRezude::*)() const;
     static const std::pair<const char*, F> kFloats[] = {
         {"Span", &CRezude::Span},
@@ -96,20 +75,41 @@ inline void PutInputs(WindowValues& out, const CRezude& r, const std::string& na
         {"HipValSpan", &CRezude::HipValSpan},
         {"HipValSlope", &CRezude::HipValSlope},
     };
-    const auto put = [&](const char* key, const std::string& value) { out[name + "." + key] = value; };
+    std::vector<std::pair<std::string, std::string>> out;
     for (const auto& [key, get] : kFloats)
-        put(key, Exact((r.*get)()));
-    put("Name", r.Name());
-    put("RezudeType", std::to_string(r.RezudeType()));
-    put("Units", std::to_string(r.Units()));
-    put("HeelLocked", std::to_string(r.HeelLocked()));
-    put("SeatLocked", std::to_string(r.SeatLocked()));
-    put("OverhangsEqual", std::to_string(r.OverhangsEqual()));
-    put("Purlins", std::to_string(r.Purlins()));
-    put("m_Projection", Exact(r.m_Projection));
-    put("m_Face", Exact(r.m_Face));
-    put("m_Back", Exact(r.m_Back));
-    put("m_BayAngle", Exact(r.m_BayAngle));
+        out.emplace_back(key, exact((r.*get)()));
+    out.emplace_back("Name", r.Name());
+    out.emplace_back("RezudeType", std::to_string(r.RezudeType()));
+    out.emplace_back("Units", std::to_string(r.Units()));
+    out.emplace_back("HeelLocked", std::to_string(r.HeelLocked()));
+    out.emplace_back("SeatLocked", std::to_string(r.SeatLocked()));
+    out.emplace_back("OverhangsEqual", std::to_string(r.OverhangsEqual()));
+    out.emplace_back("Purlins", std::to_string(r.Purlins()));
+    out.emplace_back("m_Projection", exact(r.m_Projection));
+    out.emplace_back("m_Face", exact(r.m_Face));
+    out.emplace_back("m_Back", exact(r.m_Back));
+    out.emplace_back("m_BayAngle", exact(r.m_BayAngle));
+    return out;
+}
+
+namespace window_values_detail {
+
+// The texts a control holds, "" for a widget that holds none.
+inline std::string TextsOf(const QWidget& w)
+{
+    if (const auto* box = qobject_cast<const QLineEdit*>(&w))
+        return "text=" + box->text().toStdString();
+    if (const auto* combo = qobject_cast<const controls::LWCombo*>(&w))
+        return "index=" + std::to_string(combo->ListIndex()) + " " + combo->LeftText().toStdString() + "|" +
+               combo->RightText().toStdString();
+    if (const auto* combo = qobject_cast<const QComboBox*>(&w))
+        return "current=" + std::to_string(combo->currentIndex()) + ":" + combo->currentText().toStdString();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&w))
+        return button->isCheckable() ? button->text().toStdString() + (button->isChecked() ? " checked" : " clear")
+                                     : std::string();
+    if (const auto* label = qobject_cast<const QLabel*>(&w))
+        return "label=" + label->text().toStdString();
+    return {};
 }
 
 } // namespace window_values_detail
@@ -125,7 +125,7 @@ inline WindowValues ReadWindowValues(frmDocument& w)
     input::InputPanel* panel = w.inputPanel();
     if (panel) {
         for (const QWidget* widget : w.findChildren<QWidget*>()) {
-            const std::string path = PathOf(widget, &w);
+            const std::string path = WidgetPath(widget, &w);
             // The status bar says what the pointer is over.
             if (path.find("/StatusBar1") != std::string::npos)
                 continue;
@@ -160,10 +160,10 @@ inline WindowValues ReadWindowValues(frmDocument& w)
     };
     for (const auto& [mark, name] : kMarks)
         out[std::string("option ") + name] = s.Checked(mark) ? "checked" : "clear";
-    if (s.Rezude1)
-        PutInputs(out, *s.Rezude1, "Rezude1");
-    if (s.Rezude2)
-        PutInputs(out, *s.Rezude2, "Rezude2");
+    for (const auto& [name, r] : {std::pair{"Rezude1.", s.Rezude1.get()}, std::pair{"Rezude2.", s.Rezude2.get()}})
+        if (r)
+            for (const auto& [key, value] : RezudeInputs(*r))
+                out[name + key] = value;
     return out;
 }
 

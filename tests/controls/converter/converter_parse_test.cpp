@@ -46,7 +46,7 @@ const ParseCase kParseTable[] = {
     {"ABC", 0, 0},
     {"", 0, 0},
     {"--5", 5, 5},
-    // Further consequences of the reading steps.
+    // Blanks, dashes, unit names and stray marks: where the reading skips them or stops.
     {"5' 6", 66, 66 * kMm},
     {"5'6", 66, 66 * kMm},
     {"5' - 6", 66, 66 * kMm},
@@ -95,7 +95,7 @@ TEST(ConverterParse, CheckLengthTellsAWholeReadingFromAPartialOne)
         const char* text;
         bool whole;
     } cases[] = {
-        // Every form of the worked examples that reads as what it says.
+        // Every form a carpenter types that reads as what it says.
         {"66", true}, {"2'6", true}, {"5'-6", true}, {"5' 6-1/2", true}, {"5'6 1/2\"", true},
         {"6 1/2", true}, {"1/2", true}, {"-3/4\"", true}, {"-5'6", true}, {"5'", true},
         {"5'6.5", true}, {"0.5'", true}, {"14cm", true}, {"14 cm.", true}, {"25.4 mm", true},
@@ -125,8 +125,9 @@ TEST(ConverterParse, CheckLengthTellsAWholeReadingFromAPartialOne)
         {"1E", false},         // an exponent without digits is dropped
         {"5'6,5", false},      // the comma ends the feet-inch number
         {"12,345'", false},
-        // A "D" exponent, which no number the program writes has: 12D3 was read as 12000"
-        // (304800 mm) where 12E3 is 12000 mm, and 9.99d-45 split at its minus.
+        // A "D" exponent is none: no number the program writes has one, and taken as one
+        // 12D3 would be 12000" (304800 mm) where 12E3 is 12000 mm, and 9.99d-45 split at its
+        // minus.
         {"12D3", false}, {"12d3", false}, {"12D3'", false}, {"6 1D1/2", false}, {"9.99d-45", false},
         // Unreadable: the reading gives 0 for a text that is not 0.
         {"abc", false}, {"5'6cm", false}, {"cm", false}, {"6 1/0", false}, {"6 1/", false},

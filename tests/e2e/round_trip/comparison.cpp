@@ -477,7 +477,7 @@ void CompareTabs(const Shown& was, const Shown& now, When when, std::vector<Diff
     }
 }
 
-// The printed pages of one tab, word by word.
+// The printed pages of one tab, their sorted words side by side: the first that differs.
 void ComparePages(const Shown& was, const Shown& now, When when, std::vector<Difference>& found)
 {
     if (was.pageCaption != now.pageCaption || was.page == now.page)

@@ -36,9 +36,8 @@ struct Shown {
     std::map<std::string, std::string> rezudes; // "Rezude2.Span" -> the value
     std::vector<TabShown> tabs;
     std::vector<std::string> exportErrors;      // a tab's export that gave a message
-    // One tab's printed page: its caption and its words in the order of their texts, the
-    // header's project name and date left out (they name the window's file and day, not the
-    // roof).
+    // One tab's printed page: its caption and its words sorted, the header's project name and
+    // date left out (they name the window's file and day, not the roof).
     std::string pageCaption;
     std::vector<std::string> page;
 };

@@ -218,13 +218,4 @@ std::vector<Difference> Unexplained(const RoofCase& roof, const std::vector<Diff
     return out;
 }
 
-bool LeftOut(common::RoofType type, Entry e)
-{
-    // The project file has no key for the hip's last common rezude, so a distance typed (and
-    // its box) is lost on Open.
-    if (type == common::RoofType::Hip && e == Entry::LastCommon)
-        return true;
-    return false;
-}
-
 } // namespace e2e_test::round_trip

@@ -1,8 +1,7 @@
 #pragma once
 // The known faults the random runs excuse: a difference such a fault gives is taken off a
-// roof's failures, counted and reported; and the entries the roofs are drawn without while a
-// fault would make every roof that has them fail. Each excuse names one fault narrowly;
-// remove it when its fault is mended, and the runs check that part again.
+// roof's failures, counted and reported. Each excuse names one fault narrowly; remove it when
+// its fault is mended, and the runs check that part again.
 
 #include <functional>
 #include <map>
@@ -11,7 +10,6 @@
 
 #include "common/kinds.h"
 #include "tests/e2e/round_trip/comparison.h"
-#include "tests/e2e/round_trip/roof_drawer.h"
 #include "tests/e2e/round_trip/steps.h"
 
 namespace e2e_test::round_trip {
@@ -39,8 +37,5 @@ const Known& KnownFault(const std::string& name);
 // none is explained.
 std::vector<Difference> Unexplained(const RoofCase& roof, const std::vector<Difference>& found,
                                     const std::string& saved, std::map<std::string, int>& known);
-
-// Whether roofs of the type are drawn without the entry while a known fault is unmended.
-bool LeftOut(common::RoofType type, Entry e);
 
 } // namespace e2e_test::round_trip

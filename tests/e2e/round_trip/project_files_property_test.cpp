@@ -180,14 +180,7 @@ protected:
     // file's path.
     std::string TypeAndSave(const RoofCase& roof, const std::string& name)
     {
-        StartAfresh();
-        if (roof.metric)
-            SwitchUnits(true);
-        for (const Step& step : roof.steps) {
-            std::string said;
-            Do(step, roof, said);
-        }
-        LeaveTheFields();
+        TypeAfresh(roof);
         const std::size_t from = prompts.Messages().size();
         const std::string file = SaveScratch(name);
         EXPECT_TRUE(QFile::exists(QString::fromStdString(file))) << testing::PrintToString(ErrorsSince(from));

@@ -5,17 +5,19 @@
 // switched on the way, or switched and kept; spin buttons, percentages, spacings picked from
 // their list, bay angles near their bounds, a heel locked at 0; fields typed while any view or
 // member tab is shown; the roof type chosen from its list or the toolbar, also while another
-// roof type shows one of its tabs), then File > Save As, a new window and File > Open. Every
-// text of every field the panel shows, every input of the rezudes the roof reads, every view
-// tab's drawing (its recording, point table and dimension texts, the tab left shown by its
-// texts), every tab's DXF file and the words of one tab's printed page (each roof another tab)
-// are what they were before the save; the project saved again is the same file; opened once
+// roof type shows one of its tabs; the dual slope left for roofs that work their own figures
+// out into its rear rezude and chosen again), then File > Save As, a new window and File >
+// Open. Every text of every field the panel shows, every input of the rezudes the roof reads,
+// every view tab's drawing (its recording, point table and dimension texts, the tab left shown
+// by its texts), every tab's DXF file and the words of one tab's printed page (each roof
+// another tab) are what they were before the save; the project saved again is the same file; opened once
 // more in that window after a unit switch and back, the roof is again the one saved; and a new
 // window given the panel's values (the roof type chosen on the Design tab, the settings and
-// menus, then each field the steps typed, in a fixed order) draws every tab, exports every DXF
-// file and prints the page alike wherever its panel comes out the same: a figure
-// that differs there depends on the way that led to it. A value the window refuses is no
-// fault: what is compared is what each window keeps.
+// menus, then every field the panel shows, as it shows it) shows the same panel, and draws
+// every tab, exports every DXF file and prints the page alike: a field or figure that differs
+// there depends on the way that led to it. A reference whose panel comes out otherwise is a
+// difference, its figures not compared; the run counts those and fails unless there are none.
+// A value the window refuses is no fault: what is compared is what each window keeps.
 //
 // The roofs come from a seed, fixed so that a run never fails by luck:
 //   SPARVIK_ROUND_TRIP_SEED   another seed (a number) for runs by hand;
@@ -111,6 +113,7 @@ TEST_P(RandomRoundTrip, TheRoofOpenedIsTheRoofSaved)
         if (const std::optional<RoofCase> given = RoofGiven(script, which, seed)) {
             SCOPED_TRACE("the steps given");
             Check(*given, known);
+            ExpectEveryReferenceCompared();
         }
         return;
     }
@@ -125,6 +128,7 @@ TEST_P(RandomRoundTrip, TheRoofOpenedIsTheRoofSaved)
     }
     for (const auto& [fault, count] : known)
         std::cout << "[ KNOWN FAULT ] " << count << " x " << fault << "\n";
+    ExpectEveryReferenceCompared();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRoofType, RandomRoundTrip, testing::ValuesIn(EveryTypeAndUnits()),

@@ -5,7 +5,6 @@
 
 #include "document/field_rules.h"
 #include "input/roof_types.h"
-#include "tests/e2e/round_trip/excuses.h"
 
 namespace e2e_test::round_trip {
 
@@ -38,7 +37,8 @@ std::vector<Offer> OffersOf(RoofType type)
     case RoofType::CommonShed: return with({{E::Run0, 0.95}, {E::Kneewall0, 0.35}});
     case RoofType::DualSlope:
         return with({{E::Run0, 0.9}, {E::Kneewall0, 0.3}, {E::Slope1, 0.9}, {E::Run1, 0.9}, {E::Overhang1, 0.6},
-                     {E::Heel1, 0.25}, {E::Seat1, 0.25}, {E::Rezude1, 0.4}, {E::Fascia1, 0.3}, {E::Kneewall1, 0.3}});
+                     {E::Heel1, 0.25}, {E::Seat1, 0.25}, {E::Rezude1, 0.4}, {E::Fascia1, 0.3}, {E::Kneewall1, 0.3},
+                     {E::SecondRezudeWalk, 0.35}});
     case RoofType::Hip:
         return with({{E::Run0, 0.95}, {E::Slope2, 0.7}, {E::HipVal, 0.4}, {E::Spacing, 0.3}, {E::LastCommon, 0.3},
                      {E::HipLayout, 0.3}});
@@ -79,8 +79,6 @@ public:
     {
         std::vector<Entry> order;
         for (const Offer& offer : OffersOf(type_)) {
-            if (LeftOut(type_, offer.entry))
-                continue;
             if (d_.Chance(offer.chance))
                 order.push_back(offer.entry);
             if (d_.Chance(offer.chance * 0.15)) // typed again later
@@ -270,6 +268,7 @@ private:
         case E::UnitsAndBack: RenderUnits(); break;
         case E::AnyTab:
         case E::RoofDetour: RenderTabs(e); break;
+        case E::SecondRezudeWalk: RenderSecondRezudeWalk(); break;
         }
     }
 
@@ -525,6 +524,24 @@ private:
         Emit({Act::ViewTab, {}, {}, {}, d_.Int(0, 5)});
         Emit(ChooseRoof(OtherRoof()));
         Emit({Act::ViewTab, {}, {}, {}, d_.Int(0, 5)});
+        Emit(ChooseRoof(roof_));
+    }
+
+    // The dual slope left for one or two roofs that work their own figures out into the second
+    // rezude (the dutch hip, the gambrel, the hip, the bay), at times with a view tab shown, and
+    // chosen again; its rear at times given an overhang and a locked heel or seat first.
+    void RenderSecondRezudeWalk()
+    {
+        if (d_.Chance(0.6))
+            RenderOverhang("FtOverhang(1)");
+        if (d_.Chance(0.7))
+            RenderHeelOrSeat(d_.Chance(0.5) ? Entry::Heel1 : Entry::Seat1);
+        page_ = 0;
+        for (int n = d_.Int(1, 2); n > 0; --n) {
+            Emit(ChooseRoof(d_.Pick(std::vector<std::string>{"Dutch Hip", "Gambrel Roof", "Hip", "Bay Roof"})));
+            if (d_.Chance(0.3))
+                Emit({Act::ViewTab, {}, {}, {}, d_.Int(0, 5)});
+        }
         Emit(ChooseRoof(roof_));
     }
 

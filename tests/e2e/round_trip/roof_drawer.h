@@ -25,7 +25,7 @@ enum class Entry {
     DutchLedger,
     GambrelMode, GambrelSupport, GambrelCut, UpperFascia,
     FasciaCut, SlopeEntry, UnitsAndBack,
-    AnyTab, RoofDetour,
+    AnyTab, RoofDetour, SecondRezudeWalk,
 };
 
 // The steps of one roof of the roof type (the list's text) in the unit system, drawn from `d`:

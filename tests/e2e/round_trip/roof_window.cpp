@@ -17,6 +17,7 @@
 #include "figures/bay_key.h"
 #include "input/roof_types.h"
 #include "input/spin_button.h"
+#include "tests/support/window_values.h"
 
 namespace e2e_test::round_trip {
 
@@ -63,22 +64,6 @@ const bool kScratchInMemory = [] {
 
 std::map<std::string, std::string> InputsOf(const CRezude& r, const std::string& name, int32_t roofType)
 {
-    using F = float (CRezude::*)() const;
-    static const std::vector<std::pair<const char*, F>> kFloats{
-        {"Span", &CRezude::Span},
-        {"Slope", &CRezude::Slope},
-        {"degrees", &CRezude::degrees},
-        {"Overhang", &CRezude::Overhang},
-        {"Kneewall", &CRezude::Kneewall},
-        {"Thickness", &CRezude::Thickness},
-        {"Depth", &CRezude::Depth},
-        {"HipValThickness", &CRezude::HipValThickness},
-        {"HipValDepth", &CRezude::HipValDepth},
-        {"RidgeThickness", &CRezude::RidgeThickness},
-        {"RidgeDepth", &CRezude::RidgeDepth},
-        {"FasciaThickness", &CRezude::FasciaThickness},
-        {"FasciaHeight", &CRezude::FasciaHeight},
-    };
     const auto is = [roofType](std::initializer_list<RoofType> types) {
         return std::any_of(types.begin(), types.end(), [roofType](RoofType t) { return roofType == t; });
     };
@@ -87,46 +72,44 @@ std::map<std::string, std::string> InputsOf(const CRezude& r, const std::string&
     // A roof of one rezude reads nothing of the second.
     if (!first && !is({RoofType::DualSlope, RoofType::DutchHip, RoofType::UnequalSpanValley, RoofType::Gambrel}))
         return out;
+    std::map<std::string, std::string> all;
+    for (auto& [key, value] : sparvik_test::RezudeInputs(r))
+        all[key] = std::move(value);
     const auto put = [&](const char* key, const std::string& value) { out[name + "." + key] = value; };
-    for (const auto& [key, get] : kFloats)
-        put(key, Exact((r.*get)()));
-    // The hip or valley lumber where the roof has one (the gambrel and the dual slope keep it
-    // unused).
-    const bool hipVal =
-        (first && !is({RoofType::CommonGable, RoofType::CommonShed, RoofType::DualSlope, RoofType::Gambrel})) ||
-        (!first && is({RoofType::UnequalSpanValley, RoofType::DutchHip}));
+    const auto keep = [&](const char* key) { put(key, all.at(key)); };
+    for (const char* key : {"Span", "Slope", "degrees", "Overhang", "Kneewall", "Thickness", "Depth", "RidgeThickness",
+                            "FasciaThickness", "FasciaHeight", "RezudeType", "Units"})
+        keep(key);
     // The dual slope's one ridge board is the front rezude's: a ridge entry gives the rear its
     // thickness only, and nothing of the rear reads a ridge depth.
-    if (!first && is({RoofType::DualSlope}))
-        out.erase(name + ".RidgeDepth");
-    if (!hipVal) {
-        out.erase(name + ".HipValThickness");
-        out.erase(name + ".HipValDepth");
+    if (first || !is({RoofType::DualSlope}))
+        keep("RidgeDepth");
+    // The hip or valley lumber where the roof has one (the gambrel and the dual slope keep it
+    // unused).
+    if ((first && !is({RoofType::CommonGable, RoofType::CommonShed, RoofType::DualSlope, RoofType::Gambrel})) ||
+        (!first && is({RoofType::UnequalSpanValley, RoofType::DutchHip}))) {
+        keep("HipValThickness");
+        keep("HipValDepth");
     }
-    put("RezudeType", std::to_string(r.RezudeType()));
-    put("Units", std::to_string(r.Units()));
-    put("Heel (locked)", r.HeelLocked() ? Exact(r.Heel()) : "unlocked");
-    put("Seat (locked)", r.SeatLocked() ? Exact(r.Seat()) : "unlocked");
+    put("Heel (locked)", r.HeelLocked() ? all.at("Heel") : "unlocked");
+    put("Seat (locked)", r.SeatLocked() ? all.at("Seat") : "unlocked");
     if (first && is({RoofType::Hip, RoofType::BastardHip})) {
-        put("HipEndSlope", Exact(r.HipEndSlope()));
-        put("HipEndDegrees", Exact(r.HipEndDegrees()));
+        keep("HipEndSlope");
+        keep("HipEndDegrees");
         // Read by the bastard hip only; on a regular hip it is the menu's setting, which a
         // window reaches only while the hip end has a slope of its own.
         if (r.RezudeType() == static_cast<int>(common::RezudeKind::BastardHip))
-            put("OverhangsEqual", std::to_string(r.OverhangsEqual()));
+            keep("OverhangsEqual");
     }
     if (first && is({RoofType::Hip, RoofType::BastardHip, RoofType::Octagon}))
-        put("spacing", Exact(r.spacing()));
+        keep("spacing");
     if (first && is({RoofType::Octagon}))
-        put("HipValSpan", Exact(r.HipValSpan()));
+        keep("HipValSpan");
     if (is({RoofType::Gambrel}))
-        put("Purlins", std::to_string(r.Purlins()));
-    if ((first && is({RoofType::Bay})) || (!first && is({RoofType::DutchHip}))) {
-        put("m_Projection", Exact(r.m_Projection));
-        put("m_Face", Exact(r.m_Face));
-        put("m_Back", Exact(r.m_Back));
-        put("m_BayAngle", Exact(r.m_BayAngle));
-    }
+        keep("Purlins");
+    if ((first && is({RoofType::Bay})) || (!first && is({RoofType::DutchHip})))
+        for (const char* key : {"m_Projection", "m_Face", "m_Back", "m_BayAngle"})
+            keep(key);
     return out;
 }
 
@@ -360,6 +343,21 @@ bool RoofWindow::UseControl(const Step& step, QWidget& control)
     }
 }
 
+std::string RoofWindow::TypeAfresh(const RoofCase& roof)
+{
+    StartAfresh();
+    if (roof.metric)
+        SwitchUnits(true);
+    std::string log;
+    for (const Step& step : roof.steps) {
+        std::string said;
+        const bool done = Do(step, roof, said);
+        log += "  " + Describe(step) + (done ? "" : "  (not there: skipped)") + said + "\n";
+    }
+    LeaveTheFields();
+    return log;
+}
+
 void RoofWindow::LeaveTheFields()
 {
     Panel().cboType().setFocus();
@@ -512,8 +510,8 @@ bool RoofWindow::ShowsNothing(int tab)
            figures::BayFieldsEmpty(window->panel());
 }
 
-// The page of the tab shown, printed into a PDF file, as its words in the order of their
-// texts (a message in place of a page).
+// The page of the tab shown, printed into a PDF file, as its words sorted (a message in place
+// of a page): two pages compare by the words they print, not by where on the page they stand.
 void RoofWindow::PrintPage(Shown& s)
 {
     input::TabStrip& tabs = *window->viewTabs();

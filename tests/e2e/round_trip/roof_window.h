@@ -57,6 +57,10 @@ protected:
     // status line). Returns false when the control was not there to be used (hidden or
     // disabled).
     bool Do(const Step& step, const RoofCase& roof, std::string& said);
+    // The roof's steps typed into a new window as a new user has it (StartAfresh), in the roof's
+    // unit system, and the fields left: each step a line of the log returned, with what the
+    // window said, or that it was not there to be used.
+    std::string TypeAfresh(const RoofCase& roof);
     // The focus put where a person leaves it before looking the roof over: on the roof-type
     // list. The field that had it (the run, after an Open) commits as it is left.
     void LeaveTheFields();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <sstream>
 
@@ -20,138 +21,224 @@ bool StartsWith(const std::string& text, const std::string& head)
     return text.rfind(head, 0) == 0;
 }
 
-// The reference's steps of one input page: every field of it the typed window's panel shows
-// (not disabled), as it shows it.
-class ReferencePage {
+// The reference's steps: every field the typed window's panel shows (not disabled), as it
+// shows it, on each input page; every box ticked there ticked, with its field; a kneewall
+// box cleared over a height kept in its greyed field ticked, the height typed and cleared
+// again. Fields one of which is worked out from others (the octagon's run and hip run, the
+// bay's four, a blind valley's ridge lengths and main slope, the gambrel's heights, spans and
+// slopes, a heel and a seat) are typed in the order the steps last typed them, the fields the
+// steps never typed first (those the window worked out last, where a field typed as the window
+// shows it already changes nothing): the one typed last is worked out from in both windows. Of
+// the octagon's run and hip run only the one typed last is typed.
+class ReferenceFields {
 public:
-    ReferencePage(const RoofCase& roof, const std::map<std::string, std::string>& panel, int page,
-                  std::vector<Step>& out)
-        : roof_(roof), panel_(panel), page_(page), out_(out)
+    ReferenceFields(const RoofCase& roof, const std::map<std::string, std::string>& panel)
+        : roof_(roof), panel_(panel), pages_(roof.Type() == common::RoofType::DualSlope ? 2 : 1)
     {
     }
 
-    void Type()
+    void Type(std::vector<Step>& out)
     {
-        const std::string i = page_ == 0 ? "0" : "1";
-        // Fields one of which is worked out from the others: typed in the order the steps last
-        // typed them, and of the octagon's run and hip run the last only.
-        if (page_ == 0 && roof_.Type() == common::RoofType::Octagon) {
-            Length(LastTyped("FtSpan(2)") > LastTyped("FtSpan(0)") ? "FtSpan(2)" : "FtSpan(0)");
-            Slope(0);
-            Slope(2);
-        } else if (page_ == 0) {
-            Length("FtSpan(0)");
-            Length("FtSpan(2)");
-            Slope(0);
-            Slope(2);
-        } else {
-            Length("FtSpan(1)");
-            Slope(1);
+        for (int page = 0; page < pages_; ++page)
+            Page(page);
+        std::stable_sort(fields_.begin(), fields_.end(),
+                         [](const Field& a, const Field& b) { return a.rank < b.rank; });
+        int page = 0;
+        for (const Field& f : fields_) {
+            if (f.page != page) {
+                page = f.page;
+                out.push_back({Act::Page, {}, {}, {}, page});
+            }
+            out.insert(out.end(), f.steps.begin(), f.steps.end());
         }
-        Length("FtOverhang(" + i + ")");
-        Pair("LWRezude(" + i + ")");
-        Pair("LWFascia(" + i + ")");
-        if (page_ == 0) {
-            Pair("LWRidge");
-            Pair("LWHipVal");
-            for (const std::string& bay : InTypedOrder({"FtProjection", "FtFace", "FtBayAngle", "FtBack"}))
-                Length(bay);
-            Length("FtRidge(0)");
-            Length("FtRidge(1)");
-            if (const std::optional<std::string> text = ShownText("FTUpperFascia"); text && !text->empty())
-                out_.push_back({Act::ListText, "FTUpperFascia", *text, {}, -1});
-        }
-        Locked("chkKneewall(" + i + ")", "FtKneewall(" + i + ")");
-        Locked("chkHeel(" + i + ")", "FtHeel(" + i + ")");
-        Locked("chkSeat(" + i + ")", "FtSeat(" + i + ")");
+        if (page != 0)
+            out.push_back({Act::Page, {}, {}, {}, 0});
     }
 
 private:
-    // Whether the steps typed the field (or clicked its box). A field the steps never typed
-    // keeps what a new window gives it (a run worked out from another is not typed again as it
-    // shows, rounded).
-    bool Typed(const std::string& name) const
+    struct Field {
+        int rank; // the last step that typed it; past every step for none
+        int page;
+        std::vector<Step> steps;
+    };
+
+    void Page(int page)
     {
-        return std::any_of(roof_.steps.begin(), roof_.steps.end(), [&name](const Step& s) {
-            return s.target == name ||
-                   (s.act == Act::Check && name.rfind("Ft", 0) == 0 && s.target.substr(3) == name.substr(2));
-        });
+        const std::string i = std::to_string(page);
+        if (page == 0 && roof_.Type() == common::RoofType::Octagon) {
+            // The run and the hip run are worked out from each other: the one typed last only.
+            Length(page, LastTyped({"FtSpan(2)"}) > LastTyped({"FtSpan(0)"}) ? "FtSpan(2)" : "FtSpan(0)");
+            Slope(page, 0);
+            Slope(page, 2);
+        } else if (page == 0) {
+            for (const char* run : {"FtSpan(0)", "FtSpan(2)"})
+                Length(page, run);
+            Slope(page, 0);
+            Slope(page, 2);
+        } else {
+            Length(page, "FtSpan(1)");
+            Slope(page, 1);
+        }
+        Length(page, "FtOverhang(" + i + ")");
+        Pair(page, "LWRezude(" + i + ")");
+        Pair(page, "LWFascia(" + i + ")");
+        if (page == 0) {
+            Pair(page, "LWRidge");
+            Pair(page, "LWHipVal");
+            for (const char* bay : {"FtProjection", "FtFace", "FtBayAngle", "FtBack"})
+                Length(page, bay);
+            Length(page, "FtRidge(0)");
+            Length(page, "FtRidge(1)");
+            if (const std::optional<std::string> text = Shown(page, "FTUpperFascia"); text && !text->empty())
+                Add(page, {"FTUpperFascia"}, {{Act::ListText, "FTUpperFascia", *text, {}, -1}});
+            Locked(page, "chkLastCommon", "FtLastCommon");
+            // The spacing, shown beside the layout only.
+            if (const auto it = panel_.find("cboSpacing (beside the layout)"); it != panel_.end())
+                Add(page, {"cboSpacing"},
+                    {{Act::ViewTab, {}, {}, {}, -1}, {Act::ListText, "cboSpacing", it->second, {}, -1},
+                     {Act::ViewTab, {}, {}, {}, 0}});
+        }
+        Kneewall(page, i);
+        Locked(page, "chkHeel(" + i + ")", "FtHeel(" + i + ")");
+        Locked(page, "chkSeat(" + i + ")", "FtSeat(" + i + ")");
     }
-    // What the panel shows in the control, where the reference types it.
-    std::optional<std::string> ShownText(const std::string& name) const
+
+    // What the panel shows in the control on the page, the text of a disabled one with
+    // " (disabled)"; none where it is not shown.
+    std::optional<std::string> Raw(int page, const std::string& name) const
     {
-        if (!Typed(name) && name.rfind("chk", 0) != 0 && name.rfind("cboDegrees", 0) != 0 &&
-            name.rfind("LWSlope", 0) != 0)
-            return std::nullopt;
-        for (const std::string& key : {"page " + std::to_string(page_) + ": " + name, name})
-            if (const auto it = panel_.find(key); it != panel_.end()) {
-                if (it->second.size() >= 11 && it->second.compare(it->second.size() - 11, 11, " (disabled)") == 0)
-                    return std::nullopt;
+        for (const std::string& k : {"page " + std::to_string(page) + ": " + name, name})
+            if (const auto it = panel_.find(k); it != panel_.end())
                 return it->second;
-            }
         return std::nullopt;
     }
-    void Length(const std::string& name)
+    static bool Disabled(const std::string& text)
     {
-        if (const std::optional<std::string> text = ShownText(name); text && !text->empty())
-            out_.push_back({Act::Length, name, *text, {}, -1});
+        static const std::string tail = " (disabled)";
+        return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
     }
-    void Pair(const std::string& name)
+    // What the panel shows in the control, where a person can type it.
+    std::optional<std::string> Shown(int page, const std::string& name) const
     {
-        if (const std::optional<std::string> text = ShownText(name)) {
-            const std::size_t bar = text->find(" | ");
-            if (bar != std::string::npos && bar > 0 && bar + 3 < text->size())
-                out_.push_back({Act::Pair, name, text->substr(0, bar), text->substr(bar + 3), -1});
-        }
+        std::optional<std::string> text = Raw(page, name);
+        if (text && Disabled(*text))
+            return std::nullopt;
+        return text;
     }
-    void Slope(int i)
-    {
-        const std::string degrees = "cboDegrees(" + std::to_string(i) + ")";
-        if (!Typed(degrees) && !Typed("LWSlope(" + std::to_string(i) + ")"))
-            return;
-        if (const std::optional<std::string> text = ShownText(degrees); text && !text->empty())
-            out_.push_back({Act::Degrees, degrees, *text, {}, -1});
-        else
-            Pair("LWSlope(" + std::to_string(i) + ")");
-    }
-    void Locked(const std::string& box, const std::string& field)
-    {
-        if (const std::optional<std::string> text = ShownText(box); text && StartsWith(*text, "[1]")) {
-            out_.push_back({Act::Check, box, {}, {}, -1});
-            Length(field);
-        }
-    }
-    // The last step that typed the field. A unit switch gives the roof type's new roof, which
-    // works the hip run out of the run: what was typed before it counts for none of them.
-    int LastTyped(const std::string& name) const
+    // The last step that typed one of the controls (or clicked it, or spun it). A unit switch
+    // gives the roof type's new roof: what was typed before it counts for none of them.
+    int LastTyped(const std::vector<std::string>& names) const
     {
         int last = -1;
         for (std::size_t k = 0; k < roof_.steps.size(); ++k)
             if (roof_.steps[k].act == Act::Units || roof_.steps[k].act == Act::UnitsKept)
                 last = -1;
-            else if (roof_.steps[k].target == name)
+            else if (std::find(names.begin(), names.end(), roof_.steps[k].target) != names.end())
                 last = static_cast<int>(k);
         return last;
     }
-    std::vector<std::string> InTypedOrder(std::vector<std::string> names) const
+    void Add(int page, const std::vector<std::string>& names, std::vector<Step> steps)
     {
-        std::stable_sort(names.begin(), names.end(),
-                         [&](const std::string& a, const std::string& b) { return LastTyped(a) < LastTyped(b); });
-        return names;
+        const int last = LastTyped(names);
+        const bool late = last < 0 && std::any_of(names.begin(), names.end(), [this](const std::string& n) {
+            return WorkedOut(n);
+        });
+        fields_.push_back({late ? std::numeric_limits<int>::max() : last, page, std::move(steps)});
+    }
+
+    // A field the window works out from the others where the steps did not type it: a ridge
+    // length or gambrel height, a side of the bay, the gambrel's upper span.
+    bool WorkedOut(const std::string& name) const
+    {
+        return StartsWith(name, "FtRidge(") || name == "FtProjection" || name == "FtFace" || name == "FtBack" ||
+               name == "FtBayAngle" || (name == "FtSpan(2)" && roof_.Type() == common::RoofType::Gambrel);
+    }
+
+    void Length(int page, const std::string& name)
+    {
+        if (const std::optional<std::string> text = Shown(page, name); text && !text->empty())
+            Add(page, {name}, {{Act::Length, name, *text, {}, -1}});
+    }
+    std::optional<Step> PairStep(int page, const std::string& name) const
+    {
+        if (const std::optional<std::string> text = Shown(page, name)) {
+            const std::size_t bar = text->find(" | ");
+            if (bar != std::string::npos && bar > 0 && bar + 3 < text->size())
+                return Step{Act::Pair, name, text->substr(0, bar), text->substr(bar + 3), -1};
+        }
+        return std::nullopt;
+    }
+    void Pair(int page, const std::string& name)
+    {
+        if (const std::optional<Step> step = PairStep(page, name))
+            Add(page, {name}, {*step});
+    }
+    // The slope in the entry the panel shows it in.
+    void Slope(int page, int i)
+    {
+        const std::string degrees = "cboDegrees(" + std::to_string(i) + ")";
+        const std::string pair = "LWSlope(" + std::to_string(i) + ")";
+        if (const std::optional<std::string> text = Shown(page, degrees); text && !text->empty())
+            Add(page, {degrees, pair}, {{Act::Degrees, degrees, *text, {}, -1}});
+        else if (const std::optional<Step> step = PairStep(page, pair))
+            Add(page, {degrees, pair}, {*step});
+    }
+    void Locked(int page, const std::string& box, const std::string& field)
+    {
+        const std::optional<std::string> ticked = Shown(page, box);
+        if (!ticked || !StartsWith(*ticked, "[1]"))
+            return;
+        std::vector<Step> steps{{Act::Check, box, {}, {}, -1}};
+        if (const std::optional<std::string> text = Shown(page, field); text && !text->empty())
+            steps.push_back({Act::Length, field, *text, {}, -1});
+        Add(page, {box, field}, steps);
+    }
+    // A kneewall ticked, or cleared over a height its greyed field keeps.
+    void Kneewall(int page, const std::string& i)
+    {
+        const std::string box = "chkKneewall(" + i + ")", field = "FtKneewall(" + i + ")";
+        const std::optional<std::string> ticked = Shown(page, box), held = Raw(page, field);
+        if (!ticked || StartsWith(*ticked, "[1]") || !held || !Disabled(*held))
+            return Locked(page, box, field);
+        const std::string text = held->substr(0, held->size() - std::string(" (disabled)").size());
+        if (text.empty() || text == "0\"" || text == "0 mm" || text == "0")
+            return;
+        Add(page, {box, field},
+            {{Act::Check, box, {}, {}, -1}, {Act::Length, field, text, {}, -1}, {Act::Check, box, {}, {}, -1}});
     }
 
     const RoofCase& roof_;
     const std::map<std::string, std::string>& panel_;
-    int page_;
-    std::vector<Step>& out_;
+    int pages_;
+    std::vector<Field> fields_;
 };
 
-// The reference's steps: the settings, the roof type, its menus, then every field the panel
-// shows (not disabled) as it shows it, the input pages in turn, the spacing last.
+// The reference's steps: a fascia the cut greys typed, the settings, the roof type, its
+// menus, then every field the panel shows as it shows it (ReferenceFields).
 std::vector<Step> ReferenceSteps(const RoofCase& roof, const std::vector<Step>& menus,
                                  const std::map<std::string, std::string>& panel)
 {
     std::vector<Step> out;
+    // A fascia greyed by the fascia cut keeps the size typed before: typed before the cut.
+    const bool twoPages = roof.Type() == common::RoofType::DualSlope;
+    for (int page = 0; page < (twoPages ? 2 : 1); ++page) {
+        const std::string name = "LWFascia(" + std::to_string(page) + ")";
+        const auto it = panel.find("page " + std::to_string(page) + ": " + name);
+        const std::string tail = " (disabled)";
+        if (it == panel.end() || it->second.size() <= tail.size() ||
+            it->second.compare(it->second.size() - tail.size(), tail.size(), tail) != 0)
+            continue;
+        const std::string text = it->second.substr(0, it->second.size() - tail.size());
+        const std::size_t bar = text.find(" | ");
+        if (bar == std::string::npos || bar == 0 || bar + 3 >= text.size())
+            continue;
+        if (out.empty())
+            out.push_back({Act::Roof, roof.roof, {}, {}, -1});
+        out.push_back({Act::Page, {}, {}, {}, page});
+        out.push_back({Act::Pair, name, text.substr(0, bar), text.substr(bar + 3), -1});
+    }
+    if (!out.empty())
+        out.push_back({Act::Page, {}, {}, {}, 0});
     const auto settings = [](const Step& m) { return StartsWith(m.target, "mnuSettings"); };
     for (const Step& m : menus) {
         if (!settings(m))
@@ -168,16 +255,7 @@ std::vector<Step> ReferenceSteps(const RoofCase& roof, const std::vector<Step>& 
     for (const Step& m : menus)
         if (!settings(m))
             out.push_back(m);
-    ReferencePage(roof, panel, 0, out).Type();
-    if (roof.Type() == common::RoofType::DualSlope) {
-        out.push_back({Act::Page, {}, {}, {}, 1});
-        ReferencePage(roof, panel, 1, out).Type();
-    }
-    if (const auto it = panel.find("cboSpacing (beside the layout)"); it != panel.end()) {
-        out.push_back({Act::ViewTab, {}, {}, {}, -1});
-        out.push_back({Act::ListText, "cboSpacing", it->second, {}, -1});
-        out.push_back({Act::ViewTab, {}, {}, {}, 0});
-    }
+    ReferenceFields(roof, panel).Type(out);
     return out;
 }
 
@@ -265,9 +343,11 @@ RoofRoundTrip::Trip RoofRoundTrip::RoundTrip(const RoofCase& roof)
     return t;
 }
 
-// The reference: a new window, the roof type chosen on the Design tab and the panel's values
-// typed in a fixed order. Where its panel comes out as the typed one's, every figure is the
-// same: a figure that differs depends on the way that led to it.
+// The reference: a new window, the roof type chosen on the Design tab and every field the
+// panel shows typed as it shows it. Its panel comes out as the typed one's, and every figure
+// is the same: a field apart is a value held behind its text, a figure apart depends on the
+// way that led to it. Where the panel comes out otherwise, that is the difference, and the
+// figures, which follow from other values then, are not compared (`Trip::referenceSkipped`).
 void RoofRoundTrip::CompareReference(const RoofCase& roof, const std::vector<Step>& menus, const Shown& typed,
                                      Trip& t)
 {
@@ -276,21 +356,35 @@ void RoofRoundTrip::CompareReference(const RoofCase& roof, const std::vector<Ste
     if (roof.FinalMetric())
         SwitchUnits(true);
     t.log.push_back("the reference:");
-    // A step skipped (its field hidden on the tab shown) typed nothing: the reference types
-    // only what the steps carried out did.
+    // A step skipped (its field hidden on the tab shown) typed nothing: the reference counts
+    // only what the steps carried out as typed.
     RoofCase carriedOut = roof;
     carriedOut.steps = t.done;
     Walk(roof, ReferenceSteps(carriedOut, menus, typed.panel), t, When::Reference, "  ");
     const Shown reference = Look(When::Reference, t);
-    std::string otherwise;
-    for (const auto& [key, text] : typed.panel)
-        if (otherwise.empty() && (!reference.panel.count(key) || reference.panel.at(key) != text))
-            otherwise = key + ": " + Quoted(text) + " there, " +
-                        Quoted(reference.panel.count(key) ? reference.panel.at(key) : "(not shown)") + " here";
-    if (otherwise.empty() && reference.panel.size() == typed.panel.size())
+    Shown typedPanel, referencePanel;
+    typedPanel.panel = typed.panel;
+    referencePanel.panel = reference.panel;
+    std::vector<Difference> panelApart;
+    if (CompareWindows(typedPanel, referencePanel, When::Reference, panelApart)) {
         CompareWindows(WithoutTheTabShown(typed), WithoutTheTabShown(reference), When::Reference, t.found);
-    else
-        t.log.push_back("  (its panel came out otherwise, so its figures are not compared: " + otherwise + ")");
+        return;
+    }
+    t.referenceSkipped = true;
+    t.log.push_back("  (its panel came out otherwise, so its figures are not compared: " + panelApart.front().Detail() +
+                    ")");
+    t.found.insert(t.found.end(), panelApart.begin(), panelApart.end());
+}
+
+void RoofRoundTrip::ExpectEveryReferenceCompared() const
+{
+    std::string names;
+    for (const std::string& name : skipped_)
+        names += (names.empty() ? "" : ", ") + name;
+    std::cout << "[ REFERENCE ] " << references_ - static_cast<int>(skipped_.size()) << " of " << references_
+              << " references compared, " << skipped_.size() << " not (their panel came out otherwise)"
+              << (names.empty() ? "" : ": " + names) << "\n";
+    EXPECT_EQ(skipped_.size(), 0u) << "references whose panel came out otherwise: " << names;
 }
 
 RoofCase RoofRoundTrip::Shrink(RoofCase roof, const std::string& key, std::chrono::steady_clock::time_point deadline)
@@ -317,6 +411,9 @@ RoofCase RoofRoundTrip::Shrink(RoofCase roof, const std::string& key, std::chron
 void RoofRoundTrip::Check(const RoofCase& roof, std::map<std::string, int>& known)
 {
     const Trip trip = RoundTrip(roof);
+    ++references_;
+    if (trip.referenceSkipped)
+        skipped_.push_back(roof.Name());
     const std::vector<Difference> unexplained = Unexplained(roof, trip.found, trip.saved, known);
     if (unexplained.empty())
         return;

@@ -25,6 +25,8 @@ protected:
         std::vector<std::string> log; // each step with what the window said, and the file
         std::string saved;            // the project's bytes
         std::vector<Step> done;       // the steps the window let a person carry out
+        // The reference's panel came out otherwise, so its figures were not compared.
+        bool referenceSkipped = false;
     };
 
     // The whole round trip of one roof.
@@ -34,6 +36,9 @@ protected:
     // it explains counted by fault in `known`), the steps then cut down
     // (SPARVIK_ROUND_TRIP_SHRINK, SPARVIK_ROUND_TRIP_SHRINK_SECONDS).
     void Check(const RoofCase& roof, std::map<std::string, int>& known);
+    // The roofs checked, and those whose reference was not compared (by name): every roof's
+    // reference is, or the run fails (ExpectEveryReferenceCompared).
+    void ExpectEveryReferenceCompared() const;
 
 private:
     // The steps typed into the window, each logged with what the window said; an error number
@@ -48,6 +53,8 @@ private:
     RoofCase Shrink(RoofCase roof, const std::string& key, std::chrono::steady_clock::time_point deadline);
 
     int pageTab_ = 0;
+    int references_ = 0;
+    std::vector<std::string> skipped_;
 };
 
 } // namespace e2e_test::round_trip

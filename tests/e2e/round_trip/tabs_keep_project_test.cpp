@@ -55,14 +55,7 @@ TEST_P(TabsKeepProject, ClickingEveryTabLeavesTheProjectAsSaved)
         steps += "\n  " + Describe(step);
     SCOPED_TRACE("roof " + roof.Name() + ", steps:" + steps);
 
-    StartAfresh();
-    if (roof.metric)
-        SwitchUnits(true);
-    for (const Step& step : roof.steps) {
-        std::string said;
-        Do(step, roof, said);
-    }
-    LeaveTheFields();
+    TypeAfresh(roof);
     ClickEveryTab("the window typed into");
 
     // The file with both heels locked, opened in a new window.

@@ -19,7 +19,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -216,19 +215,6 @@ protected:
         return steps;
     }
 
-    // The roof typed: every step a person could carry out, logged with what the window said.
-    std::string Type(const RoofCase& c)
-    {
-        std::ostringstream log;
-        for (const Step& step : c.steps) {
-            std::string said;
-            const bool done = Do(step, c, said);
-            log << "  " << Describe(step) << (done ? "" : "  (not there: skipped)") << said << "\n";
-        }
-        LeaveTheFields();
-        return log.str();
-    }
-
     Held Take()
     {
         Held h;
@@ -355,10 +341,7 @@ TEST_P(UnitSwitch, EveryLengthItCarriesKeepsItsLength)
         RoofCase c{roof, from.roofIndex, from.metric, n, seed, {}};
         Draw d(RoofSeed(seed, from.roofIndex, from.metric, n));
         c.steps = StepsOf(d, roof, from.metric);
-        StartAfresh();
-        if (from.metric)
-            SwitchUnits(true);
-        const std::string log = Type(c);
+        const std::string log = TypeAfresh(c);
         SCOPED_TRACE("seed " + std::to_string(seed) + ", roof " + c.Name() + ", then Settings > " +
                      (to ? "Metric" : "Imperial") + "\n" + log);
         const Held before = Take();
