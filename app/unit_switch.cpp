@@ -4,6 +4,7 @@
 #include <QScopeGuard>
 
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "app/frm_document.h"
@@ -14,6 +15,7 @@
 #include "document/field_rules.h"
 #include "document/panel_fields.h"
 #include "engine/rezude.h"
+#include "input/held_leaves.h"
 #include "input/window_update_lock.h"
 #include "platform/step_runner.h"
 
@@ -76,6 +78,93 @@ void Fill(engine::ListTarget& list, std::span<const char* const> entries)
         list.AddItem(entry);
 }
 
+// The lengths the switch carries over, taken before anything in it runs: the gable's choice
+// calculates, and a lock it reads back from a field already in the new units is rounded to
+// that field's step while still a number of the old (5 7/8" to 6).
+struct Carried {
+    struct HeelAndSeat {
+        float heel, seat;
+    };
+    std::array<HeelAndSeat, 2> locks{};
+    std::array<document::LengthField*, 3> lengths{};
+    std::array<double, 3> values{};
+};
+
+Carried TakeCarried(const document::DocumentState& s, document::PanelFields& p)
+{
+    Carried c;
+    for (std::size_t set = 0; set < c.locks.size(); ++set) {
+        const CRezude& r = Need(set == 0 ? s.Rezude1 : s.Rezude2);
+        c.locks[set] = {r.Heel(), r.Seat()};
+    }
+    c.lengths = {&p.FtRidge(0), &p.FtRidge(1), &p.FtLastCommon()};
+    for (std::size_t i = 0; i < c.lengths.size(); ++i)
+        c.values[i] = c.lengths[i]->Value();
+    return c;
+}
+
+// Every field and list in the new units and the common gable; the slope denominator, the
+// rezudes' units, the hip factors, the converter, the length lists.
+void GiveUnits(document::DocumentState& s, app::PanelParts& parts, const app::UnitSystemValues& u)
+{
+    parts.SetFieldUnits(u.fields);
+    parts.SelectRoofType(0);
+    s.SlopeDenominator = u.slopeDenominator;
+    Need(s.Rezude1).Units(u.rezudeUnits);
+    Need(s.Rezude2).Units(u.rezudeUnits);
+    s.HIPVAL = u.hipVal;
+    s.HIPVALFACTOR = u.hipVal / u.slopeDenominator;
+    controls::MzrConverter& converter = s.MzrConverter1;
+    converter.SetBaseUnits(static_cast<controls::BaseUnit>(u.converterBaseUnits));
+    converter.SetUnits(static_cast<controls::MzrUnits>(u.converterUnits));
+    converter.SetDecimalPlaces(u.converterDecimalPlaces);
+    converter.SetShowUnits(u.converterShowUnits);
+    Fill(parts.UpperFasciaList(), u.upperFascia);
+    Fill(parts.SpacingList(), u.spacing);
+}
+
+// The lengths the switch leaves to the user keep their length, not their number: the gambrel
+// and blind-valley heights and the distance to the last common (a heel or seat locked too,
+// below).
+void GiveCarriedLengths(const Carried& c, double factor)
+{
+    for (std::size_t i = 0; i < c.lengths.size(); ++i)
+        c.lengths[i]->SetValue(c.values[i] * factor);
+}
+
+// The third run, the scale, and no kneewall in the default roof: the boxes show none, as a
+// project of it opens.
+void ShowDefaultInputs(document::DocumentState& s, document::PanelFields& p, app::PanelParts& parts,
+                       const app::UnitSystemValues& u)
+{
+    p.FtSpan(2).SetValue(u.thirdRun);
+    s.scalefactor = u.scalefactor;
+    p.FtKneewall(0).SetValue(0);
+    p.FtKneewall(1).SetValue(0);
+    parts.ClearKneewalls();
+}
+
+// A heel or seat locked at 133 mm is 5 1/4" locked, not 133": the value its field shows in
+// the new units (6 7/8" is 175 mm, not 174.625), as a value typed is. Given after the slope
+// lists' clicks, whose calculations at the degree list's 1 degree would cut a heel to that
+// slope's plumb cut; the calculation after holds it as one typed.
+void GiveCarriedLocks(document::DocumentState& s, document::PanelFields& p, const Carried& c, double factor)
+{
+    for (std::size_t set = 0; set < c.locks.size(); ++set) {
+        CRezude& r = Need(set == 0 ? s.Rezude1 : s.Rezude2);
+        const int field = static_cast<int>(set);
+        r.Heel(common::ToSingle(p.FtHeel(field).ShownValue(static_cast<double>(c.locks[set].heel) * factor)));
+        r.Seat(common::ToSingle(p.FtSeat(field).ShownValue(static_cast<double>(c.locks[set].seat) * factor)));
+    }
+    // The dual slope's rear kept for its choice again the same: its heel and seat as lengths,
+    // its slope and overhang the default roof's, as the front's.
+    if (std::optional<document::DocumentState::DualSlopeRear>& rear = s.m_DualSlopeRear) {
+        rear->heel = common::ToSingle(p.FtHeel(1).ShownValue(static_cast<double>(rear->heel) * factor));
+        rear->seat = common::ToSingle(p.FtSeat(1).ShownValue(static_cast<double>(rear->seat) * factor));
+        rear->ownSlopeAndOverhang = false;
+    }
+}
+
 } // namespace
 
 void frmDocument::mnuImperial_Click()
@@ -111,83 +200,32 @@ void frmDocument::SwitchUnitSystem(app::UnitSystem system, bool force)
     const bool changes = s.Checked(Mark::mnuMetric) != metric;
     if (!force && !changes)
         return;
+    // The switch hides and shows the panel's rows and brings the Design tab: a field that had
+    // the focus would commit its number against a roof of the other system.
+    const input::FieldLeavesHeld held(s);
     const app::UnitSystemValues& u = app::UnitSystemValuesOf(system);
+    // A forced switch into the system in force converts nothing.
+    const double factor = !changes ? 1.0 : metric ? common::kMillimetresPerInch : 1 / common::kMillimetresPerInch;
 
-    // The lengths the switch carries over, taken before anything in it runs: the gable's
-    // choice below calculates, and a lock it reads back from a field already in the new
-    // units is rounded to that field's step while still a number of the old (5 7/8" to 6).
-    struct Carried {
-        float heel, seat;
-    };
-    std::array<Carried, 2> carried{};
-    for (int set = 0; set < 2; ++set) {
-        const CRezude& r = Need(set == 0 ? s.Rezude1 : s.Rezude2);
-        carried[static_cast<std::size_t>(set)] = {r.Heel(), r.Seat()};
-    }
-    const std::array<document::LengthField*, 3> lengths{&p.FtRidge(0), &p.FtRidge(1), &p.FtLastCommon()};
-    std::array<double, 3> lengthValues{};
-    for (std::size_t i = 0; i < lengths.size(); ++i)
-        lengthValues[i] = lengths[i]->Value();
-
+    const Carried carried = TakeCarried(s, p);
     s.SetChecked(Mark::mnuMetric, metric);
     s.SetChecked(Mark::mnuImperial, !metric);
     ShowMarks();
-    panelParts_->SetFieldUnits(u.fields);
-    panelParts_->SelectRoofType(0);
-
+    GiveUnits(s, *panelParts_, u);
     MenuAction(kIdTools)->setText(QString::fromUtf8(u.toolsCaption));
-    s.SlopeDenominator = u.slopeDenominator;
-    Need(s.Rezude1).Units(u.rezudeUnits);
-    Need(s.Rezude2).Units(u.rezudeUnits);
-    s.HIPVAL = u.hipVal;
-    s.HIPVALFACTOR = u.hipVal / u.slopeDenominator;
-    controls::MzrConverter& converter = s.MzrConverter1;
-    converter.SetBaseUnits(static_cast<controls::BaseUnit>(u.converterBaseUnits));
-    converter.SetUnits(static_cast<controls::MzrUnits>(u.converterUnits));
-    converter.SetDecimalPlaces(u.converterDecimalPlaces);
-    converter.SetShowUnits(u.converterShowUnits);
-    Fill(panelParts_->UpperFasciaList(), u.upperFascia);
-    Fill(panelParts_->SpacingList(), u.spacing);
     const bool degrees = s.Checked(Mark::mnuSettingsDegrees);
     if (!metric)
         SelectFirstSlopes(s, p, degrees);
     GiveDefaultRoof(Need(s.Rezude1), u.roof);
     GiveDefaultRoof(Need(s.Rezude2), u.roof);
-    // The lengths the switch leaves to the user keep their length, not their number: the
-    // gambrel and blind-valley heights and the distance to the last common (a heel or seat
-    // locked too, below). A forced switch into the system in force converts nothing.
-    const double factor = !changes ? 1.0 : metric ? common::kMillimetresPerInch : 1 / common::kMillimetresPerInch;
-    for (std::size_t i = 0; i < lengths.size(); ++i)
-        lengths[i]->SetValue(lengthValues[i] * factor);
-    p.FtSpan(2).SetValue(u.thirdRun);
-    s.scalefactor = u.scalefactor;
-
-    p.FtKneewall(0).SetValue(0);
-    p.FtKneewall(1).SetValue(0);
-    // No kneewall in the default roof: the boxes show none, as a project of it opens.
-    panelParts_->ClearKneewalls();
+    GiveCarriedLengths(carried, factor);
+    ShowDefaultInputs(s, p, *panelParts_, u);
     DefaultLumberList();
     DefaultSlopeList();
     p.VSTab(0).SetCurrentTab(0);
     p.VSTab(1).SetCurrentTab(0);
     SelectFirstSlopes(s, p, degrees);
-    // A heel or seat locked at 133 mm is 5 1/4" locked, not 133": the value its field shows
-    // in the new units (6 7/8" is 175 mm, not 174.625), as a value typed is. Given after the
-    // slope lists' clicks, whose calculations at the degree list's 1 degree would cut a heel
-    // to that slope's plumb cut; the calculation below holds it as one typed.
-    for (int set = 0; set < 2; ++set) {
-        CRezude& r = Need(set == 0 ? s.Rezude1 : s.Rezude2);
-        const Carried& c = carried[static_cast<std::size_t>(set)];
-        r.Heel(common::ToSingle(p.FtHeel(set).ShownValue(static_cast<double>(c.heel) * factor)));
-        r.Seat(common::ToSingle(p.FtSeat(set).ShownValue(static_cast<double>(c.seat) * factor)));
-    }
-    // The dual slope's rear kept for its choice again the same: its heel and seat as lengths,
-    // its slope and overhang the default roof's, as the front's.
-    if (std::optional<document::DocumentState::DualSlopeRear>& rear = s.m_DualSlopeRear) {
-        rear->heel = common::ToSingle(p.FtHeel(1).ShownValue(static_cast<double>(rear->heel) * factor));
-        rear->seat = common::ToSingle(p.FtSeat(1).ShownValue(static_cast<double>(rear->seat) * factor));
-        rear->ownSlopeAndOverhang = false;
-    }
+    GiveCarriedLocks(s, p, carried, factor);
     // Each system keeps its own spacing: the list's second entry would overwrite it.
     ShowKeptSpacing();
     // A plumb cut must not bring back a fascia height of the old system.

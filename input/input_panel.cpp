@@ -7,7 +7,9 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "common/error.h"
 #include "controls/lwcombo.h"
@@ -16,6 +18,7 @@
 #include "document/document_state.h"
 #include "document/step_runner.h"
 #include "input/panel_controls.h"
+#include "input/held_leaves.h"
 #include "input/hints.h"
 #include "input/length_lists.h"
 #include "input/panel_fields_impl.h"
@@ -30,6 +33,13 @@
 namespace input {
 
 namespace {
+
+// The states whose panels' field leaves are held, once for each hold.
+std::vector<const document::DocumentState*>& HeldStates()
+{
+    static std::vector<const document::DocumentState*> held;
+    return held;
+}
 
 // Lefts and widths in twips. Labels are right-justified: those of the length rows end at
 // 1245, those of the lumber rows at 1005. They begin at the page's left edge rather than 60
@@ -476,9 +486,27 @@ void InputPanel::CommitPendingEdit()
     platform::StepRunner::Silent()([&] { leave(); });
 }
 
+FieldLeavesHeld::FieldLeavesHeld(const document::DocumentState& state) : state_(state)
+{
+    HeldStates().push_back(&state_);
+}
+
+FieldLeavesHeld::~FieldLeavesHeld()
+{
+    std::vector<const document::DocumentState*>& held = HeldStates();
+    held.erase(std::find(held.begin(), held.end(), &state_));
+}
+
+bool FieldLeavesHeld::Held(const document::DocumentState& state)
+{
+    const std::vector<const document::DocumentState*>& held = HeldStates();
+    return std::find(held.begin(), held.end(), &state) != held.end();
+}
+
 // A control that loses the focus while a project loads commits nothing: the loader, and the
 // handlers it runs, move the focus from field to field before the fields show the values
-// loaded, and a commit would put the field's old value back into the rezude.
+// loaded, and a commit would put the field's old value back into the rezude. Nor while its
+// leaves are held (the unit switch).
 // Each event of a control is one user action: whatever its handler sets off (a commit, a
 // calculation, the views drawn again) shows at most one message. Every connection of the
 // panel goes through Connect, directly, to the panel.
@@ -490,12 +518,12 @@ struct InputPanel::Wiring {
     {
         QObject::connect(sender, signal, panel, document::AsAction(std::move(handler)), Qt::DirectConnection);
     }
-    // A commit that a project being loaded does not set off.
+    // A commit that a project being loaded, or the unit switch, does not set off.
     template <class Commit>
     auto UnlessLoading(Commit commit) const
     {
         return [p = panel, commit] {
-            if (p->state_.flgLoadingRezude == 0)
+            if (p->state_.flgLoadingRezude == 0 && !FieldLeavesHeld::Held(p->state_))
                 commit();
         };
     }

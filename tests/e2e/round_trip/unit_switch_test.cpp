@@ -11,6 +11,12 @@
 // Each figure is worked out here, from the lengths held before and the default roofs'
 // lumber and slope.
 //
+// The same switch is made from every view tab of the roof with the focus left in each
+// feet-inch field the window shows there (the hip's last common among them, its box ticked):
+// a field's leaving is no commit against a roof half switched, so every length comes over as
+// from the Design tab. A place the focus cannot be put is counted and reported (none
+// expected).
+//
 //   SPARVIK_UNIT_SWITCH_SEED   another seed (a number) for runs by hand;
 //   SPARVIK_UNIT_SWITCH_ROOFS  roofs per roof type and direction (default kSwitchRoofs).
 #include <algorithm>
@@ -18,8 +24,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <iostream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "input/roof_types.h"
@@ -178,7 +186,8 @@ class UnitSwitch : public RoofWindow, public testing::WithParamInterface<SwitchF
 protected:
     // The random roof of the roof type, with a lock on each input set and the carried lengths
     // typed where the roof shows them, at times past the new default roof's plumb cut.
-    std::vector<Step> StepsOf(Draw& d, const std::string& roof, bool metric)
+    // `lastCommon`: the hip's last common ticked whatever the draw.
+    std::vector<Step> StepsOf(Draw& d, const std::string& roof, bool metric, bool lastCommon = false)
     {
         std::vector<Step> steps = DrawRoof(d, roof, metric);
         // The roof stays in the system it is typed in until the switch under test: a switch
@@ -208,11 +217,35 @@ protected:
             for (int i = 0; i < 2; ++i)
                 if (d.Chance(0.7))
                     steps.push_back({Act::Length, "FtRidge(" + std::to_string(i) + ")", text(d.Real(12, 200)), {}, -1});
-        if (type == RoofType::Hip && d.Chance(0.7)) {
+        if (type == RoofType::Hip && (d.Chance(0.7) || lastCommon)) {
             steps.push_back({Act::Check, "chkLastCommon", {}, {}, -1});
             steps.push_back({Act::Length, "FtLastCommon", text(d.Real(100, 200)), {}, -1});
         }
         return steps;
+    }
+
+    // The feet-inch fields the window shows, visible and enabled, by name.
+    std::vector<std::string> FieldsShown()
+    {
+        std::vector<std::string> names;
+        for (controls::MzrText* field : window->findChildren<controls::MzrText*>())
+            if (!field->objectName().isEmpty() && field->isVisible() && field->Enabled())
+                names.push_back(field->objectName().toStdString());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    // The focus put into the field as a person tabs into it (a click would free or lock
+    // what some fields hold). False where it did not go there.
+    bool FocusInto(const std::string& name)
+    {
+        auto* field = window->findChild<controls::MzrText*>(QString::fromStdString(name));
+        if (!field)
+            return false;
+        BoxOf(*field)->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QWidget* focus = QApplication::focusWidget();
+        return focus && (focus == field || field->isAncestorOf(focus));
     }
 
     Held Take()
@@ -354,6 +387,61 @@ TEST_P(UnitSwitch, EveryLengthItCarriesKeepsItsLength)
         ChooseRoof(roof);
         ExpectChosenAgain(before, c.Type(), to, factor);
     }
+}
+
+// Every view tab of the roof, the focus left in each feet-inch field shown there, then the
+// switch: the lengths it carries and the default roof it gives are those worked out above.
+// Each place is switched from a roof typed afresh (the first of its type and direction, the
+// hip's with its last common ticked).
+TEST_P(UnitSwitch, FromEveryViewTabWithTheFocusInEveryField)
+{
+    const SwitchFrom& from = GetParam();
+    const std::string roof = input::kRoofTypes[static_cast<std::size_t>(from.roofIndex)].text;
+    const uint64_t seed = EnvNumber("SPARVIK_UNIT_SWITCH_SEED", kSwitchSeed);
+    const bool to = !from.metric;
+    const double factor = to ? 25.4 : 1 / 25.4;
+    RoofCase c{roof, from.roofIndex, from.metric, 0, seed, {}};
+    Draw d(RoofSeed(seed, from.roofIndex, from.metric, 0));
+    c.steps = StepsOf(d, roof, from.metric, true);
+    // The roof typed afresh; its log.
+    const auto typeAfresh = [&] { return TypeAfresh(c); };
+    std::vector<std::string> skipped;
+    int switched = 0;
+    const std::string firstLog = typeAfresh();
+    SCOPED_TRACE("seed " + std::to_string(seed) + ", roof " + c.Name() + "\n" + firstLog);
+    // The fields the roof's panel shows on the Design tab; the other tabs keep the panel's
+    // focus where it was left (a box ticked there gives its field the focus).
+    ClickTab(*window->viewTabs(), 0);
+    const std::vector<std::string> fields = FieldsShown();
+    EXPECT_FALSE(fields.empty()) << "no field shown";
+    const int tabs = window->viewTabs()->TabCount();
+    bool fresh = true;
+    for (int tab = 0; tab < tabs; ++tab) {
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (!std::exchange(fresh, false))
+                typeAfresh();
+            ClickTab(*window->viewTabs(), tab);
+            const std::string where = "view tab " + std::to_string(tab) + ", the focus in " + fields[i];
+            SCOPED_TRACE(where + ", then Settings > " + (to ? "Metric" : "Imperial"));
+            if (!FocusInto(fields[i])) {
+                skipped.push_back(where + ": the focus did not go there");
+                continue;
+            }
+            const Held before = Take();
+            const std::size_t messages = prompts.Messages().size();
+            SwitchUnits(to);
+            ++switched;
+            std::vector<std::string> said;
+            for (std::size_t m = messages; m < prompts.Messages().size(); ++m)
+                if (prompts.Messages()[m].buttons == platform::MsgButtons::OkOnly)
+                    said.push_back(prompts.Messages()[m].text);
+            EXPECT_EQ(said, std::vector<std::string>{}) << "messages the switch does not owe";
+            ExpectSwitched(before, to, factor);
+        }
+    }
+    std::cout << "[ " << roof << (from.metric ? ", metric" : ", imperial") << " ] switched from " << switched
+              << " places, " << skipped.size() << " skipped\n";
+    EXPECT_EQ(skipped, std::vector<std::string>{}) << "places not switched from";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRoofType, UnitSwitch, testing::ValuesIn(EverySwitch()), SwitchName);
