@@ -509,7 +509,8 @@ TEST_F(SlopeCommit, AnAngleOfZeroOrNoNumberIsRefused)
     };
     const Case cases[] = {{"0", input::commit::kZeroAngle},     {"0.0", input::commit::kZeroAngle},
                           {"", input::commit::kNotAnAngle},     {"abc", input::commit::kNotAnAngle},
-                          {"30abc", input::commit::kNotAnAngle}, {"33,69", input::commit::kNotAnAngle}};
+                          {"30abc", input::commit::kNotAnAngle}, {"33,69", input::commit::kNotAnAngle},
+                          {"0,087", input::commit::kNotAnAngle}}; // not 87 degrees
     for (bool click : {true, false}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.text) + (click ? " (list row or Enter)" : " (left)"));
