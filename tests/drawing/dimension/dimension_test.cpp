@@ -76,8 +76,8 @@ const Case kCases[] = {
      {{10, 'X', 277.1}, {10, 'Y', 482.8}, {12, 'Y', 752.4}, {33, 'X', 80.8}, {33, 'Y', 214.4}}},
     // The same points given right to left: the angle still points up the slope, so the
     // arrows are mirrored (pointing inwards) and the text moves two offsets off the line;
-    // turned half a turn (to -126.869898 degrees, kept negative) and lowered by half the
-    // text height.
+    // turned half a turn (to -126.869898 degrees, upside down, so half a turn more: it reads
+    // up the slope at 53.130102) and lowered by half the text height.
     {"AlignedReversedTextTurned", 1, {499, 732}, {100, 200}, 4, 0, 1, 0, std::string("given"), "given",
      {{{495.8, 734.4, 471.8, 752.4},
        {96.8, 202.4, 72.8, 220.4},
@@ -87,7 +87,7 @@ const Case kCases[] = {
        {479.8, 746.4, 488.618793, 751.114753},
        {80.8, 214.4, 78.743099, 204.613828},
        {80.8, 214.4, 71.981207, 209.685247}}},
-     273.9, 479.2, -126.869898, true,
+     273.9, 479.2, 53.130102, true,
      {{10, 'X', 273.9}, {10, 'Y', 479.2}, {12, 'Y', 752.4}, {33, 'X', 479.8}, {33, 'Y', 746.4}}},
     // Right to left at different heights: the line lies 25 below the lower point (y 75);
     // 20 long, so the arrows go outside. The turned text goes to the outer side
