@@ -435,8 +435,9 @@ TEST_F(SlopeCommit, DegreesToRiseAndBack)
     // 33.69 degrees is the rise of 8/12 as the box shows it (7.9999795 in full, which the
     // box's four places show as 8, whole at them as 8 typed shows). The box left with nothing
     // typed keeps the slope in use
-    // and its angle (its text read again would change the roof unasked); the rise 8 typed
-    // gives 8/12 and its angle in full, atan(8/12) = 33.6900675259798 degrees.
+    // and its angle (its text read again would change the roof unasked), as it does with the
+    // text it shows typed again; the rise 8 typed as another text (8.0) gives 8/12 and its
+    // angle in full, atan(8/12) = 33.6900675259798 degrees.
     TypeDegrees(0, "33.69");
     panel->cboDegrees_LostFocus(0);
     EXPECT_EQ(panel->LWSlope(0).LeftText(), "8");
@@ -447,6 +448,10 @@ TEST_F(SlopeCommit, DegreesToRiseAndBack)
     EXPECT_FLOAT_EQ(R1().Slope(), 7.9999795f);
     EXPECT_FLOAT_EQ(R1().degrees(), 33.69f);
     TypeSlope(0, "8", "12");
+    panel->LWSlope_LostFocus(0);
+    EXPECT_EQ(Degrees(0), "33.69");
+    EXPECT_FLOAT_EQ(R1().Slope(), 7.9999795f);
+    TypeSlope(0, "8.0", "12");
     panel->LWSlope_LostFocus(0);
     EXPECT_EQ(Degrees(0), "33.6900675259798");
     EXPECT_EQ(R1().Slope(), 8.0f);
