@@ -198,6 +198,12 @@ TextFault LengthTextFault(std::string_view text, const controls::MzrConverter& c
                 ++digits;
             if (digits != 3)
                 return TextFault::Comma;
+            // Nor does a comma after a first group that starts with 0 (0,125 as 125).
+            std::size_t first = i;
+            while (first > 0 && (IsDigit(trimmed[first - 1]) || trimmed[first - 1] == ','))
+                --first;
+            if (trimmed[first] == '0')
+                return TextFault::Comma;
         }
     }
     // A length read only in part would be taken as another length than the one given.

@@ -109,7 +109,8 @@ enum class TextFault : int8_t { None, NotALength, Comma, TooLarge };
 
 // The fault of a length text as the converter that reads it (its base unit and decimal mark)
 // sees it: a text that is not blank and holds no digit; a comma (beside a decimal point)
-// that does not group three digits (12,5' would read as 12'); a text the converter reads
+// that does not group three digits (12,5' would read as 12') or follows a first group that
+// starts with 0 (0,125 would read as 125); a text the converter reads
 // only in part (10ft read as 10", 12 6 as 12") or not at all; a length too large for a
 // double, or beyond LargestLength as the field shows it (AsShown). An empty text is 0, no
 // fault.

@@ -59,6 +59,23 @@ const char* Justification(int32_t alignment)
     }
 }
 
+// A text turned more than a quarter turn from level reads upside down, or down the page at
+// exactly a quarter turn clockwise: half a turn more writes it on the same line reading left
+// to right, or bottom to top. Any other angle is kept as it is, to the bit. A few units in
+// the last place of a Single of a quarter turn are that quarter turn.
+float Readable(float angle)
+{
+    constexpr double kTurn = 6.28318530717958;
+    constexpr double kHalfTurn = 3.14159265358979;
+    constexpr double kTolerance = 1e-6;
+    const double a = std::remainder(double(angle), kTurn);
+    if (a > kHalfTurn / 2 + kTolerance)
+        return S(a - kHalfTurn);
+    if (a <= -kHalfTurn / 2 + kTolerance)
+        return S(a + kHalfTurn);
+    return angle;
+}
+
 // A coordinate as the collection keeps it: in real lengths.
 dxfwriter::DimPointItem Real(float v, float scalefactor) { return S(double(v) / scalefactor); }
 
@@ -96,6 +113,7 @@ bool DimTextInto(const DimensionContext& ctx, dxfwriter::DimPoints& record, cons
         }
         if (double(angle) > 6.2831855)
             angle = S(double(angle) - 6.28318530717958);
+        angle = Readable(angle);
 
         const float x = ctx.m_Points.X(10);
         const float y = ctx.m_Points.Y(10);

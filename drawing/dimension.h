@@ -34,8 +34,10 @@ void Dimension2(const DimensionContext& ctx, int32_t Direction, int16_t Point1, 
 
 // Writes a dimension text at point-table entry 10 and appends its five items. `Angle` is
 // the dimension angle in radians, turned by FlipText (1 half a turn, 2 +90 degrees, 3 -90
-// degrees). `alignment` is a GDI text alignment of a left, right or centre run on the top,
-// bottom or base line; any other value is refused with error 5. An error shows
+// degrees), then by half a turn where it would read upside down or top to bottom: every
+// dimension text reads left to right or bottom to top (above -90 and up to 90 degrees).
+// `alignment` is a GDI text alignment of a left, right or centre run on the top, bottom or
+// base line; any other value is refused with error 5. An error shows
 // "number - description" titled "DimText", puts the text object's angle back and appends
 // nothing.
 void DimText(const DimensionContext& ctx, const std::string& length, float DimTextSize, float Angle,

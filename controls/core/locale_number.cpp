@@ -60,6 +60,11 @@ std::optional<double> LocaleNumber(std::string_view text, char decimalMark)
         } else if (text[i] == groupMark && anyDigit) {
             if (grouped ? groupDigits != 3 : groupDigits > 3)
                 return std::nullopt;
+            // Nor does a first group that starts with 0 group thousands (0,125 or 00,125
+            // beside a decimal period): that mark was meant as the decimal one, and read as a
+            // group mark it would make the number a thousand times too large.
+            if (!grouped && plain.front() == '0')
+                return std::nullopt;
             grouped = true;
             groupDigits = 0;
         } else {

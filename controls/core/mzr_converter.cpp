@@ -434,12 +434,17 @@ std::string MzrConverter::Inch2Mezur(std::string_view invalue) const
 }
 
 // The decimal form: no decimals for a whole number, else one to DecimalPlaces decimals.
+// Whole is judged at the places shown: 45.0000001 to four places is 45, as a typed 45 shows
+// and as a file keeps it, not 45.0.
 std::string MzrConverter::Pattern(double x, char mark) const
 {
-    std::string pattern = "0";
-    if (s_.DecimalPlaces > 0 && x != std::floor(x))
-        pattern = "0.0" + std::string(static_cast<size_t>(s_.DecimalPlaces - 1), '#');
-    return common::FormatPattern(x, pattern, mark);
+    if (s_.DecimalPlaces <= 0 || x == std::floor(x))
+        return common::FormatPattern(x, "0", mark);
+    std::string t = common::FormatPattern(x, "0.0" + std::string(static_cast<size_t>(s_.DecimalPlaces - 1), '#'), mark);
+    // Only a value that rounds to a whole number keeps its one decimal 0.
+    if (t.size() >= 2 && t[t.size() - 2] == mark && t.back() == '0')
+        t.resize(t.size() - 2);
+    return t;
 }
 
 // The feet-inch text of the length a (inches, not negative) in the fraction or decimal units;

@@ -64,6 +64,14 @@ TEST(LengthTextFault, EachBadTextGivesItsReason)
         {"3650,5", true, TextFault::Comma, comma},
         {"1,2345", false, TextFault::Comma, comma},
         {"3,5 mm", true, TextFault::Comma, comma},
+        // Nor does a comma after a first group that starts with 0: 0,125 would read as 125.
+        {"0,125", false, TextFault::Comma, comma},
+        {"00,125", true, TextFault::Comma, comma},
+        {"-0,125", false, TextFault::Comma, comma},
+        {"0,125 mm", true, TextFault::Comma, comma},
+        {"0,125'", false, TextFault::Comma, comma},
+        {"5'-0,125\"", false, TextFault::Comma, comma},
+        {"01,250", true, TextFault::Comma, comma},
         // Too large for a double (read as 0 it would be taken as 0), or past the longest length
         // as the field shows it: 100000 1/16" (100000.04 shows so), 10000001 mm (10000000.5
         // shows so, a half away from 0), 1000001 cm.
@@ -90,6 +98,8 @@ TEST(LengthTextFault, EachBadTextGivesItsReason)
         {"10000000 mm", true, TextFault::None, nullptr},
         {"10000000.4", true, TextFault::None, nullptr},
         {"1,234", false, TextFault::None, nullptr},
+        {"1,250", true, TextFault::None, nullptr},
+        {"-10,125", false, TextFault::None, nullptr},
         {"1,234,567 mm", true, TextFault::None, nullptr},
         {"12E3", true, TextFault::None, nullptr},
         {"1e-30", false, TextFault::None, nullptr},
@@ -122,6 +132,7 @@ TEST(LengthTextFault, ACommaIsThePointWhereTheLocaleSaysSo)
     converter.SetBaseUnits(controls::MillimeterBase);
     EXPECT_EQ(document::LengthTextFault("3650,5", converter), TextFault::None);
     EXPECT_EQ(document::LengthTextFault("12,5 mm", converter), TextFault::None);
+    EXPECT_EQ(document::LengthTextFault("0,125", converter), TextFault::None);
 }
 
 // The reason of a length too long names what the field holds, and the status line adds what

@@ -1110,6 +1110,8 @@ TEST(ReadProject, LengthTextsAreRefusedForWhatTypingRefuses)
         {"13", "UpperFascia=12 6", notALength},
         {"13", "LowerSpan=12,5'", comma, true},
         {"11", "Span2=3650,5", comma, true},
+        {"11", "Span2=0,125", comma, true},
+        {"13", "UpperHeight=00,125'", comma, true},
         {"1", "Spacing=16in", notALength},
         {"5", "Spacing=12 6", notALength},
         {"2", "Spacing=3m", notALength},

@@ -44,6 +44,9 @@ const BadText kBadRuns[] = {
     // 3650,5 as 36505 mm.
     {"a comma for the point", false, "12,5'", kRunFaults.comma},
     {"a comma for the point, two decimals", false, "12,25'", kRunFaults.comma},
+    // Nor after a first group of 0: 0,125 would read as 125", 10'-5".
+    {"a comma for the point after 0", false, "0,125", kRunFaults.comma},
+    {"a comma for the point after 00", false, "00,125'", kRunFaults.comma},
     // Read only in part, each would be taken as another length: 10", 3", 2 1/2", 3'-6 1/2"
     // (12 + 61/2), 1'-0".
     {"feet as a word", false, "10ft", kRunFaults.notALength},
@@ -60,6 +63,8 @@ const BadText kBadRuns[] = {
     {"a huge run", true, "99999999 mm"},
     {"a comma for the point", true, "3650,5", kRunFaults.comma},
     {"a comma for the point, four decimals", true, "3650,5000", kRunFaults.comma},
+    {"a comma for the point after 0", true, "0,125", kRunFaults.comma},
+    {"a comma for the point after -0", true, "-0,125 mm", kRunFaults.comma},
     {"metres", true, "3m", kRunFaults.notALength},
     {"feet as a word", true, "10ft", kRunFaults.notALength},
     {"an overflow", true, "1e999", kRunFaults.tooLarge},
@@ -198,6 +203,9 @@ TEST_F(BadInput, OverhangsTypedWrong)
         {"an overflow in feet", false, "1e400'", kOverhangFaults.tooLarge},
         {"feet as a word", false, "10ft", kOverhangFaults.notALength},
         {"feet and inches without marks", false, "12 6", kOverhangFaults.notALength},
+        // 125", not the 1/8" meant.
+        {"a comma for the point after 0", false, "0,125", kOverhangFaults.comma},
+        {"a comma for the point after -0", false, "-0,125", kOverhangFaults.comma},
     };
     for (const BadText& c : rows) {
         SCOPED_TRACE(c.text);
@@ -669,7 +677,8 @@ TEST_F(BadInput, DegreesZeroWithACommaOrLetters)
         const char* reason;
     };
     const Case cases[] = {{"0", input::commit::kZeroAngle},      {"33,69", input::commit::kNotAnAngle},
-                          {"steep", input::commit::kNotAnAngle}, {"30deg", input::commit::kNotAnAngle}};
+                          {"steep", input::commit::kNotAnAngle}, {"30deg", input::commit::kNotAnAngle},
+                          {"0,087", input::commit::kNotAnAngle}}; // not 87 degrees
     for (const bool metric : {false, true}) {
         StartGable(metric);
         window->RunCommand(kSettingsDegrees);

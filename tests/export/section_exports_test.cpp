@@ -194,6 +194,48 @@ TEST_F(SaltboxExport, WallHeightsAndTheKneewallRunFirst)
     ExpectReadersOpenAll();
 }
 
+// The wall heights' text in its block reads left to right or bottom to top: rotation above -90
+// and up to 90 degrees. The front heel 3.5 puts the front seat 0.5 below the rear's; "0.5"
+// does not fit between its arrows, so it is written level (0, not 180: upside down). The rear
+// on 4/12 over 96 puts its seat 63.75 above the front's: the text fits and reads up the
+// dimension (90). The runs' texts are level.
+TEST_F(SaltboxExport, WallHeightTextReadsLeftToRightOrBottomToTop)
+{
+    struct Case {
+        const char* name;
+        bool frontHeel;
+        bool fourTwelve;
+        double measured;
+        double rotation;
+    };
+    const Case cases[] = {
+        {"level.dxf", true, false, 0.5, 0},
+        {"along.dxf", false, true, 63.75, 90},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rezude_view_test::WorkedCommon(F());
+        rezude_view_test::WorkedCommon(Rr());
+        if (c.frontHeel)
+            F().Heel(3.5f);
+        if (c.fourTwelve)
+            worked_roofs::FourTwelve(Rr());
+        const std::string file = Draw(c.name);
+        const std::vector<export_test::Block> blocks = export_test::Blocks(file);
+        ASSERT_EQ(blocks.size(), 3u);
+        EXPECT_NEAR(common::LeadingNumber(blocks[0].text.Text(1)), c.measured, 1e-3);
+        for (std::size_t k = 0; k < blocks.size(); ++k) {
+            SCOPED_TRACE(blocks[k].name);
+            const double rotation = blocks[k].text.Number(50);
+            EXPECT_GT(rotation, -90);
+            EXPECT_LE(rotation, 90);
+            EXPECT_NEAR(rotation, k == 0 ? c.rotation : 0, 0.006);
+        }
+        EXPECT_TRUE(prompts.Messages().empty()) << MessageTitles().front();
+    }
+    ExpectReadersOpenAll();
+}
+
 // A condition whose test fails (the rear rezude gone after the drawing) is shown once, titled
 // with the routine's name, and the branch it guards is skipped: no rear kneewall, no row of
 // it. The other rows are written.

@@ -453,12 +453,14 @@ TEST_F(SlopeCommit, DegreesToRiseAndBack)
     EXPECT_EQ(R1().degrees(), 30.0f);
 
     // 33.69 degrees is the rise of 8/12 as the box shows it (7.9999795 in full, which the
-    // box's four places show as 8.0). The box left with nothing typed keeps the slope in use
-    // and its angle (its text read again would change the roof unasked); the rise 8 typed
-    // gives 8/12 and its angle in full, atan(8/12) = 33.6900675259798 degrees.
+    // box's four places show as 8, whole at them as 8 typed shows). The box left with nothing
+    // typed keeps the slope in use
+    // and its angle (its text read again would change the roof unasked), as it does with the
+    // text it shows typed again; the rise 8 typed as another text (8.0) gives 8/12 and its
+    // angle in full, atan(8/12) = 33.6900675259798 degrees.
     TypeDegrees(0, "33.69");
     panel->cboDegrees_LostFocus(0);
-    EXPECT_EQ(panel->LWSlope(0).LeftText(), "8.0");
+    EXPECT_EQ(panel->LWSlope(0).LeftText(), "8");
     EXPECT_FLOAT_EQ(R1().Slope(), 7.9999795f);
     EXPECT_FLOAT_EQ(R1().degrees(), 33.69f);
     panel->LWSlope_LostFocus(0);
@@ -466,6 +468,10 @@ TEST_F(SlopeCommit, DegreesToRiseAndBack)
     EXPECT_FLOAT_EQ(R1().Slope(), 7.9999795f);
     EXPECT_FLOAT_EQ(R1().degrees(), 33.69f);
     TypeSlope(0, "8", "12");
+    panel->LWSlope_LostFocus(0);
+    EXPECT_EQ(Degrees(0), "33.69");
+    EXPECT_FLOAT_EQ(R1().Slope(), 7.9999795f);
+    TypeSlope(0, "8.0", "12");
     panel->LWSlope_LostFocus(0);
     EXPECT_EQ(Degrees(0), "33.6900675259798");
     EXPECT_EQ(R1().Slope(), 8.0f);
@@ -529,7 +535,8 @@ TEST_F(SlopeCommit, AnAngleOfZeroOrNoNumberIsRefused)
     };
     const Case cases[] = {{"0", input::commit::kZeroAngle},     {"0.0", input::commit::kZeroAngle},
                           {"", input::commit::kNotAnAngle},     {"abc", input::commit::kNotAnAngle},
-                          {"30abc", input::commit::kNotAnAngle}, {"33,69", input::commit::kNotAnAngle}};
+                          {"30abc", input::commit::kNotAnAngle}, {"33,69", input::commit::kNotAnAngle},
+                          {"0,087", input::commit::kNotAnAngle}}; // not 87 degrees
     for (bool click : {true, false}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.text) + (click ? " (list row or Enter)" : " (left)"));

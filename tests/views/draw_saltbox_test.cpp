@@ -220,6 +220,47 @@ TEST_F(SaltboxTest, WallHeightTextThatDoesNotFit)
     EXPECT_TRUE(prompts.Messages().empty()) << MessageTitles().front();
 }
 
+// The wall heights' text reads left to right or bottom to top (its angle above -90 and up to
+// 90 degrees) whichever seat is the higher and whichever side rises the more, on screen as on
+// the page and in the file (they share this record's angle). By hand, the seat levels from the
+// top point: the run less half the board (0.75) times rise over 12, plus the heel.
+// - front heel 3.5: the front seat 0.5 below the rear's; "0.5" does not fit, written level.
+// - rear run 96 on 8/12: its seat (96 - 144) x 8/12 = 32 higher; the text fits, along it.
+// - rear 4/12 over 288.75: (288.75 - 0.75) x 4/12 = 96 below the top against the front's
+//   143.25 x 8/12 = 95.5, the rear seat 0.5 lower; the front rises more; level.
+TEST_F(SaltboxTest, WallHeightTextReadsLeftToRightOrBottomToTop)
+{
+    struct Case {
+        const char* what;
+        float frontHeel;
+        float rearSlope, rearRun;
+        double measured;
+        double angle; // degrees
+    };
+    const Case cases[] = {
+        {"front seat lower, text level", 3.5f, 8, 144, 0.5, 0},
+        {"front seat lower, text along", 3, 8, 96, 32, 90},
+        {"front steeper, rear seat lower, text level", 3, 4, 288.75f, 0.5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WorkedCommon(F());
+        WorkedCommon(Rr());
+        if (c.rearSlope != 8 || c.rearRun != 144) {
+            Rr().Slope(c.rearSlope);
+            Rr().Span(c.rearRun);
+            Rr().Calculate();
+            Rr().Heel(3);
+        }
+        F().Heel(c.frontHeel);
+        Draw();
+        ASSERT_GE(Records(), 1u);
+        EXPECT_NEAR(Measured(0), c.measured, 1e-3);
+        EXPECT_NEAR(TextAngle(0), c.angle, 1e-3);
+        EXPECT_TRUE(prompts.Messages().empty()) << MessageTitles().front();
+    }
+}
+
 // ---- the titles -------------------------------------------------------------------------------
 
 TEST_F(SaltboxTest, TitlesHangFromTheTopCornersUnlessASlopeIsLow)

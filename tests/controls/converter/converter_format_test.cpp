@@ -90,7 +90,20 @@ const FormatCase kFormatTable[] = {
     {71.99, Units(DecMezur), "5'-11.99\""},
     {66.5, With(Units(DecMezur), [](Settings& s) { s.dash = false; }), "5' 6.5\""},
     {60, Units(DecMezur), "5'-0\""},
-    {66.00001, Units(DecInch), "66.0\""},           // not whole: at least one decimal
+    // Whole at the places shown is written whole, as the whole number is: 66.00001 to four
+    // places is 66.0000, 44.99999 is 45.0000; 66.00005 is 66.0001, a half away from 0.
+    {66.00001, Units(DecInch), "66\""},
+    {45.0000001, With(Units(DecInch), [](Settings& s) { s.marks = false; }), "45"},
+    {44.99999, With(Units(DecInch), [](Settings& s) { s.marks = false; }), "45"},
+    {89.99999, With(Units(DecInch), [](Settings& s) { s.marks = false; }), "90"},
+    {66.00005, Units(DecInch), "66.0001\""},
+    {60.00001, Units(DecMezur), "5'-0\""},
+    {66.00001, Units(DecFeet), "5.5'"},
+    {12.00001, Units(DecFeet), "1'"},
+    {66.00001, With(Units(DecInch), [](Settings& s) { s.decimals = 1; }), "66\""},
+    {66.04, With(Units(DecInch), [](Settings& s) { s.decimals = 1; }), "66\""},
+    {66.06, With(Units(DecInch), [](Settings& s) { s.decimals = 1; }), "66.1\""},
+    {45.0000001, With(Units(DecInch), [](Settings& s) { s.marks = false; s.decimals = 2; }), "45"},
     {66.123456, Units(DecInch), "66.1235\""},
     {66.12345, With(Units(DecInch), [](Settings& s) { s.decimals = 0; }), "66\""},
     {66.5, With(Units(DecInch), [](Settings& s) { s.decimals = 0; }), "67\""}, // half away
@@ -126,7 +139,7 @@ const FormatCase kFormatTable[] = {
     {-0.01, Units(DecInch), "-0.01\""},              // shows as not zero: keeps its sign
     {-0.04, With(Units(DecInch), [](Settings& s) { s.fraction = 64; s.decimals = 1; }), "0\""},
     {-0.4, With(Units(Millimeters), [](Settings& s) { s.base = MillimeterBase; s.decimals = 0; }), "0 mm"},
-    {-0.00001, Units(Centimeters), "0.0 cm"},
+    {-0.00001, Units(Centimeters), "0 cm"}, // 0.0000254 cm to four places: 0
     {-0.01, With(Units(FractMezur), [](Settings& s) { s.marks = false; }), "0"},
 };
 
@@ -190,6 +203,9 @@ TEST(ConverterFormat, DecimalCommaLocale)
         {66.5, Units(DecMezur), "5'-6.5\""},
         // Without marks the text is a plain number, read with the locale's mark.
         {66.5, With(Units(DecInch), [](Settings& s) { s.marks = false; }), "66,5"},
+        // Whole at the places shown: written whole, the comma's one 0 with it.
+        {45.0000001, With(Units(DecInch), [](Settings& s) { s.marks = false; }), "45"},
+        {66.00001, Units(DecInch), "66\""},
         {66.5, Units(FractMezur), "5'-6 1/2\""},
         {5, Units(Centimeters), "12,7 cm"},
         {2400.5, With(Units(Millimeters), [](Settings& s) { s.base = MillimeterBase; s.separator = true; }), "2 400,5 mm"},

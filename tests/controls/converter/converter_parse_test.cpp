@@ -2,10 +2,19 @@
 // 2.54 cm/in and 25.4 mm/in.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include "controls/core/locale_number.h"
 #include "controls/core/mzr_converter.h"
+#include "tests/support/german_locale.h"
+
+// glibc keeps the search path it builds when LOCPATH is set; that is its memory, not ours.
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions()
+{
+    return "leak:__argz_add_sep\n";
+}
 
 namespace {
 
@@ -340,12 +349,89 @@ TEST(LocaleNumber, WholeTextForms)
         {"3.650,5", ',', true, 3650.5},
         {"12,345", '.', true, 12345},
         {"-1,234.5e1", '.', true, -12345},
+        // A first group that starts with 0 groups no thousands.
+        {"0,125", '.', false, 0},
+        {"0.125", ',', false, 0},
     };
     for (const auto& c : cases) {
         const auto n = LocaleNumber(c.text, c.mark);
         EXPECT_EQ(n.has_value(), c.isNumber) << "\"" << c.text << "\"";
         if (n && c.isNumber) {
             EXPECT_DOUBLE_EQ(*n, c.value) << "\"" << c.text << "\"";
+        }
+    }
+}
+
+// A group mark after a first group that starts with 0 was meant as the decimal mark: read as
+// a group mark, 0,125 would be 125, a thousand times the 0.125 typed. So it is no number as a
+// whole, in either decimal mark, and the length reading does not take the text as 125 either:
+// beside a decimal point it reads the text only in part (no length), beside a decimal comma
+// the feet-inch reading takes the point as its own (as it takes 6.5). A mark after a first
+// group of other digits still groups thousands: 1,250 is 1250.
+TEST(LocaleNumber, AGroupMarkAfterALeadingZeroIsNoGroupMark)
+{
+    struct Case {
+        const char* text;
+        char mark;
+        std::optional<double> number; // LocaleNumber; none where no number
+        bool whole;                   // the length reading reads the whole text
+        double inches;                // what it reads (inch base)
+    };
+    const Case cases[] = {
+        // Beside a decimal point.
+        {"0,125", '.', std::nullopt, false, 0},
+        {"00,125", '.', std::nullopt, false, 0},
+        {"-0,125", '.', std::nullopt, false, 0},
+        {"+0,125", '.', std::nullopt, false, 0},
+        {" 0,125 ", '.', std::nullopt, false, 0},
+        {"0,125.5", '.', std::nullopt, false, 0},
+        {"0,125,000", '.', std::nullopt, false, 0},
+        {"0,000", '.', std::nullopt, false, 0},
+        {"01,250", '.', std::nullopt, false, 0},
+        {"1,250", '.', 1250, true, 1250},
+        {"-1,250", '.', -1250, true, -1250},
+        {"10,125", '.', 10125, true, 10125},
+        {"0.125", '.', 0.125, true, 0.125},
+        {"0", '.', 0, true, 0},
+        // Beside a decimal comma, the point the same way.
+        {"0.125", ',', std::nullopt, true, 0.125},
+        {"00.125", ',', std::nullopt, true, 0.125},
+        {"-0.125", ',', std::nullopt, true, -0.125},
+        {"0.125,5", ',', std::nullopt, false, 0},
+        {"1.250", ',', 1250, true, 1250},
+        {"-1.250", ',', -1250, true, -1250},
+        {"0,125", ',', 0.125, true, 0.125},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.text + "\" beside a decimal " + (c.mark == '.' ? "point" : "comma"));
+        const std::optional<double> n = LocaleNumber(c.text, c.mark);
+        EXPECT_EQ(n.has_value(), c.number.has_value());
+        if (n && c.number) {
+            EXPECT_DOUBLE_EQ(*n, *c.number);
+        }
+        const MzrConverter converter(c.mark);
+        EXPECT_EQ(converter.CheckLength(c.text).whole, c.whole);
+        if (c.whole) {
+            EXPECT_DOUBLE_EQ(converter.Mezur2Inch(std::string_view(c.text)), c.inches);
+        } else {
+            // Refused as no length (its leading number at most); never the 125 or 1250 of a
+            // group mark.
+            EXPECT_LT(std::fabs(converter.Mezur2Inch(std::string_view(c.text))), 2.0);
+        }
+    }
+    // A converter made under a German locale takes the comma as its decimal mark.
+    sparvik_test::GermanNumbers german;
+    if (!german.Available())
+        GTEST_SKIP() << "no German locale";
+    const MzrConverter converter;
+    ASSERT_EQ(converter.LocaleDecimalMark(), ',');
+    for (const Case& c : cases) {
+        if (c.mark != ',')
+            continue;
+        SCOPED_TRACE(std::string("\"") + c.text + "\" under a German locale");
+        EXPECT_EQ(converter.CheckLength(c.text).whole, c.whole);
+        if (c.whole) {
+            EXPECT_DOUBLE_EQ(converter.Mezur2Inch(std::string_view(c.text)), c.inches);
         }
     }
 }

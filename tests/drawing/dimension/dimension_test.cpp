@@ -76,8 +76,8 @@ const Case kCases[] = {
      {{10, 'X', 277.1}, {10, 'Y', 482.8}, {12, 'Y', 752.4}, {33, 'X', 80.8}, {33, 'Y', 214.4}}},
     // The same points given right to left: the angle still points up the slope, so the
     // arrows are mirrored (pointing inwards) and the text moves two offsets off the line;
-    // turned half a turn (to -126.869898 degrees, kept negative) and lowered by half the
-    // text height.
+    // turned half a turn (to -126.869898 degrees, upside down, so half a turn more: it reads
+    // up the slope at 53.130102) and lowered by half the text height.
     {"AlignedReversedTextTurned", 1, {499, 732}, {100, 200}, 4, 0, 1, 0, std::string("given"), "given",
      {{{495.8, 734.4, 471.8, 752.4},
        {96.8, 202.4, 72.8, 220.4},
@@ -87,7 +87,7 @@ const Case kCases[] = {
        {479.8, 746.4, 488.618793, 751.114753},
        {80.8, 214.4, 78.743099, 204.613828},
        {80.8, 214.4, 71.981207, 209.685247}}},
-     273.9, 479.2, -126.869898, true,
+     273.9, 479.2, 53.130102, true,
      {{10, 'X', 273.9}, {10, 'Y', 479.2}, {12, 'Y', 752.4}, {33, 'X', 479.8}, {33, 'Y', 746.4}}},
     // Right to left at different heights: the line lies 25 below the lower point (y 75);
     // 20 long, so the arrows go outside. The turned text goes to the outer side
@@ -118,7 +118,7 @@ const Case kCases[] = {
      55, 95, 0, false, {{10, 'X', 55}, {10, 'Y', 95}, {11, 'Y', 105}}},
     // Upwards, 10 long, text turned +90 degrees: line at x 25, 25 left of the left point;
     // the text stays on the line, lowered by 6 and, being taller than the dimension, by
-    // 2 * 10 + 2 * 5 more.
+    // 2 * 10 + 2 * 5 more. 90 + 90 would read upside down: written level (0).
     {"VerticalOutsideTextTurned", 3, {50, 100}, {60, 110}, 5, 0, 2, 0, std::string("10"), "10",
      {{{45, 100, 15, 100},
        {55, 110, 15, 110},
@@ -128,9 +128,9 @@ const Case kCases[] = {
        {25, 100, 20.773817, 90.936922},
        {25, 110, 20.773817, 119.063078},
        {25, 110, 29.226183, 119.063078}}},
-     25, 69, 180, false, {{10, 'X', 25}, {10, 'Y', 69}, {12, 'X', 55}}},
+     25, 69, 0, false, {{10, 'X', 25}, {10, 'Y', 69}, {12, 'X', 55}}},
     // Downwards (270 degrees, side +x), 200 long: arrows inside, text one offset back
-    // towards the points.
+    // towards the points, reading bottom to top (90), not down the page.
     {"VerticalDownInside", 3, {200, 300}, {180, 100}, 5, 0, 0, 0, std::string("200"), "200",
      {{{205, 300, 235, 300},
        {185, 100, 235, 100},
@@ -140,7 +140,7 @@ const Case kCases[] = {
        {225, 300, 220.773817, 290.936922},
        {225, 100, 220.773817, 109.063078},
        {225, 100, 229.226183, 109.063078}}},
-     220, 200, 270, true,
+     220, 200, 90, true,
      {{10, 'X', 220}, {10, 'Y', 200}, {12, 'X', 235}, {33, 'X', 225}, {33, 'Y', 300}}},
 };
 
@@ -497,14 +497,25 @@ TEST_F(DimensionTest, DimTextTurns)
     };
     const Turn turns[] = {
         {0, 0.5f, 28.647890},
-        {1, 0.5f, 28.647890 - 180},
-        {2, 0.5f, 28.647890 + 90},
         {3, 0.5f, 28.647890 - 90},
         {4, 0.5f, 28.647890},
+        // A turn that would read upside down gets half a turn more: 28.6 - 180 and 28.6 + 90
+        // read as 28.6 and -61.4.
+        {1, 0.5f, 28.647890},
+        {2, 0.5f, 28.647890 + 90 - 180},
         // Past a whole turn once the quarter is added: one turn comes off.
         {2, 5.0f, 5.0 * 180 / std::numbers::pi + 90 - 360},
-        // Below zero it stays below zero.
-        {1, 1.0f, 1.0 * 180 / std::numbers::pi - 180},
+        // Below zero it stays below zero where it reads; 57.3 - 180 reads as 57.3.
+        {3, 1.0f, 1.0 * 180 / std::numbers::pi - 90},
+        {1, 1.0f, 1.0 * 180 / std::numbers::pi},
+        // A vertical dimension downwards (270), unturned or turned -90: bottom to top and
+        // level.
+        {0, 4.712389f, 90},
+        {3, 4.712389f, 0},
+        {1, 4.712389f, 90},
+        {2, 1.5707964f, 0},
+        {2, 4.712389f, 360},
+        {0, 3.1415927f, 0},
     };
     for (const Turn& t : turns) {
         SCOPED_TRACE(testing::Message() << t.flipText << " " << t.angle);
