@@ -834,6 +834,10 @@ void frmDocument::FinishRoofType(const document::ProjectFile& f)
         // The distance saved replaces the one just worked out where its box was ticked; the
         // box's handler gives its field the focus, which a load leaves on the first run.
         document::ApplyKeys(doc, f, document::ApplyStep::LastCommon);
+        // A box the file leaves clear leaves its field as a new window shows it, greyed but
+        // not disabled, whatever the box's handler did with the hip before.
+        if (inputPanel_ && f.Has(document::key::LastCommonLocked) && p.chkLastCommon().Value() == 0)
+            platform::StepRunner::Silent()([&] { inputPanel_->FtLastCommon().SetEnabled(true); });
         FocusFirstRun();
     } else if (s.RoofType == RoofType::Bay) {
         // A bay whose four dimensions are in is calculated. One saved with four stands with

@@ -456,6 +456,9 @@ constexpr KeySpec kHipKeys[] = {kHipEndSlope, kSpacing};
 // calculation writes the hip end's run into the field, so this comes after it.
 void PutLastCommon(Document& d, const ProjectFile& f, const char* lock)
 {
+    // Cleared first, so that the box's handler gives the field the look of the box set, as
+    // in a window that had it clear, whatever the roof before left there.
+    d.panel.chkLastCommon().SetValue(0);
     d.panel.chkLastCommon().SetValue(f.Rounded(lock));
     if (d.panel.chkLastCommon().Value() != 0 && f.Has(key::LastCommon))
         d.panel.FtLastCommon().SetValue(f.Number(key::LastCommon));

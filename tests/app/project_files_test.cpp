@@ -1825,7 +1825,7 @@ std::vector<std::string> NotHeldFromBefore(const std::vector<std::string>& diffe
         "LWFascia(1)", "LWRezude(1)", "FtSpan(1)",   "FtSeat(1)",    "FtOverhang(1)", "FtHeel(1)", "FtKneewall(1)",
         "chkHeel(1)",  "chkKneewall(1)", "Label(1)", "Toolbar1",     "FtLastCommon",  "Label(0)",  "Label(6)",
         "Label(20)",   "Label(21)",   "Label(22)",   "FtRidge(0)",   "FtRidge(1)",    "FtKneewall(0)", "chkKneewall(0)",
-        "txtLedger",   "cboLedger",   "Level"};
+        "txtLedger",   "cboLedger",   "Level",       "chkLastCommon", "Label(23)"};
     static const std::set<std::string> kMenuItems = {"42", "43", "54", "55", "75", "77", "78", "80", "81", "105", "106",
                                                      "108", "109"};
     std::vector<std::string> out;
