@@ -444,6 +444,21 @@ private:
     void SetPrintCommands();
     void SetExportCommands();
     void SetFileCommands();
+    // LoadRezude's steps: the file read and checked (a refusal shown, nullopt); the window as
+    // it stands kept before anything is applied, and put back when applying fails; the file
+    // a project came from named in the caption and the recent files.
+    struct WindowBeforeLoad {
+        std::optional<document::ProjectEntries> project;
+        int viewTab = 0;
+        document::KeptState state;
+        std::function<void()> putBackPanel;
+    };
+    std::optional<document::ProjectFile> ReadProjectFile(const std::string& path);
+    WindowBeforeLoad KeepWindowBeforeLoad();
+    void PutBackWindow(const WindowBeforeLoad& before);
+    void TakeLoadedFile(const std::string& path);
+    // The refusal's message, titled as it says; false, the load's answer.
+    bool ShowLoadRefusal(const document::ProjectRefusal& refusal);
     // Loads a project already read and checked into the window. Errors pass on; a value the
     // window refuses once the roof is worked out (a gambrel's height) comes back, the project
     // applied part-way.

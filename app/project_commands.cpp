@@ -131,16 +131,19 @@ void frmDocument::mnuFileNew_Click()
         return;
     document::DocumentState& s = state_;
     platform::StepRunner run = platform::StepRunner::Silent();
-    run([this] { panelParts_->SelectRoofType(0); });
-    // The new project has no file yet: a Save asks for one instead of overwriting the file
-    // of the project that was open before.
-    s.m_FilePath.clear();
+    // The name is asked first: a cancel leaves the project open as it was.
     std::optional<std::string> answer;
     run([&] {
         answer = prompts_->InputBox(std::string("Enter a name for the new project:\r\n\r\n") + kNameExplanation,
                                     "New Project", s.m_ProjectName);
     });
-    if (answer && !answer->empty())
+    if (!answer)
+        return;
+    run([this] { panelParts_->SelectRoofType(0); });
+    // The new project has no file yet: a Save asks for one instead of overwriting the file
+    // of the project that was open before.
+    s.m_FilePath.clear();
+    if (!answer->empty())
         s.m_ProjectName = *answer;
     SetProjectCaption(s.m_ProjectName);
     MarkProjectSaved();
@@ -351,70 +354,99 @@ bool frmDocument::LoadRezude(const std::string& path)
     s.flgLoadingRezude = 1;
     platform::BusyCursor busy;
     const auto clear = qScopeGuard([&s] { s.flgLoadingRezude = 0; });
-    const auto refuse = [this](const std::string& text, const std::string& title) {
-        prompts_->MessageBox(text, platform::MsgButtons::OkOnly, platform::MsgIcon::None, title);
-        return false;
-    };
 
     // The whole file is read and checked before anything is applied.
+    const std::optional<document::ProjectFile> project = ReadProjectFile(path);
+    if (!project)
+        return false;
+    const WindowBeforeLoad before = KeepWindowBeforeLoad();
+    std::optional<document::ProjectRefusal> refused;
+    if (!platform::Guard(prompts_, document::kLoadErrorTitle, [&] { refused = ApplyProject(*project); }) || refused) {
+        PutBackWindow(before);
+        return refused ? ShowLoadRefusal(*refused) : false;
+    }
+    TakeLoadedFile(path);
+    return true;
+}
+
+bool frmDocument::ShowLoadRefusal(const document::ProjectRefusal& refusal)
+{
+    prompts_->MessageBox(refusal.text, platform::MsgButtons::OkOnly, platform::MsgIcon::None, refusal.title);
+    return false;
+}
+
+std::optional<document::ProjectFile> frmDocument::ReadProjectFile(const std::string& path)
+{
     std::string bytes;
+    const char* unread = nullptr;
     switch (platform::ReadWholeFile(path, bytes, document::kProjectFileMaxBytes)) {
     case platform::ReadResult::Ok: break;
-    case platform::ReadResult::Missing: return refuse(document::kInvalidFileName, document::kLoadTitle);
-    case platform::ReadResult::Unreadable: return refuse(document::kErrorReadingFile, document::kLoadTitle);
-    case platform::ReadResult::TooLarge: return refuse(document::kFileTooLarge, document::kLoadTitle);
+    case platform::ReadResult::Missing: unread = document::kInvalidFileName; break;
+    case platform::ReadResult::Unreadable: unread = document::kErrorReadingFile; break;
+    case platform::ReadResult::TooLarge: unread = document::kFileTooLarge; break;
     }
-    const std::variant<document::ProjectFile, document::ProjectRefusal> read = document::ReadProject(bytes);
-    if (const auto* refusal = std::get_if<document::ProjectRefusal>(&read))
-        return refuse(refusal->text, refusal->title);
+    if (unread) {
+        ShowLoadRefusal({unread, document::kLoadTitle});
+        return std::nullopt;
+    }
+    std::variant<document::ProjectFile, document::ProjectRefusal> read = document::ReadProject(bytes);
+    if (const auto* refusal = std::get_if<document::ProjectRefusal>(&read)) {
+        ShowLoadRefusal(*refusal);
+        return std::nullopt;
+    }
+    return std::get<document::ProjectFile>(std::move(read));
+}
 
+frmDocument::WindowBeforeLoad frmDocument::KeepWindowBeforeLoad()
+{
     // The window as it stands, put back should applying the file fail part-way: the project,
     // whose keys applied again give its unit system, roof type, panel and lists, with the view
     // tab shown; then what the keys do not give back as it was (both rezudes whole, the menu
     // marks, every text and value of the panel, the hidden controls' too). The keys' file bytes
     // are written only then: a load that succeeds needs none.
-    std::optional<document::ProjectEntries> captured;
-    int viewTab = 0;
+    WindowBeforeLoad before;
     platform::StepRunner::Silent()([&] {
         document::Document doc = Doc();
-        captured = document::CaptureProject(doc);
+        before.project = document::CaptureProject(doc);
     });
-    platform::StepRunner::Silent()([&] { viewTab = panel_->VSTab(0).CurrentTab(); });
-    const document::KeptState keptState = document::KeepState(s);
-    std::function<void()> putBackPanel;
-    platform::StepRunner::Silent()([&] { putBackPanel = panelParts_->KeepPanelValues(); });
-    std::optional<document::ProjectRefusal> refused;
-    if (!platform::Guard(prompts_, document::kLoadErrorTitle,
-                         [&] { refused = ApplyProject(std::get<document::ProjectFile>(read)); }) ||
-        refused) {
-        std::optional<std::string> before;
-        if (captured)
-            platform::StepRunner::Silent()([&] { before = document::ProjectFileBytes("", *captured); });
-        if (before) {
-            const auto again = document::ReadProject(*before);
-            if (const auto* previous = std::get_if<document::ProjectFile>(&again))
-                platform::StepRunner::Silent()([&] { ApplyProject(*previous); });
-            // Before the tab comes back: a field given the focus may show a tab of its own.
-            FocusAFieldShown();
-            platform::StepRunner run = platform::StepRunner::Silent();
-            // A page the tab hides hands the focus on, to the bay's projection at times, whose
-            // arrival would show the Design tab instead.
-            run([&] {
-                s.m_SuppressTabSwitch = 1;
-                panel_->VSTab(0).SetCurrentTab(viewTab);
-                s.m_SuppressTabSwitch = 0;
-            });
-            // After the switch, whose row may work the rezudes out again: they come back as the
-            // tab shown had left them.
-            document::PutBackState(s, keptState);
-            if (putBackPanel)
-                run(putBackPanel);
-            ShowMarks();
-            RedrawLoadedView();
-        }
-        return refused ? refuse(refused->text, refused->title) : false;
-    }
+    platform::StepRunner::Silent()([&] { before.viewTab = panel_->VSTab(0).CurrentTab(); });
+    before.state = document::KeepState(state_);
+    platform::StepRunner::Silent()([&] { before.putBackPanel = panelParts_->KeepPanelValues(); });
+    return before;
+}
 
+void frmDocument::PutBackWindow(const WindowBeforeLoad& before)
+{
+    document::DocumentState& s = state_;
+    std::optional<std::string> bytes;
+    if (before.project)
+        platform::StepRunner::Silent()([&] { bytes = document::ProjectFileBytes("", *before.project); });
+    if (!bytes)
+        return;
+    const auto again = document::ReadProject(*bytes);
+    if (const auto* previous = std::get_if<document::ProjectFile>(&again))
+        platform::StepRunner::Silent()([&] { ApplyProject(*previous); });
+    // Before the tab comes back: a field given the focus may show a tab of its own.
+    FocusAFieldShown();
+    platform::StepRunner run = platform::StepRunner::Silent();
+    // A page the tab hides hands the focus on, to the bay's projection at times, whose
+    // arrival would show the Design tab instead.
+    run([&] {
+        s.m_SuppressTabSwitch = 1;
+        panel_->VSTab(0).SetCurrentTab(before.viewTab);
+        s.m_SuppressTabSwitch = 0;
+    });
+    // After the switch, whose row may work the rezudes out again: they come back as the
+    // tab shown had left them.
+    document::PutBackState(s, before.state);
+    if (before.putBackPanel)
+        run(before.putBackPanel);
+    ShowMarks();
+    RedrawLoadedView();
+}
+
+void frmDocument::TakeLoadedFile(const std::string& path)
+{
     // The caption and the recent files name the file loaded.
     platform::StepRunner run = platform::StepRunner::Silent();
     run([&] { panelParts_->TakeRisesInUse(); });
@@ -426,7 +458,6 @@ bool frmDocument::LoadRezude(const std::string& path)
     FocusAFieldShown();
     // Events queued while loading still see the loading flag set.
     QApplication::processEvents();
-    return true;
 }
 
 std::optional<document::ProjectRefusal> frmDocument::ApplyProject(const document::ProjectFile& f)
@@ -802,6 +833,13 @@ void frmDocument::FinishRoofType(const document::ProjectFile& f)
             p.FtLastCommon().SetValue(document::LastCommonDefault(r1));
             views::DrawHipPlan(doc, r1);
         }
+        // The distance saved replaces the one just worked out where its box was ticked; the
+        // box's handler gives its field the focus, which a load leaves on the first run.
+        document::ApplyKeys(doc, f, document::ApplyStep::LastCommon);
+        // A box the file leaves clear leaves its field as a new window shows it, greyed but
+        // not disabled, whatever the box's handler did with the hip before.
+        if (inputPanel_ && f.Has(document::key::LastCommonLocked) && p.chkLastCommon().Value() == 0)
+            platform::StepRunner::Silent()([&] { inputPanel_->FtLastCommon().SetEnabled(true); });
         FocusFirstRun();
     } else if (s.RoofType == RoofType::Bay) {
         // A bay whose four dimensions are in is calculated. One saved with four stands with

@@ -79,6 +79,8 @@ constexpr FieldRule kRules[] = {
      kLengthTooLong},
     {Field::GambrelHeight, false, true, kLongestInches, kLongestMillimetres, 0, 0, "length",
      "A gambrel's height cannot be negative", nullptr, nullptr, kLengthTooLong},
+    {Field::LastCommon, true, true, kLongestInches, kLongestMillimetres, 0, 0, kLastCommonWords.what, nullptr,
+     nullptr, nullptr, kLastCommonWords.tooLarge},
 };
 
 } // namespace

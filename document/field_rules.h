@@ -54,6 +54,7 @@ enum class Field : int8_t {
     Spacing,   // cboSpacing
     Height,    // FtRidge: the blind valley's ridge lengths; what the gambrel's solver works out
     GambrelHeight, // FtRidge: the gambrel's upper and lower height, from its break and its wall plate
+    LastCommon,    // FtLastCommon while its box is ticked: any distance a length field shows
 };
 
 // Why a value is refused.

@@ -392,10 +392,12 @@ constexpr KeySpec kCommonKeys[] = {
      [](Document& d) { return Flag(d.state.Checked(Mark::mnuSettingsPlumbCut)); }},
     {key::LevelCutFascia, Form::Flag, "False", kEvery, Check::None,
      [](Document& d) { return Flag(d.state.Checked(Mark::mnuSettingsLevelCut)); }},
-    {"Kneewall1", Form::Number, "0", Types({RT::CommonGable, RT::CommonShed, RT::DualSlope}), Check::Single,
+    // Written for every roof type, so read for every one: a kneewall typed before another roof
+    // was chosen comes back with it.
+    {"Kneewall1", Form::Number, "0", kEvery, Check::Single,
      [](Document& d) { return Num(R1(d).Kneewall()); },
      ApplyStep::Kneewalls, PutKneewall<0>, Reads::Number, Field::Kneewall},
-    {"Kneewall2", Form::Number, "0", Types({RT::CommonGable, RT::CommonShed, RT::DualSlope}), Check::Single,
+    {"Kneewall2", Form::Number, "0", kEvery, Check::Single,
      [](Document& d) { return Num(R2(d).Kneewall()); },
      ApplyStep::Kneewalls, PutKneewall<1>, Reads::Number, Field::Kneewall},
 };
@@ -449,6 +451,31 @@ constexpr KeySpec kSpacing = TypedLength(
 
 // Hip, valley, octagon.
 constexpr KeySpec kHipKeys[] = {kHipEndSlope, kSpacing};
+
+// The hip's last common: the box, then (ticked) the distance typed into its field. The final
+// calculation writes the hip end's run into the field, so this comes after it.
+void PutLastCommon(Document& d, const ProjectFile& f, const char* lock)
+{
+    // Cleared first, so that the box's handler gives the field the look of the box set, as
+    // in a window that had it clear, whatever the roof before left there.
+    d.panel.chkLastCommon().SetValue(0);
+    d.panel.chkLastCommon().SetValue(f.Rounded(lock));
+    if (d.panel.chkLastCommon().Value() != 0 && f.Has(key::LastCommon))
+        d.panel.FtLastCommon().SetValue(f.Number(key::LastCommon));
+}
+
+// Hip: the distance to the last common and its box, which older files lack. Unticked, the
+// distance is the one the calculation wrote (the hip end's run), not read.
+constexpr RoofTypes kHips = Types({RT::Hip, RT::BastardHip});
+constexpr KeySpec kLastCommonKeys[] = {
+    LockedBy({key::LastCommon, Form::Number, nullptr, kHips, Check::Single,
+              [](Document& d) { return Num(common::ToSingle(d.panel.FtLastCommon().Value())); },
+              ApplyStep::Own, nullptr, Reads::Number, Field::LastCommon},
+             key::LastCommonLocked, nullptr, kHips),
+    {key::LastCommonLocked, Form::State, nullptr, kHips, Check::None,
+     [](Document& d) { return std::to_string(d.panel.chkLastCommon().Value()); },
+     ApplyStep::LastCommon, PutLastCommon},
+};
 
 // Dual slope and unequal span valley: the second rezude. The last four are the second
 // rezude's ridge and hip or valley lumber, which older files lack.
@@ -635,11 +662,12 @@ constexpr KeySpec kGambrelKeys[] = {
 };
 
 // The groups in file order: the common keys and the hip layout keys, then exactly one roof
-// type's group (their written-for sets do not meet).
+// type's group (their written-for sets do not meet), and a hip's last common after its own.
 constexpr Group kGroups[] = {
     {kEvery, kCommonKeys},
     {Types({RT::Hip, RT::BastardHip}), kHipLayoutKeys},
     {Types({RT::Hip, RT::Valley, RT::Octagon}), kHipKeys},
+    {kHips, kLastCommonKeys},
     {Types({RT::DualSlope, RT::UnequalSpanValley}), kSecondRezudeKeys},
     {Types({RT::Bay}), kBayKeys},
     {Types({RT::DutchHip}), kDutchKeys},
@@ -649,11 +677,11 @@ constexpr Group kGroups[] = {
 
 // ---- reading --------------------------------------------------------------------------------------
 
-// The refusal of a value that cannot be applied, naming the key and the text.
+// The refusal of a value that cannot be applied, naming the key and the text; ReadProject
+// gives it its title.
 [[noreturn]] void Refuse(int number, const char* description, const KeySpec& entry, const std::string& text)
 {
-    throw common::AppError(number, kLoadTitle,
-                           std::string(description) + " (" + entry.key + " = \"" + text + "\")");
+    throw common::AppError(number, std::string(), std::string(description) + " (" + entry.key + " = \"" + text + "\")");
 }
 
 // The form of a value: a number where the program writes one, fitting a Single where a

@@ -148,6 +148,8 @@ inline constexpr char DutchLedger[] = "DutchLedger";
 inline constexpr char GambrelType[] = "GambrelType";
 inline constexpr char Purlins[] = "Purlins";
 inline constexpr char FasciaHeight1[] = "FasciaHeight1";
+inline constexpr char LastCommon[] = "LastCommon";
+inline constexpr char LastCommonLocked[] = "LastCommonLocked";
 } // namespace key
 
 // The steps of a load that take their keys straight from the table, each applying the keys
@@ -165,6 +167,7 @@ enum class ApplyStep : int8_t {
     BlindValley,   // the main roof's rise and the addition's run as texts
     Kneewalls,     // each kneewall's rezude, field and box
     GambrelFields, // the gambrel's slope, run, height and fascia texts
+    LastCommon,    // the hip's last-common box and, ticked, its distance (after the calculation)
 };
 
 // Whether a load of the roof type runs `step`: whether any key of the step is read for it. The

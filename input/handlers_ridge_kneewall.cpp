@@ -279,7 +279,13 @@ void InputPanel::chkKneewall_Click(int Index)
                                 document::Fault::None;
         Need(Index == 0 ? s.Rezude1 : s.Rezude2).Kneewall(taken ? common::ToSingle(distance) : 0.0f);
     });
-    run([&] { Need(Index == 0 ? s.Rezude1 : s.Rezude2).Calculate(); });
+    // A load puts a kneewall into the rezude of a roof that hides it as that roof saved it; a
+    // calculation now would work that roof out from the part loaded so far (a hip end of the
+    // main slope), and the load's own calculation follows.
+    const bool shown = s.RoofType == RoofType::CommonGable || s.RoofType == RoofType::CommonShed ||
+                       s.RoofType == RoofType::DualSlope;
+    if (s.flgLoadingRezude == 0 || shown)
+        run([&] { Need(Index == 0 ? s.Rezude1 : s.Rezude2).Calculate(); });
     run([&] { FocusFieldOrSlope(FtKneewall(Index)); });
 }
 

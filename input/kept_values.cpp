@@ -8,6 +8,7 @@
 
 #include "controls/lwcombo.h"
 #include "controls/mzr_text.h"
+#include "input/commit_steps.h"
 #include "input/input_panel.h"
 #include "input/panel_controls.h"
 
@@ -24,19 +25,27 @@ bool OwnEnabled(const QWidget& w)
 struct KeptField {
     controls::MzrText* field;
     QString text;
+    double value;
     controls::OleColor foreColor;
     bool italic, locked, enabled;
 
     explicit KeptField(controls::MzrText* f)
-        : field(f), text(f->Text()), foreColor(f->ForeColor()), italic(f->FontItalic()), locked(f->Locked()),
-          enabled(f->Enabled())
+        : field(f), text(f->Text()), value(f->Value()), foreColor(f->ForeColor()), italic(f->FontItalic()),
+          locked(f->Locked()), enabled(f->Enabled())
     {
     }
-    // The value is the one its text reads as, as every text written gives it.
-    void PutBack() const
+    // The text, then the value where it was held in full behind that text (a heel the
+    // calculation wrote as a number: 329.2524 shown as 329 mm): a number written into the
+    // field shows in its format and is held whole.
+    void PutBack(const document::Document& doc) const
     {
         if (field->Text() != text)
             field->SetText(text);
+        if (field->Value() != value) {
+            field->SetText(commit::NumberText(doc, value));
+            if (field->Text() != text || field->Value() != value)
+                field->SetText(text);
+        }
         field->SetForeColor(foreColor);
         field->SetFontItalic(italic);
         field->SetLocked(locked);
@@ -56,20 +65,25 @@ struct KeptPair {
           row(c->ListIndex()), locked(c->Locked()), enabled(c->Enabled())
     {
     }
-    // The list's row, its choice raising nothing; then each side's value as held (a rise in full
-    // behind the text shown), then its text where the value shows otherwise.
+    // The list's row, its choice raising nothing; then each side's text, then its value as held
+    // (a rise in full behind the text shown): a value the box already shows is held whole,
+    // where a text written after it would read it back rounded.
     void PutBack() const
     {
         if (combo->ListIndex() != row) {
             const QSignalBlocker quiet(combo);
             combo->SetListIndex(row);
         }
-        if (combo->LeftValue() != left || combo->LeftText() != leftText) {
+        if (combo->LeftText() != leftText)
+            combo->SetLeftText(leftText);
+        if (combo->LeftValue() != left) {
             combo->SetLeftValue(left);
             if (combo->LeftText() != leftText)
                 combo->SetLeftText(leftText);
         }
-        if (combo->RightValue() != right || combo->RightText() != rightText) {
+        if (combo->RightText() != rightText)
+            combo->SetRightText(rightText);
+        if (combo->RightValue() != right) {
             combo->SetRightValue(right);
             if (combo->RightText() != rightText)
                 combo->SetRightText(rightText);
@@ -171,7 +185,7 @@ std::function<void()> InputPanel::KeepValues()
         for (const KeptCheck& check : kept.checks)
             check.PutBack();
         for (const KeptField& field : kept.fields)
-            field.PutBack();
+            field.PutBack(doc_);
         for (const KeptPair& pair : kept.pairs)
             pair.PutBack();
         for (const KeptList& list : kept.lists)

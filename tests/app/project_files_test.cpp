@@ -27,6 +27,8 @@
 #include "document/panel_fields.h"
 #include "drawing/cmetafile.h"
 #include "drawing/gdi.h"
+#include "figures/hip_jack_layout.h"
+#include "figures/plan_marks.h"
 #include "document/project_file.h"
 #include "engine/lists.h"
 #include "engine/rezude.h"
@@ -211,7 +213,6 @@ struct SystemFixtures {
     std::map<std::string, std::string> groups;
     // What the long valley takes from the short one (its values in `body`).
     std::map<std::string, std::string> longValley;
-    const char* noKneewall;
     // By roof type, the angles saved beside a slope that are not that slope's: they come back
     // as the slope's own (Single texts of atan(rise / run)), as every view, sheet and export
     // gives them.
@@ -220,10 +221,14 @@ struct SystemFixtures {
 
 SystemFixtures Imperial()
 {
-    SystemFixtures f{"imperial", kHead, kBody, LockedSeat(7.25, 4.5, 6), kSecond, {}, {}, "0"};
+    SystemFixtures f{"imperial", kHead, kBody, LockedSeat(7.25, 4.5, 6), kSecond, {}, {}};
     f.groups = {
-        {"1", "HipLayout=Corner Flush\r\nOverhangsEqual=False\r\nJackMeasurement=True\r\nHipEndSlope=6\r\nSpacing=19.2\"\r\n"},
-        {"12", "HipLayout=Center\r\nOverhangsEqual=True\r\nJackMeasurement=False\r\nHipEndSlope=8\r\nSpacing=24\"\r\n"},
+        // The regular hip's last common ticked at 160", within the run of 150" and one spacing of
+        // 19.2" past it; the bastard hip's left to the calculation.
+        {"1", "HipLayout=Corner Flush\r\nOverhangsEqual=False\r\nJackMeasurement=True\r\nHipEndSlope=6\r\nSpacing=19.2\"\r\n"
+              "LastCommon=160\r\nLastCommonLocked=1\r\n"},
+        {"12", "HipLayout=Center\r\nOverhangsEqual=True\r\nJackMeasurement=False\r\nHipEndSlope=8\r\nSpacing=24\"\r\n"
+               "LastCommon=0\r\nLastCommonLocked=0\r\n"},
         {"2", "HipEndSlope=8\r\nSpacing=16\"\r\n"},
         {"9", "HipEndSlope=6\r\nSpacing=24\"\r\n"},
         {"5", "HipEndSlope=6\r\nSpacing=16\"\r\nProjection=24\r\nFace=48\r\nBack=96\r\nBayAngle=45\r\n"},
@@ -258,11 +263,13 @@ SystemFixtures Metric()
                      "FasciaHeight2=140\r\nThickness2=38\r\nDepth2=140\r\nHeelLocked2=1\r\nSeatLocked2=0\r\n"
                      "RidgeThickness2=32\r\nRidgeDepth2=184\r\nHipValThickness2=76\r\nHipValDepth2=235\r\n",
                      {},
-                     {},
-                     "0"};
+                     {}};
     f.groups = {
-        {"1", "HipLayout=Corner\r\nOverhangsEqual=False\r\nJackMeasurement=False\r\nHipEndSlope=500\r\nSpacing=400 mm\r\n"},
-        {"12", "HipLayout=Corner Flush\r\nOverhangsEqual=True\r\nJackMeasurement=True\r\nHipEndSlope=700\r\nSpacing=600 mm\r\n"},
+        // The last common ticked at 4000 mm, within the run of 3800 and the spacing of 400 past it.
+        {"1", "HipLayout=Corner\r\nOverhangsEqual=False\r\nJackMeasurement=False\r\nHipEndSlope=500\r\nSpacing=400 mm\r\n"
+              "LastCommon=4000\r\nLastCommonLocked=1\r\n"},
+        {"12", "HipLayout=Corner Flush\r\nOverhangsEqual=True\r\nJackMeasurement=True\r\nHipEndSlope=700\r\nSpacing=600 mm\r\n"
+               "LastCommon=0\r\nLastCommonLocked=0\r\n"},
         {"2", "HipEndSlope=700\r\nSpacing=400 mm\r\n"},
         {"9", "HipEndSlope=500\r\nSpacing=450 mm\r\n"},
         {"5", "HipEndSlope=500\r\nSpacing=400 mm\r\nProjection=600\r\nFace=1200\r\nBack=2400\r\nBayAngle=45\r\n"},
@@ -302,8 +309,9 @@ void RoundTrips(ProjectFiles& t, frmDocument& w, const SystemFixtures& f, double
         {"0", "", {}},
         {"3", "", {}},
         {"1", f.groups.at("1"), {}},
-        // A hip end of its own slope comes back as such.
-        {"12", f.groups.at("12"), {}},
+        // A hip end of its own slope comes back as such; its last common unticked is the one
+        // the calculation works out.
+        {"12", f.groups.at("12"), {{"LastCommon", ""}}},
         // A valley's ends take the main slope.
         {"2", f.groups.at("2"), {{"HipEndSlope", f.longValley.at("Slope2")}}},
         {"9", f.groups.at("9"), {}},
@@ -335,10 +343,7 @@ void RoundTrips(ProjectFiles& t, frmDocument& w, const SystemFixtures& f, double
             const auto& [key, value] = in[i];
             EXPECT_EQ(saved[i].first, key);
             const auto derived = trip.derived.find(key);
-            if ((key == "Kneewall1" || key == "Kneewall2") && type != "0" && type != "3" && type != "4") {
-                // Read for the common roofs only: the others keep the unit switch's none.
-                EXPECT_EQ(saved[i].second, f.noKneewall) << key;
-            } else if (derived != trip.derived.end()) {
+            if (derived != trip.derived.end()) {
                 if (!derived->second.empty()) {
                     EXPECT_EQ(saved[i].second, derived->second) << key;
                 }
@@ -451,6 +456,142 @@ TEST_F(ProjectFiles, TheKneewallHeightsReadAreTheOnesApplied)
     EXPECT_EQ(s.Rezude1->Kneewall(), 0.0f);
     EXPECT_EQ(Panel().chkKneewall(0).Value(), 0);
     EXPECT_FALSE(Panel().FtKneewall(0).Enabled());
+}
+
+// A gable's kneewall typed before another roof was chosen stays in the first rezude, and the
+// file holds it (3'-6" is 42"): opened, the roof holds it again, so it saves the bytes it was
+// opened from, and the gable chosen afterwards shows it ticked, as the window that saved it
+// does. For every roof chosen after the gable.
+TEST_F(ProjectFiles, AKneewallTypedBeforeAnotherRoofComesBackWithIt)
+{
+    frmDocument& w = Loaded();
+    document::DocumentState& s = w.state();
+    const auto tickKneewall = [this](bool on) {
+        Panel().chkKneewall(0).setChecked(on);
+        emit Panel().chkKneewall(0).Click();
+    };
+    const std::string saved = Path("kneewall.rft");
+    const std::string again = Path("again.rft");
+    // The positions of the roof types in the list, the gable's 0 aside.
+    for (int position = 1; position <= 10; ++position) {
+        SCOPED_TRACE(position);
+        Panel().SelectRoofType(0);
+        tickKneewall(true);
+        Panel().FtKneewall(0).SetText(QStringLiteral("3'-6\""));
+        Panel().FtKneewall_LostFocus(0);
+        ASSERT_EQ(s.Rezude1->Kneewall(), 42.0f);
+        Panel().SelectRoofType(position);
+        prompts.QueueFile(saved);
+        w.mnufileSaveAs_Click();
+        ASSERT_NE(ReadBytes(saved).find("\r\nKneewall1=42\r\n"), std::string::npos);
+
+        // Another project in between, with no kneewall.
+        prompts.QueueInput("");
+        w.mnuFileNew_Click();
+        tickKneewall(false);
+        ASSERT_EQ(s.Rezude1->Kneewall(), 0.0f);
+        prompts.Clear();
+        if (w.ProjectModified())
+            prompts.QueueMessage(MsgResult::No); // the untitled project is not saved
+        Open(saved);
+        prompts.Clear();
+        ASSERT_EQ(s.m_FilePath, saved);
+        EXPECT_EQ(s.Rezude1->Kneewall(), 42.0f);
+        ASSERT_TRUE(w.SaveRezude(again, true));
+        EXPECT_EQ(ReadBytes(again), ReadBytes(saved));
+        Panel().SelectRoofType(0);
+        EXPECT_EQ(Panel().chkKneewall(0).Value(), 1);
+        EXPECT_EQ(Panel().FtKneewall(0).Text(), QStringLiteral("3'-6\""));
+        EXPECT_EQ(s.Rezude1->Kneewall(), 42.0f);
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+    }
+}
+
+// A metric hip's last common ticked at 3800 mm, 200 mm past the hip end's run of 3600 (a
+// regular hip's end runs as far as its main run): saved and opened after another project, the
+// box is ticked and the field holds 3800 again, not the 3600 the load's calculation writes, and
+// the main roof's jacks are laid out from it as before, 3800 - 3600 = 200 mm further along the
+// plan (the same in the hip end's run, the slopes being equal). A hip file without the keys
+// opens with the hip end's run, as before.
+TEST_F(ProjectFiles, AHipsLastCommonComesBackAsSaved)
+{
+    frmDocument& w = Loaded();
+    document::DocumentState& s = w.state();
+    const SystemFixtures metric = Metric();
+    const std::string older = Write("older.rft", metric.head + "RezudeType=1\r\n" + WithValue(metric.body, "Span", "3600") +
+                                                     "HipLayout=Corner\r\nOverhangsEqual=False\r\nJackMeasurement="
+                                                     "False\r\nHipEndSlope=500\r\nSpacing=400 mm\r\n");
+    Open(older);
+    ASSERT_EQ(s.m_FilePath, older);
+    ASSERT_TRUE(s.Checked(Mark::mnuMetric));
+    EXPECT_EQ(Panel().FtLastCommon().Text(), QStringLiteral("3600 mm"));
+    EXPECT_EQ(Panel().FtLastCommon().Value(), 3600.0);
+
+    w.panel().chkLastCommon().SetValue(1);
+    Panel().FtLastCommon().SetText(QStringLiteral("3800"));
+    Panel().FtLastCommon_LostFocus();
+    ASSERT_EQ(Panel().FtLastCommon().Value(), 3800.0);
+    document::Document doc{s, w.panel(), prompts};
+    const figures::HipJackLayout before = figures::LayoutOnHipEnd(doc, *s.Rezude1);
+    EXPECT_EQ(before.lastCommonShift, 200.0f);
+    const std::string saved = Path("last common.rft");
+    prompts.QueueFile(saved);
+    w.mnufileSaveAs_Click();
+    const std::string bytes = ReadBytes(saved);
+    EXPECT_EQ(bytes.substr(bytes.size() - 39), "\r\nLastCommon=3800\r\nLastCommonLocked=1\r\n");
+
+    prompts.QueueInput("");
+    w.mnuFileNew_Click();
+    w.panel().chkLastCommon().SetValue(0);
+    prompts.Clear();
+    if (w.ProjectModified())
+        prompts.QueueMessage(MsgResult::No); // the untitled project is not saved
+    Open(saved);
+    prompts.Clear();
+    ASSERT_EQ(s.m_FilePath, saved);
+    EXPECT_EQ(w.panel().chkLastCommon().Value(), 1);
+    EXPECT_EQ(Panel().FtLastCommon().Text(), QStringLiteral("3800 mm"));
+    EXPECT_EQ(Panel().FtLastCommon().Value(), 3800.0);
+    const figures::HipJackLayout after = figures::LayoutOnHipEnd(doc, *s.Rezude1);
+    EXPECT_EQ(after.lastCommonShift, 200.0f);
+    EXPECT_EQ(after.lastCommonRunShift, 200.0f);
+    ASSERT_EQ(after.main.labels.size(), before.main.labels.size());
+    for (std::size_t i = 0; i < before.main.labels.size(); ++i) {
+        EXPECT_EQ(after.main.labels[i].value, before.main.labels[i].value) << i;
+        EXPECT_EQ(after.main.labels[i].mark, before.main.labels[i].mark) << i;
+    }
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+}
+
+// File > New answered Cancel (or Esc) in its name box starts nothing: the project opened stays,
+// its roof, its file, its name and caption, and Save writes its file without asking where.
+TEST_F(ProjectFiles, CancellingNewLeavesTheProjectOpen)
+{
+    frmDocument& w = Loaded();
+    document::DocumentState& s = w.state();
+    const std::string dr = Write("dr.rft", Fixture("4", kSecond));
+    Open(dr);
+    ASSERT_EQ(s.m_FilePath, dr);
+    const int32_t roofType = s.RoofType;
+    const document::ProjectEntries before = Project();
+    const std::string caption = Caption();
+    prompts.Clear();
+    prompts.QueueInput(std::nullopt);
+    w.MenuAction("mnuFileNew")->trigger();
+    ASSERT_EQ(prompts.calls().size(), 1u);
+    EXPECT_EQ(prompts.calls()[0].title, "New Project");
+    EXPECT_EQ(s.RoofType, roofType);
+    EXPECT_EQ(Project(), before);
+    EXPECT_EQ(s.m_FilePath, dr);
+    EXPECT_EQ(s.m_ProjectName, "dr");
+    EXPECT_EQ(Caption(), caption);
+    EXPECT_FALSE(w.ProjectModified());
+    const std::string bytes = ReadBytes(dr);
+    prompts.Clear();
+    w.MenuAction("mnuFileSave")->trigger();
+    EXPECT_TRUE(prompts.calls().empty());
+    EXPECT_EQ(s.m_FilePath, dr);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
 }
 
 TEST_F(ProjectFiles, InputsThatChangeTheResultAreStoredUnderKeysOfTheirOwn)
@@ -786,6 +927,64 @@ TEST_F(ProjectFiles, ARefusedOpenLeavesEveryTextMarkAndRezudeInputAsItWas)
     }
 }
 
+// A refused Open puts back every value the panel held, not only its text: a value held in full
+// behind the text its field shows (a metric heel the calculation wrote, shown to the whole
+// millimetre; a rise given as an angle, 1 degree being 1000 tan 1 = 17.4550649/1000 behind
+// the 17 its box shows) is held so again, not read back rounded from the text.
+TEST_F(ProjectFiles, ARefusedOpenPutsBackEveryValueAsHeld)
+{
+    const auto values = [this] {
+        std::map<std::string, std::string> out;
+        const auto number = [](double value) { return QString::number(value, 'g', 17).toStdString(); };
+        for (const QWidget* widget : window->findChildren<QWidget*>()) {
+            const std::string path = sparvik_test::window_values_detail::PathOf(widget, window.get());
+            if (const auto* field = qobject_cast<const controls::MzrText*>(widget))
+                out[path] = number(field->Value());
+            else if (const auto* pair = qobject_cast<const controls::LWCombo*>(widget))
+                out[path] = number(pair->LeftValue()) + "|" + number(pair->RightValue());
+        }
+        return out;
+    };
+    const SystemFixtures metric = Metric();
+    const std::string hip = metric.head + "RezudeType=1\r\n" + metric.body + metric.groups.at("1");
+    const struct Case {
+        const char* what;
+        std::string before;
+    } cases[] = {
+        {"a metric hip whose heel the calculation works out", WithValue(hip, "HeelLocked", "0")},
+        {"a metric hip of 1 degree",
+         WithValue(WithValue(WithValue(WithValue(hip, "Degrees", "1"), "Degrees0", "1"), "Slope", "17.45506"),
+                   "HipEndSlope", "17.45506")},
+    };
+    const std::string refused =
+        Write("refused.rft", metric.head + "RezudeType=13\r\n" + metric.body +
+                                 WithValue(metric.groups.at("13"), "LowerHeight", "0"));
+    frmDocument& w = Loaded();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts.Clear();
+        if (w.ProjectModified())
+            prompts.QueueMessage(MsgResult::No);
+        const std::string path = Write("before.rft", c.before);
+        Open(path);
+        ASSERT_EQ(w.state().m_FilePath, path) << testing::PrintToString(MessageTexts());
+        const std::map<std::string, std::string> was = values();
+        if (w.state().Checked(Mark::mnuSettingsDegrees)) {
+            EXPECT_NEAR(Panel().LWSlope(0).LeftValue(), 17.4550649, 5e-7);
+            EXPECT_EQ(Panel().LWSlope(0).LeftText(), QStringLiteral("17"));
+        } else {
+            const double heel = Panel().FtHeel(0).Value();
+            EXPECT_NE(heel, std::round(heel)) << "a heel held in full behind its text";
+        }
+
+        prompts.Clear();
+        Open(refused);
+        ASSERT_EQ(MessageTexts().size(), 1u) << testing::PrintToString(MessageTexts());
+        EXPECT_NE(MessageTexts().back().find("(LowerHeight = \"0\")"), std::string::npos) << MessageTexts().back();
+        EXPECT_EQ(sparvik_test::WindowValueDifferences(was, values()), std::vector<std::string>{});
+    }
+}
+
 // A refused Open puts every list back on the row it stood on, the lists the roof hides
 // included. The carpenter opens a hip, chooses its hip end's slope and the degree list's row,
 // and turns the roof into another type, which hides them; a custom gambrel whose lower height
@@ -1075,7 +1274,7 @@ TEST_F(ProjectFiles, AHipOpenedFromTheRecentListIsDrawnWithItsOwnSlope)
     const std::string saved = Path("hip.rft");
     prompts.QueueFile(saved);
     w.mnufileSaveAs_Click();
-    prompts.QueueInput(std::nullopt);
+    prompts.QueueInput("");
     w.MenuAction("mnuFileNew")->trigger();
     ASSERT_EQ(s.RoofType, 0);
     ASSERT_EQ(RecentPath(1), saved);
@@ -1406,7 +1605,7 @@ TEST_F(ProjectFiles, UnsavedWorkIsNotDiscardedWithoutAsking)
         {"Exit", [this] { window->MenuAction("mnuFileExit")->trigger(); }, [this] { return !window->isVisible(); }},
         {"New",
          [this] {
-             prompts.QueueInput(std::nullopt);
+             prompts.QueueInput("");
              window->MenuAction("mnuFileNew")->trigger();
          },
          [this] { return window->state().RoofType == 0 && window->state().m_FilePath.empty(); }},
@@ -1451,7 +1650,7 @@ TEST_F(ProjectFiles, NoQuestionWithoutChanges)
     Open(barn);
     EXPECT_FALSE(w.ProjectModified());
     prompts.Clear();
-    prompts.QueueInput(std::nullopt);
+    prompts.QueueInput("");
     w.mnuFileNew_Click();
     EXPECT_TRUE(prompts.Messages().empty());
     w.MenuAction("mnuFileExit")->trigger();
@@ -1613,7 +1812,7 @@ std::vector<std::string> NotHeldFromBefore(const std::vector<std::string>& diffe
         "LWFascia(1)", "LWRezude(1)", "FtSpan(1)",   "FtSeat(1)",    "FtOverhang(1)", "FtHeel(1)", "FtKneewall(1)",
         "chkHeel(1)",  "chkKneewall(1)", "Label(1)", "Toolbar1",     "FtLastCommon",  "Label(0)",  "Label(6)",
         "Label(20)",   "Label(21)",   "Label(22)",   "FtRidge(0)",   "FtRidge(1)",    "FtKneewall(0)", "chkKneewall(0)",
-        "txtLedger",   "cboLedger",   "Level"};
+        "txtLedger",   "cboLedger",   "Level",       "chkLastCommon", "Label(23)"};
     static const std::set<std::string> kMenuItems = {"42", "43", "54", "55", "75", "77", "78", "80", "81", "105", "106",
                                                      "108", "109"};
     std::vector<std::string> out;

@@ -62,7 +62,7 @@ TEST_F(RecentMenu, APathIsListedAsStoredAndOpensAgain)
     EXPECT_EQ(ShownItems(), std::vector<std::string>{item});
 
     // New, then the item: the project at exactly that path opens.
-    prompts.QueueInput(std::nullopt);
+    prompts.QueueInput("");
     w.MenuAction("mnuFileNew")->trigger();
     ASSERT_TRUE(w.state().m_FilePath.empty());
     prompts.Clear();

@@ -173,7 +173,10 @@ TEST_F(ProjectCapture, EachRoofTypeAddsItsGroupInOrder)
     s.SetChecked(Mark::mnuHipLayoutCornersFlush, true);
     s.SetChecked(Mark::mnuHipLayoutOverhangsEqual, true);
     s.SetChecked(Mark::mnuHipLayoutJackMeasurement, false);
-    EXPECT_EQ(Saved(1), Common("1") + hipLayout + hipEnd);
+    // A hip's last common after its own group: the distance its field holds, then its box.
+    panel.FtLastCommon().SetValue(162.5);
+    panel.chkLastCommon().SetValue(1);
+    EXPECT_EQ(Saved(1), Common("1") + hipLayout + hipEnd + Lines({"LastCommon=162.5", "LastCommonLocked=1"}));
     EXPECT_EQ(Saved(2), Common("2") + mainEnd);
     EXPECT_EQ(Saved(9), Common("9") + mainEnd);
     EXPECT_EQ(Saved(5), Common("5") + mainEnd + Lines({"Projection=24", "Face=48", "Back=96", "BayAngle=45"}));
@@ -1246,24 +1249,25 @@ TEST(ReadProject, EachRoofTypeReadsItsOwnKeysWithTheirDefaults)
         {"0", 0, {{"Kneewall1", "0"}, {"Kneewall2", "0"}}, {"HipEndSlope", "HipLayout", "Slope2"}},
         {"1", 1,
          {{"HipLayout", "Corner"}, {"OverhangsEqual", "True"}, {"JackMeasurement", "True"}, {"HipEndSlope", "1"},
-          {"Spacing", "16\""}},
-         {"Kneewall1", "Projection"}},
-        {"12", 12, {{"HipLayout", "Corner"}, {"HipEndSlope", "1"}, {"Spacing", "16\""}}, {"Kneewall2"}},
+          {"Spacing", "16\""}, {"Kneewall1", "0"}},
+         {"Projection", "LastCommon", "LastCommonLocked"}},
+        {"12", 12, {{"HipLayout", "Corner"}, {"HipEndSlope", "1"}, {"Spacing", "16\""}, {"Kneewall2", "0"}},
+         {"Slope2", "LastCommon"}},
         {"6", 5,
          {{"HipEndSlope", "1"}, {"Projection", "24"}, {"Face", "48"}, {"Back", "96"}, {"BayAngle", "45"}},
-         {"HipLayout", "Kneewall1"}},
+         {"HipLayout", "LastCommon"}},
         {"4", 4,
          {{"Slope2", "1"}, {"Span2", "144"}, {"Overhang2", "6"}, {"FasciaHeight2", "5.5"}, {"SeatLocked2", "0"},
           {"Kneewall2", "0"}},
          {"HipEndSlope", "RidgeThickness2"}},
-        {"10", 10, {{"Depth2", "5.5"}, {"HeelLocked2", "0"}}, {"Kneewall1", "HipValDepth2"}},
+        {"10", 10, {{"Depth2", "5.5"}, {"HeelLocked2", "0"}, {"Kneewall1", "0"}}, {"HipEndSlope", "HipValDepth2"}},
         {"8", 8, {{"Projection", "24"}, {"BayAngle", "45"}}, {"Span2", "HipEndSlope", "DutchLedger"}},
-        {"11", 11, {{"Slope2", "45"}, {"Span2", "144"}}, {"Kneewall1", "HipEndSlope"}},
+        {"11", 11, {{"Slope2", "45"}, {"Span2", "144"}, {"Kneewall1", "0"}}, {"LastCommon", "HipEndSlope"}},
         {"13", 13,
          {{"GambrelType", "Regular"}, {"Purlins", "Purlins"}, {"UpperSlope", "5"}, {"LowerSlope", "29"},
           {"UpperSpan", "120"}, {"LowerSpan", "144"}, {"UpperHeight", ""}, {"LowerHeight", ""},
           {"UpperFascia", ""}},
-         {"FasciaHeight1", "Kneewall1", "Slope2"}},
+         {"FasciaHeight1", "LastCommonLocked", "Slope2"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -1278,8 +1282,8 @@ TEST(ReadProject, EachRoofTypeReadsItsOwnKeysWithTheirDefaults)
         for (const char* key : c.notRead)
             EXPECT_THROW(f->Text(key), common::AppError) << key;
     }
-    // A kneewall that is no number stands in a hip's file unread.
-    EXPECT_TRUE(std::holds_alternative<ProjectFile>(Read(Lines({"[Settings]", "RezudeType=1", "Kneewall1=abc"}))));
+    // Every roof reads its kneewalls: one that is no number is refused in a hip's file too.
+    EXPECT_TRUE(std::holds_alternative<ProjectRefusal>(Read(Lines({"[Settings]", "RezudeType=1", "Kneewall1=abc"}))));
 }
 
 TEST(ReadProject, TheKeysOlderFilesLackAreReadWhenPresent)
@@ -1344,7 +1348,7 @@ TEST_F(ProjectCapture, TheLoadStepsPutBackEveryValueTheSaveTook)
     const ApplyStep steps[] = {ApplyStep::BayDimensions, ApplyStep::FirstRezude,  ApplyStep::Locks,
                                ApplyStep::HipLayout,     ApplyStep::HipEnd,       ApplyStep::SecondRezude,
                                ApplyStep::DutchEnd,      ApplyStep::BlindValley,  ApplyStep::Kneewalls,
-                               ApplyStep::GambrelFields};
+                               ApplyStep::GambrelFields, ApplyStep::LastCommon};
     const std::set<std::string> ownSteps = {"Units",          "Degrees",        "Degrees0",      "Degrees1",
                                             "Degrees2",       "RezudeType",     "SquareCutFascia", "PlumbCutFascia",
                                             "LevelCutFascia", "DutchLedger",    "GambrelType",   "Purlins",
@@ -1387,15 +1391,11 @@ TEST_F(ProjectCapture, TheLoadStepsPutBackEveryValueTheSaveTook)
             EXPECT_EQ(again[i].key, key);
             if (ownSteps.count(key) || (type == 13 && key == "FasciaHeight"))
                 continue;
-            // The kneewalls are written by every roof but read by the common roofs only.
-            const bool kneewallUnread =
-                (key == "Kneewall1" || key == "Kneewall2") && type != 0 && type != 3 && type != 4;
             // The dutch end's face and back are twice the main run, 2 x 150.5 = 301, and its
             // angle 90, whatever the file holds (a face of 300 here).
             const bool dutchWidth = type == 8 && (key == "Face" || key == "Back");
             const std::string expected = type == 8 && key == "Span2" ? "30"
                                          : dutchWidth                ? "301"
-                                         : kneewallUnread            ? "0"
                                                                      : saved[i].value;
             EXPECT_EQ(again[i].value, expected) << key;
         }
@@ -1406,7 +1406,8 @@ TEST_F(ProjectCapture, TheLoadStepsPutBackEveryValueTheSaveTook)
 // dimensions for the bay (5), the first rezude and its locks for every roof, the hip layout for
 // the hips (1, 12), the hip end and spacing for 1, 2, 5, 9 and 12, the second rezude for the
 // dual slope and the unequal span valley (4, 10), the dutch end for 8, the blind valley's texts
-// for 11, the kneewalls for the common roofs (0, 3, 4), the gambrel's fields for 13. The window
+// for 11, the kneewalls for every roof, the gambrel's fields for 13, the last common for the hips
+// (1, 12). The window
 // runs a step and the work that goes with it by this answer alone, so no roof type can have a
 // step's keys applied without its work, or its work without its keys.
 TEST(ApplyStepsByRoofType, EachStepAppliesToTheRoofTypesThatReadItsKeys)
@@ -1419,7 +1420,8 @@ TEST(ApplyStepsByRoofType, EachStepAppliesToTheRoofTypesThatReadItsKeys)
         {ApplyStep::Locks, every},            {ApplyStep::HipLayout, {1, 12}},
         {ApplyStep::HipEnd, {1, 2, 5, 9, 12}}, {ApplyStep::SecondRezude, {4, 10}},
         {ApplyStep::DutchEnd, {8}},           {ApplyStep::BlindValley, {11}},
-        {ApplyStep::Kneewalls, {0, 3, 4}},    {ApplyStep::GambrelFields, {13}},
+        {ApplyStep::Kneewalls, every},        {ApplyStep::GambrelFields, {13}},
+        {ApplyStep::LastCommon, {1, 12}},
     };
     for (const auto& [step, codes] : steps)
         for (const int32_t type : every)
@@ -1448,6 +1450,110 @@ TEST_F(ProjectCapture, AStepLeavesWhatItDoesNotApply)
     // The defaults of the keys the file lacks are applied: a 1.5" fascia, a 6" overhang.
     EXPECT_EQ(s.Rezude2->FasciaThickness(), 1.5f);
     EXPECT_EQ(s.Rezude2->Overhang(), 6.0f);
+}
+
+// An octagon whose hip run was typed: the hip run 134" gives the run 134 cos 22.5 =
+// 123.79985736 (the Single 123.79986), which the file keeps to seven digits, 123.7999; that
+// run's hip run would be 123.7999 / cos 22.5 = 134.00005. Opened, the run is worked out again
+// from the hip run its field shows, 134", as the window worked it. A run whose seven digits are
+// no shown hip run's (123.8, whose hip run 134.00015 shows as 134" too) is taken as saved. Any
+// other roof takes its run as its field shows it, 123 13/16" (0.7999 x 16 = 12.8 sixteenths).
+TEST_F(ProjectCapture, AnOctagonsRunWorkedOutFromItsHipRunOpensWorkedOutAgain)
+{
+    const float ofHipRun134 = static_cast<float>(134 * std::cos(22.5 * std::acos(-1.0) / 180));
+    const struct Case {
+        const char* type;
+        const char* span;
+        float run;
+    } cases[] = {
+        {"9", "123.7999", ofHipRun134},
+        {"9", "123.8", 123.8f},
+        {"1", "123.7999", 123.8125f},
+        {"0", "123.7999", 123.8125f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.span);
+        const auto read = Read(std::string("[Settings]\r\nRezudeType=") + c.type + "\r\nSpan=" + c.span + "\r\n");
+        const auto* f = std::get_if<ProjectFile>(&read);
+        ASSERT_NE(f, nullptr);
+        s.RoofType = f->roofType;
+        document::Document doc{s, panel, prompts};
+        document::ApplyKeys(doc, *f, document::ApplyStep::FirstRezude);
+        EXPECT_EQ(s.Rezude1->Span(), c.run);
+    }
+    EXPECT_NE(ofHipRun134, 123.7999f);
+}
+
+// A hip keeps its last common: the box, and ticked, the distance typed into its field (3800 mm
+// of a 3600 mm run, or 162 1/2"), applied after the calculation that writes the hip end's run
+// into the field. Unticked, the distance is the calculation's: not applied, and not judged. A
+// ticked distance is judged as its field shows it: past the longest length a field shows it is
+// refused, as typing refuses it. A file without the keys leaves the box and the field as they
+// were; the other roofs read neither.
+TEST_F(ProjectCapture, AHipKeepsItsLastCommon)
+{
+    const struct Case {
+        const char* file;
+        int box;
+        double distance;
+        const char* refusal;
+    } cases[] = {
+        {"RezudeType=1\r\nUnits=1\r\nLastCommon=3800\r\nLastCommonLocked=1\r\n", 1, 3800, nullptr},
+        {"RezudeType=12\r\nLastCommon=162.5\r\nLastCommonLocked=1\r\n", 1, 162.5, nullptr},
+        {"RezudeType=1\r\nLastCommon=162.5\r\nLastCommonLocked=0\r\n", 0, 20, nullptr},
+        {"RezudeType=1\r\nLastCommon=900000\r\nLastCommonLocked=0\r\n", 0, 20, nullptr},
+        {"RezudeType=1\r\n", 2, 20, nullptr},
+        {"RezudeType=2\r\nLastCommon=162.5\r\nLastCommonLocked=1\r\n", 2, 20, nullptr},
+        {"RezudeType=1\r\nLastCommon=200000\r\nLastCommonLocked=1\r\n", 2, 20,
+         "That distance is too long to be worked to the sixteenth or the millimetre, can't load rezude "
+         "(LastCommon = \"200000\")"},
+        {"RezudeType=1\r\nLastCommon=162.5\r\nLastCommonLocked=3\r\n", 2, 20,
+         "380 - Invalid property value (LastCommonLocked = \"3\")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        panel.chkLastCommon().SetValue(2);
+        panel.FtLastCommon().SetValue(20);
+        const auto read = Read(std::string("[Settings]\r\n") + c.file);
+        if (c.refusal) {
+            ASSERT_TRUE(std::holds_alternative<ProjectRefusal>(read));
+            EXPECT_EQ(std::get<ProjectRefusal>(read).text, c.refusal);
+            continue;
+        }
+        const auto* f = std::get_if<ProjectFile>(&read);
+        ASSERT_NE(f, nullptr);
+        s.RoofType = f->roofType;
+        document::Document doc{s, panel, prompts};
+        document::ApplyKeys(doc, *f, document::ApplyStep::LastCommon);
+        EXPECT_EQ(panel.chkLastCommon().Value(), c.box);
+        EXPECT_EQ(panel.FtLastCommon().Value(), c.distance);
+    }
+}
+
+// A kneewall typed before another roof was chosen stays in the rezude the save writes it from,
+// for every roof type: the file's kneewalls are read and applied for every one, so what the save
+// wrote comes back. 3'-6" is 42".
+TEST_F(ProjectCapture, EveryRoofTypeReadsTheKneewallsItWrites)
+{
+    for (const char* type : {"0", "1", "2", "3", "4", "6", "8", "9", "10", "11", "12", "13"}) {
+        SCOPED_TRACE(type);
+        const auto read = Read(std::string("[Settings]\r\nRezudeType=") + type + "\r\nKneewall1=42\r\nKneewall2=30\r\n");
+        const auto* f = std::get_if<ProjectFile>(&read);
+        ASSERT_NE(f, nullptr);
+        s.Rezude1->Kneewall(0);
+        s.Rezude2->Kneewall(0);
+        panel.chkKneewall(0).SetValue(0);
+        s.RoofType = f->roofType;
+        document::Document doc{s, panel, prompts};
+        document::ApplyKeys(doc, *f, document::ApplyStep::Kneewalls);
+        EXPECT_EQ(s.Rezude1->Kneewall(), 42.0f);
+        EXPECT_EQ(s.Rezude2->Kneewall(), 30.0f);
+        EXPECT_EQ(panel.FtKneewall(0).Value(), 42.0);
+        EXPECT_EQ(panel.chkKneewall(0).Value(), 1);
+        // What is read is judged as typing judges it.
+        const auto negative = Read(std::string("[Settings]\r\nRezudeType=") + type + "\r\nKneewall1=-1\r\n");
+        EXPECT_TRUE(std::holds_alternative<ProjectRefusal>(negative));
+    }
 }
 
 // Every value at the bound of its field, in inches and in millimetres, is taken from a file,
@@ -1545,7 +1651,7 @@ TEST(ProjectLimits, EveryValueAtItsBoundIsSavedAsAFileThatLoadsItAgain)
     const ApplyStep steps[] = {ApplyStep::BayDimensions, ApplyStep::FirstRezude,  ApplyStep::Locks,
                                ApplyStep::HipLayout,     ApplyStep::HipEnd,       ApplyStep::SecondRezude,
                                ApplyStep::DutchEnd,      ApplyStep::BlindValley,  ApplyStep::Kneewalls,
-                               ApplyStep::GambrelFields};
+                               ApplyStep::GambrelFields, ApplyStep::LastCommon};
     platform::RecordingPrompts prompts;
     for (const Bound& b : bounds) {
         for (const bool metric : {false, true}) {

@@ -230,7 +230,7 @@ TEST_F(BayCrossing, ABuiltBayResetAnotherRoofOrANewProjectTakeTheCauseAway)
         case Then::NewProject:
             if (window->ProjectModified())
                 prompts.QueueMessage(platform::MsgResult::No); // not saved
-            prompts.QueueInput(std::nullopt);
+            prompts.QueueInput("");
             window->RunCommand(kFileNew);
             QApplication::processEvents();
             ChooseRoof("Bay Roof");

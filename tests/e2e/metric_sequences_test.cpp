@@ -375,7 +375,7 @@ TEST_F(GambrelAfterAProject, PrintsWhatANewWindowPrints)
              SaveProjectAs(bay);
              StartIn(false, false);
              OpenProject(bay);
-             prompts.QueueInput(std::nullopt);
+             prompts.QueueInput("");
              window->RunCommand(kFileNew);
              QApplication::processEvents();
          },
@@ -451,7 +451,7 @@ TEST_F(GambrelAfterAProject, AWindowStartedInMetricKeepsItsLumberInMillimetres)
         {"a metric dutch hip project and File > New",
          [&] {
              OpenProject(dutch);
-             prompts.QueueInput(std::nullopt);
+             prompts.QueueInput("");
              window->RunCommand(kFileNew);
              QApplication::processEvents();
          }},
