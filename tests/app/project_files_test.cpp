@@ -937,7 +937,7 @@ TEST_F(ProjectFiles, ARefusedOpenPutsBackEveryValueAsHeld)
         std::map<std::string, std::string> out;
         const auto number = [](double value) { return QString::number(value, 'g', 17).toStdString(); };
         for (const QWidget* widget : window->findChildren<QWidget*>()) {
-            const std::string path = sparvik_test::window_values_detail::PathOf(widget, window.get());
+            const std::string path = WidgetPath(widget, window.get());
             if (const auto* field = qobject_cast<const controls::MzrText*>(widget))
                 out[path] = number(field->Value());
             else if (const auto* pair = qobject_cast<const controls::LWCombo*>(widget))
