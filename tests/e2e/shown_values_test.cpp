@@ -103,5 +103,41 @@ TEST_F(ShownValues, AnOctagonsTwoRunsAreTheRunsItsFieldsShow)
     }
 }
 
+// Settings > Rise over Run shows each rise in the one text of the value it holds, the text a
+// new window and the project opened again show for it. Imperial blind valley in degree entry,
+// the addition's angle typed: the main roof keeps the first start's 1/12, a whole rise, shown
+// "1" as typed (not "1.0"); the addition's 12 tan 30 = 6.9282032 is taken as its box shows
+// it, 6.9282, itself shown so. Metric, the main roof's 100/1000 stays "100".
+TEST_F(ShownValues, ARiseShowsOneTextForItsValueAfterRiseOverRun)
+{
+    struct Case {
+        bool metric;
+        const char *angle, *addition, *main;
+    };
+    for (const Case& c : {Case{false, "30", "6.9282", "1"}, Case{true, "30", "577", "100"}}) {
+        SCOPED_TRACE(c.metric ? "metric" : "imperial");
+        StartIn(c.metric);
+        ChooseRoof("Blind Valley");
+        window->RunCommand(kSettingsDegrees);
+        QApplication::processEvents();
+        TypeDegrees(0, c.angle);
+        window->RunCommand(kSettingsRiseOverRun);
+        QApplication::processEvents();
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        EXPECT_EQ(Panel().LWSlope(0).LeftText().toStdString(), c.addition);
+        EXPECT_EQ(Panel().LWSlope(2).LeftText().toStdString(), c.main);
+        const std::string project = Scratch("whole-rise.rft");
+        QFile::remove(QString::fromStdString(project));
+        SaveProjectAs(project);
+        StartIn(c.metric);
+        window->RunCommand(kSettingsRiseOverRun);
+        OpenProject(project);
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        EXPECT_EQ(Panel().LWSlope(0).LeftText().toStdString(), c.addition) << "opened";
+        EXPECT_EQ(Panel().LWSlope(2).LeftText().toStdString(), c.main) << "opened";
+        window->close();
+    }
+}
+
 } // namespace
 } // namespace e2e_test::shown_values
