@@ -249,6 +249,11 @@ void InputPanel::TakeSlopesAsShown()
     if (take[0] && s.RoofType == RoofType::Hip &&
         Rezude(s, 1).RezudeType() == Stored(RezudeKind::BastardHip))
         take[2] = true;
+    // A box left as it is shows its rise in the one text of that rise: a whole rise a list
+    // of degrees left as "1.0" would be saved so and opened again as "1".
+    for (std::size_t i = 0; i < 3; ++i)
+        if (!take[i] && (i != 1 || s.RoofType == RoofType::DualSlope) && !lwSlope_[i]->isHidden())
+            document::ShowRiseAsHeld(doc_.panel.LWSlope(static_cast<int>(i)));
     // Every box first reads its rise from its text: a commit works with the other box's rise
     // too (the custom gambrel's two sections).
     for (std::size_t i = 0; i < 3; ++i)

@@ -25,6 +25,7 @@
 #include "input/set_and_run.h"
 #include "platform/picture_box.h"
 #include "roof/roof.h"
+#include "roof/roof_shared.h"
 #include "views/draw_blind_valley.h"
 
 namespace input {
@@ -406,7 +407,7 @@ void InputPanel::CalculateRun(int Index)
             break;
         }
         case Stored(RoofType::Octagon): // the hip run follows from the run
-            run([&] { r1().HipValSpan(0); });
+            run([&] { r1().HipValSpan(roof::detail::OctagonHipRunOfRun(doc_, r1().Span())); });
             run([&] { r1().CalculateOctagon(); });
             break;
         case Stored(RoofType::Gambrel): run([&] { roof::CalculateGambrelDimensions(doc_, "Lower Span"); }); break;
@@ -419,8 +420,8 @@ void InputPanel::CalculateRun(int Index)
     } else {
         switch (s.RoofType) {
         case Stored(RoofType::Octagon): // the run follows from the hip run
-            run([&] { r1().Span(0); });
             run([&] { r1().HipValSpan(ToSingle(v())); });
+            run([&] { r1().Span(roof::detail::OctagonRunOfHipRun(doc_, r1().HipValSpan())); });
             run([&] { r1().CalculateOctagon(); });
             break;
         case Stored(RoofType::Gambrel): run([&] { roof::CalculateGambrelDimensions(doc_, "Upper Span"); }); break;

@@ -263,7 +263,7 @@ void CalculateRoof(document::Document& doc, bool loading)
     case Stored(RoofType::Octagon): // the hip run is always derived from the run
         c.Caption(Stored(RoofType::Octagon));
         run([&] { r1.RezudeType(Stored(RezudeKind::OctagonHip)); });
-        run([&] { r1.HipValSpan(0); });
+        run([&] { r1.HipValSpan(detail::OctagonHipRunOfRun(doc, r1.Span())); });
         run([&] { r1.CalculateOctagon(); });
         break;
     case Stored(RoofType::Gambrel): c.Gambrel(loading); break;

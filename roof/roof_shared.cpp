@@ -74,6 +74,18 @@ void ShowAngleOfRise(const document::Document& doc, document::ListField& list, f
     list.SetText(AngleTextOfRise(doc, rise));
 }
 
+float OctagonHipRunOfRun(const document::Document& doc, float run)
+{
+    const float full = common::ToSingle(static_cast<double>(run) / engine::kCos22_5);
+    return common::ToSingle(doc.panel.FtSpan(2).ShownValue(static_cast<double>(full)));
+}
+
+float OctagonRunOfHipRun(const document::Document& doc, float hipRun)
+{
+    const float full = common::ToSingle(static_cast<double>(hipRun) * engine::kCos22_5);
+    return common::ToSingle(doc.panel.FtSpan(0).ShownValue(static_cast<double>(full)));
+}
+
 bool TakeLockedAsShown(document::Document& doc, CRezude& r, int index)
 {
     const bool heel = r.HeelLocked();

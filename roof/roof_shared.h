@@ -53,6 +53,12 @@ void ShowAngle(const document::Document& doc, document::ListField& list, float a
 // the rise in use.
 void ShowAngleOfRise(const document::Document& doc, document::ListField& list, float rise);
 
+// The octagon's other run worked out from the one given (the hip run is the run over
+// cos 22.5) as its field shows it: the run a field shows rounded is the run the roof is
+// worked out with, whichever of the two was typed.
+float OctagonHipRunOfRun(const document::Document& doc, float run);
+float OctagonRunOfHipRun(const document::Document& doc, float hipRun);
+
 // One input the target rezude takes from the source: the setter `set` of the target gets
 // what the getter `get` of the source returns (mostly the same member; the dutch rezude's
 // heel comes from the main rezude's CommonHeel).

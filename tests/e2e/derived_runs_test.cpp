@@ -33,12 +33,12 @@ protected:
 };
 
 // The octagon's hip runs to a corner of the octagon, 22.5 degrees off the common in plan:
-// hip run = common run / cos 22.5. A typed run of 120" gives a hip run of 129.8871", shown
-// 10'-9 7/8" (129.875"); a typed 3050 mm gives 3301.296 mm, shown 3301. Read back, those shown
-// figures would make the run 129.875 x cos 22.5 = 119.9889" and 3049.726 mm. The other way, a
-// typed hip run of 11' (132") gives a run of 121.9521", shown 10'-1 15/16" (121.9375"), and
-// 3300 mm gives 3048.802 mm, shown 3049; read back they would make the hip run 131.9842" and
-// 3300.214 mm.
+// hip run = common run / cos 22.5, and the run worked out is the one its field shows. A typed
+// run of 120" gives a hip run of 129.8871", shown and held as 10'-9 7/8" (129.875"); a typed
+// 3050 mm gives 3301.296 mm, 3301. Read back, those shown figures would make the run
+// 129.875 x cos 22.5 = 119.9889" and 3049.726 mm. The other way, a typed hip run of 11'
+// (132") gives a run of 121.9521", 10'-1 15/16" (121.9375"), and 3300 mm gives 3048.802 mm,
+// 3049; read back they would make the hip run 131.9842" and 3300.214 mm.
 TEST_F(DerivedRuns, TabbingThroughAnOctagonsDerivedRunKeepsTheTypedOne)
 {
     struct Runs {
@@ -51,10 +51,10 @@ TEST_F(DerivedRuns, TabbingThroughAnOctagonsDerivedRunKeepsTheTypedOne)
         double run, hipRun;
         Runs stepped;
     } cases[] = {
-        {false, 0, "10'", 120, 129.88706, {120.25, 130.15766}},
-        {true, 0, "3050", 3050, 3301.2962, {3060, 3312.1201}},
-        {false, 2, "11'", 121.95210, 132, {122.18307, 132.25}},
-        {true, 2, "3300", 3048.8025, 3300, {3058.0413, 3310}},
+        {false, 0, "10'", 120, 129.875, {120.25, 130.1875}},
+        {true, 0, "3050", 3050, 3301, {3060, 3312}},
+        {false, 2, "11'", 121.9375, 132, {122.1875, 132.25}},
+        {true, 2, "3300", 3049, 3300, {3058, 3310}},
     };
     for (const auto& c : cases) {
         Start();
@@ -70,8 +70,9 @@ TEST_F(DerivedRuns, TabbingThroughAnOctagonsDerivedRunKeepsTheTypedOne)
             EXPECT_NEAR(R1().HipValSpan(), c.hipRun, c.hipRun * 1e-6) << where;
         }
         // A step of the typed run's spin button (0.25", 10 mm) is taken: the field no longer
-        // shows what the roof holds. 120.25 / cos 22.5 = 130.1577, 3060 / cos 22.5 = 3312.120,
-        // 132.25 x cos 22.5 = 122.1831, 3310 x cos 22.5 = 3058.041.
+        // shows what the roof holds. 120.25 / cos 22.5 = 130.1577 (130 3/16"), 3060 / cos
+        // 22.5 = 3312.120 (3312), 132.25 x cos 22.5 = 122.1831 (122 3/16"), 3310 x cos 22.5 =
+        // 3058.041 (3058).
         emit Panel().Spin(c.typedField).SpinUp();
         QApplication::processEvents();
         EXPECT_NEAR(R1().Span(), c.stepped.run, c.stepped.run * 1e-6) << c.typed << " stepped";
@@ -80,11 +81,11 @@ TEST_F(DerivedRuns, TabbingThroughAnOctagonsDerivedRunKeepsTheTypedOne)
     }
 }
 
-// A hip run typed gives the octagon's run in full, which the file keeps to seven digits: the
+// A hip run typed gives the octagon's run as its field shows it, which the file keeps: the
 // roof opened again is the one the window used. Imperial, 11'-2" (134") typed: the run is
-// 134 x cos 22.5 = 123.79986", saved as 123.7999; worked out of those digits again the hip run
-// would be 123.7999 / cos 22.5 = 134.00005" and a DXF point on a rounding boundary would move
-// its last place.
+// 134 x cos 22.5 = 123.79986", shown and held as 10'-3 13/16" (123.8125"), saved as such;
+// opened, the hip run worked out of it again, 123.8125 / cos 22.5 = 134.0137", is the 11'-2"
+// its field shows.
 TEST_F(DerivedRuns, AnOctagonsHipRunTypedOpensAsTheWindowUsedIt)
 {
     Start();
@@ -93,7 +94,7 @@ TEST_F(DerivedRuns, AnOctagonsHipRunTypedOpensAsTheWindowUsedIt)
     TypeLength(Panel().FtSpan(2), "11'-2\"");
     ASSERT_EQ(Errors(), std::vector<std::string>{});
     const CRezude& r = *State().Rezude1;
-    EXPECT_NEAR(r.Span(), 123.79986, 1e-5);
+    EXPECT_EQ(r.Span(), 123.8125f);
     EXPECT_EQ(r.HipValSpan(), 134.0f);
     const auto figures = [this](const std::string& name) {
         std::vector<std::string> out{Panel().FtSpan(0).Text().toStdString(), Panel().FtSpan(2).Text().toStdString()};
@@ -110,7 +111,7 @@ TEST_F(DerivedRuns, AnOctagonsHipRunTypedOpensAsTheWindowUsedIt)
     const std::string project = Scratch("octagon-hip-run.rft");
     SaveProjectAs(project);
     ASSERT_EQ(Errors(), std::vector<std::string>{});
-    EXPECT_EQ(sparvik_test::ProjectValue(sparvik_test::ReadBytes(project), "Span"), "123.7999");
+    EXPECT_EQ(sparvik_test::ProjectValue(sparvik_test::ReadBytes(project), "Span"), "123.8125");
 
     Start();
     window->RunCommand(kSettingsImperial);

@@ -188,8 +188,8 @@ TEST_F(LockedHeels, ALockTakesTheValueItsFieldShows)
 }
 
 // An octagon's hip stays the octagon's whatever its locks do: by hand, its hip run is the
-// run over cos 22.5 degrees, 144 / 0.9238795 = 155.8645" (a square hip's would be
-// 144 x sqrt 2 = 203.6468").
+// run over cos 22.5 degrees, 144 / 0.9238795 = 155.8645", held as its field shows it,
+// 155 7/8" (a square hip's would be 144 x sqrt 2 = 203.6468").
 TEST_F(LockedHeels, AnOctagonsHipStaysTheOctagonsUnderItsLocks)
 {
     const std::vector<std::pair<std::string, std::function<void()>>> steps{
@@ -206,7 +206,7 @@ TEST_F(LockedHeels, AnOctagonsHipStaysTheOctagonsUnderItsLocks)
     for (const auto& [name, step] : steps) {
         SCOPED_TRACE(name);
         step();
-        EXPECT_NEAR(R1().HipValSpan(), 155.8645f, 1e-3);
+        EXPECT_EQ(R1().HipValSpan(), 155.875f);
         EXPECT_EQ(Panel().FtSpan(2).Text().toStdString(), hipShown);
     }
     ExpectSameAfterReopening();

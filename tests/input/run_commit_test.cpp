@@ -73,15 +73,17 @@ TEST_F(RunCommit, TheOtherRunsByRoofType)
     EXPECT_EQ(r1Events, 0);
     EXPECT_GE(r2Events, 1);
 
-    // Octagon: the run and the hip run each derive the other; the last one committed wins.
+    // Octagon: the run and the hip run each derive the other as its field shows it; the last
+    // one committed wins. 120 / cos 22.5 = 129.8871, shown 129 7/8"; 130 x cos 22.5 = 120.1043,
+    // shown 120 1/8".
     Choose("Octagon");
     LeaveSpan(0, "10'");
     EXPECT_EQ(R1().Span(), 120.0f);
-    EXPECT_NEAR(R1().HipValSpan(), 129.88707, 1e-4);
+    EXPECT_EQ(R1().HipValSpan(), 129.875f);
     EXPECT_EQ(Text(panel->FtSpan(2)), "10'-9 7/8\"");
     LeaveSpan(2, "130");
     EXPECT_EQ(R1().HipValSpan(), 130.0f);
-    EXPECT_NEAR(R1().Span(), 120.10433, 1e-4);
+    EXPECT_EQ(R1().Span(), 120.125f);
     EXPECT_EQ(Text(panel->FtSpan(0)), "10'-0 1/8\"");
 
     // Unequal span valley: the main run goes to the long valley with the rest of the roof.
@@ -257,7 +259,7 @@ TEST_F(RunCommit, ARunOf0IsRefusedWhereItDivides)
         EXPECT_EQ(window.statusText, document::RefusalOf(document::Field::RoofRun, document::Fault::Zero)) << index;
         EXPECT_EQ(Text(panel->FtSpan(index)), shown) << index;
         EXPECT_EQ(R1().Span(), 120.0f) << index;
-        EXPECT_NEAR(R1().HipValSpan(), 129.88707, 1e-4) << index;
+        EXPECT_EQ(R1().HipValSpan(), 129.875f) << index;
         EXPECT_EQ(r1Events, 0) << index;
     }
     EXPECT_FALSE(Text(panel->FtSpan(2)).empty());

@@ -376,12 +376,13 @@ TEST_F(SlopeCommit, WhatEachRoofTypeWrites)
     EXPECT_EQ(R1().Slope(), 5.0f);
     EXPECT_EQ(r1Events, 0);
 
-    // Octagon: the octagon's calculation derives the hip run.
+    // Octagon: the hip run derived from the run, as its field shows it (120 / cos 22.5 =
+    // 129.88707, 129 7/8"), stays under a new slope.
     Choose("Octagon");
     LeaveSpan(0, "120");
     ChooseSlopeRow(0, 10);
     EXPECT_EQ(R1().Slope(), 10.0f);
-    EXPECT_EQ(R1().HipValSpan(), 129.88707f);
+    EXPECT_EQ(R1().HipValSpan(), 129.875f);
 
     // Blind valley: the main roof's slope stays in its box, which the view reads.
     Choose("Blind Valley");

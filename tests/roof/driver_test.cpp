@@ -60,6 +60,8 @@ TEST_F(Driver, EachRoofTypeSetsItsKindCalculatesAndCaptions)
         R1().HipValSpan(0);
         CRezude want = R1();
         want.RezudeType(row.r1Kind);
+        if (row.roofType == 9) // the hip run of the run of 144", 155.8645", as its field shows it
+            want.HipValSpan(155.875f);
         (want.*row.routine)();
         if (row.roofType == 11) // then the blind valley's own values replace the common rezude's
             figures::WriteBlindValley(figures::ComputeBlindValley(want, panel.LWSlope(2).LeftValue(), 12), want);
@@ -182,12 +184,14 @@ TEST_F(Driver, OctagonAlwaysDerivesTheHipRunFromTheRun)
     R1().Span(144);
     R1().HipValSpan(50); // left from an earlier roof
     roof::CalculateRoof(doc, false);
-    // The octagon's hip runs 1 / cos 22.5 times as far as the common.
+    // The octagon's hip runs 1 / cos 22.5 times as far as the common, 155.8645", and is
+    // the one its field shows, to the sixteenth: 155 7/8".
     const double hipRun = 144 / std::cos(22.5 * 3.14159265358979 / 180);
-    EXPECT_NEAR(R1().HipValSpan(), hipRun, 1e-4);
+    EXPECT_NEAR(hipRun, 155.8645, 1e-4);
+    EXPECT_EQ(R1().HipValSpan(), 155.875f);
     // The handler shows it in the third run field, as text.
-    EXPECT_NEAR(panel.FtSpan(2).Value(), hipRun, 1e-4);
-    EXPECT_TRUE(WroteAny("FtSpan(2).Text=155.86"));
+    EXPECT_EQ(panel.FtSpan(2).Value(), 155.875);
+    EXPECT_TRUE(WroteAny("FtSpan(2).Text=155.875"));
 }
 
 TEST_F(Driver, BayOnlySetsTheKindAndTheCaptions)

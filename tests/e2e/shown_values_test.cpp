@@ -1,0 +1,143 @@
+// A value a field shows is the value the roof is worked out with, whatever way led to it:
+// where the window works a figure out and shows it rounded in a field, it calculates, prints
+// and saves that figure as shown, and a second window given the same fields as the first one
+// shows them holds and gives the same roof.
+#include <QFile>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/file_bytes.h"
+#include "tests/support/window_values.h"
+#include "window_driver.h"
+
+// A namespace of its own: the unity build joins this file's helpers with those of the other
+// end-to-end files.
+namespace e2e_test::shown_values {
+namespace {
+
+class ShownValues : public WindowDriver {
+protected:
+    // The first rezude's inputs as the window holds them (the roofs here have no second
+    // one: what it holds is left over from the window's start).
+    sparvik_test::WindowValues Inputs()
+    {
+        sparvik_test::WindowValues out;
+        for (const auto& [key, value] : sparvik_test::ReadWindowValues(*window))
+            if (key.rfind("Rezude1.", 0) == 0)
+                out[key] = value;
+        return out;
+    }
+
+    // The DXF file of every tab, in order.
+    std::vector<std::string> Files(const std::string& name)
+    {
+        std::vector<std::string> out;
+        input::TabStrip& tabs = *window->viewTabs();
+        for (int tab = 0; tab < tabs.TabCount(); ++tab) {
+            ClickTab(tabs, tab);
+            const std::string dxf = Scratch(name + std::to_string(tab) + ".dxf");
+            QFile::remove(QString::fromStdString(dxf));
+            ExportTo(dxf);
+            out.push_back(sparvik_test::ReadBytes(dxf));
+        }
+        ClickTab(tabs, 0);
+        return out;
+    }
+
+    void ExpectSameFiles(const std::vector<std::string>& was, const std::vector<std::string>& now,
+                         const std::string& where)
+    {
+        ASSERT_EQ(was.size(), now.size()) << where;
+        for (std::size_t i = 0; i < was.size(); ++i)
+            EXPECT_TRUE(was[i] == now[i]) << where << ", tab " << i << ": " << FirstDifference(was[i], now[i]);
+    }
+};
+
+// The octagon's hip run is its run over cos 22.5 (0.9238795). Typed as a run, the hip run
+// field shows the hip run rounded; typed as a hip run, the run field shows the run rounded;
+// either way the roof is the one of the two fields as shown. By hand: 3600 / 0.9238795 =
+// 3896.612 mm, shown 3897, and 3897 x 0.9238795 = 3600.358, shown 3600; 3050 mm gives
+// 3301.296 (3301), 3301 x 0.9238795 = 3049.726 (3050); 12' (144") gives 155.8645", to the
+// sixteenth 155 7/8" (12'-11 7/8"), and 155.875 x 0.9238795 = 144.0097", 12'; 10' (120")
+// gives 129.8871", 129 7/8" (10'-9 7/8"), 129.875 x 0.9238795 = 119.9889", 10'.
+TEST_F(ShownValues, AnOctagonsTwoRunsAreTheRunsItsFieldsShow)
+{
+    struct Case {
+        bool metric;
+        const char* run;
+        const char* hipRunShown;
+        float runHeld, hipRunHeld;
+    };
+    const Case cases[] = {
+        {true, "3600", "3897 mm", 3600, 3897},
+        {true, "3050", "3301 mm", 3050, 3301},
+        {false, "12'", "12'-11 7/8\"", 144, 155.875f},
+        {false, "10'", "10'-9 7/8\"", 120, 129.875f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.run) + (c.metric ? " metric" : " imperial"));
+        // The run typed: the hip run worked out.
+        StartIn(c.metric);
+        ChooseRoof("Octagon");
+        TypeLength(Panel().FtSpan(0), c.run);
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        EXPECT_EQ(Panel().FtSpan(2).Text().toStdString(), c.hipRunShown);
+        EXPECT_EQ(R1().Span(), c.runHeld);
+        EXPECT_EQ(R1().HipValSpan(), c.hipRunHeld);
+        const sparvik_test::WindowValues typedRun = Inputs();
+        const std::vector<std::string> typedRunFiles = Files("run");
+        const std::string runShown = Panel().FtSpan(0).Text().toStdString();
+
+        // The hip run typed as the first window shows it: the run worked out.
+        StartIn(c.metric);
+        ChooseRoof("Octagon");
+        TypeLength(Panel().FtSpan(2), c.hipRunShown);
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        EXPECT_EQ(Panel().FtSpan(0).Text().toStdString(), runShown);
+        EXPECT_EQ(R1().Span(), c.runHeld);
+        EXPECT_EQ(R1().HipValSpan(), c.hipRunHeld);
+        EXPECT_EQ(sparvik_test::WindowValueDifferences(typedRun, Inputs()), std::vector<std::string>{});
+        ExpectSameFiles(typedRunFiles, Files("hip-run"), "the hip run typed");
+        window->close();
+    }
+}
+
+// Settings > Rise over Run shows each rise in the one text of the value it holds, the text a
+// new window and the project opened again show for it. Imperial blind valley in degree entry,
+// the addition's angle typed: the main roof keeps the first start's 1/12, a whole rise, shown
+// "1" as typed (not "1.0"); the addition's 12 tan 30 = 6.9282032 is taken as its box shows
+// it, 6.9282, itself shown so. Metric, the main roof's 100/1000 stays "100".
+TEST_F(ShownValues, ARiseShowsOneTextForItsValueAfterRiseOverRun)
+{
+    struct Case {
+        bool metric;
+        const char *angle, *addition, *main;
+    };
+    for (const Case& c : {Case{false, "30", "6.9282", "1"}, Case{true, "30", "577", "100"}}) {
+        SCOPED_TRACE(c.metric ? "metric" : "imperial");
+        StartIn(c.metric);
+        ChooseRoof("Blind Valley");
+        window->RunCommand(kSettingsDegrees);
+        QApplication::processEvents();
+        TypeDegrees(0, c.angle);
+        window->RunCommand(kSettingsRiseOverRun);
+        QApplication::processEvents();
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        EXPECT_EQ(Panel().LWSlope(0).LeftText().toStdString(), c.addition);
+        EXPECT_EQ(Panel().LWSlope(2).LeftText().toStdString(), c.main);
+        const std::string project = Scratch("whole-rise.rft");
+        QFile::remove(QString::fromStdString(project));
+        SaveProjectAs(project);
+        StartIn(c.metric);
+        window->RunCommand(kSettingsRiseOverRun);
+        OpenProject(project);
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        EXPECT_EQ(Panel().LWSlope(0).LeftText().toStdString(), c.addition) << "opened";
+        EXPECT_EQ(Panel().LWSlope(2).LeftText().toStdString(), c.main) << "opened";
+        window->close();
+    }
+}
+
+} // namespace
+} // namespace e2e_test::shown_values
