@@ -29,7 +29,8 @@ bool StartsWith(const std::string& text, const std::string& head)
 // slopes, a heel and a seat) are typed in the order the steps last typed them, the fields the
 // steps never typed first (those the window worked out last, where a field typed as the window
 // shows it already changes nothing): the one typed last is worked out from in both windows. Of
-// the octagon's run and hip run only the one typed last is typed.
+// the octagon's run and hip run only the one typed last is typed; a gambrel height only where
+// the steps typed it.
 class ReferenceFields {
 public:
     ReferenceFields(const RoofCase& roof, const std::map<std::string, std::string>& panel)
@@ -87,8 +88,12 @@ private:
             Pair(page, "LWHipVal");
             for (const char* bay : {"FtProjection", "FtFace", "FtBayAngle", "FtBack"})
                 Length(page, bay);
-            Length(page, "FtRidge(0)");
-            Length(page, "FtRidge(1)");
+            for (const char* ridge : {"FtRidge(0)", "FtRidge(1)"}) {
+                // A gambrel height typed, even as it shows, is worked from: its rounding moves
+                // the upper slope or span. One the steps never typed the window worked out.
+                if (roof_.Type() != common::RoofType::Gambrel || LastTyped({ridge}) >= 0)
+                    Length(page, ridge);
+            }
             if (const std::optional<std::string> text = Shown(page, "FTUpperFascia"); text && !text->empty())
                 Add(page, {"FTUpperFascia"}, {{Act::ListText, "FTUpperFascia", *text, {}, -1}});
             Locked(page, "chkLastCommon", "FtLastCommon");
