@@ -305,7 +305,9 @@ void RoofRoundTrip::Walk(const RoofCase& roof, const std::vector<Step>& steps, T
         std::string said;
         const std::size_t from = prompts.Messages().size();
         const bool done = Do(step, roof, said);
-        if (done && when == When::Typing)
+        // A length the field refused left it as it was: the field was not typed.
+        const bool refused = step.act == Act::Length && said.find(" was not changed.\"]") != std::string::npos;
+        if (done && !refused && when == When::Typing)
             t.done.push_back(step);
         t.log.push_back(head + Describe(step) + (done ? "" : "  (not there: skipped)") + said);
         for (const std::string& e : ErrorsSince(from))
