@@ -30,7 +30,7 @@ bool StartsWith(const std::string& text, const std::string& head)
 // steps never typed first (those the window worked out last, where a field typed as the window
 // shows it already changes nothing): the one typed last is worked out from in both windows. Of
 // the octagon's run and hip run only the one typed last is typed; a gambrel height only where
-// the steps typed it into the custom gambrel.
+// the steps typed it.
 class ReferenceFields {
 public:
     ReferenceFields(const RoofCase& roof, const std::map<std::string, std::string>& panel)
@@ -90,9 +90,8 @@ private:
                 Length(page, bay);
             for (const char* ridge : {"FtRidge(0)", "FtRidge(1)"}) {
                 // A gambrel height typed, even as it shows, is worked from: its rounding moves
-                // the upper slope or span. One the steps never typed into the custom gambrel
-                // the window worked out (the regular one works its heights out whatever is typed).
-                if (roof_.Type() != common::RoofType::Gambrel || TypedIntoCustomGambrel(ridge))
+                // the upper slope or span. One the steps never typed the window worked out.
+                if (roof_.Type() != common::RoofType::Gambrel || LastTyped({ridge}) >= 0)
                     Length(page, ridge);
             }
             if (const std::optional<std::string> text = Shown(page, "FTUpperFascia"); text && !text->empty())
@@ -142,27 +141,6 @@ private:
             else if (std::find(names.begin(), names.end(), roof_.steps[k].target) != names.end())
                 last = static_cast<int>(k);
         return last;
-    }
-    // Whether the last step that typed the control (since a unit switch) found the gambrel
-    // custom; a new window's gambrel is regular.
-    bool TypedIntoCustomGambrel(const std::string& name) const
-    {
-        const auto menu = [](const Step& step, const char* mode) {
-            const std::string item(mode);
-            return step.act == Act::Menu &&
-                   (step.target == "mnuGambrel" + item || step.target == "mnuPopup2Gambrel" + item);
-        };
-        bool custom = false, typed = false;
-        for (const Step& step : roof_.steps)
-            if (step.act == Act::Units || step.act == Act::UnitsKept)
-                typed = false;
-            else if (menu(step, "Custom"))
-                custom = true;
-            else if (menu(step, "Regular"))
-                custom = false;
-            else if (step.target == name)
-                typed = custom;
-        return typed;
     }
     void Add(int page, const std::vector<std::string>& names, std::vector<Step> steps)
     {
