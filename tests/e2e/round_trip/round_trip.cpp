@@ -91,7 +91,14 @@ private:
             for (const char* ridge : {"FtRidge(0)", "FtRidge(1)"}) {
                 // A gambrel height typed, even as it shows, is worked from: its rounding moves
                 // the upper slope or span. One the steps never typed the window worked out.
-                if (roof_.Type() != common::RoofType::Gambrel || LastTyped({ridge}) >= 0)
+                if (roof_.Type() == common::RoofType::Gambrel && LastTyped({ridge}) < 0)
+                    continue;
+                // A blind valley's ridge lengths follow its main slope once the addition's
+                // span, slope or ridge is typed after them: the window worked them out.
+                if (roof_.Type() == common::RoofType::BlindValley &&
+                    LastTyped({"FtSpan(0)", "LWSlope(0)", "cboDegrees(0)", "LWRidge"}) > LastTyped({ridge}))
+                    LengthLate(page, ridge);
+                else
                     Length(page, ridge);
             }
             if (const std::optional<std::string> text = Shown(page, "FTUpperFascia"); text && !text->empty())
@@ -159,6 +166,11 @@ private:
                name == "FtBayAngle" || (name == "FtSpan(2)" && roof_.Type() == common::RoofType::Gambrel);
     }
 
+    void LengthLate(int page, const std::string& name)
+    {
+        if (const std::optional<std::string> text = Shown(page, name); text && !text->empty())
+            fields_.push_back({std::numeric_limits<int>::max(), page, {{Act::Length, name, *text, {}, -1}}});
+    }
     void Length(int page, const std::string& name)
     {
         if (const std::optional<std::string> text = Shown(page, name); text && !text->empty())
