@@ -43,7 +43,9 @@ public:
         for (int page = 0; page < pages_; ++page)
             Page(page);
         std::stable_sort(fields_.begin(), fields_.end(),
-                         [](const Field& a, const Field& b) { return a.rank < b.rank; });
+                         [](const Field& a, const Field& b) {
+                             return std::pair(a.rank, a.after) < std::pair(b.rank, b.after);
+                         });
         int page = 0;
         for (const Field& f : fields_) {
             if (f.page != page) {
@@ -61,6 +63,7 @@ private:
         int rank; // the last step that typed it; past every step for none
         int page;
         std::vector<Step> steps;
+        bool after = false; // after the fields of the same rank
     };
 
     void Page(int page)
@@ -72,8 +75,16 @@ private:
             Slope(page, 0);
             Slope(page, 2);
         } else if (page == 0) {
-            for (const char* run : {"FtSpan(0)", "FtSpan(2)"})
-                Length(page, run);
+            Length(page, "FtSpan(0)");
+            // The custom gambrel works its upper span out of the lower span and the lower
+            // height typed: never typed itself, it is typed right after the last of them.
+            const int from = LastTyped({"FtSpan(0)", "FtRidge(1)"});
+            const std::optional<std::string> upper = Shown(page, "FtSpan(2)");
+            if (roof_.Type() == common::RoofType::Gambrel && LastTyped({"FtSpan(2)"}) < 0 && from >= 0)
+                if (upper && !upper->empty())
+                    fields_.push_back({from, page, {{Act::Length, "FtSpan(2)", *upper, {}, -1}}, true});
+            if (roof_.Type() != common::RoofType::Gambrel || LastTyped({"FtSpan(2)"}) >= 0 || from < 0)
+                Length(page, "FtSpan(2)");
             Slope(page, 0);
             Slope(page, 2);
         } else {
