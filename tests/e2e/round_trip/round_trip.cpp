@@ -104,6 +104,12 @@ private:
                 // the upper slope or span. One the steps never typed the window worked out.
                 if (roof_.Type() == common::RoofType::Gambrel && LastTyped({ridge}) < 0)
                     continue;
+                // The upper height typed into the regular gambrel changed nothing; the custom
+                // one works its upper slope out of it. (The lower height stays: the custom
+                // gambrel works its upper span out of it as it shows.)
+                if (roof_.Type() == common::RoofType::Gambrel && std::string(ridge) == "FtRidge(0)" &&
+                    !TypedIntoCustomGambrel(ridge))
+                    continue;
                 // A blind valley's ridge lengths follow its main slope once the addition's
                 // span, slope or ridge is typed after them: the window worked them out.
                 if (roof_.Type() == common::RoofType::BlindValley &&
@@ -159,6 +165,27 @@ private:
             else if (std::find(names.begin(), names.end(), roof_.steps[k].target) != names.end())
                 last = static_cast<int>(k);
         return last;
+    }
+    // Whether the last step that typed the control (since a unit switch) found the gambrel
+    // custom; a new window's gambrel is regular.
+    bool TypedIntoCustomGambrel(const std::string& name) const
+    {
+        const auto menu = [](const Step& step, const char* mode) {
+            const std::string item(mode);
+            return step.act == Act::Menu &&
+                   (step.target == "mnuGambrel" + item || step.target == "mnuPopup2Gambrel" + item);
+        };
+        bool custom = false, typed = false;
+        for (const Step& step : roof_.steps)
+            if (step.act == Act::Units || step.act == Act::UnitsKept)
+                typed = false;
+            else if (menu(step, "Custom"))
+                custom = true;
+            else if (menu(step, "Regular"))
+                custom = false;
+            else if (step.target == name)
+                typed = custom;
+        return typed;
     }
     void Add(int page, const std::vector<std::string>& names, std::vector<Step> steps)
     {
