@@ -29,7 +29,8 @@ bool StartsWith(const std::string& text, const std::string& head)
 // slopes, a heel and a seat) are typed in the order the steps last typed them, the fields the
 // steps never typed first (those the window worked out last, where a field typed as the window
 // shows it already changes nothing): the one typed last is worked out from in both windows. Of
-// the octagon's run and hip run only the one typed last is typed.
+// the octagon's run and hip run only the one typed last is typed; a gambrel height only where
+// the steps typed it.
 class ReferenceFields {
 public:
     ReferenceFields(const RoofCase& roof, const std::map<std::string, std::string>& panel)
@@ -42,7 +43,9 @@ public:
         for (int page = 0; page < pages_; ++page)
             Page(page);
         std::stable_sort(fields_.begin(), fields_.end(),
-                         [](const Field& a, const Field& b) { return a.rank < b.rank; });
+                         [](const Field& a, const Field& b) {
+                             return std::pair(a.rank, a.after) < std::pair(b.rank, b.after);
+                         });
         int page = 0;
         for (const Field& f : fields_) {
             if (f.page != page) {
@@ -60,6 +63,7 @@ private:
         int rank; // the last step that typed it; past every step for none
         int page;
         std::vector<Step> steps;
+        bool after = false; // after the fields of the same rank
     };
 
     void Page(int page)
@@ -71,8 +75,16 @@ private:
             Slope(page, 0);
             Slope(page, 2);
         } else if (page == 0) {
-            for (const char* run : {"FtSpan(0)", "FtSpan(2)"})
-                Length(page, run);
+            Length(page, "FtSpan(0)");
+            // The custom gambrel works its upper span out of the lower span and the lower
+            // height typed: never typed itself, it is typed right after the last of them.
+            const int from = LastTyped({"FtSpan(0)", "FtRidge(1)"});
+            const std::optional<std::string> upper = Shown(page, "FtSpan(2)");
+            if (roof_.Type() == common::RoofType::Gambrel && LastTyped({"FtSpan(2)"}) < 0 && from >= 0)
+                if (upper && !upper->empty())
+                    fields_.push_back({from, page, {{Act::Length, "FtSpan(2)", *upper, {}, -1}}, true});
+            if (roof_.Type() != common::RoofType::Gambrel || LastTyped({"FtSpan(2)"}) >= 0 || from < 0)
+                Length(page, "FtSpan(2)");
             Slope(page, 0);
             Slope(page, 2);
         } else {
@@ -87,8 +99,25 @@ private:
             Pair(page, "LWHipVal");
             for (const char* bay : {"FtProjection", "FtFace", "FtBayAngle", "FtBack"})
                 Length(page, bay);
-            Length(page, "FtRidge(0)");
-            Length(page, "FtRidge(1)");
+            for (const char* ridge : {"FtRidge(0)", "FtRidge(1)"}) {
+                // A gambrel height typed, even as it shows, is worked from: its rounding moves
+                // the upper slope or span. One the steps never typed the window worked out.
+                if (roof_.Type() == common::RoofType::Gambrel && LastTyped({ridge}) < 0)
+                    continue;
+                // The upper height typed into the regular gambrel changed nothing; the custom
+                // one works its upper slope out of it. (The lower height stays: the custom
+                // gambrel works its upper span out of it as it shows.)
+                if (roof_.Type() == common::RoofType::Gambrel && std::string(ridge) == "FtRidge(0)" &&
+                    !TypedIntoCustomGambrel(ridge))
+                    continue;
+                // A blind valley's ridge lengths follow its main slope once the addition's
+                // span, slope or ridge is typed after them: the window worked them out.
+                if (roof_.Type() == common::RoofType::BlindValley &&
+                    LastTyped({"FtSpan(0)", "LWSlope(0)", "cboDegrees(0)", "LWRidge"}) > LastTyped({ridge}))
+                    LengthLate(page, ridge);
+                else
+                    Length(page, ridge);
+            }
             if (const std::optional<std::string> text = Shown(page, "FTUpperFascia"); text && !text->empty())
                 Add(page, {"FTUpperFascia"}, {{Act::ListText, "FTUpperFascia", *text, {}, -1}});
             Locked(page, "chkLastCommon", "FtLastCommon");
@@ -137,6 +166,27 @@ private:
                 last = static_cast<int>(k);
         return last;
     }
+    // Whether the last step that typed the control (since a unit switch) found the gambrel
+    // custom; a new window's gambrel is regular.
+    bool TypedIntoCustomGambrel(const std::string& name) const
+    {
+        const auto menu = [](const Step& step, const char* mode) {
+            const std::string item(mode);
+            return step.act == Act::Menu &&
+                   (step.target == "mnuGambrel" + item || step.target == "mnuPopup2Gambrel" + item);
+        };
+        bool custom = false, typed = false;
+        for (const Step& step : roof_.steps)
+            if (step.act == Act::Units || step.act == Act::UnitsKept)
+                typed = false;
+            else if (menu(step, "Custom"))
+                custom = true;
+            else if (menu(step, "Regular"))
+                custom = false;
+            else if (step.target == name)
+                typed = custom;
+        return typed;
+    }
     void Add(int page, const std::vector<std::string>& names, std::vector<Step> steps)
     {
         const int last = LastTyped(names);
@@ -154,6 +204,11 @@ private:
                name == "FtBayAngle" || (name == "FtSpan(2)" && roof_.Type() == common::RoofType::Gambrel);
     }
 
+    void LengthLate(int page, const std::string& name)
+    {
+        if (const std::optional<std::string> text = Shown(page, name); text && !text->empty())
+            fields_.push_back({std::numeric_limits<int>::max(), page, {{Act::Length, name, *text, {}, -1}}});
+    }
     void Length(int page, const std::string& name)
     {
         if (const std::optional<std::string> text = Shown(page, name); text && !text->empty())
@@ -278,7 +333,9 @@ void RoofRoundTrip::Walk(const RoofCase& roof, const std::vector<Step>& steps, T
         std::string said;
         const std::size_t from = prompts.Messages().size();
         const bool done = Do(step, roof, said);
-        if (done && when == When::Typing)
+        // A length the field refused left it as it was: the field was not typed.
+        const bool refused = step.act == Act::Length && said.find(" was not changed.\"]") != std::string::npos;
+        if (done && !refused && when == When::Typing)
             t.done.push_back(step);
         t.log.push_back(head + Describe(step) + (done ? "" : "  (not there: skipped)") + said);
         for (const std::string& e : ErrorsSince(from))
