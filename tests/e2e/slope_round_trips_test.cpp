@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "app/menu_table.h"
+#include "common/kinds.h"
 #include "input/commit_steps.h"
 #include "tests/support/german_locale.h"
 #include "tests/support/file_bytes.h"
