@@ -26,7 +26,7 @@ bool StartsWith(const std::string& text, const std::string& head)
 // box cleared over a height kept in its greyed field ticked, the height typed and cleared
 // again. Fields one of which is worked out from others (the octagon's run and hip run, the
 // bay's four, a blind valley's ridge lengths and main slope, the gambrel's heights, spans and
-// slopes, a heel and a seat) are typed in the order the steps last typed them, the fields the
+// slopes, a hip's main and end slopes, a heel and a seat) are typed in the order the steps last typed them, the fields the
 // steps never typed first (those the window worked out last, where a field typed as the window
 // shows it already changes nothing): the one typed last is worked out from in both windows. Of
 // the octagon's run and hip run only the one typed last is typed.
@@ -147,11 +147,14 @@ private:
     }
 
     // A field the window works out from the others where the steps did not type it: a ridge
-    // length or gambrel height, a side of the bay, the gambrel's upper span.
+    // length or gambrel height, a side of the bay, the gambrel's upper span, a hip end's slope
+    // (the main slope's, copied as it is typed: typed before it, it makes a hip end of its own).
     bool WorkedOut(const std::string& name) const
     {
+        const common::RoofType type = roof_.Type();
         return StartsWith(name, "FtRidge(") || name == "FtProjection" || name == "FtFace" || name == "FtBack" ||
-               name == "FtBayAngle" || (name == "FtSpan(2)" && roof_.Type() == common::RoofType::Gambrel);
+               name == "FtBayAngle" || (name == "FtSpan(2)" && type == common::RoofType::Gambrel) ||
+               ((name == "LWSlope(2)" || name == "cboDegrees(2)") && type == common::RoofType::Hip);
     }
 
     void Length(int page, const std::string& name)
