@@ -26,10 +26,10 @@ bool StartsWith(const std::string& text, const std::string& head)
 // box cleared over a height kept in its greyed field ticked, the height typed and cleared
 // again. Fields one of which is worked out from others (the octagon's run and hip run, the
 // bay's four, a blind valley's ridge lengths and main slope, the gambrel's heights, spans and
-// slopes, a hip's main and end slopes, a heel and a seat) are typed in the order the steps last typed them, the fields the
-// steps never typed first (those the window worked out last, where a field typed as the window
-// shows it already changes nothing): the one typed last is worked out from in both windows. Of
-// the octagon's run and hip run only the one typed last is typed.
+// slopes, a hip's main and end slopes, a heel and a seat) are typed in the order the steps last
+// typed them, the fields the steps never typed first (those the window worked out last, where a
+// field typed as the window shows it already changes nothing): the one typed last is worked out
+// from in both windows. Of the octagon's run and hip run only the one typed last is typed.
 class ReferenceFields {
 public:
     ReferenceFields(const RoofCase& roof, const std::map<std::string, std::string>& panel)
@@ -255,10 +255,18 @@ std::vector<Step> ReferenceSteps(const RoofCase& roof, const std::vector<Step>& 
         }
     }
     out.push_back({Act::Roof, roof.roof, {}, {}, -1});
+    // Equal overhangs are offered only once the hip end has a slope of its own, which its
+    // field gives: chosen after the fields.
+    const auto afterFields = [](const Step& m) {
+        return m.target == "mnuHipLayoutOverhangsEqual" || m.target == "mnuPopUp1OverhangsEqual";
+    };
     for (const Step& m : menus)
-        if (!settings(m))
+        if (!settings(m) && !afterFields(m))
             out.push_back(m);
     ReferenceFields(roof, panel).Type(out);
+    for (const Step& m : menus)
+        if (afterFields(m))
+            out.push_back(m);
     return out;
 }
 
