@@ -139,7 +139,9 @@ private:
     }
     void Add(int page, const std::vector<std::string>& names, std::vector<Step> steps)
     {
-        const int last = LastTyped(names);
+        int last = LastTyped(names);
+        if (last < 0 && FollowsTheMainSlope(names))
+            last = LastTyped({"cboDegrees(0)", "LWSlope(0)"});
         const bool late = last < 0 && std::any_of(names.begin(), names.end(), [this](const std::string& n) {
             return WorkedOut(n);
         });
@@ -147,14 +149,19 @@ private:
     }
 
     // A field the window works out from the others where the steps did not type it: a ridge
-    // length or gambrel height, a side of the bay, the gambrel's upper span, a hip end's slope
-    // (the main slope's, copied as it is typed: typed before it, it makes a hip end of its own).
+    // length or gambrel height, a side of the bay, the gambrel's upper span.
     bool WorkedOut(const std::string& name) const
     {
-        const common::RoofType type = roof_.Type();
         return StartsWith(name, "FtRidge(") || name == "FtProjection" || name == "FtFace" || name == "FtBack" ||
-               name == "FtBayAngle" || (name == "FtSpan(2)" && type == common::RoofType::Gambrel) ||
-               ((name == "LWSlope(2)" || name == "cboDegrees(2)") && type == common::RoofType::Hip);
+               name == "FtBayAngle" || (name == "FtSpan(2)" && roof_.Type() == common::RoofType::Gambrel);
+    }
+    // A hip end's slope the steps did not type is the main slope's, copied as that is typed:
+    // typed with it, right after it (typed before it, it makes a hip end of its own; typed
+    // last, its Enter gives a ticked last common its default again).
+    bool FollowsTheMainSlope(const std::vector<std::string>& names) const
+    {
+        return roof_.Type() == common::RoofType::Hip &&
+               std::find(names.begin(), names.end(), "LWSlope(2)") != names.end();
     }
 
     void Length(int page, const std::string& name)
