@@ -91,7 +91,9 @@ private:
             Length(page, "FtRidge(1)");
             if (const std::optional<std::string> text = Shown(page, "FTUpperFascia"); text && !text->empty())
                 Add(page, {"FTUpperFascia"}, {{Act::ListText, "FTUpperFascia", *text, {}, -1}});
-            Locked(page, "chkLastCommon", "FtLastCommon");
+            // A distance the steps never typed is the window's, worked out from the runs and
+            // slopes that bound it (ticked before them, it was the default of those then).
+            Locked(page, "chkLastCommon", "FtLastCommon", true);
             // The spacing, shown beside the layout only.
             if (const auto it = panel_.find("cboSpacing (beside the layout)"); it != panel_.end())
                 Add(page, {"cboSpacing"},
@@ -149,10 +151,11 @@ private:
     }
 
     // A field the window works out from the others where the steps did not type it: a ridge
-    // length or gambrel height, a side of the bay, the gambrel's upper span.
+    // length or gambrel height, a side of the bay, the gambrel's upper span, the distance to
+    // the last common.
     bool WorkedOut(const std::string& name) const
     {
-        return StartsWith(name, "FtRidge(") || name == "FtProjection" || name == "FtFace" || name == "FtBack" ||
+        return StartsWith(name, "FtRidge(") || name == "FtLastCommon" || name == "FtProjection" || name == "FtFace" || name == "FtBack" ||
                name == "FtBayAngle" || (name == "FtSpan(2)" && roof_.Type() == common::RoofType::Gambrel);
     }
     // A hip end's slope the steps did not type is the main slope's, copied as that is typed:
@@ -193,7 +196,8 @@ private:
         else if (const std::optional<Step> step = PairStep(page, pair))
             Add(page, {degrees, pair}, {*step});
     }
-    void Locked(int page, const std::string& box, const std::string& field)
+    // `byField`: typed where the steps last typed the field, whenever its box was ticked.
+    void Locked(int page, const std::string& box, const std::string& field, bool byField = false)
     {
         const std::optional<std::string> ticked = Shown(page, box);
         if (!ticked || !StartsWith(*ticked, "[1]"))
@@ -201,7 +205,7 @@ private:
         std::vector<Step> steps{{Act::Check, box, {}, {}, -1}};
         if (const std::optional<std::string> text = Shown(page, field); text && !text->empty())
             steps.push_back({Act::Length, field, *text, {}, -1});
-        Add(page, {box, field}, steps);
+        Add(page, byField ? std::vector<std::string>{field} : std::vector<std::string>{box, field}, steps);
     }
     // A kneewall ticked, or cleared over a height its greyed field keeps.
     void Kneewall(int page, const std::string& i)
