@@ -245,9 +245,9 @@ void CalculateRoof(document::Document& doc, bool loading)
         // roof's angle (the regular gambrel's 22.5 beside 5/12), which the file would keep.
         if (!loading)
             run([&] { detail::ShowAngle(doc, p.cboDegrees(0), r1.degrees(), r1.Slope()); });
-        // A heel or seat held locked: the other is the bay's, for its own slope, not the one
-        // the roof chosen before worked out.
-        if (!loading && (r1.HeelLocked() || r1.SeatLocked()))
+        // The heel and seat are the bay's, for its own slope, not those the roof chosen before
+        // worked out for its slope (a locked one kept, the other worked out from it).
+        if (!loading)
             run([&] { CalculateBayRoof(doc); });
         break;
     case Stored(RoofType::DutchHip): c.DutchHip(); break;

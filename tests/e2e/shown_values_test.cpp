@@ -139,5 +139,50 @@ TEST_F(ShownValues, ARiseShowsOneTextForItsValueAfterRiseOverRun)
     }
 }
 
+// A Bay Roof chosen after a gambrel, its heel and seat not locked, shows the heel and seat of
+// its own slope, as a new window given that slope on the bay does, not those the gambrel's
+// lower rezude worked out for its steep slope (240 and 100 mm beside 414/1000), which the file
+// kept too. By hand, the heel is 2/3 of the plumb cut and the seat (plumb cut - heel) over the
+// slope: 414/1000 on 184 mm, plumb cut 184 x sqrt(1 + 0.414^2) = 199.1452 mm, heel 132.7635
+// (133 mm), seat 66.3817 / 0.414 = 160.342 (160 mm); 5/12 on 7 1/4", plumb cut 7.25 x 13 / 12
+// = 7.854167", heel 5.236111" (5 1/4"), seat 2.618056 x 12 / 5 = 6.283333" (6 5/16").
+TEST_F(ShownValues, ABayChosenAfterAGambrelShowsTheHeelAndSeatOfItsOwnSlope)
+{
+    struct Case {
+        bool metric;
+        const char *rise, *run;
+        float heel, seat;
+        const char *heelShown, *seatShown;
+    };
+    for (const Case& c : {Case{true, "414", "1000", 132.7635f, 160.342f, "133 mm", "160 mm"},
+                          Case{false, "5", "12", 5.236111f, 6.283333f, "5 1/4\"", "6 5/16\""}}) {
+        SCOPED_TRACE(c.metric ? "metric" : "imperial");
+        StartIn(c.metric);
+        ChooseRoof("Gambrel Roof");
+        ChooseRoof("Bay Roof");
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        ASSERT_EQ(Panel().LWSlope(0).LeftText().toStdString(), c.rise);
+        ASSERT_EQ(Panel().LWSlope(0).RightText().toStdString(), c.run);
+        ASSERT_FALSE(R1().HeelLocked());
+        ASSERT_FALSE(R1().SeatLocked());
+        EXPECT_NEAR(R1().Heel(), c.heel, 2e-3);
+        EXPECT_NEAR(R1().Seat(), c.seat, 2e-3);
+        EXPECT_EQ(Panel().FtHeel(0).Text().toStdString(), c.heelShown);
+        EXPECT_EQ(Panel().FtSeat(0).Text().toStdString(), c.seatShown);
+        const float heel = R1().Heel(), seat = R1().Seat();
+
+        // The slope as shown typed on the bay of a new window.
+        StartIn(c.metric);
+        ChooseRoof("Bay Roof");
+        TypeSlope(Panel().LWSlope(0), c.rise, c.run);
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        EXPECT_EQ(Panel().FtHeel(0).Text().toStdString(), c.heelShown) << "typed";
+        EXPECT_EQ(Panel().FtSeat(0).Text().toStdString(), c.seatShown) << "typed";
+        EXPECT_EQ(R1().Heel(), heel) << "typed";
+        EXPECT_EQ(R1().Seat(), seat) << "typed";
+        window->close();
+    }
+}
+
 } // namespace
 } // namespace e2e_test::shown_values

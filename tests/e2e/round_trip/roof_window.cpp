@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "app/toolbar.h"
+#include "controls/mzr_text.h"
 #include "drawing/gdi.h"
 #include "figures/bay_key.h"
 #include "input/roof_types.h"
@@ -229,8 +230,16 @@ bool RoofWindow::Do(const Step& step, const RoofCase& roof, std::string& said)
             ADD_FAILURE() << "no control " << step.target;
             return false;
         }
+        // A field the window worked out and locked takes no typing: clicked and typed as a person
+        // may, it is no field typed, and the reference does not type it in that place.
+        auto* text = qobject_cast<controls::MzrText*>(control);
+        const bool workedOut = step.act == Act::Length && text && text->Locked();
         if (!control->isVisible() || !control->isEnabled() || !UseControl(step, *control))
             return false;
+        if (workedOut) {
+            said += " [worked out: the field takes no typing]";
+            return false;
+        }
     }
     }
     return Said(messages, status, said);

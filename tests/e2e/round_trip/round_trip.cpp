@@ -26,11 +26,11 @@ bool StartsWith(const std::string& text, const std::string& head)
 // box cleared over a height kept in its greyed field ticked, the height typed and cleared
 // again. Fields one of which is worked out from others (the octagon's run and hip run, the
 // bay's four, a blind valley's ridge lengths and main slope, the gambrel's heights, spans and
-// slopes, a heel and a seat) are typed in the order the steps last typed them, the fields the
-// steps never typed first (those the window worked out last, where a field typed as the window
-// shows it already changes nothing): the one typed last is worked out from in both windows. Of
-// the octagon's run and hip run only the one typed last is typed; a gambrel height only where
-// the steps typed it.
+// slopes, a hip's main and end slopes, a heel and a seat) are typed in the order the steps last
+// typed them, the fields the steps never typed first (those the window worked out last, where a
+// field typed as the window shows it already changes nothing): the one typed last is worked out
+// from in both windows. Of the octagon's run and hip run only the one typed last is typed; a
+// gambrel height only where the steps typed it.
 class ReferenceFields {
 public:
     ReferenceFields(const RoofCase& roof, const std::map<std::string, std::string>& panel)
@@ -120,7 +120,9 @@ private:
             }
             if (const std::optional<std::string> text = Shown(page, "FTUpperFascia"); text && !text->empty())
                 Add(page, {"FTUpperFascia"}, {{Act::ListText, "FTUpperFascia", *text, {}, -1}});
-            Locked(page, "chkLastCommon", "FtLastCommon");
+            // A distance the steps never typed is the window's, worked out from the runs and
+            // slopes that bound it (ticked before them, it was the default of those then).
+            Locked(page, "chkLastCommon", "FtLastCommon", true);
             // The spacing, shown beside the layout only.
             if (const auto it = panel_.find("cboSpacing (beside the layout)"); it != panel_.end())
                 Add(page, {"cboSpacing"},
@@ -189,7 +191,9 @@ private:
     }
     void Add(int page, const std::vector<std::string>& names, std::vector<Step> steps)
     {
-        const int last = LastTyped(names);
+        int last = LastTyped(names);
+        if (last < 0 && FollowsTheMainSlope(names))
+            last = LastTyped({"cboDegrees(0)", "LWSlope(0)"});
         const bool late = last < 0 && std::any_of(names.begin(), names.end(), [this](const std::string& n) {
             return WorkedOut(n);
         });
@@ -197,11 +201,20 @@ private:
     }
 
     // A field the window works out from the others where the steps did not type it: a ridge
-    // length or gambrel height, a side of the bay, the gambrel's upper span.
+    // length or gambrel height, a side of the bay, the gambrel's upper span, the distance to
+    // the last common.
     bool WorkedOut(const std::string& name) const
     {
-        return StartsWith(name, "FtRidge(") || name == "FtProjection" || name == "FtFace" || name == "FtBack" ||
+        return StartsWith(name, "FtRidge(") || name == "FtLastCommon" || name == "FtProjection" || name == "FtFace" || name == "FtBack" ||
                name == "FtBayAngle" || (name == "FtSpan(2)" && roof_.Type() == common::RoofType::Gambrel);
+    }
+    // A hip end's slope the steps did not type is the main slope's, copied as that is typed:
+    // typed with it, right after it (typed before it, it makes a hip end of its own; typed
+    // last, its Enter gives a ticked last common its default again).
+    bool FollowsTheMainSlope(const std::vector<std::string>& names) const
+    {
+        return roof_.Type() == common::RoofType::Hip &&
+               std::find(names.begin(), names.end(), "LWSlope(2)") != names.end();
     }
 
     void LengthLate(int page, const std::string& name)
@@ -238,7 +251,8 @@ private:
         else if (const std::optional<Step> step = PairStep(page, pair))
             Add(page, {degrees, pair}, {*step});
     }
-    void Locked(int page, const std::string& box, const std::string& field)
+    // `byField`: typed where the steps last typed the field, whenever its box was ticked.
+    void Locked(int page, const std::string& box, const std::string& field, bool byField = false)
     {
         const std::optional<std::string> ticked = Shown(page, box);
         if (!ticked || !StartsWith(*ticked, "[1]"))
@@ -246,7 +260,7 @@ private:
         std::vector<Step> steps{{Act::Check, box, {}, {}, -1}};
         if (const std::optional<std::string> text = Shown(page, field); text && !text->empty())
             steps.push_back({Act::Length, field, *text, {}, -1});
-        Add(page, {box, field}, steps);
+        Add(page, byField ? std::vector<std::string>{field} : std::vector<std::string>{box, field}, steps);
     }
     // A kneewall ticked, or cleared over a height its greyed field keeps.
     void Kneewall(int page, const std::string& i)
@@ -307,10 +321,18 @@ std::vector<Step> ReferenceSteps(const RoofCase& roof, const std::vector<Step>& 
         }
     }
     out.push_back({Act::Roof, roof.roof, {}, {}, -1});
+    // Equal overhangs are offered only once the hip end has a slope of its own, which its
+    // field gives: chosen after the fields.
+    const auto afterFields = [](const Step& m) {
+        return m.target == "mnuHipLayoutOverhangsEqual" || m.target == "mnuPopUp1OverhangsEqual";
+    };
     for (const Step& m : menus)
-        if (!settings(m))
+        if (!settings(m) && !afterFields(m))
             out.push_back(m);
     ReferenceFields(roof, panel).Type(out);
+    for (const Step& m : menus)
+        if (afterFields(m))
+            out.push_back(m);
     return out;
 }
 
