@@ -450,6 +450,7 @@ private:
     struct WindowBeforeLoad {
         std::optional<document::ProjectEntries> project;
         int viewTab = 0;
+        int inputPage = 0;
         document::KeptState state;
         std::function<void()> putBackPanel;
     };

@@ -409,7 +409,10 @@ frmDocument::WindowBeforeLoad frmDocument::KeepWindowBeforeLoad()
         document::Document doc = Doc();
         before.project = document::CaptureProject(doc);
     });
-    platform::StepRunner::Silent()([&] { before.viewTab = panel_->VSTab(0).CurrentTab(); });
+    platform::StepRunner::Silent()([&] {
+        before.viewTab = panel_->VSTab(0).CurrentTab();
+        before.inputPage = panel_->VSTab(1).CurrentTab();
+    });
     before.state = document::KeepState(state_);
     platform::StepRunner::Silent()([&] { before.putBackPanel = panelParts_->KeepPanelValues(); });
     return before;
@@ -435,6 +438,11 @@ void frmDocument::PutBackWindow(const WindowBeforeLoad& before)
         s.m_SuppressTabSwitch = 1;
         panel_->VSTab(0).SetCurrentTab(before.viewTab);
         s.m_SuppressTabSwitch = 0;
+    });
+    // The dual slope's rear page too: the roof the refused file chose showed the front one.
+    run([&] {
+        if (panel_->VSTab(1).CurrentTab() != before.inputPage)
+            panel_->VSTab(1).SetCurrentTab(before.inputPage);
     });
     // After the switch, whose row may work the rezudes out again: they come back as the
     // tab shown had left them.
