@@ -174,6 +174,15 @@ protected:
         prompts.QueueFile(path);
         window->mnuFileOpen_Click();
     }
+    // Open `path` dropping what the open project changed; the Open's own messages stay in
+    // `prompts`.
+    void OpenDiscarding(const std::string& path)
+    {
+        prompts.Clear();
+        if (window->ProjectModified())
+            prompts.QueueMessage(MsgResult::No);
+        Open(path);
+    }
     document::ProjectEntries Project()
     {
         document::Document doc{window->state(), window->panel(), prompts};
@@ -490,10 +499,7 @@ TEST_F(ProjectFiles, AKneewallTypedBeforeAnotherRoofComesBackWithIt)
         w.mnuFileNew_Click();
         tickKneewall(false);
         ASSERT_EQ(s.Rezude1->Kneewall(), 0.0f);
-        prompts.Clear();
-        if (w.ProjectModified())
-            prompts.QueueMessage(MsgResult::No); // the untitled project is not saved
-        Open(saved);
+        OpenDiscarding(saved);
         prompts.Clear();
         ASSERT_EQ(s.m_FilePath, saved);
         EXPECT_EQ(s.Rezude1->Kneewall(), 42.0f);
@@ -543,10 +549,7 @@ TEST_F(ProjectFiles, AHipsLastCommonComesBackAsSaved)
     prompts.QueueInput("");
     w.mnuFileNew_Click();
     w.panel().chkLastCommon().SetValue(0);
-    prompts.Clear();
-    if (w.ProjectModified())
-        prompts.QueueMessage(MsgResult::No); // the untitled project is not saved
-    Open(saved);
+    OpenDiscarding(saved);
     prompts.Clear();
     ASSERT_EQ(s.m_FilePath, saved);
     EXPECT_EQ(w.panel().chkLastCommon().Value(), 1);
@@ -899,11 +902,8 @@ TEST_F(ProjectFiles, ARefusedOpenLeavesEveryTextMarkAndRezudeInputAsItWas)
     frmDocument& w = Loaded();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        prompts.Clear();
-        if (w.ProjectModified())
-            prompts.QueueMessage(MsgResult::No);
         const std::string beforePath = Write("before.rft", c.before);
-        Open(beforePath);
+        OpenDiscarding(beforePath);
         ASSERT_EQ(w.state().m_FilePath, beforePath) << testing::PrintToString(MessageTexts());
         if (*c.typedRun)
             TypeRun(c.typedRun);
@@ -962,11 +962,8 @@ TEST_F(ProjectFiles, ARefusedOpenPutsBackEveryValueAsHeld)
     frmDocument& w = Loaded();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        prompts.Clear();
-        if (w.ProjectModified())
-            prompts.QueueMessage(MsgResult::No);
         const std::string path = Write("before.rft", c.before);
-        Open(path);
+        OpenDiscarding(path);
         ASSERT_EQ(w.state().m_FilePath, path) << testing::PrintToString(MessageTexts());
         const std::map<std::string, std::string> was = values();
         if (w.state().Checked(Mark::mnuSettingsDegrees)) {
@@ -1021,20 +1018,14 @@ TEST_F(ProjectFiles, ARefusedOpenPutsEveryListBackOnItsRow)
         const std::string refused = Write("refused.rft", project("13", WithValue(f.groups.at("13"), "LowerHeight", "0")));
         for (const char* roof : {"Dual Slope", "Unequal Span Valley", "Common Gable"}) {
             SCOPED_TRACE(std::string(f.name) + " hip turned into " + roof);
-            prompts.Clear();
-            if (w.ProjectModified())
-                prompts.QueueMessage(MsgResult::No);
-            Open(hip);
+            OpenDiscarding(hip);
             ASSERT_EQ(w.state().m_FilePath, hip) << testing::PrintToString(MessageTexts());
             input::SetAndRun(Panel().LWSlope(2), 5);
             input::SetAndRun(Panel().cboDegrees(2), 7);
             input::SetAndRun(Panel().cboType(), roofAt(roof));
             const std::map<std::string, std::string> was = rows();
 
-            prompts.Clear();
-            if (w.ProjectModified())
-                prompts.QueueMessage(MsgResult::No);
-            Open(refused);
+            OpenDiscarding(refused);
             ASSERT_FALSE(MessageTexts().empty());
             EXPECT_NE(MessageTexts().back().find("(LowerHeight = \"0\")"), std::string::npos) << MessageTexts().back();
             EXPECT_EQ(sparvik_test::WindowValueDifferences(was, rows()), std::vector<std::string>{});
