@@ -86,15 +86,9 @@ protected:
     // Every tab's figures as its DXF file gives them.
     std::vector<std::string> Figures(const std::string& pass)
     {
-        std::vector<std::string> files;
-        input::TabStrip& tabs = *window->viewTabs();
-        for (int tab = 0; tab < tabs.TabCount(); ++tab) {
-            ClickTab(tabs, tab);
-            const std::string dxf = Scratch(pass + std::to_string(tab) + ".dxf");
-            ExportTo(dxf);
-            files.push_back(sparvik_test::OneBlankWords(common::FromCp1252(sparvik_test::ReadBytes(dxf))));
-        }
-        ClickTab(tabs, 0);
+        std::vector<std::string> files = EveryTabsDxf(pass);
+        for (std::string& file : files)
+            file = sparvik_test::OneBlankWords(common::FromCp1252(file));
         return files;
     }
 

@@ -112,16 +112,6 @@ protected:
         QApplication::processEvents();
     }
 
-    // Settings > Metric or Imperial, the roof typed given up ("No" to saving it).
-    void SwitchUnits(bool metric)
-    {
-        if (window->ProjectModified())
-            prompts.QueueMessage(platform::MsgResult::No);
-        window->RunCommand(metric ? kSettingsMetric : kSettingsImperial);
-        QApplication::processEvents();
-        ASSERT_EQ(State().SlopeDenominator, metric ? 1000 : 12);
-    }
-
     // The roof saved, opened in a new window and saved again: both files' bytes.
     std::pair<std::string, std::string> SavedTwice()
     {

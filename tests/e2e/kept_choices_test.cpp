@@ -25,16 +25,6 @@ class KeptChoices : public WindowDriver {
 protected:
     CRezude& R2() { return *State().Rezude2; }
 
-
-    // Settings > Metric or Imperial, "Don't Save" to the question about unsaved changes.
-    void SwitchUnits(bool metric)
-    {
-        if (window->ProjectModified())
-            prompts.QueueMessage(platform::MsgResult::No);
-        window->RunCommand(metric ? kSettingsMetric : kSettingsImperial);
-        QApplication::processEvents();
-        ASSERT_EQ(State().SlopeDenominator, metric ? 1000 : 12);
-    }
     // The unit system switched away and back: both rezudes start again from the defaults,
     // the choices that last until the program ends stay.
     void SwitchAwayAndBack(bool metric)

@@ -323,14 +323,8 @@ protected:
     {
         Shown shown{Panel().FtSpan(2).Text().toStdString(), Panel().FtRidge(0).Text().toStdString(),
                     Panel().FtRidge(1).Text().toStdString(), {}, {}};
-        input::TabStrip& tabs = *window->viewTabs();
-        for (int tab = 0; tab < tabs.TabCount(); ++tab) {
-            ClickTab(tabs, tab);
-            const std::string dxf = Scratch(pass + std::to_string(tab) + ".dxf");
-            ExportTo(dxf);
-            shown.files.push_back(sparvik_test::OneBlankWords(common::FromCp1252(sparvik_test::ReadBytes(dxf))));
-        }
-        ClickTab(tabs, 0);
+        for (const std::string& file : EveryTabsDxf(pass))
+            shown.files.push_back(sparvik_test::OneBlankWords(common::FromCp1252(file)));
         const std::string project = Scratch(pass + ".rft");
         SaveProjectAs(project);
         // The upper fascia's text is the raised wall's: on a flush wall it is hidden and not

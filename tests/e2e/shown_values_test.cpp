@@ -29,22 +29,6 @@ protected:
         return out;
     }
 
-    // The DXF file of every tab, in order.
-    std::vector<std::string> Files(const std::string& name)
-    {
-        std::vector<std::string> out;
-        input::TabStrip& tabs = *window->viewTabs();
-        for (int tab = 0; tab < tabs.TabCount(); ++tab) {
-            ClickTab(tabs, tab);
-            const std::string dxf = Scratch(name + std::to_string(tab) + ".dxf");
-            QFile::remove(QString::fromStdString(dxf));
-            ExportTo(dxf);
-            out.push_back(sparvik_test::ReadBytes(dxf));
-        }
-        ClickTab(tabs, 0);
-        return out;
-    }
-
     void ExpectSameFiles(const std::vector<std::string>& was, const std::vector<std::string>& now,
                          const std::string& where)
     {
@@ -86,7 +70,7 @@ TEST_F(ShownValues, AnOctagonsTwoRunsAreTheRunsItsFieldsShow)
         EXPECT_EQ(R1().Span(), c.runHeld);
         EXPECT_EQ(R1().HipValSpan(), c.hipRunHeld);
         const sparvik_test::WindowValues typedRun = Inputs();
-        const std::vector<std::string> typedRunFiles = Files("run");
+        const std::vector<std::string> typedRunFiles = EveryTabsDxf("run");
         const std::string runShown = Panel().FtSpan(0).Text().toStdString();
 
         // The hip run typed as the first window shows it: the run worked out.
@@ -98,7 +82,7 @@ TEST_F(ShownValues, AnOctagonsTwoRunsAreTheRunsItsFieldsShow)
         EXPECT_EQ(R1().Span(), c.runHeld);
         EXPECT_EQ(R1().HipValSpan(), c.hipRunHeld);
         EXPECT_EQ(sparvik_test::WindowValueDifferences(typedRun, Inputs()), std::vector<std::string>{});
-        ExpectSameFiles(typedRunFiles, Files("hip-run"), "the hip run typed");
+        ExpectSameFiles(typedRunFiles, EveryTabsDxf("hip-run"), "the hip run typed");
         window->close();
     }
 }

@@ -13,16 +13,6 @@ namespace {
 
 class UnitSwitchWithFocus : public WindowDriver {
 protected:
-    // Settings > the other system, "Don't Save" to the question about unsaved changes.
-    void SwitchFrom(bool metric)
-    {
-        if (window->ProjectModified())
-            prompts.QueueMessage(platform::MsgResult::No);
-        window->RunCommand(metric ? kSettingsImperial : kSettingsMetric);
-        QApplication::processEvents();
-        ASSERT_EQ(State().SlopeDenominator, metric ? 12 : 1000);
-    }
-
     bool FocusIn(QWidget& w) const
     {
         QWidget* focus = QApplication::focusWidget();
@@ -61,7 +51,7 @@ TEST_F(UnitSwitchWithFocus, TheHipsLastCommonKeepsItsLengthFromEveryViewTab)
         ASSERT_TRUE(FocusIn(Panel().FtLastCommon())) << "the focus in the last common's field";
         EXPECT_EQ(Panel().FtLastCommon().Text().toStdString(), c.before);
 
-        SwitchFrom(c.metric);
+        SwitchUnits(!c.metric);
         EXPECT_EQ(Errors(), std::vector<std::string>{});
         EXPECT_EQ(Panel().FtLastCommon().Text().toStdString(), c.after);
         EXPECT_DOUBLE_EQ(Panel().FtLastCommon().Value(), c.value);

@@ -10,6 +10,7 @@
 // Cancel) is part of a command's normal run.
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
@@ -148,6 +149,16 @@ protected:
         ASSERT_EQ(State().SlopeDenominator, metric ? 1000 : 12);
     }
 
+    // Settings > Metric or Imperial, "Don't Save" to the question about unsaved changes.
+    void SwitchUnits(bool metric)
+    {
+        if (window->ProjectModified())
+            prompts.QueueMessage(platform::MsgResult::No);
+        window->RunCommand(metric ? kSettingsMetric : kSettingsImperial);
+        QApplication::processEvents();
+        ASSERT_EQ(State().SlopeDenominator, metric ? 1000 : 12);
+    }
+
     input::InputPanel& Panel() { return *window->inputPanel(); }
     document::DocumentState& State() { return window->state(); }
     CRezude& R1() { return *State().Rezude1; }
@@ -239,6 +250,23 @@ protected:
         prompts.QueueFile(dxf);
         window->RunCommand(kFileExportDxf);
         QApplication::processEvents();
+    }
+
+    // Every tab clicked and exported, in order: each DXF file's bytes (the Design tab shown
+    // again after).
+    std::vector<std::string> EveryTabsDxf(const std::string& name)
+    {
+        std::vector<std::string> out;
+        input::TabStrip& tabs = *window->viewTabs();
+        for (int tab = 0; tab < tabs.TabCount(); ++tab) {
+            ClickTab(tabs, tab);
+            const std::string dxf = Scratch(name + std::to_string(tab) + ".dxf");
+            QFile::remove(QString::fromStdString(dxf)); // an export refused leaves no file of before
+            ExportTo(dxf);
+            out.push_back(sparvik_test::ReadBytes(dxf));
+        }
+        ClickTab(tabs, 0);
+        return out;
     }
 
     // File > Open, "Don't Save" to the question about unsaved changes where it comes.
