@@ -55,6 +55,17 @@ constexpr SaveResult Written = SaveResult::Written;
 constexpr SaveResult Held = SaveResult::Held;
 constexpr SaveResult Refused = SaveResult::Refused;
 
+// This test program started again as the other program `test` (a DISABLED_ one), in this
+// one's environment (its scratch settings folder included) with `variable` set.
+void StartOtherProgram(QProcess& process, const char* test, const char* variable, const QString& value)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(variable, value);
+    process.setProcessEnvironment(env);
+    process.start(QCoreApplication::applicationFilePath(),
+                  {"--gtest_also_run_disabled_tests", QStringLiteral("--gtest_filter=") + test});
+}
+
 class SettingsStoreTest : public ::testing::Test {
 protected:
     SettingsStoreTest() { Listen(store_); }
@@ -551,11 +562,8 @@ class StoppedHolder {
 public:
     explicit StoppedHolder(const std::string& lockPath)
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(kHoldVariable, QString::fromStdString(lockPath));
-        process_.setProcessEnvironment(env);
-        process_.start(QCoreApplication::applicationFilePath(),
-                       {"--gtest_also_run_disabled_tests", "--gtest_filter=SettingsLockHolder.DISABLED_HoldsTheLock"});
+        StartOtherProgram(process_, "SettingsLockHolder.DISABLED_HoldsTheLock",
+                          kHoldVariable, QString::fromStdString(lockPath));
         QByteArray out;
         const QDeadlineTimer deadline(60000);
         while (!out.contains(kHeldMark) && !deadline.hasExpired() && process_.state() != QProcess::NotRunning)
@@ -743,12 +751,7 @@ TEST_F(SettingsStoreTest, AProgramEndingWhileAStoppedHolderHasTheLockWritesItsCh
         ASSERT_TRUE(holder.Held());
         holder.KeepFresh(lock);
         QProcess saver;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_CONFIG_HOME", dir_.path());
-        env.insert(kSaveVariable, QString::fromUtf8(c.folder));
-        saver.setProcessEnvironment(env);
-        saver.start(QCoreApplication::applicationFilePath(),
-                    {"--gtest_also_run_disabled_tests", "--gtest_filter=SettingsSaver.DISABLED_SavesAndEnds"});
+        StartOtherProgram(saver, "SettingsSaver.DISABLED_SavesAndEnds", kSaveVariable, QString::fromUtf8(c.folder));
         QByteArray out;
         const QDeadlineTimer deadline(120000);
         while (!out.contains(kSavedMark) && !deadline.hasExpired() && saver.state() != QProcess::NotRunning)
@@ -818,12 +821,8 @@ TEST_F(SettingsStoreTest, AWriterWhoseLockWasTakenOverKeepsTheOtherProgramsSave)
     const std::string stop = TempPath(dir_, "stop");
     ASSERT_EQ(store_.SaveSetting("Quillo", "Settings", "LastFolder", "/old"), Written);
     QProcess writer;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_CONFIG_HOME", dir_.path());
-    env.insert(kLoopStopVariable, QString::fromStdString(stop));
-    writer.setProcessEnvironment(env);
-    writer.start(QCoreApplication::applicationFilePath(),
-                 {"--gtest_also_run_disabled_tests", "--gtest_filter=SettingsLoopingSaver.DISABLED_SavesUntilTold"});
+    StartOtherProgram(writer, "SettingsLoopingSaver.DISABLED_SavesUntilTold",
+                      kLoopStopVariable, QString::fromStdString(stop));
     ASSERT_TRUE(writer.waitForStarted(60000));
     const qint64 pid = writer.processId();
     // Stopped where it writes: the temporary file open, seen so before and after the stop.
@@ -895,11 +894,8 @@ TEST_F(SettingsStoreTest, AWriterKilledWhileItHoldsTheLockLeavesNoTemporaryFileB
     for (int run = 1; run <= 12; ++run) {
         SCOPED_TRACE(run);
         QProcess writer;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(kMidWriteVariable, QString::fromStdString(path));
-        writer.setProcessEnvironment(env);
-        writer.start(QCoreApplication::applicationFilePath(),
-                     {"--gtest_also_run_disabled_tests", "--gtest_filter=SettingsKilledWriter.DISABLED_HoldsTheLockMidWrite"});
+        StartOtherProgram(writer, "SettingsKilledWriter.DISABLED_HoldsTheLockMidWrite",
+                          kMidWriteVariable, QString::fromStdString(path));
         QByteArray out;
         const QDeadlineTimer deadline(120000);
         while (!out.contains(kMidWriteMark) && !deadline.hasExpired() && writer.state() != QProcess::NotRunning)
@@ -912,12 +908,7 @@ TEST_F(SettingsStoreTest, AWriterKilledWhileItHoldsTheLockLeavesNoTemporaryFileB
 
         const std::string value = "/home/u/roofs/" + std::to_string(run);
         QProcess saver;
-        env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_CONFIG_HOME", dir_.path());
-        env.insert(kSaveVariable, QString::fromStdString(value));
-        saver.setProcessEnvironment(env);
-        saver.start(QCoreApplication::applicationFilePath(),
-                    {"--gtest_also_run_disabled_tests", "--gtest_filter=SettingsSaver.DISABLED_SavesAndEnds"});
+        StartOtherProgram(saver, "SettingsSaver.DISABLED_SavesAndEnds", kSaveVariable, QString::fromStdString(value));
         ASSERT_TRUE(saver.waitForFinished(120000));
         const QByteArray said = saver.readAll();
         EXPECT_TRUE(said.contains(QByteArray(kSavedMark) + "written")) << said.toStdString();
