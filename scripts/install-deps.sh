@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig
   libwmf-bin fonts-urw-base35 poppler-utils
-  python3-ezdxf gdal-bin
+  python3-ezdxf gdal-bin python3-gdal
   clang libclang-rt-14-dev
   locales
   xvfb openbox libxcb1-dev

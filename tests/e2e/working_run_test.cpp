@@ -340,15 +340,16 @@ protected:
         slopesAsOnScreen_ += ExpectSlopesAsOnScreen(DxfTexts(dxf), where + " (DXF)");
     }
 
-    // A pass's DXF files (path, where it was written) read by the independent readers, ezdxf
+    // A pass's DXF files (path, where it was written) read by the independent readers, each
     // reading them all in one run.
     void ReadersReadAll(const std::vector<std::pair<std::string, std::string>>& files)
     {
-        const std::string python = export_test::PythonWithEzdxf();
-        if (!python.empty() && !files.empty()) {
-            std::vector<std::string> paths;
-            for (const auto& file : files)
-                paths.push_back(file.first);
+        if (files.empty())
+            return;
+        std::vector<std::string> paths;
+        for (const auto& file : files)
+            paths.push_back(file.first);
+        if (const std::string python = export_test::PythonWithEzdxf(); !python.empty()) {
             auto read = export_test::ReadEachWithEzdxf(python, paths);
             for (const std::string& l : read[""])
                 ADD_FAILURE() << "ezdxf: " << l;
@@ -369,10 +370,13 @@ protected:
                 EXPECT_GT(texts, 0) << where;
             }
         }
-        if (export_test::HaveOgrinfo()) {
+        if (const std::string gdal = export_test::PythonWithGdal(); !gdal.empty()) {
+            auto read = export_test::ReadEachWithGdal(gdal, paths);
+            for (const std::string& l : read[""])
+                ADD_FAILURE() << "read_gdal.py: " << l;
             for (const auto& [dxf, where] : files) {
                 bool counted = false, line = false;
-                for (const std::string& l : export_test::ReadWithOgrinfo(dxf)) {
+                for (const std::string& l : read[dxf]) {
                     EXPECT_EQ(l.find("ERROR"), std::string::npos) << where << ": " << l;
                     counted = counted || l.rfind("Feature Count: ", 0) == 0;
                     line = line || l.find("LINESTRING") != std::string::npos;

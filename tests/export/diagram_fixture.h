@@ -193,8 +193,8 @@ protected:
         const std::string python = export_test::PythonWithEzdxf();
         if (!python.empty())
             export_test::ExpectEzdxfReadsAll(python, files_);
-        if (export_test::HaveOgrinfo())
-            export_test::ExpectOgrinfoReadsAll(files_);
+        if (const std::string gdal = export_test::PythonWithGdal(); !gdal.empty())
+            export_test::ExpectGdalReadsAll(gdal, files_);
     }
 
     std::vector<std::string> files_;

@@ -245,9 +245,10 @@ TEST_F(DispatchTest, EveryRowWritesAReadableFile)
     if (python.empty())
         GTEST_SKIP() << "python3 with ezdxf (python3-ezdxf) is not installed";
     export_test::ExpectEzdxfReadsAll(python, files);
-    if (!export_test::HaveOgrinfo())
-        GTEST_SKIP() << "ogrinfo (gdal-bin) is not installed";
-    export_test::ExpectOgrinfoReadsAll(files);
+    const std::string gdal = export_test::PythonWithGdal();
+    if (gdal.empty())
+        GTEST_SKIP() << "python3 with GDAL (python3-gdal) is not installed";
+    export_test::ExpectGdalReadsAll(gdal, files);
 }
 
 } // namespace

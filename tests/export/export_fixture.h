@@ -214,20 +214,15 @@ inline std::vector<std::string> ReadWithEzdxf(const std::string& python, const s
     return CommandLines("PYTHONIOENCODING=utf-8 " + python + " '" + script + "' --points '" + path + "' 2>&1");
 }
 
-// What ezdxf reads of each file, all read in one run (one start of Python and of ezdxf), by
-// path: each file's lines as ReadWithEzdxf gives them; what came before the first file (Python
-// failing to start the script) under the empty path.
-inline std::map<std::string, std::vector<std::string>> ReadEachWithEzdxf(const std::string& python,
-                                                                         const std::vector<std::string>& files)
+// Each file's lines of a reader's run over all of them, by path: the lines after the reader's
+// "file <path>" line; what came before the first file (the reader failing to start) under the
+// empty path.
+inline std::map<std::string, std::vector<std::string>> ReadEach(std::string command,
+                                                                const std::vector<std::string>& files)
 {
-    std::map<std::string, std::vector<std::string>> read;
-    if (files.size() == 1) {
-        read[files[0]] = ReadWithEzdxf(python, files[0]);
-        return read;
-    }
-    std::string command = "PYTHONIOENCODING=utf-8 " + python + " '" + SPARVIK_TEST_DATA + "/../dxfwriter/read_dxf.py' --points";
     for (const std::string& f : files)
         command += " '" + f + "'";
+    std::map<std::string, std::vector<std::string>> read;
     std::vector<std::string>* current = &read[""];
     for (std::string& line : CommandLines(command + " 2>&1")) {
         if (line.rfind("file ", 0) == 0 && std::find(files.begin(), files.end(), line.substr(5)) != files.end())
@@ -236,6 +231,20 @@ inline std::map<std::string, std::vector<std::string>> ReadEachWithEzdxf(const s
             current->push_back(std::move(line));
     }
     return read;
+}
+
+// What ezdxf reads of each file, all read in one run (one start of Python and of ezdxf), by
+// path, as ReadEach gives them.
+inline std::map<std::string, std::vector<std::string>> ReadEachWithEzdxf(const std::string& python,
+                                                                         const std::vector<std::string>& files)
+{
+    if (files.size() == 1) {
+        std::map<std::string, std::vector<std::string>> read;
+        read[files[0]] = ReadWithEzdxf(python, files[0]);
+        return read;
+    }
+    return ReadEach("PYTHONIOENCODING=utf-8 " + python + " '" + SPARVIK_TEST_DATA + "/../dxfwriter/read_dxf.py' --points",
+                    files);
 }
 
 // Reads every file with ezdxf in one run and checks that each opens with no audit finding.
@@ -269,16 +278,42 @@ inline std::vector<std::string> ReadWithOgrinfo(const std::string& path)
     return CommandLines("ogrinfo -ro -al '" + path + "' 2>&1");
 }
 
-// Reads every file with ogrinfo: each opens, with its feature count and no error.
-inline void ExpectOgrinfoReadsAll(const std::vector<std::string>& files)
+// A python3 with GDAL's bindings (python3-gdal), which read_gdal.py needs; looked for once a
+// process, as PythonWithEzdxf.
+inline std::string PythonWithGdal()
 {
+    static const std::string found = [] {
+        for (const char* python : {"/usr/bin/python3", "python3"})
+            if (std::system((std::string(python) + " -c 'from osgeo import gdal' > /dev/null 2>&1").c_str()) == 0)
+                return std::string(python);
+        return std::string();
+    }();
+    return found;
+}
+
+// What GDAL's DXF driver reads of each file, as ogrinfo -ro -al lists it (its layers' feature
+// counts and its features' geometries, "ERROR" lines for failures), all in one run of
+// read_gdal.py, by path as ReadEach gives them.
+inline std::map<std::string, std::vector<std::string>> ReadEachWithGdal(const std::string& python,
+                                                                        const std::vector<std::string>& files)
+{
+    return ReadEach("PYTHONIOENCODING=utf-8 " + python + " '" + SPARVIK_TEST_DATA + "/../export/read_gdal.py'", files);
+}
+
+// Reads every file with GDAL's DXF driver in one run: each opens, with its feature count and no
+// error.
+inline void ExpectGdalReadsAll(const std::string& python, const std::vector<std::string>& files)
+{
+    std::map<std::string, std::vector<std::string>> read = ReadEachWithGdal(python, files);
+    for (const std::string& l : read[""])
+        ADD_FAILURE() << "read_gdal.py: " << l;
     for (const std::string& f : files) {
-        const auto ogr = ReadWithOgrinfo(f);
-        EXPECT_NE(std::find_if(ogr.begin(), ogr.end(),
+        const std::vector<std::string>& lines = read[f];
+        EXPECT_NE(std::find_if(lines.begin(), lines.end(),
                                [](const std::string& l) { return l.rfind("Feature Count: ", 0) == 0; }),
-                  ogr.end())
+                  lines.end())
             << f;
-        for (const std::string& l : ogr)
+        for (const std::string& l : lines)
             EXPECT_EQ(l.find("ERROR"), std::string::npos) << f << ": " << l;
     }
 }

@@ -99,8 +99,8 @@ protected:
     {
         if (const std::string python = export_test::PythonWithEzdxf(); !python.empty())
             export_test::ExpectEzdxfReadsAll(python, files_);
-        if (export_test::HaveOgrinfo())
-            export_test::ExpectOgrinfoReadsAll(files_);
+        if (const std::string gdal = export_test::PythonWithGdal(); !gdal.empty())
+            export_test::ExpectGdalReadsAll(gdal, files_);
     }
 
     static std::vector<Line> Lines(const std::string& file)
