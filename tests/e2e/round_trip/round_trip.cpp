@@ -28,12 +28,12 @@ bool StartsWith(const std::string& text, const std::string& head)
 // again. Fields one of which is worked out from others (the octagon's run and hip run, the
 // bay's four, a blind valley's ridge lengths and main slope, the gambrel's heights, spans and
 // slopes, a hip's main and end slopes, a heel and a seat) are typed in the order the steps last
-// typed them, the fields the steps never typed last (those the window worked out, where a field
-// typed as the window shows it changes nothing): the one typed last is worked out from in both
-// windows. Of the octagon's run and hip run only the one typed last is typed. The custom
-// gambrel works its upper span out of the lower span and lower height, and its upper slope out
-// of the upper height: each is typed right after the last of those where that came later (a
-// gambrel is its spans and slopes; its heights follow them).
+// typed them, the fields the steps never typed first (those the window worked out last, where a
+// field typed as the window shows it already changes nothing): the one typed last is worked out
+// from in both windows. Of the octagon's run and hip run only the one typed last is typed.
+// The custom gambrel works its upper span out of the lower span and lower height, and its
+// upper slope out of the upper height: each is typed right after the last of those where that
+// came later (a gambrel is its spans and slopes; its heights follow them).
 class ReferenceFields {
 public:
     ReferenceFields(const RoofCase& roof, const std::map<std::string, std::string>& panel)
