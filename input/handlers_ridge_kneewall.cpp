@@ -127,11 +127,18 @@ void InputPanel::RefuseRidge(int Index, const char* reason)
 
 void InputPanel::CommitGambrelHeight(int Index, bool edited)
 {
-    // A height left as the roof holds it (its rise and heel, shown rounded) would work the
-    // upper slope or span out again from the rounding: nothing changes.
+    // A height left or typed as the field shows the roof's (its rise and heel, shown rounded)
+    // would work the upper slope or span out again from the rounding, so that two windows
+    // showing the same gambrel cut other figures: nothing changes, and the field holds the
+    // roof's height as it shows it again.
     const CRezude& holds = Need(Index == 0 ? state_.Rezude2 : state_.Rezude1);
-    if (!edited && FtRidge(Index).Text() == FtRidge(Index).TextOf(holds.m_ActualRise + holds.Heel()))
+    const double held = holds.m_ActualRise + holds.Heel();
+    const QString shown = FtRidge(Index).TextOf(held);
+    if ((!edited && FtRidge(Index).Text() == shown) ||
+        FtRidge(Index).Value() == FtRidge(Index).Converter().Mezur2Inch(shown)) {
+        FtRidge(Index).SetValue(held);
         return;
+    }
     const char* changed = Index == 0 ? "Upper Height" : "Lower Height";
     // The gambrel works its upper slope or its upper span out of the height: what it would
     // work out must be a gambrel its fields take.

@@ -295,7 +295,7 @@ void InputPanel::FtSpan_LostFocus(int Index)
         return;
     if (const std::string refusal = RunValueRefusal(Index, field.Value()); !refusal.empty())
         return void(Refuse(field, refusal.c_str()));
-    if (!edited && RunLeftAsWorkedOut(Index))
+    if (RunLeftAsWorkedOut(Index, edited))
         return RememberRunsAndOverhangs();
     if (const std::string refusal = RunRoofRefusal(Index, field.Value()); !refusal.empty())
         return void(Refuse(field, refusal.c_str()));
@@ -319,7 +319,7 @@ std::string InputPanel::RunValueRefusal(int Index, double run) const
     return {};
 }
 
-bool InputPanel::RunLeftAsWorkedOut(int Index)
+bool InputPanel::RunLeftAsWorkedOut(int Index, bool edited)
 {
     const document::DocumentState& s = state_;
     controls::MzrText& field = FtSpan(Index);
@@ -327,14 +327,16 @@ bool InputPanel::RunLeftAsWorkedOut(int Index)
     // units. Left as shown, the field would work the other run out again from that rounding
     // and move the run the carpenter typed; so only a run edited, or one the roof does not
     // hold, is taken.
-    if (s.RoofType == RoofType::Octagon && Index != 1 && s.Rezude1 &&
+    if (!edited && s.RoofType == RoofType::Octagon && Index != 1 && s.Rezude1 &&
         field.Text() == field.TextOf(Index == 0 ? s.Rezude1->Span() : s.Rezude1->HipValSpan()))
         return true;
     // The custom gambrel works its upper span out of the lower span and the lower height as
-    // shown, rounded: a lower span left as it was would move the upper span a step.
+    // shown, rounded: a lower span left as it was, or typed again as the one in use, would
+    // move the upper span a step.
     if (s.RoofType == RoofType::Gambrel && Index == 0) {
         const auto known = inUse_.find(&field);
-        if (known != inUse_.end() && !known->second.empty && field.Text() == field.TextOf(known->second.value))
+        if (known != inUse_.end() && !known->second.empty &&
+            ((!edited && field.Text() == field.TextOf(known->second.value)) || field.Value() == known->second.value))
             return true;
     }
     return false;

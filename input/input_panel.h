@@ -421,11 +421,12 @@ private:
     // The steps of a run's commit (FtSpan_LostFocus) after its text is read: why the run's
     // value is refused whatever the roof gives (negative, or 0 where the roof divides by it);
     // whether the field, not edited, still shows the run the roof worked out (the octagon's
-    // two runs, the custom gambrel's lower span), which it keeps; why the roof the run gives
+    // two runs, the custom gambrel's lower span), or holds the gambrel's lower span in use
+    // typed again, which it keeps; why the roof the run gives
     // is refused (its jacks, its gambrel); the roof calculated with the run taken. A refusal
     // is its status line, empty when the run is taken.
     std::string RunValueRefusal(int Index, double run) const;
-    bool RunLeftAsWorkedOut(int Index);
+    bool RunLeftAsWorkedOut(int Index, bool edited);
     std::string RunRoofRefusal(int Index, double run);
     void CalculateRun(int Index);
     // What the user typed into a length field (its text at the last change while it had the

@@ -625,6 +625,86 @@ TEST_F(GambrelRoundTrips, FieldsLeftAsTheyShowChangeNothing)
     ExpectTheSameAfterOpening("left", false);
 }
 
+// A height typed as its field shows it changes nothing, in a regular or custom gambrel: the
+// window holds the rise it works out of the spans and slopes, shown rounded, and worked the
+// upper slope or the upper span out of the rounding, so that two windows showing the same
+// gambrel cut other figures. By hand, from the defaults above:
+// - imperial custom: upper height 5 x 58.34375 / 12 = 24.3099, shown 2'-0 5/16" (24.3125); typed
+//   back it gave 12 x 24.3125 / 58.34375 = 5.00054, shown 5.0005; typed as 24 5/16 the same;
+// - metric custom, upper span 1200: top run 600, upper height 0.414 x 600 = 248.4, shown 248;
+//   typed back it gave 1000 x 248 / 600 = 413.33, shown 413;
+// - imperial custom, lower slope 12/12: bottom heel 7.25 x sqrt(2) / 2 = 5.126524, lower height
+//   13.65625 + 5.126524 = 18.78277, shown 1'-6 13/16" (18.8125); typed back it gave the bottom
+//   run 13.68598 and the upper span 144 - 27.37196 = 116.62804, shown 9'-8 5/8" for 9'-8 11/16";
+// - the regular gambrel: its heights are its half circle's, whatever is typed;
+// - the lower span typed as it shows, 12'-0", worked the upper span out of the lower height
+//   shown the same way: with the lower slope 12/12, 9'-8 5/8" for 9'-8 11/16".
+// A new window typed the same way shows the same panel and rezudes as one never typed.
+TEST_F(GambrelRoundTrips, AHeightOrSpanTypedAsItShowsChangesNothing)
+{
+    struct Case {
+        const char* name;
+        bool metric, custom;
+        std::function<void()> before; // the gambrel typed before the height
+        controls::MzrText& (input::InputPanel::*field)(int);
+        int index;                    // the field's index
+        const char* shown;            // what the height shows, typed back
+        const char* typed;            // the text typed
+        float topSlope;
+        double upperSpan;
+    };
+    input::InputPanel* p = nullptr;
+    const auto none = [] {};
+    const auto ridge = &input::InputPanel::FtRidge;
+    const auto lowerSlope12 = [&] { TypeSlope(p->LWSlope(2), "12", "12"); };
+    const std::vector<Case> cases{
+        {"imperial custom upper", false, true, none, ridge, 0, "2'-0 5/16\"", "2'-0 5/16\"", 5.0f, 116.6875},
+        {"imperial custom upper in inches", false, true, none, ridge, 0, "2'-0 5/16\"", "24 5/16", 5.0f, 116.6875},
+        {"imperial custom lower", false, true, none, ridge, 1, "3'-6 1/2\"", "3'-6 1/2\"", 5.0f, 116.6875},
+        {"metric custom upper, upper span 1200", true, true, [&] { TypeLength(p->FtSpan(2), "1200"); }, ridge, 0,
+         "248 mm", "248", 414.0f, 1200.0},
+        {"imperial custom lower, lower slope 12/12", false, true, lowerSlope12, ridge, 1, "1'-6 13/16\"",
+         "1'-6 13/16\"", 5.0f, 116.6875},
+        {"imperial custom lower span, lower slope 12/12", false, true, lowerSlope12, &input::InputPanel::FtSpan, 0,
+         "12'-0\"", "12'-0\"", 5.0f, 116.6875},
+        {"metric custom lower", true, true, none, ridge, 1, "1001 mm", "1001", 414.0f, 2970.0},
+        {"imperial regular upper", false, false, none, ridge, 0, nullptr, nullptr, 4.9705629f, 116.6875},
+        {"metric regular lower", true, false, none, ridge, 1, nullptr, nullptr, 414.21356f, 2970.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.custom)
+            StartCustom(c.metric);
+        else
+            StartGambrel(c.metric);
+        p = &Panel();
+        c.before();
+        const std::vector<std::string> texts = PanelTexts();
+        const std::vector<float> inputs = RezudeInputs();
+        controls::MzrText& field = (p->*c.field)(c.index);
+        const std::string shown = field.Text().toStdString();
+        if (c.shown) {
+            EXPECT_EQ(shown, c.shown);
+        }
+        TypeLength(field, c.typed ? c.typed : shown);
+        EXPECT_EQ(window->StatusText().toStdString(), "");
+        EXPECT_EQ(State().Rezude2->Slope(), c.topSlope);
+        EXPECT_EQ(p->FtSpan(2).Value(), c.upperSpan);
+        EXPECT_EQ(PanelTexts(), texts);
+        EXPECT_EQ(RezudeInputs(), inputs);
+
+        // A window never typed the height shows the same gambrel.
+        if (c.custom)
+            StartCustom(c.metric);
+        else
+            StartGambrel(c.metric);
+        p = &Panel();
+        c.before();
+        EXPECT_EQ(PanelTexts(), texts);
+        EXPECT_EQ(RezudeInputs(), inputs);
+    }
+}
+
 // The custom gambrel chosen after the regular one takes the slopes its boxes show, 5/12 and
 // 29/12 or 414 and 2414 per 1000, and its degree lists show their angles in full, with rise
 // over run or degrees entered: the regular gambrel's 22.5 and 67.5 stayed beside 2414/1000

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <limits>
 #include <optional>
@@ -29,8 +30,10 @@ bool StartsWith(const std::string& text, const std::string& head)
 // slopes, a hip's main and end slopes, a heel and a seat) are typed in the order the steps last
 // typed them, the fields the steps never typed first (those the window worked out last, where a
 // field typed as the window shows it already changes nothing): the one typed last is worked out
-// from in both windows. Of the octagon's run and hip run only the one typed last is typed; a
-// gambrel height only where the steps typed it.
+// from in both windows. Of the octagon's run and hip run only the one typed last is typed.
+// The custom gambrel works its upper span out of the lower span and lower height, and its
+// upper slope out of the upper height: each is typed right after the last of those where that
+// came later (a gambrel is its spans and slopes; its heights follow them).
 class ReferenceFields {
 public:
     ReferenceFields(const RoofCase& roof, const std::map<std::string, std::string>& panel)
@@ -77,15 +80,15 @@ private:
         } else if (page == 0) {
             Length(page, "FtSpan(0)");
             // The custom gambrel works its upper span out of the lower span and the lower
-            // height typed: never typed itself, it is typed right after the last of them.
-            const int from = LastTyped({"FtSpan(0)", "FtRidge(1)"});
-            const std::optional<std::string> upper = Shown(page, "FtSpan(2)");
-            if (roof_.Type() == common::RoofType::Gambrel && LastTyped({"FtSpan(2)"}) < 0 && from >= 0)
-                if (upper && !upper->empty())
-                    fields_.push_back({from, page, {{Act::Length, "FtSpan(2)", *upper, {}, -1}}, true});
-            if (roof_.Type() != common::RoofType::Gambrel || LastTyped({"FtSpan(2)"}) >= 0 || from < 0)
+            // height typed, and its upper slope out of the upper height: each is typed right
+            // after the last of them, where that came after it.
+            if (roof_.Type() == common::RoofType::Gambrel) {
+                After({"FtSpan(2)"}, {"FtSpan(0)", "FtRidge(1)"}, [&] { Length(page, "FtSpan(2)"); });
+                After({"cboDegrees(0)", "LWSlope(0)"}, {"FtRidge(0)"}, [&] { Slope(page, 0); });
+            } else {
                 Length(page, "FtSpan(2)");
-            Slope(page, 0);
+                Slope(page, 0);
+            }
             Slope(page, 2);
         } else {
             Length(page, "FtSpan(1)");
@@ -100,16 +103,6 @@ private:
             for (const char* bay : {"FtProjection", "FtFace", "FtBayAngle", "FtBack"})
                 Length(page, bay);
             for (const char* ridge : {"FtRidge(0)", "FtRidge(1)"}) {
-                // A gambrel height typed, even as it shows, is worked from: its rounding moves
-                // the upper slope or span. One the steps never typed the window worked out.
-                if (roof_.Type() == common::RoofType::Gambrel && LastTyped({ridge}) < 0)
-                    continue;
-                // The upper height typed into the regular gambrel changed nothing; the custom
-                // one works its upper slope out of it. (The lower height stays: the custom
-                // gambrel works its upper span out of it as it shows.)
-                if (roof_.Type() == common::RoofType::Gambrel && std::string(ridge) == "FtRidge(0)" &&
-                    !TypedIntoCustomGambrel(ridge))
-                    continue;
                 // A blind valley's ridge lengths follow its main slope once the addition's
                 // span, slope or ridge is typed after them: the window worked them out.
                 if (roof_.Type() == common::RoofType::BlindValley &&
@@ -168,27 +161,6 @@ private:
                 last = static_cast<int>(k);
         return last;
     }
-    // Whether the last step that typed the control (since a unit switch) found the gambrel
-    // custom; a new window's gambrel is regular.
-    bool TypedIntoCustomGambrel(const std::string& name) const
-    {
-        const auto menu = [](const Step& step, const char* mode) {
-            const std::string item(mode);
-            return step.act == Act::Menu &&
-                   (step.target == "mnuGambrel" + item || step.target == "mnuPopup2Gambrel" + item);
-        };
-        bool custom = false, typed = false;
-        for (const Step& step : roof_.steps)
-            if (step.act == Act::Units || step.act == Act::UnitsKept)
-                typed = false;
-            else if (menu(step, "Custom"))
-                custom = true;
-            else if (menu(step, "Regular"))
-                custom = false;
-            else if (step.target == name)
-                typed = custom;
-        return typed;
-    }
     void Add(int page, const std::vector<std::string>& names, std::vector<Step> steps)
     {
         int last = LastTyped(names);
@@ -217,6 +189,21 @@ private:
                std::find(names.begin(), names.end(), "LWSlope(2)") != names.end();
     }
 
+    // The fields `add` adds (`own`), typed where the steps last typed them or, where one of
+    // `from` (which the window works them out of) was typed later, right after that one.
+    void After(const std::vector<std::string>& own, std::vector<std::string> from, const std::function<void()>& add)
+    {
+        const std::size_t first = fields_.size();
+        add();
+        from.insert(from.end(), own.begin(), own.end());
+        const int last = LastTyped(own), worked = LastTyped(from);
+        if (worked <= last)
+            return;
+        for (std::size_t k = first; k < fields_.size(); ++k) {
+            fields_[k].rank = worked;
+            fields_[k].after = true;
+        }
+    }
     void LengthLate(int page, const std::string& name)
     {
         if (const std::optional<std::string> text = Shown(page, name); text && !text->empty())
