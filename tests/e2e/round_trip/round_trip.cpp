@@ -30,7 +30,9 @@ bool StartsWith(const std::string& text, const std::string& head)
 // typed them, the fields the steps never typed first (those the window worked out last, where a
 // field typed as the window shows it already changes nothing): the one typed last is worked out
 // from in both windows. Of the octagon's run and hip run only the one typed last is typed; a
-// gambrel height only where the steps typed it.
+// gambrel height only where the steps typed it. The dutch run, which choosing the dutch hip
+// sets from the main run, is typed after the main run unless typed since; the ledger choice
+// in its list (the menu that also holds it is never shown).
 class ReferenceFields {
 public:
     ReferenceFields(const RoofCase& roof, const std::map<std::string, std::string>& panel)
@@ -118,6 +120,8 @@ private:
                 else
                     Length(page, ridge);
             }
+            if (roof_.Type() == common::RoofType::DutchHip)
+                Ledger(page);
             if (const std::optional<std::string> text = Shown(page, "FTUpperFascia"); text && !text->empty())
                 Add(page, {"FTUpperFascia"}, {{Act::ListText, "FTUpperFascia", *text, {}, -1}});
             // A distance the steps never typed is the window's, worked out from the runs and
@@ -194,6 +198,11 @@ private:
         int last = LastTyped(names);
         if (last < 0 && FollowsTheMainSlope(names))
             last = LastTyped({"cboDegrees(0)", "LWSlope(0)"});
+        // The dutch run chosen again starts at two thirds of the main run: worked out from the
+        // main run, whatever was typed before.
+        if (roof_.Type() == common::RoofType::DutchHip && names == std::vector<std::string>{"FtSpan(2)"} &&
+            last >= 0 && last < LastChosen())
+            last = -1;
         const bool late = last < 0 && std::any_of(names.begin(), names.end(), [this](const std::string& n) {
             return WorkedOut(n);
         });
@@ -206,7 +215,33 @@ private:
     bool WorkedOut(const std::string& name) const
     {
         return StartsWith(name, "FtRidge(") || name == "FtLastCommon" || name == "FtProjection" || name == "FtFace" || name == "FtBack" ||
-               name == "FtBayAngle" || (name == "FtSpan(2)" && roof_.Type() == common::RoofType::Gambrel);
+               name == "FtBayAngle" ||
+               (name == "FtSpan(2)" &&
+                (roof_.Type() == common::RoofType::Gambrel || roof_.Type() == common::RoofType::DutchHip));
+    }
+    // The last step that chose the roof type (from its list or the toolbar, or again after a
+    // unit switch).
+    int LastChosen() const
+    {
+        int last = -1;
+        for (std::size_t k = 0; k < roof_.steps.size(); ++k) {
+            const Step& step = roof_.steps[k];
+            if (step.act == Act::Units || step.act == Act::UnitsKept || (step.act == Act::Roof && step.target == roof_.roof))
+                last = static_cast<int>(k);
+        }
+        return last;
+    }
+    // The ledger choice, made in its list: the Dutch Hip menu is never shown.
+    void Ledger(int page)
+    {
+        static const char* const kEntries[] = {"Use Ledger", "Don't use Ledger"};
+        const std::optional<std::string> text = Shown(page, "cboLedger");
+        if (!text)
+            return;
+        for (int k = 0; k < 2; ++k)
+            if (*text == kEntries[k])
+                return Add(page, {"cboLedger"}, {{Act::ListChoice, "cboLedger", {}, {}, k}});
+        ADD_FAILURE() << "the ledger list shows an entry of its own: " << *text;
     }
     // A hip end's slope the steps did not type is the main slope's, copied as that is typed:
     // typed with it, right after it (typed before it, it makes a hip end of its own; typed
