@@ -134,8 +134,11 @@ private:
                      {Act::ViewTab, {}, {}, {}, 0}});
         }
         Kneewall(page, i);
-        Locked(page, "chkHeel(" + i + ")", "FtHeel(" + i + ")");
-        Locked(page, "chkSeat(" + i + ")", "FtSeat(" + i + ")");
+        // A locked heel or seat is held within the plumb cut, which the slope and the rezude's
+        // depth give: typed after them, as it shows under them.
+        const std::vector<std::string> cut{"cboDegrees(" + i + ")", "LWSlope(" + i + ")", "LWRezude(" + i + ")"};
+        Locked(page, "chkHeel(" + i + ")", "FtHeel(" + i + ")", false, cut);
+        Locked(page, "chkSeat(" + i + ")", "FtSeat(" + i + ")", false, cut);
     }
 
     // What the panel shows in the control on the page, the text of a disabled one with
@@ -287,7 +290,9 @@ private:
             Add(page, {degrees, pair}, {*step});
     }
     // `byField`: typed where the steps last typed the field, whenever its box was ticked.
-    void Locked(int page, const std::string& box, const std::string& field, bool byField = false)
+    // `after`: typed after the last of these as well.
+    void Locked(int page, const std::string& box, const std::string& field, bool byField = false,
+                const std::vector<std::string>& after = {})
     {
         const std::optional<std::string> ticked = Shown(page, box);
         if (!ticked || !StartsWith(*ticked, "[1]"))
@@ -296,6 +301,10 @@ private:
         if (const std::optional<std::string> text = Shown(page, field); text && !text->empty())
             steps.push_back({Act::Length, field, *text, {}, -1});
         Add(page, byField ? std::vector<std::string>{field} : std::vector<std::string>{box, field}, steps);
+        if (const int bound = LastTyped(after); bound >= fields_.back().rank && fields_.back().rank != std::numeric_limits<int>::max()) {
+            fields_.back().rank = bound;
+            fields_.back().after = true;
+        }
     }
     // A kneewall ticked, or cleared over a height its greyed field keeps.
     void Kneewall(int page, const std::string& i)
