@@ -557,8 +557,8 @@ void RoofWindow::KeepFreshMarks()
 
 // The slope entry and the fascia cut before the roof type is chosen, the roof's own after. A
 // group whose items exclude one another is set by choosing the item checked here; a roof's own
-// menu (the gambrel's, the hip layout's, the dutch ledger's) only on that roof, where a person
-// can reach it.
+// menu (the gambrel's, the hip layout's) only on that roof, where a person can reach it. The
+// dutch ledger's menu is never shown: its list is typed with the fields.
 std::vector<Step> RoofWindow::MenuSteps(const std::string& roof)
 {
     using M = document::Mark;
@@ -587,8 +587,6 @@ std::vector<Step> RoofWindow::MenuSteps(const std::string& roof)
         {M::mnuHipLayoutCornersFlush, "mnuHipLayoutCornersFlush", -1, false, "Hip"},
         {M::mnuHipLayoutJackMeasurement, "mnuHipLayoutJackMeasurement", -1, true, "Hip"},
         {M::mnuHipLayoutOverhangsEqual, "mnuHipLayoutOverhangsEqual", -1, true, "Hip"},
-        {M::mnuDutchLedger0, "mnuDutchLedger", 0, false, "Dutch Hip"},
-        {M::mnuDutchLedger1, "mnuDutchLedger", 1, false, "Dutch Hip"},
     };
     std::vector<Step> out;
     for (const Item& item : kItems) {

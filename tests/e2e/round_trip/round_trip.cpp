@@ -33,7 +33,9 @@ bool StartsWith(const std::string& text, const std::string& head)
 // from in both windows. Of the octagon's run and hip run only the one typed last is typed.
 // The custom gambrel works its upper span out of the lower span and lower height, and its
 // upper slope out of the upper height: each is typed right after the last of those where that
-// came later (a gambrel is its spans and slopes; its heights follow them).
+// came later (a gambrel is its spans and slopes; its heights follow them). The dutch run,
+// which choosing the dutch hip sets from the main run, is typed after the main run unless
+// typed since; the ledger choice in its list (the menu that also holds it is never shown).
 class ReferenceFields {
 public:
     ReferenceFields(const RoofCase& roof, const std::map<std::string, std::string>& panel)
@@ -111,6 +113,8 @@ private:
                 else
                     Length(page, ridge);
             }
+            if (roof_.Type() == common::RoofType::DutchHip)
+                Ledger(page);
             if (const std::optional<std::string> text = Shown(page, "FTUpperFascia"); text && !text->empty())
                 Add(page, {"FTUpperFascia"}, {{Act::ListText, "FTUpperFascia", *text, {}, -1}});
             // A distance the steps never typed is the window's, worked out from the runs and
@@ -123,8 +127,11 @@ private:
                      {Act::ViewTab, {}, {}, {}, 0}});
         }
         Kneewall(page, i);
-        Locked(page, "chkHeel(" + i + ")", "FtHeel(" + i + ")");
-        Locked(page, "chkSeat(" + i + ")", "FtSeat(" + i + ")");
+        // A locked heel or seat is held within the plumb cut, which the slope and the rezude's
+        // depth give: typed after them, as it shows under them.
+        const std::vector<std::string> cut{"cboDegrees(" + i + ")", "LWSlope(" + i + ")", "LWRezude(" + i + ")"};
+        Locked(page, "chkHeel(" + i + ")", "FtHeel(" + i + ")", false, cut);
+        Locked(page, "chkSeat(" + i + ")", "FtSeat(" + i + ")", false, cut);
     }
 
     // What the panel shows in the control on the page, the text of a disabled one with
@@ -166,6 +173,11 @@ private:
         int last = LastTyped(names);
         if (last < 0 && FollowsTheMainSlope(names))
             last = LastTyped({"cboDegrees(0)", "LWSlope(0)"});
+        // The dutch run chosen again starts at two thirds of the main run: worked out from the
+        // main run, whatever was typed before.
+        if (roof_.Type() == common::RoofType::DutchHip && names == std::vector<std::string>{"FtSpan(2)"} &&
+            last >= 0 && last < LastChosen())
+            last = -1;
         const bool late = last < 0 && std::any_of(names.begin(), names.end(), [this](const std::string& n) {
             return WorkedOut(n);
         });
@@ -178,7 +190,33 @@ private:
     bool WorkedOut(const std::string& name) const
     {
         return StartsWith(name, "FtRidge(") || name == "FtLastCommon" || name == "FtProjection" || name == "FtFace" || name == "FtBack" ||
-               name == "FtBayAngle" || (name == "FtSpan(2)" && roof_.Type() == common::RoofType::Gambrel);
+               name == "FtBayAngle" ||
+               (name == "FtSpan(2)" &&
+                (roof_.Type() == common::RoofType::Gambrel || roof_.Type() == common::RoofType::DutchHip));
+    }
+    // The last step that chose the roof type (from its list or the toolbar, or again after a
+    // unit switch).
+    int LastChosen() const
+    {
+        int last = -1;
+        for (std::size_t k = 0; k < roof_.steps.size(); ++k) {
+            const Step& step = roof_.steps[k];
+            if (step.act == Act::Units || step.act == Act::UnitsKept || (step.act == Act::Roof && step.target == roof_.roof))
+                last = static_cast<int>(k);
+        }
+        return last;
+    }
+    // The ledger choice, made in its list: the Dutch Hip menu is never shown.
+    void Ledger(int page)
+    {
+        static const char* const kEntries[] = {"Use Ledger", "Don't use Ledger"};
+        const std::optional<std::string> text = Shown(page, "cboLedger");
+        if (!text)
+            return;
+        for (int k = 0; k < 2; ++k)
+            if (*text == kEntries[k])
+                return Add(page, {"cboLedger"}, {{Act::ListChoice, "cboLedger", {}, {}, k}});
+        ADD_FAILURE() << "the ledger list shows an entry of its own: " << *text;
     }
     // A hip end's slope the steps did not type is the main slope's, copied as that is typed:
     // typed with it, right after it (typed before it, it makes a hip end of its own; typed
@@ -239,7 +277,9 @@ private:
             Add(page, {degrees, pair}, {*step});
     }
     // `byField`: typed where the steps last typed the field, whenever its box was ticked.
-    void Locked(int page, const std::string& box, const std::string& field, bool byField = false)
+    // `after`: typed after the last of these as well.
+    void Locked(int page, const std::string& box, const std::string& field, bool byField = false,
+                const std::vector<std::string>& after = {})
     {
         const std::optional<std::string> ticked = Shown(page, box);
         if (!ticked || !StartsWith(*ticked, "[1]"))
@@ -248,6 +288,10 @@ private:
         if (const std::optional<std::string> text = Shown(page, field); text && !text->empty())
             steps.push_back({Act::Length, field, *text, {}, -1});
         Add(page, byField ? std::vector<std::string>{field} : std::vector<std::string>{box, field}, steps);
+        if (const int bound = LastTyped(after); bound >= fields_.back().rank && fields_.back().rank != std::numeric_limits<int>::max()) {
+            fields_.back().rank = bound;
+            fields_.back().after = true;
+        }
     }
     // A kneewall ticked, or cleared over a height its greyed field keeps.
     void Kneewall(int page, const std::string& i)
