@@ -231,5 +231,50 @@ TEST_F(DerivedRuns, AHipEndIsNeverWorkedOutToARunBelowZero)
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
+// Choosing the hip gives the distance to the last common the hip end's run again, the run; a
+// ticked box draws the plan with that distance, as a new window with the box ticked draws it,
+// not the one typed before the choice. Imperial, run 12' (144"), spacing 16": 154 1/4" lies
+// within 144" to 160"; the Common Gable and the Hip chosen again give 144". Metric the same
+// through a switch from imperial: the 144" carried as 3657.6 mm, the new window's run 3600
+// mm given to the distance.
+TEST_F(DerivedRuns, AHipChosenAgainDrawsTheDistanceToTheLastCommonItsFieldShows)
+{
+    struct Case {
+        bool metric;
+        const char* shown;
+    };
+    for (const Case& c : {Case{false, "12'-0\""}, Case{true, "3600 mm"}}) {
+        SCOPED_TRACE(c.metric ? "metric" : "imperial");
+        StartIn(false);
+        ChooseRoof("Hip");
+        Panel().chkLastCommon().click();
+        QApplication::processEvents();
+        ASSERT_EQ(Panel().chkLastCommon().Value(), 1);
+        if (c.metric) {
+            if (window->ProjectModified())
+                prompts.QueueMessage(platform::MsgResult::No);
+            window->RunCommand(kSettingsMetric);
+            QApplication::processEvents();
+            ASSERT_EQ(State().SlopeDenominator, 1000);
+        } else {
+            TypeLength(Panel().FtLastCommon(), "154 1/4\"");
+            ASSERT_EQ(Panel().FtLastCommon().Value(), 154.25);
+            ChooseRoof("Common Gable");
+        }
+        ChooseRoof("Hip");
+        ASSERT_EQ(Panel().chkLastCommon().Value(), 1);
+        EXPECT_EQ(Panel().FtLastCommon().Text().toStdString(), c.shown);
+        const ViewLeft drawn = Snapshot(State());
+
+        StartIn(c.metric);
+        ChooseRoof("Hip");
+        Panel().chkLastCommon().click();
+        QApplication::processEvents();
+        ASSERT_EQ(Panel().FtLastCommon().Text().toStdString(), c.shown);
+        EXPECT_TRUE(Snapshot(State()).SameDrawing(drawn)) << drawn << "\n" << Snapshot(State());
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+    }
+}
+
 } // namespace
 } // namespace e2e_test
