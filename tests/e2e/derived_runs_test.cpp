@@ -276,5 +276,37 @@ TEST_F(DerivedRuns, AHipChosenAgainDrawsTheDistanceToTheLastCommonItsFieldShows)
     }
 }
 
+// A ticked distance to the last common never lies short of the hip end's run. Metric, run
+// 3600, overhang 300, equal overhangs: a hip end of 363/1000 under the main 100/1000 gives the
+// ticked box its default, k = 100 / 363, 3600k - (300 - 300k) = 991.74 - 217.36 = 774.38 (774
+// mm); the main slope typed after makes the hip regular, its end's run the run, 3600 mm, and
+// the distance is taken up to it, drawn as a new window with that slope and the box ticked
+// draws it.
+TEST_F(DerivedRuns, ATickedLastCommonIsTakenUpToARegularHipEndsRun)
+{
+    StartIn(true);
+    ChooseRoof("Hip");
+    Panel().chkLastCommon().click();
+    QApplication::processEvents();
+    ASSERT_EQ(Panel().chkLastCommon().Value(), 1);
+    TypeSlope(Panel().LWSlope(2), "363", "1000");
+    ASSERT_EQ(R1().RezudeType(), 16);
+    EXPECT_EQ(Panel().FtLastCommon().Text().toStdString(), "774 mm");
+    TypeSlope(Panel().LWSlope(0), "1659", "1000");
+    ASSERT_EQ(R1().RezudeType(), 1);
+    EXPECT_EQ(Panel().FtLastCommon().Text().toStdString(), "3600 mm");
+    EXPECT_EQ(Panel().FtLastCommon().Value(), 3600.0);
+    const ViewLeft drawn = Snapshot(State());
+
+    StartIn(true);
+    ChooseRoof("Hip");
+    TypeSlope(Panel().LWSlope(0), "1659", "1000");
+    Panel().chkLastCommon().click();
+    QApplication::processEvents();
+    ASSERT_EQ(Panel().FtLastCommon().Text().toStdString(), "3600 mm");
+    EXPECT_TRUE(Snapshot(State()).SameDrawing(drawn)) << drawn << "\n" << Snapshot(State());
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
 } // namespace
 } // namespace e2e_test
