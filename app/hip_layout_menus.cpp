@@ -81,7 +81,7 @@ void frmDocument::mnuHipLayoutOverhangsEqual_Click()
     if (equal && r1.RezudeType() == common::RezudeKind::BastardHip) {
         if (const char* reason = document::HipEndFault(r1.Span(), r1.Overhang(), r1.Slope(), r1.HipEndSlope(),
                                                        s.SlopeDenominator != 12, true)) {
-            SetStatusBarText(document::RefusalOf(reason, "overhangs"));
+            SetStatusBarText(document::RefusalOf(reason, "overhang"));
             return;
         }
     }

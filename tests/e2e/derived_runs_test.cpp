@@ -224,7 +224,7 @@ TEST_F(DerivedRuns, AHipEndIsNeverWorkedOutToARunBelowZero)
     EXPECT_EQ(R1().HipEndSpan(), 9.0f);
     EXPECT_EQ(Panel().FtLastCommon().Text().toStdString(), "9\"");
     overhangsEqual();
-    EXPECT_EQ(window->StatusBarText(), document::RefusalOf(document::kHipEndPastRidge, "overhangs"));
+    EXPECT_EQ(window->StatusBarText(), document::RefusalOf(document::kHipEndPastRidge, "overhang"));
     EXPECT_FALSE(State().Checked(document::Mark::mnuHipLayoutOverhangsEqual));
     EXPECT_EQ(R1().HipEndSpan(), 9.0f);
     EXPECT_EQ(Panel().FtLastCommon().Text().toStdString(), "9\"");
