@@ -741,6 +741,13 @@ TEST_F(BadInput, AnAngleOf90OrMoreOrBelow0IsNoSlope)
             if (b.index == 1)
                 ClickTab(Panel().InputTabs(), 1);
             window->RunCommand(kSettingsDegrees);
+            // Under the list's 1 degree main slope, equal overhangs would move a 40 degree hip
+            // end's wall past the ridge (a run below 0, refused): overhangs apart.
+            if (std::string(b.roof) == "Hip" && b.index == 2 &&
+                State().Checked(document::Mark::mnuHipLayoutOverhangsEqual)) {
+                window->RunCommand(app::MenuItemByName("mnuHipLayoutOverhangsEqual", -1)->id);
+                QApplication::processEvents();
+            }
             TypeDegrees(b.index, "40");
             ASSERT_EQ(Panel().cboDegrees(b.index).currentText().toStdString(), "40");
             const std::vector<float> held = slopes();
