@@ -6,6 +6,7 @@
 #include "app/frm_document.h"
 #include "common/error.h"
 #include "common/kinds.h"
+#include "document/field_rules.h"
 #include "document/hip_end.h"
 #include "document/panel_fields.h"
 #include "engine/rezude.h"
@@ -74,9 +75,18 @@ void frmDocument::mnuHipLayoutOverhangsEqual_Click()
 {
     document::DocumentState& s = state_;
     const bool equal = !s.Checked(Mark::mnuHipLayoutOverhangsEqual);
+    CRezude& r1 = Need(s.Rezude1);
+    // Equal overhangs move a steep hip end's wall in: where that puts it past the ridge the
+    // overhangs stay as they are, as a slope, run or overhang giving it is refused.
+    if (equal && r1.RezudeType() == common::RezudeKind::BastardHip) {
+        if (const char* reason = document::HipEndFault(r1.Span(), r1.Overhang(), r1.Slope(), r1.HipEndSlope(),
+                                                       s.SlopeDenominator != 12, true)) {
+            SetStatusBarText(document::RefusalOf(reason, "overhang"));
+            return;
+        }
+    }
     s.SetChecked(Mark::mnuHipLayoutOverhangsEqual, equal);
     ShowMarks();
-    CRezude& r1 = Need(s.Rezude1);
     r1.OverhangsEqual(equal);
     const int tab = panel_->VSTab(0).CurrentTab();
     const int tabs = TabCount(*panel_);

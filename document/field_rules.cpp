@@ -384,13 +384,18 @@ std::string UpperFasciaFault(double height, double depth, bool millimetres)
            ")";
 }
 
-const char* HipEndFault(double run, double overhang, double rise, double hipEndRise, bool millimetres)
+const char* HipEndFault(double run, double overhang, double rise, double hipEndRise, bool millimetres,
+                        bool equalOverhangs)
 {
     if (!(rise > 0) || !(hipEndRise > 0))
         return nullptr;
     const double ratio = rise > hipEndRise ? rise / hipEndRise : hipEndRise / rise;
     const double lengths = ratio * (std::fabs(run) + std::fabs(overhang));
-    return lengths <= kHipEndLengths * LargestLength(millimetres) ? nullptr : kHipEndTooFar;
+    if (lengths > kHipEndLengths * LargestLength(millimetres))
+        return kHipEndTooFar;
+    if (equalOverhangs && hipEndRise > rise && rise / hipEndRise * (run + overhang) < overhang)
+        return kHipEndPastRidge;
+    return nullptr;
 }
 
 float BaySideWall(double projection, double angle)

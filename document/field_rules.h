@@ -228,9 +228,19 @@ inline constexpr auto kHipEndTooFarText = "The run and overhang times the ratio 
                                           common::WholeText<kHipEndLengths>() + " times the longest length";
 inline constexpr const char* kHipEndTooFar = kHipEndTooFarText.c_str();
 
+// A hip end steeper than the main roof, its overhang made equal to the main one, has its wall
+// moved in by the overhang difference, overhang x (1 - k) with k the main rise over the hip
+// end's: its run, k x run less that, is below 0 once k x (run + overhang) is less than the
+// overhang (the wall would stand past the ridge), and so would be its common and the distance
+// to the last common.
+inline constexpr const char* kHipEndPastRidge =
+    "The hip end is too steep for the run and overhang: with equal overhangs its run would be less than 0";
+
 // The reason a hip with those figures (`hipEndRise` equal to `rise` for a plain hip) is
-// refused for its hip end; null when taken or when a rise is not above 0.
-const char* HipEndFault(double run, double overhang, double rise, double hipEndRise, bool millimetres);
+// refused for its hip end, `equalOverhangs` as Make Overhangs Equal is marked; null when taken
+// or when a rise is not above 0.
+const char* HipEndFault(double run, double overhang, double rise, double hipEndRise, bool millimetres,
+                        bool equalOverhangs);
 
 // A blind valley's ridge runs from the addition's ridge down to the main roof: its plan
 // length is half the addition's span, its run, times the addition's rise over the main

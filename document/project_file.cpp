@@ -869,9 +869,11 @@ std::optional<ProjectRefusal> CheckJacks(const ProjectFile& project, const contr
     const double spacing = common::ToSingle(SpacingOf(TextOf(project, "Spacing"), millimetres));
     const double run = Applied(project, "Span");
     const double overhang = Applied(project, "Overhang");
+    // Make Overhangs Equal as the file sets it (its default, marked, where the key is missing).
+    const bool equalOverhangs = TextOf(project, "OverhangsEqual") == "True";
     const char* reason = JackFault(run, overhang, rise, hipEnd, spacing);
     if (!reason)
-        reason = HipEndFault(run, overhang, rise, hipEnd, millimetres);
+        reason = HipEndFault(run, overhang, rise, hipEnd, millimetres, !octagon && equalOverhangs);
     if (!reason)
         return std::nullopt;
     std::string keys;
@@ -880,6 +882,8 @@ std::optional<ProjectRefusal> CheckJacks(const ProjectFile& project, const contr
             continue;
         keys += std::string(keys.empty() ? "" : ", ") + KeyText(key, TextOf(project, key));
     }
+    if (std::string_view(reason) == kHipEndPastRidge)
+        keys += ", " + KeyText("OverhangsEqual", TextOf(project, "OverhangsEqual"));
     return RuleRefusal(reason, keys);
 }
 

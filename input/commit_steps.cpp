@@ -67,7 +67,8 @@ const char* JackFault(const document::DocumentState& s, const JackFigures& f)
         return document::JackFault(f.run, f.overhang, f.rise, f.rise, f.spacing);
     if (const char* reason = document::JackFault(f.run, f.overhang, f.rise, f.hipEndRise, f.spacing))
         return reason;
-    return document::HipEndFault(f.run, f.overhang, f.rise, f.hipEndRise, Millimetres(s));
+    return document::HipEndFault(f.run, f.overhang, f.rise, f.hipEndRise, Millimetres(s),
+                                 s.Checked(document::Mark::mnuHipLayoutOverhangsEqual));
 }
 
 const char* LengthFault(const QString& typed, const controls::MzrConverter& converter, const LengthFaults& faults)

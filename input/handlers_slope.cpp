@@ -451,11 +451,21 @@ void InputPanel::MakeRegularHip(StepRunner& run, bool copyPair, bool degreesComm
     // The main slope always makes a regular hip, also when a list row copied above was a
     // row of its own that committed a hip end of another slope.
     regular();
+    KeepLastCommonPastHipEnd(run);
     run([&] { r1().Calculate(); });
     // While the last-common box is clear its field keeps the default distance, which such a
     // nested commit changed to its own.
     if (chkLastCommon().Value() == 0)
         WriteLastCommonDefault(run);
+}
+
+void InputPanel::KeepLastCommonPastHipEnd(StepRunner& run)
+{
+    run([&] {
+        const float hipEndRun = Rezude(state_, 1).Span();
+        if (chkLastCommon().Value() != 0 && FtLastCommon().Value() < hipEndRun)
+            FtLastCommon().SetValue(hipEndRun);
+    });
 }
 
 void InputPanel::BastardHipEnd(StepRunner& run, bool setOverhangsFlag, bool keepCheckedLastCommon)
@@ -473,6 +483,7 @@ void InputPanel::RegularHipEnd(StepRunner& run, bool heelFirst, bool keepChecked
     if (heelFirst)
         run([&] { r1().Heel(ToSingle(FtHeel(0).Value())); });
     run([&] { r1().RezudeType(Stored(RezudeKind::Hip)); });
+    KeepLastCommonPastHipEnd(run);
     run([&] { r1().Calculate(); });
     if (!keepCheckedLastCommon || chkLastCommon().Value() == 0)
         run([&] { FtLastCommon().SetValue(r1().Span()); });

@@ -80,6 +80,9 @@ struct Choice {
 void Choice::Hip(bool loading)
 {
     run([&] { r1.RezudeType(Stored(RezudeKind::Hip)); });
+    // The distance to the last common is the hip end's run, the run itself: written before the
+    // calculation, whose plan reads it, so that a ticked box draws the distance its field shows.
+    run([&] { p.FtLastCommon().SetValue(r1.Span()); });
     run([&] { r1.Calculate(); });
     // A project being loaded writes no slope into the hip end's box (its Calculated
     // handler leaves the box alone then): a regular hip shows its end at the main slope,
@@ -90,7 +93,6 @@ void Choice::Hip(bool loading)
         run([&] { p.LWSlope(2).SetRightValue(doc.state.SlopeDenominator); });
         run([&] { detail::ShowAngle(doc, p.cboDegrees(2), r1.HipEndDegrees(), r1.HipEndSlope()); });
     }
-    run([&] { p.FtLastCommon().SetValue(r1.HipEndSpan()); });
     Caption(Stored(RoofType::Hip));
 }
 

@@ -817,6 +817,48 @@ TEST(ReadProject, AHipEndFarFromTheMainSlopeIsRefused)
     }
 }
 
+// A hip end steeper than the main roof with equal overhangs: its run is k x run - (1 - k) x
+// overhang, k the main rise over the hip end's, refused below 0 (its wall past the ridge), as
+// typing refuses it; with overhangs apart it is k x run. A file without the key makes them
+// equal, as a new window does. By hand: 1/12 and 16/12 on 144" and 10 1/2": 9 - 9.84375 =
+// -0.84375"; 14/12: 10.2857 - 9.75 = 0.5357"; metric 100 and 1483 on 3600 and 300: 242.75 -
+// 279.77 = -37.02 mm; 100 and 1000: 360 - 270 = 90 mm.
+TEST(ReadProject, AHipEndWhoseRunWouldBeBelowZeroIsRefused)
+{
+    struct Case {
+        const char *units, *hipEnd, *span, *overhang, *spacing, *equal;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"0", "16", "144", "10.5", "16", "True", true},   {"0", "16", "144", "10.5", "16", nullptr, true},
+        {"0", "16", "144", "10.5", "16", "False", false}, {"0", "14", "144", "10.5", "16", "True", false},
+        {"1", "1483", "3600", "300", "400", "True", true}, {"1", "1000", "3600", "300", "400", "True", false},
+    };
+    for (const Case& c : cases) {
+        const std::string slope = std::string(c.units) == "0" ? "1" : "100";
+        SCOPED_TRACE(slope + " / " + c.hipEnd + ", " + c.span + " + " + c.overhang + ", equal " +
+                     (c.equal ? c.equal : "(no key)"));
+        std::string file = std::string("[Settings]\r\nUnits=") + c.units + "\r\nRezudeType=12\r\nSlope=" + slope +
+                           "\r\nSpan=" + c.span + "\r\nOverhang=" + c.overhang + "\r\nHipEndSlope=" + c.hipEnd +
+                           "\r\nSpacing=" + c.spacing + "\r\n";
+        if (c.equal)
+            file += std::string("OverhangsEqual=") + c.equal + "\r\n";
+        const auto read = Read(file);
+        const auto* refusal = std::get_if<ProjectRefusal>(&read);
+        if (!c.refused) {
+            EXPECT_EQ(refusal, nullptr) << (refusal ? refusal->text : "");
+            continue;
+        }
+        ASSERT_NE(refusal, nullptr);
+        EXPECT_EQ(refusal->text, std::string("The hip end is too steep for the run and overhang: with equal overhangs "
+                                             "its run would be less than 0, can't load rezude (Slope = \"") +
+                                     slope + "\", Span = \"" + c.span + "\", Overhang = \"" + c.overhang +
+                                     "\", HipEndSlope = \"" + c.hipEnd + "\", Spacing = \"" + c.spacing +
+                                     "\", OverhangsEqual = \"" + (c.equal ? c.equal : "True") + "\")");
+        EXPECT_EQ(refusal->title, "Load Rezude");
+    }
+}
+
 // A gambrel's upper fascia stands within its rezude's depth, each as its box shows it: a height
 // past the depth, or below 0, is refused for that, as typing refuses it, naming the depth (7 1/4"
 // or 184) and both keys; not as a lumber size (more than 100" or less than 0). A height that

@@ -471,20 +471,22 @@ TEST_F(BadInput, OtherRoofsAtTheCornerDrawOnEveryTab)
                      "HipEndSlope=50000\r\nSpacing=1E+07\r\n"},
         // A hip end of its own slope 2 times flatter or steeper: the run and overhang times
         // the ratio, 2 x 2 x 10^5 or 2 x 2 x 10^7, at the 4 longest lengths allowed; and an
-        // overhang alone near 4 times (a steeper hip end moves the hip by its overhang):
-        // 600 / 150.1 x 100001 = 399737.
+        // overhang alone near 4 times, 600 / 150.1 x 100001 = 399737, with overhangs apart
+        // (made equal, the steeper end's run, 1 / 4 - 3 / 4 x 100000, is below 0: refused).
         {"bastard hip", "Units=0\r\nRezudeType=12\r\nSlope=600\r\nSpan=100000\r\nOverhang=100000\r\n"
                         "HipEndSlope=300\r\nSpacing=100000\r\n"},
         {"bastard hip steeper end", "Units=0\r\nRezudeType=12\r\nSlope=300\r\nSpan=100000\r\n"
                                     "Overhang=100000\r\nHipEndSlope=600\r\nSpacing=100000\r\n"},
         {"bastard hip steeper end, overhang", "Units=0\r\nRezudeType=12\r\nSlope=150.1\r\nSpan=1\r\n"
-                                              "Overhang=100000\r\nHipEndSlope=600\r\nSpacing=100000\r\n"},
+                                              "Overhang=100000\r\nHipEndSlope=600\r\nSpacing=100000\r\n"
+                                              "OverhangsEqual=False\r\n"},
         {"bastard hip (mm)", "Units=1\r\nRezudeType=12\r\nSlope=50000\r\nSpan=1E+07\r\nOverhang=1E+07\r\n"
                              "HipEndSlope=25000\r\nSpacing=1E+07\r\n"},
         {"bastard hip steeper end (mm)", "Units=1\r\nRezudeType=12\r\nSlope=25000\r\nSpan=1E+07\r\n"
                                          "Overhang=1E+07\r\nHipEndSlope=50000\r\nSpacing=1E+07\r\n"},
         {"bastard hip steeper end, overhang (mm)", "Units=1\r\nRezudeType=12\r\nSlope=12500\r\nSpan=1\r\n"
-                                                   "Overhang=9999999\r\nHipEndSlope=50000\r\nSpacing=1E+07\r\n"},
+                                                   "Overhang=9999999\r\nHipEndSlope=50000\r\nSpacing=1E+07\r\n"
+                                                   "OverhangsEqual=False\r\n"},
         // The blind valley's addition 100 times as steep as its main roof (Slope2).
         {"blind valley", "Units=0\r\nRezudeType=11\r\nSlope=600\r\nSpan=100000\r\nOverhang=100000\r\n"
                          "Slope2=6\r\n"},
@@ -739,6 +741,13 @@ TEST_F(BadInput, AnAngleOf90OrMoreOrBelow0IsNoSlope)
             if (b.index == 1)
                 ClickTab(Panel().InputTabs(), 1);
             window->RunCommand(kSettingsDegrees);
+            // Under the list's 1 degree main slope, equal overhangs would move a 40 degree hip
+            // end's wall past the ridge (a run below 0, refused): overhangs apart.
+            if (std::string(b.roof) == "Hip" && b.index == 2 &&
+                State().Checked(document::Mark::mnuHipLayoutOverhangsEqual)) {
+                window->RunCommand(app::MenuItemByName("mnuHipLayoutOverhangsEqual", -1)->id);
+                QApplication::processEvents();
+            }
             TypeDegrees(b.index, "40");
             ASSERT_EQ(Panel().cboDegrees(b.index).currentText().toStdString(), "40");
             const std::vector<float> held = slopes();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/menu_table.h"
+#include "document/field_rules.h"
 #include "input/spin_button.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/project_keys.h"
@@ -167,6 +168,143 @@ TEST_F(DerivedRuns, TheDistanceToTheLastCommonFollowsTheOverhang)
         OpenProject(project);
         EXPECT_EQ(Panel().FtLastCommon().Text().toStdString(), s.distance) << "after Save As and Open";
     }
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// Equal overhangs move a hip end steeper than the main roof in by the overhang difference:
+// with k the main rise over the hip end's, its run is k x run - (1 - k) x overhang, below 0
+// (its wall past the ridge) once k x (run + overhang) is less than the overhang, and the
+// distance to the last common with it. Imperial, main slope 1/12, run 12' (144"), overhang
+// 10 1/2": the bound is a hip end rise of 12 x 154.5 / 10.5 = 176.57 per 12 x 12, that is
+// 14.714/12. At 14/12, k = 1/14: 144 / 14 - (10.5 - 0.75) = 0.5357" (9/16"); at 15/12, 9.6 -
+// 9.8 = -0.2"; at 16/12, 9 - 9.84375 = -0.84375". Those are refused as their slope, and as an
+// overhang of 1'-0" under a 14/12 end (144 / 14 - 12 x 13 / 14 = -0.857"), or Make Overhangs
+// Equal chosen for a 16/12 end laid out with overhangs apart (its run 144 / 16 = 9").
+TEST_F(DerivedRuns, AHipEndIsNeverWorkedOutToARunBelowZero)
+{
+    const std::string pastRidge = document::RefusalOf(document::kHipEndPastRidge, "slope");
+    const auto start = [this] {
+        StartIn(false);
+        ChooseRoof("Hip");
+        ASSERT_TRUE(State().Checked(document::Mark::mnuHipLayoutOverhangsEqual));
+        TypeSlope(Panel().LWSlope(0), "1", "12");
+        TypeLength(Panel().FtSpan(0), "12'");
+        TypeLength(Panel().FtOverhang(0), "10 1/2\"");
+    };
+    for (const char* rise : {"16", "15"}) {
+        SCOPED_TRACE(rise);
+        start();
+        TypeSlope(Panel().LWSlope(2), rise, "12");
+        EXPECT_EQ(window->StatusBarText(), pastRidge);
+        EXPECT_EQ(R1().RezudeType(), 1);
+        EXPECT_EQ(R1().HipEndSlope(), 1.0f);
+        EXPECT_EQ(R1().HipEndSpan(), 144.0f);
+    }
+
+    start();
+    TypeSlope(Panel().LWSlope(2), "14", "12");
+    ASSERT_EQ(R1().RezudeType(), 16);
+    EXPECT_NEAR(R1().HipEndSpan(), 144.0 / 14 - 9.75, 1e-4);
+    EXPECT_EQ(Panel().FtLastCommon().Text().toStdString(), "9/16\"");
+    TypeLength(Panel().FtOverhang(0), "1'");
+    EXPECT_EQ(window->StatusBarText(), document::RefusalOf(document::kHipEndPastRidge, "overhang"));
+    EXPECT_EQ(R1().Overhang(), 10.5f);
+    EXPECT_NEAR(R1().HipEndSpan(), 144.0 / 14 - 9.75, 1e-4);
+
+    // Overhangs apart: the 16/12 end's run is 9"; making them equal is refused.
+    start();
+    const auto overhangsEqual = [this] {
+        window->RunCommand(app::MenuItemByName("mnuHipLayoutOverhangsEqual", -1)->id);
+        QApplication::processEvents();
+    };
+    overhangsEqual();
+    ASSERT_FALSE(State().Checked(document::Mark::mnuHipLayoutOverhangsEqual));
+    TypeSlope(Panel().LWSlope(2), "16", "12");
+    ASSERT_EQ(R1().RezudeType(), 16);
+    EXPECT_EQ(R1().HipEndSpan(), 9.0f);
+    EXPECT_EQ(Panel().FtLastCommon().Text().toStdString(), "9\"");
+    overhangsEqual();
+    EXPECT_EQ(window->StatusBarText(), document::RefusalOf(document::kHipEndPastRidge, "overhang"));
+    EXPECT_FALSE(State().Checked(document::Mark::mnuHipLayoutOverhangsEqual));
+    EXPECT_EQ(R1().HipEndSpan(), 9.0f);
+    EXPECT_EQ(Panel().FtLastCommon().Text().toStdString(), "9\"");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// Choosing the hip gives the distance to the last common the hip end's run again, the run; a
+// ticked box draws the plan with that distance, as a new window with the box ticked draws it,
+// not the one typed before the choice. Imperial, run 12' (144"), spacing 16": 154 1/4" lies
+// within 144" to 160"; the Common Gable and the Hip chosen again give 144". Metric the same
+// through a switch from imperial: the 144" carried as 3657.6 mm, the new window's run 3600
+// mm given to the distance.
+TEST_F(DerivedRuns, AHipChosenAgainDrawsTheDistanceToTheLastCommonItsFieldShows)
+{
+    struct Case {
+        bool metric;
+        const char* shown;
+    };
+    for (const Case& c : {Case{false, "12'-0\""}, Case{true, "3600 mm"}}) {
+        SCOPED_TRACE(c.metric ? "metric" : "imperial");
+        StartIn(false);
+        ChooseRoof("Hip");
+        Panel().chkLastCommon().click();
+        QApplication::processEvents();
+        ASSERT_EQ(Panel().chkLastCommon().Value(), 1);
+        if (c.metric) {
+            if (window->ProjectModified())
+                prompts.QueueMessage(platform::MsgResult::No);
+            window->RunCommand(kSettingsMetric);
+            QApplication::processEvents();
+            ASSERT_EQ(State().SlopeDenominator, 1000);
+        } else {
+            TypeLength(Panel().FtLastCommon(), "154 1/4\"");
+            ASSERT_EQ(Panel().FtLastCommon().Value(), 154.25);
+            ChooseRoof("Common Gable");
+        }
+        ChooseRoof("Hip");
+        ASSERT_EQ(Panel().chkLastCommon().Value(), 1);
+        EXPECT_EQ(Panel().FtLastCommon().Text().toStdString(), c.shown);
+        const ViewLeft drawn = Snapshot(State());
+
+        StartIn(c.metric);
+        ChooseRoof("Hip");
+        Panel().chkLastCommon().click();
+        QApplication::processEvents();
+        ASSERT_EQ(Panel().FtLastCommon().Text().toStdString(), c.shown);
+        EXPECT_TRUE(Snapshot(State()).SameDrawing(drawn)) << drawn << "\n" << Snapshot(State());
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+    }
+}
+
+// A ticked distance to the last common never lies short of the hip end's run. Metric, run
+// 3600, overhang 300, equal overhangs: a hip end of 363/1000 under the main 100/1000 gives the
+// ticked box its default, k = 100 / 363, 3600k - (300 - 300k) = 991.74 - 217.36 = 774.38 (774
+// mm); the main slope typed after makes the hip regular, its end's run the run, 3600 mm, and
+// the distance is taken up to it, drawn as a new window with that slope and the box ticked
+// draws it.
+TEST_F(DerivedRuns, ATickedLastCommonIsTakenUpToARegularHipEndsRun)
+{
+    StartIn(true);
+    ChooseRoof("Hip");
+    Panel().chkLastCommon().click();
+    QApplication::processEvents();
+    ASSERT_EQ(Panel().chkLastCommon().Value(), 1);
+    TypeSlope(Panel().LWSlope(2), "363", "1000");
+    ASSERT_EQ(R1().RezudeType(), 16);
+    EXPECT_EQ(Panel().FtLastCommon().Text().toStdString(), "774 mm");
+    TypeSlope(Panel().LWSlope(0), "1659", "1000");
+    ASSERT_EQ(R1().RezudeType(), 1);
+    EXPECT_EQ(Panel().FtLastCommon().Text().toStdString(), "3600 mm");
+    EXPECT_EQ(Panel().FtLastCommon().Value(), 3600.0);
+    const ViewLeft drawn = Snapshot(State());
+
+    StartIn(true);
+    ChooseRoof("Hip");
+    TypeSlope(Panel().LWSlope(0), "1659", "1000");
+    Panel().chkLastCommon().click();
+    QApplication::processEvents();
+    ASSERT_EQ(Panel().FtLastCommon().Text().toStdString(), "3600 mm");
+    EXPECT_TRUE(Snapshot(State()).SameDrawing(drawn)) << drawn << "\n" << Snapshot(State());
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -584,6 +584,12 @@ TEST_F(SlopeRoundTrips, AnAngleTypedToManyPlacesOpensAsTyped)
         if (c.index == 1)
             ClickTab(Panel().InputTabs(), 1);
         window->RunCommand(kSettingsDegrees);
+        // Under the 1 degree main slope of the list's first row, equal overhangs would move so
+        // steep a hip end's wall past the ridge (a run below 0, refused): overhangs apart.
+        if (c.index == 2 && State().Checked(document::Mark::mnuHipLayoutOverhangsEqual)) {
+            window->RunCommand(app::MenuItemByName("mnuHipLayoutOverhangsEqual", -1)->id);
+            QApplication::processEvents();
+        }
         TypeDegrees(c.index, c.angle);
         ASSERT_EQ(Errors(), std::vector<std::string>{});
         ASSERT_EQ(held(), std::make_pair(rise, angle));

@@ -71,6 +71,16 @@ bool KneewallOfZeroReopensClear(const Case& c, const Difference& d)
     return false;
 }
 
+// As designed: a last-common box ticked and cleared again disables its field; a new window,
+// and a project opened with the box clear, show the field greyed but taking typing. The field
+// of a hip whose file keeps the box clear, its enabled state only (the same text).
+bool LastCommonClearedReopensEnabled(const Case& c, const Difference& d)
+{
+    const std::string disabled = " (disabled)";
+    return c.roof.Type() == common::RoofType::Hip && SavedIs(c, "LastCommonLocked", "0") &&
+           d.key == "panel page 0: FtLastCommon" && d.before == d.after + disabled && c.Typed("chkLastCommon");
+}
+
 // As designed: a bay that cannot be built is cleared, and the window that refused it says why
 // on the tabs that show nothing (its back shorter than twice its side wall, ...) until a bay
 // is built, the roof type chosen or the bay reset, whatever field is typed again; the file
@@ -164,6 +174,8 @@ const std::vector<Known>& KnownFaults()
         {"a kneewall box cleared keeps the height typed in its greyed field, which the file does not",
          GreyedKneewallKept},
         {"a kneewall box ticked over 0 reopens clear", KneewallOfZeroReopensClear},
+        {"a last-common box cleared disables its field, which a new window leaves enabled",
+         LastCommonClearedReopensEnabled},
         {"a bay refused says why on its empty tabs until it is reopened", RefusedBayReopensAsking},
         {"a blind valley's slope worked back from a ridge length is held behind its box", BlindValleySlopeHeldBehindItsBox},
         {"a blind valley's whole main rise an angle gave shows with a decimal", WholeMainRiseShownWithADecimal},

@@ -56,6 +56,20 @@ TEST(RoundTripKnownFaults, EachTakesItsOwnDifferenceOnly)
                               {opened, "panel page 0: FtOverhang(0)", "10 1/2\"", "1'-0\""}));
     }
     {
+        const std::string f = "a last-common box cleared disables";
+        const Step tick{Act::Check, "chkLastCommon", {}, {}, -1};
+        const std::map<std::string, std::string> clear{{"LastCommonLocked", "0"}};
+        const Difference greyed{opened, "panel page 0: FtLastCommon", "3600 mm (disabled)", "3600 mm"};
+        EXPECT_TRUE(Explains(f, "Hip", true, {tick, tick}, clear, greyed));
+        // The box kept ticked, never clicked, another text, another field: none of them.
+        EXPECT_FALSE(Explains(f, "Hip", true, {tick}, {{"LastCommonLocked", "1"}}, greyed));
+        EXPECT_FALSE(Explains(f, "Hip", true, {}, clear, greyed));
+        EXPECT_FALSE(Explains(f, "Hip", true, {tick, tick}, clear,
+                              {opened, "panel page 0: FtLastCommon", "3600 mm (disabled)", "3658 mm"}));
+        EXPECT_FALSE(Explains(f, "Hip", true, {tick, tick}, clear,
+                              {opened, "panel page 0: FtKneewall(0)", "0 mm (disabled)", "0 mm"}));
+    }
+    {
         const std::string f = "a bay refused says why";
         const std::map<std::string, std::string> cleared{{"Projection", "0"}, {"Face", "0"}, {"Back", "0"},
                                                          {"BayAngle", "0"}};

@@ -119,7 +119,8 @@ private:
                 Add(page, {"FTUpperFascia"}, {{Act::ListText, "FTUpperFascia", *text, {}, -1}});
             // A distance the steps never typed is the window's, worked out from the runs and
             // slopes that bound it (ticked before them, it was the default of those then).
-            Locked(page, "chkLastCommon", "FtLastCommon", true);
+            Locked(page, "chkLastCommon", "FtLastCommon", true, {}, LastCommonAfterTheHipEnd());
+            LastCommonGreyed(page);
             // The spacing, shown beside the layout only.
             if (const auto it = panel_.find("cboSpacing (beside the layout)"); it != panel_.end())
                 Add(page, {"cboSpacing"},
@@ -276,10 +277,24 @@ private:
         else if (const std::optional<Step> step = PairStep(page, pair))
             Add(page, {degrees, pair}, {*step});
     }
+    // A hip end slope the steps never typed is typed with the main slope, and its Enter gives a
+    // ticked last common its default again, where the typed window's main slope left the
+    // distance alone: a distance typed before that main slope is typed after both. The rank of
+    // that main slope, or none.
+    std::optional<int> LastCommonAfterTheHipEnd() const
+    {
+        const int distance = LastTyped({"FtLastCommon"});
+        const int main = LastTyped({"cboDegrees(0)", "LWSlope(0)"});
+        if (roof_.Type() != common::RoofType::Hip || distance < 0 || LastTyped({"cboDegrees(2)", "LWSlope(2)"}) >= 0 ||
+            main < distance)
+            return std::nullopt;
+        return main;
+    }
     // `byField`: typed where the steps last typed the field, whenever its box was ticked.
-    // `after`: typed after the last of these as well.
+    // `after`: typed after the last of these as well. `atRank`: after the fields of that rank
+    // instead.
     void Locked(int page, const std::string& box, const std::string& field, bool byField = false,
-                const std::vector<std::string>& after = {})
+                const std::vector<std::string>& after = {}, std::optional<int> atRank = std::nullopt)
     {
         const std::optional<std::string> ticked = Shown(page, box);
         if (!ticked || !StartsWith(*ticked, "[1]"))
@@ -287,11 +302,23 @@ private:
         std::vector<Step> steps{{Act::Check, box, {}, {}, -1}};
         if (const std::optional<std::string> text = Shown(page, field); text && !text->empty())
             steps.push_back({Act::Length, field, *text, {}, -1});
+        if (atRank)
+            return fields_.push_back({*atRank, page, std::move(steps), true});
         Add(page, byField ? std::vector<std::string>{field} : std::vector<std::string>{box, field}, steps);
         if (const int bound = LastTyped(after); bound >= fields_.back().rank && fields_.back().rank != std::numeric_limits<int>::max()) {
             fields_.back().rank = bound;
             fields_.back().after = true;
         }
+    }
+    // A new window's last common field takes typing with its box clear; one the box ticked and
+    // cleared again does not: the box ticked and cleared, last (it changes no value).
+    void LastCommonGreyed(int page)
+    {
+        const std::optional<std::string> ticked = Shown(page, "chkLastCommon"), held = Raw(page, "FtLastCommon");
+        if (!ticked || StartsWith(*ticked, "[1]") || !held || !Disabled(*held))
+            return;
+        fields_.push_back({std::numeric_limits<int>::max(), page,
+                           {{Act::Check, "chkLastCommon", {}, {}, -1}, {Act::Check, "chkLastCommon", {}, {}, -1}}});
     }
     // A kneewall ticked, or cleared over a height its greyed field keeps.
     void Kneewall(int page, const std::string& i)
