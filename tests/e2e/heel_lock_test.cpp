@@ -852,4 +852,84 @@ TEST_F(LockedHeels, AFilesLocksAreReadAsTheLoadLeavesThem)
 }
 
 } // namespace
+
+// A hip's heel locked at 0 takes the overhang away; an end slope of its own given after it
+// makes the hip one whose routine takes no heel of 0: the heel becomes the default one, 2/3 of
+// the plumb cut, held as its field shows it with the box still ticked, and the overhang stays
+// the 0 the field shows. A new window given that panel in a plain order, and the roof opened
+// again, hold the same roof. By hand, metric (depth 184, run 30000, rise 300/1000): the plumb
+// cut 184 x sqrt(1 + 0.3^2) = 192.1016, the seat under a heel of 0 192.1016 / 0.3 = 640.339
+// (640 mm); the default heel 0.6666667 x 192.1016 = 128.068, 128 mm, its seat
+// (192.1016 - 128) / 0.3 = 213.672 (214 mm). With no overhang the hip end's run is the run
+// x 300 / end rise: 60000, 18000 or 7500; the hip's plan run 30000 x sqrt(1 + (300 / end)^2):
+// 67082.04, 34985.71, 30923.29.
+TEST_F(LockedHeels, AHeelLockedAt0ThenAnEndSlopeOfItsOwnTakesTheDefaultHeel)
+{
+    struct Case {
+        const char* end;
+        float hipEndRun, hipRun;
+    };
+    const auto typeMain = [&] {
+        StartIn(true);
+        ChooseRoof("Hip");
+        TypeLength(Panel().FtSpan(0), "30000");
+        TypeSlope(Panel().LWSlope(0), "300", "1000");
+    };
+    const auto figures = [&] {
+        auto held = Held(false);
+        const auto number = [&](const std::string& name, float v) {
+            held[name] = common::GeneralNumber(static_cast<double>(v), common::kSingleDigits, '.');
+        };
+        number("HipEndSpan", R1().HipEndSpan());
+        number("HipEndOverhang", R1().HipEndOverhang());
+        number("AdjHipEndSpanWithOverhang", R1().AdjHipEndSpanWithOverhang());
+        number("HipEndSeat", R1().HipEndSeat());
+        number("HipValSeat", R1().HipValSeat());
+        held["heel box"] = std::to_string(Panel().chkHeel(0).Value());
+        return held;
+    };
+    for (const Case& c : {Case{"150", 60000, 67082.04f}, Case{"500", 18000, 34985.71f}, Case{"1200", 7500, 30923.29f}}) {
+        SCOPED_TRACE(c.end);
+        typeMain();
+        Click(Panel().chkHeel(0));
+        TypeLength(Panel().FtHeel(0), "0");
+        ASSERT_EQ(R1().Heel(), 0.0f);
+        ASSERT_EQ(R1().Overhang(), 0.0f);
+        EXPECT_EQ(Shown(Panel().FtSeat(0)), "640 mm");
+
+        TypeSlope(Panel().LWSlope(2), c.end, "1000");
+        EXPECT_EQ(Panel().chkHeel(0).Value(), 1);
+        EXPECT_TRUE(R1().HeelLocked());
+        EXPECT_EQ(Shown(Panel().FtHeel(0)), "128 mm");
+        EXPECT_EQ(R1().Heel(), 128.0f);
+        EXPECT_NEAR(R1().Seat(), 213.672f, 2e-3);
+        EXPECT_EQ(Shown(Panel().FtSeat(0)), "214 mm");
+        EXPECT_EQ(Shown(Panel().FtOverhang(0)), "0 mm");
+        EXPECT_EQ(R1().Overhang(), 0.0f);
+        EXPECT_EQ(R1().HipEndOverhang(), 0.0f);
+        EXPECT_NEAR(R1().HipEndSpan(), c.hipEndRun, 1e-2);
+        EXPECT_NEAR(R1().HipValSpan(), c.hipRun, 2e-2);
+        const auto path = figures();
+
+        // The panel typed field by field, the heel last or first.
+        for (const bool heelFirst : {false, true}) {
+            typeMain();
+            const auto lockHeel = [&] {
+                Click(Panel().chkHeel(0));
+                TypeLength(Panel().FtHeel(0), "128");
+            };
+            if (heelFirst)
+                lockHeel();
+            TypeLength(Panel().FtOverhang(0), "0");
+            TypeSlope(Panel().LWSlope(2), c.end, "1000");
+            if (!heelFirst)
+                lockHeel();
+            EXPECT_EQ(Differences(path, figures()), std::vector<std::string>{}) << "heel first " << heelFirst;
+        }
+
+        ExpectSameAfterReopening();
+        EXPECT_EQ(Differences(path, figures()), std::vector<std::string>{}) << "opened again";
+    }
+}
+
 } // namespace e2e_test
