@@ -462,8 +462,10 @@ void InputPanel::MakeRegularHip(StepRunner& run, bool copyPair, bool degreesComm
 void InputPanel::KeepLastCommonPastHipEnd(StepRunner& run)
 {
     run([&] {
-        const float hipEndRun = Rezude(state_, 1).Span();
-        if (chkLastCommon().Value() != 0 && FtLastCommon().Value() < hipEndRun)
+        const CRezude& r1 = Rezude(state_, 1);
+        const float hipEndRun = r1.Span();
+        const double distance = FtLastCommon().Value();
+        if (chkLastCommon().Value() != 0 && (distance < hipEndRun || distance > hipEndRun + r1.spacing()))
             FtLastCommon().SetValue(hipEndRun);
     });
 }

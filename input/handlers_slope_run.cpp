@@ -255,6 +255,7 @@ void InputPanel::CalculateHip(StepRunner& run, bool bastard, bool setOverhangsFl
     document::DocumentState& s = state_;
     const auto r1 = [&s]() -> CRezude& { return Rezude(s, 1); };
     if (!bastard) {
+        KeepLastCommonPastHipEnd(run);
         run([&] { r1().Calculate(); });
         return;
     }

@@ -398,9 +398,10 @@ private:
     // distance counts (chkLastCommon set).
     void BastardHipEnd(platform::StepRunner& run, bool setOverhangsFlag, bool keepCheckedLastCommon);
     void RegularHipEnd(platform::StepRunner& run, bool heelFirst, bool keepCheckedLastCommon);
-    // A ticked distance to the last common short of a regular hip end's run, the run, a
-    // bastard hip end's shorter run left it, is taken up to it as its field's commit takes it:
-    // before the calculation, whose plan and layout read it.
+    // A ticked distance to the last common outside a regular hip end's run and one spacing
+    // beyond it (a bastard hip end's shorter run, or the run or spacing since, left it there)
+    // is taken to the run as its field's commit takes it: before the calculation, whose plan
+    // and layout read it.
     void KeepLastCommonPastHipEnd(platform::StepRunner& run);
     // The hip's "Make Overhangs Equal" menu items and their separators.
     void ShowOverhangsEqualMenus(platform::StepRunner& run, bool visible);

@@ -308,5 +308,46 @@ TEST_F(DerivedRuns, ATickedLastCommonIsTakenUpToARegularHipEndsRun)
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
+// A ticked distance to the last common stays between a regular hip end's run and one spacing
+// beyond it when the run is typed after it: the run's commit takes it to the run, before the
+// plan and layout are drawn, as a new window with that run and the box ticked draws it.
+// Imperial, ticked at the run, 12'-0"; run 17'-1" (205"): 144 < 205, so 17'-1". Metric,
+// ticked at 3600; run 1000: 3600 > 1000 + 400 (the spacing), so 1000 mm; run 3300: 3300 <=
+// 3600 <= 3700, kept at 3600.
+TEST_F(DerivedRuns, ATickedLastCommonFollowsARunTypedAfterIt)
+{
+    const struct Case {
+        bool metric;
+        const char* run;
+        const char* shown;
+    } cases[] = {
+        {false, "17'-1\"", "17'-1\""},
+        {true, "1000", "1000 mm"},
+        {true, "3300", "3600 mm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.run);
+        StartIn(c.metric);
+        ChooseRoof("Hip");
+        Panel().chkLastCommon().click();
+        QApplication::processEvents();
+        ASSERT_EQ(Panel().chkLastCommon().Value(), 1);
+        TypeLength(Panel().FtSpan(0), c.run);
+        EXPECT_EQ(Panel().FtLastCommon().Text().toStdString(), c.shown);
+        const ViewLeft drawn = Snapshot(State());
+        const double distance = Panel().FtLastCommon().Value();
+
+        StartIn(c.metric);
+        ChooseRoof("Hip");
+        TypeLength(Panel().FtSpan(0), c.run);
+        Panel().chkLastCommon().click();
+        QApplication::processEvents();
+        TypeLength(Panel().FtLastCommon(), c.shown);
+        ASSERT_EQ(Panel().FtLastCommon().Value(), distance);
+        EXPECT_TRUE(Snapshot(State()).SameDrawing(drawn)) << drawn << "\n" << Snapshot(State());
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+    }
+}
+
 } // namespace
 } // namespace e2e_test
