@@ -173,10 +173,15 @@ void InputPanel::CommitBlindValleyRidge(int Index)
     const double held = unchanged ? lwSlope_[2]->LeftValue() : lwSlope_[2]->LeftShownValue(r.mainSlope);
     const bool millimetres = commit::Millimetres(s);
     if (!unchanged) {
-        const char* reason =
-            document::ReasonOf(document::Field::Rise, document::FaultOf(document::Field::Rise, held, millimetres));
-        if (!reason)
-            reason = document::AdditionFault(slope, held);
+        // The length asked for is judged by the slope it needs, and that slope as held.
+        const char* reason = nullptr;
+        for (const double rise : {static_cast<double>(r.mainSlope), held})
+            if (!reason)
+                reason = document::ReasonOf(document::Field::Rise,
+                                            document::FaultOf(document::Field::Rise, rise, millimetres));
+        for (const double rise : {static_cast<double>(r.mainSlope), held})
+            if (!reason)
+                reason = document::AdditionFault(slope, rise);
         const std::optional<BlindValleyRidges> ridges =
             reason ? std::nullopt : RidgesOfMainSlope(r1, held, s.SlopeDenominator);
         if (!ridges)
