@@ -166,22 +166,34 @@ void InputPanel::CommitBlindValleyRidge(int Index)
     const std::optional<BlindValleyRidges> shown = RidgesOfMainSlope(r1, lwSlope_[2]->LeftValue(), s.SlopeDenominator);
     const bool unchanged =
         shown && FtRidge(Index).Text() == FtRidge(Index).TextOf(Index == 0 ? shown->theoretical : shown->actual);
-    const BlindValleyRidges r =
+    BlindValleyRidges r =
         unchanged ? *shown : RidgesFrom(Index, common::ToSingle(entered), unitRun, span, slope, thickness);
+    // The slope worked back is held as its box shows it, and the ridges are those it gives:
+    // a new window given the slope as shown, or the project opened again, cuts the same roof.
+    const double held = unchanged ? lwSlope_[2]->LeftValue() : lwSlope_[2]->LeftShownValue(r.mainSlope);
     const bool millimetres = commit::Millimetres(s);
-    if (!unchanged)
-        if (const char* reason = document::ReasonOf(
-                document::Field::Rise, document::FaultOf(document::Field::Rise, r.mainSlope, millimetres)))
-            return RefuseRidge(Index, reason);
-    if (!unchanged)
-        if (const char* reason = document::AdditionFault(slope, r.mainSlope))
-            return RefuseRidge(Index, reason);
+    if (!unchanged) {
+        // The length asked for is judged by the slope it needs, and that slope as held.
+        const char* reason = nullptr;
+        for (const double rise : {static_cast<double>(r.mainSlope), held})
+            if (!reason)
+                reason = document::ReasonOf(document::Field::Rise,
+                                            document::FaultOf(document::Field::Rise, rise, millimetres));
+        for (const double rise : {static_cast<double>(r.mainSlope), held})
+            if (!reason)
+                reason = document::AdditionFault(slope, rise);
+        const std::optional<BlindValleyRidges> ridges =
+            reason ? std::nullopt : RidgesOfMainSlope(r1, held, s.SlopeDenominator);
+        if (!ridges)
+            return RefuseRidge(Index, reason ? reason : document::kAdditionTooSteep);
+        r = *ridges;
+    }
     ftRidge_[0]->SetValue(r.theoretical);
     ftRidge_[1]->SetValue(r.actual);
     RememberInUse(*ftRidge_[0]);
     RememberInUse(*ftRidge_[1]);
     if (!unchanged) {
-        lwSlope_[2]->SetLeftValue(r.mainSlope);
+        lwSlope_[2]->SetLeftValue(held);
         acceptedRise_[2] = lwSlope_[2]->LeftValue();
         // The degree list beside the rise shows the angle of the rise in use, as a rise typed
         // would: the file keeps that angle beside the rise's text, and gives the rise back in

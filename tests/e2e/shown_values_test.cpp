@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "input/spin_button.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/window_values.h"
 #include "window_driver.h"
@@ -164,6 +165,66 @@ TEST_F(ShownValues, ABayChosenAfterAGambrelShowsTheHeelAndSeatOfItsOwnSlope)
         EXPECT_EQ(Panel().FtSeat(0).Text().toStdString(), c.seatShown) << "typed";
         EXPECT_EQ(R1().Heel(), heel) << "typed";
         EXPECT_EQ(R1().Seat(), seat) << "typed";
+        window->close();
+    }
+}
+
+// The blind valley works its main slope back from a ridge length, typed or stepped, holds it
+// as the rise box shows it, and shows the ridges that slope gives: a new window given that
+// slope cuts the same roof. By hand, metric (3600 mm span at 100/1000, 38 mm ridge board): the
+// addition rises 1800 x 0.1 = 180 mm, to the ridge board's face 1781 x 0.1 = 178.1 mm. A
+// theoretical ridge of 2125 gives 1000 x 180 / 2125 = 84.706, shown 85: ridges 180 / 0.085 =
+// 2117.6 (2118) and 178.1 / 0.085 = 2095.3 (2095); the actual one stepped down 10 mm gives
+// 1000 x 178.1 / 2085.3 = 85.408, again 85, and the same ridges. Imperial (12' at 1/12, 1 1/2"
+// ridge board): rises 6" and 5.9375"; 7' (84") gives 12 x 6 / 84 = 0.857143, shown 0.8571:
+// ridges 72 / 0.8571 = 84.004" (7'-0") and 71.25 / 0.8571 = 83.129" (6'-11 1/8"); stepped
+// down 1/4", 12 x 5.9375 / 82.879 = 0.859685, 0.8597: 72 / 0.8597 = 83.750" (6'-11 3/4") and
+// 71.25 / 0.8597 = 82.878" (6'-10 7/8").
+TEST_F(ShownValues, ABlindValleysSlopeFromARidgeIsTheSlopeItsBoxShows)
+{
+    struct Case {
+        bool metric;
+        const char* ridge;
+        bool stepDown; // the actual ridge stepped down once by its spin button after
+        const char *rise, *run;
+        double riseHeld;
+        const char *theoretical, *actual;
+    };
+    const Case cases[] = {
+        {true, "2125", false, "85", "1000", 85, "2118 mm", "2095 mm"},
+        {true, "2125", true, "85", "1000", 85, "2118 mm", "2095 mm"},
+        {false, "7'", false, "0.8571", "12", 0.8571, "7'-0\"", "6'-11 1/8\""},
+        {false, "7'", true, "0.8597", "12", 0.8597, "6'-11 3/4\"", "6'-10 7/8\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.ridge) + (c.stepDown ? " stepped" : "") + (c.metric ? " metric" : " imperial"));
+        StartIn(c.metric);
+        ChooseRoof("Blind Valley");
+        TypeLength(Panel().FtRidge(0), c.ridge);
+        if (c.stepDown) {
+            emit Panel().Spin(4).SpinDown(); // the actual ridge's button
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        EXPECT_EQ(Panel().LWSlope(2).LeftText().toStdString(), c.rise);
+        EXPECT_EQ(Panel().LWSlope(2).LeftValue(), c.riseHeld);
+        EXPECT_EQ(Panel().FtRidge(0).Text().toStdString(), c.theoretical);
+        EXPECT_EQ(Panel().FtRidge(1).Text().toStdString(), c.actual);
+        const std::string angle = Panel().cboDegrees(2).currentText().toStdString();
+        const sparvik_test::WindowValues worked = Inputs();
+        const std::vector<std::string> workedFiles = EveryTabsDxf("bv-ridge");
+
+        // The main slope typed as the first window shows it.
+        StartIn(c.metric);
+        ChooseRoof("Blind Valley");
+        TypeSlope(Panel().LWSlope(2), c.rise, c.run);
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        EXPECT_EQ(Panel().LWSlope(2).LeftValue(), c.riseHeld) << "typed";
+        EXPECT_EQ(Panel().FtRidge(0).Text().toStdString(), c.theoretical) << "typed";
+        EXPECT_EQ(Panel().FtRidge(1).Text().toStdString(), c.actual) << "typed";
+        EXPECT_EQ(Panel().cboDegrees(2).currentText().toStdString(), angle) << "typed";
+        EXPECT_EQ(sparvik_test::WindowValueDifferences(worked, Inputs()), std::vector<std::string>{});
+        ExpectSameFiles(workedFiles, EveryTabsDxf("bv-slope"), "the slope typed");
         window->close();
     }
 }

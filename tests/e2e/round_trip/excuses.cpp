@@ -111,61 +111,6 @@ bool RefusedBayReopensAsking(const Case& c, const Difference& d)
     return false;
 }
 
-// Known and left alone: a blind valley whose main slope was worked back from a ridge length
-// (typed or stepped) holds that slope in full behind a box showing it rounded; a new window
-// given the box's value draws its Ridge and Valley Plate tabs, their DXF files and the Jack
-// Rezude page's angle a little apart (0.1 to 0.4 mm; "(5.7338º)" against "(5.7347º)"). The
-// reference only, on those tabs.
-bool BlindValleySlopeHeldBehindItsBox(const Case& c, const Difference& d)
-{
-    if (c.roof.Type() != common::RoofType::BlindValley || d.when != When::Reference ||
-        !std::any_of(c.roof.steps.begin(), c.roof.steps.end(), [](const Step& s) {
-            return (s.act == Act::Length || s.act == Act::Spin) && (s.target == "FtRidge(0)" || s.target == "FtRidge(1)");
-        }))
-        return false;
-    for (const char* tab : {"Ridge", "Valley Plate"})
-        if (d.key == std::string("tab ") + tab || d.key == std::string("dxf ") + tab)
-            return Starts(d.note, " (line ") || Starts(d.note, " draws ") || Starts(d.note, " alike");
-    // A DXF file's main roof slope, alike but for the angle in full behind it.
-    const std::string slope = "\"Main Roof Slope = ";
-    if (Starts(d.key, "dxf ") && Starts(d.note, " (line ")) {
-        const std::size_t at = d.note.find(slope), became = d.note.find("\" became " + slope);
-        const std::size_t open = d.note.find(" (", at + 1), openAfter = d.note.rfind(" (");
-        return at != std::string::npos && became != std::string::npos && open < became &&
-               d.note.compare(at, open - at, d.note, became + 9, openAfter - became - 9) == 0 &&
-               d.note.find('\n') == std::string::npos;
-    }
-    // The page's row of the slope's angle.
-    const std::string row = " prints another row ", degrees = "º)\"";
-    const std::size_t became = d.note.find("\" became \"(");
-    return d.key == "tab Jack Rezude" && Starts(d.note, row) && d.note.find(": \"(") != std::string::npos &&
-           became != std::string::npos && d.note.size() > degrees.size() &&
-           d.note.compare(d.note.size() - degrees.size(), degrees.size(), degrees) == 0 &&
-           d.note.find(degrees, d.note.find(": \"(")) + degrees.size() - 1 == became;
-}
-
-// Found and not mended: on the blind valley, an angle typed for the common roof in degree
-// entry, then Settings > Rise over Run, and the main rise box shows a whole rise its angle gave
-// as "1.0" (12 tan 4.76364 = 0.99999...), which the file keeps; opened, it shows "1". That
-// text only, a whole number with ".0" become the number, in the box and the file's key.
-bool WholeMainRiseShownWithADecimal(const Case& c, const Difference& d)
-{
-    if (c.roof.Type() != common::RoofType::BlindValley || !c.Typed("cboDegrees(0)") ||
-        !c.Typed("mnuSettingsRiseOverRun"))
-        return false;
-    const auto wholeWithDecimal = [](const std::string& was, const std::string& now, const std::string& tail) {
-        return was.size() > now.size() && now.size() > tail.size() &&
-               was == now.substr(0, now.size() - tail.size()) + ".0" + tail &&
-               now.substr(0, now.size() - tail.size()).find_first_not_of("0123456789") == std::string::npos;
-    };
-    if (d.key == "file Slope2")
-        return wholeWithDecimal(d.before, d.after, "");
-    if (d.key != "panel page 0: LWSlope(2)")
-        return false;
-    const std::size_t bar = d.after.find(" | ");
-    return bar != std::string::npos && wholeWithDecimal(d.before, d.after, d.after.substr(bar));
-}
-
 } // namespace
 
 const std::vector<Known>& KnownFaults()
@@ -177,8 +122,6 @@ const std::vector<Known>& KnownFaults()
         {"a last-common box cleared disables its field, which a new window leaves enabled",
          LastCommonClearedReopensEnabled},
         {"a bay refused says why on its empty tabs until it is reopened", RefusedBayReopensAsking},
-        {"a blind valley's slope worked back from a ridge length is held behind its box", BlindValleySlopeHeldBehindItsBox},
-        {"a blind valley's whole main rise an angle gave shows with a decimal", WholeMainRiseShownWithADecimal},
     };
     return known;
 }

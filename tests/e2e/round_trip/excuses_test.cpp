@@ -100,52 +100,6 @@ TEST(RoundTripKnownFaults, EachTakesItsOwnDifferenceOnly)
         EXPECT_FALSE(Explains(f, "Bay Roof", true, {}, cleared,
                               {opened, "dxf Bay Common", {}, {}, " (line 184: \"112.39\" became \"112.40\")"}));
     }
-    {
-        const std::string f = "a blind valley's slope worked back";
-        const When reference = When::Reference;
-        const std::vector<Step> ridge{{Act::Length, "FtRidge(0)", "2125", {}, -1}};
-        const std::vector<Step> spun{{Act::Spin, "FtRidge(1)", {}, {}, -1}};
-        const Difference drawn{reference, "tab Ridge", {}, {}, " draws another text (text \"1713\" became \"1712\")"};
-        const Difference dxf{reference, "dxf Valley Plate", {}, {}, " (line 204: \"1763.09\" became \"1762.82\")"};
-        const Difference angle{reference, "tab Jack Rezude", {}, {},
-                               " prints another row 1: \"(5.7338º)\" became \"(5.7347º)\""};
-        EXPECT_TRUE(Explains(f, "Blind Valley", true, ridge, {}, drawn));
-        EXPECT_TRUE(Explains(f, "Blind Valley", true, spun, {}, dxf));
-        EXPECT_TRUE(Explains(f, "Blind Valley", false, ridge, {}, angle));
-        const auto mainSlope = [](const std::string& was, const std::string& now) {
-            return " (line 942: \"Main Roof Slope = " + was + "\" became \"Main Roof Slope = " + now + "\")";
-        };
-        EXPECT_TRUE(Explains(f, "Blind Valley", true, ridge, {},
-                             {reference, "dxf Design", {}, {}, mainSlope("100/1000 (5.7366º)", "100/1000 (5.7374º)")}));
-        EXPECT_FALSE(Explains(f, "Blind Valley", true, ridge, {},
-                              {reference, "dxf Design", {}, {}, mainSlope("100/1000 (5.7366º)", "101/1000 (5.7374º)")}));
-        // No ridge length typed, another roof, a window opened, another tab or another row: none.
-        EXPECT_FALSE(Explains(f, "Blind Valley", true, {{Act::Length, "FtSpan(0)", "2125", {}, -1}}, {}, drawn));
-        EXPECT_FALSE(Explains(f, "Gambrel Roof", true, ridge, {}, drawn));
-        EXPECT_FALSE(Explains(f, "Blind Valley", true, ridge, {}, {opened, "tab Ridge", {}, {}, drawn.note}));
-        EXPECT_FALSE(Explains(f, "Blind Valley", true, ridge, {}, {reference, "tab Design", {}, {}, drawn.note}));
-        EXPECT_FALSE(Explains(f, "Blind Valley", true, ridge, {},
-                              {reference, "tab Jack Rezude", {}, {}, " prints another row 3: \"1'-2\"\" became \"1'-3\"\""}));
-        EXPECT_FALSE(Explains(f, "Blind Valley", true, ridge, {},
-                              {reference, "panel page 0: LWSlope(2)", "118 | 1000", "117 | 1000"}));
-    }
-    {
-        const std::string f = "a blind valley's whole main rise";
-        const std::vector<Step> angle{{Act::Menu, "mnuSettingsDegrees", {}, {}, -1},
-                                      {Act::Degrees, "cboDegrees(0)", "26.57", {}, -1},
-                                      {Act::Menu, "mnuSettingsRiseOverRun", {}, {}, -1}};
-        const Difference box{opened, "panel page 0: LWSlope(2)", "1.0 | 12", "1 | 12"};
-        const Difference key{When::SavedAgain, "file Slope2", "1.0", "1"};
-        EXPECT_TRUE(Explains(f, "Blind Valley", false, angle, {}, box));
-        EXPECT_TRUE(Explains(f, "Blind Valley", false, angle, {}, key));
-        // Without the angle typed, another roof, another number, another box: none of them.
-        EXPECT_FALSE(Explains(f, "Blind Valley", false, {angle[0], angle[2]}, {}, box));
-        EXPECT_FALSE(Explains(f, "Hip", false, angle, {}, box));
-        EXPECT_FALSE(Explains(f, "Blind Valley", false, angle, {}, {opened, "panel page 0: LWSlope(2)", "1.0 | 12", "2 | 12"}));
-        EXPECT_FALSE(Explains(f, "Blind Valley", false, angle, {}, {opened, "panel page 0: LWSlope(2)", "1.5 | 12", "1 | 12"}));
-        EXPECT_FALSE(Explains(f, "Blind Valley", false, angle, {}, {opened, "panel page 0: LWSlope(0)", "1.0 | 12", "1 | 12"}));
-        EXPECT_FALSE(Explains(f, "Blind Valley", false, angle, {}, {When::SavedAgain, "file Slope2", "1.2", "1"}));
-    }
 }
 
 } // namespace

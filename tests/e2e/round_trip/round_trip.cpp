@@ -343,7 +343,8 @@ private:
 // The reference's steps: a fascia the cut greys typed, the settings, the roof type, its
 // menus, then every field the panel shows as it shows it (ReferenceFields).
 std::vector<Step> ReferenceSteps(const RoofCase& roof, const std::vector<Step>& menus,
-                                 const std::map<std::string, std::string>& panel)
+                                 const std::map<std::string, std::string>& panel,
+                                 const std::optional<std::string>& hiddenOverhang)
 {
     std::vector<Step> out;
     // A fascia greyed by the fascia cut keeps the size typed before: typed before the cut.
@@ -377,6 +378,12 @@ std::vector<Step> ReferenceSteps(const RoofCase& roof, const std::vector<Step>& 
         } else {
             out.push_back(m);
         }
+    }
+    // An overhang the roof hides keeps the one carried from the roofs chosen before it, which
+    // no figure of the roof uses: typed as a person could, on the first roof, which shows it.
+    if (hiddenOverhang) {
+        out.push_back({Act::Roof, "Common Gable", {}, {}, -1});
+        out.push_back({Act::Length, "FtOverhang(0)", *hiddenOverhang, {}, -1});
     }
     out.push_back({Act::Roof, roof.roof, {}, {}, -1});
     // Equal overhangs are offered only once the hip end has a slope of its own, which its
@@ -497,7 +504,8 @@ void RoofRoundTrip::CompareReference(const RoofCase& roof, const std::vector<Ste
     // only what the steps carried out as typed.
     RoofCase carriedOut = roof;
     carriedOut.steps = t.done;
-    Walk(roof, ReferenceSteps(carriedOut, menus, typed.panel), t, When::Reference, "  ");
+    Walk(roof, ReferenceSteps(carriedOut, menus, typed.panel, HiddenOverhang(roof, typed, t.saved)), t,
+         When::Reference, "  ");
     const Shown reference = Look(When::Reference, t);
     Shown typedPanel, referencePanel;
     typedPanel.panel = typed.panel;
@@ -511,6 +519,25 @@ void RoofRoundTrip::CompareReference(const RoofCase& roof, const std::vector<Ste
     t.log.push_back("  (its panel came out otherwise, so its figures are not compared: " + panelApart.front().Detail() +
                     ")");
     t.found.insert(t.found.end(), panelApart.begin(), panelApart.end());
+}
+
+// The overhang the saved roof holds where its panel hides the field and the fresh window
+// holds another, as a length typed in the window's unit system; none otherwise.
+std::optional<std::string> RoofRoundTrip::HiddenOverhang(const RoofCase& roof, const Shown& typed,
+                                                         const std::string& saved)
+{
+    for (const std::string& k : {std::string("page 0: FtOverhang(0)"), std::string("FtOverhang(0)")})
+        if (typed.panel.count(k))
+            return std::nullopt;
+    const std::map<std::string, std::string> keys = KeysOf(saved);
+    const auto it = keys.find("Overhang");
+    if (it == keys.end())
+        return std::nullopt;
+    char* end = nullptr;
+    const double held = std::strtod(it->second.c_str(), &end);
+    if (end == it->second.c_str() || *end != '\0' || static_cast<float>(held) == State().Rezude1->Overhang())
+        return std::nullopt;
+    return it->second + (roof.FinalMetric() ? " mm" : "\"");
 }
 
 void RoofRoundTrip::ExpectEveryReferenceCompared() const

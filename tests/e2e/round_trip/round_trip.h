@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ private:
     // A new window given the panel's values, compared with the typed one where its panel comes
     // out the same.
     void CompareReference(const RoofCase& roof, const std::vector<Step>& menus, const Shown& typed, Trip& t);
+    // The overhang a roof that hides its field holds, where the fresh window holds another.
+    std::optional<std::string> HiddenOverhang(const RoofCase& roof, const Shown& typed, const std::string& saved);
     // The fewest steps of the roof that still give a difference `key` no known fault explains.
     RoofCase Shrink(RoofCase roof, const std::string& key, std::chrono::steady_clock::time_point deadline);
 
