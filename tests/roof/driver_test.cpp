@@ -84,7 +84,10 @@ TEST_F(Driver, HipWritesTheHipEndRunIntoTheLastCommonField)
     roof::CalculateRoof(doc, false);
     // A hip end of the main slope runs as far as the main roof.
     EXPECT_EQ(panel.FtLastCommon().Value(), 150);
-    EXPECT_GT(At("FtLastCommon.Value=150"), At("]")); // after Rezude1's handler
+    // Written before Rezude1's handler, whose plan reads it: a ticked box draws the distance its
+    // field shows.
+    ASSERT_LT(At("[Rezude1_Calculated"), log.size());
+    EXPECT_LT(At("FtLastCommon.Value=150"), At("[Rezude1_Calculated"));
 }
 
 TEST_F(Driver, UnequalSpanValleySetsBothKindsAndCalculatesTheLongValleyThroughTheHandler)
