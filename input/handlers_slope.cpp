@@ -215,6 +215,10 @@ void InputPanel::CommitSlope(int Index, SlopeCommit variant, bool asShown)
         cboDegrees(Index).SetText(
             QString::fromStdString(roof::detail::AngleTextOfRise(doc_, box.LeftValue())));
     });
+    // A hip's main slope changed gives its end that slope; left, or typed again, as the box
+    // shows the slope in use it changes nothing: an end of its own slope stays so.
+    if (!asShown && HipEndKeptFromMainSlope(Index, box.LeftValue()))
+        return;
     // The rise into its rezude and the roof calculated again; a hip's tabs and plan then
     // follow whether its end has a slope of its own.
     WriteSlope(run, Index, variant);
@@ -332,6 +336,13 @@ double InputPanel::RiseInUse(int Index) const
         // Only the box holds it (the blind valley's main roof).
         return acceptedRise_[2];
     }
+}
+
+bool InputPanel::HipEndKeptFromMainSlope(int Index, double rise) const
+{
+    document::DocumentState& s = state_;
+    return Index == 0 && s.RoofType == RoofType::Hip &&
+           Rezude(s, 1).RezudeType() == Stored(RezudeKind::BastardHip) && ToSingle(rise) == ToSingle(RiseInUse(0));
 }
 
 void InputPanel::RefuseSlope(int Index, const char* message)
@@ -577,6 +588,8 @@ void InputPanel::CommitDegrees(int Index, bool click)
         return;
     }
     acceptedRise_[static_cast<std::size_t>(Index)] = pair.LeftValue();
+    if (HipEndKeptFromMainSlope(Index, pair.LeftValue()))
+        return;
 
     WriteDegrees(run, Index, click, angle);
 

@@ -388,6 +388,8 @@ private:
     void LWSlope_KeyDown(int Index, int& KeyCode, int& Shift);
     // The rise the rezudes use for the slope of the index (what a refused commit keeps).
     double RiseInUse(int Index) const;
+    // True where the rise committed is the hip's main slope in use and the end has its own.
+    bool HipEndKeptFromMainSlope(int Index, double rise) const;
     void RefuseSlope(int Index, const char* message);
     // The hip's main slope committed: a regular hip whose end takes the main slope;
     // `copyPair` gives LWSlope(2) the pair of LWSlope(0), `degreesCommit` the second rezude

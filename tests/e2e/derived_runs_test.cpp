@@ -349,5 +349,85 @@ TEST_F(DerivedRuns, ATickedLastCommonFollowsARunTypedAfterIt)
     }
 }
 
+// The hip's main slope gives its end that slope when it is changed; left, or typed again as it
+// shows, it changes nothing. Imperial, run 12' (144"), overhang 10 1/2" on both, main 1/12,
+// end 4/12: k = 1/4, the end's run 144/4 - (3/4) x 10.5 = 36 - 7.875 = 28.125", 2'-4 1/8",
+// the distance to the last common. Clearing the last-common box puts the focus into the main
+// slope, so the next field clicked leaves it. A main slope of 2/12 typed makes the hip
+// regular: the end's run is the run, 12'-0".
+TEST_F(DerivedRuns, TheHipsMainSlopeLeftAsItShowsKeepsTheEndsOwnSlope)
+{
+    const auto leave = [](QWidget* box) {
+        ASSERT_NE(box, nullptr);
+        box->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+    };
+    const struct Case {
+        const char* name;
+        std::function<void()> act;
+        int rezudeType;
+        float endSlope;
+        const char* lastCommon;
+    } cases[] = {
+        {"rise box left",
+         [this, leave] {
+             leave(BoxesOf(Panel().LWSlope(0))[0]);
+             leave(BoxOf(Panel().FtSpan(0)));
+         },
+         16, 4, "2'-4 1/8\""},
+        {"run box left with Enter",
+         [this] {
+             QLineEdit* run = BoxesOf(Panel().LWSlope(0))[1];
+             run->setFocus(Qt::TabFocusReason);
+             QApplication::processEvents();
+             QTest::keyClick(run, Qt::Key_Return);
+             QApplication::processEvents();
+         },
+         16, 4, "2'-4 1/8\""},
+        {"typed again", [this] { TypeSlope(Panel().LWSlope(0), "1", "12"); }, 16, 4, "2'-4 1/8\""},
+        {"degree list left",
+         [this, leave] {
+             leave(Panel().cboDegrees(0).lineEdit());
+             leave(BoxOf(Panel().FtSpan(0)));
+         },
+         16, 4, "2'-4 1/8\""},
+        {"degree list's text entered",
+         [this] {
+             QLineEdit* box = Panel().cboDegrees(0).lineEdit();
+             box->setFocus(Qt::TabFocusReason);
+             QApplication::processEvents();
+             QTest::keyClick(box, Qt::Key_Return);
+             QApplication::processEvents();
+         },
+         16, 4, "2'-4 1/8\""},
+        {"last-common box ticked and cleared",
+         [this, leave] {
+             Panel().chkLastCommon().click();
+             QApplication::processEvents();
+             Panel().chkLastCommon().click();
+             QApplication::processEvents();
+             leave(BoxOf(Panel().FtSpan(0)));
+         },
+         16, 4, "2'-4 1/8\""},
+        {"another slope typed", [this] { TypeSlope(Panel().LWSlope(0), "2", "12"); }, 1, 2,
+         "12'-0\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartIn(false);
+        ChooseRoof("Hip");
+        TypeSlope(Panel().LWSlope(2), "4", "12");
+        ASSERT_EQ(R1().RezudeType(), 16);
+        ASSERT_EQ(Panel().FtLastCommon().Text().toStdString(), "2'-4 1/8\"");
+        c.act();
+        EXPECT_EQ(R1().RezudeType(), c.rezudeType);
+        EXPECT_EQ(R1().HipEndSlope(), c.endSlope);
+        EXPECT_EQ(Panel().LWSlope(2).LeftValue(), c.endSlope);
+        EXPECT_EQ(R1().Slope(), c.rezudeType == 16 ? 1.0f : 2.0f);
+        EXPECT_EQ(Panel().FtLastCommon().Text().toStdString(), c.lastCommon);
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+    }
+}
+
 } // namespace
 } // namespace e2e_test
