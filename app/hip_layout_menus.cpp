@@ -102,9 +102,12 @@ void frmDocument::mnuHipLayoutOverhangsEqual_Click()
         r1.CalculateAdjustedBastardHip();
     else
         r1.CalculateBastardHip();
-    // The equal overhangs move the hip end's wall: the distance follows while its box is clear.
+    // The equal overhangs move the hip end's wall: the distance follows while its box is clear,
+    // and a ticked one the wall left outside its range is taken to the hip end's run.
     if (panel_->chkLastCommon().Value() == 0)
         panel_->FtLastCommon().SetValue(document::LastCommonDefault(r1));
+    else if (!document::LastCommonWithinRange(panel_->FtLastCommon().Value(), r1.HipEndSpan(), r1.spacing()))
+        panel_->FtLastCommon().SetValue(r1.HipEndSpan());
 
     document::Document doc = Doc();
     if (tab == tabs - 1) {

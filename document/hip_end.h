@@ -30,4 +30,11 @@ inline double LastCommonDefault(const CRezude& r1)
     return static_cast<double>(r1.Slope()) / r1.HipEndSlope() * r1.Span() - r1.m_OverhangDifference;
 }
 
+// A ticked distance to the last common lies from the hip end's run to one spacing beyond it,
+// both ends included.
+inline bool LastCommonWithinRange(double distance, float hipEndRun, float spacing)
+{
+    return distance >= hipEndRun && distance <= hipEndRun + spacing;
+}
+
 } // namespace document

@@ -611,6 +611,19 @@ void InputPanel::cboSpacing_Click()
     if (!spacing)
         return;
     TakeSpacing(*spacing);
+    // A ticked distance to the last common lies within one spacing of the hip end's run: a
+    // shorter spacing takes it to the run, and the hip is drawn with it again.
+    if (state_.RoofType == RoofType::Hip) {
+        StepRunner run = StepRunner::Silent();
+        if (LastCommonTakenToHipEndRun(run)) {
+            bool bastard = false;
+            if (run.Condition([&] {
+                    bastard = HipEndHasOwnSlope();
+                    return true;
+                }))
+                CalculateHip(run, bastard, false);
+        }
+    }
     DrawSpacingViews();
 }
 

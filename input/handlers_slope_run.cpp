@@ -262,10 +262,32 @@ void InputPanel::CalculateHip(StepRunner& run, bool bastard, bool setOverhangsFl
     const bool equal = s.Checked(Mark::mnuHipLayoutOverhangsEqual);
     if (setOverhangsFlag)
         run([&] { r1().OverhangsEqual(equal); });
-    if (equal)
-        run([&] { r1().CalculateAdjustedBastardHip(); });
-    else
-        run([&] { r1().CalculateBastardHip(); });
+    const auto calculate = [&] {
+        if (equal)
+            run([&] { r1().CalculateAdjustedBastardHip(); });
+        else
+            run([&] { r1().CalculateBastardHip(); });
+    };
+    calculate();
+    // A bastard hip end's run is known once calculated: a ticked distance it left outside its
+    // range is taken to that run, and the views drawn with it again.
+    if (LastCommonTakenToHipEndRun(run))
+        calculate();
+}
+
+bool InputPanel::LastCommonTakenToHipEndRun(StepRunner& run)
+{
+    bool taken = false;
+    run([&] {
+        const CRezude& r1 = Rezude(state_, 1);
+        const float hipEndRun = r1.HipEndSpan();
+        const double distance = FtLastCommon().Value();
+        if (chkLastCommon().Value() != 0 && !document::LastCommonWithinRange(distance, hipEndRun, r1.spacing())) {
+            FtLastCommon().SetValue(hipEndRun);
+            taken = true;
+        }
+    });
+    return taken;
 }
 
 void InputPanel::WriteLastCommonDefault(StepRunner& run)

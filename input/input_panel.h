@@ -405,6 +405,9 @@ private:
     // is taken to the run as its field's commit takes it: before the calculation, whose plan
     // and layout read it.
     void KeepLastCommonPastHipEnd(platform::StepRunner& run);
+    // A ticked distance outside the calculated hip end's run and one spacing beyond, taken to
+    // that run; true where it was.
+    bool LastCommonTakenToHipEndRun(platform::StepRunner& run);
     // The hip's "Make Overhangs Equal" menu items and their separators.
     void ShowOverhangsEqualMenus(platform::StepRunner& run, bool visible);
     // The view tabs of a hip and its plan, after a slope commit.

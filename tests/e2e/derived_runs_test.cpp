@@ -429,5 +429,106 @@ TEST_F(DerivedRuns, TheHipsMainSlopeLeftAsItShowsKeepsTheEndsOwnSlope)
     }
 }
 
+// A ticked distance to the last common stays between the hip end's run and one spacing beyond
+// it whatever moves that range, drawn as a new window given the same roof and the distance
+// draws it. Imperial, run 12' (144"), overhang 10 1/2" on both, main 1/12, end 4/12 (k = 1/4):
+// ticked at the end's run, 36 - 7.875 = 28.125" (2'-4 1/8").
+// - run 20': 240/4 - 7.875 = 52.125 > 28.125, so 4'-4 1/8";
+// - overhang 0: 36 > 28.125, so 3'-0";
+// - end slope 3/12 left by a click (k = 1/3): 48 - (2/3) x 10.5 = 41 > 28.125, so 3'-5";
+// - Make Overhangs Equal cleared on the layout tab: the end's run is 144/4 = 36, so 3'-0".
+// A regular hip ticked at 154 1/4" (144 to 160 at 16"): spacing 8" gives 144 to 152, so
+// 12'-0"; spacing 12" gives 144 to 156, and 12'-10 1/4" is kept.
+TEST_F(DerivedRuns, ATickedLastCommonStaysWithinItsRangeWhateverMovesIt)
+{
+    const auto endSlope = [this] { TypeSlope(Panel().LWSlope(2), "4", "12"); };
+    // The spacing box is on the layout tab, the last-common field on the design tab.
+    const auto layoutTab = [this] { ClickTab(*window->viewTabs(), window->viewTabs()->Bar()->count() - 1); };
+    const auto designTab = [this] { ClickTab(*window->viewTabs(), 0); };
+    const auto spacing = [this, layoutTab](const char* text) {
+        layoutTab();
+        TypeInto(Panel().cboSpacing().lineEdit(), text, Qt::Key_Tab);
+        ASSERT_EQ(R1().spacing(), std::stof(text));
+    };
+    const struct Case {
+        const char* name;
+        bool bastard;
+        const char* distance; // typed after ticking, or null for the default
+        std::function<void()> change;
+        const char* shown;
+        bool onLayoutTab; // the change is made there
+    } cases[] = {
+        {"run", true, nullptr, [this] { TypeLength(Panel().FtSpan(0), "20'"); }, "4'-4 1/8\"", false},
+        {"overhang", true, nullptr, [this] { TypeLength(Panel().FtOverhang(0), "0"); }, "3'-0\"", false},
+        {"end slope left by a click",
+         true,
+         nullptr,
+         [this] {
+             TypeInto(BoxesOf(Panel().LWSlope(2))[0], "3", Qt::Key_Tab);
+             BoxOf(Panel().FtSpan(0))->setFocus(Qt::MouseFocusReason);
+             QApplication::processEvents();
+         },
+         "3'-5\"",
+         false},
+        {"overhangs equal cleared",
+         true,
+         nullptr,
+         [this, layoutTab] {
+             layoutTab();
+             // A new window takes the mark the last one left.
+             if (State().Checked(document::Mark::mnuHipLayoutOverhangsEqual))
+                 window->RunCommand(app::MenuItemByName("mnuHipLayoutOverhangsEqual", -1)->id);
+             QApplication::processEvents();
+             ASSERT_FALSE(State().Checked(document::Mark::mnuHipLayoutOverhangsEqual));
+         },
+         "3'-0\"",
+         true},
+        {"spacing 8 on the layout tab", false, "154 1/4\"", [spacing] { spacing("8"); }, "12'-0\"", true},
+        {"spacing 12 on the layout tab", false, "154 1/4\"", [spacing] { spacing("12"); }, "12'-10 1/4\"", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartIn(false);
+        ChooseRoof("Hip");
+        if (c.bastard) {
+            endSlope();
+        } else {
+            spacing("16"); // a new window takes the spacing the last one used
+            designTab();
+        }
+        Panel().chkLastCommon().click();
+        QApplication::processEvents();
+        ASSERT_EQ(Panel().chkLastCommon().Value(), 1);
+        if (c.distance)
+            TypeLength(Panel().FtLastCommon(), c.distance);
+        ASSERT_EQ(Panel().FtLastCommon().Text().toStdString(), c.bastard ? "2'-4 1/8\"" : "12'-10 1/4\"");
+        c.change();
+        EXPECT_EQ(Panel().FtLastCommon().Text().toStdString(), c.shown);
+        const double distance = Panel().FtLastCommon().Value();
+        const ViewLeft drawn = Snapshot(State());
+        const float endRun = R1().HipEndSpan();
+
+        // The same roof in a new window, the change made before the box is ticked.
+        StartIn(false);
+        ChooseRoof("Hip");
+        if (c.bastard)
+            endSlope();
+        else
+            spacing("16");
+        c.change();
+        ASSERT_EQ(R1().HipEndSpan(), endRun);
+        if (c.onLayoutTab)
+            designTab();
+        Panel().chkLastCommon().click();
+        QApplication::processEvents();
+        TypeLength(Panel().FtLastCommon(), c.shown);
+        ASSERT_EQ(Panel().FtLastCommon().Value(), distance);
+        if (c.onLayoutTab)
+            layoutTab();
+        EXPECT_TRUE(Snapshot(State()).SameDrawing(drawn)) << drawn << "\n" << Snapshot(State());
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+    }
+}
+
 } // namespace
 } // namespace e2e_test

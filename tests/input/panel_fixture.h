@@ -141,6 +141,10 @@ protected:
         // gambrel is chosen over a run of 0.
         panel->FtSpan(0).SetValue(144);
         state.Rezude1->Span(144);
+        // Start-up's spacing, 16": a ticked distance to the last common lies within one
+        // spacing of the hip end's run.
+        state.Rezude1->spacing(16);
+        state.Rezude2->spacing(16);
         state.loaded = true;
         window.calls.clear();
     }

@@ -140,11 +140,16 @@ TEST_F(RunCommit, TheHipsRunAndTheDistanceToTheLastCommon)
     EXPECT_EQ(R1().HipEndSpan(), 164.0f);
     EXPECT_EQ(Text(panel->FtLastCommon()), "13'-8\"");
 
-    // With the box set the typed distance stays.
+    // With the box set a typed distance within the end's run (164) and one spacing beyond
+    // stays; a run of 11' takes the end's run to 132 x 8/6 + 4 = 180, past it, and the
+    // distance to that run.
     input::SetAndRun(panel->chkLastCommon(), 1);
     panel->FtLastCommon().SetValue(170);
-    LeaveSpan(0, "11'");
+    LeaveSpan(0, "10'");
     EXPECT_EQ(panel->FtLastCommon().Value(), 170);
+    LeaveSpan(0, "11'");
+    EXPECT_EQ(R1().HipEndSpan(), 180.0f);
+    EXPECT_EQ(panel->FtLastCommon().Value(), 180);
     ExpectNoMessages();
 }
 
