@@ -40,9 +40,11 @@ bench: deps
 	cmake --build build-bench -j $(JOBS)
 	./scripts/bench-smoke.sh build-bench
 
-# The fuzz targets of tests/fuzz: clang with libFuzzer, ASan and UBSan, in a build of their own.
+# The fuzz targets of tests/fuzz: clang with libFuzzer, ASan and UBSan, in a build of their own,
+# with line tables only: a finding's stack keeps file and line.
 fuzz-build: deps
 	cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
 	  -DSPARVIK_FUZZ=ON -DSPARVIK_SANITIZE=ON -DSPARVIK_TESTS=OFF -DSPARVIK_BENCH=OFF
 	cmake --build build-fuzz -j $(JOBS) --target sparvik_fuzzers
 

@@ -20,22 +20,28 @@ endfunction()
 # Precompiled headers: the Qt headers that nearly every source of the Qt-heavy libraries and
 # of the Qt test programs includes, compiled once for the libraries (sparvik_qt_pch) and once
 # for the test programs (sparvik_qt_test_main, which adds GoogleTest) and reused by the rest.
+set(SPARVIK_STD_PCH
+    <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <span>
+    <string> <string_view> <vector>)
 set(SPARVIK_QT_PCH
     <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtGui/QColor> <QtGui/QFont>
     <QtGui/QImage> <QtGui/QPainter> <QtWidgets/QWidget>
-    <functional> <memory> <optional> <string> <vector>)
+    ${SPARVIK_STD_PCH})
 
 function(sparvik_qt_pch_target)
   add_library(sparvik_qt_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/qt_pch.cpp)
   target_link_libraries(sparvik_qt_pch PRIVATE Qt6::Widgets)
   target_precompile_headers(sparvik_qt_pch PRIVATE ${SPARVIK_QT_PCH})
+  add_library(sparvik_std_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/std_pch.cpp)
+  target_precompile_headers(sparvik_std_pch PRIVATE ${SPARVIK_STD_PCH})
 endfunction()
 
 # A library from a folder's sources; a folder with no .cpp yet gives an INTERFACE library
 # so that the layering is already in place. QTPCH: its sources are mostly Qt code and take
-# the precompiled Qt headers.
+# the precompiled Qt headers; the others take the precompiled standard headers. MOC: it
+# declares Q_OBJECT classes (only these run Qt's moc: the rest would compile an empty file).
 function(sparvik_library name kind)
-  cmake_parse_arguments(A "QTPCH" "" "DIRS;LINK;DEFINES" ${ARGN})
+  cmake_parse_arguments(A "QTPCH;MOC" "" "DIRS;LINK;DEFINES" ${ARGN})
   sparvik_sources(src ${A_DIRS})
   list(FILTER src INCLUDE REGEX "\\.cpp$")
   if(src)
@@ -44,8 +50,13 @@ function(sparvik_library name kind)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${A_LINK})
     target_compile_definitions(${name} PRIVATE ${A_DEFINES})
+    if(A_MOC)
+      set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    endif()
     if(A_QTPCH)
       target_precompile_headers(${name} REUSE_FROM sparvik_qt_pch)
+    else()
+      target_precompile_headers(${name} REUSE_FROM sparvik_std_pch)
     endif()
   else()
     add_library(${name} INTERFACE)
@@ -69,14 +80,19 @@ function(sparvik_test name)
     target_precompile_headers(${name} REUSE_FROM sparvik_qt_test_main)
   else()
     target_link_libraries(${name} PRIVATE ${A_LINK} sparvik_test_main GTest::gtest GTest::gmock)
+    # The precompiled header is its library's, compiled position-independent (Qt asks the
+    # same of the Qt programs).
+    target_precompile_headers(${name} REUSE_FROM sparvik_test_main)
+    target_compile_options(${name} PRIVATE -fPIC)
   endif()
   target_compile_definitions(${name} PRIVATE
     SPARVIK_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}")
-  # The test sources compiled eight to a unit: each source's own cost is mostly the shared
-  # headers, and the sanitizer build of the tests is most of CI's time on two cores. GCC's
+  # The test sources compiled sixteen to a unit: the headers a unit shares are parsed once, and
+  # the sanitizer build of the tests is much of CI's time on two cores (sixteen took a quarter
+  # less than eight). GCC's
   # warning about a type of one source's anonymous namespace used in another's only concerns
   # headers, which a source included into a unit looks like.
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
   target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   # The sanitizers' options are compiled into the program; leak checks stay on for the
   # programs without Qt (Qt and fontconfig keep caches alive until exit).

@@ -29,7 +29,7 @@ using view_export_test::Units;
 using view_export_test::ViewExportTest;
 
 using sparvik_test::kAny;
-constexpr double kPi = 3.14159265358979;
+using sparvik_test::kPi;
 
 // The lines of the file from `first` on are the point table's entries `edges` divided by `s`.
 void ExpectEdges(const std::vector<Line>& lines, std::size_t first, const document::DocumentState& state,

@@ -80,7 +80,7 @@ protected:
 };
 
 // The rows of the legend, the fascia row only with a fascia cut.
-std::vector<Row> LegendRows(bool fascia)
+std::vector<Row> BastardHipLegendRows(bool fascia)
 {
     std::vector<Row> rows = {
         {0, "Common Rezude Run = 12'-0\""},
@@ -141,7 +141,7 @@ TEST_F(BastardHipExportTest, CommonTabSquareCut)
     ExpectAt(texts[1], X(0) + T, Y(0) + Real(state.m_DimTextSize) / 2);
     ExpectCentredTitle(file, "Bastard Hip Roof - Common Rezude");
     EXPECT_EQ(texts.size(), 3u + 21u); // no tail note, no bevel notes
-    ExpectLegend(file, LegendRows(false));
+    ExpectLegend(file, BastardHipLegendRows(false));
     EXPECT_TRUE(prompts.Messages().empty()) << MessageTexts().front();
 }
 
@@ -217,7 +217,7 @@ TEST_F(BastardHipExportTest, BevelPlanAndNotesInBothLayouts)
         const auto title = TextOf(file, "Bastard Hip Roof - Bastard Hip Rezude");
         ASSERT_TRUE(title);
         EXPECT_EQ(Int(*title, 72), 0);
-        ExpectLegend(file, LegendRows(false));
+        ExpectLegend(file, BastardHipLegendRows(false));
     }
 }
 
@@ -234,7 +234,7 @@ TEST_F(BastardHipExportTest, FasciaCutWithoutOverhang)
     ASSERT_EQ(dims.size(), 6u); // tail to ridge, fascia height, heel, ridge end, run, overall rise
     EXPECT_EQ(dims[0].Text(2), "*D1");
     EXPECT_EQ(Int(dims[1], 50), 90);
-    auto rows = LegendRows(true);
+    auto rows = BastardHipLegendRows(true);
     rows[1] = {1.5, "Common Overhang = 0\""};
     rows[3] = {4.5, "Hip End Overhang = ", true};
     rows[5] = {7.5, "Hip Rezude Overhang = ", true};

@@ -53,6 +53,12 @@ struct Entity {
 };
 
 // The lines of a CR LF file.
+// A number of a group code's value.
+inline double N(const std::string& text)
+{
+    return std::stod(text);
+}
+
 inline std::vector<std::string> FileLines(const std::string& bytes)
 {
     std::vector<std::string> lines;

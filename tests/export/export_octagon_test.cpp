@@ -80,7 +80,7 @@ protected:
     }
 };
 
-std::vector<Row> LegendRows(bool fascia)
+std::vector<Row> OctagonLegendRows(bool fascia)
 {
     std::vector<Row> rows = {
         {0, "Common Run = 12'-0\""},
@@ -159,7 +159,7 @@ TEST_F(OctagonExportTest, HipBevelPlanAndNotes)
             EXPECT_EQ(Int(notes[i], 72), want[i].right ? 2 : 0) << i;
         }
         ExpectCentredTitle(file, "Octagon Roof - Hip Rezude");
-        ExpectLegend(file, LegendRows(false));
+        ExpectLegend(file, OctagonLegendRows(false));
         EXPECT_TRUE(prompts.Messages().empty()) << MessageTexts().front();
     }
 }
@@ -211,7 +211,7 @@ TEST_F(OctagonExportTest, LongestJack)
                  Real(double(Meta().MinY()) - 2.0 * state.m_DimTextSize));
         EXPECT_NEAR(t->Number(40), 2 * T, 1e-9);
         EXPECT_EQ(TextEntities(file).size(), 4u + 12u); // slope, ridge cut, bevel note, title: no tail note
-        ExpectLegend(file, LegendRows(true));
+        ExpectLegend(file, OctagonLegendRows(true));
     }
 }
 

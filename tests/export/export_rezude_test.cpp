@@ -23,14 +23,10 @@
 namespace {
 
 using export_test::Entity;
+using export_test::N;
 using export_test::ExportTest;
 using export_test::OfType;
 using export_test::SectionEntities;
-
-double N(const std::string& text)
-{
-    return std::stod(text);
-}
 
 // ---- the worked common ------------------------------------------------------------------------
 

@@ -1,0 +1,1 @@
+// The translation unit that carries the precompiled standard headers of the libraries without Qt.
