@@ -68,7 +68,8 @@ void BM_ExportDxfCommandKneewallCommon(benchmark::State& bench)
 
     for (auto _ : bench) {
         prompts.QueueFile(path);
-        const bool written = app::ExportDxf(doc, [&] { views::DrawRezude(doc, r); }, dir.path().toStdString());
+        const bool written =
+            app::ExportDxf(doc, [&document = doc, &r] { views::DrawRezude(document, r); }, dir.path().toStdString());
         benchmark::DoNotOptimize(written);
     }
     if (!prompts.Messages().empty())

@@ -35,7 +35,6 @@ constexpr RowRezude R1 = RowRezude::R1;
 constexpr RowRezude R2 = RowRezude::R2;
 constexpr KneewallArg F = KneewallArg::False;
 constexpr KneewallArg Kw = KneewallArg::OfRezude;
-constexpr ExportRoutine kNotBuilt = nullptr;
 constexpr ExportRoutine kRezude = Export<&ExportRezude>;
 constexpr ExportRoutine kBastard = Export<&ExportBastardHipRezude>;
 constexpr ExportRoutine kOctagon = Export<&ExportOctagonRezude>;

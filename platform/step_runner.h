@@ -69,6 +69,17 @@ private:
     bool outermost_ = false;
 };
 
+// `handler` given the event's arguments as the event gives them (references stay
+// references), or none when it takes none.
+template <class Handler, class... Args>
+void CallWithEventArguments(const Handler& handler, Args&&... args)
+{
+    if constexpr (std::is_invocable_v<const Handler&, Args&&...>)
+        handler(std::forward<Args>(args)...);
+    else
+        handler();
+}
+
 // `handler` run as one action, for a connection to a control's event: it takes the event's
 // arguments as the event gives them (references stay references), or none.
 template <class Handler>
@@ -76,10 +87,7 @@ auto AsAction(Handler handler)
 {
     return [handler = std::move(handler)](auto&&... args) {
         const Action action;
-        if constexpr (std::is_invocable_v<const Handler&, decltype(args)...>)
-            handler(std::forward<decltype(args)>(args)...);
-        else
-            handler();
+        CallWithEventArguments(handler, std::forward<decltype(args)>(args)...);
     };
 }
 

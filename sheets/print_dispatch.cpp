@@ -31,7 +31,6 @@ constexpr Rises Ri = Rises::Any;
 constexpr Rises Eq = Rises::Equal;
 constexpr Rises Df = Rises::Differ;
 constexpr When Al = When::Always;
-constexpr SheetRoutine kNotBuilt = nullptr;
 
 // clang-format off
 constexpr PrintRow kPrintRows[] = {

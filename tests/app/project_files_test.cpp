@@ -44,13 +44,6 @@
 #include "tests/support/recorded_texts.h"
 #include "tests/support/window_values.h"
 
-// glibc keeps the search path it builds when LOCPATH is set (the German locale below); that
-// is its memory, not ours.
-extern "C" __attribute__((weak)) const char* __lsan_default_suppressions()
-{
-    return "leak:__argz_add_sep\n";
-}
-
 namespace {
 
 using app_test::AppFixture;

@@ -14,12 +14,6 @@
 #include "tests/support/scoped_env.h"
 #include "tests/support/shared_values.h"
 
-// glibc keeps the search path it builds when LOCPATH is set; that is its memory, not ours.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:__argz_add_sep\n";
-}
-
 namespace {
 
 using namespace common;

@@ -18,13 +18,6 @@
 #include "platform/prompts.h"
 #include "tests/support/german_locale.h"
 
-// glibc keeps the search path it builds when LOCPATH is set (the German locale below); that
-// is its memory, not ours. Weak, so that another test file of this program may say the same.
-extern "C" __attribute__((weak)) const char* __lsan_default_suppressions()
-{
-    return "leak:__argz_add_sep\n";
-}
-
 namespace {
 
 using document::Mark;

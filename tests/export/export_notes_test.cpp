@@ -13,13 +13,6 @@
 #include "tests/export/export_fixture.h"
 #include "tests/support/german_locale.h"
 
-// glibc keeps the locale path it parsed for a locale loaded through LOCPATH (the German locale
-// built for the comma test) until exit.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:__argz_add_sep\n";
-}
-
 namespace {
 
 using export_test::Entity;

@@ -18,3 +18,11 @@ extern "C" const char* __ubsan_default_options()
 {
     return "print_stacktrace=1:halt_on_error=1";
 }
+
+// glibc keeps the search path it builds when LOCPATH is set (the comma tests point it at the
+// German locale they build); that is its memory, not ours. GCC's runtime names the function
+// __argz_add_sep, clang's argz_add_sep: the pattern matches both.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:argz_add_sep\n";
+}

@@ -10,12 +10,6 @@
 #include "controls/core/mzr_converter.h"
 #include "tests/support/german_locale.h"
 
-// glibc keeps the search path it builds when LOCPATH is set; that is its memory, not ours.
-extern "C" __attribute__((weak)) const char* __lsan_default_suppressions()
-{
-    return "leak:__argz_add_sep\n";
-}
-
 namespace {
 
 using namespace controls;

@@ -50,9 +50,11 @@ protected:
         twin->setGeometry(10, 60, 300, 30);
         twin->show();
         twin->DropList();
-        for (auto [signal, name] : {std::pair{&LWCombo::Click, "Click"}, {&LWCombo::ButtonClick, "ButtonClick"},
-                                    {&LWCombo::LeftChange, "LeftChange"}, {&LWCombo::RightChange, "RightChange"}})
-            QObject::connect(twin, signal, twin, [this, name] { twinEvents << QString::fromLatin1(name); });
+        for (const auto& [signal, name] : {std::pair{&LWCombo::Click, "Click"}, {&LWCombo::ButtonClick, "ButtonClick"},
+                                           {&LWCombo::LeftChange, "LeftChange"}, {&LWCombo::RightChange, "RightChange"}}) {
+            const char* const event = name;
+            QObject::connect(twin, signal, twin, [this, event] { twinEvents << QString::fromLatin1(event); });
+        }
         QObject::connect(twin, &LWCombo::KeyDown, twin,
                          [this](int& code, int&) { twinEvents << QStringLiteral("KeyDown %1").arg(code); });
     }
