@@ -33,6 +33,7 @@ constexpr FailureRow kFailures[] = {
     {WriteFailure::FolderLocked, 70, "its folder may not be written to"},
     {WriteFailure::DiskFull, 61, "the disk is full"},
     {WriteFailure::DeviceError, 57, "the file could not be written"},
+    {WriteFailure::TemporaryGone, 75, "its temporary file was removed before it took the file's place"},
     {WriteFailure::AccessError, 75, "the file cannot be written"},
 };
 
@@ -263,11 +264,13 @@ bool IsTemporaryNameOf(std::string_view entry, std::string_view fileName)
     return true;
 }
 
-void RemoveStaleTemporaries(const std::string& target)
+namespace {
+
+// Removes the temporary files of `target` of this user that no live process has open and
+// that `old` accepts by their modification time.
+template <typename Old>
+void RemoveTemporariesOf(const std::string& target, Old old)
 {
-    const double start = ProcessStartTime();
-    if (start <= 0)
-        return;
     const std::string folder = FolderOf(target);
     const std::string name = NameOf(target);
     DIR* dir = ::opendir(folder.c_str());
@@ -282,7 +285,7 @@ void RemoveStaleTemporaries(const std::string& target)
             st.st_uid != ::geteuid())
             continue;
         const double modified = static_cast<double>(st.st_mtim.tv_sec) + static_cast<double>(st.st_mtim.tv_nsec) * 1e-9;
-        if (modified < start)
+        if (old(modified))
             candidates.push_back({entry->d_name, st.st_dev, st.st_ino});
     }
     if (!candidates.empty())
@@ -290,6 +293,21 @@ void RemoveStaleTemporaries(const std::string& target)
     for (const Candidate& c : candidates)
         ::unlinkat(::dirfd(dir), c.name.c_str(), 0);
     ::closedir(dir);
+}
+
+} // namespace
+
+void RemoveStaleTemporaries(const std::string& target)
+{
+    const double start = ProcessStartTime();
+    if (start <= 0)
+        return;
+    RemoveTemporariesOf(target, [start](double modified) { return modified < start; });
+}
+
+void RemoveClosedTemporaries(const std::string& target)
+{
+    RemoveTemporariesOf(target, [](double) { return true; });
 }
 
 ReplacingFile::ReplacingFile(const std::string& path, std::string source) : source_(std::move(source))
@@ -387,8 +405,14 @@ void ReplacingFile::Commit()
         Flush();
     else if (temp_.empty())
         Fail(WriteFailure::AccessError);
-    if (::rename(temp_.c_str(), target_.c_str()) != 0)
-        Fail(WriteFailureOf(errno, false));
+    if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+        const int err = errno;
+        struct stat st {};
+        // Both a missing folder and a missing temporary file say "no such file".
+        const bool removed = err == ENOENT && ::lstat(temp_.c_str(), &st) != 0 && errno == ENOENT &&
+                             ::stat(FolderOf(target_).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+        Fail(removed ? WriteFailure::TemporaryGone : WriteFailureOf(err, false));
+    }
     temp_.clear();
 }
 

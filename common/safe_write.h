@@ -26,13 +26,14 @@
 namespace common {
 
 enum class WriteFailure {
-    NotAFile,     // a folder, a pipe, a device or a socket stands at the name
-    FileLocked,   // the file may not be written
-    NoFolder,     // the folder does not exist
-    FolderLocked, // the folder may not be written
-    DiskFull,     // no room (a full disk, a quota, the file-size limit)
-    DeviceError,  // the bytes could not be written
-    AccessError,  // any other failure
+    NotAFile,      // a folder, a pipe, a device or a socket stands at the name
+    FileLocked,    // the file may not be written
+    NoFolder,      // the folder does not exist
+    FolderLocked,  // the folder may not be written
+    DiskFull,      // no room (a full disk, a quota, the file-size limit)
+    DeviceError,   // the bytes could not be written
+    TemporaryGone, // the temporary file was removed before the rename
+    AccessError,   // any other failure
 };
 
 // The error number of a failure ("61" for DiskFull) and its reason ("the disk is full").
@@ -68,6 +69,11 @@ bool IsTemporaryNameOf(std::string_view entry, std::string_view fileName);
 // Removes the temporary files of `target` (a path WriteTargetOf gave) that outlived the
 // program that wrote them: older than this process, of its user, open by no live process.
 void RemoveStaleTemporaries(const std::string& target);
+// Removes the temporary files of `target` of this user that no live process has open,
+// however new: for a writer that holds the target's lock, beside which a writer can only have
+// lost its own (a writer closes its temporary file when it is written, right before it looks
+// whether the lock is still its own), so the one that lost it can no longer rename.
+void RemoveClosedTemporaries(const std::string& target);
 
 // The start of a process in seconds since the epoch, as the clean-up compares it with a
 // file's time: the kernel tells it as `startTicks` clock ticks (`ticksPerSecond` a second)
@@ -101,7 +107,8 @@ public:
     // umask), the file closed: all of Commit but the rename, for a writer that must look,
     // as late as it can, whether the file is still its to replace.
     void Flush();
-    // Flush (unless done), then the rename over the target.
+    // Flush (unless done), then the rename over the target. TemporaryGone when the temporary
+    // file was removed meanwhile (by a writer that took the file's lock over).
     void Commit();
     void Discard();
 

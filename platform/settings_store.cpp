@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRandomGenerator>
 #include <QSysInfo>
 #include <QString>
 #include <QStringDecoder>
@@ -223,8 +224,26 @@ bool Older(const struct stat& st, std::chrono::milliseconds age)
     return now - mtime > age || mtime - now > age;
 }
 
+// The name of the program a process runs, as a lock file names it: the name of its file, also
+// while that file has been replaced on the disk (an update) or removed. Empty when it cannot
+// be read (another user's process, a kernel thread).
+constexpr std::string_view kDeleted = " (deleted)";
+
+std::string ProgramOf(const std::string& process)
+{
+    char exe[4096];
+    const ssize_t n = ::readlink(("/proc/" + process + "/exe").c_str(), exe, sizeof exe - 1);
+    if (n <= 0)
+        return {};
+    std::string path(exe, static_cast<std::size_t>(n));
+    if (path.ends_with(kDeleted))
+        path.resize(path.size() - kDeleted.size());
+    return path.substr(path.rfind('/') + 1);
+}
+
 // Whether the program a lock file names is gone: it names this machine and a process that is
-// no more (or a zombie, dead but not yet reaped). A lock that names none, or another machine,
+// no more, a zombie (dead but not yet reaped), or one that runs another program (the number
+// was taken again after its program was killed). A lock that names none, or another machine,
 // is known stale only by its age. `seen` is the file looked at, so that a new lock put in its
 // place meanwhile is not judged by the old one's words.
 bool OwnerGone(const std::string& lockPath, const struct stat& seen)
@@ -247,13 +266,34 @@ bool OwnerGone(const std::string& lockPath, const struct stat& seen)
     const qlonglong pid = lines[0].toLongLong(&ok);
     if (!ok || pid <= 0 || pid > std::numeric_limits<pid_t>::max())
         return false;
-    if (::kill(static_cast<pid_t>(pid), 0) != 0)
+    // EPERM: it runs, as another user.
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM)
         return errno == ESRCH;
+    const std::string process = std::to_string(pid);
     std::string stat;
-    if (ReadWholeFile("/proc/" + std::to_string(pid) + "/stat", stat) != ReadResult::Ok)
+    if (ReadWholeFile("/proc/" + process + "/stat", stat) != ReadResult::Ok)
         return false;
     const std::size_t close = stat.rfind(')');
-    return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'Z';
+    if (close == std::string::npos || close + 2 >= stat.size())
+        return false;
+    if (stat[close + 2] == 'Z')
+        return true;
+    // A writer that takes the name from its file's link as it stands names a removed file so.
+    std::string named = lines[1].toStdString();
+    if (named.ends_with(kDeleted))
+        named.resize(named.size() - kDeleted.size());
+    if (named.empty())
+        return false;
+    const std::string program = ProgramOf(process);
+    if (!program.empty())
+        return program != named;
+    // A process whose file this user may not look at: its short name, the first 15 bytes of
+    // its file's name (in /proc/<pid>/stat between the brackets).
+    constexpr std::size_t kShortName = 15;
+    const std::size_t open = stat.find('(');
+    if (open == std::string::npos || open >= close)
+        return false;
+    return stat.substr(open + 1, close - open - 1) != named.substr(0, kShortName);
 }
 
 bool Stale(const std::string& lockPath, const struct stat& st)
@@ -287,11 +327,8 @@ bool TakeOverStale(const std::string& lockPath)
 // its name and its machine.
 std::string OwnerText()
 {
-    char exe[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-    std::string name = n > 0 ? std::string(exe, static_cast<std::size_t>(n)) : std::string();
-    name = name.substr(name.rfind('/') + 1);
-    return std::to_string(::getpid()) + '\n' + name + '\n' + QSysInfo::machineHostName().toStdString() + '\n';
+    return std::to_string(::getpid()) + '\n' + ProgramOf("self") + '\n' + QSysInfo::machineHostName().toStdString() +
+           '\n';
 }
 
 // Whether the disk of `path` has no room left for the user.
@@ -301,6 +338,16 @@ bool DiskFull(const std::string& path)
     const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, std::max<std::size_t>(slash, 1));
     struct statvfs fs {};
     return ::statvfs(folder.c_str(), &fs) == 0 && (fs.f_bavail == 0 || fs.f_favail == 0);
+}
+
+// Six letters or digits, as the temporary-name form ends.
+std::string RandomLetters()
+{
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string out;
+    for (int i = 0; i < 6; ++i)
+        out += kLetters[QRandomGenerator::global()->bounded(static_cast<int>(sizeof kLetters - 1))];
+    return out;
 }
 
 enum class Locked { Held, Busy, Refused };
@@ -321,6 +368,8 @@ public:
             const int err = TryTake();
             if (err == 0) {
                 state_ = Locked::Held;
+                // What a program killed while it made its lock file left.
+                common::RemoveClosedTemporaries(path_);
                 return;
             }
             switch (err) {
@@ -377,12 +426,62 @@ public:
 
 private:
     // 0 when the lock is made, else the error number of why not (EEXIST: another has it).
+    // The lock file is written under a temporary name and then linked to the lock's name,
+    // which fails where one is: a lock file never stands there without its owner's words,
+    // wherever its program is stopped or killed.
     int TryTake()
+    {
+        // Most looks find the lock taken: nothing is made for them.
+        struct stat taken {};
+        if (::lstat(path_.c_str(), &taken) == 0)
+            return EEXIST;
+        const std::size_t slash = path_.rfind('/');
+        const std::string prefix =
+            path_.substr(0, slash + 1) + common::TemporaryNamePrefix(std::string_view(path_).substr(slash + 1));
+        std::string temp;
+        int fd = -1;
+        for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+            temp = prefix + RandomLetters();
+            fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd < 0 && errno != EEXIST)
+                return errno;
+        }
+        if (fd < 0)
+            return EIO;
+        int err = Own(fd);
+        if (err == 0 && ::link(temp.c_str(), path_.c_str()) != 0)
+            err = errno;
+        ::unlink(temp.c_str());
+        if (err == 0)
+            return 0;
+        ::close(fd);
+        fd_ = -1;
+        // A file system without hard links: the lock file is made under its own name, as
+        // QLockFile makes it.
+        if (err == EPERM || err == ENOTSUP || err == ENOSYS)
+            return TakeByName();
+        return err;
+    }
+
+    int TakeByName()
     {
         const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0)
             return errno;
-        // As QLockFile holds its own: its removal of a stale lock leaves a held one alone.
+        const int err = Own(fd);
+        if (err != 0) {
+            ::unlink(path_.c_str());
+            ::close(fd);
+            fd_ = -1;
+        }
+        return err;
+    }
+
+    // Makes the new file `fd` this lock's: held under a native lock (as QLockFile holds its
+    // own: its removal of a stale lock leaves a held one alone), its owner's words written,
+    // and known by its inode. 0, or the error number of why not (never EEXIST).
+    int Own(int fd)
+    {
         static_cast<void>(::flock(fd, LOCK_EX | LOCK_NB));
         const std::string text = OwnerText();
         std::size_t done = 0;
@@ -392,19 +491,13 @@ private:
                 continue;
             if (n <= 0) {
                 const int err = n < 0 ? errno : EIO;
-                ::unlink(path_.c_str());
-                ::close(fd);
                 return err == EEXIST ? EIO : err;
             }
             done += static_cast<std::size_t>(n);
         }
         struct stat st {};
-        if (::fstat(fd, &st) != 0) {
-            const int err = errno == EEXIST ? EIO : errno;
-            ::unlink(path_.c_str());
-            ::close(fd);
-            return err;
-        }
+        if (::fstat(fd, &st) != 0)
+            return errno == EEXIST ? EIO : errno;
         fd_ = fd;
         dev_ = st.st_dev;
         ino_ = st.st_ino;
@@ -593,6 +686,14 @@ IniSettingsStore::Outcome IniSettingsStore::Commit(const std::string& path, cons
         case Locked::Refused: return Refuse(path, lock.Why());
         case Locked::Held: break;
         }
+        // A writer that lost this lock (stopped until it went stale) may have its new file
+        // written and be about to rename it: once that file is gone it cannot. A killed
+        // writer's goes too, also where nothing is written; a name that cannot be written is
+        // no concern here.
+        try {
+            common::RemoveClosedTemporaries(common::WriteTargetOf(path));
+        } catch (const common::FileWriteError&) {
+        }
         Document doc;
         switch (Load(path, doc)) {
         case Loaded::Unreadable: {
@@ -616,30 +717,32 @@ IniSettingsStore::Outcome IniSettingsStore::Commit(const std::string& path, cons
             Apply(doc, *change);
         const std::string after = Serialize(doc);
         if (after != before) {
+            // Whether the lock was taken over while the file was written: the file read may
+            // since hold another program's change, so this one is not put in its place.
+            bool lost = false;
             try {
                 common::ReplacingFile file(path);
                 file.Write(after);
-                // Looked at after the slow part, right before the rename: a lock taken over
-                // meanwhile means the file read may since hold another program's change.
+                // Looked at after the slow part, right before the rename.
                 file.Flush();
-                if (!lock.StillHeld()) {
-                    file.Discard();
-                    if (tries < kTakenOverTries)
-                        continue;
-                    return Refuse(path, "another program took its lock \"" + path + ".lock\" over each time it was written");
+                lost = !lock.StillHeld();
+                if (!lost) {
+                    if (beforeReplacing_)
+                        beforeReplacing_();
+                    file.Commit();
                 }
-                file.Commit();
             } catch (const common::FileWriteError& e) {
-                return Refuse(path, e.reason());
+                // Taken over between the look and the rename, its file was removed.
+                if (lock.StillHeld())
+                    return Refuse(path, e.reason());
+                lost = true;
             } catch (const common::AppError&) {
                 return Refuse(path, common::WriteFailureReason(common::WriteFailure::AccessError));
             }
-        } else {
-            // Nothing to write, but a killed writer's temporary file still goes, as a write
-            // would have removed it; a name that could not be written is no concern here.
-            try {
-                common::RemoveStaleTemporaries(common::WriteTargetOf(path));
-            } catch (const common::FileWriteError&) {
+            if (lost) {
+                if (tries < kTakenOverTries)
+                    continue;
+                return Refuse(path, "another program took its lock \"" + path + ".lock\" over each time it was written");
             }
         }
         held_.erase(path);

@@ -73,9 +73,13 @@ private:
 // replaces the file while it holds a lock file beside it ("<file>.lock", as QLockFile makes
 // one), so programs saving at the same time all land. A lock file 10 s old is stale and taken
 // over, whether its program died or still runs but hangs (an empty one, which names no
-// program, too); one that names a program of this machine that is gone, at once. A change
+// program, too); one that names a program of this machine that is gone, or a process that
+// runs another program (its number taken again), at once. This store writes its lock file
+// under another name and links it in place, so it never leaves an empty one. A change
 // whose lock was taken over while it was written (its program stopped meanwhile) does not
-// replace the file: it takes the lock again and writes its keys over what it finds.
+// replace the file (the one that takes a lock removes the temporary files no program has
+// open, so a writer stopped right before its rename cannot): it takes the lock again and
+// writes its keys over what it finds.
 //
 // A change waits at most a second for the lock, and once one has given up, the changes that
 // follow within a second of the last that gave up try once without waiting, so a run of
@@ -112,6 +116,11 @@ public:
                            std::string_view value) override;
     SaveResult DeleteSetting(std::string_view appName, std::string_view section) override;
 
+    // Runs `hook` when a change has looked whether its lock is still its own, right before its
+    // new file takes the old one's place: where a test holds a writer, as a program stopped
+    // there would be.
+    void BeforeReplacing(std::function<void()> hook) { beforeReplacing_ = std::move(hook); }
+
     // A saved key or (with `deletes`) a removed section, not yet in the file.
     struct Change {
         std::string section;
@@ -141,6 +150,7 @@ private:
     std::map<std::string, std::vector<Change>> held_;
     std::chrono::steady_clock::time_point noWaitUntil_{};
     std::unique_ptr<QTimer> retry_;
+    std::function<void()> beforeReplacing_;
 };
 
 // A store in memory, for tests of the callers.

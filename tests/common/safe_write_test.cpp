@@ -97,6 +97,8 @@ TEST(WriteFailures, NumbersReasonsAndErrnos)
         {WriteFailure::FolderLocked, 70, "Permission denied", "its folder may not be written to"},
         {WriteFailure::DiskFull, 61, "Disk full", "the disk is full"},
         {WriteFailure::DeviceError, 57, "Device I/O error", "the file could not be written"},
+        {WriteFailure::TemporaryGone, 75, "Path/File access error",
+         "its temporary file was removed before it took the file's place"},
         {WriteFailure::AccessError, 75, "Path/File access error", "the file cannot be written"},
     };
     for (const Row& r : rows) {
@@ -286,6 +288,64 @@ TEST_F(SafeWrite, StaleTemporariesGoWithTheNextWrite)
                                                 fs::path(fresh).filename().string(),
                                                 fs::path(other).filename().string(),
                                                 fs::path(alike).filename().string(), ".roof.dxf.sparvik-Fold66"}));
+}
+
+// A writer that holds the target's lock clears away every temporary file of the target that
+// no process has open, however new (the one a writer that lost the lock wrote and closed);
+// one open, as while it is written, stays, and so do those of other files.
+TEST_F(SafeWrite, AWriterUnderTheLockRemovesEveryClosedTemporary)
+{
+    const std::string target = Path("quillo.ini");
+    WriteBytes(target, "old");
+    const std::string closed = LeftBehind(target, "Clos3d", 0);
+    const std::string aged = LeftBehind(target, "Aged44", 86400);
+    const std::string open = LeftBehind(target, "Open55", 0);
+    const std::string other = LeftBehind(Path("rezude.ini"), "Other6", 0);
+    const int held = ::open(open.c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    common::RemoveClosedTemporaries(target);
+    ::close(held);
+    EXPECT_EQ(Entries(), (std::set<std::string>{"quillo.ini", fs::path(open).filename().string(),
+                                                fs::path(other).filename().string()}));
+}
+
+// A temporary file removed before the rename (by a writer that took the file's lock over)
+// fails the commit with what happened, and the file keeps what the other writer put there;
+// only when the folder went too is it the folder that does not exist.
+TEST_F(SafeWrite, ARemovedTemporaryFileIsSaidAsSuch)
+{
+    struct Case {
+        const char* what;
+        bool folderGoes;
+        WriteFailure failure;
+    };
+    const Case cases[] = {
+        {"the temporary file removed", false, WriteFailure::TemporaryGone},
+        {"the folder removed with it", true, WriteFailure::NoFolder},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string folder = Path("settings");
+        fs::create_directory(folder);
+        const std::string target = folder + "/quillo.ini";
+        WriteBytes(target, "[Settings]\nLastFolder=/old\n");
+        common::ReplacingFile file(target);
+        file.Write("[Settings]\nLastFolder=/old\nZoom=True\n");
+        file.Flush();
+        ASSERT_EQ(::unlink(file.TemporaryPath().c_str()), 0);
+        WriteBytes(target, "[Settings]\nLastFolder=/new\n");
+        if (c.folderGoes)
+            fs::remove_all(folder);
+        try {
+            file.Commit();
+            ADD_FAILURE() << "no failure raised";
+        } catch (const FileWriteError& e) {
+            EXPECT_EQ(e.failure(), c.failure);
+        }
+        if (!c.folderGoes)
+            EXPECT_EQ(ReadBytes(target), "[Settings]\nLastFolder=/new\n");
+        fs::remove_all(folder);
+    }
 }
 
 // The start of a process as the clean-up compares it with a file's time: the kernel counts

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QDeadlineTimer>
 #include <QLockFile>
@@ -35,6 +36,7 @@
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using platform::IniSettingsStore;
@@ -473,6 +475,72 @@ TEST_F(SettingsStoreTest, ALockOfAProgramThatHasEndedIsTakenOverAtOnce)
     EXPECT_TRUE(told_.empty());
 }
 
+// A lock file that names a process of this machine that runs another program than the one
+// it names is stale at once, however new: its program was killed and the number taken again
+// by another. A program whose file was removed from the disk while it runs (an update) is
+// still the program named, by its name with " (deleted)" or without.
+TEST_F(SettingsStoreTest, ALockWhoseProcessRunsAnotherProgramIsTakenOverAtOnce)
+{
+    const std::string path = File("Sparvik");
+    const std::string lock = path + ".lock";
+    ASSERT_EQ(store_.SaveSetting("Sparvik", "Settings", "Units", "0"), Written);
+    const QString sleep = QStandardPaths::findExecutable(QStringLiteral("sleep"));
+    ASSERT_FALSE(sleep.isEmpty());
+    const QString napper = QString::fromStdString(TempPath(dir_, "napper"));
+    ASSERT_TRUE(QFile::copy(sleep, napper));
+    ASSERT_TRUE(QFile::setPermissions(napper, QFile::ReadOwner | QFile::ExeOwner));
+    QProcess other;
+    QProcess removed;
+    other.start(sleep, {"600"});
+    removed.start(napper, {"600"});
+    ASSERT_TRUE(other.waitForStarted(60000));
+    ASSERT_TRUE(removed.waitForStarted(60000));
+    ASSERT_TRUE(QFile::remove(napper));
+    const std::string host = QSysInfo::machineHostName().toStdString();
+    struct Case {
+        std::string owner;
+        SaveResult result;
+    };
+    const Case cases[] = {
+        {std::to_string(other.processId()) + "\ntest_platform\n" + host + "\n", Written},
+        {std::to_string(removed.processId()) + "\nnapper\n" + host + "\n", Held},
+        {std::to_string(removed.processId()) + "\nnapper (deleted)\n" + host + "\n", Held},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.owner);
+        WriteBytes(lock, c.owner);
+        {
+            IniSettingsStore store;
+            Listen(store);
+            EXPECT_EQ(store.SaveSetting("Sparvik", "Settings", "Units", "1"), c.result);
+            // What is held is written on the store's way out, without the lock in the way.
+            QFile::remove(QString::fromStdString(lock));
+        }
+        EXPECT_EQ(store_.GetSetting("Sparvik", "Settings", "Units"), "1");
+        ASSERT_EQ(store_.SaveSetting("Sparvik", "Settings", "Units", "0"), Written);
+    }
+    for (QProcess* p : {&other, &removed}) {
+        p->kill();
+        p->waitForFinished(60000);
+    }
+    EXPECT_TRUE(told_.empty());
+}
+
+// The same of a process of another user (the machine's first, which is never this test
+// program): this user may not look at its file, and its short name tells.
+TEST_F(SettingsStoreTest, ALockWhoseProcessIsAnotherUsersProgramIsTakenOverAtOnce)
+{
+    SPARVIK_AS_UNPRIVILEGED_USER();
+    const std::string path = File("Sparvik");
+    const std::string lock = path + ".lock";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(IniSettingsStore::DefaultFolder())));
+    WriteBytes(lock, "1\ntest_platform\n" + QSysInfo::machineHostName().toStdString() + "\n");
+    EXPECT_EQ(store_.SaveSetting("Sparvik", "Settings", "Units", "1"), Written);
+    QFile::remove(QString::fromStdString(lock));
+    EXPECT_EQ(ReadBytes(path), "[Settings]\nUnits=1\n");
+    EXPECT_TRUE(told_.empty());
+}
+
 // ---- a lock that stays taken -------------------------------------------------------------------
 
 // Sets a file's or folder's modification time `seconds` back from now.
@@ -829,8 +897,10 @@ TEST_F(SettingsStoreTest, AWriterWhoseLockWasTakenOverKeepsTheOtherProgramsSave)
     bool caught = false;
     const QDeadlineTimer deadline(120000);
     while (!caught && !deadline.hasExpired() && writer.state() != QProcess::NotRunning) {
-        if (!WritingTemporaryOf(pid, "quillo.ini"))
+        if (!WritingTemporaryOf(pid, "quillo.ini")) {
+            QThread::msleep(1);
             continue;
+        }
         ::kill(static_cast<pid_t>(pid), SIGSTOP);
         while (!deadline.hasExpired() && ProcessState(pid) != 'T')
             QThread::msleep(1);
@@ -984,6 +1054,91 @@ TEST_F(SettingsStoreTest, AChangeThatMeetsANewEmptyLockIsWrittenWhenItsProgramEn
     EXPECT_EQ(QDir(QString::fromStdString(IniSettingsStore::DefaultFolder())).entryList(QDir::Files | QDir::Hidden),
               QStringList{"rezude.ini"});
     EXPECT_TRUE(told_.empty());
+}
+
+constexpr const char* kKilledLockingVariable = "SPARVIK_SETTINGS_KILLED_LOCKING";
+
+// The other program of the test below: it is killed while it makes its lock file, as it
+// writes its words in it (the file-size limit's signal ends it as a kill would).
+TEST(SettingsKilledLocker, DISABLED_DiesWhileItMakesItsLock)
+{
+    ASSERT_TRUE(std::getenv(kKilledLockingVariable)) << "run by AProgramKilledWhileItMakesItsLockLeavesNoLockBehind";
+    rlimit none {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &none), 0);
+    none.rlim_cur = 0;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
+    std::signal(SIGXFSZ, [](int) { ::kill(::getpid(), SIGKILL); });
+    IniSettingsStore store;
+    store.SaveSetting("Rezude", "MRU", "MRU1A", "/home/u/roofs/shed.rft");
+    ADD_FAILURE() << "the save went on";
+}
+
+// A program killed while it makes its lock file leaves no lock behind, so the next save does
+// not wait for one that names no program to go stale; what it half made goes with that save.
+TEST_F(SettingsStoreTest, AProgramKilledWhileItMakesItsLockLeavesNoLockBehind)
+{
+    const std::string path = File("Rezude");
+    const std::string lock = path + ".lock";
+    QProcess locker;
+    locker.setProcessChannelMode(QProcess::MergedChannels);
+    StartOtherProgram(locker, "SettingsKilledLocker.DISABLED_DiesWhileItMakesItsLock", kKilledLockingVariable, "1");
+    ASSERT_TRUE(locker.waitForFinished(120000));
+    ASSERT_EQ(locker.exitStatus(), QProcess::CrashExit)
+        << "exit status " << locker.exitCode() << ":\n" << locker.readAll().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(lock)));
+    EXPECT_EQ(store_.SaveSetting("Rezude", "MRU", "MRU1A", "/home/u/roofs/barn.rft"), Written);
+    EXPECT_EQ(ReadBytes(path), "[MRU]\nMRU1A=/home/u/roofs/barn.rft\n");
+    EXPECT_EQ(QDir(QString::fromStdString(IniSettingsStore::DefaultFolder())).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"rezude.ini"});
+    EXPECT_TRUE(told_.empty());
+}
+
+// A writer held after it looked at its lock and right before its new file takes the old
+// one's place, so long that its lock goes stale: another program takes the lock over and
+// saves LastFolder. The held writer's file, made from what it read before, never takes the
+// place of the other's: it takes the lock again and writes its key over what it finds. Held
+// there each time it tries, it gives up after the third and says so; the other's saves stay.
+TEST_F(SettingsStoreTest, AWriterHeldRightBeforeItsRenameKeepsTheOtherProgramsSave)
+{
+    const std::string path = File("Quillo");
+    const std::string lock = path + ".lock";
+    struct Case {
+        const char* what;
+        bool everyTime;
+        SaveResult result;
+        const char* zoom;
+        const char* lastFolder;
+        std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        {"held once", false, Written, "True", "/new1", {}},
+        {"held each time", true, Refused, "False", "/new3",
+         {"Settings cannot be saved in \"" + path + "\": another program took its lock \"" + lock +
+          "\" over each time it was written."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        told_.clear();
+        ASSERT_EQ(store_.SaveSetting("Quillo", "Settings", "LastFolder", "/old"), Written);
+        ASSERT_EQ(store_.SaveSetting("Quillo", "Settings", "Zoom", "False"), Written);
+        IniSettingsStore writer;
+        Listen(writer);
+        int held = 0;
+        writer.BeforeReplacing([&] {
+            if (held > 0 && !c.everyTime)
+                return;
+            ++held;
+            // Its lock as old as a stale one: the other program need not wait the ten seconds.
+            SetAge(lock, 12);
+            EXPECT_EQ(store_.SaveSetting("Quillo", "Settings", "LastFolder", "/new" + std::to_string(held)), Written);
+        });
+        EXPECT_EQ(writer.SaveSetting("Quillo", "Settings", "Zoom", "True"), c.result);
+        EXPECT_EQ(store_.GetSetting("Quillo", "Settings", "LastFolder"), c.lastFolder);
+        EXPECT_EQ(store_.GetSetting("Quillo", "Settings", "Zoom"), c.zoom);
+        EXPECT_EQ(told_, c.said);
+        EXPECT_EQ(QDir(QString::fromStdString(IniSettingsStore::DefaultFolder())).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"quillo.ini"});
+    }
 }
 
 TEST(MemorySettingsStore, SameRulesInMemory)
