@@ -2,6 +2,7 @@
 
 #include "common/cp1252.h"
 #include "drawing/font_engine.h"
+#include "platform/page_texts.h"
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -643,8 +644,10 @@ bool PainterDC::TextOut(int32_t x, int32_t y, std::string_view text)
             p.fillRect(boxRect, *box);
         p.setFont(qfont);
         p.setPen(color);
-        if (!shaped || !DrawShapedText(p, QPointF(dx, dy), str))
+        if (!shaped || !DrawShapedText(p, QPointF(dx, dy), str)) {
+            platform::NotePageText(p, QPointF(dx, dy), str);
             p.drawText(QPointF(dx, dy), str);
+        }
         p.restore();
     });
     return DeviceContext::TextOut(x, y, text);

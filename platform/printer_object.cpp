@@ -2,6 +2,7 @@
 
 #include "common/numbers.h"
 #include "common/safe_write.h"
+#include "platform/page_texts.h"
 
 #include <QFile>
 #include <QFontMetricsF>
@@ -265,7 +266,9 @@ void PrinterObject::Print(const std::string& text, bool endLine)
         painter_.setFont(f);
         painter_.setPen(FromRgb(foreColor_));
         const QFontMetricsF fm(f, &printer_);
-        painter_.drawText(QPointF(x, y + fm.ascent()), QString::fromStdString(text));
+        const QPointF baseline(x, y + fm.ascent());
+        NotePageText(painter_, baseline, QString::fromStdString(text));
+        painter_.drawText(baseline, QString::fromStdString(text));
         painter_.restore();
     }
     CheckDevice();

@@ -172,6 +172,8 @@ void SheetPage::Table(const std::vector<TableColumn>& columns)
         }
 
     std::vector<float> xs(columns.size(), 0);
+    // Each column at its share of the width, or clear of the one before; the table's
+    // right end.
     auto place = [&] {
         platform::PrinterObject& p = Printer();
         const double width = p.ScaleWidth();
@@ -187,17 +189,47 @@ void SheetPage::Table(const std::vector<TableColumn>& columns)
                 widest = std::max(widest, double(p.TextWidth(text)));
             end = x + widest;
         }
-        return end <= width ? 1.0 : width / end;
+        return end;
     };
-    double fit = 1;
-    Page([&] { fit = place(); });
-    if (fit < 1)
-        Page([&] {
-            // Widths grow with the size: the size that fits, to the half point below it.
-            platform::PrinterObject& p = Printer();
-            const float size = S(std::max<double>(kSmallestTableSize, std::floor(p.FontSize() * fit * 2) / 2));
-            p.SetFontSize(size);
+    // The columns that run past the right edge moved left, each no further than clear of the
+    // one before it and the first no further than the page's left edge; whether that fits.
+    auto moveLeft = [&] {
+        platform::PrinterObject& p = Printer();
+        const double gap = p.TextWidth("X");
+        double right = p.ScaleWidth();
+        for (std::size_t c = columns.size(); c-- > 0;) {
+            double widest = 0;
+            for (const std::string& text : texts[c])
+                widest = std::max(widest, double(p.TextWidth(text)));
+            if (double(xs[c]) + widest > right)
+                xs[c] = S(right - widest);
+            right = double(xs[c]) - gap;
+        }
+        if (!xs.empty() && xs[0] < 0) {
             place();
+            return false;
+        }
+        return true;
+    };
+    double end = 0;
+    Page([&] { end = place(); });
+    double width = 0;
+    Page([&] { width = Printer().ScaleWidth(); });
+    if (end > width)
+        Page([&] {
+            // Widths grow with the size: the size that fits where the columns are pushed clear
+            // of one another, to the half point below it. Where a column stays at its share of
+            // the width it may still run past the edge: smaller, down to the smallest size, and
+            // at that size moved left.
+            platform::PrinterObject& p = Printer();
+            float size = S(std::max<double>(kSmallestTableSize, std::floor(p.FontSize() * width / end * 2) / 2));
+            p.SetFontSize(size);
+            while (place() > width && size > kSmallestTableSize) {
+                size = S(std::max<double>(kSmallestTableSize, double(size) - 0.5));
+                p.SetFontSize(size);
+            }
+            if (place() > width)
+                moveLeft();
         });
 
     for (std::size_t c = 0; c < columns.size(); ++c) {

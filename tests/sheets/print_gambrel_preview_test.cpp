@@ -37,6 +37,7 @@
 #include "engine/rezude.h"
 #include "sheets/sheet_page.h"
 #include "tests/sheets/sheet_fixture.h"
+#include "tests/support/shared_values.h"
 #include "tests/views/recording_reader.h"
 #include "views/draw_gambrel_preview.h"
 
@@ -46,8 +47,7 @@ namespace {
 using document::FasciaCut;
 using document::GambrelSupport;
 using recording_reader::Line;
-
-constexpr float kSentinel = -7777.25f;
+using sparvik_test::kSentinel;
 
 void WorkedBottom(CRezude& B, float overhang = 12, float heel = 7, float depth = 5.5f)
 {
