@@ -159,7 +159,11 @@ void CMetaFile::Cls()
 
 // --- bounds and position -------------------------------------------------------------------
 
-void CMetaFile::ResetBounds() { minX_ = minY_ = maxX_ = maxY_ = 0; }
+void CMetaFile::ResetBounds()
+{
+    minX_ = minY_ = maxX_ = maxY_ = 0;
+    textBoxes_.clear();
+}
 
 void CMetaFile::WidenX(float x)
 {
@@ -398,7 +402,10 @@ void CMetaFile::SetTextFX(BoundsReporter* object)
         textFXEvent_->BoundsChanged = nullptr;
     textFXEvent_ = fx;
     textFXLife_ = fx->LifeToken();
-    Listen(fx, life_, [this](float x1, float y1, float x2, float y2) { TextFXEvent_BoundsChanged(x1, y1, x2, y2); });
+    Listen(fx, life_, [this](float x1, float y1, float x2, float y2) {
+        textBoxes_.push_back({x1, y1, x2, y2});
+        TextFXEvent_BoundsChanged(x1, y1, x2, y2);
+    });
 }
 
 void CMetaFile::SetDrawFX(BoundsReporter* object)

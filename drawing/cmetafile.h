@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 class CanvasTarget;
@@ -111,6 +112,12 @@ public:
     void SetDrawFX(BoundsReporter* object);
     void TextFXEvent_BoundsChanged(float X1, float Y1, float X2, float Y2);
     void DrawFXEvent_BoundsChanged(float X1, float Y1, float X2, float Y2);
+    // The boxes of the texts the text object has written since the bounds were last reset, as
+    // it reported them (two opposite corners), so that a figure can set a text clear of them.
+    struct TextBox {
+        float x1, y1, x2, y2;
+    };
+    const std::vector<TextBox>& TextBoxes() const { return textBoxes_; }
     std::string Name() const { return name_; }
     void SetName(const std::string& name) { name_ = name; }
     int32_t MapMode() const { return mapMode_; }
@@ -212,6 +219,7 @@ private:
     float currentY_ = 0;
     float scaleHeight_ = -1;
     float minX_ = 0, minY_ = 0, maxX_ = 0, maxY_ = 0;
+    std::vector<TextBox> textBoxes_;
     BoundsReporter* textFXEvent_ = nullptr;
     BoundsReporter* drawFXEvent_ = nullptr;
     std::weak_ptr<const bool> textFXLife_;

@@ -409,6 +409,9 @@ private:
     {
         return AngleNoteText(second ? rezude_.HipAngle2() : rezude_.HipAngle1()) + " bevel";
     }
+    // Whether the notes written right of an upright strip `gap` left of the drawing would
+    // cover a text already written (a dimension's beside the drawing's foot or top).
+    bool NotesCoverAText(double gap) const;
     // The member from P2 to P0.
     float Length() const { return S(double(P(0).X) - P(2).X); }
     float Height() const { return S(double(P(0).Y) - P(2).Y); }
@@ -419,6 +422,33 @@ private:
     const bool below_;
     const float ts_, h_, d_;
 };
+
+bool BevelSketch::NotesCoverAText(double gap) const
+{
+    // The strip's right side stands at MinX - gap; the notes right of it start there, one
+    // with its foot h above the member's P0 end, one with its top h below the P2 end (y up;
+    // the other way on a canvas whose y runs down).
+    const drawing::CMetaFile& canvas = Canvas();
+    const double left = double(canvas.MinX()) - gap;
+    const double up = canvas.ScaleHeight() < 0 ? 1 : -1;
+    struct Span {
+        double lo, hi;
+    };
+    auto across = [](double a, double b) { return Span{std::min(a, b), std::max(a, b)}; };
+    auto note = [&](bool second, double foot, double toward) {
+        const std::string text = NoteText(second);
+        return std::pair{Span{left, left + canvas.TextWidth(text)},
+                         across(foot, foot + toward * up * canvas.TextHeight(text))};
+    };
+    const std::pair<Span, Span> notes[] = {note(true, double(P(0).Y) + h_, 1), note(false, double(P(2).Y) - h_, -1)};
+    for (const drawing::CMetaFile::TextBox& box : canvas.TextBoxes()) {
+        const Span x = across(box.x1, box.x2), y = across(box.y1, box.y2);
+        for (const auto& [nx, ny] : notes)
+            if (std::min(nx.hi, x.hi) > std::max(nx.lo, x.lo) && std::min(ny.hi, y.hi) > std::max(ny.lo, y.lo))
+                return true;
+    }
+    return false;
+}
 
 void BevelSketch::Strip(SketchPlacement placement)
 {
@@ -431,11 +461,10 @@ void BevelSketch::Strip(SketchPlacement placement)
             P(18) = {Finite(double(P(0).X) - h_), Finite(double(Canvas().MinY()) - d_)};
             return;
         }
+        const double wide = std::max(Canvas().TextWidth(NoteText(true)), Canvas().TextWidth(NoteText(false)));
         double gap = 4.0 * ts_;
-        if (placement == SketchPlacement::ClearOfDrawing) {
-            const double wide = std::max(Canvas().TextWidth(NoteText(true)), Canvas().TextWidth(NoteText(false)));
+        if (placement == SketchPlacement::ClearOfDrawing || NotesCoverAText(gap))
             gap = std::max(gap, wide + ts_);
-        }
         P(18) = {Finite(double(Canvas().MinX()) - gap), Finite(double(P(2).Y) + h_)};
     });
     pen_.Step([&] {

@@ -87,6 +87,9 @@ protected:
 
     // Errors (messages with an OK button only) since `from`.
     std::vector<std::string> ErrorsSince(std::size_t from) const;
+    // Whether view tab `tab` draws nothing for want of a bay value (and prints and exports
+    // nothing).
+    bool ShowsNothing(int tab);
 
 private:
     void NoToSaving();
@@ -100,7 +103,6 @@ private:
     bool Spin(const Step& step, QWidget& field);
     TabShown TabNow(const std::string& caption);
     TabShown DrawTab(input::TabStrip& tabs, int tab);
-    bool ShowsNothing(int tab);
     void PrintPage(Shown& s);
 
     std::vector<std::string> exportErrors_;

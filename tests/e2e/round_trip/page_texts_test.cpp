@@ -1,0 +1,184 @@
+// Every printed page readable: for seeded random roofs of every roof type in both unit systems
+// (the roof drawer's, with slopes at their bounds and lengths at their edges among them) and for
+// roofs at the slopes' bounds and with long rows, every view tab printed: no two texts of the
+// page cover one another, and every text lies whole within the printable area. The texts are
+// seen as the printer draws them (platform/page_texts.h), boxed by the font's metrics at the
+// printer's resolution.
+//
+//   SPARVIK_PAGE_TEXTS_ROOFS  random roofs per roof type and unit system (default kPageRoofsPerType);
+//   SPARVIK_PAGE_TEXTS_SEED   another seed.
+#include <QFile>
+
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "input/roof_types.h"
+#include "platform/printer_object.h"
+#include "tests/e2e/round_trip/roof_drawer.h"
+#include "tests/e2e/round_trip/roof_window.h"
+#include "tests/support/page_texts.h"
+
+namespace e2e_test::round_trip {
+namespace {
+
+constexpr int kPageRoofsPerType = 1;
+constexpr uint64_t kPageTextsSeed = 20261217;
+
+class PageTexts : public RoofWindow {
+protected:
+    PageTexts() { painted = false; }
+
+    // Every view tab clicked and printed (or only the tab of that caption): what is wrong with
+    // each page, named by its tab.
+    std::vector<std::string> PagesFaults(const std::string& only = {})
+    {
+        std::vector<std::string> faults;
+        input::TabStrip& tabs = *window->viewTabs();
+        const std::string pdf = Scratch("page-texts.pdf");
+        for (int tab = 0; tab < tabs.TabCount(); ++tab) {
+            const std::string caption = tabs.TabCaption(tab).toStdString();
+            if (!only.empty() && caption != only)
+                continue;
+            ClickTab(tabs, tab);
+            if (ShowsNothing(tab))
+                continue;
+            QFile::remove(QString::fromStdString(pdf));
+            std::vector<platform::PageText> texts;
+            {
+                sparvik_test::PageTextsSeen seen;
+                PrintTo(pdf);
+                texts = std::move(seen.texts);
+            }
+            if (texts.empty())
+                faults.push_back(caption + ": no page printed");
+            else
+                ++pages;
+            for (const std::string& f : sparvik_test::PageTextFaults(texts))
+                faults.push_back(caption + ": " + f);
+        }
+        return faults;
+    }
+
+    // The roof typed into a new window, every page printed (or the page of that tab): no
+    // fault.
+    void ExpectPagesReadable(const RoofCase& roof, const std::string& only = {})
+    {
+        const std::string log = TypeAfresh(roof);
+        SCOPED_TRACE(roof.Name() + ", steps:\n" + log);
+        const int before = pages;
+        const std::vector<std::string> faults = PagesFaults(only);
+        EXPECT_GT(pages, before) << "no page printed";
+        std::string all;
+        for (const std::string& f : faults)
+            all += "\n  " + f;
+        EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << all;
+    }
+
+    int pages = 0; // printed and checked
+};
+
+uint64_t PageSeedOfTheRun()
+{
+    if (const char* text = std::getenv("SPARVIK_PAGE_TEXTS_SEED"))
+        return std::strtoull(text, nullptr, 10);
+    return kPageTextsSeed;
+}
+
+int PageRoofsOfTheRun()
+{
+    if (const char* text = std::getenv("SPARVIK_PAGE_TEXTS_ROOFS"))
+        return std::max(0, std::atoi(text));
+    return kPageRoofsPerType;
+}
+
+class RandomPageTexts : public PageTexts, public testing::WithParamInterface<TypeAndUnits> {};
+
+// Off while pages it finds covered remain (figures at the slopes' bounds, leader labels, titles
+// on the lowest dimension): run by hand with --gtest_also_run_disabled_tests.
+TEST_P(RandomPageTexts, DISABLED_EveryPageReadable)
+{
+    const TypeAndUnits& which = GetParam();
+    const std::string roof = input::kRoofTypes[static_cast<std::size_t>(which.roofIndex)].text;
+    const uint64_t seed = PageSeedOfTheRun();
+    for (int n = 0; n < PageRoofsOfTheRun(); ++n) {
+        RoofCase c{roof, which.roofIndex, which.metric, n, seed, {}};
+        Draw d(RoofSeed(seed, which.roofIndex, which.metric, n));
+        c.steps = DrawRoof(d, roof, which.metric);
+        ExpectPagesReadable(c);
+    }
+    std::cout << "[ PAGES ] " << pages << " pages checked\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRoofType, RandomPageTexts, testing::ValuesIn(EveryTypeAndUnits()), TypeAndUnitsName);
+
+// Roofs whose pages once printed a text over another or past the page's edge, typed as a
+// person types them.
+struct KnownPage {
+    const char* name;
+    const char* roof;
+    bool metric;
+    const char* tab;   // the view tab whose page it was
+    const char* steps; // one a line, as a failure prints them
+};
+
+const KnownPage kKnownPages[] = {
+    // A bastard hip's bevel notes beside the fascia cut's dimension (Hip Rezude; the
+    // overhangs as typed).
+    {"metric bastard hip", "Hip", true, "Hip Rezude",
+     "menu mnuSettingsDegrees\n"
+     "menu mnuSettingsPlumbCut\n"
+     "choose \"Hip\"\n"
+     "cboDegrees(0) <- \"50\" Enter\n"
+     "cboDegrees(2) <- \"44.5\" Enter\n"
+     "FtSpan(0) <- \"3711\" Tab\n"
+     "FtOverhang(0) <- \"310\" Tab\n"
+     "click chkLastCommon\n"
+     "FtLastCommon <- \"4565\" Tab\n"},
+    // A long last common row in the third column of an upright Design page.
+    {"imperial bastard hip, upright plan", "Hip", false, "Design",
+     "menu mnuSettingsRiseOverRun\n"
+     "menu mnuSettingsPlumbCut\n"
+     "choose \"Hip\"\n"
+     "LWSlope(0) <- \"14.5\" Tab \"12\" Enter\n"
+     "LWSlope(2) <- \"8.5\" Tab \"12\" Enter\n"
+     "FtSpan(0) <- \"22'-9 7/8\"\" Tab\n"
+     "FtOverhang(0) <- \"7 3/4\"\" Tab\n"
+     "click chkLastCommon\n"
+     "FtLastCommon <- \"39'-10 15/16\"\" Tab\n"},
+};
+
+void PrintTo(const KnownPage& page, std::ostream* os) { *os << page.name; }
+
+class KnownPageTexts : public PageTexts, public testing::WithParamInterface<KnownPage> {};
+
+TEST_P(KnownPageTexts, ItsPageReadable)
+{
+    const KnownPage& known = GetParam();
+    RoofCase c{known.roof, 0, known.metric, 0, 0, {}};
+    for (std::size_t i = 0; i < input::kRoofTypes.size(); ++i)
+        if (std::string(input::kRoofTypes[i].text) == known.roof)
+            c.roofIndex = static_cast<int>(i);
+    std::istringstream in(known.steps);
+    for (std::string line; std::getline(in, line);) {
+        const std::optional<Step> step = StepOf(line);
+        ASSERT_TRUE(step) << line;
+        c.steps.push_back(*step);
+    }
+    ExpectPagesReadable(c, known.tab);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, KnownPageTexts, testing::ValuesIn(kKnownPages),
+                         [](const testing::TestParamInfo<KnownPage>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c)))
+                                     name += *c;
+                             return name;
+                         });
+
+} // namespace
+} // namespace e2e_test::round_trip
