@@ -45,7 +45,8 @@
 // line apart from tableTop down (CurrentX := the column's x before each row, CurrentY :=
 // tableTop at each column, then its blank lines printed). A column whose rows would run into the next one moves that one
 // right, clear of its widest row by the width of an "X"; a table wider than the page then
-// prints in a smaller size that fits (down to kSmallestTableSize points). A row's text is
+// prints in a smaller size that fits (by half points, down to kSmallestTableSize points; where
+// even that does not fit, its columns move left, each clear of the one before). A row's text is
 // assembled when the table prints; one that fails is shown and left out, and the rows under
 // it move up.
 //
