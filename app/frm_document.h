@@ -449,6 +449,13 @@ private:
     // a project came from named in the caption and the recent files.
     struct WindowBeforeLoad {
         std::optional<document::ProjectEntries> project;
+        // What the window is set out by, chosen again where the project's keys cannot be applied
+        // again: the unit system, the slope entry and the roof type (its list row and the type
+        // it gave, a hip of the bastard hip's).
+        bool metric = false;
+        bool degrees = false;
+        int roofList = -1;
+        int32_t roofType = 0;
         int viewTab = 0;
         int inputPage = 0;
         document::KeptState state;
@@ -457,6 +464,8 @@ private:
     std::optional<document::ProjectFile> ReadProjectFile(const std::string& path);
     WindowBeforeLoad KeepWindowBeforeLoad();
     void PutBackWindow(const WindowBeforeLoad& before);
+    // The unit system, slope entry and roof type as held before, each chosen as its command does.
+    void PutBackFrame(const WindowBeforeLoad& before);
     void TakeLoadedFile(const std::string& path);
     // The refusal's message, titled as it says; false, the load's answer.
     bool ShowLoadRefusal(const document::ProjectRefusal& refusal);

@@ -6,6 +6,7 @@
 #include "app/frm_document.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -403,12 +404,19 @@ frmDocument::WindowBeforeLoad frmDocument::KeepWindowBeforeLoad()
     // whose keys applied again give its unit system, roof type, panel and lists, with the view
     // tab shown; then what the keys do not give back as it was (both rezudes whole, the menu
     // marks, every text and value of the panel, the hidden controls' too). The keys' file bytes
-    // are written only then: a load that succeeds needs none.
+    // are written only then: a load that succeeds needs none. A window whose keys cannot be
+    // captured or read back (a text typed that no file takes) has its unit system, slope entry
+    // and roof type chosen again instead, and the rest from the values held.
     WindowBeforeLoad before;
     platform::StepRunner::Silent()([&] {
         document::Document doc = Doc();
         before.project = document::CaptureProject(doc);
     });
+    before.metric = state_.Checked(Mark::mnuMetric);
+    before.degrees = state_.Checked(Mark::mnuSettingsDegrees);
+    before.roofType = state_.RoofType;
+    if (const QComboBox* roofs = panelParts_->RoofTypeList())
+        before.roofList = roofs->currentIndex();
     platform::StepRunner::Silent()([&] {
         before.viewTab = panel_->VSTab(0).CurrentTab();
         before.inputPage = panel_->VSTab(1).CurrentTab();
@@ -424,11 +432,16 @@ void frmDocument::PutBackWindow(const WindowBeforeLoad& before)
     std::optional<std::string> bytes;
     if (before.project)
         platform::StepRunner::Silent()([&] { bytes = document::ProjectFileBytes("", *before.project); });
-    if (!bytes)
-        return;
-    const auto again = document::ReadProject(*bytes);
-    if (const auto* previous = std::get_if<document::ProjectFile>(&again))
+    std::optional<document::ProjectFile> previous;
+    if (bytes) {
+        auto again = document::ReadProject(*bytes);
+        if (auto* read = std::get_if<document::ProjectFile>(&again))
+            previous = std::move(*read);
+    }
+    if (previous)
         platform::StepRunner::Silent()([&] { ApplyProject(*previous); });
+    else
+        PutBackFrame(before);
     // Before the tab comes back: a field given the focus may show a tab of its own.
     FocusAFieldShown();
     platform::StepRunner run = platform::StepRunner::Silent();
@@ -451,6 +464,28 @@ void frmDocument::PutBackWindow(const WindowBeforeLoad& before)
         run(before.putBackPanel);
     ShowMarks();
     RedrawLoadedView();
+}
+
+void frmDocument::PutBackFrame(const WindowBeforeLoad& before)
+{
+    // As a load sets them out: the unit system (which resets both rezudes and chooses the first
+    // roof), the slope entry, then the roof type, whose choice rebuilds the panel. What they
+    // reset comes back with the state and the panel's values after.
+    document::DocumentState& s = state_;
+    platform::StepRunner run = platform::StepRunner::Silent();
+    run([&] { LoadUnitSystem(before.metric); });
+    run([&] {
+        LoadSlopeEntry(before.degrees);
+        if (before.degrees)
+            panelParts_->cboDegrees_Click(0);
+    });
+    s.m_DualSlopeRear.reset();
+    // The roof type set before its choice, as ApplyRoofType sets it, and again after.
+    if (before.roofType != RoofType::BastardHip)
+        s.RoofType = before.roofType;
+    if (before.roofList >= 0)
+        run([&] { panelParts_->SelectRoofType(before.roofList); });
+    s.RoofType = before.roofType;
 }
 
 void frmDocument::TakeLoadedFile(const std::string& path)

@@ -19,6 +19,7 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <variant>
 
 #include "app/recent_files.h"
 #include "app_fixture.h"
@@ -920,10 +921,61 @@ TEST_F(ProjectFiles, ARefusedOpenLeavesEveryTextMarkAndRezudeInputAsItWas)
     }
 }
 
+// The messages but the blind valley view's own about a main rise of 0, which the window put
+// back says as it draws its view again from what it holds.
+std::vector<std::string> WithoutMainSlopeOfZero(std::vector<std::string> messages)
+{
+    std::erase(messages, std::string("DrawBlindValley: 11 - Division by zero: the main roof slope is 0"));
+    return messages;
+}
+
+// A refused Open leaves the window as it was whatever it held, a project whose own keys cannot be
+// read back too: the blind valley's main rise shows 0, which its file refuses (no addition
+// rises steeper than its main roof), so applying its keys again cannot give the window back.
+// Its unit system, roof type, every text and mark and every rezude input come back all the
+// same, from what the window held.
+TEST_F(ProjectFiles, ARefusedOpenPutsBackAWindowWhoseKeysCannotBeReadBack)
+{
+    frmDocument& w = Loaded();
+    for (const SystemFixtures& f : {Metric(), Imperial()}) {
+        SCOPED_TRACE(f.name);
+        const std::string path = Write("before.rft", f.head + "RezudeType=11\r\n" + f.body + f.groups.at("11"));
+        OpenDiscarding(path);
+        ASSERT_EQ(w.state().m_FilePath, path) << testing::PrintToString(MessageTexts());
+        Panel().LWSlope(2).SetLeftText(QStringLiteral("0"));
+        const document::ProjectEntries keys = Project();
+        const std::optional<std::string> bytes = document::ProjectFileBytes("", keys);
+        ASSERT_TRUE(bytes);
+        ASSERT_TRUE(std::holds_alternative<document::ProjectRefusal>(document::ReadProject(*bytes)))
+            << "the window's own keys read back";
+        const sparvik_test::WindowValues before = sparvik_test::ReadWindowValues(w);
+        const bool metric = w.state().Checked(Mark::mnuMetric);
+
+        prompts.Clear();
+        const bool asked = w.ProjectModified();
+        if (asked)
+            prompts.QueueMessage(MsgResult::No);
+        Open(Write("refused.rft", f.head + "RezudeType=13\r\n" + f.body +
+                                      WithValue(WithValue(f.groups.at("13"), "Purlins", "Purlins"), "UpperHeight", "0")));
+        const std::vector<std::string> messages = WithoutMainSlopeOfZero(MessageTexts());
+        ASSERT_EQ(messages.size(), asked ? 2u : 1u) << testing::PrintToString(messages);
+        EXPECT_NE(messages.back().find("(UpperHeight = \"0\")"), std::string::npos) << messages.back();
+        EXPECT_EQ(Panel().cboType().Text(), QStringLiteral("Blind Valley"));
+        EXPECT_EQ(w.state().RoofType, common::Stored(common::RoofType::BlindValley));
+        EXPECT_EQ(w.state().Checked(Mark::mnuMetric), metric);
+        EXPECT_EQ(sparvik_test::WindowValueDifferences(before, sparvik_test::ReadWindowValues(w)),
+                  std::vector<std::string>{});
+        EXPECT_EQ(Project(), keys);
+    }
+}
+
 // A refused Open puts back every value the panel held, not only its text: a value held in full
 // behind the text its field shows (a metric heel the calculation wrote, shown to the whole
 // millimetre; a rise given as an angle, 1 degree being 1000 tan 1 = 17.4550649/1000 behind
-// the 17 its box shows) is held so again, not read back rounded from the text.
+// the 17 its box shows) is held so again, not read back rounded from the text. The project's
+// keys applied again give such a heel back; those of a blind valley whose main rise shows 0
+// cannot be read back (no addition rises steeper than its main roof), and its heel comes back
+// from the value held alone.
 TEST_F(ProjectFiles, ARefusedOpenPutsBackEveryValueAsHeld)
 {
     const auto values = [this] {
@@ -940,14 +992,20 @@ TEST_F(ProjectFiles, ARefusedOpenPutsBackEveryValueAsHeld)
     };
     const SystemFixtures metric = Metric();
     const std::string hip = metric.head + "RezudeType=1\r\n" + metric.body + metric.groups.at("1");
+    const std::string blindValley = metric.head + "RezudeType=11\r\n" + metric.body + metric.groups.at("11");
     const struct Case {
         const char* what;
         std::string before;
+        // The main rise's text put into the blind valley opened, "" for none.
+        const char* mainRise;
     } cases[] = {
-        {"a metric hip whose heel the calculation works out", WithValue(hip, "HeelLocked", "0")},
+        {"a metric hip whose heel the calculation works out", WithValue(hip, "HeelLocked", "0"), ""},
         {"a metric hip of 1 degree",
          WithValue(WithValue(WithValue(WithValue(hip, "Degrees", "1"), "Degrees0", "1"), "Slope", "17.45506"),
-                   "HipEndSlope", "17.45506")},
+                   "HipEndSlope", "17.45506"),
+         ""},
+        {"a metric blind valley whose heel the calculation works out, its main rise shown as 0",
+         WithValue(blindValley, "HeelLocked", "0"), "0"},
     };
     const std::string refused =
         Write("refused.rft", metric.head + "RezudeType=13\r\n" + metric.body +
@@ -958,6 +1016,8 @@ TEST_F(ProjectFiles, ARefusedOpenPutsBackEveryValueAsHeld)
         const std::string path = Write("before.rft", c.before);
         OpenDiscarding(path);
         ASSERT_EQ(w.state().m_FilePath, path) << testing::PrintToString(MessageTexts());
+        if (*c.mainRise)
+            Panel().LWSlope(2).SetLeftText(QString::fromUtf8(c.mainRise));
         const std::map<std::string, std::string> was = values();
         if (w.state().Checked(Mark::mnuSettingsDegrees)) {
             EXPECT_NEAR(Panel().LWSlope(0).LeftValue(), 17.4550649, 5e-7);
@@ -968,9 +1028,14 @@ TEST_F(ProjectFiles, ARefusedOpenPutsBackEveryValueAsHeld)
         }
 
         prompts.Clear();
+        // A main rise put in changes the project, which is asked about first.
+        const bool asked = w.ProjectModified();
+        if (asked)
+            prompts.QueueMessage(MsgResult::No);
         Open(refused);
-        ASSERT_EQ(MessageTexts().size(), 1u) << testing::PrintToString(MessageTexts());
-        EXPECT_NE(MessageTexts().back().find("(LowerHeight = \"0\")"), std::string::npos) << MessageTexts().back();
+        const std::vector<std::string> messages = WithoutMainSlopeOfZero(MessageTexts());
+        ASSERT_EQ(messages.size(), asked ? 2u : 1u) << testing::PrintToString(MessageTexts());
+        EXPECT_NE(messages.back().find("(LowerHeight = \"0\")"), std::string::npos) << messages.back();
         EXPECT_EQ(sparvik_test::WindowValueDifferences(was, values()), std::vector<std::string>{});
     }
 }
