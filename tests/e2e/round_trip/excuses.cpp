@@ -52,20 +52,25 @@ bool GreyedKneewallKept(const Case& c, const Difference& d)
 }
 
 // As designed: a kneewall box ticked over a height of 0 gives the rezude a kneewall of 0,
-// which is none: the file keeps 0, and opened the box is clear over a greyed 0.
+// which is none: the file keeps 0, and opened the box is clear over a greyed 0. Judged by the
+// height the window showed (its field's line, which opened shows the same 0 greyed), not by
+// the file's 0: a box ticked over another height that the file lost is no such case.
 bool KneewallOfZeroReopensClear(const Case& c, const Difference& d)
 {
+    const auto zero = [](const std::string& text) { return text == "0\"" || text == "0 mm" || text == "0"; };
     for (const char* i : {"0", "1"}) {
         if (!SavedIs(c, std::string("Kneewall") + (i[0] == '0' ? "1" : "2"), "0"))
             continue;
         const std::string page = KneewallPage(c, i);
+        const std::string field = page + "FtKneewall(" + i + ")";
         const bool ticked =
             d.key == page + "chkKneewall(" + i + ")" && Starts(d.before, "[1]") && Starts(d.after, "[0]");
-        const bool row = (d.key == page + "FtKneewall(" + i + ")" || d.key == page + "Label(" + i + ")") &&
-                         d.after == d.before + " (disabled)";
-        const bool zero = d.key != page + "FtKneewall(" + i + ")" || d.before == "0\"" || d.before == "0 mm" ||
-                          d.before == "0";
-        if ((ticked || row) && zero)
+        const bool row =
+            (d.key == field || d.key == page + "Label(" + i + ")") && d.after == d.before + " (disabled)";
+        const bool shownZero = std::any_of(c.found.begin(), c.found.end(), [&](const Difference& f) {
+            return f.when == d.when && f.key == field && zero(f.before) && f.after == f.before + " (disabled)";
+        });
+        if ((ticked || row) && shownZero)
             return true;
     }
     return false;
@@ -138,7 +143,7 @@ std::vector<Difference> Unexplained(const RoofCase& roof, const std::vector<Diff
                                     const std::string& saved, std::map<std::string, int>& known)
 {
     const std::map<std::string, std::string> keys = KeysOf(saved);
-    const Case c{roof, keys};
+    const Case c{roof, keys, found};
     std::vector<const Known*> by(found.size(), nullptr);
     static const bool noneKnown = std::getenv("SPARVIK_ROUND_TRIP_NO_KNOWN") != nullptr;
     for (std::size_t i = 0; i < found.size() && !noneKnown; ++i)

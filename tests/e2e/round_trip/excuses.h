@@ -14,10 +14,12 @@
 
 namespace e2e_test::round_trip {
 
-// What an excuse may look at: the roof typed and the keys of the project saved.
+// What an excuse may look at: the roof typed, the keys of the project saved and every
+// difference its round trip found (what the window showed where it differs).
 struct Case {
     const RoofCase& roof;
     const std::map<std::string, std::string>& saved;
+    const std::vector<Difference>& found;
     bool Typed(const std::string& target) const;
 };
 

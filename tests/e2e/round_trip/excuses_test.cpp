@@ -10,13 +10,16 @@
 namespace e2e_test::round_trip {
 namespace {
 
-// Whether the fault takes the difference, for a roof of these steps saved with these keys.
+// Whether the fault takes the difference, for a roof of these steps saved with these keys,
+// whose round trip found it beside `others`.
 bool Explains(const std::string& fault, const std::string& roofType, bool metric, std::vector<Step> steps,
-              const std::map<std::string, std::string>& saved, const Difference& d)
+              const std::map<std::string, std::string>& saved, const Difference& d,
+              std::vector<Difference> others = {})
 {
     steps.insert(steps.begin(), Step{Act::Roof, roofType, {}, {}, -1});
     const RoofCase roof{roofType, 0, metric, 0, 0, std::move(steps)};
-    return KnownFault(fault).explains(Case{roof, saved}, d);
+    others.push_back(d);
+    return KnownFault(fault).explains(Case{roof, saved, others}, d);
 }
 
 // Each known fault takes the difference it names and not one planted beside it: the same key
@@ -43,17 +46,29 @@ TEST(RoundTripKnownFaults, EachTakesItsOwnDifferenceOnly)
         const std::string f = "a kneewall box ticked over 0";
         const Step tick{Act::Check, "chkKneewall(0)", {}, {}, -1};
         const std::map<std::string, std::string> none{{"Kneewall1", "0"}};
-        EXPECT_TRUE(Explains(f, "Common Gable", false, {tick}, none,
-                             {opened, "panel page 0: chkKneewall(0)", "[1] Kneewall", "[0] Kneewall"}));
-        EXPECT_TRUE(Explains(f, "Common Gable", false, {tick}, none,
-                             {opened, "panel page 0: FtKneewall(0)", "0\"", "0\" (disabled)"}));
+        const Difference box{opened, "panel page 0: chkKneewall(0)", "[1] Kneewall", "[0] Kneewall"};
+        const Difference label{opened, "panel page 0: Label(0)", "Kneewall Height", "Kneewall Height (disabled)"};
+        const Difference shownZero{opened, "panel page 0: FtKneewall(0)", "0\"", "0\" (disabled)"};
+        EXPECT_TRUE(Explains(f, "Common Gable", false, {tick}, none, box, {shownZero}));
+        EXPECT_TRUE(Explains(f, "Common Gable", false, {tick}, none, label, {shownZero}));
+        EXPECT_TRUE(Explains(f, "Common Gable", false, {tick}, none, shownZero));
+        EXPECT_TRUE(Explains(f, "Common Gable", true, {tick}, none, box,
+                             {{opened, "panel page 0: FtKneewall(0)", "0 mm", "0 mm (disabled)"}}));
         // A height the file keeps, a height other than 0 greyed, another field: none of them.
-        EXPECT_FALSE(Explains(f, "Common Gable", false, {tick}, {{"Kneewall1", "24"}},
-                              {opened, "panel page 0: chkKneewall(0)", "[1] Kneewall", "[0] Kneewall"}));
+        EXPECT_FALSE(Explains(f, "Common Gable", false, {tick}, {{"Kneewall1", "24"}}, box, {shownZero}));
         EXPECT_FALSE(Explains(f, "Common Gable", false, {tick}, none,
                               {opened, "panel page 0: FtKneewall(0)", "4'-7\"", "4'-7\" (disabled)"}));
         EXPECT_FALSE(Explains(f, "Common Gable", false, {tick}, none,
                               {opened, "panel page 0: FtOverhang(0)", "10 1/2\"", "1'-0\""}));
+        // The box and its caption of a height shown that the file lost (4'-7" saved as 0), of one
+        // the window showed in another comparison, or with no height shown: the file's 0 is not
+        // the window's.
+        const Difference lost{opened, "panel page 0: FtKneewall(0)", "4'-7\"", "0\" (disabled)"};
+        EXPECT_FALSE(Explains(f, "Common Gable", false, {tick}, none, box, {lost}));
+        EXPECT_FALSE(Explains(f, "Common Gable", false, {tick}, none, label, {lost}));
+        EXPECT_FALSE(Explains(f, "Common Gable", false, {tick}, none, box,
+                              {{When::Reference, "panel page 0: FtKneewall(0)", "0\"", "0\" (disabled)"}}));
+        EXPECT_FALSE(Explains(f, "Common Gable", false, {tick}, none, box));
     }
     {
         const std::string f = "a last-common box cleared disables";
