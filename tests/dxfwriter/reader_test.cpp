@@ -12,6 +12,7 @@
 
 #include "dxf_test_support.h"
 #include "dxfwriter/cdxf.h"
+#include "tests/support/child_output.h"
 
 namespace {
 
@@ -31,30 +32,11 @@ std::string PythonWithEzdxf()
     return {};
 }
 
-std::vector<std::string> ReadWithEzdxf(const std::string& python, const std::string& path)
+// What read_dxf.py printed of the file, and how it ended.
+sparvik_test::ChildOutput ReadWithEzdxf(const std::string& python, const std::string& path)
 {
     const std::string script = std::string(SPARVIK_TEST_DATA) + "/read_dxf.py";
-    const std::string command =
-        "PYTHONIOENCODING=utf-8 " + python + " '" + script + "' '" + path + "' 2>&1";
-    std::vector<std::string> lines;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return lines;
-    }
-    std::string current;
-    for (int c = std::fgetc(pipe); c != EOF; c = std::fgetc(pipe)) {
-        if (c == '\n') {
-            lines.push_back(current);
-            current.clear();
-        } else {
-            current.push_back(static_cast<char>(c));
-        }
-    }
-    if (!current.empty()) {
-        lines.push_back(current);
-    }
-    ::pclose(pipe);
-    return lines;
+    return sparvik_test::RunShell("PYTHONIOENCODING=utf-8 " + python + " '" + script + "' '" + path + "' 2>&1");
 }
 
 TEST_F(DxfTest, IndependentReaderReadsBack)
@@ -120,7 +102,9 @@ TEST_F(DxfTest, IndependentReaderReadsBack)
         "LINE Layer-0 12 BYLAYER 12.00 6.00 15.00 6.00",
         "TEXT Layer-0 14 15.75 5.25 h=1.50 rot=0.00 align=0 Seat cut",
     };
-    EXPECT_EQ(ReadWithEzdxf(python, dxf.Filename), expected);
+    const sparvik_test::ChildOutput read = ReadWithEzdxf(python, dxf.Filename);
+    EXPECT_EQ(read.lines, expected) << "read_dxf.py: " << sparvik_test::EndOf(read);
+    EXPECT_TRUE(read.Ended()) << "read_dxf.py " << sparvik_test::WhatItSaid(read);
 }
 
 } // namespace

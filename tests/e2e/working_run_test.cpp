@@ -365,9 +365,11 @@ protected:
                         EXPECT_EQ(l, "audit 0 0") << where;
                     }
                 }
-                EXPECT_TRUE(audited) << where;
-                EXPECT_GT(lines, 0) << where;
-                EXPECT_GT(texts, 0) << where;
+                const std::vector<std::string>& said = read[dxf];
+                const auto printed = [&said] { return ": ezdxf printed:\n" + sparvik_test::LinesText(said); };
+                EXPECT_TRUE(audited) << where << printed();
+                EXPECT_GT(lines, 0) << where << printed();
+                EXPECT_GT(texts, 0) << where << printed();
             }
         }
         if (const std::string gdal = export_test::PythonWithGdal(); !gdal.empty()) {
@@ -381,8 +383,10 @@ protected:
                     counted = counted || l.rfind("Feature Count: ", 0) == 0;
                     line = line || l.find("LINESTRING") != std::string::npos;
                 }
-                EXPECT_TRUE(counted) << where;
-                EXPECT_TRUE(line) << where;
+                const std::vector<std::string>& said = read[dxf];
+                const auto printed = [&said] { return ": read_gdal.py printed:\n" + sparvik_test::LinesText(said); };
+                EXPECT_TRUE(counted) << where << printed();
+                EXPECT_TRUE(line) << where << printed();
             }
         }
     }

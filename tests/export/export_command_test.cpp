@@ -362,10 +362,15 @@ TEST_F(CommandTest, MetafileHeaderBoxWithNegativeBounds)
 
     if (std::system("command -v wmf2svg > /dev/null 2>&1") != 0)
         GTEST_SKIP() << "wmf2svg (libwmf-bin) is not installed";
-    const auto svg = export_test::CommandLines("wmf2svg -o /dev/stdout '" + folder + "/export.wmf' 2>/dev/null");
+    // Its errors apart from the picture, which they would break into; both said on a failure.
+    const std::string errors = folder + "/wmf2svg-errors.txt";
+    const sparvik_test::ChildOutput svg =
+        sparvik_test::RunShell("wmf2svg -o /dev/stdout '" + folder + "/export.wmf' 2>'" + errors + "'");
+    SCOPED_TRACE("wmf2svg " + sparvik_test::WhatItSaid(svg) + "and wrote as errors:\n" + ReadBytes(errors));
+    EXPECT_TRUE(svg.Ended());
     double width = 0, height = 0;
     std::vector<std::array<double, 4>> lines;
-    for (const std::string& l : svg) {
+    for (const std::string& l : svg.lines) {
         std::sscanf(l.c_str(), "<svg width=\"%lf\" height=\"%lf\"", &width, &height);
         std::array<double, 4> v{};
         if (std::sscanf(l.c_str(), "<line x1=\"%lf\" y1=\"%lf\" x2=\"%lf\" y2=\"%lf\"", &v[0], &v[1], &v[2], &v[3]) == 4)

@@ -23,6 +23,7 @@
 #include "dxfwriter/group_writer.h"
 #include "export/export_dispatch.h"
 #include "export/export_rezude.h"
+#include "tests/support/child_output.h"
 #include "tests/support/file_bytes.h"
 #include "tests/views/rezude_view_support.h"
 #include "views/draw_rezude.h"
@@ -180,23 +181,7 @@ inline std::size_t CheckDimensions(const std::string& bytes, bool everyBlock = t
 // The output of a command, one line an entry; nothing when it could not run.
 inline std::vector<std::string> CommandLines(const std::string& command)
 {
-    std::vector<std::string> lines;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return lines;
-    std::string current;
-    for (int c = std::fgetc(pipe); c != EOF; c = std::fgetc(pipe)) {
-        if (c == '\n') {
-            lines.push_back(current);
-            current.clear();
-        } else {
-            current.push_back(static_cast<char>(c));
-        }
-    }
-    if (!current.empty())
-        lines.push_back(current);
-    ::pclose(pipe);
-    return lines;
+    return sparvik_test::RunShell(command).lines;
 }
 
 // /usr/bin/python3 with ezdxf (Debian's python3-ezdxf), or empty. Looked for once a process:
@@ -212,17 +197,19 @@ inline std::string PythonWithEzdxf()
     return found;
 }
 
-// What ezdxf reads of the file (read_dxf.py with the dimensions' extension points); the
-// last line "error ..." when it could not read it.
-inline std::vector<std::string> ReadWithEzdxf(const std::string& python, const std::string& path)
+// What ezdxf reads of the file (read_dxf.py with the dimensions' extension points), with how
+// the reader ended; the last line "error ..." when it could not read it.
+inline sparvik_test::ChildOutput ReadWithEzdxf(const std::string& python, const std::string& path)
 {
     const std::string script = std::string(SPARVIK_TEST_DATA) + "/../dxfwriter/read_dxf.py";
-    return CommandLines("PYTHONIOENCODING=utf-8 " + python + " '" + script + "' --points '" + path + "' 2>&1");
+    return sparvik_test::RunShell("PYTHONIOENCODING=utf-8 " + python + " '" + script + "' --points '" + path +
+                                  "' 2>&1");
 }
 
 // Each file's lines of a reader's run over all of them, by path: the lines after the reader's
 // "file <path>" line; what came before the first file (the reader failing to start) under the
-// empty path.
+// empty path, and there too how the reader ended where it did not end well ("exit status 1"),
+// so that a reader stopped part-way is a failure that says so.
 inline std::map<std::string, std::vector<std::string>> ReadEach(std::string command,
                                                                 const std::vector<std::string>& files)
 {
@@ -230,12 +217,15 @@ inline std::map<std::string, std::vector<std::string>> ReadEach(std::string comm
         command += " '" + f + "'";
     std::map<std::string, std::vector<std::string>> read;
     std::vector<std::string>* current = &read[""];
-    for (std::string& line : CommandLines(command + " 2>&1")) {
+    sparvik_test::ChildOutput out = sparvik_test::RunShell(command + " 2>&1");
+    for (std::string& line : out.lines) {
         if (line.rfind("file ", 0) == 0 && std::find(files.begin(), files.end(), line.substr(5)) != files.end())
             current = &read[line.substr(5)];
         else
             current->push_back(std::move(line));
     }
+    if (!out.Ended())
+        read[""].push_back(sparvik_test::EndOf(out));
     return read;
 }
 
@@ -246,7 +236,10 @@ inline std::map<std::string, std::vector<std::string>> ReadEachWithEzdxf(const s
 {
     if (files.size() == 1) {
         std::map<std::string, std::vector<std::string>> read;
-        read[files[0]] = ReadWithEzdxf(python, files[0]);
+        sparvik_test::ChildOutput out = ReadWithEzdxf(python, files[0]);
+        read[files[0]] = std::move(out.lines);
+        if (!out.Ended())
+            read[""].push_back(sparvik_test::EndOf(out));
         return read;
     }
     return ReadEach("PYTHONIOENCODING=utf-8 " + python + " '" + SPARVIK_TEST_DATA + "/../dxfwriter/read_dxf.py' --points",
@@ -260,14 +253,15 @@ inline void ExpectEzdxfReadsAll(const std::string& python, const std::vector<std
     for (const std::string& f : files)
         command += " '" + f + "'";
     std::size_t read = 0;
-    for (const std::string& line : CommandLines(command + " 2>&1")) {
+    const sparvik_test::ChildOutput out = sparvik_test::RunShell(command + " 2>&1");
+    for (const std::string& line : out.lines) {
         EXPECT_EQ(line.rfind("error", 0), std::string::npos) << line;
         if (line.rfind("audit", 0) == 0) {
             EXPECT_EQ(line, "audit 0 0");
             ++read;
         }
     }
-    EXPECT_EQ(read, files.size());
+    EXPECT_EQ(read, files.size()) << "files audited; read_dxf.py " << sparvik_test::WhatItSaid(out);
 }
 
 // Looked for once a process, as PythonWithEzdxf.
@@ -278,10 +272,10 @@ inline bool HaveOgrinfo()
 }
 
 // What GDAL's DXF driver reads of the file: the summary (layer and feature count) and every
-// feature.
-inline std::vector<std::string> ReadWithOgrinfo(const std::string& path)
+// feature, with how ogrinfo ended.
+inline sparvik_test::ChildOutput ReadWithOgrinfo(const std::string& path)
 {
-    return CommandLines("ogrinfo -ro -al '" + path + "' 2>&1");
+    return sparvik_test::RunShell("ogrinfo -ro -al '" + path + "' 2>&1");
 }
 
 // A python3 with GDAL's bindings (python3-gdal), which read_gdal.py needs; looked for once a
@@ -318,7 +312,7 @@ inline void ExpectGdalReadsAll(const std::string& python, const std::vector<std:
         EXPECT_NE(std::find_if(lines.begin(), lines.end(),
                                [](const std::string& l) { return l.rfind("Feature Count: ", 0) == 0; }),
                   lines.end())
-            << f;
+            << f << ": read_gdal.py printed:\n" << sparvik_test::LinesText(lines);
         for (const std::string& l : lines)
             EXPECT_EQ(l.find("ERROR"), std::string::npos) << f << ": " << l;
     }

@@ -177,7 +177,10 @@ TEST_F(ExportTest, IndependentReadersReadTheWorkedCommon)
     const std::string python = export_test::PythonWithEzdxf();
     if (python.empty())
         GTEST_SKIP() << "python3 with ezdxf (python3-ezdxf) is not installed";
-    const auto read = export_test::ReadWithEzdxf(python, LastPath());
+    const sparvik_test::ChildOutput ezdxf = export_test::ReadWithEzdxf(python, LastPath());
+    SCOPED_TRACE("read_dxf.py " + sparvik_test::WhatItSaid(ezdxf));
+    const std::vector<std::string>& read = ezdxf.lines;
+    EXPECT_TRUE(ezdxf.Ended());
     ASSERT_FALSE(read.empty());
     EXPECT_EQ(read.front(), "version AC1009");
     EXPECT_EQ(read.back(), "audit 0 0");
@@ -199,7 +202,10 @@ TEST_F(ExportTest, IndependentReadersReadTheWorkedCommon)
 
     if (!export_test::HaveOgrinfo())
         GTEST_SKIP() << "ogrinfo (gdal-bin) is not installed";
-    const auto ogr = export_test::ReadWithOgrinfo(LastPath());
+    const sparvik_test::ChildOutput ogrinfo = export_test::ReadWithOgrinfo(LastPath());
+    SCOPED_TRACE("ogrinfo " + sparvik_test::WhatItSaid(ogrinfo));
+    const std::vector<std::string>& ogr = ogrinfo.lines;
+    EXPECT_TRUE(ogrinfo.Ended());
     EXPECT_NE(std::find(ogr.begin(), ogr.end(), "Feature Count: " + std::to_string(9 + 7 * 9 + texts)), ogr.end());
     EXPECT_NE(std::find(ogr.begin(), ogr.end(), "  LINESTRING Z (155.25 103.5 0,12 8 0)"), ogr.end());
     EXPECT_NE(std::find(ogr.begin(), ogr.end(), "  Text (String) = Seat = 5.41527\""), ogr.end());

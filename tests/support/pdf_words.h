@@ -3,6 +3,8 @@
 // paper, y down), as poppler's pdftotext -bbox reads them. Tests that look at printed pages
 // skip themselves when pdftotext is not installed (HasPdfToText).
 
+#include <gtest/gtest.h>
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -31,8 +33,23 @@ inline std::vector<PdfWord> PdfWords(const QString& pdf, int page = 1)
 {
     QProcess p;
     p.start("pdftotext", {"-bbox", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
-    p.waitForFinished(30000);
+    // A page pdftotext does not give whole is a failure that says why, not a page without words.
+    const bool finished = p.waitForFinished(120000);
+    if (!finished) {
+        p.kill();
+        p.waitForFinished(5000);
+    }
     const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    if (!finished || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        const QString end = !finished                                ? QStringLiteral("did not end within 120 s")
+                            : p.exitStatus() != QProcess::NormalExit ? QStringLiteral("crashed")
+                                                                     : "exit status " + QString::number(p.exitCode());
+        ADD_FAILURE() << "pdftotext " << end.toStdString() << " reading page " << page << " of " << pdf.toStdString()
+                      << "; it wrote as errors:\n"
+                      << QString::fromUtf8(p.readAllStandardError()).toStdString() << "and printed " << out.size()
+                      << " characters:\n"
+                      << out.left(2000).toStdString();
+    }
     std::vector<PdfWord> words;
     static const QRegularExpression re(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");

@@ -189,7 +189,8 @@ public:
     const std::string& Display() const { return display_; }
 
     // Runs the test program again inside the session with only `test` (a DISABLED_ test)
-    // selected; true when it passed. `output` receives what it wrote.
+    // selected; true when it passed. `output` receives what it wrote, and how it ended where it
+    // did not pass.
     bool RunChild(const std::string& test, std::string& output, int timeoutMs = 120000)
     {
         QProcess child;
@@ -212,8 +213,16 @@ public:
             child.kill();
         child.waitForFinished(5000);
         output = child.readAll().toStdString();
-        return finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
-               output.find("[  PASSED  ] 1 test") != std::string::npos;
+        const bool passed = finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
+                            output.find("[  PASSED  ] 1 test") != std::string::npos;
+        // How it ended, after what it printed: a child that stopped part-way says so.
+        if (!passed && !finished)
+            output += "\n(did not end within the time given)\n";
+        else if (!passed && child.exitStatus() != QProcess::NormalExit)
+            output += "\n(crashed)\n";
+        else if (!passed)
+            output += "\n(exit status " + std::to_string(child.exitCode()) + ")\n";
+        return passed;
     }
 
 private:
