@@ -1,9 +1,9 @@
 # Thin wrapper over CMake. `make run` builds and starts the program, `make test` builds
 # everything with the sanitizers, runs every test and runs each fuzz target briefly.
 JOBS ?= $(shell nproc)
-# One compiler for every build, so that what the tests pass is what is run: clang compiles the
-# sanitized tests in about half the time GCC takes (the build was half of CI's time on two
-# cores), and the fuzz targets need it for libFuzzer.
+# One compiler for every build these targets make, so that what the tests pass is what is run:
+# clang compiles the sanitized tests in about half the time GCC takes (the build is much of
+# CI's time on two cores), and the fuzz targets need it for libFuzzer.
 CXX_COMPILER := clang++
 # Seconds each fuzz target runs: `make fuzz` (all targets at once; FUZZ_TARGETS="a b" picks
 # some) and, fixed and short, inside `make test`.

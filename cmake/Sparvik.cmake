@@ -21,7 +21,7 @@ endfunction()
 # of the Qt test programs includes, compiled once for the libraries (sparvik_qt_pch) and once
 # for the test programs (sparvik_qt_test_main, which adds GoogleTest) and reused by the rest;
 # the standard headers alone for the other libraries (sparvik_std_pch) and test programs
-# (sparvik_test_main). Parsing them was most of a library source's compile.
+# (sparvik_test_main). Parsing them is most of a library source's compile.
 set(SPARVIK_STD_PCH
     <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <span>
     <string> <string_view> <vector>)
@@ -90,8 +90,8 @@ function(sparvik_test name)
   target_compile_definitions(${name} PRIVATE
     SPARVIK_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}")
   # The test sources compiled sixteen to a unit: the headers a unit shares are parsed once, and
-  # the sanitizer build of the tests is much of CI's time on two cores (sixteen took a quarter
-  # less than eight). GCC's warning about a type of one source's anonymous namespace used in
+  # the sanitizer build of the tests is much of CI's time on two cores (sixteen take a quarter
+  # less time than eight). GCC's warning about a type of one source's anonymous namespace used in
   # another's only concerns headers, which a source included into a unit looks like.
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
   target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)

@@ -384,9 +384,9 @@ TEST_P(GambrelVariants, PurlinsCustomSlopesAndPlumbCut)
     ExpectReadersOpenAll();
 }
 
-// Mended: without an overhang on the lower rezude the view draws no tails and sets no P18
-// (here a sentinel far below); the overall width's dimension line stands 4 B under P22, the
-// heel foot (0, -7), not under what P18 held. No tail lines; the line P22 to P32 has length 0.
+// Without an overhang on the lower rezude the view draws no tails and sets no P18 (here a
+// sentinel far below); the overall width's dimension line stands 4 B under P22, the heel foot
+// (0, -7), not under what P18 holds. No tail lines; the line P22 to P32 has length 0.
 TEST_P(GambrelVariants, NoLowerOverhangTakesTheEavePoint)
 {
     worked_roofs::WorkedGambrelBottom(B(), 0, 7);

@@ -166,10 +166,10 @@ TEST_F(Lumber, TheHipTakesMakeOverhangsEqualByItsSteps)
     }
 }
 
-// Mended: the commits tested the sizes the rezude already held, so once one held a zero
-// rezude size every later entry was refused. The entered sizes are tested: a rezude or hip
-// size must be above 0, a fascia or ridge size not below 0 (0: none). A refused size is
-// said so, the rezude keeps its own, and the combo shows it again.
+// The sizes entered are tested, not those the rezude holds (a zero size held would refuse
+// every later entry): a rezude or hip size must be above 0, a fascia or ridge size not below
+// 0 (0: none). A refused size is said so, the rezude keeps its own, and the combo shows it
+// again.
 TEST_F(Lumber, TheEnteredSizesAreTested)
 {
     ChooseRoof("Common Gable");

@@ -75,10 +75,10 @@ TEST_F(BlindValleyRidge, NoLengthChangesNothing)
     EXPECT_TRUE(prompts.Messages().empty());
 }
 
-// Mended: an addition that does not rise (no span or no slope, or a ridge board as wide as
-// its span) made the other length a division by zero. The commit is refused, with a message
-// for a length just entered; the main slope keeps its value. Leaving the field again with
-// the length unchanged says nothing more.
+// An addition that does not rise (no span or no slope, or a ridge board as wide as its span)
+// would make the other length a division by zero. The commit is refused, with a message for
+// a length just entered; the main slope keeps its value. Leaving the field again with the
+// length unchanged says nothing more.
 TEST_F(BlindValleyRidge, AnAdditionWithoutRiseIsRefused)
 {
     Commit(0, 60);
@@ -105,11 +105,11 @@ TEST_F(BlindValleyRidge, AnAdditionWithoutRiseIsRefused)
     }
 }
 
-// Mended: leaving a ridge field as the window filled it worked the main slope back from the
-// ridge as shown, rounded to the sixteenth, and replaced the slope entered. Span 240 at 6/12,
+// Leaving a ridge field as the window filled it keeps the main slope entered: working it back
+// from the ridge as shown, rounded to the sixteenth, would replace it. Span 240 at 6/12,
 // ridge board 1 1/2: rises 60 and 59.625. A main slope of 7 in 12 gives the theoretical ridge
 // 720/7 = 102.857143, shown as 102 7/8, and the actual one 715.5/7 = 102.214286, shown as
-// 102 3/16; worked back they gave 720/102.875 = 6.99878 and 715.5/102.1875 = 7.00183.
+// 102 3/16; worked back they would give 720/102.875 = 6.99878 and 715.5/102.1875 = 7.00183.
 TEST_F(BlindValleyRidge, AFieldLeftAsShownKeepsTheMainSlope)
 {
     for (int index : {0, 1}) {
@@ -294,7 +294,7 @@ TEST_F(Kneewall, TheBoxSwitchesTheRowAndTheRezudesKneewall)
     }
 }
 
-// Mended: a negative distance reached the rezude when the box was set. 0 or less is no
+// A negative distance does not reach the rezude when the box is set: 0 or less is no
 // kneewall.
 TEST_F(Kneewall, ANegativeDistanceIsNoKneewall)
 {

@@ -381,10 +381,10 @@ TEST_F(BlindValleyView, CutsStopAtTheMembersRunAndRise)
     EXPECT_EQ(state.m_Points[3].X, state.m_Points[0].X);
 }
 
-// Mended: the margins follow the tab drawn, around a member PlumbCut x s. The tab control
-// still shows the old tab while it switches, so a member reached from Design got the Design
-// tab's margins (another scale than when the member was drawn again in place after a
-// calculation), and the Design tab reached from a member got a member's.
+// The margins follow the tab drawn, around a member PlumbCut x s. The tab control still shows
+// the old tab while it switches: a member reached from Design gets a member's margins (the
+// scale it is drawn at again in place after a calculation), not the Design tab's, and the
+// Design tab reached from a member gets its own.
 TEST_F(BlindValleyView, MarginsFollowTheTabDrawn)
 {
     Draw(1);
