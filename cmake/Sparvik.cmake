@@ -121,6 +121,28 @@ function(sparvik_test name)
     TIMEOUT 3600)
 endfunction()
 
+# sparvik_shards(<program> <shards> [TIMES <list>]): `make test` runs the program that
+# sparvik_test declared in `shards` processes instead of whole, each its part of the tests
+# shuffled, so that two cores share it. With TIMES the parts are by the seconds the list gives
+# each test (tests/support/timed_shards.h), so that a shard holding one long test ends with the
+# others; without, GoogleTest parts them by count. Each test runs in one shard only; the
+# program whole stays for a run by hand (`ctest -L each`).
+function(sparvik_shards name shards)
+  cmake_parse_arguments(A "" "TIMES" "" ${ARGN})
+  set_tests_properties(${name}.WholeShuffled PROPERTIES LABELS each)
+  math(EXPR last "${shards} - 1")
+  foreach(i RANGE ${last})
+    if(A_TIMES)
+      set(part "SPARVIK_SHARD_TIMES=${A_TIMES};SPARVIK_SHARDS=${shards};SPARVIK_SHARD_INDEX=${i}")
+    else()
+      set(part "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}")
+    endif()
+    add_test(NAME ${name}.Shard${i} COMMAND ${name} --gtest_shuffle)
+    set_tests_properties(${name}.Shard${i} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${part}" COST 10000 LABELS whole TIMEOUT 3600)
+  endforeach()
+endfunction()
+
 # sparvik_scratch_in_memory(<test>...): the tests' temporary folders (TMPDIR, which
 # QTemporaryDir follows) on a memory file system where there is one.
 function(sparvik_scratch_in_memory)
