@@ -1,5 +1,6 @@
 #include "dxfwriter/cdxf.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -107,6 +108,7 @@ bool CDxf::CreateDXF(const DimPoints& colPoints)
         Raise(ErrFileAlreadyOpen);
     }
     out.Create(Filename, this);
+    written_.clear();
     try {
         out.Literal(0, "SECTION");
         out.Literal(2, "HEADER");
@@ -319,6 +321,11 @@ void CDxf::DXFText(const std::string& strText, float X1, float Y1,
     // ends or centres at (X1, Y1).
     Point(out, 11, X1, Y1);
     out.Text(1, strText);
+    if (out.IsOpen()) {
+        const VarNumber h = TextHeight ? *TextHeight : VarNumber(TextSize);
+        written_.push_back({strText, X1, Y1, h.value, Rotation ? Rotation->value : 0.0,
+                            std::max(0, TextAlignment(Justify))});
+    }
 }
 
 void CDxf::Leader(const std::string& strText, float X1, float Y1, float X2, float Y2, float X3,
@@ -360,6 +367,9 @@ void CDxf::Leader(const std::string& strText, float X1, float Y1, float X2, floa
     out.Int(62, TextColor);
     if (Slant) {
         out.Plain(51, *Slant);
+    }
+    if (out.IsOpen()) {
+        written_.push_back({strText, tx.value, ty.value, h.value, 0.0, toRight ? 0 : 2});
     }
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "dxfwriter/dim_points.h"
 #include "dxfwriter/var_number.h"
@@ -47,6 +48,17 @@ public:
     // the file is closed again and the error passed on as common::AppError (a file that
     // cannot be made or written as common::FileWriteError, which says why).
     bool CreateDXF(const DimPoints& colPoints);
+
+    // A text an entity writer wrote: its anchor, height, rotation in degrees and alignment
+    // (0 left, 1 centred, 2 right of the anchor on its baseline).
+    struct WrittenText {
+        std::string text;
+        double x = 0, y = 0, height = 0, rotation = 0;
+        int align = 0;
+    };
+    // The texts DXFText and Leader wrote since CreateDXF, in order: what a text placed later
+    // keeps clear of.
+    const std::vector<WrittenText>& Written() const { return written_; }
     // Ends ENTITIES and the file and closes it. Returns true; fails with an AppError when no
     // file is open or when any write to the file failed (a FileWriteError, which says why;
     // the file is closed all the same).
@@ -96,6 +108,8 @@ private:
     void DimensionHead(int16_t color, int type);
     void EntityHead(const char* name, float X1, float Y1,
                     const std::optional<std::string>& Linetype);
+
+    std::vector<WrittenText> written_;
 };
 
 } // namespace dxfwriter

@@ -193,7 +193,10 @@ void Title(const Bay& b, Member member)
         const double t = e.T();
         // The commons two screen text heights under the drawing, the others three DXF ones.
         const double below = common ? double(e.Real(2.0 * b.s.m_DimTextSize)) : 3 * t;
-        e.dxf.DXFText(title, e.MinX(), S(e.MinY() - below), dxfwriter::VarNumber(S(2 * t)));
+        // Clear of the legend's column (three text heights right of all the screen drew).
+        const float x = e.EndingBefore(title, e.MinX(), 2 * t, S(e.MaxX() + 3.0 * t));
+        e.dxf.DXFText(title, x, e.ClearOfTexts(title, x, S(e.MinY() - below), 2 * t, TitleSide::Below),
+                      dxfwriter::VarNumber(S(2 * t)));
     });
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/error.h"
 #include "common/numbers.h"
@@ -47,10 +48,11 @@ constexpr Edge kPlateCentreLines[] = {{19, 22, C}, {18, 23, C}};
 constexpr Edge kRidgeBoard[] = {{1, 0}, {1, 2}, {2, 3}, {3, 0}};
 
 // A leader of the sketch: its text, its start from the point table, and its bend and end
-// relative to the start (DXF units, the same in both unit systems).
+// relative to the start (inches; in metric, where the sketch is written as large in
+// millimetres, the same lengths in millimetres).
 struct SketchLeader {
     const char* text;
-    RealPoint (*start)(const ViewExport& e);
+    RealPoint (*start)(const ViewExport& e, double k); // k: the length of an inch
     RealPoint bend;
     RealPoint end;
 };
@@ -61,18 +63,19 @@ RealPoint Middle(RealPoint a, RealPoint b)
 }
 
 constexpr std::array<SketchLeader, 5> kLeaders = {{
-    {"Ridge", [](const ViewExport& e) { return Middle(e.P(2), e.P(3)); }, {12, 12}, {24, 12}},
-    {"Jack Rezude", [](const ViewExport& e) { return Middle(e.P(2), e.P(1)); }, {24, 24}, {36, 24}},
+    {"Ridge", [](const ViewExport& e, double) { return Middle(e.P(2), e.P(3)); }, {12, 12}, {24, 12}},
+    {"Jack Rezude", [](const ViewExport& e, double) { return Middle(e.P(2), e.P(1)); }, {24, 24}, {36, 24}},
     {"Main Roof",
-     [](const ViewExport& e) {
-         return RealPoint{S((double(e.P(3).x) + e.P(1).x) / 2 + 12), S(double(e.P(3).y) + 12)};
+     [](const ViewExport& e, double k) {
+         return RealPoint{S((double(e.P(3).x) + e.P(1).x) / 2 + 12 * k), S(double(e.P(3).y) + 12 * k)};
      },
      {24, 24},
      {36, 24}},
-    {"Addition Roof", [](const ViewExport& e) { return RealPoint{S(double(e.P(1).x) + 6), S(double(e.P(1).y) - 12)}; },
+    {"Addition Roof",
+     [](const ViewExport& e, double k) { return RealPoint{S(double(e.P(1).x) + 6 * k), S(double(e.P(1).y) - 12 * k)}; },
      {12, 12},
      {24, 12}},
-    {"Valley Plate", [](const ViewExport& e) { return Middle(e.P(0), e.P(3)); }, {-12, 6}, {-24, 6}},
+    {"Valley Plate", [](const ViewExport& e, double) { return Middle(e.P(0), e.P(3)); }, {-12, 6}, {-24, 6}},
 }};
 
 // An angle note: two decimals and "d".
@@ -117,11 +120,12 @@ void Sketch(ViewExport& e)
         e.dxf.DXFText("Theoretical Span", at.x, S(double(at.y) - double(e.D()) / 2), VarNumber(T),
                       VarNumber(rotation), VarNumber(int16_t{-30}));
     });
+    const double k = e.state.SlopeDenominator == 12 ? 1.0 : 25.4;
     for (const SketchLeader& l : kLeaders)
         e.run([&] {
-            const RealPoint s = l.start(e);
-            e.dxf.Leader(l.text, s.x, s.y, S(double(s.x) + l.bend.x), S(double(s.y) + l.bend.y),
-                         S(double(s.x) + l.end.x), S(double(s.y) + l.end.y));
+            const RealPoint s = l.start(e, k);
+            e.dxf.Leader(l.text, s.x, s.y, S(double(s.x) + k * l.bend.x), S(double(s.y) + k * l.bend.y),
+                         S(double(s.x) + k * l.end.x), S(double(s.y) + k * l.end.y));
         });
 }
 
@@ -216,15 +220,56 @@ void ValueRows(ViewExport& e, const CRezude& r, const std::optional<BlindValleyV
 // The angle notes of the tab the screen drew (m_CurrentTab): at the member's upper end,
 // right of it and a text height up, and at its foot, left of it and two below; the ridge
 // board's at the main roof.
+LabelAt UpperNote(const ViewExport& e, double degrees)
+{
+    const float T = e.T();
+    return LabelAt{Note(degrees), S(e.P(0).x + double(e.Real(e.state.m_DimOffset))), S(e.P(0).y + double(T)),
+                   VarNumber(T)};
+}
+
+LabelAt RidgeNote(const ViewExport& e, const BlindValleyValues& v)
+{
+    const float T = e.T();
+    return LabelAt{Note(v.MainAngle), S(e.P(1).x + double(e.Real(e.state.m_DimOffset))), S(e.P(0).y + T / 4.0),
+                   VarNumber(T)};
+}
+
+double SlopeNoteHeight(const ViewExport& e)
+{
+    return e.Real(360.0 * e.state.pointheight);
+}
+
+LabelAt JackSlopeNote(const ViewExport& e, const CRezude& r)
+{
+    const bool riseOverRun = e.state.Checked(document::Mark::mnuSettingsRiseOverRun);
+    return LabelAt{riseOverRun ? r.Pitch() : AngleText(r.degrees()), e.MinX(), e.MaxY(),
+                   VarNumber(S(SlopeNoteHeight(e)))};
+}
+
+// The notes above the member that the title, written before them, keeps clear of: the upper
+// angle note, the jack rezude's slope note, the ridge board's angle note (all left-aligned).
+void NotesAhead(ViewExport& e, int tab, const CRezude& r, const BlindValleyValues& v)
+{
+    std::vector<LabelAt> ahead;
+    // A note that cannot be worked out is reported where it is written.
+    try {
+        if (tab == kJackRezude) {
+            ahead.push_back(UpperNote(e, double(r.TopAngle()) * figures::kBlindValleyDegrees));
+            ahead.push_back(JackSlopeNote(e, r));
+        } else if (tab == kValleyPlate) {
+            ahead.push_back(UpperNote(e, v.PlateAngle));
+        } else if (tab == kRidge) {
+            ahead.push_back(RidgeNote(e, v));
+        }
+    } catch (const common::AppError&) {
+    }
+    for (const LabelAt& l : ahead)
+        e.WrittenLater(BoundsOf(l.text, l.x, l.y, l.height ? l.height->value : double(e.T()), 0, 0));
+}
+
 void AngleNotes(ViewExport& e, int tab, const CRezude& r, const BlindValleyValues& v)
 {
-    auto upper = [&](double degrees) {
-        e.Label([&] {
-            const float T = e.T();
-            return LabelAt{Note(degrees), S(e.P(0).x + double(e.Real(e.state.m_DimOffset))), S(e.P(0).y + double(T)),
-                           VarNumber(T)};
-        });
-    };
+    auto upper = [&](double degrees) { e.Label([&] { return UpperNote(e, degrees); }); };
     auto foot = [&](double degrees) {
         e.WithJustify("R", [&] {
             e.Label([&] {
@@ -243,13 +288,7 @@ void AngleNotes(ViewExport& e, int tab, const CRezude& r, const BlindValleyValue
         upper(v.PlateAngle);
         foot(v.PlateComplementAngle);
         break;
-    case kRidge:
-        e.Label([&] {
-            const float T = e.T();
-            return LabelAt{Note(v.MainAngle), S(e.P(1).x + double(e.Real(e.state.m_DimOffset))),
-                           S(e.P(0).y + T / 4.0), VarNumber(T)};
-        });
-        break;
+    case kRidge: e.Label([&] { return RidgeNote(e, v); }); break;
     default: break;
     }
 }
@@ -261,12 +300,9 @@ void SlopeNotes(ViewExport& e, int tab, const CRezude& r)
     if (tab != kJackRezude && tab != kRidge)
         return;
     document::PanelFields& panel = e.doc.panel;
-    const bool riseOverRun = e.state.Checked(document::Mark::mnuSettingsRiseOverRun);
     auto H = [&] { return e.Real(360.0 * e.state.pointheight); };
     if (tab == kJackRezude) {
-        e.Label([&] {
-            return LabelAt{riseOverRun ? r.Pitch() : AngleText(r.degrees()), e.MinX(), e.MaxY(), VarNumber(H())};
-        });
+        e.Label([&] { return JackSlopeNote(e, r); });
         return;
     }
     e.Label([&] {
@@ -283,7 +319,16 @@ void SlopeNotes(ViewExport& e, int tab, const CRezude& r)
 
 void ExportBlindValley(document::Document& doc, dxfwriter::CDxf& dxf, CRezude& rezude)
 {
-    ViewExport e(doc, dxf, kRow);
+    // The design's sketch is drawn at fixed drawing units: in metric it is written 25.4 times
+    // as large, as large in millimetres as in inches, so that the texts of the metric size
+    // stand apart on it as the inch ones do.
+    ViewExportRow row = kRow;
+    try {
+        if (doc.state.SlopeDenominator != 12 && doc.panel.VSTab(0).CurrentTab() == kDesign)
+            row.divisor = S(double(doc.state.scalefactor) / 25.4);
+    } catch (const common::AppError&) {
+    }
+    ViewExport e(doc, dxf, row);
     if (!e.HasCanvas())
         return;
 
@@ -315,6 +360,8 @@ void ExportBlindValley(document::Document& doc, dxfwriter::CDxf& dxf, CRezude& r
     }
 
     const bool table = e.TableAt([&] { return LegendOrigin{S(e.MaxX() + 6.0 * e.T()), e.P(0).y}; });
+    if (values)
+        NotesAhead(e, e.state.m_CurrentTab, rezude, *values);
     if (const char* title = TitleOf(tab))
         e.Title(title);
     if (table)

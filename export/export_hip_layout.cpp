@@ -78,6 +78,11 @@ private:
         });
     }
     std::string Title(const LayoutSide& side) const { return figures::LayoutTitleText(side.title->title); }
+    // The hip end's title past the length label on its line, as the screen writes it.
+    double TitleDrop() const
+    {
+        return figures::HipEndTitleDrop(lay_, e_.T(), [&](float v) { return e_.Length(v); });
+    }
 
     void CentreLayout();
     void CornerHipEnd();
@@ -126,8 +131,8 @@ void HipLayoutExport::CentreLayout()
     e_.Line(15, 16);
     Justify("R");
     if (end.title)
-        Text([&] { return Title(end); }, [&] { return RealPoint{e_.P(15).x, S(double(e_.P(15).y) - e_.T())}; },
-             kUpright);
+        Text([&] { return Title(end); },
+             [&] { return RealPoint{e_.P(15).x, S(double(e_.P(15).y) - e_.T() - TitleDrop())}; }, kUpright);
     Jacks(end);
     for (const figures::JackLabel& l : end.labels)
         if (figures::WritesLabel(l.value))
@@ -158,7 +163,8 @@ void HipLayoutExport::CornerHipEnd()
     if (end.title)
         Text([&] { return Title(end); },
              [&] {
-                 return RealPoint{S((double(e_.P(0).x) + e_.P(1).x) / 2 + e_.T() / 4.0), S(double(e_.P(0).y) - e_.T())};
+                 return RealPoint{S((double(e_.P(0).x) + e_.P(1).x) / 2 + e_.T() / 4.0),
+                                  S(double(e_.P(0).y) - e_.T() - TitleDrop())};
              },
              kUpright);
     for (const figures::JackLabel& l : end.labels)

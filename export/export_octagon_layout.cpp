@@ -106,7 +106,8 @@ void ExportOctagonLayout(document::Document& doc, dxfwriter::CDxf& dxf)
     if (e.run([&] { titleY = e.Real(double(e.Recording().MaxY()) + e.T()); })) {
         std::string spacing;
         if (e.run([&] { spacing = doc.panel.cboSpacing().Text(); }))
-            e.CentredTitle("Octagon Roof - Layout  (" + spacing + " o.c. spacing)", e.P(kCentre).x, titleY);
+            e.CentredTitle("Octagon Roof - Layout  (" + spacing + " o.c. spacing)", e.P(kCentre).x, titleY,
+                           TitleSide::Above);
     }
 
     if (table)

@@ -162,15 +162,16 @@ void Notes(ExportRun& e, const CRezude& r)
 
     // The title, centred under the drawing two screen text heights below its bounds.
     const char* title = nullptr;
-    float centre = 0, y = 0;
+    float centre = 0, y = 0, legend = 0;
     if (e.run([&] {
             title = figures::MemberTitle(r.RezudeType());
             const drawing::CMetaFile& meta = e.Recording();
             centre = e.Real((double(meta.MinX()) + meta.MaxX()) / 2);
             y = e.Real(double(meta.MinY()) - 2.0 * s.m_DimTextSize);
+            legend = S(e.MaxX() + 3.0 * e.T()); // the legend's column (Legend)
         }) &&
         title)
-        e.CentredTitle(title, centre, y);
+        e.CentredTitle(title, centre, y, TitleSide::Below, legend);
 }
 
 // ---- legend ---------------------------------------------------------------------------------

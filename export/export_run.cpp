@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/error.h"
 #include "common/numbers.h"
+#include "common/numtext.h"
 #include "document/document_state.h"
 #include "document/panel_fields.h"
 #include "drawing/cmetafile.h"
@@ -154,12 +156,59 @@ DimensionBlock ExportRun::Name(int k)
     return DimensionBlock{{at(kLineStart), at(kLineStart + 1)}, {at(kTextPoint), at(kTextPoint + 1)}};
 }
 
-void ExportRun::CentredTitle(const std::string& text, float centreX, float y)
+void ExportRun::CentredTitle(const std::string& text, float centreX, float y, TitleSide side,
+                             std::optional<float> endBefore)
 {
     run([&] {
         const double t = T();
-        dxf.DXFText(text, S(centreX - CharacterCount(text) * t / 2), y, dxfwriter::VarNumber(S(2 * t)));
+        const float x = EndingBefore(text, S(centreX - CharacterCount(text) * t / 2), 2 * t, endBefore);
+        dxf.DXFText(text, x, ClearOfTexts(text, x, y, 2 * t, side), dxfwriter::VarNumber(S(2 * t)));
     });
+}
+
+float ExportRun::EndingBefore(const std::string& text, float x, double height, std::optional<float> endBefore) const
+{
+    if (!endBefore)
+        return x;
+    const double end = *endBefore - T() / 2.0;
+    const TextBounds title = BoundsOf(text, x, 0, height, 0, 0);
+    return title.right > end ? S(end - (title.right - title.left)) : x;
+}
+
+float ExportRun::ClearOfTexts(const std::string& text, float x, float y, double height, TitleSide side) const
+{
+    std::vector<TextBounds> texts;
+    for (int k = 0; k < DimensionBlocks(); ++k) {
+        const dxfwriter::DimPoints& items = *state.colDimPoints;
+        const std::size_t at = static_cast<std::size_t>(k) * dxfwriter::kDimRecordItems + kTextPoint;
+        const dxfwriter::DimPointItem& words = items[at + 2];
+        const dxfwriter::DimPointItem& align = items[at + 4];
+        const int justify = !align.IsText() ? 0 : align.Text() == "C" ? 1 : align.Text() == "R" ? 2 : 0;
+        const std::string shown = words.IsText() ? words.Text() : common::GeneralNumber(words.Number());
+        texts.push_back(BoundsOf(shown, items[at].Number(), items[at + 1].Number(), dxf.BlockTextHeight,
+                                 items[at + 3].Number(), justify));
+    }
+    for (const dxfwriter::CDxf::WrittenText& w : dxf.Written())
+        texts.push_back(BoundsOf(w.text, w.x, w.y, w.height, w.rotation, w.align));
+    texts.insert(texts.end(), later_.begin(), later_.end());
+    const double gap = T() / 2.0;
+    float placed = y;
+    // Each move clears the texts covered; one further down (or up) may then be covered.
+    for (std::size_t pass = 0; pass <= texts.size(); ++pass) {
+        const TextBounds title = BoundsOf(text, x, placed, height, 0, 0);
+        double to = placed;
+        bool covers = false;
+        for (const TextBounds& b : texts) {
+            if (b.left >= title.right || b.right <= title.left || b.bottom >= title.top || b.top <= title.bottom)
+                continue;
+            covers = true;
+            to = side == TitleSide::Below ? std::min(to, b.bottom - gap - height) : std::max(to, b.top + gap);
+        }
+        if (!covers)
+            break;
+        placed = S(to);
+    }
+    return placed;
 }
 
 void ExportRun::LegendLine(LegendOrigin origin, float slot, const std::function<std::string()>& text)

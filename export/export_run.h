@@ -30,6 +30,7 @@
 #include "document/document.h"
 #include "document/document_state.h"
 #include "document/step_runner.h"
+#include "export/value_texts.h"
 
 namespace drawing {
 class CMetaFile;
@@ -71,6 +72,9 @@ struct DimensionBlock {
 // the caller does not say; X, the horizontal distance (a level DIMENSION); Y, the vertical
 // distance (a plumb one); Line, the distance along the line between them (an aligned one).
 enum class Along : int8_t { Both, X, Y, Line };
+
+// Which side of the drawing a title stands on.
+enum class TitleSide : int8_t { Below, Above };
 
 class ExportRun {
 public:
@@ -132,7 +136,21 @@ public:
 
     // One step: `text` at (centreX - N x T / 2, y), 2 x T high, N its number of characters
     // (characters are about T wide at that height, so the title stands centred on centreX).
-    void CentredTitle(const std::string& text, float centreX, float y);
+    // Where it would cover a text the file holds (a dimension block's, or one written before
+    // it), it moves past the furthest of those on `side` (under a drawing, below), half a T
+    // apart; where it would reach `endBefore` (the column of a legend written after it), it
+    // moves left to end half a T before it; elsewhere it stays where it is.
+    void CentredTitle(const std::string& text, float centreX, float y, TitleSide side = TitleSide::Below,
+                      std::optional<float> endBefore = std::nullopt);
+    // A text the export writes after its title, which the title keeps clear of as of those
+    // written before it.
+    void WrittenLater(const TextBounds& bounds) { later_.push_back(bounds); }
+    // The x of a title `height` high that starts at x: x, or where it would reach `endBefore`,
+    // the x that ends it half a T before that.
+    float EndingBefore(const std::string& text, float x, double height, std::optional<float> endBefore) const;
+    // The y of a title `height` high that starts at x: y, or where it covers a text the file
+    // holds, past the furthest of those on `side`, half a T apart.
+    float ClearOfTexts(const std::string& text, float x, float y, double height, TitleSide side) const;
     // One step: the line of slot `slot` of a legend, `slot` text heights below its first
     // line, at (origin.x, origin.y - slot x T), T high; the text is computed in the step, so
     // a failing value leaves the slot empty and later lines keep their places.
@@ -145,6 +163,7 @@ private:
     bool Measures(int k, RealPoint from, RealPoint to, Along along) const;
 
     std::vector<bool> named_;
+    std::vector<TextBounds> later_;
 };
 
 } // namespace exporting

@@ -33,7 +33,12 @@ constexpr Edge kSketch[] = {
 
 void ExportUnequalSpanValley(document::Document& doc, dxfwriter::CDxf& dxf)
 {
-    ViewExport e(doc, dxf, kRow);
+    // The sketch stands as large in millimetres as in inches, so that the texts of the
+    // metric size (a millimetre height 25.4 times the inch one) stand apart on it as well.
+    const double k = doc.state.SlopeDenominator == 12 ? 1.0 : 25.4;
+    ViewExportRow row = kRow;
+    row.divisor = S(double(*kRow.divisor) / k);
+    ViewExport e(doc, dxf, row);
     if (!e.HasCanvas())
         return;
     document::PanelFields& panel = doc.panel;
@@ -43,16 +48,16 @@ void ExportUnequalSpanValley(document::Document& doc, dxfwriter::CDxf& dxf)
     // The ridge boards' labels ten text steps left of the middle, above the main ridge board
     // (its upper edge at 74) and below the addition's lower end; the valleys' along them.
     auto middle = [&] { return (double(e.MinX()) + e.MaxX()) / 2; };
-    e.Label([&] { return LabelAt{"Main Roof Ridge Board", S(middle() - 10.0 * e.T()), 76}; });
-    e.Label([&] { return LabelAt{"Addition Ridge Board", S(middle() - 10.0 * e.T()), -15}; });
+    e.Label([&] { return LabelAt{"Main Roof Ridge Board", S(middle() - 10.0 * e.T()), S(76 * k)}; });
+    e.Label([&] { return LabelAt{"Addition Ridge Board", S(middle() - 10.0 * e.T()), S(-15 * k)}; });
     e.Label([&] {
         const document::PointXY a = e.Raw(6), b = e.Raw(7);
-        return LabelAt{"Long Valley Rezude", S((double(a.X) + b.X - 100) / 2 / 100), S((double(a.Y) + b.Y + 200) / 2 / 100),
+        return LabelAt{"Long Valley Rezude", e.Real((double(a.X) + b.X - 100) / 2), e.Real((double(a.Y) + b.Y + 200) / 2),
                        std::nullopt, 45};
     });
     e.Label([&] {
         const document::PointXY a = e.Raw(10), b = e.Raw(11);
-        return LabelAt{"Short Valley Rezude", S((double(a.X) + b.X) / 2 / 100), S((double(a.Y) + b.Y + 200) / 2 / 100),
+        return LabelAt{"Short Valley Rezude", e.Real((double(a.X) + b.X) / 2), e.Real((double(a.Y) + b.Y + 200) / 2),
                        std::nullopt, -45};
     });
 

@@ -222,15 +222,16 @@ ConverterUnits::~ConverterUnits()
 void TitleUnderDrawing(ExportRun& e, const std::function<const char*()>& title)
 {
     const char* text = nullptr;
-    float centre = 0, y = 0;
+    float centre = 0, y = 0, legend = 0;
     if (e.run([&] {
             text = title();
             const drawing::CMetaFile& meta = e.Recording();
             centre = e.Real((double(meta.MinX()) + meta.MaxX()) / 2);
             y = e.Real(double(meta.MinY()) - 2.0 * e.state.m_DimTextSize);
+            legend = S(double(e.MaxX()) + 3.0 * e.T()); // the legend's column (LegendOf)
         }) &&
         text)
-        e.CentredTitle(text, centre, y);
+        e.CentredTitle(text, centre, y, TitleSide::Below, legend);
 }
 
 std::optional<LegendOrigin> LegendOf(ExportRun& e)

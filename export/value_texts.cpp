@@ -1,5 +1,7 @@
 #include "export/value_texts.h"
 
+#include <cmath>
+
 #include "common/error.h"
 #include "common/numtext.h"
 #include "document/document_state.h"
@@ -59,6 +61,26 @@ int CharacterCount(std::string_view text)
     for (char c : text)
         n += !Continuation(c);
     return n;
+}
+
+TextBounds BoundsOf(std::string_view text, double x, double y, double height, double rotation, int align)
+{
+    const double length = 0.6 * height * CharacterCount(text);
+    const double from = align == 1 ? -length / 2 : align == 2 ? -length : 0;
+    const double turn = rotation * 3.14159265358979323846 / 180;
+    const double c = std::cos(turn), s = std::sin(turn);
+    TextBounds b{x, y, x, y};
+    bool first = true;
+    for (const double u : {from, from + length})
+        for (const double v : {0.0, height}) {
+            const double px = x + u * c - v * s, py = y + u * s + v * c;
+            if (first || px < b.left) b.left = px;
+            if (first || px > b.right) b.right = px;
+            if (first || py < b.bottom) b.bottom = py;
+            if (first || py > b.top) b.top = py;
+            first = false;
+        }
+    return b;
 }
 
 } // namespace exporting

@@ -111,7 +111,7 @@ void ViewExport::Title(const std::string& title, const std::function<float()>& c
         y = row.title == TitlePlace::Above ? S(double(MaxY()) + gap) : S(double(MinY()) - gap);
     });
     if (placed)
-        CentredTitle(title, x, y);
+        CentredTitle(title, x, y, row.title == TitlePlace::Above ? TitleSide::Above : TitleSide::Below);
 }
 
 bool ViewExport::TableAt(const std::function<LegendOrigin()>& origin)

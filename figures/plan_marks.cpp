@@ -130,6 +130,20 @@ bool WritesLabel(float value)
     return value > 0;
 }
 
+double HipEndTitleDrop(const HipJackLayout& lay, double height, const std::function<std::string(float)>& lengthText)
+{
+    if (!lay.hipEnd.title)
+        return 0;
+    for (const JackLabel& l : lay.hipEnd.labels)
+        if (WritesLabel(l.value) && std::fabs(double(l.mark) - lay.hipEnd.title->mark) < height) {
+            int characters = 0;
+            for (const char c : lengthText(l.value))
+                characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80; // UTF-8 continuations
+            return (0.6 * characters + 0.5) * height;
+        }
+    return 0;
+}
+
 int32_t LabelHeight(double textSize, double pitch, const LayoutRules& rules)
 {
     if (rules.labelsFitSpacing && pitch > 0 && pitch < textSize)
@@ -264,10 +278,12 @@ void HipLayoutLabels(document::Document& doc, document::StepRunner& run, const C
     if (lay.drawn) {
         // The hip end: upright, a quarter text height right of each jack, ending one text
         // height under the hip-end eave.
+        // The title beyond the label on its line, where one stands there.
         if (lay.hipEnd.title)
             m.Write([&] {
+                const double drop = HipEndTitleDrop(lay, D, [&](float v) { return Length(s, v); });
                 return Marks::TextAt{LayoutTitleText(lay.hipEnd.title->title), lay.hipEnd.title->mark + D / 4,
-                                     P(0).Y - D};
+                                     P(0).Y - D - drop};
             });
         for (const JackLabel& l : lay.hipEnd.labels)
             if (WritesLabel(l.value))

@@ -65,6 +65,12 @@ inline constexpr LayoutRules kPaperLayout{.cutLengthsOnly = true,
 bool DrawsJack(const JackLine& line, const LayoutRules& rules);
 // Whether a jack label of this value is written: only a length above 0, on every medium.
 bool WritesLabel(float value);
+// How far the hip end's title moves along its line, past the length label written on that
+// line (a jack on the centre line of a corner layout), so that neither covers the other: the
+// label's length (its characters taken 0.6 of the text height wide, as wide as any of them
+// or wider) and half a text height; 0 where no label written stands within a text height of
+// the title's line. `height` is the texts' height and the marks' unit.
+double HipEndTitleDrop(const HipJackLayout& lay, double height, const std::function<std::string(float)>& lengthText);
 // The font height of the jack labels: CLng(textSize), under labelsFitSpacing no more than
 // CLng(pitch), the jacks' distance in drawing units (a pitch of 0 or less does not count).
 int32_t LabelHeight(double textSize, double pitch, const LayoutRules& rules);

@@ -114,9 +114,13 @@ protected:
     // The bay's and the dutch hip's titles start at MinX.
     void ExpectTitle(const std::string& file, const std::string& title, double below)
     {
+        ExpectTitleAt(file, title, Real(Meta().MinY()) - below);
+    }
+    void ExpectTitleAt(const std::string& file, const std::string& title, double y)
+    {
         const auto t = TextOf(file, title);
         ASSERT_TRUE(t) << title;
-        ExpectAt(*t, Real(Meta().MinX()), Real(Meta().MinY()) - below);
+        ExpectAt(*t, Real(Meta().MinX()), y);
         EXPECT_NEAR(t->Number(40), 2 * T, 1e-9);
     }
     std::vector<Entity> BevelNotes(const std::string& file)
@@ -228,8 +232,12 @@ std::vector<Row> MemberRows(const std::string& member, bool fascia, const std::s
 // screen on their blocks (top edge twice, tail run, heel, ridge end, run, overall rise: the
 // fascia cut's height is drawn only under the plumb cut); the slope note of the writer's
 // height at the top of the drawing, the ridge note T right of P0 and T / 2 above it; no tail
-// or bevel note; the title at MinX two screen text heights under the drawing; nine rows.
-// With the plumb cut: the fascia height too, and ten rows.
+// or bevel note; the title at MinX under the drawing; nine rows. With the plumb cut: the
+// fascia height too, and ten rows.
+// Two screen text heights under the drawing (3.27 here) the title, 2 T = 4 high, would reach
+// 0.73 into the run's dimension text 12" (baseline 3 T under the wall line, 2 high), which
+// its 17 characters (0.6 x 4 wide each, 40.8 from MinX) span: it stands half a T under that
+// text's baseline instead, 2 T + T / 2 further down.
 TEST_F(BayExportTest, BayCommon)
 {
     for (bool square : {true, false}) {
@@ -249,7 +257,12 @@ TEST_F(BayExportTest, BayCommon)
         EXPECT_EQ(texts[1].Text(1), "56.31");
         ExpectAt(texts[1], X(0) + T, Y(0) + T / 2);
         EXPECT_EQ(texts.size(), 3u + (square ? 9u : 10u));
-        ExpectTitle(file, "Bay Common Rezude", Real(2.0 * state.m_DimTextSize));
+        const std::vector<export_test::Block> blocks = export_test::Blocks(file);
+        const auto run = std::find_if(blocks.begin(), blocks.end(),
+                                      [](const export_test::Block& b) { return b.text.Text(1) == "12\""; });
+        ASSERT_NE(run, blocks.end());
+        EXPECT_LT(run->text.Number(20), Real(Meta().MinY()) - Real(2.0 * state.m_DimTextSize) + 2 * T);
+        ExpectTitleAt(file, "Bay Common Rezude", run->text.Number(20) - T / 2 - 2 * T);
         ExpectLegend(file, CommonRows(false, !square));
     }
 }

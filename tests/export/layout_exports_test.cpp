@@ -369,9 +369,11 @@ protected:
 
 class BlindValleyDesign : public BlindValleyExport, public ::testing::WithParamInterface<Units> {};
 
-// The sketch's fixed points ((x + z) cos 30, (x - z) sin 30 + y), the same in both units:
-// 22 lines (16, then 6 dotted), the span text along the span, five leaders, no DIMENSION; the
-// title "Blind Valley" (12 characters) 12 left of the middle, 4 high; the nine rows.
+// The sketch's fixed points ((x + z) cos 30, (x - z) sin 30 + y), in metric 25.4 times as
+// large (k), as large in millimetres as in inches, the metric texts 50 high standing apart on
+// it as the inch ones do: 22 lines (16, then 6 dotted), the span text along the span, five
+// leaders (their lengths times k), no DIMENSION; the title "Blind Valley" (12 characters) 12
+// left of the middle, 4 high; the nine rows.
 TEST_P(BlindValleyDesign, Sketch)
 {
     if (GetParam() == Units::Metric) {
@@ -391,15 +393,16 @@ TEST_P(BlindValleyDesign, Sketch)
                          {12, 0, 0},    {72, 40, 0},    {132, 0, 0},   {-24, 0, 0},    {156, 0, 0},   {156, 60, -72},
                          {24, 60, -72}, {0, 0, 60},     {72, 48, 60},  {144, 0, 60}};
     const double c30 = std::cos(kPi / 6), s30 = 0.5;
-    auto X = [&](int k) { return (sketch[k].x + sketch[k].z) * c30; };
-    auto Y = [&](int k) { return (sketch[k].x - sketch[k].z) * s30 + sketch[k].y; };
+    const double m = GetParam() == Units::Metric ? 25.4 : 1;
+    auto X = [&](int k) { return m * (sketch[k].x + sketch[k].z) * c30; };
+    auto Y = [&](int k) { return m * ((sketch[k].x - sketch[k].z) * s30 + sketch[k].y); };
     const int order[][2] = {{1, 0},  {0, 2},  {2, 1},   {2, 7},   {6, 7},   {8, 7},   {0, 3},  {3, 5},
                             {5, 6},  {5, 7},  {2, 3},   {3, 1},   {0, 9},   {1, 10},  {10, 11}, {11, 12},
                             {0, 13}, {13, 15}, {13, 14}, {15, 14}, {2, 14}, {1, 15}};
     const std::vector<Line> lines = LinesIn(file, 15);
     ASSERT_EQ(lines.size(), 22u);
-    EXPECT_NEAR(lines[0].x1, 124.71, 0.005);
-    EXPECT_NEAR(lines[0].y1, 72, 0.005);
+    EXPECT_NEAR(lines[0].x1, 124.71 * m, 0.005 * m);
+    EXPECT_NEAR(lines[0].y1, 72 * m, 0.005 * m);
     for (std::size_t i = 0; i < 22; ++i) {
         const int a = order[i][0], b = order[i][1];
         ExpectLine(lines[i], X(a), Y(a), X(b), Y(b), i >= 16, std::to_string(i).c_str());
@@ -411,7 +414,7 @@ TEST_P(BlindValleyDesign, Sketch)
     EXPECT_NEAR(span->Number(50), 30, 1e-4);
     EXPECT_EQ(span->Number(51), -30);
     EXPECT_NEAR(span->Number(10), X(1) / 2, 0.006);
-    EXPECT_NEAR(span->Number(20), Y(1) / 2 - DimText(state.scalefactor) / 2, 0.006);
+    EXPECT_NEAR(span->Number(20), Y(1) / 2 - DimText(state.scalefactor / m) / 2, 0.006);
 
     // The five leaders: two lines each in the dimension colour, the text beyond the end.
     struct Leader {
@@ -419,11 +422,11 @@ TEST_P(BlindValleyDesign, Sketch)
         double sx, sy, bx, by, ex, ey;
     };
     const Leader leaders[] = {
-        {"Ridge", (X(2) + X(3)) / 2, (Y(2) + Y(3)) / 2, 12, 12, 24, 12},
-        {"Jack Rezude", (X(2) + X(1)) / 2, (Y(2) + Y(1)) / 2, 24, 24, 36, 24},
-        {"Main Roof", (X(3) + X(1)) / 2 + 12, Y(3) + 12, 24, 24, 36, 24},
-        {"Addition Roof", X(1) + 6, Y(1) - 12, 12, 12, 24, 12},
-        {"Valley Plate", (X(0) + X(3)) / 2, (Y(0) + Y(3)) / 2, -12, 6, -24, 6},
+        {"Ridge", (X(2) + X(3)) / 2, (Y(2) + Y(3)) / 2, 12 * m, 12 * m, 24 * m, 12 * m},
+        {"Jack Rezude", (X(2) + X(1)) / 2, (Y(2) + Y(1)) / 2, 24 * m, 24 * m, 36 * m, 24 * m},
+        {"Main Roof", (X(3) + X(1)) / 2 + 12 * m, Y(3) + 12 * m, 24 * m, 24 * m, 36 * m, 24 * m},
+        {"Addition Roof", X(1) + 6 * m, Y(1) - 12 * m, 12 * m, 12 * m, 24 * m, 12 * m},
+        {"Valley Plate", (X(0) + X(3)) / 2, (Y(0) + Y(3)) / 2, -12 * m, 6 * m, -24 * m, 6 * m},
     };
     const std::vector<Line> leaderLines = LinesIn(file, state.m_DXF_dimcolor);
     ASSERT_EQ(leaderLines.size(), 10u);
@@ -441,7 +444,7 @@ TEST_P(BlindValleyDesign, Sketch)
 
     EXPECT_TRUE(Dims(file).empty());
     EXPECT_TRUE(export_test::Blocks(file).empty());
-    const double s = state.scalefactor;
+    const double s = state.scalefactor / m;
     ExpectTitle(file, "Blind Valley", 12, (MinX(s) + MaxX(s)) / 2, MaxY(s) + DimText(s));
     EXPECT_NEAR(FindText(file, "Blind Valley")->x, (MinX(s) + MaxX(s)) / 2 - 12, 0.006);
     // Nine rows right of the drawing, from P0's level, and nothing else.

@@ -308,7 +308,9 @@ INSTANTIATE_TEST_SUITE_P(BothUnits, OctagonPlanExport, ::testing::Values(Units::
 
 // ---- the unequal span valley sketch ---------------------------------------------------------------
 
-// The sketch at fixed drawing units divided by 100 whatever the unit system: the twelve
+// The sketch at fixed drawing units divided by 100, in metric by 100 / 25.4 (as large in
+// millimetres as in inches, so that the metric texts stand apart on it as the inch ones do;
+// every length below times k, 25.4 in metric): the twelve
 // segments of the view's point table, no DIMENSION and no block, the valleys' labels turned
 // 45 and -45 degrees at ((6917 - 100) / 200, (7083 + 200) / 200) and ((5083 + 9600) / 200,
 // (4517 + 200) / 200), the ridge boards' 10 T left of the middle at 76 and -15, the title
@@ -333,7 +335,18 @@ protected:
 TEST_P(ValleyExport, FixedSketchLabelsAndRows)
 {
     const std::string file = Export("valley.dxf");
-    ExpectLines(file, {{0, 74, 96, 74},
+    const double k = Imperial() ? 1 : 25.4;
+    const double d = 100 / k; // drawing units per DXF unit
+    const auto scaled = [k](std::vector<view_export_test::Line> lines) {
+        for (view_export_test::Line& l : lines) {
+            l.x1 *= k;
+            l.y1 *= k;
+            l.x2 *= k;
+            l.y2 *= k;
+        }
+        return lines;
+    };
+    ExpectLines(file, scaled({{0, 74, 96, 74},
                        {0, 70, 96, 70},
                        {74.83, 70, 0, -4.83},
                        {69.17, 70, 0, 0.83},
@@ -344,30 +357,31 @@ TEST_P(ValleyExport, FixedSketchLabelsAndRows)
                        {0, 72, 96, 72, true},
                        {48, 45.17, 48, -8.33, true},
                        {74, 72, 0, -2, true},
-                       {48, 45.17, 96, -2.83, true}});
+                       {48, 45.17, 96, -2.83, true}}),
+                0.006 * k);
     EXPECT_TRUE(Dims(file).empty());
     EXPECT_TRUE(export_test::Blocks(file).empty());
 
-    const double middle = (MinX(100) + MaxX(100)) / 2;
+    const double middle = (MinX(d) + MaxX(d)) / 2;
     const auto texts = TextsOf(file);
     ASSERT_GE(texts.size(), 4u);
     const view_export_test::Text main = texts[0], addition = texts[1], longValley = texts[2], shortValley = texts[3];
     EXPECT_EQ(main.text, "Main Roof Ridge Board");
     EXPECT_NEAR(main.x, middle - 10 * T, 0.006);
-    EXPECT_NEAR(main.y, 76, 0.006);
+    EXPECT_NEAR(main.y, 76 * k, 0.006);
     EXPECT_EQ(addition.text, "Addition Ridge Board");
-    EXPECT_NEAR(addition.y, -15, 0.006);
+    EXPECT_NEAR(addition.y, -15 * k, 0.006);
     EXPECT_EQ(longValley.text, "Long Valley Rezude");
-    EXPECT_NEAR(longValley.x, 34.085, 0.006);
-    EXPECT_NEAR(longValley.y, 36.415, 0.006);
+    EXPECT_NEAR(longValley.x, 34.085 * k, 0.006);
+    EXPECT_NEAR(longValley.y, 36.415 * k, 0.006);
     EXPECT_NEAR(longValley.rotation, 45, 1e-9);
     EXPECT_EQ(shortValley.text, "Short Valley Rezude");
-    EXPECT_NEAR(shortValley.x, 73.415, 0.006);
-    EXPECT_NEAR(shortValley.y, 23.585, 0.006);
+    EXPECT_NEAR(shortValley.x, 73.415 * k, 0.006);
+    EXPECT_NEAR(shortValley.y, 23.585 * k, 0.006);
     EXPECT_NEAR(shortValley.rotation, -45, 1e-9);
-    ExpectTitle(file, "Unequal Span Valley", 19, middle, MaxY(100) + DimText(100));
+    ExpectTitle(file, "Unequal Span Valley", 19, middle, MaxY(d) + DimText(d));
 
-    const double x0 = MaxX(100) + 2 * T, y0 = 74;
+    const double x0 = MaxX(d) + 2 * T, y0 = 74 * k;
     ExpectRow(file, x0, y0, 1, "Common Slope = " + R().Pitch() + " (33.6901" + kDeg + ")");
     ExpectRow(file, x0, y0, 11, "Main Common Run = " + state.MzrConverter1.Inch2Mezur(192.0));
     ExpectRow(file, x0, y0, 12, "Addition Common Run = " + state.MzrConverter1.Inch2Mezur(144.0));

@@ -15,6 +15,7 @@
 #include "common/error.h"
 #include "common/numtext.h"
 #include "figures/hip_jack_layout.h"
+#include "figures/plan_marks.h"
 
 namespace {
 
@@ -595,3 +596,35 @@ TEST(HipLayoutNotes, LinesAndTexts)
 }
 
 } // namespace
+
+// The hip end's title goes past the length label written on its line (a corner layout's last
+// jack on the centre line), along the line: the label's characters 0.6 of the text height
+// each and half a height beyond. "5'-5 3/8\"" has 9 characters: at height 2,
+// (0.6 x 9 + 0.5) x 2 = 11.8. A label a whole height off the line, one not written (length 0)
+// or no title leave the title where it is.
+TEST(HipLayoutTitle, GoesPastTheLabelOnItsLine)
+{
+    struct Case {
+        const char* what;
+        bool title;
+        float labelMark;
+        float labelValue;
+        double drop;
+    };
+    const Case cases[] = {
+        {"on the line", true, 100, 65.375f, 11.8},
+        {"less than a height off", true, 101.5f, 65.375f, 11.8},
+        {"a height off", true, 102, 65.375f, 0},
+        {"not written", true, 100, 0, 0},
+        {"no title", false, 100, 65.375f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HipJackLayout lay;
+        if (c.title)
+            lay.hipEnd.title = figures::TitleAt{LayoutTitle::EndCommon, 100};
+        lay.hipEnd.labels.push_back({50, 84, 1});
+        lay.hipEnd.labels.push_back({c.labelValue, c.labelMark, 2});
+        EXPECT_NEAR(figures::HipEndTitleDrop(lay, 2, [](float) { return std::string("5'-5 3/8\""); }), c.drop, 1e-9);
+    }
+}
