@@ -1,0 +1,300 @@
+// Every text of every tab's DXF file stands clear of the others, for random roofs of every roof
+// type in both unit systems (roof_drawer.h: values at the fields' edges among them, the
+// flattest and steepest slopes the fields take), and for each roof type and unit system a
+// small member and a roof at a slope's bound besides, and the roofs on which a text once
+// covered another. Texts are boxed from their height and length (dxf_texts.h); a pair whose
+// boxes overlap is a failure, named with the tab, unless a fault still open explains it: those
+// are counted by fault and printed ("[ KNOWN FAULT ]").
+//
+//   SPARVIK_DXF_TEXTS_ROOFS  random roofs per roof type and unit system (default kTextRoofs);
+//   SPARVIK_DXF_TEXTS_SEED   another seed for runs by hand.
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <QFile>
+
+#include "figures/bay_key.h"
+#include "input/roof_types.h"
+#include "tests/e2e/round_trip/dxf_texts.h"
+#include "tests/e2e/round_trip/roof_drawer.h"
+#include "tests/e2e/round_trip/roof_window.h"
+#include "tests/support/file_bytes.h"
+
+namespace e2e_test::round_trip {
+namespace {
+
+// One random roof of each roof type and unit system, with the small one and the one at a
+// slope's bound: 3 x 11 x 2 roofs, each typed once and every tab exported once (half a second
+// a roof under the sanitizers).
+constexpr int kTextRoofs = 1;
+constexpr uint64_t kTextSeed = 20261217;
+
+uint64_t TextEnvNumber(const char* name, uint64_t fallback)
+{
+    if (const char* text = std::getenv(name))
+        return std::strtoull(text, nullptr, 10);
+    return fallback;
+}
+
+// ---- the checker itself ----------------------------------------------------------------------
+
+// A DXF file of the texts given, as the writer writes them: "text", x, y, height, rotation,
+// horizontal and vertical justification (an alignment point only with a justification).
+struct Planted {
+    const char* text;
+    double x, y, height, rotation;
+    int h, v;
+};
+std::string PlantedFile(const std::vector<Planted>& texts)
+{
+    std::string f = "  0\nSECTION\n  2\nENTITIES\n";
+    for (const Planted& t : texts) {
+        f += "  0\nTEXT\n  8\nLayer-0\n 10\n" + std::to_string(t.x) + "\n 20\n" + std::to_string(t.y) +
+             "\n 30\n0.0\n 40\n" + std::to_string(t.height) + "\n 50\n" + std::to_string(t.rotation) + "\n";
+        if (t.h != 0)
+            f += " 72\n     " + std::to_string(t.h) + "\n";
+        if (t.v != 0)
+            f += " 73\n     " + std::to_string(t.v) + "\n";
+        if (t.h != 0 || t.v != 0)
+            f += " 11\n" + std::to_string(t.x) + "\n 21\n" + std::to_string(t.y) + "\n 31\n0.0\n";
+        f += "  1\n" + std::string(t.text) + "\n";
+    }
+    return f + "  0\nENDSEC\n  0\nEOF\n";
+}
+
+TEST(DxfTexts, APlantedOverlapIsFoundAndTextsApartAreNot)
+{
+    // Each box: 0.6 x height a character long, one height high, from its anchor as 72, 73 and
+    // 50 put it.
+    struct Case {
+        const char* what;
+        std::vector<Planted> texts;
+        bool overlap;
+    };
+    const std::vector<Case> cases = {
+        // "Bay Common Rezude", 17 characters 2 high: 20.4 long, over a dimension "7 1/8\""
+        // (6 characters, 1 high, 3.6 long) standing at (5, 0.5) under the title's baseline
+        // 0 to 2.
+        {"a title over a dimension", {{"Bay Common Rezude", 0, 0, 2, 0, 0, 0}, {"7 1/8\"", 5, 0.5, 1, 0, 0, 0}}, true},
+        // The same dimension 1.2 below the title: its top at -0.2, below the title's baseline.
+        {"a dimension under the title", {{"Bay Common Rezude", 0, 0, 2, 0, 0, 0}, {"7 1/8\"", 5, -1.2, 1, 0, 0, 0}}, false},
+        // Right-aligned at x 10: "ABCDE" from 7 to 10; a left one from 9.5 to 12.5 overlaps it by
+        // 0.5, five tenths of the height 1.
+        {"a right-aligned text reaching into another", {{"ABCDE", 10, 0, 1, 0, 2, 0}, {"ABCDE", 9.5, 0, 1, 0, 0, 0}}, true},
+        // Right-aligned at x 10 ends there; a text from 10.2 begins past it.
+        {"a right-aligned text ending before another", {{"ABCDE", 10, 0, 1, 0, 2, 0}, {"ABCDE", 10.2, 0, 1, 0, 0, 0}}, false},
+        // Centred at 10: from 8.5 to 11.5; a text at 11 overlaps it, one at 11.6 does not.
+        {"a centred text", {{"ABCDE", 10, 0, 1, 0, 1, 0}, {"ABCDE", 11, 0, 1, 0, 0, 0}}, true},
+        {"a centred text and one past it", {{"ABCDE", 10, 0, 1, 0, 1, 0}, {"ABCDE", 11.6, 0, 1, 0, 0, 0}}, false},
+        // Top-aligned (73 3) at y 0: from -1 to 0; one based at -0.5 overlaps, one at 0.05 not.
+        {"a text hanging from its point", {{"ABCDE", 0, 0, 1, 0, 0, 3}, {"ABCDE", 0, -0.5, 1, 0, 0, 0}}, true},
+        {"a text above a hanging one", {{"ABCDE", 0, 0, 1, 0, 0, 3}, {"ABCDE", 0, 0.05, 1, 0, 0, 0}}, false},
+        // Turned 90 degrees at (0, 0): x from -1 to 0, y from 0 to 3. A level text at (-0.5, 2)
+        // crosses it; one at (0.2, 2) stands beside it.
+        {"a plumb text crossed by a level one", {{"ABCDE", 0, 0, 1, 90, 0, 0}, {"ABCDE", -0.5, 2, 1, 0, 0, 0}}, true},
+        {"a plumb text beside a level one", {{"ABCDE", 0, 0, 1, 90, 0, 0}, {"ABCDE", 0.2, 2, 1, 0, 0, 0}}, false},
+        // Turned 45 degrees at (0, 0): its baseline runs to (2.12, 2.12). A level text whose box
+        // spans (3, -3) to (6, -2) lies under it, though their bounding squares would meet
+        // at x 3 only if the turned box reached below its start (it does not).
+        {"a turned text and one far below it", {{"ABCDE", 0, 0, 1, 45, 0, 0}, {"ABCDE", 3, -3, 1, 0, 0, 0}}, false},
+        // Touching end to end: "ABCDE" from 0 to 3, the next from 3: apart.
+        {"two texts end to end", {{"ABCDE", 0, 0, 1, 0, 0, 0}, {"ABCDE", 3, 0, 1, 0, 0, 0}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<DxfText> texts = DxfTexts(PlantedFile(c.texts));
+        ASSERT_EQ(texts.size(), c.texts.size());
+        EXPECT_EQ(!OverlappingTexts(texts).empty(), c.overlap);
+    }
+}
+
+TEST(DxfTexts, ADimensionBlocksTextIsReadWithTheEntities)
+{
+    // A block's text (as a dimension block holds it) and an entity's at the same place.
+    const std::string file = "  0\nSECTION\n  2\nBLOCKS\n  0\nBLOCK\n  2\n*D1\n  0\nTEXT\n 10\n1.0\n 20\n1.0\n 40\n"
+                             "1.0\n  1\n3'-7 1/4\"\n 50\n0.0\n 72\n     1\n 11\n1.0\n 21\n1.0\n  0\nENDBLK\n  0\nENDSEC\n"
+                             "  0\nSECTION\n  2\nENTITIES\n  0\nTEXT\n 10\n0.0\n 20\n0.5\n 40\n2.0\n  1\nBay Common Rezude\n"
+                             "  0\nENDSEC\n  0\nEOF\n";
+    EXPECT_EQ(OverlappingTexts(DxfTexts(file)).size(), 1u);
+}
+
+// ---- the faults still open --------------------------------------------------------------------
+
+// What a text of an export is, by its words.
+bool IsAngleNote(const std::string& t)
+{
+    // "45.00d", "38.69d", "45d bevels", "22.50005d bevel", an angle "1º" (the degree sign
+    // written in the file's code page).
+    const bool angle = t.size() > 1 && t.find_first_not_of("0123456789. ") == t.size() - 1 &&
+                       (t.back() == 'd' || t.back() == '\xBA');
+    return angle || t.find("d bevel") != std::string::npos;
+}
+bool IsSlopeNote(const std::string& text)
+{
+    // " 1578/1000", "1/12": a rise over the unit run alone.
+    const std::string t = text.substr(std::min(text.size(), text.find_first_not_of(' ')));
+    return (t.ends_with("/12") || t.ends_with("/1000")) && t.find(' ') == std::string::npos;
+}
+bool IsPlumbNote(const DxfText& t)
+{
+    // "89.94": the plumb cut's angle without its degree sign (no dimension has a decimal
+    // point: metric ones are whole millimetres, imperial ones fractions).
+    return !t.dimension && t.text.find('.') != std::string::npos &&
+           t.text.find_first_not_of("0123456789.") == std::string::npos;
+}
+
+// A pair the faults still open explain: each names one fault, and the pairs it takes are
+// counted and said.
+struct OpenFault {
+    const char* fault;
+    bool (*explains)(const std::string& tab, const DxfText& a, const DxfText& b);
+};
+const std::vector<OpenFault>& OpenFaults()
+{
+    static const std::vector<OpenFault> faults = {
+        {"two dimensions' own texts on each other (the screen's dimension rows, which the page "
+         "shares, on small members and slopes at their bounds)",
+         [](const std::string&, const DxfText& a, const DxfText& b) { return a.dimension && b.dimension; }},
+        {"a name written over the same name (the bay key's field names beside the dimensions "
+         "that carry them as their texts)",
+         [](const std::string&, const DxfText& a, const DxfText& b) { return a.text == b.text; }},
+        {"an angle, bevel or slope note over a dimension, legend row, title or another slope note "
+         "(notes placed from the member's points alone; the blind valley's titles keep clear of "
+         "theirs)",
+         [](const std::string&, const DxfText& a, const DxfText& b) {
+             return IsAngleNote(a.text) || IsAngleNote(b.text) || IsPlumbNote(a) || IsPlumbNote(b) ||
+                    ((IsSlopeNote(a.text) || IsSlopeNote(b.text)) && !a.text.starts_with("Blind Valley - ") &&
+                     !b.text.starts_with("Blind Valley - "));
+         }},
+        {"the octagon layout's title over its notes",
+         [](const std::string& tab, const DxfText& a, const DxfText& b) {
+             return tab == "Octagon Layout" && (a.text.starts_with("Octagon Roof - Layout") ||
+                                                b.text.starts_with("Octagon Roof - Layout"));
+         }},
+    };
+    return faults;
+}
+
+// ---- the roofs -------------------------------------------------------------------------------
+
+class DrawnTextsBase : public RoofWindow {
+protected:
+    ~DrawnTextsBase() override
+    {
+        for (const auto& [fault, count] : open_)
+            std::cout << "[ KNOWN FAULT ] " << count << " x " << fault << "\n";
+    }
+
+    // The roof typed, then every tab clicked and exported: each pair of covering texts a
+    // failure.
+    void Check(const RoofCase& roof)
+    {
+        const std::string log = TypeAfresh(roof);
+        SCOPED_TRACE(roof.Name() + ", steps:\n" + log);
+        input::TabStrip& tabs = *window->viewTabs();
+        for (int tab = 0; tab < tabs.TabCount(); ++tab) {
+            ClickTab(tabs, tab);
+            // A tab that draws nothing for want of a bay value exports nothing and says so.
+            if (figures::ViewNeedsBayValues(State().RoofType, tab, State().m_BayDerivedField) &&
+                figures::BayFieldsEmpty(window->panel()))
+                continue;
+            const std::string dxf = Scratch("drawn-texts.dxf");
+            QFile::remove(QString::fromStdString(dxf));
+            ExportTo(dxf);
+            if (!QFile::exists(QString::fromStdString(dxf))) {
+                ADD_FAILURE() << "tab " << tabs.TabCaption(tab).toStdString() << " exported no file";
+                continue;
+            }
+            const std::string caption = tabs.TabCaption(tab).toStdString();
+            const std::vector<DxfText> texts = DxfTexts(sparvik_test::ReadBytes(dxf));
+            for (const Overlap& o : OverlappingTexts(texts)) {
+                const auto open = std::find_if(OpenFaults().begin(), OpenFaults().end(), [&](const OpenFault& f) {
+                    return f.explains(caption, texts[o.a], texts[o.b]);
+                });
+                if (open != OpenFaults().end())
+                    ++open_[open->fault];
+                else
+                    ADD_FAILURE() << "tab " << caption << ": " << Describe(texts, o);
+            }
+        }
+    }
+
+    std::map<std::string, int> open_; // pairs an open fault explains, by fault
+};
+
+class DrawnTexts : public DrawnTextsBase, public testing::WithParamInterface<TypeAndUnits> {};
+class DrawnTextsWorked : public DrawnTextsBase {};
+
+int IndexInTheRoofList(const std::string& roof)
+{
+    for (std::size_t i = 0; i < input::kRoofTypes.size(); ++i)
+        if (roof == input::kRoofTypes[i].text)
+            return static_cast<int>(i);
+    return -1;
+}
+
+TEST_P(DrawnTexts, NoTextOfADxfFileCoversAnother)
+{
+    const TypeAndUnits& which = GetParam();
+    const std::string roof = input::kRoofTypes[static_cast<std::size_t>(which.roofIndex)].text;
+    const uint64_t seed = TextEnvNumber("SPARVIK_DXF_TEXTS_SEED", kTextSeed);
+    const int roofs = static_cast<int>(TextEnvNumber("SPARVIK_DXF_TEXTS_ROOFS", kTextRoofs));
+    for (int n = 0; n < roofs; ++n) {
+        RoofCase c{roof, which.roofIndex, which.metric, n, seed, {}};
+        Draw d(RoofSeed(seed, which.roofIndex, which.metric, n));
+        c.steps = DrawRoof(d, roof, which.metric);
+        Check(c);
+    }
+    // A small member: the run 3'-8" (1118 mm), the bay's projection as its run, nothing else
+    // typed.
+    const std::string small = which.metric ? "1118" : "3'-8\"";
+    const std::string unit = which.metric ? "1000" : "12";
+    const bool bay = RoofTypeOf(roof) == common::RoofType::Bay;
+    Check({roof, which.roofIndex, which.metric, -1, seed,
+           {{Act::Roof, roof, {}, {}, -1}, {Act::Length, bay ? "FtProjection" : "FtSpan(0)", small, {}, -1}}});
+    // A slope at its bounds: the flattest the field takes (0.001 of the unit run), the steepest
+    // on the second slope where the roof has one (50 units).
+    Check({roof, which.roofIndex, which.metric, -2, seed,
+           {{Act::Roof, roof, {}, {}, -1},
+            {Act::Pair, "LWSlope(0)", which.metric ? "1" : "0.012", unit, -1},
+            {Act::Pair, "LWSlope(2)", which.metric ? "50000" : "600", unit, -1}}});
+}
+
+// Roofs on which a text was written over another: each tab of each clear.
+TEST_F(DrawnTextsWorked, TextsOnceWrittenOverOthersStandClear)
+{
+    struct Worked {
+        const char* what;
+        bool metric;
+        std::vector<Step> steps;
+    };
+    const std::vector<Worked> roofs = {
+        // A bastard hip, 1/12 main and 4/12 end over a run of 20': the corner layout's last
+        // hip-end jack stands on the centre line, "End Common" on its length.
+        {"bastard hip layout", false,
+         {{Act::Roof, "Hip", {}, {}, -1},
+          {Act::Pair, "LWSlope(0)", "1", "12", -1},
+          {Act::Pair, "LWSlope(2)", "4", "12", -1},
+          {Act::Length, "FtSpan(0)", "20'", {}, -1}}},
+        // The metric blind valley's sketch: its leaders' texts, 50 mm high, at leaders of 12 mm.
+        {"metric blind valley", true, {{Act::Roof, "Blind Valley", {}, {}, -1}}},
+        // The metric unequal span valley's sketch, 96 units wide, its labels 50 high.
+        {"metric unequal span valley", true, {{Act::Roof, "Unequal Span Valley", {}, {}, -1}}},
+    };
+    for (const Worked& w : roofs) {
+        SCOPED_TRACE(w.what);
+        const std::string roof = w.steps.front().target;
+        Check({roof, IndexInTheRoofList(roof), w.metric, 0, kTextSeed, w.steps});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRoofType, DrawnTexts, testing::ValuesIn(EveryTypeAndUnits()), TypeAndUnitsName);
+
+} // namespace
+} // namespace e2e_test::round_trip

@@ -1,0 +1,170 @@
+#include "tests/e2e/round_trip/dxf_texts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+namespace e2e_test::round_trip {
+
+namespace {
+
+constexpr double kTextTurnPi = 3.14159265358979323846;
+
+struct TextGroups {
+    std::string text;
+    double x = 0, y = 0, ax = 0, ay = 0, height = 0, width = 1, rotation = 0;
+    bool aligned = false;
+    int h = 0, v = 0;
+};
+
+std::string TextTrimmed(const std::string& s)
+{
+    const auto first = s.find_first_not_of(" \t\r");
+    if (first == std::string::npos)
+        return "";
+    const auto last = s.find_last_not_of(" \t\r");
+    return s.substr(first, last - first + 1);
+}
+
+double TextNumber(const std::string& s)
+{
+    return std::strtod(s.c_str(), nullptr);
+}
+
+DxfText TextBoxed(const TextGroups& g, bool dimension)
+{
+    const double length = double(g.text.size()) * kCharacterWidth * g.height * g.width;
+    const bool justified = g.h != 0 || g.v != 0;
+    const double px = justified && g.aligned ? g.ax : g.x;
+    const double py = justified && g.aligned ? g.ay : g.y;
+    // The box's start along the baseline and its bottom, from the anchor.
+    double u = 0, w = 0;
+    if (g.h == 1 || g.h == 4)
+        u = -length / 2;
+    else if (g.h == 2)
+        u = -length;
+    if (g.h == 4 || g.v == 2)
+        w = -g.height / 2;
+    else if (g.v == 3)
+        w = -g.height;
+    const double c = std::cos(g.rotation * kTextTurnPi / 180), s = std::sin(g.rotation * kTextTurnPi / 180);
+    DxfText t{g.text, {}, dimension};
+    const double local[4][2] = {{u, w}, {u + length, w}, {u + length, w + g.height}, {u, w + g.height}};
+    for (int i = 0; i < 4; ++i) {
+        t.corner[i][0] = px + local[i][0] * c - local[i][1] * s;
+        t.corner[i][1] = py + local[i][0] * s + local[i][1] * c;
+    }
+    return t;
+}
+
+// How far the two boxes reach into each other along the axis (dx, dy): the least overlap of
+// their projections (negative when apart).
+double TextDepth(const DxfText& a, const DxfText& b, double dx, double dy)
+{
+    double aLo = 1e300, aHi = -1e300, bLo = 1e300, bHi = -1e300;
+    for (int i = 0; i < 4; ++i) {
+        const double pa = a.corner[i][0] * dx + a.corner[i][1] * dy;
+        const double pb = b.corner[i][0] * dx + b.corner[i][1] * dy;
+        aLo = std::min(aLo, pa);
+        aHi = std::max(aHi, pa);
+        bLo = std::min(bLo, pb);
+        bHi = std::max(bHi, pb);
+    }
+    return std::min(aHi, bHi) - std::max(aLo, bLo);
+}
+
+double TextSide(const DxfText& t, int from, int to)
+{
+    return std::hypot(t.corner[to][0] - t.corner[from][0], t.corner[to][1] - t.corner[from][1]);
+}
+
+std::string TextWhere(const DxfText& t)
+{
+    char at[64];
+    std::snprintf(at, sizeof at, " at (%.4g, %.4g)", t.corner[0][0], t.corner[0][1]);
+    return "\"" + t.text + "\"" + at;
+}
+
+} // namespace
+
+std::vector<DxfText> DxfTexts(const std::string& dxf)
+{
+    std::vector<DxfText> texts;
+    std::istringstream in(dxf);
+    std::string codeLine, value;
+    bool inText = false, inBlocks = false, sectionName = false;
+    TextGroups g;
+    while (std::getline(in, codeLine) && std::getline(in, value)) {
+        const int code = std::atoi(TextTrimmed(codeLine).c_str());
+        if (!value.empty() && value.back() == '\r')
+            value.pop_back();
+        // A text keeps its leading blanks, which stand in its line as any character does.
+        if (code != 1)
+            value = TextTrimmed(value);
+        if (code == 0) {
+            if (inText && !g.text.empty())
+                texts.push_back(TextBoxed(g, inBlocks));
+            inText = value == "TEXT";
+            sectionName = value == "SECTION";
+            if (value == "ENDSEC")
+                inBlocks = false;
+            g = TextGroups{};
+            continue;
+        }
+        if (sectionName && code == 2) {
+            inBlocks = value == "BLOCKS";
+            sectionName = false;
+        }
+        if (!inText)
+            continue;
+        switch (code) {
+        case 1: g.text = value; break;
+        case 10: g.x = TextNumber(value); break;
+        case 20: g.y = TextNumber(value); break;
+        case 11: g.ax = TextNumber(value); g.aligned = true; break;
+        case 21: g.ay = TextNumber(value); break;
+        case 40: g.height = TextNumber(value); break;
+        case 41: g.width = TextNumber(value); break;
+        case 50: g.rotation = TextNumber(value); break;
+        case 72: g.h = std::atoi(value.c_str()); break;
+        case 73: g.v = std::atoi(value.c_str()); break;
+        default: break;
+        }
+    }
+    if (inText && !g.text.empty())
+        texts.push_back(TextBoxed(g, inBlocks));
+    return texts;
+}
+
+std::string Describe(const std::vector<DxfText>& texts, const Overlap& o)
+{
+    return TextWhere(texts[o.a]) + " over " + TextWhere(texts[o.b]);
+}
+
+std::vector<Overlap> OverlappingTexts(const std::vector<DxfText>& texts)
+{
+    std::vector<Overlap> pairs;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const DxfText& a = texts[i];
+            const DxfText& b = texts[j];
+            const double margin = 0.1 * std::min(TextSide(a, 1, 2), TextSide(b, 1, 2));
+            // Two rectangles overlap unless an axis of one of them separates them.
+            bool apart = false;
+            for (const DxfText* t : {&a, &b})
+                for (int k = 0; k < 2 && !apart; ++k) {
+                    const double ex = t->corner[k + 1][0] - t->corner[k][0];
+                    const double ey = t->corner[k + 1][1] - t->corner[k][1];
+                    const double n = std::hypot(ex, ey);
+                    if (n > 0 && TextDepth(a, b, ex / n, ey / n) <= margin)
+                        apart = true;
+                }
+            if (!apart)
+                pairs.push_back({i, j});
+        }
+    return pairs;
+}
+
+} // namespace e2e_test::round_trip

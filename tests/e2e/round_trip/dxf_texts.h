@@ -1,0 +1,42 @@
+#pragma once
+// The texts of a DXF file as a reader lays them out, and the pairs that cover each other: every
+// TEXT entity, in the entities and in the blocks the dimensions draw (a dimension block is
+// inserted at the origin), boxed from its height and its length.
+//
+// The box of a text: from its baseline up one text height (group 40), and along the baseline
+// its characters times kCharacterWidth heights (times the width factor, group 41). The writer's
+// texts use the standard font, whose figures and capitals advance about three fifths of the
+// height; 0.6 height a character gives every character that, spaces and fraction strokes
+// included, which is as wide as the text or wider. The box stands at the insertion point (10,
+// 20) or, with a justification (72 or 73 not 0), at the alignment point (11, 21), right,
+// centred or middle of it as 72 and 73 say, and turned by the rotation (50, degrees) about that
+// point.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace e2e_test::round_trip {
+
+constexpr double kCharacterWidth = 0.6;
+
+struct DxfText {
+    std::string text;
+    double corner[4][2];    // the box's corners, counter-clockwise from the baseline's start
+    bool dimension = false; // a dimension block's text (in the BLOCKS section)
+};
+
+// The texts of the file, in the order the file holds them.
+std::vector<DxfText> DxfTexts(const std::string& dxf);
+
+// A pair of texts whose boxes overlap by more than a tenth of the smaller height across both
+// of them (texts that only touch, or stand a hair apart, read apart): indexes into the texts,
+// the earlier first.
+struct Overlap {
+    std::size_t a, b;
+};
+std::vector<Overlap> OverlappingTexts(const std::vector<DxfText>& texts);
+// "\"a\" at (x, y) over \"b\" at (x, y)".
+std::string Describe(const std::vector<DxfText>& texts, const Overlap& o);
+
+} // namespace e2e_test::round_trip
