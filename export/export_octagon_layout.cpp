@@ -100,6 +100,19 @@ void ExportOctagonLayout(document::Document& doc, dxfwriter::CDxf& dxf)
 
     const bool table = e.TableAt([&] { return LegendOrigin{S(double(e.P(4).x) + 2.0 * e.T()), e.P(kCentre).y}; });
 
+    // The note, written last, right of the centre; the title keeps clear of it.
+    const auto note = [&] {
+        const float T = e.T();
+        return LabelAt{"* jacks are measured along longest edge", S(double(e.P(kCentre).x) + 2.0 * T),
+                       S(double(e.P(kCentre).y) + T)};
+    };
+    try {
+        const LabelAt n = note();
+        e.WrittenLater(BoundsOf(n.text, n.x, n.y, e.T(), 0, 0));
+    } catch (const common::AppError&) {
+        // reported where the note is written
+    }
+
     // The title a text size above the screen drawing's top, the size taken in drawing units
     // as the layout has always placed it.
     float titleY = 0;
@@ -113,11 +126,7 @@ void ExportOctagonLayout(document::Document& doc, dxfwriter::CDxf& dxf)
     if (table)
         OctagonValueRows(e);
 
-    e.Label([&] {
-        const float T = e.T();
-        return LabelAt{"* jacks are measured along longest edge", S(double(e.P(kCentre).x) + 2.0 * T),
-                       S(double(e.P(kCentre).y) + T)};
-    });
+    e.Label(note);
 }
 
 } // namespace exporting

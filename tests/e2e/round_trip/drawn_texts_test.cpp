@@ -172,11 +172,6 @@ const std::vector<OpenFault>& OpenFaults()
                     ((IsSlopeNote(a.text) || IsSlopeNote(b.text)) && !a.text.starts_with("Blind Valley - ") &&
                      !b.text.starts_with("Blind Valley - "));
          }},
-        {"the octagon layout's title over its notes",
-         [](const std::string& tab, const DxfText& a, const DxfText& b) {
-             return tab == "Octagon Layout" && (a.text.starts_with("Octagon Roof - Layout") ||
-                                                b.text.starts_with("Octagon Roof - Layout"));
-         }},
     };
     return faults;
 }
