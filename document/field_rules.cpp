@@ -189,23 +189,35 @@ TextFault LengthTextFault(std::string_view text, const controls::MzrConverter& c
         trimmed.remove_suffix(1);
     if (!trimmed.empty() && std::none_of(trimmed.begin(), trimmed.end(), IsDigit))
         return TextFault::NotALength;
-    if (converter.LocaleDecimalMark() != ',') {
-        // A comma groups three digits and no more (12,345); any other comma was meant as
-        // the decimal point, which the reading would drop (12,5' as 12', 3650,5 as 36505).
-        for (std::size_t i = 1; i < trimmed.size(); ++i) {
-            if (trimmed[i] != ',' || !IsDigit(trimmed[i - 1]))
+    // A group mark groups three digits and no more (12,345); any other was meant as the
+    // decimal mark, which the reading would drop (12,5' as 12', 3650,5 as 36505) or, beside a
+    // decimal comma, take as the feet-and-inches reading's point (300.5 as 300.5"). That
+    // reading's own point stays where a foot or inch mark says the text is one (5'6.5").
+    const bool decimalComma = converter.LocaleDecimalMark() == ',';
+    const char group = decimalComma ? '.' : ',';
+    const bool feetInches = trimmed.find_first_of("'\"") != std::string_view::npos;
+    if (!decimalComma || !feetInches) {
+        const TextFault misread = decimalComma ? TextFault::Point : TextFault::Comma;
+        for (std::size_t i = 0; i < trimmed.size(); ++i) {
+            if (trimmed[i] != group)
                 continue;
+            // A point before any digit (.5, -.5) groups nothing either.
+            if (i == 0 || !IsDigit(trimmed[i - 1])) {
+                if (decimalComma)
+                    return misread;
+                continue;
+            }
             std::size_t digits = 0;
             while (i + 1 + digits < trimmed.size() && IsDigit(trimmed[i + 1 + digits]))
                 ++digits;
             if (digits != 3)
-                return TextFault::Comma;
-            // Nor does a comma after a first group that starts with 0 (0,125 as 125).
+                return misread;
+            // Nor does a mark after a first group that starts with 0 (0,125 as 125).
             std::size_t first = i;
-            while (first > 0 && (IsDigit(trimmed[first - 1]) || trimmed[first - 1] == ','))
+            while (first > 0 && (IsDigit(trimmed[first - 1]) || trimmed[first - 1] == group))
                 --first;
             if (trimmed[first] == '0')
-                return TextFault::Comma;
+                return misread;
         }
     }
     // A length read only in part would be taken as another length than the one given.
@@ -238,6 +250,7 @@ const char* ReasonOf(const LengthWords& words, TextFault fault)
     switch (fault) {
     case TextFault::NotALength: return words.notA;
     case TextFault::Comma: return kCommaForThePoint;
+    case TextFault::Point: return kPointForTheComma;
     case TextFault::TooLarge: return words.tooLarge;
     case TextFault::None: break;
     }

@@ -106,15 +106,17 @@ double AsShown(Field field, double value, bool millimetres);
 
 // What is wrong with a length given as text before its value is looked at. The panel's fields
 // refuse these when typed, and the project loader when a file holds them as a field's text.
-enum class TextFault : int8_t { None, NotALength, Comma, TooLarge };
+enum class TextFault : int8_t { None, NotALength, Comma, Point, TooLarge };
 
 // The fault of a length text as the converter that reads it (its base unit and decimal mark)
 // sees it: a text that is not blank and holds no digit; a comma (beside a decimal point)
 // that does not group three digits (12,5' would read as 12') or follows a first group that
-// starts with 0 (0,125 would read as 125); a text the converter reads
-// only in part (10ft read as 10", 12 6 as 12") or not at all; a length too large for a
-// double, or beyond LargestLength as the field shows it (AsShown). An empty text is 0, no
-// fault.
+// starts with 0 (0,125 would read as 125); beside a decimal comma, a point in a text without
+// a foot or inch mark that does the same or stands before any digit (300.5 would read as
+// 300.5", 0.125 as 1/8": a feet-and-inches text keeps the point as its own, 5'6.5"); a text
+// the converter reads only in part (10ft read as 10", 12 6 as 12") or not at all; a length
+// too large for a double, or beyond LargestLength as the field shows it (AsShown). An empty
+// text is 0, no fault.
 TextFault LengthTextFault(std::string_view text, const controls::MzrConverter& converter);
 
 inline constexpr const char* kNotALength = "That is not a length";
@@ -137,6 +139,7 @@ struct LengthWords {
     const char* notA = kNotALength;
 };
 inline constexpr const char* kCommaForThePoint = "Use a point for the decimals (a comma only groups thousands)";
+inline constexpr const char* kPointForTheComma = "Use a comma for the decimals (a point only groups thousands)";
 // A length too large is refused in these words, after the words that name it ("That run is
 // too long"): a field shows its length to the sixteenth or the millimetre, and a file writes
 // and reads back only what a field shows.

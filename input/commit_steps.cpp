@@ -71,11 +71,19 @@ const char* JackFault(const document::DocumentState& s, const JackFigures& f)
                                  s.Checked(document::Mark::mnuHipLayoutOverhangsEqual));
 }
 
+const char* NotAnAngle(const document::Document& doc, const QString& text)
+{
+    if (document::LengthTextFault(text.toStdString(), doc.state.MzrConverter1) == document::TextFault::Comma)
+        return kRiseFaults.comma.c_str();
+    return kNotAnAngle;
+}
+
 const char* LengthFault(const QString& typed, const controls::MzrConverter& converter, const LengthFaults& faults)
 {
     switch (document::LengthTextFault(typed.toStdString(), converter)) {
     case document::TextFault::NotALength: return faults.notALength.c_str();
     case document::TextFault::Comma: return faults.comma.c_str();
+    case document::TextFault::Point: return faults.point.c_str();
     case document::TextFault::TooLarge: return faults.tooLarge.c_str();
     case document::TextFault::None: break;
     }

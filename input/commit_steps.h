@@ -75,11 +75,13 @@ struct LengthFaults {
     explicit LengthFaults(const document::LengthWords& words)
         : notALength(document::RefusalOf(words, document::TextFault::NotALength)),
           comma(document::RefusalOf(words, document::TextFault::Comma)),
+          point(document::RefusalOf(words, document::TextFault::Point)),
           tooLarge(document::RefusalOf(words, document::TextFault::TooLarge))
     {
     }
     std::string notALength;
     std::string comma;
+    std::string point;
     std::string tooLarge;
 };
 inline const LengthFaults kRunFaults{document::kRunWords};
@@ -96,6 +98,10 @@ inline const LengthFaults kSpacingFaults{document::kSpacingWords};
 inline const LengthFaults kRiseFaults{document::kRiseWords};
 inline const LengthFaults kSlopeRunFaults{document::kSlopeRunWords};
 inline const LengthFaults kBayAngleFaults{document::kBayAngleWords};
+
+// The status line of a degree text that gives no angle: a comma that groups no three digits
+// beside a decimal point was meant as the point (12,5, 0,087), as in a length; else no angle.
+const char* NotAnAngle(const document::Document& doc, const QString& text);
 
 // The status line of the fault a typed length text has (document::LengthTextFault, as the
 // converter that read it sees it), or null; it lives as long as `faults`.

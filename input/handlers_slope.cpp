@@ -561,7 +561,7 @@ void InputPanel::CommitDegrees(int Index, bool click)
     // an angle of 90 or more, or below 0, whose tangent would be another slope's rise.
     double angle = 0;
     if (!run([&] { angle = commit::WholeNumber(doc_, box.Text()); })) {
-        RefuseAngle(Index, commit::kNotAnAngle);
+        RefuseAngle(Index, commit::NotAnAngle(doc_, box.Text()));
         return;
     }
     if (const char* reason = document::SlopeAngleFault(angle)) {

@@ -328,6 +328,15 @@ double MzrConverter::Read(std::string& MzrString, bool& whole) const
             result = (metric ? number : number / common::kMillimetresPerInch) * sign;
         else
             whole = false;
+    } else if (metric && !s.empty() && s.find_first_of("'\"/ %") == std::string_view::npos) {
+        // A millimetre field's number without a foot or inch mark, fraction or second number
+        // is millimetres or nothing, never inches: 300.5 beside a decimal comma would be
+        // 300.5" there. One too large for a double stays an overflow.
+        const double total = FeetInchText(s, whole);
+        if (std::isinf(total))
+            result = total * sign;
+        else
+            whole = false;
     } else if (s.find('%') == std::string_view::npos) {
         const double total = FeetInchText(s, whole);
         result = (metric ? total * common::kMillimetresPerInch : total) * sign;

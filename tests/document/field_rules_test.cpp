@@ -135,6 +135,74 @@ TEST(LengthTextFault, ACommaIsThePointWhereTheLocaleSaysSo)
     EXPECT_EQ(document::LengthTextFault("0,125", converter), TextFault::None);
 }
 
+// Where the decimal mark is a comma, a point groups thousands: one that groups no three digits,
+// follows a first group of 0 or stands before any digit was meant as the decimal mark, and
+// read as the feet-and-inches reading's point it would make 300.5 in a millimetre field
+// 300.5" (7633 mm), 0.125 1/8". It is refused with the reason that names the mark. A foot or
+// inch mark makes the text a feet-and-inches one, whose point is its own (5'6.5" is 66.5",
+// 19.2" the spacing list's), and a bare number in a millimetre field is millimetres or no
+// length, never inches. The value of a text taken, by hand: 1.234,5 is 1234.5; 300,5 mm and
+// 30,05 cm are 300.5 mm; 5'6.5" is 66.5" (1689.1 mm).
+TEST(LengthTextFault, APointIsRefusedWhereTheCommaIsTheDecimalMark)
+{
+    const char* point = "Use a comma for the decimals (a point only groups thousands)";
+    struct Case {
+        const char* text;
+        bool metric;
+        TextFault fault;
+        double value = 0; // the length read, where taken
+    };
+    const Case cases[] = {
+        {"300.5", true, TextFault::Point},
+        {"12.5", true, TextFault::Point},
+        {"0.125", true, TextFault::Point},
+        {"-0.125", true, TextFault::Point},
+        {"3650.5000", true, TextFault::Point},
+        {"12.5 mm", true, TextFault::Point},
+        {"30.05 cm", true, TextFault::Point},
+        {"12.5%", true, TextFault::Point},
+        {".5", true, TextFault::Point},
+        {"-.5", false, TextFault::Point},
+        {"0.125", false, TextFault::Point},
+        {"12.5", false, TextFault::Point},
+        {"00.125", false, TextFault::Point},
+        {"1.234.5", false, TextFault::Point},
+        {"300,5", true, TextFault::None, 300.5},
+        {"300,5 mm", true, TextFault::None, 300.5},
+        {"30,05 cm", true, TextFault::None, 300.5},
+        {"1.234,5", true, TextFault::None, 1234.5},
+        {"1.250", true, TextFault::None, 1250},
+        {"0,125", false, TextFault::None, 0.125},
+        {"5'6.5\"", false, TextFault::None, 66.5},
+        {"5'6.5\"", true, TextFault::None, 1689.1},
+        {"19.2\"", false, TextFault::None, 19.2},
+        {"6 1/2", true, TextFault::None, 165.1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.text + "\"" + (c.metric ? " (mm)" : ""));
+        controls::MzrConverter converter(',');
+        if (c.metric)
+            converter.SetBaseUnits(controls::MillimeterBase);
+        const TextFault fault = document::LengthTextFault(c.text, converter);
+        EXPECT_EQ(static_cast<int>(fault), static_cast<int>(c.fault));
+        if (c.fault == TextFault::Point) {
+            const char* reason = document::ReasonOf(document::kRunWords, fault);
+            ASSERT_NE(reason, nullptr);
+            EXPECT_STREQ(reason, point);
+        } else {
+            EXPECT_NEAR(converter.Mezur2Inch(std::string_view(c.text)), c.value, 1e-9);
+        }
+    }
+    // A bare number refused in a millimetre field reads as no length, not as inches.
+    controls::MzrConverter metric(',');
+    metric.SetBaseUnits(controls::MillimeterBase);
+    for (const char* text : {"300.5", "12.5", "0.125"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(metric.CheckLength(text).whole);
+        EXPECT_EQ(metric.Mezur2Inch(std::string_view(text)), 0.0);
+    }
+}
+
 // The reason of a length too long names what the field holds, and the status line adds what
 // was not changed.
 TEST(LengthTextFault, EachFieldGivesItsOwnWords)

@@ -671,16 +671,19 @@ TEST_F(BadInput, ARoofThatNeedsARunIsNotChosenOverARunOf0)
 // An angle of 0, or a text that is no number (a comma for the point, letters, letters after
 // a number), gives no slope: it is refused in the field with the reason on the
 // status line and the angle in use shown again, in both unit systems. 0 and letters must not
-// become 45 degrees without a word.
+// become 45 degrees without a word. A comma that groups no three digits is refused with the
+// reason that names the decimal mark, as it is in a length.
 TEST_F(BadInput, DegreesZeroWithACommaOrLetters)
 {
     struct Case {
         const char* text;
         const char* reason;
     };
-    const Case cases[] = {{"0", input::commit::kZeroAngle},      {"33,69", input::commit::kNotAnAngle},
+    const char* comma = input::commit::kRiseFaults.comma.c_str();
+    const Case cases[] = {{"0", input::commit::kZeroAngle},      {"33,69", comma},
                           {"steep", input::commit::kNotAnAngle}, {"30deg", input::commit::kNotAnAngle},
-                          {"0,087", input::commit::kNotAnAngle}}; // not 87 degrees
+                          {"0,087", comma}, // not 87 degrees
+                          {"12,5", comma}};
     for (const bool metric : {false, true}) {
         StartGable(metric);
         window->RunCommand(kSettingsDegrees);

@@ -524,7 +524,8 @@ TEST_F(SlopeCommit, AnAngleWithoutRiseIsRefused)
 }
 
 // No slope follows from an angle of 0 or from a text that is no number (empty, letters, a
-// number with letters after it, a comma where the point belongs): it is refused in the list,
+// number with letters after it, a comma where the point belongs, refused with the reason that
+// names the mark, as in a length): it is refused in the list,
 // whichever way it is committed, with the reason on the status line, and the list shows the
 // angle in use again (8/12 chosen from the list: 33.6900675259798). It must not become 45 degrees
 // without a word, nor keep the slope in use while the list shows the text.
@@ -536,8 +537,9 @@ TEST_F(SlopeCommit, AnAngleOfZeroOrNoNumberIsRefused)
     };
     const Case cases[] = {{"0", input::commit::kZeroAngle},     {"0.0", input::commit::kZeroAngle},
                           {"", input::commit::kNotAnAngle},     {"abc", input::commit::kNotAnAngle},
-                          {"30abc", input::commit::kNotAnAngle}, {"33,69", input::commit::kNotAnAngle},
-                          {"0,087", input::commit::kNotAnAngle}}; // not 87 degrees
+                          {"30abc", input::commit::kNotAnAngle},
+                          {"33,69", input::commit::kRiseFaults.comma.c_str()},
+                          {"0,087", input::commit::kRiseFaults.comma.c_str()}}; // not 87 degrees
     for (bool click : {true, false}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.text) + (click ? " (list row or Enter)" : " (left)"));

@@ -104,7 +104,7 @@ TEST(ConverterParse, CheckLengthTellsAWholeReadingFromAPartialOne)
         {"5'6.5", true}, {"0.5'", true}, {"14cm", true}, {"14 cm.", true}, {"25.4 mm", true},
         {"50%", true}, {"1e3", true}, {"--5", true}, {"5' 6", true}, {"5' - 6", true},
         {"6-1/2", true}, {"6  1/2", true}, {"  14 CM  ", true}, {"14Cm", true}, {"1,000", true},
-        {"2 400 mm", true}, {"6\"", true}, {"5'-0\"", true}, {"&H10", true},
+        {"2 400 mm", true}, {"6\"", true}, {"5'-0\"", true},
         {"", true},
         // Misread: something is left over after the length the reading takes.
         {"10ft", false},       // read as 10"
@@ -146,6 +146,15 @@ TEST(ConverterParse, CheckLengthTellsAWholeReadingFromAPartialOne)
             EXPECT_FALSE(check.overflow) << k.text;
         }
     }
+    // A number with no foot or inch mark is millimetres in a millimetre field or no length,
+    // never inches: &H10, 16" in inches, would be 406.4 mm.
+    MzrConverter inch('.');
+    MzrConverter mm('.');
+    mm.SetBaseUnits(MillimeterBase);
+    EXPECT_TRUE(inch.CheckLength("&H10").whole);
+    EXPECT_DOUBLE_EQ(inch.Mezur2Inch(std::string_view("&H10")), 16);
+    EXPECT_FALSE(mm.CheckLength("&H10").whole);
+    EXPECT_EQ(mm.Mezur2Inch(std::string_view("&H10")), 0);
     // The check leaves every value as the reading gives it.
     MzrConverter c('.');
     EXPECT_DOUBLE_EQ(c.Mezur2Inch(std::string_view("10ft")), 10);

@@ -283,10 +283,11 @@ void AngleProperty::TypedAngle(const AngleRoof& roof, const List& list, const An
     const std::string status = window->StatusBarText();
     const char* reason = AngleReason(t.angle);
     if (reason) {
-        // A comma beside a decimal point groups thousands: such a text is no angle, 0 or past 90.
+        // A comma beside a decimal point groups thousands: such a text is a comma for the
+        // point, no angle, 0 or past 90.
         if (t.otherMark && !t.angle)
-            EXPECT_TRUE(status == input::commit::kNotAnAngle || status == input::commit::kZeroAngle ||
-                        status == input::commit::kAngleRange)
+            EXPECT_TRUE(status == input::commit::kRiseFaults.comma || status == input::commit::kNotAnAngle ||
+                        status == input::commit::kZeroAngle || status == input::commit::kAngleRange)
                 << status;
         else
             EXPECT_EQ(status, reason);

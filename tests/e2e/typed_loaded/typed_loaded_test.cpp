@@ -38,6 +38,7 @@
 #include "document/project_file.h"
 #include "tests/support/draw.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/german_locale.h"
 #include "window_driver.h"
 
 namespace e2e_test {
@@ -782,6 +783,83 @@ TEST_F(TypedLoaded, AnExponentIsReadOneWay)
     Compare(kRun, "12E3", "metric run: 12E3");
     StartTarget(kAdditionRun, true);
     Compare(kAdditionRun, "12D3", "addition's run: 12D3");
+}
+
+// Where the locale writes a decimal comma (German), a point groups thousands, so a point that
+// groups no three digits, follows a first group of 0 or stands before any digit was meant as the
+// decimal mark. The feet-and-inches reading took it as its own point: 300.5 typed into a metric
+// overhang became 300.5" (7633 mm), 12.5 318 mm and 0.125 3 mm; a metric bay angle of 0.125
+// 3 degrees; an imperial 0.125 1/8". Each is refused with the reason that names the mark,
+// typed and, where a file keeps the field's text, loaded; a length written with the comma, a
+// point that groups thousands, and a feet-and-inches text, whose point is its own, are taken
+// alike both ways. By hand: 3650,5 shows 3650 (the half to the even millimetre), 1.250 is
+// 1250 mm, 12,5 is 12 1/2", 5'6.5" is 5'-6 1/2", 19.2" stays as the spacing list writes it.
+TEST_F(TypedLoaded, ANumberTextInADecimalCommaLocaleIsReadOneWay)
+{
+    sparvik_test::GermanNumbers german;
+    if (!german.Available())
+        GTEST_SKIP() << "no German locale";
+    const std::string point = "Use a comma for the decimals (a point only groups thousands)";
+    const Target& lowerSpan = TargetOf("LowerSpan");
+    const Target& upperHeight = TargetOf("UpperHeight");
+    // The fields whose text a file keeps: typed against loaded.
+    struct Case {
+        const Target* target;
+        bool metric;
+        const char* text;
+        std::string reason; // empty where taken
+    };
+    const Case cases[] = {
+        {&kAdditionRun, true, "300.5", point},  {&kAdditionRun, true, "0.125", point},
+        {&kAdditionRun, true, "-.5", point},    {&kAdditionRun, true, "12.5 mm", point},
+        {&kAdditionRun, false, "0.125", point}, {&lowerSpan, true, "3650.5000", point},
+        {&upperHeight, false, "00.125", point}, {&kUpperFascia, true, "12.5", point},
+        {&kMainRise, false, "0.125", point},    {&kMainRise, true, "634.5", point},
+        {&kSpacing, true, "400.5", point},      {&kAdditionRun, true, "3650,5", ""},
+        {&kAdditionRun, true, "1.250", ""},     {&kAdditionRun, false, "12,5", ""},
+        {&kAdditionRun, false, "5'6.5\"", ""}, {&kMainRise, false, "9,5", ""},
+        {&kSpacing, false, "19.2\"", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string trace = std::string(c.target->what) + (c.metric ? " (mm): " : ": ") + c.text;
+        SCOPED_TRACE(trace);
+        StartTarget(*c.target, c.metric);
+        ASSERT_EQ(State().MzrConverter1.LocaleDecimalMark(), ',');
+        Compare(*c.target, c.text, trace);
+        EXPECT_EQ(lastTyped, c.reason);
+        EXPECT_EQ(lastLoaded, c.reason);
+    }
+    // The fields whose key a file writes as a number, with the file's own point (which the
+    // file reads so in every locale): typed only, refused on the status line.
+    struct Typed {
+        bool metric;
+        const char* text;
+        std::function<controls::MzrText&(input::InputPanel&)> field;
+        const char* what;
+    };
+    const auto overhang = [](input::InputPanel& p) -> controls::MzrText& { return p.FtOverhang(0); };
+    const auto bayAngle = [](input::InputPanel& p) -> controls::MzrText& { return p.FtBayAngle(); };
+    const Typed typed[] = {
+        {true, "300.5", overhang, "overhang"}, {true, "12.5", overhang, "overhang"},
+        {true, "0.125", overhang, "overhang"}, {false, "0.125", overhang, "overhang"},
+        {true, "0.125", bayAngle, "bay angle"},
+    };
+    for (const Typed& c : typed) {
+        const std::string trace = std::string(c.what) + (c.metric ? " (mm): " : ": ") + c.text;
+        SCOPED_TRACE(trace);
+        const bool bay = std::string(c.what) == "bay angle";
+        StartTarget(bay ? TargetOf("BayAngle") : kOverhang, c.metric);
+        controls::MzrText& field = c.field(Panel());
+        const double before = field.Value();
+        const std::string shown = field.Text().toStdString();
+        window->SetStatusText({});
+        TypeLength(field, c.text);
+        EXPECT_EQ(window->StatusText().toStdString(), point + ": the " + c.what + " was not changed.");
+        EXPECT_EQ(field.Value(), before);
+        EXPECT_EQ(field.Text().toStdString(), shown);
+    }
+    window->close();
+    window.reset();
 }
 
 // The blanks round a spacing are no part of it, typed or loaded: a file's read drops them, so
