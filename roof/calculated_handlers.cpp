@@ -48,14 +48,16 @@ enum class HeelAndSeat : int8_t { Calculated, Held };
 
 // A rezude's results into one set of fields: index 0 the first rezude's (with the ridge
 // board and the hip or valley lumber), 1 the rear rezude's of a dual slope roof. Lengths go
-// in as text; the combos take values.
+// in as text, the Single in full: the field rounds it once to the unit it shows, as a page
+// and a DXF file do (a heel of 185.49997 mm is 185, where its seven digits, 185.5, would
+// show 186); the combos take values.
 void WriteFieldSet(StepRunner& run, document::Document& doc, const CRezude& r, int index,
                    HeelAndSeat heelAndSeat = HeelAndSeat::Calculated)
 {
     document::PanelFields& p = doc.panel;
     const double d = doc.state.SlopeDenominator;
     const auto asText = [&](document::LengthField& field, float value) {
-        field.SetText(detail::SingleText(doc, value));
+        field.SetText(detail::DoubleText(doc, value));
     };
     const bool first = index == 0;
     run([&] { p.LWSlope(index).SetLeftValue(r.Slope()); });

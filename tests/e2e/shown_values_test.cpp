@@ -4,11 +4,17 @@
 // shows them holds and gives the same roof.
 #include <QFile>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "app/menu_table.h"
 #include "input/spin_button.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/pdf_words.h"
+#include "tests/support/project_keys.h"
+#include "tests/support/recorded_texts.h"
 #include "tests/support/window_values.h"
 #include "window_driver.h"
 
@@ -225,6 +231,56 @@ TEST_F(ShownValues, ABlindValleysSlopeFromARidgeIsTheSlopeItsBoxShows)
         EXPECT_EQ(Panel().cboDegrees(2).currentText().toStdString(), angle) << "typed";
         EXPECT_EQ(sparvik_test::WindowValueDifferences(worked, Inputs()), std::vector<std::string>{});
         ExpectSameFiles(workedFiles, EveryTabsDxf("bv-slope"), "the slope typed");
+        window->close();
+    }
+}
+
+// A heel that falls on a half millimetre to seven digits reads as the heel it is, rounded once
+// from its value, in the field, on the page, in the DXF file and on the Design tab, whichever
+// way the roof was given. Metric gable, 19 x 235 lumber, 634/1000: the plumb cut is 235 x
+// sqrt(1 + 0.634^2) = 235 x 1.1840422 = 278.24992 mm, its Single 278.24994, and the heel 2/3 of
+// it (the factor 0.6666667) = 185.49997 mm, 185 (seven digits, 185.5, showed 186 in the field
+// and on the page while the DXF file wrote 185). The seat is (278.24994 - 185.49997) / 0.634 =
+// 146.293 mm, 146.
+TEST_F(ShownValues, AHeelNearAHalfMillimetreReadsOneWayEverywhere)
+{
+    const auto lumber = [this] {
+        TypeInto(BoxesOf(Panel().LWRezude(0))[0], "19", Qt::Key_Tab);
+        TypeInto(BoxesOf(Panel().LWRezude(0))[1], "235", Qt::Key_Tab);
+    };
+    const auto slope = [this] { TypeSlope(Panel().LWSlope(0), "634", "1000"); };
+    const std::string project = Scratch("half-heel.rft");
+    struct Way {
+        const char* name;
+        std::function<void()> give;
+    };
+    const Way ways[] = {
+        {"lumber, then slope", [&] { lumber(); slope(); }},
+        {"slope, then lumber", [&] { slope(); lumber(); }},
+        {"opened", [&] { OpenProject(project); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        StartIn(true);
+        ChooseRoof("Common Gable");
+        way.give();
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        ASSERT_NEAR(R1().Heel(), 185.49997, 1e-4);
+        EXPECT_EQ(Panel().FtHeel(0).Text().toStdString(), "185 mm");
+        EXPECT_EQ(Panel().FtSeat(0).Text().toStdString(), "146 mm");
+        std::vector<std::string> screen;
+        for (const sparvik_test::RecordedText& t : sparvik_test::RecordedTexts(*State().m_MetaFile))
+            screen.push_back(t.text);
+        EXPECT_NE(std::find(screen.begin(), screen.end(), "185"), screen.end()) << testing::PrintToString(screen);
+        EXPECT_EQ(std::find(screen.begin(), screen.end(), "186"), screen.end()) << testing::PrintToString(screen);
+        const std::string pdf = Scratch("half-heel.pdf"), dxf = Scratch("half-heel.dxf");
+        PrintTo(pdf);
+        ExportTo(dxf);
+        const std::string page = sparvik_test::OneBlankWords(sparvik_test::PageText(pdf));
+        EXPECT_NE(page.find("Heel = 185 mm Seat = 146 mm"), std::string::npos) << page;
+        EXPECT_NE(sparvik_test::ReadBytes(dxf).find("\nHeel = 185\r\n"), std::string::npos);
+        if (std::string(way.name) == "lumber, then slope")
+            SaveProjectAs(project);
         window->close();
     }
 }

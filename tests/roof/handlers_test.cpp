@@ -46,7 +46,10 @@ TEST_F(Handlers, FirstRezudeWritesLengthsAsTextAndLumberAsValuesThenRepaints)
         "FtSpan(0).Text=144",
         "FtOverhang(0).Text=10.5",
         "FtHeel(0).Text=3.5",
-        "FtSeat(0).Text=7.820124",
+        // The Single in full, which the field rounds once: the plumb cut 7.25 x sqrt(1 + (8/12)^2)
+        // = 8.713416 (rise 4.833333 a Single first), the seat (8.713416 - 3.5) x 12 / 8 =
+        // 7.820124, whose Single is 7.82012414932251.
+        "FtSeat(0).Text=7.82012414932251",
         "LWRezude(0).LeftValue=1.5",
         "LWRezude(0).RightValue=7.25",
         "LWRidge.LeftValue=1.5",
@@ -112,9 +115,11 @@ TEST_F(Handlers, DualSlopeRearIsCalculatedInsideTheFrontsEventAndFillsTheRearFie
     EXPECT_EQ(log.back(), "]");
     EXPECT_EQ(log[log.size() - 2], "]"); // the rear's end, then the front's
     const std::vector<std::string> rearWrites(log.begin() + static_cast<std::ptrdiff_t>(rear) + 1, log.end() - 2);
+    // The seat's Single in full: plumb cut 7.25 x sqrt(1 + (4/12)^2) = 7.642171, (7.642171 - 3.5)
+    // x 12 / 4 = 12.426513, whose Single is 12.4265127182007.
     const std::vector<std::string> expected = {
         "LWSlope(1).LeftValue=4",   "LWSlope(1).RightValue=12", "FtSpan(1).Text=60",
-        "FtOverhang(1).Text=10.5",  "FtHeel(1).Text=3.5",       "FtSeat(1).Text=" + std::string("12.42651"),
+        "FtOverhang(1).Text=10.5",  "FtHeel(1).Text=3.5",       "FtSeat(1).Text=" + std::string("12.4265127182007"),
         "LWRezude(1).LeftValue=1.5", "LWRezude(1).RightValue=7.25", "LWFascia(1).LeftValue=0.75",
         "LWFascia(1).RightValue=5.5", "Refresh",
     };
