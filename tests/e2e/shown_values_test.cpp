@@ -235,6 +235,46 @@ TEST_F(ShownValues, ABlindValleysSlopeFromARidgeIsTheSlopeItsBoxShows)
     }
 }
 
+// A rise an angle gives whole at the places its box shows is written whole, as a rise typed
+// whole is and as a file keeps it: 12 tan 45 worked with the program's pi (3.14159265358979)
+// is 11.99999999999998, 12.0000 to four places, and the box showed "12.0" (a custom gambrel's
+// lower slope from its degree list; a blind valley's main slope after a dutch hip, which its
+// file kept as Slope2=12.0), where the project opened showed 12.
+TEST_F(ShownValues, AWholeRiseAnAngleGivesShowsWhole)
+{
+    // The custom gambrel's lower slope, 45 in its degree list.
+    StartIn(false);
+    ChooseRoof("Gambrel Roof");
+    window->RunCommand(app::MenuItemByName("mnuGambrelCustom", -1)->id);
+    window->RunCommand(kSettingsDegrees);
+    QApplication::processEvents();
+    TypeDegrees(2, "45");
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+    EXPECT_EQ(Panel().LWSlope(2).LeftText().toStdString(), "12") << "typed";
+    const std::string gambrel = Scratch("whole-gambrel.rft");
+    SaveProjectAs(gambrel);
+    StartIn(false);
+    OpenProject(gambrel);
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+    EXPECT_EQ(Panel().LWSlope(2).LeftText().toStdString(), "12") << "opened";
+
+    // The blind valley's addition at 45 degrees, a dutch hip, the blind valley again: its main
+    // slope follows the addition's.
+    StartIn(false);
+    window->RunCommand(kSettingsDegrees);
+    QApplication::processEvents();
+    ChooseRoof("Blind Valley");
+    TypeDegrees(0, "45");
+    ChooseRoof("Dutch Hip");
+    ChooseRoof("Blind Valley");
+    ASSERT_EQ(Errors(), std::vector<std::string>{});
+    EXPECT_EQ(Panel().LWSlope(2).LeftText().toStdString(), "12");
+    const std::string valley = Scratch("whole-valley.rft");
+    SaveProjectAs(valley);
+    EXPECT_EQ(sparvik_test::ProjectValue(sparvik_test::ReadBytes(valley), "Slope2"), "12");
+    window->close();
+}
+
 // A heel that falls on a half millimetre to seven digits reads as the heel it is, rounded once
 // from its value, in the field, on the page, in the DXF file and on the Design tab, whichever
 // way the roof was given. Metric gable, 19 x 235 lumber, 634/1000: the plumb cut is 235 x
