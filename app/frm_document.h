@@ -470,8 +470,8 @@ private:
     // The refusal's message, titled as it says; false, the load's answer.
     bool ShowLoadRefusal(const document::ProjectRefusal& refusal);
     // Loads a project already read and checked into the window. Errors pass on; a value the
-    // window refuses once the roof is worked out (a gambrel's height) comes back, the project
-    // applied part-way.
+    // window refuses once the roof is worked out (a gambrel's height, a hip's ticked last
+    // common) comes back, the project applied part-way.
     std::optional<document::ProjectRefusal> ApplyProject(const document::ProjectFile& project);
     // Its named steps, in the order ApplyProject runs them: a value set can recalculate or
     // overwrite another.
@@ -484,7 +484,9 @@ private:
     void ApplyGambrel(const document::ProjectFile& project);
     void ApplyLocks(const document::ProjectFile& project);
     std::optional<document::ProjectRefusal> ApplyGambrelHeights(const document::ProjectFile& project);
-    void FinishRoofType(const document::ProjectFile& project);
+    std::optional<document::ProjectRefusal> FinishRoofType(const document::ProjectFile& project);
+    // The refusal of a hip's ticked distance to the last common outside its range.
+    std::optional<document::ProjectRefusal> LastCommonRefusal(const document::ProjectFile& project);
     void KeepLoadedFasciaHeights();
     void RedrawLoadedView();
     void FocusFirstRun();

@@ -106,7 +106,8 @@ void frmDocument::mnuHipLayoutOverhangsEqual_Click()
     // and a ticked one the wall left outside its range is taken to the hip end's run.
     if (panel_->chkLastCommon().Value() == 0)
         panel_->FtLastCommon().SetValue(document::LastCommonDefault(r1));
-    else if (!document::LastCommonWithinRange(panel_->FtLastCommon().Value(), r1.HipEndSpan(), r1.spacing()))
+    else if (!document::LastCommonWithinRange(panel_->FtLastCommon().Value(), r1.HipEndSpan(), r1.spacing(),
+                                               s.SlopeDenominator != 12))
         panel_->FtLastCommon().SetValue(r1.HipEndSpan());
 
     document::Document doc = Doc();

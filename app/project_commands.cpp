@@ -367,6 +367,9 @@ bool frmDocument::LoadRezude(const std::string& path)
         return refused ? ShowLoadRefusal(*refused) : false;
     }
     TakeLoadedFile(path);
+    if (!project->notice.empty())
+        prompts_->MessageBox(project->notice, platform::MsgButtons::OkOnly, platform::MsgIcon::None,
+                             document::kLoadTitle);
     return true;
 }
 
@@ -519,7 +522,8 @@ std::optional<document::ProjectRefusal> frmDocument::ApplyProject(const document
     roof::CalculateRoof(doc, true);
     if (std::optional<document::ProjectRefusal> refused = ApplyGambrelHeights(f))
         return refused;
-    FinishRoofType(f);
+    if (std::optional<document::ProjectRefusal> refused = FinishRoofType(f))
+        return refused;
     KeepLoadedFasciaHeights();
     RedrawLoadedView();
     return std::nullopt;
@@ -857,7 +861,7 @@ void frmDocument::ApplyLocks(const document::ProjectFile& f)
     s.SetChecked(Mark::mnuSettingsSeatLocked, p.chkSeat(shownSet).Value() != 0);
 }
 
-void frmDocument::FinishRoofType(const document::ProjectFile& f)
+std::optional<document::ProjectRefusal> frmDocument::FinishRoofType(const document::ProjectFile& f)
 {
     // What the final calculation leaves to finish: the bastard hip's menus, last common and
     // plan, the bay's derived dimension, the blind valley's addition rise, the dutch hip's
@@ -876,6 +880,8 @@ void frmDocument::FinishRoofType(const document::ProjectFile& f)
             p.FtLastCommon().SetValue(document::LastCommonDefault(r1));
             views::DrawHipPlan(doc, r1);
         }
+        if (std::optional<document::ProjectRefusal> refused = LastCommonRefusal(f))
+            return refused;
         // The distance saved replaces the one just worked out where its box was ticked; the
         // box's handler gives its field the focus, which a load leaves on the first run.
         document::ApplyKeys(doc, f, document::ApplyStep::LastCommon);
@@ -912,6 +918,29 @@ void frmDocument::FinishRoofType(const document::ProjectFile& f)
         // ridge board.
         roof::mnuDutchLedger_Click(doc, f.Text(document::key::DutchLedger) == "No Ledger" ? 1 : 0);
     }
+    return std::nullopt;
+}
+
+std::optional<document::ProjectRefusal> frmDocument::LastCommonRefusal(const document::ProjectFile& f)
+{
+    // A ticked distance saved lies within the hip end's run, as the calculation just gave it,
+    // and one spacing beyond, judged as its field judges one typed.
+    namespace key = document::key;
+    if (!f.Has(key::LastCommon) || !f.Has(key::LastCommonLocked) || f.Rounded(key::LastCommonLocked) == 0)
+        return std::nullopt;
+    const CRezude& r1 = common::Need(state_.Rezude1);
+    const double distance = f.Number(key::LastCommon);
+    const bool millimetres = state_.SlopeDenominator != 12;
+    std::string reason;
+    if (document::LastCommonBelowRange(distance, r1.HipEndSpan(), millimetres))
+        reason = document::kLastCommonBelowHipEnd;
+    else if (document::LastCommonPastRange(distance, r1.HipEndSpan(), r1.spacing(), millimetres))
+        reason = document::LastCommonPastHipEnd(panel_->cboSpacing().Text());
+    if (reason.empty())
+        return std::nullopt;
+    return document::ProjectRefusal{reason + ", can't load rezude (" + key::LastCommon + " = \"" +
+                                        f.Text(key::LastCommon) + "\")",
+                                    document::kLoadTitle};
 }
 
 void frmDocument::RedrawLoadedView()

@@ -7,7 +7,9 @@
 //
 // The distance to the last common rezude that the field holds while its box is clear.
 #include <cstdint>
+#include <string>
 
+#include "document/field_rules.h"
 #include "document/panel_fields.h"
 #include "engine/pitch.h"
 #include "engine/rezude.h"
@@ -31,10 +33,29 @@ inline double LastCommonDefault(const CRezude& r1)
 }
 
 // A ticked distance to the last common lies from the hip end's run to one spacing beyond it,
-// both ends included.
-inline bool LastCommonWithinRange(double distance, float hipEndRun, float spacing)
+// both ends included, each as the field shows it (the whole millimetre or the sixteenth): the
+// ends the field shows are taken, typed or opened.
+inline bool LastCommonBelowRange(double distance, float hipEndRun, bool millimetres)
 {
-    return distance >= hipEndRun && distance <= hipEndRun + spacing;
+    return !(AsShown(Field::LastCommon, distance, millimetres) >= AsShown(Field::LastCommon, hipEndRun, millimetres));
+}
+inline bool LastCommonPastRange(double distance, float hipEndRun, float spacing, bool millimetres)
+{
+    return AsShown(Field::LastCommon, distance, millimetres) >
+           AsShown(Field::LastCommon, static_cast<double>(hipEndRun) + spacing, millimetres);
+}
+inline bool LastCommonWithinRange(double distance, float hipEndRun, float spacing, bool millimetres)
+{
+    return !LastCommonBelowRange(distance, hipEndRun, millimetres) &&
+           !LastCommonPastRange(distance, hipEndRun, spacing, millimetres);
+}
+
+// Why a ticked distance is refused: below the range (typing takes it to the hip end's run, a
+// file is refused), or past it, naming the spacing as its box shows it.
+inline constexpr const char* kLastCommonBelowHipEnd = "Distance to last common cannot be less than the hipend span";
+inline std::string LastCommonPastHipEnd(const std::string& spacingText)
+{
+    return "Distance to last common cannot be more than the hipend span plus the rezude spacing (" + spacingText + ")";
 }
 
 } // namespace document

@@ -887,6 +887,31 @@ std::optional<ProjectRefusal> CheckJacks(const ProjectFile& project, const contr
     return RuleRefusal(reason, keys);
 }
 
+// A hip end steeper than the main roof whose run with equal overhangs would be below 0 (as
+// earlier programs saved it) opens with Make Overhangs Equal cleared, which keeps the roof's
+// slopes, run and overhang, and the load says so. A hip its jacks or the ratio of its slopes
+// refuse is left to CheckJacks.
+void ClearEqualOverhangsPastRidge(ProjectFile& project, const controls::MzrConverter& lengths)
+{
+    if (!In(Types({RT::Hip, RT::BastardHip}), project.roofType) || TextOf(project, "OverhangsEqual") != "True")
+        return;
+    const bool millimetres = lengths.BaseUnits() == controls::MillimeterBase;
+    const double rise = Applied(project, "Slope");
+    const double hipEnd = Applied(project, "HipEndSlope");
+    const double spacing = common::ToSingle(SpacingOf(TextOf(project, "Spacing"), millimetres));
+    const double run = Applied(project, "Span");
+    const double overhang = Applied(project, "Overhang");
+    if (JackFault(run, overhang, rise, hipEnd, spacing))
+        return;
+    const char* reason = HipEndFault(run, overhang, rise, hipEnd, millimetres, true);
+    if (!reason || std::string_view(reason) != kHipEndPastRidge)
+        return;
+    ProjectFile::Value& equal = project.values.at("OverhangsEqual");
+    project.notice = std::string(kHipEndPastRidge) + ", Make Overhangs Equal is cleared (" +
+                     KeyText("OverhangsEqual", equal.text) + ")";
+    equal.text = "False";
+}
+
 // The refusal of a blind valley whose addition rises far steeper than its main roof.
 std::optional<ProjectRefusal> CheckAddition(const ProjectFile& project, const controls::MzrConverter& lengths)
 {
@@ -1226,6 +1251,7 @@ std::variant<ProjectFile, ProjectRefusal> ReadProject(std::string_view fileBytes
                 CheckRule(*entry, project.values.at(entry->key), project.roofType, lengths))
             return *std::move(refused);
     }
+    ClearEqualOverhangsPastRidge(project, lengths);
     for (const auto check : {CheckJacks, CheckAddition, CheckUpperFascia, CheckGambrel})
         if (std::optional<ProjectRefusal> refused = check(project, lengths))
             return *std::move(refused);

@@ -122,6 +122,9 @@ public:
         std::optional<float> number = std::nullopt;
     };
     std::map<std::string, Value, std::less<>> values;
+    // What the load changes of the file so that it opens, said once it is open (empty when
+    // nothing): a hip end too steep for equal overhangs has them cleared.
+    std::string notice;
 
 private:
     const Value& At(std::string_view key) const;
@@ -204,7 +207,8 @@ struct ProjectRefusal {
 // refuse (GambrelFault) is refused naming its keys, and a bay whose dimensions the bay solver
 // refuses (BayFault) naming its four. An angle a degree list refuses when typed
 // (SlopeAngleFault), in a list that gives the roof's slope its angle, is refused naming its key.
-// Every refusal is titled kLoadTitle.
+// Every refusal is titled kLoadTitle. A hip end too steep for equal overhangs (kHipEndPastRidge)
+// is taken with Make Overhangs Equal cleared, said in `notice`.
 std::variant<ProjectFile, ProjectRefusal> ReadProject(std::string_view fileBytes);
 
 // The gambrel's support a project's Purlins key names: a wall, raised or not, where its text

@@ -13,6 +13,7 @@
 #include "controls/mzr_text.h"
 #include "document/document_state.h"
 #include "document/field_rules.h"
+#include "document/hip_end.h"
 #include "document/step_runner.h"
 #include "figures/blind_valley_values.h"
 #include "input/commit_steps.h"
@@ -360,19 +361,18 @@ void InputPanel::FtLastCommon_LostFocus()
     document::Guard(&prompts_, "FtLastCommon_LostFocus", [&] {
         document::DocumentState& s = state_;
         CRezude& r1 = Need(s.Rezude1);
-        // From the hip-end run to one spacing beyond it, both ends included.
+        // From the hip-end run to one spacing beyond it, both ends included as the field shows
+        // them.
         const float hipEndSpan = r1.HipEndSpan();
-        const float farthest = hipEndSpan + r1.spacing();
         const double distance = ftLastCommon_->Value();
-        if (distance < hipEndSpan) {
+        const bool millimetres = commit::Millimetres(s);
+        if (document::LastCommonBelowRange(distance, hipEndSpan, millimetres)) {
             ftLastCommon_->SetValue(hipEndSpan);
-        } else if (distance > farthest) {
+        } else if (document::LastCommonPastRange(distance, hipEndSpan, r1.spacing(), millimetres)) {
             // The field is set back before the message takes the focus, so that its leaving
             // finds a distance within the limits.
             ftLastCommon_->SetValue(hipEndSpan);
-            prompts_.MessageBox("Distance to last common cannot be more than the hipend span plus the rezude "
-                                "spacing (" +
-                                    cboSpacing_->Text().toStdString() + ")",
+            prompts_.MessageBox(document::LastCommonPastHipEnd(cboSpacing_->Text().toStdString()),
                                 platform::MsgButtons::OkOnly, platform::MsgIcon::None, roof::detail::kAppTitle);
         }
         if (const views::ViewRoutine draw = views::RoutineNamed("DrawHipPlan"))

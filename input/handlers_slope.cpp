@@ -476,7 +476,8 @@ void InputPanel::KeepLastCommonPastHipEnd(StepRunner& run)
         const CRezude& r1 = Rezude(state_, 1);
         const float hipEndRun = r1.Span();
         const double distance = FtLastCommon().Value();
-        if (chkLastCommon().Value() != 0 && !document::LastCommonWithinRange(distance, hipEndRun, r1.spacing()))
+        if (chkLastCommon().Value() != 0 &&
+            !document::LastCommonWithinRange(distance, hipEndRun, r1.spacing(), commit::Millimetres(state_)))
             FtLastCommon().SetValue(hipEndRun);
     });
 }

@@ -282,7 +282,8 @@ bool InputPanel::LastCommonTakenToHipEndRun(StepRunner& run)
         const CRezude& r1 = Rezude(state_, 1);
         const float hipEndRun = r1.HipEndSpan();
         const double distance = FtLastCommon().Value();
-        if (chkLastCommon().Value() != 0 && !document::LastCommonWithinRange(distance, hipEndRun, r1.spacing())) {
+        if (chkLastCommon().Value() != 0 &&
+            !document::LastCommonWithinRange(distance, hipEndRun, r1.spacing(), commit::Millimetres(state_))) {
             FtLastCommon().SetValue(hipEndRun);
             taken = true;
         }

@@ -7,6 +7,7 @@
 #include "common/kinds.h"
 #include "common/numbers.h"
 #include "document/document_state.h"
+#include "document/hip_end.h"
 #include "document/panel_fields.h"
 #include "document/step_runner.h"
 #include "engine/pitch.h"
@@ -82,7 +83,14 @@ void Choice::Hip(bool loading)
     run([&] { r1.RezudeType(Stored(RezudeKind::Hip)); });
     // The distance to the last common is the hip end's run, the run itself: written before the
     // calculation, whose plan reads it, so that a ticked box draws the distance its field shows.
-    run([&] { p.FtLastCommon().SetValue(r1.Span()); });
+    // A ticked distance within the hip end's range stays the person's; a load writes its own.
+    run([&] {
+        const bool kept = !loading && p.chkLastCommon().Value() != 0 &&
+                          document::LastCommonWithinRange(p.FtLastCommon().Value(), r1.Span(), r1.spacing(),
+                                                          doc.state.SlopeDenominator != 12);
+        if (!kept)
+            p.FtLastCommon().SetValue(r1.Span());
+    });
     run([&] { r1.Calculate(); });
     // A project being loaded writes no slope into the hip end's box (its Calculated
     // handler leaves the box alone then): a regular hip shows its end at the main slope,

@@ -892,6 +892,14 @@ TEST_F(ProjectFiles, ARefusedOpenLeavesEveryTextMarkAndRezudeInputAsItWas)
          project(metric, "13", WithValue(metricGambrel, "LowerHeight", "0")), "", 0, "(LowerHeight = \"0\")"},
         {"metric hip, then a slope that is not a number", project(metric, "1", metric.groups.at("1")),
          WithValue(project(imperial, "0", ""), "Slope", "22 ft 2 in"), "", 1, "(Slope = \"22 ft 2 in\")"},
+        {"imperial gable, then a hip whose ticked last common lies past its range", project(imperial, "0", ""),
+         project(imperial, "1", WithValue(imperial.groups.at("1"), "LastCommon", "192")), "", 0,
+         "(LastCommon = \"192\")"},
+        {"metric hip, then a bastard hip whose ticked last common lies short of its end's run",
+         project(metric, "1", metric.groups.at("1")),
+         project(metric, "12",
+                 WithValue(WithValue(metric.groups.at("12"), "LastCommonLocked", "1"), "LastCommon", "2585.4")),
+         "", 2, "(LastCommon = \"2585.4\")"},
     };
     frmDocument& w = Loaded();
     for (const Case& c : cases) {
@@ -966,6 +974,131 @@ TEST_F(ProjectFiles, ARefusedOpenPutsBackAWindowWhoseKeysCannotBeReadBack)
         EXPECT_EQ(sparvik_test::WindowValueDifferences(before, sparvik_test::ReadWindowValues(w)),
                   std::vector<std::string>{});
         EXPECT_EQ(Project(), keys);
+    }
+}
+
+// A hip's ticked distance to the last common opens where typing leaves it: from the hip end's
+// run, as the load works it out, to one spacing beyond, both ends as the field shows them.
+// Outside, the Open is refused with one message naming the key (typing takes a shorter one to
+// the run, and refuses a longer one so). A box left clear reads no distance. The fixtures:
+// imperial hip, run 150", spacing 19.2": 150" to 169.2", shown 14'-1 3/16" (169.1875).
+// Imperial bastard hip, 6/12 and 8/12, run 150", overhang 18", equal overhangs, spacing 24":
+// k = 3/4, the end's run 112.5 - 18 x 1/4 = 108" to 132". Metric hip, run 3800, spacing 400:
+// 3800 to 4200. Metric bastard hip, 500 and 700, run 3800, overhang 450, equal, spacing 600:
+// k = 5/7, 2714.286 - 450 x 2/7 = 2585.714 (shown 2586) to 3185.714 (3186).
+TEST_F(ProjectFiles, AHipsTickedLastCommonOpensOnlyWithinItsRange)
+{
+    const SystemFixtures imperial = Imperial();
+    const SystemFixtures metric = Metric();
+    const std::string below = "Distance to last common cannot be less than the hipend span";
+    const auto past = [](const char* spacing) {
+        return std::string("Distance to last common cannot be more than the hipend span plus the rezude spacing (") +
+               spacing + ")";
+    };
+    struct Case {
+        bool metric;
+        const char *type, *distance, *lock;
+        // The field's text once opened, or the reason the Open is refused.
+        const char* shown;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {false, "1", "-5", "1", nullptr, below},
+        {false, "1", "0", "1", nullptr, below},
+        {false, "1", "149.9", "1", nullptr, below},
+        {false, "1", "150", "1", "12'-6\"", ""},
+        {false, "1", "169.21", "1", "14'-1 3/16\"", ""},
+        {false, "1", "169.25", "1", nullptr, past("19.2\"")},
+        {false, "1", "192", "1", nullptr, past("19.2\"")},
+        {false, "1", "192", "2", nullptr, past("19.2\"")},
+        {false, "1", "192", "0", "12'-6\"", ""},
+        {false, "12", "107.95", "1", nullptr, below},
+        {false, "12", "107.97", "1", "9'-0\"", ""},
+        {false, "12", "132.03", "1", "11'-0\"", ""},
+        {false, "12", "132.05", "1", nullptr, past("24\"")},
+        {true, "1", "3590", "1", nullptr, below},
+        {true, "1", "3799.6", "1", "3800 mm", ""},
+        {true, "1", "4200.4", "1", "4200 mm", ""},
+        {true, "1", "4200.6", "1", nullptr, past("400 mm")},
+        {true, "1", "4800", "1", nullptr, past("400 mm")},
+        {true, "12", "2585.4", "1", nullptr, below},
+        {true, "12", "2585.6", "1", "2586 mm", ""},
+        {true, "12", "3186.4", "1", "3186 mm", ""},
+        {true, "12", "3186.6", "1", nullptr, past("600 mm")},
+    };
+    frmDocument& w = Loaded();
+    int n = 0;
+    for (const Case& c : cases) {
+        const SystemFixtures& f = c.metric ? metric : imperial;
+        SCOPED_TRACE(std::string(f.name) + " " + c.type + ": LastCommon=" + c.distance + ", LastCommonLocked=" + c.lock);
+        // Each its own file: a refused one is not the file the window has open.
+        const std::string path =
+            Write("hip" + std::to_string(++n) + ".rft",
+                  f.head + "RezudeType=" + c.type + "\r\n" + f.body +
+                      WithValue(WithValue(f.groups.at(c.type), "LastCommon", c.distance), "LastCommonLocked", c.lock));
+        OpenDiscarding(path);
+        if (!c.shown) {
+            EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Load Rezude: " + c.reason +
+                                                               ", can't load rezude (LastCommon = \"" +
+                                                               c.distance + "\")"});
+            EXPECT_NE(w.state().m_FilePath, path);
+            continue;
+        }
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+        EXPECT_EQ(w.state().m_FilePath, path);
+        EXPECT_EQ(Panel().chkLastCommon().Value(), std::stoi(c.lock));
+        EXPECT_EQ(Panel().FtLastCommon().Text().toStdString(), c.shown);
+    }
+}
+
+// A hip end steeper than the main roof that an earlier program saved with equal overhangs
+// where its end's run, k x run - (1 - k) x overhang (k the main rise over the end's), is below
+// 0, opens with Make Overhangs Equal cleared and one message saying so; the slopes, run and
+// overhang are the file's, and the end's run is k x run, its overhang k x overhang. By hand,
+// metric, main 100 per 1000: end 1948, run 3600, overhang 300: k = 100/1948 = 0.0513347,
+// 184.805 - 0.9486653 x 300 = 184.805 - 284.600 = -99.795 (the -100 mm the earlier window
+// showed); apart, the end's run 184.805 (185 mm), overhang 15.400. End 1577, run 3600,
+// overhang 350: k = 0.0634115, 228.281 - 0.9365885 x 350 = 228.281 - 327.806 = -99.525;
+// apart, 228.281 (228 mm), overhang 22.194.
+TEST_F(ProjectFiles, AnEarlierHipEndTooSteepForEqualOverhangsOpensWithThemCleared)
+{
+    const SystemFixtures metric = Metric();
+    struct Case {
+        const char *hipEnd, *overhang;
+        double endRun, endOverhang;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"1948", "300", 184.805, 15.400, "185 mm"},
+        {"1577", "350", 228.281, 22.194, "228 mm"},
+    };
+    frmDocument& w = Loaded();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("100 and ") + c.hipEnd + ", overhang " + c.overhang);
+        std::string body = WithValue(WithValue(WithValue(metric.body, "Slope", "100"), "Span", "3600"), "Overhang",
+                                     c.overhang);
+        std::string group = WithValue(WithValue(WithValue(metric.groups.at("12"), "HipEndSlope", c.hipEnd),
+                                                "LastCommon", "-100"),
+                                      "LastCommonLocked", "0");
+        const std::string path = Write("earlier.rft", metric.head + "RezudeType=12\r\n" + body + group);
+        OpenDiscarding(Write("gable.rft", Fixture("0")));
+        OpenDiscarding(path);
+        EXPECT_EQ(MessageTexts(),
+                  std::vector<std::string>{"Load Rezude: The hip end is too steep for the run and overhang: with equal "
+                                           "overhangs its run would be less than 0, Make Overhangs Equal is cleared "
+                                           "(OverhangsEqual = \"True\")"});
+        ASSERT_EQ(w.state().m_FilePath, path);
+        EXPECT_FALSE(w.state().Checked(Mark::mnuHipLayoutOverhangsEqual));
+        const CRezude& r1 = *w.state().Rezude1;
+        EXPECT_EQ(r1.RezudeType(), 16);
+        EXPECT_FALSE(r1.OverhangsEqual());
+        EXPECT_EQ(r1.Slope(), 100);
+        EXPECT_EQ(r1.HipEndSlope(), std::stof(c.hipEnd));
+        EXPECT_EQ(r1.Span(), 3600);
+        EXPECT_EQ(r1.Overhang(), std::stof(c.overhang));
+        EXPECT_NEAR(r1.HipEndSpan(), c.endRun, 1e-3);
+        EXPECT_NEAR(r1.HipEndOverhang(), c.endOverhang, 1e-3);
+        EXPECT_EQ(Panel().FtLastCommon().Text().toStdString(), c.shown);
     }
 }
 

@@ -811,16 +811,17 @@ TEST(ReadProject, AHipEndFarFromTheMainSlopeIsRefused)
 }
 
 // A hip end steeper than the main roof with equal overhangs: its run is k x run - (1 - k) x
-// overhang, k the main rise over the hip end's, refused below 0 (its wall past the ridge), as
-// typing refuses it; with overhangs apart it is k x run. A file without the key makes them
-// equal, as a new window does. By hand: 1/12 and 16/12 on 144" and 10 1/2": 9 - 9.84375 =
-// -0.84375"; 14/12: 10.2857 - 9.75 = 0.5357"; metric 100 and 1483 on 3600 and 300: 242.75 -
-// 279.77 = -37.02 mm; 100 and 1000: 360 - 270 = 90 mm.
-TEST(ReadProject, AHipEndWhoseRunWouldBeBelowZeroIsRefused)
+// overhang, k the main rise over the hip end's; below 0 (its wall past the ridge, as earlier
+// programs saved it) the file opens with its overhangs apart, whose end's run is k x run, and
+// says so once; typing refuses such a hip. A file without the key makes them equal, as a new
+// window does. By hand: 1/12 and 16/12 on 144" and 10 1/2": 9 - 9.84375 = -0.84375"; 14/12:
+// 10.2857 - 9.75 = 0.5357"; metric 100 and 1483 on 3600 and 300: 242.75 - 279.77 = -37.02 mm;
+// 100 and 1000: 360 - 270 = 90 mm.
+TEST(ReadProject, AHipEndWhoseRunWouldBeBelowZeroOpensWithItsOverhangsApart)
 {
     struct Case {
         const char *units, *hipEnd, *span, *overhang, *spacing, *equal;
-        bool refused;
+        bool cleared;
     };
     const Case cases[] = {
         {"0", "16", "144", "10.5", "16", "True", true},   {"0", "16", "144", "10.5", "16", nullptr, true},
@@ -838,17 +839,20 @@ TEST(ReadProject, AHipEndWhoseRunWouldBeBelowZeroIsRefused)
             file += std::string("OverhangsEqual=") + c.equal + "\r\n";
         const auto read = Read(file);
         const auto* refusal = std::get_if<ProjectRefusal>(&read);
-        if (!c.refused) {
-            EXPECT_EQ(refusal, nullptr) << (refusal ? refusal->text : "");
+        ASSERT_EQ(refusal, nullptr) << (refusal ? refusal->text : "");
+        const ProjectFile& f = std::get<ProjectFile>(read);
+        if (!c.cleared) {
+            EXPECT_EQ(f.notice, "");
+            EXPECT_EQ(f.Text("OverhangsEqual"), c.equal ? c.equal : "True");
             continue;
         }
-        ASSERT_NE(refusal, nullptr);
-        EXPECT_EQ(refusal->text, std::string("The hip end is too steep for the run and overhang: with equal overhangs "
-                                             "its run would be less than 0, can't load rezude (Slope = \"") +
-                                     slope + "\", Span = \"" + c.span + "\", Overhang = \"" + c.overhang +
-                                     "\", HipEndSlope = \"" + c.hipEnd + "\", Spacing = \"" + c.spacing +
-                                     "\", OverhangsEqual = \"" + (c.equal ? c.equal : "True") + "\")");
-        EXPECT_EQ(refusal->title, "Load Rezude");
+        EXPECT_EQ(f.Text("OverhangsEqual"), "False");
+        EXPECT_EQ(f.notice, std::string("The hip end is too steep for the run and overhang: with equal overhangs its "
+                                        "run would be less than 0, Make Overhangs Equal is cleared (OverhangsEqual = \"") +
+                                (c.equal ? c.equal : "True") + "\")");
+        EXPECT_EQ(f.Number("Span"), std::stof(c.span));
+        EXPECT_EQ(f.Number("Overhang"), std::stof(c.overhang));
+        EXPECT_EQ(f.Number("HipEndSlope"), std::stof(c.hipEnd));
     }
 }
 

@@ -231,36 +231,37 @@ TEST_F(DerivedRuns, AHipEndIsNeverWorkedOutToARunBelowZero)
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
-// Choosing the hip gives the distance to the last common the hip end's run again, the run; a
-// ticked box draws the plan with that distance, as a new window with the box ticked draws it,
-// not the one typed before the choice. Imperial, run 12' (144"), spacing 16": 154 1/4" lies
-// within 144" to 160"; the Common Gable and the Hip chosen again give 144". Metric the same
-// through a switch from imperial: the 144" carried as 3657.6 mm, the new window's run 3600
-// mm given to the distance.
-TEST_F(DerivedRuns, AHipChosenAgainDrawsTheDistanceToTheLastCommonItsFieldShows)
+// Choosing the hip again keeps a ticked distance to the last common that lies within the hip
+// end's run and one spacing beyond, and draws the plan with it, as a new window with the box
+// ticked at that distance draws it. Imperial, run 12' (144"), spacing 16": 12'-7" (151") lies
+// within 144" to 160" and stays. Metric, run 3600, spacing 400 mm: 3835 lies within 3600 to
+// 4000 and stays. Imperial, the gable's run typed as 10' (120") before the hip: 151" lies
+// past 120" + 16" = 136", so the distance is the run, 10'-0".
+TEST_F(DerivedRuns, AHipChosenAgainKeepsATickedDistanceWithinItsRange)
 {
     struct Case {
         bool metric;
+        const char* typed;
+        const char* gableRun;
         const char* shown;
     };
-    for (const Case& c : {Case{false, "12'-0\""}, Case{true, "3600 mm"}}) {
-        SCOPED_TRACE(c.metric ? "metric" : "imperial");
-        StartIn(false);
+    const Case cases[] = {
+        {false, "12'-7\"", nullptr, "12'-7\""},
+        {true, "3835", nullptr, "3835 mm"},
+        {false, "12'-7\"", "10'-0\"", "10'-0\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.gableRun ? std::string(", gable run ") + c.gableRun : ""));
+        StartIn(c.metric);
         ChooseRoof("Hip");
         Panel().chkLastCommon().click();
         QApplication::processEvents();
         ASSERT_EQ(Panel().chkLastCommon().Value(), 1);
-        if (c.metric) {
-            if (window->ProjectModified())
-                prompts.QueueMessage(platform::MsgResult::No);
-            window->RunCommand(kSettingsMetric);
-            QApplication::processEvents();
-            ASSERT_EQ(State().SlopeDenominator, 1000);
-        } else {
-            TypeLength(Panel().FtLastCommon(), "154 1/4\"");
-            ASSERT_EQ(Panel().FtLastCommon().Value(), 154.25);
-            ChooseRoof("Common Gable");
-        }
+        TypeLength(Panel().FtLastCommon(), c.typed);
+        ASSERT_EQ(Panel().FtLastCommon().Text().toStdString(), std::string(c.typed) + (c.metric ? " mm" : ""));
+        ChooseRoof("Common Gable");
+        if (c.gableRun)
+            TypeLength(Panel().FtSpan(0), c.gableRun);
         ChooseRoof("Hip");
         ASSERT_EQ(Panel().chkLastCommon().Value(), 1);
         EXPECT_EQ(Panel().FtLastCommon().Text().toStdString(), c.shown);
@@ -268,8 +269,11 @@ TEST_F(DerivedRuns, AHipChosenAgainDrawsTheDistanceToTheLastCommonItsFieldShows)
 
         StartIn(c.metric);
         ChooseRoof("Hip");
+        if (c.gableRun)
+            TypeLength(Panel().FtSpan(0), c.gableRun);
         Panel().chkLastCommon().click();
         QApplication::processEvents();
+        TypeLength(Panel().FtLastCommon(), c.shown);
         ASSERT_EQ(Panel().FtLastCommon().Text().toStdString(), c.shown);
         EXPECT_TRUE(Snapshot(State()).SameDrawing(drawn)) << drawn << "\n" << Snapshot(State());
         EXPECT_EQ(Errors(), std::vector<std::string>{});

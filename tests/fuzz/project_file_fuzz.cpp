@@ -4,7 +4,10 @@
 // a rezude takes one, a lock value a check box takes, and every value a field of the panel
 // takes, as the field shows it (document/field_rules.h): whatever a file holds, an accepted
 // load is one the panel would accept, a field's text one its typed-length rules take, a
-// gambrel's upper fascia within its rezude's depth. An accepted project written out again
+// gambrel's upper fascia within its rezude's depth, a hip with equal overhangs only where its
+// end's run stays at 0 or more (else the load clears them and says so; a ticked distance to
+// the last common is judged by the window once the hip end's run is worked out). An accepted
+// project written out again
 // reads back the same, and its numbers written as a save writes them (seven digits) are taken
 // again.
 #include <cmath>
@@ -165,6 +168,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(document::LengthTextFault(f.Text("Span2"), converter) == document::TextFault::None);
         FUZZ_CHECK(Taken(Field::Rise, Shown(Field::Rise, f.Text("Slope2"), converter, metric), metric));
         FUZZ_CHECK(Taken(Field::Run, Shown(Field::Run, f.Text("Span2"), converter, metric), metric));
+    }
+    if (f.roofType == 1 || f.roofType == 12) {
+        const bool equal = f.Text("OverhangsEqual") == "True";
+        FUZZ_CHECK(f.notice.empty() || !equal);
+        const char* reason = equal ? document::HipEndFault(f.Number("Span"), f.Number("Overhang"), f.Number("Slope"),
+                                                            f.Number("HipEndSlope"), metric, true)
+                                   : nullptr;
+        FUZZ_CHECK(!reason || std::string_view(reason) != document::kHipEndPastRidge);
     }
     if (f.roofType == 13)
         FUZZ_CHECK(document::UpperFasciaFault(converter.Mezur2Inch(std::string_view(f.Text("UpperFascia"))),

@@ -416,6 +416,53 @@ TEST_F(LastCommon, TheDistanceStaysWithinOneSpacingBeyondTheHipEnd)
     }
 }
 
+// Both ends of the range are taken as the field shows them, whatever the hip end's run holds
+// behind its text. Imperial, run 143.97" (shown 144", the nearest sixteenth) and 16": 160"
+// shows as 143.97 + 16 = 159.97 does, 160 1/16" lies past it, 143 15/16" short of 144".
+// Metric bastard hip, main 333 and end 700 per 1000, run 3000, overhang 300: k = 333/700,
+// 3000k - 300(1 - k) = 1427.143 - 157.286 = 1269.857 (shown 1270 mm), and 400 mm: 1670 shows
+// as 1669.857 does, 1671 lies past it, 1269 short of 1270.
+TEST_F(LastCommon, BothEndsAreTakenAsTheFieldShowsThem)
+{
+    const float kMetricHipEnd = 1269.857f;
+    struct Case {
+        bool metric;
+        double entered;
+        // Kept as entered, or taken to the hip end's run.
+        bool kept, message;
+    };
+    const Case cases[] = {
+        {false, 144, true, false},    {false, 160, true, false},
+        {false, 160.0625, false, true}, {false, 143.9375, false, false},
+        {true, 1270, true, false},    {true, 1670, true, false},
+        {true, 1671, false, true},    {true, 1269, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.metric ? "metric " : "imperial ") + std::to_string(c.entered));
+        state.SlopeDenominator = c.metric ? 1000 : 12;
+        const float hipEnd = c.metric ? kMetricHipEnd : 143.97f;
+        state.Rezude1->HipEndSpan(hipEnd);
+        state.Rezude1->spacing(c.metric ? 400 : 16);
+        panel->cboSpacing().SetText(c.metric ? QStringLiteral("400 mm") : QStringLiteral("16\""));
+        // The run as the field holds it once written there.
+        panel->FtLastCommon().SetValue(hipEnd);
+        const double run = panel->FtLastCommon().Value();
+        Recount();
+        panel->FtLastCommon().SetValue(c.entered);
+        panel->FtLastCommon_LostFocus();
+        EXPECT_EQ(panel->FtLastCommon().Value(), c.kept ? c.entered : run);
+        if (c.message) {
+            ASSERT_EQ(prompts.Messages().size(), 1u);
+            EXPECT_EQ(prompts.Messages()[0].text,
+                      std::string("Distance to last common cannot be more than the hipend span plus the rezude "
+                                  "spacing (") +
+                          (c.metric ? "400 mm" : "16\"") + ")");
+        } else {
+            EXPECT_TRUE(prompts.Messages().empty());
+        }
+    }
+}
+
 // The box switches the field and Label(23) and recalculates Rezude1 either way.
 TEST_F(LastCommon, TheBoxSwitchesTheRowAndRecalculates)
 {
