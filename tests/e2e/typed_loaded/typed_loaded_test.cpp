@@ -340,6 +340,15 @@ public:
             ++counts.notANumber;
             return;
         }
+        if (loadedRefused && typedRefused && IsOverhangsCleared(loadedWhy)) {
+            // A hip end too steep for equal overhangs: typing refuses it, a file (as earlier
+            // programs saved it) opens with Make Overhangs Equal cleared, saying so.
+            EXPECT_EQ(TypedReason(typedWhy, typedByMessage), document::kHipEndPastRidge);
+            EXPECT_FALSE(State().Checked(document::Mark::mnuHipLayoutOverhangsEqual));
+            ++counts.overhangsCleared;
+            atBase_ = false;
+            return;
+        }
         if (loadedRefused != typedRefused) {
             ADD_FAILURE() << (typedRefused ? "typing refused it (" + typedWhy + "), loading took it"
                                            : "typing took it, loading refused it (" + loadedWhy + ")")
@@ -383,6 +392,13 @@ public:
         ++counts.refused;
     }
 
+    // The load's one message where it opens a hip end too steep for equal overhangs.
+    static bool IsOverhangsCleared(const std::string& loaded)
+    {
+        return loaded.starts_with(std::string("Load Rezude: ") + document::kHipEndPastRidge +
+                                  ", Make Overhangs Equal is cleared (");
+    }
+
     // The bay solver's words and the load's for one cause.
     static bool IsBaySolversWords(const std::string& typed, const std::string& loaded)
     {
@@ -400,9 +416,10 @@ public:
     // The reasons of the last text both refused, typed and loaded.
     std::string lastTyped, lastLoaded;
     // The texts compared: taken both ways, refused both ways for one reason, by a number key
-    // as no number or past a Single, and by the bay in the solver's words.
+    // as no number or past a Single, by the bay in the solver's words, and a hip end too steep
+    // for equal overhangs typed, opened with them cleared.
     struct {
-        long taken = 0, refused = 0, notANumber = 0, overflow = 0, bayWords = 0;
+        long taken = 0, refused = 0, notANumber = 0, overflow = 0, bayWords = 0, overhangsCleared = 0;
     } counts;
 
 private:
@@ -1547,8 +1564,10 @@ TEST_P(RandomTexts, TypedAndLoadedAreOneReading)
         Compare(t, text, std::string(t.what) + (metric ? " (mm)" : "") + ", text \"" + text + "\"");
     }
     std::printf("[ %s ] %ld texts taken both ways, %ld refused both ways with one reason; a number key's %ld "
-                "no number, %ld past a Single; %ld in the bay solver's words\n",
-                name.c_str(), counts.taken, counts.refused, counts.notANumber, counts.overflow, counts.bayWords);
+                "no number, %ld past a Single; %ld in the bay solver's words; %ld too steep for equal "
+                "overhangs typed, opened with them cleared\n",
+                name.c_str(), counts.taken, counts.refused, counts.notANumber, counts.overflow, counts.bayWords,
+                counts.overhangsCleared);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryField, RandomTexts, testing::ValuesIn(EveryFieldAndUnits()), NameOf);
