@@ -228,9 +228,10 @@ void PutSlope(Document& d, const ProjectFile& f, const char* key)
     (r.*Set)(rise, AngleWithSlope(r, rise, common::ToSingle(shown)));
 }
 
-// The octagon's run. A hip run typed gave the run in full (134" is 123.79986), which the file
-// keeps to seven digits (123.7999) and whose hip run, worked out of those digits again, would
-// be 134.00005: where the run saved is to its seven digits that of a hip run its field shows
+// The octagon's run. A hip run typed that no run shown gives back keeps its run in full
+// (252.5" gives 233.27958, shown 233.25, whose hip run shows 252.4375), which the file keeps to
+// seven digits (233.2796) and whose hip run, worked out of those digits again, would be
+// 252.50003: where the run saved is to its seven digits that of a hip run its field shows
 // exactly, the run is worked out of that hip run, as the window worked it. Else as saved.
 void PutOctagonRun(Document& d, const ProjectFile& f, const char* key)
 {

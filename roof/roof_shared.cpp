@@ -83,7 +83,9 @@ float OctagonHipRunOfRun(const document::Document& doc, float run)
 float OctagonRunOfHipRun(const document::Document& doc, float hipRun)
 {
     const float full = common::ToSingle(static_cast<double>(hipRun) * engine::kCos22_5);
-    return common::ToSingle(doc.panel.FtSpan(0).ShownValue(static_cast<double>(full)));
+    const float shown = common::ToSingle(doc.panel.FtSpan(0).ShownValue(static_cast<double>(full)));
+    const float hipRunShown = common::ToSingle(doc.panel.FtSpan(2).ShownValue(static_cast<double>(hipRun)));
+    return OctagonHipRunOfRun(doc, shown) == hipRunShown ? shown : full;
 }
 
 bool TakeLockedAsShown(document::Document& doc, CRezude& r, int index)

@@ -55,7 +55,10 @@ void ShowAngleOfRise(const document::Document& doc, document::ListField& list, f
 
 // The octagon's other run worked out from the one given (the hip run is the run over
 // cos 22.5) as its field shows it: the run a field shows rounded is the run the roof is
-// worked out with, whichever of the two was typed.
+// worked out with, whichever of the two was typed. But a project keeps the run only, and
+// the hip run of a run shown is one step in about thirteen not the hip run typed (the run's
+// steps are 1 / cos 22.5 of the hip run's apart): such a hip run keeps its run in full, which
+// the file keeps to seven digits and the load works the hip run typed out of again.
 float OctagonHipRunOfRun(const document::Document& doc, float run);
 float OctagonRunOfHipRun(const document::Document& doc, float hipRun);
 

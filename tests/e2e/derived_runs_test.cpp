@@ -2,6 +2,7 @@
 // common run, and its common run from a hip run typed. A carpenter tabbing through the derived
 // field without typing leaves the roof as it was typed. The hip shows the distance to its last
 // common rezude worked out from whatever it depends on, as the project opens with it.
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 
@@ -86,44 +87,62 @@ TEST_F(DerivedRuns, TabbingThroughAnOctagonsDerivedRunKeepsTheTypedOne)
 // roof opened again is the one the window used. Imperial, 11'-2" (134") typed: the run is
 // 134 x cos 22.5 = 123.79986", shown and held as 10'-3 13/16" (123.8125"), saved as such;
 // opened, the hip run worked out of it again, 123.8125 / cos 22.5 = 134.0137", is the 11'-2"
-// its field shows.
+// its field shows. A hip run no run shown gives back keeps its run in full: 21'-0 1/2"
+// (252.5") makes 233.27958", shown 19'-5 1/4", but 233.25 / cos 22.5 = 252.4680" shows
+// 21'-0 7/16" and the next run, 233.3125", 252.5356" (21'-0 9/16"); saved to seven digits,
+// 233.2796, whose hip run 252.50003" is the one shown. Metric 3015 mm makes 2785.497 mm (shown
+// 2785), where 2785 and 2786 give back 3014.46 and 3015.54.
 TEST_F(DerivedRuns, AnOctagonsHipRunTypedOpensAsTheWindowUsedIt)
 {
-    Start();
-    window->RunCommand(kSettingsImperial);
-    ChooseRoof("Octagon");
-    TypeLength(Panel().FtSpan(2), "11'-2\"");
-    ASSERT_EQ(Errors(), std::vector<std::string>{});
-    const CRezude& r = *State().Rezude1;
-    EXPECT_EQ(r.Span(), 123.8125f);
-    EXPECT_EQ(r.HipValSpan(), 134.0f);
-    const auto figures = [this](const std::string& name) {
-        std::vector<std::string> out{Panel().FtSpan(0).Text().toStdString(), Panel().FtSpan(2).Text().toStdString()};
-        for (const int tab : {0, window->viewTabs()->Bar()->count() - 1}) {
-            ClickTab(*window->viewTabs(), tab);
-            const std::string dxf = Scratch(name + std::to_string(tab) + ".dxf");
-            ExportTo(dxf);
-            out.push_back(sparvik_test::ReadBytes(dxf));
-        }
-        return out;
+    const struct {
+        bool metric;
+        const char* typed;
+        float run, hipRun;
+        const char *runShown, *saved;
+    } cases[] = {
+        {false, "11'-2\"", 123.8125f, 134, "10'-3 13/16\"", "123.8125"},
+        {false, "21'-0 1/2\"", 233.27958f, 252.5f, "19'-5 1/4\"", "233.2796"},
+        {true, "3015", 2785.4968f, 3015, "2785 mm", "2785.497"},
     };
-    const float run = r.Span();
-    const std::vector<std::string> before = figures("typed");
-    const std::string project = Scratch("octagon-hip-run.rft");
-    SaveProjectAs(project);
-    ASSERT_EQ(Errors(), std::vector<std::string>{});
-    EXPECT_EQ(sparvik_test::ProjectValue(sparvik_test::ReadBytes(project), "Span"), "123.8125");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        StartIn(c.metric);
+        ChooseRoof("Octagon");
+        TypeLength(Panel().FtSpan(2), c.typed);
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        const CRezude& r = *State().Rezude1;
+        EXPECT_FLOAT_EQ(r.Span(), c.run);
+        EXPECT_EQ(r.HipValSpan(), c.hipRun);
+        EXPECT_EQ(Panel().FtSpan(0).Text().toStdString(), c.runShown);
+        const auto figures = [this](const std::string& name) {
+            std::vector<std::string> out{Panel().FtSpan(0).Text().toStdString(),
+                                         Panel().FtSpan(2).Text().toStdString()};
+            for (const int tab : {0, window->viewTabs()->Bar()->count() - 1}) {
+                ClickTab(*window->viewTabs(), tab);
+                const std::string dxf = Scratch(name + std::to_string(tab) + ".dxf");
+                ExportTo(dxf);
+                out.push_back(sparvik_test::ReadBytes(dxf));
+            }
+            return out;
+        };
+        const float run = r.Span();
+        const std::vector<std::string> before = figures("typed");
+        const std::string project = Scratch("octagon-hip-run.rft");
+        QFile::remove(QString::fromStdString(project));
+        SaveProjectAs(project);
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        EXPECT_EQ(sparvik_test::ProjectValue(sparvik_test::ReadBytes(project), "Span"), c.saved);
 
-    Start();
-    window->RunCommand(kSettingsImperial);
-    OpenProject(project);
-    ASSERT_EQ(Errors(), std::vector<std::string>{});
-    EXPECT_EQ(State().Rezude1->Span(), run);
-    EXPECT_EQ(State().Rezude1->HipValSpan(), 134.0f);
-    const std::vector<std::string> after = figures("opened");
-    ASSERT_EQ(after.size(), before.size());
-    for (std::size_t i = 0; i < before.size(); ++i)
-        EXPECT_TRUE(after[i] == before[i]) << i << ": " << FirstDifference(before[i], after[i]);
+        StartIn(c.metric);
+        OpenProject(project);
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        EXPECT_EQ(State().Rezude1->Span(), run);
+        EXPECT_EQ(State().Rezude1->HipValSpan(), c.hipRun);
+        const std::vector<std::string> after = figures("opened");
+        ASSERT_EQ(after.size(), before.size());
+        for (std::size_t i = 0; i < before.size(); ++i)
+            EXPECT_TRUE(after[i] == before[i]) << i << ": " << FirstDifference(before[i], after[i]);
+    }
 }
 
 // While its box is clear the distance to the last common rezude is the hip end's run: on a
