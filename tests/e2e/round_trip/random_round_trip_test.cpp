@@ -22,7 +22,8 @@
 // The roofs come from a seed, fixed so that a run never fails by luck:
 //   SPARVIK_ROUND_TRIP_SEED   another seed (a number) for runs by hand;
 //   SPARVIK_ROUND_TRIP_ROOFS  roofs per roof type and unit system (default kRoofsPerType);
-//   SPARVIK_ROUND_TRIP_ONLY   one roof to replay, "Dutch Hip:metric:3";
+//   SPARVIK_ROUND_TRIP_ONLY   one roof to replay, "Dutch Hip:metric:3", whatever the number
+//                             of roofs (a name of no roof fails);
 //   SPARVIK_ROUND_TRIP_STEPS  steps to replay as a failure prints them, one a line, after a
 //                             first line "metric" or "imperial" (run by the test of the roof
 //                             type chosen last);
@@ -47,10 +48,13 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest-spi.h>
+
 #include "input/roof_types.h"
 #include "tests/e2e/round_trip/roof_drawer.h"
 #include "tests/e2e/round_trip/round_trip.h"
 #include "tests/support/pdf_words.h"
+#include "tests/support/scoped_env.h"
 
 namespace e2e_test::round_trip {
 namespace {
@@ -98,6 +102,38 @@ std::optional<RoofCase> RoofGiven(const std::string& script, const TypeAndUnits&
     return c;
 }
 
+// The numbers of the roofs the run types for one roof type and unit system: those of the run,
+// or the one `only` names (its name's roof type and unit system, then its number), whatever
+// the number of roofs, so that the replay a failure prints runs that roof. A name that names no
+// roof is a failure, not a run of none.
+std::vector<int> RoofNumbers(const char* only, const std::string& roof, bool metric)
+{
+    std::vector<int> out;
+    if (!only) {
+        for (int n = 0; n < RoofsOfTheRun(); ++n)
+            out.push_back(n);
+        return out;
+    }
+    const std::string name = only;
+    const std::size_t colon = name.rfind(':');
+    const std::size_t units = colon == std::string::npos || colon == 0 ? std::string::npos : name.rfind(':', colon - 1);
+    const std::string number = colon == std::string::npos ? std::string() : name.substr(colon + 1);
+    const bool named = units != std::string::npos && !number.empty() && number.size() <= 6 &&
+                       std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+                       (name.compare(units, colon - units, ":metric") == 0 ||
+                        name.compare(units, colon - units, ":imperial") == 0) &&
+                       std::any_of(input::kRoofTypes.begin(), input::kRoofTypes.end(),
+                                   [&](const input::RoofTypeEntry& e) { return name.compare(0, units, e.text) == 0; });
+    if (!named) {
+        ADD_FAILURE() << "SPARVIK_ROUND_TRIP_ONLY names no roof: \"" << name
+                      << "\" (a roof type, \"metric\" or \"imperial\" and a number, as \"Dutch Hip:metric:3\")";
+        return out;
+    }
+    if (name.substr(0, colon) == roof + (metric ? ":metric" : ":imperial"))
+        out.push_back(std::stoi(number));
+    return out;
+}
+
 class RandomRoundTrip : public RoofRoundTrip, public testing::WithParamInterface<TypeAndUnits> {};
 
 TEST_P(RandomRoundTrip, TheRoofOpenedIsTheRoofSaved)
@@ -117,10 +153,8 @@ TEST_P(RandomRoundTrip, TheRoofOpenedIsTheRoofSaved)
         }
         return;
     }
-    for (int n = 0; n < RoofsOfTheRun(); ++n) {
+    for (const int n : RoofNumbers(only, roof, which.metric)) {
         RoofCase c{roof, which.roofIndex, which.metric, n, seed, {}};
-        if (only && c.Name() != only)
-            continue;
         Draw d(RoofSeed(seed, which.roofIndex, which.metric, n));
         c.steps = DrawRoof(d, roof, which.metric);
         SCOPED_TRACE(c.Name());
@@ -129,6 +163,32 @@ TEST_P(RandomRoundTrip, TheRoofOpenedIsTheRoofSaved)
     for (const auto& [fault, count] : known)
         std::cout << "[ KNOWN FAULT ] " << count << " x " << fault << "\n";
     ExpectEveryReferenceCompared();
+}
+
+// The replay a failure prints names its roof only: it runs that roof whatever the number of
+// roofs per type, past the default ten too, and no other; a name of no roof fails.
+TEST(RoundTripReplay, TheRoofNamedIsRunWhateverTheNumberOfRoofs)
+{
+    const sparvik_test::ScopedEnv roofs("SPARVIK_ROUND_TRIP_ROOFS", std::nullopt);
+    const struct {
+        const char *only, *roof;
+        bool metric;
+        std::vector<int> run;
+    } cases[] = {
+        {"Octagon:imperial:10", "Octagon", false, {10}},
+        {"Octagon:imperial:10", "Octagon", true, {}},
+        {"Octagon:imperial:10", "Hip", false, {}},
+        {"Bay Roof:metric:39", "Bay Roof", true, {39}},
+        {"Dutch Hip:metric:3", "Dutch Hip", true, {3}},
+        {"Dutch Hip:metric:3", "Hip", true, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RoofNumbers(c.only, c.roof, c.metric), c.run) << c.only << " in " << c.roof;
+    for (const char* only : {"Octagon:imperial", "Octagon:10", "Octagn:imperial:1", "Octagon:imperial:x", ":metric:1"}) {
+        SCOPED_TRACE(only);
+        EXPECT_NONFATAL_FAILURE(RoofNumbers(only, "Octagon", false), "names no roof");
+    }
+    EXPECT_EQ(RoofNumbers(nullptr, "Octagon", false), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRoofType, RandomRoundTrip, testing::ValuesIn(EveryTypeAndUnits()),

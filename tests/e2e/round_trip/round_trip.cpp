@@ -172,12 +172,18 @@ private:
     void Add(int page, const std::vector<std::string>& names, std::vector<Step> steps)
     {
         int last = LastTyped(names);
-        if (last < 0 && FollowsTheMainSlope(names))
-            last = LastTyped({"cboDegrees(0)", "LWSlope(0)"});
+        if (FollowsTheMainSlope(names)) {
+            last = HipEndTyped();
+            if (last < 0)
+                last = LastTyped({"cboDegrees(0)", "LWSlope(0)"});
+        }
         // The dutch run chosen again starts at two thirds of the main run: worked out from the
-        // main run, whatever was typed before.
-        if (roof_.Type() == common::RoofType::DutchHip && names == std::vector<std::string>{"FtSpan(2)"} &&
-            last >= 0 && last < LastChosen())
+        // main run, whatever was typed before. The bay chosen again starts with its four
+        // dimensions empty: one typed before counts for none.
+        const bool restarts =
+            (roof_.Type() == common::RoofType::DutchHip && names == std::vector<std::string>{"FtSpan(2)"}) ||
+            (roof_.Type() == common::RoofType::Bay && names.size() == 1 && IsBayDimension(names.front()));
+        if (restarts && last >= 0 && last < LastChosen())
             last = -1;
         const bool late = last < 0 && std::any_of(names.begin(), names.end(), [this](const std::string& n) {
             return WorkedOut(n);
@@ -185,13 +191,16 @@ private:
         fields_.push_back({late ? std::numeric_limits<int>::max() : last, page, std::move(steps)});
     }
 
+    static bool IsBayDimension(const std::string& name)
+    {
+        return name == "FtProjection" || name == "FtFace" || name == "FtBack" || name == "FtBayAngle";
+    }
     // A field the window works out from the others where the steps did not type it: a ridge
     // length or gambrel height, a side of the bay, the gambrel's upper span, the distance to
     // the last common.
     bool WorkedOut(const std::string& name) const
     {
-        return StartsWith(name, "FtRidge(") || name == "FtLastCommon" || name == "FtProjection" || name == "FtFace" || name == "FtBack" ||
-               name == "FtBayAngle" ||
+        return StartsWith(name, "FtRidge(") || name == "FtLastCommon" || IsBayDimension(name) ||
                (name == "FtSpan(2)" &&
                 (roof_.Type() == common::RoofType::Gambrel || roof_.Type() == common::RoofType::DutchHip));
     }
@@ -226,6 +235,13 @@ private:
     {
         return roof_.Type() == common::RoofType::Hip &&
                std::find(names.begin(), names.end(), "LWSlope(2)") != names.end();
+    }
+    // The last step that typed the hip end's slope, or none: the hip chosen again is a regular
+    // one, its end at the main slope, whatever was typed into the end before.
+    int HipEndTyped() const
+    {
+        const int last = LastTyped({"cboDegrees(2)", "LWSlope(2)"});
+        return last < LastChosen() ? -1 : last;
     }
 
     // The fields `add` adds (`own`), typed where the steps last typed them or, where one of
@@ -285,7 +301,7 @@ private:
     {
         const int distance = LastTyped({"FtLastCommon"});
         const int main = LastTyped({"cboDegrees(0)", "LWSlope(0)"});
-        if (roof_.Type() != common::RoofType::Hip || distance < 0 || LastTyped({"cboDegrees(2)", "LWSlope(2)"}) >= 0 ||
+        if (roof_.Type() != common::RoofType::Hip || distance < 0 || HipEndTyped() >= 0 ||
             main < distance)
             return std::nullopt;
         return main;
@@ -365,7 +381,10 @@ std::vector<Step> ReferenceSteps(const RoofCase& roof, const std::vector<Step>& 
         out.push_back({Act::Page, {}, {}, {}, page});
         out.push_back({Act::Pair, name, text.substr(0, bar), text.substr(bar + 3), -1});
     }
-    if (!out.empty())
+    // The roof in use: chosen for the fascia, it is not chosen again unless another roof came
+    // between (the dual slope chosen again copies the front's fascia into the rear's).
+    bool chosen = !out.empty();
+    if (chosen)
         out.push_back({Act::Page, {}, {}, {}, 0});
     const auto settings = [](const Step& m) { return StartsWith(m.target, "mnuSettings"); };
     for (const Step& m : menus) {
@@ -375,6 +394,7 @@ std::vector<Step> ReferenceSteps(const RoofCase& roof, const std::vector<Step>& 
             // Level stands only on the gambrel's toolbar.
             out.push_back({Act::Roof, "Gambrel Roof", {}, {}, -1});
             out.push_back({Act::Button, "Level", {}, {}, -1});
+            chosen = false;
         } else {
             out.push_back(m);
         }
@@ -384,8 +404,10 @@ std::vector<Step> ReferenceSteps(const RoofCase& roof, const std::vector<Step>& 
     if (hiddenOverhang) {
         out.push_back({Act::Roof, "Common Gable", {}, {}, -1});
         out.push_back({Act::Length, "FtOverhang(0)", *hiddenOverhang, {}, -1});
+        chosen = false;
     }
-    out.push_back({Act::Roof, roof.roof, {}, {}, -1});
+    if (!chosen)
+        out.push_back({Act::Roof, roof.roof, {}, {}, -1});
     // Equal overhangs are offered only once the hip end has a slope of its own, which its
     // field gives: chosen after the fields.
     const auto afterFields = [](const Step& m) {
