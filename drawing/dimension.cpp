@@ -1,6 +1,8 @@
 #include "drawing/dimension.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/error.h"
 #include "common/numbers.h"
@@ -76,6 +78,22 @@ float Readable(float angle)
     return angle;
 }
 
+// The angle a dimension text is written at (radians): the dimension's, turned by FlipText,
+// then made readable.
+float TextAngle(float Angle, int32_t FlipText)
+{
+    float angle = Angle;
+    switch (FlipText) {
+    case 1: angle = S(double(angle) - 3.14159265358979); break;
+    case 2: angle = S(double(angle) + 1.570796326794895); break;
+    case 3: angle = S(double(angle) - 1.570796326794895); break;
+    default: break;
+    }
+    if (double(angle) > 6.2831855)
+        angle = S(double(angle) - 6.28318530717958);
+    return Readable(angle);
+}
+
 // A coordinate as the collection keeps it: in real lengths.
 dxfwriter::DimPointItem Real(float v, float scalefactor) { return S(double(v) / scalefactor); }
 
@@ -104,17 +122,7 @@ bool DimTextInto(const DimensionContext& ctx, dxfwriter::DimPoints& record, cons
         const float scalefactor = Need(ctx.scalefactor);
         const int16_t sign = Need(ctx.m_TextAngleSign);
 
-        float angle = Angle;
-        switch (FlipText) {
-        case 1: angle = S(double(angle) - 3.14159265358979); break;
-        case 2: angle = S(double(angle) + 1.570796326794895); break;
-        case 3: angle = S(double(angle) - 1.570796326794895); break;
-        default: break;
-        }
-        if (double(angle) > 6.2831855)
-            angle = S(double(angle) - 6.28318530717958);
-        angle = Readable(angle);
-
+        const float angle = TextAngle(Angle, FlipText);
         const float x = ctx.m_Points.X(10);
         const float y = ctx.m_Points.Y(10);
         float recordedAngle = 0;
@@ -354,6 +362,105 @@ Vec TextPoint(const DimensionContext& ctx, CDrawFX& fx, const TextPlacing& at, c
     return T;
 }
 
+// A text written centred on its base line at a point: where it would cover a text already
+// written on the canvas, the nearest place along its line (or else past it, off the line)
+// where it covers none; where nothing is covered, or no such place is near, the point as it
+// is.
+class TextClearing {
+public:
+    // The size as the text object reports the boxes: whole canvas units.
+    TextClearing(const CMetaFile& canvas, const std::string& text, double degrees)
+        : boxes_(canvas.TextBoxes()), w_(common::RoundHalfEven(canvas.TextWidth(text))),
+          h_(common::RoundHalfEven(canvas.TextHeight(text)))
+    {
+        const SinglePoint u = CDrawFX::PolarToXY(degrees, 1);
+        const SinglePoint v = CDrawFX::PolarToXY(degrees + 90, canvas.ScaleHeight() >= 0 ? -1 : 1);
+        u_ = {u.X, u.Y};
+        v_ = {v.X, v.Y};
+    }
+
+    Vec Clear(Vec at)
+    {
+        // The same text written at the same place before (a drawing drawn again) is this
+        // text, not another.
+        std::erase_if(boxes_, [&](const CMetaFile::TextBox& box) { return IsItself(at, box); });
+        if (w_ <= 0 || h_ <= 0 || !Covers(at, kTouching * h_))
+            return at;
+        // Steps of a quarter of the text's height along the line, nearer first, up to twice
+        // its length and height each way; then past the line, 1.25 and 2.5 heights each side.
+        const double step = h_ / 4;
+        const int steps = static_cast<int>(std::ceil(2 * (w_ + h_) / step));
+        for (int k = 1; k <= steps; ++k)
+            for (const double sign : {1.0, -1.0})
+                if (const Vec moved = Along(at, sign * k * step, 0); !Covers(moved, 0))
+                    return moved;
+        for (const double across : {1.25, -1.25, 2.5, -2.5})
+            if (const Vec moved = Along(at, 0, across * h_); !Covers(moved, 0))
+                return moved;
+        return at;
+    }
+
+private:
+    // Two texts a hair apart (less than this share of the height) are taken as apart.
+    static constexpr double kTouching = 0.02;
+
+    // Whether both corners of the box are corners of the text at `at`.
+    bool IsItself(Vec at, const CMetaFile::TextBox& box) const
+    {
+        const double near = 1e-3 * h_;
+        auto corner = [&](double x, double y) {
+            for (const double a : {-0.5, 0.5})
+                for (const double b : {0.0, 1.0}) {
+                    const double cx = double(at.X) + a * w_ * u_.x + b * h_ * v_.x;
+                    const double cy = double(at.Y) + a * w_ * u_.y + b * h_ * v_.y;
+                    if (std::fabs(cx - x) <= near && std::fabs(cy - y) <= near)
+                        return true;
+                }
+            return false;
+        };
+        return corner(box.x1, box.y1) && corner(box.x2, box.y2);
+    }
+
+    Vec Along(Vec at, double alongU, double alongV) const
+    {
+        return {S(double(at.X) + alongU * u_.x + alongV * v_.x), S(double(at.Y) + alongU * u_.y + alongV * v_.y)};
+    }
+
+    // Whether the text at `at` overlaps a written text's box by more than `slack` on every
+    // axis that could part them (the box's and the text's own).
+    bool Covers(Vec at, double slack) const
+    {
+        const double cx = double(at.X) + h_ / 2 * v_.x, cy = double(at.Y) + h_ / 2 * v_.y;
+        const double hw = w_ / 2, hh = h_ / 2;
+        for (const CMetaFile::TextBox& box : boxes_) {
+            const double x1 = std::min(box.x1, box.x2), x2 = std::max(box.x1, box.x2);
+            const double y1 = std::min(box.y1, box.y2), y2 = std::max(box.y1, box.y2);
+            if (x2 - x1 <= 0 && y2 - y1 <= 0)
+                continue;
+            // The text's reach on x and y, and the box's on the text's own axes.
+            const double rx = hw * std::fabs(u_.x) + hh * std::fabs(v_.x);
+            const double ry = hw * std::fabs(u_.y) + hh * std::fabs(v_.y);
+            const double bx = (x1 + x2) / 2, by = (y1 + y2) / 2, ex = (x2 - x1) / 2, ey = (y2 - y1) / 2;
+            auto apart = [slack](double gap, double reach) { return gap >= reach - slack; };
+            if (apart(std::fabs(bx - cx), rx + ex) || apart(std::fabs(by - cy), ry + ey))
+                continue;
+            const double du = (bx - cx) * u_.x + (by - cy) * u_.y, dv = (bx - cx) * v_.x + (by - cy) * v_.y;
+            if (apart(std::fabs(du), hw + ex * std::fabs(u_.x) + ey * std::fabs(u_.y)) ||
+                apart(std::fabs(dv), hh + ex * std::fabs(v_.x) + ey * std::fabs(v_.y)))
+                continue;
+            return true;
+        }
+        return false;
+    }
+
+    struct Dir {
+        double x = 0, y = 0;
+    };
+    std::vector<CMetaFile::TextBox> boxes_;
+    double w_, h_;
+    Dir u_, v_;
+};
+
 } // namespace
 
 void DimText(const DimensionContext& ctx, const std::string& length, float DimTextSize, float Angle,
@@ -419,10 +526,19 @@ void Dimension2(const DimensionContext& ctx, int32_t Direction, int16_t Point1, 
         }
         Arrowheads(strokes, D1, D2, theta, DimAbove, outside);
 
-        const Vec T = TextPoint(ctx, fx,
-                                {.Direction = Direction, .p1 = p1, .p2 = p2, .D1 = D1, .D2 = D2, .O = O, .L = L,
-                                 .delta = angle.delta, .outside = outside},
-                                text, DimOffset, DimAbove, DimTextSize, FlipText, FlipSide, aside);
+        const Vec placed = TextPoint(ctx, fx,
+                                     {.Direction = Direction, .p1 = p1, .p2 = p2, .D1 = D1, .D2 = D2, .O = O, .L = L,
+                                      .delta = angle.delta, .outside = outside},
+                                     text, DimOffset, DimAbove, DimTextSize, FlipText, FlipSide, aside);
+        // Measured in the font it is written in; a size no font takes is the text's own
+        // error, shown where it is written.
+        Vec T = placed;
+        const double size = common::RoundHalfEven(DimTextSize);
+        if (!text.empty() && std::isfinite(size) && std::fabs(size) < 2147483647.0) {
+            Need(ctx.m_TextFX).SetFontHeight(common::ToInt32(size));
+            const double degrees = double(TextAngle(theta, FlipText)) * kDegreesPerRadian * Need(ctx.m_TextAngleSign);
+            T = TextClearing(Need(ctx.m_MetaFile), text, double(S(degrees))).Clear(placed);
+        }
         points.X(10) = T.X;
         points.Y(10) = T.Y;
 

@@ -338,6 +338,55 @@ TEST_F(DimensionTest, RightToLeftTextStaysOnTheInnerSideUnlessFlippedToTheOuter)
     }
 }
 
+TEST_F(DimensionTest, ATextThatWouldCoverAnotherMovesAlongItsLineClearOfIt)
+{
+    // A level dimension from (100, 200) to (499, 200): its line DimOffset + DimBelow = 25
+    // above the points, its text centred on it at (299.5, 225). A text written there before
+    // (centred on its base line, level) at an offset in the texts' widths (x) and height (y).
+    struct Row {
+        const char* name;
+        double across, up;
+        bool moves;
+    };
+    const Row rows[] = {
+        {"on its place", 0, 0, true},
+        {"half a height above it", 0, 0.5, true},
+        {"reaching a third of it from the right", 0.35, 0, true},
+        {"beside it, a height apart", 1, 0, false},
+        {"a height and a half above it", 0, 1.5, false},
+    };
+    w.m_Points[3] = {100, 200};
+    w.m_Points[4] = {499, 200};
+    w.textFX.SetFontHeight(static_cast<int32_t>(kTextSize));
+    const double h = w.meta.TextHeight("given"), wide = w.meta.TextWidth("given") + w.meta.TextWidth("planted");
+    ASSERT_GT(h, 0);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        w.meta.Cls(); // a drawing of its own
+        w.colDimPoints.reset();
+        w.textFX.SetTextAlign(drawing::CTextFX::kCentreBaseline);
+        w.textFX.SetAngle(0);
+        // "beside": half of both widths and a height apart.
+        const double x = 299.5 + r.across * (r.across >= 1 ? wide / 2 + h : wide / 2), y = 225 + r.up * h;
+        w.textFX.TextLine("planted", float(x), float(y));
+        const drawing::CMetaFile::TextBox planted = w.meta.TextBoxes().back();
+        drawing::Dimension2(w.ctx, 2, 3, 4, kOff, kAbove, kBelow, kTextSize, 0, 0, 0, std::string("given"));
+        // It stays on its line, and the collection has it where it is written.
+        EXPECT_FLOAT_EQ(w.m_Points[10].Y, 225);
+        EXPECT_NEAR(w.colDimPoints->at(32).Number(), w.m_Points[10].X / 10, kTol);
+        EXPECT_NEAR(w.colDimPoints->at(33).Number(), 22.5, kTol);
+        if (!r.moves) {
+            EXPECT_FLOAT_EQ(w.m_Points[10].X, 299.5);
+            continue;
+        }
+        EXPECT_NE(w.m_Points[10].X, 299.5f);
+        const drawing::CMetaFile::TextBox given = w.meta.TextBoxes().back();
+        const bool apart = std::max(given.x1, given.x2) <= std::min(planted.x1, planted.x2) ||
+                           std::max(planted.x1, planted.x2) <= std::min(given.x1, given.x2);
+        EXPECT_TRUE(apart) << given.x1 << ".." << given.x2 << " and " << planted.x1 << ".." << planted.x2;
+    }
+}
+
 TEST_F(DimensionTest, ArrowsOutsideWhenAsked)
 {
     // The long aligned dimension with FlipArrows 1: no line between the extension lines,

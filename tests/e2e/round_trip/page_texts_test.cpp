@@ -149,6 +149,21 @@ const KnownPage kKnownPages[] = {
      "FtOverhang(0) <- \"7 3/4\"\" Tab\n"
      "click chkLastCommon\n"
      "FtLastCommon <- \"39'-10 15/16\"\" Tab\n"},
+    // The flattest dutch hip the degree list takes (a rise of 0.012 in 12): the overhang's and
+    // the run's texts on the line they share.
+    {"dutch hip at the flattest, dutch common", "Dutch Hip", false, "Dutch Common",
+     "menu mnuSettingsDegrees\n"
+     "choose \"Dutch Hip\"\n"
+     "cboDegrees(0) <- \"0.06\" Enter\n"},
+    {"dutch hip at the flattest, dutch hip", "Dutch Hip", false, "Dutch Hip",
+     "menu mnuSettingsDegrees\n"
+     "choose \"Dutch Hip\"\n"
+     "cboDegrees(0) <- \"0.06\" Enter\n"},
+    // A dual slope's rear near upright (600 in 12): its two longest lengths, side by side.
+    {"dual slope rear near upright", "Dual Slope", false, "Rear Rezude",
+     "choose \"Dual Slope\"\n"
+     "input page 1\n"
+     "LWSlope(1) <- \"600\" Tab \"12\" Enter\n"},
 };
 
 void PrintTo(const KnownPage& page, std::ostream* os) { *os << page.name; }
