@@ -1,5 +1,6 @@
 #include "figures/blind_valley_sketch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -162,6 +163,46 @@ void BlindValleySketch(document::StepRunner& run, document::DocumentState& s, fl
     run([&] { Need(s.m_DrawFX).SetFillColor(foundFillColor); });
 }
 
+namespace {
+
+// The level leg of a leader whose label (one line, or two lines a T apart) is written T / 3
+// past its end, on its base line T / 2 under the leg (two lines: the first on the leg): as
+// given, or, where the label would cover a text already written, as much longer as stands
+// the label clear beside it.
+float LevelLegClear(const drawing::CMetaFile& canvas, PointXY start, PointXY first, float level, float T,
+                    const char* line1, const char* line2)
+{
+    const double up = canvas.ScaleHeight() < 0 ? 1 : -1;
+    const double sign = level < 0 ? -1 : 1;
+    const double legY = double(start.Y) + first.Y;
+    const double width = std::max(canvas.TextWidth(line1), line2 ? canvas.TextWidth(line2) : 0.0f);
+    const double height = canvas.TextHeight(line1);
+    // The lines' bottoms, and each line a height up from its bottom.
+    const double lowest = line2 ? legY - T : legY - T / 2.0, highest = line2 ? legY : lowest;
+    const double bottom = std::min(lowest, lowest + up * height), top = std::max(highest, highest + up * height);
+    double leg = level;
+    // Each move clears one text; a few are enough for the labels of a sketch.
+    for (int tries = 0; tries < 8; ++tries) {
+        const double near = double(start.X) + first.X + leg + sign * T / 3.0;
+        const double from = sign > 0 ? near : near - width, to = sign > 0 ? near + width : near;
+        bool moved = false;
+        for (const drawing::CMetaFile::TextBox& box : canvas.TextBoxes()) {
+            const double x1 = std::min(box.x1, box.x2), x2 = std::max(box.x1, box.x2);
+            const double y1 = std::min(box.y1, box.y2), y2 = std::max(box.y1, box.y2);
+            if (std::min(to, x2) <= std::max(from, x1) || std::min(top, y2) <= std::max(bottom, y1))
+                continue;
+            leg += sign > 0 ? x2 - from + T / 3.0 : -(to - x1 + T / 3.0);
+            moved = true;
+            break;
+        }
+        if (!moved)
+            break;
+    }
+    return static_cast<float>(leg);
+}
+
+} // namespace
+
 void BlindValleySketchLabels(document::StepRunner& run, document::DocumentState& s, float scale, float T)
 {
     const auto P = [&](int k) { return s.m_Points[static_cast<std::size_t>(k)]; };
@@ -214,13 +255,18 @@ void BlindValleySketchLabels(document::StepRunner& run, document::DocumentState&
         const bool left = leader.endsLeft;
         if (left)
             run([&] { Need(s.m_TextFX).SetTextAlign(drawing::CTextFX::kRightBottom); });
+        float level = leader.second.X;
+        run([&] {
+            if (s.m_MetaFile)
+                level = LevelLegClear(*s.m_MetaFile, leader.start, leader.first, level, T, leader.line1, leader.line2);
+        });
         run([&] {
             drawing::CDrawFX& fx = Need(s.m_DrawFX);
             fx.SetEntryMode(0);
             fx.MoveToPoint(leader.start.X, leader.start.Y);
             fx.SetEntryMode(1);
             fx.DrawLine(leader.first.X, leader.first.Y);
-            fx.DrawLine(leader.second.X, leader.second.Y);
+            fx.DrawLine(level, leader.second.Y);
         });
         run([&] {
             const drawing::CDrawFX& fx = Need(s.m_DrawFX);

@@ -164,6 +164,12 @@ const KnownPage kKnownPages[] = {
      "choose \"Dual Slope\"\n"
      "input page 1\n"
      "LWSlope(1) <- \"600\" Tab \"12\" Enter\n"},
+    // A steep metric blind valley: the jack rezude's leader label above the addition roof's.
+    {"steep metric blind valley", "Blind Valley", true, "Design",
+     "choose \"Blind Valley\"\n"
+     "FtSpan(0) <- \"4265\" Tab\n"
+     "menu mnuSettingsDegrees\n"
+     "cboDegrees(0) <- \"61.24\" Enter\n"},
 };
 
 void PrintTo(const KnownPage& page, std::ostream* os) { *os << page.name; }
