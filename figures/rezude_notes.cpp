@@ -1,6 +1,8 @@
 #include "figures/rezude_notes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "common/error.h"
 #include "common/kinds.h"
@@ -99,6 +101,28 @@ float RidgeCutAngle(const document::DocumentState& state, const CRezude& rezude,
     return common::ToSingle(engine::kRadToDeg * std::atan(row.run / row.slope));
 }
 
+namespace {
+
+// The top of a title hung from the top left of everything recorded: there, or, where it would
+// cover a text already written (a note by a steep rezude's ridge end), standing on it, a
+// tenth of its height clear.
+float TitleTop(const drawing::CMetaFile& canvas, const std::string& title)
+{
+    const double up = canvas.ScaleHeight() < 0 ? 1 : -1;
+    const double left = canvas.MinX(), right = left + canvas.TextWidth(title);
+    const double top = canvas.MaxY(), height = canvas.TextHeight(title);
+    const double low = std::min(top, top - up * height), high = std::max(top, top - up * height);
+    for (const drawing::CMetaFile::TextBox& box : canvas.TextBoxes()) {
+        const double x1 = std::min(box.x1, box.x2), x2 = std::max(box.x1, box.x2);
+        const double y1 = std::min(box.y1, box.y2), y2 = std::max(box.y1, box.y2);
+        if (std::min(right, x2) > std::max(left, x1) && std::min(high, y2) > std::max(low, y1))
+            return common::ToSingle(top + up * 1.1 * height);
+    }
+    return canvas.MaxY();
+}
+
+} // namespace
+
 void RezudeNotes(document::DocumentState& state, document::StepRunner& run, const CRezude& rezude, float slope,
                  std::optional<float> tailCutAngle, NoteMembers members)
 {
@@ -137,7 +161,7 @@ void RezudeNotes(document::DocumentState& state, document::StepRunner& run, cons
     run([&] { text().SetFontHeight(common::ToInt32(common::ToSingle(double(state.pointheight) * 360))); });
     run([&] {
         const drawing::CMetaFile& canvas = Need(state.m_MetaFile);
-        text().TextLine(title, canvas.MinX(), canvas.MaxY());
+        text().TextLine(title, canvas.MinX(), TitleTop(canvas, title));
     });
 }
 

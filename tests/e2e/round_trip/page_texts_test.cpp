@@ -170,6 +170,12 @@ const KnownPage kKnownPages[] = {
      "FtSpan(0) <- \"4265\" Tab\n"
      "menu mnuSettingsDegrees\n"
      "cboDegrees(0) <- \"61.24\" Enter\n"},
+    // The steepest metric dutch hip (50000 in 1000): the slope title over the ridge note.
+    {"dutch hip at the steepest, common", "Dutch Hip", true, "Common",
+     "choose \"Dutch Hip\"\n"
+     "FtSpan(0) <- \"6296\" Tab\n"
+     "LWSlope(0) <- \"50000\" Tab \"1000\" Enter\n"
+     "FtSpan(2) <- \"2040\" Tab\n"},
 };
 
 void PrintTo(const KnownPage& page, std::ostream* os) { *os << page.name; }
