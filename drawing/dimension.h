@@ -24,7 +24,8 @@ inline constexpr int32_t kDimAligned = 1, kDimHorizontal = 2, kDimVertical = 3;
 enum class TextAside : int8_t { Right, Left };
 
 // Draws one dimension between the point-table entries Point1 and Point2 (drawing units) and
-// appends its record. Writes point-table entry 10 (the text point) and, as the case may be,
+// appends its record. Its text moves along its line (or past it) clear of a text already
+// written on the canvas that it would cover. Writes point-table entry 10 (the text point) and, as the case may be,
 // 11, 12, 14 and 33. An error shows "number - description" titled "Dimension2" (or
 // "DimText" for an error of the text) and ends the call without appending anything.
 void Dimension2(const DimensionContext& ctx, int32_t Direction, int16_t Point1, int16_t Point2, float DimOffset,

@@ -97,9 +97,7 @@ int PageRoofsOfTheRun()
 
 class RandomPageTexts : public PageTexts, public testing::WithParamInterface<TypeAndUnits> {};
 
-// Off while pages it finds covered remain (figures at the slopes' bounds, leader labels, titles
-// on the lowest dimension): run by hand with --gtest_also_run_disabled_tests.
-TEST_P(RandomPageTexts, DISABLED_EveryPageReadable)
+TEST_P(RandomPageTexts, EveryPageReadable)
 {
     const TypeAndUnits& which = GetParam();
     const std::string roof = input::kRoofTypes[static_cast<std::size_t>(which.roofIndex)].text;
