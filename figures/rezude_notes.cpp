@@ -121,6 +121,35 @@ float TitleTop(const drawing::CMetaFile& canvas, const std::string& title)
     return canvas.MaxY();
 }
 
+// Where a note written from x (starting there to the right, or ending there) with its bottom
+// (or its top) at y stands clear of the texts already written: at x, or, where it would cover
+// one (a dimension's by a short rezude's end), past it by `gap`, away from it.
+float NoteClearX(const drawing::CMetaFile& canvas, const std::string& note, bool rightward, bool hangs, double x,
+                 double y, double gap)
+{
+    const double up = canvas.ScaleHeight() < 0 ? 1 : -1;
+    const double width = canvas.TextWidth(note), height = canvas.TextHeight(note);
+    const double other = hangs ? y - up * height : y + up * height;
+    const double low = std::min(y, other), high = std::max(y, other);
+    // Each move clears one text; a few are enough beside a rezude's end.
+    for (int tries = 0; tries < 8; ++tries) {
+        const double from = rightward ? x : x - width, to = rightward ? x + width : x;
+        bool moved = false;
+        for (const drawing::CMetaFile::TextBox& box : canvas.TextBoxes()) {
+            const double x1 = std::min(box.x1, box.x2), x2 = std::max(box.x1, box.x2);
+            const double y1 = std::min(box.y1, box.y2), y2 = std::max(box.y1, box.y2);
+            if (std::min(to, x2) <= std::max(from, x1) || std::min(high, y2) <= std::max(low, y1))
+                continue;
+            x = rightward ? x2 + gap : x1 - gap;
+            moved = true;
+            break;
+        }
+        if (!moved)
+            break;
+    }
+    return common::ToSingle(x);
+}
+
 } // namespace
 
 void RezudeNotes(document::DocumentState& state, document::StepRunner& run, const CRezude& rezude, float slope,
@@ -131,11 +160,19 @@ void RezudeNotes(document::DocumentState& state, document::StepRunner& run, cons
     document::PointXY& p2 = state.m_Points[2];
     document::PointXY& p10 = state.m_Points[10];
 
+    auto clearX = [&](const std::string& note, bool rightward, bool hangs, double x, double y) {
+        if (!state.m_MetaFile)
+            return common::ToSingle(x);
+        return NoteClearX(*state.m_MetaFile, note, rightward, hangs, x, y, state.m_DimOffset);
+    };
+
     // The ridge note, right of the ridge end and above it.
     run([&] { state.m_AngleText1 = AngleNoteText(RidgeCutAngle(state, rezude, slope, members)); });
     run([&] { text().SetTextAlign(drawing::CTextFX::kLeftBottom); });
     run([&] {
-        p10 = {common::ToSingle(double(p0.X) + state.m_DimOffset), common::ToSingle(double(p0.Y) + state.FontSize)};
+        const double y = common::ToSingle(double(p0.Y) + state.FontSize);
+        const double x = common::ToSingle(double(p0.X) + state.m_DimOffset);
+        p10 = {clearX(state.m_AngleText1, true, false, x, y), common::ToSingle(y)};
         text().TextLine(state.m_AngleText1, p10.X, p10.Y);
     });
 
@@ -149,7 +186,8 @@ void RezudeNotes(document::DocumentState& state, document::StepRunner& run, cons
         run([&] { state.m_AngleText2 = AngleNoteText(*tailCutAngle); });
         run([&] { text().SetTextAlign(drawing::CTextFX::kRightTop); });
         run([&] {
-            text().TextLine(state.m_AngleText2, common::ToSingle(double(p2.X) - state.m_DimOffset), p2.Y);
+            const double x = common::ToSingle(double(p2.X) - state.m_DimOffset);
+            text().TextLine(state.m_AngleText2, clearX(state.m_AngleText2, false, true, x, p2.Y), p2.Y);
         });
     }
 

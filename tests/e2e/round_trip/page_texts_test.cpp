@@ -174,6 +174,27 @@ const KnownPage kKnownPages[] = {
      "FtSpan(0) <- \"6296\" Tab\n"
      "LWSlope(0) <- \"50000\" Tab \"1000\" Enter\n"
      "FtSpan(2) <- \"2040\" Tab\n"},
+    // A short dual slope front with its kneewall: the ridge cut's note by the top edge's
+    // length.
+    {"short dual slope front", "Dual Slope", false, "Front Rezude",
+     "choose \"Dual Slope\"\n"
+     "LWRezude(0) <- \"4 1/2\"\" Tab \"2 1/4\" Enter\n"
+     "LWRidge <- \"0'-1 1/2\"\" Tab \"9.25\" Enter\n"
+     "input page 1\n"
+     "click chkKneewall(1)\n"
+     "FtKneewall(1) <- \"71\" Tab\n"
+     "input page 0\n"
+     "FtSpan(0) <- \"39\" Tab\n"
+     "LWSlope(0) <- \"6\" Tab \"12\" Enter\n"
+     "input page 1\n"
+     "LWSlope(1) <- \"17\" Tab \"12\" Enter\n"
+     "FtSpan(1) <- \"0\" Tab\n"
+     "FtOverhang(1) <- \"0 7/8\" Tab\n"
+     "input page 0\n"
+     "spin FtSpan(0) up 1\n"
+     "click chkKneewall(0)\n"
+     "FtKneewall(0) <- \"88\" Tab\n"
+     "FtOverhang(0) <- \"14\" Tab\n"},
 };
 
 void PrintTo(const KnownPage& page, std::ostream* os) { *os << page.name; }
