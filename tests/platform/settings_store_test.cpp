@@ -83,6 +83,22 @@ protected:
     ScopedEnv config_{"XDG_CONFIG_HOME", dir_.path().toStdString()};
     IniSettingsStore store_;
     std::string File(const std::string& app) const { return store_.FileFor(app); }
+
+    // A change saved by a new store while `lock` holds `owner`'s words: written at once, or
+    // held and written on the store's way out once the lock is gone.
+    void SaveUnderLock(const std::string& lock, const std::string& owner, SaveResult result)
+    {
+        SCOPED_TRACE(owner);
+        WriteBytes(lock, owner);
+        {
+            IniSettingsStore store;
+            Listen(store);
+            EXPECT_EQ(store.SaveSetting("Sparvik", "Settings", "Units", "1"), result);
+            QFile::remove(QString::fromStdString(lock));
+        }
+        EXPECT_EQ(store_.GetSetting("Sparvik", "Settings", "Units"), "1");
+        ASSERT_EQ(store_.SaveSetting("Sparvik", "Settings", "Units", "0"), Written);
+    }
 };
 
 TEST_F(SettingsStoreTest, LivesUnderXdgConfigHome)
@@ -459,19 +475,8 @@ TEST_F(SettingsStoreTest, ALockOfAProgramThatHasEndedIsTakenOverAtOnce)
         {std::to_string(gone) + "\ntest_platform\nelsewhere.example\n", Held},
         {std::to_string(QCoreApplication::applicationPid()) + "\ntest_platform\n" + host + "\n", Held},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.owner);
-        WriteBytes(lock, c.owner);
-        {
-            IniSettingsStore store;
-            Listen(store);
-            EXPECT_EQ(store.SaveSetting("Sparvik", "Settings", "Units", "1"), c.result);
-            // What is held is written on the store's way out, without the lock in the way.
-            QFile::remove(QString::fromStdString(lock));
-        }
-        EXPECT_EQ(store_.GetSetting("Sparvik", "Settings", "Units"), "1");
-        ASSERT_EQ(store_.SaveSetting("Sparvik", "Settings", "Units", "0"), Written);
-    }
+    for (const Case& c : cases)
+        SaveUnderLock(lock, c.owner, c.result);
     EXPECT_TRUE(told_.empty());
 }
 
@@ -506,19 +511,8 @@ TEST_F(SettingsStoreTest, ALockWhoseProcessRunsAnotherProgramIsTakenOverAtOnce)
         {std::to_string(removed.processId()) + "\nnapper\n" + host + "\n", Held},
         {std::to_string(removed.processId()) + "\nnapper (deleted)\n" + host + "\n", Held},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.owner);
-        WriteBytes(lock, c.owner);
-        {
-            IniSettingsStore store;
-            Listen(store);
-            EXPECT_EQ(store.SaveSetting("Sparvik", "Settings", "Units", "1"), c.result);
-            // What is held is written on the store's way out, without the lock in the way.
-            QFile::remove(QString::fromStdString(lock));
-        }
-        EXPECT_EQ(store_.GetSetting("Sparvik", "Settings", "Units"), "1");
-        ASSERT_EQ(store_.SaveSetting("Sparvik", "Settings", "Units", "0"), Written);
-    }
+    for (const Case& c : cases)
+        SaveUnderLock(lock, c.owner, c.result);
     for (QProcess* p : {&other, &removed}) {
         p->kill();
         p->waitForFinished(60000);
