@@ -513,8 +513,16 @@ std::optional<document::ProjectRefusal> frmDocument::ApplyProject(const document
     common::Need(s.Rezude1);
     common::Need(s.Rezude2);
     ApplySlopeEntry(f);
-    // The project opened has no rear of a dual slope left before.
+    // The project opened has no rear of a dual slope left before, nor its locks: a file whose
+    // roof reads no second set leaves its boxes clear, as in a new window opening it (cleared
+    // before its roof is chosen, whose second rezude the boxes' handlers would work out).
     s.m_DualSlopeRear.reset();
+    if (f.roofType != RoofType::DualSlope && f.roofType != RoofType::UnequalSpanValley) {
+        document::PanelFields& p = *panel_;
+        platform::StepRunner run = platform::StepRunner::Silent();
+        run([&] { p.chkHeel(1).SetValue(0); });
+        run([&] { p.chkSeat(1).SetValue(0); });
+    }
     ApplyRoofType(f);
     ApplyRoofInputs(f);
     ApplyLocks(f);
@@ -859,6 +867,8 @@ void frmDocument::ApplyLocks(const document::ProjectFile& f)
     const int shownSet = p.VSTab(1).CurrentTab() == 1 ? 1 : 0;
     s.SetChecked(Mark::mnuSettingsHeelLocked, p.chkHeel(shownSet).Value() != 0);
     s.SetChecked(Mark::mnuSettingsSeatLocked, p.chkSeat(shownSet).Value() != 0);
+    // A box of the set not shown may have run its handler and marked the items with its own.
+    ShowMarks();
 }
 
 std::optional<document::ProjectRefusal> frmDocument::FinishRoofType(const document::ProjectFile& f)

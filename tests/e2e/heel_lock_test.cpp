@@ -568,6 +568,58 @@ TEST_F(LockedHeels, ARearHeelKeepsItsLengthWhenTheDualSlopeIsChosenAgain)
     }
 }
 
+// A project opened keeps nothing of the rear locks ticked before it: a gambrel's file holds no
+// rear, so the dual slope chosen after opening it in the same window has the rear a new window
+// opening it has, boxes clear and the rear worked out, its overhang the front's (10 1/2" or
+// 300 mm), not a lock left from the roof before holding the gambrel top's heel.
+TEST_F(LockedHeels, AProjectOpenedGivesTheRearTheLocksANewWindowOpeningItGives)
+{
+    struct Case {
+        const char* name;
+        bool metric, heel;
+        const char* overhangShown;
+    };
+    const Case cases[] = {
+        {"rear heel locked, imperial", false, true, "10 1/2\""},
+        {"rear seat locked, metric", true, false, "300 mm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string project = Scratch("g.rft");
+        QFile::remove(QString::fromStdString(project));
+        StartIn(c.metric);
+        ChooseRoof("Dual Slope");
+        ClickTab(Panel().InputTabs(), 1);
+        Click(c.heel ? static_cast<QWidget&>(Panel().chkHeel(1)) : static_cast<QWidget&>(Panel().chkSeat(1)));
+        ASSERT_EQ((c.heel ? Panel().chkHeel(1) : Panel().chkSeat(1)).Value(), 1);
+        ClickTab(Panel().InputTabs(), 0);
+        ChooseRoof("Gambrel Roof");
+        SaveProjectAs(project);
+        OpenProject(project);
+        ChooseRoof("Dual Slope");
+        ClickTab(Panel().InputTabs(), 1);
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        const auto boxes = [this] {
+            return std::to_string(Panel().chkHeel(1).Value()) + std::to_string(Panel().chkSeat(1).Value());
+        };
+        EXPECT_EQ(boxes(), "00");
+        EXPECT_FALSE(State().Rezude2->HeelLocked());
+        EXPECT_FALSE(State().Rezude2->SeatLocked());
+        EXPECT_EQ(Shown(Panel().FtOverhang(1)), c.overhangShown);
+        const auto sameWindow = Held(true);
+
+        if (window->ProjectModified())
+            prompts.QueueMessage(platform::MsgResult::No);
+        StartIn(c.metric);
+        OpenProject(project);
+        ChooseRoof("Dual Slope");
+        ClickTab(Panel().InputTabs(), 1);
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+        EXPECT_EQ(boxes(), "00");
+        EXPECT_EQ(Differences(Held(true), sameWindow), std::vector<std::string>{});
+    }
+}
+
 // A locked value the calculation replaces (the plumb cut for a heel past it, the default heel,
 // 2/3 of the plumb cut, for a heel of 0 or less where the routine takes no heel of 0, the
 // default heel and its seat for a seat that leaves no heel) is held as its field then shows
