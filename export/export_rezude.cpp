@@ -141,10 +141,12 @@ void Notes(ExportRun& e, const CRezude& r)
         bool level = false;
         if (e.run([&] { level = s.m_Points.at(0).Y == s.m_Points.at(20).Y; })) {
             const bool both = type != RezudeKind::ShortValley;
+            // Each note ends before the legend's column (Legend), which is written after it.
             auto note = [&](auto place) {
                 e.run([&] {
                     const RealPoint at = place();
-                    e.dxf.DXFText(kBevels, at.x, at.y);
+                    const float legend = S(e.MaxX() + 3.0 * e.T());
+                    e.dxf.DXFText(kBevels, e.EndingBefore(kBevels, at.x, e.T(), legend), at.y);
                 });
             };
             const double t = e.T();

@@ -149,6 +149,12 @@ bool IsPlumbNote(const DxfText& t)
            t.text.find_first_not_of("0123456789.") == std::string::npos;
 }
 
+bool IsLegendRow(const std::string& t)
+{
+    // "Hip Run = 1581": a legend's label and its value.
+    return t.find(" = ") != std::string::npos;
+}
+
 // A pair the faults still open explain: each names one fault, and the pairs it takes are
 // counted and said.
 struct OpenFault {
@@ -166,8 +172,10 @@ const std::vector<OpenFault>& OpenFaults()
          [](const std::string&, const DxfText& a, const DxfText& b) { return a.text == b.text; }},
         {"an angle, bevel or slope note over a dimension, legend row, title or another slope note "
          "(notes placed from the member's points alone; the blind valley's titles keep clear of "
-         "theirs)",
+         "theirs, the end-bevel sketch's notes of the legend)",
          [](const std::string&, const DxfText& a, const DxfText& b) {
+             if ((a.text == "45d bevels" && IsLegendRow(b.text)) || (b.text == "45d bevels" && IsLegendRow(a.text)))
+                 return false;
              return IsAngleNote(a.text) || IsAngleNote(b.text) || IsPlumbNote(a) || IsPlumbNote(b) ||
                     ((IsSlopeNote(a.text) || IsSlopeNote(b.text)) && !a.text.starts_with("Blind Valley - ") &&
                      !b.text.starts_with("Blind Valley - "));
@@ -277,6 +285,11 @@ TEST_F(DrawnTextsWorked, TextsOnceWrittenOverOthersStandClear)
           {Act::Pair, "LWSlope(0)", "1", "12", -1},
           {Act::Pair, "LWSlope(2)", "4", "12", -1},
           {Act::Length, "FtSpan(0)", "20'", {}, -1}}},
+        // A metric hip of run 1118: the end-bevel sketch's "45d bevels", right of the tail, reached
+        // into the legend's column, on "Hip Run = 1581" (1118 x sqrt 2 = 1581).
+        {"small metric hip", true, {{Act::Roof, "Hip", {}, {}, -1}, {Act::Length, "FtSpan(0)", "1118", {}, -1}}},
+        // The same on the valley's tab.
+        {"small metric valley", true, {{Act::Roof, "Valley", {}, {}, -1}, {Act::Length, "FtSpan(0)", "1118", {}, -1}}},
         // The metric blind valley's sketch: its leaders' texts, 50 mm high, at leaders of 12 mm.
         {"metric blind valley", true, {{Act::Roof, "Blind Valley", {}, {}, -1}}},
         // The metric unequal span valley's sketch, 96 units wide, its labels 50 high.
