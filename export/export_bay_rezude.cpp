@@ -99,18 +99,24 @@ void HipBevelNotes(const Bay& b)
     const std::optional<bool> upright = Test(e, [&] { return b.s.m_Points.at(19).Y > b.s.m_Points.at(0).Y; });
     if (!upright)
         return;
-    auto note = [&](const std::string& text, auto at) {
+    // A note that would cover a text already written (a dimension's among them) stands past
+    // it, away from the member: above a note over the member, below one under it.
+    auto note = [&](const std::string& text, TitleSide side, auto at) {
         e.run([&] {
             const RealPoint p = at(double(e.T()));
-            e.dxf.DXFText(text, p.x, p.y);
+            e.dxf.DXFText(text, p.x, e.ClearOfTexts(text, p.x, p.y, e.T(), side));
         });
     };
     if (*upright) {
-        note(single, [&](double t) { return RealPoint{S(e.P(20).x - 0.75 * t * length), S(e.P(20).y + 2 * t)}; });
-        note(plural, [&](double t) { return RealPoint{S(e.P(20).x - 0.75 * t * length), S(e.P(2).y - 2 * t)}; });
+        note(single, TitleSide::Above,
+             [&](double t) { return RealPoint{S(e.P(20).x - 0.75 * t * length), S(e.P(20).y + 2 * t)}; });
+        note(plural, TitleSide::Below,
+             [&](double t) { return RealPoint{S(e.P(20).x - 0.75 * t * length), S(e.P(2).y - 2 * t)}; });
     } else {
-        note(plural, [&](double t) { return RealPoint{S(e.P(20).x - t / 2 * length), S(e.P(20).y + t)}; });
-        note(single, [&](double t) { return RealPoint{S(e.P(0).x - t / 2 * length), S(e.P(20).y + t)}; });
+        note(plural, TitleSide::Below,
+             [&](double t) { return RealPoint{S(e.P(20).x - t / 2 * length), S(e.P(20).y + t)}; });
+        note(single, TitleSide::Below,
+             [&](double t) { return RealPoint{S(e.P(0).x - t / 2 * length), S(e.P(20).y + t)}; });
     }
 }
 

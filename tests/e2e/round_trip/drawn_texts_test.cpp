@@ -149,6 +149,11 @@ bool IsPlumbNote(const DxfText& t)
            t.text.find_first_not_of("0123456789.") == std::string::npos;
 }
 
+bool IsBevelNote(const std::string& t)
+{
+    // "22.50005d bevels", "45d bevel".
+    return t.ends_with("d bevel") || t.ends_with("d bevels");
+}
 bool IsLegendRow(const std::string& t)
 {
     // "Hip Run = 1581": a legend's label and its value.
@@ -173,8 +178,11 @@ const std::vector<OpenFault>& OpenFaults()
         {"an angle, bevel or slope note over a dimension, legend row, title or another slope note "
          "(notes placed from the member's points alone; the blind valley's titles keep clear of "
          "theirs, the end-bevel sketch's notes of the legend)",
-         [](const std::string&, const DxfText& a, const DxfText& b) {
+         [](const std::string& tab, const DxfText& a, const DxfText& b) {
              if ((a.text == "45d bevels" && IsLegendRow(b.text)) || (b.text == "45d bevels" && IsLegendRow(a.text)))
+                 return false;
+             if ((tab == "Bay Hip" || tab == "Dutch Hip") &&
+                 ((IsBevelNote(a.text) && b.dimension) || (IsBevelNote(b.text) && a.dimension)))
                  return false;
              return IsAngleNote(a.text) || IsAngleNote(b.text) || IsPlumbNote(a) || IsPlumbNote(b) ||
                     ((IsSlopeNote(a.text) || IsSlopeNote(b.text)) && !a.text.starts_with("Blind Valley - ") &&
@@ -290,6 +298,21 @@ TEST_F(DrawnTextsWorked, TextsOnceWrittenOverOthersStandClear)
         {"small metric hip", true, {{Act::Roof, "Hip", {}, {}, -1}, {Act::Length, "FtSpan(0)", "1118", {}, -1}}},
         // The same on the valley's tab.
         {"small metric valley", true, {{Act::Roof, "Valley", {}, {}, -1}, {Act::Length, "FtSpan(0)", "1118", {}, -1}}},
+        // A dutch hip of 3.5/12 turned metric, main run 4810, dutch run 213, a 40 x 90 rezude and a
+        // ledger: the dutch hip's "45d bevel" (half its 90 degree corner) under its ridge end
+        // stood on the dimension "301" beside it.
+        {"metric dutch hip", false,
+         {{Act::Roof, "Dutch Hip", {}, {}, -1},
+          {Act::Pair, "LWSlope(0)", "3.5", "12", -1},
+          {Act::Check, "chkHeel(0)", {}, {}, -1},
+          {Act::Length, "FtHeel(0)", "3.25", {}, -1},
+          {Act::UnitsKept, "Metric", {}, {}, -1},
+          {Act::Pair, "LWFascia(0)", "40", "235", -1},
+          {Act::Length, "FtSpan(0)", "4810 mm", {}, -1},
+          {Act::Spin, "FtOverhang(0)", {}, {}, 1},
+          {Act::ListChoice, "cboLedger", {}, {}, 1},
+          {Act::Pair, "LWRezude(0)", "40", "90 mm", -1},
+          {Act::Length, "FtSpan(2)", "213", {}, -1}}},
         // The metric blind valley's sketch: its leaders' texts, 50 mm high, at leaders of 12 mm.
         {"metric blind valley", true, {{Act::Roof, "Blind Valley", {}, {}, -1}}},
         // The metric unequal span valley's sketch, 96 units wide, its labels 50 high.
