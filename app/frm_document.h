@@ -491,7 +491,8 @@ private:
     void RedrawLoadedView();
     void FocusFirstRun();
     void FocusAFieldShown();
-    // The project as it is now becomes the unmodified one.
+    // The project as it is now becomes the unmodified one; after a load that changed a value
+    // of its file, the project counts as changed until it is saved.
     void MarkProjectSaved();
     // The roof shown becomes a new project without a file or a name of its own.
     void BeginUntitledProject();
@@ -597,6 +598,9 @@ private:
     // The project as last loaded or saved (or as start-up and New left it); what
     // ProjectModified compares with. None until start-up has completed.
     std::optional<document::ProjectEntries> savedProject_;
+    // The project just opened is not its file as it stands: the load changed a value so that
+    // it opens (and said so). Taken by the MarkProjectSaved that follows the load.
+    bool openedChanged_ = false;
     const app::SettingKey* badSetting_ = nullptr;
     bool unloaded_ = false;
 };

@@ -276,6 +276,10 @@ void frmDocument::MarkProjectSaved()
         document::Document doc = Doc();
         savedProject_ = document::CaptureProject(doc);
     });
+    // No project the window holds is the file as it stands on disk.
+    if (openedChanged_)
+        savedProject_ = document::ProjectEntries{};
+    openedChanged_ = false;
 }
 
 bool frmDocument::ProjectModified()
@@ -367,6 +371,7 @@ bool frmDocument::LoadRezude(const std::string& path)
         return refused ? ShowLoadRefusal(*refused) : false;
     }
     TakeLoadedFile(path);
+    openedChanged_ = !project->notice.empty();
     if (!project->notice.empty())
         prompts_->MessageBox(project->notice, platform::MsgButtons::OkOnly, platform::MsgIcon::None,
                              document::kLoadTitle);

@@ -1099,7 +1099,12 @@ TEST_F(ProjectFiles, AnEarlierHipEndTooSteepForEqualOverhangsOpensWithThemCleare
         EXPECT_NEAR(r1.HipEndSpan(), c.endRun, 1e-3);
         EXPECT_NEAR(r1.HipEndOverhang(), c.endOverhang, 1e-3);
         EXPECT_EQ(Panel().FtLastCommon().Text().toStdString(), c.shown);
+        // The file on disk still says equal overhangs: the project counts as changed until saved.
+        EXPECT_TRUE(w.ProjectModified());
     }
+    // Saved, the file holds what the window shows.
+    w.mnuFileSave_Click();
+    EXPECT_FALSE(w.ProjectModified());
 }
 
 // A refused Open puts back every value the panel held, not only its text: a value held in full
