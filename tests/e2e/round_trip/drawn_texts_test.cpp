@@ -228,7 +228,7 @@ protected:
                 const auto open = std::find_if(OpenFaults().begin(), OpenFaults().end(), [&](const OpenFault& f) {
                     return f.explains(caption, texts[o.a], texts[o.b]);
                 });
-                if (open != OpenFaults().end())
+                if (open != OpenFaults().end() && excuse_)
                     ++open_[open->fault];
                 else
                     ADD_FAILURE() << "tab " << caption << ": " << Describe(texts, o);
@@ -237,6 +237,7 @@ protected:
     }
 
     std::map<std::string, int> open_; // pairs an open fault explains, by fault
+    bool excuse_ = true;              // false: a pair an open fault explains fails all the same
 };
 
 class DrawnTexts : public DrawnTextsBase, public testing::WithParamInterface<TypeAndUnits> {};
