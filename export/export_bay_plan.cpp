@@ -3,12 +3,14 @@
 // view's fascia band and roof outline above it), four dimensions (the side only below 90
 // degrees), the bay angle, the title and the value table; before, the key diagram as
 // DrawBayDiagram drew it, with the field names beside its three dimensions and no table.
+#include <functional>
 #include <string>
 
 #include "common/numbers.h"
 #include "document/panel_fields.h"
 #include "engine/angles.h"
 #include "engine/rezude.h"
+#include "dxfwriter/cdxf.h"
 #include "export/value_texts.h"
 #include "export/view_export.h"
 #include "export/view_exports.h"
@@ -36,19 +38,28 @@ constexpr Edge kFrontView[] = {
 void KeyDiagram(ViewExport& e)
 {
     // The three dimensions carry the field names as their block texts; the same names stand
-    // beside them, centred.
+    // beside them, centred, save where a name would stand on its dimension's own (the word
+    // is there already).
+    auto name = [&](const std::function<LabelAt()>& what) {
+        e.run([&] {
+            const LabelAt l = what();
+            const double rotation = l.rotation ? double(l.rotation->value) : 0.0;
+            if (!e.ShownByADimension(l.text, l.x, l.y, e.T(), rotation, 1))
+                e.dxf.DXFText(l.text, l.x, l.y, l.height, l.rotation);
+        });
+    };
     e.WithJustify("C", [&] {
         e.Dimension([&] { return DimensionAt{DimKind::Vertical, e.P(1), e.P(2), {S(e.P(1).x + 4.0 * e.T()), 0}}; });
-        e.Label([&] {
+        name([&] {
             return LabelAt{"Projection", S(e.P(1).x + 3.5 * e.T()), e.Real((double(e.Raw(1).Y) + e.Raw(3).Y) / 2),
                            std::nullopt, 90};
         });
         e.Dimension([&] { return DimensionAt{DimKind::Horizontal, e.P(0), e.P(1), {0, S(e.P(0).y + 3.0 * e.T())}}; });
-        e.Label([&] {
+        name([&] {
             return LabelAt{"Back", S(e.Real(double(e.Raw(0).X) + e.Raw(1).X) / 2.0), S(e.P(0).y + 3.5 * e.T())};
         });
         e.Dimension([&] { return DimensionAt{DimKind::Horizontal, e.P(2), e.P(3), {0, S(e.P(2).y - 3.0 * e.T())}}; });
-        e.Label([&] {
+        name([&] {
             return LabelAt{"Face", S(e.Real(double(e.Raw(2).X) + e.Raw(3).X) / 2.0), S(e.P(2).y - 2.5 * e.T())};
         });
     });

@@ -141,12 +141,14 @@ void Notes(ExportRun& e, const CRezude& r)
         bool level = false;
         if (e.run([&] { level = s.m_Points.at(0).Y == s.m_Points.at(20).Y; })) {
             const bool both = type != RezudeKind::ShortValley;
-            // Each note ends before the legend's column (Legend), which is written after it.
+            // Each note ends before the legend's column (Legend), which is written after it,
+            // and stands below a text it would cover (a dimension's beside the sketch).
             auto note = [&](auto place) {
                 e.run([&] {
                     const RealPoint at = place();
                     const float legend = S(e.MaxX() + 3.0 * e.T());
-                    e.dxf.DXFText(kBevels, e.EndingBefore(kBevels, at.x, e.T(), legend), at.y);
+                    const float x = e.EndingBefore(kBevels, at.x, e.T(), legend);
+                    e.dxf.DXFText(kBevels, x, e.ClearOfTexts(kBevels, x, at.y, e.T(), TitleSide::Below));
                 });
             };
             const double t = e.T();

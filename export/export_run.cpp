@@ -175,19 +175,39 @@ float ExportRun::EndingBefore(const std::string& text, float x, double height, s
     return title.right > end ? S(end - (title.right - title.left)) : x;
 }
 
-float ExportRun::ClearOfTexts(const std::string& text, float x, float y, double height, TitleSide side) const
+std::vector<std::pair<std::string, TextBounds>> ExportRun::BlockTexts() const
 {
-    std::vector<TextBounds> texts;
+    std::vector<std::pair<std::string, TextBounds>> texts;
     for (int k = 0; k < DimensionBlocks(); ++k) {
         const dxfwriter::DimPoints& items = *state.colDimPoints;
         const std::size_t at = static_cast<std::size_t>(k) * dxfwriter::kDimRecordItems + kTextPoint;
         const dxfwriter::DimPointItem& words = items[at + 2];
         const dxfwriter::DimPointItem& align = items[at + 4];
         const int justify = !align.IsText() ? 0 : align.Text() == "C" ? 1 : align.Text() == "R" ? 2 : 0;
-        const std::string shown = words.IsText() ? words.Text() : common::GeneralNumber(words.Number());
-        texts.push_back(BoundsOf(shown, items[at].Number(), items[at + 1].Number(), dxf.BlockTextHeight,
-                                 items[at + 3].Number(), justify));
+        std::string shown = words.IsText() ? words.Text() : common::GeneralNumber(words.Number());
+        const TextBounds bounds = BoundsOf(shown, items[at].Number(), items[at + 1].Number(), dxf.BlockTextHeight,
+                                           items[at + 3].Number(), justify);
+        texts.emplace_back(std::move(shown), bounds);
     }
+    return texts;
+}
+
+bool ExportRun::ShownByADimension(const std::string& text, float x, float y, double height, double rotation,
+                                  int align) const
+{
+    const TextBounds label = BoundsOf(text, x, y, height, rotation, align);
+    for (const auto& [shown, b] : BlockTexts())
+        if (shown == text && b.left < label.right && label.left < b.right && b.bottom < label.top &&
+            label.bottom < b.top)
+            return true;
+    return false;
+}
+
+float ExportRun::ClearOfTexts(const std::string& text, float x, float y, double height, TitleSide side) const
+{
+    std::vector<TextBounds> texts;
+    for (const auto& [shown, bounds] : BlockTexts())
+        texts.push_back(bounds);
     for (const dxfwriter::CDxf::WrittenText& w : dxf.Written())
         texts.push_back(BoundsOf(w.text, w.x, w.y, w.height, w.rotation, w.align));
     texts.insert(texts.end(), later_.begin(), later_.end());

@@ -24,6 +24,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/numbers.h"
@@ -151,6 +152,11 @@ public:
     // The y of a title `height` high that starts at x: y, or where it covers a text the file
     // holds, past the furthest of those on `side`, half a T apart.
     float ClearOfTexts(const std::string& text, float x, float y, double height, TitleSide side) const;
+    // Whether a dimension block's text reads `text` where a text `height` high at (x, y),
+    // turned by `rotation` degrees and aligned by `align` (as BoundsOf), would stand on it: the
+    // same word written there again would only cover its twin.
+    bool ShownByADimension(const std::string& text, float x, float y, double height, double rotation,
+                           int align) const;
     // One step: the line of slot `slot` of a legend, `slot` text heights below its first
     // line, at (origin.x, origin.y - slot x T), T high; the text is computed in the step, so
     // a failing value leaves the slot empty and later lines keep their places.
@@ -161,6 +167,9 @@ private:
     DimensionBlock Name(int k);
     // Whether block k + 1 measures `from` to `to`.
     bool Measures(int k, RealPoint from, RealPoint to, Along along) const;
+
+    // The texts of the dimension blocks the file holds, with their bounds.
+    std::vector<std::pair<std::string, TextBounds>> BlockTexts() const;
 
     std::vector<bool> named_;
     std::vector<TextBounds> later_;

@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -323,6 +325,55 @@ TEST_F(DrawnTextsWorked, TextsOnceWrittenOverOthersStandClear)
         SCOPED_TRACE(w.what);
         const std::string roof = w.steps.front().target;
         Check({roof, IndexInTheRoofList(roof), w.metric, 0, kTextSeed, w.steps});
+    }
+}
+
+// Roofs whose valley or bay texts stood on each other, typed as the failures print them.
+TEST_F(DrawnTextsWorked, ValleyAndBayTextsStandClear)
+{
+    excuse_ = false;
+    struct Worked {
+        const char* what;
+        const char* roof;
+        bool metric;
+        const char* steps;
+    };
+    const Worked roofs[] = {
+        // The bay key diagram: each field name beside the dimension that carries it as its
+        // text. Imperial: "Back" centred at 3.5 T = 7 above the back line, its dimension's
+        // "Back" at 6.8, both 2 high: the word on itself. Metric: "Face" at 360 + 2.5 T = 485
+        // below the back line, 50 high (to -435), its dimension's "Face" at -466 (to -416).
+        {"imperial bay key", "Bay Roof", false, "choose \"Bay Roof\"\n"},
+        {"metric bay key", "Bay Roof", true, "choose \"Bay Roof\"\n"},
+        // A steep short and long valley: the end-bevel sketch's "45d bevels" starts 10 T left
+        // of its point, at -657.9, 10 x 0.6 x 50 = 300 long, to -357.9: past the start of the
+        // tail's plumb dimension "291" centred at -349.8 (from -394.8) on the same line.
+        {"unequal span valley's bevels", "Unequal Span Valley", true,
+         "choose \"Unequal Span Valley\" on the toolbar\n"
+         "FtSpan(0) <- \"2780\" Tab\n"
+         "FtSpan(2) <- \"5204 mm\" Tab\n"
+         "LWRidge <- \"43 mm\" Tab \"32\" Enter\n"
+         "LWSlope(0) <- \"1228\" Tab \"1000\" Enter\n"
+         "LWFascia(0) <- \"76\" Tab \"356\" Enter\n"
+         "spin FtOverhang(0) up 1\n"
+         "LWHipVal <- \"76\" Tab \"302 mm\" Enter\n"
+         "view tab 2 clicked\n"
+         "view tab 0 clicked\n"
+         "choose \"Bay Roof\"\n"
+         "view tab 5 clicked  (not there: skipped)\n"
+         "choose \"Unequal Span Valley\"\n"},
+    };
+    int n = 0;
+    for (const Worked& w : roofs) {
+        SCOPED_TRACE(w.what);
+        RoofCase c{w.roof, IndexInTheRoofList(w.roof), w.metric, n++, kTextSeed, {}};
+        std::istringstream in(w.steps);
+        for (std::string line; std::getline(in, line);) {
+            const std::optional<Step> step = StepOf(line);
+            ASSERT_TRUE(step) << line;
+            c.steps.push_back(*step);
+        }
+        Check(c);
     }
 }
 
