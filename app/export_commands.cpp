@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QString>
 
+#include <optional>
+
 #include "app/empty_tab.h"
 #include "common/error.h"
 #include "common/numbers.h"
@@ -14,6 +16,7 @@
 #include "drawing/cmetafile.h"
 #include "dxfwriter/cdxf.h"
 #include "export/export_dispatch.h"
+#include "export/export_run.h"
 #include "platform/folders.h"
 #include "platform/prompts.h"
 
@@ -63,6 +66,16 @@ bool ExportDxf(document::Document& doc, const std::function<void()>& redraw, con
             dxfwriter::CDxf dxf;
             dxf.Filename = destination.TemporaryPath();
             document::SetDxfWriterOptions(doc.state, dxf);
+            // The blocks' texts are written at the file's text size: the export reads the
+            // records as the file shows them, and the screen's stay as it drew them.
+            const std::optional<dxfwriter::DimPoints> drawn = doc.state.colDimPoints;
+            struct Restore {
+                document::DocumentState& state;
+                const std::optional<dxfwriter::DimPoints>& drawn;
+                ~Restore() { state.colDimPoints = drawn; }
+            } restore{doc.state, drawn};
+            if (drawn)
+                doc.state.colDimPoints = exporting::BlockTextsApart(*drawn, dxf.BlockTextHeight);
             dxf.CreateDXF(doc.state.colDimPoints.value_or(dxfwriter::DimPoints{}));
             exporting::ExportView(doc, dxf);
             dxf.CloseDXF();

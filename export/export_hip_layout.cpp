@@ -83,6 +83,10 @@ private:
     {
         return figures::HipEndTitleDrop(lay_, e_.T(), [&](float v) { return e_.Length(v); });
     }
+    double TitleShift() const
+    {
+        return figures::MainTitleShift(lay_, e_.T(), [&](float v) { return e_.Length(v); });
+    }
 
     void CentreLayout();
     void CornerHipEnd();
@@ -143,8 +147,8 @@ void HipLayoutExport::CentreLayout()
     e_.Line(17, 18);
     Justify("R");
     if (main.title)
-        Text([&] { return Title(main); }, [&] { return RealPoint{S(double(e_.P(0).x) - e_.T()), main.title->mark}; },
-             kLevel);
+        Text([&] { return Title(main); },
+             [&] { return RealPoint{S(double(e_.P(0).x) - e_.T() - TitleShift()), main.title->mark}; }, kLevel);
     Jacks(main);
     for (const figures::JackLabel& l : main.labels)
         if (figures::WritesLabel(l.value))
@@ -187,7 +191,7 @@ void HipLayoutExport::CornerMainRoof()
              [&] {
                  const bool commons = main.title->title == figures::LayoutTitle::Commons;
                  const double y = commons ? main.title->mark + e_.T() / 2.0 : main.title->mark - e_.T() / 4.0;
-                 return RealPoint{S(double(e_.P(0).x) - e_.T()), S(y)};
+                 return RealPoint{S(double(e_.P(0).x) - e_.T() - TitleShift()), S(y)};
              },
              kLevel);
     };
@@ -271,9 +275,16 @@ void HipLayoutExport::DimensionsTitleAndTable()
         return DimensionAt{DimKind::Horizontal, e_.P(5), e_.P(4), {0, S(double(e_.P(5).y) + 3.0 * e_.T())}};
     });
 
-    const bool table = e_.TableAt([&] { return LegendOrigin{S(double(e_.P(5).x) + 7.0 * e_.T()), e_.P(5).y}; });
     // Equal slopes when the two rises show the same; the runs are not compared.
     const auto equalSlopes = [&] { return document::HipEndShowsMainSlope(panel, e_.state.SlopeDenominator); };
+    // The table stands right of the hip end's depth where its rows would cover that text.
+    const bool table = e_.TableAt([&] {
+        const double t = e_.T();
+        const double lastRow = equalSlopes() ? 12 : 13;
+        const float top = e_.P(5).y;
+        const float x = e_.ColumnPastDimensionTexts(S(double(e_.P(5).x) + 7.0 * t), top + t, top - 1.5 * lastRow * t);
+        return LegendOrigin{x, top};
+    });
     std::string title;
     if (e_.run([&] {
             title = std::string(equalSlopes() ? "Hip Roof" : "Bastard Hip Roof") + " - Layout  (" +

@@ -19,6 +19,12 @@ namespace {
 
 constexpr ViewExportRow kRow{.name = "ExportHipPlan"};
 
+// The value table's left edge: two text steps right of the main roof's eave.
+float TableColumn(ViewExport& e)
+{
+    return S(e.P(5).x + 2.0 * e.T() + e.R1().Overhang());
+}
+
 } // namespace
 
 void ExportHipPlan(document::Document& doc, dxfwriter::CDxf& dxf)
@@ -62,9 +68,9 @@ void ExportHipPlan(document::Document& doc, dxfwriter::CDxf& dxf)
             else
                 title = "Bastard Hip Roof - Plan View";
         }))
-        e.Title(title);
+        e.Title(title, nullptr, [&] { return TableColumn(e); });
 
-    if (e.TableAt([&] { return LegendOrigin{S(e.P(5).x + 2.0 * e.T() + e.R1().Overhang()), e.P(5).y}; })) {
+    if (e.TableAt([&] { return LegendOrigin{TableColumn(e), e.P(5).y}; })) {
         HipRoofRunsAndSlopes(e, panel);
         e.Rows({
             {8, "Common Rezudes = ", [&] { return LumberText(panel.LWRezude(0)); }},

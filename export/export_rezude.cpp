@@ -115,11 +115,14 @@ void Notes(ExportRun& e, const CRezude& r)
         e.dxf.DXFText(text, e.P(2).x, e.MaxY());
     });
 
-    // The ridge's plumb-cut note without its degree sign, right of the ridge end.
+    // The ridge's plumb-cut note without its degree sign, right of the ridge end (above a
+    // dimension's text it would cover there).
     e.run([&] {
         const std::string note = WithoutLastCharacter(s.m_AngleText1);
         const document::PointXY p0 = s.m_Points.at(0);
-        e.dxf.DXFText(note, S(e.P(0).x + double(e.T())), e.Real(p0.Y + double(s.m_DimTextSize) / 2));
+        const float x = S(e.P(0).x + double(e.T()));
+        const float y = e.Real(p0.Y + double(s.m_DimTextSize) / 2);
+        e.dxf.DXFText(note, x, e.ClearOfTexts(note, x, y, e.T(), TitleSide::Above));
     });
 
     // The tail-cut note of a square-cut hip or valley, ending about at the tail end.

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "common/error.h"
@@ -203,6 +206,15 @@ bool ExportRun::ShownByADimension(const std::string& text, float x, float y, dou
     return false;
 }
 
+float ExportRun::ColumnPastDimensionTexts(float x, double top, double bottom) const
+{
+    double past = x;
+    for (const auto& [shown, b] : BlockTexts())
+        if (b.top > bottom && b.bottom < top && b.right > x)
+            past = std::max(past, b.right + T() / 2.0);
+    return S(past);
+}
+
 float ExportRun::ClearOfTexts(const std::string& text, float x, float y, double height, TitleSide side) const
 {
     std::vector<TextBounds> texts;
@@ -237,6 +249,75 @@ void ExportRun::LegendLine(LegendOrigin origin, float slot, const std::function<
         const std::string line = text();
         dxf.DXFText(line, origin.x, S(origin.y - double(slot) * T()));
     });
+}
+
+dxfwriter::DimPoints BlockTextsApart(const dxfwriter::DimPoints& points, double height)
+{
+    dxfwriter::DimPoints apart = points;
+    const std::size_t records = points.size() / dxfwriter::kDimRecordItems;
+    if (!(height > 0) || !std::isfinite(height))
+        return apart;
+    std::vector<TextBounds> placed;
+    std::vector<std::pair<std::string, std::pair<double, double>>> written;
+    auto covers = [&](const TextBounds& t) {
+        // A hair's overlap (a fiftieth of the height) reads apart.
+        const double slack = height / 50;
+        return std::any_of(placed.begin(), placed.end(), [&](const TextBounds& b) {
+            return b.left < t.right - slack && t.left < b.right - slack && b.bottom < t.top - slack &&
+                   t.bottom < b.top - slack;
+        });
+    };
+    for (std::size_t k = 0; k < records; ++k) {
+        const std::size_t at = k * dxfwriter::kDimRecordItems + kTextPoint;
+        const dxfwriter::DimPointItem& words = apart[at + 2];
+        const dxfwriter::DimPointItem& align = apart[at + 4];
+        const int justify = !align.IsText() ? 0 : align.Text() == "C" ? 1 : align.Text() == "R" ? 2 : 0;
+        const std::string shown = words.IsText() ? words.Text() : common::GeneralNumber(words.Number());
+        if (apart[at].IsText() || apart[at + 1].IsText() || apart[at + 3].IsText() || shown.empty()) {
+            continue;
+        }
+        // The writer writes every number of a record as a Single.
+        const double x = S(apart[at].Number()), y = S(apart[at + 1].Number()), degrees = S(apart[at + 3].Number());
+        if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(degrees))
+            continue;
+        auto bounds = [&](double px, double py) { return BoundsOf(shown, px, py, height, degrees, justify); };
+        TextBounds here = bounds(x, y);
+        // The same text at the same place is the same dimension recorded again.
+        const bool again = std::find(written.begin(), written.end(), std::pair(shown, std::pair(x, y))) != written.end();
+        written.emplace_back(shown, std::pair(x, y));
+        if (!again && covers(here)) {
+            const double turn = degrees * 3.14159265358979323846 / 180;
+            const double ux = std::cos(turn), uy = std::sin(turn);
+            const double length = 0.6 * height * CharacterCount(shown);
+            // Steps of a quarter height along the line, nearer first, up to twice the text's
+            // length and height each way; then beside the line, 1.25 and 2.5 heights each side.
+            const double step = height / 4;
+            const int steps = static_cast<int>(std::ceil(2 * (length + height) / step));
+            std::optional<std::pair<double, double>> to;
+            for (int n = 1; n <= steps && !to; ++n)
+                for (const double sign : {1.0, -1.0}) {
+                    const double px = x + sign * n * step * ux, py = y + sign * n * step * uy;
+                    if (!covers(bounds(px, py))) {
+                        to = {px, py};
+                        break;
+                    }
+                }
+            for (const double across : {1.25, -1.25, 2.5, -2.5}) {
+                if (to)
+                    break;
+                const double px = x - across * height * uy, py = y + across * height * ux;
+                if (!covers(bounds(px, py)))
+                    to = {px, py};
+            }
+            if (to) {
+                apart[at] = dxfwriter::DimPointItem(S(to->first));
+                apart[at + 1] = dxfwriter::DimPointItem(S(to->second));
+                here = bounds(S(to->first), S(to->second));
+            }
+        }
+        placed.push_back(here);
+    }
+    return apart;
 }
 
 } // namespace exporting

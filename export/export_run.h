@@ -157,6 +157,10 @@ public:
     // same word written there again would only cover its twin.
     bool ShownByADimension(const std::string& text, float x, float y, double height, double rotation,
                            int align) const;
+    // The x of a column of rows from `top` down to `bottom` that would start at x: x, or half
+    // a T past the furthest of the dimensions' texts standing in that band and reaching right
+    // of x (the rows, written from x, would cover them).
+    float ColumnPastDimensionTexts(float x, double top, double bottom) const;
     // One step: the line of slot `slot` of a legend, `slot` text heights below its first
     // line, at (origin.x, origin.y - slot x T), T high; the text is computed in the step, so
     // a failing value leaves the slot empty and later lines keep their places.
@@ -174,5 +178,12 @@ private:
     std::vector<bool> named_;
     std::vector<TextBounds> later_;
 };
+
+// The dimension records as the file's blocks are to show them: the blocks' texts stand where
+// the screen placed them, but `height` high (the file's text size, not the screen's); a text
+// that would then cover an earlier one moves, as the screen's dimensions do, to the nearest
+// place along its own line (or else beside it) where it covers none. Elsewhere the records
+// are as they are.
+dxfwriter::DimPoints BlockTextsApart(const dxfwriter::DimPoints& points, double height);
 
 } // namespace exporting

@@ -158,7 +158,9 @@ void PlumbAngleNote(ExportRun& e, const std::function<float()>& above)
     e.run([&] {
         const std::string note = WithoutLastCharacter(e.state.m_AngleText1);
         const RealPoint p0 = e.P(0);
-        e.dxf.DXFText(note, S(double(p0.x) + e.T()), S(double(p0.y) + above()));
+        // Above a dimension's text it would cover beside the ridge end.
+        const float x = S(double(p0.x) + e.T());
+        e.dxf.DXFText(note, x, e.ClearOfTexts(note, x, S(double(p0.y) + above()), e.T(), TitleSide::Above));
     });
 }
 

@@ -2,11 +2,13 @@
 
 #include <cfloat>
 #include <cmath>
+#include <optional>
 
 #include "common/error.h"
 #include "common/numbers.h"
 #include "document/document_state.h"
 #include "document/panel_fields.h"
+#include "document/step_runner.h"
 #include "drawing/cmetafile.h"
 #include "dxfwriter/cdxf.h"
 #include "engine/rezude.h"
@@ -99,19 +101,30 @@ void ViewExport::Label(const std::function<LabelAt()>& what)
 
 void ViewExport::Title(const std::string& title)
 {
-    Title(title, [&] { return S((double(Recording().MinX()) + Recording().MaxX()) / 2 / scale); });
+    Title(title, nullptr, nullptr);
 }
 
 void ViewExport::Title(const std::string& title, const std::function<float()>& centre)
 {
+    Title(title, centre, nullptr);
+}
+
+void ViewExport::Title(const std::string& title, const std::function<float()>& centre,
+                       const std::function<float()>& endBefore)
+{
     float x = 0, y = 0;
+    std::optional<float> end;
     const bool placed = run([&] {
-        x = centre();
+        x = centre ? centre() : S((double(Recording().MinX()) + Recording().MaxX()) / 2 / scale);
         const double gap = double(state.m_DimTextSize) / scale;
         y = row.title == TitlePlace::Above ? S(double(MaxY()) + gap) : S(double(MinY()) - gap);
     });
+    // A table that cannot be placed is the table's failure, said where it is written; the
+    // title stands as it would without one.
+    if (placed && endBefore)
+        document::StepRunner::Silent()([&] { end = endBefore(); });
     if (placed)
-        CentredTitle(title, x, y, row.title == TitlePlace::Above ? TitleSide::Above : TitleSide::Below);
+        CentredTitle(title, x, y, row.title == TitlePlace::Above ? TitleSide::Above : TitleSide::Below, end);
 }
 
 bool ViewExport::TableAt(const std::function<LegendOrigin()>& origin)

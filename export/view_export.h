@@ -171,6 +171,10 @@ public:
     // row's side of the view.
     void Title(const std::string& title);
     void Title(const std::string& title, const std::function<float()>& centre);
+    // The same (centred on the extents without `centre`), ending half a T before `endBefore`
+    // (the column of a value table written after it) where it would reach it.
+    void Title(const std::string& title, const std::function<float()>& centre,
+               const std::function<float()>& endBefore);
 
     // ---- value table ----
     // Works out the table's left edge and first baseline in one step; false (and no row

@@ -130,18 +130,34 @@ bool WritesLabel(float value)
     return value > 0;
 }
 
-double HipEndTitleDrop(const HipJackLayout& lay, double height, const std::function<std::string(float)>& lengthText)
+namespace {
+
+// The room a length label takes on its side's title line: its estimated length and half a
+// text height, or 0 where none stands within a text height of that line.
+double LabelOnTitleLine(const LayoutSide& side, double height, const std::function<std::string(float)>& lengthText)
 {
-    if (!lay.hipEnd.title)
+    if (!side.title)
         return 0;
-    for (const JackLabel& l : lay.hipEnd.labels)
-        if (WritesLabel(l.value) && std::fabs(double(l.mark) - lay.hipEnd.title->mark) < height) {
+    for (const JackLabel& l : side.labels)
+        if (WritesLabel(l.value) && std::fabs(double(l.mark) - side.title->mark) < height) {
             int characters = 0;
             for (const char c : lengthText(l.value))
                 characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80; // UTF-8 continuations
             return (0.6 * characters + 0.5) * height;
         }
     return 0;
+}
+
+} // namespace
+
+double HipEndTitleDrop(const HipJackLayout& lay, double height, const std::function<std::string(float)>& lengthText)
+{
+    return LabelOnTitleLine(lay.hipEnd, height, lengthText);
+}
+
+double MainTitleShift(const HipJackLayout& lay, double height, const std::function<std::string(float)>& lengthText)
+{
+    return LabelOnTitleLine(lay.main, height, lengthText);
 }
 
 int32_t LabelHeight(double textSize, double pitch, const LayoutRules& rules)
@@ -295,7 +311,8 @@ void HipLayoutLabels(document::Document& doc, document::StepRunner& run, const C
         if (lay.main.title)
             m.Write([&] {
                 const bool commons = lay.main.title->title == LayoutTitle::Commons;
-                return Marks::TextAt{LayoutTitleText(lay.main.title->title), P(0).X - D,
+                const double shift = MainTitleShift(lay, D, [&](float v) { return Length(s, v); });
+                return Marks::TextAt{LayoutTitleText(lay.main.title->title), P(0).X - D - shift,
                                      commons ? lay.main.title->mark + D / 2 : lay.main.title->mark - D / 4};
             });
         for (const JackLabel& l : lay.main.labels)

@@ -71,6 +71,9 @@ bool WritesLabel(float value);
 // or wider) and half a text height; 0 where no label written stands within a text height of
 // the title's line. `height` is the texts' height and the marks' unit.
 double HipEndTitleDrop(const HipJackLayout& lay, double height, const std::function<std::string(float)>& lengthText);
+// The same for the main roof's title ("Common" on the jack level with the ridge end): how
+// far it moves left along its line, past the length label of that jack.
+double MainTitleShift(const HipJackLayout& lay, double height, const std::function<std::string(float)>& lengthText);
 // The font height of the jack labels: CLng(textSize), under labelsFitSpacing no more than
 // CLng(pitch), the jacks' distance in drawing units (a pitch of 0 or less does not count).
 int32_t LabelHeight(double textSize, double pitch, const LayoutRules& rules);

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "dxfwriter/dim_points.h"
 #include "engine/rezude.h"
+#include "export/export_run.h"
 #include "export/view_export.h"
 #include "tests/export/view_export_fixture.h"
 #include "views/draw_bay_center_ledger.h"
@@ -115,6 +118,51 @@ TEST_F(ViewExportFrame, SettingsForAStretchAreGivenBack)
     EXPECT_EQ(state.MzrConverter1.Units(), controls::FractMezur);
     ASSERT_EQ(prompts.Messages().size(), 1u);
     EXPECT_EQ(prompts.Messages()[0].title, "FrameTest");
+}
+
+// The dimension blocks' texts at the file's text size: a text placed for the screen's smaller
+// one that would cover an earlier one moves along its own line to the nearest place clear, a
+// quarter height a step; one that covers none stays, and the records' lines are untouched.
+TEST(BlockTextsApart, ALaterTextMovesAlongItsLineClearOfAnEarlierOne)
+{
+    // A record: 8 segments (here all at 0), then the text point, the text, its angle and "C".
+    auto record = [](dxfwriter::DimPoints& points, double x, double y, const char* text, double degrees) {
+        for (int i = 0; i < 32; ++i)
+            points.emplace_back(0.0);
+        points.emplace_back(x);
+        points.emplace_back(y);
+        points.emplace_back(text);
+        points.emplace_back(degrees);
+        points.emplace_back("C");
+    };
+    auto textPoint = [](const dxfwriter::DimPoints& points, int k) {
+        const std::size_t at = 37 * static_cast<std::size_t>(k) + 32;
+        return std::pair(points[at].Number(), points[at + 1].Number());
+    };
+    // Height 2: "19" is 2 x 0.6 x 2 = 2.4 long, from -1.2 to 1.2 centred at 0. The second "19"
+    // centred at 1 covers it; steps of 0.5: 1.5 and 0.5, 2 and 0 still cover, 2.5 (from 1.3)
+    // is clear. A level "7" at (20, 0) covers nothing; a plumb "123" at (0, 10), turned 90
+    // degrees, 3.6 long from y 8.2 to 11.8 and from x -2 to 0, is above both.
+    dxfwriter::DimPoints points;
+    record(points, 0, 0, "19", 0);
+    record(points, 1, 0, "19", 0);
+    record(points, 20, 0, "7", 0);
+    record(points, 0, 10, "123", 90);
+    const dxfwriter::DimPoints apart = exporting::BlockTextsApart(points, 2);
+    ASSERT_EQ(apart.size(), points.size());
+    EXPECT_EQ(textPoint(apart, 0), std::pair(0.0, 0.0));
+    EXPECT_EQ(textPoint(apart, 1), std::pair(2.5, 0.0));
+    EXPECT_EQ(textPoint(apart, 2), std::pair(20.0, 0.0));
+    EXPECT_EQ(textPoint(apart, 3), std::pair(0.0, 10.0));
+
+    // Turned 90 degrees the step runs along y: "19" at (0, 1) over the plumb "19" at (0, 0)
+    // (y from -1.2 to 1.2) is clear at y 2.5.
+    dxfwriter::DimPoints plumb;
+    record(plumb, 0, 0, "19", 90);
+    record(plumb, 0, 1, "19", 90);
+    const auto moved = textPoint(exporting::BlockTextsApart(plumb, 2), 1);
+    EXPECT_NEAR(moved.first, 0, 1e-6);
+    EXPECT_NEAR(moved.second, 2.5, 1e-6);
 }
 
 } // namespace

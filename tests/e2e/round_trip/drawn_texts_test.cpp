@@ -345,6 +345,18 @@ TEST_F(DrawnTextsWorked, ValleyAndBayTextsStandClear)
         // below the back line, 50 high (to -435), its dimension's "Face" at -466 (to -416).
         {"imperial bay key", "Bay Roof", false, "choose \"Bay Roof\"\n"},
         {"metric bay key", "Bay Roof", true, "choose \"Bay Roof\"\n"},
+        // A metric short valley of run 0, 1/1000: its valley's 19 mm thickness dimensioned
+        // beside its 123 mm heel, the screen's texts 21 units high placed apart, written 50
+        // high: "19" centred at 1099.6 (1069.6 to 1129.6, -80 to -30) on the plumb "123" at
+        // x 1084.9 (1034.9 to 1084.9) and on the level "123" from 1091.7, -71 to -21.
+        {"short valley", "Unequal Span Valley", true,
+         "choose \"Unequal Span Valley\"\n"
+         "FtSpan(0) <- \"0\" Tab\n"
+         "FtOverhang(0) <- \"408\" Tab\n"
+         "FtOverhang(0) <- \"751 mm\" Tab\n"
+         "spin FtSpan(2) up 1\n"
+         "LWSlope(0) <- \"1\" Tab \"1000\" Enter\n"
+         "view tab 1 clicked\n"},
         // A steep short and long valley: the end-bevel sketch's "45d bevels" starts 10 T left
         // of its point, at -657.9, 10 x 0.6 x 50 = 300 long, to -357.9: past the start of the
         // tail's plumb dimension "291" centred at -349.8 (from -394.8) on the same line.
@@ -362,6 +374,85 @@ TEST_F(DrawnTextsWorked, ValleyAndBayTextsStandClear)
          "choose \"Bay Roof\"\n"
          "view tab 5 clicked  (not there: skipped)\n"
          "choose \"Unequal Span Valley\"\n"},
+        // A metric valley of 1399/1000 over a run of 1 mm: its dimensions' texts, 50 high, on
+        // each other ("36" from -53.2 to -17.2 over "25" below it) and "25" on the ridge's plumb
+        // note "45.31" written right of the ridge end (24.5 from -19 to 31).
+        {"steep metric valley", "Valley", true,
+         "choose \"Valley\" on the toolbar\n"
+         "LWSlope(0) <- \"1399\" Tab \"1000\" Enter\n"
+         "view tab 5 clicked  (not there: skipped)\n"
+         "view tab 3 clicked  (not there: skipped)\n"
+         "FtOverhang(0) <- \"486 mm\" Tab\n"
+         "click chkHeel(0)\n"
+         "FtHeel(0) <- \"0\" Tab\n"
+         "LWRezude(0) <- \"20\" Tab \"184\" Enter\n"
+         "view tab 3 clicked  (not there: skipped)\n"
+         "FtSpan(0) <- \"1\" Tab\n"},
+        // A bay common at 9 degrees: two of its dimensions' texts, 2 high, placed for the
+        // screen's smaller ones, on each other ("4 7/8\"" at 54.9, 7.2 long, on "10 13/16\""
+        // from 63.7 less its turn), the one moved clear then on the ridge's plumb note "81.00".
+        {"bay common at 9 degrees", "Bay Roof", false,
+         "choose \"Bay Roof\"\n"
+         "FtOverhang(0) <- \"24\" Tab\n"
+         "FtFace <- \"3'-8\"\" Tab\n"
+         "menu mnuSettingsDegrees\n"
+         "FtProjection <- \"3'-3\"\" Tab\n"
+         "FtBayAngle <- \"45\" Tab\n"
+         "FtBack <- \"10'-2\"\" Tab  (not there: skipped) [worked out: the field takes no typing]\n"
+         "cboDegrees(0) <- \"9\" Enter\n"
+         "view tab 3 clicked\n"
+         "LWFascia(0) <- \"0\"\" Tab \"0\" Enter  (not there: skipped)\n"},
+        // A 19/12 hip of run 22 3/4": the plan's title "Hip Roof - Plan View", 20 characters 4
+        // high, 48 long from 2.38 to 50.38 over the plan, reached the value table's first
+        // row, level with it from 49.5.
+        {"hip plan title", "Hip", false,
+         "choose \"Hip\" on the toolbar\n"
+         "LWSlope(0) <- \"19\" Tab \"12\" Enter\n"
+         "FtSpan(0) <- \"22 3/4\"\" Tab\n"
+         "FtOverhang(0) <- \"5\" Tab\n"
+         "LWSlope(2) <- \"19\" Tab \"12\" Enter\n"
+         "choose \"Gambrel Roof\" [status \"A regular gambrel's overhang cannot be more than 0.2071 times its span (on purlins, less 0.2929 times their thickness): the overhang was set to 0.\"]\n"
+         "toolbar button \"Level\" clicked\n"
+         "choose \"Hip\"\n"
+         "the last view tab clicked\n"
+         "cboSpacing <- \"12\" Enter\n"
+         "view tab 0 clicked\n"
+         "click chkLastCommon\n"
+         "FtLastCommon <- \"31.375\"\" Tab\n"
+         "LWRidge <- \"0'-1\"\" Tab \"7 1/4\"\" Enter\n"
+         "view tab 2 clicked\n"
+         "LWHipVal <- \"4.875\"\" Tab \"6.625\" Enter  (not there: skipped)\n"
+         "LWRezude(0) <- \"3\" Tab \"5 1/2\"\" Enter  (not there: skipped)\n"
+         "menu mnuHipLayoutCenter\n"
+         "view tab 0 clicked\n"},
+        // A metric bastard hip, its hip end 379 deep: that depth's text, plumb right of the
+        // layout (from 15473 to 15523, about y 81), under the table's last rows written from
+        // 15100 ("CommonDifference = 7827", 23 x 0.6 x 50 = 690 long, at y 79).
+        {"hip layout table", "Hip", true,
+         "choose \"Hip\"\n"
+         "view tab 0 clicked\n"
+         "FtOverhang(0) <- \"193\" Tab\n"
+         "LWSlope(2) <- \"1947\" Tab \"1000\" Enter\n"
+         "FtSpan(0) <- \"7182\" Tab\n"
+         "view tab 4 clicked\n"
+         "LWSlope(0) <- \"430\" Tab \"1000\" Enter  (not there: skipped)\n"
+         "click chkSeat(0)  (not there: skipped)\n"
+         "FtSeat(0) <- \"50\" Tab  (not there: skipped)\n"},
+        // A 1/12 hip laid out from the corners: the jack level with the ridge end titled
+        // "Common" and its length "12'-8 15/16\"", both ending at -2 on the same line.
+        {"hip layout title", "Hip", false,
+         "choose \"Hip\"\n"
+         "menu mnuSettingsDegrees\n"
+         "LWHipVal <- \"4\" Tab \"1'-0\"\" Enter\n"
+         "view tab 3 clicked\n"
+         "LWRezude(0) <- \"0.375\" Tab \"1'-10 9/16\"\" Enter  (not there: skipped)\n"
+         "cboDegrees(2) <- \"88.85\" Enter  (not there: skipped)\n"
+         "view tab 4 clicked  (not there: skipped)\n"
+         "menu mnuSettingsRiseOverRun\n"
+         "LWSlope(0) <- \"1\" Tab \"12\" Enter  (not there: skipped)\n"
+         "FtSpan(0) <- \"59.75\"\" Tab  (not there: skipped)\n"
+         "click chkLastCommon  (not there: skipped)\n"
+         "FtLastCommon <- \"4'-11 15/16\"\" Tab  (not there: skipped)\n"},
     };
     int n = 0;
     for (const Worked& w : roofs) {
