@@ -628,3 +628,30 @@ TEST(HipLayoutTitle, GoesPastTheLabelOnItsLine)
         EXPECT_NEAR(figures::HipEndTitleDrop(lay, 2, [](float) { return std::string("5'-5 3/8\""); }), c.drop, 1e-9);
     }
 }
+
+// The main roof's title "Common" (the corner layout's jack level with the ridge end) goes left
+// past that jack's length label on its line, as the hip end's does. "12'-8 15/16\"" has 12
+// characters: at height 2, (0.6 x 12 + 0.5) x 2 = 15.4. A label a whole height off the line, or
+// one on the hip end's side, leaves it where it is.
+TEST(HipLayoutTitle, MainTitleGoesPastTheLabelOnItsLine)
+{
+    struct Case {
+        const char* what;
+        float labelMark;
+        bool onHipEnd;
+        double shift;
+    };
+    const Case cases[] = {
+        {"on the line", 154.5f, false, 15.4},
+        {"a height off", 156.5f, false, 0},
+        {"the hip end's label", 154.5f, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HipJackLayout lay;
+        lay.main.title = figures::TitleAt{LayoutTitle::Common, 154.5f};
+        (c.onHipEnd ? lay.hipEnd : lay.main).labels.push_back({152.9375f, c.labelMark, 1});
+        EXPECT_NEAR(figures::MainTitleShift(lay, 2, [](float) { return std::string("12'-8 15/16\""); }), c.shift,
+                    1e-9);
+    }
+}
