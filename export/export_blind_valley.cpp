@@ -219,19 +219,42 @@ void ValueRows(ViewExport& e, const CRezude& r, const std::optional<BlindValleyV
 
 // The angle notes of the tab the screen drew (m_CurrentTab): at the member's upper end,
 // right of it and a text height up, and at its foot, left of it and two below; the ridge
-// board's at the main roof.
+// board's at the main roof. A note that would cover a text the file holds (a dimension's, on a
+// member short beside the text) stands past it, away from the member: the upper and ridge
+// notes above, the foot note below.
+LabelAt ClearNote(const ViewExport& e, LabelAt note, TitleSide side, int align)
+{
+    const double height = note.height ? note.height->value : double(e.T());
+    const TextBounds at = BoundsOf(note.text, note.x, note.y, height, 0, align);
+    note.y = e.ClearOfTexts(note.text, S(at.left), note.y, height, side);
+    return note;
+}
+
 LabelAt UpperNote(const ViewExport& e, double degrees)
 {
     const float T = e.T();
-    return LabelAt{Note(degrees), S(e.P(0).x + double(e.Real(e.state.m_DimOffset))), S(e.P(0).y + double(T)),
-                   VarNumber(T)};
+    return ClearNote(e,
+                     LabelAt{Note(degrees), S(e.P(0).x + double(e.Real(e.state.m_DimOffset))),
+                             S(e.P(0).y + double(T)), VarNumber(T)},
+                     TitleSide::Above, 0);
+}
+
+LabelAt FootNote(const ViewExport& e, double degrees)
+{
+    const float T = e.T();
+    return ClearNote(e,
+                     LabelAt{Note(degrees), S(e.P(1).x - double(e.Real(e.state.m_DimOffset))),
+                             S(e.P(1).y - 2.0 * T), VarNumber(T)},
+                     TitleSide::Below, 2);
 }
 
 LabelAt RidgeNote(const ViewExport& e, const BlindValleyValues& v)
 {
     const float T = e.T();
-    return LabelAt{Note(v.MainAngle), S(e.P(1).x + double(e.Real(e.state.m_DimOffset))), S(e.P(0).y + T / 4.0),
-                   VarNumber(T)};
+    return ClearNote(e,
+                     LabelAt{Note(v.MainAngle), S(e.P(1).x + double(e.Real(e.state.m_DimOffset))),
+                             S(e.P(0).y + T / 4.0), VarNumber(T)},
+                     TitleSide::Above, 0);
 }
 
 double SlopeNoteHeight(const ViewExport& e)
@@ -248,37 +271,41 @@ LabelAt JackSlopeNote(const ViewExport& e, const CRezude& r)
 
 // The notes above the member that the title, written before them, keeps clear of: the upper
 // angle note, the jack rezude's slope note, the ridge board's angle note (all left-aligned).
-void NotesAhead(ViewExport& e, int tab, const CRezude& r, const BlindValleyValues& v)
+// The angle note is placed here, clear of the texts written so far, and written there later.
+struct NotesAbove {
+    std::optional<LabelAt> angle; // the upper or the ridge board's angle note
+};
+
+NotesAbove NotesAhead(ViewExport& e, int tab, const CRezude& r, const BlindValleyValues& v)
 {
+    NotesAbove placed;
     std::vector<LabelAt> ahead;
     // A note that cannot be worked out is reported where it is written.
     try {
         if (tab == kJackRezude) {
-            ahead.push_back(UpperNote(e, double(r.TopAngle()) * figures::kBlindValleyDegrees));
+            placed.angle = UpperNote(e, double(r.TopAngle()) * figures::kBlindValleyDegrees);
+            ahead.push_back(*placed.angle);
             ahead.push_back(JackSlopeNote(e, r));
         } else if (tab == kValleyPlate) {
-            ahead.push_back(UpperNote(e, v.PlateAngle));
+            placed.angle = UpperNote(e, v.PlateAngle);
+            ahead.push_back(*placed.angle);
         } else if (tab == kRidge) {
-            ahead.push_back(RidgeNote(e, v));
+            placed.angle = RidgeNote(e, v);
+            ahead.push_back(*placed.angle);
         }
     } catch (const common::AppError&) {
     }
     for (const LabelAt& l : ahead)
         e.WrittenLater(BoundsOf(l.text, l.x, l.y, l.height ? l.height->value : double(e.T()), 0, 0));
+    return placed;
 }
 
-void AngleNotes(ViewExport& e, int tab, const CRezude& r, const BlindValleyValues& v)
+void AngleNotes(ViewExport& e, int tab, const CRezude& r, const BlindValleyValues& v, const NotesAbove& placed)
 {
-    auto upper = [&](double degrees) { e.Label([&] { return UpperNote(e, degrees); }); };
-    auto foot = [&](double degrees) {
-        e.WithJustify("R", [&] {
-            e.Label([&] {
-                const float T = e.T();
-                return LabelAt{Note(degrees), S(e.P(1).x - double(e.Real(e.state.m_DimOffset))),
-                               S(e.P(1).y - 2.0 * T), VarNumber(T)};
-            });
-        });
+    auto upper = [&](double degrees) {
+        e.Label([&] { return placed.angle ? *placed.angle : UpperNote(e, degrees); });
     };
+    auto foot = [&](double degrees) { e.WithJustify("R", [&] { e.Label([&] { return FootNote(e, degrees); }); }); };
     switch (tab) {
     case kJackRezude:
         upper(double(r.TopAngle()) * figures::kBlindValleyDegrees);
@@ -288,7 +315,7 @@ void AngleNotes(ViewExport& e, int tab, const CRezude& r, const BlindValleyValue
         upper(v.PlateAngle);
         foot(v.PlateComplementAngle);
         break;
-    case kRidge: e.Label([&] { return RidgeNote(e, v); }); break;
+    case kRidge: e.Label([&] { return placed.angle ? *placed.angle : RidgeNote(e, v); }); break;
     default: break;
     }
 }
@@ -360,8 +387,9 @@ void ExportBlindValley(document::Document& doc, dxfwriter::CDxf& dxf, CRezude& r
     }
 
     const bool table = e.TableAt([&] { return LegendOrigin{S(e.MaxX() + 6.0 * e.T()), e.P(0).y}; });
+    NotesAbove ahead;
     if (values)
-        NotesAhead(e, e.state.m_CurrentTab, rezude, *values);
+        ahead = NotesAhead(e, e.state.m_CurrentTab, rezude, *values);
     if (const char* title = TitleOf(tab))
         e.Title(title);
     if (table)
@@ -370,7 +398,7 @@ void ExportBlindValley(document::Document& doc, dxfwriter::CDxf& dxf, CRezude& r
     int drawn = -1;
     e.run([&] { drawn = e.state.m_CurrentTab; });
     if (values) {
-        AngleNotes(e, drawn, rezude, *values);
+        AngleNotes(e, drawn, rezude, *values, ahead);
         SlopeNotes(e, drawn, rezude);
     }
 }
