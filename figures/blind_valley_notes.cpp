@@ -1,5 +1,6 @@
 #include "figures/blind_valley_notes.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -25,11 +26,51 @@ using document::PointXY;
 
 using common::single::S;
 
+// Where a text `width` wide and `height` high, starting at x (or ending there), with its
+// bottom (or, hung, its top) at y, stands clear of the texts already written: at y, or, where
+// it would cover one (a dimension's, on a member short beside its texts), past it by `gap`,
+// upwards or downwards on the page.
+double ClearY(const drawing::CMetaFile& canvas, double width, double height, bool rightward, bool hangs, double x,
+              double y, bool upwards, double gap)
+{
+    // Heights measured upwards on the page.
+    const double up = canvas.ScaleHeight() < 0 ? 1 : -1;
+    const double from = rightward ? x : x - width, to = rightward ? x + width : x;
+    double bottom = hangs ? up * y - height : up * y;
+    // Each move clears one text; a few are enough beside a member's end.
+    for (int tries = 0; tries < 8; ++tries) {
+        bool moved = false;
+        for (const drawing::CMetaFile::TextBox& box : canvas.TextBoxes()) {
+            const double x1 = std::min(box.x1, box.x2), x2 = std::max(box.x1, box.x2);
+            const double low = std::min(up * box.y1, up * box.y2), high = std::max(up * box.y1, up * box.y2);
+            if (std::min(to, x2) <= std::max(from, x1) || std::min(bottom + height, high) <= std::max(bottom, low))
+                continue;
+            bottom = upwards ? high + gap : low - gap - height;
+            moved = true;
+            break;
+        }
+        if (!moved)
+            break;
+    }
+    return up * (hangs ? bottom + height : bottom);
+}
+
+// An angle note at (x, y), aligned by `align` (its bottom there, starting or ending there);
+// where it would cover a text already written, past it by the dimension offset, upwards or
+// downwards.
 void Note(document::DocumentState& s, document::StepRunner& run, int32_t align, const std::string& text, double x,
-          double y)
+          double y, bool upwards)
 {
     run([&] { Need(s.m_TextFX).SetTextAlign(align); });
-    run([&] { Need(s.m_TextFX).TextLine(text, S(x), S(y)); });
+    run([&] {
+        double at = y;
+        if (s.m_MetaFile) {
+            const drawing::CMetaFile& canvas = *s.m_MetaFile;
+            at = ClearY(canvas, canvas.TextWidth(text), canvas.TextHeight(text), align == drawing::CTextFX::kLeftBottom,
+                        false, x, y, upwards, s.m_DimOffset);
+        }
+        Need(s.m_TextFX).TextLine(text, S(x), S(at));
+    });
 }
 
 } // namespace
@@ -63,16 +104,17 @@ void BlindValleyAngleNotes(document::DocumentState& s, document::StepRunner& run
     switch (tab) {
     case kBlindValleyJackRezude:
         Note(s, run, drawing::CTextFX::kLeftBottom, AngleNoteText(r.TopAngle() * kBlindValleyDegrees), p0.X + off,
-             p0.Y + lift);
+             p0.Y + lift, true);
         Note(s, run, drawing::CTextFX::kRightBottom, AngleNoteText(bv.AdditionAngle * kBlindValleyDegrees),
-             p1.X - off, p1.Y - T);
+             p1.X - off, p1.Y - T, false);
         break;
     case kBlindValleyValleyPlate:
-        Note(s, run, drawing::CTextFX::kLeftBottom, AngleNoteText(bv.PlateAngle), p0.X + off, p0.Y + lift);
-        Note(s, run, drawing::CTextFX::kRightBottom, AngleNoteText(bv.PlateComplementAngle), p1.X - off, p1.Y - T);
+        Note(s, run, drawing::CTextFX::kLeftBottom, AngleNoteText(bv.PlateAngle), p0.X + off, p0.Y + lift, true);
+        Note(s, run, drawing::CTextFX::kRightBottom, AngleNoteText(bv.PlateComplementAngle), p1.X - off, p1.Y - T,
+             false);
         break;
     case kBlindValleyRidge:
-        Note(s, run, drawing::CTextFX::kLeftBottom, AngleNoteText(bv.MainAngle), p1.X + off, p0.Y);
+        Note(s, run, drawing::CTextFX::kLeftBottom, AngleNoteText(bv.MainAngle), p1.X + off, p0.Y, true);
         break;
     default: break;
     }
@@ -111,8 +153,16 @@ void BlindValleySlopeHeading(document::DocumentState& s, document::StepRunner& r
         run([&] { text().TextLine(title, canvas().MinX(), canvas().MaxY()); });
         return;
     }
-    // A text height below the top edge, and "Main Roof" one heading line lower.
-    const float y = S(double(s.m_Points[1].Y) - s.m_DimTextSize);
+    // A text height below the top edge, and "Main Roof" one heading line lower; where the two
+    // lines would cover a text already written (the bottom edge's length, on a short board),
+    // below it, by a quarter of a dimension text's height beside that text's baseline.
+    float y = S(double(s.m_Points[1].Y) - s.m_DimTextSize);
+    run([&] {
+        const drawing::CMetaFile& c = canvas();
+        const double width = std::max(c.TextWidth(title), c.TextWidth("Main Roof"));
+        const double height = double(text().FontHeight()) + c.TextHeight("Main Roof");
+        y = S(ClearY(c, width, height, true, true, c.MinX(), y, false, s.m_DimTextSize / 4.0));
+    });
     run([&] { text().TextLine(title, canvas().MinX(), y); });
     run([&] { text().TextLine("Main Roof", canvas().MinX(), S(double(y) - text().FontHeight())); });
 }
