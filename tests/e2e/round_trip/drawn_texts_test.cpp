@@ -468,6 +468,79 @@ TEST_F(DrawnTextsWorked, ValleyAndBayTextsStandClear)
     }
 }
 
+// Blind valley roofs whose member tabs wrote a text over another: the angle notes placed from
+// the member's points alone, and the dimensions' texts, which the file writes larger than the
+// screen beside a short member. Typed as the class test's failures print them; no open fault
+// excuses a pair here.
+TEST_F(DrawnTextsWorked, BlindValleyMembersStandClear)
+{
+    excuse_ = false;
+    struct Typed {
+        const char* what;
+        bool metric;
+        const char* steps; // one a line, as a failure prints them
+    };
+    const std::vector<Typed> roofs = {
+        // The ridge board after a gambrel: its bottom edge's length on the height of its end.
+        {"ridge after a gambrel", false,
+         "choose \"Gambrel Roof\" on the toolbar\n"
+         "view tab 2 clicked\n"
+         "choose \"Blind Valley\"\n"
+         "view tab 3 clicked\n"},
+        // A 2/12 addition on a 7/12 main roof: the ridge's angle note by its end's height.
+        {"flat addition on a 7/12 main roof", false,
+         "choose \"Blind Valley\"\n"
+         "FtSpan(0) <- \"204\" Tab\n"
+         "view tab 1 clicked\n"
+         "choose \"Valley\" on the toolbar\n"
+         "choose \"Blind Valley\" on the toolbar\n"
+         "LWSlope(0) <- \"14\" Tab \"24\" Enter\n"
+         "LWSlope(2) <- \"7\" Tab \"12\" Enter\n"
+         "LWSlope(0) <- \"2\" Tab \"12\" Enter\n"},
+        // A 4/12 main roof in degrees: the jack rezude's two dimensions and its upper note
+        // on one another, the valley plate's top edge on its notes.
+        {"4/12 main roof in degrees", false,
+         "choose \"Blind Valley\" on the toolbar\n"
+         "LWSlope(2) <- \"4\" Tab \"12\" Enter\n"
+         "menu mnuSettingsDegrees\n"
+         "view tab 1 clicked\n"
+         "Settings > Metric, then back, and the roof type chosen again\n"},
+        // The small member: a run of 3'-8" (1118 mm), nothing else typed.
+        {"small imperial members", false, "choose \"Blind Valley\"\nFtSpan(0) <- \"3'-8\"\" Tab\n"},
+        {"small metric members", true, "choose \"Blind Valley\"\nFtSpan(0) <- \"1118\" Tab\n"},
+        // The slopes' bounds: the flattest addition (0.001 of the unit run), the steepest main
+        // roof (50 units).
+        {"imperial slopes at their bounds", false,
+         "choose \"Blind Valley\"\n"
+         "LWSlope(0) <- \"0.012\" Tab \"12\" Enter\n"
+         "LWSlope(2) <- \"600\" Tab \"12\" Enter\n"},
+        {"metric slopes at their bounds", true,
+         "choose \"Blind Valley\"\n"
+         "LWSlope(0) <- \"1\" Tab \"1000\" Enter\n"
+         "LWSlope(2) <- \"50000\" Tab \"1000\" Enter\n"},
+        // A metric main roof of 801/1000 with the ridge two steps longer: the ridge's note by
+        // the length of its top edge.
+        {"metric 801/1000 main roof", true,
+         "choose \"Blind Valley\" on the toolbar\n"
+         "spin FtRidge(0) up 2\n"
+         "LWSlope(2) <- \"801\" Tab \"1000\" Enter\n"
+         "view tab 1 clicked\n"},
+    };
+    const int roof = IndexInTheRoofList("Blind Valley");
+    for (std::size_t n = 0; n < roofs.size(); ++n) {
+        const Typed& t = roofs[n];
+        SCOPED_TRACE(t.what);
+        RoofCase c{"Blind Valley", roof, t.metric, static_cast<int>(n), kTextSeed, {}};
+        std::istringstream in(t.steps);
+        for (std::string line; std::getline(in, line);) {
+            const std::optional<Step> step = StepOf(line);
+            ASSERT_TRUE(step) << line;
+            c.steps.push_back(*step);
+        }
+        Check(c);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryRoofType, DrawnTexts, testing::ValuesIn(EveryTypeAndUnits()), TypeAndUnitsName);
 
 } // namespace

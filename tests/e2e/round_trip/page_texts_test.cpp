@@ -195,6 +195,14 @@ const KnownPage kKnownPages[] = {
      "click chkKneewall(0)\n"
      "FtKneewall(0) <- \"88\" Tab\n"
      "FtOverhang(0) <- \"14\" Tab\n"},
+    // A blind valley of 4/12 in degrees: the ridge board's bottom edge measured under the
+    // "Main Roof" heading, its end's height under the angle note "1.00º".
+    {"blind valley ridge under its heading", "Blind Valley", false, "Ridge",
+     "choose \"Blind Valley\" on the toolbar\n"
+     "LWSlope(2) <- \"4\" Tab \"12\" Enter\n"
+     "menu mnuSettingsDegrees\n"
+     "view tab 1 clicked\n"
+     "Settings > Metric, then back, and the roof type chosen again\n"},
 };
 
 void PrintTo(const KnownPage& page, std::ostream* os) { *os << page.name; }
