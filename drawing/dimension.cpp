@@ -403,6 +403,10 @@ public:
 private:
     // Two texts a hair apart (less than this share of the height) are taken as apart.
     static constexpr double kTouching = 0.02;
+    // A text written on its base line (a dimension's) reaches its descent past the box the
+    // text object reports, which stands on that line: about a fifth of the height (0.212 of
+    // Liberation Sans's 1.117 em).
+    static constexpr double kDescent = 0.2;
 
     // Whether both corners of the box are corners of the text at `at`.
     bool IsItself(Vec at, const CMetaFile::TextBox& box) const
@@ -440,7 +444,9 @@ private:
             // The text's reach on x and y, and the box's on the text's own axes.
             const double rx = hw * std::fabs(u_.x) + hh * std::fabs(v_.x);
             const double ry = hw * std::fabs(u_.y) + hh * std::fabs(v_.y);
-            const double bx = (x1 + x2) / 2, by = (y1 + y2) / 2, ex = (x2 - x1) / 2, ey = (y2 - y1) / 2;
+            // The written box grown by its text's descent, on whichever side its base line is.
+            const double d = kDescent * std::min(x2 - x1, y2 - y1);
+            const double bx = (x1 + x2) / 2, by = (y1 + y2) / 2, ex = (x2 - x1) / 2 + d, ey = (y2 - y1) / 2 + d;
             auto apart = [slack](double gap, double reach) { return gap >= reach - slack; };
             if (apart(std::fabs(bx - cx), rx + ex) || apart(std::fabs(by - cy), ry + ey))
                 continue;

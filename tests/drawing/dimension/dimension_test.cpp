@@ -387,6 +387,40 @@ TEST_F(DimensionTest, ATextThatWouldCoverAnotherMovesAlongItsLineClearOfIt)
     }
 }
 
+TEST_F(DimensionTest, ATextStandsClearOfTheDescentOfATurnedOne)
+{
+    // The level dimension of the test above, its text "given" centred at (299.5, 225). A text
+    // turned upright, written on its base line before it: its box reaches from the base line to
+    // one side, its descent (a fifth of its height in Liberation Sans, 0.212 of 1.117 em) to the
+    // other. With that side facing "given" a tenth of a height from it, the boxes are apart but
+    // the printed texts are not: "given" moves along its line until a fifth of a height lies
+    // between them.
+    w.m_Points[3] = {100, 200};
+    w.m_Points[4] = {499, 200};
+    w.textFX.SetFontHeight(static_cast<int32_t>(kTextSize));
+    const double h = w.meta.TextHeight("given"), half = w.meta.TextWidth("given") / 2;
+    ASSERT_GT(h, 0);
+    w.textFX.SetTextAlign(drawing::CTextFX::kCentreBaseline);
+    w.textFX.SetAngle(90);
+    // Where the turned box lies from its base line.
+    w.textFX.TextLine("planted", 0, 0);
+    const drawing::CMetaFile::TextBox probe = w.meta.TextBoxes().back();
+    const bool boxLeftOfBaseLine = std::max(probe.x1, probe.x2) <= 1e-3;
+    const double x = boxLeftOfBaseLine ? 299.5 - half - 0.1 * h : 299.5 + half + 0.1 * h;
+    w.meta.Cls();
+    w.colDimPoints.reset();
+    w.textFX.TextLine("planted", float(x), float(225 + h / 2));
+    const drawing::CMetaFile::TextBox planted = w.meta.TextBoxes().back();
+    w.textFX.SetAngle(0);
+    drawing::Dimension2(w.ctx, 2, 3, 4, kOff, kAbove, kBelow, kTextSize, 0, 0, 0, std::string("given"));
+    EXPECT_NE(w.m_Points[10].X, 299.5f);
+    EXPECT_FLOAT_EQ(w.m_Points[10].Y, 225);
+    const drawing::CMetaFile::TextBox given = w.meta.TextBoxes().back();
+    const double gap = std::max(std::min(given.x1, given.x2) - std::max(planted.x1, planted.x2),
+                                std::min(planted.x1, planted.x2) - std::max(given.x1, given.x2));
+    EXPECT_GE(gap, 0.2 * h - 1e-3) << given.x1 << ".." << given.x2 << " and " << planted.x1 << ".." << planted.x2;
+}
+
 TEST_F(DimensionTest, ArrowsOutsideWhenAsked)
 {
     // The long aligned dimension with FlipArrows 1: no line between the extension lines,

@@ -203,6 +203,15 @@ const KnownPage kKnownPages[] = {
      "menu mnuSettingsDegrees\n"
      "view tab 1 clicked\n"
      "Settings > Metric, then back, and the roof type chosen again\n"},
+    // A blind valley of 18/12 over a run of 279" turned metric: the ridge board's bottom edge,
+    // of no length on paper, measured "0" beside the base line of its end's height turned
+    // upright, within that text's descent.
+    {"metric blind valley ridge of no bottom edge", "Blind Valley", false, "Ridge",
+     "choose \"Blind Valley\"\n"
+     "FtSpan(0) <- \"279\" Tab\n"
+     "LWSlope(2) <- \"18\" Tab \"12\" Enter\n"
+     "Settings > Metric, kept, and the roof type chosen again\n"
+     "view tab 2 clicked\n"},
 };
 
 void PrintTo(const KnownPage& page, std::ostream* os) { *os << page.name; }
