@@ -190,7 +190,8 @@ void HipLayoutExport::CornerMainRoof()
         Text([&] { return Title(main); },
              [&] {
                  const bool commons = main.title->title == figures::LayoutTitle::Commons;
-                 const double y = commons ? main.title->mark + e_.T() / 2.0 : main.title->mark - e_.T() / 4.0;
+                 const double rise = figures::CommonsTitleRise(lay_, e_.T(), e_.T());
+                 const double y = commons ? main.title->mark + e_.T() / 2.0 + rise : main.title->mark - e_.T() / 4.0;
                  return RealPoint{S(double(e_.P(0).x) - e_.T() - TitleShift()), S(y)};
              },
              kLevel);

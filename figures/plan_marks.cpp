@@ -1,7 +1,9 @@
 #include "figures/plan_marks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include "common/error.h"
 #include "common/numbers.h"
@@ -160,6 +162,23 @@ double MainTitleShift(const HipJackLayout& lay, double height, const std::functi
     return LabelOnTitleLine(lay.main, height, lengthText);
 }
 
+double CommonsTitleRise(const HipJackLayout& lay, double step, double height)
+{
+    if (!lay.main.title || lay.main.title->title != LayoutTitle::Commons)
+        return 0;
+    std::vector<double> baselines;
+    for (const JackLabel& l : lay.main.labels)
+        if (WritesLabel(l.value))
+            baselines.push_back(double(l.mark) - step / 4);
+    std::sort(baselines.begin(), baselines.end());
+    const double placed = double(lay.main.title->mark) + step / 2;
+    double at = placed;
+    for (const double b : baselines)
+        if (std::fabs(b - at) < height)
+            at = b + 1.1 * height;
+    return at - placed;
+}
+
 int32_t LabelHeight(double textSize, double pitch, const LayoutRules& rules)
 {
     if (rules.labelsFitSpacing && pitch > 0 && pitch < textSize)
@@ -312,8 +331,9 @@ void HipLayoutLabels(document::Document& doc, document::StepRunner& run, const C
             m.Write([&] {
                 const bool commons = lay.main.title->title == LayoutTitle::Commons;
                 const double shift = MainTitleShift(lay, D, [&](float v) { return Length(s, v); });
+                const double rise = CommonsTitleRise(lay, D, m.TX().FontHeight());
                 return Marks::TextAt{LayoutTitleText(lay.main.title->title), P(0).X - D - shift,
-                                     commons ? lay.main.title->mark + D / 2 : lay.main.title->mark - D / 4};
+                                     commons ? lay.main.title->mark + D / 2 + rise : lay.main.title->mark - D / 4};
             });
         for (const JackLabel& l : lay.main.labels)
             if (WritesLabel(l.value))
@@ -340,8 +360,12 @@ void HipLayoutLabels(document::Document& doc, document::StepRunner& run, const C
         in.m_WallHeightDifference = r.m_WallHeightDifference;
         notes = HipLayoutNotes(in, [&](float value) { return Length(s, value); });
     });
+    // One row a line of the font under the other: the font is D made whole, which can be
+    // higher than D.
+    double row = D;
+    m.Step([&] { row = std::max(D, double(m.TX().FontHeight())); });
     for (const LayoutNote& n : notes)
-        m.Write([&] { return Marks::TextAt{n.text, P(2).X + D / 2, P(0).Y - n.line * D}; });
+        m.Write([&] { return Marks::TextAt{n.text, P(2).X + D / 2, P(0).Y - n.line * row}; });
 }
 
 // ---- octagon ------------------------------------------------------------------------------------

@@ -74,6 +74,12 @@ double HipEndTitleDrop(const HipJackLayout& lay, double height, const std::funct
 // The same for the main roof's title ("Common" on the jack level with the ridge end): how
 // far it moves left along its line, past the length label of that jack.
 double MainTitleShift(const HipJackLayout& lay, double height, const std::function<std::string(float)>& lengthText);
+// How far "Commons" rises over its place (half `step` over the ridge end's line) past the
+// main roof's length labels (a quarter `step` under their jacks) whose row would reach into it
+// (the jack just under the ridge end): a tenth of a line clear over the highest of them; 0
+// where none stands within a line of it. `height` is the line height of the title and the
+// labels.
+double CommonsTitleRise(const HipJackLayout& lay, double step, double height);
 // The font height of the jack labels: CLng(textSize), under labelsFitSpacing no more than
 // CLng(pitch), the jacks' distance in drawing units (a pitch of 0 or less does not count).
 int32_t LabelHeight(double textSize, double pitch, const LayoutRules& rules);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/error.h"
@@ -653,5 +654,41 @@ TEST(HipLayoutTitle, MainTitleGoesPastTheLabelOnItsLine)
         (c.onHipEnd ? lay.hipEnd : lay.main).labels.push_back({152.9375f, c.labelMark, 1});
         EXPECT_NEAR(figures::MainTitleShift(lay, 2, [](float) { return std::string("12'-8 15/16\""); }), c.shift,
                     1e-9);
+    }
+}
+
+// "Commons" stands half a step over the ridge end's line (mark 100, step 4: baseline 102); a
+// length label a quarter step under its jack. Line height 4: a label's baseline within 4 of
+// the title's reaches into it, and the title rises to 4.4 over that baseline. The jack at 99:
+// label baseline 98, 4 under 102, only touching: none. At 99.5: baseline 98.5, title at
+// 98.5 + 4.4 = 102.9, a rise of 0.9. At 101: baseline 100, title at 104.4, a rise of 2.4.
+// Two labels, at 99.5 and 103 (baselines 98.5 and 102): the first lifts the title to 102.9,
+// within 4 of the second's, which lifts it to 106.4, a rise of 4.4. A label not written
+// (length 0), or "Common" (a jack on the ridge end's line), leaves the title where it is.
+TEST(HipLayoutTitle, CommonsRisesOverTheLabelUnderIt)
+{
+    struct Case {
+        const char* what;
+        LayoutTitle title;
+        std::vector<std::pair<float, float>> labels; // mark, value
+        double rise;
+    };
+    const Case cases[] = {
+        {"far under", LayoutTitle::Commons, {{84, 50}, {92, 60}}, 0},
+        {"touching", LayoutTitle::Commons, {{92, 60}, {99, 70}}, 0},
+        {"reaching in", LayoutTitle::Commons, {{92, 60}, {99.5f, 70}}, 0.9},
+        {"over the line", LayoutTitle::Commons, {{101, 70}}, 2.4},
+        {"two in turn", LayoutTitle::Commons, {{103, 80}, {99.5f, 70}}, 4.4},
+        {"not written", LayoutTitle::Commons, {{99.5f, 0}}, 0},
+        {"a common", LayoutTitle::Common, {{99.5f, 70}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HipJackLayout lay;
+        lay.main.title = figures::TitleAt{c.title, 100};
+        int16_t i = 0;
+        for (const auto& [mark, value] : c.labels)
+            lay.main.labels.push_back({value, mark, i++});
+        EXPECT_NEAR(figures::CommonsTitleRise(lay, 4, 4), c.rise, 1e-6);
     }
 }

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -337,6 +338,9 @@ TEST_F(HipLayoutSheetTest, Notes)
     Mode(document::HipLayout::CornersFlush, false);
     RecordLayout();
     const double x = 1560 + H() / 2;
+    // The notes' font is H made whole (54 for 53.58): a row one line of it under the other.
+    const double row = std::max(H(), std::round(H()));
+    ASSERT_GT(row, H());
     struct Note {
         const char* text;
         int line;
@@ -348,7 +352,7 @@ TEST_F(HipLayoutSheetTest, Notes)
         const std::vector<Recorded> t = TextsNamed(n.text);
         ASSERT_EQ(t.size(), 1u) << n.text;
         EXPECT_NEAR(t[0].x, x, 1) << n.text;
-        EXPECT_NEAR(t[0].y, -n.line * H(), 1) << n.text;
+        EXPECT_NEAR(t[0].y, -n.line * row, 1) << n.text;
         EXPECT_EQ(t[0].align, 0);
         EXPECT_EQ(t[0].escapement, 0);
     }
@@ -366,7 +370,7 @@ TEST_F(HipLayoutSheetTest, Notes)
     for (const Note& n : grey) {
         const std::vector<Recorded> t = TextsNamed(n.text);
         ASSERT_EQ(t.size(), 1u) << n.text;
-        EXPECT_NEAR(t[0].y, -n.line * H(), 1) << n.text;
+        EXPECT_NEAR(t[0].y, -n.line * row, 1) << n.text;
     }
     EXPECT_TRUE(Messages().empty());
 }

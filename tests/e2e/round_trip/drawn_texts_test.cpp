@@ -541,6 +541,31 @@ TEST_F(DrawnTextsWorked, BlindValleyMembersStandClear)
     }
 }
 
+// The hip layouts whose printed pages wrote "Commons" on the length of the jack under the
+// ridge end, and the notes' rows on one another: their DXF files clear, no open fault
+// excusing a pair.
+TEST_F(DrawnTextsWorked, HipLayoutTitleAndNotesStandClear)
+{
+    excuse_ = false;
+    const std::vector<std::pair<bool, std::vector<Step>>> roofs = {
+        // Run 7221 at 381/1000: no whole number of spacings.
+        {true,
+         {{Act::Roof, "Hip", {}, {}, -1},
+          {Act::Length, "FtSpan(0)", "7221", {}, -1},
+          {Act::Pair, "LWSlope(0)", "381", "1000", -1}}},
+        {true,
+         {{Act::Roof, "Hip", {}, {}, -1},
+          {Act::Spin, "FtOverhang(0)", {}, {}, 1},
+          {Act::Pair, "LWSlope(0)", "761", "1000", -1},
+          {Act::Pair, "LWHipVal", "38", "286 mm", -1},
+          {Act::Pair, "LWFascia(0)", "19", "14 cm", -1},
+          {Act::Length, "FtSpan(0)", "804 cm", {}, -1},
+          {Act::Pair, "LWRezude(0)", "38", "302", -1}}},
+    };
+    for (const auto& [metric, steps] : roofs)
+        Check({"Hip", IndexInTheRoofList("Hip"), metric, 0, kTextSeed, steps});
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryRoofType, DrawnTexts, testing::ValuesIn(EveryTypeAndUnits()), TypeAndUnitsName);
 
 } // namespace

@@ -195,6 +195,41 @@ const KnownPage kKnownPages[] = {
      "click chkKneewall(0)\n"
      "FtKneewall(0) <- \"88\" Tab\n"
      "FtOverhang(0) <- \"14\" Tab\n"},
+    // A metric hip whose run (7221) is no whole number of spacings: "Commons" over the ridge
+    // end's line and the length of the jack just under it.
+    {"metric hip layout commons", "Hip", true, "Layout",
+     "choose \"Hip\"\n"
+     "FtSpan(0) <- \"7221\" Tab\n"
+     "LWSlope(0) <- \"381\" Tab \"1000\" Enter\n"},
+    {"metric hip layout commons, large", "Hip", true, "Layout",
+     "choose \"Hip\"\n"
+     "spin FtOverhang(0) up 1\n"
+     "LWSlope(0) <- \"761\" Tab \"1000\" Enter\n"
+     "LWHipVal <- \"38\" Tab \"286 mm\" Enter\n"
+     "LWFascia(0) <- \"19\" Tab \"14 cm\" Enter\n"
+     "FtSpan(0) <- \"804 cm\" Tab\n"
+     "LWRezude(0) <- \"38\" Tab \"302\" Enter\n"},
+    // Hip layouts whose text height rounds up (a larger font than its line step): the notes'
+    // rows one under the other.
+    {"imperial hip layout notes", "Hip", false, "Layout",
+     "choose \"Hip\"\n"
+     "menu mnuSettingsDegrees\n"
+     "menu mnuHipLayoutCornersFlush\n"
+     "click chkLastCommon\n"
+     "FtLastCommon <- \"363\" Tab\n"
+     "LWRidge <- \"4\"\" Tab \"11.25\" Enter\n"},
+    {"metric hip layout notes", "Hip", true, "Layout",
+     "choose \"Hip\"\n"
+     "menu mnuSettingsDegrees\n"
+     "click chkLastCommon\n"
+     "FtLastCommon <- \"3940\" Tab\n"
+     "toolbar button \"Plumb\" clicked\n"
+     "LWRidge <- \"38\" Tab \"360\" Enter\n"
+     "cboDegrees(0) <- \"42\" Enter\n"
+     "FtSpan(0) <- \"2214\" Tab\n"
+     "click chkHeel(0)\n"
+     "FtHeel(0) <- \"0\" Tab\n"
+     "FtOverhang(0) <- \"644\" Tab\n"},
     // A blind valley of 4/12 in degrees: the ridge board's bottom edge measured under the
     // "Main Roof" heading, its end's height under the angle note "1.00º".
     {"blind valley ridge under its heading", "Blind Valley", false, "Ridge",
