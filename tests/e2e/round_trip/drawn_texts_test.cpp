@@ -542,8 +542,8 @@ TEST_F(DrawnTextsWorked, BlindValleyMembersStandClear)
 }
 
 // The hip layouts whose printed pages wrote "Commons" on the length of the jack under the
-// ridge end, and the notes' rows on one another: their DXF files clear, no open fault
-// excusing a pair.
+// ridge end, "Common" on the length on its line, and the notes' rows on one another: their
+// DXF files clear, no open fault excusing a pair.
 TEST_F(DrawnTextsWorked, HipLayoutTitleAndNotesStandClear)
 {
     excuse_ = false;
@@ -561,6 +561,11 @@ TEST_F(DrawnTextsWorked, HipLayoutTitleAndNotesStandClear)
           {Act::Pair, "LWFascia(0)", "19", "14 cm", -1},
           {Act::Length, "FtSpan(0)", "804 cm", {}, -1},
           {Act::Pair, "LWRezude(0)", "38", "302", -1}}},
+        // A run of whole spacings: "Common" on the line of the jack at the ridge end.
+        {false,
+         {{Act::Roof, "Hip", {}, {}, -1},
+          {Act::Menu, "mnuSettingsDegrees", {}, {}, -1},
+          {Act::Pair, "LWHipVal", "4", "1'-0\"", -1}}},
     };
     for (const auto& [metric, steps] : roofs)
         Check({"Hip", IndexInTheRoofList("Hip"), metric, 0, kTextSeed, steps});

@@ -230,6 +230,12 @@ const KnownPage kKnownPages[] = {
      "click chkHeel(0)\n"
      "FtHeel(0) <- \"0\" Tab\n"
      "FtOverhang(0) <- \"644\" Tab\n"},
+    // A hip whose run is a whole number of spacings: "Common" and the length of the jack on
+    // the ridge end's line, on one baseline.
+    {"imperial hip layout common", "Hip", false, "Layout",
+     "choose \"Hip\"\n"
+     "menu mnuSettingsDegrees\n"
+     "LWHipVal <- \"4\" Tab \"1'-0\"\" Enter\n"},
     // A blind valley of 4/12 in degrees: the ridge board's bottom edge measured under the
     // "Main Roof" heading, its end's height under the angle note "1.00º".
     {"blind valley ridge under its heading", "Blind Valley", false, "Ridge",
