@@ -13,6 +13,7 @@
 #include "drawing/cdrawfx.h"
 #include "drawing/ctextfx.h"
 #include "drawing/dimension.h"
+#include "drawing/font_engine.h"
 #include "engine/rezude.h"
 #include "figures/drawing_steps.h"
 #include "figures/rezude_notes.h"
@@ -308,6 +309,9 @@ void HipLayoutLabels(document::Document& doc, document::StepRunner& run, const C
     const double D = s.m_DimTextSize;
     // Labels no higher than the jacks are apart (the rules'); the notes at the full height.
     const bool fit = rules.labelsFitSpacing && lay.drawn;
+    // The baselines of the hip end's upright texts, and their font's measures.
+    std::vector<double> upright;
+    drawing::FontMetricsF uprightFont;
     if (fit)
         m.Step([&] { m.TX().SetFontHeight(LabelHeight(D, double(r.spacing()) * s.scalefactor, rules)); });
     if (lay.drawn) {
@@ -323,6 +327,14 @@ void HipLayoutLabels(document::Document& doc, document::StepRunner& run, const C
         for (const JackLabel& l : lay.hipEnd.labels)
             if (WritesLabel(l.value))
                 m.Write([&] { return Marks::TextAt{Length(s, l.value), l.mark + D / 4, P(0).Y - D}; });
+        m.Step([&] {
+            uprightFont = drawing::MetricsOf(m.TX().FontRecord());
+            if (lay.hipEnd.title)
+                upright.push_back(double(lay.hipEnd.title->mark) + D / 4);
+            for (const JackLabel& l : lay.hipEnd.labels)
+                if (WritesLabel(l.value))
+                    upright.push_back(double(l.mark) + D / 4);
+        });
         // The main roof: level, ending one text height left of the side eave, a quarter text
         // height under each jack ("Commons" half a text height over the ridge end's line).
         m.Angle(0);
@@ -361,11 +373,24 @@ void HipLayoutLabels(document::Document& doc, document::StepRunner& run, const C
         notes = HipLayoutNotes(in, [&](float value) { return Length(s, value); });
     });
     // One row a line of the font under the other: the font is D made whole, which can be
-    // higher than D.
-    double row = D;
-    m.Step([&] { row = std::max(D, double(m.TX().FontHeight())); });
+    // higher than D. The column starts past the hip end's upright texts that reach into it
+    // (a jack's length right of the ridge end), their part under the baseline, on their
+    // right, included.
+    double row = D, left = 0;
+    m.Step([&] {
+        row = std::max(D, double(m.TX().FontHeight()));
+        left = double(P(2).X) + D / 2;
+        for (bool moved = lay.drawn; moved;) {
+            moved = false;
+            for (const double base : upright)
+                if (base - uprightFont.ascent < left && base + uprightFont.descent > left) {
+                    left = base + uprightFont.descent + D / 4;
+                    moved = true;
+                }
+        }
+    });
     for (const LayoutNote& n : notes)
-        m.Write([&] { return Marks::TextAt{n.text, P(2).X + D / 2, P(0).Y - n.line * row}; });
+        m.Write([&] { return Marks::TextAt{n.text, left, P(0).Y - n.line * row}; });
 }
 
 // ---- octagon ------------------------------------------------------------------------------------

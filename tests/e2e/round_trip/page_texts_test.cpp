@@ -236,6 +236,13 @@ const KnownPage kKnownPages[] = {
      "choose \"Hip\"\n"
      "menu mnuSettingsDegrees\n"
      "LWHipVal <- \"4\" Tab \"1'-0\"\" Enter\n"},
+    // A metric bastard hip (1947/1000 at the hip end): the length of the hip end's last jack,
+    // right of the ridge end, reached into the notes' column.
+    {"metric bastard hip layout notes", "Hip", true, "Layout",
+     "choose \"Hip\"\n"
+     "FtOverhang(0) <- \"193\" Tab\n"
+     "LWSlope(2) <- \"1947\" Tab \"1000\" Enter\n"
+     "FtSpan(0) <- \"7182\" Tab\n"},
     // A blind valley of 4/12 in degrees: the ridge board's bottom edge measured under the
     // "Main Roof" heading, its end's height under the angle note "1.00º".
     {"blind valley ridge under its heading", "Blind Valley", false, "Ridge",
