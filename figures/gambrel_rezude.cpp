@@ -335,13 +335,20 @@ void GambrelNotes(document::DocumentState& state, document::StepRunner& run, con
     run([&] { type = r.RezudeType(); });
     const bool purlins = checked(Mark::mnuGambrelPurlins);
     const float off = state.m_DimOffset;
+    // A note's x, past a text written before that it would cover (a dimension's by the joint).
+    auto clearX = [&](const std::string& note, bool rightward, bool hangs, double x, double y) {
+        if (!state.m_MetaFile)
+            return S(x);
+        return NoteClearX(*state.m_MetaFile, note, rightward, hangs, x, y, off);
+    };
 
     // The angle of the joint at the upper end.
     run([&] { state.m_AngleText1 = AngleNoteText(r.TopAngle()); });
     run([&] { text().SetTextAlign(drawing::CTextFX::kLeftBottom); });
     run([&] {
         const float x = type == RezudeKind::GambrelBottom && purlins ? P(9).X : P(0).X;
-        text().TextLine(state.m_AngleText1, S(double(x) + off), S(double(P(0).Y) + off / 2.0));
+        const float y = S(double(P(0).Y) + off / 2.0);
+        text().TextLine(state.m_AngleText1, clearX(state.m_AngleText1, true, false, double(x) + off, y), y);
     });
 
     // The cut at the lower end: the top rezude's joint on purlins; the bottom rezude's tail.
@@ -361,8 +368,8 @@ void GambrelNotes(document::DocumentState& state, document::StepRunner& run, con
         run([&] { state.m_AngleText2 = AngleNoteText(*lower); });
         run([&] { text().SetTextAlign(drawing::CTextFX::kRightTop); });
         run([&] {
-            const float y = at == 8 ? P(1).Y : P(2).Y;
-            text().TextLine(state.m_AngleText2, S(double(P(at).X) - off), S(double(y) - off / 2.0));
+            const float y = S(double(at == 8 ? P(1).Y : P(2).Y) - off / 2.0);
+            text().TextLine(state.m_AngleText2, clearX(state.m_AngleText2, false, true, double(P(at).X) - off, y), y);
         });
     }
 

@@ -121,9 +121,8 @@ float TitleTop(const drawing::CMetaFile& canvas, const std::string& title)
     return canvas.MaxY();
 }
 
-// Where a note written from x (starting there to the right, or ending there) with its bottom
-// (or its top) at y stands clear of the texts already written: at x, or, where it would cover
-// one (a dimension's by a short rezude's end), past it by `gap`, away from it.
+} // namespace
+
 float NoteClearX(const drawing::CMetaFile& canvas, const std::string& note, bool rightward, bool hangs, double x,
                  double y, double gap)
 {
@@ -149,8 +148,6 @@ float NoteClearX(const drawing::CMetaFile& canvas, const std::string& note, bool
     }
     return common::ToSingle(x);
 }
-
-} // namespace
 
 void RezudeNotes(document::DocumentState& state, document::StepRunner& run, const CRezude& rezude, float slope,
                  std::optional<float> tailCutAngle, NoteMembers members)

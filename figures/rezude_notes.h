@@ -19,6 +19,10 @@
 
 class CRezude;
 
+namespace drawing {
+class CMetaFile;
+}
+
 namespace document {
 struct DocumentState;
 }
@@ -68,6 +72,12 @@ std::string AngleNoteText(double degrees);
 float RidgeCutAngle(const document::DocumentState& state, int32_t rezudeType, float slope);
 // The same for any family of the table above.
 float RidgeCutAngle(const document::DocumentState& state, const CRezude& rezude, float slope, NoteMembers members);
+
+// Where a note written from x (starting there to the right, or ending there) with its bottom
+// (or its top) at y stands clear of the texts already written on `canvas`: at x, or, where it
+// would cover one (a dimension's by a member's end), past it by `gap`, away from it.
+float NoteClearX(const drawing::CMetaFile& canvas, const std::string& note, bool rightward, bool hangs, double x,
+                 double y, double gap);
 
 // The ridge note (TextAlign 8 at P10 := (P0.X + m_DimOffset, P0.Y + FontSize)), then, when
 // the square cut is checked, the member has a tail note (table above) and its outline gave

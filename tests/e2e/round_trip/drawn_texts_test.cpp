@@ -571,6 +571,18 @@ TEST_F(DrawnTextsWorked, HipLayoutTitleAndNotesStandClear)
         Check({"Hip", IndexInTheRoofList("Hip"), metric, 0, kTextSeed, steps});
 }
 
+// A custom gambrel of a 3" x 100" member, whose printed top rezude wrote its bottom cut's
+// angle on the length of its upper end: its DXF files clear, no open fault excusing a pair.
+TEST_F(DrawnTextsWorked, DeepGambrelNotesStandClear)
+{
+    excuse_ = false;
+    Check({"Gambrel Roof", IndexInTheRoofList("Gambrel Roof"), false, 0, kTextSeed,
+           {{Act::Roof, "Gambrel Roof", {}, {}, -1},
+            {Act::Menu, "mnuGambrelCustom", {}, {}, -1},
+            {Act::Pair, "LWRezude(0)", "3\"", "100", -1},
+            {Act::Menu, "mnuSettingsDegrees", {}, {}, -1}}});
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryRoofType, DrawnTexts, testing::ValuesIn(EveryTypeAndUnits()), TypeAndUnitsName);
 
 } // namespace

@@ -243,6 +243,13 @@ const KnownPage kKnownPages[] = {
      "FtOverhang(0) <- \"193\" Tab\n"
      "LWSlope(2) <- \"1947\" Tab \"1000\" Enter\n"
      "FtSpan(0) <- \"7182\" Tab\n"},
+    // A custom gambrel of a 3" x 100" member: the top rezude's bottom cut angle (on purlins)
+    // on the joint's height dimensioned beside it.
+    {"deep gambrel top", "Gambrel Roof", false, "Gambrel Top",
+     "choose \"Gambrel Roof\"\n"
+     "menu mnuGambrelCustom\n"
+     "LWRezude(0) <- \"3\"\" Tab \"100\" Enter\n"
+     "menu mnuSettingsDegrees\n"},
     // A blind valley of 4/12 in degrees: the ridge board's bottom edge measured under the
     // "Main Roof" heading, its end's height under the angle note "1.00º".
     {"blind valley ridge under its heading", "Blind Valley", false, "Ridge",
