@@ -222,7 +222,14 @@ void BevelSketch(SheetPage& page, const CRezude& r, float ratio, int16_t lineWei
         page.run([&] { page.TextFX().SetTextAlign(note.align); });
         page.run([&] {
             const document::PointXY at = note.at(p8);
-            page.TextFX().TextLine(note.text, at.X, at.Y);
+            // A note beside the bar moves along its line past a note it would cover (the two
+            // by a short member's ends).
+            const bool left = note.align == drawing::CTextFX::kLeftBottom;
+            const bool beside = left || note.align == drawing::CTextFX::kRightBottom;
+            const float x = beside ? figures::NoteClearX(page.Canvas(), note.text, left, false, at.X, at.Y,
+                                                         S(double(s.m_DimTextSize) / 2))
+                                   : at.X;
+            page.TextFX().TextLine(note.text, x, at.Y);
         });
     }
 }

@@ -250,6 +250,16 @@ const KnownPage kKnownPages[] = {
      "menu mnuGambrelCustom\n"
      "LWRezude(0) <- \"3\"\" Tab \"100\" Enter\n"
      "menu mnuSettingsDegrees\n"},
+    // A metric valley of run 1 with a 486 mm overhang: the bevel sketch's two "45º bevels",
+    // each by its end of the short bar, on one line.
+    {"short metric valley", "Valley", true, "Valley Rezude",
+     "choose \"Valley\" on the toolbar\n"
+     "LWSlope(0) <- \"1399\" Tab \"1000\" Enter\n"
+     "FtOverhang(0) <- \"486 mm\" Tab\n"
+     "click chkHeel(0)\n"
+     "FtHeel(0) <- \"0\" Tab\n"
+     "LWRezude(0) <- \"20\" Tab \"184\" Enter\n"
+     "FtSpan(0) <- \"1\" Tab\n"},
     // A blind valley of 4/12 in degrees: the ridge board's bottom edge measured under the
     // "Main Roof" heading, its end's height under the angle note "1.00º".
     {"blind valley ridge under its heading", "Blind Valley", false, "Ridge",
