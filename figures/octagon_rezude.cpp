@@ -404,6 +404,29 @@ Variant VariantOf(bool hip, bool below, float t, float edge, document::PointXY p
              {kBevel225, CTextFX::kRightTop, at(A - 5 * t, y2 - h)}}};
 }
 
+// Whether a label of the sketch would cover a text already written (the title, the
+// dimensions).
+bool LabelsCoverAText(const drawing::CMetaFile& canvas, const std::vector<Label>& labels)
+{
+    using drawing::CTextFX;
+    const double up = canvas.ScaleHeight() < 0 ? 1 : -1;
+    for (const Label& l : labels) {
+        const double w = canvas.TextWidth(l.text), height = canvas.TextHeight(l.text);
+        const bool fromLeft = l.align == CTextFX::kLeftBottom || l.align == CTextFX::kLeftTop;
+        const bool hangs = l.align == CTextFX::kLeftTop || l.align == CTextFX::kRightTop;
+        const double x1 = fromLeft ? l.at.X : l.at.X - w, x2 = x1 + w;
+        const double other = hangs ? l.at.Y - up * height : l.at.Y + up * height;
+        const double y1 = std::min(double(l.at.Y), other), y2 = std::max(double(l.at.Y), other);
+        for (const drawing::CMetaFile::TextBox& box : canvas.TextBoxes()) {
+            const double bx1 = std::min(box.x1, box.x2), bx2 = std::max(box.x1, box.x2);
+            const double by1 = std::min(box.y1, box.y2), by2 = std::max(box.y1, box.y2);
+            if (std::min(x2, bx2) > std::max(x1, bx1) && std::min(y2, by2) > std::max(y1, by1))
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 OctagonOutlineResult OctagonOutline(document::DocumentState& state, document::StepRunner& run, const CRezude& rezude,
@@ -528,14 +551,16 @@ void OctagonBevelSketch(document::DocumentState& state, document::StepRunner& ru
     // bounds as they stand (title and dimensions included). The hip's column has labels on
     // its right, from its right edge 4t left of the bounds: clear of the drawing, where they
     // are wider than 3.5t the column moves left by the difference, so they end clear of the
-    // drawing (the title).
+    // drawing (the title); where the table sets it out, only when they would cover a text.
     Variant k;
     if (!run([&] {
             const bool below = ratio < 1;
             const drawing::CMetaFile& canvas = Need(state.m_MetaFile);
             const float t = state.m_DimTextSize;
             double edge = below ? canvas.MinY() : canvas.MinX();
-            if (hip && !below && placement == SketchPlacement::ClearOfDrawing) {
+            if (hip && !below &&
+                (placement == SketchPlacement::ClearOfDrawing ||
+                 LabelsCoverAText(canvas, VariantOf(hip, below, t, S(edge), P(0), P(2)).labels))) {
                 const double w = std::max(canvas.TextWidth(kBevel675), canvas.TextWidth(kBevel225));
                 edge -= std::max(0.0, w - 3.5 * t);
             }

@@ -260,6 +260,16 @@ const KnownPage kKnownPages[] = {
      "FtHeel(0) <- \"0\" Tab\n"
      "LWRezude(0) <- \"20\" Tab \"184\" Enter\n"
      "FtSpan(0) <- \"1\" Tab\n"},
+    // A steep octagon (20.31/12) of run 320.5": the hip's bevel sketch left of the drawing, its
+    // "67.5º bevel" wider than the room before the slope title.
+    {"steep octagon hip", "Octagon", false, "Octagon Hip",
+     "choose \"Octagon\"\n"
+     "toolbar button \"Plumb\" clicked\n"
+     "LWFascia(0) <- \"3\" Tab \"5.5\" Enter\n"
+     "LWSlope(0) <- \"183.3%\" Tab \"12\" Enter\n"
+     "FtSpan(0) <- \"320.5\" Tab\n"
+     "click chkHeel(0)\n"
+     "FtHeel(0) <- \"3\" Tab\n"},
     // A blind valley of 4/12 in degrees: the ridge board's bottom edge measured under the
     // "Main Roof" heading, its end's height under the angle note "1.00º".
     {"blind valley ridge under its heading", "Blind Valley", false, "Ridge",
