@@ -50,8 +50,13 @@ void ExportDutchPlan(document::Document& doc, dxfwriter::CDxf& dxf)
 
     e.Title("Dutch Hip - Plan View, Front View, Side View");
 
-    // Right of the side view's wall, level with the plan's back line.
-    if (!e.TableAt([&] { return LegendOrigin{S(e.P(30).x + 2.0 * e.T()), e.P(0).y}; }))
+    // Right of the side view's wall, level with the plan's back line; past the plan's run
+    // dimension where the plan reaches that far (a short dutch run beside a long main run).
+    if (!e.TableAt([&] {
+            const double t = e.T();
+            const float top = e.P(0).y;
+            return LegendOrigin{e.ColumnPastDimensionTexts(S(e.P(30).x + 2.0 * t), top + t, top - 1.5 * 11 * t), top};
+        }))
         return;
     auto R = [&]() -> CRezude& { return e.R1(); };
     e.Rows({

@@ -215,7 +215,7 @@ float ExportRun::ColumnPastDimensionTexts(float x, double top, double bottom) co
     return S(past);
 }
 
-float ExportRun::ClearOfTexts(const std::string& text, float x, float y, double height, TitleSide side) const
+std::vector<TextBounds> ExportRun::TextsOfTheFile() const
 {
     std::vector<TextBounds> texts;
     for (const auto& [shown, bounds] : BlockTexts())
@@ -223,6 +223,12 @@ float ExportRun::ClearOfTexts(const std::string& text, float x, float y, double 
     for (const dxfwriter::CDxf::WrittenText& w : dxf.Written())
         texts.push_back(BoundsOf(w.text, w.x, w.y, w.height, w.rotation, w.align));
     texts.insert(texts.end(), later_.begin(), later_.end());
+    return texts;
+}
+
+float ExportRun::ClearOfTexts(const std::string& text, float x, float y, double height, TitleSide side) const
+{
+    const std::vector<TextBounds> texts = TextsOfTheFile();
     const double gap = T() / 2.0;
     float placed = y;
     // Each move clears the texts covered; one further down (or up) may then be covered.
@@ -237,6 +243,29 @@ float ExportRun::ClearOfTexts(const std::string& text, float x, float y, double 
             to = side == TitleSide::Below ? std::min(to, b.bottom - gap - height) : std::max(to, b.top + gap);
         }
         if (!covers)
+            break;
+        placed = S(to);
+    }
+    return placed;
+}
+
+float ExportRun::RightOfTexts(const std::string& text, float x, float y, double height) const
+{
+    const std::vector<TextBounds> texts = TextsOfTheFile();
+    const double gap = T() / 2.0;
+    float placed = x;
+    // Each move clears the texts covered; one further right may then be covered.
+    for (std::size_t pass = 0; pass <= texts.size(); ++pass) {
+        const TextBounds note = BoundsOf(text, placed, y, height, 0, 0);
+        double to = placed;
+        for (const TextBounds& b : texts) {
+            // Texts that only touch read apart: a tenth of the lower one's height both ways.
+            const double slack = 0.1 * std::min(height, b.top - b.bottom);
+            if (std::min(b.right, note.right) - std::max(b.left, note.left) > slack &&
+                std::min(b.top, note.top) - std::max(b.bottom, note.bottom) > slack)
+                to = std::max(to, b.right + gap);
+        }
+        if (to == placed)
             break;
         placed = S(to);
     }

@@ -152,6 +152,9 @@ public:
     // The y of a title `height` high that starts at x: y, or where it covers a text the file
     // holds, past the furthest of those on `side`, half a T apart.
     float ClearOfTexts(const std::string& text, float x, float y, double height, TitleSide side) const;
+    // The x of a note `height` high that starts at x on its baseline y: x, or where it covers
+    // a text the file holds, past the right end of it, half a T apart.
+    float RightOfTexts(const std::string& text, float x, float y, double height) const;
     // Whether a dimension block's text reads `text` where a text `height` high at (x, y),
     // turned by `rotation` degrees and aligned by `align` (as BoundsOf), would stand on it: the
     // same word written there again would only cover its twin.
@@ -174,6 +177,9 @@ private:
 
     // The texts of the dimension blocks the file holds, with their bounds.
     std::vector<std::pair<std::string, TextBounds>> BlockTexts() const;
+    // The bounds of every text the file holds or will hold: the blocks', those written and
+    // those said to be written later.
+    std::vector<TextBounds> TextsOfTheFile() const;
 
     std::vector<bool> named_;
     std::vector<TextBounds> later_;

@@ -93,13 +93,16 @@ void Dimensions(ViewExport& e, bool frontKnee, bool rearKnee)
 void Slopes(ViewExport& e)
 {
     // The slopes at the top of the drawing: the front's from the front tail, the rear's
-    // ending about at the rear tail (its width estimated from the pitch text).
+    // ending about at the rear tail (its width estimated from the pitch text), or beside the
+    // front's where it would cover it.
     const bool riseOverRun = e.state.Checked(Mark::mnuSettingsRiseOverRun);
     auto slope = [&](const CRezude& r) { return riseOverRun ? r.Pitch() : AngleText(r.degrees()); };
     e.Label([&] { return LabelAt{slope(e.R1()), e.P(2).x, e.MaxY()}; });
     e.Label([&] {
         const CRezude& r = e.R2();
-        return LabelAt{slope(r), S(e.P(22).x - double(CharacterCount(r.Pitch())) * e.T()), e.MaxY()};
+        const std::string text = slope(r);
+        const float x = S(e.P(22).x - double(CharacterCount(r.Pitch())) * e.T());
+        return LabelAt{text, e.RightOfTexts(text, x, e.MaxY(), e.T()), e.MaxY()};
     });
 }
 

@@ -3,17 +3,12 @@
 // flattest and steepest slopes the fields take), and for each roof type and unit system a
 // small member and a roof at a slope's bound besides, and the roofs on which a text once
 // covered another. Texts are boxed from their height and length (dxf_texts.h); a pair whose
-// boxes overlap is a failure, named with the tab, unless a fault still open explains it: those
-// are counted by fault and printed ("[ KNOWN FAULT ]").
+// boxes overlap is a failure, named with the tab.
 //
 //   SPARVIK_DXF_TEXTS_ROOFS  random roofs per roof type and unit system (default kTextRoofs);
 //   SPARVIK_DXF_TEXTS_SEED   another seed for runs by hand.
-#include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cstdlib>
-#include <iostream>
-#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -126,84 +121,10 @@ TEST(DxfTexts, ADimensionBlocksTextIsReadWithTheEntities)
     EXPECT_EQ(OverlappingTexts(DxfTexts(file)).size(), 1u);
 }
 
-// ---- the faults still open --------------------------------------------------------------------
-
-// What a text of an export is, by its words.
-bool IsAngleNote(const std::string& t)
-{
-    // "45.00d", "38.69d", "45d bevels", "22.50005d bevel", an angle "1º" (the degree sign
-    // written in the file's code page).
-    const bool angle = t.size() > 1 && t.find_first_not_of("0123456789. ") == t.size() - 1 &&
-                       (t.back() == 'd' || t.back() == '\xBA');
-    return angle || t.find("d bevel") != std::string::npos;
-}
-bool IsSlopeNote(const std::string& text)
-{
-    // " 1578/1000", "1/12": a rise over the unit run alone.
-    const std::string t = text.substr(std::min(text.size(), text.find_first_not_of(' ')));
-    return (t.ends_with("/12") || t.ends_with("/1000")) && t.find(' ') == std::string::npos;
-}
-bool IsPlumbNote(const DxfText& t)
-{
-    // "89.94": the plumb cut's angle without its degree sign (no dimension has a decimal
-    // point: metric ones are whole millimetres, imperial ones fractions).
-    return !t.dimension && t.text.find('.') != std::string::npos &&
-           t.text.find_first_not_of("0123456789.") == std::string::npos;
-}
-
-bool IsBevelNote(const std::string& t)
-{
-    // "22.50005d bevels", "45d bevel".
-    return t.ends_with("d bevel") || t.ends_with("d bevels");
-}
-bool IsLegendRow(const std::string& t)
-{
-    // "Hip Run = 1581": a legend's label and its value.
-    return t.find(" = ") != std::string::npos;
-}
-
-// A pair the faults still open explain: each names one fault, and the pairs it takes are
-// counted and said.
-struct OpenFault {
-    const char* fault;
-    bool (*explains)(const std::string& tab, const DxfText& a, const DxfText& b);
-};
-const std::vector<OpenFault>& OpenFaults()
-{
-    static const std::vector<OpenFault> faults = {
-        {"two dimensions' own texts on each other (the screen's dimension rows, which the page "
-         "shares, on small members and slopes at their bounds)",
-         [](const std::string&, const DxfText& a, const DxfText& b) { return a.dimension && b.dimension; }},
-        {"a name written over the same name (the bay key's field names beside the dimensions "
-         "that carry them as their texts)",
-         [](const std::string&, const DxfText& a, const DxfText& b) { return a.text == b.text; }},
-        {"an angle, bevel or slope note over a dimension, legend row, title or another slope note "
-         "(notes placed from the member's points alone; the blind valley's titles keep clear of "
-         "theirs, the end-bevel sketch's notes of the legend)",
-         [](const std::string& tab, const DxfText& a, const DxfText& b) {
-             if ((a.text == "45d bevels" && IsLegendRow(b.text)) || (b.text == "45d bevels" && IsLegendRow(a.text)))
-                 return false;
-             if ((tab == "Bay Hip" || tab == "Dutch Hip") &&
-                 ((IsBevelNote(a.text) && b.dimension) || (IsBevelNote(b.text) && a.dimension)))
-                 return false;
-             return IsAngleNote(a.text) || IsAngleNote(b.text) || IsPlumbNote(a) || IsPlumbNote(b) ||
-                    ((IsSlopeNote(a.text) || IsSlopeNote(b.text)) && !a.text.starts_with("Blind Valley - ") &&
-                     !b.text.starts_with("Blind Valley - "));
-         }},
-    };
-    return faults;
-}
-
 // ---- the roofs -------------------------------------------------------------------------------
 
 class DrawnTextsBase : public RoofWindow {
 protected:
-    ~DrawnTextsBase() override
-    {
-        for (const auto& [fault, count] : open_)
-            std::cout << "[ KNOWN FAULT ] " << count << " x " << fault << "\n";
-    }
-
     // The roof typed, then every tab clicked and exported: each pair of covering texts a
     // failure.
     void Check(const RoofCase& roof)
@@ -226,20 +147,10 @@ protected:
             }
             const std::string caption = tabs.TabCaption(tab).toStdString();
             const std::vector<DxfText> texts = DxfTexts(sparvik_test::ReadBytes(dxf));
-            for (const Overlap& o : OverlappingTexts(texts)) {
-                const auto open = std::find_if(OpenFaults().begin(), OpenFaults().end(), [&](const OpenFault& f) {
-                    return f.explains(caption, texts[o.a], texts[o.b]);
-                });
-                if (open != OpenFaults().end() && excuse_)
-                    ++open_[open->fault];
-                else
-                    ADD_FAILURE() << "tab " << caption << ": " << Describe(texts, o);
-            }
+            for (const Overlap& o : OverlappingTexts(texts))
+                ADD_FAILURE() << "tab " << caption << ": " << Describe(texts, o);
         }
     }
-
-    std::map<std::string, int> open_; // pairs an open fault explains, by fault
-    bool excuse_ = true;              // false: a pair an open fault explains fails all the same
 };
 
 class DrawnTexts : public DrawnTextsBase, public testing::WithParamInterface<TypeAndUnits> {};
@@ -331,7 +242,6 @@ TEST_F(DrawnTextsWorked, TextsOnceWrittenOverOthersStandClear)
 // Roofs whose valley or bay texts stood on each other, typed as the failures print them.
 TEST_F(DrawnTextsWorked, ValleyAndBayTextsStandClear)
 {
-    excuse_ = false;
     struct Worked {
         const char* what;
         const char* roof;
@@ -470,11 +380,9 @@ TEST_F(DrawnTextsWorked, ValleyAndBayTextsStandClear)
 
 // Blind valley roofs whose member tabs wrote a text over another: the angle notes placed from
 // the member's points alone, and the dimensions' texts, which the file writes larger than the
-// screen beside a short member. Typed as the class test's failures print them; no open fault
-// excuses a pair here.
+// screen beside a short member. Typed as the class test's failures print them.
 TEST_F(DrawnTextsWorked, BlindValleyMembersStandClear)
 {
-    excuse_ = false;
     struct Typed {
         const char* what;
         bool metric;
@@ -543,10 +451,9 @@ TEST_F(DrawnTextsWorked, BlindValleyMembersStandClear)
 
 // The hip layouts whose printed pages wrote "Commons" on the length of the jack under the
 // ridge end, "Common" on the length on its line, and the notes' rows on one another: their
-// DXF files clear, no open fault excusing a pair.
+// DXF files clear.
 TEST_F(DrawnTextsWorked, HipLayoutTitleAndNotesStandClear)
 {
-    excuse_ = false;
     const std::vector<std::pair<bool, std::vector<Step>>> roofs = {
         // Run 7221 at 381/1000: no whole number of spacings.
         {true,
@@ -572,15 +479,114 @@ TEST_F(DrawnTextsWorked, HipLayoutTitleAndNotesStandClear)
 }
 
 // A custom gambrel of a 3" x 100" member, whose printed top rezude wrote its bottom cut's
-// angle on the length of its upper end: its DXF files clear, no open fault excusing a pair.
+// angle on the length of its upper end: its DXF files clear.
 TEST_F(DrawnTextsWorked, DeepGambrelNotesStandClear)
 {
-    excuse_ = false;
     Check({"Gambrel Roof", IndexInTheRoofList("Gambrel Roof"), false, 0, kTextSeed,
            {{Act::Roof, "Gambrel Roof", {}, {}, -1},
             {Act::Menu, "mnuGambrelCustom", {}, {}, -1},
             {Act::Pair, "LWRezude(0)", "3\"", "100", -1},
             {Act::Menu, "mnuSettingsDegrees", {}, {}, -1}}});
+}
+
+// Member tabs on which two dimensions' texts, or a dimension and a note, stood on each other:
+// each tab of each clear. The drawing sets its texts apart at its own size and in its font; the
+// file writes them at its text size (2" or 50 mm), 0.6 of the height a character. Steps as a
+// failure prints them.
+TEST_F(DrawnTextsWorked, MemberDimensionsStandClear)
+{
+    struct Worked {
+        const char* what;
+        const char* roof;
+        bool metric;
+        const char* steps;
+    };
+    const std::vector<Worked> roofs = {
+        // The flattest dutch hip (0.012 in 12): at the tail the level "5 1/2\"" and the plumb
+        // "1/8\"" beside it, drawn 1.3" high; by the ridge end the plumb cut's note "89.94"
+        // (90 - atan(0.012 / 12) = 89.94 degrees) on the plumb "4 15/16\"".
+        {"dutch hip at the flattest", "Dutch Hip", false,
+         "choose \"Dutch Hip\"\n"
+         "LWSlope(0) <- \"0.012\" Tab \"12\" Enter\n"},
+        // A shed of 11/12 with a kneewall of 59.75": the level "4'-6 3/4\"" and the plumb
+        // "4'-11\"" beside it (9 characters 1.2" each in the file, 7.5" in the drawing's font),
+        // on the Design and Shed Rezude tabs.
+        {"common shed, kneewall", "Common Shed", false,
+         "choose \"Common Shed\"\n"
+         "LWSlope(0) <- \"11\" Tab \"12\" Enter\n"
+         "FtSpan(0) <- \"54\" Tab\n"
+         "FtOverhang(0) <- \"2\"\" Tab\n"
+         "click chkKneewall(0)\n"
+         "FtKneewall(0) <- \"59.75\" Tab\n"
+         "LWRezude(0) <- \"1 1/2\" Tab \"12\" Enter\n"},
+        // Small members (run 3'-8", the drawing's texts 1.3" high): the level "5 1/2\"" at the
+        // tail and the plumb dimension beside it.
+        {"small common shed", "Common Shed", false,
+         "choose \"Common Shed\"\n"
+         "FtSpan(0) <- \"3'-8\"\" Tab\n"},
+        {"small octagon", "Octagon", false,
+         "choose \"Octagon\"\n"
+         "FtSpan(0) <- \"3'-8\"\" Tab\n"},
+        // A metric dutch hip of main run 7017 and dutch run 1040: the plan's right wall and the
+        // side view's stand level, so the plan's plumb "1040", 4 T right of its wall, stood in
+        // the value table's column (2 T right of the side view's wall) by its last two rows.
+        {"metric dutch hip, short dutch run", "Dutch Hip", true,
+         "choose \"Dutch Hip\"\n"
+         "FtSpan(0) <- \"7017\" Tab\n"
+         "LWRidge <- \"0\" Tab \"0 cm\" Enter\n"
+         "LWRezude(0) <- \"89\" Tab \"184\" Enter\n"
+         "LWSlope(0) <- \"788\" Tab \"1000\" Enter\n"
+         "toolbar button \"Level\" clicked\n"
+         "spin FtOverhang(0) up 1\n"
+         "LWHipVal <- \"19\" Tab \"184\" Enter\n"
+         "FtSpan(2) <- \"1040\" Tab\n"},
+        // A metric dual slope, 1336 front and 1817 rear, the front run 1 mm: the Design's two
+        // slope notes (10 characters, 300 mm long each in the file) on each other, the rear's
+        // starting 121 mm past the front's; and on the Front Rezude the level "39" on the
+        // plumb "15".
+        {"metric dual slope, heels", "Dual Slope", true,
+         "choose \"Dual Slope\" on the toolbar\n"
+         "LWFascia(0) <- \"90 mm\" Tab \"29 cm\" Enter\n"
+         "LWSlope(0) <- \"1336\" Tab \"1000\" Enter\n"
+         "input page 1\n"
+         "FtOverhang(1) <- \"319\" Tab\n"
+         "choose \"Hip\" on the toolbar\n"
+         "choose \"Dual Slope\"\n"
+         "input page 1\n"
+         "LWSlope(1) <- \"1817\" Tab \"1000\" Enter\n"
+         "view tab 5 clicked\n"
+         "input page 0\n"
+         "FtSpan(0) <- \"1\" Tab\n"
+         "input page 1\n"
+         "FtSpan(1) <- \"6389\" Tab\n"
+         "click chkKneewall(1)\n"
+         "FtKneewall(1) <- \"459\" Tab\n"
+         "click chkKneewall(1)\n"
+         "click chkKneewall(1)\n"
+         "FtKneewall(1) <- \"1105 mm\" Tab\n"
+         "toolbar button \"Plumb\" clicked\n"
+         "LWFascia(1) <- \"38\" Tab \"89\" Enter\n"
+         "click chkHeel(1)\n"
+         "FtHeel(1) <- \"198\" Tab\n"
+         "input page 0\n"
+         "click chkHeel(0)\n"
+         "FtHeel(0) <- \"39\" Tab\n"
+         "view tab 4 clicked\n"
+         "choose \"Blind Valley\"\n"
+         "view tab 1 clicked\n"
+         "choose \"Dual Slope\"\n"},
+    };
+    for (const Worked& w : roofs) {
+        SCOPED_TRACE(w.what);
+        std::vector<Step> steps;
+        std::istringstream in(w.steps);
+        for (std::string line; std::getline(in, line);) {
+            const std::optional<Step> step = StepOf(line);
+            ASSERT_TRUE(step) << line;
+            steps.push_back(*step);
+        }
+        Check({w.roof, IndexInTheRoofList(w.roof), w.metric, 0, kTextSeed, steps});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRoofType, DrawnTexts, testing::ValuesIn(EveryTypeAndUnits()), TypeAndUnitsName);

@@ -195,6 +195,48 @@ const KnownPage kKnownPages[] = {
      "click chkKneewall(0)\n"
      "FtKneewall(0) <- \"88\" Tab\n"
      "FtOverhang(0) <- \"14\" Tab\n"},
+    // A metric dual slope whose rear heel (198) stands over its seat cut: the heel's and the
+    // seat's dimensions at the tail.
+    {"metric dual slope, rear heel", "Dual Slope", true, "Rear Rezude",
+     "choose \"Dual Slope\" on the toolbar\n"
+     "LWFascia(0) <- \"90 mm\" Tab \"29 cm\" Enter\n"
+     "LWSlope(0) <- \"1336\" Tab \"1000\" Enter\n"
+     "input page 1\n"
+     "FtOverhang(1) <- \"319\" Tab\n"
+     "choose \"Hip\" on the toolbar\n"
+     "choose \"Dual Slope\"\n"
+     "input page 1\n"
+     "LWSlope(1) <- \"1817\" Tab \"1000\" Enter\n"
+     "view tab 5 clicked\n"
+     "input page 0\n"
+     "FtSpan(0) <- \"1\" Tab\n"
+     "input page 1\n"
+     "FtSpan(1) <- \"6389\" Tab\n"
+     "click chkKneewall(1)\n"
+     "FtKneewall(1) <- \"459\" Tab\n"
+     "click chkKneewall(1)\n"
+     "click chkKneewall(1)\n"
+     "FtKneewall(1) <- \"1105 mm\" Tab\n"
+     "toolbar button \"Plumb\" clicked\n"
+     "LWFascia(1) <- \"38\" Tab \"89\" Enter\n"
+     "click chkHeel(1)\n"
+     "FtHeel(1) <- \"198\" Tab\n"
+     "input page 0\n"
+     "click chkHeel(0)\n"
+     "FtHeel(0) <- \"39\" Tab\n"
+     "view tab 4 clicked\n"
+     "choose \"Blind Valley\"\n"
+     "view tab 1 clicked\n"
+     "choose \"Dual Slope\"\n"},
+    // The steepest metric dutch hip (50000 in 1000): the common's two lengths, turned a hair
+    // off plumb far from the origin, each one text though its two boxes' middles differ in
+    // their last places.
+    {"dutch hip at the steepest, common lengths", "Dutch Hip", true, "Common",
+     "choose \"Dutch Hip\" on the toolbar\n"
+     "FtSpan(0) <- \"4787\" Tab\n"
+     "LWSlope(0) <- \"50000\" Tab \"1000\" Enter\n"
+     "LWRidge <- \"40 mm\" Tab \"356\" Enter\n"
+     "FtSpan(2) <- \"3220\" Tab\n"},
     // A metric hip whose run (7221) is no whole number of spacings: "Commons" over the ridge
     // end's line and the length of the jack just under it.
     {"metric hip layout commons", "Hip", true, "Layout",
