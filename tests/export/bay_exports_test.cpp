@@ -376,8 +376,27 @@ TEST_P(DutchPlanExport, PlanFrontAndSideViews)
     ExpectTitle(file, "Dutch Hip - Plan View, Front View, Side View", 44, (MinX(s()) + MaxX(s())) / 2,
                 MaxY(s()) + DimText(s()));
 
-    // Eleven rows right of the side view's wall, level with the back line; slot 6 empty.
-    const double x0 = state.m_Points[30].X / s() + 2 * T, y0 = 0;
+    // Eleven rows right of the side view's wall, level with the back line; slot 6 empty. The
+    // plan's plumb dimension ("48\"" or "1219": its block's text, T high, turned 90 degrees:
+    // from its point's x - T to x, and up 0.6 T a character from its point's y) may stand
+    // right of where the rows would start; where it reaches into their band (T over the back
+    // line to the last row's baseline, 16.5 T under it) the rows start half a T past it.
+    auto tableX = [&](const std::string& dxf) {
+        const std::string name = Dims(dxf)[0].block;
+        const std::vector<export_test::Block> blocks = export_test::Blocks(dxf);
+        const auto plumb =
+            std::find_if(blocks.begin(), blocks.end(), [&](const export_test::Block& b) { return b.name == name; });
+        const double wall = state.m_Points[30].X / s() + 2 * T;
+        if (plumb == blocks.end()) {
+            ADD_FAILURE() << "no block " << name;
+            return wall;
+        }
+        EXPECT_EQ(plumb->text.Number(50), 90);
+        const double textX = plumb->text.Number(10), textY = plumb->text.Number(20);
+        const double textTop = textY + 0.6 * T * double(plumb->text.Text(1).size());
+        return textX > wall && textTop > -16.5 * T && textY < T ? textX + T / 2 : wall;
+    };
+    const double x0 = tableX(file), y0 = 0;
     const CRezude& r = R();
     auto L = [&](double v) { return state.MzrConverter1.Inch2Mezur(static_cast<float>(v)); };
     ExpectRow(file, x0, y0, 0, "Common Rezude Run = 144 main");
@@ -398,7 +417,7 @@ TEST_P(DutchPlanExport, PlanFrontAndSideViews)
     // (The second drawing spaces its figures by the first one's sizes: the side view moves.)
     state.marks.dutchLedger = true;
     const std::string ledger = Draw("ledger.dxf");
-    ExpectRow(ledger, state.m_Points[30].X / s() + 2 * T, y0, 11, "Dutch Ledger Rezude = 2 x 10");
+    ExpectRow(ledger, tableX(ledger), y0, 11, "Dutch Ledger Rezude = 2 x 10");
     ExpectReadersOpenAll();
 }
 
