@@ -381,14 +381,22 @@ void DualSlopeNotes(document::DocumentState& s, document::StepRunner& run, const
     });
     run([&] { textFX().SetFontBold(true); });
     run([&] { textFX().SetFontHeight(height); });
-    run([&] { textFX().TextLine(note, canvas().MinX(), canvas().MaxY()); });
+    // Each note keeps its place unless it would cover a text written before it (a dimension's
+    // by the top, or the front's note on a drawing narrower than both): then it stands right
+    // of that text.
+    run([&] {
+        drawing::CMetaFile& c = canvas();
+        const bool hangs = !(frontSlope < 2 || rearSlope < 2);
+        textFX().TextLine(note, NoteClearX(c, note, true, hangs, c.MinX(), c.MaxY(), s.m_DimOffset), c.MaxY());
+    });
     run([&] { note = DualSlopeNoteText(s, rear); });
     run([&] { textFX().SetTextAlign(drawing::CTextFX::kLeftTop); });
     run([&] { textFX().SetFontBold(true); });
     run([&] { textFX().SetFontHeight(height); });
     run([&] {
         drawing::CMetaFile& c = canvas();
-        textFX().TextLine(note, S(double(c.MaxX()) - c.TextWidth(note)), c.MaxY());
+        const double x = double(c.MaxX()) - c.TextWidth(note);
+        textFX().TextLine(note, NoteClearX(c, note, true, true, x, c.MaxY(), s.m_DimOffset), c.MaxY());
     });
 }
 
