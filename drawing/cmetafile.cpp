@@ -187,6 +187,19 @@ void CMetaFile::Widen(float x, float y)
     WidenY(y);
 }
 
+const CMetaFile::TextBox* CMetaFile::TextBoxOver(double xa, double ya, double xb, double yb) const
+{
+    const double left = std::min(xa, xb), right = std::max(xa, xb);
+    const double low = std::min(ya, yb), high = std::max(ya, yb);
+    for (const TextBox& box : textBoxes_) {
+        const double x1 = std::min(box.x1, box.x2), x2 = std::max(box.x1, box.x2);
+        const double y1 = std::min(box.y1, box.y2), y2 = std::max(box.y1, box.y2);
+        if (std::min(right, x2) > std::max(left, x1) && std::min(high, y2) > std::max(low, y1))
+            return &box;
+    }
+    return nullptr;
+}
+
 void CMetaFile::TextFXEvent_BoundsChanged(float X1, float Y1, float X2, float Y2)
 {
     WidenX(X1);

@@ -118,6 +118,9 @@ public:
         float x1, y1, x2, y2;
     };
     const std::vector<TextBox>& TextBoxes() const { return textBoxes_; }
+    // The first of those boxes that overlaps the rectangle between (xa, ya) and (xb, yb), the
+    // corners in either order, by more than touching; nullptr where none does.
+    const TextBox* TextBoxOver(double xa, double ya, double xb, double yb) const;
     std::string Name() const { return name_; }
     void SetName(const std::string& name) { name_ = name; }
     int32_t MapMode() const { return mapMode_; }

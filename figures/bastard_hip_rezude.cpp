@@ -431,23 +431,12 @@ bool BevelSketch::NotesCoverAText(double gap) const
     const drawing::CMetaFile& canvas = Canvas();
     const double left = double(canvas.MinX()) - gap;
     const double up = canvas.ScaleHeight() < 0 ? 1 : -1;
-    struct Span {
-        double lo, hi;
-    };
-    auto across = [](double a, double b) { return Span{std::min(a, b), std::max(a, b)}; };
-    auto note = [&](bool second, double foot, double toward) {
+    auto covers = [&](bool second, double foot, double toward) {
         const std::string text = NoteText(second);
-        return std::pair{Span{left, left + canvas.TextWidth(text)},
-                         across(foot, foot + toward * up * canvas.TextHeight(text))};
+        return canvas.TextBoxOver(left, foot, left + canvas.TextWidth(text),
+                                  foot + toward * up * canvas.TextHeight(text)) != nullptr;
     };
-    const std::pair<Span, Span> notes[] = {note(true, double(P(0).Y) + h_, 1), note(false, double(P(2).Y) - h_, -1)};
-    for (const drawing::CMetaFile::TextBox& box : canvas.TextBoxes()) {
-        const Span x = across(box.x1, box.x2), y = across(box.y1, box.y2);
-        for (const auto& [nx, ny] : notes)
-            if (std::min(nx.hi, x.hi) > std::max(nx.lo, x.lo) && std::min(ny.hi, y.hi) > std::max(ny.lo, y.lo))
-                return true;
-    }
-    return false;
+    return covers(true, double(P(0).Y) + h_, 1) || covers(false, double(P(2).Y) - h_, -1);
 }
 
 void BevelSketch::Strip(SketchPlacement placement)

@@ -39,18 +39,11 @@ double ClearY(const drawing::CMetaFile& canvas, double width, double height, boo
     double bottom = hangs ? up * y - height : up * y;
     // Each move clears one text; a few are enough beside a member's end.
     for (int tries = 0; tries < 8; ++tries) {
-        bool moved = false;
-        for (const drawing::CMetaFile::TextBox& box : canvas.TextBoxes()) {
-            const double x1 = std::min(box.x1, box.x2), x2 = std::max(box.x1, box.x2);
-            const double low = std::min(up * box.y1, up * box.y2), high = std::max(up * box.y1, up * box.y2);
-            if (std::min(to, x2) <= std::max(from, x1) || std::min(bottom + height, high) <= std::max(bottom, low))
-                continue;
-            bottom = upwards ? high + gap : low - gap - height;
-            moved = true;
+        const drawing::CMetaFile::TextBox* box = canvas.TextBoxOver(from, up * bottom, to, up * (bottom + height));
+        if (!box)
             break;
-        }
-        if (!moved)
-            break;
+        const double low = std::min(up * box->y1, up * box->y2), high = std::max(up * box->y1, up * box->y2);
+        bottom = upwards ? high + gap : low - gap - height;
     }
     return up * (hangs ? bottom + height : bottom);
 }

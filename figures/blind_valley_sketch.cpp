@@ -185,18 +185,10 @@ float LevelLegClear(const drawing::CMetaFile& canvas, PointXY start, PointXY fir
     for (int tries = 0; tries < 8; ++tries) {
         const double near = double(start.X) + first.X + leg + sign * T / 3.0;
         const double from = sign > 0 ? near : near - width, to = sign > 0 ? near + width : near;
-        bool moved = false;
-        for (const drawing::CMetaFile::TextBox& box : canvas.TextBoxes()) {
-            const double x1 = std::min(box.x1, box.x2), x2 = std::max(box.x1, box.x2);
-            const double y1 = std::min(box.y1, box.y2), y2 = std::max(box.y1, box.y2);
-            if (std::min(to, x2) <= std::max(from, x1) || std::min(top, y2) <= std::max(bottom, y1))
-                continue;
-            leg += sign > 0 ? x2 - from + T / 3.0 : -(to - x1 + T / 3.0);
-            moved = true;
+        const drawing::CMetaFile::TextBox* box = canvas.TextBoxOver(from, bottom, to, top);
+        if (!box)
             break;
-        }
-        if (!moved)
-            break;
+        leg += sign > 0 ? std::max(box->x1, box->x2) - from + T / 3.0 : -(to - std::min(box->x1, box->x2) + T / 3.0);
     }
     return static_cast<float>(leg);
 }

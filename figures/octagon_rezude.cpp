@@ -416,13 +416,8 @@ bool LabelsCoverAText(const drawing::CMetaFile& canvas, const std::vector<Label>
         const bool hangs = l.align == CTextFX::kLeftTop || l.align == CTextFX::kRightTop;
         const double x1 = fromLeft ? l.at.X : l.at.X - w, x2 = x1 + w;
         const double other = hangs ? l.at.Y - up * height : l.at.Y + up * height;
-        const double y1 = std::min(double(l.at.Y), other), y2 = std::max(double(l.at.Y), other);
-        for (const drawing::CMetaFile::TextBox& box : canvas.TextBoxes()) {
-            const double bx1 = std::min(box.x1, box.x2), bx2 = std::max(box.x1, box.x2);
-            const double by1 = std::min(box.y1, box.y2), by2 = std::max(box.y1, box.y2);
-            if (std::min(x2, bx2) > std::max(x1, bx1) && std::min(y2, by2) > std::max(y1, by1))
-                return true;
-        }
+        if (canvas.TextBoxOver(x1, l.at.Y, x2, other))
+            return true;
     }
     return false;
 }

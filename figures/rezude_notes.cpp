@@ -111,13 +111,8 @@ float TitleTop(const drawing::CMetaFile& canvas, const std::string& title)
     const double up = canvas.ScaleHeight() < 0 ? 1 : -1;
     const double left = canvas.MinX(), right = left + canvas.TextWidth(title);
     const double top = canvas.MaxY(), height = canvas.TextHeight(title);
-    const double low = std::min(top, top - up * height), high = std::max(top, top - up * height);
-    for (const drawing::CMetaFile::TextBox& box : canvas.TextBoxes()) {
-        const double x1 = std::min(box.x1, box.x2), x2 = std::max(box.x1, box.x2);
-        const double y1 = std::min(box.y1, box.y2), y2 = std::max(box.y1, box.y2);
-        if (std::min(right, x2) > std::max(left, x1) && std::min(high, y2) > std::max(low, y1))
-            return common::ToSingle(top + up * 1.1 * height);
-    }
+    if (canvas.TextBoxOver(left, top, right, top - up * height))
+        return common::ToSingle(top + up * 1.1 * height);
     return canvas.MaxY();
 }
 
@@ -129,22 +124,13 @@ float NoteClearX(const drawing::CMetaFile& canvas, const std::string& note, bool
     const double up = canvas.ScaleHeight() < 0 ? 1 : -1;
     const double width = canvas.TextWidth(note), height = canvas.TextHeight(note);
     const double other = hangs ? y - up * height : y + up * height;
-    const double low = std::min(y, other), high = std::max(y, other);
     // Each move clears one text; a few are enough beside a rezude's end.
     for (int tries = 0; tries < 8; ++tries) {
-        const double from = rightward ? x : x - width, to = rightward ? x + width : x;
-        bool moved = false;
-        for (const drawing::CMetaFile::TextBox& box : canvas.TextBoxes()) {
-            const double x1 = std::min(box.x1, box.x2), x2 = std::max(box.x1, box.x2);
-            const double y1 = std::min(box.y1, box.y2), y2 = std::max(box.y1, box.y2);
-            if (std::min(to, x2) <= std::max(from, x1) || std::min(high, y2) <= std::max(low, y1))
-                continue;
-            x = rightward ? x2 + gap : x1 - gap;
-            moved = true;
+        const double from = rightward ? x : x - width;
+        const drawing::CMetaFile::TextBox* box = canvas.TextBoxOver(from, y, from + width, other);
+        if (!box)
             break;
-        }
-        if (!moved)
-            break;
+        x = rightward ? std::max(box->x1, box->x2) + gap : std::min(box->x1, box->x2) - gap;
     }
     return common::ToSingle(x);
 }
