@@ -245,16 +245,21 @@ std::string ProgramOf(const std::string& process)
 // no more, a zombie (dead but not yet reaped), or one that runs another program (the number
 // was taken again after its program was killed). A lock that names none, or another machine,
 // is known stale only by its age. `seen` is the file looked at, so that a new lock put in its
-// place meanwhile is not judged by the old one's words.
-bool OwnerGone(const std::string& lockPath, const struct stat& seen)
+// place meanwhile is not judged by the old one's words. The open does not wait: a pipe or a
+// device put at the lock's name after the look would hold it (and the change) for good, so
+// anything but a regular file is not read, and the next look at the name says why.
+// `beforeReading` runs between the look and the open (a test's seam).
+bool OwnerGone(const std::string& lockPath, const struct stat& seen, const std::function<void()>& beforeReading)
 {
-    const int fd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (beforeReading)
+        beforeReading();
+    const int fd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return false;
     struct stat st {};
     char text[512];
     ssize_t n = -1;
-    if (::fstat(fd, &st) == 0 && st.st_ino == seen.st_ino && st.st_dev == seen.st_dev)
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_ino == seen.st_ino && st.st_dev == seen.st_dev)
         n = ::read(fd, text, sizeof text);
     ::close(fd);
     if (n <= 0)
@@ -296,21 +301,21 @@ bool OwnerGone(const std::string& lockPath, const struct stat& seen)
     return stat.substr(open + 1, close - open - 1) != named.substr(0, kShortName);
 }
 
-bool Stale(const std::string& lockPath, const struct stat& st)
+bool Stale(const std::string& lockPath, const struct stat& st, const std::function<void()>& beforeReading)
 {
-    return Older(st, kStaleLock) || OwnerGone(lockPath, st);
+    return Older(st, kStaleLock) || OwnerGone(lockPath, st, beforeReading);
 }
 
 // Removes a stale lock file, under the guard file that QLockFile takes for its own removals,
 // so two programs never remove at once; a lock put in place between the look and the move is
 // given back. True when the stale file is gone.
-bool TakeOverStale(const std::string& lockPath)
+bool TakeOverStale(const std::string& lockPath, const std::function<void()>& beforeReading)
 {
     QLockFile guard(QString::fromStdString(lockPath) + QStringLiteral(".rmlock"));
     if (!guard.tryLock(0))
         return false;
     struct stat seen {};
-    if (::lstat(lockPath.c_str(), &seen) != 0 || !S_ISREG(seen.st_mode) || !Stale(lockPath, seen))
+    if (::lstat(lockPath.c_str(), &seen) != 0 || !S_ISREG(seen.st_mode) || !Stale(lockPath, seen, beforeReading))
         return false;
     const std::string aside = lockPath + ".stale";
     if (::rename(lockPath.c_str(), aside.c_str()) != 0)
@@ -360,7 +365,10 @@ enum class Locked { Held, Busy, Refused };
 // file, and it is neither written under nor removed.
 class FileLock {
 public:
-    FileLock(const std::string& path, std::chrono::milliseconds wait) : path_(path + ".lock")
+    // `beforeReading` runs wherever a look at another program's lock is followed by a read of
+    // its words (a test's seam).
+    FileLock(const std::string& path, std::chrono::milliseconds wait, const std::function<void()>& beforeReading)
+        : path_(path + ".lock")
     {
         const auto start = std::chrono::steady_clock::now();
         const QDeadlineTimer deadline(wait);
@@ -391,7 +399,7 @@ public:
                     why_ = "its lock \"" + path_ + (S_ISDIR(st.st_mode) ? "\" is a folder, not a file" : "\" is not a file");
                     return;
                 }
-                if (Stale(path_, st) && TakeOverStale(path_))
+                if (Stale(path_, st, beforeReading) && TakeOverStale(path_, beforeReading))
                     continue;
             }
             if (deadline.hasExpired()) {
@@ -677,7 +685,7 @@ IniSettingsStore::Outcome IniSettingsStore::Commit(const std::string& path, cons
     // after a few, rather than write back a file another program changed.
     constexpr int kTakenOverTries = 3;
     for (int tries = 1;; ++tries) {
-        const FileLock lock(path, wait);
+        const FileLock lock(path, wait, beforeReadingLock_);
         switch (lock.State()) {
         case Locked::Busy:
             if (change)

@@ -120,6 +120,9 @@ public:
     // new file takes the old one's place: where a test holds a writer, as a program stopped
     // there would be.
     void BeforeReplacing(std::function<void()> hook) { beforeReplacing_ = std::move(hook); }
+    // Runs `hook` when a change has looked at another program's lock file (a regular file)
+    // and is about to open it to read whose it is: where a test puts something else there.
+    void BeforeReadingLock(std::function<void()> hook) { beforeReadingLock_ = std::move(hook); }
 
     // A saved key or (with `deletes`) a removed section, not yet in the file.
     struct Change {
@@ -151,6 +154,7 @@ private:
     std::chrono::steady_clock::time_point noWaitUntil_{};
     std::unique_ptr<QTimer> retry_;
     std::function<void()> beforeReplacing_;
+    std::function<void()> beforeReadingLock_;
 };
 
 // A store in memory, for tests of the callers.

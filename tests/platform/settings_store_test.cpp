@@ -28,6 +28,7 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <future>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -1133,6 +1134,62 @@ TEST_F(SettingsStoreTest, AWriterHeldRightBeforeItsRenameKeepsTheOtherProgramsSa
         EXPECT_EQ(QDir(QString::fromStdString(IniSettingsStore::DefaultFolder())).entryList(QDir::Files | QDir::Hidden),
                   QStringList{"quillo.ini"});
     }
+}
+
+// A pipe put at the lock's name after a change looked at the lock (a new regular file of a
+// program that runs, so its words are read) and before it opened it to read them: an open
+// that waits for a writer would hold the change, and the program, for good. The change is
+// refused at once and says why; the settings stay as they were. The change runs on a thread
+// of its own: should it hang, the test fails at its deadline and opens the pipe's other end,
+// which lets the open go.
+TEST_F(SettingsStoreTest, APipePutAtTheLocksNameBeforeItsWordsAreReadIsRefusedAndSaid)
+{
+    const std::string path = File("Quillo");
+    const std::string lock = path + ".lock";
+    ASSERT_EQ(store_.SaveSetting("Quillo", "Settings", "Zoom", "False"), Written);
+    WriteBytes(lock, std::to_string(QCoreApplication::applicationPid()) + "\ntest_platform\n" +
+                         QSysInfo::machineHostName().toStdString() + "\n");
+    struct Outcome {
+        SaveResult result;
+        std::vector<std::string> said;
+        int swaps;
+    };
+    std::promise<Outcome> outcome;
+    std::future<Outcome> done = outcome.get_future();
+    std::thread saver([&] {
+        // Before the store: its destructor may still tell.
+        std::vector<std::string> said;
+        IniSettingsStore store;
+        store.OnRefused([&said](const std::string& text) { said.push_back(text); });
+        int swaps = 0;
+        store.BeforeReadingLock([&] {
+            if (swaps++ > 0)
+                return;
+            ::unlink(lock.c_str());
+            EXPECT_EQ(::mkfifo(lock.c_str(), 0600), 0);
+        });
+        const SaveResult result = store.SaveSetting("Quillo", "Settings", "Zoom", "True");
+        outcome.set_value({result, said, swaps});
+    });
+    const bool finished = done.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    EXPECT_TRUE(finished) << "the change still waits at the pipe";
+    if (!finished) {
+        const int writer = ::open(lock.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer >= 0)
+            ::close(writer);
+    }
+    saver.join();
+    const Outcome o = done.get();
+    EXPECT_EQ(o.swaps, 1);
+    EXPECT_EQ(o.result, Refused);
+    EXPECT_EQ(o.said, std::vector<std::string>{"Settings cannot be saved in \"" + path + "\": its lock \"" + lock +
+                                               "\" is not a file."});
+    struct stat st {};
+    EXPECT_EQ(::lstat(lock.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    ::unlink(lock.c_str());
+    EXPECT_EQ(store_.GetSetting("Quillo", "Settings", "Zoom"), "False");
+    EXPECT_EQ(ReadBytes(path), "[Settings]\nZoom=False\n");
 }
 
 TEST(MemorySettingsStore, SameRulesInMemory)
