@@ -16,6 +16,7 @@
 #include "document/panel_fields.h"
 #include "engine/rezude.h"
 #include "input/held_leaves.h"
+#include "input/length_lists.h"
 #include "input/window_update_lock.h"
 #include "platform/step_runner.h"
 
@@ -71,11 +72,11 @@ void SelectFirstSlopes(document::DocumentState& s, document::PanelFields& p, boo
     }
 }
 
-void Fill(engine::ListTarget& list, std::span<const char* const> entries)
+void Fill(engine::ListTarget& list, std::span<const char* const> entries, char decimalMark)
 {
     list.Clear();
     for (const char* entry : entries)
-        list.AddItem(entry);
+        list.AddItem(input::ListEntry(entry, decimalMark));
 }
 
 // The lengths the switch carries over, taken before anything in it runs: the gable's choice
@@ -119,8 +120,8 @@ void GiveUnits(document::DocumentState& s, app::PanelParts& parts, const app::Un
     converter.SetUnits(static_cast<controls::MzrUnits>(u.converterUnits));
     converter.SetDecimalPlaces(u.converterDecimalPlaces);
     converter.SetShowUnits(u.converterShowUnits);
-    Fill(parts.UpperFasciaList(), u.upperFascia);
-    Fill(parts.SpacingList(), u.spacing);
+    Fill(parts.UpperFasciaList(), u.upperFascia, converter.LocaleDecimalMark());
+    Fill(parts.SpacingList(), u.spacing, converter.LocaleDecimalMark());
 }
 
 // The lengths the switch leaves to the user keep their length, not their number: the gambrel
@@ -253,7 +254,7 @@ void frmDocument::ShowKeptSpacing()
     std::string text = document::BoxLength(static_cast<double>(spacing), millimetres);
     if (common::ToSingle(document::SpacingOf(text, millimetres)) != spacing) {
         const double inches = static_cast<double>(spacing) / (millimetres ? common::kMillimetresPerInch : 1.0);
-        text = common::GeneralNumber(inches, common::kSingleDigits, '.') + "\"";
+        text = common::GeneralNumber(inches, common::kSingleDigits, s.MzrConverter1.LocaleDecimalMark()) + "\"";
     }
     // The layouts step by the spacing the box shows.
     const float shown = common::ToSingle(document::SpacingOf(text, millimetres));

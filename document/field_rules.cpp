@@ -189,24 +189,28 @@ TextFault LengthTextFault(std::string_view text, const controls::MzrConverter& c
         trimmed.remove_suffix(1);
     if (!trimmed.empty() && std::none_of(trimmed.begin(), trimmed.end(), IsDigit))
         return TextFault::NotALength;
-    // A group mark groups three digits and no more (12,345); any other was meant as the
-    // decimal mark, which the reading would drop (12,5' as 12', 3650,5 as 36505) or, beside a
-    // decimal comma, take as the feet-and-inches reading's point (300.5 as 300.5"). That
-    // reading's own point stays where a foot or inch mark says the text is one (5'6.5").
+    // The group mark where the locale's decimal mark is the other one: a comma beside a
+    // decimal point, a point beside a decimal comma.
     const bool decimalComma = converter.LocaleDecimalMark() == ',';
     const char group = decimalComma ? '.' : ',';
-    const bool feetInches = trimmed.find_first_of("'\"") != std::string_view::npos;
-    if (!decimalComma || !feetInches) {
-        const TextFault misread = decimalComma ? TextFault::Point : TextFault::Comma;
+    const TextFault misread = decimalComma ? TextFault::Point : TextFault::Comma;
+    // A feet-and-inches form (a foot or inch mark, a fraction) groups no thousands of feet or
+    // inches: its group mark was meant as the decimal one (5'6.5" beside a decimal comma,
+    // 12,5' beside a decimal point), and the reading would drop it or read 1.250" as 1 1/4"
+    // where 1.250 is 1250.
+    if (trimmed.find_first_of("'\"/") != std::string_view::npos) {
+        if (trimmed.find(group) != std::string_view::npos)
+            return misread;
+    } else {
+        // Elsewhere a group mark groups three digits and no more (12,345); any other was meant
+        // as the decimal mark, which the reading would drop (3650,5 as 36505) or not take
+        // (300.5 in a millimetre field beside a decimal comma).
         for (std::size_t i = 0; i < trimmed.size(); ++i) {
             if (trimmed[i] != group)
                 continue;
-            // A point before any digit (.5, -.5) groups nothing either.
-            if (i == 0 || !IsDigit(trimmed[i - 1])) {
-                if (decimalComma)
-                    return misread;
-                continue;
-            }
+            // Nor does one before any digit (.5 beside a decimal comma, -,5 beside a point).
+            if (i == 0 || !IsDigit(trimmed[i - 1]))
+                return misread;
             std::size_t digits = 0;
             while (i + 1 + digits < trimmed.size() && IsDigit(trimmed[i + 1 + digits]))
                 ++digits;

@@ -109,14 +109,15 @@ double AsShown(Field field, double value, bool millimetres);
 enum class TextFault : int8_t { None, NotALength, Comma, Point, TooLarge };
 
 // The fault of a length text as the converter that reads it (its base unit and decimal mark)
-// sees it: a text that is not blank and holds no digit; a comma (beside a decimal point)
-// that does not group three digits (12,5' would read as 12') or follows a first group that
-// starts with 0 (0,125 would read as 125); beside a decimal comma, a point in a text without
-// a foot or inch mark that does the same or stands before any digit (300.5 would read as
-// 300.5", 0.125 as 1/8": a feet-and-inches text keeps the point as its own, 5'6.5"); a text
-// the converter reads only in part (10ft read as 10", 12 6 as 12") or not at all; a length
-// too large for a double, or beyond LargestLength as the field shows it (AsShown). An empty
-// text is 0, no fault.
+// sees it: a text that is not blank and holds no digit; the group mark (a comma beside a
+// decimal point, a point beside a decimal comma) in a feet-and-inches form, a text with a
+// foot or inch mark or a fraction, which groups no thousands (5'6.5" and 1.250" beside a
+// decimal comma, 12,5' and 1,250" beside a decimal point); elsewhere a group mark that does
+// not group three digits (3650,5 would read as 36505) or follows a first group that starts
+// with 0 (0,125 would read as 125) or stands before any digit (.5 beside a decimal comma);
+// a text the converter reads only in part (10ft read as 10", 12 6 as 12") or not at all; a
+// length too large for a double, or beyond LargestLength as the field shows it (AsShown). An
+// empty text is 0, no fault.
 TextFault LengthTextFault(std::string_view text, const controls::MzrConverter& converter);
 
 inline constexpr const char* kNotALength = "That is not a length";

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/error.h"
+#include "controls/core/mzr_converter.h"
 #include "controls/lwcombo.h"
 #include "controls/mezur_tools.h"
 #include "controls/mzr_text.h"
@@ -324,7 +325,7 @@ void InputPanel::BuildToolbarBoxes()
     txtSpacing_->setText(QStringLiteral("O.C. Spacing:"));
     cboSpacing_ = MakeList(holder_, QStringLiteral("cboSpacing"), true);
     for (const char* text : kImperialSpacing)
-        cboSpacing_->addItem(QString::fromUtf8(text));
+        cboSpacing_->addItem(QString::fromStdString(ListEntry(text, controls::MzrConverter::DefaultDecimalMark())));
     for (QWidget* w : std::initializer_list<QWidget*>{txtLedger_, cboLedger_, txtUpperFascia_, ftUpperFascia_,
                                                       txtSpacing_, cboSpacing_}) {
         w->setFont(holder_->font());

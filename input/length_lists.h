@@ -5,9 +5,21 @@
 // metric spacings keep the inch ones among them, in order of length: the spacing commit reads
 // an entry with its inch mark in either system.
 
+#include <algorithm>
 #include <array>
+#include <string>
+#include <string_view>
 
 namespace input {
+
+// An entry as its list shows it where `decimalMark` is the locale's decimal mark: the
+// entries are written with a point, which beside a decimal comma is the comma (19,2").
+inline std::string ListEntry(std::string_view entry, char decimalMark)
+{
+    std::string shown(entry);
+    std::replace(shown.begin(), shown.end(), '.', decimalMark);
+    return shown;
+}
 
 inline constexpr std::array<const char*, 5> kImperialUpperFascia{"3 1/2\"", "5 1/2\"", "7 1/4\"", "9 1/2\"",
                                                                  "11 1/4\""};

@@ -355,13 +355,29 @@ double MzrConverter::Read(std::string& MzrString, bool& whole) const
 }
 
 // Feet and inches with an optional fraction, in inches; NaN when the text cannot be read.
-// `whole` tells whether every part of the text took part in the reading.
+// `whole` tells whether every part of the text took part in the reading. Each part is a
+// number with the locale's decimal mark and no group mark: beside a decimal comma 5'6,5" is
+// 66.5" and a point stands where no part of a number does (5'6.5" is read only in part, as
+// 5'6,5" is beside a decimal point), so no point means a decimal in one text and thousands in
+// another.
 double MzrConverter::FeetInchText(std::string_view text, bool& whole) const
 {
     constexpr double kFailed = std::numeric_limits<double>::quiet_NaN();
     whole = false;
     if (text.size() > kLongestFeetInchText)
         return kFailed;
+    // The parts are read with a point: beside a decimal comma the two marks trade places.
+    std::string swapped;
+    if (decimalMark_ != '.') {
+        swapped.assign(text);
+        for (char& c : swapped) {
+            if (c == decimalMark_)
+                c = '.';
+            else if (c == '.')
+                c = decimalMark_;
+        }
+        text = swapped;
+    }
 
     bool used = true; // every part read so far was a number where the reading takes one
     double feet = 0.0;
@@ -547,10 +563,9 @@ bool MzrConverter::Format(double value, std::string& text) const
         return false;
 
     const double a = std::fabs(v);
-    // Centimetre and millimetre texts are read back by the locale-aware number test, so they
-    // carry the locale's decimal mark. A feet-inch text with its marks is read back by the
-    // feet-inch reader, which takes only the period; without marks it is a plain number.
-    const char mark = (units == Centimeters || units == Millimeters || !s_.ShowUnits) ? decimalMark_ : '.';
+    // Every text carries the locale's decimal mark, which the plain number, the centimetre
+    // and millimetre texts and the parts of a feet-inch text are read back with.
+    const char mark = decimalMark_;
 
     std::string t;
     if (units == Centimeters) {

@@ -83,9 +83,11 @@ public:
     // container saves the form again. DecimalPlaces assignments are silent.
     using PropertyChangedHandler = std::function<void(std::string_view propertyName)>;
 
-    // `decimalMark` is the decimal mark of the user's locale: the whole-text number test and
-    // the centimetre and millimetre texts use it; the parts of a feet-inch text, read or
-    // written with their marks, use the period.
+    // `decimalMark` is the decimal mark of the user's locale, which every text is read and
+    // written with: plain numbers and centimetre and millimetre texts (where the other mark
+    // groups thousands: 1.250 is 1250 beside a decimal comma) and the parts of a feet-inch
+    // text (where the other mark stands in no number: beside a decimal comma 5'6,5" is
+    // 5'-6 1/2" and 5'6.5" is read only in part).
     explicit MzrConverter(char decimalMark = DefaultDecimalMark());
 
     // The hook captures its owner; a copy would call into the wrong object.

@@ -12,6 +12,7 @@
 #include "app/toolbar.h"
 #include "app/unit_system.h"
 #include "app_fixture.h"
+#include "tests/support/german_locale.h"
 #include "controls/lwcombo.h"
 #include "controls/mzr_text.h"
 #include "engine/rezude.h"
@@ -274,6 +275,39 @@ TEST_F(MenuCommands, MetricAndBackSetEveryFieldListAndRezude)
     TypeRun("7315 mm");
     EXPECT_NEAR(s.Rezude1->Span(), 7315 / 25.4, 1.0 / 16);
     EXPECT_EQ(p.FtSpan(0).Text().left(3), "24'");
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+    w.close();
+}
+
+// Beside a decimal comma the spacing list's 19.2" is written with the comma, as its box reads
+// a feet-and-inches text (a point there is refused), at the start and after a switch back from
+// metric; so is a spacing kept over the switch that shows in no sixteenths (19.2" would show
+// as 19 3/16"). Each steps the jacks by 19.2".
+TEST_F(MenuCommands, TheSpacingsTakeTheLocalesDecimalComma)
+{
+    sparvik_test::GermanNumbers german;
+    if (!german.Available())
+        GTEST_SKIP() << "no German locale";
+    frmDocument& w = Loaded();
+    input::InputPanel& p = P();
+    document::DocumentState& s = S();
+    ASSERT_EQ(s.MzrConverter1.LocaleDecimalMark(), ',');
+    const Texts imperial{"12\"", "16\"", "19,2\"", "24\"", "48\""};
+    EXPECT_EQ(Entries(p.cboSpacing()), imperial);
+    Choose("Hip");
+    int enter = 13;
+    p.cboSpacing().SetText(QString::fromStdString(imperial[2]));
+    p.cboSpacing_KeyPress(enter);
+    EXPECT_EQ(w.StatusText().toStdString(), "");
+    EXPECT_EQ(s.Rezude1->spacing(), 19.2f);
+    EXPECT_EQ(p.cboSpacing().Text(), "19,2\"");
+
+    s.m_Spacing = 19.2f;
+    Menu("mnuMetric");
+    Menu("mnuImperial");
+    EXPECT_EQ(Entries(p.cboSpacing()), imperial);
+    EXPECT_EQ(p.cboSpacing().Text(), "19,2\"");
+    EXPECT_EQ(s.Rezude1->spacing(), 19.2f);
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
     w.close();
 }

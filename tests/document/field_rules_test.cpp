@@ -135,62 +135,136 @@ TEST(LengthTextFault, ACommaIsThePointWhereTheLocaleSaysSo)
     EXPECT_EQ(document::LengthTextFault("0,125", converter), TextFault::None);
 }
 
-// Where the decimal mark is a comma, a point groups thousands: one that groups no three digits,
-// follows a first group of 0 or stands before any digit was meant as the decimal mark, and
-// read as the feet-and-inches reading's point it would make 300.5 in a millimetre field
-// 300.5" (7633 mm), 0.125 1/8". It is refused with the reason that names the mark. A foot or
-// inch mark makes the text a feet-and-inches one, whose point is its own (5'6.5" is 66.5",
-// 19.2" the spacing list's), and a bare number in a millimetre field is millimetres or no
-// length, never inches. The value of a text taken, by hand: 1.234,5 is 1234.5; 300,5 mm and
-// 30,05 cm are 300.5 mm; 5'6.5" is 66.5" (1689.1 mm).
-TEST(LengthTextFault, APointIsRefusedWhereTheCommaIsTheDecimalMark)
+// Each mark is read one way in every form of a length, in either locale. The decimal mark is
+// the decimal mark of a plain number, a centimetre or millimetre text and every part of a
+// feet-and-inches form (a text with a foot or inch mark or a fraction): beside a decimal comma
+// 1'-2,5" is 1'-2 1/2", as 1'-2.5" is beside a decimal point. The other mark groups thousands
+// in a plain number and in a centimetre or millimetre text (1.250 is 1250 beside a decimal
+// comma, 1,250 beside a decimal point) and is refused with the reason that names it where it
+// groups no three digits, and in every feet-and-inches form, where no thousands of feet or
+// inches are grouped: 1.250" is neither 1 1/4" nor 1250". A bare number in a millimetre field
+// is millimetres or no length, never inches. The values by hand, in inches or millimetres:
+// 1'-2 1/2" = 12 + 2.5 = 14.5; 5.5' = 66; 0.5' = 6; 5'6 1/2" = 66.5; 12.7 cm / 2.54 = 5";
+// 1270 cm / 2.54 = 500"; 2540 mm / 25.4 = 100"; 5'6.5" = 66.5" x 25.4 = 1689.1 mm;
+// 2.5" = 63.5 mm; 12.5 cm = 125 mm; 6 1/2" = 165.1 mm.
+TEST(LengthTextFault, EachMarkIsReadOneWayInEveryForm)
 {
     const char* point = "Use a comma for the decimals (a point only groups thousands)";
+    const char* comma = "Use a point for the decimals (a comma only groups thousands)";
     struct Case {
+        char mark;
         const char* text;
         bool metric;
         TextFault fault;
         double value = 0; // the length read, where taken
     };
+    constexpr TextFault None = TextFault::None;
+    constexpr TextFault Point = TextFault::Point;
+    constexpr TextFault Comma = TextFault::Comma;
     const Case cases[] = {
-        {"300.5", true, TextFault::Point},
-        {"12.5", true, TextFault::Point},
-        {"0.125", true, TextFault::Point},
-        {"-0.125", true, TextFault::Point},
-        {"3650.5000", true, TextFault::Point},
-        {"12.5 mm", true, TextFault::Point},
-        {"30.05 cm", true, TextFault::Point},
-        {"12.5%", true, TextFault::Point},
-        {".5", true, TextFault::Point},
-        {"-.5", false, TextFault::Point},
-        {"0.125", false, TextFault::Point},
-        {"12.5", false, TextFault::Point},
-        {"00.125", false, TextFault::Point},
-        {"1.234.5", false, TextFault::Point},
-        {"300,5", true, TextFault::None, 300.5},
-        {"300,5 mm", true, TextFault::None, 300.5},
-        {"30,05 cm", true, TextFault::None, 300.5},
-        {"1.234,5", true, TextFault::None, 1234.5},
-        {"1.250", true, TextFault::None, 1250},
-        {"0,125", false, TextFault::None, 0.125},
-        {"5'6.5\"", false, TextFault::None, 66.5},
-        {"5'6.5\"", true, TextFault::None, 1689.1},
-        {"19.2\"", false, TextFault::None, 19.2},
-        {"6 1/2", true, TextFault::None, 165.1},
+        // Beside a decimal comma: the comma in every form.
+        {',', "1'-2,5\"", false, None, 14.5},
+        {',', "2,5\"", false, None, 2.5},
+        {',', "5'6,5", false, None, 66.5},
+        {',', "5'-6,5\"", false, None, 66.5},
+        {',', "5,5'", false, None, 66},
+        {',', "0,5'", false, None, 6},
+        {',', "-0,5'", false, None, -6},
+        {',', "12,5", false, None, 12.5},
+        {',', "0,125", false, None, 0.125},
+        {',', "5'6 1/2\"", false, None, 66.5},
+        {',', "6 1/2\"", false, None, 6.5},
+        {',', "1/2\"", false, None, 0.5},
+        {',', "12,7 cm", false, None, 5},
+        {',', "25,4 mm", false, None, 1},
+        {',', "300,5", true, None, 300.5},
+        {',', "300,5 mm", true, None, 300.5},
+        {',', "30,05 cm", true, None, 300.5},
+        {',', "12,5 cm", true, None, 125},
+        {',', "5'6,5\"", true, None, 1689.1},
+        {',', "2,5\"", true, None, 63.5},
+        {',', "6 1/2", true, None, 165.1},
+        {',', "2 400,5", true, None, 2400.5},
+        // Beside a decimal comma the point groups thousands of a plain number, centimetres or
+        // millimetres...
+        {',', "1.250", false, None, 1250},
+        {',', "1.234,5", true, None, 1234.5},
+        {',', "1.250", true, None, 1250},
+        {',', "1.270 cm", false, None, 500},
+        {',', "2.540 mm", false, None, 100},
+        // ...where it groups three digits after a first group of other digits than a 0...
+        {',', "300.5", true, Point},
+        {',', "12.5", false, Point},
+        {',', "12.5", true, Point},
+        {',', "0.125", false, Point},
+        {',', "0.125", true, Point},
+        {',', "00.125", false, Point},
+        {',', "-0.125", true, Point},
+        {',', ".5", true, Point},
+        {',', "-.5", false, Point},
+        {',', "3650.5000", true, Point},
+        {',', "1.234.5", false, Point},
+        {',', "12.5 mm", true, Point},
+        {',', "30.05 cm", true, Point},
+        {',', "12.7 cm", false, Point},
+        {',', "25.4 mm", false, Point},
+        {',', "12.5%", true, Point},
+        // ...and in no feet-and-inches form, whatever digits stand beside it.
+        {',', "1'-2.5\"", false, Point},
+        {',', "2.5\"", false, Point},
+        {',', "5'6.5", false, Point},
+        {',', "5.5'", false, Point},
+        {',', "19.2\"", false, Point},
+        {',', "1.250\"", false, Point},
+        {',', "1.250'", false, Point},
+        {',', "5'1.250\"", false, Point},
+        {',', "1.250 1/2", false, Point},
+        {',', "6 1/2.5", false, Point},
+        {',', "5'6.5\"", true, Point},
+        {',', "1.250\"", true, Point},
+        // Beside a decimal point, the same with the marks the other way round.
+        {'.', "1'-2.5\"", false, None, 14.5},
+        {'.', "2.5\"", false, None, 2.5},
+        {'.', "5'6.5", false, None, 66.5},
+        {'.', "5.5'", false, None, 66},
+        {'.', "5'6 1/2\"", false, None, 66.5},
+        {'.', "12.7 cm", false, None, 5},
+        {'.', "25.4 mm", false, None, 1},
+        {'.', "5'6.5\"", true, None, 1689.1},
+        {'.', "12.5 cm", true, None, 125},
+        {'.', "300.5", true, None, 300.5},
+        {'.', "1,250", false, None, 1250},
+        {'.', "1,270 cm", false, None, 500},
+        {'.', "2,540 mm", false, None, 100},
+        {'.', "12,5", false, Comma},
+        {'.', ",5", true, Comma},
+        {'.', "-,5", false, Comma},
+        {'.', "12,7 cm", false, Comma},
+        {'.', "25,4 mm", true, Comma},
+        {'.', "1'-2,5\"", false, Comma},
+        {'.', "2,5\"", false, Comma},
+        {'.', "5'6,5", false, Comma},
+        {'.', "5,5'", false, Comma},
+        {'.', "1,250\"", false, Comma},
+        {'.', "1,250'", false, Comma},
+        {'.', "5'1,250\"", false, Comma},
+        {'.', "1,250 1/2", false, Comma},
+        {'.', "1,250\"", true, Comma},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("\"") + c.text + "\"" + (c.metric ? " (mm)" : ""));
-        controls::MzrConverter converter(',');
+        SCOPED_TRACE(std::string("\"") + c.text + "\" beside a decimal " + (c.mark == ',' ? "comma" : "point") +
+                     (c.metric ? " (mm)" : ""));
+        controls::MzrConverter converter(c.mark);
         if (c.metric)
             converter.SetBaseUnits(controls::MillimeterBase);
         const TextFault fault = document::LengthTextFault(c.text, converter);
         EXPECT_EQ(static_cast<int>(fault), static_cast<int>(c.fault));
-        if (c.fault == TextFault::Point) {
-            const char* reason = document::ReasonOf(document::kRunWords, fault);
-            ASSERT_NE(reason, nullptr);
-            EXPECT_STREQ(reason, point);
-        } else {
+        if (c.fault == None) {
+            EXPECT_TRUE(converter.CheckLength(c.text).whole);
             EXPECT_NEAR(converter.Mezur2Inch(std::string_view(c.text)), c.value, 1e-9);
+        } else {
+            const char* reason = document::ReasonOf(document::kRunWords, fault);
+            EXPECT_STREQ(reason ? reason : "", c.fault == Point ? point : comma);
         }
     }
     // A bare number refused in a millimetre field reads as no length, not as inches.
@@ -201,6 +275,63 @@ TEST(LengthTextFault, APointIsRefusedWhereTheCommaIsTheDecimalMark)
         EXPECT_FALSE(metric.CheckLength(text).whole);
         EXPECT_EQ(metric.Mezur2Inch(std::string_view(text)), 0.0);
     }
+}
+
+// The two locales read alike: a text typed beside a decimal comma is, with its two marks
+// traded, the text of the same length beside a decimal point (1.234,5 and 1,234.5; 5'6,5" and
+// 5'6.5"), and a text refused beside one is refused beside the other for the other mark. Every
+// form of a length over numbers written as a German would write them, rightly or not.
+TEST(LengthTextFault, TheTwoLocalesReadTheirMarksAlike)
+{
+    const char* numbers[] = {"0",     "5",         "12",      "1.250",   "12.5",   "0.125", ".5",
+                             "-.5",   "1.234.567", "1.234,5", "3.650,5", ",5",     "6,5",   "0,125",
+                             "1,2345", "1e3",      "1,5E2",   "00.125",  "2 400,5", "12,",  "1.25"};
+    const char* forms[] = {"A",         "-A",        " A ",       "A\"",      "A'",       "A'-B\"",  "A'B",
+                           "A 1/2\"",   "A/B",       "1/A",       "A'-B 1/2", "A cm",     "A mm",    "A%",
+                           "A B",       "A'B\" mm",  "-A'-B\"",   "A 1/B\""};
+    const auto traded = [](std::string text) {
+        for (char& c : text)
+            c = c == ',' ? '.' : c == '.' ? ',' : c;
+        return text;
+    };
+    const auto mirrored = [](TextFault f) {
+        return f == TextFault::Point ? TextFault::Comma : f == TextFault::Comma ? TextFault::Point : f;
+    };
+    int texts = 0;
+    int taken = 0;
+    for (const char* form : forms) {
+        for (const char* a : numbers) {
+            for (const char* b : numbers) {
+                std::string text;
+                for (const char* c = form; *c; ++c)
+                    text += *c == 'A' ? a : *c == 'B' ? b : std::string(1, *c);
+                if (std::string(form).find('B') == std::string::npos && b != numbers[0])
+                    continue;
+                for (const bool metric : {false, true}) {
+                    SCOPED_TRACE(std::string("\"") + text + "\"" + (metric ? " (mm)" : ""));
+                    controls::MzrConverter comma(',');
+                    controls::MzrConverter point('.');
+                    if (metric) {
+                        comma.SetBaseUnits(controls::MillimeterBase);
+                        point.SetBaseUnits(controls::MillimeterBase);
+                    }
+                    const TextFault fault = document::LengthTextFault(text, comma);
+                    EXPECT_EQ(static_cast<int>(mirrored(document::LengthTextFault(traded(text), point))),
+                              static_cast<int>(fault));
+                    EXPECT_EQ(comma.CheckLength(text).whole, point.CheckLength(traded(text)).whole);
+                    if (fault == TextFault::None) {
+                        EXPECT_EQ(comma.Mezur2Inch(std::string_view(text)),
+                                  point.Mezur2Inch(std::string_view(traded(text))));
+                        ++taken;
+                    }
+                    ++texts;
+                }
+            }
+        }
+    }
+    // Both kinds met, many times.
+    EXPECT_GT(taken, 100) << texts;
+    EXPECT_GT(texts - taken, 100);
 }
 
 // The reason of a length too long names what the field holds, and the status line adds what

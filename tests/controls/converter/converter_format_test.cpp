@@ -197,11 +197,12 @@ TEST(ConverterFormat, DecimalCommaLocale)
         Settings settings;
         const char* text;
     } cases[] = {
-        // Feet-inch texts with their marks keep the period: the feet-inch reader reads it.
-        {66.5, Units(DecInch), "66.5\""},
-        {66.5, Units(DecFeet), "5.5417'"},
-        {66.5, Units(DecMezur), "5'-6.5\""},
-        // Without marks the text is a plain number, read with the locale's mark.
+        // Feet-inch texts with their marks take the locale's mark, which the feet-inch reader
+        // reads them with: 66.5" is 5.5417' (66.5 / 12 = 5.541666) and 5'-6.5".
+        {66.5, Units(DecInch), "66,5\""},
+        {66.5, Units(DecFeet), "5,5417'"},
+        {66.5, Units(DecMezur), "5'-6,5\""},
+        // Without marks the text is a plain number, read with the locale's mark too.
         {66.5, With(Units(DecInch), [](Settings& s) { s.marks = false; }), "66,5"},
         // Whole at the places shown: written whole, the comma's one 0 with it.
         {45.0000001, With(Units(DecInch), [](Settings& s) { s.marks = false; }), "45"},

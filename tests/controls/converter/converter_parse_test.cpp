@@ -280,7 +280,7 @@ TEST(ConverterParse, LongFeetInchTextReadsZero)
 }
 
 // Under a decimal-comma locale the whole text follows the locale, the parts of a feet-inch
-// text the period.
+// text too: the point stands in no part, and the reading stops at it.
 TEST(ConverterParse, DecimalCommaLocale)
 {
     MzrConverter c(',');
@@ -291,10 +291,13 @@ TEST(ConverterParse, DecimalCommaLocale)
         {"6,5", 6.5},
         {"-6,5", -6.5},
         {"1.234,5", 1234.5}, // "." is the group mark there
-        {"5'6,5", 66},       // the feet-inch part stops at the comma
-        {"5'6.5", 66.5},
-        {"6.5", 6.5},        // no group mark (it groups no three digits): the feet-inch
-                             // reading's period, not 65
+        {"5'6,5", 66.5},
+        {"5'6,5\"", 66.5},
+        {"5,5'", 66},
+        {"6 1/2", 6.5},
+        {"5'6.5", 66},       // the inches stop at the point
+        {"6.5", 6},          // no group mark (it groups no three digits), nor a decimal
+                             // one: 6, not 65 or 6.5
         {"12,7 cm", 5},
         {"25,4 mm", 1},
         {"12,5%", 12.5},
@@ -368,9 +371,8 @@ TEST(LocaleNumber, WholeTextForms)
 // A group mark after a first group that starts with 0 was meant as the decimal mark: read as
 // a group mark, 0,125 would be 125, a thousand times the 0.125 typed. So it is no number as a
 // whole, in either decimal mark, and the length reading does not take the text as 125 either:
-// beside a decimal point it reads the text only in part (no length), beside a decimal comma
-// the feet-inch reading takes the point as its own (as it takes 6.5). A mark after a first
-// group of other digits still groups thousands: 1,250 is 1250.
+// it reads the text only in part (no length), the feet-inch reading knowing no group mark.
+// A mark after a first group of other digits still groups thousands: 1,250 is 1250.
 TEST(LocaleNumber, AGroupMarkAfterALeadingZeroIsNoGroupMark)
 {
     struct Case {
@@ -397,9 +399,9 @@ TEST(LocaleNumber, AGroupMarkAfterALeadingZeroIsNoGroupMark)
         {"0.125", '.', 0.125, true, 0.125},
         {"0", '.', 0, true, 0},
         // Beside a decimal comma, the point the same way.
-        {"0.125", ',', std::nullopt, true, 0.125},
-        {"00.125", ',', std::nullopt, true, 0.125},
-        {"-0.125", ',', std::nullopt, true, -0.125},
+        {"0.125", ',', std::nullopt, false, 0},
+        {"00.125", ',', std::nullopt, false, 0},
+        {"-0.125", ',', std::nullopt, false, 0},
         {"0.125,5", ',', std::nullopt, false, 0},
         {"1.250", ',', 1250, true, 1250},
         {"-1.250", ',', -1250, true, -1250},

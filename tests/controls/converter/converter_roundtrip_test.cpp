@@ -90,8 +90,7 @@ TEST(ConverterRoundTrip, EveryUnitBothBaseUnits)
     }
 }
 
-// Under a decimal-comma locale the texts read back too (centimetres and millimetres with
-// the comma, the feet-inch texts with the period).
+// Under a decimal-comma locale the texts read back too, every one with the comma.
 TEST(ConverterRoundTrip, DecimalCommaLocale)
 {
     for (const BaseUnit base : {InchBase, MillimeterBase}) {

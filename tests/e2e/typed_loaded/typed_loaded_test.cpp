@@ -802,15 +802,16 @@ TEST_F(TypedLoaded, AnExponentIsReadOneWay)
     Compare(kAdditionRun, "12D3", "addition's run: 12D3");
 }
 
-// Where the locale writes a decimal comma (German), a point groups thousands, so a point that
-// groups no three digits, follows a first group of 0 or stands before any digit was meant as the
-// decimal mark. The feet-and-inches reading took it as its own point: 300.5 typed into a metric
-// overhang became 300.5" (7633 mm), 12.5 318 mm and 0.125 3 mm; a metric bay angle of 0.125
-// 3 degrees; an imperial 0.125 1/8". Each is refused with the reason that names the mark,
-// typed and, where a file keeps the field's text, loaded; a length written with the comma, a
-// point that groups thousands, and a feet-and-inches text, whose point is its own, are taken
-// alike both ways. By hand: 3650,5 shows 3650 (the half to the even millimetre), 1.250 is
-// 1250 mm, 12,5 is 12 1/2", 5'6.5" is 5'-6 1/2", 19.2" stays as the spacing list writes it.
+// Where the locale writes a decimal comma (German), the comma is the decimal mark of every
+// length text and a point groups thousands, so a point that groups no three digits, follows a
+// first group of 0 or stands before any digit was meant as the decimal mark, and so was any
+// point in a feet-and-inches form. Read otherwise, 300.5 typed into a metric overhang became
+// 300.5" (7633 mm), 12.5 318 mm and 0.125 3 mm; a metric bay angle of 0.125 3 degrees; an
+// imperial 0.125 1/8"; and 1.250" 1 1/4" beside the 1250" of 1.250. Each is refused with the
+// reason that names the mark, typed and, where a file keeps the field's text, loaded; a
+// length written with the comma and a point that groups the thousands of a plain number are
+// taken alike both ways. By hand: 3650,5 shows 3650 (the half to the even millimetre), 1.250
+// is 1250 mm, 12,5 is 12 1/2", 5'6,5" is 5'-6 1/2", 1'-2,5" is 1'-2 1/2", 2,5" is 2 1/2".
 TEST_F(TypedLoaded, ANumberTextInADecimalCommaLocaleIsReadOneWay)
 {
     sparvik_test::GermanNumbers german;
@@ -834,8 +835,11 @@ TEST_F(TypedLoaded, ANumberTextInADecimalCommaLocaleIsReadOneWay)
         {&kMainRise, false, "0.125", point},    {&kMainRise, true, "634.5", point},
         {&kSpacing, true, "400.5", point},      {&kAdditionRun, true, "3650,5", ""},
         {&kAdditionRun, true, "1.250", ""},     {&kAdditionRun, false, "12,5", ""},
-        {&kAdditionRun, false, "5'6.5\"", ""}, {&kMainRise, false, "9,5", ""},
-        {&kSpacing, false, "19.2\"", ""},
+        {&kAdditionRun, false, "5'6,5\"", ""}, {&kMainRise, false, "9,5", ""},
+        {&kAdditionRun, false, "1'-2,5\"", ""}, {&kAdditionRun, true, "2,5\"", ""},
+        {&kSpacing, false, "19,2\"", ""},       {&kAdditionRun, false, "5'6.5\"", point},
+        {&kAdditionRun, false, "1.250\"", point}, {&kAdditionRun, true, "2.5\"", point},
+        {&lowerSpan, false, "6.5 1/2", point},     {&kSpacing, false, "19.2\"", point},
     };
     for (const Case& c : cases) {
         const std::string trace = std::string(c.target->what) + (c.metric ? " (mm): " : ": ") + c.text;
@@ -874,6 +878,25 @@ TEST_F(TypedLoaded, ANumberTextInADecimalCommaLocaleIsReadOneWay)
         EXPECT_EQ(window->StatusText().toStdString(), point + ": the " + c.what + " was not changed.");
         EXPECT_EQ(field.Value(), before);
         EXPECT_EQ(field.Text().toStdString(), shown);
+    }
+    // The comma's lengths as the overhang takes them, by hand: 12 + 2.5 = 14.5", 66.5", 2.5".
+    const struct {
+        const char* text;
+        float inches;
+        const char* shown;
+    } taken[] = {
+        {"1'-2,5\"", 14.5f, "1'-2 1/2\""},
+        {"5'6,5", 66.5f, "5'-6 1/2\""},
+        {"2,5\"", 2.5f, "2 1/2\""},
+    };
+    StartTarget(kOverhang, false);
+    for (const auto& c : taken) {
+        SCOPED_TRACE(c.text);
+        window->SetStatusText({});
+        TypeLength(Panel().FtOverhang(0), c.text);
+        EXPECT_EQ(window->StatusText().toStdString(), "");
+        EXPECT_EQ(R1().Overhang(), c.inches);
+        EXPECT_EQ(Panel().FtOverhang(0).Text().toStdString(), c.shown);
     }
     window->close();
     window.reset();
