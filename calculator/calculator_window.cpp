@@ -12,11 +12,13 @@
 #include <iterator>
 
 #include "calculator/core/value_texts.h"
+#include "calculator/drag_controller.h"
 #include "calculator/key_widgets.h"
 #include "calculator/memories.h"
 #include "calculator/setting_values.h"
 #include "calculator/window_place.h"
 #include "common/numbers.h"
+#include "common/numtext.h"
 #include "common/twips.h"
 #include "platform/help.h"
 #include "platform/prompts.h"
@@ -119,7 +121,7 @@ void SetTopmost(QWidget& window, bool onTop)
 }
 
 Calculator::Calculator(CalculatorServices services, QWidget* parent)
-    : QMainWindow(parent), services_(std::move(services)), engine_(*this)
+    : QMainWindow(parent), services_(std::move(services)), engine_(*this), decimalMark_(common::UserDecimalMark())
 {
     setWindowTitle(QString::fromUtf8(kCalculatorTitle));
     KeepOuterPlace(*this);
@@ -206,7 +208,7 @@ void Calculator::BuildReadout()
         Readout->setFont(f);
         readoutFont_ = f;
     }
-    Readout->setText(QString::fromStdString(readout_));
+    ShowValueText(*Readout, readout_);
     SetReadoutBackColor(kPaleYellow);
     connect(Readout, &MouseLabel::pressed, this, [this](Qt::MouseButton b) {
         if (b == Qt::RightButton)
@@ -264,7 +266,8 @@ void Calculator::BuildKeyPad()
     Equal = MakeKey("=", "Equals", kColumns[5], kRows[2], kKeySize, kEqualHeight);
     connect(Equal, &QPushButton::clicked, this, &Calculator::Equal_Click);
     digit(0, 4, 1);
-    Decimal = key(".", "Decimal Point", 4, 2, &Calculator::Decimal_Click);
+    // The key types the decimal mark the user reads and types (the readout keeps a point).
+    Decimal = key(QString(QChar::fromLatin1(decimalMark_)), "Decimal Point", 4, 2, &Calculator::Decimal_Click);
     Spacebar = key("", "Space", 4, 3, &Calculator::Spacebar_Click);
     Inch = key("In", "Inch", 4, 4, &Calculator::Inch_Click);
     SquareRoot = key(QString::fromUtf8("√"), "Square Root", 4, 5, &Calculator::SquareRoot_Click);
@@ -430,7 +433,7 @@ void Calculator::SetReadoutBackColor(std::uint32_t rgb)
 void Calculator::SetReadout(const std::string& text)
 {
     readout_ = text;
-    Readout->setText(QString::fromStdString(text));
+    ShowValueText(*Readout, text);
     FitReadoutFont();
 }
 
@@ -443,7 +446,28 @@ void Calculator::SetActionLabel(const std::string& text)
 void Calculator::SetPrompt(const std::string& text)
 {
     prompt_ = text;
-    Label1->setText(QString::fromStdString(text));
+    ShowPromptLine();
+}
+
+void Calculator::ShowPromptLine()
+{
+    Label1->setText(QString::fromStdString(markRefused_.empty() ? prompt_ : markRefused_));
+}
+
+void Calculator::RefuseMark()
+{
+    const std::string mark = decimalMark_ == ',' ? "a comma" : decimalMark_ == '.' ? "a point" : std::string(1, decimalMark_);
+    markRefused_ = " Use " + mark + " for the decimals";
+    ShowPromptLine();
+    Beep();
+}
+
+void Calculator::EndMarkRefusal()
+{
+    if (markRefused_.empty())
+        return;
+    markRefused_.clear();
+    ShowPromptLine();
 }
 
 void Calculator::AddTapeLines(const std::vector<std::string>& lines)
@@ -574,12 +598,14 @@ void Calculator::Backspace_Click()
 
 void Calculator::CancelEntry_Click()
 {
+    EndMarkRefusal();
     SetReadout(kCleared);
     FocusEqualKey();
 }
 
 void Calculator::Cancel_Click()
 {
+    EndMarkRefusal();
     SetReadout(kCleared);
     engine_.Accumulator.reset();
     engine_.Operand.reset();
@@ -640,6 +666,7 @@ void Calculator::Divide_Click()
 
 void Calculator::Equal_Click()
 {
+    EndMarkRefusal();
     SetActionLabel("");
     engine_.EntryText = readout_;
     engine_.Calculate();
@@ -647,6 +674,7 @@ void Calculator::Equal_Click()
 
 void Calculator::PendOperation(int op, const char* actionLabel)
 {
+    EndMarkRefusal();
     SetActionLabel(actionLabel);
     SetReadout("");
     engine_.PendingOp = op;
@@ -654,6 +682,7 @@ void Calculator::PendOperation(int op, const char* actionLabel)
 
 void Calculator::CalculateOnReadout(int op, const char* actionLabel)
 {
+    EndMarkRefusal();
     if (!engine_.Accumulator) {
         const std::string kept = readout_;
         engine_.EntryText = kept;
@@ -733,7 +762,14 @@ void Calculator::Form_KeyPress(int KeyAscii)
         Divide_Click();
         break;
     case '.':
-        Decimal_Click();
+    case ',':
+        // The user's decimal mark is the decimal key; the other mark is refused, with its
+        // reason on the prompt line until the entry is taken or cleared, never dropped in
+        // silence (2,5 would be entered as 25).
+        if (KeyAscii == decimalMark_)
+            Decimal_Click();
+        else
+            RefuseMark();
         break;
     case 8:
         BackspaceEdit();
@@ -778,6 +814,7 @@ void Calculator::StartFormula(int step, const char* prompt)
 {
     if (engine_.FormulaStep != kNoFormula)
         return; // one formula at a time
+    EndMarkRefusal();
     engine_.FormulaStep = step;
     SetPrompt(prompt);
     SetReadout("");

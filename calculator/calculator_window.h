@@ -324,6 +324,14 @@ private:
     std::string readout_ = "0.";
     std::string action_;
     std::string prompt_;
+    // The decimal mark the user reads and types (the locale's); the readout keeps a point.
+    char decimalMark_ = '.';
+    // The reason the other mark was refused, shown on the prompt line in place of the prompt
+    // until the entry is taken or cleared.
+    std::string markRefused_;
+    void ShowPromptLine();
+    void RefuseMark();
+    void EndMarkRefusal();
     std::uint32_t readoutBack_ = 0;
     std::vector<QWidget*> controls_;
     std::vector<std::array<std::int32_t, 4>> designed_;

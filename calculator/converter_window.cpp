@@ -314,13 +314,15 @@ void Converter::Label1_DragDrop(QWidget* source)
 void Converter::DropText(const std::string& text)
 {
     const ConverterTexts texts = ConverterTextsFor(text, accuracy ? accuracy() : 16);
-    Label1->setText(QString::fromStdString(texts.drop));
+    // Shown with the user's decimal mark (79,375" beside a decimal comma).
+    const char mark = common::UserDecimalMark();
+    Label1->setText(QString::fromStdString(ShownText(texts.drop, mark)));
     if (!IsUnfolded()) {
         Collapsed = 0;
         SetOuterHeight(OuterHeight(false));
     }
     for (std::size_t i = 0; i < results_.size(); ++i)
-        results_[i]->setText(QString::fromStdString(texts.results[i]));
+        results_[i]->setText(QString::fromStdString(ShownText(texts.results[i], mark)));
     FitLabelFonts();
 }
 

@@ -8,20 +8,31 @@
 #include <QPainterPath>
 #include <QVariant>
 
+#include "calculator/core/value_texts.h"
+#include "common/numtext.h"
 #include "common/twips.h"
 
 namespace calculator {
 namespace {
 
 constexpr const char* kTagProperty = "Tag";
+constexpr const char* kValueTextProperty = "ValueText";
 
 } // namespace
 
 std::string SourceCaption(const QWidget* source)
 {
-    if (const auto* label = qobject_cast<const QLabel*>(source))
-        return label->text().toStdString();
-    return {};
+    const auto* label = qobject_cast<const QLabel*>(source);
+    if (!label)
+        return {};
+    const QVariant kept = label->property(kValueTextProperty);
+    return kept.isValid() ? kept.toString().toStdString() : label->text().toStdString();
+}
+
+void ShowValueText(QLabel& label, const std::string& kept)
+{
+    label.setProperty(kValueTextProperty, QString::fromStdString(kept));
+    label.setText(QString::fromStdString(ShownText(kept, common::UserDecimalMark())));
 }
 
 std::string SourceTag(const QWidget* source)

@@ -26,8 +26,11 @@ class QWidget;
 
 namespace calculator {
 
-// The source label's text and its tag (the widget property "Tag").
+// The source label's text and its tag (the widget property "Tag"). The text of a value label
+// is the value text it keeps (ShowValueText), not the one it shows.
 std::string SourceCaption(const QWidget* source);
+// A value label keeps `kept` and shows it with the user's decimal mark (ShownText).
+void ShowValueText(QLabel& label, const std::string& kept);
 std::string SourceTag(const QWidget* source);
 void SetTag(QWidget* widget, const std::string& tag);
 

@@ -123,7 +123,7 @@ void MemoryActions::Form_Click(MemoryForm& form)
 {
     double w = 0;
     for (MemoryForm* other : frame_.MemoryWindows()) {
-        const double t = common::RoundHalfEven(ValueTextWidth(other->Value()));
+        const double t = common::RoundHalfEven(ValueTextWidth(other->Label1->text().toStdString()));
         if (t > w)
             w = t;
     }

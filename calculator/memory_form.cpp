@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calculator/drag_controller.h"
 #include "calculator/key_widgets.h"
 #include "calculator/memory_frame.h"
 #include "calculator/tape_window.h"
@@ -38,7 +39,7 @@ MemoryForm::MemoryForm(MDIForm1& frame) : frame_(frame)
 {
     setAutoFillBackground(true);
     Label1 = new MouseLabel(this);
-    Label1->setText(QStringLiteral("0."));
+    ShowValueText(*Label1, "0.");
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label1->setAutoFillBackground(true);
     QFont f = Label1->font();
@@ -66,11 +67,11 @@ void MemoryForm::SetCaption(const std::string& caption)
         window_->setWindowTitle(text);
 }
 
-std::string MemoryForm::Value() const { return Label1->text().toStdString(); }
+std::string MemoryForm::Value() const { return SourceCaption(Label1); }
 
 void MemoryForm::SetValue(const std::string& text)
 {
-    Label1->setText(QString::fromStdString(text));
+    ShowValueText(*Label1, text);
     FitValueFont();
 }
 

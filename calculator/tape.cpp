@@ -5,11 +5,13 @@
 #include <cmath>
 #include <limits>
 
+#include "calculator/core/value_texts.h"
 #include "calculator/memories.h"
 #include "calculator/tape_print.h"
 #include "calculator/tape_window.h"
 #include "common/error.h"
 #include "common/numbers.h"
+#include "common/numtext.h"
 #include "platform/printer_object.h"
 
 namespace calculator {
@@ -129,8 +131,9 @@ std::vector<std::string> PrintedLines(frmTape& tape, int t)
     std::vector<std::string> cells;
     const int last = tape.TapeRows[static_cast<size_t>(t)];
     cells.reserve(static_cast<size_t>(last) + 1);
+    // Printed as shown, with the user's decimal mark.
     for (int r = 0; r <= last; ++r)
-        cells.push_back(tape.Cell(t, r));
+        cells.push_back(ShownText(tape.Cell(t, r), common::UserDecimalMark()));
     return TapePrintLines(tape.TitleOf(t), cells);
 }
 

@@ -12,11 +12,13 @@
 #include <QToolButton>
 
 #include "calculator/calculator_window.h"
+#include "calculator/core/value_texts.h"
 #include "calculator/key_widgets.h"
 #include "calculator/memories.h"
 #include "calculator/tape.h"
 #include "calculator/window_place.h"
 #include "common/twips.h"
+#include "common/numtext.h"
 #include "platform/printer_object.h"
 
 namespace calculator {
@@ -259,14 +261,16 @@ void frmTape::SetTopRow(int row)
 std::string frmTape::Cell(int col, int row) const
 {
     const QTableWidgetItem* item = Grid1->item(row, col);
-    return item ? item->text().toStdString() : std::string();
+    return item ? item->data(Qt::UserRole).toString().toStdString() : std::string();
 }
 
 void frmTape::SetCell(int col, int row, const std::string& text)
 {
     if (col < 0 || col >= Cols() || row < 0 || row >= Rows())
         return;
-    auto* item = new QTableWidgetItem(QString::fromStdString(text));
+    // The line as kept, and shown with the user's decimal mark.
+    auto* item = new QTableWidgetItem(QString::fromStdString(ShownText(text, common::UserDecimalMark())));
+    item->setData(Qt::UserRole, QString::fromStdString(text));
     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Grid1->setItem(row, col, item);
 }

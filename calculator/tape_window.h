@@ -84,6 +84,8 @@ public:
     void SetTopRow(int row);
     int LeftCol() const { return leftCol_; }
     void SetLeftCol(int col);
+    // A line as the tape keeps it (with a decimal point); the grid shows it with the user's
+    // decimal mark.
     std::string Cell(int col, int row) const;
     void SetCell(int col, int row, const std::string& text);
     // Row 0's height and the grid's height and width, twips.

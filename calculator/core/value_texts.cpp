@@ -248,4 +248,16 @@ std::string FormatCubic(double value)
     return FormatValue(value, kCubicFactor, kSixteenths);
 }
 
+std::string ShownText(std::string_view kept, char decimalMark)
+{
+    std::string shown(kept);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const bool afterLetter = i > 0 && ((shown[i - 1] >= 'a' && shown[i - 1] <= 'z') ||
+                                           (shown[i - 1] >= 'A' && shown[i - 1] <= 'Z'));
+        if (shown[i] == '.' && !afterLetter)
+            shown[i] = decimalMark;
+    }
+    return shown;
+}
+
 } // namespace calculator

@@ -44,4 +44,10 @@ std::string FormatLinear(double value, int denominator);
 std::string FormatSquare(double value);
 std::string FormatCubic(double value);
 
+// Every value text the calculator keeps, reads, adds and writes to its files has a decimal
+// point; a person reads and types the user's locale's decimal mark, as the roof window does.
+// The text shown for a kept text: each decimal point written as `decimalMark` (" 2,5" beside
+// a decimal comma). The point of an abbreviation, right after a letter ("sq.", "cu."), stays.
+std::string ShownText(std::string_view kept, char decimalMark);
+
 } // namespace calculator

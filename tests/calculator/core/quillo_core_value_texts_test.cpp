@@ -247,5 +247,41 @@ TEST(QuilloValueTexts, ParseByKindUsesTheParserOfTheTextsKind)
     EXPECT_DOUBLE_EQ(ParseByKind("3/8"), 0.375);
 }
 
+// A kept text is shown with the user's decimal mark: every decimal point, whatever stands
+// before or after it (the cleared readout's "0.", a typed ".5", a quotient's exponent form),
+// but not the point of "sq." or "cu.". Beside a decimal point the text is shown as kept.
+TEST(QuilloValueTexts, ShownTextsTakeTheUsersDecimalMark)
+{
+    const struct {
+        const char* kept;
+        const char* comma;
+    } cases[] = {
+        {"0.", "0,"},
+        {"2.5", "2,5"},
+        {".5", ",5"},
+        {"-.5", "-,5"},
+        {"5'- 6.5", "5'- 6,5"},
+        {"1.5'- 2.", "1,5'- 2,"},
+        {" 3.33333333333333E-02", " 3,33333333333333E-02"},
+        {"3.14159265", "3,14159265"},
+        {"x 2.5 ", "x 2,5 "},
+        {" 5'- 0\" sq.", " 5'- 0\" sq."},
+        {"12.5 sq.", "12,5 sq."},
+        {" 1'- 0\" cu.", " 1'- 0\" cu."},
+        {" 79.375\" ", " 79,375\" "},
+        {" 6.6146' ", " 6,6146' "},
+        {" 2.2049 yds ", " 2,2049 yds "},
+        {" .001 miles ", " ,001 miles "},
+        {"Side1 = 5'- 6 1/2\" ", "Side1 = 5'- 6 1/2\" "},
+        {"ERROR", "ERROR"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kept);
+        EXPECT_EQ(ShownText(c.kept, ','), c.comma);
+        EXPECT_EQ(ShownText(c.kept, '.'), c.kept);
+    }
+}
+
 } // namespace
 } // namespace calculator

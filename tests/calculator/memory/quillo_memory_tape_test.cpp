@@ -20,6 +20,7 @@
 #include "tests/support/drained_pipe.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/german_locale.h"
 #include "tests/support/unprivileged.h"
 
 namespace quillo_memory_test {
@@ -337,6 +338,28 @@ std::optional<std::string> PdfText(const std::string& path)
     p.start(QStringLiteral("pdftotext"), {QString::fromStdString(path), QStringLiteral("-")});
     p.waitForFinished(30000);
     return p.readAllStandardOutput().toStdString();
+}
+
+// Beside a decimal comma the tape is printed as it shows, with the comma: 2,5 typed and
+// entered is printed "2,5", never "2.5", where a German reader takes the point for a group
+// mark. The tape keeps the line with its point.
+TEST_F(Tape, BesideADecimalCommaTheTapeIsPrintedWithTheComma)
+{
+    sparvik_test::GermanNumbers german;
+    if (!german.Available())
+        GTEST_SKIP() << "no German locale";
+    Start();
+    for (const char c : std::string("2,5"))
+        window->Form_KeyPress(c);
+    window->Form_KeyPress(13);
+    const int last = tape->TapeRows[0];
+    EXPECT_EQ(tape->Cell(0, last), "2.5 ");
+    window->mnuPrint_Click();
+    ASSERT_EQ(jobColumns, std::vector<int>{0});
+    if (const auto text = PdfText(JobPath(0))) {
+        EXPECT_NE(text->find("2,5"), std::string::npos) << *text;
+        EXPECT_EQ(text->find("2.5"), std::string::npos) << *text;
+    }
 }
 
 // No printer installed: Print Current Tape offers the tape as a PDF file, in a save dialog

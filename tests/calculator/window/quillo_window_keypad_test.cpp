@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+#include "tests/support/german_locale.h"
+
 namespace quillo_test {
 namespace {
 
@@ -323,6 +325,71 @@ TEST_F(QuilloWindow, TheReadoutShowsALongResultWhole)
     Press("[CE]");
     EXPECT_EQ(readout.font().pointSizeF(), 13.5);
     EXPECT_FALSE(readout.font().bold());
+}
+
+// Beside a decimal comma the comma is the decimal key, typed or on the keypad (whose key shows
+// it): 2,5 = enters 2 1/2, not 25, and the readout shows the comma, as every value with
+// decimals (10 / 4 = 2.5 shows " 2,5"). A point typed there is the other mark: refused with
+// a beep and the reason on the prompt line, which stays while the entry is typed and gives
+// way to the prompt once the entry is taken. The readout keeps its text with a point, as the
+// tape and the memory files do.
+TEST_F(QuilloWindow, BesideADecimalCommaTheCommaIsTheDecimalKey)
+{
+    sparvik_test::GermanNumbers german;
+    if (!german.Available())
+        GTEST_SKIP() << "no German locale";
+    Start();
+    const auto shown = [this] { return window->Readout->text().toStdString(); };
+    EXPECT_EQ(window->Key("Decimal")->text().toStdString(), ",");
+    EXPECT_EQ(shown(), "0,");
+    Press("2,5");
+    EXPECT_EQ(shown(), "2,5");
+    EXPECT_EQ(Readout(), "2.5");
+    Press("[Enter]");
+    EXPECT_EQ(window->Engine().EntryValue, 2.5);
+    EXPECT_EQ(tape.lines.back(), "2.5 ");
+    EXPECT_EQ(beeps, 0);
+    Press("[C]1[.]25[=]");
+    EXPECT_EQ(window->Engine().EntryValue, 1.25);
+    EXPECT_EQ(shown(), "1,25");
+
+    Press("[C]2.5");
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(window->Label1->text().toStdString(), " Use a comma for the decimals");
+    EXPECT_EQ(shown(), "25");
+    Press("[Enter]");
+    EXPECT_EQ(window->Label1->text().toStdString(), "");
+
+    Press("[C]10=/4=");
+    EXPECT_EQ(window->Engine().ResultValue, 2.5);
+    EXPECT_EQ(shown(), " 2,5");
+    EXPECT_EQ(beeps, 1);
+}
+
+// Beside a decimal point a comma typed is the other mark, refused with its reason, never
+// dropped in silence: 2,5 would have been entered as 25. The reason gives way to a formula's
+// prompt, which it covered, once the entry is taken or cleared.
+TEST_F(QuilloWindow, BesideADecimalPointACommaIsRefusedWithItsReason)
+{
+    Start();
+    EXPECT_EQ(window->Key("Decimal")->text().toStdString(), ".");
+    Press("2,");
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(window->Label1->text().toStdString(), " Use a point for the decimals");
+    EXPECT_EQ(Readout(), "2");
+    Press(".5");
+    EXPECT_EQ(Readout(), "2.5");
+    EXPECT_EQ(window->Label1->text().toStdString(), " Use a point for the decimals");
+    Press("[Enter]");
+    EXPECT_EQ(window->Engine().EntryValue, 2.5);
+    EXPECT_EQ(window->Label1->text().toStdString(), "");
+
+    window->Circumference_Click();
+    Press("3,");
+    EXPECT_EQ(window->Label1->text().toStdString(), " Use a point for the decimals");
+    Press("[Esc]");
+    EXPECT_EQ(window->Label1->text().toStdString(), " Enter diameter of circle");
+    EXPECT_EQ(beeps, 2);
 }
 
 } // namespace
