@@ -1,11 +1,9 @@
 #include "drawing/file_io.h"
 
-#include <QFile>
-#include <QString>
-
 #include <string_view>
 
 #include "common/safe_write.h"
+#include "platform/file_io.h"
 
 namespace drawing {
 
@@ -21,13 +19,10 @@ bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes)
 
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path)
 {
-    QFile file(QString::fromStdString(path));
-    if (path.empty() || !file.open(QIODevice::ReadOnly))
+    std::string bytes;
+    if (platform::ReadWholeFile(path, bytes) != platform::ReadResult::Ok)
         return std::nullopt;
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return std::vector<uint8_t>(data.begin(), data.end());
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
 } // namespace drawing

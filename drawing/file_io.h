@@ -13,7 +13,8 @@ namespace drawing {
 // when it failed, and `path` then keeps what it held.
 bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes);
 
-// The file's bytes; nothing when it cannot be opened or read.
+// The file's bytes (platform::ReadWholeFile's rules); nothing when it is no regular file or
+// cannot be read.
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path);
 
 } // namespace drawing

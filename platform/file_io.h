@@ -11,7 +11,8 @@ namespace platform {
 enum class ReadResult { Ok, Missing, Unreadable, TooLarge };
 
 // Reads the file's bytes into `bytes` (cleared first). Missing: no file of that path;
-// Unreadable: something is there but cannot be read as a regular file; TooLarge: the file
+// Unreadable: something is there but cannot be read as a regular file (a pipe or a device is
+// judged by its open, which does not wait, and never read); TooLarge: the file
 // holds more than `maxBytes`, and nothing of it is read.
 ReadResult ReadWholeFile(const std::string& path, std::string& bytes,
                          std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
