@@ -95,8 +95,7 @@ void BlindValleySketch(document::StepRunner& run, document::DocumentState& s, fl
     });
     const auto keep = [&](int entry, PointXY point) {
         p[static_cast<std::size_t>(entry)] = point;
-        if (style.keepPoints)
-            s.m_Points[static_cast<std::size_t>(entry)] = point;
+        s.m_Points[static_cast<std::size_t>(entry)] = point;
     };
     const auto draw = [&](const SketchLine& line) {
         run([&] {

@@ -59,12 +59,11 @@ struct SketchStyle {
     // The pen of the dotted front gable (the paper's is also 0 wide), and the pen after it.
     Pen gable{.style = 2};
     Pen after{.style = 0};
-    // The screen keeps entries 0 to 15 in the point table; the sheet keeps none.
-    bool keepPoints = true;
 };
 
 // The sketch's outline, shades, main roof and dotted front gable at scale `s` (the scale
 // factor), in the pen as the caller set it, the gable in `style.gable`, then `style.after`.
+// Leaves entries 0 to 15 of the point table, which its labels are placed from.
 void BlindValleySketch(document::StepRunner& run, document::DocumentState& s, float scale,
                        const SketchStyle& style);
 

@@ -245,13 +245,17 @@ BlindValleyRecord RecordBlindValley(SheetPage& page, CRezude& r)
     const int tab = s.m_CurrentTab;
     const float sf = s.scalefactor;
     const bool member = tab >= figures::kBlindValleyJackRezude && tab <= figures::kBlindValleyRidge;
+    // The sketch is measured in inches and the page's margin is a plumb cut of the roof: in
+    // millimetres the sketch is drawn 25.4 times larger, so that it stands to its margin, and
+    // its labels to it, as on an imperial page. Its labels are placed from the entries it
+    // leaves, not from the screen's (the print command puts those back).
+    const float sketchScale = s.SlopeDenominator == 12 ? sf : S(double(sf) * 25.4);
 
     if (tab == figures::kBlindValleyDesign)
-        figures::BlindValleySketch(page.run, s, sf,
+        figures::BlindValleySketch(page.run, s, sketchScale,
                                    {.plateShade = figures::kLightGrey,
                                     .gable = {.style = 2, .width = 0},
-                                    .after = {.style = 0, .width = w},
-                                    .keepPoints = false});
+                                    .after = {.style = 0, .width = w}});
     else if (member)
         Member(page, OutlineOf(tab, r, v), sf);
 
@@ -262,7 +266,7 @@ BlindValleyRecord RecordBlindValley(SheetPage& page, CRezude& r)
     LabelText(page, drawing::CTextFX::kLeftBaseline, true);
 
     if (tab == figures::kBlindValleyDesign) {
-        figures::BlindValleySketchLabels(page.run, s, sf, s.m_DimTextSize);
+        figures::BlindValleySketchLabels(page.run, s, sketchScale, s.m_DimTextSize);
     } else if (member) {
         figures::BlindValleyDimensions(s, page.run, page.Dimensions(), tab, r, v, figures::kBlindValleyPaperDimensions);
         figures::BlindValleyAngleNotes(s, page.run, tab, r, v);

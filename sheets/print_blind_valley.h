@@ -2,15 +2,16 @@
 // The printed sheet of the blind valley roof, one routine for its four view tabs. The drawing
 // follows m_CurrentTab: on the Design tab the shaded isometric sketch (the screen's,
 // figures/blind_valley_sketch.h, light grey under the valley plate; the greys stay grey on a
-// black page) with "Theoretical Span" and the leader labels; on the Jack Rezude, Valley Plate
-// and Ridge tabs the member drawn from the values and the point-table entries the screen view
-// DrawBlindValley left (the sheet reads those entries, it does not recompute them), its three
-// dimensions, angle notes and slope heading (figures/blind_valley_notes.h), and on the Jack
-// Rezude and Valley Plate tabs the cut detail below the drawing (page ratio below 1) or left
-// of it. The title follows the tab VSTab(0) shows: "Blind Valley", "Blind Valley - Jack
-// Rezude", "Blind Valley - Valley Plate", "Blind Valley - Ridge Board". The table has three
-// columns: the slopes, the span and the adjusted span; the lumber; the jacks' common
-// differences at 16 and 24.
+// black page; in inches on a metric page too, so that it prints as large beside its margin)
+// with "Theoretical Span" and the leader labels placed from the entries it leaves; on the Jack
+// Rezude, Valley Plate and Ridge tabs the member drawn from the values and the point-table
+// entries the screen view DrawBlindValley left (the sheet reads those entries, it does not
+// recompute them), its three dimensions, angle notes and slope heading
+// (figures/blind_valley_notes.h), and on the Jack Rezude and Valley Plate tabs the cut detail
+// below the drawing (page ratio below 1) or left of it. The title follows the tab VSTab(0)
+// shows: "Blind Valley", "Blind Valley - Jack Rezude", "Blind Valley - Valley Plate", "Blind
+// Valley - Ridge Board". The table has three columns: the slopes, the span and the adjusted
+// span; the lumber; the jacks' common differences at 16 and 24.
 //
 // The values are figures::ComputeBlindValley's, as the screen view's. A main roof slope,
 // slope or span of 0 is reported once ("PrintBlindValley") and nothing is drawn; the page

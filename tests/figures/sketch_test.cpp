@@ -80,24 +80,29 @@ TEST_F(Figures, SketchHandsBackTheFillItFound)
     }
 }
 
-// The screen shades the valley plate dark, the paper light; the paper keeps no points and
-// draws the dotted gable 0 wide before taking its width again.
+// The screen shades the valley plate dark, the paper light; both leave the same points, and the
+// paper draws the dotted gable 0 wide before taking its width again.
 TEST_F(Figures, SketchOnPaper)
 {
     DrawFX().SetDrawWidth(3);
     figures::BlindValleySketch(run, state, 10, {});
     EXPECT_EQ(DrawFX().DrawWidth(), 3);
     const QImage screen = Played();
+    const auto screenPoints = state.m_Points;
 
     for (PointXY& p : state.m_Points)
         p = {-1, -1};
     Picture1.Cls();
     Meta().Cls();
     DrawFX().SetDrawWidth(0);
-    figures::BlindValleySketch(run, state, 10, {figures::kLightGrey, {.style = 2, .width = 0}, {.style = 0, .width = 2}, false});
+    figures::BlindValleySketch(run, state, 10, {figures::kLightGrey, {.style = 2, .width = 0}, {.style = 0, .width = 2}});
     EXPECT_EQ(DrawFX().DrawWidth(), 2);
-    for (const PointXY& p : state.m_Points)
-        EXPECT_EQ(p.X, -1);
+    // The paper's sketch leaves its entries 0 to 15 as the screen's does, for its labels; the
+    // others stay.
+    for (std::size_t i = 0; i < state.m_Points.size(); ++i) {
+        EXPECT_EQ(state.m_Points[i].X, i < 16 ? screenPoints[i].X : -1) << i;
+        EXPECT_EQ(state.m_Points[i].Y, i < 16 ? screenPoints[i].Y : -1) << i;
+    }
     const QImage paper = Played();
 
     EXPECT_GT(Pixels(screen, 128), 0);

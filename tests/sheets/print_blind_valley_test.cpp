@@ -26,9 +26,13 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -296,8 +300,12 @@ TEST_F(BlindValleySheetTest, DesignLabels)
         EXPECT_EQ(t->align, l.align) << l.text;
         EXPECT_EQ(t->escapement, 0) << l.text;
     }
-    // The sketch writes no entry of the point table: the screen's stay.
-    EXPECT_EQ(state.m_Points[0].X, 0);
+    // The labels stand on the entries the sheet's own sketch leaves: the gable's apex and the
+    // theoretical ridge's back end.
+    EXPECT_NEAR(state.m_Points[2].X, Iso(72, 48, 0).x, 0.01);
+    EXPECT_NEAR(state.m_Points[2].Y, Iso(72, 48, 0).y, 0.01);
+    EXPECT_NEAR(state.m_Points[3].X, Iso(72, 48, -72).x, 0.01);
+    EXPECT_NEAR(state.m_Points[3].Y, Iso(72, 48, -72).y, 0.01);
     EXPECT_TRUE(prompts.Messages().empty());
 }
 
@@ -629,6 +637,100 @@ TEST_F(BlindValleySheetTest, MetricSlopeRowsAreWholeRises)
     const std::vector<PdfWord> words = Words();
     Needed(words, "Main Roof Slope = 466/1000 (25.0" + std::string(kDeg) + ")");
     Needed(words, "Addition Roof Slope = 466/1000 (25.0091" + std::string(kDeg) + ")");
+}
+
+// The Design page of one roof given in either unit system: the sketch as large on an upright
+// page, its labels as high. The roof: the worked one (240" span at 8/12, jacks 7.25" deep), and
+// in millimetres 6096 at 666.667/1000, jacks 184.15 deep. Worked by hand:
+//   the sketch (sketch units, inches) runs in x from (24 - 72) cos 30 = -41.569 to (144 + 60)
+//   cos 30 = 176.669, 218.238 wide, and in y from (0 - 60) / 2 = -30 to (156 + 72) / 2 + 60 =
+//   174, 204 high; a plumb cut 7.25 sqrt(1 + (8/12)^2) = 8.71342 (184.15 mm) on every side
+//   makes 235.665 x 221.427, upright on Letter paper (its 540 x 720 points less the title's).
+//   The box: 10800 - 2 x 75 = 10650 twips = 532.5 points wide, 12240 - 150 twips = 604.5 high,
+//   from 72 points below the paper's top; the drawing fills its width: 532.5 / 235.665 =
+//   2.25956 points an inch, the sketch 218.238 x 2.25956 = 493.1 by 204 x 2.25956 = 461.0.
+// The ink between the box's top and the title's (684 points down) is the sketch's and its
+// labels', which stand within it; the lines' width and their smoothing add a point or two.
+// The labels' height T is 240 / 14400 of the drawing's, 221.427 / 60 = 3.6905 inches, 8.34
+// points; "Ridge" starts T / 3 past its leader's end (62.354 / 2 + 24, (84 + 120) / 2 + 12) =
+// (55.177, 114), (55.177 + 41.569) x 2.25956 + 8.34 / 3 = 221.4 points right of the sketch's
+// left; "Valley" ends T / 3 short of its leader's end (-24, 66), (-24 + 41.569) x 2.25956 -
+// 2.78 = 36.9 points right of it.
+TEST_F(BlindValleySheetTest, TheDesignSketchPrintsAlikeInBothUnitSystems)
+{
+    if (!sparvik_test::HasPdfToText() || QStandardPaths::findExecutable("pdftoppm").isEmpty())
+        GTEST_SKIP() << "pdftotext and pdftoppm (poppler-utils) are not installed";
+    struct Printed {
+        QSize paper;
+        QRect ink;
+        double labelHeight = 0;
+        std::optional<double> ridgeLeft, valleyRight; // from the ink's left
+    };
+    const auto printDesign = [&] {
+        Show(0);
+        Print();
+        EXPECT_TRUE(prompts.Messages().empty()) << prompts.Messages().front().text;
+        Printed printed;
+        const QString base = dir.filePath("design");
+        QProcess p;
+        p.start("pdftoppm", {"-r", "72", "-singlefile", "-png", pdfPath, base});
+        EXPECT_TRUE(p.waitForFinished(120000));
+        const QImage page(base + ".png");
+        printed.paper = page.size();
+        for (int y = 72; y < std::min(684, page.height()); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (page.pixelColor(x, y) != Qt::white)
+                    printed.ink |= QRect(x, y, 1, 1);
+        const std::vector<PdfWord> words = Words();
+        if (const PdfWord* ridge = Needed(words, "Ridge")) {
+            printed.labelHeight = ridge->yMax - ridge->yMin;
+            printed.ridgeLeft = ridge->xMin - printed.ink.left();
+        }
+        if (const PdfWord* valley = Needed(words, "Valley"))
+            printed.valleyRight = valley->xMax - printed.ink.left();
+        return printed;
+    };
+    const auto expectSketch = [](const Printed& p) {
+        EXPECT_EQ(p.paper.width(), 612);
+        EXPECT_EQ(p.paper.height(), 792);
+        EXPECT_NEAR(p.ink.width(), 493.1, 4);
+        EXPECT_NEAR(p.ink.height(), 461.0, 4);
+        EXPECT_NEAR(p.ridgeLeft.value_or(0), 221.4, 2);
+        EXPECT_NEAR(p.valleyRight.value_or(0), 36.9, 2);
+    };
+    const Printed imperial = printDesign();
+    {
+        SCOPED_TRACE("imperial");
+        expectSketch(imperial);
+    }
+
+    state.SlopeDenominator = 1000;
+    controls::MzrConverter& c = state.MzrConverter1;
+    c.SetBaseUnits(controls::MillimeterBase);
+    c.SetUnits(controls::Millimeters);
+    c.SetDecimalPlaces(0);
+    c.SetShowMMSeparator(true);
+    c.SetShowUnits(false);
+    CRezude& r = R();
+    r.Units(1);
+    r.Span(6096);
+    r.Slope(2000.0f / 3);
+    r.Depth(184.15f);
+    r.RidgeThickness(38.1f);
+    r.RidgeDepth(184.15f);
+    r.HipValThickness(38.1f);
+    r.HipValDepth(184.15f);
+    r.Calculate();
+    MainSlope("667", "33.69");
+    panel.LWSlope(2).SetRightText("1000");
+    panel.LWSlope(0).SetLeftText("667");
+    panel.LWSlope(0).SetRightText("1000");
+    panel.FtSpan(0).SetText("6 096");
+    QFile::remove(pdfPath);
+    const Printed metric = printDesign();
+    SCOPED_TRACE("metric");
+    expectSketch(metric);
+    EXPECT_NEAR(metric.labelHeight, imperial.labelHeight, 0.3);
 }
 
 // The drawing follows m_CurrentTab, the title the tab VSTab(0) shows.
