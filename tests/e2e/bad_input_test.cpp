@@ -528,47 +528,53 @@ TEST_F(BadInput, OtherRoofsAtTheCornerDrawOnEveryTab)
 // 32767. At 2 x 98301" over a spacing of 6 (196602 / 6 = 32767) the hip's and the octagon's
 // layout tab, its print and its export give no message; at 2 x 98304" (32768) the file is
 // refused in one message naming the keys. Only the layout tab: drawing 32767 jacks a side takes
-// seconds.
-TEST_F(BadInput, TheMostJacksTheLayoutsCountDraw)
-{
-    struct Corner {
-        const char* what;
-        const char* keys;
-        int layoutTab;
-    };
-    const Corner corners[] = {
-        {"hip", "RezudeType=1\r\nSlope=12\r\nHipEndSlope=12\r\n", 3},
-        {"octagon", "RezudeType=9\r\nSlope=12\r\n", 3},
-    };
-    for (const Corner& c : corners) {
-        SCOPED_TRACE(c.what);
-        Start();
-        const std::vector<std::string> before = Errors();
-        const std::string file = Scratch("jacks.rft");
-        WriteBytes(file, std::string("[Settings]\r\nUnits=0\r\n") + c.keys +
-                             "Span=98301\r\nOverhang=98301\r\nSpacing=6\r\n");
-        OpenProject(file);
-        ASSERT_EQ(Errors(), before);
-        ASSERT_EQ(R1().Span(), 98301.0f) << "the corner was not loaded";
-        ClickTab(*window->viewTabs(), c.layoutTab);
-        EXPECT_EQ(Errors(), before);
-        PrintTo(Scratch("jacks.pdf"));
-        EXPECT_EQ(Errors(), before);
-        ExportTo(Scratch("jacks.dxf"));
-        EXPECT_EQ(Errors(), before);
+// seconds. One test a roof type, each about a minute under the sanitizers, so that the shards
+// of the program part them.
+struct JackCorner {
+    const char* what;
+    const char* keys;
+    int layoutTab;
+};
 
-        Start();
-        WriteBytes(file, std::string("[Settings]\r\nUnits=0\r\n") + c.keys +
-                             "Span=98304\r\nOverhang=98304\r\nSpacing=6\r\n");
-        OpenProject(file);
-        ASSERT_EQ(Errors().size(), before.size() + 1) << testing::PrintToString(Errors());
-        ASSERT_FALSE(Errors().empty());
-        EXPECT_EQ(Errors().back().rfind("Load Rezude: A run and overhang cannot hold more than 32767 jacks at that "
-                                    "spacing, can't load rezude (", 0),
-                  0u)
-            << Errors().back();
-    }
+void PrintTo(const JackCorner& c, std::ostream* os) { *os << c.what; }
+
+class TheMostJacks : public BadInput, public testing::WithParamInterface<JackCorner> {};
+
+TEST_P(TheMostJacks, TheLayoutCountsDraw)
+{
+    const JackCorner& c = GetParam();
+    Start();
+    const std::vector<std::string> before = Errors();
+    const std::string file = Scratch("jacks.rft");
+    WriteBytes(file, std::string("[Settings]\r\nUnits=0\r\n") + c.keys +
+                         "Span=98301\r\nOverhang=98301\r\nSpacing=6\r\n");
+    OpenProject(file);
+    ASSERT_EQ(Errors(), before);
+    ASSERT_EQ(R1().Span(), 98301.0f) << "the corner was not loaded";
+    ClickTab(*window->viewTabs(), c.layoutTab);
+    EXPECT_EQ(Errors(), before);
+    PrintTo(Scratch("jacks.pdf"));
+    EXPECT_EQ(Errors(), before);
+    ExportTo(Scratch("jacks.dxf"));
+    EXPECT_EQ(Errors(), before);
+
+    Start();
+    WriteBytes(file, std::string("[Settings]\r\nUnits=0\r\n") + c.keys +
+                         "Span=98304\r\nOverhang=98304\r\nSpacing=6\r\n");
+    OpenProject(file);
+    ASSERT_EQ(Errors().size(), before.size() + 1) << testing::PrintToString(Errors());
+    ASSERT_FALSE(Errors().empty());
+    EXPECT_EQ(Errors().back().rfind("Load Rezude: A run and overhang cannot hold more than 32767 jacks at that "
+                                    "spacing, can't load rezude (",
+                                    0),
+              0u)
+        << Errors().back();
 }
+
+INSTANTIATE_TEST_SUITE_P(BadInput, TheMostJacks,
+                         testing::Values(JackCorner{"Hip", "RezudeType=1\r\nSlope=12\r\nHipEndSlope=12\r\n", 3},
+                                         JackCorner{"Octagon", "RezudeType=9\r\nSlope=12\r\n", 3}),
+                         [](const testing::TestParamInfo<JackCorner>& info) { return std::string(info.param.what); });
 
 TEST_F(BadInput, ZeroSlope)
 {
