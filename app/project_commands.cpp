@@ -692,9 +692,9 @@ namespace {
 
 // Whether an angle saved is a list row's, as older programs wrote the angle of a slope chosen
 // from its list: a rise the slope list has a row of, beside its own angle to one or two
-// places (this one writes a rise's angle in full). An angle typed to two places beside a
-// rise no row gives is kept as typed (31.92 degrees beside 623/1000, whose own angle is
-// 31.9229).
+// places (this one writes a rise's angle to the digits that read back as the rise). An angle
+// typed to two places beside a rise no row gives is kept as typed (31.92 degrees beside
+// 623/1000, whose own angle is 31.9229).
 bool RowAngleOfRise(const document::PairField& pair, double rise, const std::string& saved, double angle, double own)
 {
     const std::size_t mark = saved.find_last_of(".,");

@@ -116,7 +116,7 @@ void Choice::BastardHip(bool loading)
     run([&] { r1.RezudeType(Stored(RezudeKind::BastardHip)); });
     run([&] { p.LWSlope(2).SetLeftValue(r1.HipEndSlope()); });
     // The degree list left as it reads as the hip end's angle: the load shows the angle saved
-    // (the fifteen digits a rise's angle was shown in), not its Single's seven.
+    // (the digits a rise's angle was shown in), not its Single's seven.
     run([&] { detail::ShowAngle(doc, p.cboDegrees(2), r1.HipEndDegrees(), r1.HipEndSlope()); });
     if (s.Checked(Mark::mnuHipLayoutOverhangsEqual))
         run([&] { r1.CalculateAdjustedBastardHip(); });
@@ -156,7 +156,7 @@ void Choice::DualSlope(bool loading)
         run([&] { r2.Heel(heel); });
         run([&] { r2.Seat(seat); });
         // The rear's list shows the front's angle as the front's list does (an angle typed as
-        // typed, a rise's angle to fifteen digits): one slope, one text. Where the front list
+        // typed, a rise's angle as AngleTextOfRise writes it): one slope, one text. Where the front list
         // shows another angle (an earlier roof's), the angle's own text. A rear kept shows its
         // own.
         run([&] {

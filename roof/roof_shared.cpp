@@ -43,11 +43,21 @@ std::string AngleTextOfRise(const document::Document& doc, double rise)
     const double d = doc.state.SlopeDenominator;
     const double own = engine::AngleOfRise(d, rise);
     const float angle = common::ToSingle(own);
+    const auto readsBack = [&](const std::string& text) {
+        const double read = ReadNumber(doc, text);
+        return common::ToSingle(read) == angle &&
+               common::ToSingle(engine::RiseOfAngle(d, read)) == common::ToSingle(rise);
+    };
     const std::string single = SingleText(doc, angle);
-    const double read = ReadNumber(doc, single);
-    if (common::ToSingle(read) == angle &&
-        common::ToSingle(engine::RiseOfAngle(d, read)) == common::ToSingle(rise))
+    if (readsBack(single))
         return single;
+    // A digit or two more than the Single's seven read back so; the box shows a text of
+    // nine or ten characters whole, where fifteen digits run past its edge.
+    for (int digits = common::kSingleDigits; digits < common::kDoubleDigits; ++digits) {
+        std::string text = common::GeneralNumber(own, digits, DecimalMark(doc));
+        if (readsBack(text))
+            return text;
+    }
     return DoubleText(doc, own);
 }
 

@@ -13,6 +13,7 @@
 #include "input/panel_controls.h"
 #include "input/tab_strip.h"
 #include "input/twips_place.h"
+#include "tests/support/angle_texts.h"
 
 namespace {
 
@@ -65,8 +66,8 @@ TEST_F(InputPanelHost, StartUpFillsAndSelectsThePanelsControls)
     EXPECT_EQ(p->cboType().Text(), "Common Gable");
     EXPECT_EQ(w.state().RoofType, 0);
     EXPECT_EQ(p->LWSlope(0).ListIndex(), 0);
-    // Written by the first slope's commit: atan(1/12) in full.
-    EXPECT_EQ(p->cboDegrees(1).Text(), "4.76364169072618");
+    // Written by the first slope's commit: atan(1/12), as its rise reads back.
+    EXPECT_EQ(p->cboDegrees(1).Text(), sparvik_test::kAngleOf1Over12);
     EXPECT_EQ(p->cboLedger().ListIndex(), 0);
     EXPECT_FALSE(p->InputTabs().TabOffered(1));
 
@@ -81,7 +82,7 @@ TEST_F(InputPanelHost, StartUpFillsAndSelectsThePanelsControls)
     EXPECT_EQ(p->FtOverhang(0).Text(), "10 1/2\"");
     EXPECT_EQ(w.state().Rezude1->Slope(), 1.0f);
     EXPECT_EQ(p->LWSlope(0).LeftText(), "1");
-    EXPECT_EQ(p->cboDegrees(0).Text(), "4.76364169072618");
+    EXPECT_EQ(p->cboDegrees(0).Text(), sparvik_test::kAngleOf1Over12);
     EXPECT_TRUE(std::isfinite(w.state().Rezude1->Seat()));
     EXPECT_GT(w.state().Rezude1->Seat(), 0.0f);
     for (const controls::MzrText* field : {&p->FtHeel(0), &p->FtSeat(0)}) {

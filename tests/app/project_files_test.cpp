@@ -40,6 +40,7 @@
 #include "input/tab_strip.h"
 #include "platform/folders.h"
 #include "platform/picture_box.h"
+#include "tests/support/angle_texts.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/german_locale.h"
 #include "tests/support/recorded_texts.h"
@@ -244,9 +245,9 @@ SystemFixtures Imperial()
                     {"FasciaHeight2", "7.25"}, {"Depth2", "7.25"}, {"RidgeThickness2", "1.5"},
                     {"RidgeDepth2", "9.25"}, {"HipValThickness2", "1.75"}, {"HipValDepth2", "11.25"}};
     // The regular hip's end of 6/12 beside the 33.6901 (8/12) of the head: atan(6/12). The
-    // blind valley's main roof of 9/12 beside it: atan(9/12) = 36.869897645844 degrees,
-    // written to fifteen digits with the program's 57.29577951308238 degrees a radian.
-    f.slopesOwnAngles = {{"1", {{"Degrees2", "26.5651"}}}, {"11", {{"Degrees2", "36.8698976458441"}}}};
+    // blind valley's main roof of 9/12 beside it: atan(9/12) = 36.869897645844 degrees (the
+    // program's 57.29577951308238 degrees a radian), written as its rise reads back.
+    f.slopesOwnAngles = {{"1", {{"Degrees2", "26.5651"}}}, {"11", {{"Degrees2", sparvik_test::kAngleOf9Over12}}}};
     return f;
 }
 
@@ -287,11 +288,12 @@ SystemFixtures Metric()
     // Beside the head's 33.6901 and 18.4349: the regular hip's end of 500/1000, atan(0.5);
     // the hip end of 700/1000, atan(0.7) = 34.99202, whose seven digits read as 700 again
     // (1000 tan 34.99202 = 699.999995); the dual slope's rear 333/1000, atan(0.333) =
-    // 18.4177583705386 in full, as its Single's 18.41776 reads as another rise (1000 tan
-    // 18.41776 = 333.0000316); the blind valley's main roof of 750/1000, atan(0.75), as for
-    // 9/12 in inches.
+    // 18.4177583705386, to eight digits, as its Single's 18.41776 reads as another rise (1000
+    // tan 18.41776 = 333.0000316) and 18.417758 as that Single (18.4177589) and 332.999993,
+    // the Single 333; the blind valley's main roof of 750/1000, atan(0.75), as for 9/12 in
+    // inches (1000 tan 36.8698976 = 749.9999987, the Single 750).
     f.slopesOwnAngles = {{"1", {{"Degrees2", "26.5651"}}}, {"12", {{"Degrees2", "34.99202"}}},
-                         {"4", {{"Degrees1", "18.4177583705386"}}}, {"11", {{"Degrees2", "36.8698976458441"}}}};
+                         {"4", {{"Degrees1", "18.417758"}}}, {"11", {{"Degrees2", sparvik_test::kAngleOf9Over12}}}};
     return f;
 }
 

@@ -24,6 +24,7 @@
 #include "common/cp1252.h"
 #include "input/set_and_run.h"
 #include "input/spin_button.h"
+#include "tests/support/angle_texts.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/project_keys.h"
 #include "tests/support/pdf_words.h"
@@ -577,7 +578,7 @@ TEST_F(GambrelRoundTrips, WhatTheFieldsShowIsWhatTheRezudesUseAndTheFileKeeps)
         {{1, "2967 mm"}, {3, "1004 mm"}},
         {{2, "2'-0\""}, {7, "4.9363"}},
         {{7, "577"}, {11, "30"}},
-        {{7, "500"}, {11, "26.565051177078"}}, // atan 0.5, as the degree list shows a row in full
+        {{7, "500"}, {11, sparvik_test::kAngleOf6Over12}}, // atan 0.5, as the degree list shows a row's
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
@@ -608,9 +609,9 @@ TEST_F(GambrelRoundTrips, FieldsLeftAsTheyShowChangeNothing)
 {
     StartCustom(false);
     // atan(5 / 12) = 22.6198649480404 and atan(29 / 12) = 67.5205656028969 degrees, turned from
-    // radians with the program's factor 57.29577951308238, which gives the fifteenth digit one up.
-    EXPECT_EQ(Panel().cboDegrees(0).Text().toStdString(), "22.6198649480405");
-    EXPECT_EQ(Panel().cboDegrees(2).Text().toStdString(), "67.520565602897");
+    // radians with the program's factor 57.29577951308238, shown as their rises read back.
+    EXPECT_EQ(Panel().cboDegrees(0).Text().toStdString(), sparvik_test::kAngleOf5Over12);
+    EXPECT_EQ(Panel().cboDegrees(2).Text().toStdString(), sparvik_test::kAngleOf29Over12);
     const std::vector<std::string> texts = PanelTexts();
     const std::vector<float> inputs = RezudeInputs();
     for (const int index : {0, 1}) {
@@ -706,12 +707,13 @@ TEST_F(GambrelRoundTrips, AHeightOrSpanTypedAsItShowsChangesNothing)
 }
 
 // The custom gambrel chosen after the regular one takes the slopes its boxes show, 5/12 and
-// 29/12 or 414 and 2414 per 1000, and its degree lists show their angles in full, with rise
-// over run or degrees entered: the regular gambrel's 22.5 and 67.5 stayed beside 2414/1000
+// 29/12 or 414 and 2414 per 1000, and its degree lists show their angles as the rises read
+// back, with rise over run or degrees entered: the regular gambrel's 22.5 and 67.5 stayed beside 2414/1000
 // (67.5 within 0.005 of its 67.4982), so a new window given the lists' 67.5 took 1000 tan 67.5
 // = 2414.2136 where this one used 2414. By hand, with the factor 57.29577951308238:
 // atan(0.414) = 22.4895549421309, atan(2.414) = 67.49820791137, atan(5/12) = 22.6198649480405,
-// atan(29/12) = 67.520565602897 degrees. Each angle typed into a new window gives its slope.
+// atan(29/12) = 67.520565602897 degrees (their texts: tests/support/angle_texts.h). Each angle
+// typed into a new window gives its slope.
 TEST_F(GambrelRoundTrips, ACustomGambrelAfterTheRegularShowsTheAnglesOfItsSlopes)
 {
     struct Case {
@@ -719,10 +721,12 @@ TEST_F(GambrelRoundTrips, ACustomGambrelAfterTheRegularShowsTheAnglesOfItsSlopes
         const char *upper, *lower;
         float upperSlope, lowerSlope;
     };
-    for (const Case& c : {Case{true, false, "22.4895549421309", "67.49820791137", 414.0f, 2414.0f},
-                          Case{true, true, "22.4895549421309", "67.49820791137", 414.0f, 2414.0f},
-                          Case{false, false, "22.6198649480405", "67.520565602897", 5.0f, 29.0f},
-                          Case{false, true, "22.6198649480405", "67.520565602897", 5.0f, 29.0f}}) {
+    using sparvik_test::kAngleOf2414Over1000, sparvik_test::kAngleOf29Over12, sparvik_test::kAngleOf414Over1000,
+        sparvik_test::kAngleOf5Over12;
+    for (const Case& c : {Case{true, false, kAngleOf414Over1000, kAngleOf2414Over1000, 414.0f, 2414.0f},
+                          Case{true, true, kAngleOf414Over1000, kAngleOf2414Over1000, 414.0f, 2414.0f},
+                          Case{false, false, kAngleOf5Over12, kAngleOf29Over12, 5.0f, 29.0f},
+                          Case{false, true, kAngleOf5Over12, kAngleOf29Over12, 5.0f, 29.0f}}) {
         SCOPED_TRACE(std::string(c.metric ? "metric" : "imperial") + (c.degrees ? ", degrees" : ", rise over run"));
         StartGambrel(c.metric);
         if (c.degrees)
@@ -748,8 +752,9 @@ TEST_F(GambrelRoundTrips, ACustomGambrelAfterTheRegularShowsTheAnglesOfItsSlopes
 // in the degree lists beside the slopes the custom gambrel took from its boxes, 414 and 2414
 // per 1000 (the lists were not brought up to date). Such a file opens with those slopes, not
 // with the rises of 22.5 and 67.5 degrees in full (414.2136 and 2414.2136). The lists show
-// their angles in full: atan(0.414) = 22.48956 degrees, and atan(2.414) = 67.49820791137 (not
-// the 67.5 saved, which would print as 67.50 beside 2414 and give a new window 2414.2136).
+// their angles as the rises read back: atan(0.414) = 22.48956 degrees, and atan(2.414) =
+// 67.49820791137 as 67.498208 (not the 67.5 saved, which would print as 67.50 beside 2414 and
+// give a new window 2414.2136).
 TEST_F(GambrelRoundTrips, AnOlderCustomGambrelOpensWithTheSlopesItsBoxesShowed)
 {
     StartCustom(true);
@@ -768,7 +773,7 @@ TEST_F(GambrelRoundTrips, AnOlderCustomGambrelOpensWithTheSlopesItsBoxesShowed)
     EXPECT_EQ(State().Rezude2->Slope(), 414.0f);
     EXPECT_EQ(R1().Slope(), 2414.0f);
     EXPECT_NEAR(std::stod(Panel().cboDegrees(0).Text().toStdString()), 22.48956, 1e-5);
-    EXPECT_EQ(Panel().cboDegrees(2).Text().toStdString(), "67.49820791137");
+    EXPECT_EQ(Panel().cboDegrees(2).Text().toStdString(), sparvik_test::kAngleOf2414Over1000);
 }
 
 } // namespace

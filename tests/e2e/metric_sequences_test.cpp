@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "common/cp1252.h"
+#include "tests/support/angle_texts.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/pdf_words.h"
 #include "window_driver.h"
@@ -149,7 +150,7 @@ TEST_F(MetricSequences, AHipEndInDegreesSurvivesTheProjectOpenedBeforeIt)
 // and the DXF files "Main Roof Slope = 466/1000 (35.0º)"; and the roof was worked out from
 // 466/1000, 24.986 degrees, so the ridge lengths and the jacks' bevel came out otherwise than
 // before the save. Imperial, rise over run, 4/12: the angle atan(4/12) = 18.434948822922
-// degrees is kept in full. Opened, the main roof's angle and every page and file are what
+// degrees is kept as its rise reads back, 18.4349488. Opened, the main roof's angle and every page and file are what
 // they were.
 TEST_F(MetricSequences, ABlindValleyOpensAsSaved)
 {
@@ -171,7 +172,7 @@ TEST_F(MetricSequences, ABlindValleyOpensAsSaved)
              TypeSlope(Panel().LWSlope(0), "8", "12");
              TypeSlope(Panel().LWSlope(2), "4", "12");
          },
-         "18.434948822922", "Main Roof Slope = 4/12 (18.4349º)", "4"},
+         sparvik_test::kAngleOf4Over12, "Main Roof Slope = 4/12 (18.4349º)", "4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -230,7 +231,7 @@ TEST_F(MetricSequences, ABlindValleyOpensAsSaved)
 
 // The main roof's angle a blind valley's project gives beside its rise: one that is not the
 // rise's angle as printed gives way to the rise's own, atan(4/12) = 18.434948822922 degrees,
-// printed as 18.4349 as a new window prints the rise typed: 35 (an angle the list showed for
+// shown as 18.4349488 and printed as 18.4349 as a new window prints the rise typed: 35 (an angle the list showed for
 // another slope), and a list row's two places, 18.43, which the page printed beside 4/12.
 TEST_F(MetricSequences, ABlindValleysSavedAngleIsShownOnlyWithItsRise)
 {
@@ -245,8 +246,8 @@ TEST_F(MetricSequences, ABlindValleysSavedAngleIsShownOnlyWithItsRise)
     ASSERT_NE(at, std::string::npos);
     const std::size_t from = at + 11;
     for (const auto& [degrees2, shown, printed] :
-         {std::tuple{"18.43", "18.434948822922", "Main Roof Slope = 4/12 (18.4349º)"},
-          std::tuple{"35", "18.434948822922", "Main Roof Slope = 4/12 (18.4349º)"}}) {
+         {std::tuple{"18.43", sparvik_test::kAngleOf4Over12, "Main Roof Slope = 4/12 (18.4349º)"},
+          std::tuple{"35", sparvik_test::kAngleOf4Over12, "Main Roof Slope = 4/12 (18.4349º)"}}) {
         SCOPED_TRACE(degrees2);
         std::string edited = bytes;
         edited.replace(from, edited.find("\r\n", from) - from, degrees2);

@@ -4,14 +4,19 @@
 #include <cmath>
 
 #include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "app/menu_table.h"
 #include "common/kinds.h"
 #include "input/commit_steps.h"
+#include "tests/support/angle_texts.h"
 #include "tests/support/german_locale.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/project_keys.h"
 #include "tests/support/recorded_texts.h"
+#include "tests/support/text_fit.h"
 #include "window_driver.h"
 
 namespace e2e_test::slope_round_trips {
@@ -33,7 +38,6 @@ protected:
             window->RunCommand(kSettingsRiseOverRun);
         QApplication::processEvents();
     }
-    double AngleShown(int index) { return Panel().cboDegrees(index).Text().toDouble(); }
     // Settings > Imperial and back to metric, "Don't Save" to the question about the roof.
     void SwitchUnitsThereAndBack()
     {
@@ -116,7 +120,9 @@ protected:
 // addition span 12' (144) at 6/12: the addition rises 72 x 6 / 12 = 36" to its ridge. A
 // theoretical ridge of 7' (84) gives the main roof a rise of 12 x 36 / 84 = 5.142857 per 12,
 // which its box shows, and the roof uses, as 5.1429: at atan(5.1429 / 12) = 23.1987633886215
-// degrees.
+// degrees, Single 23.1987629, shown as 23.198763 (the Single's seven digits, 23.19876, read as
+// 23.1987591 and give 5.1428992; 23.198763 reads as the Single and gives 5.1428999, the
+// Single of 5.1429).
 TEST_F(SlopeRoundTrips, ABlindValleyRidgeTypedShowsTheAngleOfTheRiseItGives)
 {
     StartIn(false);
@@ -127,11 +133,11 @@ TEST_F(SlopeRoundTrips, ABlindValleyRidgeTypedShowsTheAngleOfTheRiseItGives)
     ASSERT_EQ(Errors(), std::vector<std::string>{});
     EXPECT_EQ(Panel().LWSlope(2).LeftText().toStdString(), "5.1429");
     EXPECT_EQ(Panel().LWSlope(2).LeftValue(), 5.1429);
-    EXPECT_NEAR(AngleShown(2), 23.1987633886215, 1e-9);
+    EXPECT_EQ(Panel().cboDegrees(2).Text().toStdString(), "23.198763");
 
     const Shown before = Slopes({0, 2}, false);
     const std::string bytes = SaveAndOpen("blind-valley-ridge");
-    EXPECT_NEAR(std::stod(sparvik_test::ProjectValue(bytes, "Degrees2")), 23.1987633886215, 1e-9);
+    EXPECT_EQ(sparvik_test::ProjectValue(bytes, "Degrees2"), "23.198763");
     ExpectSame(before, Slopes({0, 2}, false));
     EXPECT_EQ(Panel().LWSlope(2).LeftValue(), 5.1429);
 }
@@ -172,8 +178,10 @@ TEST_F(SlopeRoundTrips, AfterRiseOverRunSaveAsKeepsTheRiseTheBoxShows)
 
 // A degree list shows the angle of a rise typed, before the save and after Open alike: the
 // text saved is the text shown again. Imperial hip, 4.1234/12 and its end 5.1234/12:
-// atan(4.1234 / 12) = 18.9635754029029 degrees, shown so (the seven digits of its Single,
-// 18.96358, read as another Single); atan(5.1234 / 12) = 23.1200591201023 degrees, shown as
+// atan(4.1234 / 12) = 18.9635754029029 degrees, shown as 18.9635754 (the seven digits of its
+// Single, 18.96358, read as another Single; 18.963575 as the Single, but 12 tan 18.963575 =
+// 4.1233999, the Single 4.1233997; 18.9635754 gives 4.12339999, the Single of 4.1234);
+// atan(5.1234 / 12) = 23.1200591201023 degrees, shown as
 // its Single's seven digits, 23.12006, which read as that Single (23.12006) and, typed, as
 // the rise: 12 tan 23.12006 = 5.1234002. The lists are shown after Settings > Degrees.
 TEST_F(SlopeRoundTrips, ADegreeListShowsTheAngleOfARiseInTheSameDigitsAfterOpening)
@@ -185,7 +193,7 @@ TEST_F(SlopeRoundTrips, ADegreeListShowsTheAngleOfARiseInTheSameDigitsAfterOpeni
     window->RunCommand(kSettingsDegrees);
     QApplication::processEvents();
     ASSERT_EQ(Errors(), std::vector<std::string>{});
-    EXPECT_EQ(Panel().cboDegrees(0).Text().toStdString(), "18.9635754029029");
+    EXPECT_EQ(Panel().cboDegrees(0).Text().toStdString(), "18.9635754");
     EXPECT_EQ(Panel().cboDegrees(2).Text().toStdString(), "23.12006");
 
     const Shown before = Slopes({0, 2}, false);
@@ -250,11 +258,12 @@ TEST_F(SlopeRoundTrips, AMetricBlindValleysMainRiseOpensAsTheRiseTheBoxShowed)
 
 // A blind valley chosen after the regular gambrel takes the gambrel's lower slope box as its
 // main roof's, 2414 per 1000 or 29 per 12, and uses that rise; the degree list beside it shows
-// the rise's angle in full, not the regular gambrel's 67.5: beside 2414 the file kept 67.5,
+// the rise's angle, not the regular gambrel's 67.5: beside 2414 the file kept 67.5,
 // which opened as an angle typed, 1000 tan 67.5 = 2414.2136 (the ridge and valley plate a few
 // hundredths of a millimetre off), and beside 29/12 the sheets printed 67.5 where the roof
 // opened printed 67.5206. By hand, with the factor 57.29577951308238: atan(2.414) =
-// 67.49820791137 and atan(29/12) = 67.520565602897 degrees.
+// 67.49820791137 and atan(29/12) = 67.520565602897 degrees, shown as their rises read back
+// (tests/support/angle_texts.h).
 TEST_F(SlopeRoundTrips, ABlindValleyAfterTheRegularGambrelShowsTheAngleOfItsMainRise)
 {
     struct Case {
@@ -262,8 +271,9 @@ TEST_F(SlopeRoundTrips, ABlindValleyAfterTheRegularGambrelShowsTheAngleOfItsMain
         double rise;
         const char* angle;
     };
-    for (const Case& c : {Case{true, false, 2414, "67.49820791137"}, Case{true, true, 2414, "67.49820791137"},
-                          Case{false, false, 29, "67.520565602897"}, Case{false, true, 29, "67.520565602897"}}) {
+    using sparvik_test::kAngleOf2414Over1000, sparvik_test::kAngleOf29Over12;
+    for (const Case& c : {Case{true, false, 2414, kAngleOf2414Over1000}, Case{true, true, 2414, kAngleOf2414Over1000},
+                          Case{false, false, 29, kAngleOf29Over12}, Case{false, true, 29, kAngleOf29Over12}}) {
         SCOPED_TRACE(std::string(c.metric ? "metric" : "imperial") + (c.degrees ? ", degrees" : ", rise over run"));
         StartIn(c.metric);
         if (c.degrees)
@@ -284,13 +294,13 @@ TEST_F(SlopeRoundTrips, ABlindValleyAfterTheRegularGambrelShowsTheAngleOfItsMain
 }
 
 // A dual slope chosen after the regular gambrel, from a view tab, starts at 5/12 front and
-// rear; its degree lists, which showed the gambrel's 22.5, show the angle of 5/12 in full. They
-// showed the angle's Single to seven digits, "22.61987": in degrees mode that is read as typed,
-// 12 tan 22.61987 = 5.0000014, so the rear rezude took 5.000001, the file kept Slope2=5.000001,
-// the Design tab drew the two slopes' difference, and a new window opened at another rise. By
-// hand, with the factor 57.29577951308238 (pi as 3.14159265358979), atan(5/12) =
-// 22.6198649480405 degrees.
-TEST_F(SlopeRoundTrips, ADualSlopeAfterTheRegularGambrelShowsTheAngleOfItsRiseInFull)
+// rear; its degree lists, which showed the gambrel's 22.5, show the angle of 5/12 in a text
+// that reads back as 5. They showed the angle's Single to seven digits, "22.61987": in degrees
+// mode that is read as typed, 12 tan 22.61987 = 5.0000014, so the rear rezude took 5.000001,
+// the file kept Slope2=5.000001, the Design tab drew the two slopes' difference, and a new
+// window opened at another rise. By hand, with the factor 57.29577951308238 (pi as
+// 3.14159265358979), atan(5/12) = 22.6198649480405 degrees, shown as 22.619865.
+TEST_F(SlopeRoundTrips, ADualSlopeAfterTheRegularGambrelShowsTheAngleOfItsRise)
 {
     for (const bool degreesFirst : {false, true}) {
         SCOPED_TRACE(degreesFirst ? "degrees, then the roofs" : "the roofs, then degrees");
@@ -304,7 +314,7 @@ TEST_F(SlopeRoundTrips, ADualSlopeAfterTheRegularGambrelShowsTheAngleOfItsRiseIn
             Command("mnuSettingsDegrees");
         ASSERT_EQ(Errors(), std::vector<std::string>{});
         for (const int i : {0, 1})
-            EXPECT_EQ(Panel().cboDegrees(i).Text().toStdString(), "22.6198649480405") << "list " << i;
+            EXPECT_EQ(Panel().cboDegrees(i).Text().toStdString(), sparvik_test::kAngleOf5Over12) << "list " << i;
         EXPECT_EQ(R1().Slope(), 5.0f);
         EXPECT_EQ(State().Rezude2->Slope(), 5.0f);
         const std::string bytes = SaveAndOpen(std::string("dual-slope-after-gambrel-") + (degreesFirst ? "a" : "b"));
@@ -316,10 +326,114 @@ TEST_F(SlopeRoundTrips, ADualSlopeAfterTheRegularGambrelShowsTheAngleOfItsRiseIn
     }
 }
 
+// Every degree list a roof shows, in degrees mode, shows the angle of the rise its pair holds in
+// a text that reads back as that rise and stands whole in the list's box, whichever roof it
+// was chosen from, across a unit switch and after Open: the fifteen digits of atan(5/12),
+// 22.6198649480405, were cut at the box's edge to "22.619864948040", and those of atan(1/12),
+// 4.76364169072618, to "4.763641690726". The roofs are chosen in an order that passes from
+// every roof type to every other (in metric from the gambrel, whose slopes are the only ones
+// the roofs pass on there besides the lists' first row). The texts of the rises the paths give
+// (1/12 at the start, 5/12 and 29/12 or 414 and 2414 per 1000 from the gambrel):
+// tests/support/angle_texts.h; a list's text read as an angle a, run x tan a (pi as
+// 3.14159265358979) is its pair's rise.
+TEST_F(SlopeRoundTrips, EveryDegreeListShowsItsRisesAngleWholeWhateverLedThere)
+{
+    const char* const roofs[] = {"Common Gable", "Common Shed", "Dual Slope",   "Hip",
+                                 "Valley",       "Unequal Span Valley",         "Bay Roof",
+                                 "Dutch Hip",    "Blind Valley", "Octagon",     "Gambrel Roof"};
+    constexpr int n = static_cast<int>(std::size(roofs));
+    constexpr int gambrel = n - 1;
+    // a, b, a, c, ... a, then the next a: every ordered pair of roof types in turn; or the
+    // gambrel, b, the gambrel, c, ...
+    const auto walkOf = [&](bool metric) {
+        std::vector<int> walk;
+        for (int a = metric ? gambrel : 0; a < n; ++a)
+            for (int b = metric ? 0 : a + 1; b < n; ++b)
+                if (b != a)
+                    walk.insert(walk.end(), {a, b});
+        if (metric)
+            walk.push_back(gambrel);
+        return walk;
+    };
+    // The lists of the rows the roof uses (the second, the rear roof's, where its page is
+    // offered). The regular gambrel's are its fixed angles, 22.5 and 67.5, whose rises it uses
+    // behind the whole rises its locked boxes show.
+    const auto listsShown = [&](const std::string& where) {
+        std::vector<std::string> texts;
+        const double run = State().SlopeDenominator;
+        const bool regular = State().RoofType == common::Stored(common::RoofType::Gambrel) &&
+                             State().Checked(document::Mark::mnuGambrelRegular);
+        for (int i = 0; i < 3; ++i) {
+            input::ComboBox& list = Panel().cboDegrees(i);
+            if (list.isHidden() || (i == 1 && !Panel().InputTabs().TabOffered(1)))
+                continue;
+            const QString text = list.Text();
+            texts.push_back(text.toStdString());
+            bool number = false;
+            const double angle = text.toDouble(&number);
+            EXPECT_TRUE(number) << where << ", list " << i << ": " << text.toStdString();
+            if (regular)
+                EXPECT_EQ(text.toStdString(), i == 0 ? "22.5" : "67.5") << where << ", list " << i;
+            else
+                EXPECT_EQ(static_cast<float>(run * std::tan(angle * 3.14159265358979 / 180)),
+                          static_cast<float>(Panel().LWSlope(i).LeftValue()))
+                    << where << ", list " << i << ": " << text.toStdString() << " beside "
+                    << Panel().LWSlope(i).LeftText().toStdString();
+            if (QLineEdit* box = list.lineEdit())
+                EXPECT_TRUE(sparvik_test::TextFits(*box)) << where << ", list " << i;
+            else
+                ADD_FAILURE() << where << ", list " << i << " takes no text";
+        }
+        return texts;
+    };
+    painted = false; // the lists are read and measured, not looked at
+    const auto startInDegrees = [&](bool metric) {
+        StartIn(metric);
+        Command("mnuSettingsDegrees");
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+    };
+    using sparvik_test::kAngleOf1Over12, sparvik_test::kAngleOf414Over1000, sparvik_test::kAngleOf5Over12;
+
+    // A new window's gable, then the hip: 1/12 on the main slope and the hip's end.
+    startInDegrees(false);
+    ChooseRoof("Hip");
+    EXPECT_EQ(listsShown("gable, then hip"), (std::vector<std::string>{kAngleOf1Over12, kAngleOf1Over12}));
+    for (const bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "imperial");
+        const char* upper = metric ? kAngleOf414Over1000 : kAngleOf5Over12;
+        startInDegrees(metric);
+        ChooseRoof("Gambrel Roof");
+        ChooseRoof("Dutch Hip");
+        EXPECT_EQ(listsShown("gambrel, then dutch hip"), std::vector<std::string>{upper});
+        const std::vector<int> walk = walkOf(metric);
+        for (std::size_t k = 1; k < walk.size(); ++k) {
+            ChooseRoof(roofs[walk[k]]);
+            listsShown(std::string(roofs[walk[k - 1]]) + ", then " + roofs[walk[k]]);
+        }
+        ASSERT_EQ(Errors(), std::vector<std::string>{});
+
+        // The gambrel's upper slope on the dual slope, over the unit switch and back, and
+        // opened again.
+        ChooseRoof("Dual Slope");
+        EXPECT_EQ(listsShown("gambrel, then dual slope"), (std::vector<std::string>{upper, upper}));
+        SwitchUnits(!metric);
+        listsShown("the unit switch");
+        SwitchUnits(metric);
+        listsShown("the unit switch back");
+        ChooseRoof("Gambrel Roof");
+        ChooseRoof("Dual Slope");
+        const std::vector<std::string> saved = listsShown("saved");
+        SaveAndOpen(std::string("every-list-") + (metric ? "metric" : "imperial"));
+        EXPECT_EQ(listsShown("opened"), saved);
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
+        window->close();
+    }
+}
+
 // A bay chosen after the regular gambrel takes back the run and slope of before, 5/12, and is
 // calculated only once its dimensions are given: its degree list kept the gambrel's 22.5,
 // which the file kept beside Slope=5 and a new window or Open read as 12 tan 22.5 = 4.97. It
-// shows the angle of 5/12 in full: atan(5/12) = 22.6198649480405 degrees.
+// shows the angle of 5/12: atan(5/12) = 22.6198649480405 degrees, as 22.619865.
 TEST_F(SlopeRoundTrips, ABayAfterTheRegularGambrelShowsTheAngleOfItsSlope)
 {
     for (const bool degrees : {false, true}) {
@@ -330,19 +444,19 @@ TEST_F(SlopeRoundTrips, ABayAfterTheRegularGambrelShowsTheAngleOfItsSlope)
         ChooseRoof("Gambrel Roof");
         ChooseRoof("Bay Roof");
         ASSERT_EQ(Errors(), std::vector<std::string>{});
-        EXPECT_EQ(Panel().cboDegrees(0).Text().toStdString(), "22.6198649480405");
+        EXPECT_EQ(Panel().cboDegrees(0).Text().toStdString(), sparvik_test::kAngleOf5Over12);
         const std::string bytes = SaveAndOpen(std::string("bay-after-gambrel-") + (degrees ? "a" : "b"));
-        EXPECT_EQ(sparvik_test::ProjectValue(bytes, "Degrees0"), "22.6198649480405");
+        EXPECT_EQ(sparvik_test::ProjectValue(bytes, "Degrees0"), sparvik_test::kAngleOf5Over12);
         EXPECT_EQ(R1().Slope(), 5.0f) << "opened";
-        EXPECT_EQ(Panel().cboDegrees(0).Text().toStdString(), "22.6198649480405") << "opened";
+        EXPECT_EQ(Panel().cboDegrees(0).Text().toStdString(), sparvik_test::kAngleOf5Over12) << "opened";
         window->close();
     }
 }
 
 // An angle refused (0) shows the angle in use again as a text that reads as the rise in use:
-// beside 5/12 the angle of 5/12 in full, not its Single's "22.61987", which saved and opened
-// again read as typed as 12 tan 22.61987 = 5.0000014; beside an angle typed, that angle as
-// typed. By hand, with the factor 57.29577951308238: atan(5/12) = 22.6198649480405 degrees.
+// beside 5/12 the angle of 5/12 as 22.619865, not its Single's "22.61987", which saved and
+// opened again read as typed as 12 tan 22.61987 = 5.0000014; beside an angle typed, that angle
+// as typed. By hand, with the factor 57.29577951308238: atan(5/12) = 22.6198649480405 degrees.
 TEST_F(SlopeRoundTrips, AnAngleRefusedShowsTheAngleInUseAsItsRiseReads)
 {
     StartIn(false);
@@ -350,7 +464,7 @@ TEST_F(SlopeRoundTrips, AnAngleRefusedShowsTheAngleInUseAsItsRiseReads)
     Command("mnuSettingsDegrees");
     TypeDegrees(0, "0");
     ASSERT_EQ(Errors(), std::vector<std::string>{});
-    EXPECT_EQ(Panel().cboDegrees(0).Text().toStdString(), "22.6198649480405");
+    EXPECT_EQ(Panel().cboDegrees(0).Text().toStdString(), sparvik_test::kAngleOf5Over12);
     EXPECT_EQ(R1().Slope(), 5.0f);
     const std::string bytes = SaveAndOpen("angle-refused");
     EXPECT_EQ(sparvik_test::ProjectValue(bytes, "Slope"), "5");
@@ -645,12 +759,13 @@ TEST_F(SlopeRoundTrips, AnAngleTypedWithADecimalCommaOpensAsTyped)
 // not the rise's (an earlier roof's 20 beside 10/12), typed as a rise, and after a view tab
 // is drawn (on the valley, whose slope box has the focus after Open, leaving the box commits
 // it), the list shows and the file keeps atan(10/12) = 39.8055710922652 degrees (by hand, with
-// the factor 57.29577951308238). The Single's seven digits, 39.80557, read as 10/12 but as an
-// angle a hair off the Single of the rise's own (39.8055687, not 39.8055725): the load wrote
-// them, drawing a tab gave way to the fifteen, and Save As wrote one or the other.
+// the factor 57.29577951308238) as 39.805571. The Single's seven digits, 39.80557, read as
+// 10/12 but as an angle a hair off the Single of the rise's own (39.8055687, not 39.8055725):
+// the load wrote them, drawing a tab gave way to another text, and Save As wrote one or the
+// other.
 TEST_F(SlopeRoundTrips, ARisesAngleShowsOneTextWhateverWasDrawn)
 {
-    const std::string full = "39.8055710922652";
+    const std::string full = sparvik_test::kAngleOf10Over12;
     for (const char* roof : {"Valley", "Common Gable"}) {
         SCOPED_TRACE(roof);
         StartIn(false);

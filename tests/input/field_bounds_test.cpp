@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "commit_fixture.h"
+#include "tests/support/angle_texts.h"
 
 namespace {
 
@@ -60,10 +61,10 @@ TEST_F(FieldBounds, ARiseOfMoreThan50TimesTheRun)
         click ? panel->cboDegrees_Click(0) : panel->cboDegrees_LostFocus(0);
         EXPECT_EQ(window.statusText, refused);
         EXPECT_EQ(panel->LWSlope(0).LeftValue(), 8);
-        // The angle in use shown again, as any refused angle is, in full: atan(8/12) =
-        // 33.6900675259798 degrees, chosen from the list (its Single's "33.69007" reads as
-        // 12 tan 33.69007 = 8.00000075, another rise).
-        EXPECT_EQ(Degrees(0), "33.6900675259798");
+        // The angle in use shown again, as any refused angle is, in a text that reads as its
+        // rise: atan(8/12) = 33.6900675259798 degrees, chosen from the list, as "33.690068" (its
+        // Single's "33.69007" reads as 12 tan 33.69007 = 8.00000075, another rise).
+        EXPECT_EQ(Degrees(0), sparvik_test::kAngleOf8Over12);
         EXPECT_EQ(R1().Slope(), 8.0f);
         EXPECT_EQ(r1Events, 0);
     }

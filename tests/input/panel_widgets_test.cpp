@@ -9,6 +9,7 @@
 
 #include "common/error.h"
 #include "panel_fixture.h"
+#include "tests/support/angle_texts.h"
 
 namespace {
 
@@ -240,9 +241,9 @@ TEST_F(PanelControls, StartUpSteps)
     EXPECT_EQ(panel->LWSlope(0).ListIndex(), 0);
     EXPECT_EQ(panel->LWSlope(1).ListIndex(), 0);
     // The degree list's first position was chosen before the slope's; the slope's commit
-    // then wrote its angle in full (atan(1/12) = 4.76364169072618 degrees), a text of its
-    // own, so no entry is chosen.
-    EXPECT_EQ(panel->cboDegrees(1).Text(), "4.76364169072618");
+    // then wrote its angle (atan(1/12) = 4.76364169072618 degrees, as "4.7636417"), a text of
+    // its own, so no entry is chosen.
+    EXPECT_EQ(panel->cboDegrees(1).Text(), sparvik_test::kAngleOf1Over12);
     EXPECT_EQ(panel->cboDegrees(1).ListIndex(), -1);
     EXPECT_FALSE(panel->InputTabs().TabOffered(1));
 

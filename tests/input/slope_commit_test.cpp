@@ -7,13 +7,15 @@
 // 33.6900675259798 (33.69007 as a Single's seven digits); atan(6/12) x ... = 26.565051;
 // atan(9/12) x ... = 36.8698976458441; atan(3/12) x ... = 14.0362434679265; 12 tan(30 x
 // 3.14159265358979 / 180) = 6.92820323, shown to four places 6.9282; 1000 tan 30 degrees =
-// 577.350269; 12 tan 33.69 degrees = 7.99998, shown as 8.0.
+// 577.350269; 12 tan 33.69 degrees = 7.99998, shown as 8.0. The degree list's texts of the
+// rises' angles: tests/support/angle_texts.h.
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
 #include "commit_fixture.h"
 #include "input/commit_steps.h"
+#include "tests/support/angle_texts.h"
 
 namespace {
 
@@ -26,21 +28,22 @@ TEST_F(SlopeCommit, TheThreeCommitsOfARiseOverRun)
 {
     controls::LWCombo& box = panel->LWSlope(0);
 
-    // Leaving the box: the pair brought to the unit run, the angle at full precision.
+    // Leaving the box: the pair brought to the unit run, its angle in a text that reads back
+    // as the rise (tests/support/angle_texts.h).
     TypeSlope(0, "6", "24");
     panel->LWSlope_LostFocus(0);
     EXPECT_EQ(box.LeftValue(), 3);
     EXPECT_EQ(box.RightValue(), 12);
     EXPECT_EQ(box.LeftText(), "3");
     EXPECT_EQ(box.RightText(), "12");
-    EXPECT_EQ(Degrees(0), "14.0362434679265");
+    EXPECT_EQ(Degrees(0), sparvik_test::kAngleOf3Over12);
     EXPECT_EQ(R1().Slope(), 3.0f);
     EXPECT_EQ(r1Events, 1);
 
-    // A list row: the angle in full, as leaving the box gives it (the sheets print it beside
-    // the slope to four places, 33.6901, not as the list's two, 33.69).
+    // A list row: the angle as leaving the box gives it (the sheets print it beside the slope
+    // to four places, 33.6901, not as the list's two, 33.69).
     ChooseSlopeRow(0, 8);
-    EXPECT_EQ(Degrees(0), "33.6900675259798");
+    EXPECT_EQ(Degrees(0), sparvik_test::kAngleOf8Over12);
     EXPECT_EQ(R1().Slope(), 8.0f);
     EXPECT_FLOAT_EQ(R1().degrees(), 33.690067f);
     EXPECT_EQ(r1Events, 2);
@@ -50,7 +53,7 @@ TEST_F(SlopeCommit, TheThreeCommitsOfARiseOverRun)
     Enter(0);
     EXPECT_EQ(box.LeftValue(), 3);
     EXPECT_EQ(box.RightValue(), 12);
-    EXPECT_EQ(Degrees(0), "14.0362434679265");
+    EXPECT_EQ(Degrees(0), sparvik_test::kAngleOf3Over12);
     EXPECT_EQ(R1().Slope(), 3.0f);
     TypeSlope(0, "50%", "12");
     Enter(0);
@@ -146,7 +149,7 @@ TEST_F(SlopeCommit, APercentageTypedAndEnter)
         EXPECT_EQ(panel->LWSlope(0).LeftValue(), 3) << typed->objectName().toStdString();
         EXPECT_EQ(panel->LWSlope(0).RightValue(), 12);
         EXPECT_EQ(R1().Slope(), 3.0f);
-        EXPECT_EQ(Degrees(0), "14.0362434679265");
+        EXPECT_EQ(Degrees(0), sparvik_test::kAngleOf3Over12);
     }
     page.hide();
 }
@@ -238,7 +241,7 @@ TEST_F(SlopeCommit, TheHipsEndSlope)
     EXPECT_EQ(R1().RezudeType(), 1);
     EXPECT_EQ(panel->LWSlope(2).LeftValue(), 8);
     EXPECT_EQ(panel->LWSlope(2).ListIndex(), 7);
-    EXPECT_EQ(Degrees(2), "33.6900675259798");
+    EXPECT_EQ(Degrees(2), sparvik_test::kAngleOf8Over12);
     EXPECT_EQ(Tabs(), four);
     EXPECT_EQ(Text(panel->FtLastCommon()), "12'-0\"");
 
@@ -357,7 +360,7 @@ TEST_F(SlopeCommit, WhatEachRoofTypeWrites)
     EXPECT_EQ(R1().Slope(), 7.0f);
     EXPECT_EQ(R2().Slope(), 7.0f);
 
-    // Dual slope, rear slope: the rear rezude only, with the row's angle in full.
+    // Dual slope, rear slope: the rear rezude only, with the row's angle as its rise reads.
     Choose("Dual Slope");
     ChooseSlopeRow(0, 6);
     ResetCounts();
@@ -367,7 +370,7 @@ TEST_F(SlopeCommit, WhatEachRoofTypeWrites)
     EXPECT_FLOAT_EQ(R2().degrees(), 36.869898f);
     EXPECT_EQ(r1Events, 0);
     EXPECT_EQ(r2Events, 1);
-    EXPECT_EQ(Degrees(1), "36.8698976458441");
+    EXPECT_EQ(Degrees(1), sparvik_test::kAngleOf9Over12);
 
     // Bay: the slope is stored; the bay is calculated once its dimensions are entered.
     Choose("Bay Roof");
@@ -399,7 +402,7 @@ TEST_F(SlopeCommit, WhatEachRoofTypeWrites)
     TypeSlope(2, "3", "6");
     panel->LWSlope_LostFocus(2);
     EXPECT_EQ(panel->LWSlope(2).LeftValue(), 6);
-    EXPECT_EQ(Degrees(2), "26.565051177078");
+    EXPECT_EQ(Degrees(2), sparvik_test::kAngleOf6Over12);
     EXPECT_EQ(r1Events + r2Events, 0);
     ExpectNoMessages();
 }
@@ -458,7 +461,7 @@ TEST_F(SlopeCommit, DegreesToRiseAndBack)
     // typed keeps the slope in use
     // and its angle (its text read again would change the roof unasked), as it does with the
     // text it shows typed again; the rise 8 typed as another text (8.0) gives 8/12 and its
-    // angle in full, atan(8/12) = 33.6900675259798 degrees.
+    // angle, atan(8/12) = 33.6900675259798 degrees, as "33.690068".
     TypeDegrees(0, "33.69");
     panel->cboDegrees_LostFocus(0);
     EXPECT_EQ(panel->LWSlope(0).LeftText(), "8");
@@ -474,7 +477,7 @@ TEST_F(SlopeCommit, DegreesToRiseAndBack)
     EXPECT_FLOAT_EQ(R1().Slope(), 7.9999795f);
     TypeSlope(0, "8.0", "12");
     panel->LWSlope_LostFocus(0);
-    EXPECT_EQ(Degrees(0), "33.6900675259798");
+    EXPECT_EQ(Degrees(0), sparvik_test::kAngleOf8Over12);
     EXPECT_EQ(R1().Slope(), 8.0f);
 
     // A negative angle is no slope's: the slope stays 8/12.
@@ -506,7 +509,7 @@ TEST_F(SlopeCommit, DegreesToRiseAndBack)
 
 // An angle whose rise the box shows as 0 is refused as a rise of 0 is; the degree list shows
 // the angle in use again as a text that reads as the rise in use (8/12 chosen from the list:
-// atan(8/12) = 33.6900675259798 in full; the Single's 33.69007 reads as 8.00000075).
+// atan(8/12) = 33.6900675259798, "33.690068"; the Single's 33.69007 reads as 8.00000075).
 TEST_F(SlopeCommit, AnAngleWithoutRiseIsRefused)
 {
     ChooseSlopeRow(0, 8);
@@ -516,7 +519,7 @@ TEST_F(SlopeCommit, AnAngleWithoutRiseIsRefused)
         click ? panel->cboDegrees_Click(0) : panel->cboDegrees_LostFocus(0);
         EXPECT_EQ(window.statusText, document::RefusalOf(document::Field::Rise, document::Fault::Zero));
         EXPECT_EQ(panel->LWSlope(0).LeftValue(), 8);
-        EXPECT_EQ(Degrees(0), "33.6900675259798");
+        EXPECT_EQ(Degrees(0), sparvik_test::kAngleOf8Over12);
         EXPECT_EQ(R1().Slope(), 8.0f);
         EXPECT_FLOAT_EQ(R1().degrees(), 33.690067f);
         EXPECT_EQ(r1Events, 0);
@@ -527,7 +530,7 @@ TEST_F(SlopeCommit, AnAngleWithoutRiseIsRefused)
 // number with letters after it, a comma where the point belongs, refused with the reason that
 // names the mark, as in a length): it is refused in the list,
 // whichever way it is committed, with the reason on the status line, and the list shows the
-// angle in use again (8/12 chosen from the list: 33.6900675259798). It must not become 45 degrees
+// angle in use again (8/12 chosen from the list: 33.690068). It must not become 45 degrees
 // without a word, nor keep the slope in use while the list shows the text.
 TEST_F(SlopeCommit, AnAngleOfZeroOrNoNumberIsRefused)
 {
@@ -549,7 +552,7 @@ TEST_F(SlopeCommit, AnAngleOfZeroOrNoNumberIsRefused)
             TypeDegrees(0, c.text);
             click ? panel->cboDegrees_Click(0) : panel->cboDegrees_LostFocus(0);
             EXPECT_EQ(window.statusText, c.reason);
-            EXPECT_EQ(Degrees(0), "33.6900675259798");
+            EXPECT_EQ(Degrees(0), sparvik_test::kAngleOf8Over12);
             EXPECT_EQ(panel->LWSlope(0).LeftValue(), 8);
             EXPECT_EQ(panel->LWSlope(0).RightValue(), 12);
             EXPECT_EQ(R1().Slope(), 8.0f);

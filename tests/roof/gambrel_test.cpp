@@ -202,7 +202,10 @@ TEST_F(Gambrel, CustomUpperHeightMovesTheUpperSlope)
     EXPECT_EQ(R2().Slope(), 6.6666665f);
     EXPECT_EQ(panel.LWSlope(0).LeftText(), "6.66666650772095");
     EXPECT_EQ(panel.LWSlope(0).LeftValue(), 6.66666650772095);
-    EXPECT_EQ(panel.cboDegrees(0).Text(), "29.0546035191554");
+    // atan(6.6666665 / 12) = 29.0546035 degrees, Single 29.0546036; "29.0546" reads as
+    // 29.0545998 (rise 6.6666655), "29.054604" as the Single, giving 6.66666664, the Single
+    // 6.6666665.
+    EXPECT_EQ(panel.cboDegrees(0).Text(), "29.054604");
     EXPECT_EQ(R1().HipValSlope(), 6.6666665f);
     EXPECT_EQ(R1().Span(), 36.0f);
     EXPECT_EQ(R2().Span(), 108.0f);

@@ -7,8 +7,10 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -72,6 +74,23 @@ inline ::testing::AssertionResult TextFits(const QAbstractButton& button)
     if (need.width() <= room.width() && need.height() <= room.height())
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << Describe(button.text(), need, room);
+}
+
+// A line edit's text whole within the box it draws it in: its contents less its text margins
+// and the two pixels it keeps on either side (as QLineEdit lays its text out).
+inline ::testing::AssertionResult TextFits(const QLineEdit& edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.rect = edit.rect();
+    option.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+    QRect room = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+    room = room.marginsRemoved(edit.textMargins());
+    room.adjust(2, 0, -2, 0);
+    const QSize need = QFontMetrics(edit.font()).size(0, edit.text());
+    if (need.width() <= room.width() && need.height() <= room.height())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << Describe(edit.text(), need, room);
 }
 
 } // namespace sparvik_test
