@@ -1089,7 +1089,9 @@ std::optional<std::string> ProjectFileBytes(std::string_view fileBytes, const Pr
 {
     std::string bytes(fileBytes);
     for (const ProjectEntry& entry : entries) {
-        std::optional<std::string> next = platform::WithProfileString(bytes, kProjectSection, entry.key, entry.value);
+        // A text in quotes goes in one more pair, which the read takes away again.
+        std::optional<std::string> next = platform::WithProfileString(bytes, kProjectSection, entry.key,
+                                                                      platform::QuotedToReadBack(entry.value));
         if (!next)
             return std::nullopt;
         bytes = std::move(*next);

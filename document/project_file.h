@@ -81,8 +81,10 @@ ProjectEntries CaptureProject(Document& doc);
 
 // `fileBytes` with every entry written into section "Settings" by the profile rules (a key
 // already there is replaced in its line, keys this save does not write stay); an empty text
-// gives a new file holding exactly the entries. nullopt when a value cannot be written (a
-// line break in a control text).
+// gives a new file holding exactly the entries. A value a read would take its enclosing
+// quotes from is written in one more pair (platform::QuotedToReadBack), so that every value
+// reads back as the text saved. nullopt when a value cannot be written (a line break in a
+// control text).
 std::optional<std::string> ProjectFileBytes(std::string_view fileBytes, const ProjectEntries& entries);
 
 // ---- loading ------------------------------------------------------------------------------------

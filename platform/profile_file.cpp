@@ -135,13 +135,18 @@ std::string CutToBuffer(std::string cp1252, std::size_t bufferSize)
     return common::FromCp1252(cp1252);
 }
 
+// Whether a read takes a pair of quotes from round the trimmed value.
+bool EnclosedInQuotes(std::string_view value)
+{
+    return value.size() > 1 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
+}
+
 // A key line's raw value as a read gives it: trimmed, one pair of enclosing quotes removed,
 // cut to the buffer.
 std::string ValueRead(std::string_view value, std::size_t bufferSize)
 {
     value = Trim(value);
-    if (value.size() > 1 && (value.front() == '"' || value.front() == '\'') &&
-        value.back() == value.front()) {
+    if (EnclosedInQuotes(value)) {
         value.remove_prefix(1);
         value.remove_suffix(1);
     }
@@ -158,6 +163,13 @@ bool HasLineBreakOrNul(std::string_view s)
 std::string_view TrimmedAsRead(std::string_view text)
 {
     return Trim(text);
+}
+
+std::string QuotedToReadBack(std::string_view text)
+{
+    if (!EnclosedInQuotes(Trim(text)))
+        return std::string(text);
+    return '"' + std::string(text) + '"';
 }
 
 std::optional<std::string> ProfileValueIn(std::string_view fileBytes, std::string_view section,

@@ -48,6 +48,11 @@ std::optional<std::string> WithProfileString(std::string_view fileBytes, std::st
 // tabs, form feeds and the end-of-file mark): written so, a text reads back as itself.
 std::string_view TrimmedAsRead(std::string_view text);
 
+// The value to write for a read to give `text` back where a read would take a pair of quotes
+// enclosing it away ("19.37" or '5'): the text in one more pair of double quotes. Any other
+// text as it is, byte for byte.
+std::string QuotedToReadBack(std::string_view text);
+
 // A file's keys read once, for a reader of many keys: each line is split and its names
 // folded one time, and a key is then looked up, not searched for. It answers every lookup as
 // ProfileValueIn answers it on the same bytes (the first section of a name, its first key of

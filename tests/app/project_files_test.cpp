@@ -1451,6 +1451,44 @@ TEST_F(ProjectFiles, DegreeTextsOfASlopeTheRoofLacksAreKeptAsText)
     }
 }
 
+// A read takes one pair of quotes round a value away, so a text in quotes, which a degree list
+// of a slope the roof lacks shows as read, is saved in one more pair: opened, saved, opened and
+// saved again it is the same text and the same bytes. A quote that encloses nothing whole
+// ("19.37 or a lone ') and any other text are written as they are.
+TEST_F(ProjectFiles, AQuotedTextReadsBackAsTheSameText)
+{
+    const SystemFixtures metric = Metric();
+    frmDocument& w = Loaded();
+    struct Case {
+        const char* file;  // Degrees1 in the file opened
+        const char* shown; // the list's text once opened
+        const char* saved; // Degrees1 as every save after writes it
+    };
+    const Case cases[] = {
+        {"\"\"19.37\"\"", "\"19.37\"", "\"\"19.37\"\""},
+        {"'\"19.37\"'", "\"19.37\"", "\"\"19.37\"\""},
+        {"\"'x'\"", "'x'", "\"'x'\""},
+        {"\"19.37", "\"19.37", "\"19.37"},
+        {"'", "'", "'"},
+        {"19.37\"", "19.37\"", "19.37\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        prompts.Clear();
+        ASSERT_TRUE(w.LoadRezude(Write("quoted.rft", WithValue(metric.head + "RezudeType=0\r\n" + metric.body,
+                                                                "Degrees1", c.file))));
+        EXPECT_EQ(Panel().cboDegrees(1).Text().toStdString(), c.shown);
+        const std::string a = Path("quoted-a.rft"), b = Path("quoted-b.rft");
+        ASSERT_TRUE(w.SaveRezude(a, true));
+        EXPECT_EQ(ValueOf(ReadBytes(a), "Degrees1"), c.saved);
+        ASSERT_TRUE(w.LoadRezude(a));
+        EXPECT_EQ(Panel().cboDegrees(1).Text().toStdString(), c.shown) << "opened again";
+        ASSERT_TRUE(w.SaveRezude(b, true));
+        EXPECT_EQ(ReadBytes(b), ReadBytes(a));
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+    }
+}
+
 // A hip opened from the recent list after New: the plan shown is drawn from the loaded roof,
 // its slopes labelled 7/12, not with the new project's 1/12.
 TEST_F(ProjectFiles, AHipOpenedFromTheRecentListIsDrawnWithItsOwnSlope)

@@ -83,13 +83,14 @@ constexpr Applied kTexts[] = {
 };
 constexpr const char* kLocks[] = {"HeelLocked", "SeatLocked", "HeelLocked2", "SeatLocked2"};
 
-// A value that a profile file gives back as it was written.
+// A value that a profile file gives back as it was written: a project file's writer puts a
+// text in quotes into one more pair, which the read takes away; blanks round a value it trims.
 bool Plain(const std::string& v)
 {
     for (unsigned char c : v)
         if (c < 0x20 || c > 0x7e)
             return false;
-    return v.empty() || (v.front() != ' ' && v.back() != ' ' && v.front() != '"' && v.front() != '\'');
+    return v.empty() || (v.front() != ' ' && v.back() != ' ');
 }
 
 bool Taken(Field field, double value, bool metric)

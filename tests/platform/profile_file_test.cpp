@@ -87,6 +87,25 @@ TEST_F(ProfileFile, ValuesAreWrittenWithoutQuotingOrEscaping)
     EXPECT_EQ(ReadProfileString("S", "K", "", 100, path), "16");
 }
 
+// A text a read would take its enclosing quotes from is written in one more pair and reads
+// back as itself; any other text is written as it is, so no other value's bytes change.
+TEST_F(ProfileFile, AQuotedTextWrittenToReadBackReadsAsItself)
+{
+    struct Case {
+        const char* text;
+        const char* written;
+    };
+    for (const Case& c : {Case{"\"19.37\"", "\"\"19.37\"\""}, Case{"'x'", "\"'x'\""},
+                          Case{" \"a\" ", "\" \"a\" \""}, Case{"\"\"", "\"\"\"\""}, Case{"\"19.37", "\"19.37"},
+                          Case{"'x\"", "'x\""}, Case{"\"", "\""}, Case{"16\"", "16\""}, Case{"", ""}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(QuotedToReadBack(c.text), c.written);
+        const std::optional<std::string> bytes = WithProfileString("", "S", "K", QuotedToReadBack(c.text));
+        ASSERT_TRUE(bytes);
+        EXPECT_EQ(ProfileValueIn(*bytes, "S", "K", 100), c.text);
+    }
+}
+
 TEST_F(ProfileFile, ReadRules)
 {
     const std::string path = Path();
