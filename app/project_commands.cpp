@@ -398,7 +398,8 @@ std::optional<document::ProjectFile> frmDocument::ReadProjectFile(const std::str
         ShowLoadRefusal({unread, document::kLoadTitle});
         return std::nullopt;
     }
-    std::variant<document::ProjectFile, document::ProjectRefusal> read = document::ReadProject(bytes);
+    std::variant<document::ProjectFile, document::ProjectRefusal> read =
+        document::ReadProject(bytes, state_.MzrConverter1.LocaleDecimalMark());
     if (const auto* refusal = std::get_if<document::ProjectRefusal>(&read)) {
         ShowLoadRefusal(*refusal);
         return std::nullopt;
@@ -442,7 +443,7 @@ void frmDocument::PutBackWindow(const WindowBeforeLoad& before)
         platform::StepRunner::Silent()([&] { bytes = document::ProjectFileBytes("", *before.project); });
     std::optional<document::ProjectFile> previous;
     if (bytes) {
-        auto again = document::ReadProject(*bytes);
+        auto again = document::ReadProject(*bytes, state_.MzrConverter1.LocaleDecimalMark());
         if (auto* read = std::get_if<document::ProjectFile>(&again))
             previous = std::move(*read);
     }

@@ -384,9 +384,9 @@ std::string BoxLength(double value, bool millimetres)
     return converter.Inch2Mezur(value);
 }
 
-double SpacingOf(std::string_view text, bool millimetres)
+double SpacingOf(std::string_view text, bool millimetres, char decimalMark)
 {
-    controls::MzrConverter converter;
+    controls::MzrConverter converter(decimalMark);
     BoxUnits(converter, millimetres);
     return converter.Mezur2Inch(std::string_view(converter.Inch2Mezur(text)));
 }

@@ -386,8 +386,10 @@ std::string BoxLength(double value, bool millimetres);
 
 // The spacing a text in the spacing box stands for, as the box shows it once taken: a plain
 // number gains its unit mark, written as BoxLength writes it (16.01 shows as 16", so it is
-// 16"); any other text stays as typed (19.2" is 19.2").
-double SpacingOf(std::string_view text, bool millimetres);
+// 16"); any other text stays as typed (19.2" is 19.2"). The text is read with the decimal
+// mark given: the window's, or a project file's point.
+double SpacingOf(std::string_view text, bool millimetres,
+                 char decimalMark = controls::MzrConverter::DefaultDecimalMark());
 
 // A gambrel's upper fascia stands on the raised wall within the rezude's depth: its height
 // from 0 to the depth, each as its box shows it (a height that shows as the depth is the

@@ -676,6 +676,201 @@ constexpr Group kGroups[] = {
     {kGambrel, kGambrelKeys},
 };
 
+// ---- number texts, the file's form and the window's ----------------------------------------------
+
+// A file holds every number with a point, whatever the locale of the window that saved it or
+// opens it: the texts of the degree lists and of the boxes that take a typed length or rise
+// are written with a point and read by the file's rules, then shown with the window's mark.
+enum class NumberText : int8_t {
+    None,   // a number, flag or word: never written with a locale's mark
+    Angle,  // a degree list's text, which the list reads by its leading number
+    Length, // a box's text, read as the box reads a typed length (a rise's box too)
+};
+
+NumberText NumberTextOf(const KeySpec& entry)
+{
+    if (entry.typedAs)
+        return NumberText::Length;
+    // The degree lists are the only texts a rezude may take as numbers.
+    if (entry.form == Form::Text && entry.check == Check::Single)
+        return NumberText::Angle;
+    return NumberText::None;
+}
+
+bool IsDigitChar(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The group mark beside a decimal mark, as the converter reads a plain number.
+char GroupMarkBeside(char decimalMark)
+{
+    return decimalMark == ',' ? '.' : ',';
+}
+
+// A foot or inch mark: the feet-inch reading keeps its own point (5'6.5").
+bool HasFootOrInchMark(std::string_view text)
+{
+    return text.find_first_of("'\"") != std::string_view::npos;
+}
+
+// Whether the mark at `at` groups thousands: a digit before it, three after it and no more,
+// in a first group of one to three digits that does not start with 0 (1.000, 12.345.678).
+bool GroupsThousands(std::string_view text, std::size_t at)
+{
+    if (at == 0 || !IsDigitChar(text[at - 1]))
+        return false;
+    std::size_t after = 0;
+    while (at + 1 + after < text.size() && IsDigitChar(text[at + 1 + after]))
+        ++after;
+    if (after != 3)
+        return false;
+    std::size_t first = at;
+    while (first > 0 && (IsDigitChar(text[first - 1]) || text[first - 1] == text[at]))
+        --first;
+    std::size_t lead = 0;
+    while (first + lead < at && IsDigitChar(text[first + lead]))
+        ++lead;
+    return lead >= 1 && lead <= 3 && text[first] != '0';
+}
+
+// A length text with its decimal mark `from` written as `to`, the marks that group its
+// thousands (the other mark of `from`) dropped; in a text with a foot or inch mark only the
+// mark `from` is changed, the feet-inch reading's point staying a point. nullopt where a group
+// mark groups no thousands.
+std::optional<std::string> WithDecimalMark(std::string_view text, char from, char to)
+{
+    const char group = GroupMarkBeside(from);
+    const bool feetInches = HasFootOrInchMark(text);
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == from)
+            out.push_back(to);
+        else if (c == group && !feetInches) {
+            if (!GroupsThousands(text, i))
+                return std::nullopt;
+        } else
+            out.push_back(c);
+    }
+    return out;
+}
+
+// The length a box's text stands for by a converter's rules (its decimal mark and unit system),
+// where they read the text whole and take it.
+std::optional<double> WholeLength(std::string_view text, const controls::MzrConverter& rules)
+{
+    if (LengthTextFault(text, rules) != TextFault::None)
+        return std::nullopt;
+    return rules.Mezur2Inch(text);
+}
+
+// The rules of a length text: a converter with the decimal mark given, in the unit system.
+void SetRules(controls::MzrConverter& rules, bool metric)
+{
+    rules.SetBaseUnits(metric ? controls::MillimeterBase : controls::InchBase);
+}
+
+// A degree list's text with a decimal comma as the list reads it, one comma and no point
+// (30,5), with its point; nullopt for any other text.
+std::optional<std::string> AngleWithPoint(const std::string& text)
+{
+    if (text.find('.') != std::string::npos || std::count(text.begin(), text.end(), ',') != 1)
+        return std::nullopt;
+    std::string withPoint = text;
+    std::replace(withPoint.begin(), withPoint.end(), ',', '.');
+    if (common::PlainNumber(text) || !common::PlainNumber(withPoint))
+        return std::nullopt;
+    return withPoint;
+}
+
+// A text as a file holds it, from a window whose decimal mark is `mark`. A degree list reads
+// its text by the leading number with the window's mark read as a point, so the file's text
+// is that text with a point, which reads as the same number. A box's text is written with a
+// point and without the marks that group its thousands (3.600,5 mm as 3600.5 mm); where the
+// file's rules would read that as another length than the window's read the text, the length
+// goes as a plain number. A text the window does not read as a length stays as it is.
+std::string FileText(NumberText kind, const std::string& text, char mark, bool metric)
+{
+    if (mark == '.' || kind == NumberText::None)
+        return text;
+    if (kind == NumberText::Angle) {
+        std::string withPoint = text;
+        std::replace(withPoint.begin(), withPoint.end(), mark, '.');
+        return withPoint;
+    }
+    controls::MzrConverter window(mark), file('.');
+    SetRules(window, metric);
+    SetRules(file, metric);
+    const std::optional<double> length = WholeLength(text, window);
+    if (!length)
+        return text;
+    if (const std::optional<std::string> withPoint = WithDecimalMark(text, mark, '.'))
+        if (WholeLength(*withPoint, file) == length)
+            return *withPoint;
+    return common::GeneralNumber(*length, common::kDoubleDigits, '.');
+}
+
+// The same text as a window whose decimal mark is `mark` shows it, read by its rules as the
+// same length (or, in a degree list, the same leading number): the points written with the
+// window's mark, the commas that group thousands dropped; else the text as the file has it,
+// where the window reads that alike (5'6.5"); else the length as a plain number.
+std::string WindowText(NumberText kind, const std::string& text, char mark, bool metric)
+{
+    if (mark == '.' || kind == NumberText::None)
+        return text;
+    if (kind == NumberText::Angle) {
+        if (text.find(GroupMarkBeside('.')) != std::string::npos)
+            return text;
+        std::string shown = text;
+        std::replace(shown.begin(), shown.end(), '.', mark);
+        return shown;
+    }
+    controls::MzrConverter window(mark), file('.');
+    SetRules(window, metric);
+    SetRules(file, metric);
+    const std::optional<double> length = WholeLength(text, file);
+    if (!length)
+        return text;
+    std::optional<std::string> shown;
+    if (HasFootOrInchMark(text)) {
+        shown = text;
+        std::replace(shown->begin(), shown->end(), '.', mark);
+    } else {
+        shown = WithDecimalMark(text, '.', mark);
+    }
+    for (const std::optional<std::string>& candidate : {shown, std::optional<std::string>(text)})
+        if (candidate && WholeLength(*candidate, window) == length)
+            return *candidate;
+    return common::GeneralNumber(*length, common::kDoubleDigits, mark);
+}
+
+// Whether a file was written where the locale writes a decimal comma, by an earlier program
+// that wrote the texts as its window showed them: a degree list's text has a comma that only a
+// decimal mark explains (30,5, 4,76364169072618). Every file holds the three lists, and a comma
+// window's show its angles with the comma; this program writes none (a point window's list
+// refuses a comma typed, a comma window's texts are written with a point). A box's text alone
+// does not tell: 1,000 mm is a point window's thousand millimetres, and 12,5' no window's.
+bool WrittenWithDecimalComma(NumberText kind, const std::string& text)
+{
+    return kind == NumberText::Angle && AngleWithPoint(text).has_value();
+}
+
+// A text of a file written with a decimal comma in the form with a point, as the window that
+// wrote it read it: a degree list's comma a point; a box's text as a comma's rules read it
+// (1.000 mm is 1000 mm, 7,125 is 7.125), where the file's rules then read it whole; else as
+// it is.
+std::string FromDecimalComma(NumberText kind, const std::string& text, const controls::MzrConverter& file)
+{
+    if (kind == NumberText::Angle)
+        return AngleWithPoint(text).value_or(text);
+    if (kind != NumberText::Length)
+        return text;
+    const std::optional<std::string> withPoint = WithDecimalMark(text, ',', '.');
+    return withPoint && WholeLength(*withPoint, file) ? *withPoint : text;
+}
+
 // ---- reading --------------------------------------------------------------------------------------
 
 // The refusal of a value that cannot be applied, naming the key and the text; ReadProject
@@ -790,7 +985,8 @@ std::optional<ProjectRefusal> CheckRule(const KeySpec& entry, ProjectFile::Value
                                      : lengths.Mezur2Inch(std::string_view(text));
     // (The spacing box keeps a text with its marks as typed, 19.2", and shows a plain number
     // as a length: its value is the one of the text it shows.)
-    const double shown = *field == Field::Spacing ? SpacingOf(text, millimetres) : AsShown(*field, full, millimetres);
+    const double shown = *field == Field::Spacing ? SpacingOf(text, millimetres, lengths.LocaleDecimalMark())
+                                                  : AsShown(*field, full, millimetres);
     if (const char* reason = ReasonOf(*field, FaultOf(*field, shown, millimetres)))
         return RuleRefusal(reason, KeyText(entry.key, text));
     if (entry.reads == Reads::Number)
@@ -812,17 +1008,11 @@ std::string TextOf(const ProjectFile& project, const char* key)
 }
 
 // The angle a degree list's text stands for, as its box reads it typed: a number as a whole,
-// with a point or the comma a locale writes for it (the lists save the locale's mark); none
-// for any other text (an empty list), which gives its slope no angle.
+// with a point (a file written with a decimal comma is read with a point by now); none for any
+// other text (an empty list), which gives its slope no angle.
 std::optional<double> DegreesOfText(const std::string& text)
 {
-    if (const std::optional<double> number = common::PlainNumber(text))
-        return number;
-    if (text.find('.') != std::string::npos || std::count(text.begin(), text.end(), ',') != 1)
-        return std::nullopt;
-    std::string withPoint = text;
-    std::replace(withPoint.begin(), withPoint.end(), ',', '.');
-    return common::PlainNumber(withPoint);
+    return common::PlainNumber(text);
 }
 
 // The refusal of an angle its degree list refuses when typed (SlopeAngleFault), in a list
@@ -867,7 +1057,8 @@ std::optional<ProjectRefusal> CheckJacks(const ProjectFile& project, const contr
     const bool millimetres = lengths.BaseUnits() == controls::MillimeterBase;
     const double rise = Applied(project, "Slope");
     const double hipEnd = octagon ? rise : Applied(project, "HipEndSlope");
-    const double spacing = common::ToSingle(SpacingOf(TextOf(project, "Spacing"), millimetres));
+    const double spacing =
+        common::ToSingle(SpacingOf(TextOf(project, "Spacing"), millimetres, lengths.LocaleDecimalMark()));
     const double run = Applied(project, "Span");
     const double overhang = Applied(project, "Overhang");
     // Make Overhangs Equal as the file sets it (its default, marked, where the key is missing).
@@ -899,7 +1090,8 @@ void ClearEqualOverhangsPastRidge(ProjectFile& project, const controls::MzrConve
     const bool millimetres = lengths.BaseUnits() == controls::MillimeterBase;
     const double rise = Applied(project, "Slope");
     const double hipEnd = Applied(project, "HipEndSlope");
-    const double spacing = common::ToSingle(SpacingOf(TextOf(project, "Spacing"), millimetres));
+    const double spacing =
+        common::ToSingle(SpacingOf(TextOf(project, "Spacing"), millimetres, lengths.LocaleDecimalMark()));
     const double run = Applied(project, "Span");
     const double overhang = Applied(project, "Overhang");
     if (JackFault(run, overhang, rise, hipEnd, spacing))
@@ -1069,12 +1261,15 @@ ProjectEntries CaptureProject(Document& doc)
     // The group of the roof type as RoofType has it; a hip end of its own slope is a hip by
     // now (the loader's final calculation turns 12 into 1).
     const int32_t roofType = doc.state.RoofType;
+    // The texts as the window's converter reads them, written with a point.
+    const char mark = doc.state.MzrConverter1.LocaleDecimalMark();
+    const bool metric = doc.state.MzrConverter1.BaseUnits() == controls::MillimeterBase;
     ProjectEntries entries;
     for (const Group& group : kGroups) {
         if (!In(group.writtenFor, roofType))
             continue;
         for (const KeySpec& entry : group.keys) {
-            std::string value = entry.get(doc);
+            std::string value = FileText(NumberTextOf(entry), entry.get(doc), mark, metric);
             // A number that is not finite ("1.#INF") would read back as another one.
             if (entry.form == Form::Number && !common::PlainNumber(value))
                 throw common::AppError(common::ErrOverflow, kSaveErrorTitle,
@@ -1197,7 +1392,7 @@ std::string DefaultOf(const KeySpec& entry, bool metric)
 
 } // namespace
 
-std::variant<ProjectFile, ProjectRefusal> ReadProject(std::string_view fileBytes)
+std::variant<ProjectFile, ProjectRefusal> ReadProject(std::string_view fileBytes, char windowMark)
 {
     // The file is split and its names folded once; every key is then looked up.
     const platform::ProfileKeys keys(fileBytes);
@@ -1216,12 +1411,22 @@ std::variant<ProjectFile, ProjectRefusal> ReadProject(std::string_view fileBytes
     ProjectFile project;
     project.roofType = choice->roofType;
     project.listIndex = choice->listIndex;
-    // Lengths typed as text read as the fields read them, in the project's unit system.
-    controls::MzrConverter lengths;
+    // Lengths typed as text read as the fields read them, in the project's unit system, with
+    // the file's point whatever the window's mark.
+    controls::MzrConverter lengths('.');
     // Every key the roof type reads, each once (the hip end's rows stand in two groups), in
     // table order.
     std::vector<const KeySpec*> rows;
     bool metric = false;
+    // A refusal names each value as the file has it, a text read with a point for its comma too.
+    std::vector<std::pair<std::string, std::string>> asWritten;
+    const auto named = [&asWritten](ProjectRefusal refusal) {
+        for (const auto& [read, written] : asWritten)
+            for (std::size_t at = refusal.text.find(read); at != std::string::npos;
+                 at = refusal.text.find(read, at + written.size()))
+                refusal.text.replace(at, read.size(), written);
+        return refusal;
+    };
     try {
         for (const Group& group : kGroups) {
             for (const KeySpec& entry : group.keys) {
@@ -1240,28 +1445,46 @@ std::variant<ProjectFile, ProjectRefusal> ReadProject(std::string_view fileBytes
                 rows.push_back(&entry);
             }
         }
+        lengths.SetBaseUnits(metric ? controls::MillimeterBase : controls::InchBase);
+        // A file an earlier program wrote with a decimal comma is read as its window read it.
+        const auto text = [&project](const KeySpec* entry) -> std::string& { return project.values.at(entry->key).text; };
+        if (std::any_of(rows.begin(), rows.end(), [&](const KeySpec* entry) {
+                return WrittenWithDecimalComma(NumberTextOf(*entry), text(entry));
+            }))
+            for (const KeySpec* entry : rows) {
+                std::string read = FromDecimalComma(NumberTextOf(*entry), text(entry), lengths);
+                if (read == text(entry))
+                    continue;
+                asWritten.emplace_back(KeyText(entry->key, read), KeyText(entry->key, text(entry)));
+                text(entry) = std::move(read);
+                CheckValue(*entry, text(entry), project.roofType);
+            }
     } catch (const common::AppError& e) {
-        return ProjectRefusal{e.MessageText(), kLoadTitle};
+        return named(ProjectRefusal{e.MessageText(), kLoadTitle});
     }
-    lengths.SetBaseUnits(metric ? controls::MillimeterBase : controls::InchBase);
     if (std::optional<ProjectRefusal> refused = CheckSlopeAngles(project))
-        return *std::move(refused);
+        return named(*std::move(refused));
     for (const KeySpec* entry : rows) {
         // A heel or seat its lock leaves to the rezude is no field's value.
         if (entry->lockedBy && !LockedOnLoad(project, *entry))
             continue;
         if (std::optional<ProjectRefusal> refused =
                 CheckRule(*entry, project.values.at(entry->key), project.roofType, lengths))
-            return *std::move(refused);
+            return named(*std::move(refused));
     }
     ClearEqualOverhangsPastRidge(project, lengths);
     for (const auto check : {CheckJacks, CheckAddition, CheckUpperFascia, CheckGambrel})
         if (std::optional<ProjectRefusal> refused = check(project, lengths))
-            return *std::move(refused);
+            return named(*std::move(refused));
     if (std::optional<ProjectRefusal> refused = CheckBay(project, lengths))
-        return *std::move(refused);
+        return named(*std::move(refused));
     if (std::optional<ProjectRefusal> refused = CheckDutchEnd(project, lengths))
-        return *std::move(refused);
+        return named(*std::move(refused));
+    // Judged by the file's rules, the texts are applied as the window shows them.
+    for (const KeySpec* entry : rows) {
+        std::string& text = project.values.at(entry->key).text;
+        text = WindowText(NumberTextOf(*entry), text, windowMark, metric);
+    }
     return project;
 }
 

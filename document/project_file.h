@@ -17,9 +17,12 @@
 // Values: numbers in the general format, at most seven significant digits, always with a
 // full stop (144, 1.5, 0.3333333, 1E+07), read back only as numbers (common::PlainNumber);
 // flags "True"/"False"; check box states, the units and the roof type as numbers ("0"/"1");
-// control texts as shown. Every value read is at most 99 characters (the buffer of 100 of
-// the profile read). A value is judged, and a field's value applied, as its field shows it:
-// what a field takes when typed it takes from a file, as the same value.
+// control texts as shown, but for a number in them, which is written with a full stop
+// whatever the window's locale (a degree list's 30,5 as 30.5, a rise's 7,5 as 7.5) and read
+// by the file's rules, then shown with the window's mark. Every value read is at most 99
+// characters (the buffer of 100 of the profile read). A value is judged, and a field's value
+// applied, as its field shows it: what a field takes when typed it takes from a file, as the
+// same value.
 
 #include <cstdint>
 #include <map>
@@ -74,7 +77,10 @@ struct ProjectEntry {
 using ProjectEntries = std::vector<ProjectEntry>;
 
 // Every key a save of the current roof type writes, in file order, with its value as the
-// document holds it now (nothing is recalculated). A control or rezude that fails passes
+// document holds it now (nothing is recalculated); a text with a number in it (a degree
+// list's, a box's typed length or rise) as the window's converter reads it, written with a
+// full stop (a degree list's text with its decimal mark as one; a box's without the marks
+// grouping its thousands, or, where the file would read that otherwise, as a plain number). A control or rezude that fails passes
 // its error on; a number that is not finite is error 6, "Overflow", naming the key and the
 // value, so that it never reaches a file.
 ProjectEntries CaptureProject(Document& doc);
@@ -105,8 +111,9 @@ public:
     int32_t roofType = 0;
     int listIndex = 0;
 
-    // The text read for the key (its default when the file lacks it). A key this roof type
-    // does not read raises error 5.
+    // The text read for the key (its default when the file lacks it), a number in it with the
+    // decimal mark of the window ReadProject was given. A key this roof type does not read
+    // raises error 5.
     const std::string& Text(std::string_view key) const;
     // The number the load applies: a field's value as the field shows it (or kept in full
     // where the program may hold it so: a locked heel or seat, a worked-out value),
@@ -211,7 +218,16 @@ struct ProjectRefusal {
 // (SlopeAngleFault), in a list that gives the roof's slope its angle, is refused naming its key.
 // Every refusal is titled kLoadTitle. A hip end too steep for equal overhangs (kHipEndPastRidge)
 // is taken with Make Overhangs Equal cleared, said in `notice`.
-std::variant<ProjectFile, ProjectRefusal> ReadProject(std::string_view fileBytes);
+//
+// A text with a number in it is read by the file's rules, with a full stop, whatever the
+// window's locale; a file an earlier program wrote in a locale with a decimal comma, whose
+// window wrote its texts as it showed them, is read as that window read it: a file one of
+// whose texts has a comma only a decimal mark explains (30,5 in a degree list; 7,5 or
+// 450,5 mm in a box, which a full stop's rules refuse) has every such text read with a comma
+// as its decimal mark (and a box's points grouping thousands: 1.000 mm is 1000 mm). Once
+// judged, the texts are given in the form of a window whose decimal mark is `windowMark`,
+// which reads each as the same value (a list's 30.5 as 30,5).
+std::variant<ProjectFile, ProjectRefusal> ReadProject(std::string_view fileBytes, char windowMark = '.');
 
 // The gambrel's support a project's Purlins key names: a wall, raised or not, where its text
 // says so, else purlins (the key's default), for the check of its figures and for the load.

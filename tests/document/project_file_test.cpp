@@ -272,6 +272,37 @@ TEST_F(ProjectCapture, NumbersKeepTheirFullStopInAGermanLocale)
     EXPECT_EQ(Saved(0), Common("0"));
 }
 
+// A window whose locale writes a decimal comma shows its numbers with it; the file holds them
+// with a point: a degree list's text with its comma a point, a box's without the points that
+// group its thousands, a feet-and-inches text as it stands (its point is its own).
+TEST_F(ProjectCapture, TextsWithANumberAreWrittenWithAPointWhateverTheWindowsMark)
+{
+    s.MzrConverter1.SetLocaleDecimalMark(',');
+    panel.cboDegrees(0).SetText("26,57");
+    panel.cboDegrees(1).SetText("18.43");
+    panel.cboDegrees(2).SetText(" 1.234,5 ");
+    panel.LWSlope(2).SetLeftText("7,5");
+    panel.FtSpan(2).SetText("10'-6\"");
+    const std::string blindValley = Saved(11);
+    for (const char* line : {"\r\nDegrees0=26.57\r\n", "\r\nDegrees1=18.43\r\n", "\r\nDegrees2= 1.234.5 \r\n",
+                             "\r\nSlope2=7.5\r\n", "\r\nSpan2=10'-6\"\r\n"})
+        EXPECT_NE(blindValley.find(line), std::string::npos) << line << " in\n" << blindValley;
+    struct Case {
+        const char* shown;
+        const char* saved;
+    };
+    for (const Case& c : {Case{"450,5 mm", "450.5 mm"}, Case{"1.000 mm", "1000 mm"}, Case{"3.600,25 cm", "3600.25 cm"},
+                          Case{"19.2\"", "19.2\""}, Case{"16\"", "16\""}, Case{"a,b", "a,b"}}) {
+        panel.cboSpacing().SetText(c.shown);
+        const std::string hip = Saved(1);
+        EXPECT_NE(hip.find(std::string("\r\nSpacing=") + c.saved + "\r\n"), std::string::npos) << c.shown << " in\n" << hip;
+    }
+    // Only a point window writes its texts as it shows them.
+    s.MzrConverter1.SetLocaleDecimalMark('.');
+    panel.cboSpacing().SetText("1,000 mm");
+    EXPECT_NE(Saved(1).find("\r\nSpacing=1,000 mm\r\n"), std::string::npos);
+}
+
 TEST_F(ProjectCapture, SavingOverAFileKeepsItsOtherKeysInPlace)
 {
     document::Document doc{s, panel, prompts};
@@ -1133,14 +1164,14 @@ TEST(ReadProject, ValuesTheFieldsTakeAreTaken)
 // A length a file holds as a field's text is refused for what typing it into that field is
 // refused for, with the reason the status line gives: a text the converter reads only in part
 // (10ft as 10", 12 6 as 12", 16in as 16"), a comma for the decimal point (12,5' as 12'), and a
-// length too large for a double (which the converter reads as 0).
+// length too large for a double (which the converter reads as 0). A file's numbers have a
+// point whatever the locale: the same in a process whose locale writes a decimal comma.
 TEST(ReadProject, LengthTextsAreRefusedForWhatTypingRefuses)
 {
     struct Case {
         const char* type;
         const char* line; // key=value
         const char* reason;
-        bool comma = false; // a comma stands for the point only where the decimal mark is a point
     };
     const char* notALength = "That is not a length";
     const char* comma = "Use a point for the decimals (a comma only groups thousands)";
@@ -1150,10 +1181,10 @@ TEST(ReadProject, LengthTextsAreRefusedForWhatTypingRefuses)
         {"13", "UpperHeight=10ft", notALength},
         {"13", "LowerHeight=12 6", notALength},
         {"13", "UpperFascia=12 6", notALength},
-        {"13", "LowerSpan=12,5'", comma, true},
-        {"11", "Span2=3650,5", comma, true},
-        {"11", "Span2=0,125", comma, true},
-        {"13", "UpperHeight=00,125'", comma, true},
+        {"13", "LowerSpan=12,5'", comma},
+        {"11", "Span2=3650,5", comma},
+        {"11", "Span2=0,125", comma},
+        {"13", "UpperHeight=00,125'", comma},
         {"1", "Spacing=16in", notALength},
         {"5", "Spacing=12 6", notALength},
         {"2", "Spacing=3m", notALength},
@@ -1163,27 +1194,100 @@ TEST(ReadProject, LengthTextsAreRefusedForWhatTypingRefuses)
         {"13", "UpperFascia=1e999", "That height is too long to be worked to the sixteenth or the millimetre"},
         {"9", "Spacing=1e999", "That spacing is too long to be worked to the sixteenth or the millimetre"},
     };
-    const bool pointMark = controls::MzrConverter::DefaultDecimalMark() != ',';
+    const auto judged = [&cases] {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.type) + " " + c.line);
+            const std::string line = c.line;
+            const std::string key = line.substr(0, line.find('='));
+            const std::string value = line.substr(line.find('=') + 1);
+            const auto read = Read(Lines({"[Settings]"}) + "RezudeType=" + c.type + "\r\n" + line + "\r\n");
+            const auto* refusal = std::get_if<ProjectRefusal>(&read);
+            ASSERT_NE(refusal, nullptr);
+            EXPECT_EQ(refusal->text, std::string(c.reason) + ", can't load rezude (" + key + " = \"" + value + "\")");
+            EXPECT_EQ(refusal->title, "Load Rezude");
+        }
+        // The same lengths written whole are taken: 10', 12'-6", 16", and 12.5' with its point.
+        for (const char* file : {"RezudeType=11\r\nSpan2=10'", "RezudeType=13\r\nUpperSpan=10'\r\nLowerSpan=12'-6\"",
+                                 "RezudeType=1\r\nSpacing=16\"", "RezudeType=13\r\nLowerSpan=12.5'"}) {
+            SCOPED_TRACE(file);
+            const auto read = Read(std::string("[Settings]\r\n") + file + "\r\n");
+            const auto* refusal = std::get_if<ProjectRefusal>(&read);
+            EXPECT_EQ(refusal, nullptr) << (refusal ? refusal->text : "");
+        }
+    };
+    judged();
+    sparvik_test::GermanNumbers german;
+    if (!german.Available())
+        GTEST_SKIP() << "no German locale";
+    SCOPED_TRACE("in a locale with a decimal comma");
+    judged();
+}
+
+// A file's texts with a number are read by its rules, with a point, whatever the window's mark,
+// and given in the window's form, which reads as the same number. An earlier program wrote its
+// texts as its window showed them: a file whose degree list has a comma only a decimal mark
+// explains came from a comma window, and its texts are read as that window read them (its box
+// texts' points grouping thousands: 1.000 mm is 1000 mm). Without such a comma a file is a
+// point window's: 1,000 mm is 1000 mm there, and 9,25 is refused as typing it there is. A
+// refusal names each value as the file has it.
+TEST(ReadProject, NumberTextsAreReadByTheFilesRulesAndGivenInTheWindowsMark)
+{
+    struct Case {
+        const char* what;
+        std::string file;
+        std::vector<std::pair<const char*, const char*>> point, comma; // key, text in each window
+    };
+    const std::string blindValley = "[Settings]\r\nUnits=0\r\nDegrees0=4.763642\r\nRezudeType=11\r\n";
+    const std::string commaBlindValley = "[Settings]\r\nUnits=0\r\nDegrees0=4,763642\r\nRezudeType=11\r\n";
+    const std::string metricHip = "[Settings]\r\nUnits=1\r\nDegrees0=5.710593\r\nRezudeType=1\r\n";
+    const std::string commaMetricHip = "[Settings]\r\nUnits=1\r\nDegrees0=5,710593\r\nRezudeType=1\r\n";
+    const Case cases[] = {
+        {"a point file", blindValley + "Degrees2=37.5\r\nSlope2=9.25\r\nSpan2=10'-6.5\"\r\n",
+         {{"Degrees0", "4.763642"}, {"Degrees2", "37.5"}, {"Slope2", "9.25"}, {"Span2", "10'-6.5\""}},
+         {{"Degrees0", "4,763642"}, {"Degrees2", "37,5"}, {"Slope2", "9,25"}, {"Span2", "10'-6.5\""}}},
+        {"a comma window's file", commaBlindValley + "Degrees2=37.5\r\nSlope2=9,25\r\nSpan2=10'-6.5\"\r\n",
+         {{"Degrees0", "4.763642"}, {"Degrees2", "37.5"}, {"Slope2", "9.25"}, {"Span2", "10'-6.5\""}},
+         {{"Degrees0", "4,763642"}, {"Degrees2", "37,5"}, {"Slope2", "9,25"}, {"Span2", "10'-6.5\""}}},
+        {"a point window's grouped spacing", metricHip + "Spacing=1,000 mm\r\n", {{"Spacing", "1,000 mm"}},
+         {{"Spacing", "1000 mm"}}},
+        {"a comma window's grouped spacing", commaMetricHip + "Spacing=1.000 mm\r\n", {{"Spacing", "1000 mm"}},
+         {{"Spacing", "1000 mm"}}},
+        {"a comma window's spacing", commaMetricHip + "Spacing=450,5 mm\r\n", {{"Spacing", "450.5 mm"}},
+         {{"Spacing", "450,5 mm"}}},
+        {"a comma window's three decimals", commaBlindValley + "Slope2=7,125\r\n", {{"Slope2", "7.125"}},
+         {{"Slope2", "7,125"}}},
+    };
     for (const Case& c : cases) {
-        if (c.comma && !pointMark)
-            continue;
-        SCOPED_TRACE(std::string(c.type) + " " + c.line);
-        const std::string line = c.line;
-        const std::string key = line.substr(0, line.find('='));
-        const std::string value = line.substr(line.find('=') + 1);
-        const auto read = Read(Lines({"[Settings]"}) + "RezudeType=" + c.type + "\r\n" + line + "\r\n");
-        const auto* refusal = std::get_if<ProjectRefusal>(&read);
-        ASSERT_NE(refusal, nullptr);
-        EXPECT_EQ(refusal->text, std::string(c.reason) + ", can't load rezude (" + key + " = \"" + value + "\")");
-        EXPECT_EQ(refusal->title, "Load Rezude");
+        SCOPED_TRACE(c.what);
+        for (const char mark : {'.', ','}) {
+            const auto read = document::ReadProject(c.file, mark);
+            const auto* f = std::get_if<ProjectFile>(&read);
+            ASSERT_NE(f, nullptr) << std::get<ProjectRefusal>(read).text;
+            for (const auto& [key, text] : mark == '.' ? c.point : c.comma)
+                EXPECT_EQ(f->Text(key), text) << key << " in a window of the mark " << mark;
+        }
     }
-    // The same lengths written whole are taken: 10', 12'-6", 16".
-    for (const char* file : {"RezudeType=11\r\nSpan2=10'", "RezudeType=13\r\nUpperSpan=10'\r\nLowerSpan=12'-6\"",
-                             "RezudeType=1\r\nSpacing=16\""}) {
-        SCOPED_TRACE(file);
-        const auto read = Read(std::string("[Settings]\r\n") + file + "\r\n");
-        const auto* refusal = std::get_if<ProjectRefusal>(&read);
-        EXPECT_EQ(refusal, nullptr) << (refusal ? refusal->text : "");
+    // A comma that groups nothing in a file no comma window wrote, refused as typed; the
+    // refusals of a comma window's file name its texts as written.
+    struct Refused {
+        std::string file;
+        const char* text;
+    };
+    const Refused refused[] = {
+        {blindValley + "Slope2=9,25\r\n", "Use a point for the decimals (a comma only groups thousands), can't load rezude "
+                                          "(Slope2 = \"9,25\")"},
+        {commaBlindValley + "Slope2=0,0\r\n",
+         "A slope needs a rise other than 0, can't load rezude (Slope2 = \"0,0\")"},
+        {commaMetricHip + "Degrees2=1,5E+39\r\n", "6 - Overflow (Degrees2 = \"1,5E+39\")"},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.file);
+        for (const char mark : {'.', ','}) {
+            const auto read = document::ReadProject(r.file, mark);
+            const auto* refusal = std::get_if<ProjectRefusal>(&read);
+            ASSERT_NE(refusal, nullptr);
+            EXPECT_EQ(refusal->text, r.text);
+        }
     }
 }
 

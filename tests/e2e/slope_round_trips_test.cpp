@@ -719,10 +719,10 @@ TEST_F(SlopeRoundTrips, AnAngleTypedToManyPlacesOpensAsTyped)
 }
 
 // Where the locale writes a decimal comma (every converter of the window, and the figures) the
-// degree lists write theirs with it, the file keeps the list's text, and Open takes the angle
-// as the list shows it, on every roof whose main slope has a list: 37,10435 opens as typed,
-// not as 37 (which no rise saved is) and so as the rise its box showed, 9.077/12. By hand,
-// 12 tan 37.10435 = 9.0769610.
+// degree lists write theirs with it, the file keeps the list's angle with a point, as it keeps
+// every number, and Open takes the angle as the list shows it, on every roof whose main slope
+// has a list: 37,10435 opens as typed, not as 37 (which no rise saved is) and so as the rise
+// its box showed, 9.077/12. By hand, 12 tan 37.10435 = 9.0769610.
 TEST_F(SlopeRoundTrips, AnAngleTypedWithADecimalCommaOpensAsTyped)
 {
     sparvik_test::GermanNumbers german;
@@ -741,7 +741,7 @@ TEST_F(SlopeRoundTrips, AnAngleTypedWithADecimalCommaOpensAsTyped)
         const std::string project = Scratch("decimal-comma.rft");
         SaveProjectAs(project);
         ASSERT_EQ(Errors(), std::vector<std::string>{});
-        EXPECT_EQ(sparvik_test::ProjectValue(sparvik_test::ReadBytes(project), "Degrees0"), "37,10435");
+        EXPECT_EQ(sparvik_test::ProjectValue(sparvik_test::ReadBytes(project), "Degrees0"), "37.10435");
 
         Start();
         ASSERT_EQ(State().SlopeDenominator, 12);

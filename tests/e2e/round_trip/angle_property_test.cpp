@@ -3,11 +3,13 @@
 // around, the window's decimal mark and the other) typed into every degree list a person can
 // type into, on every roof type, in both unit systems, with a decimal point and with a decimal
 // comma for the whole window (every converter and every figure, as a user's locale gives it);
-// and the same text written into the list's key of a project file beside the rise of its
-// angle. A text that is no number, an angle of 0 and one not between 0 and 90 degrees are
+// and the same text, as a save writes it, written into the list's key of a project file beside
+// the rise of its angle. A text that is no number, an angle of 0 and one not between 0 and 90 degrees are
 // refused with their reasons; an angle a in between gives the rise d tan a (d = 12 or 1000,
 // worked out here), or is refused by a rule on rises (never by one on angles). An angle taken
-// shows and saves as typed, and opens in a new window as typed, with the same slope.
+// shows as typed, saves as typed with a point for the window's mark (a file holds its numbers
+// so in every locale), and opens in a new window as that number, with the same slope, in the
+// window's mark (a comma window shows 37,5 for 37.5 whichever mark it was typed with).
 //
 //   SPARVIK_ANGLE_SEED   another seed (a number);
 //   SPARVIK_ANGLE_TEXTS  texts per degree list and window (default kAnglesPerList).
@@ -175,11 +177,25 @@ std::string WithoutKey(std::string bytes, const std::string& key)
     return bytes.erase(at, end == std::string::npos ? std::string::npos : end - at + 1);
 }
 
-// A rise as its box shows it: whole thousandths in metric, four places in imperial, with the
-// window's mark.
-std::string RiseShownText(double rise, bool metric, char mark)
+// A rise as its box shows it, as a file holds it: whole thousandths in metric, four places in
+// imperial, with a point.
+std::string RiseShownText(double rise, bool metric)
 {
-    std::string text = Decimal(rise, metric ? 0 : 4);
+    return Decimal(rise, metric ? 0 : 4);
+}
+
+// A degree list's text as a file holds it: the window's mark written as a point.
+std::string AngleInFile(std::string text, char mark)
+{
+    for (char& c : text)
+        if (c == mark)
+            c = '.';
+    return text;
+}
+
+// A number text of a file as a window with the mark shows it.
+std::string AngleInWindow(std::string text, char mark)
+{
     for (char& c : text)
         if (c == '.')
             c = mark;
@@ -305,11 +321,14 @@ void AngleProperty::TypedAngle(const AngleRoof& roof, const List& list, const An
     }
     EXPECT_EQ(Trimmed(Panel().cboDegrees(list.index).Text().toStdString()), Trimmed(t.text)) << "shown as typed";
     ExpectRiseOfAngle(list.index, *t.angle, "typed");
-    const std::map<std::string, std::string> typed = Slopes(list.index);
+    std::map<std::string, std::string> typed = Slopes(list.index);
     const std::string file = SaveScratch("angle-typed.rft");
     const std::string bytes = sparvik_test::ReadBytes(file);
-    EXPECT_EQ(Trimmed(sparvik_test::ProjectValue(bytes, "Degrees" + std::to_string(list.index))), Trimmed(t.text))
-        << "saved as typed";
+    const char mark = State().MzrConverter1.LocaleDecimalMark();
+    const std::string saved = AngleInFile(Trimmed(t.text), mark);
+    EXPECT_EQ(Trimmed(sparvik_test::ProjectValue(bytes, "Degrees" + std::to_string(list.index))), saved)
+        << "saved as typed, with a point";
+    typed["list"] = AngleInWindow(saved, mark);
     StartAfresh();
     if (metric)
         SwitchUnits(true);
@@ -322,23 +341,25 @@ void AngleProperty::TypedAngle(const AngleRoof& roof, const List& list, const An
     (void)roof;
 }
 
-// Written into the list's key beside the rise of its angle (to the file's seven digits, as a
-// save writes it): refused naming the key for the test's reason, or opened as typed would be.
-// A text that is no number gives no angle, and is no refusal.
+// Written into the list's key beside the rise of its angle as a save writes them (the text with
+// a point for the window's mark, the rise to the file's seven digits): refused naming the key
+// for the test's reason, or opened as typed would be. A text that is no number gives no angle,
+// and is no refusal.
 void AngleProperty::SavedAngle(const AngleRoof& roof, const List& list, const AngleText& t, const std::string& base,
                                bool metric)
 {
     const std::string key = "Degrees" + std::to_string(list.index);
-    std::string bytes = sparvik_test::WithProjectValue(base, key, t.text);
+    const char mark = State().MzrConverter1.LocaleDecimalMark();
+    const std::string written = AngleInFile(t.text, mark);
+    std::string bytes = sparvik_test::WithProjectValue(base, key, written);
     const double d = metric ? 1000 : 12;
     if (t.angle && std::isfinite(RiseOf(d, *t.angle))) {
         // The rise as a save writes it: a number to seven digits, or its box's text.
         const RiseKey rise = RiseKeyOf(roof.roof, list.index);
-        const char mark = State().MzrConverter1.LocaleDecimalMark();
         char number[64];
         std::snprintf(number, sizeof number, "%.7g", static_cast<double>(common::ToSingle(RiseOf(d, *t.angle))));
         bytes = sparvik_test::WithProjectValue(bytes, rise.key,
-                                               rise.asShown ? RiseShownText(RiseOf(d, *t.angle), metric, mark) : number);
+                                               rise.asShown ? RiseShownText(RiseOf(d, *t.angle), metric) : number);
         // A hip end of its own slope is stored as a roof of type 12.
         if (std::string(roof.roof) == "Hip" && list.index == 2)
             bytes = sparvik_test::WithProjectValue(bytes, "RezudeType", "12");
@@ -374,7 +395,8 @@ void AngleProperty::SavedAngle(const AngleRoof& roof, const List& list, const An
         return;
     }
     ShowPage(list.page);
-    EXPECT_EQ(Trimmed(Panel().cboDegrees(list.index).Text().toStdString()), Trimmed(t.text)) << "opened as written";
+    EXPECT_EQ(Trimmed(Panel().cboDegrees(list.index).Text().toStdString()), AngleInWindow(Trimmed(written), mark))
+        << "opened as written";
     ExpectRiseOfAngle(list.index, *t.angle, "opened");
 }
 

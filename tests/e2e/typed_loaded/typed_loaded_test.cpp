@@ -259,8 +259,10 @@ public:
 
     // One text typed into the target's field and written into its key: both refuse it or
     // both take the same value, which comes back after Save As and Open. `trace` names the
-    // case.
-    void Compare(const Target& t, const std::string& text, const std::string& trace)
+    // case. The key holds `written` where given (the text as a file holds it: a number with a
+    // point whatever the window's mark), else the text typed.
+    void Compare(const Target& t, const std::string& text, const std::string& trace,
+                 const std::optional<std::string>& written = std::nullopt)
     {
         SCOPED_TRACE(trace);
         lastTyped.clear();
@@ -318,9 +320,10 @@ public:
         }
 
         // Loaded.
+        const std::string& inFile = written ? *written : text;
         if (t.companion)
             loadedFrom = WithoutKey(loadedFrom, t.companion);
-        const std::optional<std::string> bytes = document::ProjectFileBytes(loadedFrom, {{t.key, text}});
+        const std::optional<std::string> bytes = document::ProjectFileBytes(loadedFrom, {{t.key, inFile}});
         ASSERT_TRUE(bytes.has_value());
         const std::string edited = Scratch("edited.rft");
         WriteBytes(edited, *bytes);
@@ -334,9 +337,9 @@ public:
             loadedWhy = Errors().back();
         }
         errors_ = Errors().size();
-        if (t.numberKey && !IsNumber(text)) {
+        if (t.numberKey && !IsNumber(inFile)) {
             // The file's own form: a number key holds a number, whatever typing makes of the text.
-            EXPECT_EQ(loadedWhy, std::string("Load Rezude: 13 - Type mismatch (") + t.key + " = \"" + text + "\")");
+            EXPECT_EQ(loadedWhy, std::string("Load Rezude: 13 - Type mismatch (") + t.key + " = \"" + inFile + "\")");
             ++counts.notANumber;
             return;
         }
@@ -359,7 +362,7 @@ public:
         if (loadedRefused) {
             lastTyped = TypedReason(typedWhy, typedByMessage);
             lastLoaded = LoadedReason(loadedWhy);
-            JudgeReasons(t, text);
+            JudgeReasons(t, inFile);
             return;
         }
         ++counts.taken;
@@ -807,11 +810,13 @@ TEST_F(TypedLoaded, AnExponentIsReadOneWay)
 // first group of 0 or stands before any digit was meant as the decimal mark, and so was any
 // point in a feet-and-inches form. Read otherwise, 300.5 typed into a metric overhang became
 // 300.5" (7633 mm), 12.5 318 mm and 0.125 3 mm; a metric bay angle of 0.125 3 degrees; an
-// imperial 0.125 1/8"; and 1.250" 1 1/4" beside the 1250" of 1.250. Each is refused with the
-// reason that names the mark, typed and, where a file keeps the field's text, loaded; a
-// length written with the comma and a point that groups the thousands of a plain number are
-// taken alike both ways. By hand: 3650,5 shows 3650 (the half to the even millimetre), 1.250
-// is 1250 mm, 12,5 is 12 1/2", 5'6,5" is 5'-6 1/2", 1'-2,5" is 1'-2 1/2", 2,5" is 2 1/2".
+// imperial 0.125 1/8"; and 1.250" 1 1/4" beside the 1250" of 1.250. Typed, each is refused
+// with the reason that names the mark; a length written with the comma and a point that
+// groups the thousands of a plain number are taken. A file holds its numbers with a point in
+// every locale, as a save writes them, and is read so: where a file keeps the field's text,
+// the text with a point (300.5, 1250, 5'6.5") opens as the one typed with the comma (300,5,
+// 1.250, 5'6,5"). By hand: 3650,5 shows 3650 (the half to the even millimetre), 1.250 is
+// 1250 mm, 12,5 is 12 1/2", 5'6,5" is 5'-6 1/2", 1'-2,5" is 1'-2 1/2", 2,5" is 2 1/2".
 TEST_F(TypedLoaded, ANumberTextInADecimalCommaLocaleIsReadOneWay)
 {
     sparvik_test::GermanNumbers german;
@@ -820,35 +825,60 @@ TEST_F(TypedLoaded, ANumberTextInADecimalCommaLocaleIsReadOneWay)
     const std::string point = "Use a comma for the decimals (a point only groups thousands)";
     const Target& lowerSpan = TargetOf("LowerSpan");
     const Target& upperHeight = TargetOf("UpperHeight");
-    // The fields whose text a file keeps: typed against loaded.
+    // The fields whose text a file keeps: typed against loaded, the file holding the length
+    // with a point.
     struct Case {
         const Target* target;
         bool metric;
         const char* text;
-        std::string reason; // empty where taken
+        const char* inFile;  // the length as a file holds it
+        const char* comma;   // where typing refuses the point, the same length with the comma
     };
     const Case cases[] = {
-        {&kAdditionRun, true, "300.5", point},  {&kAdditionRun, true, "0.125", point},
-        {&kAdditionRun, true, "-.5", point},    {&kAdditionRun, true, "12.5 mm", point},
-        {&kAdditionRun, false, "0.125", point}, {&lowerSpan, true, "3650.5000", point},
-        {&upperHeight, false, "00.125", point}, {&kUpperFascia, true, "12.5", point},
-        {&kMainRise, false, "0.125", point},    {&kMainRise, true, "634.5", point},
-        {&kSpacing, true, "400.5", point},      {&kAdditionRun, true, "3650,5", ""},
-        {&kAdditionRun, true, "1.250", ""},     {&kAdditionRun, false, "12,5", ""},
-        {&kAdditionRun, false, "5'6,5\"", ""}, {&kMainRise, false, "9,5", ""},
-        {&kAdditionRun, false, "1'-2,5\"", ""}, {&kAdditionRun, true, "2,5\"", ""},
-        {&kSpacing, false, "19,2\"", ""},       {&kAdditionRun, false, "5'6.5\"", point},
-        {&kAdditionRun, false, "1.250\"", point}, {&kAdditionRun, true, "2.5\"", point},
-        {&lowerSpan, false, "6.5 1/2", point},     {&kSpacing, false, "19.2\"", point},
+        {&kAdditionRun, true, "300.5", "300.5", "300,5"},
+        {&kAdditionRun, true, "0.125", "0.125", "0,125"},
+        {&kAdditionRun, true, "-.5", "-.5", "-,5"},
+        {&kAdditionRun, true, "12.5 mm", "12.5 mm", "12,5 mm"},
+        {&kAdditionRun, false, "0.125", "0.125", "0,125"},
+        {&lowerSpan, true, "3650.5000", "3650.5000", "3650,5000"},
+        {&upperHeight, false, "00.125", "00.125", "00,125"},
+        {&kUpperFascia, true, "12.5", "12.5", "12,5"},
+        {&kMainRise, false, "0.125", "0.125", "0,125"},
+        {&kMainRise, true, "634.5", "634.5", "634,5"},
+        {&kSpacing, true, "400.5", "400.5", "400,5"},
+        {&kAdditionRun, false, "5'6.5\"", "5'6.5\"", "5'6,5\""},
+        {&kAdditionRun, false, "1.250\"", "1.250\"", "1,250\""},
+        {&kAdditionRun, true, "2.5\"", "2.5\"", "2,5\""},
+        {&lowerSpan, false, "6.5 1/2", "6.5 1/2", "6,5 1/2"},
+        {&kSpacing, false, "19.2\"", "19.2\"", "19,2\""},
+        {&kAdditionRun, true, "3650,5", "3650.5", nullptr},
+        {&kAdditionRun, true, "1.250", "1250", nullptr},
+        {&kAdditionRun, false, "12,5", "12.5", nullptr},
+        {&kAdditionRun, false, "5'6,5\"", "5'6.5\"", nullptr},
+        {&kAdditionRun, false, "1'-2,5\"", "1'-2.5\"", nullptr},
+        {&kAdditionRun, true, "2,5\"", "2.5\"", nullptr},
+        {&kMainRise, false, "9,5", "9.5", nullptr},
+        {&kSpacing, false, "19,2\"", "19.2\"", nullptr},
     };
     for (const Case& c : cases) {
         const std::string trace = std::string(c.target->what) + (c.metric ? " (mm): " : ": ") + c.text;
         SCOPED_TRACE(trace);
         StartTarget(*c.target, c.metric);
         ASSERT_EQ(State().MzrConverter1.LocaleDecimalMark(), ',');
-        Compare(*c.target, c.text, trace);
-        EXPECT_EQ(lastTyped, c.reason);
-        EXPECT_EQ(lastLoaded, c.reason);
+        if (c.comma) {
+            // Typed with the point: refused for the mark, the field as it was.
+            if (c.target->reach)
+                c.target->reach(*this);
+            window->SetStatusText({});
+            Type(c.target->box(Panel()), c.text, c.target->leave);
+            Panel().cboType().setFocus();
+            QApplication::processEvents();
+            EXPECT_EQ(TypedReason(window->StatusText().toStdString(), false), point);
+            EXPECT_EQ(Errors().size(), errors_);
+        }
+        // Typed with the mark that reads it, against the file's text with a point.
+        Compare(*c.target, c.comma ? c.comma : c.text, trace, std::string(c.inFile));
+        EXPECT_EQ(lastTyped, lastLoaded);
     }
     // The fields whose key a file writes as a number, with the file's own point (which the
     // file reads so in every locale): typed only, refused on the status line.
