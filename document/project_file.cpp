@@ -205,12 +205,48 @@ double AngleListed(const Document& d, int list)
     return common::LeadingNumber(text);
 }
 
+// The keys of the heel and seat a slope's rezude works out, and of the lumber and locks it
+// works them out with: the first rezude's (but the gambrel's, whose solver works its slopes
+// out) and the dual slope's rear (the unequal span valley's long valley follows the short one).
+struct HeelAndSeatKeys {
+    const char *heel, *seat, *heelLocked, *seatLocked, *depth;
+};
+std::optional<HeelAndSeatKeys> HeelAndSeatKeysOf(std::string_view slopeKey, int32_t roofType)
+{
+    if (roofType == RT::Gambrel)
+        return std::nullopt;
+    if (slopeKey == "Slope")
+        return HeelAndSeatKeys{key::Heel, key::Seat, "HeelLocked", "SeatLocked", "Depth"};
+    if (slopeKey == "Slope2" && roofType == RT::DualSlope)
+        return HeelAndSeatKeys{key::Heel2, key::Seat2, "HeelLocked2", "SeatLocked2", "Depth2"};
+    return std::nullopt;
+}
+
+// Whether the heel and seat a file holds are the ones the rezude works out of `rise` with the
+// file's depth, locks and locked value (the seat's lock turning the heel's off, as the load's
+// boxes do), to the file's seven digits.
+bool HeelAndSeatOfRise(const CRezude& r, const ProjectFile& f, const HeelAndSeatKeys& keys, float rise)
+{
+    CRezude worked = r;
+    const bool seatLocked = f.Rounded(keys.seatLocked) != 0;
+    worked.SeatLocked(seatLocked);
+    worked.HeelLocked(!seatLocked && f.Rounded(keys.heelLocked) != 0);
+    worked.Depth(f.Number(keys.depth));
+    worked.Heel(f.Number(keys.heel));
+    worked.Seat(f.Number(keys.seat));
+    worked.Slope(rise);
+    worked.CalculateBayHeelAndSeat();
+    return ProjectNumber(worked.Heel()) == f.Text(keys.heel) && ProjectNumber(worked.Seat()) == f.Text(keys.seat);
+}
+
 // A slope with the angle its degree list shows: the angle typed with its rise where the slope
 // was given as one (its rise judged as its box shows it, as typing judges it: 0.04 degrees is
 // 0.698/1000, shown as the flattest rise a box takes), else the rise as its box shows it, as
 // a rise typed is taken (55.089876 over 1000 is 55, whose seat and heel the window works out;
 // the places past the box's would give others), with the angle kept where it is that rise's
-// as printed.
+// as printed. Seven digits may hold both: 13.4692 is the rise of 48.30148 degrees, 13.4692049,
+// and a rise typed beside that angle kept as it prints alike (48.3015); the heel and seat the
+// file holds tell them apart where only the rise its box showed works them out.
 template <CRezude& (*Which)(Document&), void (CRezude::*Set)(float, float), int List>
 void PutSlope(Document& d, const ProjectFile& f, const char* key)
 {
@@ -218,13 +254,18 @@ void PutSlope(Document& d, const ProjectFile& f, const char* key)
     const double shown = AngleListed(d, List);
     const float saved = common::ToSingle(common::PlainNumber(f.Text(key)).value_or(0.0));
     const bool millimetres = d.state.SlopeDenominator != 12;
+    const float rise = f.Number(key);
     if (const std::optional<float> ofAngle = RiseOfSavedAngle(d.state.SlopeDenominator, saved, shown))
         if (const double asShown = AsShown(Field::Rise, *ofAngle, millimetres);
             FaultOf(Field::Rise, asShown, millimetres) == Fault::None) {
-            (r.*Set)(*ofAngle, common::ToSingle(shown));
-            return;
+            const std::optional<HeelAndSeatKeys> worked = HeelAndSeatKeysOf(key, d.state.RoofType);
+            const bool riseOfTheBox = worked && rise != *ofAngle && !HeelAndSeatOfRise(r, f, *worked, *ofAngle) &&
+                                      HeelAndSeatOfRise(r, f, *worked, rise);
+            if (!riseOfTheBox) {
+                (r.*Set)(*ofAngle, common::ToSingle(shown));
+                return;
+            }
         }
-    const float rise = f.Number(key);
     (r.*Set)(rise, AngleWithSlope(r, rise, common::ToSingle(shown)));
 }
 

@@ -1489,6 +1489,54 @@ TEST_F(ProjectFiles, AQuotedTextReadsBackAsTheSameText)
     }
 }
 
+// A rise typed beside a degree list that keeps an angle printing as that rise's own (13.4692
+// beside 48.30148, both 48.3015 to four places) is saved with the seven digits of the rise the
+// angle gives (12 tan 48.30148 = 13.4692049): the seat the file holds says which was in use.
+// By hand, the heel locked at 3 5/16" on a depth of 9 1/16": the seat is (sqrt((13.4692 x
+// 9.0625 / 12)^2 + 9.0625^2) - 3.3125) x 12 / 13.4692 = 9.186286 with the rise typed, 9.186285
+// with the angle's; the dutch hip's, depth 7 1/4" at 19.4344 beside 58.30626 degrees (12 tan =
+// 19.4344044), 6.475364 and 6.475363. The files (bastard and dutch hips this program saved so)
+// open as the rise their seat was worked from and save the same bytes, one after the other in
+// one window, in either locale; beside the other seat the pair is the angle typed, which
+// saves the same bytes too.
+TEST_F(ProjectFiles, ASlopeSavedBesideAnAngleOfTheSameDigitsReopensAsItWasSaved)
+{
+    struct Case {
+        const char* fixture;
+        float rise, angleRise;
+        const char* angleSeat;
+    };
+    const Case cases[] = {
+        {"bastard-hip-slope-beside-an-angle.rft", 13.4692f, 13.4692049f, "9.186285"},
+        {"dutch-hip-slope-beside-an-angle.rft", 19.4344f, 19.4344044f, "6.475363"},
+    };
+    std::optional<sparvik_test::GermanNumbers> german;
+    for (const bool comma : {false, true}) {
+        SCOPED_TRACE(comma ? "a decimal comma" : "a decimal point");
+        if (comma) {
+            german.emplace();
+            if (!german->Available())
+                GTEST_SKIP() << "no German locale";
+        }
+        frmDocument& w = Loaded();
+        ASSERT_EQ(w.state().MzrConverter1.LocaleDecimalMark(), comma ? ',' : '.');
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.fixture);
+            const std::string saved = ReadBytes(std::string(SPARVIK_TEST_DATA) + "/fixtures/" + c.fixture);
+            const std::string typedAngle = WithValue(saved, "Seat", c.angleSeat);
+            for (const auto& [file, rise] : {std::pair{saved, c.rise}, std::pair{typedAngle, c.angleRise}}) {
+                prompts.Clear();
+                ASSERT_TRUE(w.LoadRezude(Write("pair.rft", file)));
+                EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+                EXPECT_EQ(w.state().Rezude1->Slope(), rise);
+                const std::string out = Path("pair-saved.rft");
+                ASSERT_TRUE(w.SaveRezude(out, true));
+                EXPECT_EQ(ReadBytes(out), file);
+            }
+        }
+    }
+}
+
 // A hip opened from the recent list after New: the plan shown is drawn from the loaded roof,
 // its slopes labelled 7/12, not with the new project's 1/12.
 TEST_F(ProjectFiles, AHipOpenedFromTheRecentListIsDrawnWithItsOwnSlope)

@@ -2,6 +2,9 @@
 // every roof type in both unit systems, typed into the real window by the roof drawer:
 //   - saved, opened in a new window and saved again, the project is the same bytes, and the
 //     Open says nothing;
+//   - a typed rise saved beside another angle of its seven digits that prints as its own
+//     (a list that kept an angle typed before the rise), opened and saved again, is the same
+//     bytes: the seat and heel saved are the rise's, not the angle's;
 //   - the file saved, damaged at random (a value out of range, negative, no number, empty, a
 //     lock of -1, a gambrel height of 0, a key removed, the file cut short), is either opened
 //     without a message, or refused with one message and the window left exactly as it was:
@@ -17,7 +20,9 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <cstdlib>
 #include <sstream>
@@ -63,6 +68,40 @@ std::string BytesOfLines(const std::vector<std::string>& lines)
     for (const std::string& line : lines)
         out += line + "\r\n";
     return out;
+}
+
+// The file of a roof whose main rise was typed, with the main degree list showing another angle
+// that a window keeps beside it: one of more places whose rise, d tan a, has the seven digits
+// the file gives the rise but is another Single, and which prints as the rise's own angle to
+// four places (typed before the rise, the list keeps it). None where no such angle is near.
+std::optional<std::string> WithAnAngleOfTheSameDigits(const std::string& saved, float rise)
+{
+    // The unit system the roof ended in (a roof may be switched on the way).
+    const double d = sparvik_test::ProjectValue(saved, "Units") == "1" ? 1000 : 12;
+    const auto digits = [](double v, const char* form) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, form, v);
+        return std::string(buffer);
+    };
+    // A rise typed: the one in use is the Single of the digits saved (an angle's rise is not).
+    const std::string slope = sparvik_test::ProjectValue(saved, "Slope");
+    if (static_cast<float>(std::strtod(slope.c_str(), nullptr)) != rise)
+        return std::nullopt;
+    constexpr double kDegrees = 180 / 3.14159265358979323846;
+    const double own = std::atan(static_cast<double>(rise) / d) * kDegrees;
+    for (int places = 5; places <= 9; ++places) {
+        const double step = std::pow(10.0, -places);
+        for (const double angle : {std::round(own / step) * step, (std::round(own / step) + 1) * step,
+                                   (std::round(own / step) - 1) * step}) {
+            const float ofAngle = static_cast<float>(d * std::tan(angle / kDegrees));
+            if (ofAngle == rise || digits(static_cast<double>(ofAngle), "%.7g") != slope ||
+                digits(angle, "%.4f") != digits(own, "%.4f"))
+                continue;
+            std::string text = digits(angle, ("%." + std::to_string(places) + "f").c_str());
+            return sparvik_test::WithProjectValue(saved, "Degrees0", text);
+        }
+    }
+    return std::nullopt;
 }
 
 // A damaged copy of a project file and what was done to it.
@@ -229,6 +268,7 @@ TEST_P(ProjectFilesProperty, WhatIsSavedOpensAsSavedAndARefusedOpenChangesNothin
         SaveAGambrel(seed + static_cast<uint64_t>(n), roof.metric);
         const std::string file = TypeAndSave(roof, "property.rft");
         const std::string saved = sparvik_test::ReadBytes(file);
+        const float rise = State().Rezude1->Slope();
         Draw damage(d.Next());
         OpenDamaged(damage, saved, damages / 2, "the window typed into");
 
@@ -240,6 +280,20 @@ TEST_P(ProjectFilesProperty, WhatIsSavedOpensAsSavedAndARefusedOpenChangesNothin
         const std::string again = sparvik_test::ReadBytes(SaveScratch("property-again.rft"));
         EXPECT_EQ(saved, again) << FirstDifference(saved, again);
         OpenDamaged(damage, saved, damages - damages / 2, "a window that opened the file");
+
+        // The gambrel's solver works its slopes out of its own texts.
+        const std::optional<std::string> beside =
+            roofText == "Gambrel Roof" ? std::nullopt : WithAnAngleOfTheSameDigits(saved, rise);
+        if (beside) {
+            SCOPED_TRACE("the rise saved beside the angle " + sparvik_test::ProjectValue(*beside, "Degrees0"));
+            const std::string twin = Scratch("property-beside.rft");
+            sparvik_test::WriteBytes(twin, *beside);
+            const std::size_t before = prompts.Messages().size();
+            OpenProject(twin);
+            EXPECT_EQ(ErrorsSince(before), std::vector<std::string>{});
+            const std::string twinAgain = sparvik_test::ReadBytes(SaveScratch("property-beside-again.rft"));
+            EXPECT_EQ(*beside, twinAgain) << FirstDifference(*beside, twinAgain);
+        }
     }
 }
 
