@@ -1053,16 +1053,16 @@ TEST_F(ProjectFiles, AHipsTickedLastCommonOpensOnlyWithinItsRange)
     }
 }
 
-// A hip end steeper than the main roof that an earlier program saved with equal overhangs
-// where its end's run, k x run - (1 - k) x overhang (k the main rise over the end's), is below
-// 0, opens with Make Overhangs Equal cleared and one message saying so; the slopes, run and
-// overhang are the file's, and the end's run is k x run, its overhang k x overhang. By hand,
-// metric, main 100 per 1000: end 1948, run 3600, overhang 300: k = 100/1948 = 0.0513347,
-// 184.805 - 0.9486653 x 300 = 184.805 - 284.600 = -99.795 (the -100 mm the earlier window
-// showed); apart, the end's run 184.805 (185 mm), overhang 15.400. End 1577, run 3600,
-// overhang 350: k = 0.0634115, 228.281 - 0.9365885 x 350 = 228.281 - 327.806 = -99.525;
-// apart, 228.281 (228 mm), overhang 22.194.
-TEST_F(ProjectFiles, AnEarlierHipEndTooSteepForEqualOverhangsOpensWithThemCleared)
+// A file of a hip end steeper than the main roof with equal overhangs, where the end's run,
+// k x run - (1 - k) x overhang (k the main rise over the end's), is below 0 (its last common
+// holding that run to the millimetre, -100), opens with Make Overhangs Equal cleared and one
+// message saying so; the slopes, run and overhang are the file's, and the end's run is k x run,
+// its overhang k x overhang. By hand, metric, main 100 per 1000: end 1948, run 3600, overhang
+// 300: k = 100/1948 = 0.0513347, 184.805 - 0.9486653 x 300 = 184.805 - 284.600 = -99.795;
+// apart, the end's run 184.805 (185 mm), overhang 15.400. End 1577, run 3600, overhang 350:
+// k = 0.0634115, 228.281 - 0.9365885 x 350 = 228.281 - 327.806 = -99.525; apart, 228.281
+// (228 mm), overhang 22.194.
+TEST_F(ProjectFiles, AHipEndTooSteepForEqualOverhangsOpensWithThemCleared)
 {
     const SystemFixtures metric = Metric();
     struct Case {
@@ -1082,7 +1082,7 @@ TEST_F(ProjectFiles, AnEarlierHipEndTooSteepForEqualOverhangsOpensWithThemCleare
         std::string group = WithValue(WithValue(WithValue(metric.groups.at("12"), "HipEndSlope", c.hipEnd),
                                                 "LastCommon", "-100"),
                                       "LastCommonLocked", "0");
-        const std::string path = Write("earlier.rft", metric.head + "RezudeType=12\r\n" + body + group);
+        const std::string path = Write("too-steep.rft", metric.head + "RezudeType=12\r\n" + body + group);
         OpenDiscarding(Write("gable.rft", Fixture("0")));
         OpenDiscarding(path);
         EXPECT_EQ(MessageTexts(),
