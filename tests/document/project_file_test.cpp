@@ -1229,7 +1229,8 @@ TEST(ReadProject, LengthTextsAreRefusedForWhatTypingRefuses)
 // explains came from a comma window, and its texts are read as that window read them (its box
 // texts' points grouping thousands: 1.000 mm is 1000 mm). Without such a comma a file is a
 // point window's: 1,000 mm is 1000 mm there, and 9,25 is refused as typing it there is. A
-// refusal names each value as the file has it.
+// feet-inch text's point is its decimal mark in both (10'-6.5" is 10'-6 1/2", shown as 10'-6,5"
+// in a comma window, which reads the comma there). A refusal names each value as the file has it.
 TEST(ReadProject, NumberTextsAreReadByTheFilesRulesAndGivenInTheWindowsMark)
 {
     struct Case {
@@ -1244,10 +1245,10 @@ TEST(ReadProject, NumberTextsAreReadByTheFilesRulesAndGivenInTheWindowsMark)
     const Case cases[] = {
         {"a point file", blindValley + "Degrees2=37.5\r\nSlope2=9.25\r\nSpan2=10'-6.5\"\r\n",
          {{"Degrees0", "4.763642"}, {"Degrees2", "37.5"}, {"Slope2", "9.25"}, {"Span2", "10'-6.5\""}},
-         {{"Degrees0", "4,763642"}, {"Degrees2", "37,5"}, {"Slope2", "9,25"}, {"Span2", "10'-6.5\""}}},
+         {{"Degrees0", "4,763642"}, {"Degrees2", "37,5"}, {"Slope2", "9,25"}, {"Span2", "10'-6,5\""}}},
         {"a comma window's file", commaBlindValley + "Degrees2=37.5\r\nSlope2=9,25\r\nSpan2=10'-6.5\"\r\n",
          {{"Degrees0", "4.763642"}, {"Degrees2", "37.5"}, {"Slope2", "9.25"}, {"Span2", "10'-6.5\""}},
-         {{"Degrees0", "4,763642"}, {"Degrees2", "37,5"}, {"Slope2", "9,25"}, {"Span2", "10'-6.5\""}}},
+         {{"Degrees0", "4,763642"}, {"Degrees2", "37,5"}, {"Slope2", "9,25"}, {"Span2", "10'-6,5\""}}},
         {"a point window's grouped spacing", metricHip + "Spacing=1,000 mm\r\n", {{"Spacing", "1,000 mm"}},
          {{"Spacing", "1000 mm"}}},
         {"a comma window's grouped spacing", commaMetricHip + "Spacing=1.000 mm\r\n", {{"Spacing", "1000 mm"}},
