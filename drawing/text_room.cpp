@@ -1,0 +1,214 @@
+#include "drawing/text_room.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QFont>
+#include <QFontMetricsF>
+
+#include "common/cp1252.h"
+#include "drawing/font_engine.h"
+#include "drawing/gdi.h"
+
+namespace drawing {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+struct Span {
+    double lo, hi;
+};
+
+Span Projected(const TurnedBox& b, double dx, double dy)
+{
+    const double o = b.x * dx + b.y * dy;
+    const double l = b.length * (b.ux * dx + b.uy * dy);
+    const double h = b.height * (b.vx * dx + b.vy * dy);
+    return {o + std::min(0.0, l) + std::min(0.0, h), o + std::max(0.0, l) + std::max(0.0, h)};
+}
+
+double Thickness(const TurnedBox& b)
+{
+    return std::max(0.0, std::min(std::fabs(b.length), std::fabs(b.height)));
+}
+
+struct Pt {
+    double x, y;
+};
+
+double PointToSegment(Pt p, Pt a, Pt b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double n = dx * dx + dy * dy;
+    const double t = n > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / n, 0.0, 1.0) : 0.0;
+    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+
+double Cross(Pt o, Pt a, Pt b)
+{
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+bool Crossing(Pt a, Pt b, Pt c, Pt d)
+{
+    const double d1 = Cross(c, d, a), d2 = Cross(c, d, b), d3 = Cross(a, b, c), d4 = Cross(a, b, d);
+    return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+}
+
+bool Inside(const TurnedBox& b, Pt p)
+{
+    const double du = (p.x - b.x) * b.ux + (p.y - b.y) * b.uy;
+    const double dv = (p.x - b.x) * b.vx + (p.y - b.y) * b.vy;
+    return du >= std::min(0.0, b.length) && du <= std::max(0.0, b.length) && dv >= std::min(0.0, b.height) &&
+           dv <= std::max(0.0, b.height);
+}
+
+bool WithinReach(const TurnedBox& b, const Reach& r)
+{
+    const Span x = Projected(b, 1, 0), y = Projected(b, 0, 1);
+    const double tolerance = 1e-9 * std::max({1.0, std::fabs(r.left), std::fabs(r.right), std::fabs(r.bottom),
+                                              std::fabs(r.top)});
+    return x.lo >= r.left - tolerance && x.hi <= r.right + tolerance && y.lo >= r.bottom - tolerance &&
+           y.hi <= r.top + tolerance;
+}
+
+bool InRoom(const TurnedBox& b, const TextRoom& room)
+{
+    if (room.reach && !WithinReach(b, *room.reach))
+        return false;
+    if (room.near && DistanceToSegment(b, room.near->x1, room.near->y1, room.near->x2, room.near->y2) >
+                         room.near->within)
+        return false;
+    return true;
+}
+
+// The height of the standard font's capitals per unit of its em: Liberation Sans's as Qt reads
+// it, or Arial's where that is less (a larger one would make the text shorter than in Arial).
+double CapitalsPerEm()
+{
+    static const double share = [] {
+        constexpr double kArialCapitals = 1467.0 / 2048.0;
+        LogFont record;
+        record.SetFaceName("Arial");
+        record.weight = 400;
+        QFont font = QtFont(record, 1.0, 96.0);
+        font.setPixelSize(1000);
+        const double capitals = QFontMetricsF(font).capHeight() / 1000.0;
+        return capitals > 0.3 && capitals < kArialCapitals ? capitals : kArialCapitals;
+    }();
+    return share;
+}
+
+} // namespace
+
+TurnedBox TurnedBox::Moved(double along, double across) const
+{
+    TurnedBox b = *this;
+    b.x += along * ux + across * vx;
+    b.y += along * uy + across * vy;
+    return b;
+}
+
+TurnedBox TextBoxAt(double ax, double ay, double degrees, double length, double height, double start, double foot)
+{
+    const double turn = degrees * kPi / 180;
+    TurnedBox b;
+    b.ux = std::cos(turn);
+    b.uy = std::sin(turn);
+    b.vx = -b.uy;
+    b.vy = b.ux;
+    b.length = length;
+    b.height = height;
+    b.x = ax + start * b.ux + foot * b.vx;
+    b.y = ay + start * b.uy + foot * b.vy;
+    return b;
+}
+
+TurnedBox LevelBox(double x1, double y1, double x2, double y2)
+{
+    TurnedBox b;
+    b.x = std::min(x1, x2);
+    b.y = std::min(y1, y2);
+    b.length = std::fabs(x2 - x1);
+    b.height = std::fabs(y2 - y1);
+    return b;
+}
+
+bool Covers(const TurnedBox& a, const TurnedBox& b)
+{
+    const double slack = kTextSlack * std::min(Thickness(a), Thickness(b));
+    // Two rectangles overlap unless an axis of one of them parts them.
+    for (const TurnedBox* t : {&a, &b})
+        for (const auto& [dx, dy] : {std::pair{t->ux, t->uy}, std::pair{t->vx, t->vy}}) {
+            const Span p = Projected(a, dx, dy), q = Projected(b, dx, dy);
+            if (std::min(p.hi, q.hi) - std::max(p.lo, q.lo) <= slack)
+                return false;
+        }
+    return true;
+}
+
+const TurnedBox* FirstCovered(const TurnedBox& box, std::span<const TurnedBox> others)
+{
+    for (const TurnedBox& other : others)
+        if (Covers(box, other))
+            return &other;
+    return nullptr;
+}
+
+double DistanceToSegment(const TurnedBox& b, double x1, double y1, double x2, double y2)
+{
+    const Pt a{x1, y1}, e{x2, y2};
+    const Pt c[4] = {{b.x, b.y},
+                        {b.x + b.length * b.ux, b.y + b.length * b.uy},
+                        {b.x + b.length * b.ux + b.height * b.vx, b.y + b.length * b.uy + b.height * b.vy},
+                        {b.x + b.height * b.vx, b.y + b.height * b.vy}};
+    if (Inside(b, a) || Inside(b, e))
+        return 0;
+    double d = std::min(PointToSegment(a, c[0], c[1]), PointToSegment(e, c[0], c[1]));
+    for (int i = 0; i < 4; ++i) {
+        const Pt p = c[i], q = c[(i + 1) % 4];
+        if (Crossing(a, e, p, q))
+            return 0;
+        d = std::min({d, PointToSegment(a, p, q), PointToSegment(e, p, q), PointToSegment(p, a, e)});
+    }
+    return d;
+}
+
+std::optional<TextShift> FreeRoom(const TurnedBox& box, std::span<const TurnedBox> others, const TextRoom& room)
+{
+    if (!FirstCovered(box, others))
+        return TextShift{};
+    auto freeAt = [&](double along, double across) {
+        const TurnedBox moved = box.Moved(along, across);
+        return InRoom(moved, room) && !FirstCovered(moved, others);
+    };
+    const double h = std::fabs(box.height);
+    if (!(h > 0) || !std::isfinite(h))
+        return std::nullopt;
+    const double step = h / 4;
+    const double along = std::isfinite(room.along) ? std::max(0.0, room.along) : 0.0;
+    const int steps = static_cast<int>(std::min(1e6, std::floor(along / step + 1e-9)));
+    for (int k = 1; k <= steps; ++k)
+        for (const double sign : {1.0, -1.0})
+            if (freeAt(sign * k * step, 0))
+                return TextShift{sign * k * step, 0};
+    for (const double across : {1.25, -1.25, 2.5, -2.5})
+        if (freeAt(0, across * h))
+            return TextShift{0, across * h};
+    return std::nullopt;
+}
+
+double DxfTextLength(std::string_view text, double height)
+{
+    if (text.empty())
+        return 0;
+    LogFont record;
+    record.SetFaceName("Arial");
+    record.weight = 400;
+    record.height = -1000;
+    const double advance = TextAdvance(record, common::ToCp1252(text)) / 1000.0;
+    return advance / CapitalsPerEm() * height;
+}
+
+} // namespace drawing

@@ -1,0 +1,94 @@
+#pragma once
+// Keeping texts apart: the one rule every medium (screen, page, DXF) keeps a text clear of the
+// texts already written by.
+//
+// - A text stands in a turned box: a corner, the direction of its line, the direction across
+//   it (foot to top), its length along the line and its height across it.
+// - Two texts cover each other when their boxes overlap by more than kTextSlack of the
+//   thinner box (its height, or its length where that is less) on every axis of both boxes;
+//   texts a hair apart or touching read apart.
+// - A text that covers one moves to the nearest free place: along its line in quarter heights,
+//   nearer first and forward before backward, then beside it, 1.25 and 2.5 heights each side;
+//   never past its room (how far along its line it may go, how near it stays to what it
+//   labels, the drawing's reach). Where no place is free it stays where it is.
+// - The boxes come from the canvas's font boxes on screen and page (CMetaFile::TextBoxes, in
+//   whole canvas units) and, for a DXF file, from DxfTextLength.
+//
+// A change of the rule is a change of this file.
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace drawing {
+
+// Two texts overlapping by no more than this share of the thinner one's height read apart.
+inline constexpr double kTextSlack = 0.02;
+
+struct TurnedBox {
+    double x = 0, y = 0;   // the corner at the start of the text's line, at its foot
+    double ux = 1, uy = 0; // along the line, a unit vector
+    double vx = 0, vy = 1; // across it, foot to top, a unit vector square to the line
+    double length = 0, height = 0;
+
+    // The box moved `along` its line and `across` it.
+    TurnedBox Moved(double along, double across) const;
+    double CentreX() const { return x + ux * length / 2 + vx * height / 2; }
+    double CentreY() const { return y + uy * length / 2 + vy * height / 2; }
+};
+
+// A text's box in a plane whose y runs up (a DXF file): turned by `degrees` about the anchor
+// (ax, ay), `length` long and `height` high, starting `start` along its line from the anchor
+// (0 for a text that starts there, -length / 2 centred, -length ending there) with its foot
+// `foot` across it (0 on the anchor's line).
+TurnedBox TextBoxAt(double ax, double ay, double degrees, double length, double height, double start = 0,
+                    double foot = 0);
+
+// The box between two opposite corners, in either order: level, `height` its y extent.
+TurnedBox LevelBox(double x1, double y1, double x2, double y2);
+
+// Whether the texts in `a` and `b` cover each other (the rule above).
+bool Covers(const TurnedBox& a, const TurnedBox& b);
+
+// The first of `others` the text in `box` covers; nullptr where it covers none.
+const TurnedBox* FirstCovered(const TurnedBox& box, std::span<const TurnedBox> others);
+
+// A rectangle of the plane, the drawing's reach: its least and greatest x and y.
+struct Reach {
+    double left = 0, bottom = 0, right = 0, top = 0;
+};
+
+// Where the search may put a text.
+struct TextRoom {
+    // How far it moves along its line, either way.
+    double along = 0;
+    // A segment the text labels (a dimension line) and how near its box stays to it.
+    struct Near {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        double within = 0;
+    };
+    std::optional<Near> near;
+    // A place whose box leaves this rectangle is not taken.
+    std::optional<Reach> reach;
+};
+
+// How far a text moves: along its line and across it.
+struct TextShift {
+    double along = 0, across = 0;
+};
+
+// Where the text in `box` stands clear of `others`: no shift where it covers none, the nearest
+// free place in its room (the order above) where it covers one, nothing where none is free.
+std::optional<TextShift> FreeRoom(const TurnedBox& box, std::span<const TurnedBox> others, const TextRoom& room);
+
+// The least distance between the box and the segment from (x1, y1) to (x2, y2): 0 where they
+// meet.
+double DistanceToSegment(const TurnedBox& box, double x1, double y1, double x2, double y2);
+
+// The length of a DXF text `height` high as a reader draws it: the advance of the UTF-8 `text`
+// in the standard font (Arial, drawn with Liberation Sans, metric-compatible), its capitals
+// `height` high, as readers scale a TrueType font to a text's height. Never short of the
+// advance the text takes in Arial.
+double DxfTextLength(std::string_view text, double height);
+
+} // namespace drawing

@@ -1,0 +1,176 @@
+// The one rule that keeps texts apart: turned boxes, the slack's edge, the search's order and
+// its room, and the DXF measure. Every figure below is worked out by hand from the boxes.
+
+#include "drawing/text_room.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using drawing::Covers;
+using drawing::FreeRoom;
+using drawing::LevelBox;
+using drawing::TextBoxAt;
+using drawing::TextRoom;
+using drawing::TurnedBox;
+
+// Two level texts 2 high: the slack is 0.02 x 2 = 0.04. Overlapping 1/16 (0.0625) along the
+// line they cover each other; 1/32 (0.03125), touching, or apart, they read apart. The same
+// holds across the line, and for a text 1 long (its length is then the thinner side: 0.02).
+TEST(TextRoom, OverlapBeyondTheSlackCovers)
+{
+    const TurnedBox a = LevelBox(0, 0, 8, 2);
+    struct Case {
+        TurnedBox b;
+        bool covers;
+    };
+    const Case cases[] = {
+        {LevelBox(8 - 0.0625, 0, 16, 2), true},
+        {LevelBox(8 - 0.03125, 0, 16, 2), false},
+        {LevelBox(8, 0, 16, 2), false},
+        {LevelBox(9, 0, 16, 2), false},
+        {LevelBox(0, 2 - 0.0625, 8, 4), true},
+        {LevelBox(0, 2 - 0.03125, 8, 4), false},
+        {LevelBox(3, 0.5, 4, 1.5), true}, // inside
+        {LevelBox(7.97, 0, 8.97, 2), true},  // 1 long: slack 0.02, overlap 0.03
+        {LevelBox(7.99, 0, 8.99, 2), false}, // overlap 0.01
+        {LevelBox(2, 1, 2, 1), false},       // no extent
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Covers(a, c.b), c.covers) << c.b.x << ", " << c.b.y;
+        EXPECT_EQ(Covers(c.b, a), c.covers) << "the other way, " << c.b.x << ", " << c.b.y;
+    }
+}
+
+// A text 4 long and 1 high turned 45 degrees from the origin: its corners (0, 0), (2.83, 2.83),
+// (2.12, 3.54), (-0.71, 0.71), all on or above the line y = x. A level box from (2.5, 0) to
+// (4, 1) lies inside the turned text's level bounds (x -0.71 to 2.83, y 0 to 3.54) but below
+// y = x: across the turned line its corners reach (y - x) / sqrt 2 = -1.06 at most, the text
+// starts at 0, so the two are apart. The box from (1, 1.5) to (2, 2.5) holds (1.5, 2), 0.35
+// across and 2.47 along the turned text: inside it.
+TEST(TextRoom, ATurnedTextCoversOnlyWhatItsOwnBoxReaches)
+{
+    const TurnedBox turned = TextBoxAt(0, 0, 45, 4, 1);
+    EXPECT_NEAR(turned.ux, std::sqrt(0.5), 1e-12);
+    EXPECT_NEAR(turned.vx, -std::sqrt(0.5), 1e-12);
+    EXPECT_FALSE(Covers(turned, LevelBox(2.5, 0, 4, 1)));
+    EXPECT_TRUE(Covers(turned, LevelBox(1, 1.5, 2, 2.5)));
+    // Plumb, centred on (10, 0) and standing left of its line (turned 90 degrees, the foot on
+    // x = 10, the top at x = 9): y from -2 to 2.
+    const TurnedBox plumb = TextBoxAt(10, 0, 90, 4, 1, -2);
+    EXPECT_NEAR(plumb.CentreX(), 9.5, 1e-12);
+    EXPECT_NEAR(plumb.CentreY(), 0, 1e-12);
+    EXPECT_TRUE(Covers(plumb, LevelBox(9.5, 1.5, 12, 3)));
+    EXPECT_FALSE(Covers(plumb, LevelBox(10, -3, 12, 3)));
+    EXPECT_FALSE(Covers(plumb, LevelBox(8, 2, 12, 3)));
+}
+
+// The distance from a box to a segment: 2 from the level box (0, 0)-(4, 2) to a segment at
+// x 6 to 8 on y = 1; 0 for one through it; sqrt 2 from its corner (4, 2) to (5, 3); 0.5 for a
+// segment wholly inside, which meets it.
+TEST(TextRoom, DistanceToASegment)
+{
+    const TurnedBox b = LevelBox(0, 0, 4, 2);
+    EXPECT_NEAR(drawing::DistanceToSegment(b, 6, 1, 8, 1), 2, 1e-12);
+    EXPECT_EQ(drawing::DistanceToSegment(b, -1, 1, 5, 1), 0);
+    EXPECT_NEAR(drawing::DistanceToSegment(b, 5, 3, 7, 5), std::sqrt(2.0), 1e-12);
+    EXPECT_EQ(drawing::DistanceToSegment(b, 1, 1, 2, 1), 0);
+    EXPECT_NEAR(drawing::DistanceToSegment(b, 2, -3, 2, -1), 1, 1e-12);
+}
+
+// The search: a level text 4 long and 2 high at the origin, the steps a quarter height (0.5).
+TEST(TextRoom, TheNearestFreePlaceAlongTheLineThenBesideIt)
+{
+    const TurnedBox text = LevelBox(0, 0, 4, 2);
+    const TextRoom wide{.along = 100};
+
+    // Nothing covered: no shift.
+    const std::vector<TurnedBox> none{LevelBox(10, 0, 12, 2)};
+    ASSERT_TRUE(FreeRoom(text, none, wide));
+    EXPECT_EQ(FreeRoom(text, none, wide)->along, 0);
+
+    // A twin at the same place: both ways are free first at 8 steps (4, touching the twin);
+    // forward comes before backward.
+    const std::vector<TurnedBox> twin{LevelBox(0, 0, 4, 2)};
+    auto shift = FreeRoom(text, twin, wide);
+    ASSERT_TRUE(shift);
+    EXPECT_EQ(shift->along, 4);
+    EXPECT_EQ(shift->across, 0);
+
+    // A text from x 1 to 9 ahead of it: forward it is free at 9 (18 steps), backward at -3
+    // (6 steps, ending at 1): the nearer is taken.
+    const std::vector<TurnedBox> ahead{LevelBox(1, 0, 9, 2)};
+    shift = FreeRoom(text, ahead, wide);
+    ASSERT_TRUE(shift);
+    EXPECT_EQ(shift->along, -3);
+
+    // Not room enough along the line (3.9: 7 steps): beside it, 1.25 heights up (2.5).
+    shift = FreeRoom(text, twin, TextRoom{.along = 3.9});
+    ASSERT_TRUE(shift);
+    EXPECT_EQ(shift->along, 0);
+    EXPECT_EQ(shift->across, 2.5);
+
+    // Up taken too (a text from y 2 to 5 across the whole width): down 1.25 heights (-2.5).
+    std::vector<TurnedBox> crowded{LevelBox(0, 0, 4, 2), LevelBox(-10, 2, 10, 5)};
+    shift = FreeRoom(text, crowded, TextRoom{.along = 3.9});
+    ASSERT_TRUE(shift);
+    EXPECT_EQ(shift->across, -2.5);
+
+    // The drawing's reach ends at y -1: the place below leaves it; 2.5 heights up (y 5 to 7,
+    // touching the upper text) is next. With the reach's top at 6 that leaves it too: no
+    // place, the text stays.
+    shift = FreeRoom(text, crowded, TextRoom{.along = 3.9, .near = std::nullopt, .reach = drawing::Reach{-10, -1, 10, 10}});
+    ASSERT_TRUE(shift);
+    EXPECT_EQ(shift->across, 5);
+    EXPECT_FALSE(FreeRoom(text, crowded, TextRoom{.along = 3.9, .near = std::nullopt, .reach = drawing::Reach{-10, -1, 10, 6}}));
+}
+
+// How near the text stays to what it labels: a text 4 long, 2 high, on a dimension line from
+// (0, 0) to (4, 0), with a text from x -6 to 10 on its place. Along the line it is free at 10
+// (its box from 10 to 14, 6 past the line's end) or at -10 (from -10 to -6, 6 before its
+// start). Within 6 the forward one is taken; within 5 neither, and beside it (2.5 up, its foot
+// 2.5 from the line) is; within 2 not that one, but 2.5 down (its top 0.5 under the line);
+// within a quarter none (5 up or down stand 5 and 3 away): the text stays.
+TEST(TextRoom, ATextStaysNearWhatItLabels)
+{
+    const TurnedBox text = LevelBox(0, 0, 4, 2);
+    const std::vector<TurnedBox> others{LevelBox(-6, 0, 10, 2)};
+    auto near = [](double within) {
+        return TextRoom{.along = 100, .near = TextRoom::Near{0, 0, 4, 0, within}, .reach = std::nullopt};
+    };
+    auto shift = FreeRoom(text, others, near(6));
+    ASSERT_TRUE(shift);
+    EXPECT_EQ(shift->along, 10);
+    shift = FreeRoom(text, others, near(5));
+    ASSERT_TRUE(shift);
+    EXPECT_EQ(shift->along, 0);
+    EXPECT_EQ(shift->across, 2.5);
+    shift = FreeRoom(text, others, near(2));
+    ASSERT_TRUE(shift);
+    EXPECT_EQ(shift->across, -2.5);
+    EXPECT_FALSE(FreeRoom(text, others, near(0.25)));
+}
+
+// The DXF measure: Arial's (and Liberation Sans's) figures advance 1139/2048 of the em, its
+// capitals stand 1467/2048 high, so a figure is at least 1139/1467 = 0.776 of the text height
+// long, more than the 0.6 once estimated. "4'-5 3/16\"": five figures 1139, the quote 391, the
+// hyphen 682, space and slash 569 each, the inch mark 727: 8633/1467 = 5.885 heights at least.
+// The degree sign (º) adds less than a height; advances add up (no kerning), and the length
+// grows with the height.
+TEST(TextRoom, TheDxfMeasureIsTheFontsAdvanceNeverShort)
+{
+    const double eight = drawing::DxfTextLength("8", 1);
+    EXPECT_GE(eight, 1139.0 / 1467.0 - 1e-9);
+    EXPECT_LT(eight, 0.9);
+    EXPECT_NEAR(drawing::DxfTextLength("88888888", 2.5), 8 * 2.5 * eight, 1e-9);
+    EXPECT_GE(drawing::DxfTextLength("4'-5 3/16\"", 1), 8633.0 / 1467.0 - 1e-9);
+    const double plain = drawing::DxfTextLength("45", 1), degrees = drawing::DxfTextLength("45\xC2\xBA", 1);
+    EXPECT_GT(degrees, plain);
+    EXPECT_LT(degrees, plain + 1);
+    EXPECT_EQ(drawing::DxfTextLength("", 1), 0);
+}
+
+} // namespace
