@@ -10,6 +10,7 @@
 #include "drawing/cdrawfx.h"
 #include "drawing/cmetafile.h"
 #include "drawing/ctextfx.h"
+#include "drawing/text_room.h"
 #include "engine/angles.h"
 #include "platform/step_runner.h"
 
@@ -113,8 +114,9 @@ private:
 
 // Draws the text and adds its five items to `record`; false (after showing the error) when
 // it failed, with the text object's angle as it was.
+// `heightSet`: the text object has the font height of DimTextSize already.
 bool DimTextInto(const DimensionContext& ctx, dxfwriter::DimPoints& record, const std::string& length,
-                 float DimTextSize, float Angle, int32_t FlipText, int32_t alignment)
+                 float DimTextSize, float Angle, int32_t FlipText, int32_t alignment, bool heightSet = false)
 {
     return platform::Guard(ctx.prompts, "DimText", [&] {
         const char* justification = Justification(alignment);
@@ -128,7 +130,8 @@ bool DimTextInto(const DimensionContext& ctx, dxfwriter::DimPoints& record, cons
         float recordedAngle = 0;
         if (!length.empty()) {
             textFX.SetTextAlign(alignment);
-            textFX.SetFontHeight(common::ToInt32(common::RoundHalfEven(DimTextSize)));
+            if (!heightSet)
+                textFX.SetFontHeight(common::ToInt32(common::RoundHalfEven(DimTextSize)));
             const KeptAngle kept(textFX);
             textFX.SetAngle(S(double(angle) * kDegreesPerRadian * sign));
             recordedAngle = textFX.Angle();
@@ -322,34 +325,39 @@ Vec TextPoint(const DimensionContext& ctx, CDrawFX& fx, const TextPlacing& at, c
               TextAside aside)
 {
     const PointTableRef& points = ctx.m_Points;
+    // An offset of more than the text's height sets the dimension line apart from what it
+    // measures; the text keeps to that line by the usual half a height.
+    const bool apart = double(DimOffset) > double(DimTextSize) && DimTextSize > 0;
+    const float gap = apart ? S(double(DimTextSize) / 2) : DimOffset;
+    const Vec O = apart ? Vec{S(double(at.O.X) * gap / DimOffset), S(double(at.O.Y) * gap / DimOffset)} : at.O;
     Vec T{S((double(at.D1.X) + at.D2.X) / 2), S((double(at.D1.Y) + at.D2.Y) / 2)};
     if (at.Direction == kDimAligned) {
-        T = T + at.O;
+        T = T + O;
         if (at.p1.X > at.p2.X)
-            T = T + at.O;
+            T = T + O;
     } else if (at.Direction == kDimHorizontal) {
         if (at.delta == 180) {
             if (FlipText == 1 && FlipSide == 1) {
-                T.Y = S(double(T.Y) + 1.25 * at.O.Y - DimTextSize);
+                T.Y = S(double(T.Y) + 1.25 * O.Y - DimTextSize);
                 points.Y(11) = T.Y;
             } else {
-                T = T - at.O;
+                T = T - O;
             }
         }
     } else if (at.Direction == kDimVertical) {
         if (FlipText <= 1)
-            T = at.delta == 90 ? T + at.O : T - at.O;
+            T = at.delta == 90 ? T + O : T - O;
     }
     if (FlipText != 0)
         T.Y = S(double(T.Y) - double(DimTextSize) / 2);
     if (at.outside && FlipText >= 2 && 1.5 * DimTextSize > double(at.L))
-        T.Y = S(double(T.Y) - 2.0 * DimAbove - 2.0 * DimOffset);
+        T.Y = S(double(T.Y) - 2.0 * DimAbove - 2.0 * gap);
     if (FlipText == 1) {
         const float width = Need(fx.Canvas()).TextWidth(text);
         if (double(at.L) < double(width) + 2.0 * DimAbove) {
             // The text does not fit between the arrows: beside them. The extent kept in
             // entry 12 grows only with a text moved right.
-            const double shift = double(DimTextSize) + 2.5 * DimOffset;
+            const double shift = double(DimTextSize) + 2.5 * gap;
             if (aside == TextAside::Right) {
                 T.X = S(double(T.X) + shift);
                 points.X(12) = S(double(points.X(12)) + shift);
@@ -362,16 +370,17 @@ Vec TextPoint(const DimensionContext& ctx, CDrawFX& fx, const TextPlacing& at, c
     return T;
 }
 
-// A text written centred on its base line at a point: where it would cover a text already
-// written on the canvas, the nearest place along its line (or else past it, off the line)
-// where it covers none; where nothing is covered, or no such place is near, the point as it
-// is.
+// A text written centred on its base line at a point, kept clear of the texts already written
+// on the canvas by the one rule (drawing/text_room.h): where it would cover one, the nearest
+// free place along its line (or else beside it), near its dimension line and within the
+// drawing's reach; where nothing is covered, or no such place is near, the point as it is.
 class TextClearing {
 public:
-    // The size as the text object reports the boxes: whole canvas units.
-    TextClearing(const CMetaFile& canvas, const std::string& text, double degrees)
-        : boxes_(canvas.TextBoxes()), w_(common::RoundHalfEven(canvas.TextWidth(text))),
-          h_(common::RoundHalfEven(canvas.TextHeight(text)))
+    // `width` and `height` as the text object reports the boxes: whole canvas units. `line`,
+    // the dimension line (its two ends), which the text stays near.
+    TextClearing(const CMetaFile& canvas, double width, double height, double degrees, Vec lineFrom, Vec lineTo)
+        : canvas_(canvas), w_(common::RoundHalfEven(width)), h_(common::RoundHalfEven(height)), from_(lineFrom),
+          to_(lineTo)
     {
         const SinglePoint u = CDrawFX::PolarToXY(degrees, 1);
         const SinglePoint v = CDrawFX::PolarToXY(degrees + 90, canvas.ScaleHeight() >= 0 ? -1 : 1);
@@ -379,91 +388,96 @@ public:
         v_ = {v.X, v.Y};
     }
 
-    Vec Clear(Vec at)
+    Vec Clear(Vec at) const
     {
+        if (w_ <= 0 || h_ <= 0)
+            return at;
+        const TurnedBox box = BoxAt(at);
         // The same text written at the same place before (a drawing drawn again) is this
         // text, not another.
-        std::erase_if(boxes_, [&](const CMetaFile::TextBox& box) { return IsItself(at, box); });
-        if (w_ <= 0 || h_ <= 0 || !Covers(at, kTouching * h_))
+        const std::vector<CMetaFile::TextBox>& boxes = canvas_.TextBoxes();
+        std::vector<TurnedBox> others;
+        others.reserve(boxes.size());
+        for (const CMetaFile::TextBox& b : boxes)
+            if (!IsItself(box, b))
+                others.push_back(Grown(b));
+        // It moves along its line up to twice its length and height each way, stays within
+        // kNearLine heights of its dimension line (or as near as it was placed) and within the
+        // drawing and its own place.
+        const double placedAway = DistanceToSegment(box, from_.X, from_.Y, to_.X, to_.Y);
+        Reach reach{canvas_.MinX(), canvas_.MinY(), canvas_.MaxX(), canvas_.MaxY()};
+        for (const double across : {0.0, h_})
+            for (const double along : {0.0, w_}) {
+                const TurnedBox corner = box.Moved(along, across);
+                reach.left = std::min(reach.left, corner.x);
+                reach.right = std::max(reach.right, corner.x);
+                reach.bottom = std::min(reach.bottom, corner.y);
+                reach.top = std::max(reach.top, corner.y);
+            }
+        const TextRoom room{.along = 2 * (w_ + h_),
+                            .near = TextRoom::Near{from_.X, from_.Y, to_.X, to_.Y,
+                                                   std::max(kNearLine * h_, placedAway)},
+                            .reach = reach};
+        const std::optional<TextShift> shift = FreeRoom(box, others, room);
+        if (!shift)
             return at;
-        // Steps of a quarter of the text's height along the line, nearer first, up to twice
-        // its length and height each way; then past the line, 1.25 and 2.5 heights each side.
-        const double step = h_ / 4;
-        const int steps = static_cast<int>(std::ceil(2 * (w_ + h_) / step));
-        for (int k = 1; k <= steps; ++k)
-            for (const double sign : {1.0, -1.0})
-                if (const Vec moved = Along(at, sign * k * step, 0); !Covers(moved, 0))
-                    return moved;
-        for (const double across : {1.25, -1.25, 2.5, -2.5})
-            if (const Vec moved = Along(at, 0, across * h_); !Covers(moved, 0))
-                return moved;
-        return at;
+        return {S(double(at.X) + shift->along * u_.x + shift->across * v_.x),
+                S(double(at.Y) + shift->along * u_.y + shift->across * v_.y)};
     }
 
 private:
-    // Two texts a hair apart (less than this share of the height) are taken as apart.
-    static constexpr double kTouching = 0.02;
     // A text written on its base line (a dimension's) reaches its descent past the box the
     // text object reports, which stands on that line: about a fifth of the height (0.212 of
     // Liberation Sans's 1.117 em).
     static constexpr double kDescent = 0.2;
+    // How near its dimension line a text moved stays, in its heights.
+    static constexpr double kNearLine = 3;
 
-    // Whether both corners of the box are corners of the text at `at`.
-    bool IsItself(Vec at, const CMetaFile::TextBox& box) const
+    TurnedBox BoxAt(Vec at) const
+    {
+        TurnedBox b;
+        b.x = double(at.X) - w_ / 2 * u_.x;
+        b.y = double(at.Y) - w_ / 2 * u_.y;
+        b.ux = u_.x;
+        b.uy = u_.y;
+        b.vx = v_.x;
+        b.vy = v_.y;
+        b.length = w_;
+        b.height = h_;
+        return b;
+    }
+
+    // A written box grown by its text's descent, on whichever side its base line is.
+    static TurnedBox Grown(const CMetaFile::TextBox& b)
+    {
+        const double x1 = std::min(b.x1, b.x2), x2 = std::max(b.x1, b.x2);
+        const double y1 = std::min(b.y1, b.y2), y2 = std::max(b.y1, b.y2);
+        const double d = kDescent * std::min(x2 - x1, y2 - y1);
+        return LevelBox(x1 - d, y1 - d, x2 + d, y2 + d);
+    }
+
+    // Whether both corners of the written box are corners of the text's box.
+    bool IsItself(const TurnedBox& box, const CMetaFile::TextBox& b) const
     {
         const double near = 1e-3 * h_;
         auto corner = [&](double x, double y) {
-            for (const double a : {-0.5, 0.5})
-                for (const double b : {0.0, 1.0}) {
-                    const double cx = double(at.X) + a * w_ * u_.x + b * h_ * v_.x;
-                    const double cy = double(at.Y) + a * w_ * u_.y + b * h_ * v_.y;
-                    if (std::fabs(cx - x) <= near && std::fabs(cy - y) <= near)
+            for (const double along : {0.0, w_})
+                for (const double across : {0.0, h_}) {
+                    const TurnedBox c = box.Moved(along, across);
+                    if (std::fabs(c.x - x) <= near && std::fabs(c.y - y) <= near)
                         return true;
                 }
             return false;
         };
-        return corner(box.x1, box.y1) && corner(box.x2, box.y2);
-    }
-
-    Vec Along(Vec at, double alongU, double alongV) const
-    {
-        return {S(double(at.X) + alongU * u_.x + alongV * v_.x), S(double(at.Y) + alongU * u_.y + alongV * v_.y)};
-    }
-
-    // Whether the text at `at` overlaps a written text's box by more than `slack` on every
-    // axis that could part them (the box's and the text's own).
-    bool Covers(Vec at, double slack) const
-    {
-        const double cx = double(at.X) + h_ / 2 * v_.x, cy = double(at.Y) + h_ / 2 * v_.y;
-        const double hw = w_ / 2, hh = h_ / 2;
-        for (const CMetaFile::TextBox& box : boxes_) {
-            const double x1 = std::min(box.x1, box.x2), x2 = std::max(box.x1, box.x2);
-            const double y1 = std::min(box.y1, box.y2), y2 = std::max(box.y1, box.y2);
-            if (x2 - x1 <= 0 && y2 - y1 <= 0)
-                continue;
-            // The text's reach on x and y, and the box's on the text's own axes.
-            const double rx = hw * std::fabs(u_.x) + hh * std::fabs(v_.x);
-            const double ry = hw * std::fabs(u_.y) + hh * std::fabs(v_.y);
-            // The written box grown by its text's descent, on whichever side its base line is.
-            const double d = kDescent * std::min(x2 - x1, y2 - y1);
-            const double bx = (x1 + x2) / 2, by = (y1 + y2) / 2, ex = (x2 - x1) / 2 + d, ey = (y2 - y1) / 2 + d;
-            auto apart = [slack](double gap, double reach) { return gap >= reach - slack; };
-            if (apart(std::fabs(bx - cx), rx + ex) || apart(std::fabs(by - cy), ry + ey))
-                continue;
-            const double du = (bx - cx) * u_.x + (by - cy) * u_.y, dv = (bx - cx) * v_.x + (by - cy) * v_.y;
-            if (apart(std::fabs(du), hw + ex * std::fabs(u_.x) + ey * std::fabs(u_.y)) ||
-                apart(std::fabs(dv), hh + ex * std::fabs(v_.x) + ey * std::fabs(v_.y)))
-                continue;
-            return true;
-        }
-        return false;
+        return corner(b.x1, b.y1) && corner(b.x2, b.y2);
     }
 
     struct Dir {
         double x = 0, y = 0;
     };
-    std::vector<CMetaFile::TextBox> boxes_;
+    const CMetaFile& canvas_;
     double w_, h_;
+    Vec from_, to_;
     Dir u_, v_;
 };
 
@@ -540,16 +554,20 @@ void Dimension2(const DimensionContext& ctx, int32_t Direction, int16_t Point1, 
         // error, shown where it is written.
         Vec T = placed;
         const double size = common::RoundHalfEven(DimTextSize);
+        bool heightSet = false;
         if (!text.empty() && std::isfinite(size) && std::fabs(size) < 2147483647.0) {
             Need(ctx.m_TextFX).SetFontHeight(common::ToInt32(size));
+            heightSet = true;
+            const CMetaFile& canvas = Need(ctx.m_MetaFile);
             const double degrees = double(TextAngle(theta, FlipText)) * kDegreesPerRadian * Need(ctx.m_TextAngleSign);
-            T = TextClearing(Need(ctx.m_MetaFile), text, double(S(degrees))).Clear(placed);
+            T = TextClearing(canvas, canvas.TextWidth(text), canvas.TextHeight(text), double(S(degrees)), D1, D2)
+                    .Clear(placed);
         }
         points.X(10) = T.X;
         points.Y(10) = T.Y;
 
         // The text; its own errors are shown by it, and then nothing is appended.
-        if (!DimTextInto(ctx, record, text, DimTextSize, theta, FlipText, CTextFX::kCentreBaseline))
+        if (!DimTextInto(ctx, record, text, DimTextSize, theta, FlipText, CTextFX::kCentreBaseline, heightSet))
             return;
         Append(ctx, record);
     });

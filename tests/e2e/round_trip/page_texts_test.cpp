@@ -16,6 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "common/cp1252.h"
+#include "common/numbers.h"
+#include "drawing/font_engine.h"
+#include "drawing/text_room.h"
+#include "dxfwriter/dim_points.h"
 #include "input/roof_types.h"
 #include "platform/printer_object.h"
 #include "tests/e2e/round_trip/roof_drawer.h"
@@ -27,6 +32,53 @@ namespace {
 
 constexpr int kPageRoofsPerType = 1;
 constexpr uint64_t kPageTextsSeed = 20261217;
+
+// The dimensions of a printed page: their records, text size and scale.
+struct PageDimensions {
+    dxfwriter::DimPoints records;
+    float textSize = 0, scale = 0;
+};
+
+// A dimension's text further than this many text heights from its own dimension line.
+constexpr double kNearItsLine = 3;
+
+// Each dimension text of the page that stands further than kNearItsLine heights from its own
+// dimension line (from the start of its third segment, the line or its first tail, to the end
+// of its fourth, the line or its second tail): the text boxed in the standard font at the
+// text size, centred on its base line at its point and turned by its angle, on either side of
+// that line (the page's y may run either way), the nearer taken.
+std::vector<std::string> FarFromTheirLines(const PageDimensions& d)
+{
+    std::vector<std::string> far;
+    if (!(d.scale > 0) || !(d.textSize > 0))
+        return far;
+    drawing::LogFont font;
+    font.SetFaceName("Arial");
+    font.height = common::ToInt32(common::RoundHalfEven(d.textSize));
+    const double height = (drawing::MetricsOf(font).ascent + drawing::MetricsOf(font).descent) / d.scale;
+    const auto& r = d.records;
+    for (std::size_t k = 0; k + dxfwriter::kDimRecordItems <= r.size(); k += dxfwriter::kDimRecordItems) {
+        auto n = [&](std::size_t i) { return r[k + i].IsText() ? 0.0 : r[k + i].Number(); };
+        const std::size_t at = dxfwriter::kDimSegments * 4;
+        const std::string text = r[k + at + 2].IsText() ? r[k + at + 2].Text() : "";
+        if (text.empty())
+            continue;
+        const double length = drawing::TextAdvance(font, common::ToCp1252(text)) / d.scale;
+        double nearest = 1e300;
+        for (const double side : {0.0, -height}) {
+            const drawing::TurnedBox box =
+                drawing::TextBoxAt(n(at), n(at + 1), n(at + 3), length, height, -length / 2, side);
+            nearest = std::min(nearest, drawing::DistanceToSegment(box, n(8), n(9), n(14), n(15)));
+        }
+        const double heights = nearest / (d.textSize / d.scale);
+        if (heights > kNearItsLine) {
+            std::ostringstream o;
+            o << "the dimension text \"" << text << "\" stands " << heights << " text heights from its line";
+            far.push_back(o.str());
+        }
+    }
+    return far;
+}
 
 class PageTexts : public RoofWindow {
 protected:
@@ -48,8 +100,16 @@ protected:
                 continue;
             QFile::remove(QString::fromStdString(pdf));
             std::vector<platform::PageText> texts;
+            PageDimensions dimensions;
             {
                 sparvik_test::PageTextsSeen seen;
+                // The page's dimension records, as the sheet left them while the page prints.
+                platform::WitnessPageTexts([&](const platform::PageText& t) {
+                    if (seen.texts.empty())
+                        dimensions = PageDimensions{State().colDimPoints.value_or(dxfwriter::DimPoints{}),
+                                                    State().m_DimTextSize, State().scalefactor};
+                    seen.texts.push_back(t);
+                });
                 PrintTo(pdf);
                 texts = std::move(seen.texts);
             }
@@ -58,6 +118,8 @@ protected:
             else
                 ++pages;
             for (const std::string& f : sparvik_test::PageTextFaults(texts))
+                faults.push_back(caption + ": " + f);
+            for (const std::string& f : FarFromTheirLines(dimensions))
                 faults.push_back(caption + ": " + f);
         }
         return faults;
@@ -148,7 +210,8 @@ const KnownPage kKnownPages[] = {
      "click chkLastCommon\n"
      "FtLastCommon <- \"39'-10 15/16\"\" Tab\n"},
     // The flattest dutch hip the degree list takes (a rise of 0.012 in 12): the overhang's and
-    // the run's texts on the line they share.
+    // the run's texts on the line they share; the heel's text by its dimension line, which a
+    // long offset sets far right of the drawing.
     {"dutch hip at the flattest, dutch common", "Dutch Hip", false, "Dutch Common",
      "menu mnuSettingsDegrees\n"
      "choose \"Dutch Hip\"\n"
@@ -157,6 +220,11 @@ const KnownPage kKnownPages[] = {
      "menu mnuSettingsDegrees\n"
      "choose \"Dutch Hip\"\n"
      "cboDegrees(0) <- \"0.06\" Enter\n"},
+    // A bay of 0.05 in 12: short heights dimensioned with a long offset; each text beside its
+    // own line.
+    {"flat bay", "Bay Roof", false, "",
+     "choose \"Bay Roof\"\n"
+     "LWSlope(0) <- \"0.05\" Tab \"12\" Enter\n"},
     // A dual slope's rear near upright (600 in 12): its two longest lengths, side by side.
     {"dual slope rear near upright", "Dual Slope", false, "Rear Rezude",
      "choose \"Dual Slope\"\n"
