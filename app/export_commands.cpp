@@ -68,15 +68,27 @@ bool ExportDxf(document::Document& doc, const std::function<void()>& redraw, con
             document::SetDxfWriterOptions(doc.state, dxf);
             // The blocks' texts are written at the file's text size: the export reads the
             // records as the file shows them, and the screen's stay as it drew them.
-            const std::optional<dxfwriter::DimPoints> drawn = doc.state.colDimPoints;
+            // The records are moved in place and their moved text points put back after, so
+            // no record is copied.
             struct Restore {
-                document::DocumentState& state;
-                const std::optional<dxfwriter::DimPoints>& drawn;
-                ~Restore() { state.colDimPoints = drawn; }
-            } restore{doc.state, drawn};
-            if (drawn)
-                doc.state.colDimPoints = exporting::BlockTextsApart(*drawn, dxf.BlockTextHeight);
-            dxf.CreateDXF(doc.state.colDimPoints.value_or(dxfwriter::DimPoints{}));
+                std::optional<dxfwriter::DimPoints>& points;
+                std::vector<exporting::MovedText> moved;
+                ~Restore()
+                {
+                    if (points)
+                        exporting::PutBack(*points, moved);
+                }
+            } restore{doc.state.colDimPoints, {}};
+            if (doc.state.colDimPoints) {
+                std::optional<drawing::Reach> reach;
+                if (const drawing::CMetaFile* meta = doc.state.m_MetaFile.get(); meta && doc.state.scalefactor > 0) {
+                    const double k = doc.state.scalefactor;
+                    reach = drawing::Reach{meta->MinX() / k, meta->MinY() / k, meta->MaxX() / k, meta->MaxY() / k};
+                }
+                restore.moved = exporting::BlockTextsApart(*doc.state.colDimPoints, dxf.BlockTextHeight, reach);
+            }
+            static const dxfwriter::DimPoints kNone;
+            dxf.CreateDXF(doc.state.colDimPoints ? *doc.state.colDimPoints : kNone);
             exporting::ExportView(doc, dxf);
             dxf.CloseDXF();
             destination.Commit();

@@ -5,6 +5,7 @@
 #include "common/numbers.h"
 #include "common/twips.h"
 #include "drawing/file_io.h"
+#include "drawing/text_room.h"
 #include "platform/canvas_target.h"
 #include "platform/desktop.h"
 #include "platform/printer_object.h"
@@ -189,14 +190,10 @@ void CMetaFile::Widen(float x, float y)
 
 const CMetaFile::TextBox* CMetaFile::TextBoxOver(double xa, double ya, double xb, double yb) const
 {
-    const double left = std::min(xa, xb), right = std::max(xa, xb);
-    const double low = std::min(ya, yb), high = std::max(ya, yb);
-    for (const TextBox& box : textBoxes_) {
-        const double x1 = std::min(box.x1, box.x2), x2 = std::max(box.x1, box.x2);
-        const double y1 = std::min(box.y1, box.y2), y2 = std::max(box.y1, box.y2);
-        if (std::min(right, x2) > std::max(left, x1) && std::min(high, y2) > std::max(low, y1))
+    const TurnedBox text = LevelBox(xa, ya, xb, yb);
+    for (const TextBox& box : textBoxes_)
+        if (Covers(text, LevelBox(box.x1, box.y1, box.x2, box.y2)))
             return &box;
-    }
     return nullptr;
 }
 

@@ -118,8 +118,9 @@ public:
         float x1, y1, x2, y2;
     };
     const std::vector<TextBox>& TextBoxes() const { return textBoxes_; }
-    // The first of those boxes that overlaps the rectangle between (xa, ya) and (xb, yb), the
-    // corners in either order, by more than touching; nullptr where none does.
+    // The first of those boxes that the text in the rectangle between (xa, ya) and (xb, yb),
+    // the corners in either order, covers by the rule of drawing/text_room.h; nullptr where
+    // it covers none.
     const TextBox* TextBoxOver(double xa, double ya, double xb, double yb) const;
     std::string Name() const { return name_; }
     void SetName(const std::string& name) { name_ = name; }

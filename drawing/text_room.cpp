@@ -199,6 +199,24 @@ std::optional<TextShift> FreeRoom(const TurnedBox& box, std::span<const TurnedBo
     return std::nullopt;
 }
 
+double PastTexts(const TurnedBox& box, std::span<const TurnedBox> others, double dx, double dy, double gap)
+{
+    double moved = 0;
+    // Each move clears the texts covered; a further one may then be covered.
+    for (std::size_t pass = 0; pass <= others.size(); ++pass) {
+        const TurnedBox at = box.Moved(moved * (dx * box.ux + dy * box.uy), moved * (dx * box.vx + dy * box.vy));
+        const double from = Projected(at, dx, dy).lo;
+        double to = moved;
+        for (const TurnedBox& other : others)
+            if (Covers(at, other))
+                to = std::max(to, moved + Projected(other, dx, dy).hi + gap - from);
+        if (to == moved)
+            break;
+        moved = to;
+    }
+    return moved;
+}
+
 double DxfTextLength(std::string_view text, double height)
 {
     if (text.empty())

@@ -81,6 +81,12 @@ struct TextShift {
 // free place in its room (the order above) where it covers one, nothing where none is free.
 std::optional<TextShift> FreeRoom(const TurnedBox& box, std::span<const TurnedBox> others, const TextRoom& room);
 
+// How far the text in `box` moves in the direction (dx, dy) (a unit vector) to stand clear of
+// `others`: 0 where it covers none, else past the furthest of those it covers, `gap` beyond
+// it, again while it then covers a further one. For a title or note that steps past a row of
+// texts rather than along its own line.
+double PastTexts(const TurnedBox& box, std::span<const TurnedBox> others, double dx, double dy, double gap);
+
 // The least distance between the box and the segment from (x1, y1) to (x2, y2): 0 where they
 // meet.
 double DistanceToSegment(const TurnedBox& box, double x1, double y1, double x2, double y2);

@@ -15,6 +15,7 @@
 #include "common/numbers.h"
 #include "document/hip_end.h"
 #include "document/panel_fields.h"
+#include "drawing/text_room.h"
 #include "dxfwriter/cdxf.h"
 #include "engine/rezude.h"
 #include "export/value_texts.h"
@@ -81,11 +82,16 @@ private:
     // The hip end's title past the length label on its line, as the screen writes it.
     double TitleDrop() const
     {
-        return figures::HipEndTitleDrop(lay_, e_.T(), [&](float v) { return e_.Length(v); });
+        return figures::HipEndTitleDrop(lay_, e_.T(), [&](float v) { return e_.Length(v); }, FileLength());
+    }
+    // A text's length in the file, at its text size.
+    figures::TextLength FileLength() const
+    {
+        return [t = double(e_.T())](const std::string& text) { return drawing::DxfTextLength(text, t); };
     }
     double TitleShift() const
     {
-        return figures::MainTitleShift(lay_, e_.T(), [&](float v) { return e_.Length(v); });
+        return figures::MainTitleShift(lay_, e_.T(), [&](float v) { return e_.Length(v); }, FileLength());
     }
 
     void CentreLayout();

@@ -178,19 +178,34 @@ float ExportRun::EndingBefore(const std::string& text, float x, double height, s
     return title.right > end ? S(end - (title.right - title.left)) : x;
 }
 
-std::vector<std::pair<std::string, TextBounds>> ExportRun::BlockTexts() const
+namespace {
+
+// The shown text of a record's text group, its justification as BoundsOf takes it.
+struct RecordText {
+    std::string shown;
+    int justify = 0;
+};
+
+RecordText TextOfRecord(const dxfwriter::DimPoints& items, std::size_t at)
 {
-    std::vector<std::pair<std::string, TextBounds>> texts;
+    const dxfwriter::DimPointItem& words = items[at + 2];
+    const dxfwriter::DimPointItem& align = items[at + 4];
+    const int justify = !align.IsText() ? 0 : align.Text() == "C" ? 1 : align.Text() == "R" ? 2 : 0;
+    return {words.IsText() ? words.Text() : common::GeneralNumber(words.Number()), justify};
+}
+
+} // namespace
+
+std::vector<std::pair<std::string, drawing::TurnedBox>> ExportRun::BlockTexts() const
+{
+    std::vector<std::pair<std::string, drawing::TurnedBox>> texts;
     for (int k = 0; k < DimensionBlocks(); ++k) {
         const dxfwriter::DimPoints& items = *state.colDimPoints;
         const std::size_t at = static_cast<std::size_t>(k) * dxfwriter::kDimRecordItems + kTextPoint;
-        const dxfwriter::DimPointItem& words = items[at + 2];
-        const dxfwriter::DimPointItem& align = items[at + 4];
-        const int justify = !align.IsText() ? 0 : align.Text() == "C" ? 1 : align.Text() == "R" ? 2 : 0;
-        std::string shown = words.IsText() ? words.Text() : common::GeneralNumber(words.Number());
-        const TextBounds bounds = BoundsOf(shown, items[at].Number(), items[at + 1].Number(), dxf.BlockTextHeight,
-                                           items[at + 3].Number(), justify);
-        texts.emplace_back(std::move(shown), bounds);
+        RecordText t = TextOfRecord(items, at);
+        const drawing::TurnedBox box = TextBoxOf(t.shown, items[at].Number(), items[at + 1].Number(),
+                                                 dxf.BlockTextHeight, items[at + 3].Number(), t.justify);
+        texts.emplace_back(std::move(t.shown), box);
     }
     return texts;
 }
@@ -198,78 +213,57 @@ std::vector<std::pair<std::string, TextBounds>> ExportRun::BlockTexts() const
 bool ExportRun::ShownByADimension(const std::string& text, float x, float y, double height, double rotation,
                                   int align) const
 {
-    const TextBounds label = BoundsOf(text, x, y, height, rotation, align);
+    const drawing::TurnedBox label = TextBoxOf(text, x, y, height, rotation, align);
     for (const auto& [shown, b] : BlockTexts())
-        if (shown == text && b.left < label.right && label.left < b.right && b.bottom < label.top &&
-            label.bottom < b.top)
+        if (shown == text && drawing::Covers(label, b))
             return true;
     return false;
 }
 
 float ExportRun::ColumnPastDimensionTexts(float x, double top, double bottom) const
 {
-    double past = x;
+    // The column's band, from x to far right; a dimension text it covers is passed.
+    std::vector<drawing::TurnedBox> texts;
     for (const auto& [shown, b] : BlockTexts())
-        if (b.top > bottom && b.bottom < top && b.right > x)
-            past = std::max(past, b.right + T() / 2.0);
+        texts.push_back(b);
+    const double far = std::max(std::fabs(double(x)), std::fabs(double(MaxX()))) * 4 + 1e6;
+    const drawing::TurnedBox band = drawing::LevelBox(x, bottom, x + far, top);
+    double past = x;
+    for (const drawing::TurnedBox& b : texts)
+        if (drawing::Covers(band, b))
+            past = std::max(past, b.CentreX() + std::fabs(b.length * b.ux) / 2 + std::fabs(b.height * b.vx) / 2 +
+                                      T() / 2.0);
     return S(past);
 }
 
-std::vector<TextBounds> ExportRun::TextsOfTheFile() const
+std::vector<drawing::TurnedBox> ExportRun::TextsOfTheFile() const
 {
-    std::vector<TextBounds> texts;
-    for (const auto& [shown, bounds] : BlockTexts())
-        texts.push_back(bounds);
+    std::vector<drawing::TurnedBox> texts;
+    for (const auto& [shown, box] : BlockTexts())
+        texts.push_back(box);
     for (const dxfwriter::CDxf::WrittenText& w : dxf.Written())
-        texts.push_back(BoundsOf(w.text, w.x, w.y, w.height, w.rotation, w.align));
+        texts.push_back(TextBoxOf(w.text, w.x, w.y, w.height, w.rotation, w.align));
     texts.insert(texts.end(), later_.begin(), later_.end());
     return texts;
 }
 
+void ExportRun::WrittenLater(const TextBounds& bounds)
+{
+    later_.push_back(drawing::LevelBox(bounds.left, bounds.bottom, bounds.right, bounds.top));
+}
+
 float ExportRun::ClearOfTexts(const std::string& text, float x, float y, double height, TitleSide side) const
 {
-    const std::vector<TextBounds> texts = TextsOfTheFile();
-    const double gap = T() / 2.0;
-    float placed = y;
-    // Each move clears the texts covered; one further down (or up) may then be covered.
-    for (std::size_t pass = 0; pass <= texts.size(); ++pass) {
-        const TextBounds title = BoundsOf(text, x, placed, height, 0, 0);
-        double to = placed;
-        bool covers = false;
-        for (const TextBounds& b : texts) {
-            if (b.left >= title.right || b.right <= title.left || b.bottom >= title.top || b.top <= title.bottom)
-                continue;
-            covers = true;
-            to = side == TitleSide::Below ? std::min(to, b.bottom - gap - height) : std::max(to, b.top + gap);
-        }
-        if (!covers)
-            break;
-        placed = S(to);
-    }
-    return placed;
+    const double dy = side == TitleSide::Below ? -1 : 1;
+    const double moved =
+        drawing::PastTexts(TextBoxOf(text, x, y, height, 0, 0), TextsOfTheFile(), 0, dy, T() / 2.0);
+    return moved == 0 ? y : S(double(y) + dy * moved);
 }
 
 float ExportRun::RightOfTexts(const std::string& text, float x, float y, double height) const
 {
-    const std::vector<TextBounds> texts = TextsOfTheFile();
-    const double gap = T() / 2.0;
-    float placed = x;
-    // Each move clears the texts covered; one further right may then be covered.
-    for (std::size_t pass = 0; pass <= texts.size(); ++pass) {
-        const TextBounds note = BoundsOf(text, placed, y, height, 0, 0);
-        double to = placed;
-        for (const TextBounds& b : texts) {
-            // Texts that only touch read apart: a tenth of the lower one's height both ways.
-            const double slack = 0.1 * std::min(height, b.top - b.bottom);
-            if (std::min(b.right, note.right) - std::max(b.left, note.left) > slack &&
-                std::min(b.top, note.top) - std::max(b.bottom, note.bottom) > slack)
-                to = std::max(to, b.right + gap);
-        }
-        if (to == placed)
-            break;
-        placed = S(to);
-    }
-    return placed;
+    const double moved = drawing::PastTexts(TextBoxOf(text, x, y, height, 0, 0), TextsOfTheFile(), 1, 0, T() / 2.0);
+    return moved == 0 ? x : S(double(x) + moved);
 }
 
 void ExportRun::LegendLine(LegendOrigin origin, float slot, const std::function<std::string()>& text)
@@ -280,73 +274,93 @@ void ExportRun::LegendLine(LegendOrigin origin, float slot, const std::function<
     });
 }
 
-dxfwriter::DimPoints BlockTextsApart(const dxfwriter::DimPoints& points, double height)
+std::vector<MovedText> BlockTextsApart(dxfwriter::DimPoints& points, double height,
+                                       std::optional<drawing::Reach> drawing)
 {
-    dxfwriter::DimPoints apart = points;
+    std::vector<MovedText> moved;
     const std::size_t records = points.size() / dxfwriter::kDimRecordItems;
     if (!(height > 0) || !std::isfinite(height))
-        return apart;
-    std::vector<TextBounds> placed;
-    std::vector<std::pair<std::string, std::pair<double, double>>> written;
-    auto covers = [&](const TextBounds& t) {
-        // A hair's overlap (a fiftieth of the height) reads apart.
-        const double slack = height / 50;
-        return std::any_of(placed.begin(), placed.end(), [&](const TextBounds& b) {
-            return b.left < t.right - slack && t.left < b.right - slack && b.bottom < t.top - slack &&
-                   t.bottom < b.top - slack;
-        });
-    };
-    for (std::size_t k = 0; k < records; ++k) {
-        const std::size_t at = k * dxfwriter::kDimRecordItems + kTextPoint;
-        const dxfwriter::DimPointItem& words = apart[at + 2];
-        const dxfwriter::DimPointItem& align = apart[at + 4];
-        const int justify = !align.IsText() ? 0 : align.Text() == "C" ? 1 : align.Text() == "R" ? 2 : 0;
-        const std::string shown = words.IsText() ? words.Text() : common::GeneralNumber(words.Number());
-        if (apart[at].IsText() || apart[at + 1].IsText() || apart[at + 3].IsText() || shown.empty()) {
-            continue;
+        return moved;
+    // The drawing's reach: the drawing and every point of every record's lines, and as far
+    // again as a dimension's text stands beside them (three heights).
+    std::optional<drawing::Reach> reach = drawing;
+    for (std::size_t k = 0; k < records; ++k)
+        for (std::size_t i = 0; i + 1 < kTextPoint; i += 2) {
+            const dxfwriter::DimPointItem& px = points[k * dxfwriter::kDimRecordItems + i];
+            const dxfwriter::DimPointItem& py = points[k * dxfwriter::kDimRecordItems + i + 1];
+            if (px.IsText() || py.IsText() || !std::isfinite(px.Number()) || !std::isfinite(py.Number()))
+                continue;
+            const double x = S(px.Number()), y = S(py.Number());
+            if (!reach)
+                reach = drawing::Reach{x, y, x, y};
+            reach->left = std::min(reach->left, x);
+            reach->right = std::max(reach->right, x);
+            reach->bottom = std::min(reach->bottom, y);
+            reach->top = std::max(reach->top, y);
         }
+    if (reach) {
+        reach->left -= 3 * height;
+        reach->bottom -= 3 * height;
+        reach->right += 3 * height;
+        reach->top += 3 * height;
+    }
+    std::vector<drawing::TurnedBox> placed;
+    std::vector<std::pair<std::string, std::pair<double, double>>> written;
+    for (std::size_t k = 0; k < records; ++k) {
+        const std::size_t first = k * dxfwriter::kDimRecordItems;
+        const std::size_t at = first + kTextPoint;
+        const RecordText t = TextOfRecord(points, at);
+        if (points[at].IsText() || points[at + 1].IsText() || points[at + 3].IsText() || t.shown.empty())
+            continue;
         // The writer writes every number of a record as a Single.
-        const double x = S(apart[at].Number()), y = S(apart[at + 1].Number()), degrees = S(apart[at + 3].Number());
+        const double x = S(points[at].Number()), y = S(points[at + 1].Number()), degrees = S(points[at + 3].Number());
         if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(degrees))
             continue;
-        auto bounds = [&](double px, double py) { return BoundsOf(shown, px, py, height, degrees, justify); };
-        TextBounds here = bounds(x, y);
+        drawing::TurnedBox here = TextBoxOf(t.shown, x, y, height, degrees, t.justify);
         // The same text at the same place is the same dimension recorded again.
-        const bool again = std::find(written.begin(), written.end(), std::pair(shown, std::pair(x, y))) != written.end();
-        written.emplace_back(shown, std::pair(x, y));
-        if (!again && covers(here)) {
-            const double turn = degrees * 3.14159265358979323846 / 180;
-            const double ux = std::cos(turn), uy = std::sin(turn);
-            const double length = 0.6 * height * CharacterCount(shown);
-            // Steps of a quarter height along the line, nearer first, up to twice the text's
-            // length and height each way; then beside the line, 1.25 and 2.5 heights each side.
-            const double step = height / 4;
-            const int steps = static_cast<int>(std::ceil(2 * (length + height) / step));
-            std::optional<std::pair<double, double>> to;
-            for (int n = 1; n <= steps && !to; ++n)
-                for (const double sign : {1.0, -1.0}) {
-                    const double px = x + sign * n * step * ux, py = y + sign * n * step * uy;
-                    if (!covers(bounds(px, py))) {
-                        to = {px, py};
-                        break;
-                    }
-                }
-            for (const double across : {1.25, -1.25, 2.5, -2.5}) {
-                if (to)
-                    break;
-                const double px = x - across * height * uy, py = y + across * height * ux;
-                if (!covers(bounds(px, py)))
-                    to = {px, py};
+        const bool again =
+            std::find(written.begin(), written.end(), std::pair(t.shown, std::pair(x, y))) != written.end();
+        written.emplace_back(t.shown, std::pair(x, y));
+        if (!again && drawing::FirstCovered(here, placed)) {
+            // Its dimension line: from the start of the third segment (the line, or its first
+            // tail) to the end of the fourth (the line again, or the second tail).
+            auto number = [&](std::size_t i) { return points[first + i].IsText() ? 0.0 : double(S(points[first + i].Number())); };
+            const double x1 = number(kLineStart), y1 = number(kLineStart + 1);
+            const double x2 = number(kLineStart + 6), y2 = number(kLineStart + 7);
+            drawing::TextRoom room{.along = 2 * (here.length + height), .near = std::nullopt, .reach = std::nullopt};
+            room.near = drawing::TextRoom::Near{x1, y1, x2, y2,
+                                                std::max(3 * height, drawing::DistanceToSegment(here, x1, y1, x2, y2))};
+            if (reach) {
+                drawing::Reach r = *reach;
+                const TextBounds b = BoundsOf(t.shown, x, y, height, degrees, t.justify);
+                r.left = std::min(r.left, b.left);
+                r.right = std::max(r.right, b.right);
+                r.bottom = std::min(r.bottom, b.bottom);
+                r.top = std::max(r.top, b.top);
+                room.reach = r;
             }
-            if (to) {
-                apart[at] = dxfwriter::DimPointItem(S(to->first));
-                apart[at + 1] = dxfwriter::DimPointItem(S(to->second));
-                here = bounds(S(to->first), S(to->second));
+            if (const std::optional<drawing::TextShift> shift = drawing::FreeRoom(here, placed, room)) {
+                const double px = x + shift->along * here.ux + shift->across * here.vx;
+                const double py = y + shift->along * here.uy + shift->across * here.vy;
+                moved.push_back({at, points[at], points[at + 1]});
+                points[at] = dxfwriter::DimPointItem(S(px));
+                points[at + 1] = dxfwriter::DimPointItem(S(py));
+                here = TextBoxOf(t.shown, S(px), S(py), height, degrees, t.justify);
             }
         }
         placed.push_back(here);
     }
-    return apart;
+    return moved;
+}
+
+void PutBack(dxfwriter::DimPoints& points, const std::vector<MovedText>& moved)
+{
+    for (const MovedText& m : moved) {
+        if (m.at + 1 >= points.size())
+            continue;
+        points[m.at] = m.x;
+        points[m.at + 1] = m.y;
+    }
 }
 
 } // namespace exporting

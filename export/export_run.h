@@ -145,7 +145,7 @@ public:
                       std::optional<float> endBefore = std::nullopt);
     // A text the export writes after its title, which the title keeps clear of as of those
     // written before it.
-    void WrittenLater(const TextBounds& bounds) { later_.push_back(bounds); }
+    void WrittenLater(const TextBounds& bounds);
     // The x of a title `height` high that starts at x: x, or where it would reach `endBefore`,
     // the x that ends it half a T before that.
     float EndingBefore(const std::string& text, float x, double height, std::optional<float> endBefore) const;
@@ -176,20 +176,32 @@ private:
     bool Measures(int k, RealPoint from, RealPoint to, Along along) const;
 
     // The texts of the dimension blocks the file holds, with their bounds.
-    std::vector<std::pair<std::string, TextBounds>> BlockTexts() const;
+    std::vector<std::pair<std::string, drawing::TurnedBox>> BlockTexts() const;
     // The bounds of every text the file holds or will hold: the blocks', those written and
     // those said to be written later.
-    std::vector<TextBounds> TextsOfTheFile() const;
+    std::vector<drawing::TurnedBox> TextsOfTheFile() const;
 
     std::vector<bool> named_;
-    std::vector<TextBounds> later_;
+    std::vector<drawing::TurnedBox> later_;
 };
 
-// The dimension records as the file's blocks are to show them: the blocks' texts stand where
-// the screen placed them, but `height` high (the file's text size, not the screen's); a text
-// that would then cover an earlier one moves, as the screen's dimensions do, to the nearest
-// place along its own line (or else beside it) where it covers none. Elsewhere the records
-// are as they are.
-dxfwriter::DimPoints BlockTextsApart(const dxfwriter::DimPoints& points, double height);
+// A dimension record's text point as it stood before BlockTextsApart moved it: the index of
+// its x in the records, and its x and y.
+struct MovedText {
+    std::size_t at = 0;
+    dxfwriter::DimPointItem x{0.0}, y{0.0};
+};
+
+// Makes the dimension records what the file's blocks are to show: the blocks' texts stand
+// where the screen placed them, but `height` high (the file's text size, not the screen's); a
+// text that would then cover an earlier one moves, as the screen's dimensions do, to the
+// nearest free place along its own line (or else beside it) by the one rule of
+// drawing/text_room.h, near its dimension line and within the drawing's reach (`drawing`, the
+// recording's bounds in real lengths, and the records' lines, three text heights out).
+// Elsewhere the records are as they are. Gives the text points it moved, as they were.
+std::vector<MovedText> BlockTextsApart(dxfwriter::DimPoints& points, double height,
+                                       std::optional<drawing::Reach> drawing = std::nullopt);
+// Puts the moved text points back.
+void PutBack(dxfwriter::DimPoints& points, const std::vector<MovedText>& moved);
 
 } // namespace exporting

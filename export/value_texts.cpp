@@ -63,17 +63,21 @@ int CharacterCount(std::string_view text)
     return n;
 }
 
+drawing::TurnedBox TextBoxOf(std::string_view text, double x, double y, double height, double rotation, int align)
+{
+    const double length = drawing::DxfTextLength(text, height);
+    const double from = align == 1 ? -length / 2 : align == 2 ? -length : 0;
+    return drawing::TextBoxAt(x, y, rotation, length, height, from);
+}
+
 TextBounds BoundsOf(std::string_view text, double x, double y, double height, double rotation, int align)
 {
-    const double length = 0.6 * height * CharacterCount(text);
-    const double from = align == 1 ? -length / 2 : align == 2 ? -length : 0;
-    const double turn = rotation * 3.14159265358979323846 / 180;
-    const double c = std::cos(turn), s = std::sin(turn);
+    const drawing::TurnedBox box = TextBoxOf(text, x, y, height, rotation, align);
     TextBounds b{x, y, x, y};
     bool first = true;
-    for (const double u : {from, from + length})
-        for (const double v : {0.0, height}) {
-            const double px = x + u * c - v * s, py = y + u * s + v * c;
+    for (const double u : {0.0, box.length})
+        for (const double v : {0.0, box.height}) {
+            const double px = box.x + u * box.ux + v * box.vx, py = box.y + u * box.uy + v * box.vy;
             if (first || px < b.left) b.left = px;
             if (first || px > b.right) b.right = px;
             if (first || py < b.bottom) b.bottom = py;

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "drawing/text_room.h"
+
 namespace document {
 struct DocumentState;
 class PairField;
@@ -43,9 +45,12 @@ std::string WithoutLastCharacter(std::string_view text);
 // The number of characters of a UTF-8 text.
 int CharacterCount(std::string_view text);
 
-// The bounds of a text as a reader lays it out in the standard font, its characters taken 0.6
-// of the height wide (its figures and capitals, or wider): `align` 0 from (x, y) on its
-// baseline, 1 centred on it, 2 ending there; turned by `rotation` degrees about that point.
+// The box of a text as a reader lays it out in the standard font (drawing::DxfTextLength),
+// `height` high from its baseline: `align` 0 from (x, y) on its baseline, 1 centred on it, 2
+// ending there; turned by `rotation` degrees about that point.
+drawing::TurnedBox TextBoxOf(std::string_view text, double x, double y, double height, double rotation, int align);
+
+// The level bounds of that box.
 struct TextBounds {
     double left = 0, bottom = 0, right = 0, top = 0;
 };

@@ -11,6 +11,7 @@
 #include "document/document_state.h"
 #include "document/panel_fields.h"
 #include "drawing/cdrawfx.h"
+#include "drawing/cmetafile.h"
 #include "drawing/ctextfx.h"
 #include "drawing/dimension.h"
 #include "drawing/font_engine.h"
@@ -121,6 +122,12 @@ std::string Length(const document::DocumentState& s, float value)
     return s.MzrConverter1.Inch2Mezur(double(value));
 }
 
+// A text's length on the canvas in the font set up.
+TextLength CanvasLength(const document::DocumentState& s)
+{
+    return [&s](const std::string& text) { return double(Need(s.m_MetaFile).TextWidth(text)); };
+}
+
 } // namespace
 
 bool DrawsJack(const JackLine& line, const LayoutRules& rules)
@@ -135,32 +142,31 @@ bool WritesLabel(float value)
 
 namespace {
 
-// The room a length label takes on its side's title line: its estimated length and half a
-// text height, or 0 where none stands within a text height of that line.
-double LabelOnTitleLine(const LayoutSide& side, double height, const std::function<std::string(float)>& lengthText)
+// The room a length label takes on its side's title line: its length as `measure` gives it
+// and half a text height, or 0 where none stands within a text height of that line.
+double LabelOnTitleLine(const LayoutSide& side, double height, const std::function<std::string(float)>& lengthText,
+                        const TextLength& measure)
 {
     if (!side.title)
         return 0;
     for (const JackLabel& l : side.labels)
-        if (WritesLabel(l.value) && std::fabs(double(l.mark) - side.title->mark) < height) {
-            int characters = 0;
-            for (const char c : lengthText(l.value))
-                characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80; // UTF-8 continuations
-            return (0.6 * characters + 0.5) * height;
-        }
+        if (WritesLabel(l.value) && std::fabs(double(l.mark) - side.title->mark) < height)
+            return measure(lengthText(l.value)) + 0.5 * height;
     return 0;
 }
 
 } // namespace
 
-double HipEndTitleDrop(const HipJackLayout& lay, double height, const std::function<std::string(float)>& lengthText)
+double HipEndTitleDrop(const HipJackLayout& lay, double height, const std::function<std::string(float)>& lengthText,
+                       const TextLength& measure)
 {
-    return LabelOnTitleLine(lay.hipEnd, height, lengthText);
+    return LabelOnTitleLine(lay.hipEnd, height, lengthText, measure);
 }
 
-double MainTitleShift(const HipJackLayout& lay, double height, const std::function<std::string(float)>& lengthText)
+double MainTitleShift(const HipJackLayout& lay, double height, const std::function<std::string(float)>& lengthText,
+                      const TextLength& measure)
 {
-    return LabelOnTitleLine(lay.main, height, lengthText);
+    return LabelOnTitleLine(lay.main, height, lengthText, measure);
 }
 
 double CommonsTitleRise(const HipJackLayout& lay, double step, double height)
@@ -320,7 +326,7 @@ void HipLayoutLabels(document::Document& doc, document::StepRunner& run, const C
         // The title beyond the label on its line, where one stands there.
         if (lay.hipEnd.title)
             m.Write([&] {
-                const double drop = HipEndTitleDrop(lay, D, [&](float v) { return Length(s, v); });
+                const double drop = HipEndTitleDrop(lay, D, [&](float v) { return Length(s, v); }, CanvasLength(s));
                 return Marks::TextAt{LayoutTitleText(lay.hipEnd.title->title), lay.hipEnd.title->mark + D / 4,
                                      P(0).Y - D - drop};
             });
@@ -342,7 +348,7 @@ void HipLayoutLabels(document::Document& doc, document::StepRunner& run, const C
         if (lay.main.title)
             m.Write([&] {
                 const bool commons = lay.main.title->title == LayoutTitle::Commons;
-                const double shift = MainTitleShift(lay, D, [&](float v) { return Length(s, v); });
+                const double shift = MainTitleShift(lay, D, [&](float v) { return Length(s, v); }, CanvasLength(s));
                 const double rise = CommonsTitleRise(lay, D, m.TX().FontHeight());
                 return Marks::TextAt{LayoutTitleText(lay.main.title->title), P(0).X - D - shift,
                                      commons ? lay.main.title->mark + D / 2 + rise : lay.main.title->mark - D / 4};

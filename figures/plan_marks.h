@@ -65,15 +65,19 @@ inline constexpr LayoutRules kPaperLayout{.cutLengthsOnly = true,
 bool DrawsJack(const JackLine& line, const LayoutRules& rules);
 // Whether a jack label of this value is written: only a length above 0, on every medium.
 bool WritesLabel(float value);
+// A text's length as the medium lays it out (the canvas's font, or drawing::DxfTextLength).
+using TextLength = std::function<double(const std::string&)>;
 // How far the hip end's title moves along its line, past the length label written on that
 // line (a jack on the centre line of a corner layout), so that neither covers the other: the
-// label's length (its characters taken 0.6 of the text height wide, as wide as any of them
-// or wider) and half a text height; 0 where no label written stands within a text height of
-// the title's line. `height` is the texts' height and the marks' unit.
-double HipEndTitleDrop(const HipJackLayout& lay, double height, const std::function<std::string(float)>& lengthText);
+// label's length as `measure` gives it and half a text height; 0 where no label written
+// stands within a text height of the title's line. `height` is the texts' height and the
+// marks' unit.
+double HipEndTitleDrop(const HipJackLayout& lay, double height, const std::function<std::string(float)>& lengthText,
+                       const TextLength& measure);
 // The same for the main roof's title ("Common" on the jack level with the ridge end): how
 // far it moves left along its line, past the length label of that jack.
-double MainTitleShift(const HipJackLayout& lay, double height, const std::function<std::string(float)>& lengthText);
+double MainTitleShift(const HipJackLayout& lay, double height, const std::function<std::string(float)>& lengthText,
+                      const TextLength& measure);
 // How far "Commons" rises over its place (half `step` over the ridge end's line) past the
 // main roof's length labels (a quarter `step` under their jacks) whose row would reach into it
 // (the jack just under the ridge end): a tenth of a line clear over the highest of them; 0

@@ -4,6 +4,9 @@
 // two points measured another way; a writer setting for a stretch is given back.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+
 #include <functional>
 #include <utility>
 #include <string>
@@ -11,6 +14,7 @@
 
 #include "dxfwriter/dim_points.h"
 #include "engine/rezude.h"
+#include "drawing/text_room.h"
 #include "export/export_run.h"
 #include "export/view_export.h"
 #include "tests/export/view_export_fixture.h"
@@ -122,13 +126,19 @@ TEST_F(ViewExportFrame, SettingsForAStretchAreGivenBack)
 
 // The dimension blocks' texts at the file's text size: a text placed for the screen's smaller
 // one that would cover an earlier one moves along its own line to the nearest place clear, a
-// quarter height a step; one that covers none stays, and the records' lines are untouched.
+// quarter height a step, near its dimension line; one that covers none stays, the records'
+// lines are untouched, and PutBack gives the records back as they were.
 TEST(BlockTextsApart, ALaterTextMovesAlongItsLineClearOfAnEarlierOne)
 {
-    // A record: 8 segments (here all at 0), then the text point, the text, its angle and "C".
-    auto record = [](dxfwriter::DimPoints& points, double x, double y, const char* text, double degrees) {
-        for (int i = 0; i < 32; ++i)
-            points.emplace_back(0.0);
+    // A record: its dimension line from (x1, y1) to (x2, y2) as its third and fourth segments,
+    // the extension lines reaching (-30, -30) and (30, 30) (the drawing's reach), the other
+    // segments at 0; then the text point, the text, its angle and "C".
+    auto record = [](dxfwriter::DimPoints& points, double x, double y, const char* text, double degrees,
+                     std::array<double, 4> line = {0, 0, 0, 0}) {
+        const double segments[32] = {-30, -30, -30, 30, 30, -30, 30, 30, line[0], line[1], line[2], line[3],
+                                     line[0], line[1], line[2], line[3]};
+        for (const double v : segments)
+            points.emplace_back(v);
         points.emplace_back(x);
         points.emplace_back(y);
         points.emplace_back(text);
@@ -139,30 +149,51 @@ TEST(BlockTextsApart, ALaterTextMovesAlongItsLineClearOfAnEarlierOne)
         const std::size_t at = 37 * static_cast<std::size_t>(k) + 32;
         return std::pair(points[at].Number(), points[at + 1].Number());
     };
-    // Height 2: "19" is 2 x 0.6 x 2 = 2.4 long, from -1.2 to 1.2 centred at 0. The second "19"
-    // centred at 1 covers it; steps of 0.5: 1.5 and 0.5, 2 and 0 still cover, 2.5 (from 1.3)
-    // is clear. A level "7" at (20, 0) covers nothing; a plumb "123" at (0, 10), turned 90
-    // degrees, 3.6 long from y 8.2 to 11.8 and from x -2 to 0, is above both.
+    // Height 2, the slack 0.04: "19" is L = DxfTextLength("19", 2) long (two figures, each at
+    // least 1139/1467 of the height: L > 3.1), centred. The second "19" centred at 1 covers the
+    // first until its centre stands L - 0.04 from it: the first step k of 0.5 with
+    // 1 + k / 2 >= L - 0.04 forward, or 1 - k / 2 <= -(L - 0.04) backward, which needs more.
+    const double L = drawing::DxfTextLength("19", 2);
+    ASSERT_GT(L, 4 * 1139.0 / 1467.0);
+    const double ahead = 1 + std::ceil(2 * (L - 0.04 - 1)) / 2;
+    // A level "7" at (20, 0) covers nothing; a plumb "123" at (0, 10), turned 90 degrees, from
+    // x -2 to 0 and less than 3 long each way of y 10, is above both.
     dxfwriter::DimPoints points;
     record(points, 0, 0, "19", 0);
     record(points, 1, 0, "19", 0);
     record(points, 20, 0, "7", 0);
     record(points, 0, 10, "123", 90);
-    const dxfwriter::DimPoints apart = exporting::BlockTextsApart(points, 2);
-    ASSERT_EQ(apart.size(), points.size());
-    EXPECT_EQ(textPoint(apart, 0), std::pair(0.0, 0.0));
-    EXPECT_EQ(textPoint(apart, 1), std::pair(2.5, 0.0));
-    EXPECT_EQ(textPoint(apart, 2), std::pair(20.0, 0.0));
-    EXPECT_EQ(textPoint(apart, 3), std::pair(0.0, 10.0));
+    const dxfwriter::DimPoints drawn = points;
+    const std::vector<exporting::MovedText> moved = exporting::BlockTextsApart(points, 2);
+    ASSERT_EQ(points.size(), drawn.size());
+    EXPECT_EQ(moved.size(), 1u);
+    EXPECT_EQ(textPoint(points, 0), std::pair(0.0, 0.0));
+    EXPECT_NEAR(textPoint(points, 1).first, ahead, 1e-6);
+    EXPECT_EQ(textPoint(points, 1).second, 0.0);
+    EXPECT_EQ(textPoint(points, 2), std::pair(20.0, 0.0));
+    EXPECT_EQ(textPoint(points, 3), std::pair(0.0, 10.0));
+    exporting::PutBack(points, moved);
+    EXPECT_EQ(textPoint(points, 1), std::pair(1.0, 0.0));
 
-    // Turned 90 degrees the step runs along y: "19" at (0, 1) over the plumb "19" at (0, 0)
-    // (y from -1.2 to 1.2) is clear at y 2.5.
+    // Turned 90 degrees the step runs along y: "19" at (0, 1) over the plumb "19" at (0, 0) is
+    // clear as far up.
     dxfwriter::DimPoints plumb;
     record(plumb, 0, 0, "19", 90);
     record(plumb, 0, 1, "19", 90);
-    const auto moved = textPoint(exporting::BlockTextsApart(plumb, 2), 1);
-    EXPECT_NEAR(moved.first, 0, 1e-6);
-    EXPECT_NEAR(moved.second, 2.5, 1e-6);
+    exporting::BlockTextsApart(plumb, 2);
+    EXPECT_NEAR(textPoint(plumb, 1).first, 0, 1e-6);
+    EXPECT_NEAR(textPoint(plumb, 1).second, ahead, 1e-6);
+
+    // A short dimension (its line from x -1 to 1) whose "19" stands on a long text centred at
+    // the origin, "1234567890", about 16 long: along the line it is free only about 10 from
+    // the origin, 8 or more past its line's end, further than 3 heights (6); beside it, 1.25
+    // heights up (2.5), it is near.
+    dxfwriter::DimPoints crowded;
+    record(crowded, 0, 0, "1234567890", 0);
+    record(crowded, 0, 0.5, "19", 0, {-1, 0.5, 1, 0.5});
+    exporting::BlockTextsApart(crowded, 2);
+    EXPECT_NEAR(textPoint(crowded, 1).first, 0, 1e-6);
+    EXPECT_NEAR(textPoint(crowded, 1).second, 3, 1e-6);
 }
 
 } // namespace

@@ -599,10 +599,10 @@ TEST(HipLayoutNotes, LinesAndTexts)
 } // namespace
 
 // The hip end's title goes past the length label written on its line (a corner layout's last
-// jack on the centre line), along the line: the label's characters 0.6 of the text height
-// each and half a height beyond. "5'-5 3/8\"" has 9 characters: at height 2,
-// (0.6 x 9 + 0.5) x 2 = 11.8. A label a whole height off the line, one not written (length 0)
-// or no title leave the title where it is.
+// jack on the centre line), along the line: the label's length as the medium measures it and
+// half a height beyond. "5'-5 3/8\"" measured 9.75 long, at height 2: 9.75 + 1 = 10.75. A
+// label a whole height off the line, one not written (length 0) or no title leave the title
+// where it is.
 TEST(HipLayoutTitle, GoesPastTheLabelOnItsLine)
 {
     struct Case {
@@ -613,8 +613,8 @@ TEST(HipLayoutTitle, GoesPastTheLabelOnItsLine)
         double drop;
     };
     const Case cases[] = {
-        {"on the line", true, 100, 65.375f, 11.8},
-        {"less than a height off", true, 101.5f, 65.375f, 11.8},
+        {"on the line", true, 100, 65.375f, 10.75},
+        {"less than a height off", true, 101.5f, 65.375f, 10.75},
         {"a height off", true, 102, 65.375f, 0},
         {"not written", true, 100, 0, 0},
         {"no title", false, 100, 65.375f, 0},
@@ -626,14 +626,16 @@ TEST(HipLayoutTitle, GoesPastTheLabelOnItsLine)
             lay.hipEnd.title = figures::TitleAt{LayoutTitle::EndCommon, 100};
         lay.hipEnd.labels.push_back({50, 84, 1});
         lay.hipEnd.labels.push_back({c.labelValue, c.labelMark, 2});
-        EXPECT_NEAR(figures::HipEndTitleDrop(lay, 2, [](float) { return std::string("5'-5 3/8\""); }), c.drop, 1e-9);
+        const auto measure = [](const std::string& text) { return text == "5'-5 3/8\"" ? 9.75 : 1000.0; };
+        EXPECT_NEAR(figures::HipEndTitleDrop(lay, 2, [](float) { return std::string("5'-5 3/8\""); }, measure), c.drop,
+                    1e-9);
     }
 }
 
 // The main roof's title "Common" (the corner layout's jack level with the ridge end) goes left
-// past that jack's length label on its line, as the hip end's does. "12'-8 15/16\"" has 12
-// characters: at height 2, (0.6 x 12 + 0.5) x 2 = 15.4. A label a whole height off the line, or
-// one on the hip end's side, leaves it where it is.
+// past that jack's length label on its line, as the hip end's does. "12'-8 15/16\"" measured
+// 14.5 long, at height 2: 14.5 + 1 = 15.5. A label a whole height off the line, or one on the
+// hip end's side, leaves it where it is.
 TEST(HipLayoutTitle, MainTitleGoesPastTheLabelOnItsLine)
 {
     struct Case {
@@ -643,7 +645,7 @@ TEST(HipLayoutTitle, MainTitleGoesPastTheLabelOnItsLine)
         double shift;
     };
     const Case cases[] = {
-        {"on the line", 154.5f, false, 15.4},
+        {"on the line", 154.5f, false, 15.5},
         {"a height off", 156.5f, false, 0},
         {"the hip end's label", 154.5f, true, 0},
     };
@@ -652,8 +654,9 @@ TEST(HipLayoutTitle, MainTitleGoesPastTheLabelOnItsLine)
         HipJackLayout lay;
         lay.main.title = figures::TitleAt{LayoutTitle::Common, 154.5f};
         (c.onHipEnd ? lay.hipEnd : lay.main).labels.push_back({152.9375f, c.labelMark, 1});
-        EXPECT_NEAR(figures::MainTitleShift(lay, 2, [](float) { return std::string("12'-8 15/16\""); }), c.shift,
-                    1e-9);
+        const auto measure = [](const std::string& text) { return text == "12'-8 15/16\"" ? 14.5 : 1000.0; };
+        EXPECT_NEAR(figures::MainTitleShift(lay, 2, [](float) { return std::string("12'-8 15/16\""); }, measure),
+                    c.shift, 1e-9);
     }
 }
 

@@ -16,6 +16,7 @@
 
 #include <QFile>
 
+#include "drawing/text_room.h"
 #include "figures/bay_key.h"
 #include "input/roof_types.h"
 #include "tests/e2e/round_trip/dxf_texts.h"
@@ -67,41 +68,44 @@ std::string PlantedFile(const std::vector<Planted>& texts)
 
 TEST(DxfTexts, APlantedOverlapIsFoundAndTextsApartAreNot)
 {
-    // Each box: 0.6 x height a character long, one height high, from its anchor as 72, 73 and
-    // 50 put it.
+    // Each box: the text's length in the standard font (L for "ABCDE" 1 high: five capitals,
+    // each wider than the height's 0.9, so L > 4.5), one height high, from its anchor as 72, 73
+    // and 50 put it. Two boxes overlapping by more than a tenth of the lower height cover.
+    const double L = drawing::DxfTextLength("ABCDE", 1);
+    ASSERT_GT(L, 4.5);
     struct Case {
         const char* what;
         std::vector<Planted> texts;
         bool overlap;
     };
     const std::vector<Case> cases = {
-        // "Bay Common Rezude", 17 characters 2 high: 20.4 long, over a dimension "7 1/8\""
-        // (6 characters, 1 high, 3.6 long) standing at (5, 0.5) under the title's baseline
-        // 0 to 2.
+        // "Bay Common Rezude", 17 characters 2 high: more than 17 long, over a dimension
+        // "7 1/8\"" 1 high standing at (5, 0.5) under the title's baseline 0 to 2.
         {"a title over a dimension", {{"Bay Common Rezude", 0, 0, 2, 0, 0, 0}, {"7 1/8\"", 5, 0.5, 1, 0, 0, 0}}, true},
         // The same dimension 1.2 below the title: its top at -0.2, below the title's baseline.
         {"a dimension under the title", {{"Bay Common Rezude", 0, 0, 2, 0, 0, 0}, {"7 1/8\"", 5, -1.2, 1, 0, 0, 0}}, false},
-        // Right-aligned at x 10: "ABCDE" from 7 to 10; a left one from 9.5 to 12.5 overlaps it by
+        // Right-aligned at x 10: "ABCDE" from 10 - L to 10; a left one from 9.5 overlaps it by
         // 0.5, five tenths of the height 1.
         {"a right-aligned text reaching into another", {{"ABCDE", 10, 0, 1, 0, 2, 0}, {"ABCDE", 9.5, 0, 1, 0, 0, 0}}, true},
         // Right-aligned at x 10 ends there; a text from 10.2 begins past it.
         {"a right-aligned text ending before another", {{"ABCDE", 10, 0, 1, 0, 2, 0}, {"ABCDE", 10.2, 0, 1, 0, 0, 0}}, false},
-        // Centred at 10: from 8.5 to 11.5; a text at 11 overlaps it, one at 11.6 does not.
-        {"a centred text", {{"ABCDE", 10, 0, 1, 0, 1, 0}, {"ABCDE", 11, 0, 1, 0, 0, 0}}, true},
-        {"a centred text and one past it", {{"ABCDE", 10, 0, 1, 0, 1, 0}, {"ABCDE", 11.6, 0, 1, 0, 0, 0}}, false},
+        // Centred at 10: from 10 - L / 2 to 10 + L / 2; a text starting half a height before
+        // its end overlaps it, one starting a tenth past it does not.
+        {"a centred text", {{"ABCDE", 10, 0, 1, 0, 1, 0}, {"ABCDE", 10 + L / 2 - 0.5, 0, 1, 0, 0, 0}}, true},
+        {"a centred text and one past it", {{"ABCDE", 10, 0, 1, 0, 1, 0}, {"ABCDE", 10 + L / 2 + 0.1, 0, 1, 0, 0, 0}}, false},
         // Top-aligned (73 3) at y 0: from -1 to 0; one based at -0.5 overlaps, one at 0.05 not.
         {"a text hanging from its point", {{"ABCDE", 0, 0, 1, 0, 0, 3}, {"ABCDE", 0, -0.5, 1, 0, 0, 0}}, true},
         {"a text above a hanging one", {{"ABCDE", 0, 0, 1, 0, 0, 3}, {"ABCDE", 0, 0.05, 1, 0, 0, 0}}, false},
-        // Turned 90 degrees at (0, 0): x from -1 to 0, y from 0 to 3. A level text at (-0.5, 2)
+        // Turned 90 degrees at (0, 0): x from -1 to 0, y from 0 to L. A level text at (-0.5, 2)
         // crosses it; one at (0.2, 2) stands beside it.
         {"a plumb text crossed by a level one", {{"ABCDE", 0, 0, 1, 90, 0, 0}, {"ABCDE", -0.5, 2, 1, 0, 0, 0}}, true},
         {"a plumb text beside a level one", {{"ABCDE", 0, 0, 1, 90, 0, 0}, {"ABCDE", 0.2, 2, 1, 0, 0, 0}}, false},
-        // Turned 45 degrees at (0, 0): its baseline runs to (2.12, 2.12). A level text whose box
-        // spans (3, -3) to (6, -2) lies under it, though their bounding squares would meet
-        // at x 3 only if the turned box reached below its start (it does not).
+        // Turned 45 degrees at (0, 0): its box lies on and above the line y = x from the
+        // origin, no lower than y 0. A level text whose box spans (3, -3) to (3 + L, -2)
+        // shares some of its x but lies under it.
         {"a turned text and one far below it", {{"ABCDE", 0, 0, 1, 45, 0, 0}, {"ABCDE", 3, -3, 1, 0, 0, 0}}, false},
-        // Touching end to end: "ABCDE" from 0 to 3, the next from 3: apart.
-        {"two texts end to end", {{"ABCDE", 0, 0, 1, 0, 0, 0}, {"ABCDE", 3, 0, 1, 0, 0, 0}}, false},
+        // Touching end to end: "ABCDE" from 0 to L, the next from L: apart.
+        {"two texts end to end", {{"ABCDE", 0, 0, 1, 0, 0, 0}, {"ABCDE", L, 0, 1, 0, 0, 0}}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

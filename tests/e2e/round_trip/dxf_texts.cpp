@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "common/cp1252.h"
+#include "drawing/text_room.h"
+
 namespace e2e_test::round_trip {
 
 namespace {
@@ -35,7 +38,7 @@ double TextNumber(const std::string& s)
 
 DxfText TextBoxed(const TextGroups& g, bool dimension)
 {
-    const double length = double(g.text.size()) * kCharacterWidth * g.height * g.width;
+    const double length = drawing::DxfTextLength(common::FromCp1252(g.text), g.height) * g.width;
     const bool justified = g.h != 0 || g.v != 0;
     const double px = justified && g.aligned ? g.ax : g.x;
     const double py = justified && g.aligned ? g.ay : g.y;

@@ -4,21 +4,17 @@
 // inserted at the origin), boxed from its height and its length.
 //
 // The box of a text: from its baseline up one text height (group 40), and along the baseline
-// its characters times kCharacterWidth heights (times the width factor, group 41). The writer's
-// texts use the standard font, whose figures and capitals advance about three fifths of the
-// height; 0.6 height a character gives every character that, spaces and fraction strokes
-// included, which is as wide as the text or wider. The box stands at the insertion point (10,
-// 20) or, with a justification (72 or 73 not 0), at the alignment point (11, 21), right,
-// centred or middle of it as 72 and 73 say, and turned by the rotation (50, degrees) about that
-// point.
+// its length in the standard font as a reader draws it (drawing::DxfTextLength: the font's own
+// advances, its capitals the text's height), times the width factor (group 41). The box
+// stands at the insertion point (10, 20) or, with a justification (72 or 73 not 0), at the
+// alignment point (11, 21), right, centred or middle of it as 72 and 73 say, and turned by the
+// rotation (50, degrees) about that point.
 
 #include <cstddef>
 #include <string>
 #include <vector>
 
 namespace e2e_test::round_trip {
-
-constexpr double kCharacterWidth = 0.6;
 
 struct DxfText {
     std::string text;
