@@ -336,9 +336,10 @@ void SlopeNotes(ViewExport& e, int tab, const CRezude& r)
         return LabelAt{figures::BlindValleyMainSlopeTitle(e.state, panel), e.MinX(), S(double(e.P(3).y) - H()),
                        VarNumber(H())};
     });
+    // Right of a dimension's text it would cover (a short ridge's, beside the heading).
     e.Label([&] {
-        return LabelAt{"Main Roof", e.MinX(), S(double(e.P(3).y) - double(e.Real(810.0 * e.state.pointheight))),
-                       VarNumber(H())};
+        const float y = S(double(e.P(3).y) - double(e.Real(810.0 * e.state.pointheight)));
+        return LabelAt{"Main Roof", e.RightOfTexts("Main Roof", e.MinX(), y, H()), y, VarNumber(H())};
     });
 }
 

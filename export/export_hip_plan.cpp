@@ -19,10 +19,13 @@ namespace {
 
 constexpr ViewExportRow kRow{.name = "ExportHipPlan"};
 
-// The value table's left edge: two text steps right of the main roof's eave.
+// The value table's left edge: two text steps right of the main roof's eave, or past the
+// dimensions' texts standing in the rows' band (13 rows down from the first, a text step over
+// it).
 float TableColumn(ViewExport& e)
 {
-    return S(e.P(5).x + 2.0 * e.T() + e.R1().Overhang());
+    const double t = e.T(), top = e.P(5).y;
+    return e.ColumnPastDimensionTexts(S(e.P(5).x + 2.0 * t + e.R1().Overhang()), top + t, top - 1.5 * 13 * t);
 }
 
 } // namespace

@@ -103,7 +103,7 @@ void Notes(ExportRun& e, const CRezude& r)
     document::DocumentState& s = e.state;
 
     // The slope: the pitch with rise over run, else the angle; the hip's or valley's own for
-    // those members; empty for any other member.
+    // those members; empty for any other member (nothing to keep clear).
     e.run([&] {
         const int32_t type = r.RezudeType();
         const bool riseOverRun = s.Checked(Mark::mnuSettingsRiseOverRun);
@@ -112,7 +112,8 @@ void Notes(ExportRun& e, const CRezude& r)
             text = riseOverRun ? r.Pitch() : AngleText(r.degrees());
         else if (common::IsHipOrValley(type))
             text = riseOverRun ? r.HipPitch() : AngleText(r.HipDegrees());
-        e.dxf.DXFText(text, e.P(2).x, e.MaxY());
+        // Over a dimension's text it would cover on the drawing's top.
+        e.dxf.DXFText(text, e.P(2).x, e.ClearOfTexts(text, e.P(2).x, e.MaxY(), e.T(), TitleSide::Above));
     });
 
     // The ridge's plumb-cut note without its degree sign, right of the ridge end (above a

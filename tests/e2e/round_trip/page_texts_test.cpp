@@ -39,8 +39,11 @@ struct PageDimensions {
     float textSize = 0, scale = 0;
 };
 
-// A dimension's text further than this many text heights from its own dimension line.
-constexpr double kNearItsLine = 3;
+// A dimension's text further than this many text heights from its own dimension line. Short
+// dimensions' texts set beside their arrows by their first placement stand up to 3.75 heights
+// off (a dual slope rear's "18", a steep dutch hip common's "140"): four holds those, and
+// catches a text set by a long offset (80 heights off on the flattest dutch hip's heel).
+constexpr double kNearItsLine = 4;
 
 // Each dimension text of the page that stands further than kNearItsLine heights from its own
 // dimension line (from the start of its third segment, the line or its first tail, to the end
