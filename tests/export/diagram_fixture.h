@@ -175,6 +175,23 @@ protected:
         EXPECT_NEAR(t->Number(40), 2 * T, 1e-9);
     }
 
+    // A title 2 T high that, started at `from`, would reach into the legend's column (MaxX / s
+    // + 3 T), written after it: it ends half a T before that column instead, at baseline `y`.
+    // `advance` is the sum of the title's advances in Liberation Sans (the font a reader draws
+    // Arial with), in its units of 2048 to the em; a reader scales the font so that its
+    // capitals (1409 units) stand the text's height, so the title is advance / 1409 x 2 T long.
+    void ExpectTitleEndingBeforeLegend(const std::string& file, const std::string& title, double from, double y,
+                                       int advance)
+    {
+        const auto t = TextOf(file, title);
+        ASSERT_TRUE(t) << title;
+        const double length = advance / 1409.0 * 2 * T;
+        const double legend = Real(Meta().MaxX()) + 3 * T;
+        ASSERT_GT(from + length, legend - T / 2) << title << " would end before the legend's column";
+        ExpectAt(*t, legend - T / 2 - length, y);
+        EXPECT_NEAR(t->Number(40), 2 * T, 1e-9);
+    }
+
     // An integer group's value, 0 when the group is left out (a left-aligned text has no 72).
     static int Int(const Entity& e, int code) { return e.Has(code) ? std::stoi(e.Text(code)) : 0; }
 

@@ -147,7 +147,11 @@ TEST_F(BastardHipExportTest, CommonTabSquareCut)
 
 // The hip-end common with the square cut: its tail cut's note, seven characters with its
 // sign, ends L = 7 text heights left of the tail end; no overall rise, so six DIMENSIONs.
-// With rise over run off the slope note is the angle in the general form.
+// With rise over run off the slope note is the angle in the general form. The title centred
+// under the drawing would reach the legend: its advance in Liberation Sans is 2 x 455 (i) +
+// 9 x 569 (7 spaces, f, t) + 2 x 682 (-, r) + 2 x 1024 (s, z) + 16 x 1139 (a, d, e, n, o, p,
+// u) + 2 x 1366 (B, E) + 5 x 1479 (C, H, R) + 2 x 1706 (m) = 41206 units, 41206 / 1409 x 4 =
+// 116.98 long, so it ends half a T before the legend's column.
 TEST_F(BastardHipExportTest, HipEndCommonTailNote)
 {
     Square(true);
@@ -160,7 +164,10 @@ TEST_F(BastardHipExportTest, HipEndCommonTailNote)
     ASSERT_TRUE(note);
     ExpectAt(*note, X(2) - 7 * T, Y(2));
     EXPECT_EQ(TextEntities(file)[0].Text(1), "45" + kDeg);
-    ExpectCentredTitle(file, "Bastard Hip Roof - Hip End Common Rezude");
+    const std::string title = "Bastard Hip Roof - Hip End Common Rezude";
+    const double middle = Real((double(Meta().MinX()) + Meta().MaxX()) / 2);
+    ExpectTitleEndingBeforeLegend(file, title, middle - double(title.size()) * T / 2,
+                                  Real(double(Meta().MinY()) - 2.0 * state.m_DimTextSize), 41206);
     // The legend's slopes show both forms whatever the setting.
     EXPECT_TRUE(TextOf(file, "Hip End Slope =  12/12 (45.0" + kDeg + ")"));
 }

@@ -235,9 +235,12 @@ std::vector<Row> MemberRows(const std::string& member, bool fascia, const std::s
 // or bevel note; the title at MinX under the drawing; nine rows. With the plumb cut: the
 // fascia height too, and ten rows.
 // Two screen text heights under the drawing (3.27 here) the title, 2 T = 4 high, would reach
-// 0.73 into the run's dimension text 12" (baseline 3 T under the wall line, 2 high), which
-// its 17 characters (0.6 x 4 wide each, 40.8 from MinX) span: it stands half a T under that
-// text's baseline instead, 2 T + T / 2 further down.
+// 0.73 into the run's dimension text 12" (baseline 3 T under the wall line, 2 high), which it
+// spans: it stands half a T under that text's baseline instead, 2 T + T / 2 further down.
+// Started at MinX it would reach the legend: its advance in Liberation Sans is 2 x 569
+// (spaces) + 2 x 1024 (y, z) + 8 x 1139 (a, d, 2 e, n, 2 o, u) + 1366 (B) + 2 x 1479 (C, R)
+// + 2 x 1706 (m) = 20034 units, 20034 / 1409 x 4 = 56.87 long, so it ends half a T before
+// the legend's column.
 TEST_F(BayExportTest, BayCommon)
 {
     for (bool square : {true, false}) {
@@ -262,7 +265,8 @@ TEST_F(BayExportTest, BayCommon)
                                       [](const export_test::Block& b) { return b.text.Text(1) == "12\""; });
         ASSERT_NE(run, blocks.end());
         EXPECT_LT(run->text.Number(20), Real(Meta().MinY()) - Real(2.0 * state.m_DimTextSize) + 2 * T);
-        ExpectTitleAt(file, "Bay Common Rezude", run->text.Number(20) - T / 2 - 2 * T);
+        ExpectTitleEndingBeforeLegend(file, "Bay Common Rezude", Real(Meta().MinX()),
+                                      run->text.Number(20) - T / 2 - 2 * T, 20034);
         ExpectLegend(file, CommonRows(false, !square));
     }
 }

@@ -245,7 +245,10 @@ TEST_F(GambrelExportTest, TopSupportLinesFollowTheView)
 // The bottom rezude on a wall under the plumb cut: its ten lines, eight DIMENSIONs (top edge
 // twice, fascia height, overhang, heel, upper end, run, overall rise); the top cut's note
 // beside the upper end; 13 rows, or 14 on a raised wall with the upper fascia row at 16.5 and
-// the three below it a row lower.
+// the three below it a row lower. The title centred under the drawing would reach the
+// legend: its advance in Liberation Sans is 455 (l) + 4 x 569 (2 spaces, 2 t) + 682 (r) + 1024
+// (z) + 9 x 1139 (a, b, d, 3 e, 2 o, u) + 1366 (B) + 1479 (R) + 1593 (G) + 2 x 1706 (m) =
+// 22538 units, 22538 / 1409 x 4 = 63.98 long, so it ends half a T before the legend's column.
 TEST_F(GambrelExportTest, BottomRows)
 {
     Cut(FasciaCut::Plumb);
@@ -261,7 +264,10 @@ TEST_F(GambrelExportTest, BottomRows)
         const auto top = TextOf(file, "45.00");
         ASSERT_TRUE(top);
         ExpectAt(*top, X(0) + kOffset, Y(0) + kOffset / 2.0);
-        ExpectCentredTitle(file, "Gambrel Bottom Rezude");
+        const std::string title = "Gambrel Bottom Rezude";
+        const double middle = Real((double(Meta().MinX()) + Meta().MaxX()) / 2);
+        ExpectTitleEndingBeforeLegend(file, title, middle - double(title.size()) * T / 2,
+                                      Real(double(Meta().MinY()) - 2.0 * state.m_DimTextSize), 22538);
         const double down = raised ? 1.5 : 0;
         auto rows = Head();
         rows.insert(rows.end(), {{9, "Upper Height = 2'-8\""},
