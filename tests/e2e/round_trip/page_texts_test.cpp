@@ -319,11 +319,20 @@ const KnownPage kKnownPages[] = {
      "menu mnuSettingsDegrees\n"
      "choose \"Dutch Hip\"\n"
      "cboDegrees(0) <- \"0.06\" Enter\n"},
-    // A bay of 0.05 in 12: short heights dimensioned with a long offset; each text beside its
-    // own line.
+    // A bay of 0.05 in 12 (4.17 in 1000) with its members drawn: short heights dimensioned with
+    // a long offset; each text beside its own line.
     {"flat bay", "Bay Roof", false, "",
      "choose \"Bay Roof\"\n"
-     "LWSlope(0) <- \"0.05\" Tab \"12\" Enter\n"},
+     "LWSlope(0) <- \"0.05\" Tab \"12\" Enter\n"
+     "FtProjection <- \"3'-8\"\" Tab\n"
+     "FtFace <- \"6'\" Tab\n"
+     "FtBayAngle <- \"45\" Tab\n"},
+    {"flat metric bay", "Bay Roof", true, "",
+     "choose \"Bay Roof\"\n"
+     "LWSlope(0) <- \"4.17\" Tab \"1000\" Enter\n"
+     "FtProjection <- \"1118\" Tab\n"
+     "FtFace <- \"1829\" Tab\n"
+     "FtBayAngle <- \"45\" Tab\n"},
     // A dual slope's rear near upright (600 in 12): its two longest lengths, side by side.
     {"dual slope rear near upright", "Dual Slope", false, "Rear Rezude",
      "choose \"Dual Slope\"\n"
