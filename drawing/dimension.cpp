@@ -393,9 +393,27 @@ public:
         if (w_ <= 0 || h_ <= 0)
             return at;
         const TurnedBox box = BoxAt(at);
-        // The same text written at the same place before (a drawing drawn again) is this
-        // text, not another.
         const std::vector<CMetaFile::TextBox>& boxes = canvas_.TextBoxes();
+        // The same text written at the same place before (a drawing drawn again) is this
+        // text, not another. Most texts cover none, which is seen without gathering the
+        // boxes: a written box clear of the text's level extent is clear of the text.
+        double left = box.x, right = box.x, bottom = box.y, top = box.y;
+        for (const double across : {0.0, h_})
+            for (const double along : {0.0, w_}) {
+                const TurnedBox corner = box.Moved(along, across);
+                left = std::min(left, corner.x);
+                right = std::max(right, corner.x);
+                bottom = std::min(bottom, corner.y);
+                top = std::max(top, corner.y);
+            }
+        const bool covers = std::any_of(boxes.begin(), boxes.end(), [&](const CMetaFile::TextBox& b) {
+            const TurnedBox grown = Grown(b);
+            if (grown.x >= right || grown.x + grown.length <= left || grown.y >= top || grown.y + grown.height <= bottom)
+                return false;
+            return Covers(box, grown) && !IsItself(box, b);
+        });
+        if (!covers)
+            return at;
         std::vector<TurnedBox> others;
         others.reserve(boxes.size());
         for (const CMetaFile::TextBox& b : boxes)
@@ -405,15 +423,8 @@ public:
         // kNearLine heights of its dimension line (or as near as it was placed) and within the
         // drawing and its own place.
         const double placedAway = DistanceToSegment(box, from_.X, from_.Y, to_.X, to_.Y);
-        Reach reach{canvas_.MinX(), canvas_.MinY(), canvas_.MaxX(), canvas_.MaxY()};
-        for (const double across : {0.0, h_})
-            for (const double along : {0.0, w_}) {
-                const TurnedBox corner = box.Moved(along, across);
-                reach.left = std::min(reach.left, corner.x);
-                reach.right = std::max(reach.right, corner.x);
-                reach.bottom = std::min(reach.bottom, corner.y);
-                reach.top = std::max(reach.top, corner.y);
-            }
+        const Reach reach{std::min(double(canvas_.MinX()), left), std::min(double(canvas_.MinY()), bottom),
+                          std::max(double(canvas_.MaxX()), right), std::max(double(canvas_.MaxY()), top)};
         const TextRoom room{.along = 2 * (w_ + h_),
                             .near = TextRoom::Near{from_.X, from_.Y, to_.X, to_.Y,
                                                    std::max(kNearLine * h_, placedAway)},

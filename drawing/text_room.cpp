@@ -221,11 +221,16 @@ double DxfTextLength(std::string_view text, double height)
 {
     if (text.empty())
         return 0;
-    LogFont record;
-    record.SetFaceName("Arial");
-    record.weight = 400;
-    record.height = -1000;
-    const double advance = TextAdvance(record, common::ToCp1252(text)) / 1000.0;
+    static const LogFont record = [] {
+        LogFont r;
+        r.SetFaceName("Arial");
+        r.weight = 400;
+        r.height = -1000;
+        return r;
+    }();
+    // A text of ASCII alone is its own Windows-1252 form.
+    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const double advance = (ascii ? TextAdvance(record, text) : TextAdvance(record, common::ToCp1252(text))) / 1000.0;
     return advance / CapitalsPerEm() * height;
 }
 

@@ -196,9 +196,17 @@ RecordText TextOfRecord(const dxfwriter::DimPoints& items, std::size_t at)
 
 } // namespace
 
-std::vector<std::pair<std::string, drawing::TurnedBox>> ExportRun::BlockTexts() const
+const std::vector<std::pair<std::string, drawing::TurnedBox>>& ExportRun::BlockTexts() const
 {
-    std::vector<std::pair<std::string, drawing::TurnedBox>> texts;
+    const void* records = state.colDimPoints ? static_cast<const void*>(state.colDimPoints->data()) : nullptr;
+    const std::size_t items = state.colDimPoints ? state.colDimPoints->size() : 0;
+    if (records == blockRecords_ && items == blockItems_ && double(dxf.BlockTextHeight) == blockHeight_)
+        return blockTexts_;
+    std::vector<std::pair<std::string, drawing::TurnedBox>>& texts = blockTexts_;
+    texts.clear();
+    blockRecords_ = records;
+    blockItems_ = items;
+    blockHeight_ = double(dxf.BlockTextHeight);
     for (int k = 0; k < DimensionBlocks(); ++k) {
         const dxfwriter::DimPoints& items = *state.colDimPoints;
         const std::size_t at = static_cast<std::size_t>(k) * dxfwriter::kDimRecordItems + kTextPoint;
@@ -223,13 +231,10 @@ bool ExportRun::ShownByADimension(const std::string& text, float x, float y, dou
 float ExportRun::ColumnPastDimensionTexts(float x, double top, double bottom) const
 {
     // The column's band, from x to far right; a dimension text it covers is passed.
-    std::vector<drawing::TurnedBox> texts;
-    for (const auto& [shown, b] : BlockTexts())
-        texts.push_back(b);
     const double far = std::max(std::fabs(double(x)), std::fabs(double(MaxX()))) * 4 + 1e6;
     const drawing::TurnedBox band = drawing::LevelBox(x, bottom, x + far, top);
     double past = x;
-    for (const drawing::TurnedBox& b : texts)
+    for (const auto& [shown, b] : BlockTexts())
         if (drawing::Covers(band, b))
             past = std::max(past, b.CentreX() + std::fabs(b.length * b.ux) / 2 + std::fabs(b.height * b.vx) / 2 +
                                       T() / 2.0);
@@ -238,11 +243,20 @@ float ExportRun::ColumnPastDimensionTexts(float x, double top, double bottom) co
 
 std::vector<drawing::TurnedBox> ExportRun::TextsOfTheFile() const
 {
+    const std::vector<dxfwriter::CDxf::WrittenText>& written = dxf.Written();
+    // The writer forgets its texts only when a file starts.
+    if (written.size() < written_.size())
+        written_.clear();
+    for (std::size_t i = written_.size(); i < written.size(); ++i) {
+        const dxfwriter::CDxf::WrittenText& w = written[i];
+        written_.push_back(TextBoxOf(w.text, w.x, w.y, w.height, w.rotation, w.align));
+    }
+    const auto& blocks = BlockTexts();
     std::vector<drawing::TurnedBox> texts;
-    for (const auto& [shown, box] : BlockTexts())
+    texts.reserve(blocks.size() + written_.size() + later_.size());
+    for (const auto& [shown, box] : blocks)
         texts.push_back(box);
-    for (const dxfwriter::CDxf::WrittenText& w : dxf.Written())
-        texts.push_back(TextBoxOf(w.text, w.x, w.y, w.height, w.rotation, w.align));
+    texts.insert(texts.end(), written_.begin(), written_.end());
     texts.insert(texts.end(), later_.begin(), later_.end());
     return texts;
 }

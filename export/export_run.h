@@ -175,14 +175,22 @@ private:
     // Whether block k + 1 measures `from` to `to`.
     bool Measures(int k, RealPoint from, RealPoint to, Along along) const;
 
-    // The texts of the dimension blocks the file holds, with their bounds.
-    std::vector<std::pair<std::string, drawing::TurnedBox>> BlockTexts() const;
-    // The bounds of every text the file holds or will hold: the blocks', those written and
-    // those said to be written later.
+    // The texts of the dimension blocks the file holds, with their boxes: measured once for
+    // the records and text height as they are.
+    const std::vector<std::pair<std::string, drawing::TurnedBox>>& BlockTexts() const;
+    // The boxes of every text the file holds or will hold: the blocks', those written and
+    // those said to be written later. Each written text is measured once.
     std::vector<drawing::TurnedBox> TextsOfTheFile() const;
 
     std::vector<bool> named_;
     std::vector<drawing::TurnedBox> later_;
+    // What BlockTexts measured, for which records (their first item and count) and height.
+    mutable std::vector<std::pair<std::string, drawing::TurnedBox>> blockTexts_;
+    mutable const void* blockRecords_ = nullptr;
+    mutable std::size_t blockItems_ = 0;
+    mutable double blockHeight_ = -1;
+    // The boxes of the texts written so far, in the order CDxf keeps them.
+    mutable std::vector<drawing::TurnedBox> written_;
 };
 
 // A dimension record's text point as it stood before BlockTextsApart moved it: the index of
