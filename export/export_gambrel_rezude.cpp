@@ -162,10 +162,12 @@ void AngleNotes(ExportRun& e, const CRezude& r, int32_t type)
     if (purlinsItem)
         e.run([&] {
             const std::string note = WithoutLastCharacter(s.m_AngleText1);
-            // Beside the bottom rezude's purlin, else right of the top edge's upper end.
-            const float x = *purlinsItem && type == RezudeKind::GambrelBottom ? e.P(9).x : e.P(0).x;
-            const double offset = e.dxf.Offset;
-            e.dxf.DXFText(note, S(x + offset), S(e.P(0).y + offset / 2));
+            // Beside the bottom rezude's purlin, else right of the top edge's upper end; above
+            // a dimension's text it would cover there.
+            const float x = S((*purlinsItem && type == RezudeKind::GambrelBottom ? e.P(9).x : e.P(0).x) +
+                              double(e.dxf.Offset));
+            const float y = S(e.P(0).y + double(e.dxf.Offset) / 2);
+            e.dxf.DXFText(note, x, e.ClearOfTexts(note, x, y, e.T(), TitleSide::Above));
         });
 
     if (Test(e, [&] { return r.Purlins() && type == RezudeKind::GambrelTop; }) != true)

@@ -316,6 +316,21 @@ TEST_F(DrawnTextsWorked, ValleyAndBayTextsStandClear)
          "cboDegrees(0) <- \"9\" Enter\n"
          "view tab 3 clicked\n"
          "LWFascia(0) <- \"0\"\" Tab \"0\" Enter  (not there: skipped)\n"},
+        // A custom gambrel on purlins, its lower slope 600/12: on the top rezude's tab the top
+        // cut's note "67.38" (from 13.18, 5.66; 5125 / 1409 x 2 = 7.27 long, to 20.45) right of
+        // the upper end reached into the plumb upper end dimension's "4 11/16"" (centred at
+        // 21.91, 1.59, 7560 / 1409 x 2 = 10.73 long: x 19.91 to 21.91, y -3.78 to 6.96).
+        {"gambrel top's cut note", "Gambrel Roof", false,
+         "choose \"Gambrel Roof\"\n"
+         "menu mnuGambrelCustom\n"
+         "LWRezude(0) <- \"2\" Tab \"1'-3 13/16\"\" Enter\n"
+         "LWSlope(2) <- \"1200\" Tab \"24\" Enter\n"
+         "FtSpan(2) <- \"4'-6 1/4\"\" Tab\n"
+         "menu mnuGambrelPurlins\n"
+         "LWRidge <- \"2.5\" Tab \"18.5\" Enter\n"
+         "FtOverhang(0) <- \"5\" Tab\n"
+         "FtSpan(0) <- \"117.375\" Tab\n"
+         "menu mnuGambrelSquare\n"},
         // A 19/12 hip of run 22 3/4": the plan's title "Hip Roof - Plan View", 20 characters 4
         // high, 48 long from 2.38 to 50.38 over the plan, reached the value table's first
         // row, level with it from 49.5.
