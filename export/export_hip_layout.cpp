@@ -284,12 +284,13 @@ void HipLayoutExport::DimensionsTitleAndTable()
 
     // Equal slopes when the two rises show the same; the runs are not compared.
     const auto equalSlopes = [&] { return document::HipEndShowsMainSlope(panel, e_.state.SlopeDenominator); };
-    // The table stands right of the hip end's depth where its rows would cover that text.
+    // The table stands right of the hip end's depth, and of the notes, where its rows would
+    // cover their texts.
     const bool table = e_.TableAt([&] {
         const double t = e_.T();
         const double lastRow = equalSlopes() ? 12 : 13;
         const float top = e_.P(5).y;
-        const float x = e_.ColumnPastDimensionTexts(S(double(e_.P(5).x) + 7.0 * t), top + t, top - 1.5 * lastRow * t);
+        const float x = e_.ColumnPastTexts(S(double(e_.P(5).x) + 7.0 * t), top + t, top - 1.5 * lastRow * t);
         return LegendOrigin{x, top};
     });
     std::string title;

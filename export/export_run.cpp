@@ -228,17 +228,37 @@ bool ExportRun::ShownByADimension(const std::string& text, float x, float y, dou
     return false;
 }
 
-float ExportRun::ColumnPastDimensionTexts(float x, double top, double bottom) const
+namespace {
+
+// Where a column of rows from `top` down to `bottom`, starting at x, stands past the texts
+// its band (from x to far right) covers: half a T past the furthest right of them.
+template <class Boxes, class BoxOf>
+float PastInBand(float x, double top, double bottom, double far, double t, const Boxes& boxes, BoxOf boxOf)
 {
-    // The column's band, from x to far right; a dimension text it covers is passed.
-    const double far = std::max(std::fabs(double(x)), std::fabs(double(MaxX()))) * 4 + 1e6;
     const drawing::TurnedBox band = drawing::LevelBox(x, bottom, x + far, top);
     double past = x;
-    for (const auto& [shown, b] : BlockTexts())
-        if (drawing::Covers(band, b))
+    for (const auto& item : boxes)
+        if (const drawing::TurnedBox& b = boxOf(item); drawing::Covers(band, b))
             past = std::max(past, b.CentreX() + std::fabs(b.length * b.ux) / 2 + std::fabs(b.height * b.vx) / 2 +
-                                      T() / 2.0);
+                                      t / 2.0);
     return S(past);
+}
+
+} // namespace
+
+float ExportRun::ColumnPastDimensionTexts(float x, double top, double bottom) const
+{
+    const double far = std::max(std::fabs(double(x)), std::fabs(double(MaxX()))) * 4 + 1e6;
+    return PastInBand(x, top, bottom, far, T(), BlockTexts(), [](const auto& text) -> const drawing::TurnedBox& {
+        return text.second;
+    });
+}
+
+float ExportRun::ColumnPastTexts(float x, double top, double bottom) const
+{
+    const double far = std::max(std::fabs(double(x)), std::fabs(double(MaxX()))) * 4 + 1e6;
+    return PastInBand(x, top, bottom, far, T(), TextsOfTheFile(),
+                      [](const drawing::TurnedBox& b) -> const drawing::TurnedBox& { return b; });
 }
 
 std::vector<drawing::TurnedBox> ExportRun::TextsOfTheFile() const

@@ -164,6 +164,9 @@ public:
     // a T past the furthest of the dimensions' texts standing in that band and reaching right
     // of x (the rows, written from x, would cover them).
     float ColumnPastDimensionTexts(float x, double top, double bottom) const;
+    // The same past every text of the file (the dimensions', those written and those said to
+    // be written later).
+    float ColumnPastTexts(float x, double top, double bottom) const;
     // One step: the line of slot `slot` of a legend, `slot` text heights below its first
     // line, at (origin.x, origin.y - slot x T), T high; the text is computed in the step, so
     // a failing value leaves the slot empty and later lines keep their places.

@@ -344,6 +344,38 @@ TEST_F(HipLayoutExport, OutlineNotesDimensionsTitleAndTable)
     ExpectReadersOpenAll();
 }
 
+// A layout no wider than its notes (a run of 1", no overhang): the notes, written from 4 T right
+// of the hip end, reach past the table's column 7 T right of it, level with its rows, so the
+// table starts half a T past the furthest of them. Their lengths from their advances in
+// Liberation Sans (units of 2048 to the em, its capitals 1409 high, written T = 2 high):
+// "* jacks are measured along longest edge" 37115, 52.68 long; "* jack measurement includes
+// overhang" 35290, 50.09; "* layout is from hip center to outside wall corners" 44052, 62.53.
+TEST_F(HipLayoutExport, TableStandsPastTheNotesOfANarrowLayout)
+{
+    Roof(1, 0, 8);
+    const std::string file = Draw(HipLayout::Center, true);
+    const std::pair<std::string, int> notes[] = {{"* jacks are measured along longest edge", 37115},
+                                                 {"* jack measurement includes overhang", 35290},
+                                                 {"* layout is from hip center to outside wall corners", 44052}};
+    const auto first = FindText(file, "Common Rezude Run = 1");
+    ASSERT_TRUE(first);
+    // The rows' band: from a T over the first row's line to the last row's (slot 12) line.
+    const double top = first->y + T, bottom = first->y - 1.5 * 12 * T;
+    double furthest = -1e9;
+    for (const auto& [text, advance] : notes) {
+        const auto note = FindText(file, text);
+        ASSERT_TRUE(note) << text;
+        ASSERT_LT(note->y, top) << text;
+        ASSERT_GT(note->y + T, bottom) << text;
+        furthest = std::max(furthest, note->x + advance / 1409.0 * T);
+    }
+    const double column = double(state.m_Points[5].X) / state.scalefactor + 7 * T;
+    ASSERT_GT(furthest, column) << "the notes would end before the table's column";
+    ExpectRow(file, furthest + T / 2, first->y, 0, "Common Rezude Run = 1");
+    ExpectRow(file, furthest + T / 2, first->y, 12, "CommonDifference = 19.2296");
+    EXPECT_TRUE(prompts.Messages().empty());
+}
+
 // The notes of each mode and measurement, the last common's two notes (the box checked or
 // greyed: the greyed box lays the last common out, so its notes are written too), and the
 // adjustment's three, higher or lower, moving up without the last common.
