@@ -112,10 +112,13 @@ TurnedBox TurnedBox::Moved(double along, double across) const
 
 TurnedBox TextBoxAt(double ax, double ay, double degrees, double length, double height, double start, double foot)
 {
-    const double turn = degrees * kPi / 180;
     TurnedBox b;
-    b.ux = std::cos(turn);
-    b.uy = std::sin(turn);
+    // Most texts stand level.
+    if (degrees != 0) {
+        const double turn = degrees * kPi / 180;
+        b.ux = std::cos(turn);
+        b.uy = std::sin(turn);
+    }
     b.vx = -b.uy;
     b.vy = b.ux;
     b.length = length;

@@ -207,6 +207,7 @@ const std::vector<std::pair<std::string, drawing::TurnedBox>>& ExportRun::BlockT
     blockRecords_ = records;
     blockItems_ = items;
     blockHeight_ = double(dxf.BlockTextHeight);
+    ++blockMeasures_;
     for (int k = 0; k < DimensionBlocks(); ++k) {
         const dxfwriter::DimPoints& items = *state.colDimPoints;
         const std::size_t at = static_cast<std::size_t>(k) * dxfwriter::kDimRecordItems + kTextPoint;
@@ -261,24 +262,26 @@ float ExportRun::ColumnPastTexts(float x, double top, double bottom) const
                       [](const drawing::TurnedBox& b) -> const drawing::TurnedBox& { return b; });
 }
 
-std::vector<drawing::TurnedBox> ExportRun::TextsOfTheFile() const
+const std::vector<drawing::TurnedBox>& ExportRun::TextsOfTheFile() const
 {
-    const std::vector<dxfwriter::CDxf::WrittenText>& written = dxf.Written();
-    // The writer forgets its texts only when a file starts.
-    if (written.size() < written_.size())
-        written_.clear();
-    for (std::size_t i = written_.size(); i < written.size(); ++i) {
-        const dxfwriter::CDxf::WrittenText& w = written[i];
-        written_.push_back(TextBoxOf(w.text, w.x, w.y, w.height, w.rotation, w.align));
-    }
     const auto& blocks = BlockTexts();
-    std::vector<drawing::TurnedBox> texts;
-    texts.reserve(blocks.size() + written_.size() + later_.size());
-    for (const auto& [shown, box] : blocks)
-        texts.push_back(box);
-    texts.insert(texts.end(), written_.begin(), written_.end());
-    texts.insert(texts.end(), later_.begin(), later_.end());
-    return texts;
+    const std::vector<dxfwriter::CDxf::WrittenText>& written = dxf.Written();
+    // Afresh where the blocks were measured again or the writer started a file (it forgets
+    // its texts only then).
+    if (allMeasure_ != blockMeasures_ || written.size() < allWritten_ || later_.size() < allLater_) {
+        all_.clear();
+        for (const auto& [shown, box] : blocks)
+            all_.push_back(box);
+        allMeasure_ = blockMeasures_;
+        allWritten_ = allLater_ = 0;
+    }
+    for (; allWritten_ < written.size(); ++allWritten_) {
+        const dxfwriter::CDxf::WrittenText& w = written[allWritten_];
+        all_.push_back(TextBoxOf(w.text, w.x, w.y, w.height, w.rotation, w.align));
+    }
+    for (; allLater_ < later_.size(); ++allLater_)
+        all_.push_back(later_[allLater_]);
+    return all_;
 }
 
 void ExportRun::WrittenLater(const TextBounds& bounds)

@@ -182,8 +182,9 @@ private:
     // the records and text height as they are.
     const std::vector<std::pair<std::string, drawing::TurnedBox>>& BlockTexts() const;
     // The boxes of every text the file holds or will hold: the blocks', those written and
-    // those said to be written later. Each written text is measured once.
-    std::vector<drawing::TurnedBox> TextsOfTheFile() const;
+    // those said to be written later, in no order. Each text is measured once, and the list
+    // grows with the file.
+    const std::vector<drawing::TurnedBox>& TextsOfTheFile() const;
 
     std::vector<bool> named_;
     std::vector<drawing::TurnedBox> later_;
@@ -192,8 +193,12 @@ private:
     mutable const void* blockRecords_ = nullptr;
     mutable std::size_t blockItems_ = 0;
     mutable double blockHeight_ = -1;
-    // The boxes of the texts written so far, in the order CDxf keeps them.
-    mutable std::vector<drawing::TurnedBox> written_;
+    mutable int blockMeasures_ = 0; // how often BlockTexts measured
+    // What TextsOfTheFile gives: the blocks' boxes as of measure `allMeasure_`, then those of
+    // the first `allWritten_` texts written and the first `allLater_` said to be.
+    mutable std::vector<drawing::TurnedBox> all_;
+    mutable int allMeasure_ = -1;
+    mutable std::size_t allWritten_ = 0, allLater_ = 0;
 };
 
 // A dimension record's text point as it stood before BlockTextsApart moved it: the index of
