@@ -64,11 +64,15 @@ bool Inside(const TurnedBox& b, Pt p)
            dv <= std::max(0.0, b.height);
 }
 
+// A box past the reach by no more than the slack of its own thickness is within it: a text
+// turned a hair off level (an angle carried as a Single) that moves along its line from the
+// drawing's edge drifts past it by a little.
 bool WithinReach(const TurnedBox& b, const Reach& r)
 {
     const Span x = Projected(b, 1, 0), y = Projected(b, 0, 1);
-    const double tolerance = 1e-9 * std::max({1.0, std::fabs(r.left), std::fabs(r.right), std::fabs(r.bottom),
-                                              std::fabs(r.top)});
+    const double tolerance = std::max(kTextSlack * Thickness(b),
+                                      1e-9 * std::max({1.0, std::fabs(r.left), std::fabs(r.right),
+                                                       std::fabs(r.bottom), std::fabs(r.top)}));
     return x.lo >= r.left - tolerance && x.hi <= r.right + tolerance && y.lo >= r.bottom - tolerance &&
            y.hi <= r.top + tolerance;
 }

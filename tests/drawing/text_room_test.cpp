@@ -128,6 +128,23 @@ TEST(TextRoom, TheNearestFreePlaceAlongTheLineThenBesideIt)
     EXPECT_FALSE(FreeRoom(text, crowded, TextRoom{.along = 3.9, .near = std::nullopt, .reach = drawing::Reach{-10, -1, 10, 6}}));
 }
 
+// A dimension's text turned a hair off level (5e-6 degrees, as an angle carried as a Single
+// comes out), 4 long and 2 high from (0, 0), standing on the drawing's lowest edge (the reach
+// from y 0) and against its right one (x 4), with a text on its place: forward leaves the
+// reach; backward it is free at -4 (from -4 to 0), where its line has dropped it 4 x
+// sin(5e-6 degrees) = 3.5e-7 under that edge, far less than the slack (0.02 x 2): the place
+// along its line is taken, not the one beside it (2.5 up).
+TEST(TextRoom, ATextAHairOffLevelMovesAlongItsLineAtTheDrawingsEdge)
+{
+    const TurnedBox text = drawing::TextBoxAt(0, 0, 5e-6, 4, 2);
+    const std::vector<TurnedBox> twin{LevelBox(0, 0, 4, 2)};
+    const auto shift =
+        FreeRoom(text, twin, TextRoom{.along = 10, .near = std::nullopt, .reach = drawing::Reach{-100, 0, 4, 100}});
+    ASSERT_TRUE(shift);
+    EXPECT_EQ(shift->along, -4);
+    EXPECT_EQ(shift->across, 0);
+}
+
 // How near the text stays to what it labels: a text 4 long, 2 high, on a dimension line from
 // (0, 0) to (4, 0), with a text from x -6 to 10 on its place. Along the line it is free at 10
 // (its box from 10 to 14, 6 past the line's end) or at -10 (from -10 to -6, 6 before its
