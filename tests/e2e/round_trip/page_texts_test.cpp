@@ -333,6 +333,15 @@ const KnownPage kKnownPages[] = {
      "FtProjection <- \"1118\" Tab\n"
      "FtFace <- \"1829\" Tab\n"
      "FtBayAngle <- \"45\" Tab\n"},
+    // A metric dutch hip at 50000/1000: on the Dutch Hip page the run's "4497", on the
+    // drawing's lowest edge and turned a hair off level, found every place along its line past
+    // that edge and stayed on the overhang's "424".
+    {"steep metric dutch hip", "Dutch Hip", true, "Dutch Hip",
+     "choose \"Dutch Hip\" on the toolbar\n"
+     "FtSpan(0) <- \"4787\" Tab\n"
+     "LWSlope(0) <- \"50000\" Tab \"1000\" Enter\n"
+     "LWRidge <- \"40 mm\" Tab \"356\" Enter\n"
+     "FtSpan(2) <- \"3220\" Tab\n"},
     // A dual slope's rear near upright (600 in 12): its two longest lengths, side by side.
     {"dual slope rear near upright", "Dual Slope", false, "Rear Rezude",
      "choose \"Dual Slope\"\n"
