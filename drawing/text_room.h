@@ -10,7 +10,8 @@
 // - A text that covers one moves to the nearest free place: along its line in quarter heights,
 //   nearer first and forward before backward, then beside it, 1.25 and 2.5 heights each side;
 //   never past its room (how far along its line it may go, how near it stays to what it
-//   labels, the drawing's reach). Where no place is free it stays where it is.
+//   labels, the drawing's reach, which a box overruns by no more than the slack of its own
+//   thickness and still stands within). Where no place is free it stays where it is.
 // - The boxes come from the canvas's font boxes on screen and page (CMetaFile::TextBoxes, in
 //   whole canvas units) and, for a DXF file, from DxfTextLength.
 //
