@@ -15,6 +15,7 @@
 #include "drawing/ctextfx.h"
 #include "drawing/dimension.h"
 #include "drawing/font_engine.h"
+#include "drawing/text_room.h"
 #include "engine/rezude.h"
 #include "figures/drawing_steps.h"
 #include "figures/rezude_notes.h"
@@ -315,9 +316,14 @@ void HipLayoutLabels(document::Document& doc, document::StepRunner& run, const C
     const double D = s.m_DimTextSize;
     // Labels no higher than the jacks are apart (the rules'); the notes at the full height.
     const bool fit = rules.labelsFitSpacing && lay.drawn;
-    // The baselines of the hip end's upright texts, and their font's measures.
-    std::vector<double> upright;
-    drawing::FontMetricsF uprightFont;
+    // The hip end's upright texts, each from its top down its length, across from its ascent
+    // left of its baseline to its descent right of it.
+    std::vector<drawing::TurnedBox> upright;
+    auto keepUpright = [&](const std::string& text, double base, double top) {
+        const drawing::FontMetricsF font = drawing::MetricsOf(m.TX().FontRecord());
+        const double length = Need(s.m_MetaFile).TextWidth(text);
+        upright.push_back(drawing::LevelBox(base - font.ascent, top - length, base + font.descent, top));
+    };
     if (fit)
         m.Step([&] { m.TX().SetFontHeight(LabelHeight(D, double(r.spacing()) * s.scalefactor, rules)); });
     if (lay.drawn) {
@@ -327,20 +333,18 @@ void HipLayoutLabels(document::Document& doc, document::StepRunner& run, const C
         if (lay.hipEnd.title)
             m.Write([&] {
                 const double drop = HipEndTitleDrop(lay, D, [&](float v) { return Length(s, v); }, CanvasLength(s));
-                return Marks::TextAt{LayoutTitleText(lay.hipEnd.title->title), lay.hipEnd.title->mark + D / 4,
-                                     P(0).Y - D - drop};
+                const Marks::TextAt t{LayoutTitleText(lay.hipEnd.title->title), lay.hipEnd.title->mark + D / 4,
+                                      P(0).Y - D - drop};
+                keepUpright(t.text, t.x, t.y);
+                return t;
             });
         for (const JackLabel& l : lay.hipEnd.labels)
             if (WritesLabel(l.value))
-                m.Write([&] { return Marks::TextAt{Length(s, l.value), l.mark + D / 4, P(0).Y - D}; });
-        m.Step([&] {
-            uprightFont = drawing::MetricsOf(m.TX().FontRecord());
-            if (lay.hipEnd.title)
-                upright.push_back(double(lay.hipEnd.title->mark) + D / 4);
-            for (const JackLabel& l : lay.hipEnd.labels)
-                if (WritesLabel(l.value))
-                    upright.push_back(double(l.mark) + D / 4);
-        });
+                m.Write([&] {
+                    const Marks::TextAt t{Length(s, l.value), l.mark + D / 4, P(0).Y - D};
+                    keepUpright(t.text, t.x, t.y);
+                    return t;
+                });
         // The main roof: level, ending one text height left of the side eave, a quarter text
         // height under each jack ("Commons" half a text height over the ridge end's line).
         m.Angle(0);
@@ -379,20 +383,26 @@ void HipLayoutLabels(document::Document& doc, document::StepRunner& run, const C
         notes = HipLayoutNotes(in, [&](float value) { return Length(s, value); });
     });
     // One row a line of the font under the other: the font is D made whole, which can be
-    // higher than D. The column starts past the hip end's upright texts that reach into it
-    // (a jack's length right of the ridge end), their part under the baseline, on their
-    // right, included.
+    // higher than D. The column steps right, a quarter height past them, of the hip end's
+    // upright texts any of its rows would cover (the jacks' lengths right of the ridge end),
+    // their part under the baseline included.
     double row = D, left = 0;
     m.Step([&] {
         row = std::max(D, double(m.TX().FontHeight()));
         left = double(P(2).X) + D / 2;
-        for (bool moved = lay.drawn; moved;) {
-            moved = false;
-            for (const double base : upright)
-                if (base - uprightFont.ascent < left && base + uprightFont.descent > left) {
-                    left = base + uprightFont.descent + D / 4;
-                    moved = true;
-                }
+        const drawing::CMetaFile& canvas = Need(s.m_MetaFile);
+        // Each step passes the texts one row covers; a further row may then cover another.
+        for (std::size_t pass = 0; pass <= upright.size(); ++pass) {
+            double step = 0;
+            for (const LayoutNote& n : notes) {
+                const double top = double(P(0).Y) - n.line * row;
+                const drawing::TurnedBox box = drawing::LevelBox(left, top - canvas.TextHeight(n.text),
+                                                                 left + canvas.TextWidth(n.text), top);
+                step = std::max(step, drawing::PastTexts(box, upright, 1, 0, D / 4));
+            }
+            if (step == 0)
+                break;
+            left += step;
         }
     });
     for (const LayoutNote& n : notes)

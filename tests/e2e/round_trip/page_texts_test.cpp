@@ -514,6 +514,19 @@ const KnownPage kKnownPages[] = {
      "LWSlope(2) <- \"18\" Tab \"12\" Enter\n"
      "Settings > Metric, kept, and the roof type chosen again\n"
      "view tab 2 clicked\n"},
+    // A bastard hip of 1/12 main and 22/12 end, its overhangs as typed: the upright lengths of
+    // the jacks under the 18'-9" eave grow by the hip end common difference, 1 1/2" every 16",
+    // from 1 3/8"; the seventh, "10 1/2"", stands right of the ridge end, wholly under the
+    // notes' column, which started half a text height right of the ridge end and stepped only
+    // past a text reaching over its left edge.
+    {"bastard hip layout, flat main roof", "Hip", false, "Layout",
+     "choose \"Hip\"\n"
+     "LWSlope(0) <- \"1\" Tab \"12\" Enter\n"
+     "LWSlope(2) <- \"6\" Tab \"12\" Enter\n"
+     "menu mnuHipLayoutOverhangsEqual\n"
+     "LWSlope(2) <- \"22\" Tab \"12\" Enter\n"
+     "FtSpan(0) <- \"8'-2 3/8\"\" Tab\n"
+     "FtOverhang(0) <- \"1'-2 1/8\"\" Tab\n"},
     // Metric dual slopes whose Design page wrote a slope note over a text: the rear's, ending
     // at the drawing's right edge, over the front's on a drawing narrower than both (the rear
     // at 50000/1000); the front's, at the left edge, over a dimension by the top.
