@@ -87,25 +87,34 @@ void ExportHipPlan(document::Document& doc, dxfwriter::CDxf& dxf)
     }
 
     // The slopes, twice the text step high: the hip end's a quarter of the way up its middle,
-    // the main roof's on its right slope below the top of the drawing.
+    // the main roof's on its right slope below the top of the drawing. Each note, and the
+    // hips' angles below, where it would cover a text (the value table, a dimension's text on
+    // a small plan), stands at the nearest free place.
     const bool riseOverRun = e.state.Checked(Mark::mnuSettingsRiseOverRun);
+    auto clear = [&](const std::string& text, float x, float y, float height, int16_t rotation = 0) {
+        const RealPoint at = e.ClearPlace(text, x, y, height, rotation);
+        return LabelAt{text, at.x, at.y, height,
+                       rotation ? std::optional<dxfwriter::VarNumber>(rotation) : std::nullopt};
+    };
     e.Label([&] {
         const std::string text = riseOverRun ? e.R1().HipEndPitch() : AngleText(e.R1().HipEndDegrees());
-        return LabelAt{text, e.P(2).x, S((double(e.P(0).y) + e.P(2).y) / 4), S(2.0 * e.T())};
+        return clear(text, e.P(2).x, S((double(e.P(0).y) + e.P(2).y) / 4), S(2.0 * e.T()));
     });
     e.Label([&] {
         const std::string text = riseOverRun ? e.R1().Pitch() : AngleText(e.R1().degrees());
-        return LabelAt{text, S((double(e.P(1).x) + e.P(2).x) / 2), S(e.P(4).y - 4.0 * e.T()), S(2.0 * e.T())};
+        return clear(text, S((double(e.P(1).x) + e.P(2).x) / 2), S(e.P(4).y - 4.0 * e.T()), S(2.0 * e.T()));
     });
 
     // The hips' plan angles at the left wall corner: upright outside the left eave, level
     // below the hip-end eave.
     e.Label([&] {
-        return LabelAt{figures::AngleNoteText(e.R1().HipAngle1()), S(-e.T() / 2.0), S(e.P(7).y + double(e.T())),
-                       e.T(), 90};
+        return clear(figures::AngleNoteText(e.R1().HipAngle1()), S(-e.T() / 2.0), S(e.P(7).y + double(e.T())),
+                     e.T(), 90);
     });
     e.Label([&] {
-        return LabelAt{figures::AngleNoteText(e.R1().HipAngle2()), S(e.P(7).x + double(e.T())), S(-1.5 * e.T())};
+        const LabelAt l =
+            clear(figures::AngleNoteText(e.R1().HipAngle2()), S(e.P(7).x + double(e.T())), S(-1.5 * e.T()), e.T());
+        return LabelAt{l.text, l.x, l.y};
     });
 }
 

@@ -303,6 +303,27 @@ float ExportRun::RightOfTexts(const std::string& text, float x, float y, double 
     return moved == 0 ? x : S(double(x) + moved);
 }
 
+RealPoint ExportRun::ClearPlace(const std::string& text, float x, float y, double height, double rotation,
+                                int align) const
+{
+    const drawing::TurnedBox box = TextBoxOf(text, x, y, height, rotation, align);
+    const std::vector<drawing::TurnedBox> texts = TextsOfTheFile();
+    if (!drawing::FirstCovered(box, texts))
+        return {x, y};
+    const TextBounds b = BoundsOf(text, x, y, height, rotation, align);
+    const double out = 3 * height;
+    const drawing::Reach reach{std::min(double(MinX()), b.left) - out, std::min(double(MinY()), b.bottom) - out,
+                               std::max(double(MaxX()), b.right) + out, std::max(double(MaxY()), b.top) + out};
+    const drawing::TextRoom room{.along = out,
+                                 .near = drawing::TextRoom::Near{x, y, x, y, out},
+                                 .reach = reach};
+    const std::optional<drawing::TextShift> shift = drawing::FreeRoom(box, texts, room);
+    if (!shift)
+        return {x, y};
+    return {S(double(x) + shift->along * box.ux + shift->across * box.vx),
+            S(double(y) + shift->along * box.uy + shift->across * box.vy)};
+}
+
 void ExportRun::LegendLine(LegendOrigin origin, float slot, const std::function<std::string()>& text)
 {
     run([&] {

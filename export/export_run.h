@@ -155,6 +155,14 @@ public:
     // The x of a note `height` high that starts at x on its baseline y: x, or where it covers
     // a text the file holds, past the right end of it, half a T apart.
     float RightOfTexts(const std::string& text, float x, float y, double height) const;
+    // Where a note `height` high at (x, y), turned by `rotation` degrees and aligned by `align`
+    // (as BoundsOf), stands clear of the texts the file holds: (x, y), or where it covers one,
+    // the nearest free place by the one rule of drawing/text_room.h, along its line up to three
+    // heights either way (or else beside it), its box within three heights of (x, y) and within
+    // the drawing's reach (the recording's bounds and the note's place, three heights out);
+    // (x, y) where no place is free.
+    RealPoint ClearPlace(const std::string& text, float x, float y, double height, double rotation = 0,
+                         int align = 0) const;
     // Whether a dimension block's text reads `text` where a text `height` high at (x, y),
     // turned by `rotation` degrees and aligned by `align` (as BoundsOf), would stand on it: the
     // same word written there again would only cover its twin.

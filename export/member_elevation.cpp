@@ -170,7 +170,8 @@ void TailAngleNote(ExportRun& e, float dy)
         const std::string note = WithoutLastCharacter(e.state.m_AngleText2);
         const int length = CharacterCount(e.state.m_AngleText2);
         const RealPoint p2 = e.P(2);
-        e.dxf.DXFText(note, S(double(p2.x) - double(length) * e.T()), S(double(p2.y) + dy));
+        const RealPoint at = e.ClearPlace(note, S(double(p2.x) - double(length) * e.T()), S(double(p2.y) + dy), e.T());
+        e.dxf.DXFText(note, at.x, at.y);
     });
 }
 
@@ -186,7 +187,8 @@ void WriteBevelNotes(ExportRun& e, std::span<const BevelNote> notes, const std::
             const std::string text = note(n.second);
             const float x = n.fromP0 ? e.P(0).x : e.P(20).x;
             const float y = n.atTail ? e.P(2).y : e.P(20).y;
-            e.dxf.DXFText(text, S(x + n.dx * h), S(y + n.dy * h));
+            const RealPoint at = e.ClearPlace(text, S(x + n.dx * h), S(y + n.dy * h), e.T(), 0, n.right ? 2 : 0);
+            e.dxf.DXFText(text, at.x, at.y);
         });
     }
 }

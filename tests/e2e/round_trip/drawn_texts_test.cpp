@@ -608,6 +608,85 @@ TEST_F(DrawnTextsWorked, MemberDimensionsStandClear)
     }
 }
 
+// Notes written over a text the file already held (a dimension's, a note's, the value table's):
+// each moves to the nearest free place, beside what it labels. Texts are 2" (50 mm) high, their
+// lengths in the standard font (a digit 0.556 of the em, capitals 0.688 of it: a digit 0.81 of
+// the height). Steps as a failure prints them.
+TEST_F(DrawnTextsWorked, NotesMoveToTheNearestFreePlace)
+{
+    struct Worked {
+        const char* what;
+        const char* roof;
+        bool metric;
+        const char* steps;
+    };
+    const std::vector<Worked> roofs = {
+        // A hip of run 1/16": the hip-end wall, 1/8" from x 10.50 to 10.63, too short for its
+        // dimension's "1/8"" (1.745 em, 5.07 long) between the arrows, which stands right of
+        // them, centred at 12.37 (9.83 to 14.90, -2.67 to -0.67); the plan's level angle note
+        // "45.00º" stood at T = 2 past the wall's corner, 1.5 T below the eave: from (12.5, -3).
+        {"hip plan of run 1/16\"", "Hip", false,
+         "choose \"Hip\"\n"
+         "FtSpan(0) <- \"1/16\" Tab\n"},
+        // The same in metric, run 1 mm at 195/1000: the wall's "2" centred at 347.94 (40.4
+        // long, to 368.1), "45.00º" from 350 = 300 + T, -75 = -1.5 T. And the main roof's
+        // slope note " 195/1000", 100 high (4.448 em, 646.5 long), from 451.5 to 1098 at
+        // 701: over the value table's first rows from x 1002 (their baselines 751 and 676,
+        // 50 high).
+        {"metric hip plan of run 1 mm", "Hip", true,
+         "choose \"Hip\"\n"
+         "FtSpan(0) <- \"1\" Tab\n"
+         "LWSlope(0) <- \"195\" Tab \"1000\" Enter\n"},
+        // An octagon of 1 degree, run 12', overhang 10 1/2", square cut: the hip's tail note
+        // "89.84" (2.502 em, 7.27 long), 6 T left of the tail end at x 0 and T below it, from
+        // (-12, -2) to (-4.73, 0); the upright dimension text "2 11/16"" by the tail, centred
+        // at (-10.52, 1.35), stands from x -12.52 to -10.52 and y -4.02 to 6.72 (3.691 em,
+        // 10.73 long).
+        {"octagon hip's tail note", "Octagon", false,
+         "choose \"Octagon\"\n"
+         "menu mnuSettingsDegrees\n"
+         "cboDegrees(0) <- \"1\" Enter\n"
+         "toolbar button \"Square\" clicked\n"
+         "FtSpan(0) <- \"12'\" Tab\n"
+         "FtOverhang(0) <- \"10 1/2\"\" Tab\n"},
+        // A metric octagon of run 1 mm with a 76 x 300 hip, level cut: the bevel notes
+        // "67.50º bevel" (5.535 em, 402 long) h = 25 right of the hip's ridge end at x 1,
+        // from y 25.41 and -74.59, on the ridge note "67.51" (90 - 22.49, the hip's slope;
+        // from (51, 16.64), 182 long) and the hip's upright "127" (centred at (65.91, -79.39)).
+        {"metric octagon hip's bevel notes", "Octagon", true,
+         "choose \"Octagon\"\n"
+         "LWSlope(0) <- \"414\" Tab \"1000\" Enter\n"
+         "LWHipVal <- \"76\" Tab \"300 mm\" Enter\n"
+         "FtSpan(0) <- \"1\" Tab\n"
+         "FtOverhang(0) <- \"0\" Tab\n"
+         "toolbar button \"Level\" clicked\n"
+         "menu mnuSettingsDegrees\n"},
+        // A bastard hip of 10.5/12 and 13/12, run 3'-4 9/16", overhang 7", square cut: the
+        // bastard hip's tail note "68.56" 6 T left of its tail end at (0.46, 0.32), from x
+        // -11.54 to -4.27 and y 0.32 to 2.32; the bevel sketch's "51.07º bevel" (16.09 long)
+        // h = 1 right of its strip at x -17.81, from -16.81 to -0.72, hanging from h under the
+        // tail's line, y -0.68 to 1.32.
+        {"bastard hip's tail note and bevel note", "Hip", false,
+         "choose \"Hip\"\n"
+         "LWSlope(0) <- \"10.5\" Tab \"12\" Enter\n"
+         "toolbar button \"Square\" clicked\n"
+         "LWSlope(2) <- \"13\" Tab \"12\" Enter\n"
+         "FtSpan(0) <- \"3'-4 9/16\"\" Tab\n"
+         "FtOverhang(0) <- \"7\"\" Tab\n"},
+    };
+    for (const Worked& w : roofs) {
+        SCOPED_TRACE(w.what);
+        std::vector<Step> steps;
+        std::istringstream in(w.steps);
+        for (std::string line; std::getline(in, line);) {
+            const std::optional<Step> step = StepOf(line);
+            ASSERT_TRUE(step) << line;
+            steps.push_back(*step);
+        }
+        Check({w.roof, IndexInTheRoofList(w.roof), w.metric, 0, kTextSeed, steps});
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryRoofType, DrawnTexts, testing::ValuesIn(EveryTypeAndUnits()), TypeAndUnitsName);
 
 } // namespace
