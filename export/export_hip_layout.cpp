@@ -8,8 +8,12 @@
 // colour, and the notes' wording.
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/error.h"
 #include "common/numbers.h"
@@ -218,7 +222,8 @@ void HipLayoutExport::CornerMainRoof()
 }
 
 // The notes: a column under the hip-end eave, four text steps right of the centre line, two
-// text steps apart. Their wording is the drawing's own (the screen and the paper word theirs
+// text steps apart, or further right past the texts its notes would cover (the hip end's
+// upright lengths). Their wording is the drawing's own (the screen and the paper word theirs
 // for their page); they follow the layout's rules, the last common's note included: the box
 // greyed lays a last common out, so its note is written too.
 void HipLayoutExport::Notes()
@@ -226,20 +231,14 @@ void HipLayoutExport::Notes()
     Justify("L");
     document::DocumentState& s = e_.state;
     document::PanelFields& panel = doc_.panel;
-    int line = 1;
-    const auto note = [&](const std::function<std::string()>& text) {
-        const int at = line++;
-        e_.Label([&] {
-            return LabelAt{text(), S(double(e_.P(2).x) + 4.0 * e_.T()), S(e_.P(0).y - 2.0 * at * e_.T())};
-        });
-    };
-    note([] { return std::string("* jacks are measured along longest edge"); });
+    std::vector<std::function<std::string()>> notes;
+    notes.emplace_back([] { return std::string("* jacks are measured along longest edge"); });
     const bool included = s.Checked(Mark::mnuHipLayoutJackMeasurement);
-    note([&] {
+    notes.emplace_back([=] {
         return std::string(included ? "* jack measurement includes overhang"
                                     : "* jack measurement DOES NOT includes overhang");
     });
-    note([&] {
+    notes.emplace_back([&] {
         switch (figures::HipLayoutModeOf(s)) {
         case HipLayoutMode::Center: return std::string("* layout is from hip center to outside wall corners");
         case HipLayoutMode::Corners: return std::string("* layout is centered from outside wall corners");
@@ -248,26 +247,41 @@ void HipLayoutExport::Notes()
         return std::string("* layout is flush from outside wall corners");
     });
     if (e_.run.Condition([&] { return panel.chkLastCommon().Value() != 0; })) {
-        note([] { return std::string("* main roof jacks are laid out o.c. from the last common"); });
-        note([&] { return "* last common is " + panel.FtLastCommon().Text() + " on center from wall corner"; });
+        notes.emplace_back([] { return std::string("* main roof jacks are laid out o.c. from the last common"); });
+        notes.emplace_back([&] { return "* last common is " + panel.FtLastCommon().Text() + " on center from wall corner"; });
     }
     float od = 0;
-    if (!e_.run([&] { od = e_.R1().m_OverhangDifference; }))
-        return;
-    if (od != 0)
-        note([] { return std::string("* layout is adjusted to make overhangs equal"); });
-    if (od < 0) {
-        note([&] { return "* hips are offset " + e_.Length(std::fabs(e_.R1().m_HipOffset)) + " from corners"; });
-        note([&] {
+    const bool overhangs = e_.run([&] { od = e_.R1().m_OverhangDifference; });
+    if (overhangs && od != 0)
+        notes.emplace_back([] { return std::string("* layout is adjusted to make overhangs equal"); });
+    if (overhangs && od < 0) {
+        notes.emplace_back(
+            [&] { return "* hips are offset " + e_.Length(std::fabs(e_.R1().m_HipOffset)) + " from corners"; });
+        notes.emplace_back([&] {
             return "* hip end wall is " + e_.Length(std::fabs(e_.R1().m_WallHeightDifference)) +
                    " lower than side wall";
         });
-    } else if (od > 0) {
-        note([&] { return "* hips are offset " + e_.Length(e_.R1().m_HipOffset) + " from corners"; });
-        note([&] {
+    } else if (overhangs && od > 0) {
+        notes.emplace_back([&] { return "* hips are offset " + e_.Length(e_.R1().m_HipOffset) + " from corners"; });
+        notes.emplace_back([&] {
             return "* hip end wall is " + e_.Length(e_.R1().m_WallHeightDifference) + " higher than side wall";
         });
     }
+    auto y = [&](std::size_t n) { return S(e_.P(0).y - 2.0 * double(n + 1) * e_.T()); };
+    // The column's place, from the notes as they will be written; a note whose text or
+    // place fails is said where it is written.
+    std::optional<float> column;
+    document::StepRunner::Silent()([&] {
+        std::vector<std::pair<std::string, float>> rows;
+        for (std::size_t n = 0; n < notes.size(); ++n)
+            document::StepRunner::Silent()([&] { rows.emplace_back(notes[n](), y(n)); });
+        column = e_.ColumnRightOfTexts(rows, S(double(e_.P(2).x) + 4.0 * e_.T()), e_.T());
+    });
+    for (std::size_t n = 0; n < notes.size(); ++n)
+        e_.Label([&] {
+            const float x = column ? *column : S(double(e_.P(2).x) + 4.0 * e_.T());
+            return LabelAt{notes[n](), x, y(n)};
+        });
 }
 
 void HipLayoutExport::DimensionsTitleAndTable()

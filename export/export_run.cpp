@@ -303,6 +303,24 @@ float ExportRun::RightOfTexts(const std::string& text, float x, float y, double 
     return moved == 0 ? x : S(double(x) + moved);
 }
 
+float ExportRun::ColumnRightOfTexts(std::span<const std::pair<std::string, float>> notes, float x,
+                                    double height) const
+{
+    const std::vector<drawing::TurnedBox> texts = TextsOfTheFile();
+    double moved = 0;
+    // Each step passes the texts one note covers; a further note may then cover another.
+    for (std::size_t pass = 0; pass <= texts.size(); ++pass) {
+        double step = 0;
+        for (const auto& [text, y] : notes)
+            step = std::max(step, drawing::PastTexts(TextBoxOf(text, double(x) + moved, y, height, 0, 0), texts, 1, 0,
+                                                     T() / 2.0));
+        if (step == 0)
+            break;
+        moved += step;
+    }
+    return moved == 0 ? x : S(double(x) + moved);
+}
+
 RealPoint ExportRun::ClearPlace(const std::string& text, float x, float y, double height, double rotation,
                                 int align) const
 {

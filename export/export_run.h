@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -155,6 +156,10 @@ public:
     // The x of a note `height` high that starts at x on its baseline y: x, or where it covers
     // a text the file holds, past the right end of it, half a T apart.
     float RightOfTexts(const std::string& text, float x, float y, double height) const;
+    // The x of a column of level notes `height` high starting at x, each a text and its
+    // baseline y: x, or where a note covers a text the file holds, past the right end of it,
+    // half a T apart, the whole column with it (and again while a note then covers another).
+    float ColumnRightOfTexts(std::span<const std::pair<std::string, float>> notes, float x, double height) const;
     // Where a note `height` high at (x, y), turned by `rotation` degrees and aligned by `align`
     // (as BoundsOf), stands clear of the texts the file holds: (x, y), or where it covers one,
     // the nearest free place by the one rule of drawing/text_room.h, along its line up to three

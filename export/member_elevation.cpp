@@ -1,10 +1,14 @@
 #include "export/member_elevation.h"
 
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "common/error.h"
 #include "common/numbers.h"
 #include "document/document_state.h"
+#include "document/step_runner.h"
 #include "drawing/cmetafile.h"
 #include "dxfwriter/cdxf.h"
 #include "export/value_texts.h"
@@ -248,6 +252,16 @@ std::optional<LegendOrigin> LegendOf(ExportRun& e)
 
 void WriteLegend(ExportRun& e, LegendOrigin origin, std::span<const LegendLine> lines)
 {
+    // The column starts past the texts its lines would cover (a bevel note reaching right of
+    // the drawing); a line whose text fails is said where it is written.
+    document::StepRunner::Silent()([&] {
+        std::vector<std::pair<std::string, float>> rows;
+        for (const LegendLine& line : lines)
+            if (line.when)
+                document::StepRunner::Silent()(
+                    [&] { rows.emplace_back(line.text(), S(origin.y - double(line.slot) * e.T())); });
+        origin.x = e.ColumnRightOfTexts(rows, origin.x, e.T());
+    });
     for (const LegendLine& line : lines)
         if (line.when)
             e.LegendLine(origin, line.slot, line.text);

@@ -687,6 +687,28 @@ TEST_F(DrawnTextsWorked, NotesMoveToTheNearestFreePlace)
     }
 }
 
+// A column of texts (the hip layout's notes, a member's legend) that would cover a text the
+// file already held steps right, whole, past it.
+TEST_F(DrawnTextsWorked, ColumnsStepPastTheTextsTheyCover)
+{
+    // A bastard hip of 1/12 main and 22/12 end, overhangs as typed, run 8'-2 3/8", overhang
+    // 1'-2 1/8". The layout: the notes' column 4 T = 8 right of the ridge end (x 112.5), from
+    // 120.5, rows on the baselines -4, -8 and -12; the last jack's upright "10 1/2"" ends at
+    // (126.63, -2), its box from x 124.63 to 126.63 down to y -11.11 (3.135 em, 9.11 long),
+    // across the three rows. The bastard hip's tab: its bevel sketch lies under the drawing,
+    // "87.40º bevel" (atan 22/1; 16.09 long) from h = 1 right of the ridge end (x 112.87), to
+    // 128.96, on y -16.29 to -14.29: over the legend's rows at x 127.7 (3 T right of the
+    // drawing's screen bounds) on the baselines -14.69 and -17.69.
+    Check({"Hip", IndexInTheRoofList("Hip"), false, 0, kTextSeed,
+           {{Act::Roof, "Hip", {}, {}, -1},
+            {Act::Pair, "LWSlope(0)", "1", "12", -1},
+            {Act::Pair, "LWSlope(2)", "6", "12", -1},
+            {Act::Menu, "mnuHipLayoutOverhangsEqual", {}, {}, -1},
+            {Act::Pair, "LWSlope(2)", "22", "12", -1},
+            {Act::Length, "FtSpan(0)", "8'-2 3/8\"", {}, -1},
+            {Act::Length, "FtOverhang(0)", "1'-2 1/8\"", {}, -1}}});
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryRoofType, DrawnTexts, testing::ValuesIn(EveryTypeAndUnits()), TypeAndUnitsName);
 
 } // namespace
