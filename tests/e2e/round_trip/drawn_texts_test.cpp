@@ -231,6 +231,19 @@ TEST_F(DrawnTextsWorked, TextsOnceWrittenOverOthersStandClear)
           {Act::ListChoice, "cboLedger", {}, {}, 1},
           {Act::Pair, "LWRezude(0)", "40", "90 mm", -1},
           {Act::Length, "FtSpan(2)", "213", {}, -1}}},
+        // A metric bastard hip, 80/1000 main and 1733/1000 end, run 3620, overhang 307, the
+        // overhangs as typed: the plan's ridge-end height "167" (the hip end's run), upright
+        // right of the drawing and centred at x 8405.84 (its box from 8355.84, 50 wide), stood
+        // in the value table's column, 2 T right of the eave at 8261, by its rows "Ridge = 38
+        // mm x 184 mm" and "Fascia = ...".
+        {"metric bastard hip plan", true,
+         {{Act::Roof, "Hip", {}, {}, -1},
+          {Act::Pair, "LWSlope(0)", "80", "1000", -1},
+          {Act::Pair, "LWSlope(2)", "500", "1000", -1},
+          {Act::Menu, "mnuHipLayoutOverhangsEqual", {}, {}, -1},
+          {Act::Pair, "LWSlope(2)", "1733", "1000", -1},
+          {Act::Length, "FtSpan(0)", "3620", {}, -1},
+          {Act::Length, "FtOverhang(0)", "307", {}, -1}}},
         // The metric blind valley's sketch: its leaders' texts, 50 mm high, at leaders of 12 mm.
         {"metric blind valley", true, {{Act::Roof, "Blind Valley", {}, {}, -1}}},
         // The metric unequal span valley's sketch, 96 units wide, its labels 50 high.
