@@ -487,10 +487,17 @@ void CMetaFile::PresentMapping(const PlayMapping& m)
 void CMetaFile::MetaPlay(std::optional<double> Border, std::optional<double> ExtentX, std::optional<double> ExtentY,
                          std::optional<double> OriginX, std::optional<double> OriginY)
 {
-    const double minX = minX_, minY = minY_, maxX = maxX_, maxY = maxY_;
     if (hmf_ == 0)
         Raise(kErrNoMetafile, "MetaPlay", "No metafile to play!");
-    platform::CanvasTarget& t = common::Need(canvas_, "MetaPlay");
+    PresentMapping(MappingFor(Border, ExtentX, ExtentY, OriginX, OriginY));
+}
+
+CMetaFile::PlayMapping CMetaFile::MappingFor(std::optional<double> Border, std::optional<double> ExtentX,
+                                             std::optional<double> ExtentY, std::optional<double> OriginX,
+                                             std::optional<double> OriginY) const
+{
+    const double minX = minX_, minY = minY_, maxX = maxX_, maxY = maxY_;
+    const platform::CanvasTarget& t = common::Need(canvas_, "MetaPlay");
     const double border = Border.value_or(0.0);
     const double extentX = ExtentX.value_or(t.ScaleWidth());
     const double extentY = ExtentY.value_or(t.ScaleHeight());
@@ -531,7 +538,28 @@ void CMetaFile::MetaPlay(std::optional<double> Border, std::optional<double> Ext
         m.viewportOrg = {Whole(sx(border) - sx(xOffset)),
                          Whole((yUp ? sy(originY - border) : sy(originY + border)) - sy(yOffset))};
     }
-    PresentMapping(m);
+    return m;
+}
+
+
+std::vector<CMetaFile::TextBox> CMetaFile::PlayedTextBoxes(const PlayMapping& m) const
+{
+    std::vector<TextBox> played;
+    const platform::CanvasTarget& t = common::Need(canvas_, "MetaPlay");
+    drawing::ReferenceDC dc;
+    dc.SetMapMode(m.mapMode);
+    dc.SetWindowExtEx(m.windowExt.cx, m.windowExt.cy);
+    dc.SetWindowOrgEx(m.windowOrg.x, m.windowOrg.y);
+    dc.SetViewportExtEx(m.viewportExt.cx, m.viewportExt.cy);
+    dc.SetViewportOrgEx(m.viewportOrg.x, m.viewportOrg.y);
+    const int32_t mode = t.ScaleMode();
+    const double k = recordScale_;
+    auto x = [&](double v) { return t.ScaleX(dc.LpToDpX(v / k), platform::vbPixels, mode); };
+    auto y = [&](double v) { return t.ScaleY(dc.LpToDpY(v / k), platform::vbPixels, mode); };
+    played.reserve(textBoxes_.size());
+    for (const TextBox& b : textBoxes_)
+        played.push_back({x(b.x1), y(b.y1), x(b.x2), y(b.y2)});
+    return played;
 }
 
 float CMetaFile::CalcPointSize(float& sngRatio)

@@ -146,6 +146,14 @@ public:
                   std::optional<double> ExtentY = std::nullopt, std::optional<double> OriginX = std::nullopt,
                   std::optional<double> OriginY = std::nullopt);
     const PlayMapping& LastPlayMapping() const { return lastPlay_; }
+    // The mapping MetaPlay asks of its target with these arguments, for the bounds as they
+    // stand (error 523 without a target).
+    PlayMapping MappingFor(std::optional<double> Border = std::nullopt, std::optional<double> ExtentX = std::nullopt,
+                           std::optional<double> ExtentY = std::nullopt, std::optional<double> OriginX = std::nullopt,
+                           std::optional<double> OriginY = std::nullopt) const;
+    // TextBoxes() where the mapping `m` puts them on the target, in its scale units: where a
+    // text of the picture will stand once it is played (a page's title set clear of them).
+    std::vector<TextBox> PlayedTextBoxes(const PlayMapping& m) const;
     float CalcPointSize(float& sngRatio);
 
     // Writes the picture `mfhnd` as a placeable metafile. The file is replaced only when every

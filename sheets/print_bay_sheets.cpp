@@ -191,7 +191,7 @@ void PrintBayCenterLedger(document::Document& doc, CRezude& rezude)
     page.CloseRecording();
     page.Header();
     if (roofType == RoofType::Bay || roofType == RoofType::DutchHip) {
-        page.Title(roofType == RoofType::Bay ? "Bay Center Ledger" : "Dutch Hip Center Ledger");
+        page.Title(roofType == RoofType::Bay ? "Bay Center Ledger" : "Dutch Hip Center Ledger", true);
     } else {
         page.Page([&] {
             page.Printer().SetCurrentY(S(double(page.Printer().ScaleHeight()) + kLedgerFrame.titleAboveBottom));

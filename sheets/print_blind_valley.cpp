@@ -293,7 +293,7 @@ void PrintBlindValley(document::Document& doc, CRezude& rezude)
     page.run([&] { titleTab = doc.panel.VSTab(0).CurrentTab(); });
     page.CloseRecording();
     page.Header();
-    page.Title(TitleOf(titleTab));
+    page.Title(TitleOf(titleTab), record.values.has_value());
     page.Rule();
     ValueTable(page, rezude, record.values);
     // Without values nothing was recorded: there is no drawing to play.

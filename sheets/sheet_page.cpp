@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/error.h"
 #include "common/numbers.h"
@@ -13,6 +14,7 @@
 #include "drawing/ctextfx.h"
 #include "drawing/dimension.h"
 #include "drawing/print_header.h"
+#include "drawing/text_room.h"
 #include "figures/drawing_steps.h"
 #include "sheets/print_dispatch.h"
 
@@ -132,12 +134,43 @@ void SheetPage::Header()
     Page([&] { drawing::PrintHeader(Printer(), state.SlopeDenominator, state.m_ProjectName, state.MzrConverter1); });
 }
 
-void SheetPage::Title(const std::string& title)
+void SheetPage::Title(const std::string& title, bool clearOfTheDrawing)
 {
     Page([&] { Printer().SetCurrentY(S(double(Printer().ScaleHeight()) + frame.titleAboveBottom)); });
     Page([&] { columnX = S(double(Printer().ScaleWidth()) / 2); });
     Page([&] { Printer().SetCurrentX(S(double(columnX) - double(Printer().TextWidth(title)) / 2)); });
-    Page([&] { Printer().Print(title); });
+    Page([&] {
+        if (clearOfTheDrawing)
+            Printer().SetCurrentY(ClearOfTheDrawing(title));
+        Printer().Print(title);
+    });
+}
+
+float SheetPage::ClearOfTheDrawing(const std::string& title) const
+{
+    const platform::PrinterObject& p = Printer();
+    const float y = p.CurrentY();
+    try {
+        // The title's box, hanging from CurrentY towards the foot of the page.
+        const double down = p.ScaleHeight() < 0 ? -1 : 1;
+        const double x = p.CurrentX(), w = std::fabs(double(p.TextWidth(title))),
+                     h = std::fabs(double(p.TextHeight(title)));
+        const drawing::TurnedBox box = drawing::LevelBox(x, y, x + w, y + down * h);
+        // The drawing's texts where Play puts them, each grown by its descent: a text on its
+        // base line reaches past the box reported, by about a fifth of its height.
+        std::vector<drawing::TurnedBox> texts;
+        for (const drawing::CMetaFile::TextBox& b : Canvas().PlayedTextBoxes(PlayMapping())) {
+            const double x1 = std::min(b.x1, b.x2), x2 = std::max(b.x1, b.x2);
+            const double y1 = std::min(b.y1, b.y2), y2 = std::max(b.y1, b.y2);
+            const double d = 0.2 * std::min(x2 - x1, y2 - y1);
+            texts.push_back(drawing::LevelBox(x1 - d, y1 - d, x2 + d, y2 + d));
+        }
+        const double moved = drawing::PastTexts(box, texts, 0, down, 0);
+        return moved == 0 ? y : S(double(y) + down * moved);
+    } catch (const common::AppError&) {
+        // No drawing to play: the title stands where the frame puts it.
+        return y;
+    }
 }
 
 void SheetPage::Rule()
@@ -255,6 +288,13 @@ float SheetPage::PlayExtentY(float scaleHeight, double border) const
     return S(std::max(page, toTitle));
 }
 
+drawing::CMetaFile::PlayMapping SheetPage::PlayMapping() const
+{
+    const platform::PrinterObject& p = Printer();
+    const double border = double(frame.playBorderPixels) * common::kTwipsPerPixel;
+    return Canvas().MappingFor(S(border), p.ScaleWidth(), PlayExtentY(p.ScaleHeight(), border), 0, frame.playTop);
+}
+
 void SheetPage::Play()
 {
     Page([&] {
@@ -286,7 +326,7 @@ void SheetPage::PrintPage(const std::string& title, const std::function<void(She
 {
     CloseRecording();
     Header();
-    Title(title);
+    Title(title, true);
     Rule();
     if (frame.table && table)
         table(*this);

@@ -23,7 +23,8 @@
 //      converter's unit marks go on);
 //   3. the title: CurrentY := ScaleHeight + titleAboveBottom (its top that far above the
 //      bottom edge), CurrentX := ScaleWidth / 2 - TextWidth(title) / 2, Print title
-//      (Arial 12 bold italic, as the command and the header left the font);
+//      (Arial 12 bold italic, as the command and the header left the font), lower where a
+//      text of the drawing, played in step 6, would stand there (ClearOfTheDrawing);
 //   4. the rule: Line (ScaleLeft, CurrentY)-(ScaleWidth + 100, CurrentY) in the printer's own
 //      black, then CurrentY := CurrentY + TextHeight("X") / 4, tableTop := CurrentY; with
 //      `table`, FontItalic := False and FontSize := 9 (the table prints in Arial 9 bold);
@@ -72,6 +73,7 @@
 
 #include "document/document.h"
 #include "document/step_runner.h"
+#include "drawing/cmetafile.h"
 #include "drawing/dimension_context.h"
 #include "platform/printer_object.h"
 
@@ -204,7 +206,9 @@ public:
     // The pieces of the page, in the order PrintPage runs them.
     void CloseRecording();
     void Header();
-    void Title(const std::string& title);
+    // With `clearOfTheDrawing` (the drawing recorded is the one Play will play), lower where a
+    // text of the drawing would stand (ClearOfTheDrawing).
+    void Title(const std::string& title, bool clearOfTheDrawing = false);
     void Rule();
     // The table below the rule (see above).
     void Table(const std::vector<TableColumn>& columns);
@@ -217,6 +221,13 @@ public:
 
     float columnX = 0;  // the x of the current column (first the page's centre)
     float tableTop = 0; // the y of the table's first row
+
+    // The y of the title's top: CurrentY, or where the title, from CurrentX, would cover a
+    // text of the drawing as Play will put it, past the lowest of those it covers (the one
+    // rule of drawing/text_room.h).
+    float ClearOfTheDrawing(const std::string& title) const;
+    // The mapping Play asks of the canvas.
+    drawing::CMetaFile::PlayMapping PlayMapping() const;
 
 private:
     bool PrinterFailed() const;

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -100,8 +101,10 @@ protected:
 };
 
 // Each tab prints its member's title, its top 1728 twips (86.4 points) above the bottom edge
-// of the printable area, centred; the table a 12-point line and a quarter below it. The
-// rezude rests a bastard hip afterwards.
+// of the printable area, or where the drawing's lowest words reach lower (a length on its
+// base line at the drawing's foot hangs its descent past the drawing's box, which ends 7
+// twips above that line), just under them; centred; the table a 12-point line and a quarter
+// below it. The rezude rests a bastard hip afterwards.
 TEST_F(BastardHipSheetTest, TitleOfEachTabAndItsPlace)
 {
     RequirePdfToText();
@@ -120,7 +123,11 @@ TEST_F(BastardHipSheetTest, TitleOfEachTabAndItsPlace)
         const std::vector<PdfWord> words = Words();
         const PdfWord* title = Find(words, c.title);
         ASSERT_NE(title, nullptr) << Text();
-        EXPECT_NEAR(title->yMin, PaperHeight() - kMargin - 86.4, 1.0);
+        double lowest = 0; // the foot of the drawing's lowest word, above the title
+        for (const PdfWord& w : words)
+            if (w.yMin < title->yMin)
+                lowest = std::max(lowest, w.yMax);
+        EXPECT_NEAR(title->yMin, std::max(PaperHeight() - kMargin - 86.4, lowest), 1.0);
         EXPECT_NEAR((title->xMin + (title + c.words - 1)->xMax) / 2, PaperWidth() / 2, 1.0);
         const PdfWord* first = Find(words, "Common Rezude Run = 12'-0\"");
         ASSERT_NE(first, nullptr) << Text();

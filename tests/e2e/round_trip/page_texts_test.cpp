@@ -527,6 +527,25 @@ const KnownPage kKnownPages[] = {
      "LWSlope(2) <- \"22\" Tab \"12\" Enter\n"
      "FtSpan(0) <- \"8'-2 3/8\"\" Tab\n"
      "FtOverhang(0) <- \"1'-2 1/8\"\" Tab\n"},
+    // A bastard hip of 6/12 main and 43 degrees end, run 24'-5", heel 7 1/4": its member
+    // pages' drawing box ends 7 twips above the title's top (from 500 twips under the top
+    // edge, 2160 less than the page tall, a border of 75 within; the title 1728 above the
+    // bottom edge), and the lengths on their base lines at the drawing's foot ("24'-4 1/4"",
+    // "10 1/2"", "12'-7 13/16"") hang their descent, a fifth of their 221-twip boxes, 44
+    // twips, past it into the title's line.
+    {"bastard hip member titles", "Hip", false, "",
+     "choose \"Hip\"\n"
+     "FtSpan(0) <- \"24'-5\"\" Tab\n"
+     "LWSlope(0) <- \"12\" Tab \"24\" Enter\n"
+     "click chkHeel(0)\n"
+     "FtHeel(0) <- \"7 1/4\"\" Tab\n"
+     "menu mnuSettingsDegrees\n"
+     "view tab 3 clicked\n"
+     "the last view tab clicked\n"
+     "cboSpacing <- entry 4\n"
+     "view tab 0 clicked\n"
+     "menu mnuHipLayoutJackMeasurement\n"
+     "cboDegrees(2) <- \"43\" Enter\n"},
     // Metric dual slopes whose Design page wrote a slope note over a text: the rear's, ending
     // at the drawing's right edge, over the front's on a drawing narrower than both (the rear
     // at 50000/1000); the front's, at the left edge, over a dimension by the top.
