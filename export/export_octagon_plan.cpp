@@ -1,6 +1,7 @@
 // ExportOctagonPlan: the octagon as DrawOctagonPlan drew it (the centre, entry 0, and the
 // corners 1 to 8): the hips as centre lines, the sides, a side, a hip run and the common run,
-// the title centred on the octagon and the value table right of corner 1.
+// the title centred on the octagon and the value table right of corner 1 (and of the
+// dimensions' texts in its band).
 #include "common/numbers.h"
 #include "export/octagon_values.h"
 #include "export/view_export.h"
@@ -33,7 +34,14 @@ void ExportOctagonPlan(document::Document& doc, dxfwriter::CDxf& dxf)
 
     e.Title("Octagon Roof - Plan View", [&] { return S((double(e.P(2).x) + e.P(3).x) / 2); });
 
-    if (!e.TableAt([&] { return LegendOrigin{S(e.P(1).x + 2.0 * e.T()), e.P(1).y}; }))
+    // The table two text steps right of corner 1, or past the dimensions' texts standing in
+    // its rows' band (13 rows down from the first, a text step over it): a small plan's hip
+    // run reaches there.
+    if (!e.TableAt([&] {
+            const double t = e.T(), top = e.P(1).y;
+            return LegendOrigin{e.ColumnPastDimensionTexts(S(e.P(1).x + 2.0 * t), top + t, top - 1.5 * 13 * t),
+                                e.P(1).y};
+        }))
         return;
     OctagonValueRows(e);
 }

@@ -129,14 +129,17 @@ TEST(DxfTexts, ADimensionBlocksTextIsReadWithTheEntities)
 
 class DrawnTextsBase : public RoofWindow {
 protected:
-    // The roof typed, then every tab clicked and exported: each pair of covering texts a
-    // failure.
-    void Check(const RoofCase& roof)
+    // The roof typed, then every tab clicked and exported (or only the tab of that caption):
+    // each pair of covering texts a failure.
+    void Check(const RoofCase& roof, const std::string& only = {})
     {
         const std::string log = TypeAfresh(roof);
         SCOPED_TRACE(roof.Name() + ", steps:\n" + log);
         input::TabStrip& tabs = *window->viewTabs();
+        int checked = 0;
         for (int tab = 0; tab < tabs.TabCount(); ++tab) {
+            if (!only.empty() && tabs.TabCaption(tab).toStdString() != only)
+                continue;
             ClickTab(tabs, tab);
             // A tab that draws nothing for want of a bay value exports nothing and says so.
             if (figures::ViewNeedsBayValues(State().RoofType, tab, State().m_BayDerivedField) &&
@@ -151,9 +154,11 @@ protected:
             }
             const std::string caption = tabs.TabCaption(tab).toStdString();
             const std::vector<DxfText> texts = DxfTexts(sparvik_test::ReadBytes(dxf));
+            ++checked;
             for (const Overlap& o : OverlappingTexts(texts))
                 ADD_FAILURE() << "tab " << caption << ": " << Describe(texts, o);
         }
+        EXPECT_TRUE(only.empty() || checked > 0) << "no tab " << only << " exported";
     }
 };
 
@@ -720,6 +725,21 @@ TEST_F(DrawnTextsWorked, ColumnsStepPastTheTextsTheyCover)
             {Act::Pair, "LWSlope(2)", "22", "12", -1},
             {Act::Length, "FtSpan(0)", "8'-2 3/8\"", {}, -1},
             {Act::Length, "FtOverhang(0)", "1'-2 1/8\"", {}, -1}}});
+}
+
+// An octagon of run 1/16" with a 6 x 8 hip: on the plan, the hip's run "1/16"", along the hip
+// from corner 4 turned -22.5 degrees and centred at (12.49, 9.56) (6.69 long: to x 15.58),
+// reached the value table's column 2 T right of corner 1, at 14.06, by its first two rows
+// (baselines 10.02 and 7.02). The Design tab's file, the one that covered a text.
+TEST_F(DrawnTextsWorked, OctagonPlanTablePastTheDimensionTexts)
+{
+    Check({"Octagon", IndexInTheRoofList("Octagon"), false, 0, kTextSeed,
+           {{Act::Roof, "Octagon", {}, {}, -1},
+            {Act::Pair, "LWHipVal", "6", "8\"", -1},
+            {Act::Length, "FtOverhang(0)", "11.625\"", {}, -1},
+            {Act::Length, "FtSpan(2)", "1/16", {}, -1},
+            {Act::Pair, "LWSlope(0)", "4", "12", -1}}},
+          "Design");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRoofType, DrawnTexts, testing::ValuesIn(EveryTypeAndUnits()), TypeAndUnitsName);
