@@ -335,7 +335,14 @@ RealPoint ExportRun::ClearPlace(const std::string& text, float x, float y, doubl
     const drawing::TextRoom room{.along = out,
                                  .near = drawing::TextRoom::Near{x, y, x, y, out},
                                  .reach = reach};
-    const std::optional<drawing::TextShift> shift = drawing::FreeRoom(box, texts, room);
+    // A note moved beside a text on its line stands a quarter of its height clear of it, so
+    // that the two do not read as one figure; where no place leaves that much, the nearest
+    // free one.
+    drawing::TurnedBox spaced = box.Moved(-height / 4, 0);
+    spaced.length += height / 2;
+    std::optional<drawing::TextShift> shift = drawing::FreeRoom(spaced, texts, room);
+    if (!shift)
+        shift = drawing::FreeRoom(box, texts, room);
     if (!shift)
         return {x, y};
     return {S(double(x) + shift->along * box.ux + shift->across * box.vx),

@@ -163,9 +163,10 @@ public:
     // Where a note `height` high at (x, y), turned by `rotation` degrees and aligned by `align`
     // (as BoundsOf), stands clear of the texts the file holds: (x, y), or where it covers one,
     // the nearest free place by the one rule of drawing/text_room.h, along its line up to three
-    // heights either way (or else beside it), its box within three heights of (x, y) and within
-    // the drawing's reach (the recording's bounds and the note's place, three heights out);
-    // (x, y) where no place is free.
+    // heights either way (or else beside it), a quarter of its height clear of the texts on its
+    // line, its box within three heights of (x, y) and within the drawing's reach (the
+    // recording's bounds and the note's place, three heights out); (x, y) where no place is
+    // free.
     RealPoint ClearPlace(const std::string& text, float x, float y, double height, double rotation = 0,
                          int align = 0) const;
     // Whether a dimension block's text reads `text` where a text `height` high at (x, y),

@@ -7,6 +7,7 @@
 //
 //   SPARVIK_DXF_TEXTS_ROOFS  random roofs per roof type and unit system (default kTextRoofs);
 //   SPARVIK_DXF_TEXTS_SEED   another seed for runs by hand.
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -703,6 +704,34 @@ TEST_F(DrawnTextsWorked, NotesMoveToTheNearestFreePlace)
         }
         Check({w.roof, IndexInTheRoofList(w.roof), w.metric, 0, kTextSeed, steps});
     }
+}
+
+// A note moved along its line past a text stands a quarter of its height clear of it, or the
+// two read as one figure ("1/8"45.00º"). On the plan of run 1/16" the level "45.00º", from x
+// 12.5 (T past the wall's corner), passes the wall's "1/8"", which ends at 12.37 + 5.07 / 2 =
+// 14.90, in steps of a quarter height, 0.5: the first at least 0.5 past it is 15.5, six steps.
+TEST_F(DrawnTextsWorked, AMovedNoteStandsClearOfTheTextItPassed)
+{
+    TypeAfresh({"Hip", IndexInTheRoofList("Hip"), false, 0, kTextSeed,
+                {{Act::Roof, "Hip", {}, {}, -1}, {Act::Length, "FtSpan(0)", "1/16", {}, -1}}});
+    ClickTab(*window->viewTabs(), 0);
+    const std::string dxf = Scratch("moved-note.dxf");
+    QFile::remove(QString::fromStdString(dxf));
+    ExportTo(dxf);
+    const std::vector<DxfText> texts = DxfTexts(sparvik_test::ReadBytes(dxf));
+    const DxfText* note = nullptr;
+    const DxfText* wall = nullptr;
+    for (const DxfText& t : texts) {
+        const bool level = std::fabs(t.corner[1][1] - t.corner[0][1]) < 1e-9;
+        if (level && t.text.rfind("45.00", 0) == 0)
+            note = &t;
+        if (t.text == "1/8\"")
+            wall = &t;
+    }
+    ASSERT_NE(note, nullptr);
+    ASSERT_NE(wall, nullptr);
+    EXPECT_NEAR(note->corner[0][0], 15.5, 0.01);
+    EXPECT_GE(note->corner[0][0] - wall->corner[1][0], 0.5 - 1e-6);
 }
 
 // A column of texts (the hip layout's notes, a member's legend) that would cover a text the
