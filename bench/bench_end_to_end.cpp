@@ -6,16 +6,11 @@
 // (Start-up to the first drawn view is bench_mainwindow's BM_StartUpToFirstView.)
 #include <benchmark/benchmark.h>
 
-#include "bench/support.h"
+#include "bench/main_window.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QEvent>
-#include <QTemporaryDir>
 
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "app/frm_document.h"
@@ -25,33 +20,10 @@
 #include "input/input_panel.h"
 #include "input/panel_controls.h"
 #include "input/tab_strip.h"
-#include "platform/help.h"
 #include "platform/printer_object.h"
 #include "platform/prompts.h"
-#include "platform/settings_store.h"
 
 namespace {
-
-QApplication& App() { return sparvik_bench::App(); }
-
-class NoBrowser final : public platform::UrlOpener {
-public:
-    bool OpenUrl(const std::string&) override { return true; }
-};
-
-// Notes each paint of the drawing box.
-class PaintWatch final : public QObject {
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 // Roof types as the list names them, and the family's largest roof: its run, or for the bay
 // the face of a bay on a 16' back at 45 degrees (the field the benchmark commits).
@@ -70,33 +42,8 @@ constexpr Roof kHip{"Hip", "30'", "29'-11 1/2\"", 3}; // the jack layout
 constexpr Roof kBay{"Bay Roof", "8'", "7'-11 1/2\"", 0, true};
 constexpr Roof kGambrel{"Gambrel Roof", "30'", "29'-11 1/2\"", 0};
 
-// The main window after start-up, shown, with a printer that writes PDF files and the
-// prompts answered from a queue.
-struct Window {
-    Window()
-    {
-        App();
-        app::DocumentEnvironment env;
-        env.settings = &settings;
-        env.prompts = &prompts;
-        env.urlOpener = &browser;
-        env.programFolder = (folders.path() + "/program").toStdString();
-        env.userFolder = (folders.path() + "/user").toStdString();
-        env.printerInstalled = [] { return true; };
-        w = std::make_unique<frmDocument>(std::move(env));
-        ok = w->Form_Load() == frmDocument::LoadResult::Completed;
-        w->resize(1400, 900);
-        QApplication::processEvents();
-    }
-    ~Window()
-    {
-        w->close();
-        w.reset();
-        QApplication::processEvents();
-    }
-
-    input::InputPanel& Panel() { return *w->inputPanel(); }
-
+// The main window after start-up, with the roof chosen as the benchmarks want it.
+struct Window : sparvik_bench::MainWindow {
     void Choose(const Roof& roof)
     {
         input::ComboBox& list = Panel().cboType();
@@ -140,13 +87,6 @@ struct Window {
         Panel().FtSpan(0).SetText(QString::fromUtf8(length));
         Panel().FtSpan_LostFocus(0);
     }
-
-    QTemporaryDir folders;
-    platform::MemorySettingsStore settings;
-    platform::RecordingPrompts prompts;
-    NoBrowser browser;
-    std::unique_ptr<frmDocument> w;
-    bool ok = false;
 };
 
 // A run committed (alternating, so every commit changes the roof) until the drawing box
@@ -159,22 +99,15 @@ void BM_FieldCommitToRedrawnView(benchmark::State& bench, const Roof& roof)
         return;
     }
     window.Choose(roof);
-    // The box the view plays into: Picture1 beside the panel, Picture3 on the member tabs.
-    const document::DocumentState& s = window.w->state();
-    QWidget* box = s.m_CurrentTab == 0 || !s.Picture3 ? static_cast<QWidget*>(s.Picture1)
-                                                      : static_cast<QWidget*>(s.Picture3);
-    PaintWatch watch;
+    QWidget* box = window.ViewBox();
+    sparvik_bench::PaintWatch watch;
     box->installEventFilter(&watch);
     const char* lengths[] = {roof.other, roof.length};
     int i = 0;
     for (auto _ : bench) {
         watch.painted = false;
         window.Commit(roof, lengths[i++ % 2]);
-        QElapsedTimer waited;
-        waited.start();
-        while (!watch.painted && waited.elapsed() < 1000)
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (!watch.painted) {
+        if (!watch.WaitForPaint()) {
             bench.SkipWithError("the view was not painted again");
             break;
         }
