@@ -1,6 +1,7 @@
 #include "drawing/font_engine.h"
 
 #include "common/cp1252.h"
+#include "drawing/lru_cache.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -11,7 +12,6 @@
 #include <memory>
 #include <string>
 #include <tuple>
-#include <unordered_map>
 
 namespace drawing {
 
@@ -36,9 +36,11 @@ QPaintDevice* ReferenceDevice()
 
 using StyleKey = std::tuple<std::string, int32_t, bool, bool, bool>;
 
-// A text's advance is kept per style in a table that is emptied when it reaches this many
-// texts, so a long session of ever new lengths does not grow it without end.
-constexpr std::size_t kMaxKeptAdvances = 20000;
+// A text's advance is kept per style for this many texts, the least recently used dropped
+// past that, so a long session of ever new lengths does not grow it without end. The largest
+// hip layout the panel takes (32767 jacks a side) writes 32786 different texts: the bound
+// keeps that layout's texts twice over, as they stand before and after a change.
+constexpr std::size_t kMaxKeptAdvances = std::size_t{1} << 17;
 bool keepAdvances = true;
 
 struct TextHash {
@@ -71,7 +73,7 @@ struct Reference {
     double ascent = 0;
     double descent = 0;
     // Advances at the reference size by Windows-1252 text.
-    std::unordered_map<std::string, double, TextHash, std::equal_to<>> advances;
+    LruCache<std::string, double, TextHash, std::equal_to<>> advances{kMaxKeptAdvances};
 };
 
 bool SameStyle(const LogFont& a, const LogFont& b)
@@ -92,13 +94,13 @@ Reference& ReferenceFor(const LogFont& f)
     const StyleKey key = KeyOf(f);
     auto it = cache.find(key);
     if (it == cache.end()) {
-        Reference r;
+        it = cache.try_emplace(key).first;
+        Reference& r = it->second;
         r.font = BaseFont(f);
         r.font.setPointSizeF(kReferenceEm * 72.0 / kReferenceDpi);
         r.metrics = std::make_unique<QFontMetricsF>(r.font, ReferenceDevice());
         r.ascent = r.metrics->ascent();
         r.descent = r.metrics->descent();
-        it = cache.emplace(key, std::move(r)).first;
     }
     last = &it->second;
     lastFont = f;
@@ -110,12 +112,10 @@ double ReferenceAdvance(Reference& r, std::string_view cp1252)
 {
     if (!keepAdvances)
         return r.metrics->horizontalAdvance(QString::fromStdString(common::FromCp1252(cp1252)));
-    if (const auto it = r.advances.find(cp1252); it != r.advances.end())
-        return it->second;
+    if (const double* kept = r.advances.Find(cp1252))
+        return *kept;
     const double advance = r.metrics->horizontalAdvance(QString::fromStdString(common::FromCp1252(cp1252)));
-    if (r.advances.size() >= kMaxKeptAdvances)
-        r.advances.clear();
-    r.advances.emplace(std::string(cp1252), advance);
+    r.advances.Insert(std::string(cp1252), advance);
     return advance;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/cp1252.h"
 #include "drawing/font_engine.h"
+#include "drawing/lru_cache.h"
 #include "platform/page_texts.h"
 
 #include <QFontMetricsF>
@@ -468,7 +469,9 @@ bool keepShapedTexts = true;
 // Glyphs from the raster's glyph cache stop above this size; larger text is filled as a path,
 // which drawText and drawGlyphRun place differently.
 constexpr double kMaxShapedPixels = 48;
-constexpr qsizetype kMaxShapedTexts = 4096;
+// Texts kept shaped, the least recently drawn dropped past that: as many as the font
+// engine keeps advances for, so that the largest layout's texts stay shaped too.
+constexpr std::size_t kMaxShapedTexts = std::size_t{1} << 17;
 
 // A text that QPainter::drawText lays out as one line, the same as a QTextLayout does.
 bool OneLine(const QString& text)
@@ -495,6 +498,10 @@ size_t qHash(const ShapeKey& k, size_t seed = 0)
     return qHashMulti(seed, k.font, k.dpiX, k.dpiY, static_cast<int>(k.direction), k.text);
 }
 
+struct ShapeKeyHash {
+    size_t operator()(const ShapeKey& k) const { return qHash(k); }
+};
+
 struct Shaped {
     QList<QGlyphRun> runs;
     double baseline = 0; // the runs' y of the baseline
@@ -507,13 +514,11 @@ const Shaped& ShapedText(const QPainter& p, const QString& text)
 {
     // Never destroyed: its glyph runs hold font engines that must not be released after the
     // application's font cache is gone.
-    static auto* const cache = new QHash<ShapeKey, Shaped>();
+    static auto* const cache = new LruCache<ShapeKey, Shaped, ShapeKeyHash>(kMaxShapedTexts);
     const QPaintDevice* device = p.device();
     ShapeKey key{p.font(), device->logicalDpiX(), device->logicalDpiY(), p.layoutDirection(), text};
-    if (const auto it = cache->constFind(key); it != cache->cend())
-        return *it;
-    if (cache->size() >= kMaxShapedTexts)
-        cache->clear();
+    if (const Shaped* kept = cache->Find(key))
+        return *kept;
     QTextLayout layout(text, p.font());
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
@@ -526,7 +531,7 @@ const Shaped& ShapedText(const QPainter& p, const QString& text)
     for (const QGlyphRun& run : shaped.runs)
         for (const QPointF& g : run.positions())
             shaped.onBaseline = shaped.onBaseline && g.y() == shaped.baseline;
-    return *cache->insert(std::move(key), std::move(shaped));
+    return cache->Insert(std::move(key), std::move(shaped));
 }
 
 // QFixed::fromReal: 26.6 fixed point, cut towards zero.
