@@ -84,6 +84,10 @@ void PictureBox::Render() const
     buffer_.fill(FromRgb(backColor_));
     if (picture_) {
         QPainter painter(&buffer_);
+        // A clip of the whole buffer draws the same pixels; with one set, the raster engine
+        // writes a thin line's pixels into the buffer itself instead of passing each through
+        // its span functions, which took half the paint of a layout of many jacks.
+        painter.setClipRect(buffer_.rect());
         picture_(painter);
     }
     dirty_ = false;
