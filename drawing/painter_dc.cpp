@@ -265,9 +265,20 @@ struct PainterDC::DeviceFont {
     double pixelsPerUnit = 0;
     QFont qfont;
     double pixelSize = 0;
+    // The painter's scale for text drawn in qfont: 1, or a font larger than the text scaled
+    // down to its size.
+    double textScale = 1;
     double ascent = 0;
     double descent = 0;
 };
+
+namespace {
+// Qt gives a font a whole number of its device's pixels, and one that rounds to none has no
+// glyphs: a printer or PDF draws its text as the outlines of empty boxes. A text smaller than
+// a pixel there (a label of a layout of thousands of jacks) is drawn in a font of this many
+// pixels, scaled down to its own size, and stays text.
+constexpr double kScaledTextPixels = 64;
+} // namespace
 
 const PainterDC::DeviceFont& PainterDC::FontOnDevice(const LogFont& font, double pixelsPerUnit)
 {
@@ -279,9 +290,15 @@ const PainterDC::DeviceFont& PainterDC::FontOnDevice(const LogFont& font, double
     f->pixelsPerUnit = pixelsPerUnit;
     f->qfont = QtFont(font, pixelsPerUnit, dpi);
     f->pixelSize = PixelSize(font, pixelsPerUnit);
+    // A raster keeps its own drawing of the smallest text: scaled glyphs would be filled as paths.
+    const QPaintEngine* engine = painter_.paintEngine();
+    if (f->pixelSize < 1 && engine && engine->type() != QPaintEngine::Raster) {
+        f->textScale = f->pixelSize / kScaledTextPixels;
+        f->qfont.setPointSizeF(kScaledTextPixels * 72.0 / (dpi > 0 ? dpi : 96.0));
+    }
     const QFontMetricsF fm(f->qfont, painter_.device());
-    f->ascent = fm.ascent();
-    f->descent = fm.descent();
+    f->ascent = fm.ascent() * f->textScale;
+    f->descent = fm.descent() * f->textScale;
     lastFont_ = std::move(f);
     return *lastFont_;
 }
@@ -640,8 +657,8 @@ bool PainterDC::TextOut(int32_t x, int32_t y, std::string_view text)
     // Only a raster is painted again and again; a printer or picture keeps drawText's own text.
     const bool shaped = keepShapedTexts && !history_ && !font.underline && !font.strikeOut &&
                         device.pixelSize <= kMaxShapedPixels && OneLine(str);
-    Draw([origin, angle, box, boxRect, qfont, color = ToQColor(state_.textColor), dx, dy, str,
-          shaped](QPainter& p) {
+    Draw([origin, angle, box, boxRect, qfont, scale = device.textScale, color = ToQColor(state_.textColor), dx, dy,
+          str, shaped](QPainter& p) {
         p.save();
         p.translate(origin);
         p.rotate(-angle);
@@ -650,8 +667,13 @@ bool PainterDC::TextOut(int32_t x, int32_t y, std::string_view text)
         p.setFont(qfont);
         p.setPen(color);
         if (!shaped || !DrawShapedText(p, QPointF(dx, dy), str)) {
-            platform::NotePageText(p, QPointF(dx, dy), str);
-            p.drawText(QPointF(dx, dy), str);
+            QPointF at(dx, dy);
+            if (scale != 1) {
+                p.scale(scale, scale);
+                at /= scale;
+            }
+            platform::NotePageText(p, at, str);
+            p.drawText(at, str);
         }
         p.restore();
     });

@@ -3,12 +3,19 @@
 
 #include "drawing/gdi.h"
 #include "drawing/painter_dc.h"
+#include "tests/support/pdf_words.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -158,4 +165,62 @@ TEST(PainterText, KeptGlyphsFollowThePainterOffset)
         DrawTexts(p);
     };
     EXPECT_EQ(Differing(Paint(false, 96, shifted), Paint(true, 96, shifted)), 0);
+}
+
+// A page writes its text as text, however small: Qt gives a font a whole number of the
+// printer's pixels, and below half a pixel it had no glyphs and drew empty boxes (the labels of
+// a hip layout of thousands of jacks). Each text, from a twentieth of a pixel to twelve pixels
+// high, is read back by pdftotext at its place and of its size.
+TEST(PainterText, TextOfAnySizeOnAPageStaysText)
+{
+    if (!sparvik_test::HasPdfToText())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("texts.pdf");
+    // Font heights in thousandths of a printer pixel (1200 dpi), each text its own word.
+    struct Case {
+        int32_t height;
+        const char* text;
+    };
+    const Case cases[] = {{50, "T0.05"}, {200, "T0.2"}, {490, "T0.49"}, {700, "T0.7"}, {1300, "T1.3"}, {12000, "T12"}};
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+        ASSERT_EQ(printer.resolution(), 1200);
+        QPainter painter(&printer);
+        PainterDC dc(painter, drawing::DT_RASPRINTER);
+        // A thousand logical units a printer pixel.
+        dc.SetMapMode(drawing::MM_ANISOTROPIC);
+        dc.SetWindowExtEx(1000, 1000);
+        dc.SetViewportExtEx(1, 1);
+        dc.SetTextAlign(drawing::TA_LEFT | drawing::TA_BASELINE);
+        int32_t y = 0;
+        for (const Case& c : cases) {
+            y += 1200 * 1000 / 2; // half an inch down each time, at an inch from the left
+            const drawing::Handle font = Font({"Arial", -c.height, 400, 0, 0});
+            const drawing::Handle old = dc.SelectObject(font);
+            dc.TextOut(1200 * 1000, y, c.text);
+            dc.SelectObject(old);
+            drawing::DeleteObject(font);
+        }
+    }
+    const std::vector<sparvik_test::PdfWord> words = sparvik_test::PdfWords(pdf);
+    double baseline = 0;
+    for (const Case& c : cases) {
+        baseline += 36; // points: half an inch
+        const auto word = std::find_if(words.begin(), words.end(),
+                                       [&](const sparvik_test::PdfWord& w) { return w.text == c.text; });
+        ASSERT_NE(word, words.end()) << c.text << " is not text on the page";
+        // The em in points (72 of them an inch of 1200 pixels); the box pdftotext gives is
+        // the font's ascent and descent, 0.905 and 0.212 of the em in Liberation Sans. Qt
+        // sizes a font of a pixel or more in whole pixels: within half a pixel.
+        const double em = c.height / 1000.0 * 72 / 1200;
+        const double off = 0.1 * em + (c.height >= 1000 ? 0.5 * 72 / 1200 : 0) + 1e-4;
+        EXPECT_NEAR(word->xMin, 72, off) << c.text;
+        EXPECT_NEAR(word->yMax - word->yMin, 1.117 * em, 1.117 * off) << c.text;
+        EXPECT_NEAR(word->yMin, baseline - 0.905 * em, off) << c.text;
+    }
 }

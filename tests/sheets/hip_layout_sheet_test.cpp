@@ -13,8 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QPageSize>
+#include <QSizeF>
+
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -411,6 +415,44 @@ TEST_F(HipLayoutSheetTest, SpacingZeroIsOneMessageAndNoHang)
 }
 
 // ---- the page ----------------------------------------------------------------------------------
+
+// A layout whose labels come out smaller than half a pixel of the printer (1200 dpi) was
+// printed with its labels as the outlines of empty boxes, which no one can read, where
+// pdftotext finds nothing: a label's size on the page goes with the jacks a side over the
+// page's width, so 800 jacks a side on a label printer's 2" page are as small as some 8000 on
+// Letter paper. Every label the layout records is on the page as text.
+TEST_F(HipLayoutSheetTest, LabelsOfManyJacksArePrintedAsText)
+{
+    RequirePdfToText();
+    RegularHip(2400, 0, 6, 3); // 800 jacks a side, 3" apart; the last is the common
+    panel.cboSpacing().SetText("3\"");
+    Mode(document::HipLayout::Corners, true);
+    printer.Printer().setPageSize(QPageSize(QSizeF(2, 2), QPageSize::Inch));
+    RecordLayout();
+    std::multiset<std::string> labels;
+    for (const std::vector<Recorded>& side : {HipEndLabels(), MainLabels()}) {
+        ASSERT_EQ(side.size(), 799u);
+        for (const Recorded& t : side)
+            labels.insert(t.text);
+    }
+    Print();
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    std::multiset<std::string> words;
+    for (const PdfWord& w : Words())
+        words.insert(w.text);
+    std::size_t missing = 0;
+    std::string first;
+    for (const std::string& label : labels) {
+        const auto at = words.find(label);
+        if (at == words.end()) {
+            if (missing++ == 0)
+                first = label;
+            continue;
+        }
+        words.erase(at);
+    }
+    EXPECT_EQ(missing, 0u) << "labels not read as text on the page, the first " << first;
+}
 
 TEST_F(HipLayoutSheetTest, TitleAndTable)
 {
