@@ -4,8 +4,10 @@
 #include "drawing/file_io.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
+#include <tuple>
 
 namespace drawing {
 
@@ -47,25 +49,35 @@ MetafileRecorder::MetafileRecorder(std::string diskFile) : diskFile_(std::move(d
 
 MetafileRecorder::~MetafileRecorder() = default;
 
-void MetafileRecorder::Append(uint16_t function, const std::vector<Word>& params)
+void MetafileRecorder::Append(uint16_t function, std::span<const Word> params)
 {
     if (!open_)
         return;
     const uint32_t size = static_cast<uint32_t>(3 + params.size());
-    Put32(body_, size);
-    Put16(body_, function);
+    // The record's room made at once, its words written into it.
+    size_t at = body_.size();
+    body_.resize(at + 2 * size_t{size});
+    uint8_t* const out = body_.data();
+    const auto put = [&](uint16_t v) {
+        out[at] = static_cast<uint8_t>(v & 0xFF);
+        out[at + 1] = static_cast<uint8_t>(v >> 8);
+        at += 2;
+    };
+    put(Lo(size));
+    put(Hi(size));
+    put(function);
     for (const Word& p : params) {
         if (p.kind == Word::Kind::Bits) {
-            Put16(body_, static_cast<uint16_t>(p.value));
+            put(static_cast<uint16_t>(p.value));
             continue;
         }
         if (p.kind != Word::Kind::Number) {
             const uint32_t sizeMark = p.kind == Word::Kind::Size ? 1 : 0;
-            logical_.push_back({static_cast<uint32_t>(body_.size()) | sizeMark, p.value});
+            logical_.push_back({static_cast<uint32_t>(at) | sizeMark, p.value});
             lowest_ = std::min<int64_t>(lowest_, p.value);
             highest_ = std::max<int64_t>(highest_, p.value);
         }
-        Put16(body_, static_cast<uint16_t>(ToMetaCoord(p.value)));
+        put(static_cast<uint16_t>(ToMetaCoord(p.value)));
     }
     maxRecord_ = std::max(maxRecord_, size);
 }
@@ -90,24 +102,28 @@ int32_t MetafileRecorder::SlotFor(Handle h)
     for (size_t i = 0; i < table_.size(); ++i)
         if (table_[i] == h)
             return static_cast<int32_t>(i);
-    std::vector<Word> params;
+    // A font's nine words and its face name's, the most an object record has.
+    std::array<Word, 9 + std::tuple_size_v<decltype(LogFont::faceName)> / 2> params{};
+    size_t count = 0;
+    const auto add = [&](std::initializer_list<Word> words) {
+        for (const Word& w : words)
+            params[count++] = w;
+    };
     uint16_t function = 0;
     if (auto pen = GetLogPen(h)) {
         function = wmf::CREATEPENINDIRECT;
-        params = {B(static_cast<uint16_t>(pen->style)), Z(pen->width), B(0), B(Lo(pen->color)), B(Hi(pen->color))};
+        add({B(static_cast<uint16_t>(pen->style)), Z(pen->width), B(0), B(Lo(pen->color)), B(Hi(pen->color))});
     } else if (auto brush = GetLogBrush(h)) {
         function = wmf::CREATEBRUSHINDIRECT;
-        params = {B(static_cast<uint16_t>(brush->style)), B(Lo(brush->color)), B(Hi(brush->color)),
-                  B(static_cast<uint16_t>(brush->hatch))};
+        add({B(static_cast<uint16_t>(brush->style)), B(Lo(brush->color)), B(Hi(brush->color)),
+             B(static_cast<uint16_t>(brush->hatch))});
     } else if (auto font = GetLogFont(h)) {
         function = wmf::CREATEFONTINDIRECT;
-        params = {Z(font->height), Z(font->width), N(font->escapement), N(font->orientation),
-                  N(font->weight), B(Byte2(font->italic, font->underline)),
-                  B(Byte2(font->strikeOut, font->charSet)), B(Byte2(font->outPrecision, font->clipPrecision)),
-                  B(Byte2(font->quality, font->pitchAndFamily))};
+        add({Z(font->height), Z(font->width), N(font->escapement), N(font->orientation), N(font->weight),
+             B(Byte2(font->italic, font->underline)), B(Byte2(font->strikeOut, font->charSet)),
+             B(Byte2(font->outPrecision, font->clipPrecision)), B(Byte2(font->quality, font->pitchAndFamily))});
         for (size_t i = 0; i < font->faceName.size(); i += 2)
-            params.push_back(B(Byte2(static_cast<uint8_t>(font->faceName[i]),
-                                     static_cast<uint8_t>(font->faceName[i + 1]))));
+            add({B(Byte2(static_cast<uint8_t>(font->faceName[i]), static_cast<uint8_t>(font->faceName[i + 1])))});
     } else {
         return -1;
     }
@@ -115,7 +131,7 @@ int32_t MetafileRecorder::SlotFor(Handle h)
     if (freeSlot == table_.end())
         freeSlot = table_.insert(table_.end(), Handle{0});
     *freeSlot = h;
-    Append(function, params);
+    Append(function, std::span<const Word>(params.data(), count));
     return static_cast<int32_t>(freeSlot - table_.begin());
 }
 

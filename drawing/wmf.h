@@ -11,6 +11,8 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -120,7 +122,11 @@ public:
 
 private:
     // The one place a record is written: its size in words, its function and parameters.
-    void Append(uint16_t function, const std::vector<Word>& params);
+    void Append(uint16_t function, std::span<const Word> params);
+    void Append(uint16_t function, std::initializer_list<Word> params)
+    {
+        Append(function, std::span<const Word>(params.begin(), params.size()));
+    }
     int32_t SlotFor(Handle h);
     // Records every logical number at 1 / scale of its size.
     void ScaleBy(int32_t scale);
