@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <variant>
+#include <vector>
 
 namespace drawing {
 
@@ -122,9 +123,13 @@ bool DeleteObject(Handle h)
     Table& t = T();
     if (IsStockObject(h) || t.objects.count(h) == 0)
         return false;
-    // Copy: a context may unregister others while it is told.
-    const auto dcs = t.dcs;
-    for (const auto& [dh, dc] : dcs)
+    // Copy: a context may unregister others while it is told. The contexts alone, in one
+    // allocation: a label's font is made and deleted for each text written and played.
+    std::vector<DeviceContext*> dcs;
+    dcs.reserve(t.dcs.size());
+    for (const auto& [dh, dc] : t.dcs)
+        dcs.push_back(dc);
+    for (DeviceContext* dc : dcs)
         dc->OnObjectDeleted(h);
     t.objects.erase(h);
     return true;
