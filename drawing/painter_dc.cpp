@@ -657,9 +657,15 @@ bool PainterDC::TextOut(int32_t x, int32_t y, std::string_view text)
     // Only a raster is painted again and again; a printer or picture keeps drawText's own text.
     const bool shaped = keepShapedTexts && !history_ && !font.underline && !font.strikeOut &&
                         device.pixelSize <= kMaxShapedPixels && OneLine(str);
+    // On a raster only the transform is put back after a text: every drawing sets its own pen,
+    // and only text uses the font (saving and restoring the whole state cost more than placing
+    // the text). A page keeps the whole state around it, as its stream writes every change.
+    const bool page = history_ != nullptr;
     Draw([origin, angle, box, boxRect, qfont, scale = device.textScale, color = ToQColor(state_.textColor), dx, dy,
-          str, shaped](QPainter& p) {
-        p.save();
+          str, shaped, page](QPainter& p) {
+        const QTransform before = p.worldTransform();
+        if (page)
+            p.save();
         p.translate(origin);
         p.rotate(-angle);
         if (box)
@@ -675,7 +681,10 @@ bool PainterDC::TextOut(int32_t x, int32_t y, std::string_view text)
             platform::NotePageText(p, at, str);
             p.drawText(at, str);
         }
-        p.restore();
+        if (page)
+            p.restore();
+        else
+            p.setWorldTransform(before);
     });
     return DeviceContext::TextOut(x, y, text);
 }
