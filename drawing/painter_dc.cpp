@@ -270,6 +270,8 @@ struct PainterDC::DeviceFont {
     double textScale = 1;
     double ascent = 0;
     double descent = 0;
+    // The number its texts' shapes are kept under on this device (0: not looked up yet).
+    uint64_t shapeFont = 0;
 };
 
 namespace {
@@ -285,7 +287,7 @@ const PainterDC::DeviceFont& PainterDC::FontOnDevice(const LogFont& font, double
     if (lastFont_ && lastFont_->font == font && lastFont_->pixelsPerUnit == pixelsPerUnit)
         return *lastFont_;
     const double dpi = painter_.device() ? painter_.device()->logicalDpiY() : 96.0;
-    auto f = std::make_unique<DeviceFont>();
+    auto f = std::make_shared<DeviceFont>();
     f->font = font;
     f->pixelsPerUnit = pixelsPerUnit;
     f->qfont = QtFont(font, pixelsPerUnit, dpi);
@@ -501,22 +503,45 @@ bool OneLine(const QString& text)
     return !text.isEmpty();
 }
 
-struct ShapeKey {
+// A font as a painter shapes text in it.
+struct ShapeFont {
     QFont font; // resolved for the device
     int dpiX;
     int dpiY;
     Qt::LayoutDirection direction;
+    bool operator==(const ShapeFont&) const = default;
+};
+
+struct ShapeFontHash {
+    size_t operator()(const ShapeFont& f) const
+    {
+        return qHashMulti(0, f.font, f.dpiX, f.dpiY, static_cast<int>(f.direction));
+    }
+};
+
+// The number of the painter's font, looked up once per font a context draws with, so that a
+// text's shapes are found by its font's number and its text: hashing and comparing the font
+// for every text cost more than the look-up of its glyphs. Numbers are never given twice, so
+// shapes kept under a number whose font was dropped are never found again, only aged out.
+uint64_t ShapeFontNumber(const QPainter& p)
+{
+    static auto* const numbers = new LruCache<ShapeFont, uint64_t, ShapeFontHash>(1024);
+    static uint64_t last = 0;
+    const QPaintDevice* device = p.device();
+    ShapeFont key{p.font(), device->logicalDpiX(), device->logicalDpiY(), p.layoutDirection()};
+    if (const uint64_t* number = numbers->Find(key))
+        return *number;
+    return numbers->Insert(std::move(key), ++last);
+}
+
+struct ShapeKey {
+    uint64_t font; // ShapeFontNumber
     QString text;
     bool operator==(const ShapeKey&) const = default;
 };
 
-size_t qHash(const ShapeKey& k, size_t seed = 0)
-{
-    return qHashMulti(seed, k.font, k.dpiX, k.dpiY, static_cast<int>(k.direction), k.text);
-}
-
 struct ShapeKeyHash {
-    size_t operator()(const ShapeKey& k) const { return qHash(k); }
+    size_t operator()(const ShapeKey& k) const { return qHashMulti(0, k.font, k.text); }
 };
 
 struct Shaped {
@@ -525,15 +550,14 @@ struct Shaped {
     bool onBaseline = true; // no glyph is moved off it
 };
 
-// The glyphs of a text in the painter's font, shaped once: drawText shapes the same labels
-// again on every paint.
-const Shaped& ShapedText(const QPainter& p, const QString& text)
+// The glyphs of a text in the painter's font (numbered `font` by ShapeFontNumber), shaped
+// once: drawText shapes the same labels again on every paint.
+const Shaped& ShapedText(const QPainter& p, uint64_t font, const QString& text)
 {
     // Never destroyed: its glyph runs hold font engines that must not be released after the
     // application's font cache is gone.
     static auto* const cache = new LruCache<ShapeKey, Shaped, ShapeKeyHash>(kMaxShapedTexts);
-    const QPaintDevice* device = p.device();
-    ShapeKey key{p.font(), device->logicalDpiX(), device->logicalDpiY(), p.layoutDirection(), text};
+    ShapeKey key{font, text};
     if (const Shaped* kept = cache->Find(key))
         return *kept;
     QTextLayout layout(text, p.font());
@@ -569,8 +593,9 @@ bool QuarterTurn(const QTransform& m)
 // the device and cut, plus the glyphs' fixed advances; turned: each glyph's start turned and
 // moved to the device, then cut). The glyphs are placed in device pixels here by the same
 // steps, through transforms that add no rounding of their own: none upright, the bare turn
-// for a right angle. Other angles are left to drawText.
-bool DrawShapedText(QPainter& p, QPointF at, const QString& text)
+// for a right angle. Other angles are left to drawText. `font` is the painter's font's
+// number, looked up here the first time (0).
+bool DrawShapedText(QPainter& p, QPointF at, const QString& text, uint64_t& font)
 {
     const QTransform m = p.combinedTransform();
     // Beyond this the fixed point overflows.
@@ -581,8 +606,10 @@ bool DrawShapedText(QPainter& p, QPointF at, const QString& text)
           std::fabs(m.dy()) < kFar))
         return false;
     const double x = FixedCut(at.x());
+    if (font == 0)
+        font = ShapeFontNumber(p);
     if (m.type() <= QTransform::TxTranslate) {
-        const Shaped& shaped = ShapedText(p, text);
+        const Shaped& shaped = ShapedText(p, font, text);
         const QPointF start(FixedCut(m.dx() + x), FixedCut(m.dy() + at.y()) - shaped.baseline);
         p.resetTransform();
         for (const QGlyphRun& run : shaped.runs)
@@ -591,7 +618,7 @@ bool DrawShapedText(QPainter& p, QPointF at, const QString& text)
     }
     if (!QuarterTurn(m))
         return false;
-    const Shaped& shaped = ShapedText(p, text);
+    const Shaped& shaped = ShapedText(p, font, text);
     if (!shaped.onBaseline)
         return false;
     QTransform toDevice = m;
@@ -657,12 +684,14 @@ bool PainterDC::TextOut(int32_t x, int32_t y, std::string_view text)
     // Only a raster is painted again and again; a printer or picture keeps drawText's own text.
     const bool shaped = keepShapedTexts && !history_ && !font.underline && !font.strikeOut &&
                         device.pixelSize <= kMaxShapedPixels && OneLine(str);
+    // The font goes with a shaped text: its number is looked up by the first text in it.
+    std::shared_ptr<DeviceFont> numbered = shaped ? lastFont_ : nullptr;
     // On a raster only the transform is put back after a text: every drawing sets its own pen,
     // and only text uses the font (saving and restoring the whole state cost more than placing
     // the text). A page keeps the whole state around it, as its stream writes every change.
     const bool page = history_ != nullptr;
     Draw([origin, angle, box, boxRect, qfont, scale = device.textScale, color = ToQColor(state_.textColor), dx, dy,
-          str, shaped, page](QPainter& p) {
+          str, numbered = std::move(numbered), page](QPainter& p) {
         const QTransform before = p.worldTransform();
         if (page)
             p.save();
@@ -672,7 +701,7 @@ bool PainterDC::TextOut(int32_t x, int32_t y, std::string_view text)
             p.fillRect(boxRect, *box);
         p.setFont(qfont);
         p.setPen(color);
-        if (!shaped || !DrawShapedText(p, QPointF(dx, dy), str)) {
+        if (!numbered || !DrawShapedText(p, QPointF(dx, dy), str, numbered->shapeFont)) {
             QPointF at(dx, dy);
             if (scale != 1) {
                 p.scale(scale, scale);

@@ -53,7 +53,7 @@ private:
     // What has been drawn, kept only where the device cannot be read back.
     std::unique_ptr<History> history_;
     // The font of the last text: the texts of a drawing mostly share a few fonts.
-    std::unique_ptr<DeviceFont> lastFont_;
+    std::shared_ptr<DeviceFont> lastFont_;
 };
 
 // Whether a raster keeps the glyphs of the texts it draws, shaped once per font, resolution
