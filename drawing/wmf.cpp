@@ -1,6 +1,5 @@
 #include "drawing/wmf.h"
 
-#include "common/numbers.h"
 #include "drawing/file_io.h"
 
 #include <algorithm>
@@ -82,11 +81,28 @@ void MetafileRecorder::Append(uint16_t function, std::span<const Word> params)
     maxRecord_ = std::max(maxRecord_, size);
 }
 
+namespace {
+// value / scale (scale > 0) to the nearest whole number, halves to the even one, in whole
+// numbers: what RoundHalfEven(double(value) / scale) gives, without a call for each of the
+// drawing's numbers. The quotient's double is exact where it is a half, and for 32-bit numbers
+// never near enough a half to be rounded onto one.
+int32_t DivideHalfEven(int32_t value, int32_t scale)
+{
+    const int64_t q = value / scale;
+    const int64_t twice = 2 * int64_t{value % scale}; // the rest, doubled, of the value's sign
+    if (twice > scale || (twice == scale && (q & 1) != 0))
+        return static_cast<int32_t>(q + 1);
+    if (-twice > scale || (-twice == scale && (q & 1) != 0))
+        return static_cast<int32_t>(q - 1);
+    return static_cast<int32_t>(q);
+}
+} // namespace
+
 void MetafileRecorder::ScaleBy(int32_t scale)
 {
     scale_ = scale;
     for (const Logical& l : logical_) {
-        int32_t v = static_cast<int32_t>(common::RoundHalfEven(double(l.value) / scale));
+        int32_t v = DivideHalfEven(l.value, scale);
         // A pen width or font height of 0 means something else (the thinnest pen, the
         // default size): a size stays at least 1.
         if ((l.at & 1) != 0 && v == 0 && l.value != 0)

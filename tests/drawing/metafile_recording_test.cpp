@@ -444,6 +444,31 @@ TEST(MetaFileRecording, CoordinatesBeyondSixteenBitsScaleTheWholeRecording)
     EXPECT_EQ(std::vector<int>(fontHeights.begin(), fontHeights.begin() + 2), (std::vector<int>{-6, -1}));
 }
 
+// A drawing four times too large (131000 / 4 = 32750) is recorded at a quarter: each
+// coordinate to the nearest whole number, halves to the even one on both sides of 0.
+TEST(MetaFileRecording, AQuarterScaleRoundsHalvesToEvenEitherSide)
+{
+    struct Case {
+        int32_t drawn, recorded;
+    };
+    // 6/4 = 1.5 -> 2, 10/4 = 2.5 -> 2, 14/4 = 3.5 -> 4, 7/4 = 1.75 -> 2, 5/4 = 1.25 -> 1, the
+    // same below 0; 2/4 = 0.5 -> 0.
+    const Case cases[] = {{6, 2},   {10, 2},   {14, 4},  {7, 2},  {5, 1},  {2, 0},         {-6, -2},
+                          {-10, -2}, {-14, -4}, {-7, -2}, {-5, -1}, {-2, 0}, {131000, 32750}};
+    CMetaFile m;
+    m.Cls();
+    auto* dc = DcFromHandle(m.hdc());
+    for (const Case& c : cases)
+        dc->LineTo(c.drawn, 0);
+    std::vector<int> recorded;
+    for (const auto& r : FinishedRecords(m))
+        if (r.function == wmf::LINETO)
+            recorded.push_back(r.S(1));
+    ASSERT_EQ(recorded.size(), std::size(cases));
+    for (std::size_t i = 0; i < recorded.size(); ++i)
+        EXPECT_EQ(recorded[i], cases[i].recorded) << cases[i].drawn << " / 4";
+}
+
 // A recording within the 16-bit range keeps its numbers as drawn.
 TEST(MetaFileRecording, CoordinatesWithinSixteenBitsAreRecordedAsDrawn)
 {
