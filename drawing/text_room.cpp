@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -186,24 +187,71 @@ std::optional<TextShift> FreeRoom(const TurnedBox& box, std::span<const TurnedBo
 {
     if (!FirstCovered(box, others))
         return TextShift{};
-    auto freeAt = [&](double along, double across) {
-        const TurnedBox moved = box.Moved(along, across);
-        return InRoom(moved, room) && !FirstCovered(moved, others);
-    };
     const double h = std::fabs(box.height);
     if (!(h > 0) || !std::isfinite(h))
         return std::nullopt;
     const double step = h / 4;
     const double along = std::isfinite(room.along) ? std::max(0.0, room.along) : 0.0;
     const int steps = static_cast<int>(std::min(1e6, std::floor(along / step + 1e-9)));
+    // Beside the line by 1.25 and 2.5 heights: 5 and 10 steps.
+    constexpr int kBeside[] = {5, 10};
+
+    // Only the texts some place of the search reaches can be covered there: a text whose level
+    // extent is clear of every place's is clear of each (two rectangles with apart level
+    // extents are apart).
+    const double farAlong = steps * step, farAcross = kBeside[1] * step;
+    Span x = Projected(box, 1, 0), y = Projected(box, 0, 1);
+    // A step more, for the rounding of the moved corners.
+    const double reachX = farAlong * std::fabs(box.ux) + farAcross * std::fabs(box.vx) + step;
+    const double reachY = farAlong * std::fabs(box.uy) + farAcross * std::fabs(box.vy) + step;
+    x = {x.lo - reachX, x.hi + reachX};
+    y = {y.lo - reachY, y.hi + reachY};
+    std::vector<TurnedBox> near;
+    for (const TurnedBox& other : others) {
+        const Span ox = Projected(other, 1, 0), oy = Projected(other, 0, 1);
+        if (!(ox.lo > x.hi || ox.hi < x.lo || oy.lo > y.hi || oy.hi < y.lo))
+            near.push_back(other);
+    }
+    auto freeAt = [&](int k, int m) {
+        const TurnedBox moved = box.Moved(k * step, m * step);
+        return InRoom(moved, room) && !FirstCovered(moved, near);
+    };
+    auto shift = [&](int k, int m) { return TextShift{k * step, m * step}; };
+
+    // Along the line, nearer first, forward before backward.
     for (int k = 1; k <= steps; ++k)
-        for (const double sign : {1.0, -1.0})
-            if (freeAt(sign * k * step, 0))
-                return TextShift{sign * k * step, 0};
-    for (const double across : {1.25, -1.25, 2.5, -2.5})
-        if (freeAt(0, across * h))
-            return TextShift{0, across * h};
-    return std::nullopt;
+        for (const int sign : {1, -1})
+            if (freeAt(sign * k, 0))
+                return shift(sign * k, 0);
+    // Beside it, nearer first, up before down.
+    for (const int m : kBeside)
+        for (const int sign : {1, -1})
+            if (freeAt(0, sign * m))
+                return shift(0, sign * m);
+    // Along and beside it at once, nearer first (the distance in steps, k^2 + m^2, whole
+    // numbers, so equal ones tie exactly); of two as near, the one nearer the line, then up
+    // before down, then forward before backward.
+    int next[] = {1, 1}; // the next step along for each distance beside
+    for (;;) {
+        int pick = -1;
+        long best = 0;
+        for (int i = 0; i < 2; ++i) {
+            if (next[i] > steps)
+                continue;
+            const long d = long(next[i]) * next[i] + long(kBeside[i]) * kBeside[i];
+            if (pick < 0 || d < best) {
+                pick = i;
+                best = d;
+            }
+        }
+        if (pick < 0)
+            return std::nullopt;
+        const int k = next[pick]++, m = kBeside[pick];
+        for (const int side : {1, -1})
+            for (const int sign : {1, -1})
+                if (freeAt(sign * k, side * m))
+                    return shift(sign * k, side * m);
+    }
 }
 
 double PastTexts(const TurnedBox& box, std::span<const TurnedBox> others, double dx, double dy, double gap)

@@ -8,7 +8,9 @@
 //   thinner box (its height, or its length where that is less) on every axis of both boxes;
 //   texts a hair apart or touching read apart.
 // - A text that covers one moves to the nearest free place: along its line in quarter heights,
-//   nearer first and forward before backward, then beside it, 1.25 and 2.5 heights each side;
+//   nearer first and forward before backward, then beside it, 1.25 and 2.5 heights each side
+//   (up before down), then along and beside it at once, nearer first by the distance in steps
+//   (of two as near, the one nearer its line, then up before down, forward before backward);
 //   never past its room (how far along its line it may go, how near it stays to what it
 //   labels, the drawing's reach, which a box overruns by no more than the slack of its own
 //   thickness and still stands within). Where no place is free it stays where it is.

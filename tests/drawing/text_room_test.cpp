@@ -128,6 +128,74 @@ TEST(TextRoom, TheNearestFreePlaceAlongTheLineThenBesideIt)
     EXPECT_FALSE(FreeRoom(text, crowded, TextRoom{.along = 3.9, .near = std::nullopt, .reach = drawing::Reach{-10, -1, 10, 6}}));
 }
 
+// Where every place along the line and straight beside it is taken, the search tries places
+// along and beside it at once, nearer first: k steps along and m across (m 5 or 10, 1.25 or
+// 2.5 heights) stand sqrt(k^2 + m^2) steps away. The text is level, 4 long and 2 high at the
+// origin (steps of 0.5); a twin on its place takes every place along it (3.9: 7 steps, it
+// would be free at 8), a wide text above it (y 2 to 8) every place up.
+TEST(TextRoom, AlongAndBesideAtOnceWhereNeitherAloneIsFree)
+{
+    const TurnedBox text = LevelBox(0, 0, 4, 2);
+    const TextRoom room{.along = 3.9};
+    const TurnedBox twin = LevelBox(0, 0, 4, 2), above = LevelBox(-10, 2, 10, 8);
+
+    // Below, a text from x -10 to 2 (y -6 to 0): 1.25 and 2.5 heights down the text's box
+    // (x 0 to 4) reaches 2 into it. 1.25 down and k steps forward, its box starts at 0.5 k:
+    // free first at k = 4 (from 2, touching it): along 2, across -2.5.
+    std::vector<TurnedBox> others{twin, above, LevelBox(-10, -6, 2, 0)};
+    auto shift = FreeRoom(text, others, room);
+    ASSERT_TRUE(shift);
+    EXPECT_EQ(shift->along, 2);
+    EXPECT_EQ(shift->across, -2.5);
+
+    // Below, a text from x 1 to 3: forward the box clears it at 3 (k = 6, from 3), backward as
+    // soon (k = 6, ending at 1); forward comes first.
+    others = {twin, above, LevelBox(1, -6, 3, 0)};
+    shift = FreeRoom(text, others, room);
+    ASSERT_TRUE(shift);
+    EXPECT_EQ(shift->along, 3);
+    EXPECT_EQ(shift->across, -2.5);
+
+    // Above only from x 2.5 (y 2 to 8) and below only to x 1.5 (y -6 to 0): 1.25 up and 3
+    // steps back (x -1.5 to 2.5) touches the upper one, 1.25 down and 3 forward (x 1.5 to
+    // 5.5) the lower one; as near, up comes before down.
+    others = {twin, LevelBox(2.5, 2, 10, 8), LevelBox(-10, -6, 1.5, 0)};
+    shift = FreeRoom(text, others, room);
+    ASSERT_TRUE(shift);
+    EXPECT_EQ(shift->along, -1.5);
+    EXPECT_EQ(shift->across, 2.5);
+
+    // No place within the room: a text around every place the search may reach (x -3.5 to
+    // 7.5, y -5 to 7); the text stays.
+    others = {twin, LevelBox(-10, -8, 12, 10)};
+    EXPECT_FALSE(FreeRoom(text, others, room));
+}
+
+// The two distances beside the line take turns by their distance: 1 step along and 2.5
+// heights up (sqrt 101 steps) comes before 9 along and 1.25 up (sqrt 106). A text from x -6
+// to 10 on the line takes every place along it (5: 10 steps); below, everything is taken;
+// 1.25 up a text from x -10 to 4.5 (y 2 to 4.75), which 9 steps forward (x 4.5 to 8.5)
+// clears; 2.5 up a narrow text (x 3.6 to 4, y 5 to 7) over the place straight beside (its
+// slack 0.02 x 0.4), which one step back (x -0.5 to 3.5) clears.
+TEST(TextRoom, PlacesAlongAndBesideGoNearestFirst)
+{
+    const TurnedBox text = LevelBox(0, 0, 4, 2);
+    const std::vector<TurnedBox> others{LevelBox(-6, 0, 10, 2), LevelBox(-10, -8, 14, 0),
+                                        LevelBox(-10, 2, 4.5, 4.75), LevelBox(3.6, 5, 4, 7)};
+    auto shift = FreeRoom(text, others, TextRoom{.along = 5});
+    ASSERT_TRUE(shift);
+    EXPECT_EQ(shift->along, -0.5);
+    EXPECT_EQ(shift->across, 5);
+
+    // With the text's box kept within 4 of what it labels (a line from (0, 0) to (4, 0)), 2.5
+    // up (its foot 5 from the line) is out of its room: 9 forward and 1.25 up (its corner
+    // (4.5, 2.5), sqrt(0.25 + 6.25) = 2.55 from the line's end) is taken.
+    shift = FreeRoom(text, others, TextRoom{.along = 5, .near = TextRoom::Near{0, 0, 4, 0, 4}, .reach = std::nullopt});
+    ASSERT_TRUE(shift);
+    EXPECT_EQ(shift->along, 4.5);
+    EXPECT_EQ(shift->across, 2.5);
+}
+
 // A dimension's text turned a hair off level (5e-6 degrees, as an angle carried as a Single
 // comes out), 4 long and 2 high from (0, 0), standing on the drawing's lowest edge (the reach
 // from y 0) and against its right one (x 4), with a text on its place: forward leaves the
