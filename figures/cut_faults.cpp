@@ -1,0 +1,432 @@
+#include "figures/cut_faults.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/error.h"
+#include "common/kinds.h"
+#include "common/numtext.h"
+#include "controls/core/mzr_converter.h"
+#include "document/document.h"
+#include "document/document_state.h"
+#include "document/panel_fields.h"
+#include "engine/angles.h"
+#include "engine/pitch.h"
+#include "figures/blind_valley_values.h"
+
+namespace figures {
+
+namespace {
+
+using common::RezudeKind;
+using common::RoofType;
+using common::Stored;
+
+// Lengths as the panel's fields show them: feet, inches and sixteenths, or whole millimetres.
+class Lengths {
+public:
+    explicit Lengths(bool millimetres) : millimetres_(millimetres)
+    {
+        converter_.SetBaseUnits(millimetres ? controls::MillimeterBase : controls::InchBase);
+        converter_.SetUnits(millimetres ? controls::Millimeters : controls::FractMezur);
+        converter_.SetDecimalPlaces(millimetres ? 0 : 4);
+        converter_.SetShowUnits(true);
+    }
+    std::string Text(double value) const { return converter_.Inch2Mezur(value); }
+    // The bound to the unit a field shows, up for one that is the least, down for the most:
+    // taken as shown, it still keeps the figure cut.
+    double Up(double value) const { return std::ceil(value * Steps() - 1e-6) / Steps(); }
+    double Down(double value) const { return std::floor(value * Steps() + 1e-6) / Steps(); }
+    // "at least 168 mm".
+    std::string AtLeast(double value) const { return "at least " + Text(Up(value)); }
+    std::string AtMost(double value) const { return "at most " + Text(std::max(0.0, Down(value))); }
+
+private:
+    double Steps() const { return millimetres_ ? 1.0 : 16.0; }
+    bool millimetres_;
+    controls::MzrConverter converter_;
+};
+
+constexpr double D(float v) { return static_cast<double>(v); }
+
+// A member's plumb cut per unit of its depth, at its rise over the unit run.
+double PlumbPerDepth(double rise, double unitRun)
+{
+    const double r = rise / unitRun;
+    return std::sqrt(1 + r * r);
+}
+
+const char* MemberName(CutMember m)
+{
+    switch (m) {
+    case CutMember::Hip: return "hip rezude";
+    case CutMember::Valley: return "valley rezude";
+    case CutMember::Ledger: return "ridge board the ledger is cut from";
+    case CutMember::HipEnd: return "hip end's common";
+    case CutMember::Common: break;
+    }
+    return "common";
+}
+
+// The member in a row's few words.
+const char* ShortName(CutMember m)
+{
+    switch (m) {
+    case CutMember::Hip: return "hip";
+    case CutMember::Valley: return "valley";
+    case CutMember::Ledger: return "ridge board";
+    case CutMember::HipEnd: return "hip end";
+    case CutMember::Common: break;
+    }
+    return "common";
+}
+
+const char* Possessive(CutMember m)
+{
+    switch (m) {
+    case CutMember::Hip: return "hip's";
+    case CutMember::Ledger: return "ledger's";
+    case CutMember::Valley: return "valley's";
+    case CutMember::HipEnd: return "hip end common's";
+    case CutMember::Common: break;
+    }
+    return "common's";
+}
+
+// One rezude's faults, gathered member by member.
+class Judge {
+public:
+    Judge(bool millimetres, int rezude, std::vector<CutFault>& out) : lengths_(millimetres), rezude_(rezude), out_(out)
+    {
+    }
+
+    // A member's adjusted run: its plan run less its allowance, the plan run `factor` times the
+    // run field's value `run` (named `runName`). Below 0, the run at which it is 0 is its bound.
+    void Run(CutMember member, double adjusted, double run, double factor)
+    {
+        if (!(adjusted < 0) || !(factor > 0))
+            return;
+        runs_.push_back({member, run - adjusted / factor});
+    }
+
+    // The runs' faults, each naming the largest bound of the rezude's members and what the run
+    // is too short for.
+    void RunsDone(const char* runName, double run, const char* forWhat = "the ridge allowances")
+    {
+        double bound = 0;
+        for (const RunBound& r : runs_)
+            bound = std::max(bound, r.bound);
+        for (const RunBound& r : runs_)
+            out_.push_back({rezude_, r.member, Cut::Run,
+                            std::string("The ") + runName + " (" + lengths_.Text(run) +
+                                ") is too short for " + forWhat + ": " + lengths_.AtLeast(bound),
+                            "(run too short)"});
+        runs_.clear();
+    }
+
+    // A member on its own lumber (`depth` deep, its plumb cut `plumbCut` at `rise` over the unit
+    // run) at the common's `heel` less its `drop`.
+    void Seated(CutMember member, double heel, double drop, double depth, double rise, double unitRun,
+                double plumbCut)
+    {
+        const double memberHeel = heel - drop;
+        if (memberHeel < 0) {
+            Heel(member, heel, drop);
+            return;
+        }
+        if (!(memberHeel > plumbCut))
+            return;
+        out_.push_back({rezude_, member, Cut::Seat,
+                        "The " + std::string(MemberName(member)) + " (" + lengths_.Text(depth) +
+                            ") is too shallow for the common's heel (" + lengths_.Text(heel) +
+                            "): " + lengths_.AtLeast(memberHeel / PlumbPerDepth(rise, unitRun)),
+                        std::string("(") + ShortName(member) + " too shallow)"});
+    }
+
+    // A member cut from the common's lumber: the heel at most its plumb cut.
+    void OnCommonLumber(CutMember member, double heel, double plumbCut)
+    {
+        if (!(heel > plumbCut))
+            return;
+        out_.push_back({rezude_, member, Cut::Seat,
+                        "The heel (" + lengths_.Text(heel) + ") is too deep for the " + MemberName(member) + ": " +
+                            lengths_.AtMost(plumbCut),
+                        "(heel too deep)"});
+    }
+
+    const Lengths& lengths() const { return lengths_; }
+    void Add(CutFault f) { out_.push_back(std::move(f)); }
+
+private:
+    void Heel(CutMember member, double heel, double drop)
+    {
+        out_.push_back({rezude_, member, Cut::Heel,
+                        "The heel (" + lengths_.Text(heel) + ") is less than the " + Possessive(member) + " drop (" +
+                            lengths_.Text(lengths_.Up(drop)) + "): " + lengths_.AtLeast(drop),
+                        "(heel less than the drop)"});
+    }
+
+    struct RunBound {
+        CutMember member;
+        double bound;
+    };
+    Lengths lengths_;
+    int rezude_;
+    std::vector<CutFault>& out_;
+    std::vector<RunBound> runs_;
+};
+
+// A copy of the rezude worked out as member `kind`, by the routine the kind calls for.
+CRezude Worked(const CRezude& r, int32_t kind)
+{
+    CRezude c = r;
+    c.RezudeType(kind);
+    c.Calculate();
+    return c;
+}
+
+// The common, shed, hip and valley members of the general calculation.
+void GeneralMember(Judge& j, const CRezude& r, int32_t kind, const char* runName, double unitRun, double hipVal)
+{
+    const CRezude c = Worked(r, kind);
+    const double run = c.Span();
+    const double factor = hipVal / unitRun;
+    j.Run(CutMember::Common, c.AdjSpan(), run, 1);
+    if (kind == RezudeKind::Hip)
+        j.Run(CutMember::Hip, c.AdjHipSpan(), run, factor);
+    if (common::IsValley(kind))
+        j.Run(CutMember::Valley, c.AdjValSpan(), run, factor);
+    j.RunsDone(runName, run);
+    if (kind == RezudeKind::Hip)
+        j.Seated(CutMember::Hip, c.CommonHeel(), c.HipDrop(), c.HipValDepth(), c.HipValSlope(), unitRun,
+                 c.HipValPlumbCut());
+    if (common::IsValley(kind))
+        j.Seated(CutMember::Valley, c.Heel(), 0, c.HipValDepth(), c.HipValSlope(), unitRun, c.HipValPlumbCut());
+}
+
+void BastardHip(Judge& j, const CRezude& r, double unitRun)
+{
+    const CRezude c = Worked(r, Stored(RezudeKind::BastardHip));
+    const double run = c.Span();
+    const double k = D(c.Slope()) / c.HipEndSlope();
+    j.Run(CutMember::Common, c.AdjSpan(), run, 1);
+    j.Run(CutMember::HipEnd, c.AdjHipEndSpan(), run, k);
+    j.Run(CutMember::Hip, c.AdjHipSpan(), run, std::sqrt(1 + k * k));
+    j.RunsDone("run", run);
+    j.OnCommonLumber(CutMember::HipEnd, c.CommonHeel(), c.HipEndPlumbCut());
+    j.Seated(CutMember::Hip, c.CommonHeel(), c.HipDrop(), c.HipValDepth(), c.HipValSlope(), unitRun,
+             c.HipValPlumbCut());
+}
+
+// A bay's (or a dutch end's) members, once its four dimensions are in.
+void Bay(Judge& j, const CRezude& r, const char* runName, double unitRun, bool dutch)
+{
+    const bool ledger = !dutch;
+    if (r.m_Projection == 0 || r.m_Face == 0 || r.m_Back == 0 || r.m_BayAngle == 0 || !(r.R36 > 0) || !(r.R37 > 0))
+        return;
+    CRezude c = r;
+    c.CalculateBay();
+    const double run = c.m_Projection;
+    j.Run(CutMember::Common, c.AdjSpan(), run, 1);
+    // The dutch commons butt against the main roof's last common: its thickness off their run.
+    if (dutch)
+        j.Run(CutMember::Common, double(c.m_Projection) - c.Thickness(), run, 1);
+    j.Run(CutMember::Hip, c.AdjHipSpan(), run, c.R37 / unitRun);
+    if (ledger)
+        j.Run(CutMember::Ledger, c.AdjLedgerSpan(), run, c.R36 / unitRun);
+    j.RunsDone(runName, run);
+    j.Seated(CutMember::Hip, c.Heel(), c.HipDrop(), c.HipValDepth(), c.HipValSlope(), unitRun, c.HipValPlumbCut());
+    if (ledger)
+        j.Seated(CutMember::Ledger, c.Heel(), c.LedgerDrop(), c.RidgeDepth(), c.LedgerSlope(), unitRun,
+                 c.LedgerPlumbCut());
+}
+
+void Octagon(Judge& j, const CRezude& r, double unitRun)
+{
+    CRezude c = r;
+    c.RezudeType(Stored(RezudeKind::OctagonHip));
+    c.CalculateOctagon();
+    const double run = c.Span();
+    j.Run(CutMember::Common, c.AdjSpan(), run, 1);
+    j.RunsDone("run", run, "the longest jack beside the hips at that spacing");
+    j.Seated(CutMember::Hip, c.Heel(), c.HipDrop(), c.HipValDepth(), c.HipValSlope(), unitRun, c.HipValPlumbCut());
+}
+
+// The blind valley's jacks: their run, half the span less the plate's run allowance and half
+// the ridge board, and the span they are laid over ("Adjusted Span").
+void BlindValley(Judge& j, const CRezude& r, double mainSlope, double unitRun)
+{
+    const CRezude c = Worked(r, Stored(RezudeKind::Common));
+    BlindValleyValues v;
+    try {
+        v = ComputeBlindValley(c, mainSlope, static_cast<int>(unitRun));
+    } catch (const common::AppError&) {
+        return; // a rise or span of 0: nothing is drawn, nothing is cut
+    }
+    if (!(v.AdjSpan < 0) && !(v.m_AdjSpanWithOverhang < 0))
+        return;
+    const double span = c.Span();
+    const double ridge = c.RidgeThickness();
+    const double leastSpan = 2.0 * v.PlateRunAllowance + ridge;
+    // The rise whose plate run allowance, unit run x plate rise / rise, is half the span less
+    // half the ridge.
+    std::string addition;
+    if (span > ridge) {
+        const double rise = 2.0 * unitRun * v.PlateRise / (span - ridge);
+        const double degrees = std::ceil(std::atan(rise / unitRun) * engine::kRadToDeg * 100 - 1e-6) / 100;
+        addition = ", or an addition of at least " + common::FormatPattern(degrees, "0.00", common::UserDecimalMark()) +
+                   "\xC2\xBA";
+    }
+    j.Add({1, CutMember::Common, Cut::Run,
+           "The addition's span (" + j.lengths().Text(span) + ") is too short for its slope: " +
+               j.lengths().AtLeast(leastSpan) + addition,
+           kSpanTooShort});
+}
+
+} // namespace
+
+RoofInputs RoofInputsOf(const document::Document& doc)
+{
+    const document::DocumentState& s = doc.state;
+    RoofInputs in;
+    in.roofType = s.RoofType;
+    in.unitRun = s.SlopeDenominator;
+    if (s.Rezude1)
+        in.first = *s.Rezude1;
+    if (s.Rezude2)
+        in.second = *s.Rezude2;
+    if (s.RoofType == RoofType::BlindValley) {
+        try {
+            in.mainSlope = doc.panel.LWSlope(2).LeftValue();
+        } catch (const common::AppError&) {
+            in.mainSlope = 0;
+        }
+    }
+    return in;
+}
+
+std::vector<CutFault> CutFaults(const RoofInputs& roof)
+{
+    std::vector<CutFault> out;
+    const double u = roof.unitRun;
+    const bool mm = u != 12;
+    const double hipVal = mm ? CRezude::kMetricHipVal : CRezude::kImperialHipVal;
+    Judge first(mm, 1, out);
+    const CRezude& r1 = roof.first;
+    const CRezude& r2 = roof.second;
+    switch (roof.roofType) {
+    case Stored(RoofType::CommonGable):
+    case Stored(RoofType::CommonShed):
+    case Stored(RoofType::Valley): GeneralMember(first, r1, roof.roofType, "run", u, hipVal); break;
+    case Stored(RoofType::Hip):
+    case Stored(RoofType::BastardHip):
+        // A hip end whose slope shows as the main one is the regular hip's.
+        if (engine::SlopesShowEqual(r1.HipEndSlope(), r1.Slope(), static_cast<int32_t>(u)))
+            GeneralMember(first, r1, Stored(RezudeKind::Hip), "run", u, hipVal);
+        else
+            BastardHip(first, r1, u);
+        break;
+    case Stored(RoofType::DualSlope): {
+        GeneralMember(first, r1, Stored(RezudeKind::Common), "run", u, hipVal);
+        Judge rear(mm, 2, out);
+        GeneralMember(rear, r2, Stored(RezudeKind::Common), "rear run", u, hipVal);
+        break;
+    }
+    case Stored(RoofType::UnequalSpanValley): {
+        GeneralMember(first, r1, Stored(RezudeKind::ShortValley), "run", u, hipVal);
+        Judge longValley(mm, 2, out);
+        GeneralMember(longValley, r2, Stored(RezudeKind::LongValley), "main run", u, hipVal);
+        break;
+    }
+    case Stored(RoofType::Bay): Bay(first, r1, "projection", u, false); break;
+    case Stored(RoofType::DutchHip): {
+        GeneralMember(first, r1, Stored(RezudeKind::Common), "main run", u, hipVal);
+        Judge dutch(mm, 2, out);
+        Bay(dutch, r2, "dutch run", u, true);
+        break;
+    }
+    case Stored(RoofType::BlindValley): BlindValley(first, r1, roof.mainSlope, u); break;
+    case Stored(RoofType::Octagon): Octagon(first, r1, u); break;
+    default: break;
+    }
+    return out;
+}
+
+std::vector<CutFault> CutFaults(const document::Document& doc)
+{
+    if (!doc.state.Rezude1 || !doc.state.Rezude2)
+        return {};
+    return CutFaults(RoofInputsOf(doc));
+}
+
+const CutFault* NewCutFault(const std::vector<CutFault>& before, const std::vector<CutFault>& after)
+{
+    for (const CutFault& f : after) {
+        const bool had = std::any_of(before.begin(), before.end(), [&f](const CutFault& b) {
+            return b.rezude == f.rezude && b.member == f.member && b.cut == f.cut;
+        });
+        if (!had)
+            return &f;
+    }
+    return nullptr;
+}
+
+std::string CutNotice(const CutFault& fault)
+{
+    return fault.reason + "; " + kCutNotShown;
+}
+
+std::optional<std::string> CutWhy(const std::vector<CutFault>& faults, int rezude, CutMember member, bool seatOrHeel)
+{
+    for (const CutFault& f : faults)
+        if (f.rezude == rezude && f.member == member && (f.cut != Cut::Run) == seatOrHeel)
+            return f.why;
+    return std::nullopt;
+}
+
+std::optional<std::string> CutWhy(const document::Document& doc, int rezude, CutMember member, bool seatOrHeel)
+{
+    return CutWhy(CutFaults(doc), rezude, member, seatOrHeel);
+}
+
+std::optional<std::string> CutWhyOfMember(const document::DocumentState& s, const CRezude& r, bool seatOrHeel)
+{
+    if (!s.Rezude1 || !s.Rezude2 || s.RoofType == RoofType::BlindValley)
+        return std::nullopt;
+    CutMember member = CutMember::Common;
+    switch (r.RezudeType()) {
+    case Stored(RezudeKind::Hip):
+    case Stored(RezudeKind::BayHip):
+    case Stored(RezudeKind::BastardHip):
+    case Stored(RezudeKind::OctagonHip): member = CutMember::Hip; break;
+    case Stored(RezudeKind::Valley):
+    case Stored(RezudeKind::LongValley):
+    case Stored(RezudeKind::ShortValley): member = CutMember::Valley; break;
+    case Stored(RezudeKind::HipEndCommon): member = CutMember::HipEnd; break;
+    case Stored(RezudeKind::BayLedger):
+    case Stored(RezudeKind::CentreLedger): member = CutMember::Ledger; break;
+    default: break;
+    }
+    RoofInputs in;
+    in.roofType = s.RoofType;
+    in.unitRun = s.SlopeDenominator;
+    in.first = *s.Rezude1;
+    in.second = *s.Rezude2;
+    const int rezude = &r == s.Rezude2.get() ? 2 : 1;
+    for (const CutFault& f : CutFaults(in))
+        if (f.rezude == rezude && f.member == member && (f.cut != Cut::Run) == seatOrHeel)
+            return std::string(f.cut == Cut::Run ? kNoRun : f.cut == Cut::Seat ? kNoSeat : kNoHeel);
+    return std::nullopt;
+}
+
+std::optional<std::string> CutWhyOfElevationRow(const document::DocumentState& s, const CRezude& r,
+                                                std::string_view row)
+{
+    if (row == "heel" || row == "heel seat")
+        return CutWhyOfMember(s, r, true);
+    if (row == "run")
+        return CutWhyOfMember(s, r, false);
+    return std::nullopt;
+}
+
+} // namespace figures

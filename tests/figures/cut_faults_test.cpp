@@ -1,0 +1,317 @@
+// The figures no one can cut, judged on rezudes set up by hand: each rule's fault found with
+// its bound, worked out by hand from the member's geometry, and none where the member is as
+// deep (or the run as long) as the bound says.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/kinds.h"
+#include "engine/rezude.h"
+#include "figures/cut_faults.h"
+
+namespace {
+
+using common::RezudeKind;
+using common::RoofType;
+using common::Stored;
+using figures::Cut;
+using figures::CutFault;
+using figures::CutMember;
+using figures::RoofInputs;
+
+constexpr double kDegToRad = 3.14159265358979323846 / 180;
+
+CRezude Imperial()
+{
+    CRezude r;
+    r.Units(0);
+    r.Thickness(1.5f);
+    r.Depth(7.25f);
+    r.HipValThickness(1.5f);
+    r.HipValDepth(7.25f);
+    r.RidgeThickness(1.5f);
+    r.RidgeDepth(7.25f);
+    r.FasciaThickness(1.5f);
+    r.FasciaHeight(5.5f);
+    r.spacing(16);
+    return r;
+}
+
+CRezude Metric()
+{
+    CRezude r;
+    r.Units(1);
+    r.Thickness(38);
+    r.Depth(184);
+    r.HipValThickness(38);
+    r.HipValDepth(184);
+    r.RidgeThickness(38);
+    r.RidgeDepth(184);
+    r.FasciaThickness(38);
+    r.FasciaHeight(140);
+    r.spacing(406);
+    return r;
+}
+
+RoofInputs Roof(RoofType type, const CRezude& first, const CRezude& second = CRezude())
+{
+    RoofInputs in;
+    in.roofType = Stored(type);
+    in.unitRun = first.Units() == 0 ? 12 : 1000;
+    in.first = first;
+    in.second = second;
+    return in;
+}
+
+// The faults as "rezude member cut: reason".
+std::vector<std::string> Said(const std::vector<CutFault>& faults)
+{
+    std::vector<std::string> out;
+    for (const CutFault& f : faults) {
+        const char* cut = f.cut == Cut::Run ? "run" : f.cut == Cut::Seat ? "seat" : "heel";
+        out.push_back(std::to_string(f.rezude) + " " + std::to_string(static_cast<int>(f.member)) + " " + cut + ": " +
+                      f.reason);
+    }
+    return out;
+}
+
+std::string Fault(int rezude, CutMember m, const char* cut, const std::string& reason)
+{
+    return std::to_string(rezude) + " " + std::to_string(static_cast<int>(m)) + " " + cut + ": " + reason;
+}
+
+TEST(CutFaults, AValleyTooShallowForTheCommonsHeel)
+{
+    // Metric, 592/1000, run 4360, overhang 589, commons 19 x 235, valley 29 x 89. The commons'
+    // plumb cut 235 sqrt(1 + 0.592^2) = 273.09, the heel two thirds of it 182.06 (182 shown).
+    // The valley rises 592 per 1414.2135 of its run: its plumb cut 89 sqrt(1 + 0.41861^2) =
+    // 89 x 1.08408 = 96.48, and its seat (96.48 - 182.06) x 1000 / 592 x sqrt 2 = -204. It takes
+    // 182.06 / 1.08408 = 167.94, at least 168 mm, to seat the heel.
+    CRezude v = Metric();
+    v.SetSlope(592);
+    v.Span(4360);
+    v.Overhang(589);
+    v.Thickness(19);
+    v.Depth(235);
+    v.HipValThickness(29);
+    v.HipValDepth(89);
+    EXPECT_EQ(Said(figures::CutFaults(Roof(RoofType::Valley, v))),
+              std::vector<std::string>{Fault(1, CutMember::Valley, "seat",
+                                             "The valley rezude (89 mm) is too shallow for the common's heel (182 mm): "
+                                             "at least 168 mm")});
+    // At the bound the seat is 168 x 1.08408 - 182.06 = 0.07 deep; a millimetre less is short.
+    v.HipValDepth(168);
+    EXPECT_TRUE(figures::CutFaults(Roof(RoofType::Valley, v)).empty());
+    v.HipValDepth(167);
+    EXPECT_EQ(figures::CutFaults(Roof(RoofType::Valley, v)).size(), 1u);
+    // The unequal span valley's valleys share the lumber: each is too shallow.
+    v.HipValDepth(89);
+    CRezude longValley = v;
+    longValley.Span(6000);
+    const std::vector<CutFault> unequal = figures::CutFaults(Roof(RoofType::UnequalSpanValley, v, longValley));
+    ASSERT_EQ(unequal.size(), 2u);
+    EXPECT_EQ(unequal[0].rezude, 1);
+    EXPECT_EQ(unequal[1].rezude, 2);
+}
+
+TEST(CutFaults, ADutchHipTooShallowForTheCommonsHeel)
+{
+    // Imperial 15.5/12, main run 18'-3 3/8", overhang 1 1/8", commons 1 1/2" x 7 1/4", dutch
+    // hip 3/4" x 5 1/2". The heel: 7.25 sqrt(1 + (15.5/12)^2) = 11.8431, two thirds 7.8954
+    // (7 7/8" shown). The dutch end is a bay of 90 degrees: its hip runs 12 / cos 45 = 16.9706
+    // per foot of the common, so it rises 15.5 / 16.9706 = 0.91334 per unit: its plumb cut
+    // 5.5 sqrt(1 + 0.91334^2) = 5.5 x 1.35433 = 7.4488, and it drops half its thickness times
+    // that rise, 0.375 x 0.91334 = 0.3425, sitting at 7.8954 - 0.3425 = 7.5529: the seat
+    // (7.4488 - 7.5529) x 12 / 10.96 = -0.11, -1/8". It takes 7.5529 / 1.35433 = 5.5769,
+    // at least 5 5/8" (5 9/16" = 5.5625 is short).
+    CRezude main = Imperial();
+    main.SetSlope(15.5f);
+    main.Span(219.375f);
+    main.Overhang(1.125f);
+    main.HipValThickness(0.75f);
+    main.HipValDepth(5.5f);
+    CRezude dutch = main;
+    dutch.RezudeType(Stored(RezudeKind::BayCommon));
+    dutch.RidgeThickness(0); // no ledger
+    dutch.m_Projection = 146.25f;
+    dutch.m_Face = dutch.m_Back = 438.75f;
+    dutch.m_BayAngle = 90;
+    dutch.R36 = 12;
+    dutch.R37 = static_cast<float>(12 / std::cos(45 * kDegToRad));
+    dutch.R30 = 146.25f;
+    dutch.R31 = 438.75f - 2 * 146.25f;
+    EXPECT_EQ(Said(figures::CutFaults(Roof(RoofType::DutchHip, main, dutch))),
+              std::vector<std::string>{Fault(2, CutMember::Hip, "seat",
+                                             "The hip rezude (5 1/2\") is too shallow for the common's heel "
+                                             "(7 7/8\"): at least 5 5/8\"")});
+    dutch.HipValDepth(5.625f);
+    EXPECT_TRUE(figures::CutFaults(Roof(RoofType::DutchHip, main, dutch)).empty());
+}
+
+TEST(CutFaults, ABastardHipsHeelTooDeepForItsHipEndAndItsHip)
+{
+    // Imperial, 16/12 main, 11/12 hip end, run 18'-7", overhang 1'-4 1/4", commons and hip
+    // 1 1/2" x 7 1/4", heel locked at 10 1/2" (the commons' plumb cut 7.25 x 5/3 = 12.083
+    // takes it). The hip end's common, of the commons' lumber: plumb cut 7.25 sqrt(1 +
+    // (11/12)^2) = 9.8351, at most 9 13/16" of heel (9 7/8" = 9.875 is past it). The hip runs
+    // sqrt(1 + (16/11)^2) = 1.76513 per foot of the common, rising 16 / 1.76513 = 9.0645 per 12:
+    // plumb cut 7.25 sqrt(1 + 0.75537^2) = 7.25 x 1.25323; its plan angle atan(11/16) = 34.51
+    // degrees drops it 0.75 cos 34.51 x 16/12 = 0.8240, so it sits at 9.6760 and needs
+    // 9.6760 / 1.25323 = 7.7208, at least 7 3/4" of depth.
+    CRezude r = Imperial();
+    r.RezudeType(Stored(RezudeKind::BastardHip));
+    r.SetSlope(16);
+    r.SetHipEndSlope(11);
+    r.Span(223);
+    r.Overhang(16.25f);
+    r.Heel(10.5f);
+    r.HeelLocked(true);
+    EXPECT_EQ(Said(figures::CutFaults(Roof(RoofType::Hip, r))),
+              (std::vector<std::string>{
+                  Fault(1, CutMember::HipEnd, "seat",
+                        "The heel (10 1/2\") is too deep for the hip end's common: at most 9 13/16\""),
+                  Fault(1, CutMember::Hip, "seat",
+                        "The hip rezude (7 1/4\") is too shallow for the common's heel (10 1/2\"): at least 7 3/4\""),
+              }));
+    // The heel at the bound seats both (the hip at 9 13/16 - 0.824 = 8.989 < 9.086).
+    r.Heel(9.8125f);
+    EXPECT_TRUE(figures::CutFaults(Roof(RoofType::Hip, r)).empty());
+}
+
+TEST(CutFaults, AHipsHeelLessThanItsDrop)
+{
+    // A regular hip at 6/12 with a heel locked at 0 (kept, the overhang taken away) and a hip
+    // 3 1/2" thick: the hip drops 1.75 x 6 / 16.9706 = 0.6187 below the heel, to -0.62. The
+    // heel needs at least that, 5/8" (0.625).
+    CRezude r = Imperial();
+    r.SetSlope(6);
+    r.SetHipEndSlope(6);
+    r.Span(120);
+    r.HipValThickness(3.5f);
+    r.HipValDepth(9.25f);
+    r.Heel(0);
+    r.HeelLocked(true);
+    EXPECT_EQ(Said(figures::CutFaults(Roof(RoofType::Hip, r))),
+              std::vector<std::string>{Fault(1, CutMember::Hip, "heel",
+                                             "The heel (0\") is less than the hip's drop (5/8\"): at least 5/8\"")});
+    r.Heel(0.625f);
+    EXPECT_TRUE(figures::CutFaults(Roof(RoofType::Hip, r)).empty());
+}
+
+TEST(CutFaults, ALedgerOnARidgeBoardTooShallow)
+{
+    // A metric bay of 45 degrees at 1000/1000, commons 38 x 235, ridge board 38 x 89. The heel:
+    // 235 x sqrt 2 x 2/3 = 221.56 (222 shown). The ledger runs 1 / sin 45 = 1.41421 per unit of
+    // the common: rising 707.11 per 1000, plumb cut 89 sqrt 1.5 = 89 x 1.22474 = 109.0; it
+    // drops 38 x tan 45 x 0.70711 = 26.87, sitting at 194.69: 194.69 / 1.22474 = 158.96, at
+    // least 159 mm. The hip (1 / cos 22.5 = 1.08239 per unit) at 38 x 235 seats its heel.
+    CRezude r = Metric();
+    r.SetSlope(1000);
+    r.Depth(235);
+    r.HipValDepth(235);
+    r.RidgeDepth(89);
+    r.RezudeType(Stored(RezudeKind::BayCommon));
+    r.m_Projection = 1000;
+    r.m_Face = 1000;
+    r.m_Back = 3000;
+    r.m_BayAngle = 45;
+    r.R36 = static_cast<float>(1000 / std::sin(45 * kDegToRad));
+    r.R37 = static_cast<float>(1000 / std::cos(22.5 * kDegToRad));
+    r.R30 = static_cast<float>(1000 * std::sqrt(2.0));
+    r.R31 = static_cast<float>(3000 - 2 * 1000 * std::sqrt(2.0));
+    EXPECT_EQ(Said(figures::CutFaults(Roof(RoofType::Bay, r))),
+              std::vector<std::string>{Fault(1, CutMember::Ledger, "seat",
+                                             "The ridge board the ledger is cut from (89 mm) is too shallow for the "
+                                             "common's heel (222 mm): at least 159 mm")});
+    r.RidgeDepth(159);
+    EXPECT_TRUE(figures::CutFaults(Roof(RoofType::Bay, r)).empty());
+}
+
+TEST(CutFaults, ABlindValleyWhoseJacksHaveNoRun)
+{
+    // Imperial, main roof 44.48 degrees (12 tan 44.48 = 11.78414), addition 1 degree (12 tan 1
+    // = 0.20946), span 4'-3 15/16", valley plates 1 1/2" thick, ridge 1 1/2". A plate rises
+    // 1.5 sqrt(1 + (11.78414/12)^2) = 2.10233 across the main roof; the jacks lose
+    // 12 x 2.10233 / 0.20946 = 120.442 of run to it, more than half the span: the adjusted
+    // span 51.9375 - 2 x 120.442 + 2 x 59.128 = -70.69. The span takes 2 x 120.442 + 1.5 =
+    // 242.385, at least 20'-2 7/16"; or the addition a rise of 24 x 2.10233 / (51.9375 - 1.5)
+    // = 1.00036 per 12, atan(1.00036 / 12) = 4.7654, at least 4.77 degrees.
+    CRezude r = Imperial();
+    r.SetSlope(static_cast<float>(12 * std::tan(1 * kDegToRad)));
+    r.Span(51.9375f);
+    RoofInputs in = Roof(RoofType::BlindValley, r);
+    in.mainSlope = 12 * std::tan(44.48 * kDegToRad);
+    EXPECT_EQ(Said(figures::CutFaults(in)),
+              std::vector<std::string>{Fault(1, CutMember::Common, "run",
+                                             "The addition's span (4'-3 15/16\") is too short for its slope: at least "
+                                             "20'-2 7/16\", or an addition of at least 4.77\xC2\xBA")});
+    in.first.Span(242.4375f);
+    EXPECT_TRUE(figures::CutFaults(in).empty());
+}
+
+TEST(CutFaults, ARunShorterThanItsMembersAllowances)
+{
+    struct Case {
+        const char* what;
+        RoofType type;
+        bool metric;
+        float run, ridge;
+        const char* said;
+    };
+    // The common's allowance half the ridge board (the shed's all of it); the hip's half the
+    // commons' diagonal, 1.5 sqrt 2 / 2 = 1.0607, over the hip's 1.41421 per foot of run: 3/4".
+    const Case cases[] = {
+        {"gable", RoofType::CommonGable, true, 10, 38,
+         "The run (10 mm) is too short for the ridge allowances: at least 19 mm"},
+        {"shed", RoofType::CommonShed, true, 20, 38,
+         "The run (20 mm) is too short for the ridge allowances: at least 38 mm"},
+        {"hip without a ridge board", RoofType::Hip, false, 0.5f, 0,
+         "The run (1/2\") is too short for the ridge allowances: at least 3/4\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRezude r = c.metric ? Metric() : Imperial();
+        r.SetSlope(c.metric ? 500.0f : 6.0f);
+        r.SetHipEndSlope(r.Slope());
+        r.Span(c.run);
+        r.RidgeThickness(c.ridge);
+        const std::vector<CutFault> faults = figures::CutFaults(Roof(c.type, r));
+        ASSERT_FALSE(faults.empty());
+        EXPECT_EQ(faults.back().cut, Cut::Run);
+        EXPECT_EQ(faults.back().reason, c.said);
+    }
+    // The octagon's longest jack stands (16 - 1.5) / 2 beside its face's middle: it reaches its
+    // hip's centre line 7.25 / tan 22.5 = 17.503 in, less half the hip across it, 0.75 / cos
+    // 67.5 = 1.9598: a run of at least 19.463, 1'-7 1/2".
+    CRezude o = Imperial();
+    o.SetSlope(6);
+    o.Span(12);
+    EXPECT_EQ(Said(figures::CutFaults(Roof(RoofType::Octagon, o))),
+              std::vector<std::string>{Fault(1, CutMember::Common, "run",
+                                             "The run (1'-0\") is too short for the longest jack beside the hips at "
+                                             "that spacing: at least 1'-7 1/2\"")});
+}
+
+TEST(CutFaults, OnlyAFaultTheRoofHadNotIsNew)
+{
+    const CutFault seat{1, CutMember::Valley, Cut::Seat, "seat", "(valley too shallow)"};
+    const CutFault run{1, CutMember::Common, Cut::Run, "run", "(run too short)"};
+    const std::vector<CutFault> none;
+    const std::vector<CutFault> before{seat};
+    const std::vector<CutFault> both{seat, run};
+    ASSERT_NE(figures::NewCutFault(none, before), nullptr);
+    ASSERT_NE(figures::NewCutFault(before, both), nullptr);
+    EXPECT_EQ(figures::NewCutFault(before, both)->reason, "run");
+    EXPECT_EQ(figures::NewCutFault(before, before), nullptr);
+    EXPECT_EQ(figures::NewCutFault(both, none), nullptr);
+    // The why stands for the member's heel and seat, or for its run, not for another's.
+    EXPECT_EQ(figures::CutWhy(both, 1, CutMember::Valley, true), std::optional<std::string>("(valley too shallow)"));
+    EXPECT_EQ(figures::CutWhy(both, 1, CutMember::Valley, false), std::nullopt);
+    EXPECT_EQ(figures::CutWhy(both, 1, CutMember::Common, false), std::optional<std::string>("(run too short)"));
+    EXPECT_EQ(figures::CutWhy(both, 2, CutMember::Common, false), std::nullopt);
+}
+
+} // namespace
