@@ -10,6 +10,7 @@
 #include "dxfwriter/cdxf.h"
 #include "engine/rezude.h"
 #include "figures/octagon_jacks.h"
+#include "figures/plan_marks.h"
 #include "export/octagon_values.h"
 #include "export/view_export.h"
 
@@ -79,7 +80,11 @@ void ExportOctagonLayout(document::Document& doc, dxfwriter::CDxf& dxf)
             for (std::size_t k = 0; k < jacks.leftLabels.size() && k < jacks.rightLabels.size(); ++k) {
                 const figures::JackLabel& left = jacks.leftLabels[k];
                 const figures::JackLabel& right = jacks.rightLabels[k];
+                // A jack whose longest edge falls short of the hip is no piece to cut: the
+                // screen writes no length for it, nor does the file.
                 auto label = [&](const figures::JackLabel& l, float shift) {
+                    if (!figures::WritesLabel(l.value))
+                        return;
                     e.Label([&] {
                         const float T = e.T();
                         return LabelAt{e.Length(l.value), S(double(e.Real(l.mark)) + shift * T),

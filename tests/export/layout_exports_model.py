@@ -149,8 +149,13 @@ def check():
     c.same('octagon common difference', after(b, '"Common Difference = '), o['C'])
 
     b = c.body('OctagonLayoutExport', 'JackCount')
-    for width, spacing, n in after(b, 'const Case cases[] ='):
-        c.same('jack count of %s at %s' % (width, spacing), n, jack_count(float(width), float(spacing)))
+    for width, spacing, n, labelled in after(b, 'const Case cases[] ='):
+        count = jack_count(float(width), float(spacing))
+        c.same('jack count of %s at %s' % (width, spacing), n, count)
+        # A length is written for each of the n + 1 jacks a side whose length L - i C, with the
+        # worked layout's L and C, is above 0: a jack of none is no piece to cut.
+        c.same('jacks labelled of %s at %s' % (width, spacing), labelled,
+               sum(1 for i in range(count + 1) if o['L'] - i * o['C'] > 0))
 
     b = c.body('BlindValleyDesign', 'Sketch')
     c.same('sketch P1', [after(b, 'lines[0].x1,'), after(b, 'lines[0].y1,')], sketch_point(144, 0, 0))

@@ -230,24 +230,27 @@ TEST_F(OctagonLayoutExport, SpacingRowAndSquareCut)
 
 // The jack count from the bottom side's width W and the spacing, both rounded (halves to the
 // even neighbour), then n = (W \ s - 2) / 2 rounded alike: two jack lines and n more a side,
-// n + 1 texts a side.
+// and a text a side for each jack of those n + 1 whose length, L - i C, is above 0 (as the
+// screen writes them): 135.25, 88.83 and 42.40; the fourth, 135.25 - 3 x 46.42 = -4.02, is no
+// piece to cut.
 TEST_F(OctagonLayoutExport, JackCount)
 {
     struct Case {
         double width;
         float spacing;
         int n;
+        int labelled; // texts a side
     };
     const Case cases[] = {
-        {100, 16, 2},   // 6: 2
-        {120, 16, 2},   // 7: 2.5 to 2
-        {150, 16, 4},   // 9: 3.5 to 4
-        {40, 16, 0},    // 2: 0
-        {20, 16, 0},    // 1: -0.5 to 0
-        {10, 16, -1},   // 0: -1, the longest jacks alone and no text
-        {100.4, 16, 2}, // counts 100
-        {40.5, 16, 0},  // counts 40
-        {64, 16.5f, 1}, // the spacing counts 16: 4, 1 (17 would give 3, 0)
+        {100, 16, 2, 3},   // 6: 2
+        {120, 16, 2, 3},   // 7: 2.5 to 2
+        {150, 16, 4, 3},   // 9: 3.5 to 4; jacks 3 and 4 too short
+        {40, 16, 0, 1},    // 2: 0
+        {20, 16, 0, 1},    // 1: -0.5 to 0
+        {10, 16, -1, 0},   // 0: -1, the longest jacks alone and no text
+        {100.4, 16, 2, 3}, // counts 100
+        {40.5, 16, 0, 1},  // counts 40
+        {64, 16.5f, 1, 2}, // the spacing counts 16: 4, 1 (17 would give 3, 0)
     };
     for (const Case& k : cases) {
         const std::string what = std::to_string(k.width) + " / " + std::to_string(k.spacing);
@@ -259,7 +262,7 @@ TEST_F(OctagonLayoutExport, JackCount)
         int texts = 0;
         for (const Text& t : TextsOf(file))
             texts += t.rotation == 90;
-        EXPECT_EQ(texts, k.n >= 0 ? 2 * (k.n + 1) : 0) << what;
+        EXPECT_EQ(texts, 2 * k.labelled) << what;
         EXPECT_TRUE(prompts.Messages().empty()) << what;
     }
     ExpectReadersOpenAll();
