@@ -103,6 +103,10 @@ void Legend(ExportRun& e, const CRezude& r)
     if (!origin)
         return;
     auto length = [&](float (CRezude::*get)() const) { return [&s, &r, get] { return LengthText(s, (r.*get)()); }; };
+    // A member's heel or seat, but where no one can cut it: why.
+    auto cut = [&](float (CRezude::*get)() const, figures::CutMember member) {
+        return [&e, &r, get, member] { return CutLengthText(e.doc, r, member, true, (r.*get)()); };
+    };
     auto text = [](const char* label, LegendText value) -> LegendText {
         return [label, value] { return label + value(); };
     };
@@ -128,9 +132,9 @@ void Legend(ExportRun& e, const CRezude& r)
         {25.5f, text("Fascia = ", [&] { return LumberText(panel.LWFascia(0)); }), fascia == true},
         {28.5f, text("Common Heel = ", length(&CRezude::CommonHeel))},
         {30, text("Common Seat = ", [&] { return panel.FtSeat(0).Text(); })},
-        {31.5f, text("Hip End Seat = ", length(&CRezude::HipEndSeat))},
-        {33, text("Hip Heel = ", length(&CRezude::HipHeel))},
-        {34.5f, text("Hip Seat = ", length(&CRezude::HipValSeat))},
+        {31.5f, text("Hip End Seat = ", cut(&CRezude::HipEndSeat, figures::CutMember::HipEnd))},
+        {33, text("Hip Heel = ", cut(&CRezude::HipHeel, figures::CutMember::Hip))},
+        {34.5f, text("Hip Seat = ", cut(&CRezude::HipValSeat, figures::CutMember::Hip))},
         {36, text("Hip Drop = ", length(&CRezude::HipDrop))},
     };
     WriteLegend(e, *origin, lines);

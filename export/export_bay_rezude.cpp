@@ -229,6 +229,18 @@ LegendText LengthOf(const Bay& b, const CRezude& (Bay::*rezude)() const, float (
     return [&b, rezude, get] { return b.Length(((b.*rezude)().*get)()); };
 }
 
+// A figure of the rezude `r` gives, but where no one can cut it: why (figures::CutWhy).
+LegendText CutOf(const Bay& b, const CRezude& (Bay::*rezude)() const, figures::CutMember member, bool seatOrHeel,
+                 LegendText text)
+{
+    return [&b, rezude, member, seatOrHeel, text] {
+        const int which = &(b.*rezude)() == b.s.Rezude2.get() ? 2 : 1;
+        if (const std::optional<std::string> why = figures::CutWhy(b.e.doc, which, member, seatOrHeel))
+            return *why;
+        return text();
+    };
+}
+
 // The seat a carpenter marks on a hip or ledger: its seat cut, but never longer than its
 // adjusted run from the building line. A member too short for its seat cut has its lower edge
 // below the plate all the way to the ridge end, so it is cut level over its whole run; the
@@ -259,8 +271,9 @@ std::vector<LegendLine> CommonLegend(const Bay& b, bool dutch, std::optional<boo
             {0, Join("Slope = ", [&b] { return SlopeText(b.R1().Pitch(), b.R1().degrees()); })},
             {1.5f, Join("Run = ", FieldText(p.FtProjection()))},
             {3, Join("Ledger Allowance = ", LengthOf(b, &Bay::R1, &CRezude::RidgeThickness))},
-            {4.5f, Join("Adjusted Run = ",
-                        [&b] { return b.Length(S(double(b.R1().m_Projection) - b.R1().RidgeThickness())); })},
+            {4.5f, Join("Adjusted Run = ", CutOf(b, &Bay::R1, figures::CutMember::Common, false, [&b] {
+                            return b.Length(S(double(b.R1().m_Projection) - b.R1().RidgeThickness()));
+                        }))},
         };
     } else {
         // The thickness the adjusted run subtracts: the commons' lumber, which the dutch
@@ -269,8 +282,9 @@ std::vector<LegendLine> CommonLegend(const Bay& b, bool dutch, std::optional<boo
             {0, Join("Slope = ", [&b] { return SlopeText(b.R2().Pitch(), b.R2().degrees()); })},
             {1.5f, Join("Dutch Rezude Run = ", FieldText(p.FtSpan(2)))},
             {3, Join("Ledger Allowance = ", [&p] { return p.LWRezude(0).LeftText(); })},
-            {4.5f, Join("Adjusted Dutch Run = ",
-                        [&b] { return b.Length(S(double(b.R2().m_Projection) - b.R2().Thickness())); })},
+            {4.5f, Join("Adjusted Dutch Run = ", CutOf(b, &Bay::R2, figures::CutMember::Common, false, [&b] {
+                            return b.Length(S(double(b.R2().m_Projection) - b.R2().Thickness()));
+                        }))},
         };
     }
     lines.insert(lines.end(), {
@@ -301,6 +315,7 @@ std::vector<LegendLine> MemberLegend(const Bay& b, Member member, std::optional<
     const auto of = dutch ? &Bay::R2 : &Bay::R1;
     auto len = [&](float (CRezude::*get)() const) { return LengthOf(b, of, get); };
     auto common = [&](float (CRezude::*get)() const) { return LengthOf(b, &Bay::R1, get); };
+    constexpr figures::CutMember Hip = figures::CutMember::Hip, Ledger = figures::CutMember::Ledger;
     std::vector<LegendLine> lines = {
         {0, Join("Common Slope = ", [&b] { return SlopeText(b.R1().Pitch(), b.R1().degrees()); })},
         // A bay's common runs over the projection; the main run field is hidden for a bay
@@ -316,10 +331,11 @@ std::vector<LegendLine> MemberLegend(const Bay& b, Member member, std::optional<
             {9, Join("Ledger Slope = ", [&b] { return SlopeText(b.R1().LedgerPitch(), b.R1().LedgerDegrees()); })},
             {10.5f, Join("Ledger Run = ", len(&CRezude::LedgerSpan))},
             {12, Join("Ledger Ridge Allowance = ", len(&CRezude::LedgerRidgeAllowance))},
-            {13.5f, Join("Adjusted Ledger Run = ", len(&CRezude::AdjLedgerSpan))},
+            {13.5f, Join("Adjusted Ledger Run = ", CutOf(b, of, Ledger, false, len(&CRezude::AdjLedgerSpan)))},
             {15, Join("Ledger Overhang = ", len(&CRezude::LedgerOverhang))},
-            {16.5f, Join("Ledger Heel = ", len(&CRezude::LedgerHeel))},
-            {18, Join("Ledger Seat = ", MarkedSeat(b, of, &CRezude::LedgerSeat, &CRezude::AdjLedgerSpan))},
+            {16.5f, Join("Ledger Heel = ", CutOf(b, of, Ledger, true, len(&CRezude::LedgerHeel)))},
+            {18, Join("Ledger Seat = ",
+                      CutOf(b, of, Ledger, true, MarkedSeat(b, of, &CRezude::LedgerSeat, &CRezude::AdjLedgerSpan)))},
             {19.5f, Join("Ledger Drop = ", len(&CRezude::LedgerDrop))},
         });
     } else {
@@ -340,10 +356,10 @@ std::vector<LegendLine> MemberLegend(const Bay& b, Member member, std::optional<
                                  hasLedger.has_value()});
         }
         lines.insert(lines.end(), {
-            {13.5f, Join("Adjusted Hip Run = ", len(&CRezude::AdjHipSpan))},
+            {13.5f, Join("Adjusted Hip Run = ", CutOf(b, of, Hip, false, len(&CRezude::AdjHipSpan)))},
             {15, Join("Hip Overhang = ", len(&CRezude::HipValOverhang))},
-            {16.5f, Join("Hip Heel = ", len(&CRezude::HipHeel))},
-            {18, Join("Hip Seat = ", MarkedSeat(b, of, &CRezude::HipValSeat, &CRezude::AdjHipSpan))},
+            {16.5f, Join("Hip Heel = ", CutOf(b, of, Hip, true, len(&CRezude::HipHeel)))},
+            {18, Join("Hip Seat = ", CutOf(b, of, Hip, true, MarkedSeat(b, of, &CRezude::HipValSeat, &CRezude::AdjHipSpan)))},
             {19.5f, Join("Hip Drop = ", len(&CRezude::HipDrop))},
         });
     }

@@ -192,6 +192,10 @@ const char* TitleOf(int tab)
 void ValueRows(ViewExport& e, const CRezude& r, const std::optional<BlindValleyValues>& v)
 {
     document::PanelFields& panel = e.doc.panel;
+    // Jacks left no run have no length to step either.
+    const auto jackLength = [&](double value) {
+        return CutLengthText(e.doc, r, figures::CutMember::Common, false, value);
+    };
     e.Rows({
         {0, "Main Roof Slope = ",
          [&] { return FieldSlope(panel.LWSlope(2), e.state.SlopeDenominator, panel.cboDegrees(2).Text()); }},
@@ -202,7 +206,7 @@ void ValueRows(ViewExport& e, const CRezude& r, const std::optional<BlindValleyV
     // The values' rows only with the values: without them there is no true figure to write.
     if (v)
         e.Row(3, "Adjusted Span = ", [&] {
-            return e.Length(double(r.Span()) - 2.0 * v->PlateRunAllowance + 2.0 * v->PlateExtension);
+            return jackLength(double(r.Span()) - 2.0 * v->PlateRunAllowance + 2.0 * v->PlateExtension);
         });
     e.Rows({
         {4, "Jack Rezudes = ", [&] { return LumberText(panel.LWRezude(0)); }},
@@ -212,8 +216,8 @@ void ValueRows(ViewExport& e, const CRezude& r, const std::optional<BlindValleyV
     // The blind valley's own common differences: the rezude keeps the common rezude's.
     if (v)
         e.Rows({
-            {7, "Jack CommonDiff 16\" = ", [&] { return e.Length(v->CommonDifference16); }},
-            {8, "Jack CommonDiff 24\" = ", [&] { return e.Length(v->CommonDifference24); }},
+            {7, "Jack CommonDiff 16\" = ", [&] { return jackLength(v->CommonDifference16); }},
+            {8, "Jack CommonDiff 24\" = ", [&] { return jackLength(v->CommonDifference24); }},
         });
 }
 

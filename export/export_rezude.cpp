@@ -216,6 +216,14 @@ std::string Len(const Source& c)
     return c.Length((c.r.*Get)());
 }
 
+// A figure of a member, but where no one can cut it: why.
+template <float (CRezude::*Get)() const, figures::CutMember Member, bool SeatOrHeel>
+std::string CutLen(const Source& c)
+{
+    return CutLengthText(c.e.doc, c.r, Member, SeatOrHeel, (c.r.*Get)());
+}
+using figures::CutMember;
+
 std::string Slope(const Source& c) { return SlopeText(c.r.Pitch(), c.r.degrees()); }
 std::string HipSlope(const Source& c) { return SlopeText(c.r.HipPitch(), c.r.HipDegrees()); }
 std::string Run(const Source& c) { return c.panel().FtSpan(c.field).Text(); }
@@ -236,7 +244,7 @@ std::string HipVal(const Source& c) { return LumberText(c.panel().LWHipVal()); }
 
 std::string AdjustedRun(const Source& c)
 {
-    return c.Length(S(double(c.r.Span()) - c.r.RidgeAllowance()));
+    return CutLengthText(c.e.doc, c.r, CutMember::Common, false, S(double(c.r.Span()) - c.r.RidgeAllowance()));
 }
 
 // The height of the kneewall's seat above the wall's, as the screen stored the two seats.
@@ -272,7 +280,7 @@ std::string LongValleyRun(const Source& c)
 
 std::string LongValleyAdjustedRun(const Source& c)
 {
-    return c.Length(c.Rezude2().AdjValSpan());
+    return CutLengthText(c.e.doc, c.Rezude2(), CutMember::Valley, false, c.Rezude2().AdjValSpan());
 }
 
 constexpr Only Al = Only::Always;
@@ -302,10 +310,10 @@ constexpr LegendRow kHipLegend[] = {
     { 9.0f, "Hip Slope = ",                     HipSlope,                     Al,             false},
     {10.5f, "Hip Run = ",                       Len<&CRezude::HipValSpan>,    Al,             false},
     {12.0f, "Hip Ridge Allowance = ",           HipRidgeAllowance,            Al,             false},
-    {13.5f, "Adjusted Hip Run = ",              Len<&CRezude::AdjHipSpan>,    Al,             false},
+    {13.5f, "Adjusted Hip Run = ",              CutLen<&CRezude::AdjHipSpan, CutMember::Hip, false>, Al, false},
     {15.0f, "Hip Overhang = ",                  Len<&CRezude::HipValOverhang>, Al,            false},
-    {16.5f, "Hip Heel = ",                      Len<&CRezude::HipHeel>,       Al,             false},
-    {18.0f, "Hip Seat = ",                      Len<&CRezude::HipValSeat>,    Al,             false},
+    {16.5f, "Hip Heel = ",                      CutLen<&CRezude::HipHeel, CutMember::Hip, true>, Al, false},
+    {18.0f, "Hip Seat = ",                      CutLen<&CRezude::HipValSeat, CutMember::Hip, true>, Al, false},
     {19.5f, "Hip Drop = ",                      Len<&CRezude::HipDrop>,       Al,             false},
     {22.5f, "Common = ",                        Common,                       Al,             false},
     {24.0f, "Hip = ",                           HipVal,                       Al,             false},
@@ -324,16 +332,16 @@ constexpr LegendRow kValleyLegend[] = {
     { 9.0f, "Valley Slope = ",                  HipSlope,                     Al,             false},
     {10.5f, "Valley Run = ",                    Len<&CRezude::HipValSpan>,    Only::Valley,   false},
     {12.0f, "Valley Ridge Allowance = ",        ValleyRidgeAllowance,         Only::Valley,   false},
-    {13.5f, "Adjusted Valley Run = ",           Len<&CRezude::AdjValSpan>,    Only::Valley,   false},
+    {13.5f, "Adjusted Valley Run = ",           CutLen<&CRezude::AdjValSpan, CutMember::Valley, false>, Only::Valley, false},
     {10.5f, "Short Valley Run = ",              ShortValleyRun,               Only::ShortValley, false},
     {12.0f, "Valley Ridge Allowance = ",        ShortValleyRidgeAllowance,    Only::ShortValley, false},
-    {13.5f, "Adjusted Short Valley Run = ",     Len<&CRezude::AdjValSpan>,    Only::ShortValley, false},
+    {13.5f, "Adjusted Short Valley Run = ",     CutLen<&CRezude::AdjValSpan, CutMember::Valley, false>, Only::ShortValley, false},
     {10.5f, "Long Valley Run = ",               LongValleyRun,                Only::LongValley, false},
     {12.0f, "Valley Ridge Allowance = ",        ValleyRidgeAllowance,         Only::LongValley, false},
     {13.5f, "Adjusted Long Valley Run = ",      LongValleyAdjustedRun,        Only::LongValley, false},
     {15.0f, "Valley Overhang = ",               Len<&CRezude::HipValOverhang>, Al,            false},
-    {16.5f, "Valley Heel = ",                   Len<&CRezude::Heel>,          Al,             false},
-    {18.0f, "Valley Seat = ",                   Len<&CRezude::HipValSeat>,    Al,             false},
+    {16.5f, "Valley Heel = ",                   CutLen<&CRezude::Heel, CutMember::Valley, true>, Al, false},
+    {18.0f, "Valley Seat = ",                   CutLen<&CRezude::HipValSeat, CutMember::Valley, true>, Al, false},
     {21.0f, "Common = ",                        Common,                       Al,             false},
     {22.5f, "Valley = ",                        HipVal,                       Al,             false},
     {24.0f, "Ridge = ",                         Ridge,                        Al,             false},

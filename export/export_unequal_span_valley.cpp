@@ -75,8 +75,10 @@ void ExportUnequalSpanValley(document::Document& doc, dxfwriter::CDxf& dxf)
         {4, "Common Seat = ", [&] { return e.Length(R1().CommonSeat()); }},
         {6, "Valley Slope = ", [&] { return SlopeText(R1().HipPitch(), R1().HipDegrees()); }},
         {7, "Valley Overhang = ", [&] { return e.Length(R1().HipValOverhang()); }},
-        {8, "Valley Heel = ", [&] { return e.Length(R1().CommonHeel()); }},
-        {9, "Valley Seat = ", [&] { return e.Length(R1().HipValSeat()); }},
+        {8, "Valley Heel = ",
+         [&] { return CutLengthText(e.doc, R1(), figures::CutMember::Valley, true, R1().CommonHeel()); }},
+        {9, "Valley Seat = ",
+         [&] { return CutLengthText(e.doc, R1(), figures::CutMember::Valley, true, R1().HipValSeat()); }},
         // The main roof is the long valley's (Rezude2), the addition the short valley's.
         {11, "Main Common Run = ", [&] { return e.Length(R2().Span()); }},
         {12, "Addition Common Run = ", [&] { return e.Length(R1().Span()); }},

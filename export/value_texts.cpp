@@ -4,6 +4,7 @@
 
 #include "common/error.h"
 #include "common/numtext.h"
+#include "document/document.h"
 #include "document/document_state.h"
 #include "document/panel_fields.h"
 #include "figures/rezude_notes.h"
@@ -38,6 +39,15 @@ std::string SlopeText(const std::string& pitch, float degrees)
 std::string LengthText(const document::DocumentState& state, double length)
 {
     return state.MzrConverter1.Inch2Mezur(length);
+}
+
+std::string CutLengthText(const document::Document& doc, const CRezude& r, figures::CutMember member,
+                          bool seatOrHeel, double length)
+{
+    const int rezude = &r == doc.state.Rezude2.get() ? 2 : 1;
+    if (const std::optional<std::string> why = figures::CutWhy(doc, rezude, member, seatOrHeel))
+        return *why;
+    return LengthText(doc.state, length);
 }
 
 std::string LumberText(const document::PairField& combo)

@@ -10,8 +10,12 @@
 #include <string_view>
 
 #include "drawing/text_room.h"
+#include "figures/cut_faults.h"
+
+class CRezude;
 
 namespace document {
+struct Document;
 struct DocumentState;
 class PairField;
 } // namespace document
@@ -34,6 +38,11 @@ std::string SlopeText(const std::string& pitch, float degrees);
 
 // A length in the converter's present units and format (MzrConverter1.Inch2Mezur).
 std::string LengthText(const document::DocumentState& state, double length);
+
+// The same for a figure of member `member` of rezude `r` (its heel or seat, else its run past
+// the ridge allowance), but for one no one can cut: why, in its place (figures::CutWhy).
+std::string CutLengthText(const document::Document& doc, const CRezude& r, figures::CutMember member,
+                          bool seatOrHeel, double length);
 
 // A lumber size: the two texts of the combo joined by " x ": "1 1/2 x 5 1/2".
 std::string LumberText(const document::PairField& combo);

@@ -14,6 +14,7 @@
 #include "drawing/dimension.h"
 #include "engine/angles.h"
 #include "engine/rezude.h"
+#include "figures/cut_faults.h"
 #include "figures/heel_cut.h"
 #include "figures/pencil.h"
 #include "figures/rezude_notes.h"
@@ -382,7 +383,7 @@ void BastardHipDimensions(document::DocumentState& state, document::StepRunner& 
         default: break;
         }
         return Finite(below);
-    });
+    }, [&](const Row& row) { return CutWhyOfElevationRow(state, r, row.name); });
 }
 
 namespace {

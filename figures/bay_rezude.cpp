@@ -15,6 +15,7 @@
 #include "drawing/ctextfx.h"
 #include "drawing/dimension.h"
 #include "engine/rezude.h"
+#include "figures/cut_faults.h"
 #include "figures/pencil.h"
 #include "figures/rezude_notes.h"
 
@@ -325,7 +326,11 @@ void BayRezudeDimensions(document::DocumentState& s, document::StepRunner& run, 
             }
         });
         if (sized)
-            run([&] { dimension_rows::DrawRow(dims, s, row, offset, below); });
+            run([&] {
+                // The heel's and the run's dimensions say why where the member cannot be cut so.
+                dimension_rows::DrawRow(dims, s, row, offset, below, drawing::TextAside::Right,
+                                        CutWhyOfElevationRow(s, r, row.name));
+            });
     });
 }
 

@@ -15,6 +15,7 @@
 #include "drawing/dimension.h"
 #include "engine/rezude.h"
 #include "figures/blind_valley_values.h"
+#include "figures/cut_faults.h"
 #include "figures/rezude_notes.h"
 
 namespace figures {
@@ -74,9 +75,15 @@ void BlindValleyDimensions(document::DocumentState& s, document::StepRunner& run
 {
     const float off = s.m_DimOffset, ab = s.m_DimAbove, be = s.m_DimBelow;
     const float T = s.m_DimTextSize;
+    // A jack or valley plate the plates' run allowance leaves no run is no piece to cut: its
+    // dimensions say why (figures/cut_faults.h), as the value rows do.
+    const std::optional<std::string> why =
+        tab != kBlindValleyRidge && (bv.AdjSpan < 0 || bv.m_AdjSpanWithOverhang < 0)
+            ? std::optional<std::string>(kNoRun)
+            : std::nullopt;
     const auto dimension = [&](int32_t direction, int16_t p1, int16_t p2, float below, int32_t flipText,
                                int16_t flipSide) {
-        run([&] { drawing::Dimension2(dims, direction, p1, p2, off, ab, below, T, 0, flipText, flipSide); });
+        run([&] { drawing::Dimension2(dims, direction, p1, p2, off, ab, below, T, 0, flipText, flipSide, why); });
     };
     dimension(1, 1, 0, S(2.0 * be), 0, 0);
     if (tab != kBlindValleyRidge) {

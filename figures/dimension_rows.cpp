@@ -47,10 +47,10 @@ float HeelBelow(const document::DocumentState& s, float ridgeRun, bool toSeat)
 }
 
 void DrawRow(const drawing::DimensionContext& dims, const document::DocumentState& s, const Row& row, float offset,
-             float below, drawing::TextAside aside)
+             float below, drawing::TextAside aside, const std::optional<std::string>& text)
 {
     drawing::Dimension2(dims, row.direction, row.point1, row.point2, offset, s.m_DimAbove, below, s.m_DimTextSize,
-                        row.flipArrows, row.flipText, row.flipSide, std::nullopt, aside);
+                        row.flipArrows, row.flipText, row.flipSide, text, aside);
 }
 
 void ForEachRow(const Walk& walk, const std::function<void(const Row&)>& set,
@@ -92,13 +92,17 @@ void ForEachRow(const Walk& walk, const std::function<void(const Row&)>& set,
 }
 
 void DrawRows(const Walk& walk, document::DocumentState& state, document::StepRunner& run,
-              const drawing::DimensionContext& dims, const std::function<float(const Row&)>& belowOf)
+              const drawing::DimensionContext& dims, const std::function<float(const Row&)>& belowOf,
+              const RowText& text)
 {
     auto set = [&](const Row& row) { run([&] { StoreSetPoint(state, row); }); };
     ForEachRow(walk, set, [&](const Row& row, int) {
         float below = 0;
         if (run([&] { below = belowOf(row); }))
-            run([&] { DrawRow(dims, state, row, state.m_DimOffset, below); });
+            run([&] {
+                DrawRow(dims, state, row, state.m_DimOffset, below, drawing::TextAside::Right,
+                        text ? text(row) : std::nullopt);
+            });
     });
 }
 

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "document/step_runner.h"
 #include "drawing/dimension.h"
@@ -109,8 +110,14 @@ float HeelBelow(const document::DocumentState& state, float ridgeRun, bool toSea
 
 // Dimension2 of a dimension row between its entries, with DimOffset `offset`, DimBelow
 // `below` and the window's m_DimAbove and m_DimTextSize.
+// `text`, where given, is written in place of the length (a why for a figure no one can cut,
+// figures/cut_faults.h).
 void DrawRow(const drawing::DimensionContext& dims, const document::DocumentState& state, const Row& row, float offset,
-             float below, drawing::TextAside aside = drawing::TextAside::Right);
+             float below, drawing::TextAside aside = drawing::TextAside::Right,
+             const std::optional<std::string>& text = std::nullopt);
+
+// What a row writes in place of its length, where it writes another text.
+using RowText = std::function<std::optional<std::string>(const Row&)>;
 
 // Walks the rows in order and hands every row whose flags hold to `set` (Act::Set) or to
 // `each` (Act::Dimension) with its block: the number of the dimension rows handed out so far,
@@ -122,6 +129,7 @@ void ForEachRow(const Walk& walk, const std::function<void(const Row&)>& set,
 // its point and each dimension row is sized by `belowOf` as one step, then drawn as another;
 // a row whose sizing fails is not drawn.
 void DrawRows(const Walk& walk, document::DocumentState& state, document::StepRunner& run,
-              const drawing::DimensionContext& dims, const std::function<float(const Row&)>& belowOf);
+              const drawing::DimensionContext& dims, const std::function<float(const Row&)>& belowOf,
+              const RowText& text = {});
 
 } // namespace figures::dimension_rows

@@ -17,6 +17,7 @@
 #include "drawing/dimension.h"
 #include "engine/angles.h"
 #include "engine/rezude.h"
+#include "figures/cut_faults.h"
 #include "figures/dimension_layout.h"
 #include "figures/drawing_steps.h"
 #include "figures/rezude_notes.h"
@@ -460,7 +461,7 @@ void OctagonDimensions(document::DocumentState& state, document::StepRunner& run
         default: break;
         }
         return Finite(below);
-    });
+    }, [&](const Row& row) { return CutWhyOfElevationRow(state, r, row.name); });
 }
 
 std::span<const dimension_rows::Row> OctagonDimensionRows()

@@ -12,6 +12,7 @@
 #include "drawing/cmetafile.h"
 #include "drawing/dimension.h"
 #include "engine/rezude.h"
+#include "figures/cut_faults.h"
 
 namespace figures {
 
@@ -158,6 +159,22 @@ bool IsOverhang(const dimension_rows::Row& row)
 
 } // namespace
 
+namespace {
+
+// The heel's and the runs' rows say why where the member cannot be cut so.
+std::optional<std::string> CutWhyOfRow(const document::DocumentState& s, const CRezude& r,
+                                       const dimension_rows::Row& row)
+{
+    const std::string_view name = row.name;
+    if (name == "3a" || name == "3b")
+        return CutWhyOfMember(s, r, true);
+    if (name == "5a" || name == "5b" || name == "5c")
+        return CutWhyOfMember(s, r, false);
+    return std::nullopt;
+}
+
+} // namespace
+
 void RezudeDimensions(document::DocumentState& s, document::StepRunner& run, const drawing::DimensionContext& dims,
                       const CRezude& r, const RezudeDimensionRules& rules)
 {
@@ -206,7 +223,7 @@ void RezudeDimensions(document::DocumentState& s, document::StepRunner& run, con
         if (sized)
             run([&] {
                 const drawing::TextAside aside = IsOverhang(row) ? overhangAside(row, below) : drawing::TextAside::Right;
-                dimension_rows::DrawRow(dims, s, row, s.m_DimOffset, below, aside);
+                dimension_rows::DrawRow(dims, s, row, s.m_DimOffset, below, aside, CutWhyOfRow(s, r, row));
             });
     });
 }

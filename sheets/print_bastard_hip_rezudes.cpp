@@ -73,9 +73,11 @@ void ValueTable(SheetPage& page, const CRezude& r)
         {3, 4,
          {Row("Common Heel = ", LengthText(s, [&r] { return r.CommonHeel(); })),
           Row("Common Seat = ", [&] { return panel.FtSeat(0).Text(); }),
-          Row("Hip End Seat = ", LengthText(s, [&r] { return r.HipEndSeat(); })),
-          Row("Hip Heel = ", LengthText(s, [&r] { return r.HipHeel(); })),
-          Row("Hip Seat = ", LengthText(s, [&r] { return r.HipValSeat(); })),
+          Row("Hip End Seat = ",
+              CutLengthText(page.doc, r, figures::CutMember::HipEnd, true, [&r] { return r.HipEndSeat(); })),
+          Row("Hip Heel = ", CutLengthText(page.doc, r, figures::CutMember::Hip, true, [&r] { return r.HipHeel(); })),
+          Row("Hip Seat = ",
+              CutLengthText(page.doc, r, figures::CutMember::Hip, true, [&r] { return r.HipValSeat(); })),
           Row("Hip Drop = ", LengthText(s, [&r] { return r.HipDrop(); }))}},
     });
 }

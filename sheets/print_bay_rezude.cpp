@@ -91,7 +91,11 @@ void ValueTable(SheetPage& page, const CRezude& r, int32_t roofType, int32_t typ
         const MemberBlock& b = hip ? kHipBlock : kLedgerBlock;
         // The seat the drawing shows: the seat cut, no longer than the run from the seat's
         // corner to the ridge end.
-        const RowText seatText = [&s, seat] {
+        const figures::CutMember member = hip ? figures::CutMember::Hip : figures::CutMember::Ledger;
+        const RowText seatText = [&page, &r, &s, seat, member] {
+            const int rezude = &r == s.Rezude2.get() ? 2 : 1;
+            if (const std::optional<std::string> why = figures::CutWhy(page.doc, rezude, member, true))
+                return *why;
             float shown = seat;
             const float run = S(double(s.m_Points[0].X) - s.m_Points[5].X);
             if (run < shown)
@@ -106,7 +110,8 @@ void ValueTable(SheetPage& page, const CRezude& r, int32_t roofType, int32_t typ
                       return hip ? SlopeText(r.HipPitch(), r.HipDegrees()) : SlopeText(r.LedgerPitch(), r.LedgerDegrees());
                   }),
               Row(b.overhang, length([&r, hip] { return hip ? r.HipValOverhang() : r.LedgerOverhang(); })),
-              Row(b.heel, length([&r, hip] { return hip ? r.HipHeel() : r.LedgerHeel(); })), Row(b.seat, seatText),
+              Row(b.heel, CutLengthText(page.doc, r, member, true, [&r, hip] { return hip ? r.HipHeel() : r.LedgerHeel(); })),
+              Row(b.seat, seatText),
               Row(b.drop, length([&r, hip] { return hip ? r.HipDrop() : r.LedgerDrop(); }))}});
         // The plan runs: the hip multiplies first, the ledger divides first.
         const double sd = s.SlopeDenominator;
@@ -117,7 +122,8 @@ void ValueTable(SheetPage& page, const CRezude& r, int32_t roofType, int32_t typ
               Row(b.run, length([&r, hip, sd] {
                       return hip ? S(double(r.m_Projection) * r.R37 / sd) : S(r.R36 / sd * r.m_Projection);
                   })),
-              Row(b.adjustedRun, length([&r, hip] { return hip ? r.AdjHipSpan() : r.AdjLedgerSpan(); })),
+              Row(b.adjustedRun,
+                  CutLengthText(page.doc, r, member, false, [&r, hip] { return hip ? r.AdjHipSpan() : r.AdjLedgerSpan(); })),
               Row(b.diff16,
                   length([&r, hip] { return hip ? r.HipCommonDifference16() : r.LedgerCommonDifference16(); })),
               Row(b.diff24,

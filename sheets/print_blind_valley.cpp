@@ -200,12 +200,16 @@ void ValueTable(SheetPage& page, const CRezude& r, const std::optional<BlindVall
     TableColumn jacks{2, 3, {}};
     if (v) {
         const BlindValleyValues values = *v;
-        slopes.rows.push_back(Row("Adjusted Span = ", LengthText(s, [&r, values] {
+        // Jacks left no run have no length to step either.
+        const auto jackLength = [&page, &r](std::function<double()> value) {
+            return CutLengthText(page.doc, r, figures::CutMember::Common, false, std::move(value));
+        };
+        slopes.rows.push_back(Row("Adjusted Span = ", jackLength([&r, values] {
                                       return S(double(r.Span()) - 2.0 * values.PlateRunAllowance +
                                                2.0 * values.PlateExtension);
                                   })));
-        jacks.rows = {Row("Jack CommonDiff 16\" = ", LengthText(s, [values] { return values.CommonDifference16; })),
-                      Row("Jack CommonDiff 24\" = ", LengthText(s, [values] { return values.CommonDifference24; }))};
+        jacks.rows = {Row("Jack CommonDiff 16\" = ", jackLength([values] { return values.CommonDifference16; })),
+                      Row("Jack CommonDiff 24\" = ", jackLength([values] { return values.CommonDifference24; }))};
     }
     page.Table({std::move(slopes), std::move(lumber), std::move(jacks)});
 }

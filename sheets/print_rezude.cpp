@@ -30,6 +30,7 @@ using common::RoofType;
 namespace {
 
 using common::single::S;
+using Member = figures::CutMember;
 
 constexpr SheetFrame kFrame{.name = "PrintRezude"};
 
@@ -284,7 +285,8 @@ void ValueTable(SheetPage& page, const CRezude& r, int32_t type, bool kneewall)
             {1, 3,
              {Row("Common = ", rezudeLumber), Row("Ridge = ", ridge), Row("Fascia = ", fascia),
               Row("Ridge Allowance = ", LengthText(s, allowance)),
-              Row("Adjusted Run = ", LengthText(s, [&r, allowance] { return S(double(r.Span()) - allowance()); }))}},
+              Row("Adjusted Run = ", CutLengthText(page.doc, r, Member::Common, false,
+                                                   [&r, allowance] { return S(double(r.Span()) - allowance()); }))}},
         };
         // The kneewall's height reads the kneewall seat the outline drew: only under the
         // kneewall it drew.
@@ -302,14 +304,14 @@ void ValueTable(SheetPage& page, const CRezude& r, int32_t type, bool kneewall)
             {1, 4,
              {Row("Hip Slope = ", hipSlope), Row("Hip Run = ", LengthText(s, [&r] { return r.HipValSpan(); })),
               Row("Hip Overhang = ", LengthText(s, [&r] { return r.HipValOverhang(); })),
-              Row("Hip Heel = ", LengthText(s, [&r] { return r.HipHeel(); })),
-              Row("Hip Seat = ", LengthText(s, [&r] { return r.HipValSeat(); }))}},
+              Row("Hip Heel = ", CutLengthText(page.doc, r, Member::Hip, true, [&r] { return r.HipHeel(); })),
+              Row("Hip Seat = ", CutLengthText(page.doc, r, Member::Hip, true, [&r] { return r.HipValSeat(); }))}},
             {1, 2,
              {Row("Common = ", rezudeLumber), Row("Hip = ", hipVal), Row("Ridge = ", ridge), Row("Fascia = ", fascia),
               Row("Hip Drop = ", LengthText(s, [&r] { return r.HipDrop(); }))}},
             {3, 4,
              {Row("Ridge Allowance = ", LengthText(s, [&r, halfDiagonal] { return halfDiagonal(r.Thickness()); })),
-              Row("Adjusted Run = ", LengthText(s, [&r] { return r.AdjHipSpan(); })),
+              Row("Adjusted Run = ", CutLengthText(page.doc, r, Member::Hip, false, [&r] { return r.AdjHipSpan(); })),
               Row("CommonDiff 16\" = ", LengthText(s, [&r] { return r.CommonDifference16(); })),
               Row("CommonDiff 24\" = ", LengthText(s, [&r] { return r.CommonDifference24(); }))}},
         };
@@ -328,14 +330,14 @@ void ValueTable(SheetPage& page, const CRezude& r, int32_t type, bool kneewall)
                                                    : "Short Valley Run = ",
                   LengthText(s, [&r, &s] { return double(r.Span()) * s.HIPVALFACTOR; })),
               Row("Valley Overhang = ", LengthText(s, [&r] { return r.HipValOverhang(); })),
-              Row("Valley Heel = ", LengthText(s, [&r] { return r.Heel(); })),
-              Row("Valley Seat = ", LengthText(s, [&r] { return r.HipValSeat(); }))}},
+              Row("Valley Heel = ", CutLengthText(page.doc, r, Member::Valley, true, [&r] { return r.Heel(); })),
+              Row("Valley Seat = ", CutLengthText(page.doc, r, Member::Valley, true, [&r] { return r.HipValSeat(); }))}},
             std::move(lumber),
             {3, 4,
              {Row("Ridge Allowance = ", LengthText(s, [&r, type, halfDiagonal] {
                       return type == RezudeKind::ShortValley ? double(r.HipValThickness()) / 2 : halfDiagonal(r.RidgeThickness());
                   })),
-              Row("Adjusted Run = ", LengthText(s, [&r] { return r.AdjValSpan(); })),
+              Row("Adjusted Run = ", CutLengthText(page.doc, r, Member::Valley, false, [&r] { return r.AdjValSpan(); })),
               Row("CommonDiff 16\" = ", LengthText(s, [&r] { return r.CommonDifference16(); })),
               Row("CommonDiff 24\" = ", LengthText(s, [&r] { return r.CommonDifference24(); }))}},
         };

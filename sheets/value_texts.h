@@ -4,8 +4,13 @@
 #include <functional>
 #include <string>
 
+#include "figures/cut_faults.h"
+
+class CRezude;
+
 namespace document {
 class PairField;
+struct Document;
 struct DocumentState;
 } // namespace document
 
@@ -26,5 +31,9 @@ RowText Row(const std::string& label, RowText value);
 // table prints. A Single as the rezude stores it; a Double the sheet works out beside it
 // (a valley's run by the factor, a ridge allowance on the diagonal) is passed on whole.
 RowText LengthText(const document::DocumentState& state, std::function<double()> value);
+// The same for a figure of member `member` of rezude `r` (its heel or seat, else its run past
+// the ridge allowance), but for one no one can cut: why, in its place (figures::CutWhy).
+RowText CutLengthText(const document::Document& doc, const CRezude& r, figures::CutMember member, bool seatOrHeel,
+                      std::function<double()> value);
 
 } // namespace sheets

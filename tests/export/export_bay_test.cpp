@@ -89,12 +89,14 @@ protected:
         r.RezudeType(type);
         r.CalculateBay();
     }
-    // The worked dutch hip, its dutch rezude of member type `type`.
+    // The worked dutch hip, its dutch rezude of member type `type`, its hip as deep as the
+    // panel's 7 1/4" (a hip of no depth seats no heel: its figures are no one's to cut).
     void Dutch(int type)
     {
         dutch_hip_worked::WorkedDutchHip(state, panel);
         panel.FtSpan(2).SetText("4'-0\"");
         CRezude& d = *state.Rezude2;
+        d.HipValDepth(7.25f);
         d.RezudeType(type);
         d.CalculateBay();
     }
