@@ -375,6 +375,13 @@ bool frmDocument::LoadRezude(const std::string& path)
     if (!project->notice.empty())
         prompts_->MessageBox(project->notice, platform::MsgButtons::OkOnly, platform::MsgIcon::None,
                              document::kLoadTitle);
+    // A project holding a figure no one can cut (earlier programs saved one without a word)
+    // opens as it was saved, its inputs kept; the sheets and files say why where the figure
+    // stood, and the load says what to change.
+    const document::Document doc = Doc();
+    if (const std::vector<figures::CutFault> faults = figures::CutFaults(doc); !faults.empty())
+        prompts_->MessageBox(figures::CutNotice(faults.front()), platform::MsgButtons::OkOnly,
+                             platform::MsgIcon::None, document::kLoadTitle);
     return true;
 }
 

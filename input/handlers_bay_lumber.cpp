@@ -426,6 +426,24 @@ bool InputPanel::RefuseLumber(Lumber which, controls::LWCombo& combo, const CRez
         ShowStatus(document::RefusalOf(reason, "lumber size").c_str());
         return true;
     }
+    // Sizes that would leave a member no seat, no heel or no run: the heel a deeper common
+    // gives, a member too shallow for the heel, a ridge board too thick for the run.
+    const int second = &r == s.Rezude2.get() ? 1 : 0;
+    const std::string cut = roof::CutRefusal(
+        doc_,
+        [&](figures::RoofInputs& in) {
+            CRezude& t = second ? in.second : in.first;
+            (t.*kind.setThickness)(common::ToSingle(combo.LeftValue()));
+            (t.*kind.setDepth)(common::ToSingle(combo.RightValue()));
+            if (which == Lumber::Ridge && s.RoofType == RoofType::DualSlope && !second)
+                in.second.RidgeThickness(t.RidgeThickness());
+        },
+        "lumber size");
+    if (!cut.empty()) {
+        ShowSizesHeld(run, combo, r, kind);
+        ShowStatus(cut.c_str());
+        return true;
+    }
     return false;
 }
 
@@ -679,6 +697,15 @@ std::optional<float> InputPanel::SpacingAsShown()
     if (const char* reason = commit::JackFault(s, jacks)) {
         run([&] { cboSpacing_->SetText(spacingKept_); });
         ShowStatus(document::RefusalOf(reason, "spacing").c_str());
+        return std::nullopt;
+    }
+    // The octagon's longest jack stands half a spacing beside its face's middle: a spacing
+    // that leaves it no run is refused too.
+    if (const std::string cut =
+            roof::CutRefusal(doc_, [&](figures::RoofInputs& in) { in.first.spacing(spacing); }, "spacing");
+        !cut.empty()) {
+        run([&] { cboSpacing_->SetText(spacingKept_); });
+        ShowStatus(cut.c_str());
         return std::nullopt;
     }
     return spacing;

@@ -187,6 +187,10 @@ void InputPanel::CommitBlindValleyRidge(int Index)
             reason ? std::nullopt : RidgesOfMainSlope(r1, held, s.SlopeDenominator);
         if (!ridges)
             return RefuseRidge(Index, reason ? reason : document::kAdditionTooSteep);
+        // A main roof so steep that the valley plates leave the jacks no run.
+        const std::string cut = roof::CutReason(doc_, [&](figures::RoofInputs& in) { in.mainSlope = held; });
+        if (!cut.empty())
+            return RefuseRidge(Index, cut.c_str());
         r = *ridges;
     }
     ftRidge_[0]->SetValue(r.theoretical);

@@ -85,6 +85,41 @@ std::string RiseRefusal(const document::DocumentState& s, int Index, double rise
     return {};
 }
 
+// Why a rise at Index is refused for a figure no one could cut (roof::CutRefusal): the heel
+// it gives the commons, or the plumb cuts it gives the members, leave a member no seat or no
+// heel, or the blind valley's jacks no run; empty when it is taken. `mainInUse` is the blind
+// valley's main rise in use, which its box no longer shows. A hip's main slope changed
+// makes the hip regular (but for the slope in use, which changes nothing); its end's slope
+// makes it a hip of its own end where it differs.
+std::string CutRefusalOfRise(const document::Document& doc, int Index, double rise, double mainInUse)
+{
+    const document::DocumentState& s = doc.state;
+    if (s.RoofType == common::RoofType::Gambrel)
+        return {};
+    const float r = common::ToSingle(rise);
+    return roof::CutRefusal(
+        doc,
+        [&](figures::RoofInputs& in) {
+            if (Index == 0) {
+                if (s.RoofType == common::RoofType::Hip) {
+                    if (in.first.RezudeType() == common::Stored(common::RezudeKind::BastardHip) &&
+                        r == in.first.Slope())
+                        return;
+                    in.first.SetHipEndSlope(r);
+                }
+                in.first.SetSlope(r);
+            } else if (Index == 1) {
+                in.second.SetSlope(r);
+            } else if (s.RoofType == common::RoofType::Hip) {
+                in.first.SetHipEndSlope(r);
+            } else if (s.RoofType == common::RoofType::BlindValley) {
+                in.mainSlope = rise;
+            }
+        },
+        "slope",
+        s.RoofType == common::RoofType::BlindValley && Index == 2 ? std::optional<double>(mainInUse) : std::nullopt);
+}
+
 } // namespace
 
 
@@ -197,6 +232,10 @@ void InputPanel::CommitSlope(int Index, SlopeCommit variant, bool asShown)
     }
     if (const char* reason = GambrelFaultOfRise(doc_, Index)) {
         RefuseSlope(Index, document::RefusalOf(reason, "slope").c_str());
+        return;
+    }
+    if (const std::string refusal = CutRefusalOfRise(doc_, Index, box.LeftValue(), RiseInUse(2)); !refusal.empty()) {
+        RefuseSlope(Index, refusal.c_str());
         return;
     }
     acceptedRise_[static_cast<std::size_t>(Index)] = box.LeftValue();
@@ -586,6 +625,10 @@ void InputPanel::CommitDegrees(int Index, bool click)
         run([&] { pair.SetLeftValue(rise); });
     if (const char* reason = GambrelFaultOfRise(doc_, Index)) {
         RefuseAngle(Index, document::RefusalOf(reason, "slope").c_str());
+        return;
+    }
+    if (const std::string refusal = CutRefusalOfRise(doc_, Index, pair.LeftValue(), RiseInUse(2)); !refusal.empty()) {
+        RefuseAngle(Index, refusal.c_str());
         return;
     }
     acceptedRise_[static_cast<std::size_t>(Index)] = pair.LeftValue();

@@ -396,7 +396,27 @@ std::string InputPanel::RunRoofRefusal(int Index, double run)
         if (const char* reason = document::DutchEndFault(main, dutchRun, millimetres))
             return document::RefusalOf(reason, "run");
     }
-    return {};
+    // A run too short for its members' ridge allowances, or for the blind valley's jacks.
+    const float v = ToSingle(run);
+    return roof::CutRefusal(
+        doc_,
+        [&](figures::RoofInputs& in) {
+            if (Index == 0) {
+                in.first.Span(v);
+                if (s.RoofType == RoofType::Octagon)
+                    in.first.HipValSpan(roof::detail::OctagonHipRunOfRun(doc_, v));
+            } else if (Index == 1) {
+                in.second.Span(v);
+            } else if (s.RoofType == RoofType::Octagon) {
+                in.first.HipValSpan(v);
+                in.first.Span(roof::detail::OctagonRunOfHipRun(doc_, v));
+            } else if (s.RoofType == RoofType::UnequalSpanValley) {
+                in.second.Span(v);
+            } else if (s.RoofType == RoofType::DutchHip) {
+                in.second.m_Projection = v;
+            }
+        },
+        "run");
 }
 
 void InputPanel::CalculateRun(int Index)
@@ -504,6 +524,12 @@ void InputPanel::FtOverhang_LostFocus(int Index)
             if (const char* reason = roof::GambrelFault(doc_, "Overhang"))
                 return void(Refuse(field, document::RefusalOf(reason, "overhang").c_str()));
     }
+    // Equal overhangs move a hip end's wall with the overhang, and its run with it.
+    if (const std::string cut = roof::CutRefusal(
+            doc_, [&](figures::RoofInputs& in) { (Index == 0 ? in.first : in.second).Overhang(ToSingle(field.Value())); },
+            "overhang");
+        !cut.empty())
+        return void(Refuse(field, cut.c_str()));
     StepRunner run = StepRunner::Silent();
     const auto v = [&field] { return ToSingle(field.Value()); };
     const auto r1 = [&s]() -> CRezude& { return Rezude(s, 1); };
@@ -649,8 +675,11 @@ void InputPanel::LockClick(Lock lock, int Index)
     const auto r = [&s, Index]() -> CRezude& { return Rezude(s, Index == 0 ? 1 : 2); };
 
     if (box.Value() != 0) {
-        // On: the other lock of the set goes off first (running its own off steps).
+        // On: the other lock of the set goes off first (running its own off steps), the lock
+        // taken over at once: the heel stays the one in use.
+        switchingLock_ = true;
         run([&] { SetAndRun(other, 0); });
+        switchingLock_ = false;
         run([&] { s.SetChecked(side.otherMark, false); });
         run([&] { s.SetChecked(side.mark, true); });
         run([&] { (r().*side.setLocked)(true); });
@@ -666,7 +695,25 @@ void InputPanel::LockClick(Lock lock, int Index)
         }
     } else {
         // Off: the rezude sets both again, so it is calculated at once; the gambrel's first
-        // set waits for its next commit.
+        // set waits for its next commit. A heel worked out again that leaves a member no seat
+        // or no heel keeps the lock: the box is ticked again, the field keeps its value.
+        if (!switchingLock_ && s.flgLoadingRezude == 0 && !s.m_ChoosingRoofType) {
+            const std::string cut = roof::CutRefusal(
+                doc_,
+                [&](figures::RoofInputs& in) {
+                    CRezude& t = Index == 0 ? in.first : in.second;
+                    (t.*side.setLocked)(false);
+                    (t.*side.setOtherLocked)(false);
+                },
+                lock == Lock::Heel ? "heel" : "seat cut");
+            if (!cut.empty()) {
+                StepRunner::Silent()([&] { box.SetValue(1); });
+                s.SetChecked(side.mark, true);
+                ShowStatus(cut.c_str());
+                Picture1Done();
+                return;
+            }
+        }
         run([&] { s.SetChecked(side.mark, false); });
         run([&] { (r().*side.setLocked)(false); });
         if (Index == 1) {
@@ -739,6 +786,27 @@ void InputPanel::CommitLocked(Lock lock, int Index)
                 .SetValue(static_cast<double>((Rezude(s, Index == 0 ? 1 : 2).*side.shown)()));
         });
         ShowStatus(document::RefusalOf(field, fault).c_str());
+        return;
+    }
+    // A heel deeper than a member's plumb cut leaves it no seat, one less than a hip's drop no
+    // heel: refused, the field showing the one in use.
+    float typed = 0;
+    run([&] { typed = ToSingle((lock == Lock::Heel ? FtHeel(Index) : FtSeat(Index)).Value()); });
+    const std::string cut = roof::CutRefusal(
+        doc_,
+        [&](figures::RoofInputs& in) {
+            CRezude& t = Index == 0 ? in.first : in.second;
+            (t.*side.setValue)(typed);
+            (t.*side.setLocked)(true);
+            (t.*side.setOtherLocked)(false);
+        },
+        document::RuleOf(field).what);
+    if (!cut.empty()) {
+        run([&] {
+            (lock == Lock::Heel ? FtHeel(Index) : FtSeat(Index))
+                .SetValue(static_cast<double>((Rezude(s, Index == 0 ? 1 : 2).*side.shown)()));
+        });
+        ShowStatus(cut.c_str());
         return;
     }
     TakeLocked(run, lock, Index);

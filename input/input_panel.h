@@ -492,6 +492,8 @@ private:
     QString EntryText(const QObject& field) const;
     std::optional<StandingRefusal> refusal_;
     const QObject* entering_ = nullptr;
+    // A lock box ticked turns its set's other lock off on the way: that is no lock taken off.
+    bool switchingLock_ = false;
     // The run and overhang fields' right click reaches the panel only, their values in use
     // are kept; a percentage typed into a slope box is taken on Enter.
     void SetUpCommitFields();

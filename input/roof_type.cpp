@@ -12,6 +12,7 @@
 #include "document/field_rules.h"
 #include "document/roof_runs.h"
 #include "document/step_runner.h"
+#include "figures/cut_faults.h"
 #include "input/input_panel.h"
 #include "input/panel_controls.h"
 #include "input/panel_window.h"
@@ -192,6 +193,12 @@ void InputPanel::cboType_Click()
         lock.Release();
         roof::CalculateRoof(doc_, false);
     });
+    // What a roof type takes over from the panel may hold a figure no one can cut (a heel locked
+    // for another roof's member, a degree list's first angle): the roof is shown without it, and
+    // the status line says what to change.
+    const std::vector<figures::CutFault> faults = figures::CutFaults(doc_);
+    if (!faults.empty())
+        ShowStatus(figures::CutNotice(faults.front()).c_str());
 }
 
 void InputPanel::LeaveRoofTypeInUse()

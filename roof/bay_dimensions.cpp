@@ -85,7 +85,7 @@ public:
                 Hold(false);
             return s_.RoofType == common::RoofType::Bay;
         }
-        if (NotOpenedAgain()) {
+        if (NotOpenedAgain() || LeavesNoCut(runs)) {
             Hold(false);
             return true;
         }
@@ -130,6 +130,7 @@ private:
     BayRuns Runs();
     bool HipsCross(const BayRuns& runs, bool recalculated);
     bool NotOpenedAgain();
+    bool LeavesNoCut(const BayRuns& runs);
     void CarryBay(const BayRuns& runs);
 
     document::Document& doc_;
@@ -322,6 +323,36 @@ bool BaySolver::NotOpenedAgain()
     std::string cause = reason;
     cause[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(cause[0])));
     Refuse(reason, "Bay Dimensions", cause);
+    return true;
+}
+
+// A bay whose angle leaves its hip or ledger no seat or no heel at the common's heel, or its
+// projection a member no run past its ridge allowance (figures/cut_faults.h), is refused as
+// a bay whose hips cross is, in the rule's words.
+bool BaySolver::LeavesNoCut(const BayRuns& runs)
+{
+    if (s_.RoofType != common::RoofType::Bay)
+        return false;
+    std::string reason;
+    run_([&] {
+        const float p = ToSingle(P()), f = ToSingle(F()), b = ToSingle(B()), a = ToSingle(A());
+        reason = CutReason(doc_, [&](figures::RoofInputs& in) {
+            CRezude& r = in.first;
+            r.m_Projection = p;
+            r.m_Face = f;
+            r.m_Back = b;
+            r.m_BayAngle = a;
+            r.R30 = runs.r30;
+            r.R31 = runs.r31;
+            r.R36 = runs.r36;
+            r.R37 = runs.r37;
+        });
+    });
+    if (reason.empty())
+        return false;
+    std::string cause = reason;
+    cause[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(cause[0])));
+    Refuse((reason + ".").c_str(), "Bay Dimensions", cause);
     return true;
 }
 

@@ -27,7 +27,7 @@ using platform::StepRunner;
 using R = CRezude;
 
 // What the long valley takes from the short one, after the slope and its own run.
-constexpr Shared kLongValleyShared[] = {
+constexpr Shared kLongValley[] = {
     {&R::Depth, &R::Depth},
     {&R::HipValDepth, &R::HipValDepth},
     {&R::HipValThickness, &R::HipValThickness},
@@ -214,6 +214,11 @@ bool WorkedOutAgain(document::Document& doc, CRezude& r, int index)
 
 } // namespace
 
+std::span<const Shared> detail::LongValleyShared()
+{
+    return kLongValley;
+}
+
 void Rezude1_Calculated(document::Document& doc)
 {
     document::DocumentState& s = doc.state;
@@ -257,7 +262,7 @@ void Rezude1_Calculated(document::Document& doc)
     case Stored(RoofType::UnequalSpanValley): // the long valley runs over the third run field
         run([&] { r2.SetSlope(r1.Slope(), r1.degrees()); });
         run([&] { r2.Span(common::ToSingle(p.FtSpan(2).Value())); });
-        detail::CopyInputs(run, r1, r2, kLongValleyShared);
+        detail::CopyInputs(run, r1, r2, detail::LongValleyShared());
         run([&] { r2.Calculate(); });
         break;
     case Stored(RoofType::BlindValley):

@@ -7,9 +7,12 @@
 // handler then runs inside it.
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "document/document.h"
+#include "figures/cut_faults.h"
 
 namespace platform {
 class StepRunner;
@@ -143,6 +146,19 @@ const char* CustomGambrelFault(document::Document& doc);
 const char* PurlinsGambrelFault(document::Document& doc);
 // The same for the gambrel as it stands, were its ridge (on purlins, the purlins') `thickness`.
 const char* RidgeGambrelFault(document::Document& doc, double thickness);
+
+// The status line of an entry refused because the roof it would leave holds a figure no one can
+// cut that the roof holds none of now (figures/cut_faults.h): the rule's reason, then that the
+// `what` was not changed; empty when the entry is taken. `change` makes of copies of the roof's
+// rezudes (and the blind valley's main slope) what the entry would; the second rezude then takes
+// from the first what the roof's calculation has it take (the dutch end, the long valley).
+// `mainSlopeInUse`, where given, is the blind valley's main rise in use, which its box no longer
+// shows while a rise typed there is committed.
+std::string CutRefusal(const document::Document& doc, const std::function<void(figures::RoofInputs&)>& change,
+                       const char* what, std::optional<double> mainSlopeInUse = std::nullopt);
+// The rule's reason alone.
+std::string CutReason(const document::Document& doc, const std::function<void(figures::RoofInputs&)>& change,
+                      std::optional<double> mainSlopeInUse = std::nullopt);
 
 // The gambrel's redraw after its commands: the lower gambrel rezude (Rezude1) on the view tab
 // "Gambrel Bottom" (1), the upper (Rezude2) on "Gambrel Top" (2), nothing on any other tab

@@ -97,6 +97,10 @@ private:
 // Copies the members in the order listed, each as one step.
 void CopyInputs(platform::StepRunner& run, const CRezude& from, CRezude& to, std::span<const Shared> members);
 
+// What the unequal span valley's long valley takes from the short one after the short one's
+// calculation, once it has the short one's slope and its own run.
+std::span<const Shared> LongValleyShared();
+
 // The two moments at which the dutch rezude takes inputs from the main one: when the dutch
 // hip is chosen, and after each calculation of the main rezude.
 enum class DutchMoment { Chosen, Followed };

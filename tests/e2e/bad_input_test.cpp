@@ -472,20 +472,29 @@ TEST_F(BadInput, OtherRoofsAtTheCornerDrawOnEveryTab)
         // A hip end of its own slope 2 times flatter or steeper: the run and overhang times
         // the ratio, 2 x 2 x 10^5 or 2 x 2 x 10^7, at the 4 longest lengths allowed; and an
         // overhang alone near 4 times, 600 / 150.1 x 100001 = 399737, with overhangs apart
-        // (made equal, the steeper end's run, 1 / 4 - 3 / 4 x 100000, is below 0: refused).
+        // (made equal, the steeper end's run, 1 / 4 - 3 / 4 x 100000, is below 0: refused; at
+        // 2 times steeper, 1/2 x 2 x 10^5 less the overhang, 0, no run past its allowance). The
+        // flatter end's common takes a heel locked at 8' (96", 2438 mm): the default, two thirds
+        // of the commons' plumb cut at 600/12 (5.5 x 50.01 x 2/3 = 183.4), is deeper than its
+        // plumb cut at 300/12 (5.5 x 25.02 = 137.6); the hip drops 0.75 cos 26.57 x 50 = 33.5.
         {"bastard hip", "Units=0\r\nRezudeType=12\r\nSlope=600\r\nSpan=100000\r\nOverhang=100000\r\n"
-                        "HipEndSlope=300\r\nSpacing=100000\r\n"},
+                        "HipEndSlope=300\r\nSpacing=100000\r\nHeel=96\r\nHeelLocked=1\r\n"},
         {"bastard hip steeper end", "Units=0\r\nRezudeType=12\r\nSlope=300\r\nSpan=100000\r\n"
-                                    "Overhang=100000\r\nHipEndSlope=600\r\nSpacing=100000\r\n"},
+                                    "Overhang=100000\r\nHipEndSlope=600\r\nSpacing=100000\r\n"
+                                    "OverhangsEqual=False\r\n"},
         {"bastard hip steeper end, overhang", "Units=0\r\nRezudeType=12\r\nSlope=150.1\r\nSpan=1\r\n"
                                               "Overhang=100000\r\nHipEndSlope=600\r\nSpacing=100000\r\n"
                                               "OverhangsEqual=False\r\n"},
         {"bastard hip (mm)", "Units=1\r\nRezudeType=12\r\nSlope=50000\r\nSpan=1E+07\r\nOverhang=1E+07\r\n"
-                             "HipEndSlope=25000\r\nSpacing=1E+07\r\n"},
+                             "HipEndSlope=25000\r\nSpacing=1E+07\r\nHeel=2438\r\nHeelLocked=1\r\n"},
         {"bastard hip steeper end (mm)", "Units=1\r\nRezudeType=12\r\nSlope=25000\r\nSpan=1E+07\r\n"
-                                         "Overhang=1E+07\r\nHipEndSlope=50000\r\nSpacing=1E+07\r\n"},
-        {"bastard hip steeper end, overhang (mm)", "Units=1\r\nRezudeType=12\r\nSlope=12500\r\nSpan=1\r\n"
-                                                   "Overhang=9999999\r\nHipEndSlope=50000\r\nSpacing=1E+07\r\n"
+                                         "Overhang=1E+07\r\nHipEndSlope=50000\r\nSpacing=1E+07\r\n"
+                                         "OverhangsEqual=False\r\n"},
+        // A run of 20 mm: the hip loses 38 sqrt(1 + 0.25^2) / 2 = 19.6 of its 20 sqrt(1 + 0.25^2)
+        // = 20.6 to the commons at the ridge (a run of 1 would leave it none); 4 x (20 + 9999980)
+        // is the 4 longest lengths.
+        {"bastard hip steeper end, overhang (mm)", "Units=1\r\nRezudeType=12\r\nSlope=12500\r\nSpan=20\r\n"
+                                                   "Overhang=9999980\r\nHipEndSlope=50000\r\nSpacing=1E+07\r\n"
                                                    "OverhangsEqual=False\r\n"},
         // The blind valley's addition 100 times as steep as its main roof (Slope2).
         {"blind valley", "Units=0\r\nRezudeType=11\r\nSlope=600\r\nSpan=100000\r\nOverhang=100000\r\n"
@@ -631,7 +640,8 @@ TEST_F(BadInput, SizesNoRoofReaches)
     }
 }
 
-// A gable, a shed or a valley takes a run of 0; a roof that cannot be made of one (the hip,
+// A gable, a shed or a valley without a ridge board (whose allowance a run of 0 could not
+// give) takes a run of 0; a roof that cannot be made of one (the hip,
 // the octagon and the blind valley divide by it, the dutch hip and the gambrel work their
 // ends and sections out of it) is not chosen over it, from the list or the toolbar: the roof
 // in use stays, with the reason on the status line. It was chosen: the blind valley and the
@@ -650,6 +660,7 @@ TEST_F(BadInput, ARoofThatNeedsARunIsNotChosenOverARunOf0)
     for (const bool metric : {false, true}) {
         StartGable(metric);
         ChooseRoof("Valley");
+        TypeSlope(Panel().LWRidge(), "0", "0");
         TypeLength(Panel().FtSpan(0), "0");
         ASSERT_EQ(R1().Span(), 0.0f);
         for (const Case& c : cases) {

@@ -199,12 +199,17 @@ TEST_F(DerivedRuns, TheDistanceToTheLastCommonFollowsTheOverhang)
 // 9.8 = -0.2"; at 16/12, 9 - 9.84375 = -0.84375". Those are refused as their slope, and as an
 // overhang of 1'-0" under a 14/12 end (144 / 14 - 12 x 13 / 14 = -0.857"), or Make Overhangs
 // Equal chosen for a 16/12 end laid out with overhangs apart (its run 144 / 16 = 9").
+// The commons are 3/4" thick: the hip of the 14/12 end, moved in by the end wall's rise
+// (12 x 9.75 x 14/12 / 0.99746 = 136.85 of its 144 x 1.00255 = 144.37 of run), keeps 7.52,
+// more than the commons take of it at the ridge, 0.75 sqrt(1 + 14^2) / 2 = 5.27; 1 1/2"
+// commons would take 10.55, more than it has.
 TEST_F(DerivedRuns, AHipEndIsNeverWorkedOutToARunBelowZero)
 {
     const std::string pastRidge = document::RefusalOf(document::kHipEndPastRidge, "slope");
     const auto start = [this] {
         StartIn(false);
         ChooseRoof("Hip");
+        TypeSlope(Panel().LWRezude(0), "3/4", "5 1/2");
         ASSERT_TRUE(State().Checked(document::Mark::mnuHipLayoutOverhangsEqual));
         TypeSlope(Panel().LWSlope(0), "1", "12");
         TypeLength(Panel().FtSpan(0), "12'");

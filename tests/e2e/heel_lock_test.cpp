@@ -226,22 +226,34 @@ TEST_F(LockedHeels, MakeOverhangsEqualKeepsARegularHipRegular)
     }
 }
 
-// A heel locked at 0 takes the overhang away, and the hip or valley goes without it on screen
-// as after Save As and Open. By hand, rise 6/12 and run 12': the hip's or valley's plan run is
-// 144 x sqrt 2 = 203.6468", it rises 72", its line is 144 x 1.5 = 216.0". The hip stops at the
-// commons' faces and the valley at the ridge board's, 0.75" of common run short of the middle:
-// 216 x 0.75 / 144 = 1.125" less, 214.875" = 17'-10 7/8". The unequal span valley's short
-// valley stops half the long valley's thickness short along its own plan run:
-// 216 x (203.6468 - 0.75) / 203.6468 = 215.2045" = 17'-11 3/16". (With the overhang of 10 1/2"
-// the heel took away, the hip would be 19'-0 15/16".)
+// A heel locked at 0 takes the overhang away, and the valley goes without it on screen as
+// after Save As and Open. By hand, rise 6/12 and run 12': the valley's plan run is 144 x sqrt 2
+// = 203.6468", it rises 72", its line is 144 x 1.5 = 216.0". The valley stops at the ridge
+// board's face, 0.75" of common run short of the middle: 216 x 0.75 / 144 = 1.125" less,
+// 214.875" = 17'-10 7/8". The unequal span valley's short valley stops half the long valley's
+// thickness short along its own plan run: 216 x (203.6468 - 0.75) / 203.6468 = 215.2045" =
+// 17'-11 3/16". A hip drops below the heel by half its thickness times its rise, 0.75 x 6 /
+// 16.970562 = 0.2652", and no heel of 0 can carry it: the heel is refused, at least 5/16".
 TEST_F(LockedHeels, AHeelLockedAt0ShowsTheHipOrValleyWithoutTheOverhangItTakesAway)
 {
+    StartIn(false);
+    ChooseRoof("Hip");
+    TypeSlope(Panel().LWSlope(0), "6", "12");
+    Click(Panel().chkHeel(0));
+    const float heel = R1().Heel();
+    TypeLength(Panel().FtHeel(0), "0");
+    EXPECT_EQ(window->StatusBarText(),
+              "The heel (0\") is less than the hip's drop (5/16\"): at least 5/16\": the heel was not changed.");
+    EXPECT_EQ(R1().Heel(), heel);
+    EXPECT_EQ(R1().Overhang(), 10.5f);
+    EXPECT_EQ(Panel().FtHeel(0).Value(), heel);
+
     struct Case {
         const char* roof;
         float line;
         const char* shown;
     };
-    for (const Case& c : {Case{"Hip", 214.875f, "17'-10 7/8\""}, Case{"Valley", 214.875f, "17'-10 7/8\""},
+    for (const Case& c : {Case{"Valley", 214.875f, "17'-10 7/8\""},
                           Case{"Unequal Span Valley", 215.2045f, "17'-11 3/16\""}}) {
         SCOPED_TRACE(c.roof);
         StartIn(false);
@@ -905,10 +917,11 @@ TEST_F(LockedHeels, AFilesLocksAreReadAsTheLoadLeavesThem)
 
 } // namespace
 
-// A hip's heel locked at 0 takes the overhang away; an end slope of its own given after it
-// makes the hip one whose routine takes no heel of 0: the heel becomes the default one, 2/3 of
-// the plumb cut, held as its field shows it with the box still ticked, and the overhang stays
-// the 0 the field shows. A new window given that panel in a plain order, and the roof opened
+// A heel locked at 0 takes the overhang away; kept as the hip is chosen (a hip takes none
+// typed, its drop below the heel leaves it no heel; a valley does), an end slope of its own
+// given after it makes the hip one whose routine takes no heel of 0: the heel becomes the
+// default one, 2/3 of the plumb cut, held as its field shows it with the box still ticked, and
+// the overhang stays the 0 the field shows. A new window given that panel in a plain order, and the roof opened
 // again, hold the same roof. By hand, metric (depth 184, run 30000, rise 300/1000): the plumb
 // cut 184 x sqrt(1 + 0.3^2) = 192.1016, the seat under a heel of 0 192.1016 / 0.3 = 640.339
 // (640 mm); the default heel 0.6666667 x 192.1016 = 128.068, 128 mm, its seat
@@ -942,9 +955,13 @@ TEST_F(LockedHeels, AHeelLockedAt0ThenAnEndSlopeOfItsOwnTakesTheDefaultHeel)
     };
     for (const Case& c : {Case{"150", 60000, 67082.04f}, Case{"500", 18000, 34985.71f}, Case{"1200", 7500, 30923.29f}}) {
         SCOPED_TRACE(c.end);
-        typeMain();
+        StartIn(true);
+        ChooseRoof("Valley");
+        TypeLength(Panel().FtSpan(0), "30000");
+        TypeSlope(Panel().LWSlope(0), "300", "1000");
         Click(Panel().chkHeel(0));
         TypeLength(Panel().FtHeel(0), "0");
+        ChooseRoof("Hip");
         ASSERT_EQ(R1().Heel(), 0.0f);
         ASSERT_EQ(R1().Overhang(), 0.0f);
         EXPECT_EQ(Shown(Panel().FtSeat(0)), "640 mm");

@@ -625,6 +625,12 @@ TEST_F(SlopeRoundTrips, AnAngleTypedToTwoPlacesOpensAsTyped)
         if (gambrel)
             Command("mnuGambrelCustom");
         window->RunCommand(kSettingsDegrees);
+        // The blind valley's addition at 30 degrees: a window started in degrees gives it the
+        // list's first angle, 1 degree, and the valley plates on a main roof of 58.04 degrees
+        // would take 1000 x 38 sqrt(1 + 1.603^2) / 17.455 = 4113 mm of its jacks' run, more than
+        // half the span of 3600.
+        if (!gambrel)
+            TypeDegrees(0, "30");
         TypeDegrees(c.index, c.angle);
         ASSERT_EQ(Errors(), std::vector<std::string>{});
         ASSERT_NEAR(Panel().LWSlope(c.index).LeftValue(), c.rise, 1e-9);

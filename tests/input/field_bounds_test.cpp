@@ -365,6 +365,14 @@ TEST_F(FieldBounds, AHipEndFarFromTheMainSlope)
     Enter(0);
     ASSERT_EQ(R1().Overhang(), 100000.0f);
     ASSERT_EQ(R1().Slope(), 299.0f);
+    // A heel of its own, locked once the main slope stands, that every member seats: the default, two thirds of the commons' plumb
+    // cut, is 2/3 sqrt(1 + (299/12)^2) = 16.6 times their depth at 299/12, deeper than the hip
+    // end's common at 149.5/12 reaches, sqrt(1 + (149.5/12)^2) = 12.5 times it (12.5 x 7.25 =
+    // 90.6). And at least the hips' drops, their half thickness falling with the steeper
+    // plane: 0.75 x 299 / 16.97 = 13.2 at 299/12, 0.75 cos 22.6 x 600/12 = 34.6 at 600 over 250.
+    input::SetAndRun(panel->chkHeel(0), 1);
+    panel->FtHeel(0).SetValue(36);
+    panel->FtHeel_LostFocus(0);
     struct Step {
         int box;
         const char* rise;

@@ -249,11 +249,28 @@ TEST_F(RunCommit, ARunOf0IsRefusedWhereItDivides)
         EXPECT_EQ(Text(panel->FtSpan(0)), "10'-0\"");
         EXPECT_EQ(R1().Span(), 120.0f);
         EXPECT_EQ(r1Events, 0);
-        LeaveSpan(0, "0.25");
-        panel->Spin_SpinDown(0);
-        EXPECT_EQ(panel->FtSpan(0).Value(), 0.25);
-        EXPECT_EQ(R1().Span(), 0.25f);
     }
+    // A spin click down to 0 is refused as well, from a run of 1/4": on a hip of lumber thin
+    // enough to take that run, 1/4" commons and ridge board (the commons' allowance half the
+    // ridge, 1/8"; the hip's half their diagonal, 0.25 sqrt 2 / 2 = 0.177, over the hip's
+    // 1.41421 per foot of run, 1/8" too).
+    Choose("Hip");
+    R1().Thickness(0.25f);
+    R1().RidgeThickness(0.25f);
+    LeaveSpan(0, "0.25");
+    panel->Spin_SpinDown(0);
+    EXPECT_EQ(panel->FtSpan(0).Value(), 0.25);
+    EXPECT_EQ(R1().Span(), 0.25f);
+    // The blind valley's jacks lose more than that to the valley plates' run allowance at any
+    // slope: a span of 1/4" leaves them no run, and is refused for it.
+    Choose("Blind Valley");
+    ChooseSlopeRow(0, 8);
+    LeaveSpan(0, "10'");
+    window.statusText.clear();
+    LeaveSpan(0, "0.25");
+    EXPECT_EQ(window.statusText.rfind("The addition's span (1/4\") is too short for its slope: at least ", 0), 0u)
+        << window.statusText;
+    EXPECT_EQ(R1().Span(), 120.0f);
 
     Choose("Octagon");
     LeaveSpan(0, "10'");
@@ -278,6 +295,11 @@ TEST_F(RunCommit, ARunOf0IsRefusedWhereItDivides)
 TEST_F(RunCommit, ADutchRunOf0IsRefused)
 {
     Choose("Dutch Hip");
+    // Commons and ridge board (the ledger) thin enough for a dutch run of 1/4": the dutch
+    // commons lose the commons' thickness, 1/8", the dutch hip the ledger's across its
+    // diagonal, 0.125 / cos 45 = 0.177, over its 1.41421 per foot of run, 1/8" too.
+    R1().Thickness(0.125f);
+    R1().RidgeThickness(0.125f);
     LeaveSpan(2, "5'6\"");
     ASSERT_EQ(R2().Span(), 66.0f);
     ResetCounts();
@@ -296,10 +318,12 @@ TEST_F(RunCommit, ADutchRunOf0IsRefused)
     ExpectNoMessages();
 }
 
-// Enter commits a run above 0 only (leaving the field commits a 0); an overhang whatever it
-// holds. No key is swallowed.
+// Enter commits a run above 0 only (leaving the field commits a 0, which a gable without a
+// ridge board, no allowance off its run, takes); an overhang whatever it holds. No key is
+// swallowed.
 TEST_F(RunCommit, EnterInARunOrOverhang)
 {
+    R1().RidgeThickness(0);
     panel->FtSpan(0).SetText(QStringLiteral("9'"));
     int key = 'x';
     panel->FtSpan_KeyPress(0, key);
@@ -469,9 +493,11 @@ TEST_F(SpinButtons, TheFieldOfEachButton)
 }
 
 // A step down: the step off a value above 0, never below 0; every click commits, also one
-// that changed nothing. The gambrel steps down whatever the value.
+// that changed nothing (on a gable without a ridge board, whose run of 0 has no allowance to
+// lose). The gambrel steps down whatever the value.
 TEST_F(SpinButtons, StepsDownStopAtZero)
 {
+    R1().RidgeThickness(0);
     struct Case {
         const char* typed;
         double after;

@@ -206,7 +206,9 @@ protected:
             OpenProject(file);
             const std::vector<std::string> errors = ErrorsSince(from);
             if (State().m_FilePath == file) {
-                EXPECT_EQ(errors, std::vector<std::string>{}) << "opened, yet with a message";
+                // Taken without a message, but for the one a roof of a figure no one can cut
+                // opens with.
+                EXPECT_EQ(errors, CutNoticeOfTheRoof()) << "opened, yet with a message";
                 continue;
             }
             EXPECT_EQ(errors.size(), 1u) << "refused, with messages " << testing::PrintToString(errors);
@@ -267,6 +269,7 @@ TEST_P(ProjectFilesProperty, WhatIsSavedOpensAsSavedAndARefusedOpenChangesNothin
 
         SaveAGambrel(seed + static_cast<uint64_t>(n), roof.metric);
         const std::string file = TypeAndSave(roof, "property.rft");
+        const std::vector<std::string> notice = CutNoticeOfTheRoof();
         const std::string saved = sparvik_test::ReadBytes(file);
         const float rise = State().Rezude1->Slope();
         Draw damage(d.Next());
@@ -275,7 +278,7 @@ TEST_P(ProjectFilesProperty, WhatIsSavedOpensAsSavedAndARefusedOpenChangesNothin
         Start();
         const std::size_t from = prompts.Messages().size();
         OpenProject(file);
-        EXPECT_EQ(ErrorsSince(from), std::vector<std::string>{});
+        EXPECT_EQ(ErrorsSince(from), notice);
         EXPECT_EQ(State().m_FilePath, file);
         const std::string again = sparvik_test::ReadBytes(SaveScratch("property-again.rft"));
         EXPECT_EQ(saved, again) << FirstDifference(saved, again);

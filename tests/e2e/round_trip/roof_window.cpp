@@ -15,7 +15,9 @@
 #include "app/toolbar.h"
 #include "controls/mzr_text.h"
 #include "drawing/gdi.h"
+#include "document/project_file.h"
 #include "figures/bay_key.h"
+#include "figures/cut_faults.h"
 #include "input/roof_types.h"
 #include "input/spin_button.h"
 #include "tests/support/window_values.h"
@@ -607,13 +609,31 @@ std::string RoofWindow::SaveScratch(const std::string& name)
     return file;
 }
 
-void RoofWindow::OpenLeavingTheFields(const std::string& file, When when, std::vector<Difference>& found)
+void RoofWindow::OpenLeavingTheFields(const std::string& file, When when, std::vector<Difference>& found,
+                                      const std::vector<std::string>& expected)
 {
     const std::size_t from = prompts.Messages().size();
     OpenProject(file);
-    for (const std::string& e : ErrorsSince(from))
+    std::vector<std::string> errors = ErrorsSince(from);
+    for (const std::string& e : expected) {
+        const auto at = std::find(errors.begin(), errors.end(), e);
+        if (at == errors.end())
+            found.push_back({when, "open", e, "(no such message)"});
+        else
+            errors.erase(at);
+    }
+    for (const std::string& e : errors)
         found.push_back({when, "open", {}, e});
     LeaveTheFields();
+}
+
+std::vector<std::string> RoofWindow::CutNoticeOfTheRoof()
+{
+    document::Document doc{State(), window->panel(), prompts};
+    const std::vector<figures::CutFault> faults = figures::CutFaults(doc);
+    if (faults.empty())
+        return {};
+    return {std::string(document::kLoadTitle) + ": " + figures::CutNotice(faults.front())};
 }
 
 std::vector<std::string> RoofWindow::ErrorsSince(std::size_t from) const

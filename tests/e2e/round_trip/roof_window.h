@@ -82,8 +82,14 @@ protected:
     // path.
     std::string SaveScratch(const std::string& name);
     // File > Open of the file, the messages it gave as differences "open" at `when`, and the
-    // fields left.
-    void OpenLeavingTheFields(const std::string& file, When when, std::vector<Difference>& found);
+    // fields left. A message the open was to give (`expected`: the one a project of a roof that
+    // holds a figure no one can cut opens with) is none, and one that did not come is one.
+    void OpenLeavingTheFields(const std::string& file, When when, std::vector<Difference>& found,
+                              const std::vector<std::string>& expected = {});
+    // The message a project of the roof the window holds opens with where a figure of it cannot
+    // be cut ("Load Rezude: <figures::CutNotice>"): a roof a roof type chosen or a unit switch
+    // gave the window, which refuse no entry; none otherwise.
+    std::vector<std::string> CutNoticeOfTheRoof();
 
     // Errors (messages with an OK button only) since `from`.
     std::vector<std::string> ErrorsSince(std::size_t from) const;

@@ -9,6 +9,7 @@
 #include <limits>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 #include "input/roof_types.h"
 #include "tests/e2e/round_trip/excuses.h"
@@ -438,18 +439,33 @@ std::string Report(const RoofCase& roof, const std::vector<std::string>& log)
 void RoofRoundTrip::Walk(const RoofCase& roof, const std::vector<Step>& steps, Trip& t, When when,
                          const std::string& head)
 {
-    for (const Step& step : steps) {
-        std::string said;
-        const std::size_t from = prompts.Messages().size();
-        const bool done = Do(step, roof, said);
-        // A length the field refused left it as it was: the field was not typed.
-        const bool refused = step.act == Act::Length && said.find(" was not changed.\"]") != std::string::npos;
-        if (done && !refused && when == When::Typing)
-            t.done.push_back(step);
-        t.log.push_back(head + Describe(step) + (done ? "" : "  (not there: skipped)") + said);
-        for (const std::string& e : ErrorsSince(from))
-            if (IsErrorNumber(e))
-                t.found.push_back({when, "error", Describe(step), e});
+    const auto refusedBy = [](const std::string& said) { return said.find(" was not changed.\"]") != std::string::npos; };
+    // The reference types the panel's values in an order of its own: a value a rule over several
+    // fields refuses before a field it depends on stands (a common's depth whose heel is too deep
+    // for the hip lumber typed later, or for the heel locked later) is typed again once the others
+    // stand, as a person would, for as long as that takes one more.
+    std::vector<Step> again;
+    const auto walk = [&](const std::vector<Step>& these, const std::string& note) {
+        for (const Step& step : these) {
+            std::string said;
+            const std::size_t from = prompts.Messages().size();
+            const bool done = Do(step, roof, said);
+            // A length the field refused left it as it was: the field was not typed.
+            const bool refused = step.act == Act::Length && refusedBy(said);
+            if (done && !refused && when == When::Typing)
+                t.done.push_back(step);
+            if (done && when == When::Reference && refusedBy(said))
+                again.push_back(step);
+            t.log.push_back(head + Describe(step) + (done ? "" : "  (not there: skipped)") + note + said);
+            for (const std::string& e : ErrorsSince(from))
+                if (IsErrorNumber(e))
+                    t.found.push_back({when, "error", Describe(step), e});
+        }
+    };
+    walk(steps, {});
+    for (std::size_t before = steps.size() + 1; !again.empty() && again.size() < before;) {
+        before = again.size();
+        walk(std::exchange(again, {}), "  (again, once the others stand)");
     }
     LeaveTheFields();
 }
@@ -475,6 +491,8 @@ RoofRoundTrip::Trip RoofRoundTrip::RoundTrip(const RoofCase& roof)
     const bool finalMetric = State().Checked(document::Mark::mnuMetric);
     const std::vector<Step> menus = MenuSteps(roof.roof);
     const Shown typed = Look(When::Typing, t);
+    // A roof given a figure no one can cut by a roof type chosen or a unit switch opens saying so.
+    const std::vector<std::string> notice = CutNoticeOfTheRoof();
 
     const std::size_t from = prompts.Messages().size();
     const std::string file = SaveScratch("round-trip.rft");
@@ -489,7 +507,7 @@ RoofRoundTrip::Trip RoofRoundTrip::RoundTrip(const RoofCase& roof)
 
     // A new window, the project opened, and saved again.
     Start();
-    OpenLeavingTheFields(file, When::NewWindow, out);
+    OpenLeavingTheFields(file, When::NewWindow, out, notice);
     const bool textsAlike = CompareWindows(typed, Look(When::NewWindow, t), When::NewWindow, out);
     const std::size_t fromAgain = prompts.Messages().size();
     const std::string again = SaveScratch("round-trip-again.rft");
@@ -502,7 +520,7 @@ RoofRoundTrip::Trip RoofRoundTrip::RoundTrip(const RoofCase& roof)
     // project saved again opened: every file saved opens without a message.
     SwitchUnits(!finalMetric);
     SwitchUnits(finalMetric);
-    OpenLeavingTheFields(again, When::AfterUnitSwitch, out);
+    OpenLeavingTheFields(again, When::AfterUnitSwitch, out, notice);
     CompareWindows(typed, Look(When::AfterUnitSwitch, t), When::AfterUnitSwitch, out);
 
     CompareReference(roof, menus, typed, t);

@@ -36,6 +36,7 @@
 #include "app/menu_table.h"
 #include "document/field_rules.h"
 #include "document/project_file.h"
+#include "figures/cut_faults.h"
 #include "tests/support/draw.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/german_locale.h"
@@ -145,6 +146,7 @@ public:
     TypedLoaded() { painted = false; }
 
     using WindowDriver::BoxesOf;
+    using WindowDriver::TypeSlope;
     using WindowDriver::Panel;
     using WindowDriver::State;
     using WindowDriver::window;
@@ -224,6 +226,13 @@ public:
         return s;
     }
 
+    // Whether the roof the window holds has a figure no one can cut (figures/cut_faults.h).
+    bool HoldsACutFault()
+    {
+        const document::Document doc{State(), window->panel(), prompts};
+        return !figures::CutFaults(doc).empty();
+    }
+
     // The roof of the target in the unit system, saved as the base project every case starts
     // from: in the window of that unit system as the cases before left it, or `fresh`, from the
     // roof a new window starts with (opened again: a new window costs more).
@@ -242,6 +251,15 @@ public:
         ChooseRoof(t.roof);
         if (t.prepare)
             t.prepare(*this);
+        // The cases before may leave lumber or a heel that this roof cannot cut (a project opened
+        // with a figure no one can cut keeps it, saying so): the base is the roof a new window
+        // starts with then.
+        if (HoldsACutFault()) {
+            OpenProject(started_);
+            ChooseRoof(t.roof);
+            if (t.prepare)
+                t.prepare(*this);
+        }
         base_ = Scratch("base.rft");
         SaveProjectAs(base_);
         baseBytes_ = ReadBytes(base_);
@@ -352,6 +370,15 @@ public:
             atBase_ = false;
             return;
         }
+        if (loadedRefused && typedRefused && IsCutNotice(loadedWhy)) {
+            // A figure no one can cut: typing refuses it, a file (as earlier programs saved it)
+            // opens holding it, saying so in the typed refusal's words.
+            EXPECT_EQ(loadedWhy, std::string(document::kLoadTitle) + ": " + TypedReason(typedWhy, typedByMessage) +
+                                     "; " + figures::kCutNotShown);
+            ++counts.cutNotices;
+            atBase_ = false;
+            return;
+        }
         if (loadedRefused != typedRefused) {
             ADD_FAILURE() << (typedRefused ? "typing refused it (" + typedWhy + "), loading took it"
                                            : "typing took it, loading refused it (" + loadedWhy + ")")
@@ -402,6 +429,13 @@ public:
                                   ", Make Overhangs Equal is cleared (");
     }
 
+    // The load's one message where it opens a roof that holds a figure no one can cut.
+    static bool IsCutNotice(const std::string& loaded)
+    {
+        const std::string tail = std::string("; ") + figures::kCutNotShown;
+        return loaded.starts_with(std::string(document::kLoadTitle) + ": ") && loaded.ends_with(tail);
+    }
+
     // The bay solver's words and the load's for one cause.
     static bool IsBaySolversWords(const std::string& typed, const std::string& loaded)
     {
@@ -419,10 +453,11 @@ public:
     // The reasons of the last text both refused, typed and loaded.
     std::string lastTyped, lastLoaded;
     // The texts compared: taken both ways, refused both ways for one reason, by a number key
-    // as no number or past a Single, by the bay in the solver's words, and a hip end too steep
-    // for equal overhangs typed, opened with them cleared.
+    // as no number or past a Single, by the bay in the solver's words, a hip end too steep
+    // for equal overhangs typed, opened with them cleared, and a figure no one can cut typed,
+    // opened saying so.
     struct {
-        long taken = 0, refused = 0, notANumber = 0, overflow = 0, bayWords = 0, overhangsCleared = 0;
+        long taken = 0, refused = 0, notANumber = 0, overflow = 0, bayWords = 0, overhangsCleared = 0, cutNotices = 0;
     } counts;
 
 private:
@@ -723,6 +758,10 @@ TEST_F(TypedLoaded, AMetricRiseOfLessThanAThousandthThatShowsAsOne)
     Start();
     window->RunCommand(kSettingsMetric);
     ChooseRoof("Blind Valley");
+    // A span of 80 m: at a rise of 1/1000 the valley plates, 38 sqrt(1 + 0.1^2) = 38.19 plumb on
+    // the main roof of 100/1000, take 1000 x 38.19 / 1 = 38190 of the jacks' run at each side,
+    // and the jacks need more than twice that and half the ridge.
+    TypeLength(Panel().FtSpan(0), "80000");
     TypeSlope(Panel().LWSlope(0), "0.99", "1000");
     EXPECT_EQ(R1().Slope(), 1.0f);
     const std::string path = Scratch("flat.rft");
@@ -1023,8 +1062,13 @@ TEST_F(TypedLoaded, ARiseTextIsReadWholeOrRefused)
         {"6'-2.424\"", nullptr, 74.424},
         {"25%", nullptr, 3},
     };
-    for (const Target* t : {&kMainRise, &kUpperRise}) {
-        const int index = t == &kMainRise ? 2 : 0;
+    // The blind valley's addition at 12/12: at the 1/12 a new window starts it with, valley
+    // plates on a main roof of 58.2677/12 (1.5 sqrt(1 + 4.856^2) = 7.43 plumb) would take
+    // 12 x 7.43 / 1 = 89.2 of each jack's run, more than half the span of 12'.
+    Target mainRise = kMainRise;
+    mainRise.prepare = [](TypedLoaded& d) { d.TypeSlope(d.Panel().LWSlope(0), "12", "12"); };
+    for (const Target* t : {static_cast<const Target*>(&mainRise), &kUpperRise}) {
+        const int index = t == &mainRise ? 2 : 0;
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(t->what) + ": " + c.text);
             StartTarget(*t, false);
@@ -1618,9 +1662,9 @@ TEST_P(RandomTexts, TypedAndLoadedAreOneReading)
     }
     std::printf("[ %s ] %ld texts taken both ways, %ld refused both ways with one reason; a number key's %ld "
                 "no number, %ld past a Single; %ld in the bay solver's words; %ld too steep for equal "
-                "overhangs typed, opened with them cleared\n",
+                "overhangs typed, opened with them cleared; %ld that no one could cut typed, opened saying so\n",
                 name.c_str(), counts.taken, counts.refused, counts.notANumber, counts.overflow, counts.bayWords,
-                counts.overhangsCleared);
+                counts.overhangsCleared, counts.cutNotices);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryField, RandomTexts, testing::ValuesIn(EveryFieldAndUnits()), NameOf);

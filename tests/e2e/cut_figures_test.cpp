@@ -1,0 +1,383 @@
+// Figures a carpenter can cut, through the real main window: an entry that would leave a
+// member no seat, no heel or no run is refused on the status line with the bound, the field
+// keeping what it held; a roof that comes to hold one another way (a roof type chosen over what
+// the panel holds, a project an earlier program saved) shows it, prints it and exports it with
+// why in place of the figure, and says what to change. Every bound is worked out by hand in
+// its case (figures/cut_faults.h says how).
+#include <QFile>
+
+#include <string>
+#include <vector>
+
+#include "app/menu_table.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/page_texts.h"
+#include "window_driver.h"
+
+namespace e2e_test {
+namespace {
+
+class CutFigures : public WindowDriver {
+protected:
+    CutFigures() { painted = false; }
+
+    std::string Status() { return window->StatusBarText(); }
+    void Click(QWidget& box)
+    {
+        QTest::mouseClick(&box, Qt::LeftButton, {}, box.rect().center());
+        QApplication::processEvents();
+    }
+    void TypeDegreesOf(int index, const std::string& text)
+    {
+        TypeInto(Panel().cboDegrees(index).lineEdit(), text, Qt::Key_Return);
+    }
+
+    // The texts of the page of the view tab shown, printed.
+    std::vector<std::string> PageTexts()
+    {
+        std::vector<std::string> out;
+        sparvik_test::PageTextsSeen seen;
+        PrintTo(Scratch("cut.pdf"));
+        for (const platform::PageText& t : seen.texts)
+            out.push_back(t.text.toStdString());
+        return out;
+    }
+    // The DXF file of the view tab shown.
+    std::string Dxf()
+    {
+        const std::string file = Scratch("cut.dxf");
+        QFile::remove(QString::fromStdString(file));
+        ExportTo(file);
+        return sparvik_test::ReadBytes(file);
+    }
+    static bool Holds(const std::vector<std::string>& texts, const std::string& text)
+    {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+    // A DXF text entity's text, as its group 1 line holds it.
+    static bool DxfHolds(const std::string& dxf, const std::string& text)
+    {
+        return dxf.find("\n  1\r\n" + text + "\r\n") != std::string::npos;
+    }
+    // No text of the page reads as a length below 0 ("= -" or a bare "-" before a figure).
+    static std::vector<std::string> Negative(const std::vector<std::string>& texts)
+    {
+        std::vector<std::string> out;
+        for (const std::string& t : texts)
+            if (t.find("= -") != std::string::npos || (t.size() > 1 && t[0] == '-' && std::isdigit(t[1])))
+                out.push_back(t);
+        return out;
+    }
+
+    // The metric valley of 592/1000 over a run of 4360 with a 589 overhang and 19 x 235
+    // commons: their plumb cut 235 sqrt(1 + 0.592^2) = 273.09, the heel two thirds of it,
+    // 182.06 (182 shown). The valley rises 592 per 1414.2135 of its run: its plumb cut is
+    // sqrt(1 + 0.41861^2) = 1.08408 times its depth, and it takes 182.06 / 1.08408 = 167.94, at
+    // least 168 mm, to seat the heel; 89 mm leaves a seat of (96.48 - 182.06) x 1000 / 592 x
+    // sqrt 2 = -204.
+    void MetricValley()
+    {
+        StartIn(true);
+        ChooseRoof("Valley");
+        TypeSlope(Panel().LWSlope(0), "592", "1000");
+        TypeLength(Panel().FtSpan(0), "4360");
+        TypeLength(Panel().FtOverhang(0), "589");
+        TypeSlope(Panel().LWRezude(0), "19", "235");
+    }
+    static constexpr const char* kMetricValleyReason =
+        "The valley rezude (89 mm) is too shallow for the common's heel (182 mm): at least 168 mm";
+};
+
+TEST_F(CutFigures, AnEntryThatLeavesAMemberNoSeatIsRefusedWithItsBound)
+{
+    // The metric valley: 29 x 89 refused, the combo and the rezude keeping 38 x 184; 168 taken,
+    // 167 then refused.
+    MetricValley();
+    const float depth = R1().HipValDepth();
+    TypeSlope(Panel().LWHipVal(), "29", "89");
+    EXPECT_EQ(Status(), std::string(kMetricValleyReason) + ": the lumber size was not changed.");
+    EXPECT_EQ(R1().HipValDepth(), depth);
+    EXPECT_EQ(Panel().LWHipVal().RightValue(), depth);
+    TypeSlope(Panel().LWHipVal(), "29", "168");
+    EXPECT_EQ(R1().HipValDepth(), 168.0f);
+    TypeSlope(Panel().LWHipVal(), "29", "167");
+    EXPECT_EQ(R1().HipValDepth(), 168.0f);
+    EXPECT_EQ(Status(),
+              "The valley rezude (167 mm) is too shallow for the common's heel (182 mm): at least 168 mm: the lumber "
+              "size was not changed.");
+
+    // The imperial dutch hip of 15.5/12, main run 18'-3 3/8", overhang 1 1/8", commons
+    // 1 1/2" x 7 1/4": the heel 7.25 sqrt(1 + (15.5/12)^2) x 2/3 = 7.8954 (7 7/8"); the dutch
+    // hip runs 12 / cos 45 = 16.9706 per foot of the common, rising 0.91334 per unit, so its
+    // plumb cut is 1.35433 times its depth; it drops 0.375 x 0.91334 = 0.3425 below the heel
+    // and needs 7.5529 / 1.35433 = 5.5769, at least 5 5/8", where 5 1/2" left it -1/8" of seat.
+    StartIn(false);
+    ChooseRoof("Dutch Hip");
+    TypeSlope(Panel().LWSlope(0), "15.5", "12");
+    TypeLength(Panel().FtSpan(0), "18'-3 3/8\"");
+    TypeLength(Panel().FtOverhang(0), "1 1/8\"");
+    TypeSlope(Panel().LWRezude(0), "1 1/2", "7 1/4");
+    TypeSlope(Panel().LWHipVal(), "3/4", "5 1/2");
+    EXPECT_EQ(Status(), "The hip rezude (5 1/2\") is too shallow for the common's heel (7 7/8\"): at least 5 5/8\": the "
+                        "lumber size was not changed.");
+    TypeSlope(Panel().LWHipVal(), "3/4", "5 5/8");
+    EXPECT_EQ(State().Rezude2->HipValDepth(), 5.625f);
+}
+
+TEST_F(CutFigures, AHeelTooDeepForABastardHipIsRefused)
+{
+    // 16/12 main, 11/12 end, run 18'-7", overhang 1'-4 1/4", commons and hip 1 1/2" x 7 1/4":
+    // the hip end's common, of the commons' lumber, has a plumb cut of 7.25 sqrt(1 + (11/12)^2)
+    // = 9.8351, at most 9 13/16" of heel; the hip, rising 16 / sqrt(1 + (16/11)^2) = 9.0645 per
+    // 12, 7.25 x 1.25323 = 9.0859 plumb, dropped 0.75 cos 34.51 x 16/12 = 0.8240, seats that too
+    // (9.8125 - 0.8240 = 8.99).
+    StartIn(false);
+    ChooseRoof("Hip");
+    TypeSlope(Panel().LWSlope(0), "16", "12");
+    TypeSlope(Panel().LWSlope(2), "11", "12");
+    TypeLength(Panel().FtSpan(0), "18'-7\"");
+    TypeLength(Panel().FtOverhang(0), "1'-4 1/4\"");
+    TypeSlope(Panel().LWRezude(0), "1 1/2", "7 1/4");
+    TypeSlope(Panel().LWHipVal(), "1 1/2", "7 1/4");
+    ASSERT_EQ(R1().RezudeType(), 16);
+    Click(Panel().chkHeel(0));
+    const float heel = R1().Heel();
+    TypeLength(Panel().FtHeel(0), "10 1/2\"");
+    EXPECT_EQ(Status(), "The heel (10 1/2\") is too deep for the hip end's common: at most 9 13/16\": the heel was not "
+                        "changed.");
+    EXPECT_EQ(R1().Heel(), heel);
+    TypeLength(Panel().FtHeel(0), "9 13/16\"");
+    EXPECT_EQ(R1().Heel(), 9.8125f);
+}
+
+TEST_F(CutFigures, AnAdditionTooFlatForItsSpanIsRefused)
+{
+    // Imperial, in degrees: the main roof at 44.48 (12 tan 44.48 = 11.7841), the span 4'-3 15/16"
+    // (51.9375"). Valley plates 1 1/2" thick rise 1.5 sqrt(1 + 0.98201^2) = 2.1023 across the
+    // main roof; at an addition of 1 degree (0.20946 per 12) its jacks lose 12 x 2.1023 /
+    // 0.20946 = 120.44 of run at each side, more than half the span: the adjusted span 51.94 -
+    // 2 x 120.44 + 2 x 59.13 = -70.69. The span takes 2 x 120.44 + 1.5 = 242.38, at least
+    // 20'-2 7/16"; or the addition 24 x 2.1023 / (51.9375 - 1.5) = 1.00036 per 12, atan(1.00036
+    // / 12) = 4.765, at least 4.77 degrees.
+    StartIn(false);
+    window->RunCommand(kSettingsDegrees);
+    ChooseRoof("Blind Valley");
+    TypeDegreesOf(0, "30");
+    TypeDegreesOf(2, "44.48");
+    TypeLength(Panel().FtSpan(0), "4'-3 15/16\"");
+    const float addition = R1().Slope();
+    TypeDegreesOf(0, "1");
+    EXPECT_EQ(Status(), "The addition's span (4'-3 15/16\") is too short for its slope: at least 20'-2 7/16\", or an "
+                        "addition of at least 4.77\xC2\xBA: the slope was not changed.");
+    EXPECT_EQ(R1().Slope(), addition);
+    TypeDegreesOf(0, "4.77");
+    EXPECT_NEAR(R1().degrees(), 4.77f, 1e-5);
+}
+
+TEST_F(CutFigures, ARunShorterThanItsAllowanceIsRefused)
+{
+    // A metric gable's commons lose half the 38 mm ridge board at the ridge: at least 19 mm.
+    StartIn(true);
+    const float run = R1().Span();
+    TypeLength(Panel().FtSpan(0), "10");
+    EXPECT_EQ(Status(), "The run (10 mm) is too short for the ridge allowances: at least 19 mm: the run was not changed.");
+    EXPECT_EQ(R1().Span(), run);
+    TypeLength(Panel().FtSpan(0), "19");
+    EXPECT_EQ(R1().Span(), 19.0f);
+}
+
+// A heel locked, then a slope that no longer seats it, then the lock taken off where the heel
+// worked out would not fit: each refused, the slope and the lock as they were. The metric
+// valley, its heel locked at 90 and valley 29 x 89: at 592/1000 the valley's plumb cut 96.48
+// seats it; at 100/1000, 89 sqrt(1 + (100/1414.2135)^2) = 89.22 does not (it takes 90 / 1.0025
+// = 89.78, 90 mm); unlocked the heel would be two thirds of the commons' plumb cut, 182.
+TEST_F(CutFigures, SequencesKeepWhatTheyHeld)
+{
+    MetricValley();
+    Click(Panel().chkHeel(0));
+    TypeLength(Panel().FtHeel(0), "90");
+    TypeSlope(Panel().LWHipVal(), "29", "89");
+    ASSERT_EQ(R1().HipValDepth(), 89.0f);
+    TypeSlope(Panel().LWSlope(0), "100", "1000");
+    EXPECT_EQ(Status(), "The valley rezude (89 mm) is too shallow for the common's heel (90 mm): at least 90 mm: the "
+                        "slope was not changed.");
+    EXPECT_EQ(R1().Slope(), 592.0f);
+    Click(Panel().chkHeel(0));
+    EXPECT_EQ(Status(), std::string(kMetricValleyReason) + ": the heel was not changed.");
+    EXPECT_EQ(Panel().chkHeel(0).Value(), 1);
+    EXPECT_TRUE(R1().HeelLocked());
+    EXPECT_TRUE(State().Checked(document::Mark::mnuSettingsHeelLocked));
+    EXPECT_EQ(R1().Heel(), 90.0f);
+}
+
+// A roof type chosen over lumber the roof before took: a hip at 12/12 seats its 1 1/2" x
+// 5 1/2" hip (plumb cut 5.5 sqrt 1.5 = 6.736, the heel 7.25 sqrt 2 x 2/3 = 6.8354 less its
+// drop 0.75 x 12 / 16.97 = 0.530), a valley of that lumber does not: it needs 6.8354 / 1.22474
+// = 5.581, at least 5 5/8". The valley is shown with why in place of its heel and seat, on the
+// page and in the DXF file, and the status line says what to change; saved and opened again,
+// one message says it. Opened after it, a roof that can be cut says nothing.
+TEST_F(CutFigures, ARoofChosenOverWhatItCannotCutSaysWhy)
+{
+    const std::string reason =
+        "The valley rezude (5 1/2\") is too shallow for the common's heel (6 13/16\"): at least 5 5/8\"";
+    StartIn(false);
+    ChooseRoof("Hip");
+    TypeSlope(Panel().LWSlope(0), "12", "12");
+    TypeSlope(Panel().LWRezude(0), "1 1/2", "7 1/4");
+    TypeSlope(Panel().LWHipVal(), "1 1/2", "5 1/2");
+    ASSERT_EQ(R1().HipValDepth(), 5.5f);
+    const std::string clean = Scratch("clean.rft");
+    SaveProjectAs(clean);
+    ChooseRoof("Valley");
+    EXPECT_EQ(Status(), reason + "; the figures no one can cut are not shown");
+    ClickTab(*window->viewTabs(), 1);
+    const std::vector<std::string> page = PageTexts();
+    EXPECT_TRUE(Holds(page, "Valley Seat = (valley too shallow)")) << testing::PrintToString(page);
+    EXPECT_TRUE(Holds(page, "Valley Heel = (valley too shallow)"));
+    // The valley's heel dimension says it too, in the room of the length.
+    EXPECT_TRUE(Holds(page, "(no seat)"));
+    EXPECT_EQ(Negative(page), std::vector<std::string>{});
+    const std::string dxf = Dxf();
+    EXPECT_TRUE(DxfHolds(dxf, "Valley Seat = (valley too shallow)"));
+    EXPECT_TRUE(DxfHolds(dxf, "(no seat)"));
+    EXPECT_EQ(dxf.find("= -"), std::string::npos);
+
+    const std::string file = Scratch("valley.rft");
+    SaveProjectAs(file);
+    Start();
+    const std::size_t before = Errors().size();
+    OpenProject(file);
+    const std::vector<std::string> errors = Errors();
+    ASSERT_EQ(errors.size(), before + 1);
+    EXPECT_EQ(errors.back(), "Load Rezude: " + reason + "; the figures no one can cut are not shown");
+    EXPECT_EQ(R1().HipValDepth(), 5.5f) << "the project's lumber is kept";
+    ClickTab(*window->viewTabs(), 1);
+    EXPECT_TRUE(Holds(PageTexts(), "Valley Seat = (valley too shallow)"));
+
+    // The lumber the message names mends it; another project opened after says nothing.
+    TypeSlope(Panel().LWHipVal(), "1 1/2", "5 5/8");
+    EXPECT_EQ(R1().HipValDepth(), 5.625f);
+    EXPECT_FALSE(Holds(PageTexts(), "Valley Seat = (valley too shallow)"));
+    OpenProject(file);
+    OpenProject(clean);
+    EXPECT_EQ(Errors().size(), before + 2);
+    EXPECT_FALSE(Holds(PageTexts(), "Hip Seat = (hip too shallow)"));
+}
+
+// A file of the previous version holding the metric valley of 29 x 89 mm opens as saved, one
+// message naming the member and the bound, and no figure of the valley's seat is printed or
+// exported: its rows and its heel's dimension say why.
+TEST_F(CutFigures, AProjectHoldingAFigureNoOneCanCutOpensSayingSo)
+{
+    StartIn(true);
+    const std::string file = Scratch("old.rft");
+    sparvik_test::WriteBytes(file, "[Settings]\r\nUnits=1\r\nRezudeType=2\r\nSlope=592\r\nSpan=4360\r\n"
+                                   "Overhang=589\r\nThickness=19\r\nDepth=235\r\nHipValThickness=29\r\n"
+                                   "HipValDepth=89\r\n");
+    const std::size_t before = Errors().size();
+    OpenProject(file);
+    ASSERT_EQ(Errors().size(), before + 1);
+    EXPECT_EQ(Errors().back(),
+              std::string("Load Rezude: ") + kMetricValleyReason + "; the figures no one can cut are not shown");
+    EXPECT_EQ(R1().HipValDepth(), 89.0f);
+    EXPECT_EQ(State().m_FilePath, file);
+    for (int tab : {0, 1}) {
+        SCOPED_TRACE(tab);
+        ClickTab(*window->viewTabs(), tab);
+        const std::vector<std::string> page = PageTexts();
+        EXPECT_TRUE(Holds(page, "Valley Seat = (valley too shallow)"));
+        EXPECT_EQ(Negative(page), std::vector<std::string>{});
+        const std::string dxf = Dxf();
+        EXPECT_TRUE(DxfHolds(dxf, "Valley Seat = (valley too shallow)"));
+        EXPECT_EQ(dxf.find("Valley Seat = -"), std::string::npos);
+    }
+}
+
+// A blind valley of the previous version whose jacks have no run (imperial, main roof 44.48
+// degrees, addition 1 degree, span 4'-3 15/16": the adjusted span 51.94 - 2 x 120.44 + 2 x
+// 59.13 = -70.69", the jacks' steps 16 x 25.97 / 0.4617 = 75'-0 5/16") opens with its one
+// message, and no page or file gives a figure of its jacks: the rows and the members'
+// dimensions say why. Its addition's rise is taken as its box shows it, 0.2095: the plates
+// take 12 x 2.10233 / 0.2095 = 120.42 of each jack's run, the span at least 2 x 120.42 + 1.5 =
+// 242.34, 20'-2 3/8"; the addition's bound as typed, 4.77 degrees.
+TEST_F(CutFigures, ABlindValleyWhoseJacksHaveNoRunOpensSayingSo)
+{
+    StartIn(false);
+    const std::string file = Scratch("blind.rft");
+    sparvik_test::WriteBytes(file, "[Settings]\r\nUnits=0\r\nRezudeType=11\r\nSlope=0.2094608\r\n"
+                                   "Slope2=11.78414\r\nSpan=51.9375\r\n");
+    const std::size_t before = Errors().size();
+    OpenProject(file);
+    ASSERT_EQ(Errors().size(), before + 1);
+    EXPECT_EQ(Errors().back(), "Load Rezude: The addition's span (4'-3 15/16\") is too short for its slope: at least "
+                               "20'-2 3/8\", or an addition of at least 4.77\xC2\xBA; the figures no one can cut are "
+                               "not shown");
+    ClickTab(*window->viewTabs(), 0);
+    const std::vector<std::string> design = PageTexts();
+    EXPECT_TRUE(Holds(design, "Adjusted Span = (span too short)")) << testing::PrintToString(design);
+    EXPECT_TRUE(Holds(design, "Jack CommonDiff 16\" = (span too short)"));
+    EXPECT_EQ(Negative(design), std::vector<std::string>{});
+    for (int tab : {1, 2}) {
+        SCOPED_TRACE(tab);
+        ClickTab(*window->viewTabs(), tab);
+        const std::vector<std::string> page = PageTexts();
+        EXPECT_EQ(std::count(page.begin(), page.end(), "(no run)"), 3) << testing::PrintToString(page);
+        EXPECT_EQ(Negative(page), std::vector<std::string>{});
+        const std::string dxf = Dxf();
+        EXPECT_TRUE(DxfHolds(dxf, "Adjusted Span = (span too short)"));
+        EXPECT_EQ(dxf.find("= -"), std::string::npos);
+    }
+}
+
+// The unit switch carries a locked heel as a length, and the roofs chosen after it judge it so.
+// Metric, a heel locked at 180 (a valley of 38 x 184 at 592/1000 seats it, 184 x 1.08408 =
+// 199.5), then Imperial: the gable a new window starts with holds the heel as 7 1/16" (180 /
+// 25.4 = 7.087), locked. The valley chosen then, at 1/12 on its 2x8 (7.25 sqrt(1 + (1/16.97)^2)
+// = 7.2626), seats it and says nothing; a valley of 1 1/2" x 5 1/2" would not: it takes
+// 7.0625 / 1.001735 = 7.0503, at least 7 1/16".
+TEST_F(CutFigures, AUnitSwitchKeepsAHeelTheRoofsChosenAfterJudge)
+{
+    MetricValley();
+    Click(Panel().chkHeel(0));
+    TypeLength(Panel().FtHeel(0), "180");
+    ASSERT_EQ(R1().Heel(), 180.0f);
+    SwitchUnits(false);
+    EXPECT_TRUE(R1().HeelLocked());
+    EXPECT_EQ(R1().Heel(), 7.0625f);
+    window->SetStatusText({});
+    ChooseRoof("Valley");
+    EXPECT_EQ(Status(), "");
+    TypeSlope(Panel().LWHipVal(), "1 1/2", "5 1/2");
+    EXPECT_EQ(Status(), "The valley rezude (5 1/2\") is too shallow for the common's heel (7 1/16\"): at least "
+                        "7 1/16\": the lumber size was not changed.");
+    EXPECT_EQ(R1().HipValDepth(), 7.25f);
+}
+
+// A bay whose dimensions leave its ledger no seat is refused as a bay whose hips cross is, in
+// the rule's words. Metric, 1000/1000, commons 38 x 235 (the heel 235 sqrt 2 x 2/3 = 221.56,
+// 222 shown), the ridge board the ledger is cut from 38 x 160, face 1000, back 2000. At 60
+// degrees the ledger runs 1 / sin 60 per unit of the common, rising 866 per 1000 (plumb cut
+// 1.32288 times its depth) and dropping 38 tan 30 x 0.86603 = 19.0: it takes (221.56 - 19.0)
+// / 1.32288 = 153.1, which 160 gives. At 30 degrees it rises 500 per 1000 (1.11803) and drops
+// 38 tan 60 x 0.5 = 32.9: it takes 188.65 / 1.11803 = 168.74, at least 169 mm.
+TEST_F(CutFigures, ABayWhoseLedgerItsAngleLeavesNoSeatIsRefused)
+{
+    StartIn(true);
+    ChooseRoof("Bay Roof");
+    TypeSlope(Panel().LWSlope(0), "1000", "1000");
+    TypeSlope(Panel().LWRezude(0), "38", "235");
+    TypeSlope(Panel().LWRidge(), "38", "160");
+    TypeLength(Panel().FtFace(), "1000");
+    TypeLength(Panel().FtBack(), "2000");
+    TypeLength(Panel().FtBayAngle(), "60");
+    ASSERT_EQ(R1().m_BayAngle, 60.0f);
+    const std::size_t before = Errors().size();
+    TypeLength(Panel().FtBayAngle(), "30");
+    ASSERT_EQ(Errors().size(), before + 1);
+    EXPECT_EQ(Errors().back(), "Bay Dimensions: The ridge board the ledger is cut from (160 mm) is too shallow for "
+                               "the common's heel (222 mm): at least 169 mm.");
+    EXPECT_EQ(R1().m_BayAngle, 0.0f) << "the bay refused holds no bay";
+}
+
+} // namespace
+} // namespace e2e_test
