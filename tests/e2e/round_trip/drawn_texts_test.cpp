@@ -20,6 +20,7 @@
 #include "drawing/text_room.h"
 #include "figures/bay_key.h"
 #include "input/roof_types.h"
+#include "tests/e2e/round_trip/cut_lengths.h"
 #include "tests/e2e/round_trip/dxf_texts.h"
 #include "tests/e2e/round_trip/roof_drawer.h"
 #include "tests/e2e/round_trip/roof_window.h"
@@ -154,10 +155,14 @@ protected:
                 continue;
             }
             const std::string caption = tabs.TabCaption(tab).toStdString();
-            const std::vector<DxfText> texts = DxfTexts(sparvik_test::ReadBytes(dxf));
+            const std::string bytes = sparvik_test::ReadBytes(dxf);
+            const std::vector<DxfText> texts = DxfTexts(bytes);
             ++checked;
             for (const Overlap& o : OverlappingTexts(texts))
                 ADD_FAILURE() << "tab " << caption << ": " << Describe(texts, o);
+            // And every length it writes one a carpenter can cut (cut_lengths.h).
+            for (const std::string& t : UncuttableInDxf(bytes))
+                ADD_FAILURE() << "tab " << caption << ": a length no one can cut, \"" << t << "\"";
         }
         EXPECT_TRUE(only.empty() || checked > 0) << "no tab " << only << " exported";
     }

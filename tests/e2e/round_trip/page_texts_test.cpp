@@ -25,6 +25,7 @@
 #include "dxfwriter/dim_points.h"
 #include "input/roof_types.h"
 #include "platform/printer_object.h"
+#include "tests/e2e/round_trip/cut_lengths.h"
 #include "tests/e2e/round_trip/roof_drawer.h"
 #include "tests/e2e/round_trip/roof_window.h"
 #include "tests/support/page_texts.h"
@@ -218,6 +219,9 @@ protected:
             for (const std::string& f : FarFromTheirLines(records, std::min(viewRecords, records.size()), texts,
                                                           unmapped))
                 faults.push_back(caption + ": " + f);
+            // And every length it prints one a carpenter can cut (cut_lengths.h).
+            for (const std::string& t : UncuttableOnPage(texts))
+                faults.push_back(caption + ": a length no one can cut, \"" + t + "\"");
         }
         return faults;
     }

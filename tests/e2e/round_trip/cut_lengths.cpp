@@ -1,0 +1,72 @@
+#include "tests/e2e/round_trip/cut_lengths.h"
+
+#include <cmath>
+#include <regex>
+
+#include "tests/e2e/round_trip/dxf_texts.h"
+
+namespace e2e_test::round_trip {
+
+namespace {
+
+double NumberIn(const std::ssub_match& m)
+{
+    return m.matched ? std::stod(m.str()) : 0.0;
+}
+
+} // namespace
+
+std::optional<double> LengthOfText(const std::string& text)
+{
+    std::string value = text;
+    if (const std::size_t at = value.rfind("= "); at != std::string::npos)
+        value = value.substr(at + 2);
+    while (!value.empty() && value.back() == ' ')
+        value.pop_back();
+    // Feet and inches: 12'-6 1/2", 12', 7 1/4", 1/8", 12.5", each with a sign where it has one.
+    static const std::regex imperial(R"(^(-)?(?:(\d+)')?-?(?:(\d+(?:\.\d+)?)?(?: ?(\d+)/(\d+))?")?$)");
+    // Whole millimetres, bare or marked.
+    static const std::regex metric(R"(^(-)?(\d+)(?: mm)?$)");
+    std::smatch m;
+    if (std::regex_match(value, m, imperial) && (m[2].matched || value.back() == '"') &&
+        (m[2].matched || m[3].matched || m[4].matched)) {
+        double inches = NumberIn(m[2]) * 12 + NumberIn(m[3]);
+        if (m[4].matched && NumberIn(m[5]) != 0)
+            inches += NumberIn(m[4]) / NumberIn(m[5]);
+        return m[1].matched ? -inches : inches;
+    }
+    if (std::regex_match(value, m, metric)) {
+        const double mm = NumberIn(m[2]);
+        return m[1].matched ? -mm : mm;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> UncuttableLengths(const std::vector<std::string>& texts)
+{
+    std::vector<std::string> out;
+    for (const std::string& t : texts)
+        // A sign before a length of 0 ("-0 mm") is a length below 0 rounded to the unit.
+        if (const std::optional<double> length = LengthOfText(t); length && std::signbit(*length))
+            out.push_back(t);
+    return out;
+}
+
+std::vector<std::string> UncuttableOnPage(const std::vector<platform::PageText>& texts)
+{
+    std::vector<std::string> all;
+    all.reserve(texts.size());
+    for (const platform::PageText& t : texts)
+        all.push_back(t.text.toStdString());
+    return UncuttableLengths(all);
+}
+
+std::vector<std::string> UncuttableInDxf(const std::string& dxf)
+{
+    std::vector<std::string> all;
+    for (const DxfText& t : DxfTexts(dxf))
+        all.push_back(t.text);
+    return UncuttableLengths(all);
+}
+
+} // namespace e2e_test::round_trip

@@ -1,0 +1,65 @@
+// The reading of length texts that the check of figures no one can cut (cut_lengths.h) judges,
+// on texts planted by hand. The check itself runs over the random roofs of the DXF and page
+// text tests (drawn_texts_test.cpp, page_texts_test.cpp), on every file and page they read.
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/e2e/round_trip/cut_lengths.h"
+
+namespace e2e_test::round_trip {
+namespace {
+
+TEST(CutLengths, LengthTextsAreReadWithTheirSign)
+{
+    struct Case {
+        const char* text;
+        bool length;
+        double value; // inches or millimetres
+    };
+    const Case cases[] = {
+        // Feet, inches and sixteenths: 1'-11 15/16" is 12 + 11 + 15/16 = 23.9375".
+        {"-1'-11 15/16\"", true, -23.9375},
+        {"Valley Seat = -1'-11 15/16\"", true, -23.9375},
+        {"Hip Seat = -1/8\"", true, -0.125},
+        {"-2\"", true, -2},
+        {"75'-0 5/16\"", true, 900.3125},
+        {"Jack CommonDiff 16\" = 75'-0 5/16\"", true, 900.3125},
+        {"7 1/4\"", true, 7.25},
+        {"12'", true, 144},
+        {"12.5\"", true, 12.5},
+        {"0\"", true, 0},
+        // Whole millimetres, marked or bare (a metric dimension's text).
+        {"Valley Seat = -204 mm", true, -204},
+        {"Ledger Seat = -53 mm", true, -53},
+        {"-227", true, -227},
+        {"618", true, 618},
+        // A length below 0 rounded to the unit keeps its sign.
+        {"-0 mm", true, -0.0},
+        // No lengths: slopes, angles, lumber, titles.
+        {"Slope = -5/12", false, 0},
+        {"45.00\xC2\xBA", false, 0},
+        {"-12.5\xC2\xBA bevel", false, 0},
+        {"Common = 1 1/2\" x 7 1/4\"", false, 0},
+        {"Common = 38 mm x 184 mm", false, 0},
+        {"Bastard Hip Roof - Common Rezude", false, 0},
+        {"68.56", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<double> length = LengthOfText(c.text);
+        ASSERT_EQ(length.has_value(), c.length);
+        if (!c.length)
+            continue;
+        EXPECT_DOUBLE_EQ(*length, c.value);
+        EXPECT_EQ(std::signbit(*length), std::signbit(c.value));
+    }
+    EXPECT_EQ(UncuttableLengths({"Valley Seat = -204 mm", "Common Seat = 85 mm", "-0 mm", "Slope = -5/12", "3'-7\""}),
+              (std::vector<std::string>{"Valley Seat = -204 mm", "-0 mm"}));
+}
+
+} // namespace
+} // namespace e2e_test::round_trip
