@@ -133,10 +133,15 @@ class DrawnTextsBase : public RoofWindow {
 protected:
     // The roof typed, then every tab clicked and exported (or only the tab of that caption):
     // each pair of covering texts a failure.
+    // A roof worked out by hand fails where a step of it was skipped or refused.
+    bool workedByHand_ = false;
+
     void Check(const RoofCase& roof, const std::string& only = {})
     {
         const std::string log = TypeAfresh(roof);
         SCOPED_TRACE(roof.Name() + ", steps:\n" + log);
+        if (workedByHand_)
+            EXPECT_EQ(NotAsTyped(log), "") << "the roof typed is not the one worked out";
         input::TabStrip& tabs = *window->viewTabs();
         int checked = 0;
         for (int tab = 0; tab < tabs.TabCount(); ++tab) {
@@ -169,7 +174,10 @@ protected:
 };
 
 class DrawnTexts : public DrawnTextsBase, public testing::WithParamInterface<TypeAndUnits> {};
-class DrawnTextsWorked : public DrawnTextsBase {};
+class DrawnTextsWorked : public DrawnTextsBase {
+protected:
+    DrawnTextsWorked() { workedByHand_ = true; }
+};
 
 int IndexInTheRoofList(const std::string& roof)
 {
@@ -712,13 +720,19 @@ TEST_F(DrawnTextsWorked, NotesMoveToTheNearestFreePlace)
 }
 
 // A note moved along its line past a text stands a quarter of its height clear of it, or the
-// two read as one figure ("1/8"45.00º"). On the plan of run 1/16" the level "45.00º", from x
+// two read as one figure ("1/8"45.00º"). On the plan of run 1/16" (no ridge board, commons and
+// hips 1/16" thick, so that the run has room past their allowances) the level "45.00º", from x
 // 12.5 (T past the wall's corner), passes the wall's "1/8"", which ends at 12.37 + 5.07 / 2 =
 // 14.90, in steps of a quarter height, 0.5: the first at least 0.5 past it is 15.5, six steps.
 TEST_F(DrawnTextsWorked, AMovedNoteStandsClearOfTheTextItPassed)
 {
-    TypeAfresh({"Hip", IndexInTheRoofList("Hip"), false, 0, kTextSeed,
-                {{Act::Roof, "Hip", {}, {}, -1}, {Act::Length, "FtSpan(0)", "1/16", {}, -1}}});
+    const std::string log = TypeAfresh({"Hip", IndexInTheRoofList("Hip"), false, 0, kTextSeed,
+                {{Act::Roof, "Hip", {}, {}, -1},
+                 {Act::Pair, "LWRidge", "0", "0", -1},
+                 {Act::Pair, "LWRezude(0)", "1/16", "7 1/4", -1},
+                 {Act::Pair, "LWRezude(1)", "1/16", "7 1/4", -1},
+                 {Act::Length, "FtSpan(0)", "1/16", {}, -1}}});
+    ASSERT_EQ(NotAsTyped(log), "") << "the roof typed is not the one worked out";
     ClickTab(*window->viewTabs(), 0);
     const std::string dxf = Scratch("moved-note.dxf");
     QFile::remove(QString::fromStdString(dxf));

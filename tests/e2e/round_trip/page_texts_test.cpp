@@ -226,12 +226,17 @@ protected:
         return faults;
     }
 
+    // A roof worked out by hand fails where a step of it was skipped or refused.
+    bool workedByHand_ = false;
+
     // The roof typed into a new window, every page printed (or the page of that tab): no
     // fault.
     void ExpectPagesReadable(const RoofCase& roof, const std::string& only = {})
     {
         const std::string log = TypeAfresh(roof);
         SCOPED_TRACE(roof.Name() + ", steps:\n" + log);
+        if (workedByHand_)
+            EXPECT_EQ(NotAsTyped(log), "") << "the roof typed is not the one worked out";
         const int before = pages;
         const std::vector<std::string> faults = PagesFaults(only);
         EXPECT_GT(pages, before) << "no page printed";
@@ -628,6 +633,7 @@ TEST_P(KnownPageTexts, ItsPageReadable)
         ASSERT_TRUE(step) << line;
         c.steps.push_back(*step);
     }
+    workedByHand_ = true;
     ExpectPagesReadable(c, known.tab);
 }
 

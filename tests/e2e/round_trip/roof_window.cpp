@@ -1,5 +1,6 @@
 #include "tests/e2e/round_trip/roof_window.h"
 
+#include <sstream>
 #include <QFile>
 #include <QLabel>
 #include <QToolButton>
@@ -367,6 +368,16 @@ std::string RoofWindow::TypeAfresh(const RoofCase& roof)
     }
     LeaveTheFields();
     return log;
+}
+
+std::string RoofWindow::NotAsTyped(const std::string& log)
+{
+    std::string out;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);)
+        if (line.find(" was not changed.\"]") != std::string::npos)
+            out += line + "\n";
+    return out;
 }
 
 void RoofWindow::LeaveTheFields()

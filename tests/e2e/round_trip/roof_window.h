@@ -61,6 +61,9 @@ protected:
     // unit system, and the fields left: each step a line of the log returned, with what the
     // window said, or that it was not there to be used.
     std::string TypeAfresh(const RoofCase& roof);
+    // The lines of such a log whose entry the window refused: a roof worked out by hand is the
+    // roof worked out only where there are none.
+    static std::string NotAsTyped(const std::string& log);
     // The focus put where a person leaves it before looking the roof over: on the roof-type
     // list. The field that had it (the run, after an Open) commits as it is left.
     void LeaveTheFields();
