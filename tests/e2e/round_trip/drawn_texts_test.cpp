@@ -291,13 +291,14 @@ TEST_F(DrawnTextsWorked, ValleyAndBayTextsStandClear)
         // below the back line, 50 high (to -435), its dimension's "Face" at -466 (to -416).
         {"imperial bay key", "Bay Roof", false, "choose \"Bay Roof\"\n"},
         {"metric bay key", "Bay Roof", true, "choose \"Bay Roof\"\n"},
-        // A metric short valley of run 0, 1/1000: its valley's 19 mm thickness dimensioned
-        // beside its 123 mm heel, the screen's texts 21 units high placed apart, written 50
-        // high: "19" centred at 1099.6 (1069.6 to 1129.6, -80 to -30) on the plumb "123" at
-        // x 1084.9 (1034.9 to 1084.9) and on the level "123" from 1091.7, -71 to -21.
+        // A metric short valley of run 20, 1/1000: the short valley's run past its allowance
+        // (half the long valley's 38 mm), 20 x 1.414 - 19 = 9, and the common's past half the
+        // ridge board, 1, dimensioned by its 123 mm heel, the screen's texts 21 units high
+        // placed apart, written 50 high: the heel's level "123" (3 digits, 121.3 long) and
+        // its plumb "123" beside it, each 50 across, on each other by the tail.
         {"short valley", "Unequal Span Valley", true,
          "choose \"Unequal Span Valley\"\n"
-         "FtSpan(0) <- \"0\" Tab\n"
+         "FtSpan(0) <- \"20\" Tab\n"
          "FtOverhang(0) <- \"408\" Tab\n"
          "FtOverhang(0) <- \"751 mm\" Tab\n"
          "spin FtSpan(2) up 1\n"
@@ -320,9 +321,11 @@ TEST_F(DrawnTextsWorked, ValleyAndBayTextsStandClear)
          "choose \"Bay Roof\"\n"
          "view tab 5 clicked  (not there: skipped)\n"
          "choose \"Unequal Span Valley\"\n"},
-        // A metric valley of 1399/1000 over a run of 1 mm: its dimensions' texts, 50 high, on
-        // each other ("36" from -53.2 to -17.2 over "25" below it) and "25" on the ridge's plumb
-        // note "45.31" written right of the ridge end (24.5 from -19 to 31).
+        // A metric valley of 1399/1000 over a run of 20 mm, the least its valley takes past the
+        // ridge board (half its 38 mm diagonal, 26.9, over the valley's 1.414 of the run: 19.0
+        // and a hair): its dimensions' texts, 50 high, on each other (the common's adjusted run
+        // "1", 20 - 19, over the valley's, 28.3 - 26.9) and the ridge's plumb note "45.31"
+        // written right of the ridge end on the bevel sketch's "45d bevels".
         {"steep metric valley", "Valley", true,
          "choose \"Valley\" on the toolbar\n"
          "LWSlope(0) <- \"1399\" Tab \"1000\" Enter\n"
@@ -333,7 +336,7 @@ TEST_F(DrawnTextsWorked, ValleyAndBayTextsStandClear)
          "FtHeel(0) <- \"0\" Tab\n"
          "LWRezude(0) <- \"20\" Tab \"184\" Enter\n"
          "view tab 3 clicked  (not there: skipped)\n"
-         "FtSpan(0) <- \"1\" Tab\n"},
+         "FtSpan(0) <- \"20\" Tab\n"},
         // A bay common at 9 degrees: two of its dimensions' texts, 2 high, placed for the
         // screen's smaller ones, on each other ("4 7/8\"" at 54.9, 7.2 long, on "10 13/16\""
         // from 63.7 less its turn), the one moved clear then on the ridge's plumb note "81.00".
@@ -388,13 +391,17 @@ TEST_F(DrawnTextsWorked, ValleyAndBayTextsStandClear)
          "view tab 0 clicked\n"},
         // A metric bastard hip, its hip end 379 deep: that depth's text, plumb right of the
         // layout (from 15473 to 15523, about y 81), under the table's last rows written from
-        // 15100 ("CommonDifference = 7827", 23 x 0.6 x 50 = 690 long, at y 79).
+        // 15100 ("CommonDifference = 7827", 23 x 0.6 x 50 = 690 long, at y 79). The run comes
+        // before the hip end's slope: on the default run of 3600 the hip would seat 3570 in
+        // (the hip end's wall raised (193 - 193 x 100 / 1947) x 1.947 = 356.5 to keep the
+        // overhangs equal, climbed at the hip's 0.0999) and be left no run past its ridge
+        // allowance, 370.
         {"hip layout table", "Hip", true,
          "choose \"Hip\"\n"
          "view tab 0 clicked\n"
          "FtOverhang(0) <- \"193\" Tab\n"
-         "LWSlope(2) <- \"1947\" Tab \"1000\" Enter\n"
          "FtSpan(0) <- \"7182\" Tab\n"
+         "LWSlope(2) <- \"1947\" Tab \"1000\" Enter\n"
          "view tab 4 clicked\n"
          "LWSlope(0) <- \"430\" Tab \"1000\" Enter  (not there: skipped)\n"
          "click chkSeat(0)  (not there: skipped)\n"
@@ -467,15 +474,28 @@ TEST_F(DrawnTextsWorked, BlindValleyMembersStandClear)
         // The small member: a run of 3'-8" (1118 mm), nothing else typed.
         {"small imperial members", false, "choose \"Blind Valley\"\nFtSpan(0) <- \"3'-8\"\" Tab\n"},
         {"small metric members", true, "choose \"Blind Valley\"\nFtSpan(0) <- \"1118\" Tab\n"},
-        // The slopes' bounds: the flattest addition (0.001 of the unit run), the steepest main
-        // roof (50 units).
-        {"imperial slopes at their bounds", false,
+        // The slopes' bounds, each on its own roof with a valley plate 1/16" (1 mm) thick: the
+        // flattest addition (0.001 of the unit run) climbs the plate's rise, about its
+        // thickness on the 1/12 (100/1000) main roof, over 1/16 / (0.012 / 12) = 62.5"
+        // (1000 mm) of run, under half the 12' (3600 mm) span less half the ridge; the steepest
+        // main roof (50 units) stands the plate 1/16 x sqrt(1 + 50^2) = 3.13" (50 mm) high, which
+        // the 1/12 (100/1000) addition climbs over 37.5" (500 mm). Both on one roof would take
+        // a span of 6252" (100 m), and at the plate's common thickness 24 times that.
+        {"imperial flattest addition", false,
          "choose \"Blind Valley\"\n"
-         "LWSlope(0) <- \"0.012\" Tab \"12\" Enter\n"
+         "LWHipVal <- \"1/16\" Tab \"5 1/2\" Enter\n"
+         "LWSlope(0) <- \"0.012\" Tab \"12\" Enter\n"},
+        {"imperial steepest main roof", false,
+         "choose \"Blind Valley\"\n"
+         "LWHipVal <- \"1/16\" Tab \"5 1/2\" Enter\n"
          "LWSlope(2) <- \"600\" Tab \"12\" Enter\n"},
-        {"metric slopes at their bounds", true,
+        {"metric flattest addition", true,
          "choose \"Blind Valley\"\n"
-         "LWSlope(0) <- \"1\" Tab \"1000\" Enter\n"
+         "LWHipVal <- \"1\" Tab \"140\" Enter\n"
+         "LWSlope(0) <- \"1\" Tab \"1000\" Enter\n"},
+        {"metric steepest main roof", true,
+         "choose \"Blind Valley\"\n"
+         "LWHipVal <- \"1\" Tab \"140\" Enter\n"
          "LWSlope(2) <- \"50000\" Tab \"1000\" Enter\n"},
         // A metric main roof of 801/1000 with the ridge two steps longer: the ridge's note by
         // the length of its top edge.
@@ -591,10 +611,11 @@ TEST_F(DrawnTextsWorked, MemberDimensionsStandClear)
          "spin FtOverhang(0) up 1\n"
          "LWHipVal <- \"19\" Tab \"184\" Enter\n"
          "FtSpan(2) <- \"1040\" Tab\n"},
-        // A metric dual slope, 1336 front and 1817 rear, the front run 1 mm: the Design's two
-        // slope notes (10 characters, 300 mm long each in the file) on each other, the rear's
-        // starting 121 mm past the front's; and on the Front Rezude the level "39" on the
-        // plumb "15".
+        // A metric dual slope, 1336 front and 1817 rear, the front run 1 mm with no ridge board
+        // (so that the run is past its allowance, half the board): the Design's two slope
+        // notes (10 characters, 300 mm long each in the file) on each other, the rear's
+        // starting 121 mm past the front's; and on the Front Rezude the level "39" (the heel)
+        // on the plumb "40" beside it.
         {"metric dual slope, heels", "Dual Slope", true,
          "choose \"Dual Slope\" on the toolbar\n"
          "LWFascia(0) <- \"90 mm\" Tab \"29 cm\" Enter\n"
@@ -607,6 +628,7 @@ TEST_F(DrawnTextsWorked, MemberDimensionsStandClear)
          "LWSlope(1) <- \"1817\" Tab \"1000\" Enter\n"
          "view tab 5 clicked\n"
          "input page 0\n"
+         "LWRidge <- \"0\" Tab \"0\" Enter\n"
          "FtSpan(0) <- \"1\" Tab\n"
          "input page 1\n"
          "FtSpan(1) <- \"6389\" Tab\n"
@@ -653,20 +675,30 @@ TEST_F(DrawnTextsWorked, NotesMoveToTheNearestFreePlace)
         const char* steps;
     };
     const std::vector<Worked> roofs = {
-        // A hip of run 1/16": the hip-end wall, 1/8" from x 10.50 to 10.63, too short for its
-        // dimension's "1/8"" (1.745 em, 5.07 long) between the arrows, which stands right of
-        // them, centred at 12.37 (9.83 to 14.90, -2.67 to -0.67); the plan's level angle note
-        // "45.00º" stood at T = 2 past the wall's corner, 1.5 T below the eave: from (12.5, -3).
+        // A hip of run 1/16", with no ridge board and commons and hips 1/16" thick so that the
+        // run has room past their allowances (half the ridge, 0; half the commons' diagonal,
+        // 1/16 x sqrt 2 / 2 = 0.044" of the hip's 1/16 x sqrt 2 = 0.088"): the hip-end wall,
+        // 1/8" from x 10.50 to 10.63, too short for its dimension's "1/8"" (1.745 em, 5.07
+        // long) between the arrows, which stands right of them, centred at 12.37 (9.83 to
+        // 14.90, -2.67 to -0.67); the plan's level angle note "45.00º" stood at T = 2 past the
+        // wall's corner, 1.5 T below the eave: from (12.5, -3).
         {"hip plan of run 1/16\"", "Hip", false,
          "choose \"Hip\"\n"
+         "LWRidge <- \"0\" Tab \"0\" Enter\n"
+         "LWRezude(0) <- \"1/16\" Tab \"7 1/4\" Enter\n"
+         "LWRezude(1) <- \"1/16\" Tab \"7 1/4\" Enter\n"
          "FtSpan(0) <- \"1/16\" Tab\n"},
-        // The same in metric, run 1 mm at 195/1000: the wall's "2" centred at 347.94 (40.4
-        // long, to 368.1), "45.00º" from 350 = 300 + T, -75 = -1.5 T. And the main roof's
-        // slope note " 195/1000", 100 high (4.448 em, 646.5 long), from 451.5 to 1098 at
-        // 701: over the value table's first rows from x 1002 (their baselines 751 and 676,
+        // The same in metric, run 1 mm at 195/1000 (no ridge board, commons and hips 1 mm
+        // thick: the hip's run 1.41 past its allowance of 0.71): the wall's "2" centred at
+        // 347.94 (40.4 long, to 368.1), "45.00º" from 350 = 300 + T, -75 = -1.5 T. And the main
+        // roof's slope note " 195/1000", 100 high (4.448 em, 646.5 long), from 451.5 to 1098
+        // at 701: over the value table's first rows from x 1002 (their baselines 751 and 676,
         // 50 high).
         {"metric hip plan of run 1 mm", "Hip", true,
          "choose \"Hip\"\n"
+         "LWRidge <- \"0\" Tab \"0\" Enter\n"
+         "LWRezude(0) <- \"1\" Tab \"184\" Enter\n"
+         "LWRezude(1) <- \"1\" Tab \"184\" Enter\n"
          "FtSpan(0) <- \"1\" Tab\n"
          "LWSlope(0) <- \"195\" Tab \"1000\" Enter\n"},
         // An octagon of 1 degree, run 12', overhang 10 1/2", square cut: the hip's tail note
@@ -681,15 +713,23 @@ TEST_F(DrawnTextsWorked, NotesMoveToTheNearestFreePlace)
          "toolbar button \"Square\" clicked\n"
          "FtSpan(0) <- \"12'\" Tab\n"
          "FtOverhang(0) <- \"10 1/2\"\" Tab\n"},
-        // A metric octagon of run 1 mm with a 76 x 300 hip, level cut: the bevel notes
-        // "67.50º bevel" (5.535 em, 402 long) h = 25 right of the hip's ridge end at x 1,
-        // from y 25.41 and -74.59, on the ridge note "67.51" (90 - 22.49, the hip's slope;
-        // from (51, 16.64), 182 long) and the hip's upright "127" (centred at (65.91, -79.39)).
+        // A metric octagon of run 6 mm with a 4 x 300 hip, level cut, the commons 38 x 184 at
+        // 38: the longest jack's inner face then lies on the face's middle line ((38 - 38) / 2
+        // / tan 22.5 = 0) and half the hip along it is 2 / cos 67.5 = 5.2, under the run. The
+        // hip's run reads back from its field as the common's, 6 (6 / cos 22.5 = 6.49), so its
+        // slope is the common's, 22.49 degrees. The bevel notes "67.50º bevel" (5.535 em, 402
+        // long) h = 25 right of the hip's ridge end at x 6, from x 31, stood on the ridge note
+        // "67.51" (90 - 22.49; from 2 h right of the ridge end, x 56, 182 long) and on the
+        // hip's level "132" from x 69.9 under the lower note.
         {"metric octagon hip's bevel notes", "Octagon", true,
          "choose \"Octagon\"\n"
          "LWSlope(0) <- \"414\" Tab \"1000\" Enter\n"
-         "LWHipVal <- \"76\" Tab \"300 mm\" Enter\n"
-         "FtSpan(0) <- \"1\" Tab\n"
+         "LWHipVal <- \"4\" Tab \"300 mm\" Enter\n"
+         "LWRezude(0) <- \"38\" Tab \"184\" Enter\n"
+         "the last view tab clicked\n"
+         "cboSpacing <- \"38\" Enter\n"
+         "view tab 0 clicked\n"
+         "FtSpan(0) <- \"6\" Tab\n"
          "FtOverhang(0) <- \"0\" Tab\n"
          "toolbar button \"Level\" clicked\n"
          "menu mnuSettingsDegrees\n"},
@@ -775,17 +815,28 @@ TEST_F(DrawnTextsWorked, ColumnsStepPastTheTextsTheyCover)
             {Act::Length, "FtOverhang(0)", "1'-2 1/8\"", {}, -1}}});
 }
 
-// An octagon of run 1/16" with a 6 x 8 hip: on the plan, the hip's run "1/16"", along the hip
-// from corner 4 turned -22.5 degrees and centred at (12.49, 9.56) (6.69 long: to x 15.58),
-// reached the value table's column 2 T right of corner 1, at 14.06, by its first two rows
-// (baselines 10.02 and 7.02). The Design tab's file, the one that covered a text.
+// A small octagon, its hip run 2 15/16" (the common run 2 15/16" x cos 22.5 = 2.714"), 1 1/2"
+// commons at 2" and a 1 1/2" x 8" hip, so that the longest jack has a run past the hips: its
+// centre 1" beside the face's middle stands (1 - 3/4) / tan 22.5 = 0.604" in from the hip's
+// line where the common's would, and half the hip along it is 3/4 / cos 67.5 = 1.960", 2.564"
+// in all, under the 2.714". The corners stand at 2 15/16" from the centre (10, 10), corner 1
+// at 22.5 degrees, (12.71, 11.12), corner 4 at 157.5 degrees, (7.29, 11.12). The value
+// table's column stands 2 T right of corner 1, at 16.71, its rows' baselines 11.12, 8.12, ...
+// The hip's run "2 15/16"", 10.73 long (3.691 em, as "2 11/16""), is turned along the hip from
+// corner 4 (-22.5 degrees, 9.92 across and 4.11 down) and moved along it clear of the side's
+// text: so moved its box reached x 17.40 under y 9.84, into the second row's box (16.71 on,
+// 8.12 to 10.12). The Design tab's file, the one that covered a text.
 TEST_F(DrawnTextsWorked, OctagonPlanTablePastTheDimensionTexts)
 {
     Check({"Octagon", IndexInTheRoofList("Octagon"), false, 0, kTextSeed,
            {{Act::Roof, "Octagon", {}, {}, -1},
-            {Act::Pair, "LWHipVal", "6", "8\"", -1},
+            {Act::Pair, "LWHipVal", "1.5", "8\"", -1},
+            {Act::Pair, "LWRezude(0)", "1.5", "7 1/4", -1},
+            {Act::ViewTab, {}, {}, {}, -1},
+            {Act::ListText, "cboSpacing", "2", {}, -1},
+            {Act::ViewTab, {}, {}, {}, 0},
             {Act::Length, "FtOverhang(0)", "11.625\"", {}, -1},
-            {Act::Length, "FtSpan(2)", "1/16", {}, -1},
+            {Act::Length, "FtSpan(2)", "2 15/16", {}, -1},
             {Act::Pair, "LWSlope(0)", "4", "12", -1}}},
           "Design");
 }

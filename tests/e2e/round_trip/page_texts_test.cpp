@@ -369,7 +369,7 @@ const KnownPage kKnownPages[] = {
      "LWSlope(0) <- \"50000\" Tab \"1000\" Enter\n"
      "FtSpan(2) <- \"2040\" Tab\n"},
     // A short dual slope front with its kneewall: the ridge cut's note by the top edge's
-    // length.
+    // length. The rear's run is 1", past its ridge allowance of half the 1 1/2" ridge board.
     {"short dual slope front", "Dual Slope", false, "Front Rezude",
      "choose \"Dual Slope\"\n"
      "LWRezude(0) <- \"4 1/2\"\" Tab \"2 1/4\" Enter\n"
@@ -382,7 +382,7 @@ const KnownPage kKnownPages[] = {
      "LWSlope(0) <- \"6\" Tab \"12\" Enter\n"
      "input page 1\n"
      "LWSlope(1) <- \"17\" Tab \"12\" Enter\n"
-     "FtSpan(1) <- \"0\" Tab\n"
+     "FtSpan(1) <- \"1\" Tab\n"
      "FtOverhang(1) <- \"0 7/8\" Tab\n"
      "input page 0\n"
      "spin FtSpan(0) up 1\n"
@@ -390,7 +390,8 @@ const KnownPage kKnownPages[] = {
      "FtKneewall(0) <- \"88\" Tab\n"
      "FtOverhang(0) <- \"14\" Tab\n"},
     // A metric dual slope whose rear heel (198) stands over its seat cut: the heel's and the
-    // seat's dimensions at the tail.
+    // seat's dimensions at the tail. No ridge board, so that the front's run of 1 mm is past
+    // its allowance (half the board).
     {"metric dual slope, rear heel", "Dual Slope", true, "Rear Rezude",
      "choose \"Dual Slope\" on the toolbar\n"
      "LWFascia(0) <- \"90 mm\" Tab \"29 cm\" Enter\n"
@@ -403,6 +404,7 @@ const KnownPage kKnownPages[] = {
      "LWSlope(1) <- \"1817\" Tab \"1000\" Enter\n"
      "view tab 5 clicked\n"
      "input page 0\n"
+     "LWRidge <- \"0\" Tab \"0\" Enter\n"
      "FtSpan(0) <- \"1\" Tab\n"
      "input page 1\n"
      "FtSpan(1) <- \"6389\" Tab\n"
@@ -446,7 +448,10 @@ const KnownPage kKnownPages[] = {
      "FtSpan(0) <- \"804 cm\" Tab\n"
      "LWRezude(0) <- \"38\" Tab \"302\" Enter\n"},
     // Hip layouts whose text height rounds up (a larger font than its line step): the notes'
-    // rows one under the other.
+    // rows one under the other. The metric one's heel is locked at 13 mm, the hip's drop (half
+    // its 38 mm under the common's fall at 42 degrees over the hip's run, 19 x tan 42 /
+    // sqrt 2 = 12.1), and it has no overhang: its layout the one the window once drew for a
+    // heel of 0, which took the overhang away.
     {"imperial hip layout notes", "Hip", false, "Layout",
      "choose \"Hip\"\n"
      "menu mnuSettingsDegrees\n"
@@ -464,8 +469,8 @@ const KnownPage kKnownPages[] = {
      "cboDegrees(0) <- \"42\" Enter\n"
      "FtSpan(0) <- \"2214\" Tab\n"
      "click chkHeel(0)\n"
-     "FtHeel(0) <- \"0\" Tab\n"
-     "FtOverhang(0) <- \"644\" Tab\n"},
+     "FtHeel(0) <- \"13\" Tab\n"
+     "FtOverhang(0) <- \"0\" Tab\n"},
     // A hip whose run is a whole number of spacings: "Common" and the length of the jack on
     // the ridge end's line, on one baseline.
     {"imperial hip layout common", "Hip", false, "Layout",
@@ -473,12 +478,16 @@ const KnownPage kKnownPages[] = {
      "menu mnuSettingsDegrees\n"
      "LWHipVal <- \"4\" Tab \"1'-0\"\" Enter\n"},
     // A metric bastard hip (1947/1000 at the hip end): the length of the hip end's last jack,
-    // right of the ridge end, reached into the notes' column.
+    // right of the ridge end, reached into the notes' column. The run comes before the hip
+    // end's slope: with the overhangs equal, the hip end's wall stands (193 - 193 x 100 /
+    // 1947) x 1.947 = 356.5 higher than the side's, and the hip seats where the main roof has
+    // climbed that, 356.5 / (0.1 / sqrt(1 + (100 / 1947)^2)) = 3570 in along it: on the
+    // default run of 3600 no hip is left past its ridge allowance (370).
     {"metric bastard hip layout notes", "Hip", true, "Layout",
      "choose \"Hip\"\n"
      "FtOverhang(0) <- \"193\" Tab\n"
-     "LWSlope(2) <- \"1947\" Tab \"1000\" Enter\n"
-     "FtSpan(0) <- \"7182\" Tab\n"},
+     "FtSpan(0) <- \"7182\" Tab\n"
+     "LWSlope(2) <- \"1947\" Tab \"1000\" Enter\n"},
     // A custom gambrel of a 3" x 100" member: the top rezude's bottom cut angle (on purlins)
     // on the joint's height dimensioned beside it.
     {"deep gambrel top", "Gambrel Roof", false, "Gambrel Top",
@@ -486,8 +495,11 @@ const KnownPage kKnownPages[] = {
      "menu mnuGambrelCustom\n"
      "LWRezude(0) <- \"3\"\" Tab \"100\" Enter\n"
      "menu mnuSettingsDegrees\n"},
-    // A metric valley of run 1 with a 486 mm overhang: the bevel sketch's two "45º bevels",
-    // each by its end of the short bar, on one line.
+    // A metric valley with a 486 mm overhang and a short run, 20 mm (the valley's 20 x 1.414
+    // = 28.3 past its allowance of half the 38 mm ridge board's diagonal, 26.9): the bevel
+    // sketch's two "45º bevels", each by its end of the short bar, on one line. The notes once
+    // crossed on a run of 1 mm, whose valley ran 25 mm short of the ridge board and turned the
+    // bar about; on a run the valley can be cut to they stand apart.
     {"short metric valley", "Valley", true, "Valley Rezude",
      "choose \"Valley\" on the toolbar\n"
      "LWSlope(0) <- \"1399\" Tab \"1000\" Enter\n"
@@ -495,7 +507,7 @@ const KnownPage kKnownPages[] = {
      "click chkHeel(0)\n"
      "FtHeel(0) <- \"0\" Tab\n"
      "LWRezude(0) <- \"20\" Tab \"184\" Enter\n"
-     "FtSpan(0) <- \"1\" Tab\n"},
+     "FtSpan(0) <- \"20\" Tab\n"},
     // A steep octagon (20.31/12) of run 320.5": the hip's bevel sketch left of the drawing, its
     // "67.5º bevel" wider than the room before the slope title.
     {"steep octagon hip", "Octagon", false, "Octagon Hip",
