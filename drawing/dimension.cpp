@@ -38,6 +38,10 @@ struct Vec {
     float X = 0;
     float Y = 0;
 };
+
+struct Pt {
+    double x = 0, y = 0;
+};
 Vec operator+(Vec a, Vec b) { return {S(double(a.X) + b.X), S(double(a.Y) + b.Y)}; }
 Vec operator-(Vec a, Vec b) { return {S(double(a.X) - b.X), S(double(a.Y) - b.Y)}; }
 Vec operator-(Vec a) { return {-a.X, -a.Y}; }
@@ -396,7 +400,7 @@ public:
         const std::vector<CMetaFile::TextBox>& boxes = canvas_.TextBoxes();
         // The same text written at the same place before (a drawing drawn again) is this
         // text, not another. Most texts cover none, which is seen without gathering the
-        // boxes: a written box clear of the text's level extent is clear of the text.
+        // boxes: a written text clear of the text's level extent is clear of the text.
         double left = box.x, right = box.x, bottom = box.y, top = box.y;
         for (const double across : {0.0, h_})
             for (const double along : {0.0, w_}) {
@@ -406,19 +410,19 @@ public:
                 bottom = std::min(bottom, corner.y);
                 top = std::max(top, corner.y);
             }
-        const bool covers = std::any_of(boxes.begin(), boxes.end(), [&](const CMetaFile::TextBox& b) {
-            const TurnedBox grown = Grown(b);
-            if (grown.x >= right || grown.x + grown.length <= left || grown.y >= top || grown.y + grown.height <= bottom)
-                return false;
-            return Covers(box, grown) && !IsItself(box, b);
+        bool covers = false;
+        ForEachWritten(boxes, [&](const Written& t) {
+            if (!covers && t.left < right && t.right > left && t.bottom < top && t.top > bottom)
+                covers = Covers(box, t.box) && !IsItself(box, t);
         });
         if (!covers)
             return at;
         std::vector<TurnedBox> others;
         others.reserve(boxes.size());
-        for (const CMetaFile::TextBox& b : boxes)
-            if (!IsItself(box, b))
-                others.push_back(Grown(b));
+        ForEachWritten(boxes, [&](const Written& t) {
+            if (!IsItself(box, t))
+                others.push_back(t.box);
+        });
         // It moves along its line up to twice its length and height each way, stays within
         // kNearLine heights of its dimension line (or as near as it was placed) and within the
         // drawing and its own place.
@@ -458,17 +462,88 @@ private:
         return b;
     }
 
-    // A written box grown by its text's descent, on whichever side its base line is.
-    static TurnedBox Grown(const CMetaFile::TextBox& b)
+    // A text already written: its box grown by its descent on every side, the corners the
+    // text object reported and their level extent.
+    struct Written {
+        TurnedBox box;
+        Pt corners[4];
+        int count = 0;
+        double left = 0, bottom = 0, right = 0, top = 0;
+    };
+
+    // Each text written on the canvas. A level text reports one box, from one corner to the
+    // opposite; a turned one reports two, its two diagonals (top left to bottom right, then
+    // top right to bottom left), which share their middle and their length. Taken one by one
+    // those level boxes leave out much of a text turned aslant, so the two are one turned box.
+    template <class F>
+    static void ForEachWritten(const std::vector<CMetaFile::TextBox>& boxes, F&& f)
     {
-        const double x1 = std::min(b.x1, b.x2), x2 = std::max(b.x1, b.x2);
-        const double y1 = std::min(b.y1, b.y2), y2 = std::max(b.y1, b.y2);
-        const double d = kDescent * std::min(x2 - x1, y2 - y1);
-        return LevelBox(x1 - d, y1 - d, x2 + d, y2 + d);
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            const CMetaFile::TextBox& a = boxes[i];
+            Written t;
+            if (i + 1 < boxes.size() && Diagonals(a, boxes[i + 1])) {
+                const CMetaFile::TextBox& b = boxes[++i];
+                const Pt tl{a.x1, a.y1}, br{a.x2, a.y2}, tr{b.x1, b.y1}, bl{b.x2, b.y2};
+                const double length = std::hypot(br.x - bl.x, br.y - bl.y);
+                const double height = std::hypot(tl.x - bl.x, tl.y - bl.y);
+                const double d = kDescent * std::min(length, height);
+                TurnedBox r;
+                r.ux = (br.x - bl.x) / length;
+                r.uy = (br.y - bl.y) / length;
+                r.vx = (tl.x - bl.x) / height;
+                r.vy = (tl.y - bl.y) / height;
+                r.x = bl.x - d * (r.ux + r.vx);
+                r.y = bl.y - d * (r.uy + r.vy);
+                r.length = length + 2 * d;
+                r.height = height + 2 * d;
+                t.box = r;
+                t.corners[0] = tl;
+                t.corners[1] = br;
+                t.corners[2] = tr;
+                t.corners[3] = bl;
+                t.count = 4;
+            } else {
+                const double x1 = std::min(a.x1, a.x2), x2 = std::max(a.x1, a.x2);
+                const double y1 = std::min(a.y1, a.y2), y2 = std::max(a.y1, a.y2);
+                const double d = kDescent * std::min(x2 - x1, y2 - y1);
+                t.box = LevelBox(x1 - d, y1 - d, x2 + d, y2 + d);
+                t.corners[0] = {a.x1, a.y1};
+                t.corners[1] = {a.x2, a.y2};
+                t.count = 2;
+            }
+            t.left = t.right = t.box.x;
+            t.bottom = t.top = t.box.y;
+            for (const double across : {0.0, t.box.height})
+                for (const double along : {0.0, t.box.length}) {
+                    const TurnedBox c = t.box.Moved(along, across);
+                    t.left = std::min(t.left, c.x);
+                    t.right = std::max(t.right, c.x);
+                    t.bottom = std::min(t.bottom, c.y);
+                    t.top = std::max(t.top, c.y);
+                }
+            f(t);
+        }
     }
 
-    // Whether both corners of the written box are corners of the text's box.
-    bool IsItself(const TurnedBox& box, const CMetaFile::TextBox& b) const
+    // Whether two boxes reported one after the other are the diagonals of one turned text:
+    // the same middle and length, and four corners apart (the same box twice is a text
+    // written twice).
+    static bool Diagonals(const CMetaFile::TextBox& a, const CMetaFile::TextBox& b)
+    {
+        const double la = std::hypot(double(a.x2) - a.x1, double(a.y2) - a.y1);
+        const double lb = std::hypot(double(b.x2) - b.x1, double(b.y2) - b.y1);
+        const double near = 1e-4 * std::max(la, lb);
+        if (!(la > 0) || std::fabs(la - lb) > near)
+            return false;
+        if (std::fabs((double(a.x1) + a.x2) - (double(b.x1) + b.x2)) > 2 * near ||
+            std::fabs((double(a.y1) + a.y2) - (double(b.y1) + b.y2)) > 2 * near)
+            return false;
+        auto apart = [&](double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1) > near; };
+        return apart(a.x1, a.y1, b.x1, b.y1) && apart(a.x1, a.y1, b.x2, b.y2);
+    }
+
+    // Whether every corner the written text reported is a corner of the text's box.
+    bool IsItself(const TurnedBox& box, const Written& t) const
     {
         const double near = 1e-3 * h_;
         auto corner = [&](double x, double y) {
@@ -480,7 +555,10 @@ private:
                 }
             return false;
         };
-        return corner(b.x1, b.y1) && corner(b.x2, b.y2);
+        for (int i = 0; i < t.count; ++i)
+            if (!corner(t.corners[i].x, t.corners[i].y))
+                return false;
+        return true;
     }
 
     struct Dir {

@@ -14,11 +14,13 @@
 #include "dimension_support.h"
 
 #include "drawing/dimension.h"
+#include "drawing/text_room.h"
 #include "dxfwriter/cdxf.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -419,6 +421,81 @@ TEST_F(DimensionTest, ATextStandsClearOfTheDescentOfATurnedOne)
     const double gap = std::max(std::min(given.x1, given.x2) - std::max(planted.x1, planted.x2),
                                 std::min(planted.x1, planted.x2) - std::max(given.x1, given.x2));
     EXPECT_GE(gap, 0.2 * h - 1e-3) << given.x1 << ".." << given.x2 << " and " << planted.x1 << ".." << planted.x2;
+}
+
+TEST_F(DimensionTest, ATextStandsClearOfATextTurnedAslant)
+{
+    // The level dimension of the tests above, its text "1" centred on its base line at
+    // (299.5, 225): half a height (h, 12) wide, a height high. Written before it, "88" five
+    // times as high and turned 45 degrees: its two figures are as long as its line is high
+    // (60 by 60), so it stands as a diamond whose diagonals run level and upright, reported
+    // as two boxes, one per diagonal, each without width. Its middle is set 1.2 h left of and
+    // below the small text's middle: the small text lies 0.95 h to 1.45 h right of it and
+    // 0.7 h to 1.7 h above it, clear of both diagonals' boxes, yet inside the diamond (the
+    // points whose distances right and up add up to less than its half diagonal, 60 / sqrt 2
+    // = 3.5 h; the small text's furthest corner 1.45 + 1.7 = 3.15 h). It moves off the diamond
+    // and stays near its line.
+    w.m_Points[3] = {100, 200};
+    w.m_Points[4] = {499, 200};
+    w.textFX.SetTextAlign(drawing::CTextFX::kCentreBaseline);
+    w.textFX.SetAngle(0);
+    drawing::Dimension2(w.ctx, 2, 3, 4, kOff, kAbove, kBelow, kTextSize, 0, 0, 0, std::string("1"));
+    ASSERT_FLOAT_EQ(w.m_Points[10].X, 299.5);
+    const drawing::CMetaFile::TextBox alone = w.meta.TextBoxes().back();
+    const double h = std::fabs(alone.y2 - alone.y1);
+    ASSERT_GT(h, 0);
+    const double bx = (alone.x1 + alone.x2) / 2, by = (alone.y1 + alone.y2) / 2;
+
+    // The diamond's corners as the text object reports them, wherever its anchor is.
+    w.textFX.SetFontHeight(static_cast<int32_t>(5 * kTextSize));
+    w.textFX.SetAngle(45);
+    auto plant = [&](float x, float y) {
+        w.meta.Cls();
+        w.colDimPoints.reset();
+        w.textFX.TextLine("88", x, y);
+        const auto& boxes = w.meta.TextBoxes();
+        EXPECT_EQ(boxes.size(), 2u);
+        const auto& a = boxes[boxes.size() - 2];
+        const auto& b = boxes.back();
+        // The corners in turn round the text: top left, top right, bottom right, bottom left.
+        return std::array<std::pair<double, double>, 4>{
+            {{a.x1, a.y1}, {b.x1, b.y1}, {a.x2, a.y2}, {b.x2, b.y2}}};
+    };
+    auto middle = [](const std::array<std::pair<double, double>, 4>& c) {
+        return std::pair{(c[0].first + c[2].first) / 2, (c[0].second + c[2].second) / 2};
+    };
+    const auto probe = middle(plant(0, 0));
+    const auto corners = plant(float(bx - 1.2 * h - probe.first), float(by - 1.2 * h - probe.second));
+    const auto [cx, cy] = middle(corners);
+    ASSERT_NEAR(cx, bx - 1.2 * h, 0.01);
+    ASSERT_NEAR(cy, by - 1.2 * h, 0.01);
+    // The diamond as a turned box from its bottom left corner.
+    drawing::TurnedBox diamond;
+    const auto [tlx, tly] = corners[0];
+    const auto [brx, bry] = corners[2];
+    const auto [blx, bly] = corners[3];
+    diamond.x = blx;
+    diamond.y = bly;
+    diamond.length = std::hypot(brx - blx, bry - bly);
+    diamond.height = std::hypot(tlx - blx, tly - bly);
+    diamond.ux = (brx - blx) / diamond.length;
+    diamond.uy = (bry - bly) / diamond.length;
+    diamond.vx = (tlx - blx) / diamond.height;
+    diamond.vy = (tly - bly) / diamond.height;
+    // A square turned 45 degrees, its half diagonal more than the 3.15 heights the small
+    // text reaches.
+    ASSERT_NEAR(diamond.length / diamond.height, 1, 0.15);
+    ASSERT_GT(diamond.length * std::sqrt(0.5), 3.3 * h);
+    ASSERT_TRUE(drawing::Covers(drawing::LevelBox(alone.x1, alone.y1, alone.x2, alone.y2), diamond));
+
+    w.textFX.SetFontHeight(static_cast<int32_t>(kTextSize));
+    w.textFX.SetAngle(0);
+    drawing::Dimension2(w.ctx, 2, 3, 4, kOff, kAbove, kBelow, kTextSize, 0, 0, 0, std::string("1"));
+    const drawing::CMetaFile::TextBox given = w.meta.TextBoxes().back();
+    const drawing::TurnedBox moved = drawing::LevelBox(given.x1, given.y1, given.x2, given.y2);
+    EXPECT_FALSE(drawing::Covers(moved, diamond)) << given.x1 << ".." << given.x2 << ", " << given.y1 << ".." << given.y2;
+    // Still beside its own line (y 225, x 100 to 499), within 3 of its heights.
+    EXPECT_LE(drawing::DistanceToSegment(moved, 100, 225, 499, 225), 3 * h);
 }
 
 TEST_F(DimensionTest, ArrowsOutsideWhenAsked)
