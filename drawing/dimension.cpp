@@ -374,6 +374,33 @@ Vec TextPoint(const DimensionContext& ctx, CDrawFX& fx, const TextPlacing& at, c
     return T;
 }
 
+// Whether a dimension already in the collection wrote `text` at `at` and is not the one whose
+// lines `record` holds: a drawing drawn again writes the same text at the same place for the
+// same lines; a second dimension that writes the same text there (two zero lengths at one
+// point) has lines of its own, or none (a text alone).
+bool TwinWritten(const std::optional<dxfwriter::DimPoints>& collection, const dxfwriter::DimPoints& record,
+                 const std::string& text, Vec at, float scalefactor)
+{
+    if (!collection)
+        return false;
+    const dxfwriter::DimPoints& all = *collection;
+    const double x = Real(at.X, scalefactor).Number(), y = Real(at.Y, scalefactor).Number();
+    constexpr std::size_t kLines = dxfwriter::kDimSegments * 4;
+    for (std::size_t i = 2; i < all.size(); ++i) {
+        if (!all[i].IsText() || all[i].Text() != text || all[i - 1].IsText() || all[i - 2].IsText() ||
+            all[i - 2].Number() != x || all[i - 1].Number() != y)
+            continue;
+        if (i - 2 < kLines || record.size() < kLines)
+            return true;
+        const auto lines = all.begin() + std::ptrdiff_t(i - 2 - kLines);
+        for (std::size_t k = 0; k < kLines; ++k)
+            if (lines[std::ptrdiff_t(k)].IsText() != record[k].IsText() ||
+                lines[std::ptrdiff_t(k)].Number() != record[k].Number())
+                return true;
+    }
+    return false;
+}
+
 // A text written centred on its base line at a point, kept clear of the texts already written
 // on the canvas by the one rule (drawing/text_room.h): where it would cover one, the nearest
 // free place along its line (or else beside it), near its dimension line and within the
@@ -392,7 +419,10 @@ public:
         v_ = {v.X, v.Y};
     }
 
-    Vec Clear(Vec at) const
+    // `twinWritten`: whether a dimension already drawn wrote this text at this place; its
+    // text is then another, not this one drawn again. Asked only where the question arises.
+    template <class Twin>
+    Vec Clear(Vec at, Twin&& twinWritten) const
     {
         if (w_ <= 0 || h_ <= 0)
             return at;
@@ -410,17 +440,25 @@ public:
                 bottom = std::min(bottom, corner.y);
                 top = std::max(top, corner.y);
             }
+        std::optional<bool> twin;
+        auto itself = [&](const Written& t) {
+            if (!IsItself(box, t))
+                return false;
+            if (!twin)
+                twin = twinWritten();
+            return !*twin;
+        };
         bool covers = false;
         ForEachWritten(boxes, [&](const Written& t) {
             if (!covers && t.left < right && t.right > left && t.bottom < top && t.top > bottom)
-                covers = Covers(box, t.box) && !IsItself(box, t);
+                covers = Covers(box, t.box) && !itself(t);
         });
         if (!covers)
             return at;
         std::vector<TurnedBox> others;
         others.reserve(boxes.size());
         ForEachWritten(boxes, [&](const Written& t) {
-            if (!IsItself(box, t))
+            if (!itself(t))
                 others.push_back(t.box);
         });
         // It moves along its line up to twice its length and height each way, stays within
@@ -650,7 +688,7 @@ void Dimension2(const DimensionContext& ctx, int32_t Direction, int16_t Point1, 
             const CMetaFile& canvas = Need(ctx.m_MetaFile);
             const double degrees = double(TextAngle(theta, FlipText)) * kDegreesPerRadian * Need(ctx.m_TextAngleSign);
             T = TextClearing(canvas, canvas.TextWidth(text), canvas.TextHeight(text), double(S(degrees)), D1, D2)
-                    .Clear(placed);
+                    .Clear(placed, [&] { return TwinWritten(*ctx.colDimPoints, record, text, placed, scalefactor); });
         }
         points.X(10) = T.X;
         points.Y(10) = T.Y;

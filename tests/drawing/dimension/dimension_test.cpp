@@ -498,6 +498,52 @@ TEST_F(DimensionTest, ATextStandsClearOfATextTurnedAslant)
     EXPECT_LE(drawing::DistanceToSegment(moved, 100, 225, 499, 225), 3 * h);
 }
 
+TEST_F(DimensionTest, ASecondDimensionsTextAtTheSamePlaceMovesADrawingDrawnAgainDoesNot)
+{
+    // Two level dimensions of no length at (100, 200), both "0" centred on their line 25 above
+    // the point (DimOffset + DimBelow), at (100, 225). The second's extension lines reach
+    // twice as far past its line (DimAbove 20, not 10): lines of its own, the same text at
+    // the same place. A drawing drawn again writes the same dimension there again, whether
+    // its first record is still in the collection or was cleared: that text keeps its place.
+    struct Row {
+        const char* name;
+        float secondAbove;
+        bool clearRecords;
+        bool moves;
+    };
+    const Row rows[] = {
+        {"a second dimension", 2 * kAbove, false, true},
+        {"the same drawn again, its record kept", kAbove, false, false},
+        {"the same drawn again, the records cleared", kAbove, true, false},
+    };
+    w.m_Points[3] = {100, 200};
+    w.m_Points[4] = {100, 200};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        w.meta.Cls();
+        w.colDimPoints.reset();
+        drawing::Dimension2(w.ctx, 2, 3, 4, kOff, kAbove, kBelow, kTextSize, 0, 0, 0, std::string("0"));
+        ASSERT_FLOAT_EQ(w.m_Points[10].X, 100);
+        ASSERT_FLOAT_EQ(w.m_Points[10].Y, 225);
+        const drawing::CMetaFile::TextBox first = w.meta.TextBoxes().back();
+        if (r.clearRecords)
+            w.colDimPoints.reset();
+        drawing::Dimension2(w.ctx, 2, 3, 4, kOff, r.secondAbove, kBelow, kTextSize, 0, 0, 0, std::string("0"));
+        const drawing::CMetaFile::TextBox second = w.meta.TextBoxes().back();
+        if (!r.moves) {
+            EXPECT_FLOAT_EQ(w.m_Points[10].X, 100);
+            EXPECT_FLOAT_EQ(w.m_Points[10].Y, 225);
+            continue;
+        }
+        EXPECT_FALSE(drawing::Covers(drawing::LevelBox(first.x1, first.y1, first.x2, first.y2),
+                                     drawing::LevelBox(second.x1, second.y1, second.x2, second.y2)))
+            << second.x1 << ".." << second.x2 << ", " << second.y1 << ".." << second.y2;
+        // The record has the text where it is written.
+        EXPECT_NEAR(w.colDimPoints->at(w.colDimPoints->size() - 5).Number(), w.m_Points[10].X / 10, kTol);
+        EXPECT_NEAR(w.colDimPoints->at(w.colDimPoints->size() - 4).Number(), w.m_Points[10].Y / 10, kTol);
+    }
+}
+
 TEST_F(DimensionTest, ArrowsOutsideWhenAsked)
 {
     // The long aligned dimension with FlipArrows 1: no line between the extension lines,
