@@ -1,9 +1,9 @@
 // Every text of every tab's DXF file stands clear of the others, for random roofs of every roof
 // type in both unit systems (roof_drawer.h: values at the fields' edges among them, the
-// flattest and steepest slopes the fields take), and for each roof type and unit system a
-// small member and a roof at a slope's bound besides, and the roofs on which a text once
-// covered another. Texts are boxed from their height and length (dxf_texts.h); a pair whose
-// boxes overlap is a failure, named with the tab.
+// flattest and steepest slopes the fields take), for each roof type and unit system a small
+// member and a roof at a slope's bound, and for worked roofs whose texts crowd each other
+// (short members, bevel sketches, legends, layouts). Texts are boxed from their height and
+// length (dxf_texts.h); a pair whose boxes overlap is a failure, named with the tab.
 //
 //   SPARVIK_DXF_TEXTS_ROOFS  random roofs per roof type and unit system (default kTextRoofs);
 //   SPARVIK_DXF_TEXTS_SEED   another seed for runs by hand.
@@ -214,8 +214,9 @@ TEST_P(DrawnTexts, NoTextOfADxfFileCoversAnother)
             {Act::Pair, "LWSlope(2)", which.metric ? "50000" : "600", unit, -1}}});
 }
 
-// Roofs on which a text was written over another: each tab of each clear.
-TEST_F(DrawnTextsWorked, TextsOnceWrittenOverOthersStandClear)
+// Layouts, bevel sketches and the legend beside them, where texts crowd each other: each tab
+// of each clear.
+TEST_F(DrawnTextsWorked, LayoutSketchAndLegendTextsStandClear)
 {
     struct Worked {
         const char* what;
@@ -236,8 +237,8 @@ TEST_F(DrawnTextsWorked, TextsOnceWrittenOverOthersStandClear)
         // The same on the valley's tab.
         {"small metric valley", true, {{Act::Roof, "Valley", {}, {}, -1}, {Act::Length, "FtSpan(0)", "1118", {}, -1}}},
         // A dutch hip of 3.5/12 turned metric, main run 4810, dutch run 213, a 40 x 90 rezude and a
-        // ledger: the dutch hip's "45d bevel" (half its 90 degree corner) under its ridge end
-        // stood on the dimension "301" beside it.
+        // ledger: the dutch hip's "45d bevel" (half its 90 degree corner) under its ridge end,
+        // by the dimension "301" beside it.
         {"metric dutch hip", false,
          {{Act::Roof, "Dutch Hip", {}, {}, -1},
           {Act::Pair, "LWSlope(0)", "3.5", "12", -1},
@@ -252,8 +253,8 @@ TEST_F(DrawnTextsWorked, TextsOnceWrittenOverOthersStandClear)
           {Act::Length, "FtSpan(2)", "213", {}, -1}}},
         // A metric bastard hip, 80/1000 main and 1733/1000 end, run 3620, overhang 307, the
         // overhangs as typed: the plan's ridge-end height "167" (the hip end's run), upright
-        // right of the drawing and centred at x 8405.84 (its box from 8355.84, 50 wide), stood
-        // in the value table's column, 2 T right of the eave at 8261, by its rows "Ridge = 38
+        // right of the drawing and centred at x 8405.84 (its box from 8355.84, 50 wide), in
+        // the value table's column, 2 T right of the eave at 8261, by its rows "Ridge = 38
         // mm x 184 mm" and "Fascia = ...".
         {"metric bastard hip plan", true,
          {{Act::Roof, "Hip", {}, {}, -1},
@@ -275,7 +276,7 @@ TEST_F(DrawnTextsWorked, TextsOnceWrittenOverOthersStandClear)
     }
 }
 
-// Roofs whose valley or bay texts stood on each other, typed as the failures print them.
+// Valley and bay roofs whose texts crowd each other, typed as a failure prints them.
 TEST_F(DrawnTextsWorked, ValleyAndBayTextsStandClear)
 {
     struct Worked {
@@ -305,8 +306,9 @@ TEST_F(DrawnTextsWorked, ValleyAndBayTextsStandClear)
          "LWSlope(0) <- \"1\" Tab \"1000\" Enter\n"
          "view tab 1 clicked\n"},
         // A steep short and long valley: the end-bevel sketch's "45d bevels" starts 10 T left
-        // of its point, at -657.9, 10 x 0.6 x 50 = 300 long, to -357.9: past the start of the
-        // tail's plumb dimension "291" centred at -349.8 (from -394.8) on the same line.
+        // of its point, at -657.9, ten characters 50 high, more than 300 long, past -357.9:
+        // past the start of the tail's plumb dimension "291" centred at -349.8 (from -394.8)
+        // on the same line.
         {"unequal span valley's bevels", "Unequal Span Valley", true,
          "choose \"Unequal Span Valley\" on the toolbar\n"
          "FtSpan(0) <- \"2780\" Tab\n"
@@ -391,11 +393,11 @@ TEST_F(DrawnTextsWorked, ValleyAndBayTextsStandClear)
          "view tab 0 clicked\n"},
         // A metric bastard hip, its hip end 379 deep: that depth's text, plumb right of the
         // layout (from 15473 to 15523, about y 81), under the table's last rows written from
-        // 15100 ("CommonDifference = 7827", 23 x 0.6 x 50 = 690 long, at y 79). The run comes
-        // before the hip end's slope: on the default run of 3600 the hip would seat 3570 in
-        // (the hip end's wall raised (193 - 193 x 100 / 1947) x 1.947 = 356.5 to keep the
-        // overhangs equal, climbed at the hip's 0.0999) and be left no run past its ridge
-        // allowance, 370.
+        // 15100 ("CommonDifference = 7827", 23 characters 50 high, more than 690 long, at
+        // y 79). The run comes before the hip end's slope: on the default run of 3600 the hip
+        // would seat 3570 in (the hip end's wall raised (193 - 193 x 100 / 1947) x 1.947 = 356.5
+        // to keep the overhangs equal, climbed at the hip's 0.0999) and be left no run past its
+        // ridge allowance, 370.
         {"hip layout table", "Hip", true,
          "choose \"Hip\"\n"
          "view tab 0 clicked\n"
@@ -436,9 +438,9 @@ TEST_F(DrawnTextsWorked, ValleyAndBayTextsStandClear)
     }
 }
 
-// Blind valley roofs whose member tabs wrote a text over another: the angle notes placed from
-// the member's points alone, and the dimensions' texts, which the file writes larger than the
-// screen beside a short member. Typed as the class test's failures print them.
+// Blind valley roofs whose member tabs crowd their texts: the angle notes by the member's
+// points, and the dimensions' texts, which the file writes larger than the screen beside a
+// short member. Typed as a failure prints them.
 TEST_F(DrawnTextsWorked, BlindValleyMembersStandClear)
 {
     struct Typed {
@@ -520,9 +522,8 @@ TEST_F(DrawnTextsWorked, BlindValleyMembersStandClear)
     }
 }
 
-// The hip layouts whose printed pages wrote "Commons" on the length of the jack under the
-// ridge end, "Common" on the length on its line, and the notes' rows on one another: their
-// DXF files clear.
+// Hip layouts where "Commons" stands by the length of the jack under the ridge end, "Common"
+// by the length on its line, and the notes' rows one under another: their DXF files clear.
 TEST_F(DrawnTextsWorked, HipLayoutTitleAndNotesStandClear)
 {
     const std::vector<std::pair<bool, std::vector<Step>>> roofs = {
@@ -549,8 +550,8 @@ TEST_F(DrawnTextsWorked, HipLayoutTitleAndNotesStandClear)
         Check({"Hip", IndexInTheRoofList("Hip"), metric, 0, kTextSeed, steps});
 }
 
-// A custom gambrel of a 3" x 100" member, whose printed top rezude wrote its bottom cut's
-// angle on the length of its upper end: its DXF files clear.
+// A custom gambrel of a 3" x 100" member, whose top rezude's bottom cut angle stands by the
+// length of its upper end: its DXF files clear.
 TEST_F(DrawnTextsWorked, DeepGambrelNotesStandClear)
 {
     Check({"Gambrel Roof", IndexInTheRoofList("Gambrel Roof"), false, 0, kTextSeed,
@@ -560,10 +561,10 @@ TEST_F(DrawnTextsWorked, DeepGambrelNotesStandClear)
             {Act::Menu, "mnuSettingsDegrees", {}, {}, -1}}});
 }
 
-// Member tabs on which two dimensions' texts, or a dimension and a note, stood on each other:
-// each tab of each clear. The drawing sets its texts apart at its own size and in its font; the
-// file writes them at its text size (2" or 50 mm), 0.6 of the height a character. Steps as a
-// failure prints them.
+// Member tabs where two dimensions' texts, or a dimension and a note, crowd each other: each
+// tab of each clear. The drawing sets its texts apart at its own size and in its font; the
+// file writes them at its text size (2" or 50 mm), as long as the font's advance
+// (drawing::DxfTextLength). Steps as a failure prints them.
 TEST_F(DrawnTextsWorked, MemberDimensionsStandClear)
 {
     struct Worked {
@@ -599,8 +600,9 @@ TEST_F(DrawnTextsWorked, MemberDimensionsStandClear)
          "choose \"Octagon\"\n"
          "FtSpan(0) <- \"3'-8\"\" Tab\n"},
         // A metric dutch hip of main run 7017 and dutch run 1040: the plan's right wall and the
-        // side view's stand level, so the plan's plumb "1040", 4 T right of its wall, stood in
-        // the value table's column (2 T right of the side view's wall) by its last two rows.
+        // side view's stand level, so the plan's plumb "1040", 4 T right of its wall, reaches
+        // into the value table's column (2 T right of the side view's wall) by its last two
+        // rows.
         {"metric dutch hip, short dutch run", "Dutch Hip", true,
          "choose \"Dutch Hip\"\n"
          "FtSpan(0) <- \"7017\" Tab\n"
@@ -662,8 +664,8 @@ TEST_F(DrawnTextsWorked, MemberDimensionsStandClear)
     }
 }
 
-// Notes written over a text the file already held (a dimension's, a note's, the value table's):
-// each moves to the nearest free place, beside what it labels. Texts are 2" (50 mm) high, their
+// Notes whose first place covers a text the file already holds (a dimension's, a note's, the
+// value table's): each moves to the nearest free place, beside what it labels. Texts are 2" (50 mm) high, their
 // lengths in the standard font (a digit 0.556 of the em, capitals 0.688 of it: a digit 0.81 of
 // the height). Steps as a failure prints them.
 TEST_F(DrawnTextsWorked, NotesMoveToTheNearestFreePlace)
@@ -680,8 +682,8 @@ TEST_F(DrawnTextsWorked, NotesMoveToTheNearestFreePlace)
         // 1/16 x sqrt 2 / 2 = 0.044" of the hip's 1/16 x sqrt 2 = 0.088"): the hip-end wall,
         // 1/8" from x 10.50 to 10.63, too short for its dimension's "1/8"" (1.745 em, 5.07
         // long) between the arrows, which stands right of them, centred at 12.37 (9.83 to
-        // 14.90, -2.67 to -0.67); the plan's level angle note "45.00º" stood at T = 2 past the
-        // wall's corner, 1.5 T below the eave: from (12.5, -3).
+        // 14.90, -2.67 to -0.67); the plan's level angle note "45.00º" would stand at T = 2
+        // past the wall's corner, 1.5 T below the eave: from (12.5, -3).
         {"hip plan of run 1/16\"", "Hip", false,
          "choose \"Hip\"\n"
          "LWRidge <- \"0\" Tab \"0\" Enter\n"

@@ -283,7 +283,8 @@ TEST_P(RandomPageTexts, EveryPageReadable)
 
 INSTANTIATE_TEST_SUITE_P(EveryRoofType, RandomPageTexts, testing::ValuesIn(EveryTypeAndUnits()), TypeAndUnitsName);
 
-// Roofs whose pages once printed a text over another or past the page's edge, typed as a
+// Roofs whose pages crowd their texts or reach the page's edge (long rows, slopes at their
+// bounds, short members, bevel sketches, layouts), each with the tab of that page, typed as a
 // person types them.
 struct KnownPage {
     const char* name;
@@ -567,7 +568,7 @@ const KnownPage kKnownPages[] = {
      "view tab 0 clicked\n"
      "menu mnuHipLayoutJackMeasurement\n"
      "cboDegrees(2) <- \"43\" Enter\n"},
-    // Metric dual slopes whose Design page wrote a slope note over a text: the rear's, ending
+    // Metric dual slopes whose Design page has a slope note by another text: the rear's, ending
     // at the drawing's right edge, over the front's on a drawing narrower than both (the rear
     // at 50000/1000); the front's, at the left edge, over a dimension by the top.
     {"metric dual slope, narrow design", "Dual Slope", true, "Design",
