@@ -96,7 +96,201 @@ public:
         return steps_;
     }
 
+    // A crowded roof of the kind: the roof type chosen, a few of its other entries, then the
+    // kind's own, typed last so that they hold.
+    std::vector<Step> CrowdedSteps(Crowding kind)
+    {
+        using E = Entry;
+        std::vector<Entry> order;
+        for (const Offer& offer : OffersOf(type_)) {
+            switch (offer.entry) {
+            case E::Slope0: case E::Slope1: case E::Slope2:
+            case E::Run0: case E::Run1: case E::Run2:
+            case E::LastCommon: case E::Projection: case E::Face: case E::Back: case E::BayAngle:
+            case E::RidgeLength0: case E::RidgeLength1:
+            case E::SlopeEntry: case E::UnitsAndBack: case E::RoofDetour: case E::SecondRezudeWalk:
+                continue; // the slopes, runs and unit system stay as the kind types them
+            case E::Heel0: case E::Heel1: case E::Seat0: case E::Seat1:
+                // The kinds that lock a heel of their own click its box once.
+                if (kind == Crowding::ShallowHip || kind == Crowding::MetricValley)
+                    continue;
+                [[fallthrough]];
+            default:
+                if (d_.Chance(offer.chance * 0.6))
+                    order.push_back(offer.entry);
+            }
+        }
+        d_.Shuffle(order);
+        steps_.push_back(ChooseRoof(roof_));
+        for (const Entry e : order)
+            Render(e);
+        // The Design tab, beside which the panel shows every field (a member tab covers it).
+        Emit({Act::ViewTab, {}, {}, {}, 0});
+        RenderCrowding(kind);
+        return steps_;
+    }
+
 private:
+    // ---- the crowded roofs ----
+
+    // The slope of that index at the rise (over the unit run), as a pair or in degrees as the
+    // slope entry stands.
+    void SlopeAt(int index, double rise)
+    {
+        if (degrees_) {
+            const double angle = std::atan(rise / UnitRun()) * 180 / M_PI;
+            Emit({Act::Degrees, "cboDegrees(" + std::to_string(index) + ")", Decimal(angle, 2), {}, -1});
+        } else {
+            Emit({Act::Pair, "LWSlope(" + std::to_string(index) + ")", Decimal(rise, metric_ ? 0 : 3),
+                  Decimal(UnitRun()), -1});
+        }
+        rises_[index] = rise;
+    }
+    // A rise in 12 (or its share of 1000) between the bounds given.
+    double RiseIn12(double lo, double hi)
+    {
+        const double rise = d_.Real(lo, hi) / 12 * UnitRun();
+        return metric_ ? std::max(1.0, std::round(rise)) : std::round(rise * 4) / 4;
+    }
+    // The flattest or steepest rise the field takes, or one near it (within a factor of ten).
+    double RiseAtABound()
+    {
+        const bool flat = d_.Chance(0.5);
+        const double bound = flat ? UnitRun() / 1000 : UnitRun() * 50;
+        if (d_.Chance(0.6))
+            return bound;
+        const double near = flat ? bound * d_.Real(1, 10) : bound / d_.Real(1, 10);
+        return metric_ ? std::max(1.0, std::round(near)) : std::round(near * 1000) / 1000;
+    }
+    // The lumber pair of that name, thickness by depth in inches.
+    void LumberOf(const std::string& pair, double thickness, double depth)
+    {
+        if (pair == "LWRezude(0)")
+            depth0_ = depth;
+        Emit({Act::Pair, pair, LengthText(thickness), LengthText(depth), -1});
+    }
+    // The runs of the roof type from its main run (inches): the second run where the roof has
+    // one (the dutch run within the main run, the unequal valley's longer main run, the
+    // octagon's hip run, the gambrel's upper span), and on a bay its projection and face.
+    void Runs(double run, double second)
+    {
+        run0_ = run;
+        if (Is(RoofType::Bay)) {
+            bayProjection_ = std::min(run, d_.Real(12, 120));
+            bayFace_ = run;
+            bayAngle_ = d_.Chance(0.5) ? 45 : std::round(d_.Real(30, 60));
+            Emit({Act::Length, "FtProjection", LengthText(bayProjection_), {}, -1});
+            Emit({Act::Length, "FtFace", LengthText(bayFace_), {}, -1});
+            Emit({Act::Length, "FtBayAngle", Decimal(bayAngle_, 2), {}, -1});
+            return;
+        }
+        Emit({Act::Length, "FtSpan(0)", LengthText(run), {}, -1});
+        if (Is(RoofType::DualSlope))
+            Emit({Act::Length, "FtSpan(1)", LengthText(second > 0 ? second : run * d_.Real(0.3, 1.5)), {}, -1});
+        else if (Is(RoofType::DutchHip))
+            Emit({Act::Length, "FtSpan(2)", LengthText(run * d_.Real(0.1, 0.9)), {}, -1});
+        else if (Is(RoofType::UnequalSpanValley))
+            Emit({Act::Length, "FtSpan(2)", LengthText(run + (second > 0 ? second : d_.Real(6, 240))), {}, -1});
+        else if (Is(RoofType::Octagon) && d_.Chance(0.6))
+            Emit({Act::Length, "FtSpan(2)", LengthText(run / std::cos(22.5 * M_PI / 180) * d_.Real(0.8, 1.25)), {}, -1});
+        else if (Is(RoofType::Gambrel) && d_.Chance(0.6))
+            Emit({Act::Length, "FtSpan(2)", LengthText(run * d_.Real(0.3, 0.85)), {}, -1});
+    }
+    // The slopes the roof type has, from `rise` (the main one) and `other` (the hip end's, the
+    // rear's, the blind valley's main roof, the gambrel's lower slope).
+    void Slopes(double rise, double other)
+    {
+        if (Is(RoofType::Gambrel))
+            Emit({Act::Menu, "mnuGambrelCustom", {}, {}, -1});
+        SlopeAt(0, rise);
+        if (Is(RoofType::DualSlope))
+            SlopeAt(1, other);
+        else if (Is(RoofType::Hip) || Is(RoofType::BlindValley) || Is(RoofType::Gambrel))
+            SlopeAt(2, other);
+    }
+    void RenderCrowding(Crowding kind)
+    {
+        // At times the slopes in degrees.
+        if (kind != Crowding::MetricValley && d_.Chance(0.25)) {
+            degrees_ = !degrees_;
+            Emit({Act::Menu, degrees_ ? "mnuSettingsDegrees" : "mnuSettingsRiseOverRun", {}, {}, -1});
+        }
+        switch (kind) {
+        case Crowding::SmallMembers: {
+            const double run = d_.Real(Is(RoofType::Gambrel) ? 72 : 12, Is(RoofType::Gambrel) ? 96 : 60);
+            if (d_.Chance(0.4))
+                LumberOf("LWRezude(0)", d_.Pick(std::vector<double>{0.75, 1.5}), d_.Pick(std::vector<double>{2.5, 3.5, 5.5}));
+            if (!Is(RoofType::BlindValley))
+                Emit({Act::Length, "FtOverhang(0)", LengthText(d_.Real(0, 6)), {}, -1});
+            Slopes(RiseIn12(2, 14), RiseIn12(2, 14));
+            Runs(run, run * d_.Real(0.3, 1.2));
+            break;
+        }
+        case Crowding::SlopesAtBounds:
+            Slopes(RiseAtABound(), d_.Chance(0.7) ? RiseAtABound() : RiseIn12(1, 24));
+            // A bay draws nothing without its dimensions; the others at times on the run given.
+            if (Is(RoofType::Bay) || d_.Chance(0.5))
+                Runs(d_.Real(Is(RoofType::Gambrel) ? 72 : 18, 360), 0);
+            break;
+        case Crowding::LongRun:
+            Slopes(RiseIn12(1, 18), RiseIn12(1, 18));
+            Runs(d_.Real(1200, 3000), d_.Real(600, 3000));
+            break;
+        case Crowding::SlopesApart: {
+            const double flat = RiseIn12(0.5, 3), steep = RiseIn12(14, 24);
+            const bool endSteep = d_.Chance(0.5);
+            Runs(d_.Real(60, 480), 0);
+            if (d_.Chance(0.5))
+                Emit({Act::Length, "FtOverhang(0)", LengthText(d_.Real(0, 24)), {}, -1});
+            Slopes(endSteep ? flat : steep, endSteep ? steep : flat);
+            break;
+        }
+        case Crowding::LastCommon: {
+            // A regular hip or a bastard one.
+            const double rise = RiseIn12(2, 18);
+            Slopes(rise, d_.Chance(0.5) ? RiseIn12(2, 18) : rise);
+            Runs(d_.Real(48, 480), 0);
+            RenderLastCommon();
+            break;
+        }
+        case Crowding::ShallowHip: {
+            const double depth = d_.Pick(std::vector<double>{7.25, 9.25, 11.25, 14});
+            LumberOf("LWRezude(0)", 1.5, depth);
+            LumberOf("LWHipVal", d_.Pick(std::vector<double>{0.75, 1.5}),
+                     d_.Pick(std::vector<double>{2.5, 3.5, 5.5, 7.25, 9.25, 11.25}) * (depth <= 7.25 ? 0.5 : 1));
+            Slopes(RiseIn12(3, 20), RiseIn12(3, 20));
+            Runs(d_.Real(48, 360), 0);
+            if (!Is(RoofType::BlindValley) && d_.Chance(0.4)) {
+                Emit({Act::Check, "chkHeel(0)", {}, {}, -1});
+                Emit({Act::Length, "FtHeel(0)", LengthText(d_.Real(0.5, 0.9) * depth), {}, -1});
+            }
+            break;
+        }
+        case Crowding::MetricValley: {
+            // Drawn in millimetres: commons of 140 to 300 deep, the valley of 89 to 235.
+            const double common = d_.Pick(std::vector<double>{140, 184, 235, 286, 300});
+            const double valley = d_.Pick(std::vector<double>{89, 140, 184, 235});
+            LumberOf("LWRezude(0)", d_.Pick(std::vector<double>{19, 38, 45, 50}) / 25.4, common / 25.4);
+            LumberOf("LWHipVal", d_.Pick(std::vector<double>{29, 38, 45, 50}) / 25.4, valley / 25.4);
+            Slopes(std::round(d_.Real(300, 1200)), std::round(d_.Real(300, 1200)));
+            if (!Is(RoofType::BlindValley))
+                Emit({Act::Length, "FtOverhang(0)", LengthText(d_.Real(200, 700) / 25.4), {}, -1});
+            Runs(d_.Real(2000, 6000) / 25.4, d_.Real(200, 3000) / 25.4);
+            if (!Is(RoofType::BlindValley) && d_.Chance(0.3)) {
+                Emit({Act::Check, "chkHeel(0)", {}, {}, -1});
+                Emit({Act::Length, "FtHeel(0)", LengthText(d_.Real(0.4, 0.9) * common / 25.4), {}, -1});
+            }
+            break;
+        }
+        case Crowding::SteepOctagon:
+            if (d_.Chance(0.5))
+                LumberOf("LWRezude(0)", d_.Pick(std::vector<double>{1.5, 3}), d_.Pick(std::vector<double>{5.5, 7.25, 11.25, 14}));
+            Slopes(d_.Chance(0.2) ? UnitRun() * 50 : RiseIn12(12, 24), 0);
+            Runs(d_.Real(24, 480), 0);
+            break;
+        }
+    }
+
     // The roof type chosen in its list, or at times by its toolbar button.
     Step ChooseRoof(const std::string& roof) { return {Act::Roof, roof, {}, {}, d_.Chance(0.4) ? 1 : -1}; }
     std::string OtherRoof()
@@ -564,6 +758,42 @@ private:
 std::vector<Step> DrawRoof(Draw& d, const std::string& roof, bool metric)
 {
     return RoofDrawer(d, roof, metric).Steps();
+}
+
+std::vector<Crowding> CrowdingsOf(RoofType type, bool metric)
+{
+    using C = Crowding;
+    std::vector<Crowding> kinds{C::SmallMembers, C::SlopesAtBounds, C::LongRun};
+    if (type == RoofType::Hip)
+        kinds.insert(kinds.end(), {C::SlopesApart, C::LastCommon});
+    if (type == RoofType::Octagon)
+        kinds.push_back(C::SteepOctagon);
+    if (type != RoofType::CommonGable && type != RoofType::CommonShed && type != RoofType::DualSlope &&
+        type != RoofType::Gambrel)
+        kinds.push_back(C::ShallowHip);
+    if (metric && (type == RoofType::Valley || type == RoofType::UnequalSpanValley || type == RoofType::BlindValley))
+        kinds.push_back(C::MetricValley);
+    return kinds;
+}
+
+std::string NameOf(Crowding kind)
+{
+    switch (kind) {
+    case Crowding::SmallMembers: return "small members";
+    case Crowding::SlopesAtBounds: return "slopes at their bounds";
+    case Crowding::LongRun: return "long run";
+    case Crowding::SlopesApart: return "slopes apart";
+    case Crowding::LastCommon: return "last common";
+    case Crowding::ShallowHip: return "shallow hip or valley";
+    case Crowding::MetricValley: return "metric valley";
+    case Crowding::SteepOctagon: return "steep octagon";
+    }
+    return {};
+}
+
+std::vector<Step> DrawCrowdedRoof(Draw& d, const std::string& roof, bool metric, Crowding kind)
+{
+    return RoofDrawer(d, roof, metric).CrowdedSteps(kind);
 }
 
 } // namespace e2e_test::round_trip
