@@ -1,17 +1,16 @@
 // Every printed page readable: for seeded random roofs of every roof type in both unit systems
 // (the roof drawer's, with slopes at their bounds and lengths at their edges among them) and for
 // roofs at the slopes' bounds and with long rows, every view tab printed: no two texts of the
-// page cover one another, and every text lies whole within the printable area. The texts are
-// seen as the printer draws them (platform/page_texts.h), boxed by the font's metrics at the
-// printer's resolution.
+// page cover one another, every text lies whole within the printable area, and each
+// dimension's text stands within three of its heights of its own line (dimension_texts.h). The
+// texts are seen as the printer draws them (platform/page_texts.h), boxed by the font's metrics
+// at the printer's resolution.
 //
 //   SPARVIK_PAGE_TEXTS_ROOFS  random roofs per roof type and unit system (default kPageRoofsPerType);
 //   SPARVIK_PAGE_TEXTS_SEED   another seed.
 #include <QFile>
-#include <QPointF>
-#include <QPolygonF>
 
-#include <cmath>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -20,12 +19,11 @@
 #include <string>
 #include <vector>
 
-#include "drawing/font_engine.h"
-#include "drawing/text_room.h"
 #include "dxfwriter/dim_points.h"
 #include "input/roof_types.h"
 #include "platform/printer_object.h"
 #include "tests/e2e/round_trip/cut_lengths.h"
+#include "tests/e2e/round_trip/dimension_texts.h"
 #include "tests/e2e/round_trip/roof_drawer.h"
 #include "tests/e2e/round_trip/roof_window.h"
 #include "tests/support/page_texts.h"
@@ -35,146 +33,6 @@ namespace {
 
 constexpr int kPageRoofsPerType = 1;
 constexpr uint64_t kPageTextsSeed = 20261217;
-
-// A dimension's text further than this many of its heights from its own dimension line.
-constexpr double kNearItsLine = 3;
-
-constexpr std::size_t kText = dxfwriter::kDimSegments * 4; // a record's text point, text, angle
-
-std::string RecordText(const dxfwriter::DimPoints& r, std::size_t first)
-{
-    return r[first + kText + 2].IsText() ? r[first + kText + 2].Text() : "";
-}
-
-double RecordNumber(const dxfwriter::DimPoints& r, std::size_t i)
-{
-    return r[i].IsText() ? 0.0 : r[i].Number();
-}
-
-// Where the text's base line has its middle on the page: the middle of the outline's top edge
-// moved down its side by the font's ascent (the outline is the advance by the ascent and
-// descent, its corners from the top left round).
-QPointF BaseLineMiddle(const platform::PageText& t, double ascentShare)
-{
-    const QPolygonF& o = t.outline;
-    const QPointF top = (o[0] + o[1]) / 2, bottom = (o[3] + o[2]) / 2;
-    return top + (bottom - top) * ascentShare;
-}
-
-// The least squares line through (a, b) pairs: b = offset + slope a; nothing where every a is
-// the same.
-std::optional<std::pair<double, double>> Fitted(const std::vector<std::pair<double, double>>& ab)
-{
-    const double n = double(ab.size());
-    double sa = 0, sb = 0, saa = 0, sab = 0;
-    for (const auto& [a, b] : ab) {
-        sa += a;
-        sb += b;
-        saa += a * a;
-        sab += a * b;
-    }
-    const double d = n * saa - sa * sa;
-    if (ab.size() < 2 || !(std::fabs(d) > 1e-12 * std::max(1.0, saa * n)))
-        return std::nullopt;
-    const double slope = (n * sab - sa * sb) / d;
-    return std::pair{(sb - slope * sa) / n, slope};
-}
-
-// What the page's dimensions say of their texts' places: each text further than kNearItsLine
-// of its heights from its own dimension line, measured on the page as the printer drew it.
-// The records of the page's dimensions (`records` from `first` on, in drawing order) are
-// matched in order with the texts the printer drew; the records' real lengths are mapped onto
-// the page by the straight fit through their text points and the drawn texts' base lines
-// (the page scales and moves the drawing, never turns it; a text off that fit by a quarter
-// of its height is a fault of its own). A text's box is its drawn outline,
-// its height the outline's; its line the dimension line with both tails (the third and fourth
-// segments and the span between their starts, the arrows' points). A page whose dimensions
-// give no fit (fewer than two text points apart both ways) is counted in `unmapped`.
-std::vector<std::string> FarFromTheirLines(const dxfwriter::DimPoints& records, std::size_t first,
-                                           const std::vector<platform::PageText>& texts, int& unmapped)
-{
-    std::vector<std::string> far;
-    struct Match {
-        std::size_t record;
-        const platform::PageText* text;
-    };
-    std::vector<Match> matched;
-    std::size_t k = first;
-    auto nextWithText = [&](std::size_t from) {
-        while (from + dxfwriter::kDimRecordItems <= records.size() && RecordText(records, from).empty())
-            from += dxfwriter::kDimRecordItems;
-        return from;
-    };
-    k = nextWithText(k);
-    for (const platform::PageText& t : texts) {
-        if (k + dxfwriter::kDimRecordItems > records.size())
-            break;
-        if (t.outline.size() >= 4 && t.text == QString::fromStdString(RecordText(records, k))) {
-            matched.push_back({k, &t});
-            k = nextWithText(k + dxfwriter::kDimRecordItems);
-        }
-    }
-    if (k + dxfwriter::kDimRecordItems <= records.size())
-        far.push_back("the dimension text \"" + RecordText(records, k) + "\" is not on the page");
-    if (matched.empty())
-        return far;
-
-    drawing::LogFont font;
-    font.SetFaceName("Arial");
-    font.height = -1000;
-    const drawing::FontMetricsF m = drawing::MetricsOf(font);
-    const double ascentShare = m.ascent / (m.ascent + m.descent);
-    std::vector<std::pair<double, double>> xs, ys;
-    for (const Match& mt : matched) {
-        const QPointF b = BaseLineMiddle(*mt.text, ascentShare);
-        xs.emplace_back(RecordNumber(records, mt.record + kText), b.x());
-        ys.emplace_back(RecordNumber(records, mt.record + kText + 1), b.y());
-    }
-    const auto fx = Fitted(xs), fy = Fitted(ys);
-    if (!fx || !fy) {
-        ++unmapped;
-        return far;
-    }
-    auto onPage = [&](std::size_t i) {
-        return QPointF(fx->first + fx->second * RecordNumber(records, i),
-                       fy->first + fy->second * RecordNumber(records, i + 1));
-    };
-    for (const Match& mt : matched) {
-        const QPolygonF& o = mt.text->outline;
-        const QPointF along = o[1] - o[0], across = o[3] - o[0];
-        const double length = std::hypot(along.x(), along.y()), height = std::hypot(across.x(), across.y());
-        if (!(height > 0))
-            continue;
-        drawing::TurnedBox box;
-        box.x = o[0].x();
-        box.y = o[0].y();
-        box.ux = length > 0 ? along.x() / length : 1;
-        box.uy = length > 0 ? along.y() / length : 0;
-        box.vx = across.x() / height;
-        box.vy = across.y() / height;
-        box.length = length;
-        box.height = height;
-        // The fit holds where the text stands where its record says.
-        const QPointF off = onPage(mt.record + kText) - BaseLineMiddle(*mt.text, ascentShare);
-        if (std::hypot(off.x(), off.y()) > height / 4) {
-            far.push_back("the dimension text \"" + RecordText(records, mt.record) +
-                          "\" is not printed where its record has it");
-            continue;
-        }
-        const QPointF d1 = onPage(mt.record + 8), tail1 = onPage(mt.record + 10);
-        const QPointF d2 = onPage(mt.record + 12), tail2 = onPage(mt.record + 14);
-        double nearest = 1e300;
-        for (const auto& [a, b] : {std::pair{d1, tail1}, std::pair{d2, tail2}, std::pair{d1, d2}})
-            nearest = std::min(nearest, drawing::DistanceToSegment(box, a.x(), a.y(), b.x(), b.y()));
-        if (nearest / height > kNearItsLine) {
-            std::ostringstream o;
-            o << "the dimension text \"" << RecordText(records, mt.record) << "\" stands " << nearest / height
-              << " text heights from its line";
-            far.push_back(o.str());
-        }
-    }
-    return far;
-}
 
 class PageTexts : public RoofWindow {
 protected:
@@ -216,8 +74,11 @@ protected:
                 ++pages;
             for (const std::string& f : sparvik_test::PageTextFaults(texts))
                 faults.push_back(caption + ": " + f);
-            for (const std::string& f : FarFromTheirLines(records, std::min(viewRecords, records.size()), texts,
-                                                          unmapped))
+            const DimensionTextsOnPage near =
+                DimensionTextsByTheirLines(records, std::min(viewRecords, records.size()), texts);
+            measured += near.measured;
+            unmeasured += near.unmeasured;
+            for (const std::string& f : near.faults)
                 faults.push_back(caption + ": " + f);
             // And every length it prints one a carpenter can cut (cut_lengths.h).
             for (const std::string& t : UncuttableOnPage(texts))
@@ -246,8 +107,9 @@ protected:
         EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << all;
     }
 
-    int pages = 0;    // printed and checked
-    int unmapped = 0; // pages whose dimensions' places could not be measured
+    int pages = 0;      // printed and checked
+    int measured = 0;   // dimension texts measured from their lines
+    int unmeasured = 0; // dimension texts on pages whose texts gave no fit to measure them by
 };
 
 uint64_t PageSeedOfTheRun()
@@ -277,8 +139,8 @@ TEST_P(RandomPageTexts, EveryPageReadable)
         c.steps = DrawRoof(d, roof, which.metric);
         ExpectPagesReadable(c);
     }
-    std::cout << "[ PAGES ] " << pages << " pages checked, " << unmapped
-              << " of them without two dimension texts apart to measure their places by\n";
+    std::cout << "[ PAGES ] " << pages << " pages checked, " << measured << " dimension texts measured from their lines, "
+              << unmeasured << " not measured (on pages without two dimension texts apart to place them by)\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRoofType, RandomPageTexts, testing::ValuesIn(EveryTypeAndUnits()), TypeAndUnitsName);

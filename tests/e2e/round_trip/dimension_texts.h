@@ -1,0 +1,45 @@
+#pragma once
+// A dimension's text beside its own line, measured on the printed page: the records of the
+// page's dimensions (what the drawing layer appends to colDimPoints while the sheet prints:
+// per dimension 8 segments in real lengths and its text's point, text and angle) tied to the
+// texts the printer drew (platform/page_texts.h), and each text's distance from its own
+// dimension line in its own height.
+//
+// The records are matched in order with the printed texts of their strings (a sheet draws a
+// dimension's text as it records it). The page scales and moves the drawing but never turns
+// it, so the records' real lengths are taken onto the page by the straight fit, axis by axis,
+// through their text points and the printed texts' base lines' middles; a text off that fit by
+// a quarter of its height is a fault of its own. A text's line is its dimension line with both
+// tails (the third and fourth segments and the span between their starts, the arrows' points).
+// A page whose matched texts give no fit (fewer than two, or all of one x or one y) measures
+// none of them: they are counted, not passed.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "dxfwriter/dim_points.h"
+#include "platform/page_texts.h"
+
+namespace e2e_test::round_trip {
+
+// A dimension's text further than this many of its heights from its own dimension line.
+inline constexpr double kNearItsLine = 3;
+
+struct DimensionTextsOnPage {
+    std::vector<std::string> faults; // one a text: far from its line, not on the page, off the fit
+    int measured = 0;                // texts whose distance was measured
+    int unmeasured = 0;              // texts found on the page whose distance could not be
+};
+
+// The dimension texts of the records from `first` on (those the sheet drew), on the page of
+// `texts`.
+DimensionTextsOnPage DimensionTextsByTheirLines(const dxfwriter::DimPoints& records, std::size_t first,
+                                                const std::vector<platform::PageText>& texts,
+                                                double heights = kNearItsLine);
+
+// The share of a text's box above its base line in the font the sheets print dimensions in
+// (its ascent over its ascent and descent), by which a text's base line is found in its box.
+double AscentShare();
+
+} // namespace e2e_test::round_trip

@@ -1,0 +1,154 @@
+// The check that a dimension's text stands by its own line (dimension_texts.h), on planted
+// pages: records in real lengths as the drawing layer appends them, the page's texts in pixels
+// as the printer's witness sees them.
+#include <QLineF>
+#include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/e2e/round_trip/dimension_texts.h"
+
+namespace e2e_test::round_trip {
+namespace {
+
+// The page shows the drawing 10 pixels to the real unit, y turned down, its origin at
+// (500, 2000). Every text is 60 pixels long and h = 20 high.
+constexpr double kH = 20;
+QPointF ToReal(QPointF page) { return {(page.x() - 500) / 10, (2000 - page.y()) / 10}; }
+
+// One dimension's record: 8 segments, then its text at `at` (real lengths), level.
+void Record(dxfwriter::DimPoints& r, const std::vector<QLineF>& segments, const char* text, QPointF at)
+{
+    for (const QLineF& s : segments)
+        r.insert(r.end(), {s.x1(), s.y1(), s.x2(), s.y2()});
+    r.insert(r.end(), {at.x(), at.y(), dxfwriter::DimPointItem(text), 0.0, "C"});
+}
+
+// A level dimension from (0, 0) to (100, 0), the arrows inside (the third and fourth segments
+// from each arrow to the middle), its extension lines down from 1 above, barbs 3 long.
+const std::vector<QLineF> kLevel = {QLineF(0, 1, 0, -10),  QLineF(100, 1, 100, -10), QLineF(0, 0, 50, 0),
+                                    QLineF(100, 0, 50, 0), QLineF(0, 0, 3, 1),       QLineF(0, 0, 3, -1),
+                                    QLineF(100, 0, 97, 1), QLineF(100, 0, 97, -1)};
+// An upright one from (200, 0) to (200, 100), its extension lines from the right.
+const std::vector<QLineF> kUpright = {QLineF(201, 0, 190, 0),   QLineF(201, 100, 190, 100), QLineF(200, 0, 200, 50),
+                                      QLineF(200, 100, 200, 50), QLineF(200, 0, 201, 3),     QLineF(200, 0, 199, 3),
+                                      QLineF(200, 100, 201, 97), QLineF(200, 100, 199, 97)};
+
+// A text whose base line's middle is at `middle` on the page, level, or upright reading up
+// (its top to the left, its descent to the right): its box the font's ascent above the base
+// line and its descent below, corners from the top left round.
+platform::PageText Printed(const char* text, QPointF middle, bool upright = false)
+{
+    const double up = AscentShare() * kH, down = kH - up;
+    const double x = middle.x(), y = middle.y();
+    QPolygonF o;
+    if (upright)
+        o << QPointF(x - up, y + 30) << QPointF(x - up, y - 30) << QPointF(x + down, y - 30) << QPointF(x + down, y + 30);
+    else
+        o << QPointF(x - 30, y - up) << QPointF(x + 30, y - up) << QPointF(x + 30, y + down) << QPointF(x - 30, y + down);
+    return {text, o, QRectF(0, 0, 5000, 5000)};
+}
+
+// The level text's base line's middle with its box's foot `gap` pixels above the line (page
+// y 2000), over the line's middle; the upright text's with its box's right side `gap` pixels
+// left of its line (page x 2500), by the line's middle (page y 1500).
+QPointF LevelAbove(double gap) { return {1000, 2000 - gap - (1 - AscentShare()) * kH}; }
+QPointF UprightLeft(double gap) { return {2500 - gap - (1 - AscentShare()) * kH, 1500}; }
+
+TEST(DimensionTextsCheck, ATextTwoHeightsOffItsLineStandsByItFourHeightsOffDoesNot)
+{
+    struct Text {
+        const std::vector<QLineF>* line; // nullptr: a text printed with no record
+        const char* text;
+        QPointF middle; // on the page
+        bool upright;
+        bool printed = true;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Text> texts;
+        int faults, measured, unmeasured;
+        const char* named = ""; // a text the fault names
+    };
+    const std::vector<Case> cases = {
+        {"both on their lines",
+         {{&kLevel, "8'-4\"", LevelAbove(0), false}, {&kUpright, "1'-8\"", UprightLeft(0), true}}, 0, 2, 0},
+        {"both two heights off",
+         {{&kLevel, "8'-4\"", LevelAbove(2 * kH), false}, {&kUpright, "1'-8\"", UprightLeft(2 * kH), true}}, 0, 2, 0},
+        {"the level text four heights above its line",
+         {{&kLevel, "8'-4\"", LevelAbove(4 * kH), false}, {&kUpright, "1'-8\"", UprightLeft(2 * kH), true}}, 1, 2, 0,
+         "8'-4\""},
+        {"the upright text four heights left of its line",
+         {{&kLevel, "8'-4\"", LevelAbove(2 * kH), false}, {&kUpright, "1'-8\"", UprightLeft(4 * kH), true}}, 1, 2, 0,
+         "1'-8\""},
+        // On the level line's own level, its box's left end past the line's end (page x 1500,
+        // the arrow's point): two heights past stands by it, four do not.
+        {"the level text two heights past its line's end",
+         {{&kLevel, "8'-4\"", {1500 + 2 * kH + 30, 2000}, false}, {&kUpright, "1'-8\"", UprightLeft(0), true}}, 0, 2, 0},
+        {"the level text four heights past its line's end",
+         {{&kLevel, "8'-4\"", {1500 + 4 * kH + 30, 2000}, false}, {&kUpright, "1'-8\"", UprightLeft(0), true}}, 1, 2, 0,
+         "8'-4\""},
+        // The upright text's box by the far side of the level text's line is no nearer its own.
+        {"the upright text by the level line",
+         {{&kLevel, "8'-4\"", LevelAbove(0), false}, {&kUpright, "1'-8\"", {1010, 1850}, true}}, 1, 2, 0, "1'-8\""},
+        // A page of one dimension: no fit to place its text by, so it is counted, not passed.
+        {"a page of one dimension", {{&kLevel, "8'-4\"", LevelAbove(4 * kH), false}}, 0, 0, 1},
+        // Two level dimensions whose texts share an x: no fit across, both counted.
+        {"two texts on one x",
+         {{&kLevel, "8'-4\"", LevelAbove(4 * kH), false}, {&kLevel, "3\"", LevelAbove(8 * kH), false}}, 0, 0, 2},
+        // A text the page does not print is said.
+        {"a dimension text not on the page",
+         {{&kLevel, "8'-4\"", LevelAbove(0), false},
+          {&kUpright, "1'-8\"", UprightLeft(0), true},
+          {&kLevel, "7\"", LevelAbove(kH), false, false}},
+         1, 2, 0, "7\""},
+        // Another text printed first (a title) is no dimension's.
+        {"a title before them",
+         {{nullptr, "Common Rezude", {300, 300}, false},
+          {&kLevel, "8'-4\"", LevelAbove(2 * kH), false},
+          {&kUpright, "1'-8\"", UprightLeft(2 * kH), true}},
+         0, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dxfwriter::DimPoints records;
+        std::vector<platform::PageText> texts;
+        for (const Text& t : c.texts) {
+            if (t.line)
+                Record(records, *t.line, t.text, ToReal(t.middle));
+            if (t.printed)
+                texts.push_back(Printed(t.text, t.middle, t.upright));
+        }
+        const DimensionTextsOnPage found = DimensionTextsByTheirLines(records, 0, texts);
+        EXPECT_EQ(found.faults.size(), static_cast<std::size_t>(c.faults)) << testing::PrintToString(found.faults);
+        EXPECT_EQ(found.measured, c.measured);
+        EXPECT_EQ(found.unmeasured, c.unmeasured);
+        if (*c.named && !found.faults.empty())
+            EXPECT_NE(found.faults.front().find(std::string("\"") + c.named + "\""), std::string::npos)
+                << found.faults.front();
+    }
+}
+
+// The records of the view before the page's are not the page's: only those from `first` on
+// are looked for on it.
+TEST(DimensionTextsCheck, OnlyThePagesRecordsAreLookedFor)
+{
+    dxfwriter::DimPoints records;
+    Record(records, kLevel, "99'", {0, 50}); // the view's, not printed
+    const std::size_t first = records.size();
+    Record(records, kLevel, "8'-4\"", ToReal(LevelAbove(0)));
+    Record(records, kUpright, "1'-8\"", ToReal(UprightLeft(0)));
+    const std::vector<platform::PageText> texts = {Printed("8'-4\"", LevelAbove(0)),
+                                                   Printed("1'-8\"", UprightLeft(0), true)};
+    const DimensionTextsOnPage found = DimensionTextsByTheirLines(records, first, texts);
+    EXPECT_TRUE(found.faults.empty()) << testing::PrintToString(found.faults);
+    EXPECT_EQ(found.measured, 2);
+}
+
+} // namespace
+} // namespace e2e_test::round_trip
