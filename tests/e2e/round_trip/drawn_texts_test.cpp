@@ -5,11 +5,12 @@
 // (short members, bevel sketches, legends, layouts). Texts are boxed from their height and
 // length (dxf_texts.h); a pair whose boxes overlap is a failure, named with the tab.
 //
-//   SPARVIK_DXF_TEXTS_ROOFS  random roofs per roof type and unit system (default kTextRoofs);
-//   SPARVIK_DXF_TEXTS_SEED   another seed for runs by hand.
+// Besides that fixed seed, the sampled roofs (sampled_roofs.h): five random roofs per roof
+// type and unit system and one of each crowded kind, from a seed that changes with every run
+// (printed; SPARVIK_DXF_TEXTS_SEED, _ROOFS and _ONLY replay), reported until the switch
+// kSampledFaultsFail makes their faults failures.
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -24,23 +25,16 @@
 #include "tests/e2e/round_trip/dxf_texts.h"
 #include "tests/e2e/round_trip/roof_drawer.h"
 #include "tests/e2e/round_trip/roof_window.h"
+#include "tests/e2e/round_trip/sampled_roofs.h"
 #include "tests/support/file_bytes.h"
 
 namespace e2e_test::round_trip {
 namespace {
 
-// One random roof of each roof type and unit system, with the small one and the one at a
-// slope's bound: 3 x 11 x 2 roofs, each typed once and every tab exported once (half a second
-// a roof under the sanitizers).
-constexpr int kTextRoofs = 1;
+// One random roof of each roof type and unit system of a fixed seed, with the small one and the
+// one at a slope's bound: 3 x 11 x 2 roofs, each typed once and every tab exported once (half a
+// second a roof under the sanitizers).
 constexpr uint64_t kTextSeed = 20261217;
-
-uint64_t TextEnvNumber(const char* name, uint64_t fallback)
-{
-    if (const char* text = std::getenv(name))
-        return std::strtoull(text, nullptr, 10);
-    return fallback;
-}
 
 // ---- the checker itself ----------------------------------------------------------------------
 
@@ -129,23 +123,42 @@ TEST(DxfTexts, ADimensionBlocksTextIsReadWithTheEntities)
 
 // ---- the roofs -------------------------------------------------------------------------------
 
+// What is wrong with a tab's DXF file: each pair of its texts that cover each other, and each
+// length no one can cut. Every
+// check of a file is run here, so the worked, fixed and sampled roofs all run each one.
+std::vector<std::string> FileFaults(const std::string& dxf)
+{
+    std::vector<std::string> faults;
+    const std::vector<DxfText> texts = DxfTexts(dxf);
+    for (const Overlap& o : OverlappingTexts(texts))
+        faults.push_back(Describe(texts, o));
+    // And every length it writes one a carpenter can cut (cut_lengths.h).
+    for (const std::string& t : UncuttableInDxf(dxf))
+        faults.push_back("a length no one can cut, \"" + t + "\"");
+    return faults;
+}
+
 class DrawnTextsBase : public RoofWindow {
 protected:
-    // The roof typed, then every tab clicked and exported (or only the tab of that caption):
-    // each pair of covering texts a failure.
     // A roof worked out by hand fails where a step of it was skipped or refused.
     bool workedByHand_ = false;
 
-    void Check(const RoofCase& roof, const std::string& only = {})
+    // What a roof's files showed: each fault named by its tab ("tab Design: ..."), the files
+    // checked, the steps as typed.
+    struct Found {
+        std::vector<std::string> faults;
+        int files = 0;
+        std::string steps;
+    };
+    // The roof typed, then every tab clicked and exported (or only the tab of that caption).
+    Found Faults(const RoofCase& roof, const std::string& only = {})
     {
-        const std::string log = TypeAfresh(roof);
-        SCOPED_TRACE(roof.Name() + ", steps:\n" + log);
-        if (workedByHand_)
-            EXPECT_EQ(NotAsTyped(log), "") << "the roof typed is not the one worked out";
+        Found found;
+        found.steps = TypeAfresh(roof);
         input::TabStrip& tabs = *window->viewTabs();
-        int checked = 0;
         for (int tab = 0; tab < tabs.TabCount(); ++tab) {
-            if (!only.empty() && tabs.TabCaption(tab).toStdString() != only)
+            const std::string caption = tabs.TabCaption(tab).toStdString();
+            if (!only.empty() && caption != only)
                 continue;
             ClickTab(tabs, tab);
             // A tab that draws nothing for want of a bay value exports nothing and says so.
@@ -156,20 +169,25 @@ protected:
             QFile::remove(QString::fromStdString(dxf));
             ExportTo(dxf);
             if (!QFile::exists(QString::fromStdString(dxf))) {
-                ADD_FAILURE() << "tab " << tabs.TabCaption(tab).toStdString() << " exported no file";
+                found.faults.push_back("tab " + caption + " exported no file");
                 continue;
             }
-            const std::string caption = tabs.TabCaption(tab).toStdString();
-            const std::string bytes = sparvik_test::ReadBytes(dxf);
-            const std::vector<DxfText> texts = DxfTexts(bytes);
-            ++checked;
-            for (const Overlap& o : OverlappingTexts(texts))
-                ADD_FAILURE() << "tab " << caption << ": " << Describe(texts, o);
-            // And every length it writes one a carpenter can cut (cut_lengths.h).
-            for (const std::string& t : UncuttableInDxf(bytes))
-                ADD_FAILURE() << "tab " << caption << ": a length no one can cut, \"" << t << "\"";
+            ++found.files;
+            for (const std::string& f : FileFaults(sparvik_test::ReadBytes(dxf)))
+                found.faults.push_back("tab " + caption + ": " + f);
         }
-        EXPECT_TRUE(only.empty() || checked > 0) << "no tab " << only << " exported";
+        return found;
+    }
+    // Each fault of the roof's files a failure.
+    void Check(const RoofCase& roof, const std::string& only = {})
+    {
+        const Found found = Faults(roof, only);
+        SCOPED_TRACE(roof.Name() + ", steps:\n" + found.steps);
+        if (workedByHand_)
+            EXPECT_EQ(NotAsTyped(found.steps), "") << "the roof typed is not the one worked out";
+        for (const std::string& f : found.faults)
+            ADD_FAILURE() << f;
+        EXPECT_TRUE(only.empty() || found.files > 0) << "no tab " << only << " exported";
     }
 };
 
@@ -191,11 +209,10 @@ TEST_P(DrawnTexts, NoTextOfADxfFileCoversAnother)
 {
     const TypeAndUnits& which = GetParam();
     const std::string roof = input::kRoofTypes[static_cast<std::size_t>(which.roofIndex)].text;
-    const uint64_t seed = TextEnvNumber("SPARVIK_DXF_TEXTS_SEED", kTextSeed);
-    const int roofs = static_cast<int>(TextEnvNumber("SPARVIK_DXF_TEXTS_ROOFS", kTextRoofs));
-    for (int n = 0; n < roofs; ++n) {
-        RoofCase c{roof, which.roofIndex, which.metric, n, seed, {}};
-        Draw d(RoofSeed(seed, which.roofIndex, which.metric, n));
+    const uint64_t seed = kTextSeed;
+    {
+        RoofCase c{roof, which.roofIndex, which.metric, 0, seed, {}};
+        Draw d(RoofSeed(seed, which.roofIndex, which.metric, 0));
         c.steps = DrawRoof(d, roof, which.metric);
         Check(c);
     }
@@ -843,7 +860,23 @@ TEST_F(DrawnTextsWorked, OctagonPlanTablePastTheDimensionTexts)
           "Design");
 }
 
+// The sampled roofs (sampled_roofs.h): five random roofs of the run's seed and one of each
+// crowded kind per roof type and unit system, every tab exported; each file's faults
+// reported with the roof's replay, and failures once kSampledFaultsFail is set.
+class SampledDxfTexts : public DrawnTextsBase, public testing::WithParamInterface<TypeAndUnits> {};
+
+TEST_P(SampledDxfTexts, NoTextOfADxfFileCoversAnother)
+{
+    const SampledRun run("SPARVIK_DXF_TEXTS");
+    FaultReport report("file");
+    for (const SampledRoof& roof : run.Roofs(GetParam())) {
+        const Found found = Faults(roof.roof);
+        report.Checked(roof.name, found.steps, found.files, found.faults, run.Replay(roof.name));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryRoofType, DrawnTexts, testing::ValuesIn(EveryTypeAndUnits()), TypeAndUnitsName);
+INSTANTIATE_TEST_SUITE_P(EveryRoofType, SampledDxfTexts, testing::ValuesIn(EveryTypeAndUnits()), TypeAndUnitsName);
 
 } // namespace
 } // namespace e2e_test::round_trip

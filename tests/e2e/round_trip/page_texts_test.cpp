@@ -1,18 +1,18 @@
-// Every printed page readable: for seeded random roofs of every roof type in both unit systems
-// (the roof drawer's, with slopes at their bounds and lengths at their edges among them) and for
-// roofs at the slopes' bounds and with long rows, every view tab printed: no two texts of the
-// page cover one another, every text lies whole within the printable area, and each
-// dimension's text stands within three of its heights of its own line (dimension_texts.h). The
-// texts are seen as the printer draws them (platform/page_texts.h), boxed by the font's metrics
-// at the printer's resolution.
+// Every printed page readable: for a random roof of every roof type in both unit systems (the
+// roof drawer's, of a fixed seed) and for roofs whose pages crowd their texts (each with its
+// tab), every view tab printed: no two texts of the page cover one another, every text lies
+// whole within the printable area, and each dimension's text stands within three of its heights
+// of its own line (dimension_texts.h). The texts are seen as the printer draws them
+// (platform/page_texts.h), boxed by the font's metrics at the printer's resolution.
 //
-//   SPARVIK_PAGE_TEXTS_ROOFS  random roofs per roof type and unit system (default kPageRoofsPerType);
-//   SPARVIK_PAGE_TEXTS_SEED   another seed.
+// Besides, the sampled roofs (sampled_roofs.h): five random roofs per roof type and unit
+// system and one of each crowded kind, from a seed that changes with every run (printed;
+// SPARVIK_PAGE_TEXTS_SEED, _ROOFS and _ONLY replay), every check run on their pages and its
+// faults reported until the switch kSampledFaultsFail makes them failures.
 #include <QFile>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -26,23 +26,53 @@
 #include "tests/e2e/round_trip/dimension_texts.h"
 #include "tests/e2e/round_trip/roof_drawer.h"
 #include "tests/e2e/round_trip/roof_window.h"
+#include "tests/e2e/round_trip/sampled_roofs.h"
 #include "tests/support/page_texts.h"
 
 namespace e2e_test::round_trip {
 namespace {
 
-constexpr int kPageRoofsPerType = 1;
 constexpr uint64_t kPageTextsSeed = 20261217;
+
+// What a printed page shows wrong, every check of a page in one place so that the worked,
+// fixed and sampled roofs all run each one: texts that cover each other or reach past the
+// printable area, dimension texts away from their lines (`records` from `first` on are the
+// page's dimensions), whose measured and unmeasured texts are added to the counts, and
+// lengths no one can cut.
+std::vector<std::string> PageFaults(const std::vector<platform::PageText>& texts, const dxfwriter::DimPoints& records,
+                                    std::size_t first, int& measured, int& unmeasured)
+{
+    std::vector<std::string> faults = sparvik_test::PageTextFaults(texts);
+    const DimensionTextsOnPage near = DimensionTextsByTheirLines(records, first, texts);
+    measured += near.measured;
+    unmeasured += near.unmeasured;
+    faults.insert(faults.end(), near.faults.begin(), near.faults.end());
+    // And every length it prints one a carpenter can cut (cut_lengths.h).
+    for (const std::string& t : UncuttableOnPage(texts))
+        faults.push_back("a length no one can cut, \"" + t + "\"");
+    return faults;
+}
 
 class PageTexts : public RoofWindow {
 protected:
     PageTexts() { painted = false; }
 
-    // Every view tab clicked and printed (or only the tab of that caption): what is wrong with
-    // each page, named by its tab.
-    std::vector<std::string> PagesFaults(const std::string& only = {})
-    {
+    // What a roof's pages showed: each fault named by its tab, the pages printed, the
+    // dimension texts measured and not, the steps as typed.
+    struct PagesFound {
         std::vector<std::string> faults;
+        int pages = 0;
+        int measured = 0;   // dimension texts measured from their lines
+        int unmeasured = 0; // dimension texts on pages whose texts gave no fit to measure them by
+        std::string steps;
+    };
+
+    // The roof typed into a new window, every view tab clicked and printed (or only the tab
+    // of that caption).
+    PagesFound Pages(const RoofCase& roof, const std::string& only = {})
+    {
+        PagesFound found;
+        found.steps = TypeAfresh(roof);
         input::TabStrip& tabs = *window->viewTabs();
         const std::string pdf = Scratch("page-texts.pdf");
         for (int tab = 0; tab < tabs.TabCount(); ++tab) {
@@ -68,82 +98,80 @@ protected:
                 PrintTo(pdf);
                 texts = std::move(seen.texts);
             }
-            if (texts.empty())
-                faults.push_back(caption + ": no page printed");
-            else
-                ++pages;
-            for (const std::string& f : sparvik_test::PageTextFaults(texts))
-                faults.push_back(caption + ": " + f);
-            const DimensionTextsOnPage near =
-                DimensionTextsByTheirLines(records, std::min(viewRecords, records.size()), texts);
-            measured += near.measured;
-            unmeasured += near.unmeasured;
-            for (const std::string& f : near.faults)
-                faults.push_back(caption + ": " + f);
-            // And every length it prints one a carpenter can cut (cut_lengths.h).
-            for (const std::string& t : UncuttableOnPage(texts))
-                faults.push_back(caption + ": a length no one can cut, \"" + t + "\"");
+            if (texts.empty()) {
+                found.faults.push_back(caption + ": no page printed");
+                continue;
+            }
+            ++found.pages;
+            for (const std::string& f :
+                 PageFaults(texts, records, std::min(viewRecords, records.size()), found.measured, found.unmeasured))
+                found.faults.push_back(caption + ": " + f);
         }
-        return faults;
+        return found;
     }
 
     // A roof worked out by hand fails where a step of it was skipped or refused.
     bool workedByHand_ = false;
 
-    // The roof typed into a new window, every page printed (or the page of that tab): no
-    // fault.
+    // The roof's pages (or the page of that tab) printed: each fault a failure.
     void ExpectPagesReadable(const RoofCase& roof, const std::string& only = {})
     {
-        const std::string log = TypeAfresh(roof);
-        SCOPED_TRACE(roof.Name() + ", steps:\n" + log);
+        const PagesFound found = Pages(roof, only);
+        SCOPED_TRACE(roof.Name() + ", steps:\n" + found.steps);
         if (workedByHand_)
-            EXPECT_EQ(NotAsTyped(log), "") << "the roof typed is not the one worked out";
-        const int before = pages;
-        const std::vector<std::string> faults = PagesFaults(only);
-        EXPECT_GT(pages, before) << "no page printed";
+            EXPECT_EQ(NotAsTyped(found.steps), "") << "the roof typed is not the one worked out";
+        EXPECT_GT(found.pages, 0) << "no page printed";
         std::string all;
-        for (const std::string& f : faults)
+        for (const std::string& f : found.faults)
             all += "\n  " + f;
-        EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << all;
+        EXPECT_TRUE(found.faults.empty()) << found.faults.size() << " faults:" << all;
+        Counted(found);
     }
 
-    int pages = 0;      // printed and checked
-    int measured = 0;   // dimension texts measured from their lines
-    int unmeasured = 0; // dimension texts on pages whose texts gave no fit to measure them by
+    static void Counted(const PagesFound& found)
+    {
+        std::cout << "[ PAGES ] " << found.pages << " pages checked, " << found.measured
+                  << " dimension texts measured from their lines, " << found.unmeasured
+                  << " not measured (on pages without two dimension texts apart to place them by)\n";
+    }
 };
-
-uint64_t PageSeedOfTheRun()
-{
-    if (const char* text = std::getenv("SPARVIK_PAGE_TEXTS_SEED"))
-        return std::strtoull(text, nullptr, 10);
-    return kPageTextsSeed;
-}
-
-int PageRoofsOfTheRun()
-{
-    if (const char* text = std::getenv("SPARVIK_PAGE_TEXTS_ROOFS"))
-        return std::max(0, std::atoi(text));
-    return kPageRoofsPerType;
-}
 
 class RandomPageTexts : public PageTexts, public testing::WithParamInterface<TypeAndUnits> {};
 
+// One random roof of each roof type and unit system of a fixed seed.
 TEST_P(RandomPageTexts, EveryPageReadable)
 {
     const TypeAndUnits& which = GetParam();
     const std::string roof = input::kRoofTypes[static_cast<std::size_t>(which.roofIndex)].text;
-    const uint64_t seed = PageSeedOfTheRun();
-    for (int n = 0; n < PageRoofsOfTheRun(); ++n) {
-        RoofCase c{roof, which.roofIndex, which.metric, n, seed, {}};
-        Draw d(RoofSeed(seed, which.roofIndex, which.metric, n));
-        c.steps = DrawRoof(d, roof, which.metric);
-        ExpectPagesReadable(c);
+    RoofCase c{roof, which.roofIndex, which.metric, 0, kPageTextsSeed, {}};
+    Draw d(RoofSeed(kPageTextsSeed, which.roofIndex, which.metric, 0));
+    c.steps = DrawRoof(d, roof, which.metric);
+    ExpectPagesReadable(c);
+}
+
+// The sampled roofs (sampled_roofs.h): five random roofs of the run's seed and one of each
+// crowded kind per roof type and unit system, every page printed; every fault of their pages
+// reported with the roof's replay, and failures once kSampledFaultsFail is set.
+class SampledPageTexts : public PageTexts, public testing::WithParamInterface<TypeAndUnits> {};
+
+TEST_P(SampledPageTexts, EveryPageReadable)
+{
+    const SampledRun run("SPARVIK_PAGE_TEXTS");
+    FaultReport report("page");
+    for (const SampledRoof& roof : run.Roofs(GetParam())) {
+        const PagesFound found = Pages(roof.roof);
+        std::vector<std::string> faults = found.faults;
+        if (found.pages == 0)
+            faults.push_back("no page printed");
+        report.Checked(roof.name, found.steps, found.pages, faults, run.Replay(roof.name));
+        report.Count("dimension texts measured from their lines", found.measured);
+        report.Count("dimension texts not measured (on pages without two dimension texts apart to place them by)",
+                     found.unmeasured);
     }
-    std::cout << "[ PAGES ] " << pages << " pages checked, " << measured << " dimension texts measured from their lines, "
-              << unmeasured << " not measured (on pages without two dimension texts apart to place them by)\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRoofType, RandomPageTexts, testing::ValuesIn(EveryTypeAndUnits()), TypeAndUnitsName);
+INSTANTIATE_TEST_SUITE_P(EveryRoofType, SampledPageTexts, testing::ValuesIn(EveryTypeAndUnits()), TypeAndUnitsName);
 
 // Roofs whose pages crowd their texts or reach the page's edge (long rows, slopes at their
 // bounds, short members, bevel sketches, layouts), each with the tab of that page, typed as a

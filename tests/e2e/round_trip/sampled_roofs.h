@@ -1,0 +1,88 @@
+#pragma once
+// The roofs the class tests sample (the DXF files' texts and the printed pages'), and what
+// they report: for a roof type and unit system, random roofs of the run's seed (roof_drawer.h)
+// and one roof of each crowded kind the roof type has (Crowding), from a seed that changes with
+// every run unless the environment gives one. The seed is printed when the roofs are drawn;
+// each roof on which a check finds a fault is printed with its steps and the line that
+// replays it alone.
+//
+// What the checks find on these roofs is a failure only while kSampledFaultsFail is true: the
+// one switch. Until then a test prints every fault with its replay and the counts (roofs,
+// tabs, faults), and passes.
+//
+// The variables of a class test, by its prefix (SPARVIK_DXF_TEXTS, SPARVIK_PAGE_TEXTS):
+//   <prefix>_SEED   the seed (a number): the same roofs again;
+//   <prefix>_ROOFS  random roofs per roof type and unit system (default kSampledRoofs);
+//   <prefix>_ONLY   one roof by its name as printed ("Hip:metric:3", "Hip:metric:long run").
+
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/round_trip/roof_window.h"
+#include "tests/e2e/round_trip/steps.h"
+
+namespace e2e_test::round_trip {
+
+// The switch: false while the faults the sampled roofs show today are being mended.
+constexpr bool kSampledFaultsFail = false;
+
+// Random roofs per roof type and unit system in `make test`, besides the crowded ones.
+constexpr int kSampledRoofs = 5;
+
+struct SampledRoof {
+    RoofCase roof;
+    std::string name; // "Hip:metric:3", or the crowded kind's name for the number
+};
+
+// The line that runs the current test alone ("QT_QPA_PLATFORM=offscreen tests/e2e/...
+// --gtest_filter='...'"), after the variables given ("A=1 B=2 ").
+std::string ReplayOfThisTest(const std::string& variables = {});
+
+// What a class test case found, roof by roof: the counts, and each faulty roof with its
+// faults, steps and replay, printed when it ends; where kSampledFaultsFail holds, each faulty
+// roof also fails the test case.
+class FaultReport {
+public:
+    // `what` names what a roof's checks look at ("file", "page").
+    explicit FaultReport(std::string what) : what_(std::move(what)) {}
+    ~FaultReport();
+    FaultReport(const FaultReport&) = delete;
+    FaultReport& operator=(const FaultReport&) = delete;
+
+    // A roof checked, with what it showed on each of its `checked` files or pages.
+    void Checked(const std::string& name, const std::string& steps, int checked, const std::vector<std::string>& faults,
+                 const std::string& replay);
+    // A count the report adds beside the faults ("dimension texts measured").
+    void Count(const std::string& what, int n) { counts_[what] += n; }
+
+private:
+    struct Faulty {
+        std::string name, steps, replay;
+        std::vector<std::string> faults;
+    };
+    std::string what_;
+    int roofs_ = 0, checked_ = 0, faults_ = 0;
+    std::vector<Faulty> faulty_;
+    std::map<std::string, int> counts_;
+};
+
+// The sampled roofs of one class test case (one roof type and unit system), by its prefix.
+class SampledRun {
+public:
+    explicit SampledRun(std::string prefix);
+
+    uint64_t Seed() const { return seed_; }
+    // The roofs of the roof type and unit system (the one <prefix>_ONLY names, where given).
+    std::vector<SampledRoof> Roofs(const TypeAndUnits& which) const;
+    // The line that replays the roof of that name alone in the current test.
+    std::string Replay(const std::string& name) const;
+
+private:
+    std::string prefix_;
+    uint64_t seed_;
+};
+
+} // namespace e2e_test::round_trip
