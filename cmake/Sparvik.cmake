@@ -36,14 +36,36 @@ function(sparvik_qt_pch_target)
   target_precompile_headers(sparvik_qt_pch PRIVATE ${SPARVIK_QT_PCH})
   add_library(sparvik_std_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/std_pch.cpp)
   target_precompile_headers(sparvik_std_pch PRIVATE ${SPARVIK_STD_PCH})
+  # The same headers for the HOT libraries, compiled with their options (a precompiled
+  # header is only taken by a compile of the same optimisation).
+  if(SPARVIK_HOT_OPTIONS)
+    add_library(sparvik_qt_pch_hot STATIC ${PROJECT_SOURCE_DIR}/cmake/qt_pch.cpp)
+    target_link_libraries(sparvik_qt_pch_hot PRIVATE Qt6::Widgets)
+    target_compile_options(sparvik_qt_pch_hot PRIVATE ${SPARVIK_HOT_OPTIONS})
+    target_precompile_headers(sparvik_qt_pch_hot PRIVATE ${SPARVIK_QT_PCH})
+    add_library(sparvik_std_pch_hot STATIC ${PROJECT_SOURCE_DIR}/cmake/std_pch.cpp)
+    target_compile_options(sparvik_std_pch_hot PRIVATE ${SPARVIK_HOT_OPTIONS})
+    target_precompile_headers(sparvik_std_pch_hot PRIVATE ${SPARVIK_STD_PCH})
+  endif()
 endfunction()
+
+# The libraries the tests spend most of their time in (marked HOT) are compiled at -O1 in the
+# sanitized Debug build of `make test`: still with every sanitizer check and line tables, a
+# few dozen sources that build about 50 CPU seconds longer, where the tests of the window
+# (the drawings recorded over and over, the settings and profile files, the numbers' texts)
+# take about a third less. Every other library and every test program stays at -O0. A build
+# of another type, or without the sanitizers, compiles them as the rest.
+set(SPARVIK_HOT_OPTIONS "")
+if(SPARVIK_SANITIZE AND CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(SPARVIK_HOT_OPTIONS -O1)
+endif()
 
 # A library from a folder's sources; a folder with no .cpp yet gives an INTERFACE library
 # so that the layering is already in place. QTPCH: its sources are mostly Qt code and take
 # the precompiled Qt headers; the others take the precompiled standard headers. MOC: it
 # declares Q_OBJECT classes (only these run Qt's moc: the rest would compile an empty file).
 function(sparvik_library name kind)
-  cmake_parse_arguments(A "QTPCH;MOC" "" "DIRS;LINK;DEFINES" ${ARGN})
+  cmake_parse_arguments(A "QTPCH;MOC;HOT" "" "DIRS;LINK;DEFINES" ${ARGN})
   sparvik_sources(src ${A_DIRS})
   list(FILTER src INCLUDE REGEX "\\.cpp$")
   if(src)
@@ -55,10 +77,15 @@ function(sparvik_library name kind)
     if(A_MOC)
       set_target_properties(${name} PROPERTIES AUTOMOC ON)
     endif()
+    set(pch "")
+    if(A_HOT AND SPARVIK_HOT_OPTIONS)
+      target_compile_options(${name} PRIVATE ${SPARVIK_HOT_OPTIONS})
+      set(pch "_hot")
+    endif()
     if(A_QTPCH)
-      target_precompile_headers(${name} REUSE_FROM sparvik_qt_pch)
+      target_precompile_headers(${name} REUSE_FROM sparvik_qt_pch${pch})
     else()
-      target_precompile_headers(${name} REUSE_FROM sparvik_std_pch)
+      target_precompile_headers(${name} REUSE_FROM sparvik_std_pch${pch})
     endif()
   else()
     add_library(${name} INTERFACE)
