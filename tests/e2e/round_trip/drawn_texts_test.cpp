@@ -142,19 +142,25 @@ class DrawnTextsBase : public RoofWindow {
 protected:
     // A roof worked out by hand fails where a step of it was skipped or refused.
     bool workedByHand_ = false;
+    // A sampled roof an entry of which was refused for a figure no one could cut is not
+    // exported: the refusal is its answer.
+    bool skipCutRefused_ = false;
 
     // What a roof's files showed: each fault named by its tab ("tab Design: ..."), the files
-    // checked, the steps as typed.
+    // checked, the steps as typed, and the refusal that stopped it where one did.
     struct Found {
         std::vector<std::string> faults;
         int files = 0;
         std::string steps;
+        std::string cutRefusal;
     };
     // The roof typed, then every tab clicked and exported (or only the tab of that caption).
     Found Faults(const RoofCase& roof, const std::string& only = {})
     {
         Found found;
         found.steps = TypeAfresh(roof);
+        if (skipCutRefused_ && !(found.cutRefusal = CutRefusal(found.steps)).empty())
+            return found;
         input::TabStrip& tabs = *window->viewTabs();
         for (int tab = 0; tab < tabs.TabCount(); ++tab) {
             const std::string caption = tabs.TabCaption(tab).toStdString();
@@ -863,7 +869,10 @@ TEST_F(DrawnTextsWorked, OctagonPlanTablePastTheDimensionTexts)
 // The sampled roofs (sampled_roofs.h): five random roofs of the run's seed and one of each
 // crowded kind per roof type and unit system, every tab exported; each file's faults
 // reported with the roof's replay, and failures once kSampledFaultsFail is set.
-class SampledDxfTexts : public DrawnTextsBase, public testing::WithParamInterface<TypeAndUnits> {};
+class SampledDxfTexts : public DrawnTextsBase, public testing::WithParamInterface<TypeAndUnits> {
+protected:
+    SampledDxfTexts() { skipCutRefused_ = true; }
+};
 
 TEST_P(SampledDxfTexts, NoTextOfADxfFileCoversAnother)
 {
@@ -871,6 +880,10 @@ TEST_P(SampledDxfTexts, NoTextOfADxfFileCoversAnother)
     FaultReport report("file");
     for (const SampledRoof& roof : run.Roofs(GetParam())) {
         const Found found = Faults(roof.roof);
+        if (!found.cutRefusal.empty()) {
+            report.Refused(roof.name, found.cutRefusal);
+            continue;
+        }
         report.Checked(roof.name, found.steps, found.files, found.faults, run.Replay(roof.name));
     }
 }

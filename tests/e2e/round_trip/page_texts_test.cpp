@@ -65,7 +65,11 @@ protected:
         int measured = 0;   // dimension texts measured from their lines
         int unmeasured = 0; // dimension texts on pages whose texts gave no fit to measure them by
         std::string steps;
+        std::string cutRefusal; // the refusal that stopped it, where one did
     };
+    // A sampled roof an entry of which was refused for a figure no one could cut is not
+    // printed: the refusal is its answer.
+    bool skipCutRefused_ = false;
 
     // The roof typed into a new window, every view tab clicked and printed (or only the tab
     // of that caption).
@@ -73,6 +77,8 @@ protected:
     {
         PagesFound found;
         found.steps = TypeAfresh(roof);
+        if (skipCutRefused_ && !(found.cutRefusal = CutRefusal(found.steps)).empty())
+            return found;
         input::TabStrip& tabs = *window->viewTabs();
         const std::string pdf = Scratch("page-texts.pdf");
         for (int tab = 0; tab < tabs.TabCount(); ++tab) {
@@ -152,7 +158,10 @@ TEST_P(RandomPageTexts, EveryPageReadable)
 // The sampled roofs (sampled_roofs.h): five random roofs of the run's seed and one of each
 // crowded kind per roof type and unit system, every page printed; every fault of their pages
 // reported with the roof's replay, and failures once kSampledFaultsFail is set.
-class SampledPageTexts : public PageTexts, public testing::WithParamInterface<TypeAndUnits> {};
+class SampledPageTexts : public PageTexts, public testing::WithParamInterface<TypeAndUnits> {
+protected:
+    SampledPageTexts() { skipCutRefused_ = true; }
+};
 
 TEST_P(SampledPageTexts, EveryPageReadable)
 {
@@ -160,6 +169,10 @@ TEST_P(SampledPageTexts, EveryPageReadable)
     FaultReport report("page");
     for (const SampledRoof& roof : run.Roofs(GetParam())) {
         const PagesFound found = Pages(roof.roof);
+        if (!found.cutRefusal.empty()) {
+            report.Refused(roof.name, found.cutRefusal);
+            continue;
+        }
         std::vector<std::string> faults = found.faults;
         if (found.pages == 0)
             faults.push_back("no page printed");

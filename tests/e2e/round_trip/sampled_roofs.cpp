@@ -6,6 +6,8 @@
 #include <iostream>
 #include <mutex>
 #include <random>
+#include <regex>
+#include <sstream>
 #include <utility>
 
 #include "input/roof_types.h"
@@ -47,6 +49,24 @@ std::string Counted(std::size_t n, const std::string& what)
 
 } // namespace
 
+std::string CutRefusal(const std::string& log)
+{
+    // What the window said of an entry, a line of the log ("[message \"Title: text\"]" or
+    // "[status \"text\"]"; a length in inches holds its own marks), refused by a cut rule: a
+    // run too short for the allowances or an addition's span for its slope, a member too shallow
+    // for the heel, a heel too deep for a member or less than its drop, each naming the figure
+    // and its length in brackets.
+    static const std::regex cut("\\[(?:message|status) \"(?:[^\"]*?: )?(The [^(]*\\(.*?\\) is (?:too short for|too "
+                                "shallow for the common's heel|too deep for the|less than the .*?drop \\().*: the "
+                                "[a-z' ]+ was not changed\\.)\"\\]");
+    std::istringstream in(log);
+    std::smatch m;
+    for (std::string line; std::getline(in, line);)
+        if (std::regex_search(line, m, cut))
+            return m[1].str();
+    return {};
+}
+
 std::string ReplayOfThisTest(const std::string& variables)
 {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
@@ -64,9 +84,17 @@ void FaultReport::Checked(const std::string& name, const std::string& steps, int
         faulty_.push_back({name, steps, replay, faults});
 }
 
+void FaultReport::Refused(const std::string& name, const std::string& message)
+{
+    refused_.emplace_back(name, message);
+}
+
 FaultReport::~FaultReport()
 {
-    std::cout << "[ CLASS CHECKS ] " << Counted(std::size_t(roofs_), "roof") << ", "
+    std::cout << "[ CLASS CHECKS ] " << Counted(refused_.size(), "roof") << " refused for a figure no one can cut\n";
+    for (const auto& [name, message] : refused_)
+        std::cout << "[ REFUSED ] " << name << ": " << message << "\n";
+    std::cout << "[ CLASS CHECKS ] " << Counted(std::size_t(roofs_), "roof") << " checked, "
               << Counted(std::size_t(checked_), what_) << ", " << Counted(std::size_t(faults_), "fault") << " on "
               << Counted(faulty_.size(), "roof")
               << (kSampledFaultsFail ? "" : " (reported only: kSampledFaultsFail is false)") << "\n";

@@ -4,7 +4,8 @@
 // and one roof of each crowded kind the roof type has (Crowding), from a seed that changes with
 // every run unless the environment gives one. The seed is printed when the roofs are drawn;
 // each roof on which a check finds a fault is printed with its steps and the line that
-// replays it alone.
+// replays it alone. A roof one of whose entries the window refused for a figure no one could
+// cut is not checked: the refusal is its answer, and the refused roofs are counted and printed.
 //
 // What the checks find on these roofs is a failure only while kSampledFaultsFail is true: the
 // one switch. Until then a test prints every fault with its replay and the counts (roofs,
@@ -37,6 +38,13 @@ struct SampledRoof {
     std::string name; // "Hip:metric:3", or the crowded kind's name for the number
 };
 
+// The message of the first entry of a typed roof's log (RoofWindow::TypeAfresh) that the window
+// refused for a figure no one could cut ("The valley rezude (89 mm) is too shallow for the
+// common's heel (182 mm): at least ...: the lumber size was not changed."), as the window said
+// it; none where no entry was refused so. A refusal by a field's own rule (a slope past 50
+// units) is none: the roof is the one before that entry, and is checked as any other.
+std::string CutRefusal(const std::string& log);
+
 // The line that runs the current test alone ("QT_QPA_PLATFORM=offscreen tests/e2e/...
 // --gtest_filter='...'"), after the variables given ("A=1 B=2 ").
 std::string ReplayOfThisTest(const std::string& variables = {});
@@ -55,6 +63,9 @@ public:
     // A roof checked, with what it showed on each of its `checked` files or pages.
     void Checked(const std::string& name, const std::string& steps, int checked, const std::vector<std::string>& faults,
                  const std::string& replay);
+    // A roof not checked: an entry of it was refused for a figure no one could cut, and that
+    // refusal is its answer.
+    void Refused(const std::string& name, const std::string& message);
     // A count the report adds beside the faults ("dimension texts measured").
     void Count(const std::string& what, int n) { counts_[what] += n; }
 
@@ -66,6 +77,7 @@ private:
     std::string what_;
     int roofs_ = 0, checked_ = 0, faults_ = 0;
     std::vector<Faulty> faulty_;
+    std::vector<std::pair<std::string, std::string>> refused_; // name, message
     std::map<std::string, int> counts_;
 };
 
