@@ -115,6 +115,12 @@ public:
                 if (kind == Crowding::ShallowHip || kind == Crowding::MetricValley)
                     continue;
                 [[fallthrough]];
+            case E::HipVal: case E::Rezude0:
+                // The shallow hip's lumber is its own, typed after its heel: a hip typed
+                // before, at the heel the window works out, is refused.
+                if (kind == Crowding::ShallowHip && (offer.entry == E::HipVal || offer.entry == E::Rezude0))
+                    continue;
+                [[fallthrough]];
             default:
                 if (d_.Chance(offer.chance * 0.6))
                     order.push_back(offer.entry);
@@ -255,15 +261,24 @@ private:
         }
         case Crowding::ShallowHip: {
             const double depth = d_.Pick(std::vector<double>{7.25, 9.25, 11.25, 14});
+            const double hip =
+                d_.Pick(std::vector<double>{2.5, 3.5, 5.5, 7.25, 9.25, 11.25}) * (depth <= 7.25 ? 0.5 : 1);
+            // The heel the hip or valley sits at is locked first, no deeper than the member nor
+            // than the one it replaces (7 1/4", 184 mm): the plumb cut, the depth times
+            // sqrt(1 + rise^2) at any slope, keeps a seat, and 1 1/4" is past the deepest drop
+            // the slopes below give (half a 1 1/2" hip times an octagon hip's rise, 20 / (12 x
+            // 1.082) = 1.54: 1.16"). Then the member, then the commons, which leave a locked
+            // heel as it is: the heel the window works out from deep commons is mostly deeper
+            // than such a member takes, and an entry that leaves no seat is refused.
+            if (!Is(RoofType::BlindValley)) {
+                Emit({Act::Check, "chkHeel(0)", {}, {}, -1});
+                Emit({Act::Length, "FtHeel(0)", LengthText(std::max(1.25, d_.Real(0.3, 0.9) * std::min(hip, 7.2))),
+                      {}, -1});
+            }
+            LumberOf("LWHipVal", d_.Pick(std::vector<double>{0.75, 1.5}), hip);
             LumberOf("LWRezude(0)", 1.5, depth);
-            LumberOf("LWHipVal", d_.Pick(std::vector<double>{0.75, 1.5}),
-                     d_.Pick(std::vector<double>{2.5, 3.5, 5.5, 7.25, 9.25, 11.25}) * (depth <= 7.25 ? 0.5 : 1));
             Slopes(RiseIn12(3, 20), RiseIn12(3, 20));
             Runs(d_.Real(48, 360), 0);
-            if (!Is(RoofType::BlindValley) && d_.Chance(0.4)) {
-                Emit({Act::Check, "chkHeel(0)", {}, {}, -1});
-                Emit({Act::Length, "FtHeel(0)", LengthText(d_.Real(0.5, 0.9) * depth), {}, -1});
-            }
             break;
         }
         case Crowding::MetricValley: {

@@ -41,7 +41,7 @@ enum class Crowding {
     LongRun,        // runs of 100' to 250' (a bay's face)
     SlopesApart,    // a bastard hip: one slope 0.5 to 3 in 12, the other 14 to 24
     LastCommon,     // a hip with its last common ticked, the page upright
-    ShallowHip,     // a hip or valley rezude shallower than the commons, at times a heel locked
+    ShallowHip,     // a hip or valley rezude shallower than the commons, at a heel it can seat
     MetricValley,   // a valley in millimetres: slopes of 300 to 1200 in 1000, metric lumber, the valley shallower
     SteepOctagon,   // an octagon of 12 to 24 in 12 (or 50 units), its hip run off the main one's
 };
