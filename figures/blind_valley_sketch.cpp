@@ -164,11 +164,19 @@ void BlindValleySketch(document::StepRunner& run, document::DocumentState& s, fl
 
 namespace {
 
-// The level leg of a leader whose label (one line, or two lines a T apart) is written T / 3
-// past its end, on its base line T / 2 under the leg (two lines: the first on the leg): as
-// given, or, where the label would cover a text already written, as much longer as stands
+// How far a two-line label's second line stands under its first: T, or the font's line
+// height where that is more. The font is T rounded to a whole unit, so its line may be up to
+// half a unit taller than T, and lines a T apart would then reach into each other.
+float LineStep(const drawing::CMetaFile* canvas, float T, const char* line1)
+{
+    return canvas ? std::max(T, canvas->TextHeight(line1)) : T;
+}
+
+// The level leg of a leader whose label (one line, or two lines a `step` apart) is written
+// T / 3 past its end, on its base line T / 2 under the leg (two lines: the first on the leg):
+// as given, or, where the label would cover a text already written, as much longer as stands
 // the label clear beside it.
-float LevelLegClear(const drawing::CMetaFile& canvas, PointXY start, PointXY first, float level, float T,
+float LevelLegClear(const drawing::CMetaFile& canvas, PointXY start, PointXY first, float level, float T, float step,
                     const char* line1, const char* line2)
 {
     const double up = canvas.ScaleHeight() < 0 ? 1 : -1;
@@ -177,7 +185,7 @@ float LevelLegClear(const drawing::CMetaFile& canvas, PointXY start, PointXY fir
     const double width = std::max(canvas.TextWidth(line1), line2 ? canvas.TextWidth(line2) : 0.0f);
     const double height = canvas.TextHeight(line1);
     // The lines' bottoms, and each line a height up from its bottom.
-    const double lowest = line2 ? legY - T : legY - T / 2.0, highest = line2 ? legY : lowest;
+    const double lowest = line2 ? legY - step : legY - T / 2.0, highest = line2 ? legY : lowest;
     const double bottom = std::min(lowest, lowest + up * height), top = std::max(highest, highest + up * height);
     double leg = level;
     // Each move clears one text; a few are enough for the labels of a sketch.
@@ -247,9 +255,12 @@ void BlindValleySketchLabels(document::StepRunner& run, document::DocumentState&
         if (left)
             run([&] { Need(s.m_TextFX).SetTextAlign(drawing::CTextFX::kRightBottom); });
         float level = leader.second.X;
+        float step = T;
+        run([&] { step = LineStep(s.m_MetaFile.get(), T, leader.line1); });
         run([&] {
             if (s.m_MetaFile)
-                level = LevelLegClear(*s.m_MetaFile, leader.start, leader.first, level, T, leader.line1, leader.line2);
+                level = LevelLegClear(*s.m_MetaFile, leader.start, leader.first, level, T, step, leader.line1,
+                                      leader.line2);
         });
         run([&] {
             drawing::CDrawFX& fx = Need(s.m_DrawFX);
@@ -267,7 +278,7 @@ void BlindValleySketchLabels(document::StepRunner& run, document::DocumentState&
                 text.TextLine(leader.line1, x, fx.LastY() - T / 2);
             } else {
                 text.TextLine(leader.line1, x, fx.LastY());
-                text.TextLine(leader.line2, x, fx.LastY() - T);
+                text.TextLine(leader.line2, x, fx.LastY() - step);
             }
         });
     }

@@ -70,7 +70,8 @@ void BlindValleySketch(document::StepRunner& run, document::DocumentState& s, fl
 // The sketch's labels, read from point-table entries 0 to 3 at scale `s`, in the text set-up
 // as the caller made it (`T` is the text height): "Theoretical Span" in italics along the
 // span, then "Ridge", "Jack Rezude", "Main Roof", "Addition"/"Roof" and "Valley"/"Plate" at
-// the ends of leaders drawn in the text colour. Leaves the text upright, not italic, with
+// the ends of leaders drawn in the text colour; a label's second line stands a T, or the
+// font's line where that is taller, under its first. Leaves the text upright, not italic, with
 // alignment 8, and the pen in the text colour.
 void BlindValleySketchLabels(document::StepRunner& run, document::DocumentState& s, float scale, float T);
 

@@ -159,6 +159,31 @@ TEST_F(Figures, SketchLabels)
     }
 }
 
+// A sheet's label font is its text height rounded to a whole unit, so it may stand taller
+// than T (5.6 rounds to 6): a two-line label's second line then stands a line of that font,
+// 6 units, under the first, so that both stand at whole units a line apart. At T under it
+// the places round apart: at a scale of 1.2 "Valley" stands at (1200 / 2 + 60) / 10 x 1.2 =
+// 79.2, recorded 79, and "Plate" at 79.2 - 5.6 = 73.6, recorded 74; "Addition" at 72 x 1.2 =
+// 86.4 (86), "Roof" at 80.8 (81): two 6-unit boxes a unit, a sixth of a line, into each other.
+TEST_F(Figures, SketchLabelLinesApartInAFontTallerThanT)
+{
+    const float s = 1.2f, T = 5.6f;
+    figures::BlindValleySketch(run, state, s, {});
+    TextFX().SetFontHeight(6);
+    ASSERT_EQ(Meta().TextHeight("Valley"), 6);
+    figures::BlindValleySketchLabels(run, state, s, T);
+    Meta().MetaClose();
+    const auto texts = sparvik_test::RecordedTexts(Meta());
+    for (const auto& [first, second] : {std::pair{"Addition", "Roof"}, std::pair{"Valley", "Plate"}}) {
+        const auto* a = sparvik_test::FindText(texts, first);
+        const auto* b = sparvik_test::FindText(texts, second);
+        ASSERT_NE(a, nullptr) << first;
+        ASSERT_NE(b, nullptr) << second;
+        EXPECT_EQ(a->x, b->x) << second;
+        EXPECT_EQ(a->y - b->y, 6) << second;
+    }
+}
+
 // The bevel sketch beside a member from (0, 20) to (1000, 600) with its seat cut ending at
 // (130, 20), T = 10, after a drawing whose bounds reach down to (-50, -40): below it the band
 // starts 2 T under the lowest point, beside it 2 T left of the leftmost one.

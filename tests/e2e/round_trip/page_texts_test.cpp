@@ -530,6 +530,19 @@ const KnownPage kKnownPages[] = {
      "LWRezude(0) <- \"90\" Tab \"180 mm\" Enter\n"
      "input page 1\n"
      "LWSlope(1) <- \"68.3%\" Tab \"1000\" Enter\n"},
+    // A metric blind valley of small members: its Design sheet's sketch fills the page, and
+    // its 12-point labels come to 81.7 units (the drawing's height over the page's, times
+    // 240 twips), their font that rounded to 82. "Plate" stood 81.7 under "Valley", each at a
+    // whole unit, 81 apart: two 82-unit lines a unit (1.6 of the 131 printer pixels a line
+    // takes) and their rounding into each other.
+    {"metric blind valley of small members, design", "Blind Valley", true, "Design",
+     "choose \"Blind Valley\"\n"
+     "LWRezude(0) <- \"38\" Tab \"180\" Enter\n"
+     "view tab 0 clicked\n"
+     "LWRezude(0) <- \"4 cm\" Tab \"14 cm\" Enter\n"
+     "LWSlope(0) <- \"1082\" Tab \"1000\" Enter\n"
+     "LWSlope(2) <- \"689\" Tab \"1000\" Enter\n"
+     "FtSpan(0) <- \"1244\" Tab\n"},
 };
 
 void PrintTo(const KnownPage& page, std::ostream* os) { *os << page.name; }
