@@ -373,7 +373,8 @@ void GambrelNotes(document::DocumentState& state, document::StepRunner& run, con
         });
     }
 
-    // The slope title, hanging from the top of the drawing one margin in from its left.
+    // The slope title, hanging from the top of the drawing one margin in from its left, or
+    // standing on it where it would cover a text there.
     std::string title;
     run([&] {
         title = state.Checked(Mark::mnuSettingsRiseOverRun)
@@ -386,7 +387,8 @@ void GambrelNotes(document::DocumentState& state, document::StepRunner& run, con
     run([&] { text().SetFontHeight(common::ToInt32(S(double(state.pointheight) * 360))); });
     run([&] {
         const drawing::CMetaFile& canvas = Need(state.m_MetaFile);
-        text().TextLine(title, S(double(canvas.MinX()) + margin), canvas.MaxY());
+        const float left = S(double(canvas.MinX()) + margin);
+        text().TextLine(title, left, TitleTop(canvas, title, left));
     });
 }
 

@@ -101,22 +101,15 @@ float RidgeCutAngle(const document::DocumentState& state, const CRezude& rezude,
     return common::ToSingle(engine::kRadToDeg * std::atan(row.run / row.slope));
 }
 
-namespace {
-
-// The top of a title hung from the top left of everything recorded: there, or, where it would
-// cover a text already written (a note by a steep rezude's ridge end), standing on it, a
-// tenth of its height clear.
-float TitleTop(const drawing::CMetaFile& canvas, const std::string& title)
+float TitleTop(const drawing::CMetaFile& canvas, const std::string& title, double left)
 {
     const double up = canvas.ScaleHeight() < 0 ? 1 : -1;
-    const double left = canvas.MinX(), right = left + canvas.TextWidth(title);
+    const double right = left + canvas.TextWidth(title);
     const double top = canvas.MaxY(), height = canvas.TextHeight(title);
     if (canvas.TextBoxOver(left, top, right, top - up * height))
         return common::ToSingle(top + up * 1.1 * height);
     return canvas.MaxY();
 }
-
-} // namespace
 
 float NoteClearX(const drawing::CMetaFile& canvas, const std::string& note, bool rightward, bool hangs, double x,
                  double y, double gap)
@@ -182,7 +175,7 @@ void RezudeNotes(document::DocumentState& state, document::StepRunner& run, cons
     run([&] { text().SetFontHeight(common::ToInt32(common::ToSingle(double(state.pointheight) * 360))); });
     run([&] {
         const drawing::CMetaFile& canvas = Need(state.m_MetaFile);
-        text().TextLine(title, canvas.MinX(), TitleTop(canvas, title));
+        text().TextLine(title, canvas.MinX(), TitleTop(canvas, title, canvas.MinX()));
     });
 }
 

@@ -73,6 +73,12 @@ float RidgeCutAngle(const document::DocumentState& state, int32_t rezudeType, fl
 // The same for any family of the table above.
 float RidgeCutAngle(const document::DocumentState& state, const CRezude& rezude, float slope, NoteMembers members);
 
+// The top of a title hung from the top of everything recorded on `canvas`, starting at
+// `left`: there, or, where it would cover a text already written (a note by a steep rezude's
+// ridge end, a dimension's by a flat one's top edge), standing on it, a tenth of its height
+// clear.
+float TitleTop(const drawing::CMetaFile& canvas, const std::string& title, double left);
+
 // Where a note written from x (starting there to the right, or ending there) with its bottom
 // (or its top) at y stands clear of the texts already written on `canvas`: at x, or, where it
 // would cover one (a dimension's by a member's end), past it by `gap`, away from it.

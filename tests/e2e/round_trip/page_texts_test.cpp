@@ -530,6 +530,18 @@ const KnownPage kKnownPages[] = {
      "LWRezude(0) <- \"90\" Tab \"180 mm\" Enter\n"
      "input page 1\n"
      "LWSlope(1) <- \"68.3%\" Tab \"1000\" Enter\n"},
+    // A metric custom gambrel at 1/1000 and 9/1000: the top rezude rises 1 mm a metre, so its
+    // drawing is a level band as deep as its plumb cut, under the top edge's length ("1447",
+    // a dimension's text at the drawing's top); the bold slope title " 1/1000" (360 twips
+    // high to the dimension's 240), hung from that top one margin (a plumb cut) in from the
+    // left, reached down over the dimension's whole height and into its first digit.
+    {"flat metric gambrel top", "Gambrel Roof", true, "Gambrel Top",
+     "choose \"Gambrel Roof\" on the toolbar\n"
+     "LWFascia(0) <- \"0\" Tab \"0 cm\" Enter\n"
+     "view tab 0 clicked\n"
+     "menu mnuGambrelCustom\n"
+     "LWSlope(0) <- \"1\" Tab \"1000\" Enter\n"
+     "LWSlope(2) <- \"9\" Tab \"1000\" Enter\n"},
     // A metric blind valley of small members: its Design sheet's sketch fills the page, and
     // its 12-point labels come to 81.7 units (the drawing's height over the page's, times
     // 240 twips), their font that rounded to 82. "Plate" stood 81.7 under "Valley", each at a
