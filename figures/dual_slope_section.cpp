@@ -14,6 +14,7 @@
 #include "drawing/dimension.h"
 #include "engine/angles.h"
 #include "engine/rezude.h"
+#include "figures/dimension_layout.h"
 #include "figures/pencil.h"
 #include "figures/rezude_notes.h"
 
@@ -308,9 +309,10 @@ void DualSlopeDimensions(document::DocumentState& s, document::StepRunner& run, 
     auto P = [&](int n) -> document::PointXY& { return s.m_Points.at(static_cast<std::size_t>(n)); };
     const float off = s.m_DimOffset, above = s.m_DimAbove, below = s.m_DimBelow, text = s.m_DimTextSize;
     auto dimension = [&](int32_t direction, int16_t p1, int16_t p2, float dimBelow, int16_t arrows, int32_t flipText,
-                         int16_t flipSide) {
+                         int16_t flipSide, drawing::TextAside aside = drawing::TextAside::Right) {
         run([&] {
-            drawing::Dimension2(dims, direction, p1, p2, off, above, dimBelow, text, arrows, flipText, flipSide);
+            drawing::Dimension2(dims, direction, p1, p2, off, above, dimBelow, text, arrows, flipText, flipSide,
+                                std::nullopt, aside);
         });
     };
 
@@ -344,14 +346,26 @@ void DualSlopeDimensions(document::DocumentState& s, document::StepRunner& run, 
         P(17) = {P(26).X, yb};
     });
     const float full = S(4.5 * below), knee = S(1.5 * below);
+    // The two runs share their line, the rear's right of the front's. The front's text, too
+    // wide for its arrows, moves right beside them, into the rear's span; where it would
+    // stand on the rear's text (short runs against the texts, as on a drawing made tall by a
+    // steep rear) it moves as far left instead, past the front's heel, where nothing stands
+    // on that line.
+    drawing::TextAside frontAside = drawing::TextAside::Right;
+    run([&] {
+        const DimensionText frontRun = HorizontalDimensionText(s, 15, 9), rearRun = HorizontalDimensionText(s, 17, 15);
+        if (frontRun.pushed && frontRun.span.right + text / 4.0 > rearRun.span.left &&
+            rearRun.span.right + text / 4.0 > frontRun.span.left)
+            frontAside = drawing::TextAside::Left;
+    });
     // A kneewall counts only when positive, as the section draws it only then: its run would
     // otherwise measure entries this drawing did not write.
     const bool frontKneewall = run.Condition([&] { return front.Kneewall() > 0; });
     if (frontKneewall && order == FrontRunOrder::LowerFootKneewallFirst && frontLower) {
         dimension(drawing::kDimHorizontal, 12, 9, knee, 0, 1, 0);
-        dimension(drawing::kDimHorizontal, 15, 9, full, 0, 1, 0);
+        dimension(drawing::kDimHorizontal, 15, 9, full, 0, 1, 0, frontAside);
     } else {
-        dimension(drawing::kDimHorizontal, 15, 9, full, 0, 1, 0);
+        dimension(drawing::kDimHorizontal, 15, 9, full, 0, 1, 0, frontAside);
         if (frontKneewall)
             dimension(drawing::kDimHorizontal, 12, 9, knee, 0, 1, 0);
     }

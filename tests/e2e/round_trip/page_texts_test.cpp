@@ -530,6 +530,30 @@ const KnownPage kKnownPages[] = {
      "LWRezude(0) <- \"90\" Tab \"180 mm\" Enter\n"
      "input page 1\n"
      "LWSlope(1) <- \"68.3%\" Tab \"1000\" Enter\n"},
+    // A dual slope at the slopes' bounds (front 0.08/12 with a kneewall, rear 600/12): the
+    // rear rises 77.75 x 50 = 3887.5", so the Design drawing is some 44,000 units tall (10 an
+    // inch) and its 12-point texts 588 units high (an em of 588 / 1.117 = 526), the offset
+    // half that. The runs share their line: the front's 1210 under "10'-1"" (2.547 em, 1340
+    // wide), the rear's 777.5 under "6'-5 3/4"" (3.659 em, 1926); neither fits between its
+    // arrows, and each moved 588 + 2.5 x 294 = 1323 right of its middle: the front's to
+    // 48..1388 past the ridge's middle, the rear's to 749..2675, 639 units over it.
+    {"dual slope at the slopes' bounds, design", "Dual Slope", false, "Design",
+     "choose \"Dual Slope\"\n"
+     "click chkKneewall(0)\n"
+     "FtKneewall(0) <- \"93 1/2\" Tab\n"
+     "input page 1\n"
+     "spin FtOverhang(1) up 1\n"
+     "input page 0\n"
+     "FtOverhang(0) <- \"10 1/4\" Tab\n"
+     "LWRezude(0) <- \"1.5\"\" Tab \"7.25\" Enter\n"
+     "view tab 0 clicked\n"
+     "LWSlope(0) <- \"0.08\" Tab \"12\" Enter\n"
+     "input page 1\n"
+     "LWSlope(1) <- \"600\" Tab \"12\" Enter\n"
+     "input page 0\n"
+     "FtSpan(0) <- \"121\" Tab\n"
+     "input page 1\n"
+     "FtSpan(1) <- \"77.75\" Tab\n"},
     // A metric custom gambrel at 1/1000 and 9/1000: the top rezude rises 1 mm a metre, so its
     // drawing is a level band as deep as its plumb cut, under the top edge's length ("1447",
     // a dimension's text at the drawing's top); the bold slope title " 1/1000" (360 twips
