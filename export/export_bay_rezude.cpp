@@ -276,15 +276,15 @@ std::vector<LegendLine> CommonLegend(const Bay& b, bool dutch, std::optional<boo
                         }))},
         };
     } else {
-        // The thickness the adjusted run subtracts: the commons' lumber, which the dutch
-        // rezude takes from the main one.
+        // The dutch commons stop at the face of the ledger they rest on (the dutch rezude's
+        // ridge thickness, 0 without a ledger): the run the drawing and its lengths are
+        // worked from.
         lines = {
             {0, Join("Slope = ", [&b] { return SlopeText(b.R2().Pitch(), b.R2().degrees()); })},
             {1.5f, Join("Dutch Rezude Run = ", FieldText(p.FtSpan(2)))},
-            {3, Join("Ledger Allowance = ", [&p] { return p.LWRezude(0).LeftText(); })},
-            {4.5f, Join("Adjusted Dutch Run = ", CutOf(b, &Bay::R2, figures::CutMember::Common, false, [&b] {
-                            return b.Length(S(double(b.R2().m_Projection) - b.R2().Thickness()));
-                        }))},
+            {3, Join("Ledger Allowance = ", LengthOf(b, &Bay::R2, &CRezude::RidgeAllowance))},
+            {4.5f, Join("Adjusted Dutch Run = ",
+                        CutOf(b, &Bay::R2, figures::CutMember::Common, false, LengthOf(b, &Bay::R2, &CRezude::AdjSpan)))},
         };
     }
     lines.insert(lines.end(), {
@@ -344,15 +344,12 @@ std::vector<LegendLine> MemberLegend(const Bay& b, Member member, std::optional<
         if (!dutch) {
             lines.push_back({12, Join("Hip Ridge Allowance = ", len(&CRezude::HipRidgeAllowance))});
         } else {
-            // The ledger's thickness across the hip's diagonal: T x sqrt 2, in double precision.
+            // The ledger's thickness across the hip's diagonal, as the adjusted hip run takes it.
             const std::optional<bool> hasLedger = Test(b.e, [&b] { return b.s.Checked(Mark::mnuDutchLedger0); });
             if (hasLedger == false)
                 lines.push_back({12, [] { return std::string("Hip Ledger Allowance = 0"); }});
             else
-                lines.push_back({12, Join("Hip Ledger Allowance = ", [&b] {
-                                     const double t = b.R2().Thickness();
-                                     return b.Length(std::sqrt(2 * std::pow(t, 2)));
-                                 }),
+                lines.push_back({12, Join("Hip Ledger Allowance = ", len(&CRezude::HipRidgeAllowance)),
                                  hasLedger.has_value()});
         }
         lines.insert(lines.end(), {

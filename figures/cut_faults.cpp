@@ -227,10 +227,8 @@ void Bay(Judge& j, const CRezude& r, const char* runName, double unitRun, bool d
     CRezude c = r;
     c.CalculateBay();
     const double run = c.m_Projection;
+    // A dutch end's commons run to the face of their ledger, its thickness their allowance.
     j.Run(CutMember::Common, c.AdjSpan(), run, 1);
-    // The dutch commons butt against the main roof's last common: its thickness off their run.
-    if (dutch)
-        j.Run(CutMember::Common, double(c.m_Projection) - c.Thickness(), run, 1);
     j.Run(CutMember::Hip, c.AdjHipSpan(), run, c.R37 / unitRun);
     if (ledger)
         j.Run(CutMember::Ledger, c.AdjLedgerSpan(), run, c.R36 / unitRun);

@@ -145,10 +145,12 @@ std::vector<Row> CommonRows(bool dutch, bool fascia, bool ledger = true)
                 {3, "Ledger Allowance = 1 1/2\""},
                 {4.5, "Adjusted Run = 1'-10 1/2\""}};
     else
+        // The dutch commons stop at the face of the ledger they rest on: 48 less its 3 1/2
+        // is 44 1/2, none off without a ledger (the commons' 1 1/2 is no part of it).
         rows = {{0, "Slope =  8/12 (", true},
                 {1.5, "Dutch Rezude Run = 4'-0\""},
-                {3, "Ledger Allowance = 1 1/2"},
-                {4.5, "Adjusted Dutch Run = 3'-10 1/2\""}}; // 48 less the thickness 1.5
+                {3, ledger ? "Ledger Allowance = 3 1/2\"" : "Ledger Allowance = 0\""},
+                {4.5, ledger ? "Adjusted Dutch Run = 3'-8 1/2\"" : "Adjusted Dutch Run = 4'-0\""}};
     rows.insert(rows.end(), {{6, "Overhang = 1'-0\""}, {7.5, "Heel = 3\""}, {9, "Seat = 5 7/16\""}});
     if (!dutch) {
         rows.insert(rows.end(), {{12, "Common = 1 1/2 x 5 1/2"}, {13.5, "Ledger = 3 1/2 x 9 1/4"}});
@@ -435,7 +437,9 @@ TEST_F(BayExportTest, SeatOfAMemberTooShortForItsSeatCutIsItsRun)
 
 // The dutch common (tab 2): the overall rise is drawn on it; its legend reads the dutch run
 // and, for the dutch ledger, the ledger board's lumber (LWRidge, not the commons'), or "No
-// Ledger"; eleven rows, ten under the square cut.
+// Ledger"; eleven rows, ten under the square cut. The ledger is the ridge board's 3 1/2"
+// (no ledger: none), thicker than the commons' 1 1/2": the adjusted run the legend writes is
+// the one the drawing's run dimension measures, ridge cut to wall line.
 TEST_F(BayExportTest, DutchCommon)
 {
     Dutch(10);
@@ -443,22 +447,82 @@ TEST_F(BayExportTest, DutchCommon)
         for (bool square : {true, false}) {
             SCOPED_TRACE(std::to_string(ledger) + " " + std::to_string(square));
             state.marks.dutchLedger = ledger;
+            D().RidgeThickness(ledger ? 3.5f : 0.0f);
+            D().CalculateBay();
             Square(square);
             const std::string file = DrawAndExport(D(), 2, "dutch.dxf");
             EXPECT_EQ(Dimensions(file).size(), square ? 7u : 8u);
             ExpectTitle(file, "Dutch Common Rezude", Real(2.0 * state.m_DimTextSize));
             ExpectLegend(file, CommonRows(true, !square, ledger));
+            // The drawing's run: its top edge from the wall line (P1) to the ridge end (P0).
+            EXPECT_NEAR(X(0) - X(1), ledger ? 44.5 : 48, 1e-3);
         }
+}
+
+// The same in millimetres: a dutch run of 1200 on 38 mm commons and an 89 mm ledger. The
+// commons' run is 1200 - 89 = 1111; the hip's plan run 1200 sqrt 2 = 1697.06 less the ledger
+// across its diagonal, 89 sqrt 2 = 125.87 (126), is 1571.19 (1571); without a ledger nothing
+// comes off: 1200 and 1697.
+TEST_F(BayExportTest, DutchLedgerAllowanceInMillimetres)
+{
+    Dutch(10);
+    state.SlopeDenominator = 1000;
+    CRezude& d = D();
+    d.Units(1);
+    d.Slope(667);
+    d.Overhang(300);
+    d.Depth(184);
+    d.Thickness(38);
+    d.HipValDepth(235);
+    d.HipValThickness(38);
+    d.FasciaHeight(140);
+    d.m_Projection = 1200;
+    d.m_Face = d.m_Back = 7200;
+    d.R30 = 1200;
+    d.R31 = 7200 - 2 * 1200;
+    d.R36 = 1000;
+    d.R37 = 1414.2136f;
+    struct Case {
+        bool ledger;
+        int type, tab;
+        const char* allowance;
+        const char* adjusted;
+    };
+    for (const Case& c : {Case{true, 10, 2, "Ledger Allowance = 89", "Adjusted Dutch Run = 1111"},
+                          Case{false, 10, 2, "Ledger Allowance = 0", "Adjusted Dutch Run = 1200"},
+                          Case{true, 11, 3, "Hip Ledger Allowance = 126", "Adjusted Hip Run = 1571"},
+                          Case{false, 11, 3, "Hip Ledger Allowance = 0", "Adjusted Hip Run = 1697"}}) {
+        SCOPED_TRACE(std::string(c.allowance) + " " + c.adjusted);
+        state.marks.dutchLedger = c.ledger;
+        d.RidgeThickness(c.ledger ? 89.0f : 0.0f);
+        d.RezudeType(c.type);
+        d.CalculateBay();
+        ShowTab(c.tab);
+        // The drawing's dimensions to two places (the export checks them against their
+        // lines), the legend in whole millimetres.
+        state.MzrConverter1.SetBaseUnits(controls::MillimeterBase);
+        state.MzrConverter1.SetUnits(controls::Millimeters);
+        state.MzrConverter1.SetShowUnits(false);
+        state.MzrConverter1.SetDecimalPlaces(2);
+        views::DrawBayRezude(doc, d);
+        state.MzrConverter1.SetDecimalPlaces(0);
+        const std::string file = ExportTab("metric.dxf");
+        EXPECT_TRUE(TextOf(file, c.allowance)) << c.allowance;
+        EXPECT_TRUE(TextOf(file, c.adjusted)) << c.adjusted;
+    }
 }
 
 // The dutch hip (tab 3): the dutch rezude's bevel plan and notes of half its bay angle of 90
 // ("45d bevel", "45d bevels"); its slope note the hip's pitch in degree mode too; under the
 // square cut the tail cut's note, which the screen shows (the dutch rezude is the hip); the
-// hip ledger allowance T sqrt 2 of the rezude's thickness (1.5 -> 2.1213 -> 2 1/8", 0 -> 0"),
-// "0" without the ledger; 18 or 19 rows.
+// hip ledger allowance T sqrt 2 of the ledger's thickness, the one the adjusted hip run takes
+// off (3 1/2 -> 4.94975 -> 4 15/16", the run 67.88225 - 4.94975 = 62.9325 -> 5'-2 15/16"),
+// whatever the commons' thickness; "0" without the ledger; 18 or 19 rows.
 TEST_F(BayExportTest, DutchHip)
 {
     Dutch(11);
+    D().RidgeThickness(3.5f);
+    D().CalculateBay();
     state.marks.riseOverRun = false;
     for (bool square : {true, false}) {
         SCOPED_TRACE(square);
@@ -479,11 +543,12 @@ TEST_F(BayExportTest, DutchHip)
         }
         EXPECT_EQ(TextEntities(file).size(), 2u + (tail ? 1u : 0u) + 2u + 1u + (square ? 18u : 19u));
         ExpectTitle(file, "Dutch Hip Rezude", 3 * T);
-        ExpectLegend(file, MemberRows("Dutch", !square, "Hip Ledger Allowance = 2 1/8\""));
+        ExpectLegend(file, MemberRows("Dutch", !square, "Hip Ledger Allowance = 4 15/16\""));
+        EXPECT_TRUE(TextOf(file, "Adjusted Hip Run = 5'-2 15/16\""));
 
         D().Thickness(0);
         file = DrawAndExport(D(), 3, "thin.dxf");
-        EXPECT_TRUE(TextOf(file, "Hip Ledger Allowance = 0\""));
+        EXPECT_TRUE(TextOf(file, "Hip Ledger Allowance = 4 15/16\""));
         D().Thickness(1.5f);
 
         state.marks.dutchLedger = false;
