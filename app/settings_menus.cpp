@@ -6,6 +6,7 @@
 #include "app/frm_document.h"
 #include "app/menu_table.h"
 #include "document/panel_fields.h"
+#include "input/input_panel.h"
 #include "platform/step_runner.h"
 #include "roof/roof.h"
 #include "views/dispatch.h"
@@ -87,7 +88,12 @@ void frmDocument::SetGuardedCommand(int id, const char* name, std::function<void
         SetCommand(id, std::move(command));
         return;
     }
-    SetCommand(id, [this, name, command = std::move(command)] { platform::Guard(prompts_, name, command); });
+    SetCommand(id, [this, name, command = std::move(command)] {
+        platform::Guard(prompts_, name, command);
+        // A setting may change the roof's figures, and so what its cut notice says.
+        if (inputPanel_)
+            inputPanel_->RefreshCutNotice();
+    });
 }
 
 void frmDocument::SetSettingsCommands()

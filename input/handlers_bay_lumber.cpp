@@ -773,6 +773,7 @@ void InputPanel::cboSpacing_KeyPress(int& KeyAscii)
 void InputPanel::cboLedger_Click()
 {
     document::Guard(&prompts_, "cboLedger_Click", [this] { roof::mnuDutchLedger_Click(doc_, cboLedger_->ListIndex()); });
+    RefreshCutNotice();
 }
 
 } // namespace input

@@ -3,6 +3,7 @@
 // that the index and the roof type name and starts that roof's calculation, whose Calculated
 // handling writes the results back and redraws the view.
 #include <QApplication>
+#include <QScopeGuard>
 #include <QString>
 
 #include <cmath>
@@ -191,6 +192,8 @@ InputPanel::FieldEntry::~FieldEntry()
     if (refusal && refusal->field == panel_.entering_ && refusal->field && !refusal->givenBack)
         refusal->givenBack = panel_.EntryText(*refusal->field);
     panel_.entering_ = outer_;
+    if (!outer_)
+        panel_.RefreshCutNotice();
 }
 
 void InputPanel::Picture1Done()
@@ -666,6 +669,7 @@ void InputPanel::LockClick(Lock lock, int Index)
 {
     if (Index < 0 || Index > 1)
         return;
+    const auto refresh = qScopeGuard([this] { RefreshCutNotice(); });
     document::DocumentState& s = state_;
     const LockSide& side = lock == Lock::Heel ? kHeel : kSeat;
     CheckBox& box = lock == Lock::Heel ? chkHeel(Index) : chkSeat(Index);

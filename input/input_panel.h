@@ -276,6 +276,10 @@ public:
     // The mouse moved over a control: `control` is its name ("FtSpan", "Spin", "Command1"),
     // `index` its index in its array, -1 for a single control.
     void ShowHint(std::string_view control, int index);
+    // After an entry or a command taken: where the status line still says what figure of the
+    // roof no one can cut (figures::CutNotice), it says the roof's fault as it stands now, its
+    // bound worked out again, or nothing once the roof holds none.
+    void RefreshCutNotice();
 
 private:
     void BuildFrontPage();
@@ -491,6 +495,9 @@ private:
     // What a field shows (both boxes of a pair; a slope's degrees too), to tell a new entry.
     QString EntryText(const QObject& field) const;
     std::optional<StandingRefusal> refusal_;
+    // The cut notice the panel put on the status line, while it stands there.
+    std::string cutNotice_;
+    void ShowCutNotice();
     const QObject* entering_ = nullptr;
     // A lock box ticked turns its set's other lock off on the way: that is no lock taken off.
     bool switchingLock_ = false;

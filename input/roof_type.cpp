@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <utility>
 
 #include "common/error.h"
 #include "common/kinds.h"
@@ -196,9 +197,41 @@ void InputPanel::cboType_Click()
     // What a roof type takes over from the panel may hold a figure no one can cut (a heel locked
     // for another roof's member, a degree list's first angle): the roof is shown without it, and
     // the status line says what to change.
+    ShowCutNotice();
+}
+
+void InputPanel::ShowCutNotice()
+{
     const std::vector<figures::CutFault> faults = figures::CutFaults(doc_);
-    if (!faults.empty())
-        ShowStatus(figures::CutNotice(faults.front()).c_str());
+    if (faults.empty()) {
+        RefreshCutNotice(); // the notice of the roof left, where it stands, goes
+        return;
+    }
+    const std::string notice = figures::CutNotice(faults.front());
+    ShowStatus(notice.c_str());
+    cutNotice_ = notice;
+}
+
+void InputPanel::RefreshCutNotice()
+{
+    if (cutNotice_.empty())
+        return;
+    std::string shown;
+    platform::StepRunner::Silent()([&] { shown = window_.StatusBarText(); });
+    // A refusal, a hint or a help line shown since stands in its place: it is not put back.
+    if (shown != std::exchange(cutNotice_, {}))
+        return;
+    const std::vector<figures::CutFault> faults = figures::CutFaults(doc_);
+    if (!faults.empty()) {
+        const std::string notice = figures::CutNotice(faults.front());
+        if (notice != shown)
+            ShowStatus(notice.c_str());
+        cutNotice_ = notice;
+        return;
+    }
+    platform::StepRunner::Silent()([&] { window_.SetStatusBarText({}); });
+    if (refusal_ && refusal_->text == shown)
+        refusal_.reset();
 }
 
 void InputPanel::LeaveRoofTypeInUse()

@@ -264,6 +264,32 @@ TEST_F(CutFigures, ARoofChosenOverWhatItCannotCutSaysWhy)
     EXPECT_FALSE(Holds(PageTexts(), "Hip Seat = (hip too shallow)"));
 }
 
+// The status line says the fault the roof holds now. The valley above, chosen over the hip's
+// 1 1/2" x 5 1/2" lumber at 12/12, then given 11/12, which keeps the fault (an entry is refused
+// only for a fault the roof had not): the commons' plumb cut 7.25 sqrt(1 + (11/12)^2) =
+// 9.83512, the heel two thirds of it, 6.55675 (6 9/16"); the valley's plumb cut per depth
+// sqrt(1 + 11^2 / 288) = 1.19170 gives 6.55433, short of the heel, and it takes 6.55675 /
+// 1.19170 = 5.50204, at least 5 9/16". At 6/12 the heel 7.25 sqrt 1.25 x 2/3 = 5.40380 is
+// less than the valley's 5.5 sqrt(1 + 36 / 288) = 5.83363: no fault, and nothing is said.
+TEST_F(CutFigures, AnEntryTakenOnARoofThatCannotBeCutSaysItsFaultAsItStands)
+{
+    StartIn(false);
+    ChooseRoof("Hip");
+    TypeSlope(Panel().LWSlope(0), "12", "12");
+    TypeSlope(Panel().LWRezude(0), "1 1/2", "7 1/4");
+    TypeSlope(Panel().LWHipVal(), "1 1/2", "5 1/2");
+    ChooseRoof("Valley");
+    ASSERT_EQ(Status(), "The valley rezude (5 1/2\") is too shallow for the common's heel (6 13/16\"): at least "
+                        "5 5/8\"; the figures no one can cut are not shown");
+    TypeSlope(Panel().LWSlope(0), "11", "12");
+    EXPECT_EQ(R1().Slope(), 11.0f) << "the fault was there before: the entry is taken";
+    EXPECT_EQ(Status(), "The valley rezude (5 1/2\") is too shallow for the common's heel (6 9/16\"): at least "
+                        "5 9/16\"; the figures no one can cut are not shown");
+    TypeSlope(Panel().LWSlope(0), "6", "12");
+    EXPECT_EQ(R1().Slope(), 6.0f);
+    EXPECT_EQ(Status(), "");
+}
+
 // A file of the previous version holding the metric valley of 29 x 89 mm opens as saved, one
 // message naming the member and the bound, and no figure of the valley's seat is printed or
 // exported: its rows and its heel's dimension say why.
