@@ -331,10 +331,13 @@ const char* GambrelFault(const GambrelFigures& f, double unitRun, bool millimetr
     for (const double rise : {f.upperRise, f.lowerRise})
         if (const char* reason = ReasonOf(Field::Rise, FaultOf(Field::Rise, rise, millimetres)))
             return reason;
+    // A run left 0 where an allowance comes off it has its cut at the joint standing on the
+    // wall line, over a birdsmouth left no seat: no more cut than one below 0.
     const AdjustedRuns adjusted = AdjustedRunsOf(f, unitRun);
-    if (!(adjusted.bottom >= 0))
+    const auto uncut = [](float left, double run) { return !(left >= 0) || (left == 0 && run > 0); };
+    if (uncut(adjusted.bottom, common::ToSingle(f.bottomRun)))
         return f.regular ? kRegularGambrelOverhang : kGambrelPurlinsOutside;
-    if (!(adjusted.top >= 0))
+    if (uncut(adjusted.top, common::ToSingle(f.upperSpan / 2.0)))
         return kGambrelUpperSpanTooNarrow;
     // The deepest heel: the plumb cut of the deepest board at the steepest slope.
     const double steepest = (millimetres ? kSteepestMillimetres : kSteepestInches) / unitRun;

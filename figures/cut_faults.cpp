@@ -39,6 +39,11 @@ public:
     double Down(double value) const { return std::floor(value * Steps() + 1e-6) / Steps(); }
     // "at least 168 mm".
     std::string AtLeast(double value) const { return "at least " + Text(Up(value)); }
+    // "at least 20 mm" for a bound the figure must pass: the least value shown above it.
+    std::string Past(double value) const
+    {
+        return "at least " + Text(std::floor(value * Steps() + 1e-6) / Steps() + 1 / Steps());
+    }
     std::string AtMost(double value) const { return "at most " + Text(std::max(0.0, Down(value))); }
 
 private:
@@ -101,10 +106,12 @@ public:
     }
 
     // A member's adjusted run: its plan run less its allowance, the plan run `factor` times the
-    // run field's value `run` (named `runName`). Below 0, the run at which it is 0 is its bound.
+    // run field's value `run` (named `runName`). Below 0, and at 0 where an allowance comes off
+    // (the ridge cut drawn at the wall line, over a birdsmouth left no seat), the run must pass
+    // the run at which it is 0. A run of 0 with nothing off it cuts nothing.
     void Run(CutMember member, double adjusted, double run, double factor)
     {
-        if (!(adjusted < 0) || !(factor > 0))
+        if (!(adjusted < 0 || (adjusted == 0 && run > 0)) || !(factor > 0))
             return;
         runs_.push_back({member, run - adjusted / factor});
     }
@@ -119,7 +126,7 @@ public:
         for (const RunBound& r : runs_)
             out_.push_back({rezude_, r.member, Cut::Run,
                             std::string("The ") + runName + " (" + lengths_.Text(run) +
-                                ") is too short for " + forWhat + ": " + lengths_.AtLeast(bound),
+                                ") is too short for " + forWhat + ": " + lengths_.Past(bound),
                             "(run too short)"});
         runs_.clear();
     }

@@ -567,7 +567,9 @@ TEST(UpperFascia, AHeightWithinTheDepthAsBothShow)
 //   0.3103 = -0.0603", 12' -0.3103"; on walls 12' leaves 0.
 // - the top run, U / 2, less half the ridge and, on purlins, the purlin's
 //   T/2 cos 22.62 / cos 22.45 = 0.75 x 0.92308 / 0.92419 = 0.7491": an upper span of 3" leaves
-//   1.5 - 0.75 - 0.7491 = 0.0009", 2 15/16" -0.0303"; on walls 1 1/2" leaves 0, 1 7/16" -1/32".
+//   1.5 - 0.75 - 0.7491 = 0.0009", 2 15/16" -0.0303"; on walls 1 9/16" leaves 1/32", 1 1/2"
+//   leaves 0 (the top's ridge cut on the wall line, over a birdsmouth left no seat: refused as
+//   one below 0 is), 1 7/16" -1/32". The bottom run on walls loses nothing: 0 is no cut.
 TEST(GambrelFault, NoRezudeIsCutOverANegativeRun)
 {
     using document::GambrelFault;
@@ -610,7 +612,8 @@ TEST(GambrelFault, NoRezudeIsCutOverANegativeRun)
         {144.125, false, document::kGambrelBreaksOutside},
         {3, true, nullptr},
         {2.9375, true, document::kGambrelUpperSpanTooNarrow},
-        {1.5, false, nullptr},
+        {1.5625, false, nullptr},
+        {1.5, false, document::kGambrelUpperSpanTooNarrow},
         {1.4375, false, document::kGambrelUpperSpanTooNarrow},
         {0, false, document::kGambrelUpperSpanTooNarrow},
         {-1, false, document::kGambrelUpperSpanNegative},

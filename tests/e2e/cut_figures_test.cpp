@@ -176,14 +176,19 @@ TEST_F(CutFigures, AnAdditionTooFlatForItsSpanIsRefused)
 
 TEST_F(CutFigures, ARunShorterThanItsAllowanceIsRefused)
 {
-    // A metric gable's commons lose half the 38 mm ridge board at the ridge: at least 19 mm.
+    // A metric gable's commons lose half the 38 mm ridge board at the ridge: at 19 mm their
+    // adjusted run is 0, the ridge cut at the wall line over a birdsmouth left no seat; at
+    // least 20 mm.
     StartIn(true);
     const float run = R1().Span();
     TypeLength(Panel().FtSpan(0), "10");
-    EXPECT_EQ(Status(), "The run (10 mm) is too short for the ridge allowances: at least 19 mm: the run was not changed.");
+    EXPECT_EQ(Status(), "The run (10 mm) is too short for the ridge allowances: at least 20 mm: the run was not changed.");
     EXPECT_EQ(R1().Span(), run);
     TypeLength(Panel().FtSpan(0), "19");
-    EXPECT_EQ(R1().Span(), 19.0f);
+    EXPECT_EQ(Status(), "The run (19 mm) is too short for the ridge allowances: at least 20 mm: the run was not changed.");
+    EXPECT_EQ(R1().Span(), run);
+    TypeLength(Panel().FtSpan(0), "20");
+    EXPECT_EQ(R1().Span(), 20.0f);
 }
 
 // A heel locked, then a slope that no longer seats it, then the lock taken off where the heel

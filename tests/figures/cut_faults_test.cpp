@@ -263,13 +263,18 @@ TEST(CutFaults, ARunShorterThanItsMembersAllowances)
     };
     // The common's allowance half the ridge board (the shed's all of it); the hip's half the
     // commons' diagonal, 1.5 sqrt 2 / 2 = 1.0607, over the hip's 1.41421 per foot of run: 3/4".
+    // At that run the adjusted run is 0: the ridge cut would stand at the wall line, over a
+    // birdsmouth left no seat, so the run must pass it by a step the field shows (19 -> 20 mm,
+    // 38 -> 39 mm, 3/4" -> 13/16").
     const Case cases[] = {
         {"gable", RoofType::CommonGable, true, 10, 38,
-         "The run (10 mm) is too short for the ridge allowances: at least 19 mm"},
+         "The run (10 mm) is too short for the ridge allowances: at least 20 mm"},
+        {"gable, an adjusted run of 0", RoofType::CommonGable, true, 19, 38,
+         "The run (19 mm) is too short for the ridge allowances: at least 20 mm"},
         {"shed", RoofType::CommonShed, true, 20, 38,
-         "The run (20 mm) is too short for the ridge allowances: at least 38 mm"},
+         "The run (20 mm) is too short for the ridge allowances: at least 39 mm"},
         {"hip without a ridge board", RoofType::Hip, false, 0.5f, 0,
-         "The run (1/2\") is too short for the ridge allowances: at least 3/4\""},
+         "The run (1/2\") is too short for the ridge allowances: at least 13/16\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -282,6 +287,14 @@ TEST(CutFaults, ARunShorterThanItsMembersAllowances)
         ASSERT_FALSE(faults.empty());
         EXPECT_EQ(faults.back().cut, Cut::Run);
         EXPECT_EQ(faults.back().reason, c.said);
+    }
+    // Past the bound the run is cut; a gable of run 0 without a ridge board has nothing cut off.
+    for (const auto& [run, ridge] : {std::pair{20.0f, 38.0f}, std::pair{0.0f, 0.0f}}) {
+        CRezude r = Metric();
+        r.SetSlope(500);
+        r.Span(run);
+        r.RidgeThickness(ridge);
+        EXPECT_TRUE(figures::CutFaults(Roof(RoofType::CommonGable, r)).empty()) << run;
     }
     // The octagon's longest jack stands (16 - 1.5) / 2 beside its face's middle: it reaches its
     // hip's centre line 7.25 / tan 22.5 = 17.503 in, less half the hip across it, 0.75 / cos

@@ -169,10 +169,12 @@ TEST_F(Gambrel, CustomLowerHeightGivesTheUpperSpanAsItsFieldShowsIt)
 }
 
 // What the solver works out after a lower height is refused before it is worked out, exactly
-// where it would cut a rezude over a run below 0: slopes 24 and 6, span 288, heel 4, on walls
+// where it would cut a rezude over a run below 0, or over a run of 0 that an allowance is
+// taken off (its joint's cut on the wall line): slopes 24 and 6, span 288, heel 4, on walls
 // with a ridge of 1 1/2; a lower height H gives a bottom run of (H - 4) / 2 and an upper span
 // of 292 - H, whose half less half the ridge, (292 - H) / 2 - 0.75, is the top rezude's run:
-// H = 290.5 leaves 0, 290 9/16 -1/32.
+// H = 290.5 leaves 0 (refused), 290 9/16 -1/32; H = 4 leaves the bottom a run of 0 with
+// nothing off it, no cut (taken).
 TEST_F(Gambrel, AFaultIsFoundBeforeTheSolverWorksItOut)
 {
     for (const double height : {-10.0, 3.9375, 4.0, 150.0, 290.5, 290.5625, 292.0, 292.0625, 400.0}) {
@@ -182,7 +184,8 @@ TEST_F(Gambrel, AFaultIsFoundBeforeTheSolverWorksItOut)
         const char* fault = roof::GambrelFault(doc, "Lower Height");
         EXPECT_EQ(log.size(), 0u) << height << ": the check wrote into the panel or calculated";
         roof::CalculateGambrelDimensions(doc, "Lower Height");
-        const bool broken = R1().AdjSpan() < 0 || R2().AdjSpan() < 0;
+        const auto uncut = [](const CRezude& r) { return r.AdjSpan() < 0 || (r.AdjSpan() == 0 && r.Span() > 0); };
+        const bool broken = uncut(R1()) || uncut(R2());
         EXPECT_EQ(fault != nullptr, broken) << height;
         if (fault) {
             EXPECT_STREQ(fault, height < 4     ? "A gambrel's upper span cannot be wider than its lower span"
