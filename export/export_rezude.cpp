@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "common/error.h"
 #include "common/kinds.h"
@@ -354,9 +355,10 @@ constexpr LegendRow kValleyLegend[] = {
 void Legend(ExportRun& e, const CRezude& r)
 {
     document::DocumentState& s = e.state;
-    // Three text heights right of all the screen drew, level with the ridge end.
-    LegendOrigin origin;
-    if (!e.run([&] { origin = {S(e.MaxX() + 3.0 * e.T()), e.P(0).y}; }))
+    // Three text heights right of all the screen drew, level with the ridge end, or past the
+    // notes written before it that its rows would cover (WriteLegend).
+    const std::optional<LegendOrigin> origin = LegendOf(e);
+    if (!origin)
         return;
 
     int32_t type = -1;
@@ -377,6 +379,7 @@ void Legend(ExportRun& e, const CRezude& r)
     // The rear rezude of a dual slope roof reads its own run, lumber and fascia fields.
     const Source source{e, r, s.RoofType == RoofType::DualSlope && &r == s.Rezude2.get() ? 1 : 0};
 
+    std::vector<LegendLine> lines;
     for (const LegendRow& row : rows) {
         switch (row.only) {
         case Only::Always: break;
@@ -404,8 +407,9 @@ void Legend(ExportRun& e, const CRezude& r)
             break;
         }
         const float slot = row.upWithoutFascia && !fascia ? row.slot - 1.5f : row.slot;
-        e.LegendLine(origin, slot, [&] { return row.label + row.value(source); });
+        lines.push_back({slot, [&source, &row] { return row.label + row.value(source); }});
     }
+    WriteLegend(e, *origin, lines);
 }
 
 } // namespace

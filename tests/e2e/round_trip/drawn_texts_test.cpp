@@ -819,7 +819,7 @@ TEST_F(DrawnTextsWorked, AMovedNoteStandsClearOfTheTextItPassed)
 }
 
 // A column of texts (the hip layout's notes, a member's legend) that would cover a text the
-// file already held steps right, whole, past it.
+// file already held steps right, whole, past it (the legend past the notes written before it).
 TEST_F(DrawnTextsWorked, ColumnsStepPastTheTextsTheyCover)
 {
     // A bastard hip of 1/12 main and 22/12 end, overhangs as typed, run 8'-2 3/8", overhang
@@ -838,6 +838,19 @@ TEST_F(DrawnTextsWorked, ColumnsStepPastTheTextsTheyCover)
             {Act::Pair, "LWSlope(2)", "22", "12", -1},
             {Act::Length, "FtSpan(0)", "8'-2 3/8\"", {}, -1},
             {Act::Length, "FtOverhang(0)", "1'-2 1/8\"", {}, -1}}});
+    // A small gable common, 1 1/2" x 2 1/2" at 6.75/12, run 2'-10 1/2", no overhang: its ridge
+    // end stands at the run less half the 1 1/2" ridge board, x 33.75, and 33.75 x 6.75 / 12 =
+    // 18.98 up, the legend's first baseline. The ridge's plumb note "60.64" (90 - atan(6.75 /
+    // 12) = 60.64 degrees; 4 digits and a point, 5125 / 1409 x 2 = 7.27 long) from T right of
+    // it, x 35.75 to 43.02, on the baseline 19.37 (half the screen's text height up): over the
+    // legend's "Slope = ..." from x 42.62 (3 T right of the screen's bounds), 18.98 to 20.98.
+    // On the Design and Rezude tabs.
+    Check({"Common Gable", IndexInTheRoofList("Common Gable"), false, 0, kTextSeed,
+           {{Act::Roof, "Common Gable", {}, {}, -1},
+            {Act::Pair, "LWRezude(0)", "1 1/2\"", "2.5", -1},
+            {Act::Length, "FtOverhang(0)", "0\"", {}, -1},
+            {Act::Pair, "LWSlope(0)", "6.75", "12", -1},
+            {Act::Length, "FtSpan(0)", "2'-10 1/2\"", {}, -1}}});
 }
 
 // A small octagon, its hip run 2 15/16" (the common run 2 15/16" x cos 22.5 = 2.714"), 1 1/2"
