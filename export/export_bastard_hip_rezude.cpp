@@ -70,10 +70,7 @@ const char* TitleOf(int32_t type)
 void Notes(ExportRun& e, const CRezude& r)
 {
     document::DocumentState& s = e.state;
-    e.run([&] {
-        const std::string note = SlopeNote(s, r);
-        e.dxf.DXFText(note, e.P(2).x, e.MaxY(), dxfwriter::VarNumber(S(2.0 * e.T())));
-    });
+    TopSlopeNote(e, [&] { return SlopeNote(s, r); }, 2);
     PlumbAngleNote(e, [&] { return e.Real(s.m_DimTextSize / 2.0); });
 
     // The tail cut's angle of the hip-end common and the bastard hip under the square cut.

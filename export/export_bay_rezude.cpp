@@ -135,10 +135,7 @@ void LedgerBevelNote(const Bay& b)
 void Notes(const Bay& b)
 {
     ExportRun& e = b.e;
-    e.run([&] {
-        const std::string note = SlopeNote(b);
-        e.dxf.DXFText(note, e.P(2).x, e.MaxY());
-    });
+    TopSlopeNote(e, [&] { return SlopeNote(b); });
     PlumbAngleNote(e, [&] { return S(e.T() / 2.0); });
     // The tail cut's angle of a square-cut hip or ledger, the one the diagram shows (on a
     // dutch hip roof the dutch rezude's).

@@ -274,9 +274,8 @@ void ExportGambrelRezude(document::Document& doc, dxfwriter::CDxf& dxf, CRezude&
     e.run([&] { type = Rezude.RezudeType(); });
     Outline(e, Rezude, type);
     Dimensions(e, Rezude, type);
-    e.run([&] {
-        const std::string note = s.Checked(Mark::mnuSettingsRiseOverRun) ? Rezude.Pitch() : AngleText(Rezude.degrees());
-        e.dxf.DXFText(note, e.P(2).x, e.MaxY());
+    TopSlopeNote(e, [&] {
+        return s.Checked(Mark::mnuSettingsRiseOverRun) ? Rezude.Pitch() : AngleText(Rezude.degrees());
     });
     AngleNotes(e, Rezude, type);
     TitleUnderDrawing(e, [&] { return TitleOf(type); });

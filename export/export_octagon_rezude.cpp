@@ -77,17 +77,18 @@ void BevelPlan(ExportRun& e)
 void Notes(ExportRun& e)
 {
     document::DocumentState& s = e.state;
-    e.run([&] {
-        const CRezude& r = Main(s);
-        const bool riseOverRun = s.Checked(Mark::mnuSettingsRiseOverRun);
-        std::string note;
-        switch (r.RezudeType()) {
-        case Stored(RezudeKind::OctagonHip): note = riseOverRun ? r.HipPitch() : AngleText(r.HipDegrees()); break;
-        case Stored(RezudeKind::OctagonLongestJack): note = riseOverRun ? r.Pitch() : AngleText(r.degrees()); break;
-        default: break;
-        }
-        e.dxf.DXFText(note, e.P(2).x, e.MaxY(), dxfwriter::VarNumber(S(2.0 * e.T())));
-    });
+    TopSlopeNote(
+        e,
+        [&] {
+            const CRezude& r = Main(s);
+            const bool riseOverRun = s.Checked(Mark::mnuSettingsRiseOverRun);
+            switch (r.RezudeType()) {
+            case Stored(RezudeKind::OctagonHip): return riseOverRun ? r.HipPitch() : AngleText(r.HipDegrees());
+            case Stored(RezudeKind::OctagonLongestJack): return riseOverRun ? r.Pitch() : AngleText(r.degrees());
+            default: return std::string();
+            }
+        },
+        2);
     PlumbAngleNote(e, [&] { return e.Real(s.m_DimTextSize / 2.0); });
 
     // The rest on the hip's tab as it shows now, or on the jack's as the tab switch stored it.

@@ -105,16 +105,14 @@ void Notes(ExportRun& e, const CRezude& r)
 
     // The slope: the pitch with rise over run, else the angle; the hip's or valley's own for
     // those members; empty for any other member (nothing to keep clear).
-    e.run([&] {
+    TopSlopeNote(e, [&] {
         const int32_t type = r.RezudeType();
         const bool riseOverRun = s.Checked(Mark::mnuSettingsRiseOverRun);
-        std::string text;
         if (common::IsCommonOrShed(type))
-            text = riseOverRun ? r.Pitch() : AngleText(r.degrees());
-        else if (common::IsHipOrValley(type))
-            text = riseOverRun ? r.HipPitch() : AngleText(r.HipDegrees());
-        // Over a dimension's text it would cover on the drawing's top.
-        e.dxf.DXFText(text, e.P(2).x, e.ClearOfTexts(text, e.P(2).x, e.MaxY(), e.T(), TitleSide::Above));
+            return riseOverRun ? r.Pitch() : AngleText(r.degrees());
+        if (common::IsHipOrValley(type))
+            return riseOverRun ? r.HipPitch() : AngleText(r.HipDegrees());
+        return std::string();
     });
 
     // The ridge's plumb-cut note without its degree sign, right of the ridge end (above a

@@ -157,6 +157,21 @@ void ElevationDimensions(ExportRun& e, std::span<const figures::dimension_rows::
     WriteRowDimensions(e, {.rows = rows, .eagerFlags = dr::kElevationSquare + 1, .test = test});
 }
 
+void TopSlopeNote(ExportRun& e, const std::function<std::string()>& note, int heights)
+{
+    e.run([&] {
+        const std::string text = note();
+        const float x = e.P(2).x;
+        const double height = heights * double(e.T());
+        const float y = e.ClearOfTexts(text, x, e.MaxY(), height, TitleSide::Above);
+        // The writer's own size unless another is asked for.
+        if (heights == 1)
+            e.dxf.DXFText(text, x, y);
+        else
+            e.dxf.DXFText(text, x, y, dxfwriter::VarNumber(S(height)));
+    });
+}
+
 void PlumbAngleNote(ExportRun& e, const std::function<float()>& above)
 {
     e.run([&] {

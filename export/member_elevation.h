@@ -78,6 +78,11 @@ void ElevationDimensions(ExportRun& e, std::span<const figures::dimension_rows::
 
 // ---- notes ----------------------------------------------------------------------------------
 
+// The member's slope `note` (worked out in the step) at the drawing's top left, (P2.X, the
+// recording's top), `heights` T high, above the texts it would cover there (a dimension's
+// standing over a small member's drawing).
+void TopSlopeNote(ExportRun& e, const std::function<std::string()>& note, int heights = 1);
+
 // m_AngleText1 less its degree sign at (P0.X + T, P0.Y + `above`), `above` a real length.
 void PlumbAngleNote(ExportRun& e, const std::function<float()>& above);
 

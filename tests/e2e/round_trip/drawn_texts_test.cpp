@@ -784,6 +784,61 @@ TEST_F(DrawnTextsWorked, NotesMoveToTheNearestFreePlace)
     }
 }
 
+// A member's slope note stands at the drawing's top left; over a dimension's text standing
+// above a small member's drawing it moves up past it. Only the member's tab. Steps as a
+// failure prints them.
+TEST_F(DrawnTextsWorked, SlopeNotesStandAboveTheTextsTheyWouldCover)
+{
+    struct Worked {
+        const char* what;
+        const char* roof;
+        const char* tab;
+        const char* steps;
+    };
+    const std::vector<Worked> roofs = {
+        // An octagon at 4/12, commons 1 1/2" x 2 1/2" 16" apart, common run 27 9/16", side
+        // run 25 13/16": the longest jack's slope note " 4/12" (4555 / 1409 x 4 = 12.93 long,
+        // 2 T high) at the tail's x 0 on the screen's top bound, 8.01, up to 12.01; the upright
+        // "3 1/4"" by the ridge end (5282 / 1409 x 2 = 7.50 long) from x 6.95 to 8.95 and y
+        // 5.70 to 13.20, across it.
+        {"octagon's longest jack", "Octagon", "Longest Jack",
+         "choose \"Octagon\"\n"
+         "the last view tab clicked\n"
+         "cboSpacing <- \"1'-4\"\" Enter\n"
+         "view tab 0 clicked\n"
+         "LWRezude(0) <- \"1.5\" Tab \"2 1/2\"\" Enter\n"
+         "FtOverhang(0) <- \"3.8125\" Tab\n"
+         "LWSlope(0) <- \"4\" Tab \"12\" Enter\n"
+         "FtSpan(0) <- \"27 9/16\"\" Tab\n"
+         "FtSpan(2) <- \"25.8125\" Tab\n"},
+        // A dutch hip at 8.25/12, commons 1 1/2" x 2 1/2", overhang 1 1/2", dutch run 9 1/4":
+        // the dutch hip's slope 8.25 / sqrt 2 = 5.83/12 (25.93 degrees); its top edge from
+        // the tail (0, 0) to the ridge end (13.08, 6.36) is 14.55, "1'-2 9/16"" (8633 / 1409 x 2
+        // = 12.25 long), along it from (-0.71, 4.09), its upper edge from (-1.59, 5.89) to
+        // (9.44, 11.25). The slope note "5.83/12" (6833 / 1409 x 2 = 9.70 long) at x 0 on the
+        // drawing's top, y 9.39 to 11.39: the dimension's text rises into it from x 5.6 on.
+        {"dutch hip", "Dutch Hip", "Dutch Hip",
+         "choose \"Dutch Hip\"\n"
+         "LWRezude(0) <- \"3\" Tab \"0'-9 1/2\"\" Enter\n"
+         "FtOverhang(0) <- \"1.125\" Tab\n"
+         "LWRezude(0) <- \"1.5\" Tab \"2 1/2\" Enter\n"
+         "FtOverhang(0) <- \"1 1/2\"\" Tab\n"
+         "LWSlope(0) <- \"8.25\" Tab \"12\" Enter\n"
+         "FtSpan(2) <- \"9 1/4\"\" Tab\n"},
+    };
+    for (const Worked& w : roofs) {
+        SCOPED_TRACE(w.what);
+        std::vector<Step> steps;
+        std::istringstream in(w.steps);
+        for (std::string line; std::getline(in, line);) {
+            const std::optional<Step> step = StepOf(line);
+            ASSERT_TRUE(step) << line;
+            steps.push_back(*step);
+        }
+        Check({w.roof, IndexInTheRoofList(w.roof), false, 0, kTextSeed, steps}, w.tab);
+    }
+}
+
 // A note moved along its line past a text stands a quarter of its height clear of it, or the
 // two read as one figure ("1/8"45.00º"). On the plan of run 1/16" (no ridge board, commons and
 // hips 1/16" thick, so that the run has room past their allowances) the level "45.00º", from x
