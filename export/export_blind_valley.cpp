@@ -130,7 +130,8 @@ void Sketch(ViewExport& e)
 }
 
 // The bevel note of the jack rezude or the valley plate beside its end sketch: right-aligned,
-// placed by whether the sketch lies below the member.
+// placed by whether the sketch lies below the member; where it would cover a text the file
+// holds (a dimension's by a small member's end), at the nearest free place.
 void BevelNote(ViewExport& e, int tab, const BlindValleyValues& v)
 {
     bool below = false;
@@ -146,7 +147,9 @@ void BevelNote(ViewExport& e, int tab, const BlindValleyValues& v)
             else
                 at = below ? RealPoint{S(p20.x - 1.5 * D), S(p18.y - 2 * D)}
                             : RealPoint{S(p20.x - 2 * D), S(p20.y - 2 * D)};
-            return LabelAt{Note(v.MainComplementAngle) + " bevel", at.x, at.y, VarNumber(e.T())};
+            const std::string note = Note(v.MainComplementAngle) + " bevel";
+            const RealPoint clear = e.ClearPlace(note, at.x, at.y, e.T(), 0, 2);
+            return LabelAt{note, clear.x, clear.y, VarNumber(e.T())};
         });
     });
 }

@@ -770,6 +770,19 @@ TEST_F(DrawnTextsWorked, NotesMoveToTheNearestFreePlace)
          "LWSlope(2) <- \"13\" Tab \"12\" Enter\n"
          "FtSpan(0) <- \"3'-4 9/16\"\" Tab\n"
          "FtOverhang(0) <- \"7\"\" Tab\n"},
+        // A small blind valley, 1 1/2" x 2 1/2" jacks at 3/12 under a 12/12 main roof, span
+        // 20": the jack's top edge from its foot (0, 2.12) to its upper end (0.77, 2.31) is
+        // 0.79, "13/16"" (5852 / 1409 x 2 = 8.31 long), along the 3/12 line (14.04 degrees)
+        // from (-3.74, 1.59), its left edge up to (-4.22, 3.53). The end sketch's "45.00d
+        // bevel" (45 degrees, 11729 / 1409 x 2 = 16.65 long) right-aligned half a screen text
+        // height (0.17) left of the sketch's corner (-2.92, 2.12) and one below it, at x -3.00
+        // on y 1.95 to 3.95: its last 0.74 over the dimension's text.
+        {"small blind valley's jack bevel note", "Blind Valley", false,
+         "choose \"Blind Valley\"\n"
+         "LWRezude(0) <- \"1.5\" Tab \"2 1/2\"\" Enter\n"
+         "LWSlope(0) <- \"3\" Tab \"12\" Enter\n"
+         "LWSlope(2) <- \"12\" Tab \"12\" Enter\n"
+         "FtSpan(0) <- \"20\"\" Tab\n"},
     };
     for (const Worked& w : roofs) {
         SCOPED_TRACE(w.what);
