@@ -188,13 +188,85 @@ void CMetaFile::Widen(float x, float y)
     WidenY(y);
 }
 
-const CMetaFile::TextBox* CMetaFile::TextBoxOver(double xa, double ya, double xb, double yb) const
+bool CMetaFile::Diagonals(const TextBox& a, const TextBox& b)
+{
+    const double la = std::hypot(double(a.x2) - a.x1, double(a.y2) - a.y1);
+    const double lb = std::hypot(double(b.x2) - b.x1, double(b.y2) - b.y1);
+    const double near = 1e-4 * std::max(la, lb);
+    if (!(la > 0) || std::fabs(la - lb) > near)
+        return false;
+    if (std::fabs((double(a.x1) + a.x2) - (double(b.x1) + b.x2)) > 2 * near ||
+        std::fabs((double(a.y1) + a.y2) - (double(b.y1) + b.y2)) > 2 * near)
+        return false;
+    auto apart = [&](double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1) > near; };
+    return apart(a.x1, a.y1, b.x1, b.y1) && apart(a.x1, a.y1, b.x2, b.y2);
+}
+
+CMetaFile::WrittenText CMetaFile::ReadText(const TextBox& a, const TextBox* b)
+{
+    WrittenText t;
+    t.reported[0] = a;
+    if (!b) {
+        t.box = LevelBox(a.x1, a.y1, a.x2, a.y2);
+        return t;
+    }
+    t.reported[1] = *b;
+    t.count = 2;
+    // The corners: a runs from the top left to the bottom right, b from the top right to the
+    // bottom left; the box stands on its bottom left corner.
+    const double tlx = a.x1, tly = a.y1, brx = a.x2, bry = a.y2, blx = b->x2, bly = b->y2;
+    const double length = std::hypot(brx - blx, bry - bly), height = std::hypot(tlx - blx, tly - bly);
+    TurnedBox& r = t.box;
+    r.x = blx;
+    r.y = bly;
+    r.length = length;
+    r.height = height;
+    if (length > 0) {
+        r.ux = (brx - blx) / length;
+        r.uy = (bry - bly) / length;
+    }
+    if (height > 0) {
+        r.vx = (tlx - blx) / height;
+        r.vy = (tly - bly) / height;
+    } else {
+        r.vx = -r.uy;
+        r.vy = r.ux;
+    }
+    return t;
+}
+
+CMetaFile::TextBox CMetaFile::WrittenText::Extent() const
+{
+    TextBox e = reported[0];
+    auto widen = [&](const TextBox& b) {
+        e.x1 = std::min({e.x1, b.x1, b.x2});
+        e.y1 = std::min({e.y1, b.y1, b.y2});
+        e.x2 = std::max({e.x2, b.x1, b.x2});
+        e.y2 = std::max({e.y2, b.y1, b.y2});
+    };
+    e = {std::min(e.x1, e.x2), std::min(e.y1, e.y2), std::max(e.x1, e.x2), std::max(e.y1, e.y2)};
+    if (count == 2)
+        widen(reported[1]);
+    return e;
+}
+
+std::vector<CMetaFile::WrittenText> CMetaFile::WrittenTexts() const
+{
+    std::vector<WrittenText> texts;
+    texts.reserve(textBoxes_.size());
+    ForEachText(textBoxes_, [&](const WrittenText& t) { texts.push_back(t); });
+    return texts;
+}
+
+std::optional<CMetaFile::TextBox> CMetaFile::TextBoxOver(double xa, double ya, double xb, double yb) const
 {
     const TurnedBox text = LevelBox(xa, ya, xb, yb);
-    for (const TextBox& box : textBoxes_)
-        if (Covers(text, LevelBox(box.x1, box.y1, box.x2, box.y2)))
-            return &box;
-    return nullptr;
+    std::optional<TextBox> over;
+    ForEachText(textBoxes_, [&](const WrittenText& t) {
+        if (!over && Covers(text, t.box))
+            over = t.Extent();
+    });
+    return over;
 }
 
 void CMetaFile::TextFXEvent_BoundsChanged(float X1, float Y1, float X2, float Y2)
@@ -542,7 +614,7 @@ CMetaFile::PlayMapping CMetaFile::MappingFor(std::optional<double> Border, std::
 }
 
 
-std::vector<CMetaFile::TextBox> CMetaFile::PlayedTextBoxes(const PlayMapping& m) const
+std::vector<CMetaFile::WrittenText> CMetaFile::PlayedTexts(const PlayMapping& m) const
 {
     std::vector<TextBox> played;
     const platform::CanvasTarget& t = common::Need(canvas_, "MetaPlay");
@@ -559,7 +631,17 @@ std::vector<CMetaFile::TextBox> CMetaFile::PlayedTextBoxes(const PlayMapping& m)
     played.reserve(textBoxes_.size());
     for (const TextBox& b : textBoxes_)
         played.push_back({x(b.x1), y(b.y1), x(b.x2), y(b.y2)});
-    return played;
+    // Which boxes are one text is read on the canvas: played, a turned text's diagonals need
+    // not keep one length.
+    std::vector<WrittenText> texts;
+    texts.reserve(played.size());
+    for (std::size_t i = 0; i < played.size(); ++i) {
+        const bool turned = i + 1 < played.size() && Diagonals(textBoxes_[i], textBoxes_[i + 1]);
+        texts.push_back(ReadText(played[i], turned ? &played[i + 1] : nullptr));
+        if (turned)
+            ++i;
+    }
+    return texts;
 }
 
 float CMetaFile::CalcPointSize(float& sngRatio)

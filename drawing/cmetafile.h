@@ -7,10 +7,14 @@
 #include "drawing/canvas.h"
 #include "drawing/gdi.h"
 #include "drawing/painter_dc.h"
+#include "drawing/text_room.h"
 #include "drawing/wmf.h"
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -118,10 +122,49 @@ public:
         float x1, y1, x2, y2;
     };
     const std::vector<TextBox>& TextBoxes() const { return textBoxes_; }
-    // The first of those boxes that the text in the rectangle between (xa, ya) and (xb, yb),
-    // the corners in either order, covers by the rule of drawing/text_room.h; nullptr where
-    // it covers none.
-    const TextBox* TextBoxOver(double xa, double ya, double xb, double yb) const;
+
+    // A text written, read back from those boxes as one. A level text reports one box, from
+    // one corner to the opposite; a turned one reports two, its diagonals (top left to bottom
+    // right, then top right to bottom left), which share their middle and their length. Taken
+    // one by one those level boxes leave out much of a text turned aslant (at 45 degrees both
+    // are lines), so the two are read as the one turned box they span.
+    struct WrittenText {
+        TurnedBox box;                  // the text's box, as reported
+        std::array<TextBox, 2> reported; // the boxes the text object reported for it
+        int count = 1;                  // how many: 1 level, 2 turned
+        // Its box grown by its descent on every side: a text on its base line prints its
+        // descent past the box reported, which stands on that line, about a fifth of its
+        // height (0.212 of Liberation Sans's 1.117 em).
+        TurnedBox Inked() const { return box.Grown(kDescentShare * box.Thickness()); }
+        // Its level extent, as two opposite corners.
+        TextBox Extent() const;
+    };
+    static constexpr double kDescentShare = 0.2;
+    // Whether `b`, reported right after `a`, is the other diagonal of the turned text `a` is
+    // one of: the same middle and length, and four corners apart (the same box twice is a
+    // text written twice).
+    static bool Diagonals(const TextBox& a, const TextBox& b);
+    // The text of the box `a` alone, or of the diagonals `a` and `*b`.
+    static WrittenText ReadText(const TextBox& a, const TextBox* b);
+    // Calls `f(const WrittenText&)` for each text of `boxes` (as TextBoxes() gives them), in
+    // the order written.
+    template <class F>
+    static void ForEachText(std::span<const TextBox> boxes, F&& f)
+    {
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            const bool turned = i + 1 < boxes.size() && Diagonals(boxes[i], boxes[i + 1]);
+            f(ReadText(boxes[i], turned ? &boxes[i + 1] : nullptr));
+            if (turned)
+                ++i;
+        }
+    }
+    // The texts written since the bounds were last reset.
+    std::vector<WrittenText> WrittenTexts() const;
+
+    // The level extent of the first text written that the text in the rectangle between
+    // (xa, ya) and (xb, yb), the corners in either order, covers by the rule of
+    // drawing/text_room.h; nothing where it covers none.
+    std::optional<TextBox> TextBoxOver(double xa, double ya, double xb, double yb) const;
     std::string Name() const { return name_; }
     void SetName(const std::string& name) { name_ = name; }
     int32_t MapMode() const { return mapMode_; }
@@ -151,9 +194,10 @@ public:
     PlayMapping MappingFor(std::optional<double> Border = std::nullopt, std::optional<double> ExtentX = std::nullopt,
                            std::optional<double> ExtentY = std::nullopt, std::optional<double> OriginX = std::nullopt,
                            std::optional<double> OriginY = std::nullopt) const;
-    // TextBoxes() where the mapping `m` puts them on the target, in its scale units: where a
-    // text of the picture will stand once it is played (a page's title set clear of them).
-    std::vector<TextBox> PlayedTextBoxes(const PlayMapping& m) const;
+    // WrittenTexts() where the mapping `m` puts them on the target, in its scale units: where
+    // a text of the picture will stand once it is played (a page's title set clear of them).
+    // The texts are read on the canvas, whose units are the same across and up.
+    std::vector<WrittenText> PlayedTexts(const PlayMapping& m) const;
     float CalcPointSize(float& sngRatio);
 
     // Writes the picture `mfhnd` as a placeable metafile. The file is replaced only when every

@@ -479,10 +479,6 @@ public:
     }
 
 private:
-    // A text written on its base line (a dimension's) reaches its descent past the box the
-    // text object reports, which stands on that line: about a fifth of the height (0.212 of
-    // Liberation Sans's 1.117 em).
-    static constexpr double kDescent = 0.2;
     // How near its dimension line a text moved stays, in its heights.
     static constexpr double kNearLine = 3;
 
@@ -509,45 +505,18 @@ private:
         double left = 0, bottom = 0, right = 0, top = 0;
     };
 
-    // Each text written on the canvas. A level text reports one box, from one corner to the
-    // opposite; a turned one reports two, its two diagonals (top left to bottom right, then
-    // top right to bottom left), which share their middle and their length. Taken one by one
-    // those level boxes leave out much of a text turned aslant, so the two are one turned box.
+    // Each text written on the canvas, read as one box (a turned text reports its two
+    // diagonals: CMetaFile::ForEachText).
     template <class F>
     static void ForEachWritten(const std::vector<CMetaFile::TextBox>& boxes, F&& f)
     {
-        for (std::size_t i = 0; i < boxes.size(); ++i) {
-            const CMetaFile::TextBox& a = boxes[i];
+        CMetaFile::ForEachText(boxes, [&](const CMetaFile::WrittenText& w) {
             Written t;
-            if (i + 1 < boxes.size() && Diagonals(a, boxes[i + 1])) {
-                const CMetaFile::TextBox& b = boxes[++i];
-                const Pt tl{a.x1, a.y1}, br{a.x2, a.y2}, tr{b.x1, b.y1}, bl{b.x2, b.y2};
-                const double length = std::hypot(br.x - bl.x, br.y - bl.y);
-                const double height = std::hypot(tl.x - bl.x, tl.y - bl.y);
-                const double d = kDescent * std::min(length, height);
-                TurnedBox r;
-                r.ux = (br.x - bl.x) / length;
-                r.uy = (br.y - bl.y) / length;
-                r.vx = (tl.x - bl.x) / height;
-                r.vy = (tl.y - bl.y) / height;
-                r.x = bl.x - d * (r.ux + r.vx);
-                r.y = bl.y - d * (r.uy + r.vy);
-                r.length = length + 2 * d;
-                r.height = height + 2 * d;
-                t.box = r;
-                t.corners[0] = tl;
-                t.corners[1] = br;
-                t.corners[2] = tr;
-                t.corners[3] = bl;
-                t.count = 4;
-            } else {
-                const double x1 = std::min(a.x1, a.x2), x2 = std::max(a.x1, a.x2);
-                const double y1 = std::min(a.y1, a.y2), y2 = std::max(a.y1, a.y2);
-                const double d = kDescent * std::min(x2 - x1, y2 - y1);
-                t.box = LevelBox(x1 - d, y1 - d, x2 + d, y2 + d);
-                t.corners[0] = {a.x1, a.y1};
-                t.corners[1] = {a.x2, a.y2};
-                t.count = 2;
+            t.box = w.Inked();
+            for (int k = 0; k < w.count; ++k) {
+                const CMetaFile::TextBox& b = w.reported[std::size_t(k)];
+                t.corners[t.count++] = {b.x1, b.y1};
+                t.corners[t.count++] = {b.x2, b.y2};
             }
             t.left = t.right = t.box.x;
             t.bottom = t.top = t.box.y;
@@ -560,24 +529,7 @@ private:
                     t.top = std::max(t.top, c.y);
                 }
             f(t);
-        }
-    }
-
-    // Whether two boxes reported one after the other are the diagonals of one turned text:
-    // the same middle and length, and four corners apart (the same box twice is a text
-    // written twice).
-    static bool Diagonals(const CMetaFile::TextBox& a, const CMetaFile::TextBox& b)
-    {
-        const double la = std::hypot(double(a.x2) - a.x1, double(a.y2) - a.y1);
-        const double lb = std::hypot(double(b.x2) - b.x1, double(b.y2) - b.y1);
-        const double near = 1e-4 * std::max(la, lb);
-        if (!(la > 0) || std::fabs(la - lb) > near)
-            return false;
-        if (std::fabs((double(a.x1) + a.x2) - (double(b.x1) + b.x2)) > 2 * near ||
-            std::fabs((double(a.y1) + a.y2) - (double(b.y1) + b.y2)) > 2 * near)
-            return false;
-        auto apart = [&](double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1) > near; };
-        return apart(a.x1, a.y1, b.x1, b.y1) && apart(a.x1, a.y1, b.x2, b.y2);
+        });
     }
 
     // Whether every corner the written text reported is a corner of the text's box.

@@ -31,7 +31,7 @@ Span Projected(const TurnedBox& b, double dx, double dy)
 
 double Thickness(const TurnedBox& b)
 {
-    return std::max(0.0, std::min(std::fabs(b.length), std::fabs(b.height)));
+    return b.Thickness();
 }
 
 struct Pt {
@@ -113,6 +113,22 @@ TurnedBox TurnedBox::Moved(double along, double across) const
     b.x += along * ux + across * vx;
     b.y += along * uy + across * vy;
     return b;
+}
+
+TurnedBox TurnedBox::Grown(double by) const
+{
+    TurnedBox b = *this;
+    const double l = length < 0 ? -by : by, h = height < 0 ? -by : by;
+    b.x -= l * ux + h * vx;
+    b.y -= l * uy + h * vy;
+    b.length += 2 * l;
+    b.height += 2 * h;
+    return b;
+}
+
+double TurnedBox::Thickness() const
+{
+    return std::max(0.0, std::min(std::fabs(length), std::fabs(height)));
 }
 
 TurnedBox TextBoxAt(double ax, double ay, double degrees, double length, double height, double start, double foot)

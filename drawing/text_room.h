@@ -36,6 +36,10 @@ struct TurnedBox {
 
     // The box moved `along` its line and `across` it.
     TurnedBox Moved(double along, double across) const;
+    // The box grown by `by` on every side.
+    TurnedBox Grown(double by) const;
+    // Its lesser side: its height, or its length where that is less.
+    double Thickness() const;
     double CentreX() const { return x + ux * length / 2 + vx * height / 2; }
     double CentreY() const { return y + uy * length / 2 + vy * height / 2; }
 };

@@ -435,7 +435,8 @@ bool BevelSketch::NotesCoverAText(double gap) const
     auto covers = [&](bool second, double foot, double toward) {
         const std::string text = NoteText(second);
         return canvas.TextBoxOver(left, foot, left + canvas.TextWidth(text),
-                                  foot + toward * up * canvas.TextHeight(text)) != nullptr;
+                                  foot + toward * up * canvas.TextHeight(text))
+            .has_value();
     };
     return covers(true, double(P(0).Y) + h_, 1) || covers(false, double(P(2).Y) - h_, -1);
 }

@@ -40,7 +40,7 @@ double ClearY(const drawing::CMetaFile& canvas, double width, double height, boo
     double bottom = hangs ? up * y - height : up * y;
     // Each move clears one text; a few are enough beside a member's end.
     for (int tries = 0; tries < 8; ++tries) {
-        const drawing::CMetaFile::TextBox* box = canvas.TextBoxOver(from, up * bottom, to, up * (bottom + height));
+        const std::optional<drawing::CMetaFile::TextBox> box = canvas.TextBoxOver(from, up * bottom, to, up * (bottom + height));
         if (!box)
             break;
         const double low = std::min(up * box->y1, up * box->y2), high = std::max(up * box->y1, up * box->y2);

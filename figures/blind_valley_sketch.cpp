@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -192,7 +193,7 @@ float LevelLegClear(const drawing::CMetaFile& canvas, PointXY start, PointXY fir
     for (int tries = 0; tries < 8; ++tries) {
         const double near = double(start.X) + first.X + leg + sign * T / 3.0;
         const double from = sign > 0 ? near : near - width, to = sign > 0 ? near + width : near;
-        const drawing::CMetaFile::TextBox* box = canvas.TextBoxOver(from, bottom, to, top);
+        const std::optional<drawing::CMetaFile::TextBox> box = canvas.TextBoxOver(from, bottom, to, top);
         if (!box)
             break;
         leg += sign > 0 ? std::max(box->x1, box->x2) - from + T / 3.0 : -(to - std::min(box->x1, box->x2) + T / 3.0);

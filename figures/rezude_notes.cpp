@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "common/error.h"
@@ -120,7 +121,7 @@ float NoteClearX(const drawing::CMetaFile& canvas, const std::string& note, bool
     // Each move clears one text; a few are enough beside a rezude's end.
     for (int tries = 0; tries < 8; ++tries) {
         const double from = rightward ? x : x - width;
-        const drawing::CMetaFile::TextBox* box = canvas.TextBoxOver(from, y, from + width, other);
+        const std::optional<drawing::CMetaFile::TextBox> box = canvas.TextBoxOver(from, y, from + width, other);
         if (!box)
             break;
         x = rightward ? std::max(box->x1, box->x2) + gap : std::min(box->x1, box->x2) - gap;

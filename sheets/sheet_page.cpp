@@ -159,12 +159,8 @@ float SheetPage::ClearOfTheDrawing(const std::string& title) const
         // The drawing's texts where Play puts them, each grown by its descent: a text on its
         // base line reaches past the box reported, by about a fifth of its height.
         std::vector<drawing::TurnedBox> texts;
-        for (const drawing::CMetaFile::TextBox& b : Canvas().PlayedTextBoxes(PlayMapping())) {
-            const double x1 = std::min(b.x1, b.x2), x2 = std::max(b.x1, b.x2);
-            const double y1 = std::min(b.y1, b.y2), y2 = std::max(b.y1, b.y2);
-            const double d = 0.2 * std::min(x2 - x1, y2 - y1);
-            texts.push_back(drawing::LevelBox(x1 - d, y1 - d, x2 + d, y2 + d));
-        }
+        for (const drawing::CMetaFile::WrittenText& t : Canvas().PlayedTexts(PlayMapping()))
+            texts.push_back(t.Inked());
         const double moved = drawing::PastTexts(box, texts, 0, down, 0);
         return moved == 0 ? y : S(double(y) + down * moved);
     } catch (const common::AppError&) {

@@ -3,11 +3,13 @@
 // sketches, and a row that fails.
 
 #include "sheets/print_rezude.h"
+#include "sheets/sheet_page.h"
 
 #include <QFile>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -201,6 +203,43 @@ TEST_F(PrintRezudeTest, TitleRuleAndTableStandWhereThePageSaysInBothOrientations
         EXPECT_NEAR(product->yMin, kMargin, 1.5) << shape.name;
     }
     EXPECT_TRUE(prompts.Messages().empty());
+}
+
+// A page's title steps down past a text of the drawing turned 45 degrees whose box reaches
+// into the title's line, though both level boxes the text reports (its two diagonals, one
+// nearly level, one nearly upright) stand clear of the title.
+TEST_F(PrintRezudeTest, TheTitleStepsPastATextTurnedAslant)
+{
+    PreparePage();
+    TextFX().SetFontName("Arial");
+    TextFX().SetFontHeight(-20);
+    TextFX().SetTextAlign(drawing::CTextFX::kLeftBaseline);
+    TextFX().SetAngle(45);
+    TextFX().TextLine("88", 0, 0);
+    TextFX().SetAngle(0);
+    const sheets::SheetFrame frame{.name = "PrintRezude"};
+    sheets::SheetPage page(doc, frame);
+    const std::vector<drawing::CMetaFile::WrittenText> played = Meta().PlayedTexts(page.PlayMapping());
+    ASSERT_EQ(played.size(), 1u);
+    ASSERT_EQ(played[0].count, 2);
+    // Its corners on the page (y up): top left to bottom right, top right to bottom left.
+    const drawing::CMetaFile::TextBox a = played[0].reported[0], b = played[0].reported[1];
+    const double w = std::hypot(a.x2 - b.x2, a.y2 - b.y2), h = std::hypot(a.x1 - b.x2, a.y1 - b.y2);
+    ASSERT_GT(h, 1000); // twips: the drawing fills the page
+    const double cx = (a.x1 + a.x2) / 2, cy = (a.y1 + a.y2) / 2, r = std::fabs(a.x2 - a.x1) / 2;
+    // The title's top left corner a quarter of the half diagonal right of the upright diagonal
+    // and below the level one: inside the diamond, whose points lie less than r from its
+    // middle right and down together (r / 4 + r / 4 from the middle, and the diagonals'
+    // own widths, under a twentieth of r).
+    const double x = std::max(b.x1, b.x2) + r / 4, y = std::min(a.y1, a.y2) - r / 4;
+    ASSERT_LT(std::fabs(x - cx) + std::fabs(y - cy), 0.6 * r);
+    printer.SetCurrentX(float(x));
+    printer.SetCurrentY(float(y));
+    const float top = page.ClearOfTheDrawing("Common Rezude");
+    // Past the diamond's lowest corner and its descent: the box grown by a fifth of its lesser
+    // side on every side, which at 45 degrees lowers that corner by sqrt 2 of it.
+    const double lowest = std::min({a.y1, a.y2, b.y1, b.y2});
+    EXPECT_NEAR(top, lowest - std::sqrt(2.0) * 0.2 * std::min(w, h), 0.01 * h) << "from " << y;
 }
 
 struct TableCase {

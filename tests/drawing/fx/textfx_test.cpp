@@ -11,6 +11,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <vector>
 
 using drawing::CMetaFile;
 using drawing::CTextFX;
@@ -444,6 +446,70 @@ TEST_F(TextFXMeta, WidthAndBoundsForThreeAlignmentsAndTwoAngles)
     EXPECT_NEAR(meta.MinY(), -2550.966, 2.5);
     EXPECT_NEAR(meta.MaxX(), 2278, 2.5);
     EXPECT_NEAR(meta.MaxY(), 3120.466, 2.5);
+}
+
+TEST_F(TextFXMeta, ATurnedTextIsReadBackAsOneTurnedBox)
+{
+    auto ExpectBox = [](const CMetaFile::TextBox& b, float x1, float y1, float x2, float y2, float tol) {
+        ExpectTextBox({b.x1, b.y1, b.x2, b.y2}, x1, y1, x2, y2, tol);
+    };
+    // "00" (w 2278, h 2288) from its base line's start at the origin, turned 45 degrees, y up:
+    // its corners bottom left (0, 0), bottom right U(w) = (1610.8, 1610.8), top left V(h) =
+    // (-1617.9, 1617.9), top right (-7.1, 3228.7). It reports its two diagonals, one nearly
+    // level (y 1610.8 to 1617.9) and one nearly upright (x -7.1 to 0): a diamond.
+    fx.SetTextAlign(24);
+    fx.SetAngle(45);
+    fx.TextLine("00", 0.0f, 0.0f);
+    // A level text after it, on its own: a box of its own.
+    fx.SetAngle(0);
+    fx.TextLine("00", 3000.0f, 0.0f);
+    ASSERT_EQ(meta.TextBoxes().size(), 3u);
+    const std::vector<CMetaFile::WrittenText> texts = meta.WrittenTexts();
+    ASSERT_EQ(texts.size(), 2u);
+    const drawing::TurnedBox& d = texts[0].box;
+    EXPECT_EQ(texts[0].count, 2);
+    EXPECT_NEAR(d.x, 0, 0.01);
+    EXPECT_NEAR(d.y, 0, 0.01);
+    EXPECT_NEAR(d.length, 2278, 0.05);
+    EXPECT_NEAR(d.height, 2288, 0.05);
+    EXPECT_NEAR(d.ux, std::sqrt(0.5), 1e-6);
+    EXPECT_NEAR(d.uy, std::sqrt(0.5), 1e-6);
+    EXPECT_NEAR(d.vx, -std::sqrt(0.5), 1e-6);
+    EXPECT_NEAR(d.vy, std::sqrt(0.5), 1e-6);
+    const CMetaFile::TextBox e = texts[0].Extent();
+    ExpectBox(e, -1617.9f, 0, 1610.8f, 3228.7f, 0.1f);
+    EXPECT_EQ(texts[1].count, 1);
+    ExpectBox(texts[1].Extent(), 3000, 0, 5278, 2288, 0.5f);
+
+    // A text from (400, 1700) to (700, 1900) stands in the diamond's empty right corner, clear
+    // of both diagonals: along the text's line (x + y) / sqrt 2 runs 1485 to 1838 of its 2278,
+    // across it (y - x) / sqrt 2 707 to 1060 of 2288. It covers the diamond, and the text it
+    // covers reaches as far as the diamond does, to step past.
+    const std::optional<CMetaFile::TextBox> over = meta.TextBoxOver(400, 1700, 700, 1900);
+    ASSERT_TRUE(over.has_value());
+    ExpectBox(*over, e.x1, e.y1, e.x2, e.y2, 0);
+    // Within the diamond's level extent but outside the diamond: the corner at (1500, 200),
+    // (1300, 100) to (1500, 300), lies (100 - 1500) / sqrt 2 = -990 across: below its foot.
+    EXPECT_FALSE(meta.TextBoxOver(1300, 100, 1500, 300).has_value());
+    // The level text is its own.
+    const std::optional<CMetaFile::TextBox> level = meta.TextBoxOver(5000, 1000, 5200, 1200);
+    ASSERT_TRUE(level.has_value());
+    ExpectBox(*level, 3000, 0, 5278, 2288, 0.5f);
+
+    // The same level text written twice at one place is two texts, not one turned one; an
+    // upright text is one box, its corners those of its diagonals.
+    meta.Cls();
+    fx.TextLine("00", 0.0f, 0.0f);
+    fx.TextLine("00", 0.0f, 0.0f);
+    EXPECT_EQ(meta.WrittenTexts().size(), 2u);
+    meta.Cls();
+    fx.SetAngle(90);
+    fx.TextLine("00", 0.0f, 0.0f);
+    const std::vector<CMetaFile::WrittenText> upright = meta.WrittenTexts();
+    ASSERT_EQ(upright.size(), 1u);
+    // From (0, 0) up 2278, its top to the left: x -2288 to 0.
+    ExpectBox(upright[0].Extent(), -2288, 0, 0, 2278, 0.5f);
+    EXPECT_NEAR(upright[0].box.Thickness(), 2278, 0.05);
 }
 
 TEST_F(TextFXMeta, TextUpOnAYUpTargetAfterPlayback)
