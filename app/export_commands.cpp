@@ -81,11 +81,14 @@ bool ExportDxf(document::Document& doc, const std::function<void()>& redraw, con
             } restore{doc.state.colDimPoints, {}};
             if (doc.state.colDimPoints) {
                 std::optional<drawing::Reach> reach;
+                double viewHeight = 0; // the screen's text size, in real lengths as the records are
                 if (const drawing::CMetaFile* meta = doc.state.m_MetaFile.get(); meta && doc.state.scalefactor > 0) {
                     const double k = doc.state.scalefactor;
                     reach = drawing::Reach{meta->MinX() / k, meta->MinY() / k, meta->MaxX() / k, meta->MaxY() / k};
+                    viewHeight = double(doc.state.m_DimTextSize) / k;
                 }
-                restore.moved = exporting::BlockTextsApart(*doc.state.colDimPoints, dxf.BlockTextHeight, reach);
+                restore.moved =
+                    exporting::BlockTextsApart(*doc.state.colDimPoints, dxf.BlockTextHeight, reach, viewHeight);
             }
             static const dxfwriter::DimPoints kNone;
             dxf.CreateDXF(doc.state.colDimPoints ? *doc.state.colDimPoints : kNone);

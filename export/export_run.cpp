@@ -358,7 +358,7 @@ void ExportRun::LegendLine(LegendOrigin origin, float slot, const std::function<
 }
 
 std::vector<MovedText> BlockTextsApart(dxfwriter::DimPoints& points, double height,
-                                       std::optional<drawing::Reach> drawing)
+                                       std::optional<drawing::Reach> drawing, double viewHeight)
 {
     std::vector<MovedText> moved;
     const std::size_t records = points.size() / dxfwriter::kDimRecordItems;
@@ -396,20 +396,36 @@ std::vector<MovedText> BlockTextsApart(dxfwriter::DimPoints& points, double heig
         if (points[at].IsText() || points[at + 1].IsText() || points[at + 3].IsText() || t.shown.empty())
             continue;
         // The writer writes every number of a record as a Single.
-        const double x = S(points[at].Number()), y = S(points[at + 1].Number()), degrees = S(points[at + 3].Number());
+        double x = S(points[at].Number()), y = S(points[at + 1].Number());
+        const double degrees = S(points[at + 3].Number());
         if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(degrees))
             continue;
+        // Its dimension line: from the start of the third segment (the line, or its first
+        // tail) to the end of the fourth (the line again, or the second tail).
+        auto number = [&](std::size_t i) { return points[first + i].IsText() ? 0.0 : double(S(points[first + i].Number())); };
+        const double x1 = number(kLineStart), y1 = number(kLineStart + 1);
+        const double x2 = number(kLineStart + 6), y2 = number(kLineStart + 7);
+        if (const double scale = height / viewHeight;
+            viewHeight > 0 && std::isfinite(scale) && scale != 1 && std::isfinite(x1 + y1 + x2 + y2)) {
+            // The nearest point of the line, and the text's offset from it in the file's heights.
+            const double dx = x2 - x1, dy = y2 - y1, n = dx * dx + dy * dy;
+            const double k = n > 0 ? std::clamp(((x - x1) * dx + (y - y1) * dy) / n, 0.0, 1.0) : 0.0;
+            const double px = x1 + k * dx, py = y1 + k * dy;
+            const double sx = S(px + (x - px) * scale), sy = S(py + (y - py) * scale);
+            if (sx != x || sy != y) {
+                moved.push_back({at, points[at], points[at + 1]});
+                points[at] = dxfwriter::DimPointItem(sx);
+                points[at + 1] = dxfwriter::DimPointItem(sy);
+                x = sx;
+                y = sy;
+            }
+        }
         drawing::TurnedBox here = TextBoxOf(t.shown, x, y, height, degrees, t.justify);
         // The same text at the same place is the same dimension recorded again.
         const bool again =
             std::find(written.begin(), written.end(), std::pair(t.shown, std::pair(x, y))) != written.end();
         written.emplace_back(t.shown, std::pair(x, y));
         if (!again && drawing::FirstCovered(here, placed)) {
-            // Its dimension line: from the start of the third segment (the line, or its first
-            // tail) to the end of the fourth (the line again, or the second tail).
-            auto number = [&](std::size_t i) { return points[first + i].IsText() ? 0.0 : double(S(points[first + i].Number())); };
-            const double x1 = number(kLineStart), y1 = number(kLineStart + 1);
-            const double x2 = number(kLineStart + 6), y2 = number(kLineStart + 7);
             drawing::TextRoom room{.along = 2 * (here.length + height), .near = std::nullopt, .reach = std::nullopt};
             room.near = drawing::TextRoom::Near{x1, y1, x2, y2,
                                                 std::max(3 * height, drawing::DistanceToSegment(here, x1, y1, x2, y2))};
@@ -425,7 +441,8 @@ std::vector<MovedText> BlockTextsApart(dxfwriter::DimPoints& points, double heig
             if (const std::optional<drawing::TextShift> shift = drawing::FreeRoom(here, placed, room)) {
                 const double px = x + shift->along * here.ux + shift->across * here.vx;
                 const double py = y + shift->along * here.uy + shift->across * here.vy;
-                moved.push_back({at, points[at], points[at + 1]});
+                if (moved.empty() || moved.back().at != at)
+                    moved.push_back({at, points[at], points[at + 1]});
                 points[at] = dxfwriter::DimPointItem(S(px));
                 points[at + 1] = dxfwriter::DimPointItem(S(py));
                 here = TextBoxOf(t.shown, S(px), S(py), height, degrees, t.justify);

@@ -223,14 +223,19 @@ struct MovedText {
 };
 
 // Makes the dimension records what the file's blocks are to show: the blocks' texts stand
-// where the screen placed them, but `height` high (the file's text size, not the screen's); a
-// text that would then cover an earlier one moves, as the screen's dimensions do, to the
-// nearest free place along its own line (or else beside it) by the one rule of
-// drawing/text_room.h, near its dimension line and within the drawing's reach (`drawing`, the
-// recording's bounds in real lengths, and the records' lines, three text heights out).
-// Elsewhere the records are as they are. Gives the text points it moved, as they were.
+// where the screen placed them, but `height` high (the file's text size, not the screen's),
+// each as far from its dimension line in the file's heights as the screen put it in
+// `viewHeight`, the screen's text size in real lengths (its offset from the nearest point of
+// its line scaled by height / viewHeight; none where that is not given): a text placed half
+// a height above its line on the screen stands half a height above it in the file. A text
+// that would then cover an earlier one moves, as the screen's dimensions do, to the nearest
+// free place along its own line (or else beside it) by the one rule of drawing/text_room.h,
+// near its dimension line and within the drawing's reach (`drawing`, the recording's bounds
+// in real lengths, and the records' lines, three text heights out). Elsewhere the records are
+// as they are. Gives the text points it moved, as they were.
 std::vector<MovedText> BlockTextsApart(dxfwriter::DimPoints& points, double height,
-                                       std::optional<drawing::Reach> drawing = std::nullopt);
+                                       std::optional<drawing::Reach> drawing = std::nullopt,
+                                       double viewHeight = 0);
 // Puts the moved text points back.
 void PutBack(dxfwriter::DimPoints& points, const std::vector<MovedText>& moved);
 

@@ -20,6 +20,7 @@
 #include "drawing/cdrawfx.h"
 #include "drawing/cmetafile.h"
 #include "drawing/wmf.h"
+#include "export/export_run.h"
 #include "tests/export/export_fixture.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/unprivileged.h"
@@ -50,6 +51,20 @@ protected:
         redrawSawFile = std::filesystem::exists(target);
         ShowTab(state.m_CurrentTab);
         views::DrawRezude(doc, R());
+    }
+    // The view's export as the command writes it: the blocks' texts at the file's text size
+    // (the fixture's 2), each as far from its dimension line in the file's heights as the view
+    // set it in the view's (m_DimTextSize in drawing units), the records put back after.
+    std::string ViewAsTheCommandWrites(const std::string& name)
+    {
+        const drawing::CMetaFile& meta = Meta();
+        const double k = state.scalefactor;
+        const drawing::Reach reach{meta.MinX() / k, meta.MinY() / k, meta.MaxX() / k, meta.MaxY() / k};
+        const std::vector<exporting::MovedText> moved =
+            exporting::BlockTextsApart(*state.colDimPoints, 2, reach, state.m_DimTextSize / k);
+        const std::string bytes = ExportView(name);
+        exporting::PutBack(*state.colDimPoints, moved);
+        return bytes;
     }
     // The files of the scratch folder, hidden ones too.
     QStringList Files() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
@@ -90,7 +105,7 @@ TEST_F(CommandTest, WritesTheExportOfTheView)
 {
     state.m_FilePath = "/projects/garage.rft";
     Draw();
-    const std::string direct = ExportView("direct.dxf");
+    const std::string direct = ViewAsTheCommandWrites("direct.dxf");
     QFile::remove(QString::fromStdString(LastPath()));
     EXPECT_TRUE(Run("  " + target + " "));
     EXPECT_EQ(ReadBytes(target), direct);
@@ -106,7 +121,7 @@ TEST_F(CommandTest, WritesTheExportOfTheView)
 TEST_F(CommandTest, DrawsTheViewAgainFirst)
 {
     Draw();
-    const std::string upToDate = ExportView("fresh.dxf");
+    const std::string upToDate = ViewAsTheCommandWrites("fresh.dxf");
     QFile::remove(QString::fromStdString(LastPath()));
     // What a sheet printed since would leave: its records appended, the sizes and points of
     // the paper, another recording.

@@ -196,4 +196,51 @@ TEST(BlockTextsApart, ALaterTextMovesAlongItsLineClearOfAnEarlierOne)
     EXPECT_NEAR(textPoint(crowded, 1).second, 3, 1e-6);
 }
 
+// A text the screen placed for its own text size stands as far from its dimension line in the
+// file's heights: its offset from the nearest point of its line scaled by the file's height
+// over the screen's. With the screen's text 24 high and the file's 2 (a twelfth):
+TEST(BlockTextsApart, ATextStandsAsFarFromItsLineInTheFilesHeights)
+{
+    auto record = [](dxfwriter::DimPoints& points, double x, double y, std::array<double, 4> line) {
+        for (int s = 0; s < 8; ++s)
+            for (const double v : line)
+                points.emplace_back(s == 2 || s == 3 ? v : 0.0);
+        points.emplace_back(x);
+        points.emplace_back(y);
+        points.emplace_back("19");
+        points.emplace_back(0.0);
+        points.emplace_back("C");
+    };
+    auto textPoint = [](const dxfwriter::DimPoints& points, int k) {
+        const std::size_t at = 37 * static_cast<std::size_t>(k) + 32;
+        return std::pair(points[at].Number(), points[at + 1].Number());
+    };
+    dxfwriter::DimPoints points;
+    // Half the screen's height (12) above the middle of a line from (0, 0) to (100, 0): half
+    // the file's (1) above it, (50, 1).
+    record(points, 50, 12, {0, 0, 100, 0});
+    // Beside a short line's end, from (0, 40) to (10, 40), at (46, 28): 36 past the end and 12
+    // below it, 3 and 1 of the file's heights: (13, 39).
+    record(points, 46, 28, {0, 40, 10, 40});
+    const dxfwriter::DimPoints drawn = points;
+    const std::vector<exporting::MovedText> moved = exporting::BlockTextsApart(points, 2, std::nullopt, 24);
+    EXPECT_EQ(moved.size(), 2u);
+    EXPECT_NEAR(textPoint(points, 0).first, 50, 1e-5);
+    EXPECT_NEAR(textPoint(points, 0).second, 1, 1e-5);
+    EXPECT_NEAR(textPoint(points, 1).first, 13, 1e-5);
+    EXPECT_NEAR(textPoint(points, 1).second, 39, 1e-5);
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (i % 37 < 32)
+            EXPECT_EQ(points[i].Number(), drawn[i].Number()) << "a line's point, " << i;
+    exporting::PutBack(points, moved);
+    EXPECT_EQ(textPoint(points, 0), std::pair(50.0, 12.0));
+    EXPECT_EQ(textPoint(points, 1), std::pair(46.0, 28.0));
+    // Without the screen's height, or with the file's own, the texts stay.
+    for (const double view : {0.0, 2.0}) {
+        dxfwriter::DimPoints same = drawn;
+        EXPECT_TRUE(exporting::BlockTextsApart(same, 2, std::nullopt, view).empty()) << view;
+        EXPECT_EQ(textPoint(same, 0), std::pair(50.0, 12.0));
+    }
+}
+
 } // namespace

@@ -132,6 +132,9 @@ std::vector<std::string> FileFaults(const std::string& dxf)
     const std::vector<DxfText> texts = DxfTexts(dxf);
     for (const Overlap& o : OverlappingTexts(texts))
         faults.push_back(Describe(texts, o));
+    // And each dimension's text next to its own line.
+    for (const std::string& t : TextsFarFromTheirLines(texts, 3))
+        faults.push_back(t);
     // And every length it writes one a carpenter can cut (cut_lengths.h).
     for (const std::string& t : UncuttableInDxf(dxf))
         faults.push_back("a length no one can cut, \"" + t + "\"");
@@ -855,8 +858,10 @@ TEST_F(DrawnTextsWorked, SlopeNotesStandAboveTheTextsTheyWouldCover)
 // A note moved along its line past a text stands a quarter of its height clear of it, or the
 // two read as one figure ("1/8"45.00º"). On the plan of run 1/16" (no ridge board, commons and
 // hips 1/16" thick, so that the run has room past their allowances) the level "45.00º", from x
-// 12.5 (T past the wall's corner), passes the wall's "1/8"", which ends at 12.37 + 5.07 / 2 =
-// 14.90, in steps of a quarter height, 0.5: the first at least 0.5 past it is 15.5, six steps.
+// 12.5 (T past the wall's corner), passes the wall's "1/8"" (beside its short dimension line,
+// wherever the file's text height puts it) in steps of a quarter height, 0.5, to the first
+// place where it stands that quarter clear of it but for the rule's slack (0.02 of the
+// height, 0.04): 12.5 + 0.5 k for the least k with 12.5 + 0.5 k - 0.5 >= end - 0.04.
 TEST_F(DrawnTextsWorked, AMovedNoteStandsClearOfTheTextItPassed)
 {
     const std::string log = TypeAfresh({"Hip", IndexInTheRoofList("Hip"), false, 0, kTextSeed,
@@ -882,8 +887,14 @@ TEST_F(DrawnTextsWorked, AMovedNoteStandsClearOfTheTextItPassed)
     }
     ASSERT_NE(note, nullptr);
     ASSERT_NE(wall, nullptr);
-    EXPECT_NEAR(note->corner[0][0], 15.5, 0.01);
-    EXPECT_GE(note->corner[0][0] - wall->corner[1][0], 0.5 - 1e-6);
+    // The two on one line: the note's foot within the wall text's height.
+    ASSERT_LT(std::fabs(note->corner[0][1] - wall->corner[0][1]), 2);
+    const double end = wall->corner[1][0];
+    ASSERT_GT(end, 12.5) << "the note passes the wall's text";
+    const double steps = std::ceil((end - 0.04 + 0.5 - 12.5) / 0.5 - 1e-9);
+    EXPECT_NEAR(note->corner[0][0], 12.5 + 0.5 * steps, 0.01) << "the wall's text ends at " << end;
+    EXPECT_GE(note->corner[0][0] - end, 0.5 - 0.04 - 1e-6);
+    EXPECT_TRUE(TextsFarFromTheirLines(texts, 3).empty());
 }
 
 // A column of texts (the hip layout's notes, a member's legend) that would cover a text the

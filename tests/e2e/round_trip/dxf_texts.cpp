@@ -1,6 +1,7 @@
 #include "tests/e2e/round_trip/dxf_texts.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -54,6 +55,7 @@ DxfText TextBoxed(const TextGroups& g, bool dimension)
         w = -g.height;
     const double c = std::cos(g.rotation * kTextTurnPi / 180), s = std::sin(g.rotation * kTextTurnPi / 180);
     DxfText t{g.text, {}, dimension};
+    t.height = g.height;
     const double local[4][2] = {{u, w}, {u + length, w}, {u + length, w + g.height}, {u, w + g.height}};
     for (int i = 0; i < 4; ++i) {
         t.corner[i][0] = px + local[i][0] * c - local[i][1] * s;
@@ -97,8 +99,21 @@ std::vector<DxfText> DxfTexts(const std::string& dxf)
     std::vector<DxfText> texts;
     std::istringstream in(dxf);
     std::string codeLine, value;
-    bool inText = false, inBlocks = false, sectionName = false;
+    bool inText = false, inBlocks = false, sectionName = false, inLine = false;
     TextGroups g;
+    // The current block's lines, each x1, y1, x2, y2.
+    std::vector<std::array<double, 4>> lines;
+    auto boxed = [&] {
+        DxfText t = TextBoxed(g, inBlocks);
+        if (inBlocks && lines.size() >= 4) {
+            t.hasLine = true;
+            t.line[0][0] = lines[2][0];
+            t.line[0][1] = lines[2][1];
+            t.line[1][0] = lines[3][2];
+            t.line[1][1] = lines[3][3];
+        }
+        texts.push_back(t);
+    };
     while (std::getline(in, codeLine) && std::getline(in, value)) {
         const int code = std::atoi(TextTrimmed(codeLine).c_str());
         if (!value.empty() && value.back() == '\r')
@@ -108,8 +123,13 @@ std::vector<DxfText> DxfTexts(const std::string& dxf)
             value = TextTrimmed(value);
         if (code == 0) {
             if (inText && !g.text.empty())
-                texts.push_back(TextBoxed(g, inBlocks));
+                boxed();
             inText = value == "TEXT";
+            inLine = inBlocks && value == "LINE";
+            if (inLine)
+                lines.push_back({0, 0, 0, 0});
+            if (value == "BLOCK")
+                lines.clear();
             sectionName = value == "SECTION";
             if (value == "ENDSEC")
                 inBlocks = false;
@@ -119,6 +139,12 @@ std::vector<DxfText> DxfTexts(const std::string& dxf)
         if (sectionName && code == 2) {
             inBlocks = value == "BLOCKS";
             sectionName = false;
+        }
+        if (inLine) {
+            const int at = code == 10 ? 0 : code == 20 ? 1 : code == 11 ? 2 : code == 21 ? 3 : -1;
+            if (at >= 0)
+                lines.back()[std::size_t(at)] = TextNumber(value);
+            continue;
         }
         if (!inText)
             continue;
@@ -137,8 +163,35 @@ std::vector<DxfText> DxfTexts(const std::string& dxf)
         }
     }
     if (inText && !g.text.empty())
-        texts.push_back(TextBoxed(g, inBlocks));
+        boxed();
     return texts;
+}
+
+std::vector<std::string> TextsFarFromTheirLines(const std::vector<DxfText>& texts, double heights)
+{
+    std::vector<std::string> far;
+    for (const DxfText& t : texts) {
+        if (!t.hasLine || !(t.height > 0))
+            continue;
+        drawing::TurnedBox box;
+        box.x = t.corner[0][0];
+        box.y = t.corner[0][1];
+        box.length = TextSide(t, 0, 1);
+        box.height = TextSide(t, 1, 2);
+        if (box.length > 0) {
+            box.ux = (t.corner[1][0] - t.corner[0][0]) / box.length;
+            box.uy = (t.corner[1][1] - t.corner[0][1]) / box.length;
+        }
+        box.vx = -box.uy;
+        box.vy = box.ux;
+        const double d = drawing::DistanceToSegment(box, t.line[0][0], t.line[0][1], t.line[1][0], t.line[1][1]);
+        if (d > heights * t.height) {
+            char n[32];
+            std::snprintf(n, sizeof n, ", %.3g heights from its line", d / t.height);
+            far.push_back(TextWhere(t) + n);
+        }
+    }
+    return far;
 }
 
 std::string Describe(const std::vector<DxfText>& texts, const Overlap& o)

@@ -20,6 +20,11 @@ struct DxfText {
     std::string text;
     double corner[4][2];    // the box's corners, counter-clockwise from the baseline's start
     bool dimension = false; // a dimension block's text (in the BLOCKS section)
+    double height = 0;      // group 40
+    // A dimension block's line (as the writer writes a block: eight LINEs, then the text;
+    // its dimension line from the start of the third to the end of the fourth).
+    bool hasLine = false;
+    double line[2][2] = {{0, 0}, {0, 0}};
 };
 
 // The texts of the file, in the order the file holds them.
@@ -32,6 +37,9 @@ struct Overlap {
     std::size_t a, b;
 };
 std::vector<Overlap> OverlappingTexts(const std::vector<DxfText>& texts);
+// The dimension texts standing further than `heights` of their own heights from their
+// dimension lines: "\"text\" at (x, y), n heights from its line".
+std::vector<std::string> TextsFarFromTheirLines(const std::vector<DxfText>& texts, double heights);
 // "\"a\" at (x, y) over \"b\" at (x, y)".
 std::string Describe(const std::vector<DxfText>& texts, const Overlap& o);
 
