@@ -149,11 +149,17 @@ bool DimTextInto(const DimensionContext& ctx, dxfwriter::DimPoints& record, cons
     });
 }
 
+// Room for this many dimensions is made at once in a new collection: a view draws a few dozen,
+// which then go in without the collection growing (and moving every item) again and again.
+constexpr std::size_t kDimensionsAtOnce = 32;
+
 void Append(const DimensionContext& ctx, const dxfwriter::DimPoints& record)
 {
     std::optional<dxfwriter::DimPoints>& collection = Need(ctx.colDimPoints);
-    if (!collection)
+    if (!collection) {
         collection.emplace();
+        collection->reserve(kDimensionsAtOnce * dxfwriter::kDimRecordItems);
+    }
     collection->insert(collection->end(), record.begin(), record.end());
 }
 
