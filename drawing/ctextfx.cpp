@@ -221,6 +221,17 @@ float CTextFX::ToPixelY(float y) const
 
 void CTextFX::TextLine(const std::string& textstring, std::optional<float> X, std::optional<float> Y)
 {
+    WriteLine(textstring, X, Y, nullptr);
+}
+
+void CTextFX::TextLine(const std::string& textstring, float X, float Y, const Extent& measured)
+{
+    WriteLine(textstring, X, Y, &measured);
+}
+
+void CTextFX::WriteLine(const std::string& textstring, std::optional<float> X, std::optional<float> Y,
+                        const Extent* measured)
+{
     if (!canvasSet_)
         return;
     drawing::Canvas& c = RequireCanvas();
@@ -264,7 +275,7 @@ void CTextFX::TextLine(const std::string& textstring, std::optional<float> X, st
         dc->TextOut(tx, ty, bytes);
     }
     // The box in canvas units, where the text was asked for (on a real device as well).
-    RaiseTextBounds(textstring, x, y);
+    RaiseTextBounds(textstring, x, y, measured);
 }
 
 void CTextFX::Raise(SinglePoint a, SinglePoint b)
@@ -273,11 +284,11 @@ void CTextFX::Raise(SinglePoint a, SinglePoint b)
         BoundsChanged(a.X, a.Y, b.X, b.Y);
 }
 
-void CTextFX::RaiseTextBounds(const std::string& textstring, float X, float Y)
+void CTextFX::RaiseTextBounds(const std::string& textstring, float X, float Y, const Extent* measured)
 {
     const drawing::Canvas& c = *canvas_;
-    const double w = common::RoundHalfEven(c.TextWidth(textstring));
-    double h = common::RoundHalfEven(c.TextHeight(textstring));
+    const double w = measured ? measured->width : common::RoundHalfEven(c.TextWidth(textstring));
+    double h = measured ? measured->height : common::RoundHalfEven(c.TextHeight(textstring));
     if (c.ScaleHeight() >= 0)
         h = -h; // +h always points up the text
 

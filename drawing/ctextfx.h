@@ -94,6 +94,14 @@ public:
     // --- writing ----------------------------------------------------------------------------------------
     void TextLine(const std::string& textstring, std::optional<float> X = std::nullopt,
                   std::optional<float> Y = std::nullopt);
+    // A text's width and line height on the canvas in whole canvas units, in the present font:
+    // what the bounds take (the canvas's TextWidth and TextHeight, halves to even).
+    struct Extent {
+        double width = 0, height = 0;
+    };
+    // TextLine at (X, Y) of a text the caller has measured already on this object's canvas in
+    // the present font: the bounds take `measured` rather than measuring it again.
+    void TextLine(const std::string& textstring, float X, float Y, const Extent& measured);
     void Destroy() override;
 
     // --- effects (ctextfx_effects.cpp) -------------------------------------------------------------
@@ -120,7 +128,10 @@ private:
     void MapToPixels(DeviceContext& dc) const;
     float ToPixelX(float x) const;
     float ToPixelY(float y) const;
-    void RaiseTextBounds(const std::string& textstring, float X, float Y);
+    void WriteLine(const std::string& textstring, std::optional<float> X, std::optional<float> Y,
+                   const Extent* measured);
+    // `measured`: the text's extent where the caller has it, else it is measured here.
+    void RaiseTextBounds(const std::string& textstring, float X, float Y, const Extent* measured = nullptr);
     void Raise(SinglePoint a, SinglePoint b);
     // The characters of a text, each as its own text (one character of the ANSI code page).
     static std::vector<std::string> Characters(const std::string& text);

@@ -118,9 +118,11 @@ private:
 
 // Draws the text and adds its five items to `record`; false (after showing the error) when
 // it failed, with the text object's angle as it was.
-// `heightSet`: the text object has the font height of DimTextSize already.
+// `heightSet`: the text object has the font height of DimTextSize already. `measured`: the
+// text's extent in that font on the text object's canvas, where the caller has measured it.
 bool DimTextInto(const DimensionContext& ctx, dxfwriter::DimPoints& record, const std::string& length,
-                 float DimTextSize, float Angle, int32_t FlipText, int32_t alignment, bool heightSet = false)
+                 float DimTextSize, float Angle, int32_t FlipText, int32_t alignment, bool heightSet = false,
+                 const CTextFX::Extent* measured = nullptr)
 {
     return platform::Guard(ctx.prompts, "DimText", [&] {
         const char* justification = Justification(alignment);
@@ -139,7 +141,10 @@ bool DimTextInto(const DimensionContext& ctx, dxfwriter::DimPoints& record, cons
             const KeptAngle kept(textFX);
             textFX.SetAngle(S(double(angle) * kDegreesPerRadian * sign));
             recordedAngle = textFX.Angle();
-            textFX.TextLine(length, x, y);
+            if (measured)
+                textFX.TextLine(length, x, y, *measured);
+            else
+                textFX.TextLine(length, x, y);
         }
         record.push_back(Real(x, scalefactor));
         record.push_back(Real(y, scalefactor));
@@ -413,11 +418,10 @@ bool TwinWritten(const std::optional<dxfwriter::DimPoints>& collection, const dx
 // drawing's reach; where nothing is covered, or no such place is near, the point as it is.
 class TextClearing {
 public:
-    // `width` and `height` as the text object reports the boxes: whole canvas units. `line`,
-    // the dimension line (its two ends), which the text stays near.
-    TextClearing(const CMetaFile& canvas, double width, double height, double degrees, Vec lineFrom, Vec lineTo)
-        : canvas_(canvas), w_(common::RoundHalfEven(width)), h_(common::RoundHalfEven(height)), from_(lineFrom),
-          to_(lineTo)
+    // `extent` as the text object reports the boxes: whole canvas units. `line`, the dimension
+    // line (its two ends), which the text stays near.
+    TextClearing(const CMetaFile& canvas, const CTextFX::Extent& extent, double degrees, Vec lineFrom, Vec lineTo)
+        : canvas_(canvas), w_(extent.width), h_(extent.height), from_(lineFrom), to_(lineTo)
     {
         const SinglePoint u = CDrawFX::PolarToXY(degrees, 1);
         const SinglePoint v = CDrawFX::PolarToXY(degrees + 90, canvas.ScaleHeight() >= 0 ? -1 : 1);
@@ -637,22 +641,30 @@ void Dimension2(const DimensionContext& ctx, int32_t Direction, int16_t Point1, 
                                      text, DimOffset, DimAbove, DimTextSize, FlipText, FlipSide, aside);
         // Measured in the font it is written in; a size no font takes is the text's own
         // error, shown where it is written.
+        // The text object's bounds take that measure too where it writes on the same canvas.
         Vec T = placed;
         const double size = common::RoundHalfEven(DimTextSize);
         bool heightSet = false;
+        std::optional<CTextFX::Extent> measured;
         if (!text.empty() && std::isfinite(size) && std::fabs(size) < 2147483647.0) {
-            Need(ctx.m_TextFX).SetFontHeight(common::ToInt32(size));
+            CTextFX& textFX = Need(ctx.m_TextFX);
+            textFX.SetFontHeight(common::ToInt32(size));
             heightSet = true;
             const CMetaFile& canvas = Need(ctx.m_MetaFile);
+            const CTextFX::Extent extent{common::RoundHalfEven(canvas.TextWidth(text)),
+                                         common::RoundHalfEven(canvas.TextHeight(text))};
+            if (textFX.Canvas() == &canvas)
+                measured = extent;
             const double degrees = double(TextAngle(theta, FlipText)) * kDegreesPerRadian * Need(ctx.m_TextAngleSign);
-            T = TextClearing(canvas, canvas.TextWidth(text), canvas.TextHeight(text), double(S(degrees)), D1, D2)
+            T = TextClearing(canvas, extent, double(S(degrees)), D1, D2)
                     .Clear(placed, [&] { return TwinWritten(*ctx.colDimPoints, record, text, placed, scalefactor); });
         }
         points.X(10) = T.X;
         points.Y(10) = T.Y;
 
         // The text; its own errors are shown by it, and then nothing is appended.
-        if (!DimTextInto(ctx, record, text, DimTextSize, theta, FlipText, CTextFX::kCentreBaseline, heightSet))
+        if (!DimTextInto(ctx, record, text, DimTextSize, theta, FlipText, CTextFX::kCentreBaseline, heightSet,
+                         measured ? &*measured : nullptr))
             return;
         Append(ctx, record);
     });

@@ -544,6 +544,65 @@ TEST_F(DimensionTest, ASecondDimensionsTextAtTheSamePlaceMovesADrawingDrawnAgain
     }
 }
 
+TEST_F(DimensionTest, ATextReportsTheBoxOfItsOwnFont)
+{
+    // The box a dimension's text reports to the canvas is the one the text object reports for
+    // the same text written alone at the same point, angle and alignment in DimTextSize's font,
+    // whatever font height was set before it and whichever canvas the text object writes on
+    // (the one the dimension measures on, or another with a font of its own).
+    struct Row {
+        const char* name;
+        int32_t direction;
+        Entry p1, p2;
+        int32_t flipText;
+        bool otherCanvas;
+    };
+    const Row rows[] = {
+        {"level", 2, {100, 200}, {499, 200}, 0, false},
+        {"aligned, turned 53 degrees", 1, {100, 200}, {499, 732}, 0, false},
+        {"level, flipped a half turn", 2, {100, 200}, {499, 200}, 1, false},
+        {"upright, turned a quarter", 3, {300, 100}, {300, 600}, 2, false},
+        {"aligned, on another canvas", 1, {100, 200}, {499, 732}, 0, true},
+    };
+    drawing::CMetaFile other;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        w.meta.Cls();
+        other.Cls();
+        w.colDimPoints.reset();
+        w.textFX.SetCanvas(r.otherCanvas ? static_cast<drawing::Canvas*>(&other) : &w.meta);
+        w.textFX.SetAngle(0);
+        w.textFX.SetFontHeight(40); // a title's, say: three times the dimension's text
+        w.m_Points[3] = r.p1;
+        w.m_Points[4] = r.p2;
+        // A turned text reports its box by both diagonals, a level one once.
+        const std::size_t before = w.meta.TextBoxes().size();
+        drawing::Dimension2(w.ctx, r.direction, 3, 4, kOff, kAbove, kBelow, kTextSize, 0, r.flipText, 0,
+                            std::string("12'-6 1/2\""));
+        ASSERT_TRUE(Messages().empty());
+        const std::vector<drawing::CMetaFile::TextBox> given(w.meta.TextBoxes().begin() + before,
+                                                             w.meta.TextBoxes().end());
+        ASSERT_FALSE(given.empty());
+        ASSERT_NE(given[0].x1, given[0].x2);
+
+        w.textFX.SetFontHeight(static_cast<int32_t>(kTextSize));
+        w.textFX.SetTextAlign(drawing::CTextFX::kCentreBaseline);
+        w.textFX.SetAngle(float(w.colDimPoints->at(35).Number()));
+        const std::size_t written = w.meta.TextBoxes().size();
+        w.textFX.TextLine("12'-6 1/2\"", w.m_Points[10].X, w.m_Points[10].Y);
+        const std::vector<drawing::CMetaFile::TextBox> alone(w.meta.TextBoxes().begin() + written,
+                                                             w.meta.TextBoxes().end());
+        ASSERT_EQ(given.size(), alone.size());
+        for (std::size_t i = 0; i < given.size(); ++i) {
+            EXPECT_FLOAT_EQ(given[i].x1, alone[i].x1);
+            EXPECT_FLOAT_EQ(given[i].y1, alone[i].y1);
+            EXPECT_FLOAT_EQ(given[i].x2, alone[i].x2);
+            EXPECT_FLOAT_EQ(given[i].y2, alone[i].y2);
+        }
+    }
+    w.textFX.SetCanvas(&w.meta);
+}
+
 TEST_F(DimensionTest, ArrowsOutsideWhenAsked)
 {
     // The long aligned dimension with FlipArrows 1: no line between the extension lines,
