@@ -122,11 +122,16 @@ void CTextFX::UpdateMeasuringFont()
     DeviceContext* reference = DcFromHandle(meta->ReferenceDC());
     if (!reference)
         return;
+    // A font of the same record that the reference still holds measures the same: a view and
+    // each of its dimensions set the same height one after another.
+    if (measuringFont_ != 0 && reference->CurrentFont() == measuringFont_ && measuringRecord_ == fontRecord_)
+        return;
     const Handle font = CreateFontIndirect(fontRecord_);
     reference->SelectObject(font);
     if (measuringFont_ != 0)
         DeleteObject(measuringFont_);
     measuringFont_ = font;
+    measuringRecord_ = fontRecord_;
 }
 
 void CTextFX::SetFontName(const std::string& name)

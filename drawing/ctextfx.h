@@ -162,6 +162,8 @@ private:
     int32_t textColor_ = 0;
     LogFont fontRecord_;
     Handle measuringFont_ = 0;
+    // The record measuringFont_ was made from.
+    LogFont measuringRecord_;
 };
 
 } // namespace drawing

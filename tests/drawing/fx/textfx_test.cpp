@@ -406,6 +406,22 @@ TEST_F(TextFXMeta, TheCanvasMeasuresInTheTextObjectsFont)
     EXPECT_NEAR(meta.TextWidth("00"), 2278, 1);
 }
 
+TEST_F(TextFXMeta, SettingTheSameHeightAgainMeasuresInTheTextObjectsFontAfterTheCanvasChoseItsOwn)
+{
+    // Arial's digits are 1139/2048 of an em wide: "00" is 2278 at a height of 2048, 1139 at
+    // 1024. The canvas's own font (its FontHeight) takes the reference in between; the text
+    // object's height set again, unchanged, gives the reference its font back.
+    EXPECT_NEAR(meta.TextWidth("00"), 2278, 1);
+    meta.SetFontName("Arial");
+    meta.SetFontHeight(-1024);
+    EXPECT_NEAR(meta.TextWidth("00"), 1139, 1);
+    fx.SetFontHeight(-2048);
+    EXPECT_NEAR(meta.TextWidth("00"), 2278, 1);
+    // And set again with nothing between, it still measures in it.
+    fx.SetFontHeight(-2048);
+    EXPECT_NEAR(meta.TextWidth("00"), 2278, 1);
+}
+
 struct RealCase {
     int32_t align;
     float angle;
