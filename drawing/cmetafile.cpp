@@ -315,6 +315,8 @@ float CMetaFile::TextWidth(const std::string& text) const
     return static_cast<float>(std::abs(size.cx));
 }
 
+Handle CMetaFile::MeasuringFont() const { return referenceDC_->CurrentFont(); }
+
 // The height of a line of the font, whatever the text: the font's metrics, nothing measured.
 float CMetaFile::TextHeight(const std::string&) const
 {

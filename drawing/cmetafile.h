@@ -72,6 +72,9 @@ public:
     float TextWidth(const std::string& text) const override;
     float TextHeight(const std::string& text) const override;
     int32_t ReferenceDC() const { return referenceDC_->hdc(); }
+    // The font TextWidth and TextHeight measure in now. A font never changes and its number is
+    // never given to another, so two measures under the same number are in the same font.
+    Handle MeasuringFont() const;
     int32_t TypeofDC() const override { return DT_METAFILE; }
     void SetTypeofDC(int32_t) {}
 

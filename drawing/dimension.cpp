@@ -334,10 +334,11 @@ struct TextPlacing {
 };
 
 // The text point, from the middle of the dimension line; writes entry 11 (a horizontal
-// dimension's text turned under it), 12 and 14 (a text beside its arrows).
+// dimension's text turned under it), 12 and 14 (a text beside its arrows). `width`: the text's
+// width on the line object's canvas in the font it measures in, where it was measured.
 Vec TextPoint(const DimensionContext& ctx, CDrawFX& fx, const TextPlacing& at, const std::string& text,
               float DimOffset, float DimAbove, float DimTextSize, int32_t FlipText, int16_t FlipSide,
-              TextAside aside)
+              TextAside aside, std::optional<float>& width)
 {
     const PointTableRef& points = ctx.m_Points;
     // An offset of more than the text's height sets the dimension line apart from what it
@@ -368,8 +369,8 @@ Vec TextPoint(const DimensionContext& ctx, CDrawFX& fx, const TextPlacing& at, c
     if (at.outside && FlipText >= 2 && 1.5 * DimTextSize > double(at.L))
         T.Y = S(double(T.Y) - 2.0 * DimAbove - 2.0 * gap);
     if (FlipText == 1) {
-        const float width = Need(fx.Canvas()).TextWidth(text);
-        if (double(at.L) < double(width) + 2.0 * DimAbove) {
+        width = Need(fx.Canvas()).TextWidth(text);
+        if (double(at.L) < double(*width) + 2.0 * DimAbove) {
             // The text does not fit between the arrows: beside them. The extent kept in
             // entry 12 grows only with a text moved right.
             const double shift = double(DimTextSize) + 2.5 * gap;
@@ -635,13 +636,16 @@ void Dimension2(const DimensionContext& ctx, int32_t Direction, int16_t Point1, 
         }
         Arrowheads(strokes, D1, D2, theta, DimAbove, outside);
 
+        const CMetaFile& canvas = Need(ctx.m_MetaFile);
+        const Handle fontPlaced = canvas.MeasuringFont();
+        std::optional<float> widthPlaced;
         const Vec placed = TextPoint(ctx, fx,
                                      {.Direction = Direction, .p1 = p1, .p2 = p2, .D1 = D1, .D2 = D2, .O = O, .L = L,
                                       .delta = angle.delta, .outside = outside},
-                                     text, DimOffset, DimAbove, DimTextSize, FlipText, FlipSide, aside);
+                                     text, DimOffset, DimAbove, DimTextSize, FlipText, FlipSide, aside, widthPlaced);
         // Measured in the font it is written in; a size no font takes is the text's own
-        // error, shown where it is written.
-        // The text object's bounds take that measure too where it writes on the same canvas.
+        // error, shown where it is written. The text object's bounds take that measure too
+        // where it writes on the same canvas.
         Vec T = placed;
         const double size = common::RoundHalfEven(DimTextSize);
         bool heightSet = false;
@@ -650,9 +654,13 @@ void Dimension2(const DimensionContext& ctx, int32_t Direction, int16_t Point1, 
             CTextFX& textFX = Need(ctx.m_TextFX);
             textFX.SetFontHeight(common::ToInt32(size));
             heightSet = true;
-            const CMetaFile& canvas = Need(ctx.m_MetaFile);
-            const CTextFX::Extent extent{common::RoundHalfEven(canvas.TextWidth(text)),
-                                         common::RoundHalfEven(canvas.TextHeight(text))};
+            // The width the text point was placed by is this width where it was measured on
+            // this canvas in the font it measures in still (the height was that already).
+            const bool placedInThisFont =
+                widthPlaced && fx.Canvas() == &canvas && canvas.MeasuringFont() == fontPlaced;
+            const CTextFX::Extent extent{
+                common::RoundHalfEven(placedInThisFont ? *widthPlaced : canvas.TextWidth(text)),
+                common::RoundHalfEven(canvas.TextHeight(text))};
             if (textFX.Canvas() == &canvas)
                 measured = extent;
             const double degrees = double(TextAngle(theta, FlipText)) * kDegreesPerRadian * Need(ctx.m_TextAngleSign);

@@ -548,21 +548,28 @@ TEST_F(DimensionTest, ATextReportsTheBoxOfItsOwnFont)
 {
     // The box a dimension's text reports to the canvas is the one the text object reports for
     // the same text written alone at the same point, angle and alignment in DimTextSize's font,
-    // whatever font height was set before it and whichever canvas the text object writes on
-    // (the one the dimension measures on, or another with a font of its own).
+    // whatever font height was set before it (a title's, three times the dimension's, or the
+    // dimension's own) and whichever canvas the text object writes on (the one the dimension
+    // measures on, or another with a font of its own). A text flipped a half turn is measured
+    // to see whether it fits between its arrows too: "12'-6 1/2\"" is some 45 units long at a
+    // height of 12, and 150 at 40, so a 100-unit dimension has it between them only at 12.
     struct Row {
         const char* name;
         int32_t direction;
         Entry p1, p2;
         int32_t flipText;
+        int32_t heightBefore;
         bool otherCanvas;
     };
     const Row rows[] = {
-        {"level", 2, {100, 200}, {499, 200}, 0, false},
-        {"aligned, turned 53 degrees", 1, {100, 200}, {499, 732}, 0, false},
-        {"level, flipped a half turn", 2, {100, 200}, {499, 200}, 1, false},
-        {"upright, turned a quarter", 3, {300, 100}, {300, 600}, 2, false},
-        {"aligned, on another canvas", 1, {100, 200}, {499, 732}, 0, true},
+        {"level", 2, {100, 200}, {499, 200}, 0, 40, false},
+        {"aligned, turned 53 degrees", 1, {100, 200}, {499, 732}, 0, 40, false},
+        {"level, flipped a half turn", 2, {100, 200}, {499, 200}, 1, 40, false},
+        {"short, flipped, after a title", 2, {100, 200}, {200, 200}, 1, 40, false},
+        {"short, flipped, in its own height", 2, {100, 200}, {200, 200}, 1, 12, false},
+        {"upright, turned a quarter", 3, {300, 100}, {300, 600}, 2, 40, false},
+        {"aligned, on another canvas", 1, {100, 200}, {499, 732}, 0, 40, true},
+        {"short, flipped, on another canvas", 2, {100, 200}, {200, 200}, 1, 12, true},
     };
     drawing::CMetaFile other;
     for (const Row& r : rows) {
@@ -572,7 +579,7 @@ TEST_F(DimensionTest, ATextReportsTheBoxOfItsOwnFont)
         w.colDimPoints.reset();
         w.textFX.SetCanvas(r.otherCanvas ? static_cast<drawing::Canvas*>(&other) : &w.meta);
         w.textFX.SetAngle(0);
-        w.textFX.SetFontHeight(40); // a title's, say: three times the dimension's text
+        w.textFX.SetFontHeight(r.heightBefore);
         w.m_Points[3] = r.p1;
         w.m_Points[4] = r.p2;
         // A turned text reports its box by both diagonals, a level one once.
