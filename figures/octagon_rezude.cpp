@@ -15,6 +15,7 @@
 #include "drawing/cmetafile.h"
 #include "drawing/ctextfx.h"
 #include "drawing/dimension.h"
+#include "drawing/text_room.h"
 #include "engine/angles.h"
 #include "engine/rezude.h"
 #include "figures/cut_faults.h"
@@ -406,18 +407,22 @@ Variant VariantOf(bool hip, bool below, float t, float edge, document::PointXY p
 }
 
 // Whether a label of the sketch would cover a text already written (the title, the
-// dimensions).
+// dimensions), each as it prints: a length on its base line inks its descent below the box
+// it reported.
 bool LabelsCoverAText(const drawing::CMetaFile& canvas, const std::vector<Label>& labels)
 {
     using drawing::CTextFX;
     const double up = canvas.ScaleHeight() < 0 ? 1 : -1;
+    std::vector<drawing::TurnedBox> written;
+    for (const drawing::CMetaFile::WrittenText& t : canvas.WrittenTexts())
+        written.push_back(t.Inked());
     for (const Label& l : labels) {
         const double w = canvas.TextWidth(l.text), height = canvas.TextHeight(l.text);
         const bool fromLeft = l.align == CTextFX::kLeftBottom || l.align == CTextFX::kLeftTop;
         const bool hangs = l.align == CTextFX::kLeftTop || l.align == CTextFX::kRightTop;
         const double x1 = fromLeft ? l.at.X : l.at.X - w, x2 = x1 + w;
         const double other = hangs ? l.at.Y - up * height : l.at.Y + up * height;
-        if (canvas.TextBoxOver(x1, l.at.Y, x2, other))
+        if (drawing::FirstCovered(drawing::LevelBox(x1, l.at.Y, x2, other), written))
             return true;
     }
     return false;
@@ -490,14 +495,19 @@ void OctagonNotes(document::DocumentState& state, document::StepRunner& run, con
     run([&] { text().SetTextAlign(drawing::CTextFX::kLeftBottom); });
     run([&] { text().TextLine(state.m_AngleText1, p10.X, p10.Y); });
 
-    // The hip's tail note. Without the cut's angle (its step failed and was reported) there
-    // is nothing true to write.
+    // The hip's tail note, ending left of the tail end and past a dimension's text there.
+    // Without the cut's angle (its step failed and was reported) there is nothing true to
+    // write.
     if (hip && run.Condition([&] { return state.Checked(document::Mark::mnuSettingsSquareCut); }) && tailCutAngle) {
         run([&] { state.m_AngleText2 = AngleNoteText(*tailCutAngle); });
         run([&] { text().SetTextAlign(drawing::CTextFX::kRightTop); });
         run([&] {
-            text().TextLine(state.m_AngleText2, S(double(p2.X) - state.m_DimOffset),
-                            S(double(p2.Y) - state.m_DimOffset / 2.0));
+            const double x = S(double(p2.X) - state.m_DimOffset);
+            const float y = S(double(p2.Y) - state.m_DimOffset / 2.0);
+            const float at = state.m_MetaFile ? NoteClearX(*state.m_MetaFile, state.m_AngleText2, false, true, x, y,
+                                                           state.m_DimOffset)
+                                              : S(x);
+            text().TextLine(state.m_AngleText2, at, y);
         });
     }
 

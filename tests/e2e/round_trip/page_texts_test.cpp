@@ -579,6 +579,31 @@ const KnownPage kKnownPages[] = {
      "LWSlope(0) <- \"1082\" Tab \"1000\" Enter\n"
      "LWSlope(2) <- \"689\" Tab \"1000\" Enter\n"
      "FtSpan(0) <- \"1244\" Tab\n"},
+    // An octagon at 600/12: the hip's drawing is tall and narrow, its bevel sketch in the
+    // column left of it, the labels 4t in from the bounds (t the 12-point text height, 1648
+    // units on this drawing). "22.5º bevel" (7346 units long, wider than the 3.5t = 5769 the
+    // column leaves it) hangs from 267 units under the base line of the dimension text
+    // "18'-11 3/8"" and reaches 753 units under its left end. That text stands on its base line and prints
+    // its descent, a fifth of its height (330), under it: 63 units into the label, past the
+    // slack of 0.02 x 1648 = 33.
+    {"octagon hip at 600/12, bevel labels under a length", "Octagon", false, "Octagon Hip",
+     "choose \"Octagon\" on the toolbar\n"
+     "view tab 2 clicked\n"
+     "view tab 0 clicked\n"
+     "LWSlope(0) <- \"600\" Tab \"12\" Enter\n"
+     "FtSpan(0) <- \"182 1/2\" Tab\n"
+     "FtSpan(2) <- \"204\"\" Tab\n"},
+    // The same slope under the square cut, run 35'-3 3/8": the hip's tail note "89.82º",
+    // ending an offset left of the tail end and hanging from half an offset under it, on the
+    // dimension text "18'-11 3/8"" under that end: printed 5169..5582 across and 11410..11571
+    // down, the length 4899..5586 and 11505..11666, 66 of their 161 units deep on each other.
+    {"octagon hip at 600/12, square tail note", "Octagon", false, "Octagon Hip",
+     "choose \"Octagon\"\n"
+     "toolbar button \"Square\" clicked\n"
+     "view tab 1 clicked\n"
+     "view tab 0 clicked\n"
+     "LWSlope(0) <- \"600\" Tab \"12\" Enter\n"
+     "FtSpan(0) <- \"35'-3 3/8\"\" Tab\n"},
 };
 
 void PrintTo(const KnownPage& page, std::ostream* os) { *os << page.name; }
