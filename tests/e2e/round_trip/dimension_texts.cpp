@@ -69,7 +69,8 @@ double AscentShare()
 }
 
 DimensionTextsOnPage DimensionTextsByTheirLines(const dxfwriter::DimPoints& records, std::size_t first,
-                                                const std::vector<platform::PageText>& texts, double heights)
+                                                const std::vector<platform::PageText>& texts, double grid,
+                                                double heights)
 {
     DimensionTextsOnPage out;
     struct Match {
@@ -129,9 +130,13 @@ DimensionTextsOnPage DimensionTextsByTheirLines(const dxfwriter::DimPoints& reco
         box.vy = across.y() / height;
         box.length = length;
         box.height = height;
-        // The fit holds where the text stands where its record says.
+        // The fit holds where the text stands where its record says: within a quarter of its
+        // height past what the recording's rounding moves it, where that rounding is less.
         const QPointF off = onPage(mt.record + kText) - BaseLineMiddle(*mt.text, ascentShare);
-        if (std::hypot(off.x(), off.y()) > height / 4) {
+        const double rounding = std::hypot(grid / 2, grid / 2);
+        if (rounding >= height / 4)
+            ++out.placeUnjudged;
+        else if (std::hypot(off.x(), off.y()) > height / 4 + rounding) {
             out.faults.push_back("the dimension text \"" + RecordText(records, mt.record) +
                                  "\" is not printed where its record has it");
             continue;

@@ -12,6 +12,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <iostream>
 #include <optional>
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/cmetafile.h"
 #include "dxfwriter/dim_points.h"
 #include "input/roof_types.h"
 #include "platform/printer_object.h"
@@ -37,15 +39,21 @@ constexpr uint64_t kPageTextsSeed = 20261217;
 // What a printed page shows wrong, every check of a page in one place so that the worked,
 // fixed and sampled roofs all run each one: texts that cover each other or reach past the
 // printable area, dimension texts away from their lines (`records` from `first` on are the
-// page's dimensions), whose measured and unmeasured texts are added to the counts, and
-// lengths no one can cut.
+// page's dimensions, `grid` the page's length of a recorded unit), whose measured and
+// unmeasured texts are added to the counts, and lengths no one can cut.
+struct DimensionCounts {
+    int measured = 0;      // dimension texts measured from their lines
+    int unmeasured = 0;    // dimension texts on pages whose texts gave no fit to measure them by
+    int placeUnjudged = 0; // of those measured, too small for the recording's grid to judge where printed
+};
 std::vector<std::string> PageFaults(const std::vector<platform::PageText>& texts, const dxfwriter::DimPoints& records,
-                                    std::size_t first, int& measured, int& unmeasured)
+                                    std::size_t first, double grid, DimensionCounts& counts)
 {
     std::vector<std::string> faults = sparvik_test::PageTextFaults(texts);
-    const DimensionTextsOnPage near = DimensionTextsByTheirLines(records, first, texts);
-    measured += near.measured;
-    unmeasured += near.unmeasured;
+    const DimensionTextsOnPage near = DimensionTextsByTheirLines(records, first, texts, grid);
+    counts.measured += near.measured;
+    counts.unmeasured += near.unmeasured;
+    counts.placeUnjudged += near.placeUnjudged;
     faults.insert(faults.end(), near.faults.begin(), near.faults.end());
     // And every length it prints one a carpenter can cut (cut_lengths.h).
     for (const std::string& t : UncuttableOnPage(texts))
@@ -62,8 +70,7 @@ protected:
     struct PagesFound {
         std::vector<std::string> faults;
         int pages = 0;
-        int measured = 0;   // dimension texts measured from their lines
-        int unmeasured = 0; // dimension texts on pages whose texts gave no fit to measure them by
+        DimensionCounts dimensions;
         std::string steps;
         std::string cutRefusal; // the refusal that stopped it, where one did
     };
@@ -94,11 +101,17 @@ protected:
             // the page prints (the print puts the view's back after).
             const std::size_t viewRecords = State().colDimPoints ? State().colDimPoints->size() : 0;
             dxfwriter::DimPoints records;
+            double grid = 0; // the page's length of one recorded unit of the drawing
             {
                 sparvik_test::PageTextsSeen seen;
                 platform::WitnessPageTexts([&](const platform::PageText& t) {
                     if (const auto& now = State().colDimPoints; now && now->size() != records.size())
                         records = *now;
+                    if (const auto& canvas = State().m_MetaFile) {
+                        const drawing::CMetaFile::PlayMapping& m = canvas->LastPlayMapping();
+                        if (m.windowExt.cx != 0)
+                            grid = std::fabs(double(m.viewportExt.cx) / m.windowExt.cx);
+                    }
                     seen.texts.push_back(t);
                 });
                 PrintTo(pdf);
@@ -110,7 +123,7 @@ protected:
             }
             ++found.pages;
             for (const std::string& f :
-                 PageFaults(texts, records, std::min(viewRecords, records.size()), found.measured, found.unmeasured))
+                 PageFaults(texts, records, std::min(viewRecords, records.size()), grid, found.dimensions))
                 found.faults.push_back(caption + ": " + f);
         }
         return found;
@@ -136,8 +149,10 @@ protected:
 
     static void Counted(const PagesFound& found)
     {
-        std::cout << "[ PAGES ] " << found.pages << " pages checked, " << found.measured
-                  << " dimension texts measured from their lines, " << found.unmeasured
+        std::cout << "[ PAGES ] " << found.pages << " pages checked, " << found.dimensions.measured
+                  << " dimension texts measured from their lines (" << found.dimensions.placeUnjudged
+                  << " too small for the drawing's recorded grid to judge where printed), "
+                  << found.dimensions.unmeasured
                   << " not measured (on pages without two dimension texts apart to place them by)\n";
     }
 };
@@ -177,9 +192,11 @@ TEST_P(SampledPageTexts, EveryPageReadable)
         if (found.pages == 0)
             faults.push_back("no page printed");
         report.Checked(roof.name, found.steps, found.pages, faults, run.Replay(roof.name));
-        report.Count("dimension texts measured from their lines", found.measured);
+        report.Count("dimension texts measured from their lines", found.dimensions.measured);
+        report.Count("dimension texts too small for the drawing's recorded grid to judge where printed",
+                     found.dimensions.placeUnjudged);
         report.Count("dimension texts not measured (on pages without two dimension texts apart to place them by)",
-                     found.unmeasured);
+                     found.dimensions.unmeasured);
     }
 }
 
@@ -604,6 +621,19 @@ const KnownPage kKnownPages[] = {
      "view tab 0 clicked\n"
      "LWSlope(0) <- \"600\" Tab \"12\" Enter\n"
      "FtSpan(0) <- \"35'-3 3/8\"\" Tab\n"},
+    // A custom gambrel, its top at 79.57 degrees, its bottom member at 0.06: a drawing some 34,000 units wide recorded
+    // at half size (16-bit coordinates), so one recorded unit is 13575 / 17264 = 0.786 printer
+    // pixels and a 12-point text 2.23 high. Each text prints at its whole recorded unit, up
+    // to half a unit each way, 0.556 on the diagonal: "5 1/2"" stood 0.64 from where its
+    // record maps, past a quarter of its height (0.56) but within that and the rounding.
+    {"steep gambrel, flat bottom", "Gambrel Roof", false, "Gambrel Bottom",
+     "choose \"Gambrel Roof\" on the toolbar\n"
+     "FtOverhang(0) <- \"5.5\" Tab\n"
+     "view tab 0 clicked\n"
+     "menu mnuSettingsDegrees\n"
+     "menu mnuGambrelCustom\n"
+     "cboDegrees(0) <- \"79.57\" Enter\n"
+     "cboDegrees(2) <- \"0.06\" Enter\n"},
 };
 
 void PrintTo(const KnownPage& page, std::ostream* os) { *os << page.name; }
