@@ -621,7 +621,20 @@ const KnownPage kKnownPages[] = {
      "view tab 0 clicked\n"
      "LWSlope(0) <- \"600\" Tab \"12\" Enter\n"
      "FtSpan(0) <- \"35'-3 3/8\"\" Tab\n"},
-    // A custom gambrel, its top at 79.57 degrees, its bottom member at 0.06: a drawing some 34,000 units wide recorded
+    // A custom gambrel, its top at 79.57 degrees and its bottom at 0.06: the top's drawing is
+    // tall and narrow, and its two upright lengths ("24'-9 5/8"" and "24'-4 3/4"", 734 and 712
+    // long) stand by its top; the bold slope title "79.57º", hung from that top one margin in,
+    // reached down over both (printed 135..863 across and 3891..4175 down, the lengths from
+    // 3939 and 4040 down). It stands on the texts it would cover.
+    {"steep gambrel top", "Gambrel Roof", false, "Gambrel Top",
+     "choose \"Gambrel Roof\" on the toolbar\n"
+     "FtOverhang(0) <- \"5.5\" Tab\n"
+     "view tab 0 clicked\n"
+     "menu mnuSettingsDegrees\n"
+     "menu mnuGambrelCustom\n"
+     "cboDegrees(0) <- \"79.57\" Enter\n"
+     "cboDegrees(2) <- \"0.06\" Enter\n"},
+    // The same roof's bottom member at 0.06 degrees: a drawing some 34,000 units wide recorded
     // at half size (16-bit coordinates), so one recorded unit is 13575 / 17264 = 0.786 printer
     // pixels and a 12-point text 2.23 high. Each text prints at its whole recorded unit, up
     // to half a unit each way, 0.556 on the diagonal: "5 1/2"" stood 0.64 from where its
