@@ -384,8 +384,10 @@ void HipLayoutLabels(document::Document& doc, document::StepRunner& run, const C
     });
     // One row a line of the font under the other: the font is D made whole, which can be
     // higher than D. The column steps right, a quarter height past them, of the hip end's
-    // upright texts any of its rows would cover (the jacks' lengths right of the ridge end),
-    // their part under the baseline included.
+    // upright texts any of its rows reaches into (the jacks' lengths right of the ridge end),
+    // their part under the baseline included: each row grown by the slack of two texts that
+    // touch, so that a length reaching a hair into the column's straight left edge, which
+    // the rule alone reads as apart, moves it too.
     double row = D, left = 0;
     m.Step([&] {
         row = std::max(D, double(m.TX().FontHeight()));
@@ -398,7 +400,8 @@ void HipLayoutLabels(document::Document& doc, document::StepRunner& run, const C
                 const double top = double(P(0).Y) - n.line * row;
                 const drawing::TurnedBox box = drawing::LevelBox(left, top - canvas.TextHeight(n.text),
                                                                  left + canvas.TextWidth(n.text), top);
-                step = std::max(step, drawing::PastTexts(box, upright, 1, 0, D / 4));
+                const double hair = drawing::kTextSlack * box.Thickness();
+                step = std::max(step, drawing::PastTexts(box.Grown(hair), upright, 1, 0, D / 4 - hair));
             }
             if (step == 0)
                 break;

@@ -469,6 +469,24 @@ const KnownPage kKnownPages[] = {
      "LWSlope(2) <- \"22\" Tab \"12\" Enter\n"
      "FtSpan(0) <- \"8'-2 3/8\"\" Tab\n"
      "FtOverhang(0) <- \"1'-2 1/8\"\" Tab\n"},
+    // A metric bastard hip of 136/1000 main and 1531/1000 end, run 8380, overhang 266, jacks
+    // 300 apart: the hip end's jacks stand at 266 + 300 k along the 8380 + 266 = 8646 side
+    // eave, their lengths growing 300 x 136 / 1531 x sqrt(1 + 1.531^2) = 48.73 a jack; the last,
+    // at 266 + 28 x 300 = 8666, 20 right of the ridge end, is "1376". Its upright length, a
+    // quarter of the 253-unit text height right of its jack, hangs its descent (0.212 / 1.117
+    // of the height, 48) to 8666 + 63 + 48 = 8777, past the notes' column's left at the ridge
+    // end and half a height, 8646 + 126 = 8772: 5 units into the notes, no more than the slack
+    // of two texts that touch, and 3 printer pixels on the page.
+    {"metric bastard hip layout, last jack by the notes", "Hip", true, "Layout",
+     "choose \"Hip\" on the toolbar\n"
+     "the last view tab clicked\n"
+     "cboSpacing <- \"300 mm\" Enter\n"
+     "view tab 0 clicked\n"
+     "view tab 0 clicked\n"
+     "FtSpan(0) <- \"8380\" Tab\n"
+     "FtOverhang(0) <- \"266\" Tab\n"
+     "LWSlope(0) <- \"136\" Tab \"1000\" Enter\n"
+     "LWSlope(2) <- \"1531\" Tab \"1000\" Enter\n"},
     // A bastard hip of 6/12 main and 43 degrees end, run 24'-5", heel 7 1/4": its member
     // pages' drawing box ends 7 twips above the title's top (from 500 twips under the top
     // edge, 2160 less than the page tall, a border of 75 within; the title 1728 above the
