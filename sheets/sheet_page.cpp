@@ -161,7 +161,11 @@ float SheetPage::ClearOfTheDrawing(const std::string& title) const
         std::vector<drawing::TurnedBox> texts;
         for (const drawing::CMetaFile::WrittenText& t : Canvas().PlayedTexts(PlayMapping()))
             texts.push_back(t.Inked());
-        const double moved = drawing::PastTexts(box, texts, 0, down, 0);
+        // The title's line is an edge no text may cross even by a hair, which the rule alone
+        // reads as apart: its box grown by that slack, it steps past any text it reaches into,
+        // to the same place.
+        const double hair = drawing::kTextSlack * box.Thickness();
+        const double moved = drawing::PastTexts(box.Grown(hair), texts, 0, down, -hair);
         return moved == 0 ? y : S(double(y) + down * moved);
     } catch (const common::AppError&) {
         // No drawing to play: the title stands where the frame puts it.

@@ -222,9 +222,9 @@ public:
     float columnX = 0;  // the x of the current column (first the page's centre)
     float tableTop = 0; // the y of the table's first row
 
-    // The y of the title's top: CurrentY, or where the title, from CurrentX, would cover a
-    // text of the drawing as Play will put it, past the lowest of those it covers (the one
-    // rule of drawing/text_room.h).
+    // The y of the title's top: CurrentY, or where the title, from CurrentX, would reach into
+    // a text of the drawing as Play will put it, even by no more than the slack of two texts
+    // that touch, past the lowest of those (the one rule of drawing/text_room.h).
     float ClearOfTheDrawing(const std::string& title) const;
     // The mapping Play asks of the canvas.
     drawing::CMetaFile::PlayMapping PlayMapping() const;

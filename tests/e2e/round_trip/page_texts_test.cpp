@@ -506,6 +506,22 @@ const KnownPage kKnownPages[] = {
      "view tab 0 clicked\n"
      "menu mnuHipLayoutJackMeasurement\n"
      "cboDegrees(2) <- \"43\" Enter\n"},
+    // A metric bastard hip of 11.7 degrees main and 60.92 end, run 10100, overhang 480: on the
+    // Hip End Common page, the page 16440 twips tall, the title's top stands 1728 above the
+    // bottom, at 14712, and the drawing box ends on that line. The dimension texts "480" and
+    // "736" on their base lines at the drawing's foot hang their descent (a fifth of
+    // their 285-twip inked boxes, grown on each side) 4.8 twips past it into the title's line:
+    // less than the slack of two texts that touch (a fiftieth of the title's 268 twips, 5.4),
+    // so the title stood, and 4 printer pixels of the digits' feet on its capitals.
+    {"metric bastard hip, hip end common title", "Hip", true, "Hip End Common",
+     "choose \"Hip\" on the toolbar\n"
+     "FtOverhang(0) <- \"480\" Tab\n"
+     "view tab 2 clicked\n"
+     "view tab 0 clicked\n"
+     "menu mnuSettingsDegrees\n"
+     "FtSpan(0) <- \"10100 mm\" Tab\n"
+     "cboDegrees(0) <- \"11.7\" Enter\n"
+     "cboDegrees(2) <- \"60.92\" Enter\n"},
     // Metric dual slopes whose Design page has a slope note by another text: the rear's, ending
     // at the drawing's right edge, over the front's on a drawing narrower than both (the rear
     // at 50000/1000); the front's, at the left edge, over a dimension by the top.
