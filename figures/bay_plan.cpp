@@ -137,7 +137,11 @@ void BayPlanAngleNote(document::DocumentState& state, document::StepRunner& run,
     });
     p.Mode(0);
     p.Step([&] { text().SetTextAlign(drawing::CTextFX::kLeftTop); });
-    p.Step([&] { text().TextLine(label, S(double(p.P(0).X) + dx), p.P(0).Y); });
+    p.Step([&] {
+        // Clear of the dimensions' texts, the projection's by that corner above all.
+        const NotePlace at = NoteClearPlace(p.Canvas(), label, S(double(p.P(0).X) + dx), p.P(0).Y);
+        text().TextLine(label, at.x, at.y);
+    });
 }
 
 } // namespace figures

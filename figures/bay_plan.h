@@ -55,7 +55,8 @@ void BayPlanDimensions(document::StepRunner& run, const drawing::DimensionContex
                        const BayPlanSizes& sizes);
 
 // The bay angle's field text and "º", its top left on the back line, TW cos(angle / 2) right
-// of P0 (TW its width in the text object's font). Leaves the line object absolute and
+// of P0 (TW its width in the text object's font), or where that covers a dimension's text,
+// at the nearest free place (NoteClearPlace). Leaves the line object absolute and
 // TextAlign 0.
 void BayPlanAngleNote(document::DocumentState& state, document::StepRunner& run, document::PanelFields& panel);
 

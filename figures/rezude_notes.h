@@ -85,6 +85,17 @@ float TitleTop(const drawing::CMetaFile& canvas, const std::string& title, doubl
 float NoteClearX(const drawing::CMetaFile& canvas, const std::string& note, bool rightward, bool hangs, double x,
                  double y, double gap);
 
+// Where a level note hanging from (x, y) to the right (TextAlign kLeftTop) stands clear of the
+// texts already written on `canvas`: there, or, where it would cover one (their descent
+// included), at the nearest free place by the one rule of drawing/text_room.h (FreeRoom),
+// within three of its heights of where it stood, a quarter height clear of a text on its line
+// where there is room; there where no place is free. The screen's and page's counterpart of
+// the DXF's ExportRun::ClearPlace.
+struct NotePlace {
+    float x = 0, y = 0;
+};
+NotePlace NoteClearPlace(const drawing::CMetaFile& canvas, const std::string& note, double x, double y);
+
 // The ridge note (TextAlign 8 at P10 := (P0.X + m_DimOffset, P0.Y + FontSize)), then, when
 // the square cut is checked, the member has a tail note (table above) and its outline gave
 // the cut's angle, the tail note (TextAlign 2 at (P2.X - m_DimOffset, P2.Y)), then the slope

@@ -522,6 +522,22 @@ const KnownPage kKnownPages[] = {
      "FtSpan(0) <- \"10100 mm\" Tab\n"
      "cboDegrees(0) <- \"11.7\" Enter\n"
      "cboDegrees(2) <- \"60.92\" Enter\n"},
+    // A bay of 600/12, projection 2'-7", face 67.75", back 150": the bay angle is
+    // atan(31 / ((150 - 67.75) / 2)) = atan(31 / 41.125) = 37.0073 degrees. Its note hangs from
+    // the back line, its width times cos(18.5) right of the back's end, where the projection's
+    // upright dimension text "2'-7"" stands: on the page the note's right end reaches 50
+    // printer pixels into the upright text's 170, over 157 of the note's 169 pixels' height.
+    {"steep bay, angle note by the projection", "Bay Roof", false, "Design",
+     "choose \"Common Shed\"\n"
+     "choose \"Bay Roof\"\n"
+     "LWSlope(0) <- \"600\" Tab \"12\" Enter\n"
+     "LWHipVal <- \"3.5\" Tab \"9.25\" Enter\n"
+     "FtProjection <- \"2'-7\"\" Tab\n"
+     "view tab 4 clicked\n"
+     "menu mnuSettingsDegrees\n"
+     "FtFace <- \"67.75\"\" Tab\n"
+     "FtBack <- \"150\" Tab\n"
+     "LWRidge <- \"1.5\" Tab \"7.25\"\" Enter\n"},
     // Metric dual slopes whose Design page has a slope note by another text: the rear's, ending
     // at the drawing's right edge, over the front's on a drawing narrower than both (the rear
     // at 50000/1000); the front's, at the left edge, over a dimension by the top.
