@@ -1,5 +1,6 @@
 #include "export/export_blind_valley.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -327,6 +328,12 @@ void AngleNotes(ViewExport& e, int tab, const CRezude& r, const BlindValleyValue
     }
 }
 
+// The value table's left edge: six text steps right of the drawing.
+float TableColumn(const ViewExport& e)
+{
+    return S(e.MaxX() + 6.0 * e.T());
+}
+
 // The slope title of the jack rezude at the top left of the drawing, and the main roof's
 // below the ridge board with "Main Roof" under it, 360 x pointheight high as on screen.
 void SlopeNotes(ViewExport& e, int tab, const CRezude& r)
@@ -339,14 +346,29 @@ void SlopeNotes(ViewExport& e, int tab, const CRezude& r)
         e.Label([&] { return JackSlopeNote(e, r); });
         return;
     }
+    // The heading's two lines start at the drawing's left, both ending before the value table
+    // (a steep main slope's title is long on a long ridge); the slope's line moves down past a
+    // text it would cover, as on screen, and "Main Roof" one line under it moves with it.
+    std::optional<float> x;
+    float down = 0;
     e.Label([&] {
-        return LabelAt{figures::BlindValleyMainSlopeTitle(e.state, panel), e.MinX(), S(double(e.P(3).y) - H()),
-                       VarNumber(H())};
+        const std::string title = figures::BlindValleyMainSlopeTitle(e.state, panel);
+        const float table = TableColumn(e);
+        const float left =
+            std::min(e.EndingBefore(title, e.MinX(), H(), table), e.EndingBefore("Main Roof", e.MinX(), H(), table));
+        const float y = S(double(e.P(3).y) - H());
+        const float clear = e.ClearOfTexts(title, left, y, H(), TitleSide::Below);
+        x = left;
+        down = S(double(y) - clear);
+        return LabelAt{title, left, clear, VarNumber(H())};
     });
     // Right of a dimension's text it would cover (a short ridge's, beside the heading).
     e.Label([&] {
-        const float y = S(double(e.P(3).y) - double(e.Real(810.0 * e.state.pointheight)));
-        return LabelAt{"Main Roof", e.RightOfTexts("Main Roof", e.MinX(), y, H()), y, VarNumber(H())};
+        float y = S(double(e.P(3).y) - double(e.Real(810.0 * e.state.pointheight)));
+        if (down != 0)
+            y = S(double(y) - down);
+        const float left = x ? *x : e.MinX();
+        return LabelAt{"Main Roof", e.RightOfTexts("Main Roof", left, y, H()), y, VarNumber(H())};
     });
 }
 
@@ -394,7 +416,7 @@ void ExportBlindValley(document::Document& doc, dxfwriter::CDxf& dxf, CRezude& r
     default: break;
     }
 
-    const bool table = e.TableAt([&] { return LegendOrigin{S(e.MaxX() + 6.0 * e.T()), e.P(0).y}; });
+    const bool table = e.TableAt([&] { return LegendOrigin{TableColumn(e), e.P(0).y}; });
     NotesAbove ahead;
     if (values)
         ahead = NotesAhead(e, e.state.m_CurrentTab, rezude, *values);

@@ -779,7 +779,10 @@ TEST_F(DrawnTextsWorked, NotesMoveToTheNearestFreePlace)
         // from (-3.74, 1.59), its left edge up to (-4.22, 3.53). The end sketch's "45.00d
         // bevel" (45 degrees, 11729 / 1409 x 2 = 16.65 long) right-aligned half a screen text
         // height (0.17) left of the sketch's corner (-2.92, 2.12) and one below it, at x -3.00
-        // on y 1.95 to 3.95: its last 0.74 over the dimension's text.
+        // on y 1.95 to 3.95: its last 0.74 over the dimension's text. On the Ridge tab the
+        // heading "12/12" (2.502 em, 0.93 long at the screen's 0.256 high) at the drawing's
+        // left, x -2.58, baseline -0.26, lies inside the upright "2 5/16"" (3.135 em, 9.11
+        // long) centred at (-0.38, -0.93): x -2.38 to -0.38, y -5.49 to 3.63.
         {"small blind valley's jack bevel note", "Blind Valley", false,
          "choose \"Blind Valley\"\n"
          "LWRezude(0) <- \"1.5\" Tab \"2 1/2\"\" Enter\n"
@@ -852,6 +855,51 @@ TEST_F(DrawnTextsWorked, SlopeNotesStandAboveTheTextsTheyWouldCover)
             steps.push_back(*step);
         }
         Check({w.roof, IndexInTheRoofList(w.roof), false, 0, kTextSeed, steps}, w.tab);
+    }
+}
+
+// A view's title or heading wider than the drawing it stands under or beside: it ends before
+// the value table written after it, and moves down past a dimension's text it would cover.
+// Texts are 2" (50 mm) high but for the headings the screen sizes; lengths in the standard font
+// (a digit 0.556 of the em, capitals 0.688 of it). Only the tab named. Steps as a failure
+// prints them.
+TEST_F(DrawnTextsWorked, TitlesEndBeforeTheValueTable)
+{
+    struct Worked {
+        const char* what;
+        const char* roof;
+        bool metric;
+        const char* tab;
+        const char* steps;
+    };
+    const std::vector<Worked> roofs = {
+        // A blind valley of span 11'-11 3/4" with a 214" ridge, its main slope then 201.5187/12
+        // (86.59 degrees), 3" x 5 1/2" jacks at 600/12: the Ridge tab's heading "201.5187/12"
+        // (nine digits, a point and a slash: 9 x 0.556 + 2 x 0.278 = 5.56 em, 8.08 of its
+        // height) is 360 screen points high, 140.19 at this drawing's scale, so 1133 long from
+        // the drawing's left x -275.06, to x 858, its baseline 3408.81, top 3549.0. The value table's column 6 T right of the drawing, x
+        // 550.58, its rows' baselines 3556.25 down by 3 to 3532.25: the six from 3547.25 down
+        // stand in the heading's band; so does the ridge's length "17'-5 13/16"" centred at
+        // (212.52, 3436.96).
+        {"blind valley ridge heading on a long ridge", "Blind Valley", false, "Ridge",
+         "choose \"Blind Valley\"\n"
+         "LWSlope(2) <- \"14\" Tab \"12\" Enter\n"
+         "spin FtSpan(0) down 1\n"
+         "LWSlope(0) <- \"600\" Tab \"12\" Enter\n"
+         "LWRezude(0) <- \"0'-3\"\" Tab \"5.5\" Enter\n"
+         "FtRidge(0) <- \"214\"\" Tab\n"
+         "view tab 1 clicked\n"},
+    };
+    for (const Worked& w : roofs) {
+        SCOPED_TRACE(w.what);
+        std::vector<Step> steps;
+        std::istringstream in(w.steps);
+        for (std::string line; std::getline(in, line);) {
+            const std::optional<Step> step = StepOf(line);
+            ASSERT_TRUE(step) << line;
+            steps.push_back(*step);
+        }
+        Check({w.roof, IndexInTheRoofList(w.roof), w.metric, 0, kTextSeed, steps}, w.tab);
     }
 }
 
