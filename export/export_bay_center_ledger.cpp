@@ -18,6 +18,12 @@ using common::RoofType;
 
 namespace {
 
+// The value table's left edge, six text steps right of the drawing; a title ends before it.
+float TableColumn(const ViewExport& e)
+{
+    return S(e.MaxX() + 6.0 * e.T());
+}
+
 constexpr ViewExportRow kRow{.name = "ExportBayCenterLedger"};
 
 constexpr Edge kBoard[] = {{1, 0}, {0, 2}, {2, 3}, {3, 1}};
@@ -42,7 +48,7 @@ void LedgerRows(ViewExport& e, int fasciaSlot, int slot, CRezude& (*ledger)(cons
 void BayTable(ViewExport& e, bool table)
 {
     document::PanelFields& panel = e.doc.panel;
-    e.Title("Bay Center Ledger");
+    e.Title("Bay Center Ledger", nullptr, [&] { return TableColumn(e); });
     if (!table)
         return;
     e.Rows({
@@ -60,7 +66,7 @@ void BayTable(ViewExport& e, bool table)
 void DutchTable(ViewExport& e, bool table)
 {
     document::PanelFields& panel = e.doc.panel;
-    e.Title("Dutch Center Ledger");
+    e.Title("Dutch Center Ledger", nullptr, [&] { return TableColumn(e); });
     if (!table)
         return;
     e.Rows({
@@ -93,7 +99,7 @@ void ExportBayCenterLedger(document::Document& doc, dxfwriter::CDxf& dxf)
     e.Dimension([&] { return DimensionAt{DimKind::Vertical, e.P(0), e.P(5), {S(e.P(0).x + 4.0 * e.T()), 0}}; });
 
     // Right of the drawing, level with the ledger's top.
-    const bool table = e.TableAt([&] { return LegendOrigin{S(e.MaxX() + 6.0 * e.T()), e.P(0).y}; });
+    const bool table = e.TableAt([&] { return LegendOrigin{TableColumn(e), e.P(0).y}; });
     const int roofType = e.state.RoofType;
     if (roofType == RoofType::Bay)
         BayTable(e, table);

@@ -87,9 +87,11 @@ void Plan(ViewExport& e)
         }))
         e.Label([&] { return LabelAt{panel.FtBayAngle().Text(), S(double(e.P(0).x) + dx), S(e.P(0).y - 1.5 * e.T())}; });
 
-    e.Title("Bay Plan View & Front View");
+    // The table two text steps right of the drawing; the title ends before it.
+    const auto column = [&] { return S(e.MaxX() + 2.0 * e.T()); };
+    e.Title("Bay Plan View & Front View", nullptr, column);
 
-    if (!e.TableAt([&] { return LegendOrigin{S(e.MaxX() + 2.0 * e.T()), e.P(0).y}; }))
+    if (!e.TableAt([&] { return LegendOrigin{column(), e.P(0).y}; }))
         return;
     auto R = [&]() -> CRezude& { return e.R1(); };
     e.Rows({

@@ -421,7 +421,7 @@ void ExportBlindValley(document::Document& doc, dxfwriter::CDxf& dxf, CRezude& r
     if (values)
         ahead = NotesAhead(e, e.state.m_CurrentTab, rezude, *values);
     if (const char* title = TitleOf(tab))
-        e.Title(title);
+        e.Title(title, nullptr, [&] { return TableColumn(e); });
     if (table)
         ValueRows(e, rezude, values);
 

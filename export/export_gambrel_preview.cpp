@@ -30,6 +30,12 @@ constexpr Edge kRightUnder[] = {{23, 34}, {34, 15}, {15, 31}, {31, 5}, {5, 30}, 
 constexpr Edge kClosing[]    = {{1, 32, C}, {6, 34, C}, {13, 15}};
 // clang-format on
 
+// The value table's left edge: three text steps right of the drawing.
+float TableColumn(const ViewExport& e)
+{
+    return S(e.MaxX() + 3.0 * e.T());
+}
+
 } // namespace
 
 void ExportGambrelPreview(document::Document& doc, dxfwriter::CDxf& dxf)
@@ -90,9 +96,10 @@ void ExportGambrelPreview(document::Document& doc, dxfwriter::CDxf& dxf)
         return DimensionAt{DimKind::Horizontal, {e.P(2).x, e.P(20).y}, {e.P(5).x, e.P(21).y}, {0, S(e.P(3).y + 5.0 * B)}};
     });
 
-    e.Title("Gambrel Roof (ridge board/purlins not shown)");
+    // Under a drawing narrower than itself it ends before the table's column.
+    e.Title("Gambrel Roof (ridge board/purlins not shown)", nullptr, [&] { return TableColumn(e); });
 
-    if (!e.TableAt([&] { return LegendOrigin{S(e.MaxX() + 3.0 * e.T()), e.P(3).y}; }))
+    if (!e.TableAt([&] { return LegendOrigin{TableColumn(e), e.P(3).y}; }))
         return;
     // The regular gambrel's slopes are fixed; a custom one's are the rezudes'.
     const bool regular = e.run.Condition([&] { return s.Checked(Mark::mnuGambrelRegular); });

@@ -32,16 +32,16 @@ void ExportOctagonPlan(document::Document& doc, dxfwriter::CDxf& dxf)
     e.Dimension([&] { return DimensionAt{DimKind::Aligned, e.P(4), e.P(0), {e.P(4).x, S(e.P(4).y + 4.0 * e.T())}}; });
     e.Dimension([&] { return DimensionAt{DimKind::Horizontal, e.P(0), e.P(5), {0, S(e.P(5).y - 3.0 * e.T())}}; });
 
-    e.Title("Octagon Roof - Plan View", [&] { return S((double(e.P(2).x) + e.P(3).x) / 2); });
-
     // The table two text steps right of corner 1, or past the dimensions' texts standing in
     // its rows' band (13 rows down from the first, a text step over it): a small plan's hip
-    // run reaches there.
-    if (!e.TableAt([&] {
-            const double t = e.T(), top = e.P(1).y;
-            return LegendOrigin{e.ColumnPastDimensionTexts(S(e.P(1).x + 2.0 * t), top + t, top - 1.5 * 13 * t),
-                                e.P(1).y};
-        }))
+    // run reaches there. The title ends before it.
+    const auto column = [&] {
+        const double t = e.T(), top = e.P(1).y;
+        return e.ColumnPastDimensionTexts(S(e.P(1).x + 2.0 * t), top + t, top - 1.5 * 13 * t);
+    };
+    e.Title("Octagon Roof - Plan View", [&] { return S((double(e.P(2).x) + e.P(3).x) / 2); }, column);
+
+    if (!e.TableAt([&] { return LegendOrigin{column(), e.P(1).y}; }))
         return;
     OctagonValueRows(e);
 }

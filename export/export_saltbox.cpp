@@ -106,10 +106,16 @@ void Slopes(ViewExport& e)
     });
 }
 
+// The value table's left edge: three text steps right of the drawing.
+float TableColumn(const ViewExport& e)
+{
+    return S(e.MaxX() + 3.0 * e.T());
+}
+
 // The value table of both rezudes right of the drawing, the kneewalls' heights after it.
 void ValueTable(ViewExport& e, document::PanelFields& panel, bool square, bool frontKnee, bool rearKnee)
 {
-    if (!e.TableAt([&] { return LegendOrigin{S(e.MaxX() + 3.0 * e.T()), e.P(0).y}; }))
+    if (!e.TableAt([&] { return LegendOrigin{TableColumn(e), e.P(0).y}; }))
         return;
     // Without the fascia rows the rows after each close up.
     const int up = square ? 1 : 0;
@@ -167,7 +173,8 @@ void ExportSaltbox(document::Document& doc, dxfwriter::CDxf& dxf)
     Outlines(e, square, frontKnee, rearKnee);
     Dimensions(e, frontKnee, rearKnee);
     Slopes(e);
-    e.Title("Dual Slope Roof");
+    // Under a drawing narrower than itself it ends before the table's column.
+    e.Title("Dual Slope Roof", nullptr, [&] { return TableColumn(e); });
     ValueTable(e, doc.panel, square, frontKnee, rearKnee);
 }
 

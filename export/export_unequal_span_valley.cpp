@@ -61,10 +61,12 @@ void ExportUnequalSpanValley(document::Document& doc, dxfwriter::CDxf& dxf)
                        std::nullopt, -45};
     });
 
-    e.Title("Unequal Span Valley");
+    // The table two text steps right of the sketch; the title ends before it.
+    const auto column = [&] { return S(e.MaxX() + 2.0 * e.T()); };
+    e.Title("Unequal Span Valley", nullptr, column);
 
     // Slot 0 stays empty: the first row stands a row below the top of the sketch.
-    if (!e.TableAt([&] { return LegendOrigin{S(e.MaxX() + 2.0 * e.T()), e.P(0).y}; }))
+    if (!e.TableAt([&] { return LegendOrigin{column(), e.P(0).y}; }))
         return;
     auto R1 = [&]() -> CRezude& { return e.R1(); };
     auto R2 = [&]() -> CRezude& { return e.R2(); };

@@ -873,6 +873,41 @@ TEST_F(DrawnTextsWorked, TitlesEndBeforeTheValueTable)
         const char* steps;
     };
     const std::vector<Worked> roofs = {
+        // A small dual slope, front run 1'-5" at 9.25/12, rear 11.25" at 5/12, 3 1/2" x 6"
+        // commons: the drawing's right bound at x 22.5, the value table's column 3 T right of
+        // it, 28.5, its rows' baselines P0's y down by 3 ("Ridge Board = ..." on -10.13,
+        // "Elev Difference = ..." on -13.13). The title "Dual Slope Roof" (7.281 em, 4 high:
+        // 42.33 long) centred by its 15 characters on the drawing's middle 2.25, from x -12.75
+        // to 29.58 on y -12.71 to -8.71: across both rows from 28.5.
+        {"small dual slope's title", "Dual Slope", false, "Design",
+         "choose \"Dual Slope\"\n"
+         "LWRezude(0) <- \"3.5\"\" Tab \"6\"\" Enter\n"
+         "view tab 0 clicked\n"
+         "FtOverhang(0) <- \"1.75\" Tab\n"
+         "LWSlope(0) <- \"9.25\" Tab \"12\" Enter\n"
+         "input page 1\n"
+         "LWSlope(1) <- \"5\" Tab \"12\" Enter\n"
+         "input page 0\n"
+         "FtSpan(0) <- \"1'-5\"\" Tab\n"
+         "input page 1\n"
+         "FtSpan(1) <- \"11.25\" Tab\n"},
+        // A small metric custom gambrel, 20 x 140 members, lower slope 488/1000 over 2101,
+        // upper 283/1000 over 903: the value table's column 3 T right of the drawing, x 2411,
+        // "Rezude = ..." on -282.3 and "Ridge/Purlins = ..." on -357.3. The title (20.285 em,
+        // 100 high: 2948 long) centred by its 44 characters on x 990.5, from -109.5 to 2839 on
+        // y -329.8 to -229.8: across both rows.
+        {"small metric gambrel's title", "Gambrel Roof", true, "Design",
+         "choose \"Gambrel Roof\"\n"
+         "LWRezude(0) <- \"20\" Tab \"2540\" Enter\n"
+         "view tab 1 clicked\n"
+         "view tab 0 clicked\n"
+         "LWRezude(0) <- \"2 cm\" Tab \"140\" Enter\n"
+         "FtOverhang(0) <- \"10\" Tab\n"
+         "menu mnuGambrelCustom\n"
+         "LWSlope(0) <- \"488\" Tab \"1000\" Enter\n"
+         "LWSlope(2) <- \"283\" Tab \"1000\" Enter\n"
+         "FtSpan(0) <- \"2101\" Tab\n"
+         "FtSpan(2) <- \"903 mm\" Tab\n"},
         // A blind valley of span 11'-11 3/4" with a 214" ridge, its main slope then 201.5187/12
         // (86.59 degrees), 3" x 5 1/2" jacks at 600/12: the Ridge tab's heading "201.5187/12"
         // (nine digits, a point and a slash: 9 x 0.556 + 2 x 0.278 = 5.56 em, 8.08 of its
