@@ -123,6 +123,39 @@ void FixedParts(const DecimalDigits& d, std::string& whole, std::string& fractio
     }
 }
 
+// The digits of a number written without exponent: at most `digits` significant digits and,
+// below 1, at most `digits` decimals, rounded once from the value itself.
+DecimalDigits PlainDigits(double x, int digits)
+{
+    DecimalDigits d = detail::SignificantDigits(x, digits);
+    const int decimals = -d.exponent - 1 + static_cast<int>(d.digits.size());
+    if (d.exponent < 0 && decimals > digits) {
+        const int count = digits + d.exponent + 1; // significant digits within `digits` decimals
+        if (count >= 1)
+            d = detail::SignificantDigits(x, count);
+        else
+            d = detail::RoundAtDecimal(detail::SignificantDigits(x, 17), digits);
+    }
+    return d;
+}
+
+// A number's digits in fixed form without sign.
+std::string FixedBody(const DecimalDigits& d, bool zeroBeforeMark, char mark)
+{
+    if (d.digits.empty())
+        return "0";
+    std::string whole, fraction;
+    FixedParts(d, whole, fraction);
+    if (whole.empty() && zeroBeforeMark)
+        whole.push_back('0');
+    std::string out = whole;
+    if (!fraction.empty()) {
+        out.push_back(mark);
+        out += fraction;
+    }
+    return out;
+}
+
 // The general format without sign: fixed form while `digits` significant digits show the
 // value plainly, else the mantissa with an exponent of at least two digits.
 std::string GeneralBody(const DecimalDigits& d, int digits, bool zeroBeforeMark, char mark)
@@ -147,16 +180,7 @@ std::string GeneralBody(const DecimalDigits& d, int digits, bool zeroBeforeMark,
         out += exp;
         return out;
     }
-    std::string whole, fraction;
-    FixedParts(d, whole, fraction);
-    if (whole.empty() && zeroBeforeMark)
-        whole.push_back('0');
-    out = whole;
-    if (!fraction.empty()) {
-        out.push_back(mark);
-        out += fraction;
-    }
-    return out;
+    return FixedBody(d, zeroBeforeMark, mark);
 }
 
 } // namespace
@@ -199,6 +223,29 @@ std::string GeneralNumber(double x, int digits, char decimalMark)
     const DecimalDigits d = detail::SignificantDigits(x, digits);
     std::string out = d.negative && !d.digits.empty() ? std::string("-") : std::string();
     out += GeneralBody(d, std::clamp(digits, 1, 17), true, decimalMark);
+    return out;
+}
+
+std::string DecimalNumberText(double x, int digits)
+{
+    if (!std::isfinite(x))
+        return NumberText(x, digits);
+    digits = std::clamp(digits, 1, 17);
+    const DecimalDigits d = PlainDigits(x, digits);
+    std::string out(1, d.negative && !d.digits.empty() ? '-' : ' ');
+    // Past every field's bound a value keeps the general form's exponent.
+    out += d.exponent >= digits ? GeneralBody(d, digits, false, '.') : FixedBody(d, false, '.');
+    return out;
+}
+
+std::string DecimalNumber(double x, int digits, char decimalMark)
+{
+    if (!std::isfinite(x))
+        return NonFiniteText(x);
+    digits = std::clamp(digits, 1, 17);
+    const DecimalDigits d = PlainDigits(x, digits);
+    std::string out = d.negative && !d.digits.empty() ? std::string("-") : std::string();
+    out += d.exponent >= digits ? GeneralBody(d, digits, true, decimalMark) : FixedBody(d, true, decimalMark);
     return out;
 }
 

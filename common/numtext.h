@@ -29,6 +29,15 @@ std::string NumberText(double x, int digits = kDoubleDigits);
 // given mark: "1,5E-07"). 0.5 -> "0.5".
 std::string GeneralNumber(double x, int digits = kSingleDigits, char decimalMark = '.');
 
+// NumberText and GeneralNumber with no exponent below 1, for the figures a reader cuts or
+// reads (slopes, angles): the same text where those write a plain number, else the value
+// rounded at its `digits`-th decimal. A rise of 12 x tan 0.06 degrees (0.012566375...) is
+// " .0125664" and "0.0125664" where the general forms give "1.256638E-02"; a value that
+// rounds to nothing at that decimal is "0". From 10^digits up, far past any field, the
+// exponent stays. Files and settings keep the general forms.
+std::string DecimalNumberText(double x, int digits = kSingleDigits);
+std::string DecimalNumber(double x, int digits = kSingleDigits, char decimalMark = '.');
+
 // A number pattern of the runtime's Format: an integer part of "0" (at least one digit) or
 // "#" (no digit when the whole part is 0), optionally a decimal mark followed by "0"s
 // (decimals always shown) and then "#"s (decimals shown when not zero). The value is rounded

@@ -124,6 +124,54 @@ TEST(GeneralNumber, NonFiniteDoesNotFail)
     EXPECT_FALSE(GeneralNumber(kNaN).empty());
 }
 
+// A slope's rise or angle as a reader sees it: the general forms' text where that is plain,
+// else rounded once at the 7th (15th) decimal, never an exponent below 1.
+TEST(DecimalNumber, SmallValuesInPlainDecimals)
+{
+    const double kDegree = std::acos(-1.0) / 180;
+    const struct {
+        double x;
+        int digits;
+        char mark;
+        const char* signPlace; // DecimalNumberText, always "."
+        const char* general;   // DecimalNumber with `mark`
+    } cases[] = {
+        // 12 tan 0.06 degrees: 0.00104720 rad + x^3/3 (3.8e-10) = 0.0010471979, times 12 is
+        // 0.012566375; the 8th decimal is 7, so .0125664. The Single 0.01256637(5) the same.
+        {12 * std::tan(0.06 * kDegree), 7, '.', " .0125664", "0.0125664"},
+        {static_cast<double>(static_cast<float>(12 * std::tan(0.06 * kDegree))), 7, ',', " .0125664", "0,0125664"},
+        // atan(1/1000) = 1/1000 - 1/3e9 rad = 0.0572957604 degrees: 0.0572958.
+        {static_cast<double>(static_cast<float>(std::atan(0.001) / kDegree)), 7, '.', " .0572958", "0.0572958"},
+        // Rounded once from the value: 0.01256634999 is 0.0125663 (through 7 digits first,
+        // 0.01256635, it would round up to 0.0125664).
+        {0.01256634999, 7, '.', " .0125663", "0.0125663"},
+        // A round-up that carries: 0.00999999996 -> 0.0100000.
+        {0.00999999996, 7, '.', " .01", "0.01"},
+        {-12 * std::tan(0.06 * kDegree), 7, '.', "-.0125664", "-0.0125664"},
+        // Below half the 7th decimal nothing is left, and no minus sign; above it one unit.
+        {4e-8, 7, '.', " 0", "0"},
+        {-4e-8, 7, '.', " 0", "0"},
+        {6e-8, 7, '.', " .0000001", "0.0000001"},
+        // 1/30 to 15 decimals: 0.033333333333333|33 -> fifteen places.
+        {1.0 / 30, 15, '.', " .033333333333333", "0.033333333333333"},
+        // Where the general forms are plain the text is theirs.
+        {0.5, 7, '.', " .5", "0.5"},
+        {0.001, 7, '.', " .001", "0.001"},
+        {static_cast<double>(1.0f / 3), 7, '.', " .3333333", "0.3333333"},
+        {12 * std::tan(30 * kDegree), 7, '.', " 6.928203", "6.928203"},
+        {414, 7, '.', " 414", "414"},
+        {0, 7, '.', " 0", "0"},
+        // Far past any field the exponent stays.
+        {static_cast<double>(12345678.0f), 7, '.', " 1.234568E+07", "1.234568E+07"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DecimalNumberText(c.x, c.digits), c.signPlace) << c.x;
+        EXPECT_EQ(DecimalNumber(c.x, c.digits, c.mark), c.general) << c.x;
+    }
+    EXPECT_EQ(DecimalNumber(kInf), "1.#INF");
+    EXPECT_EQ(DecimalNumberText(-kInf), "-1.#INF");
+}
+
 TEST(FormatPattern, Patterns)
 {
     const struct {
