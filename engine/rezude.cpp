@@ -38,17 +38,17 @@ double CRezude::StepSpacing(double inches, double slopeDenominator)
 
 std::string CRezude::SignedSlopeText(double slope)
 {
-    return common::NumberText(slope, common::kSingleDigits);
+    return common::DecimalNumberText(slope, common::kSingleDigits);
 }
 
 std::string CRezude::GeneralSlopeText(double slope, char mark)
 {
-    return common::GeneralNumber(slope, common::kSingleDigits, mark);
+    return common::DecimalNumber(slope, common::kSingleDigits, mark);
 }
 
 std::string CRezude::CutSlopeText(double rise, double decidingSlope, char mark)
 {
-    std::string text = GeneralSlopeText(rise, mark);
+    std::string text = common::GeneralNumber(rise, common::kSingleDigits, mark);
     // The general form switches to an exponent for small rises (0.0883883 is written
     // "8.838835E-02") and for rises of more than seven digits; cutting that text would show
     // "8.83", a figure a hundred times too large. Such a rise is cut from its plain decimal

@@ -352,12 +352,13 @@ public:
 private:
     // Slope texts shared by the routines. The "sign-place" text (S) has a blank before a
     // value that is not negative and "." as decimal mark; the general text (G) has no sign
-    // place and the decimal mark `mark`; both keep at most 7 significant digits.
+    // place and the decimal mark `mark`; both keep at most 7 significant digits and are
+    // written without exponent, a small rise rounded at its 7th decimal (" .0125664").
     static std::string SignedSlopeText(double slope);
     static std::string GeneralSlopeText(double slope, char mark);
     // The general text of a rise cut (not rounded) to its first 4 characters when the
     // deciding slope is below 10, else to its first 5; a shorter text stays whole. A rise
-    // whose general text has an exponent is cut from its plain decimal form.
+    // whose general text has an exponent is cut from its plain decimal form (to ten places).
     static std::string CutSlopeText(double rise, double decidingSlope, char mark);
     // The slope as written in a pitch text over the unit run `den`: unchanged in imperial
     // mode, rounded to a whole number (halves to even) in metric mode.

@@ -379,8 +379,7 @@ void GambrelNotes(document::DocumentState& state, document::StepRunner& run, con
     run([&] {
         title = state.Checked(Mark::mnuSettingsRiseOverRun)
                     ? r.Pitch()
-                    : common::GeneralNumber(r.degrees(), common::kSingleDigits, common::UserDecimalMark()) +
-                          kDegreeSign;
+                    : DegreesText(r.degrees());
     });
     run([&] { text().SetTextAlign(drawing::CTextFX::kLeftTop); });
     run([&] { text().SetFontBold(true); });

@@ -518,9 +518,7 @@ void OctagonNotes(document::DocumentState& state, document::StepRunner& run, con
         if (riseOverRun)
             title = hip ? r.HipPitch() : r.Pitch();
         else
-            title = common::GeneralNumber(hip ? r.HipDegrees() : r.degrees(), common::kSingleDigits,
-                                          common::UserDecimalMark()) +
-                    kDegreeSign;
+            title = DegreesText(hip ? r.HipDegrees() : r.degrees());
     });
     run([&] { text().SetFontBold(true); });
     run([&] { text().SetFontHeight(common::ToInt32(S(double(state.pointheight) * 360))); });

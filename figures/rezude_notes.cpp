@@ -78,13 +78,13 @@ std::string TitleOf(const document::DocumentState& state, const CRezude& r, Titl
 
 std::string FieldRiseText(double rise, int32_t slopeDenominator)
 {
-    return common::GeneralNumber(engine::PitchRise(common::ToSingle(rise), slopeDenominator), common::kSingleDigits,
+    return common::DecimalNumber(engine::PitchRise(common::ToSingle(rise), slopeDenominator), common::kSingleDigits,
                                  common::UserDecimalMark());
 }
 
 std::string DegreesText(float degrees)
 {
-    return common::GeneralNumber(degrees, common::kSingleDigits, common::UserDecimalMark()) + kDegreeSign;
+    return common::DecimalNumber(degrees, common::kSingleDigits, common::UserDecimalMark()) + kDegreeSign;
 }
 
 std::string AngleNoteText(double degrees)

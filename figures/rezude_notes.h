@@ -53,14 +53,16 @@ enum class NoteMembers : int8_t { Rezude, Bay, BastardHip };
 inline constexpr const char* kDegreeSign = "\xC2\xBA";
 
 // The rise of a slope box as a slope text writes it, by the one pitch text rule, from the
-// rise as the rezudes take it (a Single): over 12 to its seven digits, over 1000 the whole
+// rise as the rezudes take it (a Single): over 12 to its seven digits (at most seven decimals,
+// never an exponent), over 1000 the whole
 // number of engine::PitchRise. A rise kept in full from an angle writes as the rezude's pitch
 // text does (12 tan 30 = 6.928203, 1000 tan 22.4896 = 414), not as its box rounds it nor to
 // the fifteen digits of its double.
 std::string FieldRiseText(double rise, int32_t slopeDenominator);
 
 // A slope's angle as a title or label writes it: the Single in the general format (up to
-// seven digits, the user's decimal mark) and the degree sign.
+// seven digits and at most seven decimals, never an exponent, the user's decimal mark) and
+// the degree sign.
 std::string DegreesText(float degrees);
 
 // An angle note: Fixed format and the degree sign.
