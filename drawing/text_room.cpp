@@ -261,13 +261,52 @@ std::optional<TextShift> FreeRoom(const TurnedBox& box, std::span<const TurnedBo
             }
         }
         if (pick < 0)
-            return std::nullopt;
+            break;
         const int k = next[pick]++, m = kBeside[pick];
         for (const int side : {1, -1})
             for (const int sign : {1, -1})
                 if (freeAt(sign * k, side * m))
                     return shift(sign * k, side * m);
     }
+    if (!room.reach)
+        return std::nullopt;
+    // The step along the line that first leaves the drawing's reach, cut short at its edge:
+    // a free place can lie between the last step within it and that one. Nearest first, in
+    // the order above.
+    struct Cut {
+        double along, across;
+    };
+    std::vector<Cut> cuts;
+    const Reach& r = *room.reach;
+    for (const int m : {0, kBeside[0], -kBeside[0], kBeside[1], -kBeside[1]}) {
+        const TurnedBox at = box.Moved(0, m * step);
+        if (!WithinReach(at, r))
+            continue;
+        const Span bx = Projected(at, 1, 0), by = Projected(at, 0, 1);
+        for (const int sign : {1, -1}) {
+            const double dx = sign * box.ux, dy = sign * box.uy;
+            double edge = steps * step;
+            if (dx > 0)
+                edge = std::min(edge, (r.right - bx.hi) / dx);
+            else if (dx < 0)
+                edge = std::min(edge, (bx.lo - r.left) / -dx);
+            if (dy > 0)
+                edge = std::min(edge, (r.top - by.hi) / dy);
+            else if (dy < 0)
+                edge = std::min(edge, (by.lo - r.bottom) / -dy);
+            if (edge > 0 && edge < steps * step)
+                cuts.push_back({sign * edge, m * step});
+        }
+    }
+    std::stable_sort(cuts.begin(), cuts.end(), [](const Cut& a, const Cut& b) {
+        return a.along * a.along + a.across * a.across < b.along * b.along + b.across * b.across;
+    });
+    for (const Cut& c : cuts) {
+        const TurnedBox moved = box.Moved(c.along, c.across);
+        if (InRoom(moved, room) && !FirstCovered(moved, near))
+            return TextShift{c.along, c.across};
+    }
+    return std::nullopt;
 }
 
 double PastTexts(const TurnedBox& box, std::span<const TurnedBox> others, double dx, double dy, double gap)

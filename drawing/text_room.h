@@ -13,7 +13,10 @@
 //   (of two as near, the one nearer its line, then up before down, forward before backward);
 //   never past its room (how far along its line it may go, how near it stays to what it
 //   labels, the drawing's reach, which a box overruns by no more than the slack of its own
-//   thickness and still stands within). Where no place is free it stays where it is.
+//   thickness and still stands within). Where none of those is free, each step along the line
+//   (straight or beside it) that first leaves the reach is tried cut short at the reach's
+//   edge, nearer first: a free place can lie between the last step within and that one.
+//   Where no place is free it stays where it is.
 // - The boxes come from the canvas's font boxes on screen and page (CMetaFile::TextBoxes, in
 //   whole canvas units) and, for a DXF file, from DxfTextLength.
 //

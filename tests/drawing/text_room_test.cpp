@@ -213,6 +213,27 @@ TEST(TextRoom, ATextAHairOffLevelMovesAlongItsLineAtTheDrawingsEdge)
     EXPECT_EQ(shift->across, 0);
 }
 
+// A free place between two steps at the drawing's edge: a text 4 long, 2 high at the origin
+// (steps of 0.5), a text from x 0 to 4.2 on its place, texts touching it above (y 2 to 8) and
+// below (y -6 to 0) over every place beside it, the reach from x -3 to 8.3. Forward it is
+// free from 4.2 - 0.04 = 4.16 (the slack 0.02 x 2), but the step 4.5 ends at 8.5, past the
+// reach (and its slack 0.04); backward the reach ends at -3, where the box (-3 to 1) still
+// covers the other. The step cut short at the reach's edge, 8.3 - 4 = 4.3 along, is free.
+// With the reach to 8.1 (forward 4.1, under 4.16) nothing is free: the text stays.
+TEST(TextRoom, AFreePlaceBetweenTheLastStepAndTheDrawingsEdge)
+{
+    const TurnedBox text = LevelBox(0, 0, 4, 2);
+    const std::vector<TurnedBox> others{LevelBox(0, 0, 4.2, 2), LevelBox(-10, 2, 20, 8), LevelBox(-10, -6, 20, 0)};
+    auto room = [](double right) {
+        return TextRoom{.along = 100, .near = std::nullopt, .reach = drawing::Reach{-3, -10, right, 10}};
+    };
+    const auto shift = FreeRoom(text, others, room(8.3));
+    ASSERT_TRUE(shift);
+    EXPECT_NEAR(shift->along, 4.3, 1e-9);
+    EXPECT_EQ(shift->across, 0);
+    EXPECT_FALSE(FreeRoom(text, others, room(8.1)));
+}
+
 // How near the text stays to what it labels: a text 4 long, 2 high, on a dimension line from
 // (0, 0) to (4, 0), with a text from x -6 to 10 on its place. Along the line it is free at 10
 // (its box from 10 to 14, 6 past the line's end) or at -10 (from -10 to -6, 6 before its

@@ -639,6 +639,23 @@ TEST_F(DrawnTextsWorked, MemberDimensionsStandClear)
          "spin FtOverhang(0) up 1\n"
          "LWHipVal <- \"19\" Tab \"184\" Enter\n"
          "FtSpan(2) <- \"1040\" Tab\n"},
+        // A small custom gambrel (run 84 1/8", slopes 5.25 and 2.25 in 12, members 1 1/2" x
+        // 2 1/2", overhang 1"): on the Gambrel Bottom tab the plumb "4 15/16\"" (at least
+        // 5 figures 1139, space and slash 569, the inch mark 727: 7560/1467 = 5.15 heights,
+        // 10.3" long at 2") stands on a line 4 15/16" long, so it reaches past both ends;
+        // the level "1 1/4\"" (5282/1467 = 3.6 heights, at least 7.2") crosses its box,
+        // and the slope's "1'-8 13/16\"" stands above. Down its line the box clears "1 1/4\"" once its top
+        // is under that text's foot, the drawing's reach ends 3 heights (6") under the
+        // drawing, and the free place between (about 0.3" deep, under a quarter height)
+        // falls between two quarter-height steps: the one cut short at the reach's edge.
+        {"small custom gambrel, bottom rezude", "Gambrel Roof", false,
+         "choose \"Gambrel Roof\" on the toolbar\n"
+         "LWRezude(0) <- \"1.5\"\" Tab \"2.5\" Enter\n"
+         "FtOverhang(0) <- \"1\"\" Tab\n"
+         "menu mnuGambrelCustom\n"
+         "LWSlope(0) <- \"5.25\" Tab \"12\" Enter\n"
+         "LWSlope(2) <- \"2.25\" Tab \"12\" Enter\n"
+         "FtSpan(0) <- \"84 1/8\"\" Tab\n"},
         // A metric dual slope, 1336 front and 1817 rear, the front run 1 mm with no ridge board
         // (so that the run is past its allowance, half the board): the Design's two slope
         // notes (10 characters, 300 mm long each in the file) on each other, the rear's
