@@ -511,7 +511,8 @@ void OctagonNotes(document::DocumentState& state, document::StepRunner& run, con
         });
     }
 
-    // The slope title, hanging from the top left of everything recorded so far.
+    // The slope title, hanging from the top left of everything recorded so far, or standing
+    // on a text it would cover there (a steep hip's ridge note).
     std::string title;
     run([&] {
         const bool riseOverRun = state.Checked(document::Mark::mnuSettingsRiseOverRun);
@@ -525,7 +526,7 @@ void OctagonNotes(document::DocumentState& state, document::StepRunner& run, con
     run([&] { text().SetTextAlign(drawing::CTextFX::kLeftTop); });
     run([&] {
         const drawing::CMetaFile& canvas = Need(state.m_MetaFile);
-        text().TextLine(title, canvas.MinX(), canvas.MaxY());
+        text().TextLine(title, canvas.MinX(), TitleTop(canvas, title, canvas.MinX()));
     });
 }
 

@@ -107,9 +107,11 @@ void OctagonDimensions(document::DocumentState& state, document::StepRunner& run
 // The ridge note: m_AngleText1 := the ridge cut's angle atan(SlopeDenominator / S) in the
 // Fixed form and "º", TextAlign 8 at P10 := (P0.X + m_DimOffset, P0.Y + FontSize). The hip's
 // tail note, under the square cut with its angle known: m_AngleText2 := the angle, TextAlign 2
-// at (P2.X - m_DimOffset, P2.Y - m_DimOffset / 2). The slope title: Pitch (hip: HipPitch)
-// with rise over run, else degrees (HipDegrees) in the general form and "º"; TextAlign 0,
-// bold, 360 x pointheight high, at (MinX, MaxY) of the recording. In the text object's colour.
+// at (P2.X - m_DimOffset, P2.Y - m_DimOffset / 2), or left past a text there (NoteClearX).
+// The slope title: Pitch (hip: HipPitch) with rise over run, else degrees (HipDegrees) in the
+// general form and "º"; TextAlign 0, bold, 360 x pointheight high, at MinX of the recording,
+// from its MaxY or standing on a text it would cover there (TitleTop). In the text object's
+// colour.
 void OctagonNotes(document::DocumentState& state, document::StepRunner& run, const CRezude& rezude,
                   std::optional<float> tailCutAngle);
 

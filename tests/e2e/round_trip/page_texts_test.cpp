@@ -671,6 +671,18 @@ const KnownPage kKnownPages[] = {
      "view tab 0 clicked\n"
      "LWSlope(0) <- \"600\" Tab \"12\" Enter\n"
      "FtSpan(0) <- \"35'-3 3/8\"\" Tab\n"},
+    // A metric octagon at 50000/1000 (the slope's bound), run 854 cm, overhang 457: the hip
+    // runs 1/cos 22.5 = 1.0824 of the common's run, so its slope is 50000 x cos 22.5 = 46194
+    // over 1000 (" 46192/1000" from its Single), and its ridge plumb note atan(1000 / 46192) =
+    // 1.24 degrees, "1.24º", right of the ridge end near the top of the drawing. The bold
+    // title hung from that top reached down over it: printed 4930..6137 across and 662..904
+    // down, the note 5991..6326 and 890..1052, 14 units deep on each other. The title stands
+    // on the texts it would cover.
+    {"metric octagon hip at the slope's bound", "Octagon", true, "Octagon Hip",
+     "choose \"Octagon\" on the toolbar\n"
+     "FtOverhang(0) <- \"457\" Tab\n"
+     "LWSlope(0) <- \"50000\" Tab \"1000\" Enter\n"
+     "FtSpan(0) <- \"854 cm\" Tab\n"},
     // A custom gambrel, its top at 79.57 degrees and its bottom at 0.06: the top's drawing is
     // tall and narrow, and its two upright lengths ("24'-9 5/8"" and "24'-4 3/4"", 734 and 712
     // long) stand by its top; the bold slope title "79.57º", hung from that top one margin in,
