@@ -309,6 +309,31 @@ std::optional<TextShift> FreeRoom(const TurnedBox& box, std::span<const TurnedBo
     return std::nullopt;
 }
 
+NotePlace ClearNotePlace(const TurnedBox& box, std::span<const TurnedBox> others, double x, double y, double height,
+                         const Reach& drawing)
+{
+    if (!FirstCovered(box, others))
+        return {x, y};
+    const double out = 3 * height;
+    Reach reach = drawing;
+    for (const double u : {0.0, box.length})
+        for (const double v : {0.0, box.height}) {
+            const double px = box.x + u * box.ux + v * box.vx, py = box.y + u * box.uy + v * box.vy;
+            reach = {std::min(reach.left, px), std::min(reach.bottom, py), std::max(reach.right, px),
+                     std::max(reach.top, py)};
+        }
+    reach = {reach.left - out, reach.bottom - out, reach.right + out, reach.top + out};
+    const TextRoom room{.along = out, .near = TextRoom::Near{x, y, x, y, out}, .reach = reach};
+    TurnedBox spaced = box.Moved(-height / 4, 0);
+    spaced.length += height / 2;
+    std::optional<TextShift> shift = FreeRoom(spaced, others, room);
+    if (!shift)
+        shift = FreeRoom(box, others, room);
+    if (!shift)
+        return {x, y};
+    return {x + shift->along * box.ux + shift->across * box.vx, y + shift->along * box.uy + shift->across * box.vy};
+}
+
 double PastTexts(const TurnedBox& box, std::span<const TurnedBox> others, double dx, double dy, double gap)
 {
     double moved = 0;

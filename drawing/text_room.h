@@ -17,6 +17,8 @@
 //   (straight or beside it) that first leaves the reach is tried cut short at the reach's
 //   edge, nearer first: a free place can lie between the last step within and that one.
 //   Where no place is free it stays where it is.
+// - A note kept clear of what is written (ClearNotePlace) searches three of its heights and a
+//   quarter of its height clear of the texts on its line where there is room for that.
 // - The boxes come from the canvas's font boxes on screen and page (CMetaFile::TextBoxes, in
 //   whole canvas units) and, for a DXF file, from DxfTextLength.
 //
@@ -90,6 +92,18 @@ struct TextShift {
 // Where the text in `box` stands clear of `others`: no shift where it covers none, the nearest
 // free place in its room (the order above) where it covers one, nothing where none is free.
 std::optional<TextShift> FreeRoom(const TurnedBox& box, std::span<const TurnedBox> others, const TextRoom& room);
+
+// Where a note `height` high, its text in `box` and written at (x, y), stands clear of
+// `others`: (x, y) where it covers none; else the nearest free place (FreeRoom) up to three
+// heights along its line either way, or beside it, its box within three heights of (x, y) and
+// within the drawing's reach (`drawing` and the note's own box, three heights out); a quarter
+// of its height clear of the texts on its line where some such place leaves that much, so that
+// the two do not read as one figure, else the nearest free one; (x, y) where none is free.
+struct NotePlace {
+    double x = 0, y = 0;
+};
+NotePlace ClearNotePlace(const TurnedBox& box, std::span<const TurnedBox> others, double x, double y, double height,
+                         const Reach& drawing);
 
 // How far the text in `box` moves in the direction (dx, dy) (a unit vector) to stand clear of
 // `others`: 0 where it covers none, else past the furthest of those it covers, `gap` beyond

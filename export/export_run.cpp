@@ -324,29 +324,10 @@ float ExportRun::ColumnRightOfTexts(std::span<const std::pair<std::string, float
 RealPoint ExportRun::ClearPlace(const std::string& text, float x, float y, double height, double rotation,
                                 int align) const
 {
-    const drawing::TurnedBox box = TextBoxOf(text, x, y, height, rotation, align);
-    const std::vector<drawing::TurnedBox> texts = TextsOfTheFile();
-    if (!drawing::FirstCovered(box, texts))
-        return {x, y};
-    const TextBounds b = BoundsOf(text, x, y, height, rotation, align);
-    const double out = 3 * height;
-    const drawing::Reach reach{std::min(double(MinX()), b.left) - out, std::min(double(MinY()), b.bottom) - out,
-                               std::max(double(MaxX()), b.right) + out, std::max(double(MaxY()), b.top) + out};
-    const drawing::TextRoom room{.along = out,
-                                 .near = drawing::TextRoom::Near{x, y, x, y, out},
-                                 .reach = reach};
-    // A note moved beside a text on its line stands a quarter of its height clear of it, so
-    // that the two do not read as one figure; where no place leaves that much, the nearest
-    // free one.
-    drawing::TurnedBox spaced = box.Moved(-height / 4, 0);
-    spaced.length += height / 2;
-    std::optional<drawing::TextShift> shift = drawing::FreeRoom(spaced, texts, room);
-    if (!shift)
-        shift = drawing::FreeRoom(box, texts, room);
-    if (!shift)
-        return {x, y};
-    return {S(double(x) + shift->along * box.ux + shift->across * box.vx),
-            S(double(y) + shift->along * box.uy + shift->across * box.vy)};
+    const drawing::NotePlace at =
+        drawing::ClearNotePlace(TextBoxOf(text, x, y, height, rotation, align), TextsOfTheFile(), x, y, height,
+                                drawing::Reach{MinX(), MinY(), MaxX(), MaxY()});
+    return {S(at.x), S(at.y)};
 }
 
 void ExportRun::LegendLine(LegendOrigin origin, float slot, const std::function<std::string()>& text)

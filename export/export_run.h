@@ -161,12 +161,10 @@ public:
     // half a T apart, the whole column with it (and again while a note then covers another).
     float ColumnRightOfTexts(std::span<const std::pair<std::string, float>> notes, float x, double height) const;
     // Where a note `height` high at (x, y), turned by `rotation` degrees and aligned by `align`
-    // (as BoundsOf), stands clear of the texts the file holds: (x, y), or where it covers one,
-    // the nearest free place by the one rule of drawing/text_room.h, along its line up to three
-    // heights either way (or else beside it), a quarter of its height clear of the texts on its
-    // line, its box within three heights of (x, y) and within the drawing's reach (the
-    // recording's bounds and the note's place, three heights out); (x, y) where no place is
-    // free.
+    // (as BoundsOf), stands clear of the texts the file holds, by drawing::ClearNotePlace within
+    // the recording's bounds: (x, y), or where it covers one, the nearest free place within
+    // three heights, a quarter of its height clear of the texts on its line where there is
+    // room; (x, y) where no place is free.
     RealPoint ClearPlace(const std::string& text, float x, float y, double height, double rotation = 0,
                          int align = 0) const;
     // Whether a dimension block's text reads `text` where a text `height` high at (x, y),

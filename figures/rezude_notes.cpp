@@ -135,30 +135,13 @@ NotePlace NoteClearPlace(const drawing::CMetaFile& canvas, const std::string& no
 {
     const double up = canvas.ScaleHeight() < 0 ? 1 : -1;
     const double width = canvas.TextWidth(note), height = canvas.TextHeight(note);
-    const drawing::TurnedBox box = drawing::LevelBox(x, y, x + width, y - up * height);
     std::vector<drawing::TurnedBox> texts;
     for (const drawing::CMetaFile::WrittenText& t : canvas.WrittenTexts())
         texts.push_back(t.Inked());
-    const NotePlace stays{common::ToSingle(x), common::ToSingle(y)};
-    if (!drawing::FirstCovered(box, texts))
-        return stays;
-    const double out = 3 * height;
-    const drawing::Reach reach{std::min(double(canvas.MinX()), x) - out,
-                               std::min(double(canvas.MinY()), std::min(y, y - up * height)) - out,
-                               std::max(double(canvas.MaxX()), x + width) + out,
-                               std::max(double(canvas.MaxY()), std::max(y, y - up * height)) + out};
-    const drawing::TextRoom room{.along = out, .near = drawing::TextRoom::Near{x, y, x, y, out}, .reach = reach};
-    // A quarter height clear of a text on its line where there is room, so that the two do not
-    // read as one figure; else the nearest free place.
-    drawing::TurnedBox spaced = box.Moved(-height / 4, 0);
-    spaced.length += height / 2;
-    std::optional<drawing::TextShift> shift = drawing::FreeRoom(spaced, texts, room);
-    if (!shift)
-        shift = drawing::FreeRoom(box, texts, room);
-    if (!shift)
-        return stays;
-    return {common::ToSingle(x + shift->along * box.ux + shift->across * box.vx),
-            common::ToSingle(y + shift->along * box.uy + shift->across * box.vy)};
+    const drawing::NotePlace at =
+        drawing::ClearNotePlace(drawing::LevelBox(x, y, x + width, y - up * height), texts, x, y, height,
+                                drawing::Reach{canvas.MinX(), canvas.MinY(), canvas.MaxX(), canvas.MaxY()});
+    return {common::ToSingle(at.x), common::ToSingle(at.y)};
 }
 
 void RezudeNotes(document::DocumentState& state, document::StepRunner& run, const CRezude& rezude, float slope,

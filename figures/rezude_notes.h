@@ -88,11 +88,11 @@ float NoteClearX(const drawing::CMetaFile& canvas, const std::string& note, bool
                  double y, double gap);
 
 // Where a level note hanging from (x, y) to the right (TextAlign kLeftTop) stands clear of the
-// texts already written on `canvas`: there, or, where it would cover one (their descent
-// included), at the nearest free place by the one rule of drawing/text_room.h (FreeRoom),
-// within three of its heights of where it stood, a quarter height clear of a text on its line
-// where there is room; there where no place is free. The screen's and page's counterpart of
-// the DXF's ExportRun::ClearPlace.
+// texts already written on `canvas` (their descent included), by drawing::ClearNotePlace
+// within the canvas's bounds: there, or, where it would cover one, at the nearest free place
+// within three of its heights, a quarter height clear of a text on its line where there is
+// room; there where no place is free. The screen's and page's counterpart of the DXF's
+// ExportRun::ClearPlace.
 struct NotePlace {
     float x = 0, y = 0;
 };

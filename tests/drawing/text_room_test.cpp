@@ -260,6 +260,49 @@ TEST(TextRoom, ATextStaysNearWhatItLabels)
     EXPECT_FALSE(FreeRoom(text, others, near(0.25)));
 }
 
+// A note's free place: a level note 4 long, 2 high written at the origin (steps of 0.5), in a
+// drawing from (-20, -20) to (20, 20); it may move 3 heights (6) along its line.
+// - A text from x 4.2: the note covers none and stays, though a quarter height (0.5) beyond
+//   its ends it would reach 0.3 into that text.
+// - A text from x 3 to 9: forward the note is free first at 8.96 (past the 6 it may move);
+//   backward, a quarter height clear of that text, at -1.5 (ending at 2.5, 0.5 short of 3).
+// - A text ending at -1 besides, and wide texts touching the note above (y 2 to 8) and below
+//   (y -6 to 0): no place leaves a quarter height each side (the gap, 4, is the note's own
+//   length); the nearest free one is -1, touching both.
+// - One text over every place: the note stays.
+// - The note turned 90 degrees at (10, 0) (its line runs up, its box from x 8 to 10), a text
+//   from y 3 to 9 on it: along its line, 1.5 down.
+TEST(TextRoom, ANoteMovesAQuarterHeightClearWhereThereIsRoom)
+{
+    using drawing::ClearNotePlace;
+    const TurnedBox note = LevelBox(0, 0, 4, 2);
+    const drawing::Reach drawn{-20, -20, 20, 20};
+    struct Case {
+        const char* what;
+        std::vector<TurnedBox> others;
+        double x, y;
+    };
+    const Case cases[] = {
+        {"clear by 0.2", {LevelBox(4.2, 0, 8, 2)}, 0, 0},
+        {"a quarter height clear", {LevelBox(3, 0, 9, 2)}, -1.5, 0},
+        {"the nearest free place",
+         {LevelBox(3, 0, 9, 2), LevelBox(-9, 0, -1, 2), LevelBox(-20, 2, 20, 8), LevelBox(-20, -6, 20, 0)},
+         -1,
+         0},
+        {"nowhere free", {LevelBox(-30, -30, 30, 30)}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const drawing::NotePlace at = ClearNotePlace(note, c.others, 0, 0, 2, drawn);
+        EXPECT_EQ(at.x, c.x);
+        EXPECT_EQ(at.y, c.y);
+    }
+    const std::vector<TurnedBox> onIt{LevelBox(8, 3, 10, 9)};
+    const drawing::NotePlace at = ClearNotePlace(drawing::TextBoxAt(10, 0, 90, 4, 2), onIt, 10, 0, 2, drawn);
+    EXPECT_NEAR(at.x, 10, 1e-9);
+    EXPECT_NEAR(at.y, -1.5, 1e-9);
+}
+
 // The DXF measure: Arial's (and Liberation Sans's) figures advance 1139/2048 of the em, its
 // capitals stand 1467/2048 high, so a figure is at least 1139/1467 = 0.776 of the text height
 // long, more than the 0.6 once estimated. "4'-5 3/16\"": five figures 1139, the quote 391, the
