@@ -38,6 +38,16 @@ double ReadNumber(const document::Document& doc, const std::string& text)
     return common::LeadingNumber(plain);
 }
 
+namespace {
+
+// `value` in plain decimals, at most `digits` of them: an angle's text never holds an exponent.
+std::string PlainText(const document::Document& doc, double value, int digits)
+{
+    return common::DecimalNumber(value, digits, DecimalMark(doc));
+}
+
+} // namespace
+
 std::string AngleTextOfRise(const document::Document& doc, double rise)
 {
     const double d = doc.state.SlopeDenominator;
@@ -48,24 +58,33 @@ std::string AngleTextOfRise(const document::Document& doc, double rise)
         return common::ToSingle(read) == angle &&
                common::ToSingle(engine::RiseOfAngle(d, read)) == common::ToSingle(rise);
     };
-    const std::string single = SingleText(doc, angle);
+    const std::string single = PlainText(doc, angle, common::kSingleDigits);
     if (readsBack(single))
         return single;
     // A digit or two more than the Single's seven read back so; the box shows a text of
     // nine or ten characters whole, where fifteen digits run past its edge.
     for (int digits = common::kSingleDigits; digits < common::kDoubleDigits; ++digits) {
-        std::string text = common::GeneralNumber(own, digits, DecimalMark(doc));
+        std::string text = PlainText(doc, own, digits);
         if (readsBack(text))
             return text;
     }
-    return DoubleText(doc, own);
+    return PlainText(doc, own, common::kDoubleDigits);
 }
 
 std::string AngleText(const document::Document& doc, float angle, float rise)
 {
     if (common::ToSingle(engine::AngleOfRise(doc.state.SlopeDenominator, rise)) == angle)
         return AngleTextOfRise(doc, rise);
-    return SingleText(doc, angle);
+    const std::string single = SingleText(doc, angle);
+    if (single == PlainText(doc, angle, common::kSingleDigits))
+        return single;
+    // A small angle: the fewest decimals that read back as its Single.
+    for (int digits = common::kSingleDigits; digits < common::kDoubleDigits; ++digits) {
+        std::string text = PlainText(doc, angle, digits);
+        if (common::ToSingle(ReadNumber(doc, text)) == angle)
+            return text;
+    }
+    return PlainText(doc, angle, common::kDoubleDigits);
 }
 
 void ShowAngle(const document::Document& doc, document::ListField& list, float angle, float rise)

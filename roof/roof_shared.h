@@ -30,15 +30,17 @@ double ReadNumber(const document::Document& doc, const std::string& text);
 // where a box holds it so), the one every degree list shows for it, whichever way the rise
 // came (typed, chosen, worked out, opened) and whatever drew it: the angle's Single where that
 // text reads back as the Single and, typed, as the rise ("30" beside 6.928203/12), else the
-// angle to the fewest digits that do. "39.80557", the seven digits of the Single of 10/12's
-// angle, reads as another Single, "39.805571" as its own; "22.61987" beside 5/12, typed (in
-// degrees mode, by a new window or a project opened), is another rise (5.0000014), "22.619865"
-// is 5. The angle in full, fifteen digits, would run past the list's edge.
+// angle to the fewest digits that do; in plain decimals, never an exponent (a small angle to the
+// fewest decimals from the seventh on: "0.0572957604" beside .012/12). "39.80557", the seven
+// digits of the Single of 10/12's angle, reads as another Single, "39.805571" as its own;
+// "22.61987" beside 5/12, typed (in degrees mode, by a new window or a project opened), is
+// another rise (5.0000014), "22.619865" is 5. The angle in full, fifteen digits, would run past
+// the list's edge.
 std::string AngleTextOfRise(const document::Document& doc, double rise);
 
 // The text of a slope's angle `angle` beside `rise`: the rise's own (AngleTextOfRise) where
 // `angle` is its Single, else the angle's Single (an angle typed, whose rise the pair holds in
-// full behind the rise in use).
+// full behind the rise in use), a small one in the fewest plain decimals that read back as it.
 std::string AngleText(const document::Document& doc, float angle, float rise);
 
 // The degree list shows the angle of the slope its pair shows. A text that already reads as

@@ -33,6 +33,11 @@ TEST_F(AngleTextOfRise, TheFewestDigitsThatReadBackAsTheRise)
         {1000, 2414, sparvik_test::kAngleOf2414Over1000, "67,498208"},
         // Two more: eight read as another Single too.
         {12, 4, sparvik_test::kAngleOf4Over12, "18,4349488"},
+        // A small rise, in plain decimals: atan(0.012 / 12) = 0.000999999666667 rad =
+        // 0.0572957604145 degrees, Single 0.0572957620 (its neighbours 3.7e-9 either side).
+        // Rounded at 7 decimals (0.0572958), 8 and 9 (0.05729576, nearer the Single below) it
+        // reads as another Single; at 10 as its own, and 12 tan 0.0572957604 = 0.012 less 1e-13.
+        {12, 0.012, "0.0572957604", "0,0572957604"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.rise) + "/" + std::to_string(c.run));
@@ -42,6 +47,20 @@ TEST_F(AngleTextOfRise, TheFewestDigitsThatReadBackAsTheRise)
         state.MzrConverter1.SetLocaleDecimalMark(',');
         EXPECT_EQ(roof::detail::AngleTextOfRise(doc, c.rise), c.comma);
     }
+}
+
+// An angle typed beside a rise it is not the angle of (a pair that holds the rise in full behind
+// the one in use) shows as its Single: 0.05729577 is the Single 0.0572957695, whose general form
+// is 5.729577E-02; rounded at 7 decimals (0.0572958) it reads as another Single (3.7e-9 apart),
+// at 8 as its own. An angle of 30 keeps its seven digits.
+TEST_F(AngleTextOfRise, ATypedSmallAngleReadsInPlainDecimals)
+{
+    state.SlopeDenominator = 12;
+    state.MzrConverter1.SetLocaleDecimalMark('.');
+    EXPECT_EQ(roof::detail::AngleText(doc, 0.05729577f, 0.012f), "0.05729577");
+    EXPECT_EQ(roof::detail::AngleText(doc, 30.0f, 0.012f), "30");
+    state.MzrConverter1.SetLocaleDecimalMark(',');
+    EXPECT_EQ(roof::detail::AngleText(doc, 0.05729577f, 0.012f), "0,05729577");
 }
 
 } // namespace
