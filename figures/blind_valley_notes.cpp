@@ -78,7 +78,7 @@ void BlindValleyDimensions(document::DocumentState& s, document::StepRunner& run
     // A jack or valley plate the plates' run allowance leaves no run is no piece to cut: its
     // dimensions say why (figures/cut_faults.h), as the value rows do.
     const std::optional<std::string> why =
-        tab != kBlindValleyRidge && (bv.AdjSpan < 0 || bv.m_AdjSpanWithOverhang < 0)
+        tab != kBlindValleyRidge && (bv.AdjSpan <= 0 || bv.m_AdjSpanWithOverhang < 0)
             ? std::optional<std::string>(kNoRun)
             : std::nullopt;
     const auto dimension = [&](int32_t direction, int16_t p1, int16_t p2, float below, int32_t flipText,

@@ -268,7 +268,9 @@ void BlindValley(Judge& j, const CRezude& r, double mainSlope, double unitRun)
     } catch (const common::AppError&) {
         return; // a rise or span of 0: nothing is drawn, nothing is cut
     }
-    if (!(v.AdjSpan < 0) && !(v.m_AdjSpanWithOverhang < 0))
+    // A run of 0 is refused too: the plates' allowance came off it, and the jack drawn there
+    // is 0 long.
+    if (!(v.AdjSpan <= 0) && !(v.m_AdjSpanWithOverhang < 0))
         return;
     const double span = c.Span();
     const double ridge = c.RidgeThickness();
@@ -278,13 +280,14 @@ void BlindValley(Judge& j, const CRezude& r, double mainSlope, double unitRun)
     std::string addition;
     if (span > ridge) {
         const double rise = 2.0 * unitRun * v.PlateRise / (span - ridge);
-        const double degrees = std::ceil(std::atan(rise / unitRun) * engine::kRadToDeg * 100 - 1e-6) / 100;
+        // Past that rise (at it the jacks have no run), by a hundredth of a degree.
+        const double degrees = std::floor(std::atan(rise / unitRun) * engine::kRadToDeg * 100 + 1e-6) / 100 + 0.01;
         addition = ", or an addition of at least " + common::FormatPattern(degrees, "0.00", common::UserDecimalMark()) +
                    "\xC2\xBA";
     }
     j.Add({1, CutMember::Common, Cut::Run,
            "The addition's span (" + j.lengths().Text(span) + ") is too short for its slope: " +
-               j.lengths().AtLeast(leastSpan) + addition,
+               j.lengths().Past(leastSpan) + addition,
            kSpanTooShort});
 }
 

@@ -360,6 +360,32 @@ TEST_F(CutFigures, ABlindValleyWhoseJacksHaveNoRunOpensSayingSo)
     }
 }
 
+// A blind valley whose jacks run exactly 0 opens as one whose jacks run below 0. Main roof
+// 16/12, addition 1/12, span 5'-1 1/2", plates and ridge 1 1/2": a plate rises 1.5 x 5/3 = 2.5,
+// the jacks lose 12 x 2.5 / 1 = 30 of run to it, and half the span, 30.75, less 30 and half
+// the ridge leaves 0. The span must pass 2 x 30 + 1.5 = 61.5 (5'-1 9/16"); the addition 1 per
+// 12 (24 x 2.5 / 60), atan(1/12) = 4.764 degrees, so at least 4.77. The jack and plate tabs'
+// three dimensions say why.
+TEST_F(CutFigures, ABlindValleyWhoseJacksRunZeroOpensSayingSo)
+{
+    StartIn(false);
+    const std::string file = Scratch("blind0.rft");
+    sparvik_test::WriteBytes(file, "[Settings]\r\nUnits=0\r\nRezudeType=11\r\nSlope=1\r\n"
+                                   "Slope2=16\r\nSpan=61.5\r\n");
+    const std::size_t before = Errors().size();
+    OpenProject(file);
+    ASSERT_EQ(Errors().size(), before + 1);
+    EXPECT_EQ(Errors().back(), "Load Rezude: The addition's span (5'-1 1/2\") is too short for its slope: at least "
+                               "5'-1 9/16\", or an addition of at least 4.77\xC2\xBA; the figures no one can cut are "
+                               "not shown");
+    for (int tab : {1, 2}) {
+        SCOPED_TRACE(tab);
+        ClickTab(*window->viewTabs(), tab);
+        const std::vector<std::string> page = PageTexts();
+        EXPECT_EQ(std::count(page.begin(), page.end(), "(no run)"), 3) << testing::PrintToString(page);
+    }
+}
+
 // The unit switch carries a locked heel as a length, and the roofs chosen after it judge it so.
 // Metric, a heel locked at 180 (a valley of 38 x 184 at 592/1000 seats it, 184 x 1.08408 =
 // 199.5), then Imperial: the gable a new window starts with holds the heel as 7 1/16" (180 /

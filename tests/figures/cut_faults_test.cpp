@@ -252,6 +252,39 @@ TEST(CutFaults, ABlindValleyWhoseJacksHaveNoRun)
     EXPECT_TRUE(figures::CutFaults(in).empty());
 }
 
+// Main roof 16/12: a plate 1 1/2" thick rises 1.5 sqrt(1 + (16/12)^2) = 1.5 x 5/3 = 2.5 across
+// it, and the jacks lose 12 x 2.5 / rise of run to it; ridge 1 1/2".
+// - At 1/12 and a span of 5'-1 1/2" they lose 30: half the span, 30.75, less 30 and half the
+//   ridge leaves them no run; the jack drawn there would be 0 long. The span must pass
+//   2 x 30 + 1.5 = 61.5: at least 61 9/16", which leaves 1/32 of run. The addition's bound:
+//   24 x 2.5 / (61.5 - 1.5) = 1 per 12, atan(1/12) = 4.764 degrees, at least 4.77.
+// - At 6/12 and 6 1/2" they lose 5, short by 2.5: the span must pass 2 x 5 + 1.5 = 11.5, at
+//   least 11 9/16"; the addition must pass a rise of 24 x 2.5 / (6.5 - 1.5) = 12, 45 degrees
+//   exactly, where the jacks lose 2.5 and have no run: at least 45.01 (12 tan 45.01 =
+//   12.0042, losing 2.49913, a run of 0.00087).
+TEST(CutFaults, ABlindValleyWhoseJacksRunZeroIsRefusedAsOneBelowZero)
+{
+    auto roof = [](float rise, float span) {
+        CRezude r = Imperial();
+        r.SetSlope(rise);
+        r.Span(span);
+        RoofInputs in = Roof(RoofType::BlindValley, r);
+        in.mainSlope = 16;
+        return in;
+    };
+    EXPECT_EQ(Said(figures::CutFaults(roof(1, 61.5f))),
+              std::vector<std::string>{Fault(1, CutMember::Common, "run",
+                                             "The addition's span (5'-1 1/2\") is too short for its slope: at least "
+                                             "5'-1 9/16\", or an addition of at least 4.77\xC2\xBA")});
+    EXPECT_TRUE(figures::CutFaults(roof(1, 61.5625f)).empty());
+    EXPECT_EQ(Said(figures::CutFaults(roof(6, 6.5f))),
+              std::vector<std::string>{Fault(1, CutMember::Common, "run",
+                                             "The addition's span (6 1/2\") is too short for its slope: at least "
+                                             "11 9/16\", or an addition of at least 45.01\xC2\xBA")});
+    EXPECT_EQ(figures::CutFaults(roof(12, 6.5f)).size(), 1u);
+    EXPECT_TRUE(figures::CutFaults(roof(static_cast<float>(12 * std::tan(45.01 * kDegToRad)), 6.5f)).empty());
+}
+
 TEST(CutFaults, ARunShorterThanItsMembersAllowances)
 {
     struct Case {
