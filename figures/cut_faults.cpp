@@ -161,6 +161,48 @@ public:
                         "(heel too deep)"});
     }
 
+    // A member's seat cut, `seat` as the engine gives it, from the heel's plumb line along the
+    // level to the lower edge, against its adjusted run `run` (the heel's plumb line to the ridge
+    // cut, as its elevation draws it): a longer one runs out past the ridge cut. The engine's
+    // seat is (plumbCut - (heel - drop)) / t, t the member's `rise` over the unit run, so it ends
+    // within the run at a heel of at least plumbCut + drop - run t. A common at its default heel
+    // (`defaultHeelDepth`: its depth d), 2/3 of its plumb cut d sqrt(1 + t^2), has a seat of
+    // (d/3) sqrt(1 + t^2) / t, which ends within the run at t >= (d/3) / sqrt(run^2 - (d/3)^2).
+    // A member on its own lumber whose bound heel is past the common's plumb cut (no heel
+    // reaches it) ends within the run at a depth of at most (heel - drop + run t) / sqrt(1 + t^2).
+    void SeatWithinRun(CutMember member, double seat, double run, double heel, double drop, double plumbCut,
+                       double rise, double unitRun, double commonPlumbCut,
+                       std::optional<double> defaultHeelDepth = std::nullopt)
+    {
+        if (!(seat > run) || !(run > 0) || !(rise > 0))
+            return;
+        for (const CutFault& f : out_)
+            if (f.rezude == rezude_ && f.member == member)
+                return; // its run, heel or seat is told already
+        const double t = rise / unitRun;
+        const double leastHeel = plumbCut + drop - run * t;
+        std::string bound;
+        const bool ownLumber = member == CutMember::Hip || member == CutMember::Valley || member == CutMember::Ledger;
+        if (ownLumber && lengths_.Up(leastHeel) > commonPlumbCut)
+            bound = "a " + std::string(MemberName(member)) + " of at most " +
+                    lengths_.Text(std::max(0.0, lengths_.Down((heel - drop + run * t) / std::sqrt(1 + t * t))));
+        else
+            bound = "a heel of at least " + lengths_.Text(lengths_.Up(leastHeel));
+        if (defaultHeelDepth) {
+            const double third = *defaultHeelDepth * (1 - CRezude::kDefaultHeelFactor);
+            if (run > third) {
+                const double least = third / std::sqrt(run * run - third * third);
+                const double degrees = std::ceil(std::atan(least) * engine::kRadToDeg * 100 - 1e-6) / 100;
+                bound += ", or a slope of at least " +
+                         common::FormatPattern(degrees, "0.00", common::UserDecimalMark()) + "\xC2\xBA";
+            }
+        }
+        out_.push_back({rezude_, member, Cut::SeatPastRun,
+                        "The " + std::string(Possessive(member)) + " seat (" + lengths_.Text(seat) +
+                            ") is longer than its run to the ridge cut (" + lengths_.Text(run) + "): " + bound,
+                        kSeatTooLong});
+    }
+
     const Lengths& lengths() const { return lengths_; }
     void Add(CutFault f) { out_.push_back(std::move(f)); }
 
@@ -192,6 +234,22 @@ CRezude Worked(const CRezude& r, int32_t kind)
     return c;
 }
 
+// The common's depth where it takes its default heel (no heel nor seat locked), which its slope
+// bound reads.
+std::optional<double> DefaultHeelDepth(const CRezude& c)
+{
+    if (c.HeelLocked() || c.SeatLocked())
+        return std::nullopt;
+    return D(c.Depth());
+}
+
+// The common's seat within its adjusted run.
+void CommonSeat(Judge& j, const CRezude& c, double unitRun)
+{
+    j.SeatWithinRun(CutMember::Common, c.Seat(), c.AdjSpan(), c.CommonHeel(), 0, c.PlumbCut(), c.Slope(),
+                    unitRun, c.PlumbCut(), DefaultHeelDepth(c));
+}
+
 // The common, shed, hip and valley members of the general calculation.
 void GeneralMember(Judge& j, const CRezude& r, int32_t kind, const char* runName, double unitRun, double hipVal)
 {
@@ -209,6 +267,12 @@ void GeneralMember(Judge& j, const CRezude& r, int32_t kind, const char* runName
                  c.HipValPlumbCut());
     if (common::IsValley(kind))
         j.Seated(CutMember::Valley, c.Heel(), 0, c.HipValDepth(), c.HipValSlope(), unitRun, c.HipValPlumbCut());
+    CommonSeat(j, c, unitRun);
+    if (kind == RezudeKind::Hip)
+        j.SeatWithinRun(CutMember::Hip, c.HipValSeat(), c.AdjHipSpan(), c.CommonHeel(), c.HipDrop(),
+                        c.HipValPlumbCut(), c.HipValSlope(), unitRun, c.PlumbCut());
+    if (common::IsValley(kind))
+        j.SeatWithinRun(CutMember::Valley, c.HipValSeat(), c.AdjValSpan(), c.Heel(), 0, c.HipValPlumbCut(), c.HipValSlope(), unitRun, c.PlumbCut());
 }
 
 void BastardHip(Judge& j, const CRezude& r, double unitRun)
@@ -223,6 +287,9 @@ void BastardHip(Judge& j, const CRezude& r, double unitRun)
     j.OnCommonLumber(CutMember::HipEnd, c.CommonHeel(), c.HipEndPlumbCut());
     j.Seated(CutMember::Hip, c.CommonHeel(), c.HipDrop(), c.HipValDepth(), c.HipValSlope(), unitRun,
              c.HipValPlumbCut());
+    CommonSeat(j, c, unitRun);
+    j.SeatWithinRun(CutMember::HipEnd, c.HipEndSeat(), c.AdjHipEndSpan(), c.CommonHeel(), 0, c.HipEndPlumbCut(), c.HipEndSlope(), unitRun, c.PlumbCut());
+    j.SeatWithinRun(CutMember::Hip, c.HipValSeat(), c.AdjHipSpan(), c.CommonHeel(), c.HipDrop(), c.HipValPlumbCut(), c.HipValSlope(), unitRun, c.PlumbCut());
 }
 
 // A bay's (or a dutch end's) members, once its four dimensions are in.
@@ -244,6 +311,10 @@ void Bay(Judge& j, const CRezude& r, const char* runName, double unitRun, bool d
     if (ledger)
         j.Seated(CutMember::Ledger, c.Heel(), c.LedgerDrop(), c.RidgeDepth(), c.LedgerSlope(), unitRun,
                  c.LedgerPlumbCut());
+    // The bay's hip and ledger seats stop at their ridge ends: one too short for its seat is cut
+    // level over its whole adjusted run, which its rows give as its seat. The commons' rows
+    // give theirs as the engine works it out.
+    CommonSeat(j, c, unitRun);
 }
 
 void Octagon(Judge& j, const CRezude& r, double unitRun)
@@ -255,6 +326,8 @@ void Octagon(Judge& j, const CRezude& r, double unitRun)
     j.Run(CutMember::Common, c.AdjSpan(), run, 1);
     j.RunsDone("run", run, "the longest jack beside the hips at that spacing");
     j.Seated(CutMember::Hip, c.Heel(), c.HipDrop(), c.HipValDepth(), c.HipValSlope(), unitRun, c.HipValPlumbCut());
+    CommonSeat(j, c, unitRun);
+    j.SeatWithinRun(CutMember::Hip, c.HipValSeat(), c.AdjHipSpan(), c.Heel(), c.HipDrop(), c.HipValPlumbCut(), c.HipValSlope(), unitRun, c.PlumbCut());
 }
 
 // The blind valley's jacks: their run, half the span less the plate's run allowance and half
@@ -423,7 +496,10 @@ std::optional<std::string> CutWhyOfMember(const document::DocumentState& s, cons
     const int rezude = &r == s.Rezude2.get() ? 2 : 1;
     for (const CutFault& f : CutFaults(in))
         if (f.rezude == rezude && f.member == member && (f.cut != Cut::Run) == seatOrHeel)
-            return std::string(f.cut == Cut::Run ? kNoRun : f.cut == Cut::Seat ? kNoSeat : kNoHeel);
+            return std::string(f.cut == Cut::Run           ? kNoRun
+                               : f.cut == Cut::Seat        ? kNoSeat
+                               : f.cut == Cut::SeatPastRun ? kSeatTooLong
+                                                           : kNoHeel);
     return std::nullopt;
 }
 

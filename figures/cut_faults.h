@@ -10,6 +10,13 @@
 //                       ledger on the ridge board's); a bastard hip's end common, cut from the
 //                       common's lumber, has the heel at most its plumb cut
 //   a member's heel     the common's heel at least the member's drop
+//   a member's seat     the level cut leaves the lower edge (plumb cut - heel) / (rise / unit
+//   length              run) in from the heel's plumb line, which is where the engine puts it;
+//                       it must end within the member's adjusted run (the heel's plumb line to
+//                       the ridge cut, as the elevation draws it): the heel at least
+//                       plumb cut + drop - adjusted run x rise / unit run, or where the common
+//                       takes its default heel (2/3 of its plumb cut, d sqrt(1 + t^2)), the
+//                       slope t = rise / unit run at least d/3 / sqrt(A^2 - (d/3)^2)
 //   a member's run      each adjusted run is its plan run less an allowance, its plan run the
 //                       run times the member's factor: the run at least the allowance over it
 //   the blind valley    its jack rezudes' run, half the span less the valley plate's run
@@ -60,6 +67,7 @@ enum class Cut : int8_t {
     Run,  // its run past the ridge allowance is below 0
     Seat, // its heel deeper than its plumb cut: no seat (and the heel past the member)
     Heel, // its heel below 0: the common's heel less than the member's drop
+    SeatPastRun, // its seat cut longer than its adjusted run: it runs out past the ridge cut
 };
 
 struct CutFault {
@@ -90,6 +98,8 @@ inline constexpr const char* kSpanTooShort = "(span too short)";
 inline constexpr const char* kNoRun = "(no run)";
 inline constexpr const char* kNoSeat = "(no seat)";
 inline constexpr const char* kNoHeel = "(no heel)";
+// The why of a seat longer than its member's run, in a row and in a dimension alike.
+inline constexpr const char* kSeatTooLong = "(seat too long)";
 
 // A roof that holds such a figure (taken over by a roof type chosen, opened from a project)
 // says so in one sentence: the rule's reason, "; ", and that those figures are not shown.

@@ -71,7 +71,10 @@ std::vector<std::string> Said(const std::vector<CutFault>& faults)
 {
     std::vector<std::string> out;
     for (const CutFault& f : faults) {
-        const char* cut = f.cut == Cut::Run ? "run" : f.cut == Cut::Seat ? "seat" : "heel";
+        const char* cut = f.cut == Cut::Run           ? "run"
+                          : f.cut == Cut::Seat        ? "seat"
+                          : f.cut == Cut::SeatPastRun ? "seat past run"
+                                                      : "heel";
         out.push_back(std::to_string(f.rezude) + " " + std::to_string(static_cast<int>(f.member)) + " " + cut + ": " +
                       f.reason);
     }
@@ -317,16 +320,22 @@ TEST(CutFaults, ARunShorterThanItsMembersAllowances)
         r.Span(c.run);
         r.RidgeThickness(c.ridge);
         const std::vector<CutFault> faults = figures::CutFaults(Roof(c.type, r));
+        // The runs' faults come first; a seat longer than such a run is told after them.
         ASSERT_FALSE(faults.empty());
-        EXPECT_EQ(faults.back().cut, Cut::Run);
-        EXPECT_EQ(faults.back().reason, c.said);
+        EXPECT_EQ(faults.front().cut, Cut::Run);
+        EXPECT_EQ(faults.front().reason, c.said);
     }
     // Past the bound the run is cut; a gable of run 0 without a ridge board has nothing cut off.
+    // The heel is locked past the plumb cut, 184 sqrt(1.25) = 205.7, which keeps it there with
+    // no seat: at the default heel the seat, 205.7 / 3 / 0.5 = 137 mm, would run past the 1 mm
+    // the ridge board leaves.
     for (const auto& [run, ridge] : {std::pair{20.0f, 38.0f}, std::pair{0.0f, 0.0f}}) {
         CRezude r = Metric();
         r.SetSlope(500);
         r.Span(run);
         r.RidgeThickness(ridge);
+        r.Heel(206);
+        r.HeelLocked(true);
         EXPECT_TRUE(figures::CutFaults(Roof(RoofType::CommonGable, r)).empty()) << run;
     }
     // The octagon's longest jack stands (16 - 1.5) / 2 beside its face's middle: it reaches its
@@ -339,6 +348,106 @@ TEST(CutFaults, ARunShorterThanItsMembersAllowances)
               std::vector<std::string>{Fault(1, CutMember::Common, "run",
                                              "The run (1'-0\") is too short for the longest jack beside the hips at "
                                              "that spacing: at least 1'-7 1/2\"")});
+}
+
+// A seat cut longer than its member's run from the heel's plumb line to the ridge cut runs out
+// past the member's ridge end. The engine's seat is (plumb cut - heel) / (rise / unit run).
+TEST(CutFaults, ASeatLongerThanItsMembersRun)
+{
+    // Imperial common gable, 1/2 over 12, run 12', ridge board 1 1/2" (adjusted run 143.25" =
+    // 11'-11 1/4"), commons 1 1/2" x 11 1/4", heel locked at 1". Plumb cut
+    // sqrt((0.5 x 11.25 / 12)^2 + 11.25^2) = 11.25976; seat (11.25976 - 1) x 24 = 246.23" =
+    // 20'-6 1/4". It ends within the run at a heel of 11.25976 - 143.25 / 24 = 5.29101, at
+    // least 5 5/16"; at 5 1/4" the seat is 6.00976 x 24 = 144.23", still past 143.25.
+    CRezude gable = Imperial();
+    gable.Depth(11.25f);
+    gable.SetSlope(0.5f);
+    gable.Span(144);
+    gable.Heel(1);
+    gable.HeelLocked(true);
+    EXPECT_EQ(Said(figures::CutFaults(Roof(RoofType::CommonGable, gable))),
+              std::vector<std::string>{Fault(1, CutMember::Common, "seat past run",
+                                             "The common's seat (20'-6 1/4\") is longer than its run to the ridge "
+                                             "cut (11'-11 1/4\"): a heel of at least 5 5/16\"")});
+    EXPECT_EQ(figures::CutWhy(figures::CutFaults(Roof(RoofType::CommonGable, gable)), 1, CutMember::Common, true),
+              std::optional<std::string>("(seat too long)"));
+    gable.Heel(5.25f);
+    EXPECT_EQ(figures::CutFaults(Roof(RoofType::CommonGable, gable)).size(), 1u);
+    gable.Heel(5.3125f); // (11.25976 - 5.3125) x 24 = 142.73"
+    EXPECT_TRUE(figures::CutFaults(Roof(RoofType::CommonGable, gable)).empty());
+
+    // Metric, 10/1000, run 600, ridge 38 (adjusted run 581), commons 38 x 184 at the default
+    // heel. Plumb cut 184 sqrt(1 + 0.01^2) = 184.0092, the heel two thirds of it, the seat a
+    // third of it over 0.01: 6134 mm. A heel of 184.0092 - 581 x 0.01 = 178.20, at least 179;
+    // or at the default heel (d/3) sqrt(1 + t^2) / t <= 581, t >= 61.333 / sqrt(581^2 -
+    // 61.333^2) = 0.106158, atan 6.0597: at least 6.06 degrees.
+    CRezude shed = Metric();
+    shed.SetSlope(10);
+    shed.Span(600);
+    EXPECT_EQ(Said(figures::CutFaults(Roof(RoofType::CommonGable, shed))),
+              std::vector<std::string>{Fault(1, CutMember::Common, "seat past run",
+                                             "The common's seat (6134 mm) is longer than its run to the ridge cut "
+                                             "(581 mm): a heel of at least 179 mm, or a slope of at least "
+                                             "6.06\xC2\xBA")});
+    // At 100/1000 the seat is 184 sqrt(1.01) / 3 / 0.1 = 616 mm, past 581; at 107/1000,
+    // 184 sqrt(1.011449) / 3 / 0.107 = 576 mm, within it.
+    shed.SetSlope(100);
+    EXPECT_EQ(figures::CutFaults(Roof(RoofType::CommonGable, shed)).size(), 1u);
+    shed.SetSlope(107);
+    EXPECT_TRUE(figures::CutFaults(Roof(RoofType::CommonGable, shed)).empty());
+    // A locked heel of 179: (184.0092 - 179) / 0.01 = 501 mm; of 178, 601 mm.
+    shed.SetSlope(10);
+    shed.HeelLocked(true);
+    shed.Heel(179);
+    EXPECT_TRUE(figures::CutFaults(Roof(RoofType::CommonGable, shed)).empty());
+    shed.Heel(178);
+    EXPECT_EQ(figures::CutFaults(Roof(RoofType::CommonGable, shed)).size(), 1u);
+}
+
+TEST(CutFaults, AHipOrValleySeatLongerThanItsRun)
+{
+    // Imperial hip, 1/12, run 28", commons 1 1/2" x 7 1/4", hip 1 1/2" x 9 1/4", ridge 1 1/2",
+    // heel locked at 7". The hip rises 1 per 16.970562 (0.058926); its run 28 x 16.970562 / 12
+    // less half the commons' diagonal, 1.06066: 38.5373" = 3'-2 9/16". Plumb cut 9.25 x
+    // sqrt(1 + 0.058926^2) = 9.26605, drop 0.75 x 0.058926 = 0.04419, so it sits at 7 - 0.04419
+    // and its seat is (9.26605 - 6.95581) / 0.058926 = 39.206" = 3'-3 3/16". It ends within the
+    // run at a heel of 9.26605 + 0.04419 - 38.5373 x 0.058926 = 7.0394, at least 7 1/16"
+    // (seat 38.145"), which the common's plumb cut 7.2751 takes (its seat 0.28 x 12 = 3.3").
+    CRezude hip = Imperial();
+    hip.SetSlope(1);
+    hip.SetHipEndSlope(1);
+    hip.Span(28);
+    hip.HipValDepth(9.25f);
+    hip.Heel(7);
+    hip.HeelLocked(true);
+    EXPECT_EQ(Said(figures::CutFaults(Roof(RoofType::Hip, hip))),
+              std::vector<std::string>{Fault(1, CutMember::Hip, "seat past run",
+                                             "The hip's seat (3'-3 3/16\") is longer than its run to the ridge cut "
+                                             "(3'-2 9/16\"): a heel of at least 7 1/16\"")});
+    hip.Heel(7.0625f);
+    EXPECT_TRUE(figures::CutFaults(Roof(RoofType::Hip, hip)).empty());
+
+    // Imperial valley, 14/12, run 8", commons 1 1/2" x 3 1/2", valley 1 1/2" x 11 1/4", ridge
+    // 1 1/2". The commons' plumb cut 3.5 sqrt(1 + (14/12)^2) = 5.37807, the heel two thirds of
+    // it, 3.58538. The valley rises 14 / 16.970562 = 0.824957: plumb cut 11.25 x 1.296362 =
+    // 14.58407, seat (14.58407 - 3.58538) / 0.824957 = 13.332" = 1'-1 5/16", on a run of
+    // 8 sqrt 2 - 1.06066 = 10.253" (10 1/4"). The heel it takes, 14.58407 - 10.253 x 0.824957
+    // = 6.126, is past the commons' plumb cut: the valley must be shallower, its plumb cut at
+    // most 3.58538 + 10.253 x 0.824957 = 12.0437, 9.2904 deep: at most 9 1/4" (seat 10.19";
+    // at 9 5/16" 10.29", past the run).
+    CRezude valley = Imperial();
+    valley.SetSlope(14);
+    valley.Span(8);
+    valley.Depth(3.5f);
+    valley.HipValDepth(11.25f);
+    EXPECT_EQ(Said(figures::CutFaults(Roof(RoofType::Valley, valley))),
+              std::vector<std::string>{Fault(1, CutMember::Valley, "seat past run",
+                                             "The valley's seat (1'-1 5/16\") is longer than its run to the ridge "
+                                             "cut (10 1/4\"): a valley rezude of at most 9 1/4\"")});
+    valley.HipValDepth(9.3125f);
+    EXPECT_EQ(figures::CutFaults(Roof(RoofType::Valley, valley)).size(), 1u);
+    valley.HipValDepth(9.25f);
+    EXPECT_TRUE(figures::CutFaults(Roof(RoofType::Valley, valley)).empty());
 }
 
 TEST(CutFaults, OnlyAFaultTheRoofHadNotIsNew)
