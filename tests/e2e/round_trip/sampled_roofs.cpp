@@ -54,10 +54,11 @@ std::string CutRefusal(const std::string& log)
     // What the window said of an entry, a line of the log ("[message \"Title: text\"]" or
     // "[status \"text\"]"; a length in inches holds its own marks), refused by a cut rule: a
     // run too short for the allowances or an addition's span for its slope, a member too shallow
-    // for the heel, a heel too deep for a member or less than its drop, each naming the figure
-    // and its length in brackets.
+    // for the heel, a heel too deep for a member or less than its drop, a seat longer than its
+    // member's run, each naming the figure and its length in brackets.
     static const std::regex cut("\\[(?:message|status) \"(?:[^\"]*?: )?(The [^(]*\\(.*?\\) is (?:too short for|too "
-                                "shallow for the common's heel|too deep for the|less than the .*?drop \\().*: the "
+                                "shallow for the common's heel|too deep for the|less than the .*?drop \\(|longer "
+                                "than its run to the ridge cut \\().*: the "
                                 "[a-z' ]+ was not changed\\.)\"\\]");
     std::istringstream in(log);
     std::smatch m;

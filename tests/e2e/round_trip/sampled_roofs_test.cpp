@@ -29,7 +29,10 @@ TEST(SampledRoofs, OnlyACutRulesRefusalSkipsARoof)
                              "changed.";
     const std::string span = "The addition's span (4'-3 15/16\") is too short for its slope: at least 8'-1\", or an "
                              "addition of at least 2.05\xC2\xBA: the slope was not changed.";
+    const std::string seat = "The valley's seat (1'-1 5/16\") is longer than its run to the ridge cut (10 1/4\"): a "
+                             "valley rezude of at most 9 1/4\": the lumber size was not changed.";
     const Case cases[] = {
+        {"a seat past its run", "  LWHipVal <- \"1 1/2\" Tab \"11 1/4\" Enter [status \"" + seat + "\"]\n", seat},
         {"a status line", "  LWHipVal <- \"29\" Tab \"89\" Enter [status \"" + valley + "\"]\n", valley},
         {"a message box", "  FtHeel(0) <- \"10 1/2\" Tab [message \"Sparvik: " + heel + "\"]\n", heel},
         {"a short run among other steps",
