@@ -264,7 +264,13 @@ void ValueTable(SheetPage& page, const CRezude& r, int32_t type, bool kneewall)
     const Text span = [&] { return panel.FtSpan(f.span).Text(); };
     const Text overhang = [&] { return panel.FtOverhang(f.other).Text(); };
     const Text heel = [&] { return panel.FtHeel(f.other).Text(); };
-    const Text seat = [&] { return panel.FtSeat(f.other).Text(); };
+    // The seat as its field shows it, but where it runs past the common's run: why.
+    const Text seat = [&] {
+        const int rezude = &r == page.doc.state.Rezude2.get() ? 2 : 1;
+        if (const std::optional<std::string> why = figures::CutWhy(page.doc, rezude, Member::Common, true))
+            return *why;
+        return panel.FtSeat(f.other).Text();
+    };
     const Text rezudeLumber = [&] { return LumberText(panel.LWRezude(f.other)); };
     const Text fascia = [&] { return LumberText(panel.LWFascia(f.other)); };
     const Text ridge = [&] { return LumberText(panel.LWRidge()); };

@@ -191,6 +191,48 @@ TEST_F(CutFigures, ARunShorterThanItsAllowanceIsRefused)
     EXPECT_EQ(R1().Span(), 20.0f);
 }
 
+// A metric gable of run 600 under a 38 mm ridge board (adjusted run 581) on 38 x 184 commons
+// at the default heel: at 10/1000 the seat, a third of the plumb cut 184 sqrt(1 + 0.01^2) =
+// 184.0092 over 0.01, is 6134 mm and runs past the ridge cut. It ends within the run at a heel
+// of 184.0092 - 581 x 0.01 = 178.20 (179 mm), or a slope of atan(61.333 / sqrt(581^2 -
+// 61.333^2)) = 6.0597 degrees (6.06); 107/1000 leaves a seat of 576 mm and is taken.
+TEST_F(CutFigures, ASeatLongerThanItsRunIsRefused)
+{
+    StartIn(true);
+    TypeSlope(Panel().LWRezude(0), "38", "184");
+    TypeSlope(Panel().LWSlope(0), "107", "1000");
+    TypeLength(Panel().FtSpan(0), "600");
+    ASSERT_EQ(R1().Span(), 600.0f);
+    ASSERT_EQ(R1().RidgeThickness(), 38.0f);
+    TypeSlope(Panel().LWSlope(0), "10", "1000");
+    EXPECT_EQ(Status(), "The common's seat (6134 mm) is longer than its run to the ridge cut (581 mm): a heel of at "
+                        "least 179 mm, or a slope of at least 6.06\xC2\xBA: the slope was not changed.");
+    EXPECT_EQ(R1().Slope(), 107.0f);
+}
+
+// The same gable saved by an earlier program at 10/1000 opens with its one message; its page
+// and file write why in place of the seat.
+TEST_F(CutFigures, AProjectWhoseSeatRunsPastItsRunOpensSayingSo)
+{
+    StartIn(true);
+    const std::string file = Scratch("seat.rft");
+    sparvik_test::WriteBytes(file, "[Settings]\r\nUnits=1\r\nRezudeType=0\r\nSlope=10\r\nSpan=600\r\n"
+                                   "Thickness=38\r\nDepth=184\r\nRidgeThickness=38\r\n");
+    const std::size_t before = Errors().size();
+    OpenProject(file);
+    ASSERT_EQ(Errors().size(), before + 1);
+    EXPECT_EQ(Errors().back(), "Load Rezude: The common's seat (6134 mm) is longer than its run to the ridge cut (581 "
+                               "mm): a heel of at least 179 mm, or a slope of at least 6.06\xC2\xBA; the figures no "
+                               "one can cut are not shown");
+    ClickTab(*window->viewTabs(), 0);
+    const std::vector<std::string> page = PageTexts();
+    EXPECT_TRUE(Holds(page, "Seat = (seat too long)")) << testing::PrintToString(page);
+    EXPECT_FALSE(Holds(page, "Seat = 6134 mm"));
+    const std::string dxf = Dxf();
+    EXPECT_TRUE(DxfHolds(dxf, "Seat = (seat too long)"));
+    EXPECT_EQ(dxf.find("Seat = 6134"), std::string::npos);
+}
+
 // A heel locked, then a slope that no longer seats it, then the lock taken off where the heel
 // worked out would not fit: each refused, the slope and the lock as they were. The metric
 // valley, its heel locked at 90 and valley 29 x 89: at 592/1000 the valley's plumb cut 96.48
