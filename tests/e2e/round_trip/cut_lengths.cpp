@@ -1,6 +1,7 @@
 #include "tests/e2e/round_trip/cut_lengths.h"
 
 #include <cmath>
+#include <algorithm>
 #include <regex>
 
 #include "tests/e2e/round_trip/dxf_texts.h"
@@ -42,6 +43,41 @@ std::optional<double> LengthOfText(const std::string& text)
     return std::nullopt;
 }
 
+namespace {
+
+// A table row's label, the text before its "= " ("Hip Seat"), and its value.
+struct Row {
+    std::string label;
+    double value;
+};
+std::optional<Row> RowOf(const std::string& text)
+{
+    const std::size_t at = text.rfind(" = ");
+    if (at == std::string::npos)
+        return std::nullopt;
+    const std::optional<double> value = LengthOfText(text);
+    if (!value)
+        return std::nullopt;
+    return Row{text.substr(0, at), *value};
+}
+
+bool EndsWith(const std::string& s, const std::string& end)
+{
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// The member a seat row names: "" for the common's ("Seat", "Common Seat"), else its first word
+// ("Hip" of "Hip End Seat", "Valley", "Ledger").
+std::string MemberOfSeat(const std::string& label)
+{
+    if (label == "Seat" || label == "Common Seat")
+        return {};
+    std::string word = label.substr(0, label.find(' '));
+    return word == "Long" || word == "Short" ? std::string("Valley") : word;
+}
+
+} // namespace
+
 std::vector<std::string> UncuttableLengths(const std::vector<std::string>& texts)
 {
     std::vector<std::string> out;
@@ -49,6 +85,27 @@ std::vector<std::string> UncuttableLengths(const std::vector<std::string>& texts
         // A sign before a length of 0 ("-0 mm") is a length below 0 rounded to the unit.
         if (const std::optional<double> length = LengthOfText(t); length && std::signbit(*length))
             out.push_back(t);
+    // A seat runs from the heel's plumb line along the level within its member's run: one longer
+    // than every run row the texts give that could be its member's is past the member's ridge
+    // end. The common's seat is judged against every run row (its run is at most the largest of
+    // them), another member's against the run rows that name it ("Hip Run", "Long Valley Run");
+    // a seat without such rows (the bay's pages, which give projections) is not judged.
+    std::vector<Row> runs;
+    for (const std::string& t : texts)
+        if (const std::optional<Row> row = RowOf(t); row && EndsWith(row->label, "Run"))
+            runs.push_back(*row);
+    for (const std::string& t : texts) {
+        const std::optional<Row> row = RowOf(t);
+        if (!row || !EndsWith(row->label, "Seat"))
+            continue;
+        const std::string member = MemberOfSeat(row->label);
+        std::optional<double> longest;
+        for (const Row& run : runs)
+            if (member.empty() || run.label.find(member) != std::string::npos)
+                longest = std::max(longest.value_or(run.value), run.value);
+        if (longest && row->value > *longest)
+            out.push_back(t);
+    }
     return out;
 }
 

@@ -61,5 +61,34 @@ TEST(CutLengths, LengthTextsAreReadWithTheirSign)
               (std::vector<std::string>{"Valley Seat = -204 mm", "-0 mm"}));
 }
 
+// A seat row longer than every run row that could be its member's: the pages the faults were
+// found on, and the ones that hold (a flat roof's long seat within its run, a hip's seat longer
+// than the common's run but within its own, a page that gives no run).
+TEST(CutLengths, ASeatLongerThanEveryRunOfItsMemberIsNoCut)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> texts;
+        std::vector<std::string> flagged;
+    };
+    const Case cases[] = {
+        {"a gable's seat past its run", {"Run = 12'-0\"", "Seat = 14'-11 1/4\"", "Adjusted Run = 11'-11 1/4\""},
+         {"Seat = 14'-11 1/4\""}},
+        {"a hip's seat past the hip's run",
+         {"Common Run = 2'-4\"", "Hip Run = 3'-3 5/8\"", "Hip Seat = 8'-10 15/16\"", "Common Seat = 2'-1\""},
+         {"Hip Seat = 8'-10 15/16\""}},
+        {"a long valley's seat, metric", {"Long Valley Run = 5125 mm", "Valley Seat = 10101 mm"}, {"Valley Seat = 10101 mm"}},
+        {"a long seat within the run", {"Run = 12'-0\"", "Seat = 11'-2\""}, {}},
+        // 3'-3 5/8" of hip seat is past the 2'-4" common run but within the 3'-4" hip run.
+        {"a hip's seat within its own run",
+         {"Common Run = 2'-4\"", "Hip Run = 3'-4\"", "Hip Seat = 3'-3 5/8\""},
+         {}},
+        {"a page without a run", {"Common Seat = 197'-11\"", "Projection = 4'-0\""}, {}},
+        {"a seat of its own member only", {"Common Run = 10'-0\"", "Hip Seat = 11'-0\""}, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UncuttableLengths(c.texts), c.flagged) << c.what;
+}
+
 } // namespace
 } // namespace e2e_test::round_trip
