@@ -108,12 +108,16 @@ public:
     // A member's adjusted run: its plan run less its allowance, the plan run `factor` times the
     // run field's value `run` (named `runName`). Below 0, and at 0 where an allowance comes off
     // (the ridge cut drawn at the wall line, over a birdsmouth left no seat), the run must pass
-    // the run at which it is 0. A run of 0 with nothing off it cuts nothing.
-    void Run(CutMember member, double adjusted, double run, double factor)
+    // the run at which it is 0. A run of 0 with nothing off it cuts nothing. The member's `seat`
+    // (as the engine gives it, not changing with the run) must end within the adjusted run too,
+    // so the run a too-short run is sent to is one at which every member's seat fits as well:
+    // run + (seat - adjusted) / factor.
+    void Run(CutMember member, double adjusted, double run, double factor, double seat = 0)
     {
-        if (!(adjusted < 0 || (adjusted == 0 && run > 0)) || !(factor > 0))
+        if (!(factor > 0))
             return;
-        runs_.push_back({member, run - adjusted / factor});
+        const bool fault = adjusted < 0 || (adjusted == 0 && run > 0);
+        runs_.push_back({member, run + (std::max(0.0, seat) - adjusted) / factor, fault});
     }
 
     // The runs' faults, each naming the largest bound of the rezude's members and what the run
@@ -124,10 +128,11 @@ public:
         for (const RunBound& r : runs_)
             bound = std::max(bound, r.bound);
         for (const RunBound& r : runs_)
-            out_.push_back({rezude_, r.member, Cut::Run,
-                            std::string("The ") + runName + " (" + lengths_.Text(run) +
-                                ") is too short for " + forWhat + ": " + lengths_.Past(bound),
-                            "(run too short)"});
+            if (r.fault)
+                out_.push_back({rezude_, r.member, Cut::Run,
+                                std::string("The ") + runName + " (" + lengths_.Text(run) +
+                                    ") is too short for " + forWhat + ": " + lengths_.Past(bound),
+                                "(run too short)"});
         runs_.clear();
     }
 
@@ -217,7 +222,8 @@ private:
 
     struct RunBound {
         CutMember member;
-        double bound;
+        double bound; // the run at which its adjusted run is 0 and holds its seat
+        bool fault;   // its adjusted run is past 0 now
     };
     Lengths lengths_;
     int rezude_;
@@ -256,11 +262,11 @@ void GeneralMember(Judge& j, const CRezude& r, int32_t kind, const char* runName
     const CRezude c = Worked(r, kind);
     const double run = c.Span();
     const double factor = hipVal / unitRun;
-    j.Run(CutMember::Common, c.AdjSpan(), run, 1);
+    j.Run(CutMember::Common, c.AdjSpan(), run, 1, c.Seat());
     if (kind == RezudeKind::Hip)
-        j.Run(CutMember::Hip, c.AdjHipSpan(), run, factor);
+        j.Run(CutMember::Hip, c.AdjHipSpan(), run, factor, c.HipValSeat());
     if (common::IsValley(kind))
-        j.Run(CutMember::Valley, c.AdjValSpan(), run, factor);
+        j.Run(CutMember::Valley, c.AdjValSpan(), run, factor, c.HipValSeat());
     j.RunsDone(runName, run);
     if (kind == RezudeKind::Hip)
         j.Seated(CutMember::Hip, c.CommonHeel(), c.HipDrop(), c.HipValDepth(), c.HipValSlope(), unitRun,
@@ -280,9 +286,9 @@ void BastardHip(Judge& j, const CRezude& r, double unitRun)
     const CRezude c = Worked(r, Stored(RezudeKind::BastardHip));
     const double run = c.Span();
     const double k = D(c.Slope()) / c.HipEndSlope();
-    j.Run(CutMember::Common, c.AdjSpan(), run, 1);
-    j.Run(CutMember::HipEnd, c.AdjHipEndSpan(), run, k);
-    j.Run(CutMember::Hip, c.AdjHipSpan(), run, std::sqrt(1 + k * k));
+    j.Run(CutMember::Common, c.AdjSpan(), run, 1, c.Seat());
+    j.Run(CutMember::HipEnd, c.AdjHipEndSpan(), run, k, c.HipEndSeat());
+    j.Run(CutMember::Hip, c.AdjHipSpan(), run, std::sqrt(1 + k * k), c.HipValSeat());
     j.RunsDone("run", run);
     j.OnCommonLumber(CutMember::HipEnd, c.CommonHeel(), c.HipEndPlumbCut());
     j.Seated(CutMember::Hip, c.CommonHeel(), c.HipDrop(), c.HipValDepth(), c.HipValSlope(), unitRun,
@@ -302,7 +308,7 @@ void Bay(Judge& j, const CRezude& r, const char* runName, double unitRun, bool d
     c.CalculateBay();
     const double run = c.m_Projection;
     // A dutch end's commons run to the face of their ledger, its thickness their allowance.
-    j.Run(CutMember::Common, c.AdjSpan(), run, 1);
+    j.Run(CutMember::Common, c.AdjSpan(), run, 1, c.Seat());
     j.Run(CutMember::Hip, c.AdjHipSpan(), run, c.R37 / unitRun);
     if (ledger)
         j.Run(CutMember::Ledger, c.AdjLedgerSpan(), run, c.R36 / unitRun);
@@ -323,7 +329,7 @@ void Octagon(Judge& j, const CRezude& r, double unitRun)
     c.RezudeType(Stored(RezudeKind::OctagonHip));
     c.CalculateOctagon();
     const double run = c.Span();
-    j.Run(CutMember::Common, c.AdjSpan(), run, 1);
+    j.Run(CutMember::Common, c.AdjSpan(), run, 1, c.Seat());
     j.RunsDone("run", run, "the longest jack beside the hips at that spacing");
     j.Seated(CutMember::Hip, c.Heel(), c.HipDrop(), c.HipValDepth(), c.HipValSlope(), unitRun, c.HipValPlumbCut());
     CommonSeat(j, c, unitRun);

@@ -18,7 +18,9 @@
 //                       takes its default heel (2/3 of its plumb cut, d sqrt(1 + t^2)), the
 //                       slope t = rise / unit run at least d/3 / sqrt(A^2 - (d/3)^2)
 //   a member's run      each adjusted run is its plan run less an allowance, its plan run the
-//                       run times the member's factor: the run at least the allowance over it
+//                       run times the member's factor: the run at least the allowance over it,
+//                       and at least the allowance and the member's seat over it where it
+//                       is too short, so the bound it names is one the seat's rule takes
 //   the blind valley    its jack rezudes' run, half the span less the valley plate's run
 //                       allowance (unit run x plate rise / addition rise) and half the ridge,
 //                       not below 0: the span at least twice the allowance and the ridge, or

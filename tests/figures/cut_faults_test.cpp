@@ -298,19 +298,26 @@ TEST(CutFaults, ARunShorterThanItsMembersAllowances)
         const char* said;
     };
     // The common's allowance half the ridge board (the shed's all of it); the hip's half the
-    // commons' diagonal, 1.5 sqrt 2 / 2 = 1.0607, over the hip's 1.41421 per foot of run: 3/4".
-    // At that run the adjusted run is 0: the ridge cut would stand at the wall line, over a
-    // birdsmouth left no seat, so the run must pass it by a step the field shows (19 -> 20 mm,
-    // 38 -> 39 mm, 3/4" -> 13/16").
+    // commons' diagonal, 1.5 sqrt 2 / 2 = 1.0607, over the hip's 1.41421 per foot of run. The
+    // run they are sent to must also hold each member's seat at its default heel, two thirds of
+    // the commons' plumb cut, so it is no seat past its run at once.
+    // Metric 500/1000, commons 38 x 184: plumb cut 184 sqrt 1.25 = 205.718, heel 137.145, seat
+    // (205.718 - 137.145) / 0.5 = 137.145: the gable's run at least 19 + 137.145 = 156.145,
+    // past it by a step the field shows, 157 mm; the shed's 38 + 137.145, 176 mm.
+    // Imperial 6/12, commons and hip 1 1/2" x 7 1/4", no ridge board: the common's plumb cut
+    // 8.10578, heel 5.40385, seat 5.40385. The hip rises 6 / 16.970562 = 0.353553: plumb cut
+    // 7.25 x 1.06066 = 7.68979, drop 0.75 x 0.353553 = 0.26517, seat (7.68979 - 5.40385 +
+    // 0.26517) / 0.353553 = 7.21566 on a run of 1.41421 x run - 1.06066: the run at least
+    // (7.21566 + 1.06066) / 1.41421 = 5.85225, 5 7/8" (the common's 5.40385 is less).
     const Case cases[] = {
         {"gable", RoofType::CommonGable, true, 10, 38,
-         "The run (10 mm) is too short for the ridge allowances: at least 20 mm"},
+         "The run (10 mm) is too short for the ridge allowances: at least 157 mm"},
         {"gable, an adjusted run of 0", RoofType::CommonGable, true, 19, 38,
-         "The run (19 mm) is too short for the ridge allowances: at least 20 mm"},
+         "The run (19 mm) is too short for the ridge allowances: at least 157 mm"},
         {"shed", RoofType::CommonShed, true, 20, 38,
-         "The run (20 mm) is too short for the ridge allowances: at least 39 mm"},
+         "The run (20 mm) is too short for the ridge allowances: at least 176 mm"},
         {"hip without a ridge board", RoofType::Hip, false, 0.5f, 0,
-         "The run (1/2\") is too short for the ridge allowances: at least 13/16\""},
+         "The run (1/2\") is too short for the ridge allowances: at least 5 7/8\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -320,7 +327,6 @@ TEST(CutFaults, ARunShorterThanItsMembersAllowances)
         r.Span(c.run);
         r.RidgeThickness(c.ridge);
         const std::vector<CutFault> faults = figures::CutFaults(Roof(c.type, r));
-        // The runs' faults come first; a seat longer than such a run is told after them.
         ASSERT_FALSE(faults.empty());
         EXPECT_EQ(faults.front().cut, Cut::Run);
         EXPECT_EQ(faults.front().reason, c.said);
@@ -338,16 +344,50 @@ TEST(CutFaults, ARunShorterThanItsMembersAllowances)
         r.HeelLocked(true);
         EXPECT_TRUE(figures::CutFaults(Roof(RoofType::CommonGable, r)).empty()) << run;
     }
+    // At the bound named the roof is cut, default heel and all; a step short of it the seat
+    // still runs past the run.
+    struct Taken {
+        const char* what;
+        RoofType type;
+        bool metric;
+        float run, ridge;
+        bool cut;
+    };
+    const Taken taken[] = {
+        {"gable at 157", RoofType::CommonGable, true, 157, 38, true},
+        {"gable at 156", RoofType::CommonGable, true, 156, 38, false},
+        {"shed at 176", RoofType::CommonShed, true, 176, 38, true},
+        {"shed at 175", RoofType::CommonShed, true, 175, 38, false},
+        {"hip at 5 7/8", RoofType::Hip, false, 5.875f, 0, true},
+        {"hip at 5 13/16", RoofType::Hip, false, 5.8125f, 0, false},
+    };
+    for (const Taken& c : taken) {
+        SCOPED_TRACE(c.what);
+        CRezude r = c.metric ? Metric() : Imperial();
+        r.SetSlope(c.metric ? 500.0f : 6.0f);
+        r.SetHipEndSlope(r.Slope());
+        r.Span(c.run);
+        r.RidgeThickness(c.ridge);
+        const std::vector<CutFault> faults = figures::CutFaults(Roof(c.type, r));
+        EXPECT_EQ(faults.empty(), c.cut) << ::testing::PrintToString(Said(faults));
+        if (!c.cut && !faults.empty())
+            EXPECT_EQ(faults.front().cut, Cut::SeatPastRun);
+    }
     // The octagon's longest jack stands (16 - 1.5) / 2 beside its face's middle: it reaches its
     // hip's centre line 7.25 / tan 22.5 = 17.503 in, less half the hip across it, 0.75 / cos
-    // 67.5 = 1.9598: a run of at least 19.463, 1'-7 1/2".
+    // 67.5 = 1.9598: a run of 19.463 leaves it none. Its seat at the default heel, 5.40385 as
+    // the common's above, must fit within its run as well: at least 24.867, 2'-0 7/8".
     CRezude o = Imperial();
     o.SetSlope(6);
     o.Span(12);
     EXPECT_EQ(Said(figures::CutFaults(Roof(RoofType::Octagon, o))),
               std::vector<std::string>{Fault(1, CutMember::Common, "run",
                                              "The run (1'-0\") is too short for the longest jack beside the hips at "
-                                             "that spacing: at least 1'-7 1/2\"")});
+                                             "that spacing: at least 2'-0 7/8\"")});
+    o.Span(24.875f);
+    EXPECT_TRUE(figures::CutFaults(Roof(RoofType::Octagon, o)).empty());
+    o.Span(24.8125f); // a run of 5.35", short of its seat
+    EXPECT_EQ(Said(figures::CutFaults(Roof(RoofType::Octagon, o))).size(), 1u);
 }
 
 // A seat cut longer than its member's run from the heel's plumb line to the ridge cut runs out
