@@ -77,10 +77,16 @@ TEST_F(FieldBounds, ARiseOfMoreThan50TimesTheRun)
 }
 
 // A rise of less than 1/1000 of the run (0.011 in 12) is no roof's: worked in Singles a rise
-// of 0.00001 typed gave an infinite seat cut. 0.012 in 12 is taken, its seat cut finite.
+// of 0.00001 typed gave an infinite seat cut. 0.012 in 12 is taken, its seat cut finite: at
+// a heel locked at 7 1/8", (7.25 x 1.0000005 - 7.125) / 0.001 = 125" on the 12' run less
+// 3/4", where the default heel's, 7.25 / 3 / 0.001 = 2417", would run past the ridge cut.
 TEST_F(FieldBounds, ARiseOfLessThanAThousandthOfTheRun)
 {
     ChooseSlopeRow(0, 8);
+    input::SetAndRun(panel->chkHeel(0), 1);
+    panel->FtHeel(0).SetValue(7.125);
+    panel->FtHeel_LostFocus(0);
+    ASSERT_EQ(R1().Heel(), 7.125f);
     for (const char* rise : {"0.011", "0.00001"}) {
         SCOPED_TRACE(rise);
         ResetCounts();
@@ -101,8 +107,11 @@ TEST_F(FieldBounds, ARiseOfLessThanAThousandthOfTheRun)
 }
 
 // A lumber size beyond 100" in any of the combos: the combo shows the rezude's sizes again.
+// At 8/12 commons of 100" hold their seat at the default heel, 100 / 3 x 1.20185 / (8/12) =
+// 60.1", within the 12' run less 3/4".
 TEST_F(FieldBounds, LumberLargerThanAnyBoard)
 {
+    ChooseSlopeRow(0, 8);
     const std::string refused = "A lumber size cannot be more than 100\" (2540 mm): the lumber size was not changed.";
     struct Case {
         controls::LWCombo* combo;

@@ -49,12 +49,15 @@ TEST_F(RefusalCleared, TheFieldsNextEntryTakesTheRefusalOffTheStatusLine)
 {
     const auto none = [] {};
     const Case cases[] = {
-        // 14 cm = 140 / 25.4 = 5.5118"; the field keeps what it read.
-        {"run", none, [this] { LeaveSpan(0, "-12"); }, [this] { LeaveSpan(0, "14cm"); },
-         [this] { EXPECT_NEAR(R1().Span(), 140 / 25.4, 1e-5); }},
-        {"run on a hip, 0 then 5 1/2\"",
-         [this] { Choose("Hip"); }, [this] { LeaveSpan(0, "0"); }, [this] { LeaveSpan(0, "5 1/2"); },
-         [this] { EXPECT_EQ(R1().Span(), 5.5f); }},
+        // 400 cm = 4000 / 25.4 = 157.48"; the field keeps what it read. The runs are long
+        // enough for the seats at 1/12 and the default heel: the common's, 7.25 / 3 x
+        // sqrt(1 + 1/144) x 12 = 29.1", the hip's (its rise 0.058926 a foot of its run) on a
+        // run of 66 sqrt 2 - 1.06 = 92.3" at most (9.266 - 4.850 + 0.044) / 0.058926 = 75.7".
+        {"run", none, [this] { LeaveSpan(0, "-12"); }, [this] { LeaveSpan(0, "400cm"); },
+         [this] { EXPECT_NEAR(R1().Span(), 4000 / 25.4, 1e-4); }},
+        {"run on a hip, 0 then 5'-6\"",
+         [this] { Choose("Hip"); }, [this] { LeaveSpan(0, "0"); }, [this] { LeaveSpan(0, "5'-6"); },
+         [this] { EXPECT_EQ(R1().Span(), 66.0f); }},
         {"overhang", none, [this] { LeaveOverhang(0, "-1"); }, [this] { LeaveOverhang(0, "12"); },
          [this] { EXPECT_EQ(R1().Overhang(), 12.0f); }},
         {"slope pair", none,

@@ -250,17 +250,22 @@ TEST_F(RunCommit, ARunOf0IsRefusedWhereItDivides)
         EXPECT_EQ(R1().Span(), 120.0f);
         EXPECT_EQ(r1Events, 0);
     }
-    // A spin click down to 0 is refused as well, from a run of 1/4": on a hip of lumber thin
-    // enough to take that run, 1/4" commons and ridge board (the commons' allowance half the
-    // ridge, 1/8"; the hip's half their diagonal, 0.25 sqrt 2 / 2 = 0.177, over the hip's
-    // 1.41421 per foot of run, 1/8" too).
+    // A spin click down to 0 is refused as well, from a run one spin step of 6" long: the
+    // shortest a hip at 8/12 on 1 1/2" x 7 1/4" lumber takes holds each seat at the default
+    // heel, two thirds of the commons' plumb cut 7.25 x 1.20185 = 8.71341. The common's seat,
+    // 2.90447 / (8/12) = 4.357", on the run less 3/4"; the hip's (it rises 0.471405 a foot of
+    // its run: plumb cut 7.25 x 1.10554 = 8.01514, drop 0.75 x 0.471405 = 0.35355), (8.01514 -
+    // 5.80894 + 0.35355) / 0.471405 = 5.429", on 1.41421 x the run less 1.06066: a run of at
+    // least 5.107" for the common, 4.589" for the hip.
     Choose("Hip");
-    R1().Thickness(0.25f);
-    R1().RidgeThickness(0.25f);
-    LeaveSpan(0, "0.25");
+    ChooseSlopeRow(0, 8);
+    state.g_increment = 6;
+    LeaveSpan(0, "6");
+    ASSERT_EQ(R1().Span(), 6.0f);
     panel->Spin_SpinDown(0);
-    EXPECT_EQ(panel->FtSpan(0).Value(), 0.25);
-    EXPECT_EQ(R1().Span(), 0.25f);
+    EXPECT_EQ(panel->FtSpan(0).Value(), 6);
+    EXPECT_EQ(R1().Span(), 6.0f);
+    state.g_increment = 0.25f;
     // The blind valley's jacks lose more than that to the valley plates' run allowance at any
     // slope: a span of 1/4" leaves them no run, and is refused for it.
     Choose("Blind Valley");
@@ -291,15 +296,14 @@ TEST_F(RunCommit, ARunOf0IsRefusedWhereItDivides)
 
 // The dutch run is the projection of the dutch end: one of 0 is no dutch end (the solver
 // would reset the bay and the dutch rezude hold none), refused as a hip's run of 0 is, also
-// after a spin click; the dutch rezude keeps the dutch run shown, 5'-6" = 66" and 1/4".
+// after a spin click; the dutch rezude keeps the dutch run shown, 5'-6" = 66" and 6".
 TEST_F(RunCommit, ADutchRunOf0IsRefused)
 {
     Choose("Dutch Hip");
-    // Commons and ridge board (the ledger) thin enough for a dutch run of 1/4": the dutch
-    // commons lose the commons' thickness, 1/8", the dutch hip the ledger's across its
-    // diagonal, 0.125 / cos 45 = 0.177, over its 1.41421 per foot of run, 1/8" too.
-    R1().Thickness(0.125f);
-    R1().RidgeThickness(0.125f);
+    // At 8/12 on 1 1/2" x 7 1/4" lumber, a dutch run of one spin step, 6", holds the seats at
+    // the default heel: the dutch commons' 4.357" on 6" less their 1 1/2" ledger, the dutch
+    // hip's 5.429" on 6 x 1.41421 less 1.06066 = 7.425" (as worked out for the hip above).
+    ChooseSlopeRow(0, 8);
     LeaveSpan(2, "5'6\"");
     ASSERT_EQ(R2().Span(), 66.0f);
     ResetCounts();
@@ -310,11 +314,13 @@ TEST_F(RunCommit, ADutchRunOf0IsRefused)
     EXPECT_EQ(R2().Span(), 66.0f);
     EXPECT_EQ(R2().m_Projection, 66.0f);
     EXPECT_EQ(r2Events, 0);
-    LeaveSpan(2, "0.25");
+    state.g_increment = 6;
+    LeaveSpan(2, "6");
+    ASSERT_EQ(R2().Span(), 6.0f);
     panel->Spin_SpinDown(2);
-    EXPECT_EQ(panel->FtSpan(2).Value(), 0.25);
-    EXPECT_EQ(R2().Span(), 0.25f);
-    EXPECT_EQ(R2().m_Projection, 0.25f);
+    EXPECT_EQ(panel->FtSpan(2).Value(), 6);
+    EXPECT_EQ(R2().Span(), 6.0f);
+    EXPECT_EQ(R2().m_Projection, 6.0f);
     ExpectNoMessages();
 }
 
@@ -716,6 +722,8 @@ TEST_F(HeelAndSeat, TheFocusAndTheErrorRule)
 TEST_F(RunCommit, ADutchEndItsRunsCannotBuildIsRefused)
 {
     Choose("Dutch Hip");
+    // At 8/12 the seats at the default heel (4.357", 5.429", as worked out above) fit a 2' run.
+    ChooseSlopeRow(0, 8);
     LeaveSpan(2, "2'");
     LeaveSpan(0, "4'");
     ASSERT_EQ(R1().Span(), 48.0f);

@@ -308,8 +308,15 @@ TEST_F(DrawBayRezudeTest, TooShortForItsPlumbCut)
         default: EXPECT_EQ(R().LedgerPlumbCut(), ledgerCut); break;
         }
         // Records: top edge x 2, fascia height, run to the fascia cut, then the heel to P5.
+        // The common's seat, (plumb cut - heel) / t, is as much longer than its run, rise / t,
+        // as its plumb cut is past rise + heel (6.610177 against 3.333333): no one can cut it,
+        // and its heel's dimension says why in place of the figure. The bay's hip and ledger
+        // seats stop at their ridge ends, cut level over the whole run, and are measured.
         ASSERT_GE(Records(), 5u);
-        EXPECT_NEAR(Measured(4), (double(state.m_Points[1].Y) - p5.Y) / 10, 1e-4);
+        if (c.type == 10)
+            EXPECT_TRUE(Find("(seat too long)").has_value());
+        else
+            EXPECT_NEAR(Measured(4), (double(state.m_Points[1].Y) - p5.Y) / 10, 1e-4);
         // The line stands 8 Off beyond the heel's offset, right of the wall line.
         EXPECT_NEAR(ExtensionEnd(4).X,
                     double(state.m_Points[1].X) + 2 * state.m_DimOffset + state.m_DimOffset / 8 +
