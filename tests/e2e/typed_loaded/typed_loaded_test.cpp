@@ -572,10 +572,13 @@ void Rear(TypedLoaded& d)
     d.ClickRearTab();
 }
 // A bay of projection 2', face 4', back 8' and angle 45, whichever of them is typed then.
+// The projection holds the commons' seat at a new window's slope and default heel: at 1/12 on
+// 1 1/2" x 7 1/4", 7.25 / 3 x sqrt(1 + 1/144) x 12 = 29.1" on 36" less the 1 1/2" ledger; at
+// 100/1000 on 38 x 184, 184 / 3 x sqrt(1.01) / 0.1 = 616 mm on 700 less 38.
 void CompleteBay(TypedLoaded& d)
 {
     const bool metric = d.State().SlopeDenominator == 1000;
-    TypedLoaded::Type(LengthBox(d.Panel().FtProjection()), metric ? "600" : "2'", Qt::Key_Tab);
+    TypedLoaded::Type(LengthBox(d.Panel().FtProjection()), metric ? "700" : "3'", Qt::Key_Tab);
     TypedLoaded::Type(LengthBox(d.Panel().FtFace()), metric ? "1200" : "4'", Qt::Key_Tab);
     TypedLoaded::Type(LengthBox(d.Panel().FtBayAngle()), "45", Qt::Key_Tab);
 }
