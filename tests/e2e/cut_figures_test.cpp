@@ -177,18 +177,22 @@ TEST_F(CutFigures, AnAdditionTooFlatForItsSpanIsRefused)
 TEST_F(CutFigures, ARunShorterThanItsAllowanceIsRefused)
 {
     // A metric gable's commons lose half the 38 mm ridge board at the ridge: at 19 mm their
-    // adjusted run is 0, the ridge cut at the wall line over a birdsmouth left no seat; at
-    // least 20 mm.
+    // adjusted run is 0, the ridge cut at the wall line over a birdsmouth left no seat. The run
+    // named must also hold the seat at a new window's 100/1000 and default heel on 38 x 184
+    // commons, 184 / 3 x sqrt(1.01) / 0.1 = 616.39 mm: at least 19 + 616.39 = 635.39, 636 mm;
+    // at 635 the run holds no seat past it and the seat's rule refuses it.
     StartIn(true);
     const float run = R1().Span();
     TypeLength(Panel().FtSpan(0), "10");
-    EXPECT_EQ(Status(), "The run (10 mm) is too short for the ridge allowances: at least 20 mm: the run was not changed.");
+    EXPECT_EQ(Status(), "The run (10 mm) is too short for the ridge allowances: at least 636 mm: the run was not changed.");
     EXPECT_EQ(R1().Span(), run);
     TypeLength(Panel().FtSpan(0), "19");
-    EXPECT_EQ(Status(), "The run (19 mm) is too short for the ridge allowances: at least 20 mm: the run was not changed.");
+    EXPECT_EQ(Status(), "The run (19 mm) is too short for the ridge allowances: at least 636 mm: the run was not changed.");
     EXPECT_EQ(R1().Span(), run);
-    TypeLength(Panel().FtSpan(0), "20");
-    EXPECT_EQ(R1().Span(), 20.0f);
+    TypeLength(Panel().FtSpan(0), "635");
+    EXPECT_EQ(R1().Span(), run);
+    TypeLength(Panel().FtSpan(0), "636");
+    EXPECT_EQ(R1().Span(), 636.0f);
 }
 
 // A metric gable of run 600 under a 38 mm ridge board (adjusted run 581) on 38 x 184 commons
