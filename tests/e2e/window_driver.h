@@ -115,10 +115,33 @@ protected:
     // need not).
     bool painted = true;
 
+    // An answer still queued means a prompt the test did not expect came in its place (or the
+    // one it queued for never came): that is this test's failure. The answers are dropped so
+    // that closing the window cannot meet them and throw from the destructor, which would end
+    // the whole program and every test after this one.
+    void TearDown() override
+    {
+        if (prompts.Pending() != 0) {
+            ADD_FAILURE() << prompts.Pending() << " queued prompt answer(s) left unused; the prompts shown:"
+                          << PromptsShown();
+            prompts.Clear();
+        }
+        AppFixture::TearDown();
+    }
+
     ~WindowDriver() override
     {
         if (window)
             window->close();
+    }
+
+    // Every prompt shown so far, one a line, for a failure's message.
+    std::string PromptsShown() const
+    {
+        std::string out;
+        for (const platform::PromptCall& call : prompts.calls())
+            out += "\n  " + call.title + ": " + call.text;
+        return out;
     }
 
     // A new window, started, shown and active.
