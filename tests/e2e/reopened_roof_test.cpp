@@ -250,6 +250,22 @@ protected:
         }
     }
 
+    // The bay chosen and its common slope made 6/12 (500/1000), where the commons hold their
+    // seats on the bays these cases build. At a new window's 1/12 (100/1000) on 1 1/2" x 7 1/4"
+    // (38 x 184) at the default heel, two thirds of the plumb cut, the common's seat is the
+    // depth / (3 sin slope) = 7.25 / (3 x 0.083045) = 29.1" (184 / (3 x 0.099504) = 616 mm),
+    // past the run to the ridge cut, the projection less the 1 1/2" (38 mm) ledger, of every
+    // bay under 30 5/8" (654 mm). At 6/12, sin 26.565 = 0.44721: 7.25 / 1.34164 = 5.40"
+    // (184 / 1.34164 = 137 mm), within the 10 1/2" (262 mm) of the shortest bay taken here,
+    // 12" (300 mm). The bay's own figures do not depend on the slope.
+    void ChooseBayOnASteeperSlope()
+    {
+        ChooseRoof("Bay Roof");
+        const bool metric = State().SlopeDenominator == 1000;
+        TypeSlope(Panel().LWSlope(0), metric ? "500" : "6", metric ? "1000" : "12");
+        ASSERT_EQ(R1().Slope(), metric ? 500.0f : 6.0f);
+    }
+
     controls::MzrText& BayField(int number)
     {
         input::InputPanel& p = Panel();
@@ -350,7 +366,7 @@ TEST_F(ReopenedRoof, ABaySavedBeforeItsDimensionsOpensAsTheRoofSaved)
 TEST_F(ReopenedRoof, ABayBegunBeforeTheSaveIsFinishedAfterOpening)
 {
     StartIn(false);
-    ChooseRoof("Bay Roof");
+    ChooseBayOnASteeperSlope();
     TypeLength(Panel().FtFace(), "4'");
     SaveAndReopen();
     TypeLength(Panel().FtBack(), "8'");
@@ -419,7 +435,10 @@ struct OneRezudeRoof {
 const OneRezudeRoof kOneRezudeRoofs[] = {
     {"Common Gable", {}},
     {"Hip", {}},
-    {"Bay Roof", {{2, "4'"}, {3, "8'"}, {4, "45"}}},
+    // Face 4', back 10', 45: the projection (120 - 48) / 2 x tan 45 = 36" (metric 1200, 2600:
+    // 700 mm), whose run to the ridge cut, 34 1/2" (662 mm) past the ledger, holds the
+    // commons' seat at a new window's slope and heel, 29.1" (616 mm).
+    {"Bay Roof", {{2, "4'"}, {3, "10'"}, {4, "45"}}},
     {"Blind Valley", {}},
 };
 
@@ -431,7 +450,7 @@ TEST_F(ReopenedRoof, TheOneRezudeRoofsReopenWithTheSecondRezudeANewWindowHas)
             StartIn(metric);
             ChooseRoof(c.roof);
             for (const auto& [field, text] : c.bay)
-                TypeLength(BayField(field), metric && field != 4 ? (field == 2 ? "1200" : "2400") : text);
+                TypeLength(BayField(field), metric && field != 4 ? (field == 2 ? "1200" : "2600") : text);
             ASSERT_EQ(Errors(), std::vector<std::string>{});
             EXPECT_EQ(R2().Slope(), metric ? 100.0f : 1.0f);
             EXPECT_FLOAT_EQ(R2().degrees(), metric ? 5.7105931f : 4.7636417f);
@@ -478,7 +497,7 @@ TEST_F(ReopenedRoof, NoFigureOfTheOneRezudeRoofsReadsTheSecondRezudesSlope)
 TEST_F(ReopenedRoof, ABayFileTypingWouldRefuseIsRefused)
 {
     StartIn(false);
-    ChooseRoof("Bay Roof");
+    ChooseBayOnASteeperSlope();
     TypeLength(Panel().FtProjection(), "24");
     TypeLength(Panel().FtFace(), "48");
     TypeLength(Panel().FtBayAngle(), "45");
@@ -567,7 +586,7 @@ TEST_F(ReopenedRoof, ABayOpenWouldRefuseIsRefusedAsItIsTyped)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.metric ? "metric " : "imperial ") + c.projection + ", " + c.face + ", " + c.angle);
         StartIn(c.metric);
-        ChooseRoof("Bay Roof");
+        ChooseBayOnASteeperSlope();
         prompts.Clear();
         TypeLength(Panel().FtProjection(), c.projection);
         TypeLength(Panel().FtFace(), c.face);
@@ -622,7 +641,7 @@ TEST_F(ReopenedRoof, AReopenedBayRefusesAFaceThatWorksOutNoProjection)
                           Case{true, "610", "1219", "2439 mm", "3643", "-602"}}) {
         SCOPED_TRACE(c.metric ? "metric" : "imperial");
         StartIn(c.metric);
-        ChooseRoof("Bay Roof");
+        ChooseBayOnASteeperSlope();
         TypeLength(Panel().FtProjection(), c.projection);
         TypeLength(Panel().FtFace(), c.face);
         TypeLength(Panel().FtBayAngle(), "45");
@@ -945,7 +964,7 @@ TEST_F(ReopenedRoof, ABayOfThreeDimensionsOpensAsTheThreeTyped)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.metric ? "metric, " : "imperial, ") + keys[c.worked] + " worked out");
         StartIn(c.metric);
-        ChooseRoof("Bay Roof");
+        ChooseBayOnASteeperSlope();
         prompts.Clear();
         for (const auto& [field, text] : c.typed)
             TypeLength(BayField(field), text);
@@ -998,7 +1017,7 @@ TEST_F(ReopenedRoof, ABaySavedWithItsWorkedOutFieldReleasedOpensWithItWorkedOut)
     for (const Case& c : {Case{false, "24", "4'", "8'-0\"", 96, "48"}, Case{true, "610", "1219", "2439 mm", 2439, "1219"}}) {
         SCOPED_TRACE(c.metric ? "metric" : "imperial");
         StartIn(c.metric);
-        ChooseRoof("Bay Roof");
+        ChooseBayOnASteeperSlope();
         TypeLength(Panel().FtProjection(), c.projection);
         TypeLength(Panel().FtFace(), c.face);
         TypeLength(Panel().FtBayAngle(), "45");
@@ -1039,7 +1058,7 @@ TEST_F(ReopenedRoof, A0TypedIntoABuiltBayIsWorkedOutAsAFileHoldingItOpens)
     const auto built = [this] {
         StartIn(false);
         prompts.Clear();
-        ChooseRoof("Bay Roof");
+        ChooseBayOnASteeperSlope();
         TypeLength(Panel().FtProjection(), "24");
         TypeLength(Panel().FtFace(), "48");
         TypeLength(Panel().FtBayAngle(), "45");
@@ -1100,7 +1119,7 @@ TEST_F(ReopenedRoof, A0TypedIntoABuiltBayIsWorkedOutAsAFileHoldingItOpens)
 TEST_F(ReopenedRoof, A0TypedForTheProjectionOfABayOf90DegreesIsRefusedAsAFileHoldingItIs)
 {
     StartIn(false);
-    ChooseRoof("Bay Roof");
+    ChooseBayOnASteeperSlope();
     TypeLength(Panel().FtProjection(), "24");
     TypeLength(Panel().FtFace(), "48");
     TypeLength(Panel().FtBayAngle(), "90");
@@ -1151,7 +1170,7 @@ TEST_F(ReopenedRoof, ABaysAngleAndLengthsAreTakenAsTheirFieldsShowThem)
         SCOPED_TRACE(std::string(c.key) + "=" + c.value);
         StartIn(true);
         prompts.Clear();
-        ChooseRoof("Bay Roof");
+        ChooseBayOnASteeperSlope();
         TypeLength(Panel().FtProjection(), "300");
         TypeLength(Panel().FtFace(), "1219");
         TypeLength(Panel().FtBayAngle(), c.angle);
@@ -1185,7 +1204,7 @@ TEST_F(ReopenedRoof, ABaysAngleAndLengthsAreTakenAsTheirFieldsShowThem)
     // Imperial: 24, 48, 90 give the back 48; an angle of 90.01 shows as 90.01, past 90.
     StartIn(false);
     prompts.Clear();
-    ChooseRoof("Bay Roof");
+    ChooseBayOnASteeperSlope();
     TypeLength(Panel().FtProjection(), "24");
     TypeLength(Panel().FtFace(), "48");
     TypeLength(Panel().FtBayAngle(), "90");
@@ -1218,7 +1237,7 @@ TEST_F(ReopenedRoof, ABayResetIsSavedAsNoBay)
         SCOPED_TRACE(metric ? "metric" : "imperial");
         StartIn(metric);
         prompts.Clear();
-        ChooseRoof("Bay Roof");
+        ChooseBayOnASteeperSlope();
         TypeLength(Panel().FtProjection(), metric ? "610" : "24");
         TypeLength(Panel().FtFace(), metric ? "1219" : "48");
         TypeLength(Panel().FtBayAngle(), "45");
@@ -1246,7 +1265,7 @@ TEST_F(ReopenedRoof, ABayResetIsSavedAsNoBay)
 TEST_F(ReopenedRoof, AReopenedBaysProjectionIsWorkedOutNotTyped)
 {
     StartIn(false);
-    ChooseRoof("Bay Roof");
+    ChooseBayOnASteeperSlope();
     TypeLength(Panel().FtProjection(), "24");
     TypeLength(Panel().FtFace(), "48");
     TypeLength(Panel().FtBayAngle(), "45");
@@ -1296,9 +1315,11 @@ std::map<std::string, std::string> KeysOfBytes(const std::string& bytes)
 
 // Keys typed after an Open go to a field the roof shows. A lock or kneewall box the load sets
 // gives the focus to its field, which this roof may not show (the gable's rear kneewall, the
-// rear heel or seat on a page not shown): "5" and Tab typed there changed a key the carpenter
+// rear heel or seat on a page not shown): "50" and Tab typed there changed a key the carpenter
 // cannot see. The focus is on a field shown, the first run (120" here), and the project saved
-// after differs from the one opened in the run typed alone: 5".
+// after differs from the one opened in the run typed alone: 50", a run that holds the
+// members' seats at the slope the file opens with (a run of 5" would not: its commons' seat,
+// 29.1" at 1/12, runs past its ridge cut, and the run is refused).
 TEST_F(ReopenedRoof, KeysTypedAfterOpeningGoToAFieldShown)
 {
     struct Case {
@@ -1325,13 +1346,13 @@ TEST_F(ReopenedRoof, KeysTypedAfterOpeningGoToAFieldShown)
         for (const QWidget* w = focus; w && w != window.get(); w = w->parentWidget())
             chain += std::string(" in ") + w->metaObject()->className() + " " + w->objectName().toStdString();
         EXPECT_TRUE(focus->isVisibleTo(window.get())) << "the focus is" << chain;
-        QTest::keyClicks(focus, "5");
+        QTest::keyClicks(focus, "50");
         QTest::keyClick(focus, Qt::Key_Tab);
         QApplication::processEvents();
         SaveProjectAs(Scratch("typed.rft"));
         const std::string typed = sparvik_test::ReadBytes(Scratch("typed.rft"));
         EXPECT_EQ(Differences(KeysOfBytes(opened), KeysOfBytes(typed)),
-                  std::vector<std::string>{"Span: was \"120\", now \"5\""});
+                  std::vector<std::string>{"Span: was \"120\", now \"50\""});
         EXPECT_EQ(Errors(), std::vector<std::string>{});
     }
 }
