@@ -471,8 +471,8 @@ TEST_F(BadInput, OtherRoofsAtTheCornerDrawOnEveryTab)
                      "HipEndSlope=50000\r\nSpacing=1E+07\r\n"},
         // A hip end of its own slope 2 times flatter or steeper: the run and overhang times
         // the ratio, 2 x 2 x 10^5 or 2 x 2 x 10^7, at the 4 longest lengths allowed; and an
-        // overhang alone near 4 times, 600 / 150.1 x 100001 = 399737, with overhangs apart
-        // (made equal, the steeper end's run, 1 / 4 - 3 / 4 x 100000, is below 0: refused; at
+        // overhang alone near 4 times, 600 / 150.1 x 100024 = 399829, with overhangs apart
+        // (made equal, the steeper end's run, 24 / 4 - 3 / 4 x 100000, is below 0: refused; at
         // 2 times steeper, 1/2 x 2 x 10^5 less the overhang, 0, no run past its allowance). The
         // flatter end's common takes a heel locked at 8' (96", 2438 mm): the default, two thirds
         // of the commons' plumb cut at 600/12 (5.5 x 50.01 x 2/3 = 183.4), is deeper than its
@@ -482,7 +482,12 @@ TEST_F(BadInput, OtherRoofsAtTheCornerDrawOnEveryTab)
         {"bastard hip steeper end", "Units=0\r\nRezudeType=12\r\nSlope=300\r\nSpan=100000\r\n"
                                     "Overhang=100000\r\nHipEndSlope=600\r\nSpacing=100000\r\n"
                                     "OverhangsEqual=False\r\n"},
-        {"bastard hip steeper end, overhang", "Units=0\r\nRezudeType=12\r\nSlope=150.1\r\nSpan=1\r\n"
+        // A run of 24": the hip end's commons, at 50 times the run, take the commons' heel,
+        // 2/3 x 5.5 sqrt(1 + (150.1 / 12)^2) = 2/3 x 69.01 = 46.01": their plumb cut 5.5 x
+        // sqrt(1 + 50^2) = 275.06, their seat (275.06 - 46.01) / 50 = 4.58" on the end's run
+        // to the ridge cut, (24 - 3/4) x 150.1 / 600 = 5.82" (at a run of 1", 1/16"); the
+        // commons' seat 5.5 / (3 sin 85.43) = 1.84" on 23 1/4".
+        {"bastard hip steeper end, overhang", "Units=0\r\nRezudeType=12\r\nSlope=150.1\r\nSpan=24\r\n"
                                               "Overhang=100000\r\nHipEndSlope=600\r\nSpacing=100000\r\n"
                                               "OverhangsEqual=False\r\n"},
         {"bastard hip (mm)", "Units=1\r\nRezudeType=12\r\nSlope=50000\r\nSpan=1E+07\r\nOverhang=1E+07\r\n"
@@ -490,11 +495,14 @@ TEST_F(BadInput, OtherRoofsAtTheCornerDrawOnEveryTab)
         {"bastard hip steeper end (mm)", "Units=1\r\nRezudeType=12\r\nSlope=25000\r\nSpan=1E+07\r\n"
                                          "Overhang=1E+07\r\nHipEndSlope=50000\r\nSpacing=1E+07\r\n"
                                          "OverhangsEqual=False\r\n"},
-        // A run of 20 mm: the hip loses 38 sqrt(1 + 0.25^2) / 2 = 19.6 of its 20 sqrt(1 + 0.25^2)
-        // = 20.6 to the commons at the ridge (a run of 1 would leave it none); 4 x (20 + 9999980)
-        // is the 4 longest lengths.
-        {"bastard hip steeper end, overhang (mm)", "Units=1\r\nRezudeType=12\r\nSlope=12500\r\nSpan=20\r\n"
-                                                   "Overhang=9999980\r\nHipEndSlope=50000\r\nSpacing=1E+07\r\n"
+        // A run of 600 mm, 4 x (600 + 9999400) the 4 longest lengths. The shortest run whose
+        // members hold their seats at the default heel (38 x 140): the commons' plumb cut
+        // 140 sqrt(1 + 12.5^2) = 1755.6, heel 2/3 of it, 1170.4; the hip end's commons, at 50
+        // times the run, plumb 140 sqrt(1 + 50^2) = 7001.4, seat (7001.4 - 1170.4) / 50 =
+        // 116.6 on a quarter of the run less half the 38 ridge, (600 - 19) / 4 = 145.3 (at 20
+        // mm, 0.25); the commons' seat 140 / (3 sin 85.43) = 46.8 on 581.
+        {"bastard hip steeper end, overhang (mm)", "Units=1\r\nRezudeType=12\r\nSlope=12500\r\nSpan=600\r\n"
+                                                   "Overhang=9999400\r\nHipEndSlope=50000\r\nSpacing=1E+07\r\n"
                                                    "OverhangsEqual=False\r\n"},
         // The blind valley's addition 100 times as steep as its main roof (Slope2).
         {"blind valley", "Units=0\r\nRezudeType=11\r\nSlope=600\r\nSpan=100000\r\nOverhang=100000\r\n"
@@ -768,8 +776,17 @@ TEST_F(BadInput, AnAngleOf90OrMoreOrBelow0IsNoSlope)
                 window->RunCommand(app::MenuItemByName("mnuHipLayoutOverhangsEqual", -1)->id);
                 QApplication::processEvents();
             }
+            // A 40 degree hip end under a main slope of 1 degree runs 144 x tan 1 / tan 40 = 3.0"
+            // (3650 mm: 75.9), too short for its commons' seat at the main roof's heel, (7.25 /
+            // cos 40 - 2/3 x 7.25 / cos 1) / tan 40 = 5.52" (184 mm: 140.0). Under 20 degrees
+            // it runs 144 x tan 20 / tan 40 = 62.5" (1583 mm) and the seat is 5.15" (130.7 mm).
+            if (std::string(b.roof) == "Hip" && b.index == 2) {
+                TypeDegrees(0, "20");
+                ASSERT_EQ(Panel().cboDegrees(0).currentText().toStdString(), "20");
+            }
             TypeDegrees(b.index, "40");
-            ASSERT_EQ(Panel().cboDegrees(b.index).currentText().toStdString(), "40");
+            ASSERT_EQ(Panel().cboDegrees(b.index).currentText().toStdString(), "40")
+                << b.roof << ", list " << b.index << (metric ? " (mm): " : ": ") << window->StatusText().toStdString();
             const std::vector<float> held = slopes();
             for (const char* angle : angles) {
                 SCOPED_TRACE(std::string(b.roof) + ", list " + std::to_string(b.index) + ", \"" + angle + "\"" +
@@ -791,8 +808,9 @@ TEST_F(BadInput, AnAngleOf90OrMoreOrBelow0IsNoSlope)
 }
 
 // A refusal stands on the status line until the refused field's next entry, and no longer: a
-// value taken there takes it off. On a hip: a run of 0, then 14 cm (140 / 25.4 = 5.51",
-// 5 1/2" to the sixteenth the field shows); an overhang of -10, then 12"; -10 degrees, then
+// value taken there takes it off. On a hip: a run of 0, then 100 cm (1000 / 25.4 = 39.370",
+// 39 3/8" to the sixteenth the field shows, long enough for the commons' seat at 1/12 and the
+// default heel, 7.25 / (3 x 0.083045) = 29.1", to end before the ridge cut); an overhang of -10, then 12"; -10 degrees, then
 // 30 (a rise of 12 tan 30 = 6.9282 in 12); a depth too long for any board, then 0, which a
 // message box refuses, and the status line behind it does not say "too long".
 TEST_F(BadInput, AValueTakenClearsTheRefusalItReplaces)
@@ -804,8 +822,8 @@ TEST_F(BadInput, AValueTakenClearsTheRefusalItReplaces)
 
     TypeLength(Panel().FtSpan(0), "0");
     EXPECT_EQ(status(), document::RefusalOf(document::Field::RoofRun, document::Fault::Zero));
-    TypeLength(Panel().FtSpan(0), "14cm");
-    EXPECT_EQ(R1().Span(), 5.5f);
+    TypeLength(Panel().FtSpan(0), "100cm");
+    EXPECT_EQ(R1().Span(), 39.375f);
     EXPECT_EQ(status(), "");
 
     TypeLength(Panel().FtOverhang(0), "-10");

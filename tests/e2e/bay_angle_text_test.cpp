@@ -13,7 +13,10 @@ using BayAngleText = WindowDriver;
 
 // An imperial bay of face 4', back 8' and the angle typed. By hand: 45.0000001 to four places
 // is 45.0000, whole, as 45.0 typed is; 44.99999994 is 45.0000 too (and the rezude's Single of
-// it is 45); 30.5 and 22.5 keep their place.
+// it is 45); 30.5 and 22.5 keep their place. The common slope is 6/12: the shallowest bay,
+// 22.5, projects (96 - 48) / 2 x tan 22.5 = 9.94", 8.44" past the 1 1/2" ledger, which holds
+// the commons' seat at the default heel, 7.25 / (3 sin 26.565) = 5.40" (at a new window's
+// 1/12 it is 7.25 / (3 x 0.083045) = 29.1", past the run of every bay here).
 TEST_F(BayAngleText, TheAngleShownIsTheAngleSavedAndOpened)
 {
     struct Case {
@@ -30,6 +33,9 @@ TEST_F(BayAngleText, TheAngleShownIsTheAngleSavedAndOpened)
         {"22.50000001", "22.5", "22.5"},
     };
     Start();
+    ChooseRoof("Bay Roof");
+    TypeSlope(Panel().LWSlope(0), "6", "12");
+    ASSERT_EQ(R1().Slope(), 6.0f);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         ChooseRoof("Bay Roof");
