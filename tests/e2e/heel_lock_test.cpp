@@ -736,12 +736,13 @@ TEST_F(LockedHeels, AnIncompleteBaysHeelAndSeatFollowTheSlopeTyped)
 
 // A built bay's lock works the bay out by its own calculation, not the general one: its hip
 // stays the bay's, and a heel locked at 0 takes the default heel with the overhang kept, as
-// the bay opened again has it. By hand, metric (rise 100/1000, depth 184), projection 600,
+// the bay opened again has it. By hand, metric (rise 100/1000, depth 184), projection 700,
 // face 1200, angle 45: the bay hip runs 1 / sin 67.5 = 1.082392 per unit of the common's run,
 // so it rises 100 x sin 67.5 = 92.388/1000 (a square hip's 100 / sqrt 2 = 70.711) over
-// 600 x 1.082392 = 649.435 mm. The plumb cut 184 x sqrt(1.01) = 184.9177; the default heel
+// 700 x 1.082392 = 757.675 mm. The plumb cut 184 x sqrt(1.01) = 184.9177; the default heel
 // 2/3 of it, 123.278, held as shown, 123 mm, leaves the seat (184.9177 - 123) x 10 = 619.18,
-// 619 mm; a heel of 150 the seat 349.18, 349 mm.
+// 619 mm, within the commons' run to the ridge cut, 700 less the 38 ledger, 662 (a bay of
+// 600 leaves 562, too short); a heel of 150 the seat 349.18, 349 mm.
 TEST_F(LockedHeels, ABuiltBaysLockKeepsTheBaysOwnCalculation)
 {
     struct Case {
@@ -759,7 +760,7 @@ TEST_F(LockedHeels, ABuiltBaysLockKeepsTheBaysOwnCalculation)
         SCOPED_TRACE(c.name);
         StartIn(true);
         ChooseRoof("Bay Roof");
-        TypeLength(Panel().FtProjection(), "600");
+        TypeLength(Panel().FtProjection(), "700");
         TypeLength(Panel().FtFace(), "1200");
         TypeLength(Panel().FtBayAngle(), "45");
         Click(Panel().chkHeel(0));
@@ -772,7 +773,7 @@ TEST_F(LockedHeels, ABuiltBaysLockKeepsTheBaysOwnCalculation)
         EXPECT_NEAR(R1().Seat(), c.seatHeld, 2e-3);
         EXPECT_EQ(R1().Overhang(), 300.0f);
         EXPECT_NEAR(R1().HipValSlope(), 92.388f, 1e-3);
-        EXPECT_NEAR(R1().HipValSpan(), 649.435f, 1e-3);
+        EXPECT_NEAR(R1().HipValSpan(), 757.675f, 1e-3);
         ExpectSameAfterReopening();
     }
 }
