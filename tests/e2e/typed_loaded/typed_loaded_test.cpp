@@ -571,7 +571,8 @@ void Rear(TypedLoaded& d)
 {
     d.ClickRearTab();
 }
-// A bay of projection 2', face 4', back 8' and angle 45, whichever of them is typed then.
+// A bay of projection 3' (700 mm), face 4' (1200 mm) and angle 45, the back worked out 4' + 2 x
+// 3' = 10' (2600 mm), whichever of them is typed then.
 // The projection holds the commons' seat at a new window's slope and default heel: at 1/12 on
 // 1 1/2" x 7 1/4", 7.25 / 3 x sqrt(1 + 1/144) x 12 = 29.1" on 36" less the 1 1/2" ledger; at
 // 100/1000 on 38 x 184, 184 / 3 x sqrt(1.01) / 0.1 = 616 mm on 700 less 38.
@@ -1435,14 +1436,15 @@ TEST_F(TypedLoaded, AGambrelHeightInAFileIsTakenAsTyped)
 }
 
 // A bay of 90 degrees has side walls square to the wall, so its back is its face: typed into
-// a bay opened again (its projection standing as the one worked out, 600 mm, face 1200, back
-// 1200 + 2 x 600 x tan 45 = 2400), 90 or 90.4 (shown 90) leaves no projection to work out and
+// a bay opened again (its projection standing as the one worked out, 700 mm, face 1200, back
+// 1200 + 2 x 700 x tan 45 = 2600), 90 or 90.4 (shown 90) leaves no projection to work out and
 // is refused ("Projection must be entered if bay angle = 90º"); the file with it is refused
 // too, naming its keys: no window of 90 degrees has a bay of that back.
-// A bay of 90 degrees the window made (face 1200, its back worked out as 1200 + 2 x 600 x
-// tan 0 = 1200) opens with its back standing as the one worked out: a face of 1500 typed next
-// works the back out as 1500, as before Save, and does not reset the bay ("Projection must be
-// entered").
+// A bay of 90 degrees the window made (projection 700, deep enough for the commons' seat at
+// 100/1000, 616 mm on 700 less the 38 ledger; face 1400, twice the side walls, so the hips
+// meet and do not cross; its back worked out as 1400 + 2 x 700 x tan 0 = 1400) opens with its
+// back standing as the one worked out: a face of 1500 typed next works the back out as 1500,
+// as before Save, and does not reset the bay ("Projection must be entered").
 TEST_F(TypedLoaded, ABayOf90DegreesHasItsBackAsWideAsItsFace)
 {
     const Target& angle = TargetOf("BayAngle");
@@ -1451,8 +1453,8 @@ TEST_F(TypedLoaded, ABayOf90DegreesHasItsBackAsWideAsItsFace)
         Compare(angle, text, std::string("bay angle (mm): ") + text);
         ASSERT_FALSE(Errors().empty());
         EXPECT_EQ(Errors().back(), std::string("Load Rezude: A bay of 90 degrees needs a back as wide as its face, "
-                                               "can't load rezude (Projection = \"600\", Face = \"1200\", "
-                                               "Back = \"2400\", BayAngle = \"") +
+                                               "can't load rezude (Projection = \"700\", Face = \"1200\", "
+                                               "Back = \"2600\", BayAngle = \"") +
                                        text + "\")");
     }
 
@@ -1460,16 +1462,16 @@ TEST_F(TypedLoaded, ABayOf90DegreesHasItsBackAsWideAsItsFace)
     window->RunCommand(kSettingsMetric);
     const std::size_t before = Errors().size();
     ChooseRoof("Bay Roof");
-    TypeLength(Panel().FtProjection(), "600");
-    TypeLength(Panel().FtFace(), "1200");
+    TypeLength(Panel().FtProjection(), "700");
+    TypeLength(Panel().FtFace(), "1400");
     TypeLength(Panel().FtBayAngle(), "90");
-    ASSERT_EQ(Panel().FtBack().Text().toStdString(), "1200 mm");
+    ASSERT_EQ(Panel().FtBack().Text().toStdString(), "1400 mm") << testing::PrintToString(Errors());
     const std::string file = Scratch("bay-90.rft");
     SaveProjectAs(file);
     OpenProject(file);
     TypeLength(Panel().FtFace(), "1500");
     EXPECT_EQ(Errors().size(), before) << testing::PrintToString(Errors());
-    EXPECT_EQ(Panel().FtProjection().Text().toStdString(), "600 mm");
+    EXPECT_EQ(Panel().FtProjection().Text().toStdString(), "700 mm");
     EXPECT_EQ(Panel().FtBack().Text().toStdString(), "1500 mm");
     EXPECT_EQ(R1().m_Back, 1500.0f);
     EXPECT_EQ(R1().m_BayAngle, 90.0f);
