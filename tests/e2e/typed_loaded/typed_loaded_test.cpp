@@ -40,6 +40,7 @@
 #include "tests/support/draw.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/german_locale.h"
+#include "tests/support/project_keys.h"
 #include "window_driver.h"
 
 namespace e2e_test {
@@ -418,6 +419,10 @@ public:
             ++counts.bayWords;
             return;
         }
+        if (IsShallowTypedCrossingGiven(t, text)) {
+            ++counts.shallowTypedCrossingGiven;
+            return;
+        }
         EXPECT_EQ(lastTyped, lastLoaded) << "one cause, two reasons";
         ++counts.refused;
     }
@@ -434,6 +439,37 @@ public:
     {
         const std::string tail = std::string("; ") + figures::kCutNotShown;
         return loaded.starts_with(std::string(document::kLoadTitle) + ": ") && loaded.ends_with(tail);
+    }
+
+    // A bay angle typed into the reopened base bay, whose projection stands as worked out,
+    // works the projection out again from the face, back and new angle; the file loaded where
+    // typing refused the angle is the base's with the angle alone replaced, and holds the
+    // base's projection given. So one angle makes two bays, each refused for its own cause:
+    // typed, the projection worked out, (back - face) / 2 x tan angle, less the ledger, is
+    // shorter than the commons' seat at the default heel, depth x sqrt(1 + s^2) / (3 s) for
+    // the rise s per unit run, though its hips stay apart (the back at least twice the side
+    // wall, projection / sin angle); loaded, the projection given makes the hips cross. Each
+    // figure is worked out here from the base's keys and the angle as its field shows it
+    // (whole degrees metric, four places imperial).
+    bool IsShallowTypedCrossingGiven(const Target& t, const std::string& text) const
+    {
+        if (std::string(t.roof) != "Bay Roof" || std::string(t.key) != "BayAngle" ||
+            lastLoaded != document::kBayHipsCross || !lastTyped.starts_with("The common's seat ("))
+            return false;
+        const auto key = [this](const char* name) {
+            return std::strtod(sparvik_test::ProjectValue(baseBytes_, name).c_str(), nullptr);
+        };
+        const double places = metric_ ? 1 : 1e4;
+        const double angle = std::round(std::strtod(text.c_str(), nullptr) * places) / places;
+        if (!(angle > 0 && angle < 90))
+            return false;
+        const double radians = angle * M_PI / 180;
+        const double given = key("Projection"), face = key("Face"), back = key("Back");
+        const double worked = (back - face) / 2 * std::tan(radians);
+        const double rise = key("Slope") / (metric_ ? 1000 : 12);
+        const double seat = key("Depth") * std::sqrt(1 + rise * rise) / (3 * rise);
+        const auto crosses = [&](double projection) { return back < 2 * projection / std::sin(radians); };
+        return worked - key("RidgeThickness") < seat && !crosses(worked) && crosses(given);
     }
 
     // The bay solver's words and the load's for one cause.
@@ -454,10 +490,12 @@ public:
     std::string lastTyped, lastLoaded;
     // The texts compared: taken both ways, refused both ways for one reason, by a number key
     // as no number or past a Single, by the bay in the solver's words, a hip end too steep
-    // for equal overhangs typed, opened with them cleared, and a figure no one can cut typed,
-    // opened saying so.
+    // for equal overhangs typed, opened with them cleared, a figure no one can cut typed,
+    // opened saying so, and a bay angle whose projection worked out is too shallow for the
+    // commons' seat typed, whose projection given crosses loaded.
     struct {
-        long taken = 0, refused = 0, notANumber = 0, overflow = 0, bayWords = 0, overhangsCleared = 0, cutNotices = 0;
+        long taken = 0, refused = 0, notANumber = 0, overflow = 0, bayWords = 0, overhangsCleared = 0, cutNotices = 0,
+             shallowTypedCrossingGiven = 0;
     } counts;
 
 private:
@@ -1667,9 +1705,10 @@ TEST_P(RandomTexts, TypedAndLoadedAreOneReading)
     }
     std::printf("[ %s ] %ld texts taken both ways, %ld refused both ways with one reason; a number key's %ld "
                 "no number, %ld past a Single; %ld in the bay solver's words; %ld too steep for equal "
-                "overhangs typed, opened with them cleared; %ld that no one could cut typed, opened saying so\n",
+                "overhangs typed, opened with them cleared; %ld that no one could cut typed, opened saying so; "
+                "%ld bay angles too shallow for the seat typed, crossing with the projection given loaded\n",
                 name.c_str(), counts.taken, counts.refused, counts.notANumber, counts.overflow, counts.bayWords,
-                counts.overhangsCleared, counts.cutNotices);
+                counts.overhangsCleared, counts.cutNotices, counts.shallowTypedCrossingGiven);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryField, RandomTexts, testing::ValuesIn(EveryFieldAndUnits()), NameOf);
