@@ -28,6 +28,7 @@
 #include "app/menu_table.h"
 #include "common/numtext.h"
 #include "document/field_rules.h"
+#include "figures/cut_faults.h"
 #include "input/panel_controls.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/project_keys.h"
@@ -618,6 +619,60 @@ TEST_F(ReopenedRoof, ABayOpenWouldRefuseIsRefusedAsItIsTyped)
                                                      ", can't load rezude (Projection = \"" + c.projection +
                                                      "\", Face = \"" + c.face + "\", Back = \"0\", BayAngle = \"" +
                                                      c.angle + "\")"});
+    }
+}
+
+// A bay is judged by its own rules before its members' cuts, typed as loaded: one whose hips
+// cross and whose commons could not hold their seat either is refused for its hips, and one
+// whose hips stay apart for the seat alone. At a new window's 100/1000 on 38 x 184 the
+// commons' seat at the default heel is 184 sqrt(1.01) / 3 / 0.1 = 616.4 mm, shown 616, on a
+// 600 mm projection's run to the ridge cut of 600 - 38 = 562: the heel it needs is at least
+// 184 sqrt(1.01) - 562 x 0.1 = 128.7, 129 mm, or the slope one whose seat 184 / (3 sin a) is
+// 562, sin a = 0.10913, a = 6.27 degrees.
+//   Face 400, angle 45: the back 400 + 2 x 600 = 1600 is shorter than twice the side wall,
+//   2 x 600 / sin 45 = 1697.1, 1697 mm (the status line gives the millimetres bare, as the
+//   solver's other causes do): the hips cross.
+//   Face 1200, angle 45: the back 2400 is not; the seat refuses the bay, and a file holding
+//   it opens saying so in the same words.
+TEST_F(ReopenedRoof, ABaysOwnRulesJudgeBeforeItsMembersCuts)
+{
+    const std::string seat = "The common's seat (616 mm) is longer than its run to the ridge cut (562 mm): a heel of "
+                             "at least 129 mm, or a slope of at least 6.27\u00BA";
+    struct Case {
+        const char* face;
+        std::string message; // typed: the message box
+        std::string cause;   // typed: why, on the status line
+        std::string loaded;  // the file of the three typed
+    };
+    const Case cases[] = {
+        {"400", "Not possible... Hip rezudes will cross!",
+         "its back, 1600, is shorter than twice its side wall, 1697, so its hips would cross",
+         std::string("Load Rezude: ") + document::kBayHipsCross +
+             ", can't load rezude (Projection = \"600\", Face = \"400\", Back = \"0\", BayAngle = \"45\")"},
+        {"1200", seat + ".", "t" + seat.substr(1),
+         "Load Rezude: " + seat + "; " + figures::kCutNotShown},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("face ") + c.face);
+        StartIn(true);
+        ChooseRoof("Bay Roof");
+        prompts.Clear();
+        TypeLength(Panel().FtProjection(), "600");
+        TypeLength(Panel().FtFace(), c.face);
+        TypeLength(Panel().FtBayAngle(), "45");
+        EXPECT_EQ(Errors(), std::vector<std::string>{"Bay Dimensions: " + c.message});
+        EXPECT_EQ(window->StatusBarText(), "The bay was cleared, as it cannot be built: " + c.cause + ".");
+        const std::string project = Scratch("bay-typed.rft");
+        SaveProjectAs(project);
+        std::string three = sparvik_test::ReadBytes(project);
+        for (const auto& [key, value] : {std::pair<const char*, const char*>{"Projection", "600"},
+                                         {"Face", c.face}, {"BayAngle", "45"}})
+            three = sparvik_test::WithProjectValue(three, key, value);
+        sparvik_test::WriteBytes(project, three);
+        StartIn(true);
+        prompts.Clear();
+        OpenProject(project);
+        EXPECT_EQ(Errors(), std::vector<std::string>{c.loaded});
     }
 }
 
