@@ -73,6 +73,12 @@ protected:
 // 7th decimal .0125664 (its general form was "1.256638E-02"). A rise of 1/1000 (or .012/12) is
 // an angle of atan 0.001 = (0.001 - 0.001^3 / 3) rad = 0.05729576 degrees: 0.0572958º as a
 // title (its general form "5.729578E-02º"), .0573 to the four places of a slope row.
+// A slope this flat leaves the default heel, two thirds of the plumb cut, a seat no run holds:
+// 7.25 / (3 sin 0.06) = 2308" (184 / (3 x 0.001) = 61333 mm). The heel is locked at 7 1/8"
+// (182 mm), which leaves the seat (7.25 - 7.125) / tan 0.06 = 119.4" (at .012/12, 0.125 /
+// 0.001 = 125"; metric (184 - 182) / 0.001 = 2000 mm) within the 12' (3600 mm) run, and the
+// hip, at tan 0.06 / sqrt 2 per unit of its run, (7.25 - 7.125) / 0.00074 = 169" within its
+// 144 sqrt 2 = 203.6". The gambrel's top rezude is judged by no cut rule.
 TEST_F(PlainSlopeTexts, ASmallSlopeReadsInPlainDecimals)
 {
     struct Case {
@@ -81,6 +87,7 @@ TEST_F(PlainSlopeTexts, ASmallSlopeReadsInPlainDecimals)
         bool metric;
         std::function<void()> slope; // typed with the entry in rise over run, left in degrees
         std::vector<std::string> expected;
+        const char* heel = nullptr; // locked before the slope is typed
     };
     const auto degrees = [this] {
         window->RunCommand(kSettingsDegrees);
@@ -94,11 +101,11 @@ TEST_F(PlainSlopeTexts, ASmallSlopeReadsInPlainDecimals)
         };
     };
     const std::vector<Case> cases{
-        {"0.06 degrees", "Common Shed", false, degrees, {"Slope =  .0125664/12 (.06º)"}},
+        {"0.06 degrees", "Common Shed", false, degrees, {"Slope =  .0125664/12 (.06º)"}, "7 1/8"},
         {"0.06 degrees", "Gambrel Roof", false, degrees, {"Upper Slope =  .0125664/12 (.06º)"}},
-        {"0.06 degrees", "Hip", false, degrees, {"Main Slope =  .0125664/12 (.06º)"}},
-        {"1/1000", "Common Shed", true, rise("1", "1000"), {"0.0572958º", "Slope =  1/1000 (.0573º)"}},
-        {".012/12", "Common Shed", false, rise(".012", "12"), {"0.0572958º", "Slope =  .012/12 (.0573º)"}},
+        {"0.06 degrees", "Hip", false, degrees, {"Main Slope =  .0125664/12 (.06º)"}, "7 1/8"},
+        {"1/1000", "Common Shed", true, rise("1", "1000"), {"0.0572958º", "Slope =  1/1000 (.0573º)"}, "182"},
+        {".012/12", "Common Shed", false, rise(".012", "12"), {"0.0572958º", "Slope =  .012/12 (.0573º)"}, "7 1/8"},
     };
     static const std::regex exponent(R"(\d[.,]?\d*E[-+]\d\d)");
     for (const Case& c : cases) {
@@ -113,8 +120,16 @@ TEST_F(PlainSlopeTexts, ASmallSlopeReadsInPlainDecimals)
             window->RunCommand(app::MenuItemByName("mnuGambrelCustom", -1)->id);
             QApplication::processEvents();
         }
+        if (c.heel) {
+            QWidget& lock = Panel().chkHeel(0);
+            QTest::mouseClick(&lock, Qt::LeftButton, {}, lock.rect().center());
+            QApplication::processEvents();
+            TypeLength(Panel().FtHeel(0), c.heel);
+            ASSERT_TRUE(R1().HeelLocked());
+        }
         c.slope();
         ASSERT_TRUE(State().Checked(document::Mark::mnuSettingsDegrees));
+        ASSERT_EQ(window->StatusText().toStdString(), "");
 
         const std::vector<std::pair<std::string, std::string>> texts = EveryTabsTexts();
         for (const auto& [where, text] : texts)
