@@ -264,13 +264,14 @@ TEST_F(DrawnTextsWorked, LayoutSketchAndLegendTextsStandClear)
         {"small metric valley", true, {{Act::Roof, "Valley", {}, {}, -1}, {Act::Length, "FtSpan(0)", "1118", {}, -1}}},
         // A dutch hip of 3.5/12 turned metric, main run 4810, dutch run 213, a 40 x 90 rezude and a
         // ledger: the dutch hip's "45d bevel" (half its 90 degree corner) under its ridge end,
-        // by the dimension "301" beside it.
+        // by the dimension "301" beside it. Its heel is locked once the window is metric, at
+        // 83 mm (3 1/4" is 82.55), the heel the switch carries over.
         {"metric dutch hip", false,
          {{Act::Roof, "Dutch Hip", {}, {}, -1},
           {Act::Pair, "LWSlope(0)", "3.5", "12", -1},
-          {Act::Check, "chkHeel(0)", {}, {}, -1},
-          {Act::Length, "FtHeel(0)", "3.25", {}, -1},
           {Act::UnitsKept, "Metric", {}, {}, -1},
+          {Act::Check, "chkHeel(0)", {}, {}, -1},
+          {Act::Length, "FtHeel(0)", "83", {}, -1},
           {Act::Pair, "LWFascia(0)", "40", "235", -1},
           {Act::Length, "FtSpan(0)", "4810 mm", {}, -1},
           {Act::Spin, "FtOverhang(0)", {}, {}, 1},
@@ -320,16 +321,22 @@ TEST_F(DrawnTextsWorked, ValleyAndBayTextsStandClear)
         {"metric bay key", "Bay Roof", true, "choose \"Bay Roof\"\n"},
         // A metric short valley of run 20, 1/1000: the short valley's run past its allowance
         // (half the long valley's 38 mm), 20 x 1.414 - 19 = 9, and the common's past half the
-        // ridge board, 1, dimensioned by its 123 mm heel, the screen's texts 21 units high
-        // placed apart, written 50 high: the heel's level "123" (3 digits, 121.3 long) and
-        // its plumb "123" beside it, each 50 across, on each other by the tail.
+        // ridge board, 1, dimensioned by its heel, the screen's texts 21 units high placed
+        // apart, written 50 high: the heel's level "184" (3 digits, 121.3 long) and its plumb
+        // "184" beside it, each 50 across, on each other by the tail. The heel is locked at
+        // 184, so that the seat fits the run of 1: at 1/1000 the 38 x 184 common's plumb cut
+        // is 184 x sqrt(1 + 0.001^2) = 184.0001, its seat 0.0001 / 0.001 = 0.1, and the 38 x
+        // 184 valleys' at 0.001 / 1.414 as short. The slope comes before the run: at 100/1000
+        // the plumb cut 184.9 would leave a seat of 0.9 / 0.1 = 9 past the run of 1.
         {"short valley", "Unequal Span Valley", true,
          "choose \"Unequal Span Valley\"\n"
+         "click chkHeel(0)\n"
+         "FtHeel(0) <- \"184\" Tab\n"
+         "LWSlope(0) <- \"1\" Tab \"1000\" Enter\n"
          "FtSpan(0) <- \"20\" Tab\n"
          "FtOverhang(0) <- \"408\" Tab\n"
          "FtOverhang(0) <- \"751 mm\" Tab\n"
          "spin FtSpan(2) up 1\n"
-         "LWSlope(0) <- \"1\" Tab \"1000\" Enter\n"
          "view tab 1 clicked\n"},
         // A steep short and long valley: the end-bevel sketch's "45d bevels" starts 10 T left
         // of its point, at -657.9, ten characters 50 high, more than 300 long, past -357.9:
@@ -353,15 +360,20 @@ TEST_F(DrawnTextsWorked, ValleyAndBayTextsStandClear)
         // ridge board (half its 38 mm diagonal, 26.9, over the valley's 1.414 of the run: 19.0
         // and a hair): its dimensions' texts, 50 high, on each other (the common's adjusted run
         // "1", 20 - 19, over the valley's, 28.3 - 26.9) and the ridge's plumb note "45.31"
-        // written right of the ridge end on the bevel sketch's "45d bevels".
+        // written right of the ridge end on the bevel sketch's "45d bevels". The heel, locked
+        // at 316, leaves seats within those runs: the 20 x 184 common's plumb cut is 184 x
+        // sqrt(1 + 1.399^2) = 316.4, its seat 0.4 / 1.399 = 0.3 within 1; the 38 x 225
+        // valley's at 1.399 / 1.414 = 0.989 is 225 x sqrt(1 + 0.989^2) = 316.5, its seat
+        // 0.5 / 0.989 = 0.5 within 1.4 (a 184 mm valley is too shallow for that heel).
         {"steep metric valley", "Valley", true,
          "choose \"Valley\" on the toolbar\n"
          "LWSlope(0) <- \"1399\" Tab \"1000\" Enter\n"
          "view tab 5 clicked  (not there: skipped)\n"
          "view tab 3 clicked  (not there: skipped)\n"
          "FtOverhang(0) <- \"486 mm\" Tab\n"
+         "LWHipVal <- \"38\" Tab \"225\" Enter\n"
          "click chkHeel(0)\n"
-         "FtHeel(0) <- \"0\" Tab\n"
+         "FtHeel(0) <- \"316\" Tab\n"
          "LWRezude(0) <- \"20\" Tab \"184\" Enter\n"
          "view tab 3 clicked  (not there: skipped)\n"
          "FtSpan(0) <- \"20\" Tab\n"},
@@ -602,9 +614,15 @@ TEST_F(DrawnTextsWorked, MemberDimensionsStandClear)
     const std::vector<Worked> roofs = {
         // The flattest dutch hip (0.012 in 12): at the tail the level "5 1/2\"" and the plumb
         // "1/8\"" beside it, drawn 1.3" high; by the ridge end the plumb cut's note "89.94"
-        // (90 - atan(0.012 / 12) = 89.94 degrees) on the plumb "4 15/16\"".
+        // (90 - atan(0.012 / 12) = 89.94 degrees) on the plumb "7 5/16\"" there (the heel and
+        // the rise over the adjusted run, 7 3/16 + 143.25 x 0.001 = 7.33). The heel is locked
+        // at 7 3/16" so that the seat fits the shortest run, the dutch common's 7'-10 1/2"
+        // (94.5"): the plumb cut 7.25 x sqrt(1 + 0.001^2) = 7.25, the seat (7.25 - 7.1875) /
+        // 0.001 = 62.5" (5'-2 1/2").
         {"dutch hip at the flattest", "Dutch Hip", false,
          "choose \"Dutch Hip\"\n"
+         "click chkHeel(0)\n"
+         "FtHeel(0) <- \"7 3/16\" Tab\n"
          "LWSlope(0) <- \"0.012\" Tab \"12\" Enter\n"},
         // A shed of 11/12 with a kneewall of 59.75": the level "4'-6 3/4\"" and the plumb
         // "4'-11\"" beside it (9 characters 1.2" each in the file, 7.5" in the drawing's font),
@@ -618,12 +636,16 @@ TEST_F(DrawnTextsWorked, MemberDimensionsStandClear)
          "FtKneewall(0) <- \"59.75\" Tab\n"
          "LWRezude(0) <- \"1 1/2\" Tab \"12\" Enter\n"},
         // Small members (run 3'-8", the drawing's texts 1.3" high): the level "5 1/2\"" at the
-        // tail and the plumb dimension beside it.
+        // tail and the plumb dimension beside it. The octagon's is cut with its heel locked at
+        // 5 1/4": the plumb cut at 1/12, 7.25 x sqrt(1 + 1/144) = 7.275, leaves a seat of
+        // (7.275 - 5.25) x 12 = 24.3" within the 24 9/16" its commons run to the ridge cut.
         {"small common shed", "Common Shed", false,
          "choose \"Common Shed\"\n"
          "FtSpan(0) <- \"3'-8\"\" Tab\n"},
         {"small octagon", "Octagon", false,
          "choose \"Octagon\"\n"
+         "click chkHeel(0)\n"
+         "FtHeel(0) <- \"5 1/4\" Tab\n"
          "FtSpan(0) <- \"3'-8\"\" Tab\n"},
         // A metric dutch hip of main run 7017 and dutch run 1040: the plan's right wall and the
         // side view's stand level, so the plan's plumb "1040", 4 T right of its wall, reaches
@@ -657,10 +679,15 @@ TEST_F(DrawnTextsWorked, MemberDimensionsStandClear)
          "LWSlope(2) <- \"2.25\" Tab \"12\" Enter\n"
          "FtSpan(0) <- \"84 1/8\"\" Tab\n"},
         // A metric dual slope, 1336 front and 1817 rear, the front run 1 mm with no ridge board
-        // (so that the run is past its allowance, half the board): the Design's two slope
-        // notes (10 characters, 300 mm long each in the file) on each other, the rear's
-        // starting 121 mm past the front's; and on the Front Rezude the level "39" (the heel)
-        // on the plumb "40" beside it.
+        // (so that the run is past its allowance, half the board), and the rear's run 1 mm too
+        // once the roof is chosen again: the Design's two slope notes (" 1336/1000", 5.004 em,
+        // 363.6 mm long each in the file) on each other, the rear's set by the front's end; and
+        // on the Front Rezude the level "306" (the heel) on the plumb "307" (the plumb cut)
+        // beside it.
+        // The heels are locked deep enough for seats within runs of 1: the front's 38 x 184 at
+        // 1336/1000 has a plumb cut of 184 x sqrt(1 + 1.336^2) = 307.06, at a heel of 306 a
+        // seat of 1.06 / 1.336 = 0.8; the rear's at 1817/1000, 184 x sqrt(1 + 1.817^2) =
+        // 381.6, at 380 a seat of 1.6 / 1.817 = 0.9.
         {"metric dual slope, heels", "Dual Slope", true,
          "choose \"Dual Slope\" on the toolbar\n"
          "LWFascia(0) <- \"90 mm\" Tab \"29 cm\" Enter\n"
@@ -674,6 +701,8 @@ TEST_F(DrawnTextsWorked, MemberDimensionsStandClear)
          "view tab 5 clicked\n"
          "input page 0\n"
          "LWRidge <- \"0\" Tab \"0\" Enter\n"
+         "click chkHeel(0)\n"
+         "FtHeel(0) <- \"306\" Tab\n"
          "FtSpan(0) <- \"1\" Tab\n"
          "input page 1\n"
          "FtSpan(1) <- \"6389\" Tab\n"
@@ -685,10 +714,7 @@ TEST_F(DrawnTextsWorked, MemberDimensionsStandClear)
          "toolbar button \"Plumb\" clicked\n"
          "LWFascia(1) <- \"38\" Tab \"89\" Enter\n"
          "click chkHeel(1)\n"
-         "FtHeel(1) <- \"198\" Tab\n"
-         "input page 0\n"
-         "click chkHeel(0)\n"
-         "FtHeel(0) <- \"39\" Tab\n"
+         "FtHeel(1) <- \"380\" Tab\n"
          "view tab 4 clicked\n"
          "choose \"Blind Valley\"\n"
          "view tab 1 clicked\n"
@@ -724,57 +750,78 @@ TEST_F(DrawnTextsWorked, NotesMoveToTheNearestFreePlace)
         // run has room past their allowances (half the ridge, 0; half the commons' diagonal,
         // 1/16 x sqrt 2 / 2 = 0.044" of the hip's 1/16 x sqrt 2 = 0.088"): the hip-end wall,
         // 1/8" from x 10.50 to 10.63, too short for its dimension's "1/8"" (1.745 em, 5.07
-        // long) between the arrows, which stands right of them, centred at 12.37 (9.83 to
-        // 14.90, -2.67 to -0.67); the plan's level angle note "45.00º" would stand at T = 2
-        // past the wall's corner, 1.5 T below the eave: from (12.5, -3).
+        // long) between the arrows, which stands right of them, on the line of the plan's
+        // level angle note "45.00º", which would stand at T = 2 past the wall's corner, 1.5 T
+        // below the eave: from (12.5, -3). At 12/12 the seats fit those runs at heels that can
+        // be typed (sixteenths): the common's plumb cut 7.25 x sqrt 2 = 10.253 leaves a heel
+        // of 10 1/4" a seat of 0.003"; the hip's at 12 / 16.97, a 1/16" x 8 3/8" hip's plumb
+        // cut 8.375 x sqrt 1.5 = 10.257, takes that heel less its drop (1/32 x 0.707 = 0.022)
+        // with a seat of (10.257 - 10.25 + 0.022) / 0.707 = 0.041, within its 0.044.
         {"hip plan of run 1/16\"", "Hip", false,
          "choose \"Hip\"\n"
          "LWRidge <- \"0\" Tab \"0\" Enter\n"
          "LWRezude(0) <- \"1/16\" Tab \"7 1/4\" Enter\n"
-         "LWRezude(1) <- \"1/16\" Tab \"7 1/4\" Enter\n"
+         "LWHipVal <- \"1/16\" Tab \"8 3/8\" Enter\n"
+         "LWSlope(0) <- \"12\" Tab \"12\" Enter\n"
+         "click chkHeel(0)\n"
+         "FtHeel(0) <- \"10 1/4\" Tab\n"
          "FtSpan(0) <- \"1/16\" Tab\n"},
-        // The same in metric, run 1 mm at 195/1000 (no ridge board, commons and hips 1 mm
-        // thick: the hip's run 1.41 past its allowance of 0.71): the wall's "2" centred at
-        // 347.94 (40.4 long, to 368.1), "45.00º" from 350 = 300 + T, -75 = -1.5 T. And the main
-        // roof's slope note " 195/1000", 100 high (4.448 em, 646.5 long), from 451.5 to 1098
-        // at 701: over the value table's first rows from x 1002 (their baselines 751 and 676,
-        // 50 high).
-        {"metric hip plan of run 1 mm", "Hip", true,
+        // The same in metric at 195/1000 (no ridge board, commons and hips 1 mm thick), run
+        // 5 mm, the least at which seats of whole-millimetre heels and hips fit: the common's
+        // plumb cut 184 x sqrt(1 + 0.195^2) = 187.47 leaves a heel of 187 a seat of 0.47 /
+        // 0.195 = 2.4; a 1 x 186 hip at 0.195 / 1.414 = 0.138, its plumb cut 186 x sqrt(1 +
+        // 0.138^2) = 187.76, a seat of about 0.8 / 0.138 = 5.8 of its 5 x 1.414 - 0.71 = 6.36.
+        // The wall's "10" beside its arrows, "45.00º" from 350 = 300 + T, -75 = -1.5 T, on
+        // its line. And the main roof's slope note " 195/1000", 100 high (4.448 em, 646.5
+        // long), at the value table's first rows (their baselines 50 high).
+        {"metric hip plan of run 5 mm", "Hip", true,
          "choose \"Hip\"\n"
          "LWRidge <- \"0\" Tab \"0\" Enter\n"
          "LWRezude(0) <- \"1\" Tab \"184\" Enter\n"
-         "LWRezude(1) <- \"1\" Tab \"184\" Enter\n"
-         "FtSpan(0) <- \"1\" Tab\n"
-         "LWSlope(0) <- \"195\" Tab \"1000\" Enter\n"},
+         "LWHipVal <- \"1\" Tab \"186\" Enter\n"
+         "LWSlope(0) <- \"195\" Tab \"1000\" Enter\n"
+         "click chkHeel(0)\n"
+         "FtHeel(0) <- \"187\" Tab\n"
+         "FtSpan(0) <- \"5\" Tab\n"},
         // An octagon of 1 degree, run 12', overhang 10 1/2", square cut: the hip's tail note
         // "89.84" (2.502 em, 7.27 long), 6 T left of the tail end at x 0 and T below it, from
         // (-12, -2) to (-4.73, 0); the upright dimension text "2 11/16"" by the tail, centred
         // at (-10.52, 1.35), stands from x -12.52 to -10.52 and y -4.02 to 6.72 (3.691 em,
-        // 10.73 long).
+        // 10.73 long). The heel is locked at 5 1/8" for a seat within the commons' 10'-4 9/16"
+        // (124.56") to the ridge cut: the plumb cut 7.25 / cos 1 = 7.251, the seat (7.251 -
+        // 5.125) / tan 1 = 121.8".
         {"octagon hip's tail note", "Octagon", false,
          "choose \"Octagon\"\n"
          "menu mnuSettingsDegrees\n"
+         "click chkHeel(0)\n"
+         "FtHeel(0) <- \"5 1/8\" Tab\n"
          "cboDegrees(0) <- \"1\" Enter\n"
          "toolbar button \"Square\" clicked\n"
          "FtSpan(0) <- \"12'\" Tab\n"
          "FtOverhang(0) <- \"10 1/2\"\" Tab\n"},
-        // A metric octagon of run 6 mm with a 4 x 300 hip, level cut, the commons 38 x 184 at
+        // A metric octagon of run 7 mm with a 4 x 187 hip, level cut, the commons 38 x 184 at
         // 38: the longest jack's inner face then lies on the face's middle line ((38 - 38) / 2
         // / tan 22.5 = 0) and half the hip along it is 2 / cos 67.5 = 5.2, under the run. The
-        // hip's run reads back from its field as the common's, 6 (6 / cos 22.5 = 6.49), so its
-        // slope is the common's, 22.49 degrees. The bevel notes "67.50º bevel" (5.535 em, 402
-        // long) h = 25 right of the hip's ridge end at x 6, from x 31, stood on the ridge note
-        // "67.51" (90 - 22.49; from 2 h right of the ridge end, x 56, 182 long) and on the
-        // hip's level "132" from x 69.9 under the lower note.
+        // hip's run reads back from its field, 7 / cos 22.5 = 7.58 shown as 8, so its slope is
+        // 7 x 0.414 / 8 = 0.362 (19.91 degrees). The heel is locked at 199 and the hip is 187
+        // deep so that both seats fit: the common's plumb cut 184 x sqrt(1 + 0.414^2) = 199.15
+        // leaves a seat of 0.15 / 0.414 = 0.4; the hip's, 187 x sqrt(1 + 0.362^2) = 198.9, takes
+        // the heel less its drop (at 186 it is too shallow for that heel, and at run 6 a
+        // 186 mm hip seats past its run). The bevel notes "67.50º bevel" (5.535 em, 402 long) h = 25
+        // right of the hip's ridge end, from x 33, stand on the ridge note "70.09" (90 - 19.91;
+        // 2 h right of the ridge end, 182 long) and, the lower one, on the hip's plumb "202"
+        // beside it.
         {"metric octagon hip's bevel notes", "Octagon", true,
          "choose \"Octagon\"\n"
          "LWSlope(0) <- \"414\" Tab \"1000\" Enter\n"
-         "LWHipVal <- \"4\" Tab \"300 mm\" Enter\n"
+         "LWHipVal <- \"4\" Tab \"187 mm\" Enter\n"
          "LWRezude(0) <- \"38\" Tab \"184\" Enter\n"
          "the last view tab clicked\n"
          "cboSpacing <- \"38\" Enter\n"
          "view tab 0 clicked\n"
-         "FtSpan(0) <- \"6\" Tab\n"
+         "click chkHeel(0)\n"
+         "FtHeel(0) <- \"199\" Tab\n"
+         "FtSpan(0) <- \"7\" Tab\n"
          "FtOverhang(0) <- \"0\" Tab\n"
          "toolbar button \"Level\" clicked\n"
          "menu mnuSettingsDegrees\n"},
@@ -957,18 +1004,23 @@ TEST_F(DrawnTextsWorked, TitlesEndBeforeTheValueTable)
 
 // A note moved along its line past a text stands a quarter of its height clear of it, or the
 // two read as one figure ("1/8"45.00º"). On the plan of run 1/16" (no ridge board, commons and
-// hips 1/16" thick, so that the run has room past their allowances) the level "45.00º", from x
-// 12.5 (T past the wall's corner), passes the wall's "1/8"" (beside its short dimension line,
-// wherever the file's text height puts it) in steps of a quarter height, 0.5, to the first
-// place where it stands that quarter clear of it but for the rule's slack (0.02 of the
-// height, 0.04): 12.5 + 0.5 k for the least k with 12.5 + 0.5 k - 0.5 >= end - 0.04.
+// hips 1/16" thick, so that the run has room past their allowances; at 12/12, a 1/16" x 8 3/8"
+// hip and a heel of 10 1/4", whose seats fit those runs: see NotesMoveToTheNearestFreePlace)
+// the level "45.00º", from x 12.5 (T past the wall's corner), passes the wall's "1/8"" (beside
+// its short dimension line, wherever the file's text height puts it) in steps of a quarter
+// height, 0.5, to the first place where it stands that quarter clear of it but for the rule's
+// slack (0.02 of the height, 0.04): 12.5 + 0.5 k for the least k with 12.5 + 0.5 k - 0.5 >=
+// end - 0.04.
 TEST_F(DrawnTextsWorked, AMovedNoteStandsClearOfTheTextItPassed)
 {
     const std::string log = TypeAfresh({"Hip", IndexInTheRoofList("Hip"), false, 0, kTextSeed,
                 {{Act::Roof, "Hip", {}, {}, -1},
                  {Act::Pair, "LWRidge", "0", "0", -1},
                  {Act::Pair, "LWRezude(0)", "1/16", "7 1/4", -1},
-                 {Act::Pair, "LWRezude(1)", "1/16", "7 1/4", -1},
+                 {Act::Pair, "LWHipVal", "1/16", "8 3/8", -1},
+                 {Act::Pair, "LWSlope(0)", "12", "12", -1},
+                 {Act::Check, "chkHeel(0)", {}, {}, -1},
+                 {Act::Length, "FtHeel(0)", "10 1/4", {}, -1},
                  {Act::Length, "FtSpan(0)", "1/16", {}, -1}}});
     ASSERT_EQ(NotAsTyped(log), "") << "the roof typed is not the one worked out";
     ClickTab(*window->viewTabs(), 0);
@@ -1008,9 +1060,14 @@ TEST_F(DrawnTextsWorked, ColumnsStepPastTheTextsTheyCover)
     // across the three rows. The bastard hip's tab: its bevel sketch lies under the drawing,
     // "87.40º bevel" (atan 22/1; 16.09 long) from h = 1 right of the ridge end (x 112.87), to
     // 128.96, on y -16.29 to -14.29: over the legend's rows at x 127.7 (3 T right of the
-    // drawing's screen bounds) on the baselines -14.69 and -17.69.
+    // drawing's screen bounds) on the baselines -14.69 and -17.69. The heel is locked at
+    // 7 1/16" for the hip end common's seat: at 22/12 its plumb cut is 7.25 x sqrt(1 +
+    // (22/12)^2) = 15.140, its seat (15.140 - 7.0625) / (22/12) = 4.41" within the 4 7/16" it
+    // runs to the ridge cut.
     Check({"Hip", IndexInTheRoofList("Hip"), false, 0, kTextSeed,
            {{Act::Roof, "Hip", {}, {}, -1},
+            {Act::Check, "chkHeel(0)", {}, {}, -1},
+            {Act::Length, "FtHeel(0)", "7 1/16", {}, -1},
             {Act::Pair, "LWSlope(0)", "1", "12", -1},
             {Act::Pair, "LWSlope(2)", "6", "12", -1},
             {Act::Menu, "mnuHipLayoutOverhangsEqual", {}, {}, -1},
@@ -1042,7 +1099,10 @@ TEST_F(DrawnTextsWorked, ColumnsStepPastTheTextsTheyCover)
 // The hip's run "2 15/16"", 10.73 long (3.691 em, as "2 11/16""), is turned along the hip from
 // corner 4 (-22.5 degrees, 9.92 across and 4.11 down) and moved along it clear of the side's
 // text: so moved its box reached x 17.40 under y 9.84, into the second row's box (16.71 on,
-// 8.12 to 10.12). The Design tab's file, the one that covered a text.
+// 8.12 to 10.12). The Design tab's file, the one that covered a text. The common's seat fits
+// its run past the jack, 2.714 - 2.564 = 0.150", at a heel locked at 7 5/8", typed after the
+// slope: at 4/12 its plumb cut is 7.25 x sqrt(1 + 1/9) = 7.642, its seat (7.642 - 7.625) x 3 =
+// 0.05" (at the default 1/12 the plumb cut 7.275 leaves no sixteenth within 0.150 / 12 of it).
 TEST_F(DrawnTextsWorked, OctagonPlanTablePastTheDimensionTexts)
 {
     Check({"Octagon", IndexInTheRoofList("Octagon"), false, 0, kTextSeed,
@@ -1053,8 +1113,10 @@ TEST_F(DrawnTextsWorked, OctagonPlanTablePastTheDimensionTexts)
             {Act::ListText, "cboSpacing", "2", {}, -1},
             {Act::ViewTab, {}, {}, {}, 0},
             {Act::Length, "FtOverhang(0)", "11.625\"", {}, -1},
-            {Act::Length, "FtSpan(2)", "2 15/16", {}, -1},
-            {Act::Pair, "LWSlope(0)", "4", "12", -1}}},
+            {Act::Pair, "LWSlope(0)", "4", "12", -1},
+            {Act::Check, "chkHeel(0)", {}, {}, -1},
+            {Act::Length, "FtHeel(0)", "7 5/8", {}, -1},
+            {Act::Length, "FtSpan(2)", "2 15/16", {}, -1}}},
           "Design");
 }
 
