@@ -240,14 +240,20 @@ const KnownPage kKnownPages[] = {
      "FtLastCommon <- \"39'-10 15/16\"\" Tab\n"},
     // The flattest dutch hip the degree list takes (a rise of 0.012 in 12): the overhang's and
     // the run's texts on the line they share; the heel's text by its dimension line, which a
-    // long offset sets far right of the drawing.
+    // long offset sets far right of the drawing. The heel is locked at 7 3/16" so that the
+    // seat fits the shortest run, the dutch common's 7'-10 1/2" (94.5"): at 0.06 degrees the
+    // plumb cut is 7.25 / cos 0.06 = 7.25, the seat (7.25 - 7.1875) / tan 0.06 = 59.7".
     {"dutch hip at the flattest, dutch common", "Dutch Hip", false, "Dutch Common",
      "menu mnuSettingsDegrees\n"
      "choose \"Dutch Hip\"\n"
+     "click chkHeel(0)\n"
+     "FtHeel(0) <- \"7 3/16\" Tab\n"
      "cboDegrees(0) <- \"0.06\" Enter\n"},
     {"dutch hip at the flattest, dutch hip", "Dutch Hip", false, "Dutch Hip",
      "menu mnuSettingsDegrees\n"
      "choose \"Dutch Hip\"\n"
+     "click chkHeel(0)\n"
+     "FtHeel(0) <- \"7 3/16\" Tab\n"
      "cboDegrees(0) <- \"0.06\" Enter\n"},
     // A bay of 0.05 in 12 (4.17 in 1000) with its members drawn: short heights dimensioned with
     // a long offset; each text beside its own line.
@@ -290,7 +296,10 @@ const KnownPage kKnownPages[] = {
      "LWSlope(0) <- \"50000\" Tab \"1000\" Enter\n"
      "FtSpan(2) <- \"2040\" Tab\n"},
     // A short dual slope front with its kneewall: the ridge cut's note by the top edge's
-    // length. The rear's run is 1", past its ridge allowance of half the 1 1/2" ridge board.
+    // length. The rear's run is 1", past its ridge allowance of half the 1 1/2" ridge board;
+    // its heel, locked at 12 1/4", leaves a seat within the 1/4" left: at 17/12 the 1 1/2" x
+    // 7 1/4" rear's plumb cut is 7.25 x sqrt(1 + (17/12)^2) = 12.572, its seat (12.572 -
+    // 12.25) / (17/12) = 0.23".
     {"short dual slope front", "Dual Slope", false, "Front Rezude",
      "choose \"Dual Slope\"\n"
      "LWRezude(0) <- \"4 1/2\"\" Tab \"2 1/4\" Enter\n"
@@ -303,6 +312,8 @@ const KnownPage kKnownPages[] = {
      "LWSlope(0) <- \"6\" Tab \"12\" Enter\n"
      "input page 1\n"
      "LWSlope(1) <- \"17\" Tab \"12\" Enter\n"
+     "click chkHeel(1)\n"
+     "FtHeel(1) <- \"12 1/4\" Tab\n"
      "FtSpan(1) <- \"1\" Tab\n"
      "FtOverhang(1) <- \"0 7/8\" Tab\n"
      "input page 0\n"
@@ -311,8 +322,9 @@ const KnownPage kKnownPages[] = {
      "FtKneewall(0) <- \"88\" Tab\n"
      "FtOverhang(0) <- \"14\" Tab\n"},
     // A metric dual slope whose rear heel (198) stands over its seat cut: the heel's and the
-    // seat's dimensions at the tail. No ridge board, so that the front's run of 1 mm is past
-    // its allowance (half the board).
+    // seat's dimensions at the tail. No ridge board, and the front's run 201 mm, the least
+    // that holds the seat of its heel of 39: the 38 x 184 front's plumb cut at 1336/1000 is
+    // 184 x sqrt(1 + 1.336^2) = 307.06, its seat (307.06 - 39) / 1.336 = 200.6.
     {"metric dual slope, rear heel", "Dual Slope", true, "Rear Rezude",
      "choose \"Dual Slope\" on the toolbar\n"
      "LWFascia(0) <- \"90 mm\" Tab \"29 cm\" Enter\n"
@@ -326,7 +338,7 @@ const KnownPage kKnownPages[] = {
      "view tab 5 clicked\n"
      "input page 0\n"
      "LWRidge <- \"0\" Tab \"0\" Enter\n"
-     "FtSpan(0) <- \"1\" Tab\n"
+     "FtSpan(0) <- \"201\" Tab\n"
      "input page 1\n"
      "FtSpan(1) <- \"6389\" Tab\n"
      "click chkKneewall(1)\n"
@@ -417,7 +429,10 @@ const KnownPage kKnownPages[] = {
      "LWRezude(0) <- \"3\"\" Tab \"100\" Enter\n"
      "menu mnuSettingsDegrees\n"},
     // A metric valley with a 486 mm overhang and a short run, 20 mm (the valley's 20 x 1.414
-    // = 28.3 past its allowance of half the 38 mm ridge board's diagonal, 26.9): the bevel
+    // = 28.3 past its allowance of half the 38 mm ridge board's diagonal, 26.9; its heel
+    // locked at 316 and the valley 38 x 225, whose seats fit those runs: the common's plumb
+    // cut 184 x sqrt(1 + 1.399^2) = 316.4 leaves 0.4 / 1.399 = 0.3 within 1, the valley's
+    // 225 x sqrt(1 + 0.989^2) = 316.5 at 1.399 / 1.414 leaves 0.5 within 1.4): the bevel
     // sketch's two "45º bevels", each by its end of the short bar, on one line. The notes once
     // crossed on a run of 1 mm, whose valley ran 25 mm short of the ridge board and turned the
     // bar about; on a run the valley can be cut to they stand apart.
@@ -425,8 +440,9 @@ const KnownPage kKnownPages[] = {
      "choose \"Valley\" on the toolbar\n"
      "LWSlope(0) <- \"1399\" Tab \"1000\" Enter\n"
      "FtOverhang(0) <- \"486 mm\" Tab\n"
+     "LWHipVal <- \"38\" Tab \"225\" Enter\n"
      "click chkHeel(0)\n"
-     "FtHeel(0) <- \"0\" Tab\n"
+     "FtHeel(0) <- \"316\" Tab\n"
      "LWRezude(0) <- \"20\" Tab \"184\" Enter\n"
      "FtSpan(0) <- \"20\" Tab\n"},
     // A steep octagon (20.31/12) of run 320.5": the hip's bevel sketch left of the drawing, its
@@ -460,9 +476,13 @@ const KnownPage kKnownPages[] = {
     // the jacks under the 18'-9" eave grow by the hip end common difference, 1 1/2" every 16",
     // from 1 3/8"; the seventh, "10 1/2"", stands right of the ridge end, wholly under the
     // notes' column, which started half a text height right of the ridge end and stepped only
-    // past a text reaching over its left edge.
+    // past a text reaching over its left edge. The heel is locked at 7 1/16" for the hip end
+    // common's seat: at 22/12 its plumb cut is 7.25 x sqrt(1 + (22/12)^2) = 15.140, its seat
+    // (15.140 - 7.0625) / (22/12) = 4.41" within the 4 7/16" it runs to the ridge cut.
     {"bastard hip layout, flat main roof", "Hip", false, "Layout",
      "choose \"Hip\"\n"
+     "click chkHeel(0)\n"
+     "FtHeel(0) <- \"7 1/16\" Tab\n"
      "LWSlope(0) <- \"1\" Tab \"12\" Enter\n"
      "LWSlope(2) <- \"6\" Tab \"12\" Enter\n"
      "menu mnuHipLayoutOverhangsEqual\n"
@@ -597,7 +617,9 @@ const KnownPage kKnownPages[] = {
      "LWRezude(0) <- \"90\" Tab \"180 mm\" Enter\n"
      "input page 1\n"
      "LWSlope(1) <- \"68.3%\" Tab \"1000\" Enter\n"},
-    // A dual slope at the slopes' bounds (front 0.08/12 with a kneewall, rear 600/12): the
+    // A dual slope at the slopes' bounds (front 0.08/12 with a kneewall, rear 600/12; the
+    // front's heel locked at 6 1/2", whose seat at 0.08/12, (7.25 - 6.5) x 12 / 0.08 = 112.5",
+    // fits its run to the ridge cut, 121 - 3/4 = 120.25"): the
     // rear rises 77.75 x 50 = 3887.5", so the Design drawing is some 44,000 units tall (10 an
     // inch) and its 12-point texts 588 units high (an em of 588 / 1.117 = 526), the offset
     // half that. The runs share their line: the front's 1210 under "10'-1"" (2.547 em, 1340
@@ -614,6 +636,8 @@ const KnownPage kKnownPages[] = {
      "FtOverhang(0) <- \"10 1/4\" Tab\n"
      "LWRezude(0) <- \"1.5\"\" Tab \"7.25\" Enter\n"
      "view tab 0 clicked\n"
+     "click chkHeel(0)\n"
+     "FtHeel(0) <- \"6 1/2\" Tab\n"
      "LWSlope(0) <- \"0.08\" Tab \"12\" Enter\n"
      "input page 1\n"
      "LWSlope(1) <- \"600\" Tab \"12\" Enter\n"
