@@ -1,5 +1,6 @@
 #include "export/export_bastard_hip_rezude.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -128,7 +129,13 @@ void Legend(ExportRun& e, const CRezude& r)
         {24, text("Ridge = ", [&] { return LumberText(panel.LWRidge()); })},
         {25.5f, text("Fascia = ", [&] { return LumberText(panel.LWFascia(0)); }), fascia == true},
         {28.5f, text("Common Heel = ", length(&CRezude::CommonHeel))},
-        {30, text("Common Seat = ", [&] { return panel.FtSeat(0).Text(); })},
+        {30, text("Common Seat = ",
+                  [&] {
+                      if (const std::optional<std::string> why =
+                              figures::CutWhy(e.doc, 1, figures::CutMember::Common, true))
+                          return *why;
+                      return panel.FtSeat(0).Text();
+                  })},
         {31.5f, text("Hip End Seat = ", cut(&CRezude::HipEndSeat, figures::CutMember::HipEnd))},
         {33, text("Hip Heel = ", cut(&CRezude::HipHeel, figures::CutMember::Hip))},
         {34.5f, text("Hip Seat = ", cut(&CRezude::HipValSeat, figures::CutMember::Hip))},

@@ -4,6 +4,7 @@
 // runs, the slope notes above, the title below and the value table of both rezudes right of
 // the drawing, with the kneewalls' heights after it.
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "common/numbers.h"
@@ -13,6 +14,7 @@
 #include "export/value_texts.h"
 #include "export/view_export.h"
 #include "export/view_exports.h"
+#include "figures/cut_faults.h"
 
 namespace exporting {
 
@@ -121,13 +123,21 @@ void ValueTable(ViewExport& e, document::PanelFields& panel, bool square, bool f
     const int up = square ? 1 : 0;
     auto R1 = [&]() -> CRezude& { return e.R1(); };
     auto R2 = [&]() -> CRezude& { return e.R2(); };
+    // A side's seat as its field shows it, but where it runs past the common's run: why.
+    auto seat = [&](int index) {
+        return [&e, &panel, index] {
+            if (const std::optional<std::string> why = figures::CutWhy(e.doc, index + 1, figures::CutMember::Common, true))
+                return *why;
+            return panel.FtSeat(index).Text();
+        };
+    };
     e.Rows({
         {0, "Front Slope = ", [&] { return SlopeText(R1().Pitch(), R1().degrees()); }},
         {1, "Front Run = ", [&] { return panel.FtSpan(0).Text(); }},
         {2, "Front Rezude = ", [&] { return LumberText(panel.LWRezude(0)); }},
         {3, "Front Overhang = ", [&] { return panel.FtOverhang(0).Text(); }},
         {4, "Front Heel = ", [&] { return panel.FtHeel(0).Text(); }},
-        {5, "Front Seat = ", [&] { return panel.FtSeat(0).Text(); }},
+        {5, "Front Seat = ", seat(0)},
     });
     if (!square)
         e.Row(6, "Front Fascia = ", [&] { return LumberText(panel.LWFascia(0)); });
@@ -139,7 +149,7 @@ void ValueTable(ViewExport& e, document::PanelFields& panel, bool square, bool f
         {13 - up, "Rear Rezude = ", [&] { return LumberText(panel.LWRezude(1)); }},
         {14 - up, "Rear Overhang = ", [&] { return panel.FtOverhang(1).Text(); }},
         {15 - up, "Rear Heel = ", [&] { return panel.FtHeel(1).Text(); }},
-        {16 - up, "Rear Seat = ", [&] { return panel.FtSeat(1).Text(); }},
+        {16 - up, "Rear Seat = ", seat(1)},
     });
     if (!square)
         e.Row(17, "Rear Fascia = ", [&] { return LumberText(panel.LWFascia(1)); });

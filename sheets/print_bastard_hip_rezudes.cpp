@@ -14,6 +14,7 @@
 #include "drawing/ctextfx.h"
 #include "engine/rezude.h"
 #include "figures/bastard_hip_rezude.h"
+#include "figures/cut_faults.h"
 #include "figures/rezude_notes.h"
 #include "figures/rezude_outline.h"
 #include "sheets/sheet_frame.h"
@@ -72,7 +73,13 @@ void ValueTable(SheetPage& page, const CRezude& r)
         std::move(lumber),
         {3, 4,
          {Row("Common Heel = ", LengthText(s, [&r] { return r.CommonHeel(); })),
-          Row("Common Seat = ", [&] { return panel.FtSeat(0).Text(); }),
+          Row("Common Seat = ",
+              [&] {
+                  if (const std::optional<std::string> why =
+                          figures::CutWhy(page.doc, 1, figures::CutMember::Common, true))
+                      return *why;
+                  return panel.FtSeat(0).Text();
+              }),
           Row("Hip End Seat = ",
               CutLengthText(page.doc, r, figures::CutMember::HipEnd, true, [&r] { return r.HipEndSeat(); })),
           Row("Hip Heel = ", CutLengthText(page.doc, r, figures::CutMember::Hip, true, [&r] { return r.HipHeel(); })),

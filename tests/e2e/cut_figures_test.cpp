@@ -237,6 +237,48 @@ TEST_F(CutFigures, AProjectWhoseSeatRunsPastItsRunOpensSayingSo)
     EXPECT_EQ(dxf.find("Seat = 6134"), std::string::npos);
 }
 
+// The value tables that give a seat as its field shows it write why in place of one past its
+// run. A metric dual slope saved by an earlier program, its front as the gable above at
+// 107/1000 over 600 (a seat of 576 within its 581) and its rear at 10/1000 over 600 (a seat of
+// 6134 past its 581): the Design's file writes why for the rear's seat and the front's as its
+// field shows it. A metric bastard hip whose main roof is at 10/1000 over 600 (its end at
+// 12/1000): its common's seat, 6134, runs past its 581 too, and the bastard hip's page and file
+// write why in its row (the Hip Rezude tab).
+TEST_F(CutFigures, ValueTablesWriteWhyInPlaceOfASeatPastItsRun)
+{
+    StartIn(true);
+    const std::string dual = Scratch("dual.rft");
+    sparvik_test::WriteBytes(dual, "[Settings]\r\nUnits=1\r\nRezudeType=4\r\nSlope=107\r\nSpan=600\r\n"
+                                   "Thickness=38\r\nDepth=184\r\nRidgeThickness=38\r\nSlope2=10\r\nSpan2=600\r\n"
+                                   "Thickness2=38\r\nDepth2=184\r\nRidgeThickness2=38\r\n");
+    OpenProject(dual);
+    ASSERT_EQ(State().Rezude2->Slope(), 10.0f);
+    ASSERT_EQ(State().Rezude2->Span(), 600.0f);
+    ClickTab(*window->viewTabs(), 0);
+    std::string dxf = Dxf();
+    EXPECT_TRUE(DxfHolds(dxf, "Rear Seat = (seat too long)"));
+    EXPECT_EQ(dxf.find("Rear Seat = 6134"), std::string::npos);
+    EXPECT_TRUE(DxfHolds(dxf, "Front Seat = 576 mm"));
+
+    Start();
+    const std::string bastard = Scratch("bastard.rft");
+    sparvik_test::WriteBytes(bastard, "[Settings]\r\nUnits=1\r\nRezudeType=12\r\nSlope=10\r\nHipEndSlope=12\r\n"
+                                      "Span=600\r\nThickness=38\r\nDepth=184\r\nRidgeThickness=38\r\n");
+    OpenProject(bastard);
+    ASSERT_EQ(R1().Slope(), 10.0f);
+    int tab = -1;
+    for (int i = 0; i < window->viewTabs()->TabCount(); ++i)
+        if (window->viewTabs()->TabCaption(i) == "Hip Rezude")
+            tab = i;
+    ASSERT_GE(tab, 0);
+    ClickTab(*window->viewTabs(), tab);
+    const std::vector<std::string> page = PageTexts();
+    EXPECT_TRUE(Holds(page, "Common Seat = (seat too long)")) << testing::PrintToString(page);
+    dxf = Dxf();
+    EXPECT_TRUE(DxfHolds(dxf, "Common Seat = (seat too long)"));
+    EXPECT_EQ(dxf.find("Common Seat = 6134"), std::string::npos);
+}
+
 // A heel locked, then a slope that no longer seats it, then the lock taken off where the heel
 // worked out would not fit: each refused, the slope and the lock as they were. The metric
 // valley, its heel locked at 90 and valley 29 x 89: at 592/1000 the valley's plumb cut 96.48
