@@ -50,11 +50,14 @@ void GiveDefaultRoof(CRezude& r, const app::DefaultRoof& roof)
 // (a degree list's first entry is 1 degree, not the first rise over run). The switch a
 // project's load runs commits them as the menu's switch does: nothing of the project is in
 // yet, and a pair skipped there would leave the rezudes and the pair at the degree list's
-// 1 degree, which no new window holds.
+// 1 degree, which no new window holds. No cut rule judges them: the roof they land on is half
+// switched (DocumentState::m_SwitchingUnits).
 void SelectFirstSlopes(document::DocumentState& s, document::PanelFields& p, bool degrees)
 {
     const int16_t loading = std::exchange(s.flgLoadingRezude, int16_t{0});
     const auto restore = qScopeGuard([&s, loading] { s.flgLoadingRezude = loading; });
+    const bool switching = std::exchange(s.m_SwitchingUnits, true);
+    const auto done = qScopeGuard([&s, switching] { s.m_SwitchingUnits = switching; });
     const auto pairs = [&p] {
         for (int i = 0; i < 3; ++i)
             p.LWSlope(i).SetListIndex(0);

@@ -184,6 +184,10 @@ struct DocumentState {
     // new one, so no view tab is drawn from them (the layout pass readies the tab's box, the
     // calculation's end draws the tab shown).
     bool m_ChoosingRoofType = false;
+    // Set while a unit switch commits the slope lists' first entries: the rezudes hold a roof
+    // part old, part the default one (a heel locked in the roof before, in its units), so no
+    // cut rule judges those commits; a load judges the project once it is in.
+    bool m_SwitchingUnits = false;
     std::string m_FilePath;
     int16_t m_CurrentTab = 0;         // view tab now shown; 0 is Design
     int16_t m_SuppressTabSwitch = 0;

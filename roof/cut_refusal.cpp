@@ -40,8 +40,10 @@ std::string CutReason(const document::Document& doc, const std::function<void(fi
                       std::optional<double> mainSlopeInUse)
 {
     // A project being opened was judged as a whole: it opens, saying what it holds; a roof type
-    // being chosen sets its fields up as it takes them, and says what it cannot cut once chosen.
-    if (!doc.state.Rezude1 || !doc.state.Rezude2 || doc.state.flgLoadingRezude != 0 || doc.state.m_ChoosingRoofType)
+    // being chosen sets its fields up as it takes them, and says what it cannot cut once chosen;
+    // a unit switch's slope lists commit entries no one typed on a roof only half switched.
+    const document::DocumentState& s = doc.state;
+    if (!s.Rezude1 || !s.Rezude2 || s.flgLoadingRezude != 0 || s.m_ChoosingRoofType || s.m_SwitchingUnits)
         return {};
     figures::RoofInputs now = figures::RoofInputsOf(doc);
     if (mainSlopeInUse)

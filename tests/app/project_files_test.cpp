@@ -2102,6 +2102,55 @@ std::vector<std::string> NotHeldFromBefore(const std::vector<std::string>& diffe
     return out;
 }
 
+// A unit switch, whether a load runs it or the menu, commits the slope lists' first entries
+// on the roof it leaves: its locked heel is still on the rezudes when the degree list's first
+// angle, 1 degree, is committed over the default roof. That roof's common at 1 degree would
+// seat past its run, yet no one typed the angle and the switch goes on to another roof: the
+// status line says nothing of it. Worked by hand for the fixture's 4 1/2" heel on a 1 1/2" x
+// 7 1/4" rezude, the default run of 144" less half the 1 1/2" ridge, 143.25": the seat
+// (7.25 / cos 1 - 4.5) / tan 1 = (7.25110 - 4.5) / 0.0174551 = 157.61" (13'-1 5/8"), past
+// 143.25"; in millimetres, the 115 mm heel on 38 x 184 over 3600 - 19 = 3581 mm:
+// (184.028 - 115) / 0.0174551 = 3954.6 mm.
+TEST_F(ProjectFiles, AUnitSwitchJudgesNoSlopeItCommitsOnTheRoofItLeaves)
+{
+    const std::string imperialGable = Write("gable.rft", Fixture("0"));
+    const std::string metricGable = Write("metric-gable.rft", Metric().head + "RezudeType=0\r\n" + Metric().body);
+    struct Case {
+        const char* name;
+        std::string before;                    // the project open, its heel locked
+        std::string opened;                    // the project opened after it; "" for the menu
+        const char* menu;                      // the switch chosen from the menu instead
+        float slope;                           // the main rise after it
+    };
+    const Case cases[] = {
+        {"imperial shed after the gable", imperialGable, Write("shed.rft", Fixture("3")), nullptr, 6.0f},
+        {"imperial gable in degrees", imperialGable, Write("degrees.rft", WithValue(Fixture("0"), "Degrees", "1")),
+         nullptr, 6.0f},
+        {"metric shed after the metric gable", metricGable,
+         Write("metric-shed.rft", Metric().head + "RezudeType=3\r\n" + Metric().body), nullptr, 500.0f},
+        // The default metric roof at its slope list's first entry, 100 in 1000.
+        {"Settings > Metric", imperialGable, "", "mnuMetric", 100.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.reset();
+        frmDocument& w = Loaded();
+        Open(c.before);
+        ASSERT_EQ(w.state().m_FilePath, c.before);
+        ASSERT_TRUE(w.state().Rezude1->HeelLocked());
+        ASSERT_EQ(w.StatusText().toStdString(), "");
+        ASSERT_FALSE(w.ProjectModified());
+        prompts.Clear();
+        if (c.menu)
+            w.MenuAction(c.menu)->trigger();
+        else
+            Open(c.opened);
+        EXPECT_EQ(w.StatusText().toStdString(), "");
+        EXPECT_EQ(w.state().Rezude1->Slope(), c.slope);
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+    }
+}
+
 // Projects opened one after another, across roof types, both unit systems and both slope
 // entries, leave the window exactly as the same project opened in a new window does: every
 // box, list and selection, every place and visibility, every menu mark, the caption, the view
