@@ -704,13 +704,18 @@ TEST_F(SlopeRoundTrips, AnAngleTypedToManyPlacesOpensAsTyped)
         if (c.index == 1)
             ClickTab(Panel().InputTabs(), 1);
         window->RunCommand(kSettingsDegrees);
-        // Under the 1 degree main slope of the list's first row, equal overhangs would move so
-        // steep a hip end's wall past the ridge (a run below 0, refused): overhangs apart.
-        if (c.index == 2 && State().Checked(document::Mark::mnuHipLayoutOverhangsEqual)) {
-            window->RunCommand(app::MenuItemByName("mnuHipLayoutOverhangsEqual", -1)->id);
-            QApplication::processEvents();
+        // A hip end typed over a main slope of 20 degrees: over the list's first row, 1 degree,
+        // the hip end's run would be 144 x tan 1 / tan 37.10435 = 3.32" (108.8 mm over 30
+        // degrees in millimetres), shorter than its seat cut, 5.63" ((7.25 / cos 37.10435 -
+        // 4.834) / tan 37.10435, the main common's heel 2/3 of 7.25 / cos 1). Over 20 degrees
+        // it runs 144 x 0.36397 / 0.75641 = 69.3" (3600 x 0.36397 / 0.57735 = 2269 mm).
+        if (c.index == 2) {
+            TypeDegrees(0, "20");
+            ASSERT_EQ(Errors(), std::vector<std::string>{});
+            ASSERT_EQ(window->StatusBarText(), "");
         }
         TypeDegrees(c.index, c.angle);
+        ASSERT_EQ(window->StatusBarText(), "");
         ASSERT_EQ(Errors(), std::vector<std::string>{});
         ASSERT_EQ(held(), std::make_pair(rise, angle));
         const Shown before = Slopes({0, c.index}, c.index == 1);
@@ -867,14 +872,22 @@ TEST_F(SlopeRoundTrips, ABlindValleysMainRoofKeepsItsSlopeOpenedWhenARiseIsRefus
 // An angle whose rise its box shows as the flattest it takes opens as typed: metric 0.04
 // degrees is 1000 tan 0.04 = 0.6981317, shown as 1 and taken typed. A load judges the rise as
 // its box shows it too: judged in full it would be flatter than 1, and the roof would open at
-// the 1/1000 of the box (atan 0.001 = 0.0573 degrees).
+// the 1/1000 of the box (atan 0.001 = 0.0573 degrees). So flat a common seats within its run
+// of 3600 - 38 / 2 = 3581 mm only on a heel locked deep: at 182 mm of the 184 the seat is
+// (184 / cos 0.04 - 182) / tan 0.04 = 2.0000448 / 0.00069813 = 2865 mm (at the default heel,
+// 2/3 of the plumb cut, (184 / 3) / 0.00069813 = 87854 mm).
 TEST_F(SlopeRoundTrips, AnAngleWhoseRiseShowsAsTheFlattestOpensAsTyped)
 {
     const float rise = RiseOfAngle(1000, 0.04);
     StartIn(true);
+    QTest::mouseClick(&Panel().chkHeel(0), Qt::LeftButton, {}, Panel().chkHeel(0).rect().center());
+    QApplication::processEvents();
+    TypeLength(Panel().FtHeel(0), "182");
+    ASSERT_EQ(R1().Heel(), 182.0f);
     window->RunCommand(kSettingsDegrees);
     TypeDegrees(0, "0.04");
     ASSERT_EQ(Errors(), std::vector<std::string>{});
+    ASSERT_EQ(window->StatusBarText(), "");
     ASSERT_EQ(R1().Slope(), rise);
     ASSERT_EQ(Panel().LWSlope(0).LeftText().toStdString(), "1");
     const std::string bytes = SaveAndOpen("flattest-angle");
