@@ -770,14 +770,20 @@ TEST_F(TypedLoaded, PastTheLongestLengthsNothingIsTakenThatAFileCannotHold)
               "That kneewall is too long to be worked to the sixteenth or the millimetre: the kneewall was not changed.");
 }
 
-// The same for the loaded state: the values above as they are taken.
+// The same for the loaded state: the values above as they are taken. The 8'-4" rezude on a
+// slope of 3/12, whose common seats within its run: its default heel, 2/3 of the plumb cut
+// 100 sqrt(1 + 0.25^2) = 103.078", leaves a seat of (103.078 / 3) / 0.25 = 137.44" within the
+// run of 144" less half the 1 1/2" ridge, 143.25" (at the default 1/12 it would be
+// (100 / 3) x 1.003466 x 12 = 401.4").
 TEST_F(TypedLoaded, AtABoundTheValueTakenIsTheOneShown)
 {
     StartTarget(kDepth, false);
+    TypeSlope(Panel().LWSlope(0), "3", "12");
+    ASSERT_EQ(R1().Slope(), 3.0f);
     Type(RightBox(Panel().LWRezude(0)), "100.0001", Qt::Key_Tab);
     EXPECT_EQ(R1().Depth(), 100.0f);
     const std::string file = Scratch("depth.rft");
-    WriteBytes(file, "[Settings]\r\nUnits=0\r\nRezudeType=0\r\nDepth=100.0001\r\n");
+    WriteBytes(file, "[Settings]\r\nUnits=0\r\nRezudeType=0\r\nSlope=3\r\nDepth=100.0001\r\n");
     OpenProject(file);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
     EXPECT_EQ(R1().Depth(), 100.0f);
