@@ -195,14 +195,17 @@ TEST_F(DerivedRuns, TheDistanceToTheLastCommonFollowsTheOverhang)
 // (its wall past the ridge) once k x (run + overhang) is less than the overhang, and the
 // distance to the last common with it. Imperial, main slope 1/12, run 12' (144"), overhang
 // 10 1/2": the bound is a hip end rise of 12 x 154.5 / 10.5 = 176.57 per 12 x 12, that is
-// 14.714/12. At 14/12, k = 1/14: 144 / 14 - (10.5 - 0.75) = 0.5357" (9/16"); at 15/12, 9.6 -
-// 9.8 = -0.2"; at 16/12, 9 - 9.84375 = -0.84375". Those are refused as their slope, and as an
-// overhang of 1'-0" under a 14/12 end (144 / 14 - 12 x 13 / 14 = -0.857"), or Make Overhangs
-// Equal chosen for a 16/12 end laid out with overhangs apart (its run 144 / 16 = 9").
-// The commons are 3/4" thick: the hip of the 14/12 end, moved in by the end wall's rise
-// (12 x 9.75 x 14/12 / 0.99746 = 136.85 of its 144 x 1.00255 = 144.37 of run), keeps 7.52,
-// more than the commons take of it at the ridge, 0.75 sqrt(1 + 14^2) / 2 = 5.27; 1 1/2"
-// commons would take 10.55, more than it has.
+// 14.714/12. At 15/12, 9.6 - 9.8 = -0.2"; at 16/12, 9 - 9.84375 = -0.84375": refused as their
+// slope. Just within the bound an end is too short for its own seat cut (at 14/12, k = 1/14,
+// its run is 144 / 14 - 9.75 = 0.54" against a seat of 4 1/16"), which the seat rule refuses.
+// At 9/12, k = 1/9: 144 / 9 - (10.5 - 10.5 / 9) = 6.6667" (6 11/16"), and its seat, from its
+// plumb cut 5.5 sqrt(1 + 0.75^2) = 6.875 and the common's default heel 2/3 x 5.5 x 1.003466 =
+// 3.6794, is (6.875 - 3.6794) / 0.75 = 4.26", within it. Refused as well: an overhang of 2'
+// under that end (144 / 9 - 24 x 8 / 9 = -5.33"), and Make Overhangs Equal chosen for a 16/12
+// end laid out with overhangs apart (its run 144 / 16 = 9"). The commons are 3/4" x 5 1/2":
+// the hip of the 9/12 end, moved in by the end wall's rise (9 x 9.3333 x 1.00615 = 84.52 of
+// its 144 x 1.00615 = 144.89 of run), keeps 60.37, more than the commons take of it at the
+// ridge, 0.75 sqrt(1 + 9^2) / 2 = 3.40.
 TEST_F(DerivedRuns, AHipEndIsNeverWorkedOutToARunBelowZero)
 {
     const std::string pastRidge = document::RefusalOf(document::kHipEndPastRidge, "slope");
@@ -226,14 +229,15 @@ TEST_F(DerivedRuns, AHipEndIsNeverWorkedOutToARunBelowZero)
     }
 
     start();
-    TypeSlope(Panel().LWSlope(2), "14", "12");
+    TypeSlope(Panel().LWSlope(2), "9", "12");
     ASSERT_EQ(R1().RezudeType(), 16);
-    EXPECT_NEAR(R1().HipEndSpan(), 144.0 / 14 - 9.75, 1e-4);
-    EXPECT_EQ(Panel().FtLastCommon().Text().toStdString(), "9/16\"");
-    TypeLength(Panel().FtOverhang(0), "1'");
+    EXPECT_EQ(window->StatusBarText(), "");
+    EXPECT_NEAR(R1().HipEndSpan(), 144.0 / 9 - (10.5 - 10.5 / 9), 1e-4);
+    EXPECT_EQ(Panel().FtLastCommon().Text().toStdString(), "6 11/16\"");
+    TypeLength(Panel().FtOverhang(0), "2'");
     EXPECT_EQ(window->StatusBarText(), document::RefusalOf(document::kHipEndPastRidge, "overhang"));
     EXPECT_EQ(R1().Overhang(), 10.5f);
-    EXPECT_NEAR(R1().HipEndSpan(), 144.0 / 14 - 9.75, 1e-4);
+    EXPECT_NEAR(R1().HipEndSpan(), 144.0 / 9 - (10.5 - 10.5 / 9), 1e-4);
 
     // Overhangs apart: the 16/12 end's run is 9"; making them equal is refused.
     start();
