@@ -56,6 +56,10 @@ TEST_P(TabsKeepProject, ClickingEveryTabLeavesTheProjectAsSaved)
     SCOPED_TRACE("roof " + roof.Name() + ", steps:" + steps);
 
     TypeAfresh(roof);
+    // A roof type chosen or a unit switch refuses no entry: the roof they leave may hold a
+    // figure no one can cut (an octagon at the degree list's 1 degree seats its longest jack
+    // past its run), and its project then opens saying so.
+    const bool cutFault = !CutNoticeOfTheRoof().empty();
     ClickEveryTab("the window typed into");
 
     // The file with both heels locked, opened in a new window.
@@ -68,7 +72,9 @@ TEST_P(TabsKeepProject, ClickingEveryTabLeavesTheProjectAsSaved)
     Start();
     const std::size_t from = prompts.Messages().size();
     OpenProject(file);
-    ASSERT_EQ(ErrorsSince(from), std::vector<std::string>{});
+    // Its one message, where the roof typed held such a figure; the heels locked as they were
+    // worked out give it no new one.
+    ASSERT_EQ(ErrorsSince(from), cutFault ? CutNoticeOfTheRoof() : std::vector<std::string>{});
     // The focus stays where the Open left it: the first click moves it.
     ClickEveryTab("a window that opened the file with both heels locked");
 }
