@@ -647,6 +647,15 @@ std::vector<std::string> RoofWindow::CutNoticeOfTheRoof()
     return {std::string(document::kLoadTitle) + ": " + figures::CutNotice(faults.front())};
 }
 
+std::vector<std::string> RoofWindow::CutFiguresOfTheRoof()
+{
+    document::Document doc{State(), window->panel(), prompts};
+    std::vector<std::string> out;
+    for (const figures::CutFault& f : figures::CutFaults(doc))
+        out.push_back(f.reason.substr(0, f.reason.find(": ")));
+    return out;
+}
+
 std::vector<std::string> RoofWindow::ErrorsSince(std::size_t from) const
 {
     std::vector<std::string> out;

@@ -93,6 +93,10 @@ protected:
     // be cut ("Load Rezude: <figures::CutNotice>"): a roof a roof type chosen or a unit switch
     // gave the window, which refuse no entry; none otherwise.
     std::vector<std::string> CutNoticeOfTheRoof();
+    // What each figure of the roof the window holds that no one can cut is, as the cut rules
+    // name it before their bound ("The common's seat (5158 mm) is longer than its run to the
+    // ridge cut (3581 mm)"); none where every figure can be cut.
+    std::vector<std::string> CutFiguresOfTheRoof();
 
     // Errors (messages with an OK button only) since `from`.
     std::vector<std::string> ErrorsSince(std::size_t from) const;

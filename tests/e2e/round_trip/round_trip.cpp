@@ -13,6 +13,7 @@
 
 #include "input/roof_types.h"
 #include "tests/e2e/round_trip/excuses.h"
+#include "tests/e2e/round_trip/sampled_roofs.h"
 
 namespace e2e_test::round_trip {
 
@@ -493,6 +494,7 @@ RoofRoundTrip::Trip RoofRoundTrip::RoundTrip(const RoofCase& roof)
     const Shown typed = Look(When::Typing, t);
     // A roof given a figure no one can cut by a roof type chosen or a unit switch opens saying so.
     const std::vector<std::string> notice = CutNoticeOfTheRoof();
+    const std::vector<std::string> cutFigures = CutFiguresOfTheRoof();
 
     const std::size_t from = prompts.Messages().size();
     const std::string file = SaveScratch("round-trip.rft");
@@ -523,7 +525,7 @@ RoofRoundTrip::Trip RoofRoundTrip::RoundTrip(const RoofCase& roof)
     OpenLeavingTheFields(again, When::AfterUnitSwitch, out, notice);
     CompareWindows(typed, Look(When::AfterUnitSwitch, t), When::AfterUnitSwitch, out);
 
-    CompareReference(roof, menus, typed, t);
+    CompareReference(roof, menus, typed, cutFigures, t);
     return t;
 }
 
@@ -533,13 +535,14 @@ RoofRoundTrip::Trip RoofRoundTrip::RoundTrip(const RoofCase& roof)
 // way that led to it. Where the panel comes out otherwise, that is the difference, and the
 // figures, which follow from other values then, are not compared (`Trip::referenceSkipped`).
 void RoofRoundTrip::CompareReference(const RoofCase& roof, const std::vector<Step>& menus, const Shown& typed,
-                                     Trip& t)
+                                     const std::vector<std::string>& cutFigures, Trip& t)
 {
     // In the unit system the steps left the window in.
     StartAfresh();
     if (roof.FinalMetric())
         SwitchUnits(true);
     t.log.push_back("the reference:");
+    const std::size_t referenceLog = t.log.size();
     // A step skipped (its field hidden on the tab shown) typed nothing: the reference counts
     // only what the steps carried out as typed.
     RoofCase carriedOut = roof;
@@ -553,6 +556,17 @@ void RoofRoundTrip::CompareReference(const RoofCase& roof, const std::vector<Ste
     std::vector<Difference> panelApart;
     if (CompareWindows(typedPanel, referencePanel, When::Reference, panelApart)) {
         CompareWindows(WithoutTheTabShown(typed), WithoutTheTabShown(reference), When::Reference, t.found);
+        return;
+    }
+    // A roof type chosen or a unit switch refuses no entry, and may leave the roof typed with a
+    // figure no one can cut; typed as the panel shows it, the same figure is refused: the
+    // roof's answer. Only where the reference's last cut refusal names that very figure.
+    const std::string refusal = RefusalOfAFigure(
+        std::vector<std::string>(t.log.begin() + static_cast<std::ptrdiff_t>(referenceLog), t.log.end()), cutFigures);
+    if (!refusal.empty()) {
+        t.referenceRefused = refusal;
+        t.log.push_back("  (its panel came out otherwise, a figure of the roof typed that no one can cut refused: " +
+                        refusal + "; its figures are not compared)");
         return;
     }
     t.referenceSkipped = true;
@@ -585,9 +599,14 @@ void RoofRoundTrip::ExpectEveryReferenceCompared() const
     std::string names;
     for (const std::string& name : skipped_)
         names += (names.empty() ? "" : ", ") + name;
-    std::cout << "[ REFERENCE ] " << references_ - static_cast<int>(skipped_.size()) << " of " << references_
-              << " references compared, " << skipped_.size() << " not (their panel came out otherwise)"
-              << (names.empty() ? "" : ": " + names) << "\n";
+    std::string refused;
+    for (const std::string& name : refused_)
+        refused += (refused.empty() ? "" : ", ") + name;
+    std::cout << "[ REFERENCE ] " << references_ - static_cast<int>(skipped_.size() + refused_.size()) << " of "
+              << references_ << " references compared, " << skipped_.size() << " not (their panel came out otherwise)"
+              << (names.empty() ? "" : ": " + names) << ", " << refused_.size()
+              << " not (a cut rule refused a figure of the roof typed that no one can cut)"
+              << (refused.empty() ? "" : ": " + refused) << "\n";
     EXPECT_EQ(skipped_.size(), 0u) << "references whose panel came out otherwise: " << names;
 }
 
@@ -618,6 +637,8 @@ void RoofRoundTrip::Check(const RoofCase& roof, std::map<std::string, int>& know
     ++references_;
     if (trip.referenceSkipped)
         skipped_.push_back(roof.Name());
+    if (!trip.referenceRefused.empty())
+        refused_.push_back(roof.Name());
     const std::vector<Difference> unexplained = Unexplained(roof, trip.found, trip.saved, known);
     if (unexplained.empty())
         return;

@@ -28,6 +28,10 @@ protected:
         std::vector<Step> done;       // the steps the window let a person carry out
         // The reference's panel came out otherwise, so its figures were not compared.
         bool referenceSkipped = false;
+        // The cut rule's refusal that kept the reference from typing a figure no one can cut
+        // which the roof typed holds (a roof type chosen or a unit switch gave it, refusing no
+        // entry): the roof's answer, its figures not compared; empty otherwise.
+        std::string referenceRefused;
     };
 
     // The whole round trip of one roof.
@@ -49,7 +53,9 @@ private:
     Shown Look(When when, Trip& t);
     // A new window given the panel's values, compared with the typed one where its panel comes
     // out the same.
-    void CompareReference(const RoofCase& roof, const std::vector<Step>& menus, const Shown& typed, Trip& t);
+    // `cutFigures`: the figures of the roof typed that no one can cut (CutFiguresOfTheRoof).
+    void CompareReference(const RoofCase& roof, const std::vector<Step>& menus, const Shown& typed,
+                          const std::vector<std::string>& cutFigures, Trip& t);
     // The overhang a roof that hides its field holds, where the fresh window holds another.
     std::optional<std::string> HiddenOverhang(const RoofCase& roof, const Shown& typed, const std::string& saved);
     // The fewest steps of the roof that still give a difference `key` no known fault explains.
@@ -58,6 +64,7 @@ private:
     int pageTab_ = 0;
     int references_ = 0;
     std::vector<std::string> skipped_;
+    std::vector<std::string> refused_; // whose reference a cut rule refused (Trip::referenceRefused)
 };
 
 } // namespace e2e_test::round_trip

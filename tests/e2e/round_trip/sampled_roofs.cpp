@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <mutex>
@@ -66,6 +67,18 @@ std::string CutRefusal(const std::string& log)
         if (std::regex_search(line, m, cut))
             return m[1].str();
     return {};
+}
+
+std::string RefusalOfAFigure(const std::vector<std::string>& lines, const std::vector<std::string>& figures)
+{
+    std::string refusal;
+    for (const std::string& line : lines)
+        if (std::string said = CutRefusal(line); !said.empty())
+            refusal = std::move(said);
+    const std::string figure = refusal.substr(0, refusal.find(": "));
+    if (refusal.empty() || std::find(figures.begin(), figures.end(), figure) == figures.end())
+        return {};
+    return refusal;
 }
 
 std::string ReplayOfThisTest(const std::string& variables)

@@ -45,6 +45,11 @@ struct SampledRoof {
 // units) is none: the roof is the one before that entry, and is checked as any other.
 std::string CutRefusal(const std::string& log);
 
+// The last such refusal among the log's lines, where it names one of `figures` (a cut fault's
+// reason before its bound: "The common's seat (5158 mm) is longer than its run to the ridge cut
+// (3581 mm)"); none where the last names another figure, or no line holds one.
+std::string RefusalOfAFigure(const std::vector<std::string>& lines, const std::vector<std::string>& figures);
+
 // The line that runs the current test alone ("QT_QPA_PLATFORM=offscreen tests/e2e/...
 // --gtest_filter='...'"), after the variables given ("A=1 B=2 ").
 std::string ReplayOfThisTest(const std::string& variables = {});

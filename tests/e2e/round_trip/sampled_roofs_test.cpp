@@ -2,6 +2,7 @@
 // (sampled_roofs.h, CutRefusal): those of the cut rules, as the window words them, on log lines
 // planted by hand in the form RoofWindow::TypeAfresh writes.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,37 @@ TEST(SampledRoofs, OnlyACutRulesRefusalSkipsARoof)
     };
     for (const Case& c : cases)
         EXPECT_EQ(CutRefusal(c.log), c.refusal) << c.what;
+}
+
+// A reference typing the panel of a roof whose figure no one can cut (a unit switch gave it)
+// is refused that figure: only the last refusal counts, and only where it names a figure the
+// roof typed holds, its lengths and all.
+TEST(SampledRoofs, AReferenceIsRefusedOnlyTheFigureTheRoofTypedHolds)
+{
+    const std::string held = "The common's seat (5158 mm) is longer than its run to the ridge cut (3581 mm)";
+    const std::string refused = held + ": a heel of at least 122 mm: the heel was not changed.";
+    const std::string other = "The common's seat (4356 mm) is longer than its run to the ridge cut (3581 mm): a heel of "
+                              "at least 122 mm: the heel was not changed.";
+    const std::string step = "    FtHeel(0) <- \"94 mm\" Tab";
+    const std::vector<std::string> figures{"The run (0 mm) is too short for the ridge allowances", held};
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {"the figure held", {"    choose \"Valley\"", step + " [status \"" + refused + "\"]"}, refused},
+        {"refused again", {step + " [status \"" + refused + "\"]", step + "  (again) [status \"" + refused + "\"]"},
+         refused},
+        {"another seat", {step + " [status \"" + other + "\"]"}, ""},
+        {"the figure held, then another",
+         {step + " [status \"" + refused + "\"]", step + " [status \"" + other + "\"]"},
+         ""},
+        {"no refusal", {"    choose \"Valley\"", step}, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RefusalOfAFigure(c.lines, figures), c.refusal) << c.what;
+    EXPECT_EQ(RefusalOfAFigure({step + " [status \"" + refused + "\"]"}, {}), "") << "a roof that can be cut";
 }
 
 } // namespace
