@@ -275,6 +275,8 @@ public:
     // project's system so, resetting its inputs); such a switch converts no length. Errors
     // pass to the caller.
     void SwitchUnitSystem(app::UnitSystem system, bool force = false);
+    // After a switch from the menu: the cut notice of the roof it leaves (a load says its own).
+    void ShowCutNoticeOfTheSwitch();
     // The spacing of the system in force shown in cboSpacing and given to both rezudes
     // (m_Spacing as fractional inches, m_MetricSpacing in millimetres); while that spacing is
     // not above 0, the list's second entry is chosen instead and its handler stores it.

@@ -16,6 +16,7 @@
 #include "document/panel_fields.h"
 #include "engine/rezude.h"
 #include "input/held_leaves.h"
+#include "input/input_panel.h"
 #include "input/length_lists.h"
 #include "input/window_update_lock.h"
 #include "platform/step_runner.h"
@@ -180,8 +181,10 @@ void frmDocument::mnuImperial_Click()
     if (changes && !QuerySaveChanges())
         return;
     platform::Guard(prompts_, "mnuImperial_Click", [this] { SwitchUnitSystem(app::UnitSystem::Imperial); });
-    if (changes)
+    if (changes) {
         BeginUntitledProject();
+        ShowCutNoticeOfTheSwitch();
+    }
 }
 
 void frmDocument::mnuMetric_Click()
@@ -191,8 +194,18 @@ void frmDocument::mnuMetric_Click()
     if (changes && !QuerySaveChanges())
         return;
     platform::Guard(prompts_, "mnuMetric_Click", [this] { SwitchUnitSystem(app::UnitSystem::Metric); });
-    if (changes)
+    if (changes) {
         BeginUntitledProject();
+        ShowCutNoticeOfTheSwitch();
+    }
+}
+
+void frmDocument::ShowCutNoticeOfTheSwitch()
+{
+    // The default roof takes the locks carried over and, in degree entry, the degree list's
+    // 1 degree: what it cannot cut is said once it stands, as for a roof type chosen.
+    if (inputPanel_)
+        inputPanel_->ShowCutNotice();
 }
 
 void frmDocument::SwitchUnitSystem(app::UnitSystem system, bool force)

@@ -280,6 +280,10 @@ public:
     // roof no one can cut (figures::CutNotice), it says the roof's fault as it stands now, its
     // bound worked out again, or nothing once the roof holds none.
     void RefreshCutNotice();
+    // Where the roof holds a figure no one can cut (a roof type chosen, a unit switch, over what
+    // the panel held), the status line says which and what to change; else a notice standing
+    // there goes.
+    void ShowCutNotice();
 
 private:
     void BuildFrontPage();
@@ -497,7 +501,6 @@ private:
     std::optional<StandingRefusal> refusal_;
     // The cut notice the panel put on the status line, while it stands there.
     std::string cutNotice_;
-    void ShowCutNotice();
     const QObject* entering_ = nullptr;
     // A lock box ticked turns its set's other lock off on the way: that is no lock taken off.
     bool switchingLock_ = false;

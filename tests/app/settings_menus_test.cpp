@@ -398,6 +398,51 @@ TEST_F(MenuCommands, ALockedHeelKeepsItsLengthAcrossTheSwitch)
     w.close();
 }
 
+// A heel locked deep carried into a new system's default roof, whose slope in degree entry
+// is the degree list's first angle, 1 degree, may leave a common no one can cut: the switch
+// says so on the status line, as a roof type chosen over such inputs does. Worked by hand:
+// 4 1/2" is 114.3 mm, locked as its field shows it, 114 mm; on 38 x 184 the seat at 1 degree
+// is (184 / cos 1 - 114) / tan 1 = 70.028 / 0.0174551 = 4011.9 mm, past the run of 3600 less
+// half the 38 mm ridge, 3581 mm, and it ends within it at a heel of 184.028 - 3581 x 0.0174551
+// = 121.5 mm. Back in inches, 114 mm is 4 1/2" again: (7.25110 - 4.5) / 0.0174551 = 157.61"
+// (13'-1 5/8") past 143.25" (11'-11 1/4"), within it at a heel of 7.2511 - 2.5004 = 4.7507"
+// (4 13/16" to the sixteenth above). At the default heel the same switches say nothing.
+TEST_F(MenuCommands, ASwitchToARoofNoOneCanCutSaysSo)
+{
+    frmDocument& w = Loaded();
+    input::InputPanel& p = P();
+    document::DocumentState& s = S();
+    // Locked at the window's 1/12 (its seat (7.2751 - 4.5) x 12 = 33.3"), then degree entry.
+    Menu("mnuSettingsHeelLocked");
+    p.FtHeel(0).SetText(QStringLiteral("4 1/2\""));
+    p.FtHeel_LostFocus(0);
+    ASSERT_EQ(s.Rezude1->Heel(), 4.5f);
+    ASSERT_EQ(w.StatusText().toStdString(), "");
+    Menu("mnuSettingsDegrees");
+    Menu("mnuMetric");
+    EXPECT_EQ(s.Rezude1->Heel(), 114.0f);
+    EXPECT_EQ(p.cboDegrees(0).Text().toStdString(), "1");
+    EXPECT_EQ(w.StatusText().toStdString(),
+              "The common's seat (4012 mm) is longer than its run to the ridge cut (3581 mm): a heel of at least 122 "
+              "mm; the figures no one can cut are not shown");
+    Menu("mnuImperial");
+    EXPECT_EQ(s.Rezude1->Heel(), 4.5f);
+    EXPECT_EQ(w.StatusText().toStdString(),
+              "The common's seat (13'-1 5/8\") is longer than its run to the ridge cut (11'-11 1/4\"): a heel of at "
+              "least 4 13/16\"; the figures no one can cut are not shown");
+
+    // The heel left to the window again: (7.2511 / 3) / 0.0174551 = 138.5" at 1 degree.
+    Menu("mnuSettingsHeelLocked");
+    ASSERT_FALSE(s.Rezude1->HeelLocked());
+    EXPECT_EQ(w.StatusText().toStdString(), "");
+    Menu("mnuMetric");
+    EXPECT_EQ(w.StatusText().toStdString(), "");
+    Menu("mnuImperial");
+    EXPECT_EQ(w.StatusText().toStdString(), "");
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+    w.close();
+}
+
 // ---- the Settings menu ------------------------------------------------------------------------
 
 TEST_F(MenuCommands, SettingsCutsMarkEveryMirrorAndKeepTheFasciaHeights)
