@@ -361,10 +361,30 @@ public:
 private:
     static PointXY At(double x, double y) { return PointXY{S(x), S(y)}; }
     drawing::CTextFX& Text() { return common::Need(s_.m_TextFX); }
+    // A note written at `where` with its TextAlign `align` (left, right or centre; top or
+    // bottom), moved where it would cover a text already written (a member note, a dimension's
+    // text) to the nearest free place by the one rule (NoteClearPlace).
     void Note(int32_t align, const std::string& words, PointXY where)
     {
         pen_.Step([&] { Text().SetTextAlign(align); });
-        pen_.Step([&] { Text().TextLine(words, where.X, where.Y); });
+        pen_.Step([&] {
+            const PointXY at = ClearOfTexts(align, words, where);
+            Text().TextLine(words, at.X, at.Y);
+        });
+    }
+    PointXY ClearOfTexts(int32_t align, const std::string& words, PointXY where) const
+    {
+        const drawing::CMetaFile& canvas = pen_.Canvas();
+        const double up = canvas.ScaleHeight() < 0 ? 1 : -1;
+        const double width = canvas.TextWidth(words), height = canvas.TextHeight(words);
+        const int32_t across = align & 6; // 0 left, 2 right, 6 centre
+        const double left = across == drawing::CTextFX::kRightTop    ? double(where.X) - width
+                            : across == drawing::CTextFX::kCentreTop ? double(where.X) - width / 2
+                                                                     : double(where.X);
+        const bool bottom = (align & drawing::CTextFX::kLeftBottom) != 0;
+        const double top = bottom ? double(where.Y) + up * height : double(where.Y);
+        const NotePlace at = NoteClearPlace(canvas, words, left, top);
+        return {S(double(where.X) + (double(at.x) - left)), S(double(where.Y) + (double(at.y) - top))};
     }
     void Keep(int n, PointXY p)
     {

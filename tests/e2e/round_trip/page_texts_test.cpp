@@ -558,6 +558,24 @@ const KnownPage kKnownPages[] = {
      "FtFace <- \"67.75\"\" Tab\n"
      "FtBack <- \"150\" Tab\n"
      "LWRidge <- \"1.5\" Tab \"7.25\"\" Enter\n"},
+    // A bay hip at 63 degrees (rezude 1 1/2" x 3 1/2", projection 24 1/4", face 6'-2 1/2",
+    // back 8'-10 15/16"), its overhang the field's longest: the drawing is taller than wide,
+    // so the cut sketch stands upright 2 text heights left of it, its note " 28.11215º bevel"
+    // (half of the bay angle, 1032 printer pixels long) centred on the sketch's corner and
+    // reaching half its length right, over the left edge of the drawing, 1.5 heights above
+    // the ridge end, where the ridge note "59.99º" stands: 54 pixels of the ridge note's left
+    // end over 32 of the bevel note's 154 pixels' height, past the slack of 0.02 x 154 = 3.
+    {"steep bay hip, bevel note by the ridge note", "Bay Roof", false, "Bay Hip",
+     "choose \"Bay Roof\" on the toolbar\n"
+     "click chkHeel(0)\n"
+     "FtHeel(0) <- \"0\" Tab\n"
+     "LWHipVal <- \"0'-1 1/2\"\" Tab \"3.5\" Enter\n"
+     "FtFace <- \"6'-2 1/2\"\" Tab\n"
+     "menu mnuSettingsDegrees\n"
+     "FtProjection <- \"24.25\"\" Tab\n"
+     "FtOverhang(0) <- \"8333'-4\"\" Tab\n"
+     "cboDegrees(0) <- \"63\" Enter\n"
+     "FtBack <- \"8'-10 15/16\"\" Tab\n"},
     // Metric dual slopes whose Design page has a slope note by another text: the rear's, ending
     // at the drawing's right edge, over the front's on a drawing narrower than both (the rear
     // at 50000/1000); the front's, at the left edge, over a dimension by the top.
