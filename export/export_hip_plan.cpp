@@ -96,13 +96,23 @@ void ExportHipPlan(document::Document& doc, dxfwriter::CDxf& dxf)
         return LabelAt{text, at.x, at.y, height,
                        rotation ? std::optional<dxfwriter::VarNumber>(rotation) : std::nullopt};
     };
+    // A slope note on a plan smaller than it reaches into the table's column, where the rows
+    // leave it no free place near: it then ends half a T before the column, and takes the
+    // nearest free place from there.
+    auto clearOfTable = [&](const std::string& text, float x, float y, float height) {
+        const LabelAt l = clear(text, x, y, height);
+        if (!e.CoversAText(text, l.x, l.y, height))
+            return l;
+        const float before = e.EndingBefore(text, x, height, TableColumn(e));
+        return before == x ? l : clear(text, before, y, height);
+    };
     e.Label([&] {
         const std::string text = riseOverRun ? e.R1().HipEndPitch() : AngleText(e.R1().HipEndDegrees());
-        return clear(text, e.P(2).x, S((double(e.P(0).y) + e.P(2).y) / 4), S(2.0 * e.T()));
+        return clearOfTable(text, e.P(2).x, S((double(e.P(0).y) + e.P(2).y) / 4), S(2.0 * e.T()));
     });
     e.Label([&] {
         const std::string text = riseOverRun ? e.R1().Pitch() : AngleText(e.R1().degrees());
-        return clear(text, S((double(e.P(1).x) + e.P(2).x) / 2), S(e.P(4).y - 4.0 * e.T()), S(2.0 * e.T()));
+        return clearOfTable(text, S((double(e.P(1).x) + e.P(2).x) / 2), S(e.P(4).y - 4.0 * e.T()), S(2.0 * e.T()));
     });
 
     // The hips' plan angles at the left wall corner: upright outside the left eave, level

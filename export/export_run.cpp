@@ -219,6 +219,12 @@ const std::vector<std::pair<std::string, drawing::TurnedBox>>& ExportRun::BlockT
     return texts;
 }
 
+bool ExportRun::CoversAText(const std::string& text, float x, float y, double height, double rotation,
+                            int align) const
+{
+    return drawing::FirstCovered(TextBoxOf(text, x, y, height, rotation, align), TextsOfTheFile()) != nullptr;
+}
+
 bool ExportRun::ShownByADimension(const std::string& text, float x, float y, double height, double rotation,
                                   int align) const
 {

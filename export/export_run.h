@@ -167,6 +167,10 @@ public:
     // room; (x, y) where no place is free.
     RealPoint ClearPlace(const std::string& text, float x, float y, double height, double rotation = 0,
                          int align = 0) const;
+    // Whether a text `height` high at (x, y), turned by `rotation` degrees and aligned by
+    // `align` (as BoundsOf), covers a text the file holds (the one rule of drawing/text_room.h).
+    bool CoversAText(const std::string& text, float x, float y, double height, double rotation = 0,
+                     int align = 0) const;
     // Whether a dimension block's text reads `text` where a text `height` high at (x, y),
     // turned by `rotation` degrees and aligned by `align` (as BoundsOf), would stand on it: the
     // same word written there again would only cover its twin.

@@ -922,8 +922,9 @@ TEST_F(DrawnTextsWorked, SlopeNotesStandAboveTheTextsTheyWouldCover)
     }
 }
 
-// A view's title or heading wider than the drawing it stands under or beside: it ends before
-// the value table written after it, and moves down past a dimension's text it would cover.
+// A view's title or heading, or a plan's slope note, wider than the drawing it stands under or
+// beside: it ends before the value table written after it (the note where the table's rows
+// leave it no free place near), and moves down past a dimension's text it would cover.
 // Texts are 2" (50 mm) high but for the headings the screen sizes; lengths in the standard font
 // (a digit 0.556 of the em, capitals 0.688 of it). Only the tab named. Steps as a failure
 // prints them.
@@ -980,6 +981,22 @@ TEST_F(DrawnTextsWorked, TitlesEndBeforeTheValueTable)
         // 550.58, its rows' baselines 3556.25 down by 3 to 3532.25: the six from 3547.25 down
         // stand in the heading's band; so does the ridge's length "17'-5 13/16"" centred at
         // (212.52, 3436.96).
+        // A small metric hip, run 408 at 1056/1000, hip end 555/1000, overhang 36: the plan's
+        // right eave at x 888, the value table's column 2 T + 36 right of it, 1024, its rows
+        // 1.5 T apart from 1444.8 down. The main slope note " 1056/1000" (8 digits, a slash and
+        // a space: 5.004 em, 7.27 of its 2 T = 100 height: 727 long) from the ridge's middle
+        // x 666 on 4 T under the top, 1244.8 to 1344.8, reached 369 into the column, across
+        // "Common Overhang = 36 mm" (1294.8) and "Hip End Overhang = 36" (1219.8). Three
+        // heights along leave it 69 in; 1.25 and 2.5 heights down stand on rows, 2.5 up on the
+        // title (to x 999, from y 1478). It ends T / 2 before the column, from x 271.5.
+        {"small metric hip plan's slope note", "Hip", true, "Design",
+         "choose \"Hip\" on the toolbar\n"
+         "LWFascia(0) <- \"19\" Tab \"140\" Enter\n"
+         "view tab 0 clicked\n"
+         "FtOverhang(0) <- \"36\" Tab\n"
+         "LWSlope(0) <- \"1056\" Tab \"1000\" Enter\n"
+         "LWSlope(2) <- \"555\" Tab \"1000\" Enter\n"
+         "FtSpan(0) <- \"408\" Tab\n"},
         {"blind valley ridge heading on a long ridge", "Blind Valley", false, "Ridge",
          "choose \"Blind Valley\"\n"
          "LWSlope(2) <- \"14\" Tab \"12\" Enter\n"
