@@ -149,8 +149,11 @@ void BlindValleySlopeHeading(document::DocumentState& s, document::StepRunner& r
     run([&] { text().SetTextAlign(drawing::CTextFX::kLeftTop); });
     run([&] { text().SetFontBold(true); });
     run([&] { text().SetFontHeight(common::ToInt32(S(double(s.pointheight) * 360))); });
+    // The jack's heading hangs from the top left of the recording, as a member's slope title
+    // does; where it would cover a text already written (an angle note or a dimension's by
+    // the ridge end), it stands on top of the recording instead.
     if (tab == kBlindValleyJackRezude) {
-        run([&] { text().TextLine(title, canvas().MinX(), canvas().MaxY()); });
+        run([&] { text().TextLine(title, canvas().MinX(), TitleTop(canvas(), title, canvas().MinX())); });
         return;
     }
     // A text height below the top edge, and "Main Roof" one heading line lower; where the two

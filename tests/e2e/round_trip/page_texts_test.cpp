@@ -576,6 +576,21 @@ const KnownPage kKnownPages[] = {
      "FtOverhang(0) <- \"8333'-4\"\" Tab\n"
      "cboDegrees(0) <- \"63\" Enter\n"
      "FtBack <- \"8'-10 15/16\"\" Tab\n"},
+    // A metric blind valley at 32 degrees whose addition (3600 mm) is too short for its slope:
+    // the jack's figures are not shown and its dimensions say "(no run)", the run's by the
+    // short drawing's top left. The jack's bold slope heading " 17/1000" (360 twips high to
+    // the dimension's 240) hung from that top left reached over it: printed 62..1078 across
+    // and 3663..3955 down, "(no run)" 617..1230 and 3699..3904, 205 of its 205 pixels deep.
+    // The heading stands on the texts it would cover.
+    {"metric blind valley jack, heading over a dimension", "Blind Valley", true, "Jack Rezude",
+     "choose \"Blind Valley\" on the toolbar\n"
+     "menu mnuSettingsDegrees\n"
+     "cboDegrees(2) <- \"32\" Enter\n"
+     "Settings > Imperial, then back, and the roof type chosen again\n"
+     "FtRidge(0) <- \"3542\" Tab\n"
+     "view tab 0 clicked\n"
+     "menu mnuSettingsRiseOverRun\n"
+     "view tab 1 clicked\n"},
     // Metric dual slopes whose Design page has a slope note by another text: the rear's, ending
     // at the drawing's right edge, over the front's on a drawing narrower than both (the rear
     // at 50000/1000); the front's, at the left edge, over a dimension by the top.
