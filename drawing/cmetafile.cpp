@@ -269,6 +269,30 @@ std::optional<CMetaFile::TextBox> CMetaFile::TextBoxOver(double xa, double ya, d
     return over;
 }
 
+std::optional<CMetaFile::TextBox> CMetaFile::InkedTextOver(double xa, double ya, double xb, double yb) const
+{
+    const TurnedBox text = LevelBox(xa, ya, xb, yb);
+    std::optional<TextBox> over;
+    ForEachText(textBoxes_, [&](const WrittenText& t) {
+        if (over)
+            return;
+        const TurnedBox inked = t.Inked();
+        if (!Covers(text, inked))
+            return;
+        double left = inked.x, right = inked.x, bottom = inked.y, top = inked.y;
+        for (const double across : {0.0, inked.height})
+            for (const double along : {0.0, inked.length}) {
+                const TurnedBox corner = inked.Moved(along, across);
+                left = std::min(left, corner.x);
+                right = std::max(right, corner.x);
+                bottom = std::min(bottom, corner.y);
+                top = std::max(top, corner.y);
+            }
+        over = TextBox{float(left), float(bottom), float(right), float(top)};
+    });
+    return over;
+}
+
 void CMetaFile::TextFXEvent_BoundsChanged(float X1, float Y1, float X2, float Y2)
 {
     WidenX(X1);

@@ -168,6 +168,9 @@ public:
     // (xa, ya) and (xb, yb), the corners in either order, covers by the rule of
     // drawing/text_room.h; nothing where it covers none.
     std::optional<TextBox> TextBoxOver(double xa, double ya, double xb, double yb) const;
+    // The same against the texts as they print, their descent included (Inked): the level
+    // extent of that inked box.
+    std::optional<TextBox> InkedTextOver(double xa, double ya, double xb, double yb) const;
     std::string Name() const { return name_; }
     void SetName(const std::string& name) { name_ = name; }
     int32_t MapMode() const { return mapMode_; }

@@ -120,10 +120,11 @@ float NoteClearX(const drawing::CMetaFile& canvas, const std::string& note, bool
     const double up = canvas.ScaleHeight() < 0 ? 1 : -1;
     const double width = canvas.TextWidth(note), height = canvas.TextHeight(note);
     const double other = hangs ? y - up * height : y + up * height;
-    // Each move clears one text; a few are enough beside a rezude's end.
+    // Each move clears one text, as it prints (a note over a text's descent covers its
+    // letters' tails on the page); a few are enough beside a rezude's end.
     for (int tries = 0; tries < 8; ++tries) {
         const double from = rightward ? x : x - width;
-        const std::optional<drawing::CMetaFile::TextBox> box = canvas.TextBoxOver(from, y, from + width, other);
+        const std::optional<drawing::CMetaFile::TextBox> box = canvas.InkedTextOver(from, y, from + width, other);
         if (!box)
             break;
         x = rightward ? std::max(box->x1, box->x2) + gap : std::min(box->x1, box->x2) - gap;

@@ -82,8 +82,9 @@ float RidgeCutAngle(const document::DocumentState& state, const CRezude& rezude,
 float TitleTop(const drawing::CMetaFile& canvas, const std::string& title, double left);
 
 // Where a note written from x (starting there to the right, or ending there) with its bottom
-// (or its top) at y stands clear of the texts already written on `canvas`: at x, or, where it
-// would cover one (a dimension's by a member's end), past it by `gap`, away from it.
+// (or its top) at y stands clear of the texts already written on `canvas`, as they print
+// (their descent included): at x, or, where it would cover one (a dimension's by a member's
+// end), past it by `gap`, away from it.
 float NoteClearX(const drawing::CMetaFile& canvas, const std::string& note, bool rightward, bool hangs, double x,
                  double y, double gap);
 

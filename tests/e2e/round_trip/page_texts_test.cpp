@@ -591,6 +591,31 @@ const KnownPage kKnownPages[] = {
      "view tab 0 clicked\n"
      "menu mnuSettingsRiseOverRun\n"
      "view tab 1 clicked\n"},
+    // A small dual slope (1 1/2" x 3 1/2" commons), its rear at 15.15 degrees over 1'-2 9/16"
+    // with a 90.5" kneewall: the rear rezude's ridge plumb note "74.85º" (90 - 15.15), its
+    // bottom a font line over the ridge end, stood under the length "2'-0 1/2"" by the top
+    // edge, clear of the length's box but in its descent (a fifth of its height under its
+    // base line): printed 4237..4759 across and 4337..4540 down, the length 4164..4830 and
+    // 4172..4375, 38 of the note's 203 pixels deep. The note steps right past the length as
+    // it prints.
+    {"small dual slope, ridge note under a length", "Dual Slope", false, "Rear Rezude",
+     "choose \"Dual Slope\" on the toolbar\n"
+     "input page 1\n"
+     "FtOverhang(1) <- \"14\" Tab\n"
+     "click chkKneewall(1)\n"
+     "FtKneewall(1) <- \"90.5\" Tab\n"
+     "view tab 0 clicked\n"
+     "menu mnuSettingsDegrees\n"
+     "input page 0\n"
+     "LWRezude(0) <- \"1 1/2\" Tab \"3 1/2\" Enter\n"
+     "FtOverhang(0) <- \"4 13/16\"\" Tab\n"
+     "cboDegrees(0) <- \"43.15\" Enter\n"
+     "input page 1\n"
+     "cboDegrees(1) <- \"15.15\" Enter\n"
+     "input page 0\n"
+     "FtSpan(0) <- \"15.75\"\" Tab\n"
+     "input page 1\n"
+     "FtSpan(1) <- \"1'-2 9/16\"\" Tab\n"},
     // Metric dual slopes whose Design page has a slope note by another text: the rear's, ending
     // at the drawing's right edge, over the front's on a drawing narrower than both (the rear
     // at 50000/1000); the front's, at the left edge, over a dimension by the top.
