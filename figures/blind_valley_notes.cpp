@@ -28,9 +28,9 @@ using document::PointXY;
 using common::single::S;
 
 // Where a text `width` wide and `height` high, starting at x (or ending there), with its
-// bottom (or, hung, its top) at y, stands clear of the texts already written: at y, or, where
-// it would cover one (a dimension's, on a member short beside its texts), past it by `gap`,
-// upwards or downwards on the page.
+// bottom (or, hung, its top) at y, stands clear of the texts already written, as they print
+// (their descent included): at y, or, where it would cover one (a dimension's, on a member
+// short beside its texts), past it by `gap`, upwards or downwards on the page.
 double ClearY(const drawing::CMetaFile& canvas, double width, double height, bool rightward, bool hangs, double x,
               double y, bool upwards, double gap)
 {
@@ -40,7 +40,7 @@ double ClearY(const drawing::CMetaFile& canvas, double width, double height, boo
     double bottom = hangs ? up * y - height : up * y;
     // Each move clears one text; a few are enough beside a member's end.
     for (int tries = 0; tries < 8; ++tries) {
-        const std::optional<drawing::CMetaFile::TextBox> box = canvas.TextBoxOver(from, up * bottom, to, up * (bottom + height));
+        const std::optional<drawing::CMetaFile::TextBox> box = canvas.InkedTextOver(from, up * bottom, to, up * (bottom + height));
         if (!box)
             break;
         const double low = std::min(up * box->y1, up * box->y2), high = std::max(up * box->y1, up * box->y2);

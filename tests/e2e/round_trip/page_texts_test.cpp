@@ -616,6 +616,26 @@ const KnownPage kKnownPages[] = {
      "FtSpan(0) <- \"15.75\"\" Tab\n"
      "input page 1\n"
      "FtSpan(1) <- \"1'-2 9/16\"\" Tab\n"},
+    // A metric blind valley of 38 x 140 jacks, a 38 x 302 ridge and a 40 x 302 valley, ridge
+    // 1690 and 1501, after the window went imperial and back (the addition then too short:
+    // its figures are not shown): on the Ridge page the ridge angle note "1.09º", its bottom
+    // at the ridge end's height, stood under a dimension's "0", clear of its box but in its
+    // descent (a fifth of its height under its base line): printed 678..1091 across and
+    // 3936..4136 down, the "0" 595..695 and 3766..3966, 30 of the note's 200 pixels deep. The
+    // note steps past the "0" as it prints.
+    {"metric blind valley ridge, angle note under a dimension", "Blind Valley", true, "Ridge",
+     "choose \"Blind Valley\" on the toolbar\n"
+     "view tab 2 clicked\n"
+     "menu mnuSettingsDegrees\n"
+     "choose \"Valley\"\n"
+     "view tab 1 clicked\n"
+     "choose \"Blind Valley\"\n"
+     "Settings > Imperial, then back, and the roof type chosen again\n"
+     "FtRidge(1) <- \"1501\" Tab\n"
+     "LWRezude(0) <- \"38 mm\" Tab \"140\" Enter\n"
+     "LWRidge <- \"38 mm\" Tab \"302\" Enter\n"
+     "LWHipVal <- \"40\" Tab \"302\" Enter\n"
+     "FtRidge(0) <- \"1690 mm\" Tab\n"},
     // Metric dual slopes whose Design page has a slope note by another text: the rear's, ending
     // at the drawing's right edge, over the front's on a drawing narrower than both (the rear
     // at 50000/1000); the front's, at the left edge, over a dimension by the top.
