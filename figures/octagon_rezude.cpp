@@ -486,12 +486,20 @@ void OctagonNotes(document::DocumentState& state, document::StepRunner& run, con
         return;
     const bool hip = *isHip;
 
-    // The ridge note: the angle between the top edge and the ridge plumb cut.
+    // The ridge note: the angle between the top edge and the ridge plumb cut, right of the
+    // ridge end and past a dimension's text there, as a member's ridge note stands.
     run([&] {
         const float slope = hip ? r.HipValSlope() : r.Slope();
         state.m_AngleText1 = AngleNoteText(S(engine::kRadToDeg * std::atan(double(state.SlopeDenominator) / slope)));
     });
-    run([&] { p10 = {S(double(p0.X) + state.m_DimOffset), S(double(p0.Y) + state.FontSize)}; });
+    run([&] {
+        const double x = S(double(p0.X) + state.m_DimOffset);
+        const float y = S(double(p0.Y) + state.FontSize);
+        p10 = {state.m_MetaFile ? NoteClearX(*state.m_MetaFile, state.m_AngleText1, true, false, x, y,
+                                             state.m_DimOffset)
+                                : S(x),
+               y};
+    });
     run([&] { text().SetTextAlign(drawing::CTextFX::kLeftBottom); });
     run([&] { text().TextLine(state.m_AngleText1, p10.X, p10.Y); });
 

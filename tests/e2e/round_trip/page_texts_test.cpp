@@ -636,6 +636,19 @@ const KnownPage kKnownPages[] = {
      "LWRidge <- \"38 mm\" Tab \"302\" Enter\n"
      "LWHipVal <- \"40\" Tab \"302\" Enter\n"
      "FtRidge(0) <- \"1690 mm\" Tab\n"},
+    // An octagon of 3 1/2" x 1'-2" commons and a 1 1/2" x 11 7/8" hip, run 19 5/8", the
+    // overhang spun down: on the Longest Jack page the ridge note "85.24º", an offset right of
+    // the ridge end and a font line above it, was written there whatever stood by it: the
+    // short length "3/16"" by the ridge end, printed 6190..6423 across and 5591..5719 down,
+    // the note 6396..6677 and 5580..5689, 27 pixels into it across its whole height. The note
+    // steps right past the length, as a member's ridge note does.
+    {"octagon longest jack, ridge note by a length", "Octagon", false, "Longest Jack",
+     "choose \"Octagon\"\n"
+     "LWHipVal <- \"1 1/2\"\" Tab \"11.875\" Enter\n"
+     "LWRezude(0) <- \"3 1/2\" Tab \"1'-2\"\" Enter\n"
+     "Settings > Metric, then back, and the roof type chosen again\n"
+     "spin FtOverhang(0) down 2\n"
+     "FtSpan(0) <- \"19.625\" Tab\n"},
     // Metric dual slopes whose Design page has a slope note by another text: the rear's, ending
     // at the drawing's right edge, over the front's on a drawing narrower than both (the rear
     // at 50000/1000); the front's, at the left edge, over a dimension by the top.
