@@ -163,9 +163,9 @@ float SheetPage::ClearOfTheDrawing(const std::string& title) const
             texts.push_back(t.Inked());
         // The title's line is an edge no text may cross even by a hair, which the rule alone
         // reads as apart: its box grown by that slack, it steps past any text it reaches into,
-        // to the same place.
+        // and stands that hair clear of it, as the page rounds both to its whole units.
         const double hair = drawing::kTextSlack * box.Thickness();
-        const double moved = drawing::PastTexts(box.Grown(hair), texts, 0, down, -hair);
+        const double moved = drawing::PastTexts(box.Grown(hair), texts, 0, down, 0);
         return moved == 0 ? y : S(double(y) + down * moved);
     } catch (const common::AppError&) {
         // No drawing to play: the title stands where the frame puts it.

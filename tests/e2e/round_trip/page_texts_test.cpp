@@ -649,6 +649,27 @@ const KnownPage kKnownPages[] = {
      "Settings > Metric, then back, and the roof type chosen again\n"
      "spin FtOverhang(0) down 2\n"
      "FtSpan(0) <- \"19.625\" Tab\n"},
+    // A bastard hip, 3/12 main and 53 degrees at the end, 3" x 3 1/2" commons, a 1" x 5 1/2"
+    // hip: on the Hip End Common page the title steps down past the drawing's lowest lengths
+    // ("10 1/2"" and "1'-6 5/8"", 165 pixels high, their descent included) and stood touching
+    // them: the page rounds each to its whole units, and the title printed from 8165 down
+    // where they reached to 8168, 3 pixels into them (the page's rounding allows 2). It
+    // stands a hair (a fiftieth of its height) clear of them.
+    {"bastard hip, hip end common title under the lengths", "Hip", false, "Hip End Common",
+     "choose \"Hip\"\n"
+     "menu mnuHipLayoutJackMeasurement\n"
+     "LWSlope(0) <- \"3\" Tab \"12\" Enter\n"
+     "click chkLastCommon\n"
+     "FtLastCommon <- \"12'-1\"\" Tab\n"
+     "spin FtSpan(0) up 3\n"
+     "LWHipVal <- \"0'-1\"\" Tab \"5 1/2\"\" Enter\n"
+     "menu mnuSettingsDegrees\n"
+     "cboDegrees(2) <- \"53\" Enter\n"
+     "the last view tab clicked\n"
+     "cboSpacing <- \"24\" Enter\n"
+     "view tab 0 clicked\n"
+     "LWRezude(0) <- \"3\"\" Tab \"3 1/2\" Enter\n"
+     "LWFascia(0) <- \"0 7/16\"\" Tab \"19\" Enter\n"},
     // Metric dual slopes whose Design page has a slope note by another text: the rear's, ending
     // at the drawing's right edge, over the front's on a drawing narrower than both (the rear
     // at 50000/1000); the front's, at the left edge, over a dimension by the top.
