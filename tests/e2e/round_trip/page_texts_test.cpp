@@ -636,19 +636,22 @@ const KnownPage kKnownPages[] = {
      "LWRidge <- \"38 mm\" Tab \"302\" Enter\n"
      "LWHipVal <- \"40\" Tab \"302\" Enter\n"
      "FtRidge(0) <- \"1690 mm\" Tab\n"},
-    // An octagon of 3 1/2" x 1'-2" commons and a 1 1/2" x 11 7/8" hip, run 19 5/8", the
-    // overhang spun down: on the Longest Jack page the ridge note "85.24º", an offset right of
-    // the ridge end and a font line above it, was written there whatever stood by it: the
-    // short length "3/16"" by the ridge end, printed 6190..6423 across and 5591..5719 down,
-    // the note 6396..6677 and 5580..5689, 27 pixels into it across its whole height. The note
-    // steps right past the length, as a member's ridge note does.
+    // An octagon of 3 1/2" x 1'-2" commons and a 1 1/2" x 11 7/8" hip, the overhang spun down,
+    // a heel locked at 7 1/2" (at the default heel the seat runs far past so short a run) and
+    // run 20 1/8": on the Longest Jack page the ridge note "85.24º", an offset right of the
+    // ridge end and a font line above it, was written there whatever stood by it: the short
+    // length "11/16"" by the ridge end, printed 6158..6443 across and 5501..5632 down, the note
+    // 6432..6710 and 5492..5600, into it across its whole height. The note steps right past
+    // the length, as a member's ridge note does.
     {"octagon longest jack, ridge note by a length", "Octagon", false, "Longest Jack",
      "choose \"Octagon\"\n"
      "LWHipVal <- \"1 1/2\"\" Tab \"11.875\" Enter\n"
      "LWRezude(0) <- \"3 1/2\" Tab \"1'-2\"\" Enter\n"
      "Settings > Metric, then back, and the roof type chosen again\n"
      "spin FtOverhang(0) down 2\n"
-     "FtSpan(0) <- \"19.625\" Tab\n"},
+     "click chkHeel(0)\n"
+     "FtHeel(0) <- \"7 1/2\" Tab\n"
+     "FtSpan(0) <- \"20.125\" Tab\n"},
     // A bastard hip, 3/12 main and 53 degrees at the end, 3" x 3 1/2" commons, a 1" x 5 1/2"
     // hip: on the Hip End Common page the title steps down past the drawing's lowest lengths
     // ("10 1/2"" and "1'-6 5/8"", 165 pixels high, their descent included) and stood touching
