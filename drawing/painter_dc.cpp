@@ -19,6 +19,8 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace drawing {
@@ -248,6 +250,33 @@ struct PainterDC::History {
     }
 };
 
+namespace {
+bool keepShapedTexts = true;
+} // namespace
+
+// A run of lines in one hairline pen, or of texts' glyphs in one font, colour and turn, held
+// back to be drawn in one call: drawing them one by one cost more in the painter's set-up of
+// each call than in their pixels. The raster draws a hairline, and each glyph, by itself
+// whether it comes alone or in a run, so the pixels are the same.
+struct PainterDC::Held {
+    std::vector<QLineF> lines;
+    QPen pen;
+    Qt::BGMode bgMode = Qt::TransparentMode;
+    QColor bgColor;
+    // The record and scale `pen` was made from, so that a line in the same pen costs no new one.
+    LogPen logPen;
+    double penScale = 0;
+    bool penMade = false;
+
+    QList<quint32> glyphs;
+    QList<QPointF> positions; // in device pixels, or in the turned frame of `turn`
+    QRawFont font;
+    QGlyphRun::GlyphRunFlags flags;
+    QColor color;
+    bool turned = false;
+    QTransform turn;
+};
+
 PainterDC::PainterDC(QPainter& painter, int32_t technology) : painter_(painter), technology_(technology)
 {
     painter_.save();
@@ -256,9 +285,57 @@ PainterDC::PainterDC(QPainter& painter, int32_t technology) : painter_(painter),
     const QPaintDevice* device = painter_.device();
     if (device && device->devType() != QInternal::Image)
         history_ = std::make_unique<History>();
+    // Only a raster is painted again and again; a printer or picture keeps drawText's own text.
+    const QPaintEngine* engine = painter_.paintEngine();
+    if (!history_ && keepShapedTexts && engine && engine->type() == QPaintEngine::Raster)
+        held_ = std::make_unique<Held>();
 }
 
-PainterDC::~PainterDC() { painter_.restore(); }
+PainterDC::~PainterDC()
+{
+    Flush();
+    painter_.restore();
+}
+
+void PainterDC::Flush()
+{
+    FlushLines();
+    FlushTexts();
+}
+
+void PainterDC::FlushLines()
+{
+    if (!held_ || held_->lines.empty())
+        return;
+    painter_.setPen(held_->pen);
+    painter_.setBackgroundMode(held_->bgMode);
+    painter_.setBackground(held_->bgColor);
+    painter_.drawLines(held_->lines.data(), static_cast<int>(held_->lines.size()));
+    held_->lines.clear();
+}
+
+void PainterDC::FlushTexts()
+{
+    if (!held_ || held_->glyphs.isEmpty())
+        return;
+    const QTransform before = painter_.worldTransform();
+    painter_.resetTransform();
+    if (held_->turned)
+        painter_.setWorldTransform(held_->turn);
+    painter_.setPen(held_->color);
+    {
+        QGlyphRun run;
+        run.setRawFont(held_->font);
+        run.setFlags(held_->flags);
+        run.setGlyphIndexes(held_->glyphs);
+        run.setPositions(held_->positions);
+        painter_.drawGlyphRun(QPointF(0, 0), run);
+    }
+    painter_.setWorldTransform(before);
+    // The run is gone: the lists are no longer shared and keep their room.
+    held_->glyphs.clear();
+    held_->positions.clear();
+}
 
 struct PainterDC::DeviceFont {
     LogFont font;
@@ -310,6 +387,7 @@ const PainterDC::DeviceFont& PainterDC::FontOnDevice(const LogFont& font, double
 template <class Fn>
 void PainterDC::Draw(Fn&& draw)
 {
+    Flush();
     draw(painter_);
     if (!history_)
         return;
@@ -323,6 +401,32 @@ bool PainterDC::LineTo(int32_t x, int32_t y)
 {
     const Point from = state_.position;
     const QLineF line(QPointF(LpToDpX(from.x), LpToDpY(from.y)), QPointF(LpToDpX(x), LpToDpY(y)));
+    if (held_) {
+        const auto p = GetLogPen(state_.pen);
+        const LogPen pen = p ? *p : LogPen{};
+        const double scale = ScaleXFactor();
+        const Background bg(*this);
+        Held& h = *held_;
+        const bool samePen = h.penMade && pen == h.logPen && scale == h.penScale;
+        if (!samePen || bg.mode != h.bgMode || bg.color != h.bgColor) {
+            FlushLines();
+            if (!samePen) {
+                h.pen = DevicePen(*this);
+                h.logPen = pen;
+                h.penScale = scale;
+                h.penMade = true;
+            }
+            h.bgMode = bg.mode;
+            h.bgColor = bg.color;
+        }
+        // A hairline is drawn pixel by pixel, the same alone or in a run; a wider pen is
+        // stroked as an outline, and lines stroked together are filled as one.
+        if (h.pen.style() != Qt::NoPen && h.pen.widthF() == 0) {
+            FlushTexts();
+            h.lines.push_back(line);
+            return DeviceContext::LineTo(x, y);
+        }
+    }
     Draw([pen = DevicePen(*this), bg = Background(*this), line](QPainter& p) {
         p.setPen(pen);
         bg.Apply(p);
@@ -483,8 +587,6 @@ bool PainterDC::Arc(int32_t left, int32_t top, int32_t right, int32_t bottom, in
 
 namespace {
 
-bool keepShapedTexts = true;
-
 // Glyphs from the raster's glyph cache stop above this size; larger text is filled as a path,
 // which drawText and drawGlyphRun place differently.
 constexpr double kMaxShapedPixels = 48;
@@ -534,45 +636,74 @@ uint64_t ShapeFontNumber(const QPainter& p)
     return numbers->Insert(std::move(key), ++last);
 }
 
+// A text by its font's number and its Windows-1252 bytes, so that a kept text is found
+// without making its QString.
 struct ShapeKey {
     uint64_t font; // ShapeFontNumber
-    QString text;
-    bool operator==(const ShapeKey&) const = default;
+    std::string text;
+};
+
+struct ShapeLookup {
+    uint64_t font;
+    std::string_view text;
 };
 
 struct ShapeKeyHash {
-    size_t operator()(const ShapeKey& k) const { return qHashMulti(0, k.font, k.text); }
+    using is_transparent = void;
+    size_t operator()(const ShapeKey& k) const { return (*this)(ShapeLookup{k.font, k.text}); }
+    size_t operator()(const ShapeLookup& k) const
+    {
+        return std::hash<std::string_view>()(k.text) ^ (std::hash<uint64_t>()(k.font) * 0x9E3779B97F4A7C15ull);
+    }
+};
+
+struct ShapeKeyEqual {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const
+    {
+        return a.font == b.font && std::string_view(a.text) == std::string_view(b.text);
+    }
 };
 
 struct Shaped {
     QList<QGlyphRun> runs;
     double baseline = 0; // the runs' y of the baseline
     bool onBaseline = true; // no glyph is moved off it
+    bool oneLine = false; // drawText lays it out as one line; otherwise it is not shaped here
 };
 
 // The glyphs of a text in the painter's font (numbered `font` by ShapeFontNumber), shaped
-// once: drawText shapes the same labels again on every paint.
-const Shaped& ShapedText(const QPainter& p, uint64_t font, const QString& text)
+// once: drawText shapes the same labels again on every paint. `setFont` puts the font the
+// number stands for on the painter; it is called only where the text is shaped.
+template <class SetFont>
+const Shaped& ShapedText(QPainter& p, uint64_t font, std::string_view cp1252, SetFont&& setFont)
 {
     // Never destroyed: its glyph runs hold font engines that must not be released after the
     // application's font cache is gone.
-    static auto* const cache = new LruCache<ShapeKey, Shaped, ShapeKeyHash>(kMaxShapedTexts);
-    ShapeKey key{font, text};
-    if (const Shaped* kept = cache->Find(key))
+    static auto* const cache = new LruCache<ShapeKey, Shaped, ShapeKeyHash, ShapeKeyEqual>(kMaxShapedTexts);
+    if (const Shaped* kept = cache->Find(ShapeLookup{font, cp1252}))
         return *kept;
-    QTextLayout layout(text, p.font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    option.setTextDirection(p.layoutDirection());
-    layout.setTextOption(option);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    Shaped shaped{layout.glyphRuns(), line.ascent()};
-    for (const QGlyphRun& run : shaped.runs)
-        for (const QPointF& g : run.positions())
-            shaped.onBaseline = shaped.onBaseline && g.y() == shaped.baseline;
-    return cache->Insert(std::move(key), std::move(shaped));
+    const QString text = QString::fromStdString(common::FromCp1252(cp1252));
+    Shaped shaped;
+    shaped.oneLine = OneLine(text);
+    if (shaped.oneLine) {
+        setFont();
+        QTextLayout layout(text, p.font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setTextDirection(p.layoutDirection());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        shaped.runs = layout.glyphRuns();
+        shaped.baseline = line.ascent();
+        for (const QGlyphRun& run : shaped.runs)
+            for (const QPointF& g : run.positions())
+                shaped.onBaseline = shaped.onBaseline && g.y() == shaped.baseline;
+    }
+    return cache->Insert(ShapeKey{font, std::string(cp1252)}, std::move(shaped));
 }
 
 // QFixed::fromReal: 26.6 fixed point, cut towards zero.
@@ -587,61 +718,96 @@ bool QuarterTurn(const QTransform& m)
            (m.m12() == 0 && m.m21() == 0 && unit(m.m11()) && unit(m.m22()));
 }
 
-// Draws `text` with its baseline starting at `at` as QPainter::drawText does, from glyphs
-// shaped once; false, drawing nothing, where that cannot be the same. drawText cuts the start
+} // namespace
+
+// Holds the text's glyphs placed as QPainter::drawText places them. drawText cuts the start
 // to 26.6 fixed point, then places each glyph in device pixels (upright: the start moved to
 // the device and cut, plus the glyphs' fixed advances; turned: each glyph's start turned and
 // moved to the device, then cut). The glyphs are placed in device pixels here by the same
-// steps, through transforms that add no rounding of their own: none upright, the bare turn
-// for a right angle. Other angles are left to drawText. `font` is the painter's font's
-// number, looked up here the first time (0).
-bool DrawShapedText(QPainter& p, QPointF at, const QString& text, uint64_t& font)
+// steps, to be drawn through transforms that add no rounding of their own: none upright, the
+// bare turn for a right angle. Other angles are left to drawText, as are texts on an opaque
+// background (drawText also fills each text's cell there).
+bool PainterDC::HoldShapedText(const DeviceFont& device, QPointF origin, double angle, QPointF at,
+                               std::string_view text)
 {
-    const QTransform m = p.combinedTransform();
+    const LogFont& font = device.font;
+    if (font.underline || font.strikeOut || device.pixelSize > kMaxShapedPixels || text.empty())
+        return false;
+    // The painter's mode as the lines before left it.
+    FlushLines();
+    // Without a view transform or a device scale, the painter's transform for the text is
+    // its world transform moved and turned as drawText's caller does it.
+    const QPaintDevice* target = painter_.device();
+    if (painter_.backgroundMode() != Qt::TransparentMode || painter_.viewTransformEnabled() || !target ||
+        target->devicePixelRatio() != 1)
+        return false;
+    QTransform m = painter_.worldTransform();
+    m.translate(origin.x(), origin.y());
+    m.rotate(-angle);
     // Beyond this the fixed point overflows.
     constexpr double kFar = 1e6;
-    // On an opaque background drawText also fills each text's cell.
-    if (p.paintEngine()->type() != QPaintEngine::Raster || p.backgroundMode() != Qt::TransparentMode ||
-        !(std::fabs(at.x()) < kFar && std::fabs(at.y()) < kFar && std::fabs(m.dx()) < kFar &&
+    if (!(std::fabs(at.x()) < kFar && std::fabs(at.y()) < kFar && std::fabs(m.dx()) < kFar &&
           std::fabs(m.dy()) < kFar))
         return false;
-    const double x = FixedCut(at.x());
-    if (font == 0)
-        font = ShapeFontNumber(p);
-    if (m.type() <= QTransform::TxTranslate) {
-        const Shaped& shaped = ShapedText(p, font, text);
-        const QPointF start(FixedCut(m.dx() + x), FixedCut(m.dy() + at.y()) - shaped.baseline);
-        p.resetTransform();
-        for (const QGlyphRun& run : shaped.runs)
-            p.drawGlyphRun(start, run);
-        return true;
+    const bool upright = m.type() <= QTransform::TxTranslate;
+    if (!upright && !QuarterTurn(m))
+        return false;
+    auto setFont = [&] { painter_.setFont(device.qfont); };
+    // The font goes with a shaped text: its number is looked up by the first text in it.
+    uint64_t& number = lastFont_->shapeFont;
+    if (number == 0) {
+        setFont();
+        number = ShapeFontNumber(painter_);
     }
-    if (!QuarterTurn(m))
+    const Shaped& shaped = ShapedText(painter_, number, text, setFont);
+    if (!shaped.oneLine || (!upright && !shaped.onBaseline))
         return false;
-    const Shaped& shaped = ShapedText(p, font, text);
-    if (!shaped.onBaseline)
-        return false;
-    QTransform toDevice = m;
-    toDevice.translate(x, at.y());
-    const QTransform turn(m.m11(), m.m12(), m.m21(), m.m22(), 0, 0);
-    const QTransform back = turn.inverted();
-    p.resetTransform();
-    p.setWorldTransform(turn);
-    for (QGlyphRun run : shaped.runs) {
-        // A run's positions are the glyphs' advances along the baseline (Latin text has no
-        // glyph offsets; none off the baseline was checked).
-        QList<QPointF> positions = run.positions();
-        for (QPointF& g : positions) {
-            const QPointF d = toDevice.map(QPointF(g.x(), 0));
-            g = back.map(QPointF(FixedCut(d.x()), FixedCut(d.y())));
+
+    Held& h = *held_;
+    const QColor color = ToQColor(state_.textColor);
+    const double x = FixedCut(at.x());
+    QTransform toDevice;
+    QTransform turn;
+    QTransform back;
+    QPointF start;
+    if (upright) {
+        start = QPointF(FixedCut(m.dx() + x), FixedCut(m.dy() + at.y()) - shaped.baseline);
+    } else {
+        toDevice = m;
+        toDevice.translate(x, at.y());
+        turn = QTransform(m.m11(), m.m12(), m.m21(), m.m22(), 0, 0);
+        back = turn.inverted();
+    }
+    for (const QGlyphRun& run : shaped.runs) {
+        const QRawFont runFont = run.rawFont();
+        if (!h.glyphs.isEmpty() && (h.turned != !upright || (!upright && h.turn != turn) || h.color != color ||
+                                    h.flags != run.flags() || !(h.font == runFont)))
+            FlushTexts();
+        if (h.glyphs.isEmpty()) {
+            h.turned = !upright;
+            h.turn = turn;
+            h.color = color;
+            h.flags = run.flags();
+            h.font = runFont;
         }
-        run.setPositions(positions);
-        p.drawGlyphRun(QPointF(0, 0), run);
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        const qsizetype n = std::min(indexes.size(), positions.size());
+        for (qsizetype i = 0; i < n; ++i) {
+            h.glyphs.push_back(indexes[i]);
+            if (upright) {
+                // drawGlyphRun places a glyph at the run's start plus its position.
+                h.positions.push_back(start + positions[i]);
+            } else {
+                // A run's positions are the glyphs' advances along the baseline (Latin text has
+                // no glyph offsets; none off the baseline was checked).
+                const QPointF d = toDevice.map(QPointF(positions[i].x(), 0));
+                h.positions.push_back(back.map(QPointF(FixedCut(d.x()), FixedCut(d.y()))));
+            }
+        }
     }
     return true;
 }
-
-} // namespace
 
 void KeepShapedTexts(bool on) { keepShapedTexts = on; }
 
@@ -661,7 +827,6 @@ bool PainterDC::TextOut(int32_t x, int32_t y, std::string_view text)
         angle = -angle;
     const DeviceFont& device = FontOnDevice(font, std::fabs(sy));
     const QFont& qfont = device.qfont;
-    const QString str = QString::fromStdString(common::FromCp1252(text));
     // The width the recording measured, scaled to the device's font size: shaping the text
     // again here cost as much as drawing it.
     const double w = DeviceAdvance(font, text, device.pixelSize);
@@ -677,21 +842,19 @@ bool PainterDC::TextOut(int32_t x, int32_t y, std::string_view text)
         dy = -device.descent;
 
     const QPointF origin(LpToDpX(at.x), LpToDpY(at.y));
+    if (held_ && state_.bkMode != OPAQUE && HoldShapedText(device, origin, angle, QPointF(dx, dy), text))
+        return DeviceContext::TextOut(x, y, text);
+    const QString str = QString::fromStdString(common::FromCp1252(text));
     std::optional<QColor> box;
     if (state_.bkMode == OPAQUE)
         box = ToQColor(state_.bkColor);
     const QRectF boxRect(dx, dy - device.ascent, w, device.ascent + device.descent);
-    // Only a raster is painted again and again; a printer or picture keeps drawText's own text.
-    const bool shaped = keepShapedTexts && !history_ && !font.underline && !font.strikeOut &&
-                        device.pixelSize <= kMaxShapedPixels && OneLine(str);
-    // The font goes with a shaped text: its number is looked up by the first text in it.
-    std::shared_ptr<DeviceFont> numbered = shaped ? lastFont_ : nullptr;
     // On a raster only the transform is put back after a text: every drawing sets its own pen,
     // and only text uses the font (saving and restoring the whole state cost more than placing
     // the text). A page keeps the whole state around it, as its stream writes every change.
     const bool page = history_ != nullptr;
     Draw([origin, angle, box, boxRect, qfont, scale = device.textScale, color = ToQColor(state_.textColor), dx, dy,
-          str, numbered = std::move(numbered), page](QPainter& p) {
+          str, page](QPainter& p) {
         const QTransform before = p.worldTransform();
         if (page)
             p.save();
@@ -701,15 +864,13 @@ bool PainterDC::TextOut(int32_t x, int32_t y, std::string_view text)
             p.fillRect(boxRect, *box);
         p.setFont(qfont);
         p.setPen(color);
-        if (!numbered || !DrawShapedText(p, QPointF(dx, dy), str, numbered->shapeFont)) {
-            QPointF at(dx, dy);
-            if (scale != 1) {
-                p.scale(scale, scale);
-                at /= scale;
-            }
-            platform::NotePageText(p, at, str);
-            p.drawText(at, str);
+        QPointF at(dx, dy);
+        if (scale != 1) {
+            p.scale(scale, scale);
+            at /= scale;
         }
+        platform::NotePageText(p, at, str);
+        p.drawText(at, str);
         if (page)
             p.restore();
         else
@@ -720,6 +881,8 @@ bool PainterDC::TextOut(int32_t x, int32_t y, std::string_view text)
 
 bool PainterDC::FloodFill(int32_t x, int32_t y, ColorRef border)
 {
+    // The fill reads back what has been drawn.
+    Flush();
     QPaintDevice* device = painter_.device();
     if (!device)
         return false;

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QPainter;
+class QPointF;
 
 namespace drawing {
 
@@ -40,13 +41,25 @@ public:
 
     static constexpr int kShadowSide = 2000;
 
+    // Draws the lines and texts held back to be drawn together (on a raster, a run of lines
+    // in one pen, or of texts in one font and colour, is drawn in one call). The destructor
+    // and every other drawing call do so first; a caller that draws on the painter itself
+    // while the context lives calls it before.
+    void Flush();
+
 private:
     struct History;
+    struct Held;
     template <class Fn>
     void Draw(Fn&& draw);
     // The Qt font of a font record at a scale, with its metrics on this device.
     struct DeviceFont;
     const DeviceFont& FontOnDevice(const LogFont& font, double pixelsPerUnit);
+    // Holds `text` (cp1252) for the next flush as glyphs shaped once, placed as drawText
+    // places them; false, holding nothing, where that cannot be the same.
+    bool HoldShapedText(const DeviceFont& device, QPointF origin, double angle, QPointF at, std::string_view text);
+    void FlushLines();
+    void FlushTexts();
 
     QPainter& painter_;
     int32_t technology_;
@@ -54,10 +67,14 @@ private:
     std::unique_ptr<History> history_;
     // The font of the last text: the texts of a drawing mostly share a few fonts.
     std::shared_ptr<DeviceFont> lastFont_;
+    // What is held back to be drawn together; null where every call draws at once (a page,
+    // or KeepShapedTexts off).
+    std::unique_ptr<Held> held_;
 };
 
 // Whether a raster keeps the glyphs of the texts it draws, shaped once per font, resolution
-// and text (on), or shapes every text again (off), as tests do to show the pixels are the same.
+// and text, and draws runs of lines and texts in one call each (on), or shapes every text
+// again and draws every call by itself (off), as tests do to show the pixels are the same.
 void KeepShapedTexts(bool on);
 
 // A memory context compatible with the 96-dpi reference screen; it only measures text.

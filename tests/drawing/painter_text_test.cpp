@@ -167,6 +167,100 @@ TEST(PainterText, KeptGlyphsFollowThePainterOffset)
     EXPECT_EQ(Differing(Paint(false, 96, shifted), Paint(true, 96, shifted)), 0);
 }
 
+// Runs of texts in one font and colour, and of lines in one pen, as a layout draws its labels
+// and members: on a raster they are drawn together, and must land on the same pixels as each
+// drawn by itself, in the order drawn (members across labels and labels across members; the
+// same pen after another and back; a wide pen; a colour, background or font change inside a
+// run; turned texts beside upright ones; a flood fill that reads back what was drawn).
+void DrawRuns(QPainter& painter)
+{
+    PainterDC dc(painter);
+    dc.SetMapMode(drawing::MM_ANISOTROPIC);
+    dc.SetWindowExtEx(1000, 1000);
+    dc.SetViewportExtEx(337, 337);
+    dc.SetViewportOrgEx(-3, 1);
+    dc.SetBkMode(drawing::TRANSPARENT);
+    dc.SetBkColor(0x40C040u);
+    const drawing::Handle fonts[] = {Font({"Arial", -24, 400, 0, 0}), Font({"Arial", -24, 400, 0, 900}),
+                                     Font({"Arial", -21, 700, 0, 2700}), Font({"Arial", -26, 400, 0, 300})};
+    const drawing::Handle pens[] = {drawing::CreatePen(drawing::PS_SOLID, 0, 0x000000u),
+                                    drawing::CreatePen(drawing::PS_DASH, 0, 0x0000C0u),
+                                    drawing::CreatePen(drawing::PS_DOT, 1, 0xC00000u),
+                                    drawing::CreatePen(drawing::PS_SOLID, 9, 0x00A040u)};
+    const drawing::Handle oldFont = dc.SelectObject(fonts[0]);
+    const drawing::Handle oldPen = dc.SelectObject(pens[0]);
+    // Labels and members left of x 2000 and above y 1900; the square filled at the end lies
+    // right of them.
+    for (int block = 0; block < 12; ++block) {
+        // A run of labels, some in another font, colour or background mode at its end.
+        dc.SelectObject(fonts[block % 3 == 2 ? 1 + block % 2 : 0]);
+        dc.SetTextAlign(block % 2 ? drawing::TA_CENTER | drawing::TA_BASELINE : drawing::TA_LEFT | drawing::TA_TOP);
+        for (int i = 0; i < 10; ++i) {
+            if (i == 8)
+                dc.SetTextColor(block % 4 == 0 ? 0x2000C0u : 0x000000u);
+            if (i == 9 && block % 5 == 0)
+                dc.SetBkMode(drawing::OPAQUE);
+            if (i == 9 && block % 7 == 0)
+                dc.SelectObject(fonts[3]);
+            const int at = block * 10 + i;
+            dc.TextOut((at * 97) % 1700, 30 + (at * 61) % 1800, kTexts[at % 9]);
+            dc.SetBkMode(drawing::TRANSPARENT);
+        }
+        dc.SetTextColor(0x000000u);
+        // A run of members across those labels, the pen changing and coming back.
+        for (int i = 0; i < 8; ++i) {
+            if (i == 5)
+                dc.SelectObject(pens[1 + block % 3]);
+            if (i == 7)
+                dc.SelectObject(pens[i % 2]);
+            if (i == 7 && block % 6 == 0)
+                dc.SetBkMode(drawing::OPAQUE);
+            const int at = block * 10 + i;
+            const int x = (at * 97) % 1700;
+            const int y = 30 + (at * 61) % 1800;
+            dc.MoveToEx(x - 40, y + 20 + i * 7);
+            dc.LineTo(x + 260, y - 10 - i * 5);
+            dc.LineTo(x + 260, y - 10 - i * 5); // a point
+            dc.LineTo(x + 250, y + 150);
+        }
+        dc.SetBkMode(drawing::TRANSPARENT);
+        dc.SelectObject(pens[0]);
+    }
+    // A closed square filled after the lines that close it, still in a run.
+    dc.MoveToEx(2100, 1500);
+    dc.LineTo(2500, 1500);
+    dc.LineTo(2500, 1900);
+    dc.LineTo(2100, 1900);
+    dc.LineTo(2100, 1500);
+    const drawing::Handle brush = drawing::CreateBrushIndirect({drawing::BS_SOLID, 0x80E0E0u, 0});
+    const drawing::Handle oldBrush = dc.SelectObject(brush);
+    dc.FloodFill(2300, 1700, 0x000000u);
+    // A label over the fill, drawn once the fill is.
+    dc.TextOut(2150, 1650, kTexts[0]);
+    dc.SelectObject(oldBrush);
+    dc.SelectObject(oldPen);
+    dc.SelectObject(oldFont);
+    drawing::DeleteObject(brush);
+    for (const drawing::Handle h : pens)
+        drawing::DeleteObject(h);
+    for (const drawing::Handle h : fonts)
+        drawing::DeleteObject(h);
+}
+
+TEST(PainterText, RunsOfTextsAndLinesLandOnTheSamePixelsAsEachByItself)
+{
+    const QImage each = Paint(false, 96, DrawRuns);
+    const QImage first = Paint(true, 96, DrawRuns);
+    const QImage again = Paint(true, 96, DrawRuns);
+    EXPECT_EQ(Differing(each, first), 0);
+    EXPECT_EQ(Differing(each, again), 0);
+    QImage blank(each.size(), each.format());
+    blank.fill(Qt::white);
+    EXPECT_GT(Differing(each, blank), 10000);
+    // The square was filled: its middle (2300, 1700 at 337 pixels a thousand) is the brush's.
+    EXPECT_EQ(each.pixel(772, 574) & 0xFFFFFFu, 0xE0E080u);
+}
+
 // A page writes its text as text, however small: Qt gives a font a whole number of the
 // printer's pixels, and below half a pixel it had no glyphs and drew empty boxes (the labels of
 // a hip layout of thousands of jacks). Each text, from a twentieth of a pixel to twelve pixels
