@@ -3,7 +3,11 @@
 #include "common/numbers.h"
 #include "common/twips.h"
 
+#include <QPaintEngine>
 #include <QPaintEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QTransform>
 
 namespace platform {
 
@@ -51,6 +55,7 @@ void PictureBox::Cls()
 {
     picture_ = nullptr;
     dirty_ = true;
+    shownInPlace_ = false;
     update();
 }
 
@@ -58,6 +63,7 @@ void PictureBox::Present(PaintFn paint)
 {
     picture_ = std::move(paint);
     dirty_ = true;
+    shownInPlace_ = false;
     update();
 }
 
@@ -65,6 +71,7 @@ void PictureBox::SetBackColor(uint32_t rgb)
 {
     backColor_ = rgb & 0xFFFFFF;
     dirty_ = true;
+    shownInPlace_ = false;
     update();
 }
 
@@ -76,20 +83,25 @@ void PictureBox::SetAutoRedraw(bool on)
         update();
 }
 
+void PictureBox::Draw(QImage& image) const
+{
+    image.fill(FromRgb(backColor_));
+    if (picture_) {
+        QPainter painter(&image);
+        // A clip of the whole image draws the same pixels; with one set, the raster engine
+        // writes a thin line's pixels into the image itself instead of passing each through
+        // its span functions, which took half the paint of a layout of many jacks.
+        painter.setClipRect(image.rect());
+        picture_(painter);
+    }
+}
+
 void PictureBox::Render() const
 {
     const QSize size = contentsRect().size();
     if (buffer_.size() != size)
         buffer_ = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    buffer_.fill(FromRgb(backColor_));
-    if (picture_) {
-        QPainter painter(&buffer_);
-        // A clip of the whole buffer draws the same pixels; with one set, the raster engine
-        // writes a thin line's pixels into the buffer itself instead of passing each through
-        // its span functions, which took half the paint of a layout of many jacks.
-        painter.setClipRect(buffer_.rect());
-        picture_(painter);
-    }
+    Draw(buffer_);
     dirty_ = false;
 }
 
@@ -100,9 +112,42 @@ QImage PictureBox::Snapshot() const
     return buffer_;
 }
 
+bool PictureBox::PaintInPlace()
+{
+    const QRect contents = contentsRect();
+    if (contents.isEmpty())
+        return false;
+    QPainter probe(this);
+    const QPaintEngine* engine = probe.paintEngine();
+    QPaintDevice* target = engine ? engine->paintDevice() : nullptr;
+    const QTransform toTarget = probe.deviceTransform();
+    const QRegion allowed = engine ? engine->systemClip() : QRegion();
+    probe.end();
+    if (!target || target->devType() != QInternal::Image || toTarget.type() > QTransform::TxTranslate)
+        return false;
+    QImage& image = *static_cast<QImage*>(target);
+    const QPoint offset(static_cast<int>(toTarget.dx()), static_cast<int>(toTarget.dy()));
+    const QRect area = contents.translated(offset);
+    // The window's image in the buffer's format, one pixel a pixel, its own (writing into it
+    // shares nothing), this widget's contents wholly within it and wholly to be painted.
+    if (image.format() != QImage::Format_RGB32 || image.devicePixelRatio() != 1 || !image.isDetached() ||
+        QPointF(offset) != QPointF(toTarget.dx(), toTarget.dy()) || !image.rect().contains(area) ||
+        allowed.isEmpty() || (allowed & area) != QRegion(area))
+        return false;
+    QImage view(image.bits() + static_cast<qsizetype>(area.y()) * image.bytesPerLine() +
+                    static_cast<qsizetype>(area.x()) * 4,
+                area.width(), area.height(), image.bytesPerLine(), QImage::Format_RGB32);
+    Draw(view);
+    return true;
+}
+
 void PictureBox::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
+    if (dirty_ && !shownInPlace_ && PaintInPlace()) {
+        shownInPlace_ = true;
+        return;
+    }
     if (dirty_ || buffer_.size() != contentsRect().size())
         Render();
     QPainter painter(this);
@@ -113,6 +158,7 @@ void PictureBox::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
     dirty_ = true;
+    shownInPlace_ = false;
 }
 
 } // namespace platform

@@ -58,14 +58,25 @@ protected:
 private:
     double InnerWidthTwips() const;
     double InnerHeightTwips() const;
+    // The back colour and the picture on `image`.
+    void Draw(QImage& image) const;
     void Render() const;
+    // Draws the picture straight into the window's image where this widget's paint lands
+    // there in the buffer's format, one pixel a pixel, its contents wholly to be painted:
+    // the same pixels as the buffer's, without filling and copying a second image of the
+    // box. False, drawing nothing, elsewhere.
+    bool PaintInPlace();
 
     Scale scale_;
     PaintFn picture_;
     uint32_t backColor_ = 0xFFFFFF;
     int32_t hdc_;
     mutable QImage buffer_;
+    // The buffer does not hold the picture.
     mutable bool dirty_ = true;
+    // The picture was painted in place and the buffer not made: a second paint of the same
+    // picture makes it, so that later paints copy it.
+    bool shownInPlace_ = false;
     bool autoRedraw_ = true;
 };
 

@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QBackingStore>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QWidget>
+#include <QWindow>
 #include <QPainter>
 
 #include <cstdint>
@@ -118,55 +123,61 @@ TEST(PictureBox, PictureIsKeptUntilCls)
     EXPECT_EQ(box.Snapshot().pixelColor(5, 5), QColor(0, 255, 0));
 }
 
+namespace {
+
+// A picture of every kind of record, many reaching past the edges, the same on every paint.
+void EveryRecord(QPainter& painter)
+{
+    drawing::PainterDC dc(painter);
+    dc.SetMapMode(drawing::MM_ANISOTROPIC);
+    dc.SetWindowExtEx(1000, 1000);
+    dc.SetViewportExtEx(337, 337); // logical units fall between pixels
+    dc.SetViewportOrgEx(-7, 3);
+    uint32_t seed = 12345; // the same picture on every paint
+    const auto next = [&seed](int32_t lo, int32_t hi) {
+        seed = seed * 1103515245u + 12345u;
+        return lo + static_cast<int32_t>((seed >> 8) % static_cast<uint32_t>(hi - lo));
+    };
+    for (int i = 0; i < 400; ++i) {
+        const int32_t style = i % 5 == 4 ? drawing::PS_SOLID : i % 5; // solid and every dash
+        const drawing::Handle pen = drawing::CreatePen(style, i % 7 == 0 ? 9 : 0, next(0, 0xFFFFFF));
+        const drawing::Handle oldPen = dc.SelectObject(pen);
+        dc.SetBkMode(i % 3 == 0 ? drawing::OPAQUE : drawing::TRANSPARENT);
+        // Across the box and past its edges; level, plumb and sloped.
+        const int32_t x = next(-400, 1400), y = next(-400, 1400);
+        dc.MoveToEx(x, y);
+        dc.LineTo(i % 4 == 1 ? x : next(-400, 1400), i % 4 == 2 ? y : next(-400, 1400));
+        if (i % 20 == 0) {
+            dc.Rectangle(x, y, x + next(0, 300), y + next(0, 300));
+            dc.Ellipse(x, y, x + next(0, 300), y + next(0, 300));
+            dc.Polygon({{x, y}, {next(-100, 1100), next(-100, 1100)}, {next(-100, 1100), next(-100, 1100)}});
+        }
+        if (i % 8 == 0) {
+            drawing::LogFont f;
+            f.height = -next(20, 60);
+            f.escapement = (i / 8) % 4 * 900 + (i % 24 == 0 ? 300 : 0);
+            std::strncpy(f.faceName.data(), "Arial", f.faceName.size() - 1);
+            const drawing::Handle font = drawing::CreateFontIndirect(f);
+            const drawing::Handle oldFont = dc.SelectObject(font);
+            dc.TextOut(x, y, "12'-6 1/2\"");
+            dc.SelectObject(oldFont);
+            drawing::DeleteObject(font);
+        }
+        dc.SelectObject(oldPen);
+        drawing::DeleteObject(pen);
+    }
+}
+
+} // namespace
+
 // The box clips its paints to its picture, which lets the raster engine write thin lines
-// itself: a picture of every kind of record, many reaching past the edges, paints the same
-// pixels there as on a plain image without a clip.
+// itself: the picture paints the same pixels there as on a plain image without a clip.
 TEST(PictureBox, PaintsThePixelsOfAnUnclippedImage)
 {
-    const auto picture = [](QPainter& painter) {
-        drawing::PainterDC dc(painter);
-        dc.SetMapMode(drawing::MM_ANISOTROPIC);
-        dc.SetWindowExtEx(1000, 1000);
-        dc.SetViewportExtEx(337, 337); // logical units fall between pixels
-        dc.SetViewportOrgEx(-7, 3);
-        uint32_t seed = 12345; // the same picture on every paint
-        const auto next = [&seed](int32_t lo, int32_t hi) {
-            seed = seed * 1103515245u + 12345u;
-            return lo + static_cast<int32_t>((seed >> 8) % static_cast<uint32_t>(hi - lo));
-        };
-        for (int i = 0; i < 400; ++i) {
-            const int32_t style = i % 5 == 4 ? drawing::PS_SOLID : i % 5; // solid and every dash
-            const drawing::Handle pen = drawing::CreatePen(style, i % 7 == 0 ? 9 : 0, next(0, 0xFFFFFF));
-            const drawing::Handle oldPen = dc.SelectObject(pen);
-            dc.SetBkMode(i % 3 == 0 ? drawing::OPAQUE : drawing::TRANSPARENT);
-            // Across the box and past its edges; level, plumb and sloped.
-            const int32_t x = next(-400, 1400), y = next(-400, 1400);
-            dc.MoveToEx(x, y);
-            dc.LineTo(i % 4 == 1 ? x : next(-400, 1400), i % 4 == 2 ? y : next(-400, 1400));
-            if (i % 20 == 0) {
-                dc.Rectangle(x, y, x + next(0, 300), y + next(0, 300));
-                dc.Ellipse(x, y, x + next(0, 300), y + next(0, 300));
-                dc.Polygon({{x, y}, {next(-100, 1100), next(-100, 1100)}, {next(-100, 1100), next(-100, 1100)}});
-            }
-            if (i % 8 == 0) {
-                drawing::LogFont f;
-                f.height = -next(20, 60);
-                f.escapement = (i / 8) % 4 * 900 + (i % 24 == 0 ? 300 : 0);
-                std::strncpy(f.faceName.data(), "Arial", f.faceName.size() - 1);
-                const drawing::Handle font = drawing::CreateFontIndirect(f);
-                const drawing::Handle oldFont = dc.SelectObject(font);
-                dc.TextOut(x, y, "12'-6 1/2\"");
-                dc.SelectObject(oldFont);
-                drawing::DeleteObject(font);
-            }
-            dc.SelectObject(oldPen);
-            drawing::DeleteObject(pen);
-        }
-    };
     PictureBox box;
     box.resize(337, 300);
     box.SetBackColor(0xFFFFFF);
-    box.Present(picture);
+    box.Present(EveryRecord);
     const QImage painted = box.Snapshot();
 
     QImage plain(painted.size(), painted.format());
@@ -174,11 +185,64 @@ TEST(PictureBox, PaintsThePixelsOfAnUnclippedImage)
     {
         QPainter painter(&plain);
         ASSERT_FALSE(painter.hasClipping());
-        picture(painter);
+        EveryRecord(painter);
     }
     EXPECT_TRUE(painted == plain);
     // The picture is there: it is not two blank images that agree.
     QImage blank(plain.size(), plain.format());
     blank.fill(Qt::white);
     EXPECT_FALSE(plain == blank);
+}
+
+// A box shown in a window paints a new picture straight into the window's image, without an
+// image of its own; the window then shows the same pixels as the box's own image of the
+// picture, made only when asked for, and again when the box paints the same picture twice
+// (from its own image then) and once it is shown at another place.
+TEST(PictureBox, AShownBoxPaintsThePixelsOfItsOwnImage)
+{
+    QWidget window;
+    window.resize(420, 380);
+    PictureBox box(&window);
+    box.setFrameStyle(QFrame::Box | QFrame::Plain);
+    box.setLineWidth(2);
+    box.setGeometry(23, 17, 341, 304);
+    box.SetBackColor(0xF0E0D0);
+    window.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!(window.windowHandle() && window.windowHandle()->isExposed()) && waited.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(window.windowHandle() && window.windowHandle()->isExposed());
+    QPaintDevice* device = window.backingStore() ? window.backingStore()->paintDevice() : nullptr;
+    ASSERT_TRUE(device && device->devType() == QInternal::Image);
+    const QImage& shown = *static_cast<QImage*>(device);
+    const auto onScreen = [&] { return shown.copy(box.contentsRect().translated(box.pos())); };
+
+    int draws = 0;
+    box.Present([&draws](QPainter& p) {
+        ++draws;
+        EveryRecord(p);
+    });
+    box.repaint();
+    const QImage inPlace = onScreen();
+    EXPECT_EQ(draws, 1);
+    const QImage own = box.Snapshot();
+    EXPECT_EQ(draws, 2) << "the box made no image of its own while painting in place";
+    ASSERT_EQ(inPlace.size(), own.size());
+    EXPECT_TRUE(inPlace.convertToFormat(own.format()) == own);
+
+    box.repaint();
+    EXPECT_TRUE(onScreen().convertToFormat(own.format()) == own);
+    EXPECT_EQ(draws, 2) << "the same picture again is copied from the box's image";
+
+    box.move(30, 20);
+    box.Present([&draws](QPainter& p) {
+        ++draws;
+        EveryRecord(p);
+    });
+    box.repaint();
+    EXPECT_TRUE(onScreen().convertToFormat(own.format()) == own);
+    QImage blank(own.size(), own.format());
+    blank.fill(QColor(0xD0, 0xE0, 0xF0));
+    EXPECT_FALSE(own == blank);
 }
