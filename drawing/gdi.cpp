@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -31,7 +32,8 @@ using Object = std::variant<LogPen, LogBrush, LogFont, PolygonRgn>;
 
 struct Table {
     Handle next = 0x100;
-    std::map<Handle, Object> objects;
+    // Looked up for every text and line recorded and played (its font, its pen): by hash.
+    std::unordered_map<Handle, Object> objects;
     std::map<Handle, std::vector<uint8_t>> metafiles;
     std::map<Handle, DeviceContext*> dcs;
     std::map<int32_t, Handle> stock;       // stock id -> handle
