@@ -127,6 +127,8 @@ public:
         double bound = 0;
         for (const RunBound& r : runs_)
             bound = std::max(bound, r.bound);
+        runName_ = runName;
+        runBound_ = bound;
         for (const RunBound& r : runs_)
             if (r.fault)
                 out_.push_back({rezude_, r.member, Cut::Run,
@@ -175,6 +177,9 @@ public:
     // (d/3) sqrt(1 + t^2) / t, which ends within the run at t >= (d/3) / sqrt(run^2 - (d/3)^2).
     // A member on its own lumber whose bound heel is past the common's plumb cut (no heel
     // reaches it) ends within the run at a depth of at most (heel - drop + run t) / sqrt(1 + t^2).
+    // A common or hip end whose bound heel, to the step a field shows, is past its plumb cut (a
+    // run t short of a step) ends within a longer run: the run the runs' rule names, at which
+    // every member of the rezude holds its seat (which does not change with the run).
     void SeatWithinRun(CutMember member, double seat, double run, double heel, double drop, double plumbCut,
                        double rise, double unitRun, double commonPlumbCut,
                        std::optional<double> defaultHeelDepth = std::nullopt)
@@ -191,6 +196,8 @@ public:
         if (ownLumber && lengths_.Up(leastHeel) > commonPlumbCut)
             bound = "a " + std::string(MemberName(member)) + " of at most " +
                     lengths_.Text(std::max(0.0, lengths_.Down((heel - drop + run * t) / std::sqrt(1 + t * t))));
+        else if (!ownLumber && lengths_.Up(leastHeel) > std::min(plumbCut, commonPlumbCut) && runName_)
+            bound = std::string("a ") + runName_ + " of " + lengths_.Past(runBound_);
         else
             bound = "a heel of at least " + lengths_.Text(lengths_.Up(leastHeel));
         if (defaultHeelDepth) {
@@ -229,6 +236,8 @@ private:
     int rezude_;
     std::vector<CutFault>& out_;
     std::vector<RunBound> runs_;
+    const char* runName_ = nullptr; // the run field the last runs judged were named by
+    double runBound_ = 0;           // and the least run that holds them all
 };
 
 // A copy of the rezude worked out as member `kind`, by the routine the kind calls for.

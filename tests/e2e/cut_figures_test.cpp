@@ -214,6 +214,26 @@ TEST_F(CutFigures, ASeatLongerThanItsRunIsRefused)
     EXPECT_EQ(R1().Slope(), 107.0f);
 }
 
+// The gable at 50/1000 on a run of 20 mm (adjusted run 1): its seat, a third of the plumb cut
+// 184 sqrt(1.0025) = 184.2299 over 0.05, is 1228.2 mm. The heel it would take, 184.2299 - 1 x
+// 0.05, is 185 mm as the field shows it, deeper than the plumb cut: the run named instead is
+// 20 + 1228.2 - 1 = 1247.2, at least 1248 mm, and typed it is taken.
+TEST_F(CutFigures, ASeatNoHeelCanHoldNamesTheRunThatHoldsIt)
+{
+    StartIn(true);
+    TypeSlope(Panel().LWRezude(0), "38", "184");
+    TypeSlope(Panel().LWSlope(0), "50", "1000");
+    ASSERT_EQ(R1().Slope(), 50.0f);
+    ASSERT_EQ(R1().RidgeThickness(), 38.0f);
+    const float run = R1().Span();
+    TypeLength(Panel().FtSpan(0), "20");
+    EXPECT_EQ(Status(), "The common's seat (1228 mm) is longer than its run to the ridge cut (1 mm): a run of at "
+                        "least 1248 mm: the run was not changed.");
+    EXPECT_EQ(R1().Span(), run);
+    TypeLength(Panel().FtSpan(0), "1248");
+    EXPECT_EQ(R1().Span(), 1248.0f);
+}
+
 // The same gable saved by an earlier program at 10/1000 opens with its one message; its page
 // and file write why in place of the seat.
 TEST_F(CutFigures, AProjectWhoseSeatRunsPastItsRunOpensSayingSo)

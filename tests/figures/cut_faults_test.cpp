@@ -490,6 +490,55 @@ TEST(CutFaults, AHipOrValleySeatLongerThanItsRun)
     EXPECT_TRUE(figures::CutFaults(Roof(RoofType::Valley, valley)).empty());
 }
 
+// A run within a step of the plumb cut's heel leaves no heel a field can show: the seat rule
+// names the run at which every member holds its seat instead.
+TEST(CutFaults, ASeatPastARunNoHeelMendsNamesTheRun)
+{
+    // Imperial hip, 1/12, run 1/16", commons and hip 1 1/2" x 7 1/4", no ridge board, the
+    // default heel. The commons' plumb cut 7.25 sqrt(1 + 1/144) = 7.275259, the heel two thirds
+    // of it (4.850173), the seat a third of it over 1/12: 29.1005" (2'-5 1/8"), on a run of
+    // 1/16". A heel of 7.275259 - 0.0625 / 12 = 7.2701 is 7 5/16" as a field shows it, past
+    // the plumb cut. The hip rises 1 per 16.970563 (0.0589256): plumb cut 7.25 x 1.0017346 =
+    // 7.262576, drop 0.75 x 0.0589256 = 0.044194, seat (7.262576 - 4.850173 + 0.044194) /
+    // 0.0589256 = 41.690", on an adjusted run of r sqrt 2 - 1.06066 (half the commons'
+    // diagonal): r at least (41.690 + 1.06066) / 1.414214 = 30.229", 2'-6 1/4" (the common's
+    // own seat wants 29.1005"). At 2'-6 3/16" the hip's run is 41.630, short of its seat.
+    CRezude hip = Imperial();
+    hip.RidgeThickness(0);
+    hip.SetSlope(1);
+    hip.SetHipEndSlope(1);
+    hip.Span(0.0625f);
+    EXPECT_EQ(Said(figures::CutFaults(Roof(RoofType::Hip, hip))),
+              (std::vector<std::string>{
+                  Fault(1, CutMember::Hip, "run",
+                        "The run (1/16\") is too short for the ridge allowances: at least 2'-6 1/4\""),
+                  Fault(1, CutMember::Common, "seat past run",
+                        "The common's seat (2'-5 1/8\") is longer than its run to the ridge cut (1/16\"): a run "
+                        "of at least 2'-6 1/4\"")}));
+    hip.Span(30.1875f);
+    EXPECT_EQ(Said(figures::CutFaults(Roof(RoofType::Hip, hip))).size(), 1u);
+    hip.Span(30.25f);
+    EXPECT_TRUE(figures::CutFaults(Roof(RoofType::Hip, hip)).empty());
+
+    // Metric gable, 50/1000, run 20, ridge 38 (adjusted run 1), commons 38 x 184 at the default
+    // heel. Plumb cut 184 sqrt(1.0025) = 184.22986, the seat a third of it over 0.05: 1228.2 mm.
+    // A heel of 184.22986 - 1 x 0.05 = 184.18 is 185 mm as a field shows it, past the plumb
+    // cut. The seat ends within the run at a run of 20 + 1228.2 - 1 = 1247.2: at least 1248 mm
+    // (at 1247 its run is 1228, short of 1228.2). No slope bound: the run is less than a third
+    // of the depth.
+    CRezude gable = Metric();
+    gable.SetSlope(50);
+    gable.Span(20);
+    EXPECT_EQ(Said(figures::CutFaults(Roof(RoofType::CommonGable, gable))),
+              std::vector<std::string>{Fault(1, CutMember::Common, "seat past run",
+                                             "The common's seat (1228 mm) is longer than its run to the ridge cut "
+                                             "(1 mm): a run of at least 1248 mm")});
+    gable.Span(1247);
+    EXPECT_EQ(figures::CutFaults(Roof(RoofType::CommonGable, gable)).size(), 1u);
+    gable.Span(1248);
+    EXPECT_TRUE(figures::CutFaults(Roof(RoofType::CommonGable, gable)).empty());
+}
+
 TEST(CutFaults, OnlyAFaultTheRoofHadNotIsNew)
 {
     const CutFault seat{1, CutMember::Valley, Cut::Seat, "seat", "(valley too shallow)"};
