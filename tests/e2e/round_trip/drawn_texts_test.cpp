@@ -1106,34 +1106,37 @@ TEST_F(DrawnTextsWorked, ColumnsStepPastTheTextsTheyCover)
             {Act::Length, "FtSpan(0)", "2'-10 1/2\"", {}, -1}}});
 }
 
-// A small octagon, its hip run 2 15/16" (the common run 2 15/16" x cos 22.5 = 2.714"), 1 1/2"
-// commons at 2" and a 1 1/2" x 8" hip, so that the longest jack has a run past the hips: its
-// centre 1" beside the face's middle stands (1 - 3/4) / tan 22.5 = 0.604" in from the hip's
-// line where the common's would, and half the hip along it is 3/4 / cos 67.5 = 1.960", 2.564"
-// in all, under the 2.714". The corners stand at 2 15/16" from the centre (10, 10), corner 1
-// at 22.5 degrees, (12.71, 11.12), corner 4 at 157.5 degrees, (7.29, 11.12). The value
-// table's column stands 2 T right of corner 1, at 16.71, its rows' baselines 11.12, 8.12, ...
-// The hip's run "2 15/16"", 10.73 long (3.691 em, as "2 11/16""), is turned along the hip from
-// corner 4 (-22.5 degrees, 9.92 across and 4.11 down) and moved along it clear of the side's
-// text: so moved its box reached x 17.40 under y 9.84, into the second row's box (16.71 on,
-// 8.12 to 10.12). The Design tab's file, the one that covered a text. The common's seat fits
-// its run past the jack, 2.714 - 2.564 = 0.150", at a heel locked at 7 5/8", typed after the
-// slope: at 4/12 its plumb cut is 7.25 x sqrt(1 + 1/9) = 7.642, its seat (7.642 - 7.625) x 3 =
-// 0.05" (at the default 1/12 the plumb cut 7.275 leaves no sixteenth within 0.150 / 12 of it).
+// A small octagon: a hip run of 1 1/16" on a 1/4" x 7 5/16" hip, 1 1/2" x 7 1/4" commons at a
+// spacing of 1 1/2", so that the longest jack's inner face lies on the face's middle line
+// ((1.5 - 1.5) / 2 / tan 22.5 = 0) and half the hip along it, 0.125 / cos 67.5 = 0.327", leaves
+// it a run: the run derived, 1.0625 x cos 22.5 = 0.982, shows as 1" (whose hip run 1.0824 shows
+// as 1 1/16"), the jack's run 1 - 0.327 = 0.673". A heel locked at 7 5/8" at 4/12 keeps the
+// seats within it: the commons' plumb cut 7.25 x sqrt(1 + 1/9) = 7.642, seat (7.642 - 7.625) x
+// 3 = 0.05"; the hip at 4 / (1.0625 / 1) = 3.765/12, plumb cut 7.3125 x sqrt(1 + (3.765 /
+// 12)^2) = 7.664, drop 0.125 x tan 22.5 x 4 / 12 = 0.017, seat (7.664 - 7.608) x 12 / 3.765 =
+// 0.18", within its 1 1/16". On the plan (centre (10, 10), text height T = 2) corner 1 stands at
+// (10 + 1.0625 cos 22.5, 10 + 1.0625 sin 22.5) = (10.98, 10.41), the value table's column 2 T
+// right of it at 14.98, its rows' baselines 10.41 ("Common Run = 1"") and 7.41 ("Common
+// Overhang = ..."), each 2 high. The hip's run "1 1/16"", 3.135 em of Arial (four digits of
+// 0.556, a space and a slash of 0.278, the inch mark 0.355) over capitals of 0.716 em: 8.76
+// long, turned -22.5 degrees along the hip from corner 4 and moved along it clear of the side's
+// text to a centre of (11.92, 10.79): its baseline's end at (11.92 + 4.38 cos 22.5, 10.79 - 4.38
+// sin 22.5) = (15.97, 9.11), past 14.98 and under 9.41, in the second row's box; its top edge at
+// x 14.98 at 11.69, in the first's. The Design tab's file, the one that covered a text.
 TEST_F(DrawnTextsWorked, OctagonPlanTablePastTheDimensionTexts)
 {
     Check({"Octagon", IndexInTheRoofList("Octagon"), false, 0, kTextSeed,
            {{Act::Roof, "Octagon", {}, {}, -1},
-            {Act::Pair, "LWHipVal", "1.5", "8\"", -1},
+            {Act::Pair, "LWHipVal", "0.25", "7 5/16\"", -1},
             {Act::Pair, "LWRezude(0)", "1.5", "7 1/4", -1},
             {Act::ViewTab, {}, {}, {}, -1},
-            {Act::ListText, "cboSpacing", "2", {}, -1},
+            {Act::ListText, "cboSpacing", "1.5", {}, -1},
             {Act::ViewTab, {}, {}, {}, 0},
             {Act::Length, "FtOverhang(0)", "11.625\"", {}, -1},
             {Act::Pair, "LWSlope(0)", "4", "12", -1},
             {Act::Check, "chkHeel(0)", {}, {}, -1},
             {Act::Length, "FtHeel(0)", "7 5/8", {}, -1},
-            {Act::Length, "FtSpan(2)", "2 15/16", {}, -1}}},
+            {Act::Length, "FtSpan(2)", "1 1/16", {}, -1}}},
           "Design");
 }
 
