@@ -138,7 +138,7 @@ public:
         // Its box grown by its descent on every side: a text on its base line prints its
         // descent past the box reported, which stands on that line, about a fifth of its
         // height (0.212 of Liberation Sans's 1.117 em).
-        TurnedBox Inked() const { return box.Grown(kDescentShare * box.Thickness()); }
+        TurnedBox Inked() const { return box.Grown(kDescentShare * box.height); }
         // Its level extent, as two opposite corners.
         TextBox Extent() const;
     };

@@ -511,16 +511,26 @@ TEST_F(TextFXMeta, ATurnedTextIsReadBackAsOneTurnedBox)
     const std::optional<CMetaFile::TextBox> level = meta.TextBoxOver(5000, 1000, 5200, 1200);
     ASSERT_TRUE(level.has_value());
     ExpectBox(*level, 3000, 0, 5278, 2288, 0.5f);
-    // As it prints, its descent included: the box grown by a fifth of its thickness (the
-    // lesser of 2278 and 2288) on every side, 455.6. A text from (3500, -300) to (3700, -100)
-    // stands under its foot, in that descent: clear of the box reported, over the inked one,
-    // whose extent runs 2544.4 to 5733.6 across and -455.6 to 2743.6 up. One from y -700 to
-    // -500 is clear of both.
+    // As it prints, its descent included: the box grown by a fifth of its height (2288) on
+    // every side, 457.6. A text from (3500, -300) to (3700, -100) stands under its foot, in
+    // that descent: clear of the box reported, over the inked one, whose extent runs 2542.4
+    // to 5735.6 across and -457.6 to 2745.6 up. One from y -700 to -500 is clear of both.
     EXPECT_FALSE(meta.TextBoxOver(3500, -300, 3700, -100).has_value());
     const std::optional<CMetaFile::TextBox> inked = meta.InkedTextOver(3500, -300, 3700, -100);
     ASSERT_TRUE(inked.has_value());
-    ExpectBox(*inked, 2544.4f, -455.6f, 5733.6f, 2743.6f, 0.5f);
+    ExpectBox(*inked, 2542.4f, -457.6f, 5735.6f, 2745.6f, 0.5f);
     EXPECT_FALSE(meta.InkedTextOver(3500, -700, 3700, -500).has_value());
+
+    // A text shorter than it is high ("0", half of "00": 1139 by 2288) prints the descent of
+    // its height all the same: its inked box ends 457.6 past its end, at 3000 + 1139 + 457.6
+    // = 4596.6. A text from x 4400 to 4500 stands in that, 261 past the text's end (more than
+    // a fifth of its length, 227.8).
+    meta.Cls();
+    fx.TextLine("0", 3000.0f, 0.0f);
+    const std::optional<CMetaFile::TextBox> shortInked = meta.InkedTextOver(4400, 1000, 4500, 1200);
+    ASSERT_TRUE(shortInked.has_value());
+    ExpectBox(*shortInked, 2542.4f, -457.6f, 4596.6f, 2745.6f, 0.5f);
+    EXPECT_FALSE(meta.InkedTextOver(4700, 1000, 4800, 1200).has_value());
 
     // The same level text written twice at one place is two texts, not one turned one; an
     // upright text is one box, its corners those of its diagonals.

@@ -848,6 +848,18 @@ const KnownPage kKnownPages[] = {
      "menu mnuGambrelCustom\n"
      "cboDegrees(0) <- \"79.57\" Enter\n"
      "cboDegrees(2) <- \"0.06\" Enter\n"},
+    // A blind valley of 1/12 over 1/12 on its 12' span with a 3/4" x 14" ridge: the ridge
+    // rises (144 - 3/4) / 2 x 1/12 = 5.97", less than the board is deep, so the board's end
+    // stops at the plates' level and its bottom edge has no length. The rise's "6"", turned
+    // upright, ends at that corner, where the bottom edge's level "0"" starts: each text
+    // prints its descent (a fifth of its height) under its base line. The upright text is
+    // shorter (two characters) than it is high; read as a fifth of its length, its descent
+    // left the "0"" 9 printer pixels into it. The "0"" steps clear of it.
+    {"blind valley ridge deeper than its rise", "Blind Valley", false, "Ridge",
+     "choose \"Blind Valley\"\n"
+     "LWSlope(0) <- \"1\" Tab \"12\" Enter\n"
+     "LWSlope(2) <- \"1\" Tab \"12\" Enter\n"
+     "LWRidge <- \"0.75\" Tab \"14\" Enter\n"},
 };
 
 void PrintTo(const KnownPage& page, std::ostream* os) { *os << page.name; }
