@@ -102,7 +102,7 @@ void Plan(ViewExport& e)
         {5, "Common Slope = ", [&] { return SlopeText(R().BayCommonPitch(), R().degrees()); }},
         {6, "Common Overhang = ", [&] { return panel.FtOverhang(0).Text(); }},
         {7, "Common Heel = ", [&] { return e.Length(R().CommonHeel()); }},
-        {8, "Common Seat = ", [&] { return e.Length(R().CommonSeat()); }},
+        {8, "Common Seat = ", [&] { return CutLengthText(e.doc, R(), figures::CutMember::Common, true, R().CommonSeat()); }},
         {11, "Common = ", [&] { return LumberText(panel.LWRezude(0)); }},
         {12, "Hip = ", [&] { return LumberText(panel.LWHipVal()); }},
         {13, "Ledger = ", [&] { return LumberText(panel.LWRidge()); }},

@@ -287,7 +287,7 @@ std::vector<LegendLine> CommonLegend(const Bay& b, bool dutch, std::optional<boo
     lines.insert(lines.end(), {
         {6, Join("Overhang = ", FieldText(p.FtOverhang(0)))},
         {7.5f, Join("Heel = ", FieldText(p.FtHeel(0)))},
-        {9, Join("Seat = ", FieldText(p.FtSeat(0)))},
+        {9, Join("Seat = ", CutOf(b, dutch ? &Bay::R2 : &Bay::R1, figures::CutMember::Common, true, FieldText(p.FtSeat(0))))},
         {12, Join(dutch ? "Commons = " : "Common = ", Lumber(p.LWRezude(0)))},
     });
     if (!dutch) {
@@ -321,7 +321,7 @@ std::vector<LegendLine> MemberLegend(const Bay& b, Member member, std::optional<
                     FieldText(dutch ? p.FtSpan(2) : p.FtProjection()))},
         {3, Join("Common Overhang = ", FieldText(p.FtOverhang(0)))},
         {4.5f, Join("Common Heel = ", common(&CRezude::CommonHeel))},
-        {6, Join("Common Seat = ", common(&CRezude::CommonSeat))},
+        {6, Join("Common Seat = ", CutOf(b, of, figures::CutMember::Common, true, common(&CRezude::CommonSeat)))},
     };
     if (ledger) {
         lines.insert(lines.end(), {

@@ -65,7 +65,7 @@ void ExportDutchPlan(document::Document& doc, dxfwriter::CDxf& dxf)
         {2, "Common Slope = ", [&] { return SlopeText(R().Pitch(), R().degrees()); }},
         {3, "Common Overhang = ", [&] { return panel.FtOverhang(0).Text(); }},
         {4, "Common Heel = ", [&] { return e.Length(R().CommonHeel()); }},
-        {5, "Common Seat = ", [&] { return e.Length(R().CommonSeat()); }},
+        {5, "Common Seat = ", [&] { return CutLengthText(e.doc, R(), figures::CutMember::Common, true, R().CommonSeat()); }},
         {7, "Common Rezudes = ", [&] { return LumberText(panel.LWRezude(0)); }},
         {8, "Ridge = ", [&] { return LumberText(panel.LWRidge()); }},
         {9, "Fascia = ", [&] { return LumberText(panel.LWFascia(0)); }},

@@ -74,7 +74,7 @@ void ExportUnequalSpanValley(document::Document& doc, dxfwriter::CDxf& dxf)
         {1, "Common Slope = ", [&] { return SlopeText(R1().Pitch(), R1().degrees()); }},
         {2, "Common Overhang = ", [&] { return panel.FtOverhang(0).Text(); }},
         {3, "Common Heel = ", [&] { return e.Length(R1().CommonHeel()); }},
-        {4, "Common Seat = ", [&] { return e.Length(R1().CommonSeat()); }},
+        {4, "Common Seat = ", [&] { return CutLengthText(e.doc, R1(), figures::CutMember::Common, true, R1().CommonSeat()); }},
         {6, "Valley Slope = ", [&] { return SlopeText(R1().HipPitch(), R1().HipDegrees()); }},
         {7, "Valley Overhang = ", [&] { return e.Length(R1().HipValOverhang()); }},
         {8, "Valley Heel = ",

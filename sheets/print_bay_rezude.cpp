@@ -83,7 +83,7 @@ void ValueTable(SheetPage& page, const CRezude& r, int32_t roofType, int32_t typ
          {Row("Common Slope = ", [&r] { return SlopeText(r.Pitch(), r.degrees()); }),
           Row("Common Overhang = ", length([&r] { return r.Overhang(); })),
           Row("Common Heel = ", length([&r] { return r.CommonHeel(); })),
-          Row("Common Seat = ", length([&r] { return r.CommonSeat(); }))}}};
+          Row("Common Seat = ", CutLengthText(page.doc, r, figures::CutMember::Common, true, [&r] { return r.CommonSeat(); }))}}};
     if (type == RezudeKind::BayCommon) {
         columns.push_back(bay::LumberColumn(page, roofType, 1, 2, "Dutch Common = ", false));
     } else if (common::IsBayHipOrLedger(type)) {

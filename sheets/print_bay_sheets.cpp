@@ -76,7 +76,7 @@ void PlanTable(SheetPage& page, const CRezude& r)
                  {Row("Common Slope = ", [&r] { return SlopeText(r.BayCommonPitch(), r.degrees()); }),
                   Row("Common Overhang = ", LengthText(s, [&r] { return r.Overhang(); })),
                   Row("Common Heel = ", LengthText(s, [&r] { return r.Heel(); })),
-                  Row("Common Seat = ", LengthText(s, [&r] { return r.Seat(); }))}},
+                  Row("Common Seat = ", CutLengthText(page.doc, r, figures::CutMember::Common, true, [&r] { return r.Seat(); }))}},
                 bay::LumberColumn(page, 5, 2, 3, "", true)});
 }
 

@@ -46,7 +46,7 @@ void ValueTable(SheetPage& page, const CRezude& M, const CRezude& D)
          {Row("Slope = ", [&M] { return SlopeText(M.Pitch(), M.degrees()); }),
           Row("Overhang = ", LengthText(s, [&M] { return M.Overhang(); })),
           Row("Heel = ", LengthText(s, [&M] { return M.Heel(); })),
-          Row("Seat = ", LengthText(s, [&M] { return M.Seat(); }))}},
+          Row("Seat = ", CutLengthText(page.doc, M, figures::CutMember::Common, true, [&M] { return M.Seat(); }))}},
         std::move(sizes),
     });
 }

@@ -38,7 +38,7 @@ void ValueTable(SheetPage& page)
          {Row("Common Slope = ", [r1] { return SlopeText(r1().Pitch(), r1().degrees()); }),
           Row("Common Overhang = ", length([r1] { return r1().Overhang(); })),
           Row("Common Heel = ", length([r1] { return r1().CommonHeel(); })),
-          Row("Common Seat = ", length([r1] { return r1().CommonSeat(); }))}},
+          Row("Common Seat = ", CutLengthText(page.doc, r1(), figures::CutMember::Common, true, [r1] { return r1().CommonSeat(); }))}},
         {1, 4,
          {Row("Valley Slope = ", [r1] { return SlopeText(r1().HipPitch(), r1().HipDegrees()); }),
           Row("Valley Overhang = ", length([r1] { return r1().HipValOverhang(); })),

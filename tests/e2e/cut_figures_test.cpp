@@ -299,6 +299,45 @@ TEST_F(CutFigures, ValueTablesWriteWhyInPlaceOfASeatPastItsRun)
     EXPECT_EQ(dxf.find("Common Seat = 6134"), std::string::npos);
 }
 
+// The commons of a metric dutch hip and unequal span valley at 10/1000 over 600 on 38 x 184 at
+// the default heel: a seat of (184 sqrt(1 + 0.01^2) / 3) / 0.01 = 6134 mm past the 581 of the
+// run less the 19 of half the ridge board; a bay's over its projection of 700 (less the ledger's
+// 38) likewise. Every tab's page and file write why in each seat
+// row that gives the commons' seat (the plan's table, the dutch common's and dutch hip's legends,
+// the bay's sheets), never the 6134.
+TEST_F(CutFigures, EveryTabWritesWhyInPlaceOfACommonSeatPastItsRun)
+{
+    const struct {
+        const char* name;
+        const char* keys;
+    } roofs[] = {
+        {"dutch hip", "RezudeType=8\r\nSlope=10\r\nSpan=600\r\nSpan2=200\r\nProjection=200\r\nFace=1200\r\n"
+                      "Back=1200\r\nBayAngle=90\r\n"},
+        {"unequal span valley", "RezudeType=10\r\nSlope=10\r\nSpan=600\r\nSpan2=1200\r\n"},
+        {"bay", "RezudeType=5\r\nSlope=10\r\nProjection=700\r\nFace=1400\r\nBack=2800\r\nBayAngle=45\r\n"},
+    };
+    for (const auto& roof : roofs) {
+        SCOPED_TRACE(roof.name);
+        StartIn(true);
+        const std::string file = Scratch("seat.rft");
+        sparvik_test::WriteBytes(file, std::string("[Settings]\r\nUnits=1\r\n") + roof.keys +
+                                           "Thickness=38\r\nDepth=184\r\nRidgeThickness=38\r\n");
+        OpenProject(file);
+        ASSERT_EQ(R1().Slope(), 10.0f) << Status();
+        int whys = 0;
+        for (int tab = 0; tab < window->viewTabs()->TabCount(); ++tab) {
+            SCOPED_TRACE(window->viewTabs()->TabCaption(tab).toStdString());
+            ClickTab(*window->viewTabs(), tab);
+            const std::string dxf = Dxf();
+            EXPECT_EQ(dxf.find("Seat = 6134"), std::string::npos);
+            whys += dxf.find("Seat = (seat too long)") != std::string::npos;
+            for (const std::string& text : PageTexts())
+                EXPECT_EQ(text.find("Seat = 6134"), std::string::npos) << text;
+        }
+        EXPECT_GT(whys, 0);
+    }
+}
+
 // A heel locked, then a slope that no longer seats it, then the lock taken off where the heel
 // worked out would not fit: each refused, the slope and the lock as they were. The metric
 // valley, its heel locked at 90 and valley 29 x 89: at 592/1000 the valley's plumb cut 96.48
