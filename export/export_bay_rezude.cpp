@@ -238,6 +238,20 @@ LegendText CutOf(const Bay& b, const CRezude& (Bay::*rezude)() const, figures::C
     };
 }
 
+// The dutch end takes the main commons' heel and seat, but the bay's calculation replaces a
+// heel of 0, which the main commons keep, by its default one: the dutch commons' heel and seat
+// are then their own, as their drawing and page give them.
+bool DutchCommonsOwnHeel(const Bay& b)
+{
+    return b.Dutch() && b.R1().Heel() == 0 && b.R2().Heel() != 0;
+}
+
+// A figure of the main commons (`main`), or the dutch commons' own (`get` of the dutch rezude).
+LegendText DutchCommonsOr(const Bay& b, LegendText main, float (CRezude::*get)() const)
+{
+    return [&b, main, get] { return DutchCommonsOwnHeel(b) ? b.Length((b.R2().*get)()) : main(); };
+}
+
 // The seat a carpenter marks on a hip or ledger: its seat cut, but never longer than its
 // adjusted run from the building line. A member too short for its seat cut has its lower edge
 // below the plate all the way to the ridge end, so it is cut level over its whole run; the
@@ -286,8 +300,9 @@ std::vector<LegendLine> CommonLegend(const Bay& b, bool dutch, std::optional<boo
     }
     lines.insert(lines.end(), {
         {6, Join("Overhang = ", FieldText(p.FtOverhang(0)))},
-        {7.5f, Join("Heel = ", FieldText(p.FtHeel(0)))},
-        {9, Join("Seat = ", CutOf(b, dutch ? &Bay::R2 : &Bay::R1, figures::CutMember::Common, true, FieldText(p.FtSeat(0))))},
+        {7.5f, Join("Heel = ", DutchCommonsOr(b, FieldText(p.FtHeel(0)), &CRezude::Heel))},
+        {9, Join("Seat = ", CutOf(b, dutch ? &Bay::R2 : &Bay::R1, figures::CutMember::Common, true,
+                                  DutchCommonsOr(b, FieldText(p.FtSeat(0)), &CRezude::Seat)))},
         {12, Join(dutch ? "Commons = " : "Common = ", Lumber(p.LWRezude(0)))},
     });
     if (!dutch) {
@@ -311,7 +326,9 @@ std::vector<LegendLine> MemberLegend(const Bay& b, Member member, std::optional<
     const bool ledger = member == Member::BayLedger;
     const auto of = dutch ? &Bay::R2 : &Bay::R1;
     auto len = [&](float (CRezude::*get)() const) { return LengthOf(b, of, get); };
-    auto common = [&](float (CRezude::*get)() const) { return LengthOf(b, &Bay::R1, get); };
+    auto common = [&](float (CRezude::*get)() const) {
+        return DutchCommonsOr(b, LengthOf(b, &Bay::R1, get), get);
+    };
     constexpr figures::CutMember Hip = figures::CutMember::Hip, Ledger = figures::CutMember::Ledger;
     std::vector<LegendLine> lines = {
         {0, Join("Common Slope = ", [&b] { return SlopeText(b.R1().Pitch(), b.R1().degrees()); })},

@@ -584,4 +584,46 @@ TEST_F(CutFigures, ABayWhoseLedgerItsAngleLeavesNoSeatIsRefused)
 }
 
 } // namespace
+
+// A metric dutch hip at 500/1000 on 38 x 184 commons, the heel locked at 0: the main commons
+// keep it (plumb cut 184 sqrt(1 + 0.5^2) = 205.72, their seat 205.72 / 0.5 = 411 mm), the dutch
+// end's calculation replaces a heel of 0 by two thirds of the plumb cut, 137.15 (137 mm), its
+// seat (205.72 - 137.15) / 0.5 = 137.15 (137 mm). The dutch common's and dutch hip's page and
+// file give the dutch commons' own heel and seat, never the main commons' 0 and 411.
+TEST_F(CutFigures, DutchCommonsGiveTheirOwnHeelWhereTheMainCommonsKeepNone)
+{
+    StartIn(true);
+    const std::string file = Scratch("dutch.rft");
+    sparvik_test::WriteBytes(file, std::string("[Settings]\r\nUnits=1\r\nRezudeType=8\r\nSlope=500\r\n"
+                                               "Span=3000\r\nSpan2=1000\r\nProjection=1000\r\nFace=6000\r\n"
+                                               "Back=6000\r\nBayAngle=90\r\nOverhang=300\r\nHeel=0\r\n"
+                                               "HeelLocked=1\r\nThickness=38\r\nDepth=184\r\n"
+                                               "RidgeThickness=38\r\n"));
+    OpenProject(file);
+    ASSERT_EQ(R1().Heel(), 0.0f) << Status();
+    const struct {
+        const char* tab;
+        std::vector<std::string> page, dxf;
+    } tabs[] = {
+        {"Dutch Common", {"Common Heel = 137 mm", "Common Seat = 137 mm"}, {"Heel = 137", "Seat = 137"}},
+        {"Dutch Hip", {"Common Heel = 137 mm", "Common Seat = 137 mm"}, {"Common Heel = 137", "Common Seat = 137"}},
+    };
+    for (const auto& t : tabs) {
+        SCOPED_TRACE(t.tab);
+        int tab = -1;
+        for (int i = 0; i < window->viewTabs()->TabCount(); ++i)
+            if (window->viewTabs()->TabCaption(i) == t.tab)
+                tab = i;
+        ASSERT_GE(tab, 0);
+        ClickTab(*window->viewTabs(), tab);
+        const std::vector<std::string> page = PageTexts();
+        for (const std::string& text : t.page)
+            EXPECT_TRUE(Holds(page, text)) << text << " in " << testing::PrintToString(page);
+        const std::string dxf = Dxf();
+        for (const std::string& text : t.dxf)
+            EXPECT_TRUE(DxfHolds(dxf, text)) << text;
+        EXPECT_EQ(dxf.find("Seat = 411"), std::string::npos);
+        EXPECT_EQ(dxf.find("Heel = 0"), std::string::npos);
+    }
+}
 } // namespace e2e_test
