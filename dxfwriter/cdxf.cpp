@@ -302,6 +302,13 @@ void CDxf::DXFText(const std::string& strText, float X1, float Y1,
                    const std::optional<VarNumber>& TextHeight,
                    const std::optional<VarNumber>& Rotation, const std::optional<VarNumber>& Slant)
 {
+    DXFTextAt(strText, X1, Y1, TextHeight, Rotation, Slant);
+}
+
+void CDxf::DXFTextAt(const std::string& strText, VarNumber X1, VarNumber Y1,
+                     const std::optional<VarNumber>& TextHeight, const std::optional<VarNumber>& Rotation,
+                     const std::optional<VarNumber>& Slant)
+{
     OutputFile& out = OutputFile::Shared();
     out.Literal(0, "TEXT");
     out.Literal(8, kLayer);
@@ -323,7 +330,7 @@ void CDxf::DXFText(const std::string& strText, float X1, float Y1,
     out.Text(1, strText);
     if (out.IsOpen()) {
         const VarNumber h = TextHeight ? *TextHeight : VarNumber(TextSize);
-        written_.push_back({strText, X1, Y1, h.value, Rotation ? Rotation->value : 0.0,
+        written_.push_back({strText, X1.value, Y1.value, h.value, Rotation ? Rotation->value : 0.0,
                             std::max(0, TextAlignment(Justify))});
     }
 }

@@ -77,6 +77,12 @@ public:
                  const std::optional<VarNumber>& TextHeight = std::nullopt,
                  const std::optional<VarNumber>& Rotation = std::nullopt,
                  const std::optional<VarNumber>& Slant = std::nullopt);
+    // DXFText at a point whose numbers are written as they come: a Single's seven digits, any
+    // other number's fifteen (PreciseCoordinate: a far coordinate worked out in double).
+    void DXFTextAt(const std::string& strText, VarNumber X1, VarNumber Y1,
+                   const std::optional<VarNumber>& TextHeight = std::nullopt,
+                   const std::optional<VarNumber>& Rotation = std::nullopt,
+                   const std::optional<VarNumber>& Slant = std::nullopt);
     // A bent leader from (X1, Y1) over (X2, Y2) to (X3, Y3) with the text beyond its end.
     void Leader(const std::string& strText, float X1, float Y1, float X2, float Y2, float X3,
                 float Y3, const std::optional<VarNumber>& TextHeight = std::nullopt,

@@ -19,4 +19,16 @@ struct VarNumber {
     bool isSingle;
 };
 
+// A coordinate worked out in double, as the file is to hold it: the Single it rounds to while
+// a Single's seven digits reach the hundredths a coordinate is written to (under 100,000), so
+// the file reads as from a Single; beyond that the double itself, to its hundredths, where a
+// Single would write it to the nearest ten or more (at 5e8 a Single steps by 32 and its seven
+// digits by 100: rows of text 75 apart would fall on each other).
+inline VarNumber PreciseCoordinate(double v)
+{
+    if (v > -1e5 && v < 1e5)
+        return VarNumber(static_cast<float>(v));
+    return VarNumber(v);
+}
+
 } // namespace dxfwriter

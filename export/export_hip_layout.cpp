@@ -272,7 +272,7 @@ void HipLayoutExport::Notes()
     // place fails is said where it is written.
     std::optional<float> column;
     document::StepRunner::Silent()([&] {
-        std::vector<std::pair<std::string, float>> rows;
+        std::vector<std::pair<std::string, double>> rows;
         for (std::size_t n = 0; n < notes.size(); ++n)
             document::StepRunner::Silent()([&] { rows.emplace_back(notes[n](), y(n)); });
         column = e_.ColumnRightOfTexts(rows, S(double(e_.P(2).x) + 4.0 * e_.T()), e_.T());

@@ -309,7 +309,7 @@ float ExportRun::RightOfTexts(const std::string& text, float x, float y, double 
     return moved == 0 ? x : S(double(x) + moved);
 }
 
-float ExportRun::ColumnRightOfTexts(std::span<const std::pair<std::string, float>> notes, float x,
+float ExportRun::ColumnRightOfTexts(std::span<const std::pair<std::string, double>> notes, float x,
                                     double height) const
 {
     const std::vector<drawing::TurnedBox> texts = TextsOfTheFile();
@@ -340,8 +340,13 @@ void ExportRun::LegendLine(LegendOrigin origin, float slot, const std::function<
 {
     run([&] {
         const std::string line = text();
-        dxf.DXFText(line, origin.x, S(origin.y - double(slot) * T()));
+        dxf.DXFTextAt(line, origin.x, LegendY(origin, slot));
     });
+}
+
+dxfwriter::VarNumber ExportRun::LegendY(LegendOrigin origin, float slot) const
+{
+    return dxfwriter::PreciseCoordinate(double(origin.y) - double(slot) * T());
 }
 
 std::vector<MovedText> BlockTextsApart(dxfwriter::DimPoints& points, double height,

@@ -32,6 +32,7 @@
 #include "document/document.h"
 #include "document/document_state.h"
 #include "document/step_runner.h"
+#include "dxfwriter/var_number.h"
 #include "export/value_texts.h"
 
 namespace drawing {
@@ -159,7 +160,7 @@ public:
     // The x of a column of level notes `height` high starting at x, each a text and its
     // baseline y: x, or where a note covers a text the file holds, past the right end of it,
     // half a T apart, the whole column with it (and again while a note then covers another).
-    float ColumnRightOfTexts(std::span<const std::pair<std::string, float>> notes, float x, double height) const;
+    float ColumnRightOfTexts(std::span<const std::pair<std::string, double>> notes, float x, double height) const;
     // Where a note `height` high at (x, y), turned by `rotation` degrees and aligned by `align`
     // (as BoundsOf), stands clear of the texts the file holds, by drawing::ClearNotePlace within
     // the recording's bounds: (x, y), or where it covers one, the nearest free place within
@@ -187,6 +188,10 @@ public:
     // line, at (origin.x, origin.y - slot x T), T high; the text is computed in the step, so
     // a failing value leaves the slot empty and later lines keep their places.
     void LegendLine(LegendOrigin origin, float slot, const std::function<std::string()>& text);
+    // The y of that line as the file holds it: the Single of origin.y - slot x T, or where
+    // that lies 100,000 or more from 0 (a Single's digits too coarse for rows a T apart), the
+    // double itself (dxfwriter::PreciseCoordinate).
+    dxfwriter::VarNumber LegendY(LegendOrigin origin, float slot) const;
 
 private:
     // Names block k + 1 and gives what it draws.

@@ -270,11 +270,11 @@ void WriteLegend(ExportRun& e, LegendOrigin origin, std::span<const LegendLine> 
     // The column starts past the texts its lines would cover (a bevel note reaching right of
     // the drawing); a line whose text fails is said where it is written.
     document::StepRunner::Silent()([&] {
-        std::vector<std::pair<std::string, float>> rows;
+        std::vector<std::pair<std::string, double>> rows;
         for (const LegendLine& line : lines)
             if (line.when)
                 document::StepRunner::Silent()(
-                    [&] { rows.emplace_back(line.text(), S(origin.y - double(line.slot) * e.T())); });
+                    [&] { rows.emplace_back(line.text(), e.LegendY(origin, line.slot).value); });
         origin.x = e.ColumnRightOfTexts(rows, origin.x, e.T());
     });
     for (const LegendLine& line : lines)

@@ -201,3 +201,27 @@ TEST_F(DxfTest, NumericBlockTextIsWrittenAsASingle)
 }
 
 } // namespace
+
+namespace {
+
+// A text placed by numbers worked out in double (a legend row far from the origin): the
+// insertion and alignment points written as the numbers came, a Single's x from its seven
+// digits, a far y from its own (a Single would write 500088837.5 as 500088800.00, on the row
+// 75 above or below it), and the text kept where the file holds it for the texts after it.
+TEST_F(DxfTest, TextAtAFarPointKeepsItsDigits)
+{
+    CDxf dxf;
+    dxf.Filename = PathOf("far-text.dxf");
+    ASSERT_TRUE(dxf.CreateDXF({}));
+    dxf.DXFTextAt("Run = 1800 mm", 59216580.0f, dxfwriter::PreciseCoordinate(500088837.5), 50.0f);
+    ASSERT_EQ(dxf.Written().size(), 1u);
+    EXPECT_EQ(dxf.Written()[0].y, 500088837.5);
+    dxf.CloseDXF();
+    const std::string entities = Section(ReadBytes(dxf.Filename), "ENTITIES");
+    EXPECT_EQ(dxftest::ValuesOf(entities, " 10"), std::vector<std::string>{"59216580.00"});
+    EXPECT_EQ(dxftest::ValuesOf(entities, " 20"), std::vector<std::string>{"500088837.50"});
+    EXPECT_EQ(dxftest::ValuesOf(entities, " 11"), std::vector<std::string>{"59216580.00"});
+    EXPECT_EQ(dxftest::ValuesOf(entities, " 21"), std::vector<std::string>{"500088837.50"});
+}
+
+} // namespace

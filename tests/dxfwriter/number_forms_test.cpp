@@ -67,6 +67,18 @@ const FormCase kFormCases[] = {
     {Form::Coordinate, 1.005f, "1.01"},
     {Form::Coordinate, static_cast<double>(1.005f), "1.00"},
     {Form::Coordinate, 2.675f, "2.68"},
+    // A coordinate worked out in double (PreciseCoordinate). Under 100,000 it is written as
+    // the Single it rounds to: 12345.675 as a Single is 12345.6748046875 (a step of 2^-10
+    // there), seven digits 12345.67, where the double's fifteen, 12345.6750000000, would round
+    // up to 12345.68. From 100,000 on, where a Single's seven digits fall short of the
+    // hundredths, from the double's own digits: -123456.785 (as a Single -123456.78125, seven
+    // digits -123456.8) and 500088837.5 (as a Single 500088832, a step of 32 there, seven
+    // digits 500088800).
+    {Form::Coordinate, dxfwriter::PreciseCoordinate(12345.675), "12345.67"},
+    {Form::Coordinate, dxfwriter::PreciseCoordinate(-12345.675), "-12345.67"},
+    {Form::Coordinate, dxfwriter::PreciseCoordinate(-123456.785), "-123456.79"},
+    {Form::Coordinate, dxfwriter::PreciseCoordinate(500088837.5), "500088837.50"},
+    {Form::Coordinate, dxfwriter::PreciseCoordinate(-500088837.5), "-500088837.50"},
     // The plain form.
     {Form::Plain, 2, " 2 "},
     {Form::Plain, -45, "-45 "},
@@ -83,6 +95,8 @@ const FormCase kFormCases[] = {
     {Form::Coordinate, std::numeric_limits<float>::infinity(), nullptr},
     {Form::Coordinate, -std::numeric_limits<double>::infinity(), nullptr},
     {Form::Plain, std::numeric_limits<float>::quiet_NaN(), nullptr},
+    {Form::Coordinate, dxfwriter::PreciseCoordinate(std::numeric_limits<double>::quiet_NaN()), nullptr},
+    {Form::Coordinate, dxfwriter::PreciseCoordinate(std::numeric_limits<double>::infinity()), nullptr},
 };
 
 std::optional<std::string> Apply(Form kind, VarNumber value)

@@ -1066,6 +1066,40 @@ TEST_F(DrawnTextsWorked, AMovedNoteStandsClearOfTheTextItPassed)
     EXPECT_TRUE(TextsFarFromTheirLines(texts, 3).empty());
 }
 
+// A legend far from the origin keeps its rows apart. A metric common of 50000/1000 over a run
+// of 1800 and an overhang of 10,000,000 (the longest the field takes) rises 50 x (10,000,000 +
+// 1781) = 500,089,050 mm to its top, where the legend's first row stands: there a Single steps
+// by 32 (2^28 <= y < 2^29, 24 bits) and its seven digits by 100, while the rows stand 1.5 x 50
+// = 75 apart (the metric text size 50). Read to the file's hundredths, each row stands 75 (or
+// 150, past an empty slot) below the one before. The rows: "Run = 1800 mm", "Ridge Allowance
+// = 19" (half the 38 mm ridge), "Adjusted Run = 1781" (1800 - 19), "Overhang = 10000000".
+TEST_F(DrawnTextsWorked, AFarLegendKeepsItsRowsApart)
+{
+    const RoofCase roof{"Common Gable", IndexInTheRoofList("Common Gable"), true, 0, kTextSeed,
+                        {{Act::Roof, "Common Gable", {}, {}, -1},
+                         {Act::Length, "FtOverhang(0)", "10000000", {}, -1},
+                         {Act::Length, "FtSpan(0)", "1800 mm", {}, -1},
+                         {Act::Pair, "LWRidge", "38", "140", -1},
+                         {Act::Pair, "LWSlope(0)", "50000", "1000", -1}}};
+    Check(roof);
+    ClickTab(*window->viewTabs(), 0);
+    const std::string dxf = Scratch("far-legend.dxf");
+    QFile::remove(QString::fromStdString(dxf));
+    ExportTo(dxf);
+    const std::vector<DxfText> texts = DxfTexts(sparvik_test::ReadBytes(dxf));
+    const char* const rows[] = {"Run = 1800 mm", "Ridge Allowance = 19", "Adjusted Run = 1781",
+                                "Overhang = 10000000"};
+    std::vector<double> ys;
+    for (const char* row : rows)
+        for (const DxfText& t : texts)
+            if (t.text == row)
+                ys.push_back(t.corner[0][1]);
+    ASSERT_EQ(ys.size(), std::size(rows));
+    EXPECT_NEAR(ys[0], 500089050, 100) << "the legend's first row at the member's top";
+    for (std::size_t i = 1; i < ys.size(); ++i)
+        EXPECT_NEAR(ys[i - 1] - ys[i], 75, 0.01) << rows[i];
+}
+
 // A column of texts (the hip layout's notes, a member's legend) that would cover a text the
 // file already held steps right, whole, past it (the legend past the notes written before it).
 TEST_F(DrawnTextsWorked, ColumnsStepPastTheTextsTheyCover)
