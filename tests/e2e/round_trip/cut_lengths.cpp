@@ -1,7 +1,8 @@
 #include "tests/e2e/round_trip/cut_lengths.h"
 
-#include <cmath>
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <regex>
 
 #include "tests/e2e/round_trip/dxf_texts.h"
@@ -76,7 +77,14 @@ std::string MemberOfSeat(const std::string& label)
     return word == "Long" || word == "Short" ? std::string("Valley") : word;
 }
 
+std::atomic<int> seatsWithoutARun{0};
+
 } // namespace
+
+int SeatsOfMembersWithoutARun()
+{
+    return seatsWithoutARun;
+}
 
 std::vector<std::string> UncuttableLengths(const std::vector<std::string>& texts)
 {
@@ -103,7 +111,11 @@ std::vector<std::string> UncuttableLengths(const std::vector<std::string>& texts
         for (const Row& run : runs)
             if (member.empty() || run.label.find(member) != std::string::npos)
                 longest = std::max(longest.value_or(run.value), run.value);
-        if (longest && row->value > *longest)
+        // A run of 0 with nothing off it is taken and nothing is cut (a gable without a ridge
+        // board): a member whose every run row is 0 has no seat to judge; counted.
+        if (longest && *longest == 0 && row->value > 0)
+            ++seatsWithoutARun;
+        else if (longest && row->value > *longest)
             out.push_back(t);
     }
     return out;

@@ -19,8 +19,11 @@ namespace e2e_test::round_trip {
 // The length a text shows, in its own unit (inches or millimetres), where it shows one.
 std::optional<double> LengthOfText(const std::string& text);
 
-// The texts among these that show a length no one can cut, each as it reads.
+// The texts among these that show a length no one can cut, each as it reads. A seat row beside
+// run rows that all read 0 is not judged (nothing is cut on a run of 0), only counted.
 std::vector<std::string> UncuttableLengths(const std::vector<std::string>& texts);
+// The seat rows not judged so far in this process for that.
+int SeatsOfMembersWithoutARun();
 
 // Those of a printed page's texts (as platform/page_texts.h sees them) and of a DXF file's
 // texts, the dimension blocks' among them.

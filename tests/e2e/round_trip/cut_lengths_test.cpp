@@ -85,9 +85,16 @@ TEST(CutLengths, ASeatLongerThanEveryRunOfItsMemberIsNoCut)
          {}},
         {"a page without a run", {"Common Seat = 197'-11\"", "Projection = 4'-0\""}, {}},
         {"a seat of its own member only", {"Common Run = 10'-0\"", "Hip Seat = 11'-0\""}, {}},
+        // A run of 0 with nothing off it cuts nothing: its seat is counted, not judged; a seat
+        // below 0 there is still no cut.
+        {"a gable of no run", {"Run = 0\"", "Adjusted Run = 0\"", "Seat = 3 13/16\""}, {}},
+        {"a gable of no run, a seat below 0", {"Run = 0\"", "Seat = -1/8\""}, {"Seat = -1/8\""}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(UncuttableLengths(c.texts), c.flagged) << c.what;
+    const int before = SeatsOfMembersWithoutARun();
+    UncuttableLengths({"Run = 0 mm", "Seat = 97 mm"});
+    EXPECT_EQ(SeatsOfMembersWithoutARun(), before + 1);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "input/roof_types.h"
+#include "tests/e2e/round_trip/cut_lengths.h"
 #include "tests/e2e/round_trip/roof_drawer.h"
 
 namespace e2e_test::round_trip {
@@ -103,8 +104,15 @@ void FaultReport::Refused(const std::string& name, const std::string& message)
     refused_.emplace_back(name, message);
 }
 
+FaultReport::FaultReport(std::string what)
+    : what_(std::move(what)), seatsWithoutARunBefore_(SeatsOfMembersWithoutARun())
+{
+}
+
 FaultReport::~FaultReport()
 {
+    if (const int seats = SeatsOfMembersWithoutARun() - seatsWithoutARunBefore_)
+        counts_["seat rows not judged (every run row beside them 0: nothing is cut)"] += seats;
     std::cout << "[ CLASS CHECKS ] " << Counted(refused_.size(), "roof") << " refused for a figure no one can cut\n";
     for (const auto& [name, message] : refused_)
         std::cout << "[ REFUSED ] " << name << ": " << message << "\n";

@@ -60,7 +60,7 @@ std::string ReplayOfThisTest(const std::string& variables = {});
 class FaultReport {
 public:
     // `what` names what a roof's checks look at ("file", "page").
-    explicit FaultReport(std::string what) : what_(std::move(what)) {}
+    explicit FaultReport(std::string what);
     ~FaultReport();
     FaultReport(const FaultReport&) = delete;
     FaultReport& operator=(const FaultReport&) = delete;
@@ -81,6 +81,7 @@ private:
     };
     std::string what_;
     int roofs_ = 0, checked_ = 0, faults_ = 0;
+    int seatsWithoutARunBefore_ = 0;
     std::vector<Faulty> faulty_;
     std::vector<std::pair<std::string, std::string>> refused_; // name, message
     std::map<std::string, int> counts_;
