@@ -28,6 +28,20 @@ double RecordNumber(const dxfwriter::DimPoints& r, std::size_t i)
     return r[i].IsText() ? 0.0 : r[i].Number();
 }
 
+// Whether the record's dimension line has no length: both its ends are one point. The third
+// and fourth segments are then its two tails, from that one point out (arrows outside), or the
+// line twice, from that point to itself (arrows inside). A line with its arrows inside and a
+// length is recorded twice too, from one end to the other: its two segments start at one point
+// and also end at one, apart from it.
+bool NoLength(const dxfwriter::DimPoints& r, std::size_t first)
+{
+    auto same = [&](std::size_t a, std::size_t b) {
+        return RecordNumber(r, first + a) == RecordNumber(r, first + b) &&
+               RecordNumber(r, first + a + 1) == RecordNumber(r, first + b + 1);
+    };
+    return same(8, 12) && (!same(10, 14) || same(8, 10));
+}
+
 // Where the text's base line has its middle on the page: the middle of the outline's top edge
 // moved down its side by the font's ascent (the outline is the advance by the ascent and
 // descent, its corners from the top left round).
@@ -147,6 +161,14 @@ DimensionTextsOnPage DimensionTextsByTheirLines(const dxfwriter::DimPoints& reco
         double nearest = 1e300;
         for (const auto& [a, b] : {std::pair{d1, tail1}, std::pair{d2, tail2}, std::pair{d1, d2}})
             nearest = std::min(nearest, drawing::DistanceToSegment(box, a.x(), a.y(), b.x(), b.y()));
+        // A dimension of no length (both ends of its line one point) labels one point: its
+        // line is a mark set off from it, and its text stands by what it labels where it stands
+        // by that point (where its extension lines start).
+        if (NoLength(records, mt.record))
+            for (const std::size_t start : {mt.record + 0, mt.record + 4}) {
+                const QPointF p = onPage(start);
+                nearest = std::min(nearest, drawing::DistanceToSegment(box, p.x(), p.y(), p.x(), p.y()));
+            }
         if (nearest / height > heights) {
             std::ostringstream s;
             s << "the dimension text \"" << RecordText(records, mt.record) << "\" stands " << nearest / height

@@ -11,6 +11,9 @@
 // through their text points and the printed texts' base lines' middles; a text off that fit
 // (below) is a fault of its own. A text's line is its dimension line with both
 // tails (the third and fourth segments and the span between their starts, the arrows' points).
+// A dimension of no length (its line's two ends one point) labels a point, from which its line
+// is set off: its text stands by its line where it stands by that line or by the points its
+// extension lines start from.
 // A page whose matched texts give no fit (fewer than two, or all of one x or one y) measures
 // none of them: they are counted, not passed. The drawing is recorded in whole units (a
 // picture's 16-bit coordinates), so a text may print up to half a unit each way from its

@@ -39,6 +39,18 @@ const std::vector<QLineF> kUpright = {QLineF(201, 0, 190, 0),   QLineF(201, 100,
                                       QLineF(200, 100, 200, 50), QLineF(200, 0, 201, 3),     QLineF(200, 0, 199, 3),
                                       QLineF(200, 100, 201, 97), QLineF(200, 100, 199, 97)};
 
+// A plumb dimension of no length at the point (300, 0) (page (3500, 2000)): drawn level, its
+// line's one point (300, 10) set off 10 above it, the tails 3 each way from there (arrows
+// outside), both extension lines from (300, 1) up past the line.
+const std::vector<QLineF> kNoLength = {QLineF(300, 1, 300, 11),  QLineF(300, 1, 300, 11), QLineF(300, 10, 297, 10),
+                                       QLineF(300, 10, 303, 10), QLineF(300, 10, 303, 11), QLineF(300, 10, 303, 9),
+                                       QLineF(300, 10, 297, 11), QLineF(300, 10, 297, 9)};
+// A level one from (0, 0) to (100, 0) with its arrows inside, its line recorded twice from end
+// to end (as the drawing records such a line), its extension lines from 40 below.
+const std::vector<QLineF> kLevelFarPoints = {QLineF(0, -40, 0, 1),  QLineF(100, -40, 100, 1), QLineF(0, 0, 100, 0),
+                                             QLineF(0, 0, 100, 0),  QLineF(0, 0, 3, 1),        QLineF(0, 0, 3, -1),
+                                             QLineF(100, 0, 97, 1), QLineF(100, 0, 97, -1)};
+
 // A text whose base line's middle is at `middle` on the page, level, or upright reading up
 // (its top to the left, its descent to the right): its box the font's ascent above the base
 // line and its descent below, corners from the top left round.
@@ -96,6 +108,26 @@ TEST(DimensionTextsCheck, ATextTwoHeightsOffItsLineStandsByItFourHeightsOffDoesN
         // The upright text's box by the far side of the level text's line is no nearer its own.
         {"the upright text by the level line",
          {{&kLevel, "8'-4\"", LevelAbove(0), false}, {&kUpright, "1'-8\"", {1010, 1850}, true}}, 1, 2, 0, "1'-8\""},
+        // The upright "0"" of a dimension of no length, its box's right side on the extension
+        // lines' start (page x 3500, y 1990) and its box from y 1980 to 2040: 80 pixels (four
+        // heights) under its line's point (page y 1900), and by the points it labels.
+        {"a dimension of no length, its text by its points",
+         {{&kLevel, "8'-4\"", LevelAbove(0), false},
+          {&kUpright, "1'-8\"", UprightLeft(0), true},
+          {&kNoLength, "0\"", {3500 - (1 - AscentShare()) * kH, 2010}, true}},
+         0, 3, 0},
+        // The same text four heights (80 pixels) left of those points: 80 from them and
+        // hypot(50, 80) = 94 from the nearest tail's end (page (3470, 1900)).
+        {"a dimension of no length, its text four heights from its points",
+         {{&kLevel, "8'-4\"", LevelAbove(0), false},
+          {&kUpright, "1'-8\"", UprightLeft(0), true},
+          {&kNoLength, "0\"", {3500 - 4 * kH - (1 - AscentShare()) * kH, 2010}, true}},
+         1, 3, 0, "0\""},
+        // A dimension with a length is judged by its line alone: a text by where its extension
+        // lines start (page (500, 2400)), 20 heights under its line, is far from it.
+        {"a text by the points of a dimension with a length",
+         {{&kLevelFarPoints, "8'-4\"", {560, 2400}, false}, {&kUpright, "1'-8\"", UprightLeft(0), true}}, 1, 2, 0,
+         "8'-4\""},
         // A page of one dimension: no fit to place its text by, so it is counted, not passed.
         {"a page of one dimension", {{&kLevel, "8'-4\"", LevelAbove(4 * kH), false}}, 0, 0, 1},
         // Two level dimensions whose texts share an x: no fit across, both counted.

@@ -860,6 +860,20 @@ const KnownPage kKnownPages[] = {
      "LWSlope(0) <- \"1\" Tab \"12\" Enter\n"
      "LWSlope(2) <- \"1\" Tab \"12\" Enter\n"
      "LWRidge <- \"0.75\" Tab \"14\" Enter\n"},
+    // A dutch hip whose fascia has no depth: its plumb dimension of no length is drawn level,
+    // its line set off above the tail's point, and its "0"" written by that point, some three
+    // heights under the line: it labels the point.
+    {"dutch hip, fascia of no depth", "Dutch Hip", false, "Dutch Common",
+     "choose \"Dutch Hip\"\n"
+     "click chkHeel(0)\n"
+     "FtHeel(0) <- \"1 13/16\"\" Tab\n"
+     "LWFascia(0) <- \"0\"\" Tab \"0'-0\"\" Enter\n"
+     "view tab 0 clicked\n"
+     "menu mnuSettingsDegrees\n"
+     "LWRezude(0) <- \"1.5\" Tab \"2 1/2\" Enter\n"
+     "FtOverhang(0) <- \"2 1/4\" Tab\n"
+     "cboDegrees(0) <- \"16.26\" Enter\n"
+     "FtSpan(2) <- \"5 1/8\" Tab\n"},
 };
 
 void PrintTo(const KnownPage& page, std::ostream* os) { *os << page.name; }
