@@ -474,10 +474,12 @@ public:
         });
         // It moves along its line up to twice its length and height each way, stays within
         // kNearLine heights of its dimension line (or as near as it was placed) and within the
-        // drawing and its own place.
+        // drawing and its own place, kNearLine heights round them, as a note and a DXF file's
+        // texts do: a text at the drawing's edge may step past it along its line.
         const double placedAway = DistanceToSegment(box, from_.X, from_.Y, to_.X, to_.Y);
-        const Reach reach{std::min(double(canvas_.MinX()), left), std::min(double(canvas_.MinY()), bottom),
-                          std::max(double(canvas_.MaxX()), right), std::max(double(canvas_.MaxY()), top)};
+        const double out = kNearLine * h_;
+        const Reach reach{std::min(double(canvas_.MinX()), left) - out, std::min(double(canvas_.MinY()), bottom) - out,
+                          std::max(double(canvas_.MaxX()), right) + out, std::max(double(canvas_.MaxY()), top) + out};
         const TextRoom room{.along = 2 * (w_ + h_),
                             .near = TextRoom::Near{from_.X, from_.Y, to_.X, to_.Y,
                                                    std::max(kNearLine * h_, placedAway)},

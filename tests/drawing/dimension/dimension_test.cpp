@@ -498,6 +498,64 @@ TEST_F(DimensionTest, ATextStandsClearOfATextTurnedAslant)
     EXPECT_LE(drawing::DistanceToSegment(moved, 100, 225, 499, 225), 3 * h);
 }
 
+TEST_F(DimensionTest, ATextAtTheDrawingsEdgeStepsPastItAlongItsLine)
+{
+    // A short level dimension from (-39.5, 200) to (-30.5, 200), left of the canvas's origin
+    // (which its bounds hold from the start: the drawing's right edge, x 0): its arrows
+    // outside, its text "given text" (wider than the tails, -49.5 to -20.5) centred on its line
+    // at (-35, 225), so the text's left end is the drawing's left edge. A long text turned
+    // upright, written before it, reaches a quarter of a height into the text's right end and
+    // far above and below it: beside the line (1.25 and 2.5 heights) the text still covers it,
+    // and forward it would move its own length and the upright text's height less that quarter
+    // (some 4.6 heights) to pass it, ending past x 0 by more than three heights. Back along its
+    // line half a height (two quarter steps: the upright text's descent reaches a fifth of a
+    // height out of its box) frees it, past the drawing's left edge by as much: the drawing's
+    // reach holds three heights round it (as for a note and a DXF file's texts), so it steps
+    // back there, on its line.
+    w.m_Points[3] = {-39.5, 200};
+    w.m_Points[4] = {-30.5, 200};
+    w.textFX.SetFontHeight(static_cast<int32_t>(kTextSize));
+    const double h = w.meta.TextHeight("given text"), half = w.meta.TextWidth("given text") / 2;
+    ASSERT_GT(h, 0);
+    ASSERT_GT(half, 4.5 + kAbove);                     // past the tails
+    ASSERT_GT(-35 + half + 2 * half + 0.75 * h, 3 * h); // forward past x 0 by three heights
+    w.textFX.SetTextAlign(drawing::CTextFX::kCentreBaseline);
+    w.textFX.SetAngle(90);
+    // Where the upright box lies from its anchor: the reported boxes' level extent.
+    auto extent = [&] {
+        double left = 1e300, right = -1e300, bottom = 1e300, top = -1e300;
+        for (const drawing::CMetaFile::TextBox& b : w.meta.TextBoxes()) {
+            left = std::min({left, double(b.x1), double(b.x2)});
+            right = std::max({right, double(b.x1), double(b.x2)});
+            bottom = std::min({bottom, double(b.y1), double(b.y2)});
+            top = std::max({top, double(b.y1), double(b.y2)});
+        }
+        return std::array<double, 4>{left, right, bottom, top};
+    };
+    w.meta.Cls();
+    w.textFX.TextLine("upright planted text", 0, 0);
+    const std::array<double, 4> probe = extent();
+    ASSERT_GT(probe[3] - probe[2], 6 * h); // far past the text above and below
+    ASSERT_LT(probe[1] - probe[0], 1.1 * h);
+    const double x = -35 + half - h / 4 - probe[0];
+    w.meta.Cls();
+    w.colDimPoints.reset();
+    w.textFX.TextLine("upright planted text", float(x), 225);
+    const std::array<double, 4> planted = extent();
+    ASSERT_LT(planted[1], 0);
+    w.textFX.SetAngle(0);
+    drawing::Dimension2(w.ctx, 2, 3, 4, kOff, kAbove, kBelow, kTextSize, 0, 0, 0, std::string("given text"));
+    // On its line, moved back by less than a height.
+    EXPECT_FLOAT_EQ(w.m_Points[10].Y, 225);
+    EXPECT_LT(w.m_Points[10].X, -35);
+    EXPECT_GT(w.m_Points[10].X, -35 - h);
+    const drawing::CMetaFile::TextBox given = w.meta.TextBoxes().back();
+    EXPECT_LE(std::max(given.x1, given.x2), planted[0])
+        << given.x1 << ".." << given.x2 << " and " << planted[0] << ".." << planted[1];
+    // Past the drawing's left edge as it stood.
+    EXPECT_LT(std::min(given.x1, given.x2), -35 - half);
+}
+
 TEST_F(DimensionTest, ASecondDimensionsTextAtTheSamePlaceMovesADrawingDrawnAgainDoesNot)
 {
     // Two level dimensions of no length at (100, 200), both "0" centred on their line 25 above

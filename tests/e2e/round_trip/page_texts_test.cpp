@@ -860,6 +860,18 @@ const KnownPage kKnownPages[] = {
      "LWSlope(0) <- \"1\" Tab \"12\" Enter\n"
      "LWSlope(2) <- \"1\" Tab \"12\" Enter\n"
      "LWRidge <- \"0.75\" Tab \"14\" Enter\n"},
+    // An unequal span valley at 50/12 (its overhang refused): the short valley's drawing is
+    // tall and some six text heights wide, and the level run "20'-1 5/8"" under the plumb
+    // line at the ridge end is its left edge. The valley's upright length stands over its
+    // right end; up or down it still covers that or leaves its line by three heights, forward
+    // it leaves the drawing: a height back along its line, past the drawing's left edge, it
+    // is free.
+    {"steep unequal span valley, run at the drawing's edge", "Unequal Span Valley", false, "Short Valley",
+     "choose \"Unequal Span Valley\"\n"
+     "FtOverhang(0) <- \"100000\" Tab\n"
+     "LWFascia(0) <- \"1\"\" Tab \"9\"\" Enter\n"
+     "LWSlope(0) <- \"5000%\" Tab \"12\" Enter\n"
+     "FtSpan(0) <- \"40.75\" Tab\n"},
     // A dutch hip whose fascia has no depth: its plumb dimension of no length is drawn level,
     // its line set off above the tail's point, and its "0"" written by that point, some three
     // heights under the line: it labels the point.
