@@ -475,7 +475,9 @@ public:
         // It moves along its line up to twice its length and height each way, stays within
         // kNearLine heights of its dimension line (or as near as it was placed) and within the
         // drawing and its own place, kNearLine heights round them, as a note and a DXF file's
-        // texts do: a text at the drawing's edge may step past it along its line.
+        // texts do (a text at the drawing's edge may step past it along its line), and stands
+        // apart from the texts it moves past by as much as screen and page, which print each
+        // text at its whole units, need.
         const double placedAway = DistanceToSegment(box, from_.X, from_.Y, to_.X, to_.Y);
         const double out = kNearLine * h_;
         const Reach reach{std::min(double(canvas_.MinX()), left) - out, std::min(double(canvas_.MinY()), bottom) - out,
@@ -483,7 +485,8 @@ public:
         const TextRoom room{.along = 2 * (w_ + h_),
                             .near = TextRoom::Near{from_.X, from_.Y, to_.X, to_.Y,
                                                    std::max(kNearLine * h_, placedAway)},
-                            .reach = reach};
+                            .reach = reach,
+                            .apart = ApartOnGrid(box, 1)};
         const std::optional<TextShift> shift = FreeRoom(box, others, room);
         if (!shift)
             return at;

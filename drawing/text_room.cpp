@@ -199,6 +199,11 @@ double DistanceToSegment(const TurnedBox& b, double x1, double y1, double x2, do
     return d;
 }
 
+double ApartOnGrid(const TurnedBox& box, double unit)
+{
+    return kTextSlack * Thickness(box) + std::fabs(unit);
+}
+
 std::optional<TextShift> FreeRoom(const TurnedBox& box, std::span<const TurnedBox> others, const TextRoom& room)
 {
     if (!FirstCovered(box, others))
@@ -217,9 +222,10 @@ std::optional<TextShift> FreeRoom(const TurnedBox& box, std::span<const TurnedBo
     // extents are apart).
     const double farAlong = steps * step, farAcross = kBeside[1] * step;
     Span x = Projected(box, 1, 0), y = Projected(box, 0, 1);
-    // A step more, for the rounding of the moved corners.
-    const double reachX = farAlong * std::fabs(box.ux) + farAcross * std::fabs(box.vx) + step;
-    const double reachY = farAlong * std::fabs(box.uy) + farAcross * std::fabs(box.vy) + step;
+    // A step more, for the rounding of the moved corners, and how far apart a place stands.
+    const double apart = std::isfinite(room.apart) ? std::max(0.0, room.apart) : 0.0;
+    const double reachX = farAlong * std::fabs(box.ux) + farAcross * std::fabs(box.vx) + step + apart;
+    const double reachY = farAlong * std::fabs(box.uy) + farAcross * std::fabs(box.vy) + step + apart;
     x = {x.lo - reachX, x.hi + reachX};
     y = {y.lo - reachY, y.hi + reachY};
     std::vector<TurnedBox> near;
@@ -228,9 +234,11 @@ std::optional<TextShift> FreeRoom(const TurnedBox& box, std::span<const TurnedBo
         if (!(ox.lo > x.hi || ox.hi < x.lo || oy.lo > y.hi || oy.hi < y.lo))
             near.push_back(other);
     }
+    // Whether the box moved to a place covers none there, standing apart by as much as asked.
+    auto clearAt = [&](const TurnedBox& moved) { return !FirstCovered(apart > 0 ? moved.Grown(apart) : moved, near); };
     auto freeAt = [&](int k, int m) {
         const TurnedBox moved = box.Moved(k * step, m * step);
-        return InRoom(moved, room) && !FirstCovered(moved, near);
+        return InRoom(moved, room) && clearAt(moved);
     };
     auto shift = [&](int k, int m) { return TextShift{k * step, m * step}; };
 
@@ -303,7 +311,7 @@ std::optional<TextShift> FreeRoom(const TurnedBox& box, std::span<const TurnedBo
     });
     for (const Cut& c : cuts) {
         const TurnedBox moved = box.Moved(c.along, c.across);
-        if (InRoom(moved, room) && !FirstCovered(moved, near))
+        if (InRoom(moved, room) && clearAt(moved))
             return TextShift{c.along, c.across};
     }
     return std::nullopt;

@@ -17,6 +17,10 @@
 //   (straight or beside it) that first leaves the reach is tried cut short at the reach's
 //   edge, nearer first: a free place can lie between the last step within and that one.
 //   Where no place is free it stays where it is.
+// - A medium that prints each text at its whole units (screen and page) asks a text it moves
+//   to stand clear of the others by the slack of its own thickness and a unit (ApartOnGrid,
+//   TextRoom::apart): each of the two prints up to half a unit from where it was asked for,
+//   and a place within the slack of another, which the rule reads as apart, prints into it.
 // - A note kept clear of what is written (ClearNotePlace) searches three of its heights and a
 //   quarter of its height clear of the texts on its line where there is room for that.
 // - The boxes come from the canvas's font boxes on screen and page (CMetaFile::TextBoxes, in
@@ -82,7 +86,13 @@ struct TextRoom {
     std::optional<Near> near;
     // A place whose box leaves this rectangle is not taken.
     std::optional<Reach> reach;
+    // A place is free only where the box, grown by this much, covers none (ApartOnGrid).
+    double apart = 0;
 };
+
+// How far clear of the texts already written a text `box` that moves stands on a medium that
+// prints every text at its whole `unit`s: the slack of its thickness, and the unit.
+double ApartOnGrid(const TurnedBox& box, double unit);
 
 // How far a text moves: along its line and across it.
 struct TextShift {

@@ -128,6 +128,40 @@ TEST(TextRoom, TheNearestFreePlaceAlongTheLineThenBesideIt)
     EXPECT_FALSE(FreeRoom(text, crowded, TextRoom{.along = 3.9, .near = std::nullopt, .reach = drawing::Reach{-10, -1, 10, 6}}));
 }
 
+// A text a medium prints at its whole units stands clear of the texts it moves past, not
+// within the slack of one. The level text 4 long and 2 high at the origin (steps of 0.5, its
+// slack 0.02 x 2 = 0.04) covers a text 4 high from x -1 to 4; a second, 4 high, starts 1/32
+// short of x 8. Forward 8 steps (x 4 to 8) it touches the first and reaches 1/32 into the
+// second: within the slack, the rule reads that as apart and takes it (+4). Standing apart by
+// the slack alone (a unit of 0: 0.04), its box grown by 0.04 reaches 0.07125 into the second,
+// past the slack of 0.02 x 2.08 = 0.0416, and only 0.04 into the first (touching): backward,
+// the first leaves it free at 10 steps (x -5 to -1): -5. On a grid of whole units (1.04
+// apart) it stands 1 clear of the first, x -6 to -2 (12 steps: -6), and forward 1 past the
+// second's end at 20 is past the room of 12.
+TEST(TextRoom, APlaceApartStandsClearOfTheSlack)
+{
+    const TurnedBox text = LevelBox(0, 0, 4, 2);
+    EXPECT_NEAR(drawing::ApartOnGrid(text, 0), 0.04, 1e-12);
+    EXPECT_NEAR(drawing::ApartOnGrid(text, 1), 1.04, 1e-12);
+    const std::vector<TurnedBox> others{LevelBox(-1, -1, 4, 3), LevelBox(8 - 0.03125, -1, 20, 3)};
+    auto shift = FreeRoom(text, others, TextRoom{.along = 12});
+    ASSERT_TRUE(shift);
+    EXPECT_EQ(shift->along, 4);
+    shift = FreeRoom(text, others, TextRoom{.along = 12, .apart = drawing::ApartOnGrid(text, 0)});
+    ASSERT_TRUE(shift);
+    EXPECT_EQ(shift->along, -5);
+    EXPECT_EQ(shift->across, 0);
+    shift = FreeRoom(text, others, TextRoom{.along = 12, .apart = drawing::ApartOnGrid(text, 1)});
+    ASSERT_TRUE(shift);
+    EXPECT_EQ(shift->along, -6);
+    EXPECT_EQ(shift->across, 0);
+    // A text that covers none stays, apart or not: only a text that moves is held to it.
+    const std::vector<TurnedBox> touching{LevelBox(4 - 0.03125, -1, 8, 3)};
+    shift = FreeRoom(text, touching, TextRoom{.along = 12, .apart = drawing::ApartOnGrid(text, 1)});
+    ASSERT_TRUE(shift);
+    EXPECT_EQ(shift->along, 0);
+}
+
 // Where every place along the line and straight beside it is taken, the search tries places
 // along and beside it at once, nearer first: k steps along and m across (m 5 or 10, 1.25 or
 // 2.5 heights) stand sqrt(k^2 + m^2) steps away. The text is level, 4 long and 2 high at the

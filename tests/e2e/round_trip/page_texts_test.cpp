@@ -886,6 +886,21 @@ const KnownPage kKnownPages[] = {
      "FtOverhang(0) <- \"2 1/4\" Tab\n"
      "cboDegrees(0) <- \"16.26\" Enter\n"
      "FtSpan(2) <- \"5 1/8\" Tab\n"},
+    // A dutch hip left by a switch of units with a common's seat of 11'-6 1/2", longer than
+    // its run of 1'-3" to the ridge cut (the dutch span 1'-6 1/2" less the 3 1/2" ridge): the
+    // heel's dimension writes "(seat too long)" in its place, level across the tail, and the
+    // upright "5 1/8"" beside it moves down its line past it. Its first free place stood its
+    // end a hair (about a hundredth of its height, within the rule's slack) into the why's
+    // descent, which the page, rounding both to its pixels, printed 3 pixels deep. A text
+    // moved stands clear of the texts it moves past.
+    {"dutch hip whose seat is too long, dutch common", "Dutch Hip", false, "Dutch Common",
+     "choose \"Dutch Hip\"\n"
+     "view tab 4 clicked\n"
+     "menu mnuSettingsDegrees\n"
+     "Settings > Metric, then back, and the roof type chosen again\n"
+     "LWRidge <- \"3.5\" Tab \"7.25\"\" Enter\n"
+     "FtSpan(2) <- \"1'-6 1/2\"\" Tab\n"
+     "FtSpan(0) <- \"153.875\" Tab\n"},
 };
 
 void PrintTo(const KnownPage& page, std::ostream* os) { *os << page.name; }
