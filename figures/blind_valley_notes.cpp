@@ -13,6 +13,7 @@
 #include "drawing/cmetafile.h"
 #include "drawing/ctextfx.h"
 #include "drawing/dimension.h"
+#include "drawing/text_room.h"
 #include "engine/rezude.h"
 #include "figures/blind_valley_values.h"
 #include "figures/cut_faults.h"
@@ -29,22 +30,26 @@ using common::single::S;
 
 // Where a text `width` wide and `height` high, starting at x (or ending there), with its
 // bottom (or, hung, its top) at y, stands clear of the texts already written, as they print
-// (their descent included): at y, or, where it would cover one (a dimension's, on a member
-// short beside its texts), past it by `gap`, upwards or downwards on the page.
+// (their descent included, each at its whole units of the canvas: ApartOnGrid): at y, or,
+// where it would cover one (a dimension's, on a member short beside its texts), past it by
+// `gap` (at least that far apart), upwards or downwards on the page.
 double ClearY(const drawing::CMetaFile& canvas, double width, double height, bool rightward, bool hangs, double x,
               double y, bool upwards, double gap)
 {
     // Heights measured upwards on the page.
     const double up = canvas.ScaleHeight() < 0 ? 1 : -1;
     const double from = rightward ? x : x - width, to = rightward ? x + width : x;
+    const double apart = drawing::ApartOnGrid(drawing::LevelBox(0, 0, width, height), 1);
+    const double past = std::max(gap, apart);
     double bottom = hangs ? up * y - height : up * y;
     // Each move clears one text; a few are enough beside a member's end.
     for (int tries = 0; tries < 8; ++tries) {
-        const std::optional<drawing::CMetaFile::TextBox> box = canvas.InkedTextOver(from, up * bottom, to, up * (bottom + height));
+        const std::optional<drawing::CMetaFile::TextBox> box = canvas.InkedTextOver(
+            from - apart, up * (bottom - apart), to + apart, up * (bottom + height + apart));
         if (!box)
             break;
         const double low = std::min(up * box->y1, up * box->y2), high = std::max(up * box->y1, up * box->y2);
-        bottom = upwards ? high + gap : low - gap - height;
+        bottom = upwards ? high + past : low - past - height;
     }
     return up * (hangs ? bottom + height : bottom);
 }

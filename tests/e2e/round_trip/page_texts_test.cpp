@@ -901,6 +901,18 @@ const KnownPage kKnownPages[] = {
      "LWRidge <- \"3.5\" Tab \"7.25\"\" Enter\n"
      "FtSpan(2) <- \"1'-6 1/2\"\" Tab\n"
      "FtSpan(0) <- \"153.875\" Tab\n"},
+    // A blind valley of 3/12 over 7/12 on a span of 15 1/2": a jack so short that its page's
+    // text is a few recorded units high (7), each text printing up to half a unit from where it
+    // was placed. The upper end's angle note, 75.96 degrees (90 - atan(3/12)), starting right of
+    // that end and lifted by the font size, stood under the top edge's turned "1/16"" a
+    // twentieth of a unit clear of its descent, which the rounding of both closed. The note
+    // stands a unit and the slack clear of the texts as they print.
+    {"small blind valley jack, angle note under the top edge", "Blind Valley", false, "Jack Rezude",
+     "choose \"Blind Valley\"\n"
+     "view tab 0 clicked\n"
+     "LWSlope(0) <- \"3\" Tab \"12\" Enter\n"
+     "LWSlope(2) <- \"7\" Tab \"12\" Enter\n"
+     "FtSpan(0) <- \"15.5\" Tab\n"},
 };
 
 void PrintTo(const KnownPage& page, std::ostream* os) { *os << page.name; }
