@@ -913,6 +913,17 @@ const KnownPage kKnownPages[] = {
      "LWSlope(0) <- \"3\" Tab \"12\" Enter\n"
      "LWSlope(2) <- \"7\" Tab \"12\" Enter\n"
      "FtSpan(0) <- \"15.5\" Tab\n"},
+    // The same roof's ridge board stands 1 3/4" above the plates, less than it is deep, so its
+    // bottom edge has no length: the sheet writes that edge's "0"" at the board's end, where
+    // the upright "1 3/4"" of the end's height stands. The "0"" covered it and moved along its
+    // line to the first place the rule reads as apart, on a page whose text is a few canvas
+    // units high; each printed at its whole units, into the other.
+    {"small blind valley ridge, bottom edge's length by the rise", "Blind Valley", false, "Ridge",
+     "choose \"Blind Valley\"\n"
+     "view tab 0 clicked\n"
+     "LWSlope(0) <- \"3\" Tab \"12\" Enter\n"
+     "LWSlope(2) <- \"7\" Tab \"12\" Enter\n"
+     "FtSpan(0) <- \"15.5\" Tab\n"},
 };
 
 void PrintTo(const KnownPage& page, std::ostream* os) { *os << page.name; }
