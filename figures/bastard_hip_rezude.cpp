@@ -411,7 +411,8 @@ private:
         return AngleNoteText(second ? rezude_.HipAngle2() : rezude_.HipAngle1()) + " bevel";
     }
     // Whether the notes written right of an upright strip `gap` left of the drawing would
-    // cover a text already written (a dimension's beside the drawing's foot or top).
+    // cover a text already written, as it prints (a dimension's beside the drawing's foot or
+    // top, the slope title's descent over the top note).
     bool NotesCoverAText(double gap) const;
     // The member from P2 to P0.
     float Length() const { return S(double(P(0).X) - P(2).X); }
@@ -434,8 +435,8 @@ bool BevelSketch::NotesCoverAText(double gap) const
     const double up = canvas.ScaleHeight() < 0 ? 1 : -1;
     auto covers = [&](bool second, double foot, double toward) {
         const std::string text = NoteText(second);
-        return canvas.TextBoxOver(left, foot, left + canvas.TextWidth(text),
-                                  foot + toward * up * canvas.TextHeight(text))
+        return canvas.InkedTextOver(left, foot, left + canvas.TextWidth(text),
+                                    foot + toward * up * canvas.TextHeight(text))
             .has_value();
     };
     return covers(true, double(P(0).Y) + h_, 1) || covers(false, double(P(2).Y) - h_, -1);

@@ -924,6 +924,20 @@ const KnownPage kKnownPages[] = {
      "LWSlope(0) <- \"3\" Tab \"12\" Enter\n"
      "LWSlope(2) <- \"7\" Tab \"12\" Enter\n"
      "FtSpan(0) <- \"15.5\" Tab\n"},
+    // A long metric bastard hip (803/1000 from 1040/1000 main, 1262/1000 at the end, run
+    // 39450): its Hip Rezude page sets the bevel sketch upright 4 text heights left of the
+    // drawing, and the notes right of the strip, 3033 canvas units long where those 4 heights
+    // are 2448, reach into the drawing's top left under the bold slope title. The top note's
+    // top stands below the title's foot but within the title's descent (the "/" of
+    // " 803/1000"), which prints: the notes stand a text height short of the drawing.
+    {"long metric bastard hip, bevel note under the slope title", "Hip", true, "Hip Rezude",
+     "choose \"Hip\"\n"
+     "view tab 2 clicked\n"
+     "menu mnuHipLayoutCorners\n"
+     "view tab 0 clicked\n"
+     "LWSlope(0) <- \"1040\" Tab \"1000\" Enter\n"
+     "LWSlope(2) <- \"1262\" Tab \"1000\" Enter\n"
+     "FtSpan(0) <- \"39450\" Tab\n"},
 };
 
 void PrintTo(const KnownPage& page, std::ostream* os) { *os << page.name; }
