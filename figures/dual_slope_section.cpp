@@ -351,16 +351,29 @@ void DualSlopeDimensions(document::DocumentState& s, document::StepRunner& run, 
     // stand on the rear's text (short runs against the texts, as on a drawing made tall by a
     // steep rear) it moves as far left instead, past the front's heel, where nothing stands
     // on that line.
-    drawing::TextAside frontAside = drawing::TextAside::Right;
-    run([&] {
-        const DimensionText frontRun = HorizontalDimensionText(s, 15, 9), rearRun = HorizontalDimensionText(s, 17, 15);
-        if (frontRun.pushed && frontRun.span.right + text / 4.0 > rearRun.span.left &&
-            rearRun.span.right + text / 4.0 > frontRun.span.left)
-            frontAside = drawing::TextAside::Left;
-    });
+    // Whether the front's text between 9 and `frontFrom`, beside its arrows, would stand on
+    // the rear's between `rearFrom` and 17.
+    auto frontMeetsRear = [&](int16_t frontFrom, int16_t rearFrom) {
+        bool meets = false;
+        run([&] {
+            const DimensionText frontText = HorizontalDimensionText(s, frontFrom, 9),
+                                rearText = HorizontalDimensionText(s, 17, rearFrom);
+            meets = frontText.pushed && frontText.span.right + text / 4.0 > rearText.span.left &&
+                    rearText.span.right + text / 4.0 > frontText.span.left;
+        });
+        return meets;
+    };
+    const drawing::TextAside frontAside = frontMeetsRear(15, 15) ? drawing::TextAside::Left : drawing::TextAside::Right;
     // A kneewall counts only when positive, as the section draws it only then: its run would
     // otherwise measure entries this drawing did not write.
     const bool frontKneewall = run.Condition([&] { return front.Kneewall() > 0; });
+    const bool rearKneewall = run.Condition([&] { return rear.Kneewall() > 0; });
+    // The kneewalls' runs share a line of their own; where the front's text beside its arrows
+    // would stand on the rear's (short kneewall runs against the texts), the rear's run moves
+    // to a line of its own under the runs' line, as far from it as the runs' line is from the
+    // kneewalls'.
+    const float rearKnee =
+        frontKneewall && rearKneewall && frontMeetsRear(12, 16) ? S(2.0 * double(full) - knee) : knee;
     if (frontKneewall && order == FrontRunOrder::LowerFootKneewallFirst && frontLower) {
         dimension(drawing::kDimHorizontal, 12, 9, knee, 0, 1, 0);
         dimension(drawing::kDimHorizontal, 15, 9, full, 0, 1, 0, frontAside);
@@ -370,8 +383,8 @@ void DualSlopeDimensions(document::DocumentState& s, document::StepRunner& run, 
             dimension(drawing::kDimHorizontal, 12, 9, knee, 0, 1, 0);
     }
     dimension(drawing::kDimHorizontal, 17, 15, full, 0, 1, 0);
-    if (run.Condition([&] { return rear.Kneewall() > 0; }))
-        dimension(drawing::kDimHorizontal, 17, 16, knee, 0, 1, 0);
+    if (rearKneewall)
+        dimension(drawing::kDimHorizontal, 17, 16, rearKnee, 0, 1, 0);
 }
 
 std::string DualSlopeNoteText(const document::DocumentState& s, const CRezude& r)

@@ -938,6 +938,27 @@ const KnownPage kKnownPages[] = {
      "LWSlope(0) <- \"1040\" Tab \"1000\" Enter\n"
      "LWSlope(2) <- \"1262\" Tab \"1000\" Enter\n"
      "FtSpan(0) <- \"39450\" Tab\n"},
+    // A dual slope with both kneewalls (the front's at 73" = 6'-1", the rear's at 28 9/16" =
+    // 2'-4 9/16") and a rear overhang of 8333'-4" (100000"): the page shrinks the drawing to
+    // fit that overhang, and the kneewalls' runs, drawn a few pixels long, are shorter than
+    // their texts. Both texts stand beside their arrows, right of them, on the kneewalls'
+    // line, where the front's leaves no free place within three heights of the rear's line:
+    // the rear's run takes a line of its own under the runs'.
+    {"dual slope kneewalls shorter than their texts, design", "Dual Slope", false, "Design",
+     "choose \"Dual Slope\" on the toolbar\n"
+     "click chkKneewall(0)\n"
+     "FtKneewall(0) <- \"73\"\" Tab\n"
+     "input page 1\n"
+     "LWRezude(1) <- \"0'-1 1/2\"\" Tab \"11 1/4\"\" Enter\n"
+     "click chkKneewall(1)\n"
+     "FtKneewall(1) <- \"28.5625\" Tab\n"
+     "FtOverhang(1) <- \"8333'-4\"\" Tab\n"
+     "input page 0\n"
+     "click chkHeel(0)\n"
+     "FtHeel(0) <- \"4.25\" Tab\n"
+     "input page 1\n"
+     "LWSlope(1) <- \"11.25\" Tab \"12\" Enter\n"
+     "view tab 2 clicked\n"},
 };
 
 void PrintTo(const KnownPage& page, std::ostream* os) { *os << page.name; }
