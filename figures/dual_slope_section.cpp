@@ -336,9 +336,10 @@ void DualSlopeDimensions(document::DocumentState& s, document::StepRunner& run, 
 
     // The runs on one base line, under the lower heel-cut foot.
     bool frontLower = false;
+    float yb = 0;
     run([&] {
         frontLower = !(P(6).Y >= P(26).Y);
-        const float yb = frontLower ? P(6).Y : P(26).Y;
+        yb = frontLower ? P(6).Y : P(26).Y;
         P(9) = {P(6).X, yb};
         P(12) = {P(36).X, yb};
         P(15) = {P(34).X, yb};
@@ -350,9 +351,8 @@ void DualSlopeDimensions(document::DocumentState& s, document::StepRunner& run, 
     // wide for its arrows, moves right beside them, into the rear's span; where it would
     // stand on the rear's text (short runs against the texts, as on a drawing made tall by a
     // steep rear) it moves as far left instead, past the front's heel, where nothing stands
-    // on that line.
-    // Whether the front's text between 9 and `frontFrom`, beside its arrows, would stand on
-    // the rear's between `rearFrom` and 17.
+    // on that line. `frontMeetsRear`: whether the front's text between 9 and `frontFrom`,
+    // beside its arrows, would stand on the rear's between `rearFrom` and 17.
     auto frontMeetsRear = [&](int16_t frontFrom, int16_t rearFrom) {
         bool meets = false;
         run([&] {
@@ -374,17 +374,27 @@ void DualSlopeDimensions(document::DocumentState& s, document::StepRunner& run, 
     // kneewalls'.
     const float rearKnee =
         frontKneewall && rearKneewall && frontMeetsRear(12, 16) ? S(2.0 * double(full) - knee) : knee;
-    if (frontKneewall && order == FrontRunOrder::LowerFootKneewallFirst && frontLower) {
+    // Dimension2 grows entry 12 by a text it moves right (the extent it keeps): the front
+    // kneewall's foot is set there again before its run is measured, and after the runs, for
+    // the export that measures it again.
+    auto frontKneewallFoot = [&] { run([&] { P(12) = {P(36).X, yb}; }); };
+    auto frontKneewallRun = [&] {
+        frontKneewallFoot();
         dimension(drawing::kDimHorizontal, 12, 9, knee, 0, 1, 0);
+    };
+    if (frontKneewall && order == FrontRunOrder::LowerFootKneewallFirst && frontLower) {
+        frontKneewallRun();
         dimension(drawing::kDimHorizontal, 15, 9, full, 0, 1, 0, frontAside);
     } else {
         dimension(drawing::kDimHorizontal, 15, 9, full, 0, 1, 0, frontAside);
         if (frontKneewall)
-            dimension(drawing::kDimHorizontal, 12, 9, knee, 0, 1, 0);
+            frontKneewallRun();
     }
     dimension(drawing::kDimHorizontal, 17, 15, full, 0, 1, 0);
     if (rearKneewall)
         dimension(drawing::kDimHorizontal, 17, 16, rearKnee, 0, 1, 0);
+    if (frontKneewall)
+        frontKneewallFoot();
 }
 
 std::string DualSlopeNoteText(const document::DocumentState& s, const CRezude& r)

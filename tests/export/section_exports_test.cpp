@@ -168,6 +168,23 @@ TEST_F(SaltboxExport, KneewallsOnBothSides)
     ExpectReadersOpenAll();
 }
 
+// A rear kneewall 12 inside its wall: its run (120 drawing units on screen) is shorter than
+// its text and the arrows' room, so the screen writes the text beside its arrows, right, and
+// Dimension2 grows entry 12 (the extent it keeps) by the move. The file's front kneewall run
+// is still measured from the kneewall's own foot: 48, from x -95.25 (0.75 - 96) to the wall
+// line -143.25.
+TEST_F(SaltboxExport, FrontKneewallRunAfterARearTextMovedRight)
+{
+    rezude_view_test::WorkedCommon(F(), 48);
+    rezude_view_test::WorkedCommon(Rr(), 12);
+    const std::string file = Draw("short-rear-kneewall.dxf");
+    ExpectDimensions(file, {144, 48, 144, 12});
+    const auto dims = Dims(file);
+    ASSERT_EQ(dims.size(), 4u);
+    ExpectDimension(dims[1], -95.25, kBase, -143.25, kBase, kAny, kBase - 4 * T);
+    EXPECT_TRUE(prompts.Messages().empty()) << MessageTitles().front();
+}
+
 // The rear on 4/12 over 96 (its seat 63.75 above the front's) and a front kneewall: the wall
 // heights first, on block 1, through the rear seat's end (the front rises more); the front eave
 // is the lower, so the kneewall's run is written before the whole front run, and each names

@@ -192,6 +192,27 @@ TEST_F(SaltboxTest, NegativeKneewallHasNoKneewallRun)
     EXPECT_TRUE(prompts.Messages().empty()) << MessageTitles().front();
 }
 
+// A front run of 12 (120 drawing units) is shorter than its text "1'-0"" and the 72 of
+// arrows' room (2 x DimAbove 36): the text stands beside the arrows, right, as the rear
+// run's text stands at the middle of its 144 far from it. The front kneewall 6 from the wall
+// is measured from its own foot, not from the extent Dimension2 keeps in entry 12 (grown by
+// that text's move, DimTextSize 66 + 2.5 x DimOffset 30 = 141 units: it read 20.1), and the
+// foot is left there for the export. By hand: the seats 95.5 - 11.25 x 8/12 = 88 apart, the
+// runs 12 and 144.
+TEST_F(SaltboxTest, FrontKneewallRunBesideAMovedRunText)
+{
+    WorkedCommon(F(), 6);
+    F().Span(12);
+    F().AdjSpan(11.25f);
+    F().m_Rise = 7.5f;
+    F().m_AdjSpanWithOverhang = 23.25f;
+    F().m_RiseWithOverhang = 15.5f;
+    Draw();
+    ExpectMeasured({88, 12, 6, 144});
+    EXPECT_FLOAT_EQ(state.m_Points[12].X, state.m_Points[36].X);
+    EXPECT_FLOAT_EQ(state.m_Points[12].Y, state.m_Points[9].Y);
+}
+
 // ---- the wall heights -------------------------------------------------------------------------
 
 // The rear on 4/12 over 96: its top point at the board's far face as the front's (y 1035),
