@@ -95,7 +95,10 @@ void ViewExport::Label(const std::function<LabelAt()>& what)
 {
     run([&] {
         const LabelAt l = what();
-        dxf.DXFText(l.text, l.x, l.y, l.height, l.rotation);
+        // Far from the origin the file holds the Single placed, not its seven digits: a note
+        // T / 4 above a title would otherwise fall into it.
+        dxf.DXFTextAt(l.text, dxfwriter::PreciseCoordinate(l.x), dxfwriter::PreciseCoordinate(l.y), l.height,
+                      l.rotation);
     });
 }
 

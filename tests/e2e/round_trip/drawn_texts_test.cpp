@@ -9,6 +9,7 @@
 // type and unit system and one of each crowded kind, from a seed that changes with every run
 // (printed; SPARVIK_DXF_TEXTS_SEED, _ROOFS and _ONLY replay), reported until the switch
 // kSampledFaultsFail makes their faults failures.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -1098,6 +1099,32 @@ TEST_F(DrawnTextsWorked, AFarLegendKeepsItsRowsApart)
     EXPECT_NEAR(ys[0], 500089050, 100) << "the legend's first row at the member's top";
     for (std::size_t i = 1; i < ys.size(); ++i)
         EXPECT_NEAR(ys[i - 1] - ys[i], 75, 0.01) << rows[i];
+}
+
+// Texts far from the origin stand where they were placed. A blind valley of span 100000" whose
+// jacks rise 600/12 over their run of 50000" (half the span) tops its ridge board (0 x 0) at
+// 50 x 50000 = 2,500,000. The board's angle note, "47.83d" (atan(13.25 / 12) = 47.834 degrees,
+// the main slope), stands T / 4 = 0.5 above it (T = 2), at 2,500,000.5, which a Single holds
+// (it steps by 0.25 there) but seven digits do not; the main slope's title "13.25/12" hangs
+// from that top, its top edge on 2,500,000 within a Single's step. Written as placed, the two
+// stand half a T apart; to seven digits, the note drops to 2,500,000 and the title rises a
+// quarter, into it.
+TEST_F(DrawnTextsWorked, FarTextsKeepTheirPlaces)
+{
+    const RoofCase roof{"Blind Valley", IndexInTheRoofList("Blind Valley"), false, 0, kTextSeed,
+                        {{Act::Roof, "Blind Valley", {}, {}, -1},
+                         {Act::Length, "FtSpan(0)", "100000", {}, -1},
+                         {Act::Pair, "LWRidge", "0", "0\"", -1},
+                         {Act::Pair, "LWSlope(2)", "13.25", "12", -1},
+                         {Act::Pair, "LWSlope(0)", "600", "12", -1}}};
+    Check(roof, "Ridge");
+    const std::string dxf = Scratch("far-texts.dxf");
+    QFile::remove(QString::fromStdString(dxf));
+    ExportTo(dxf);
+    const std::vector<DxfText> texts = DxfTexts(sparvik_test::ReadBytes(dxf));
+    const auto note = std::find_if(texts.begin(), texts.end(), [](const DxfText& t) { return t.text == "47.83d"; });
+    ASSERT_NE(note, texts.end());
+    EXPECT_NEAR(note->corner[0][1], 2500000.5, 0.01) << "the angle note T / 4 above the board";
 }
 
 // A column of texts (the hip layout's notes, a member's legend) that would cover a text the
