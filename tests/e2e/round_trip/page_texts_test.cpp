@@ -860,6 +860,29 @@ const KnownPage kKnownPages[] = {
      "LWSlope(0) <- \"1\" Tab \"12\" Enter\n"
      "LWSlope(2) <- \"1\" Tab \"12\" Enter\n"
      "LWRidge <- \"0.75\" Tab \"14\" Enter\n"},
+    // A bay roof at 0.089/12 whose hip page holds a level "7 1/4"" (2.579 em of Arial: three
+    // digits of 0.556, a space and a slash of 0.278, the inch mark 0.355) and, under it, an
+    // upright "7 9/16"" (3.135 em), both 9 units high: the upright, written after, moves along
+    // its line till its end leaves the level text's inked box, which reached a fifth of the
+    // height (1.8) under its base line. Two boxes meeting by the slack (0.02 of 9, 0.18) read
+    // apart, and the upright's length measured to whole units (25 for 3.135 em of an em of
+    // 9 / 1.117 = 8.06, 25.26) prints 0.13 past its box at each end: 1.8 - 0.18 - 0.13 = 1.49
+    // left for a descent of 0.212 em, 1.71 (0.19 of the height): the letters met by 0.22 unit,
+    // some 5 printer pixels (21.6 a unit), 6 as the page rounds them. A moved text standing
+    // the slack and a unit clear (screen and page print each text at its whole units), the
+    // upright steps on clear of it.
+    {"bay hip, a level length over an upright one", "Bay Roof", false, "Bay Hip",
+     "choose \"Bay Roof\" on the toolbar\n"
+     "LWFascia(0) <- \"0\"\" Tab \"0\"\" Enter\n"
+     "click chkSeat(0)\n"
+     "FtSeat(0) <- \"2\"\" Tab\n"
+     "FtOverhang(0) <- \"2\"\" Tab\n"
+     "view tab 3 clicked\n"
+     "view tab 0 clicked\n"
+     "LWSlope(0) <- \"0.089\" Tab \"12\" Enter\n"
+     "FtProjection <- \"44\" Tab\n"
+     "FtFace <- \"218 7/8\"\" Tab\n"
+     "FtBayAngle <- \"45\" Tab\n"},
     // An unequal span valley at 50/12 (its overhang refused): the short valley's drawing is
     // tall and some six text heights wide, and the level run "20'-1 5/8"" under the plumb
     // line at the ridge end is its left edge. The valley's upright length stands over its
