@@ -386,21 +386,27 @@ Vec TextPoint(const DimensionContext& ctx, CDrawFX& fx, const TextPlacing& at, c
     return T;
 }
 
-// Whether a dimension already in the collection wrote `text` at `at` and is not the one whose
-// lines `record` holds: a drawing drawn again writes the same text at the same place for the
-// same lines; a second dimension that writes the same text there (two zero lengths at one
-// point) has lines of its own, or none (a text alone).
+// Within this share of a text's height, two texts' corners stand at one place: the text
+// written there before is this one drawn again, or a twin (TwinWritten).
+constexpr double kSamePlace = 1e-3;
+
+// Whether a dimension already in the collection wrote `text` at `at` (within `near`, in
+// canvas units) and is not the one whose lines `record` holds: a drawing drawn again writes
+// the same text at the same place for the same lines; a second dimension that writes the same
+// text there (two zero lengths at one point, two heights that both round to "1") has lines of
+// its own, or none (a text alone).
 bool TwinWritten(const std::optional<dxfwriter::DimPoints>& collection, const dxfwriter::DimPoints& record,
-                 const std::string& text, Vec at, float scalefactor)
+                 const std::string& text, Vec at, float scalefactor, double near)
 {
     if (!collection)
         return false;
     const dxfwriter::DimPoints& all = *collection;
     const double x = Real(at.X, scalefactor).Number(), y = Real(at.Y, scalefactor).Number();
+    const double nearReal = near / double(scalefactor);
     constexpr std::size_t kLines = dxfwriter::kDimSegments * 4;
     for (std::size_t i = 2; i < all.size(); ++i) {
         if (!all[i].IsText() || all[i].Text() != text || all[i - 1].IsText() || all[i - 2].IsText() ||
-            all[i - 2].Number() != x || all[i - 1].Number() != y)
+            !(std::fabs(all[i - 2].Number() - x) <= nearReal) || !(std::fabs(all[i - 1].Number() - y) <= nearReal))
             continue;
         if (i - 2 < kLines || record.size() < kLines)
             return true;
@@ -551,7 +557,7 @@ private:
     // Whether every corner the written text reported is a corner of the text's box.
     bool IsItself(const TurnedBox& box, const Written& t) const
     {
-        const double near = 1e-3 * h_;
+        const double near = kSamePlace * h_;
         auto corner = [&](double x, double y) {
             for (const double along : {0.0, w_})
                 for (const double across : {0.0, h_}) {
@@ -670,7 +676,10 @@ void Dimension2(const DimensionContext& ctx, int32_t Direction, int16_t Point1, 
                 measured = extent;
             const double degrees = double(TextAngle(theta, FlipText)) * kDegreesPerRadian * Need(ctx.m_TextAngleSign);
             T = TextClearing(canvas, extent, double(S(degrees)), D1, D2)
-                    .Clear(placed, [&] { return TwinWritten(*ctx.colDimPoints, record, text, placed, scalefactor); });
+                    .Clear(placed, [&] {
+                        return TwinWritten(*ctx.colDimPoints, record, text, placed, scalefactor,
+                                           kSamePlace * extent.height);
+                    });
         }
         points.X(10) = T.X;
         points.Y(10) = T.Y;

@@ -860,6 +860,21 @@ const KnownPage kKnownPages[] = {
      "LWSlope(0) <- \"1\" Tab \"12\" Enter\n"
      "LWSlope(2) <- \"1\" Tab \"12\" Enter\n"
      "LWRidge <- \"0.75\" Tab \"14\" Enter\n"},
+    // A custom metric gambrel at 1/1000 over 1/1000, its heel 0: the lower rezude rises 0.527
+    // over its 527 run and the upper 1.273 over the rest of the 1800 half span. Both heights
+    // read "1", and their texts, centred on dimension lines less than a unit apart on a
+    // drawing thousands of units across, fall within a thousandth of their height of each
+    // other: the second was taken for the first drawn again and stayed over it. A text at the
+    // place of one the same, written by another dimension, is that dimension's.
+    {"flat custom gambrel, two heights of 1", "Gambrel Roof", true, "Design",
+     "choose \"Gambrel Roof\"\n"
+     "click chkHeel(0)\n"
+     "FtHeel(0) <- \"0\" Tab\n"
+     "FtOverhang(0) <- \"203\" Tab\n"
+     "view tab 0 clicked\n"
+     "menu mnuGambrelCustom\n"
+     "LWSlope(0) <- \"1\" Tab \"1000\" Enter\n"
+     "LWSlope(2) <- \"1\" Tab \"1000\" Enter\n"},
     // A bay roof at 0.089/12 whose hip page holds a level "7 1/4"" (2.579 em of Arial: three
     // digits of 0.556, a space and a slash of 0.278, the inch mark 0.355) and, under it, an
     // upright "7 9/16"" (3.135 em), both 9 units high: the upright, written after, moves along
