@@ -204,7 +204,100 @@ double ApartOnGrid(const TurnedBox& box, double unit)
     return kTextSlack * Thickness(box) + std::fabs(unit);
 }
 
-std::optional<TextShift> FreeRoom(const TurnedBox& box, std::span<const TurnedBox> others, const TextRoom& room)
+namespace {
+
+// The step along the line that first leaves the drawing's reach, cut short at its edge: a free
+// place can lie between the last step within it and that one. Nearest first, in the order of
+// the search.
+template <typename Clear>
+std::optional<TextShift> CutAtTheReach(const TurnedBox& box, const TextRoom& room, int steps, double step,
+                                       const int (&beside)[2], const Clear& clearAt)
+{
+    if (!room.reach)
+        return std::nullopt;
+    struct Cut {
+        double along, across;
+    };
+    std::vector<Cut> cuts;
+    const Reach& r = *room.reach;
+    for (const int m : {0, beside[0], -beside[0], beside[1], -beside[1]}) {
+        const TurnedBox at = box.Moved(0, m * step);
+        if (!WithinReach(at, r))
+            continue;
+        const Span bx = Projected(at, 1, 0), by = Projected(at, 0, 1);
+        for (const int sign : {1, -1}) {
+            const double dx = sign * box.ux, dy = sign * box.uy;
+            double edge = steps * step;
+            if (dx > 0)
+                edge = std::min(edge, (r.right - bx.hi) / dx);
+            else if (dx < 0)
+                edge = std::min(edge, (bx.lo - r.left) / -dx);
+            if (dy > 0)
+                edge = std::min(edge, (r.top - by.hi) / dy);
+            else if (dy < 0)
+                edge = std::min(edge, (by.lo - r.bottom) / -dy);
+            if (edge > 0 && edge < steps * step)
+                cuts.push_back({sign * edge, m * step});
+        }
+    }
+    std::stable_sort(cuts.begin(), cuts.end(), [](const Cut& a, const Cut& b) {
+        return a.along * a.along + a.across * a.across < b.along * b.along + b.across * b.across;
+    });
+    for (const Cut& c : cuts) {
+        const TurnedBox moved = box.Moved(c.along, c.across);
+        if (InRoom(moved, room) && clearAt(moved))
+            return TextShift{c.along, c.across};
+    }
+    return std::nullopt;
+}
+
+// Further beside the line than the search's two distances, in quarter heights out to four
+// heights, where nothing nearer is free: on a small member a text longer than the member
+// finds room only past the texts beside it. Nearest first (k^2 + m^2 in steps), of two as
+// near the one nearer the line, then up before down, then forward before backward; within
+// its room as every place.
+std::optional<TextShift> FurtherBeside(const TurnedBox& box, std::span<const TurnedBox> others, const TextRoom& room,
+                                       int steps, double step, int nearest, double apart)
+{
+    constexpr int kFurthest = 16;
+    if (!room.near && !room.reach)
+        return std::nullopt;
+    const double farAlong = steps * step, farAcross = kFurthest * step;
+    Span x = Projected(box, 1, 0), y = Projected(box, 0, 1);
+    const double reachX = farAlong * std::fabs(box.ux) + farAcross * std::fabs(box.vx) + step + apart;
+    const double reachY = farAlong * std::fabs(box.uy) + farAcross * std::fabs(box.vy) + step + apart;
+    x = {x.lo - reachX, x.hi + reachX};
+    y = {y.lo - reachY, y.hi + reachY};
+    std::vector<TurnedBox> near;
+    for (const TurnedBox& other : others) {
+        const Span ox = Projected(other, 1, 0), oy = Projected(other, 0, 1);
+        if (!(ox.lo > x.hi || ox.hi < x.lo || oy.lo > y.hi || oy.hi < y.lo))
+            near.push_back(other);
+    }
+    struct Place {
+        int k, m;
+    };
+    std::vector<Place> places;
+    for (int m = nearest + 1; m <= kFurthest; ++m)
+        for (int k = 0; k <= steps; ++k)
+            places.push_back({k, m});
+    std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
+        const long da = long(a.k) * a.k + long(a.m) * a.m, db = long(b.k) * b.k + long(b.m) * b.m;
+        return da != db ? da < db : a.m < b.m;
+    });
+    for (const Place& p : places)
+        for (const int side : {1, -1})
+            for (int sign = 1; sign >= (p.k == 0 ? 1 : -1); sign -= 2) {
+                const TurnedBox moved = box.Moved(sign * p.k * step, side * p.m * step);
+                if (InRoom(moved, room) && !FirstCovered(apart > 0 ? moved.Grown(apart) : moved, near))
+                    return TextShift{sign * p.k * step, side * p.m * step};
+            }
+    return std::nullopt;
+}
+
+// The search; `further` where it goes on past the two distances beside the line.
+std::optional<TextShift> Search(const TurnedBox& box, std::span<const TurnedBox> others, const TextRoom& room,
+                                bool further)
 {
     if (!FirstCovered(box, others))
         return TextShift{};
@@ -276,45 +369,18 @@ std::optional<TextShift> FreeRoom(const TurnedBox& box, std::span<const TurnedBo
                 if (freeAt(sign * k, side * m))
                     return shift(sign * k, side * m);
     }
-    if (!room.reach)
+    if (const std::optional<TextShift> cut = CutAtTheReach(box, room, steps, step, kBeside, clearAt))
+        return cut;
+    if (!further)
         return std::nullopt;
-    // The step along the line that first leaves the drawing's reach, cut short at its edge:
-    // a free place can lie between the last step within it and that one. Nearest first, in
-    // the order above.
-    struct Cut {
-        double along, across;
-    };
-    std::vector<Cut> cuts;
-    const Reach& r = *room.reach;
-    for (const int m : {0, kBeside[0], -kBeside[0], kBeside[1], -kBeside[1]}) {
-        const TurnedBox at = box.Moved(0, m * step);
-        if (!WithinReach(at, r))
-            continue;
-        const Span bx = Projected(at, 1, 0), by = Projected(at, 0, 1);
-        for (const int sign : {1, -1}) {
-            const double dx = sign * box.ux, dy = sign * box.uy;
-            double edge = steps * step;
-            if (dx > 0)
-                edge = std::min(edge, (r.right - bx.hi) / dx);
-            else if (dx < 0)
-                edge = std::min(edge, (bx.lo - r.left) / -dx);
-            if (dy > 0)
-                edge = std::min(edge, (r.top - by.hi) / dy);
-            else if (dy < 0)
-                edge = std::min(edge, (by.lo - r.bottom) / -dy);
-            if (edge > 0 && edge < steps * step)
-                cuts.push_back({sign * edge, m * step});
-        }
-    }
-    std::stable_sort(cuts.begin(), cuts.end(), [](const Cut& a, const Cut& b) {
-        return a.along * a.along + a.across * a.across < b.along * b.along + b.across * b.across;
-    });
-    for (const Cut& c : cuts) {
-        const TurnedBox moved = box.Moved(c.along, c.across);
-        if (InRoom(moved, room) && clearAt(moved))
-            return TextShift{c.along, c.across};
-    }
-    return std::nullopt;
+    return FurtherBeside(box, others, room, steps, step, kBeside[1], apart);
+}
+
+} // namespace
+
+std::optional<TextShift> FreeRoom(const TurnedBox& box, std::span<const TurnedBox> others, const TextRoom& room)
+{
+    return Search(box, others, room, true);
 }
 
 NotePlace ClearNotePlace(const TurnedBox& box, std::span<const TurnedBox> others, double x, double y, double height,
@@ -334,9 +400,14 @@ NotePlace ClearNotePlace(const TurnedBox& box, std::span<const TurnedBox> others
     const TextRoom room{.along = out, .near = TextRoom::Near{x, y, x, y, out}, .reach = reach};
     TurnedBox spaced = box.Moved(-height / 4, 0);
     spaced.length += height / 2;
-    std::optional<TextShift> shift = FreeRoom(spaced, others, room);
+    // Further beside the line only where no place nearer is free, spaced or not.
+    std::optional<TextShift> shift = Search(spaced, others, room, false);
     if (!shift)
-        shift = FreeRoom(box, others, room);
+        shift = Search(box, others, room, false);
+    if (!shift)
+        shift = Search(spaced, others, room, true);
+    if (!shift)
+        shift = Search(box, others, room, true);
     if (!shift)
         return {x, y};
     return {x + shift->along * box.ux + shift->across * box.vx, y + shift->along * box.uy + shift->across * box.vy};

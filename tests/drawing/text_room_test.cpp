@@ -253,19 +253,50 @@ TEST(TextRoom, ATextAHairOffLevelMovesAlongItsLineAtTheDrawingsEdge)
 // free from 4.2 - 0.04 = 4.16 (the slack 0.02 x 2), but the step 4.5 ends at 8.5, past the
 // reach (and its slack 0.04); backward the reach ends at -3, where the box (-3 to 1) still
 // covers the other. The step cut short at the reach's edge, 8.3 - 4 = 4.3 along, is free.
-// With the reach to 8.1 (forward 4.1, under 4.16) nothing is free: the text stays.
+// With the reach to 8.1 (forward 4.1, under 4.16) no place along the line is free; 4 heights
+// up (y 8 to 10, on the top of the text above) is, within the reach's top of 10 (and as near,
+// 4 heights down, y -8 to -6, under the text below); the reach from y -7.9 to 9.9 holds
+// neither, and nothing is free: the text stays.
 TEST(TextRoom, AFreePlaceBetweenTheLastStepAndTheDrawingsEdge)
 {
     const TurnedBox text = LevelBox(0, 0, 4, 2);
     const std::vector<TurnedBox> others{LevelBox(0, 0, 4.2, 2), LevelBox(-10, 2, 20, 8), LevelBox(-10, -6, 20, 0)};
-    auto room = [](double right) {
-        return TextRoom{.along = 100, .near = std::nullopt, .reach = drawing::Reach{-3, -10, right, 10}};
+    auto room = [](double right, double top, double bottom = -10) {
+        return TextRoom{.along = 100, .near = std::nullopt, .reach = drawing::Reach{-3, bottom, right, top}};
     };
-    const auto shift = FreeRoom(text, others, room(8.3));
+    auto shift = FreeRoom(text, others, room(8.3, 10));
     ASSERT_TRUE(shift);
     EXPECT_NEAR(shift->along, 4.3, 1e-9);
     EXPECT_EQ(shift->across, 0);
-    EXPECT_FALSE(FreeRoom(text, others, room(8.1)));
+    shift = FreeRoom(text, others, room(8.1, 10));
+    ASSERT_TRUE(shift);
+    EXPECT_EQ(shift->along, 0);
+    EXPECT_EQ(shift->across, 8);
+    EXPECT_FALSE(FreeRoom(text, others, room(8.1, 9.9, -7.9)));
+}
+
+// Further beside the line where nothing nearer is free: a text 4 long, 2 high at the origin
+// (steps of 0.5) on a dimension line from (0, 0) to (4, 0), a wide text from y -5.5 to 7.5
+// over every place along it and 1.25 and 2.5 heights beside it. Up, the box is clear from
+// 7.5 (its foot on that text's top, 15 steps); down, from -7.5 (its top on -5.5, 15 steps):
+// as near, up first. Within 5 of the line neither (7.5 and 5.5 away): the text stays; within
+// 6 only the one below.
+TEST(TextRoom, AFreePlaceFurtherBesideWhereNothingNearerIs)
+{
+    const TurnedBox text = LevelBox(0, 0, 4, 2);
+    const std::vector<TurnedBox> others{LevelBox(-30, -5.5, 30, 7.5)};
+    auto near = [](double within) {
+        return TextRoom{.along = 12, .near = TextRoom::Near{0, 0, 4, 0, within}, .reach = std::nullopt};
+    };
+    auto shift = FreeRoom(text, others, near(10));
+    ASSERT_TRUE(shift);
+    EXPECT_EQ(shift->along, 0);
+    EXPECT_EQ(shift->across, 7.5);
+    EXPECT_FALSE(FreeRoom(text, others, near(5)));
+    shift = FreeRoom(text, others, near(6));
+    ASSERT_TRUE(shift);
+    EXPECT_EQ(shift->along, 0);
+    EXPECT_EQ(shift->across, -7.5);
 }
 
 // How near the text stays to what it labels: a text 4 long, 2 high, on a dimension line from

@@ -648,6 +648,19 @@ TEST_F(DrawnTextsWorked, MemberDimensionsStandClear)
          "click chkHeel(0)\n"
          "FtHeel(0) <- \"5 1/4\" Tab\n"
          "FtSpan(0) <- \"3'-8\"\" Tab\n"},
+        // A dutch run of 11" at 3.25/12 on 1 1/2" x 2 1/2" commons, overhang 1/4", no ridge
+        // board, texts 2" high on a member 3" deep: the plumb "4 11/16\"" at the ridge end (the
+        // heel 1.73 and the rise 11 x 3.25 / 12 = 2.98), 8 characters over 10" long, upright
+        // 1" inside its line; its length "11 3/8\"" (11 x sqrt(1 + (3.25 / 12)^2) = 11.40)
+        // over it and the heel's level "1 3/4\"" across both places beside it (1.25 and 2.5
+        // heights). It is free 2.75 heights right, its box 2.5" past its line.
+        {"small dutch common", "Dutch Hip", false,
+         "choose \"Dutch Hip\"\n"
+         "LWRidge <- \"0\"\" Tab \"0\" Enter\n"
+         "LWRezude(0) <- \"1.5\"\" Tab \"2.5\"\" Enter\n"
+         "FtOverhang(0) <- \"0 1/4\"\" Tab\n"
+         "LWSlope(0) <- \"3.25\" Tab \"12\" Enter\n"
+         "FtSpan(2) <- \"11\" Tab\n"},
         // A metric dutch hip of main run 7017 and dutch run 1040: the plan's right wall and the
         // side view's stand level, so the plan's plumb "1040", 4 T right of its wall, reaches
         // into the value table's column (2 T right of the side view's wall) by its last two
