@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -122,17 +123,57 @@ TEST(DxfTexts, ADimensionBlocksTextIsReadWithTheEntities)
     EXPECT_EQ(OverlappingTexts(DxfTexts(file)).size(), 1u);
 }
 
+// A dimension's text with no free place near its line: a level text 4 long, 1 high, from (0, 0),
+// its dimension line half a height under it, from (0, -0.5) to (4, -0.5); within 3 heights of
+// that line and the drawing's reach (the line grown by 3: y -3.5 to 2.5, and the text's box).
+// - A text before it over the whole reach: no place is free.
+// - One before it up to y 1.5 only: from 1.5 (touching it) to 2.5, six quarter steps up and 2
+//   from its line, it is free; under one up to 1.65 that place reaches 0.15 into it (more than
+//   a tenth of the height), the next step up, to 2.75, leaves the reach, and none is.
+// - The text over the whole reach written after it: a dimension's text is kept clear of those
+//   before it only, so it has room where it is.
+TEST(DxfTexts, ADimensionTextWithNoFreePlaceNearItsLine)
+{
+    auto box = [](const char* text, double x1, double y1, double x2, double y2) {
+        DxfText t;
+        t.text = text;
+        const double c[4][2] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+        for (int i = 0; i < 4; ++i) {
+            t.corner[i][0] = c[i][0];
+            t.corner[i][1] = c[i][1];
+        }
+        t.height = y2 - y1;
+        return t;
+    };
+    DxfText dimension = box("4 1/2\"", 0, 0, 4, 1);
+    dimension.dimension = dimension.hasLine = true;
+    dimension.line[0][0] = 0;
+    dimension.line[0][1] = -0.5;
+    dimension.line[1][0] = 4;
+    dimension.line[1][1] = -0.5;
+    const DxfExtent lines{0, -0.5, 4, -0.5, true};
+    const DxfText everywhere = box("over it all", -20, -20, 20, 20), under = box("under 1.5", -20, -20, 20, 1.5);
+    EXPECT_TRUE(NoFreePlaceNearItsLine({everywhere, dimension}, 1, 3, lines));
+    EXPECT_FALSE(NoFreePlaceNearItsLine({under, dimension}, 1, 3, lines));
+    EXPECT_TRUE(NoFreePlaceNearItsLine({box("under 1.65", -20, -20, 20, 1.65), dimension}, 1, 3, lines));
+    EXPECT_FALSE(NoFreePlaceNearItsLine({dimension, everywhere}, 0, 3, lines));
+}
+
 // ---- the roofs -------------------------------------------------------------------------------
 
 // What is wrong with a tab's DXF file: each pair of its texts that cover each other, and each
 // length no one can cut. Every
-// check of a file is run here, so the worked, fixed and sampled roofs all run each one.
-std::vector<std::string> FileFaults(const std::string& dxf)
+// check of a file is run here, so the worked, fixed and sampled roofs all run each one. A pair
+// whose later text is a dimension's with no free place within three heights of its line (a
+// text longer than a tiny member, every place near it taken) is left on its line by the rule:
+// it goes to `noFreePlace`, counted and printed, not a fault.
+std::vector<std::string> FileFaults(const std::string& dxf, std::vector<std::string>& noFreePlace)
 {
     std::vector<std::string> faults;
     const std::vector<DxfText> texts = DxfTexts(dxf);
+    const DxfExtent lines = LinesExtent(dxf);
     for (const Overlap& o : OverlappingTexts(texts))
-        faults.push_back(Describe(texts, o));
+        (NoFreePlaceNearItsLine(texts, o.b, 3, lines) ? noFreePlace : faults).push_back(Describe(texts, o));
     // And each dimension's text next to its own line.
     for (const std::string& t : TextsFarFromTheirLines(texts, 3))
         faults.push_back(t);
@@ -140,6 +181,14 @@ std::vector<std::string> FileFaults(const std::string& dxf)
     for (const std::string& t : UncuttableInDxf(dxf))
         faults.push_back("a length no one can cut, \"" + t + "\"");
     return faults;
+}
+
+// Each pair a roof's files left on a dimension line with no free place near it, said.
+void PrintNoFreePlace(const std::string& roof, const std::vector<std::string>& pairs, const std::string& replay)
+{
+    for (const std::string& p : pairs)
+        std::cout << "[ NO FREE PLACE ] " << roof << ": " << p << (replay.empty() ? "" : "\n replay: " + replay)
+                  << "\n";
 }
 
 class DrawnTextsBase : public RoofWindow {
@@ -154,6 +203,8 @@ protected:
     // checked, the steps as typed, and the refusal that stopped it where one did.
     struct Found {
         std::vector<std::string> faults;
+        // Pairs left on the later one's line, with no free place near it: not faults.
+        std::vector<std::string> noFreePlace;
         int files = 0;
         std::string steps;
         std::string cutRefusal;
@@ -183,8 +234,11 @@ protected:
                 continue;
             }
             ++found.files;
-            for (const std::string& f : FileFaults(sparvik_test::ReadBytes(dxf)))
+            std::vector<std::string> noFreePlace;
+            for (const std::string& f : FileFaults(sparvik_test::ReadBytes(dxf), noFreePlace))
                 found.faults.push_back("tab " + caption + ": " + f);
+            for (const std::string& f : noFreePlace)
+                found.noFreePlace.push_back("tab " + caption + ": " + f);
         }
         return found;
     }
@@ -197,6 +251,7 @@ protected:
             EXPECT_EQ(NotAsTyped(found.steps), "") << "the roof typed is not the one worked out";
         for (const std::string& f : found.faults)
             ADD_FAILURE() << f;
+        PrintNoFreePlace(roof.Name(), found.noFreePlace, {});
         EXPECT_TRUE(only.empty() || found.files > 0) << "no tab " << only << " exported";
     }
 };
@@ -1233,6 +1288,10 @@ TEST_P(SampledDxfTexts, NoTextOfADxfFileCoversAnother)
             continue;
         }
         report.Checked(roof.name, found.steps, found.files, found.faults, run.Replay(roof.name));
+        PrintNoFreePlace(roof.name, found.noFreePlace, run.Replay(roof.name));
+        report.Count("pairs left on the later text's dimension line, no place within 3 heights of it free (not "
+                     "faults)",
+                     static_cast<int>(found.noFreePlace.size()));
     }
 }
 

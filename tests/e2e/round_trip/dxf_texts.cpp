@@ -92,6 +92,40 @@ std::string TextWhere(const DxfText& t)
     return "\"" + t.text + "\"" + at;
 }
 
+
+// Whether two boxes overlap by more than a tenth of the smaller height across both of them:
+// two rectangles overlap unless an axis of one of them separates them.
+bool Overlapping(const DxfText& a, const DxfText& b)
+{
+    const double margin = 0.1 * std::min(TextSide(a, 1, 2), TextSide(b, 1, 2));
+    for (const DxfText* t : {&a, &b})
+        for (int k = 0; k < 2; ++k) {
+            const double ex = t->corner[k + 1][0] - t->corner[k][0];
+            const double ey = t->corner[k + 1][1] - t->corner[k][1];
+            const double n = std::hypot(ex, ey);
+            if (n > 0 && TextDepth(a, b, ex / n, ey / n) <= margin)
+                return false;
+        }
+    return true;
+}
+
+// The least distance between a dimension text's box and its dimension line.
+double DistanceToItsLine(const DxfText& t)
+{
+    drawing::TurnedBox box;
+    box.x = t.corner[0][0];
+    box.y = t.corner[0][1];
+    box.length = TextSide(t, 0, 1);
+    box.height = TextSide(t, 1, 2);
+    if (box.length > 0) {
+        box.ux = (t.corner[1][0] - t.corner[0][0]) / box.length;
+        box.uy = (t.corner[1][1] - t.corner[0][1]) / box.length;
+    }
+    box.vx = -box.uy;
+    box.vy = box.ux;
+    return drawing::DistanceToSegment(box, t.line[0][0], t.line[0][1], t.line[1][0], t.line[1][1]);
+}
+
 } // namespace
 
 std::vector<DxfText> DxfTexts(const std::string& dxf)
@@ -173,18 +207,7 @@ std::vector<std::string> TextsFarFromTheirLines(const std::vector<DxfText>& text
     for (const DxfText& t : texts) {
         if (!t.hasLine || !(t.height > 0))
             continue;
-        drawing::TurnedBox box;
-        box.x = t.corner[0][0];
-        box.y = t.corner[0][1];
-        box.length = TextSide(t, 0, 1);
-        box.height = TextSide(t, 1, 2);
-        if (box.length > 0) {
-            box.ux = (t.corner[1][0] - t.corner[0][0]) / box.length;
-            box.uy = (t.corner[1][1] - t.corner[0][1]) / box.length;
-        }
-        box.vx = -box.uy;
-        box.vy = box.ux;
-        const double d = drawing::DistanceToSegment(box, t.line[0][0], t.line[0][1], t.line[1][0], t.line[1][1]);
+        const double d = DistanceToItsLine(t);
         if (d > heights * t.height) {
             char n[32];
             std::snprintf(n, sizeof n, ", %.3g heights from its line", d / t.height);
@@ -192,6 +215,90 @@ std::vector<std::string> TextsFarFromTheirLines(const std::vector<DxfText>& text
         }
     }
     return far;
+}
+
+DxfExtent LinesExtent(const std::string& dxf)
+{
+    DxfExtent e;
+    std::istringstream in(dxf);
+    std::string codeLine, value;
+    bool inLine = false;
+    double x = 0;
+    auto take = [&](double px, double py) {
+        if (!std::isfinite(px) || !std::isfinite(py))
+            return;
+        if (!e.any)
+            e = {px, py, px, py, true};
+        e.left = std::min(e.left, px);
+        e.right = std::max(e.right, px);
+        e.bottom = std::min(e.bottom, py);
+        e.top = std::max(e.top, py);
+    };
+    while (std::getline(in, codeLine) && std::getline(in, value)) {
+        const int code = std::atoi(TextTrimmed(codeLine).c_str());
+        value = TextTrimmed(value);
+        if (code == 0)
+            inLine = value == "LINE";
+        else if (inLine && (code == 10 || code == 11))
+            x = TextNumber(value);
+        else if (inLine && (code == 20 || code == 21))
+            take(x, TextNumber(value));
+    }
+    return e;
+}
+
+bool NoFreePlaceNearItsLine(const std::vector<DxfText>& texts, std::size_t i, double heights, const DxfExtent& lines)
+{
+    if (i >= texts.size() || !texts[i].hasLine || !(texts[i].height > 0) || !std::isfinite(texts[i].height))
+        return false;
+    const DxfText& t = texts[i];
+    const double h = t.height, step = h / 4, within = heights * h;
+    // The drawing's reach, as the writer's: its lines and every dimension's, as far again as
+    // the text may stand from its line, and the text's own box.
+    double left = 1e300, right = -1e300, bottom = 1e300, top = -1e300;
+    auto take = [&](double x, double y) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        bottom = std::min(bottom, y);
+        top = std::max(top, y);
+    };
+    if (lines.any) {
+        take(lines.left, lines.bottom);
+        take(lines.right, lines.top);
+    }
+    for (const DxfText& o : texts)
+        if (o.hasLine)
+            for (const auto& p : o.line)
+                take(p[0], p[1]);
+    left -= within;
+    right += within;
+    bottom -= within;
+    top += within;
+    for (const auto& c : t.corner)
+        take(c[0], c[1]);
+    // Far enough that a box moved further stands further than `within` from its line.
+    const double reach = within + TextSide(t, 0, 1) + TextSide(t, 1, 2) +
+                         std::hypot(t.line[1][0] - t.line[0][0], t.line[1][1] - t.line[0][1]) + DistanceToItsLine(t);
+    const int n = static_cast<int>(std::min(400.0, std::ceil(reach / step)));
+    for (int a = -n; a <= n; ++a)
+        for (int b = -n; b <= n; ++b) {
+            DxfText moved = t;
+            for (auto& c : moved.corner) {
+                c[0] += a * step;
+                c[1] += b * step;
+            }
+            bool inside = true;
+            for (const auto& c : moved.corner)
+                inside = inside && c[0] >= left && c[0] <= right && c[1] >= bottom && c[1] <= top;
+            if (!inside || DistanceToItsLine(moved) > within)
+                continue;
+            bool free = true;
+            for (std::size_t k = 0; k < i && free; ++k)
+                free = !Overlapping(moved, texts[k]);
+            if (free)
+                return false;
+        }
+    return true;
 }
 
 std::string Describe(const std::vector<DxfText>& texts, const Overlap& o)
@@ -203,23 +310,9 @@ std::vector<Overlap> OverlappingTexts(const std::vector<DxfText>& texts)
 {
     std::vector<Overlap> pairs;
     for (std::size_t i = 0; i < texts.size(); ++i)
-        for (std::size_t j = i + 1; j < texts.size(); ++j) {
-            const DxfText& a = texts[i];
-            const DxfText& b = texts[j];
-            const double margin = 0.1 * std::min(TextSide(a, 1, 2), TextSide(b, 1, 2));
-            // Two rectangles overlap unless an axis of one of them separates them.
-            bool apart = false;
-            for (const DxfText* t : {&a, &b})
-                for (int k = 0; k < 2 && !apart; ++k) {
-                    const double ex = t->corner[k + 1][0] - t->corner[k][0];
-                    const double ey = t->corner[k + 1][1] - t->corner[k][1];
-                    const double n = std::hypot(ex, ey);
-                    if (n > 0 && TextDepth(a, b, ex / n, ey / n) <= margin)
-                        apart = true;
-                }
-            if (!apart)
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            if (Overlapping(texts[i], texts[j]))
                 pairs.push_back({i, j});
-        }
     return pairs;
 }
 

@@ -40,6 +40,21 @@ std::vector<Overlap> OverlappingTexts(const std::vector<DxfText>& texts);
 // The dimension texts standing further than `heights` of their own heights from their
 // dimension lines: "\"text\" at (x, y), n heights from its line".
 std::vector<std::string> TextsFarFromTheirLines(const std::vector<DxfText>& texts, double heights);
+// The least and greatest x and y of the file's LINEs (the entities' and the blocks'); `any`
+// false where it holds none.
+struct DxfExtent {
+    double left = 0, bottom = 0, right = 0, top = 0;
+    bool any = false;
+};
+DxfExtent LinesExtent(const std::string& dxf);
+// Whether the dimension text `i` has no place within `heights` of its own heights of its
+// dimension line where it covers none of the texts before it in the file (a dimension's text
+// is kept clear of those written before it): its box moved each way in quarter heights,
+// turned as it is, within the drawing's reach (`lines` and every dimension line, grown by as
+// much, and the text's own box). Such a text stays on its line, as the rule says; a pair it is
+// the later of is counted, not a fault.
+bool NoFreePlaceNearItsLine(const std::vector<DxfText>& texts, std::size_t i, double heights, const DxfExtent& lines);
+
 // "\"a\" at (x, y) over \"b\" at (x, y)".
 std::string Describe(const std::vector<DxfText>& texts, const Overlap& o);
 
