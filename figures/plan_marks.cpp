@@ -384,10 +384,12 @@ void HipLayoutLabels(document::Document& doc, document::StepRunner& run, const C
     });
     // One row a line of the font under the other: the font is D made whole, which can be
     // higher than D. The column steps right, a quarter height past them, of the hip end's
-    // upright texts any of its rows reaches into (the jacks' lengths right of the ridge end),
-    // their part under the baseline included: each row grown by the slack of two texts that
-    // touch, so that a length reaching a hair into the column's straight left edge, which
-    // the rule alone reads as apart, moves it too.
+    // upright texts any of its rows reaches into (the jacks' lengths and the title right of
+    // the ridge end), their part under the baseline included: each row grown by the slack of
+    // its thickness and a canvas unit (ApartOnGrid), as the column and the labels are each
+    // written at whole units: a label a hair or less than a unit short of the column's left
+    // edge, which the rule alone reads as apart, prints into it where the canvas's unit is a
+    // large share of the text (a small roof on paper).
     double row = D, left = 0;
     m.Step([&] {
         row = std::max(D, double(m.TX().FontHeight()));
@@ -400,8 +402,9 @@ void HipLayoutLabels(document::Document& doc, document::StepRunner& run, const C
                 const double top = double(P(0).Y) - n.line * row;
                 const drawing::TurnedBox box = drawing::LevelBox(left, top - canvas.TextHeight(n.text),
                                                                  left + canvas.TextWidth(n.text), top);
-                const double hair = drawing::kTextSlack * box.Thickness();
-                step = std::max(step, drawing::PastTexts(box.Grown(hair), upright, 1, 0, D / 4 - hair));
+                const double apart = drawing::ApartOnGrid(box, 1);
+                step = std::max(step,
+                                drawing::PastTexts(box.Grown(apart), upright, 1, 0, std::max(0.0, D / 4 - apart)));
             }
             if (step == 0)
                 break;

@@ -507,6 +507,26 @@ const KnownPage kKnownPages[] = {
      "FtOverhang(0) <- \"266\" Tab\n"
      "LWSlope(0) <- \"136\" Tab \"1000\" Enter\n"
      "LWSlope(2) <- \"1531\" Tab \"1000\" Enter\n"},
+    // A small bastard hip, 6.5/12 main and 13.5/12 end, 1 1/2" x 3 1/2" members, whose Layout
+    // page's canvas has texts 7.17 units high (its font that made whole, 7): the hip end
+    // common comes down from the ridge end, and the upright "End Common" stands a quarter
+    // height (1.79) right of it, its descent (0.19 of the font's 7, 1.33) right of its
+    // baseline, where the notes' column starts half a height (3.58) right of the ridge end:
+    // 3.58 - 1.79 - 1.33 = 0.46 units clear, more than the slack of two touching texts (0.02
+    // x 7 = 0.14). The canvas writes each text at its whole units, the label's baseline from
+    // 325.54 to 326 and the notes from 327.33 to 327, so at the page's 13.3 pixels a unit the
+    // label's descent reached to 326 + 1.33 = 327.33, 4 pixels into the notes (the page's
+    // rounding allows 2).
+    {"small bastard hip layout, end common by the notes", "Hip", false, "Layout",
+     "choose \"Hip\"\n"
+     "LWRidge <- \"2\"\" Tab \"14\" Enter\n"
+     "view tab 3 clicked\n"
+     "view tab 0 clicked\n"
+     "LWRezude(0) <- \"1.5\" Tab \"3.5\"\" Enter\n"
+     "FtOverhang(0) <- \"0.5\" Tab\n"
+     "LWSlope(0) <- \"6.5\" Tab \"12\" Enter\n"
+     "LWSlope(2) <- \"13.5\" Tab \"12\" Enter\n"
+     "FtSpan(0) <- \"31.875\" Tab\n"},
     // A bastard hip of 6/12 main and 43 degrees end, run 24'-5", heel 7 1/4": its member
     // pages' drawing box ends 7 twips above the title's top (from 500 twips under the top
     // edge, 2160 less than the page tall, a border of 75 within; the title 1728 above the
