@@ -125,13 +125,10 @@ void Notes(ExportRun& e, const CRezude& r)
         e.dxf.DXFText(note, x, e.ClearOfTexts(note, x, y, e.T(), TitleSide::Above));
     });
 
-    // The tail-cut note of a square-cut hip or valley, ending about at the tail end.
+    // The tail-cut note of a square-cut hip or valley, ending about at the tail end (clear of
+    // a dimension's text over a short tail).
     if (e.run.Condition([&] { return common::IsHipOrValley(r.RezudeType()) && s.Checked(Mark::mnuSettingsSquareCut); }))
-        e.run([&] {
-            const std::string note = WithoutLastCharacter(s.m_AngleText2);
-            const int length = CharacterCount(s.m_AngleText2);
-            e.dxf.DXFText(note, S(e.P(2).x - double(length) * e.T()), e.P(2).y);
-        });
+        TailAngleNote(e, 0);
 
     // The 45-degree bevels of the end-bevel sketch, on a rezude tab.
     int32_t type = 0;

@@ -922,6 +922,26 @@ TEST_F(DrawnTextsWorked, NotesMoveToTheNearestFreePlace)
          "LWSlope(0) <- \"3\" Tab \"12\" Enter\n"
          "LWSlope(2) <- \"12\" Tab \"12\" Enter\n"
          "FtSpan(0) <- \"20\"\" Tab\n"},
+        // A valley of run 0 at 18/12, square cut, commons 1 1/2" x 4" seated 4" (nothing is
+        // cut), overhang 3 3/8": the valley's level overhang 3.375 x sqrt 2 = 4.77 at 18 /
+        // (12 sqrt 2) = 12.73/12 (46.69 degrees), its top edge from the tail (0, 0) to (4.77,
+        // 5.06) 4.77 x 1.458 = 6.96 long, "6 15/16"" (3.691 em, 10.73 long at T = 2), the
+        // dimension's text centred on it a height above its line, its foot from (-4.06, 0.55),
+        // its upper left corner at (-5.51, 1.92). The tail note "71.93" (2.502 em, 7.27 long)
+        // ends about at the tail, from (-12, 0) to (-4.73, 2): the text reaches 0.78 into its
+        // end. A quarter height clear of it the note stands 1.5 back along its line, from x
+        // -13.5 (three quarter-height steps: its end, with the quarter height, -5.73 past
+        // -5.51). The same on the Design and Valley Rezude tabs.
+        {"small valley's tail note", "Valley", false,
+         "choose \"Valley\"\n"
+         "LWRidge <- \"0\" Tab \"0\"\" Enter\n"
+         "FtOverhang(0) <- \"3 3/8\"\" Tab\n"
+         "menu mnuSettingsSquareCut\n"
+         "LWSlope(0) <- \"18\" Tab \"12\" Enter\n"
+         "LWRezude(0) <- \"0'-1 1/2\"\" Tab \"4\"\" Enter\n"
+         "click chkSeat(0)\n"
+         "FtSeat(0) <- \"4\" Tab\n"
+         "FtSpan(0) <- \"0\" Tab\n"},
     };
     for (const Worked& w : roofs) {
         SCOPED_TRACE(w.what);
