@@ -178,7 +178,10 @@ void AngleNotes(ExportRun& e, const CRezude& r, int32_t type)
     e.run([&] {
         const std::string note = WithoutLastCharacter(s.m_AngleText2);
         const double t = e.T();
-        e.dxf.DXFText(note, S(e.P(2).x - CharacterCount(s.m_AngleText2) * t), S(e.P(1).y - 1.5 * t));
+        // Clear of a dimension's text standing there (the upright one of a deep rezude).
+        const RealPoint at = e.ClearPlace(note, S(e.P(2).x - CharacterCount(s.m_AngleText2) * t),
+                                          S(e.P(1).y - 1.5 * t), t, 0, 2);
+        e.dxf.DXFText(note, at.x, at.y);
     });
 }
 

@@ -942,6 +942,23 @@ TEST_F(DrawnTextsWorked, NotesMoveToTheNearestFreePlace)
          "click chkSeat(0)\n"
          "FtSeat(0) <- \"4\" Tab\n"
          "FtSpan(0) <- \"0\" Tab\n"},
+        // A metric custom gambrel, 38 x 2540 rezudes, no fascia, upper slope 230/1000 over 1168,
+        // lower 2442/1000 over the 3600 left: the top rezude's bottom-cut note "62.61" (2.502
+        // em, 181.8 long at T = 50) right-aligned at 6 T left of the tail end, x 1551.85, 1.5 T
+        // under the bottom edge's end, from (1370.0, -75) to (1551.85, -25). The upright
+        // dimension text "125" (1.668 em, 121.2 long), centred at (1445.08, -38.57) on the
+        // file's point, stands from x 1395.1 to 1445.1 and y -99.2 to 22.0, across it. A
+        // quarter height clear of it (its box from 1357.5 to 1564.35) the note moves forward
+        // 7 quarter-height steps, 87.5, its left end past 1445.1 (back it would take 168, past
+        // three heights): from x 1457.5.
+        {"deep metric gambrel top's bottom-cut note", "Gambrel Roof", true,
+         "choose \"Gambrel Roof\"\n"
+         "menu mnuGambrelCustom\n"
+         "LWSlope(2) <- \"2442\" Tab \"1000\" Enter\n"
+         "LWFascia(0) <- \"0\" Tab \"0\" Enter\n"
+         "LWSlope(0) <- \"460\" Tab \"2000\" Enter\n"
+         "FtSpan(2) <- \"1168\" Tab\n"
+         "LWRezude(0) <- \"38\" Tab \"2540\" Enter\n"},
     };
     for (const Worked& w : roofs) {
         SCOPED_TRACE(w.what);
