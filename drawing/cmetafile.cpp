@@ -640,16 +640,35 @@ CMetaFile::PlayMapping CMetaFile::MappingFor(std::optional<double> Border, std::
 }
 
 
-std::vector<CMetaFile::WrittenText> CMetaFile::PlayedTexts(const PlayMapping& m) const
+namespace {
+// A reference context mapped as MetaPlay maps its target.
+void MapAsPlayed(drawing::ReferenceDC& dc, const CMetaFile::PlayMapping& m)
 {
-    std::vector<TextBox> played;
-    const platform::CanvasTarget& t = common::Need(canvas_, "MetaPlay");
-    drawing::ReferenceDC dc;
     dc.SetMapMode(m.mapMode);
     dc.SetWindowExtEx(m.windowExt.cx, m.windowExt.cy);
     dc.SetWindowOrgEx(m.windowOrg.x, m.windowOrg.y);
     dc.SetViewportExtEx(m.viewportExt.cx, m.viewportExt.cy);
     dc.SetViewportOrgEx(m.viewportOrg.x, m.viewportOrg.y);
+}
+} // namespace
+
+double CMetaFile::PlayedUnit(const PlayMapping& m) const
+{
+    const platform::CanvasTarget& t = common::Need(canvas_, "MetaPlay");
+    drawing::ReferenceDC dc;
+    MapAsPlayed(dc, m);
+    const int32_t mode = t.ScaleMode();
+    const double across = std::fabs(t.ScaleX(dc.LpToDpX(1) - dc.LpToDpX(0), platform::vbPixels, mode));
+    const double up = std::fabs(t.ScaleY(dc.LpToDpY(1) - dc.LpToDpY(0), platform::vbPixels, mode));
+    return std::max(across, up);
+}
+
+std::vector<CMetaFile::WrittenText> CMetaFile::PlayedTexts(const PlayMapping& m) const
+{
+    std::vector<TextBox> played;
+    const platform::CanvasTarget& t = common::Need(canvas_, "MetaPlay");
+    drawing::ReferenceDC dc;
+    MapAsPlayed(dc, m);
     const int32_t mode = t.ScaleMode();
     const double k = recordScale_;
     auto x = [&](double v) { return t.ScaleX(dc.LpToDpX(v / k), platform::vbPixels, mode); };

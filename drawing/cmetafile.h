@@ -204,6 +204,10 @@ public:
     // a text of the picture will stand once it is played (a page's title set clear of them).
     // The texts are read on the canvas, whose units are the same across and up.
     std::vector<WrittenText> PlayedTexts(const PlayMapping& m) const;
+    // The length on the target, in its scale units, of one unit of the recording played with
+    // `m`: a text played prints at its place made whole in those units, and in a font whose
+    // height is whole in them, each up to half a unit off what its canvas box says.
+    double PlayedUnit(const PlayMapping& m) const;
     float CalcPointSize(float& sngRatio);
 
     // Writes the picture `mfhnd` as a placeable metafile. The file is replaced only when every

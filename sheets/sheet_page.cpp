@@ -158,14 +158,17 @@ float SheetPage::ClearOfTheDrawing(const std::string& title) const
         const drawing::TurnedBox box = drawing::LevelBox(x, y, x + w, y + down * h);
         // The drawing's texts where Play puts them, each grown by its descent: a text on its
         // base line reaches past the box reported, by about a fifth of its height.
+        const drawing::CMetaFile::PlayMapping m = PlayMapping();
         std::vector<drawing::TurnedBox> texts;
-        for (const drawing::CMetaFile::WrittenText& t : Canvas().PlayedTexts(PlayMapping()))
+        for (const drawing::CMetaFile::WrittenText& t : Canvas().PlayedTexts(m))
             texts.push_back(t.Inked());
         // The title's line is an edge no text may cross even by a hair, which the rule alone
-        // reads as apart: its box grown by that slack, it steps past any text it reaches into,
-        // and stands that hair clear of it, as the page rounds both to its whole units.
-        const double hair = drawing::kTextSlack * box.Thickness();
-        const double moved = drawing::PastTexts(box.Grown(hair), texts, 0, down, 0);
+        // reads as apart; and each text prints at its place and height made whole in the
+        // recording's units, up to half a unit off its box, a unit that on a small drawing is
+        // many of the page's. Its box grown by that slack and a unit (ApartOnGrid), the title
+        // steps past any text it reaches into and stands that far clear of it.
+        const double apart = drawing::ApartOnGrid(box, Canvas().PlayedUnit(m));
+        const double moved = drawing::PastTexts(box.Grown(apart), texts, 0, down, 0);
         return moved == 0 ? y : S(double(y) + down * moved);
     } catch (const common::AppError&) {
         // No drawing to play: the title stands where the frame puts it.

@@ -237,9 +237,15 @@ TEST_F(PrintRezudeTest, TheTitleStepsPastATextTurnedAslant)
     printer.SetCurrentY(float(y));
     const float top = page.ClearOfTheDrawing("Common Rezude");
     // Past the diamond's lowest corner and its descent: the box grown by a fifth of its lesser
-    // side on every side, which at 45 degrees lowers that corner by sqrt 2 of it.
+    // side on every side, which at 45 degrees lowers that corner by sqrt 2 of it; and a unit of
+    // the recording further, where the text may print, its place made whole (on the page, the
+    // text's height there over its height on the canvas: the drawing is the text alone, some
+    // twenty units high).
+    const std::vector<drawing::CMetaFile::WrittenText> written = Meta().WrittenTexts();
+    ASSERT_EQ(written.size(), 1u);
+    const double unit = h / written[0].box.height;
     const double lowest = std::min({a.y1, a.y2, b.y1, b.y2});
-    EXPECT_NEAR(top, lowest - std::sqrt(2.0) * 0.2 * std::min(w, h), 0.01 * h) << "from " << y;
+    EXPECT_NEAR(top, lowest - std::sqrt(2.0) * 0.2 * std::min(w, h) - unit, 0.01 * h) << "from " << y;
 }
 
 struct TableCase {

@@ -1017,6 +1017,22 @@ const KnownPage kKnownPages[] = {
      "input page 1\n"
      "LWSlope(1) <- \"11.25\" Tab \"12\" Enter\n"
      "view tab 2 clicked\n"},
+    // A small bastard hip (6.5/12 main, 13/12 end, span 36 1/2", 3/4" x 3 1/2" rezudes): the
+    // Hip End Common page plays a drawing 340 units tall into 7658 printer pixels, 22.5 pixels
+    // a unit. The overhang's "5"" and the "1'-3 3/8"" beside it stand on the drawing's foot,
+    // their base line at -78.51 units, which the recording makes whole, -79: they print half a
+    // unit (11 pixels) lower than placed, their descent (34 of their 180 pixels) under that.
+    // The title under them stands clear of the texts as they print, not of their canvas places.
+    {"small bastard hip, title under the hip end common's lengths", "Hip", false, "Hip End Common",
+     "choose \"Hip\"\n"
+     "toolbar button \"Plumb\" clicked\n"
+     "click chkHeel(0)\n"
+     "view tab 0 clicked\n"
+     "LWRezude(0) <- \"0.75\"\" Tab \"3.5\"\" Enter\n"
+     "FtOverhang(0) <- \"5\" Tab\n"
+     "LWSlope(0) <- \"6.5\" Tab \"12\" Enter\n"
+     "LWSlope(2) <- \"13\" Tab \"12\" Enter\n"
+     "FtSpan(0) <- \"36.5\" Tab\n"},
 };
 
 void PrintTo(const KnownPage& page, std::ostream* os) { *os << page.name; }
