@@ -120,15 +120,18 @@ void HipBevelNotes(const Bay& b)
     }
 }
 
-// The ledger's note: the bay angle field's text as shown and "d bevel".
+// The ledger's note: the bay angle field's text as shown and "d bevel". Over a text already
+// written (a dimension's among them) it moves to the nearest free place.
 void LedgerBevelNote(const Bay& b)
 {
     ExportRun& e = b.e;
     e.run([&] {
         const std::string angle = b.panel.FtBayAngle().Text();
+        const std::string note = angle + "d bevel";
         const double t = e.T();
-        e.dxf.DXFText(angle + "d bevel", S(e.P(22).x - 0.75 * t * CharacterCount(angle + "d bevels")),
-                      S(e.P(19).y + t));
+        const RealPoint at = e.ClearPlace(note, S(e.P(22).x - 0.75 * t * CharacterCount(angle + "d bevels")),
+                                          S(e.P(19).y + t), t);
+        e.dxf.DXFText(note, at.x, at.y);
     });
 }
 

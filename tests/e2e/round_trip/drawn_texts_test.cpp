@@ -959,6 +959,23 @@ TEST_F(DrawnTextsWorked, NotesMoveToTheNearestFreePlace)
          "LWSlope(0) <- \"460\" Tab \"2000\" Enter\n"
          "FtSpan(2) <- \"1168\" Tab\n"
          "LWRezude(0) <- \"38\" Tab \"2540\" Enter\n"},
+        // A small bay at 8/12 (typed 16/24), projection 2'-10", face 3'-10", bay angle 45,
+        // 4 1/2" x 1 1/4" commons, overhang 2 1/2": the ledger runs 34 x sqrt 2 = 48.08 at
+        // 8 / sqrt 2 = 5.66/12. On its tab the level "13/16"" (4 x 1139 + 569 + 727 = 5852
+        // units, 5852 / 1409 x 2 = 8.31 long) stands centred under its short plumb dimension
+        // line at x -2.5, from x -6.65 to 1.65 and y -6.16 to -4.16. The bevel sketch's note
+        // "45d bevel" (3 x 1139 + 569 + 3 x 1139 + 1024 + 455 = 8882 units, 12.61 long) starts
+        // 7.5 T left of the sketch's corner at x -1.58, from -16.58 to -3.97, T above its line,
+        // y -4.73 to -2.73: its last 2.68 over the dimension's text, 0.57 deep.
+        {"bay ledger's bevel note", "Bay Roof", false,
+         "choose \"Bay Roof\"\n"
+         "LWSlope(0) <- \"16\" Tab \"24\" Enter\n"
+         "FtProjection <- \"2'-10\"\" Tab\n"
+         "FtFace <- \"3'-10\"\" Tab\n"
+         "FtOverhang(0) <- \"2 1/2\"\" Tab\n"
+         "LWRezude(0) <- \"4 1/2\"\" Tab \"1 1/4\"\" Enter\n"
+         "view tab 1 clicked\n"
+         "FtBayAngle <- \"45\" Tab\n"},
     };
     for (const Worked& w : roofs) {
         SCOPED_TRACE(w.what);
