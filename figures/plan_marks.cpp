@@ -347,6 +347,10 @@ void HipLayoutLabels(document::Document& doc, document::StepRunner& run, const C
                 });
         // The main roof: level, ending one text height left of the side eave, a quarter text
         // height under each jack ("Commons" half a text height over the ridge end's line).
+        // The title steps left, half a text height past, of a text written on its line: the
+        // main slope, centred over the ridge end at 0.75 of the main roof's width, reaches past
+        // the side eave where the texts are high against that width (a hip end far flatter
+        // than the main roof draws a canvas many times deeper than wide).
         m.Angle(0);
         m.Align(CTextFX::kRightBaseline);
         if (lay.main.title)
@@ -354,8 +358,12 @@ void HipLayoutLabels(document::Document& doc, document::StepRunner& run, const C
                 const bool commons = lay.main.title->title == LayoutTitle::Commons;
                 const double shift = MainTitleShift(lay, D, [&](float v) { return Length(s, v); }, CanvasLength(s));
                 const double rise = CommonsTitleRise(lay, D, m.TX().FontHeight());
-                return Marks::TextAt{LayoutTitleText(lay.main.title->title), P(0).X - D - shift,
-                                     commons ? lay.main.title->mark + D / 2 + rise : lay.main.title->mark - D / 4};
+                const std::string text = LayoutTitleText(lay.main.title->title);
+                const double x = P(0).X - D - shift;
+                const double y = commons ? lay.main.title->mark + D / 2 + rise : lay.main.title->mark - D / 4;
+                // Where none is there the title keeps its place as worked out, not made a Single.
+                const float clear = NoteClearX(Need(s.m_MetaFile), text, false, false, x, y, D / 2);
+                return Marks::TextAt{text, clear == common::ToSingle(x) ? x : double(clear), y};
             });
         for (const JackLabel& l : lay.main.labels)
             if (WritesLabel(l.value))

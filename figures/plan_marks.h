@@ -137,8 +137,9 @@ void HipLayoutMarks(document::DocumentState& state, document::StepRunner& run, c
 // The hip end's title and labels (upright, a quarter text height right of each jack, ending
 // one text height under the hip-end eave), the main roof's (level, ending one text height
 // left of the side eave, a quarter text height under each jack; "Commons" half a text height
-// over the ridge end's line), then the notes in a column under the hip-end eave right of the
-// ridge end. Lengths through MzrConverter1.
+// over the ridge end's line; the title left past a text written on its line, as the main
+// slope can be), then the notes in a column under the hip-end eave right of the ridge end.
+// Lengths through MzrConverter1.
 void HipLayoutLabels(document::Document& doc, document::StepRunner& run, const CRezude& rezude,
                      const HipJackLayout& layout, const LayoutRules& rules);
 

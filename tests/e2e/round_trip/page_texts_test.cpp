@@ -527,6 +527,24 @@ const KnownPage kKnownPages[] = {
      "LWSlope(0) <- \"6.5\" Tab \"12\" Enter\n"
      "LWSlope(2) <- \"13.5\" Tab \"12\" Enter\n"
      "FtSpan(0) <- \"31.875\" Tab\n"},
+    // A metric bastard hip of 300/1000 main and 1/1000 end, run 1000, overhang 300, jacks
+    // 1200 apart: the hip end is 300 times as deep as a side's run and overhang (390000
+    // against 1300), so the layout's texts, scaled to its height (D about a sixtieth of it,
+    // 6555), are high against the main roof's width (2 x 1300 = 2600). The main slope
+    // " 300/1000" at 1.25 D (8190), centred half a height over the ridge end's line at 0.75 of
+    // that width (1950), takes about 4.45 of its heights in Arial (7 digits at 0.556, the slash
+    // and the leading space at 0.278), 36500, so it reaches 18250 left of 1950 (its ink, the
+    // space blank, from about -14000). "Commons", in the labels' 1200 (fitted to the jack
+    // spacing), ends 1.5 D and the length of the label on its line (about 2400) left of the
+    // side eave, at about -12200, on that same base line: inside the slope's ink.
+    {"metric bastard hip layout, flat hip end", "Hip", true, "Layout",
+     "choose \"Hip\"\n"
+     "the last view tab clicked\n"
+     "cboSpacing <- \"1200 mm\" Enter\n"
+     "view tab 0 clicked\n"
+     "LWSlope(0) <- \"300\" Tab \"1000\" Enter\n"
+     "LWSlope(2) <- \"1\" Tab \"1000\" Enter\n"
+     "FtSpan(0) <- \"1000\" Tab\n"},
     // A bastard hip of 6/12 main and 43 degrees end, run 24'-5", heel 7 1/4": its member
     // pages' drawing box ends 7 twips above the title's top (from 500 twips under the top
     // edge, 2160 less than the page tall, a border of 75 within; the title 1728 above the
