@@ -146,9 +146,14 @@ DimensionTextsOnPage DimensionTextsByTheirLines(const dxfwriter::DimPoints& reco
         box.height = height;
         // The fit holds where the text stands where its record says: within a quarter of its
         // height past what the recording's rounding moves it, where that rounding is less.
+        // The printer also lays each glyph on its own pixels (the page's unit), so what it
+        // prints runs up to half a pixel a glyph longer or shorter than the recorded width it
+        // is centred by, its middle up to a quarter of a pixel a glyph along it: a text a few
+        // pixels high is not judged by its place either.
         const QPointF off = onPage(mt.record + kText) - BaseLineMiddle(*mt.text, ascentShare);
         const double rounding = std::hypot(grid / 2, grid / 2);
-        if (rounding >= height / 4)
+        const double glyphs = double(mt.text->text.size()) / 4;
+        if (rounding + glyphs >= height / 4)
             ++out.placeUnjudged;
         else if (std::hypot(off.x(), off.y()) > height / 4 + rounding) {
             out.faults.push_back("the dimension text \"" + RecordText(records, mt.record) +

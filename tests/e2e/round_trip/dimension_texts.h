@@ -20,7 +20,10 @@
 // record: a text off the fit by a quarter of its height more than that half diagonal on the
 // page is the fault. Where the half diagonal itself reaches a quarter of the text's height (a
 // drawing so large that its texts are a few units high) the fit cannot tell a text moved from
-// one rounded: where it is printed is then not judged, and it is counted.
+// one rounded: where it is printed is then not judged, and it is counted. So too where a text
+// prints a few printer pixels high: the printer lays each glyph on its pixels, and a text's
+// middle strays up to a quarter of a pixel a glyph along it from the point it is centred on;
+// where that and the grid's half diagonal reach a quarter of its height, it is counted.
 
 #include <cstddef>
 #include <string>
@@ -38,7 +41,7 @@ struct DimensionTextsOnPage {
     std::vector<std::string> faults; // one a text: far from its line, not on the page, off the fit
     int measured = 0;                // texts whose distance was measured
     int unmeasured = 0;              // texts found on the page whose distance could not be
-    int placeUnjudged = 0;           // measured texts too small for the recording's grid to judge where printed
+    int placeUnjudged = 0;           // measured texts too small to judge where printed (grid, printer's pixels)
 };
 
 // The dimension texts of the records from `first` on (those the sheet drew), on the page of

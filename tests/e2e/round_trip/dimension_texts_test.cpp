@@ -166,6 +166,58 @@ TEST(DimensionTextsCheck, ATextTwoHeightsOffItsLineStandsByItFourHeightsOffDoesN
     }
 }
 
+// A page whose drawing is so wide that its dimension texts print a couple of printer pixels
+// high. The printer lays each glyph on its own pixels, so a text runs longer than the recorded
+// width it is centred by: here each "1'-0 1/16"" (10 glyphs) is centred by 7.2 pixels and
+// prints 9.7 long (a quarter of a pixel a glyph more), its middle 1.25 pixels along it past
+// its point. The page shows the drawing 2.4 pixels to the real unit, y turned down, its origin
+// at (500, 2000); two level texts at real (0, 0) and (60, 20), two upright ones reading up at
+// (20, 20) and (40, 0), each 1 real unit (2.4 pixels) from its own line on its descent's side.
+// Level and upright texts share their mean x (30) and y (10) and the strays do not follow x or
+// y, so each axis's fit is the true mapping moved by the mean stray, 0.625: every text stands
+// hypot(0.625, 0.625) = 0.88 pixels off it. At h = 2.234 (a quarter 0.56) the glyphs' quarter
+// pixels (2.5) cannot tell that from a text moved: where each is printed is counted, not
+// judged. At h = 20 (a quarter 5) the same strays are judged, and well within it.
+TEST(DimensionTextsCheck, TextsAFewPixelsHighAreNotJudgedByTheirPlace)
+{
+    const char* text = "1'-0 1/16\"";
+    constexpr double kScale = 2.4, kCentredBy = 7.2, kPrintedLength = 9.7;
+    auto page = [&](QPointF real) { return QPointF(500 + kScale * real.x(), 2000 - kScale * real.y()); };
+    struct Placed {
+        QPointF real;
+        bool upright;
+    };
+    const std::vector<Placed> placed = {{{0, 0}, false}, {{60, 20}, false}, {{20, 20}, true}, {{40, 0}, true}};
+    for (const double h : {2.234, 20.0}) {
+        SCOPED_TRACE(h);
+        dxfwriter::DimPoints records;
+        std::vector<platform::PageText> texts;
+        for (const Placed& t : placed) {
+            const double x = t.real.x(), y = t.real.y();
+            // The line a real unit below a level text, right of an upright one (reading up,
+            // its descent is on its right).
+            const QLineF line = t.upright ? QLineF(x + 1, y - 5, x + 1, y + 5) : QLineF(x - 5, y - 1, x + 5, y - 1);
+            const QPointF mid = line.center();
+            Record(records,
+                   {line, line, QLineF(line.p1(), mid), QLineF(line.p2(), mid), line, line, line, line}, text,
+                   t.real);
+            // Printed from its point back by half the width it is centred by, along u, its
+            // box from the ascent above the base line (against v) to the descent below.
+            const QPointF u = t.upright ? QPointF(0, -1) : QPointF(1, 0);
+            const QPointF v = t.upright ? QPointF(1, 0) : QPointF(0, 1);
+            const QPointF start = page(t.real) - u * (kCentredBy / 2);
+            const QPointF o0 = start - v * (AscentShare() * h);
+            QPolygonF o;
+            o << o0 << o0 + u * kPrintedLength << o0 + u * kPrintedLength + v * h << o0 + v * h;
+            texts.push_back({text, o, QRectF(0, 0, 5000, 5000)});
+        }
+        const DimensionTextsOnPage found = DimensionTextsByTheirLines(records, 0, texts);
+        EXPECT_TRUE(found.faults.empty()) << testing::PrintToString(found.faults);
+        EXPECT_EQ(found.measured, 4);
+        EXPECT_EQ(found.placeUnjudged, h < 5 ? 4 : 0);
+    }
+}
+
 // The records of the view before the page's are not the page's: only those from `first` on
 // are looked for on it.
 TEST(DimensionTextsCheck, OnlyThePagesRecordsAreLookedFor)

@@ -44,7 +44,7 @@ constexpr uint64_t kPageTextsSeed = 20261217;
 struct DimensionCounts {
     int measured = 0;      // dimension texts measured from their lines
     int unmeasured = 0;    // dimension texts on pages whose texts gave no fit to measure them by
-    int placeUnjudged = 0; // of those measured, too small for the recording's grid to judge where printed
+    int placeUnjudged = 0; // of those measured, too small for the grid or the printer's pixels to judge where printed
 };
 std::vector<std::string> PageFaults(const std::vector<platform::PageText>& texts, const dxfwriter::DimPoints& records,
                                     std::size_t first, double grid, DimensionCounts& counts)
@@ -151,7 +151,7 @@ protected:
     {
         std::cout << "[ PAGES ] " << found.pages << " pages checked, " << found.dimensions.measured
                   << " dimension texts measured from their lines (" << found.dimensions.placeUnjudged
-                  << " too small for the drawing's recorded grid to judge where printed), "
+                  << " too small for the drawing's recorded grid or the printer's pixels to judge where printed), "
                   << found.dimensions.unmeasured
                   << " not measured (on pages without two dimension texts apart to place them by)\n";
     }
@@ -193,7 +193,7 @@ TEST_P(SampledPageTexts, EveryPageReadable)
             faults.push_back("no page printed");
         report.Checked(roof.name, found.steps, found.pages, faults, run.Replay(roof.name));
         report.Count("dimension texts measured from their lines", found.dimensions.measured);
-        report.Count("dimension texts too small for the drawing's recorded grid to judge where printed",
+        report.Count("dimension texts too small for the recorded grid or the printer's pixels to judge where printed",
                      found.dimensions.placeUnjudged);
         report.Count("dimension texts not measured (on pages without two dimension texts apart to place them by)",
                      found.dimensions.unmeasured);
@@ -876,8 +876,10 @@ const KnownPage kKnownPages[] = {
     // The same roof's bottom member at 0.06 degrees: a drawing some 34,000 units wide recorded
     // at half size (16-bit coordinates), so one recorded unit is 13575 / 17264 = 0.786 printer
     // pixels and a 12-point text 2.23 high. Each text prints at its whole recorded unit, up
-    // to half a unit each way, 0.556 on the diagonal: "5 1/2"" stood 0.64 from where its
-    // record maps, past a quarter of its height (0.56) but within that and the rounding.
+    // to half a unit each way, 0.556 on the diagonal ("5 1/2"" stood 0.64 from where its
+    // record maps), and lays its glyphs on the printer's pixels, its middle up to a quarter
+    // of a pixel a glyph along it: where its texts print is not judged (each is counted),
+    // how near their lines they stand is.
     {"steep gambrel, flat bottom", "Gambrel Roof", false, "Gambrel Bottom",
      "choose \"Gambrel Roof\" on the toolbar\n"
      "FtOverhang(0) <- \"5.5\" Tab\n"
