@@ -206,6 +206,27 @@ double ApartOnGrid(const TurnedBox& box, double unit)
 
 namespace {
 
+// Only the texts some place of a search reaches can be covered there: a text whose level
+// extent is clear of every place's is clear of each (two rectangles with apart level extents
+// are apart). The places reach `farAlong` along the box's line and `farAcross` beside it, a
+// step more for the rounding of the moved corners, and as far apart as a place stands.
+std::vector<TurnedBox> WithinReachOfTheSearch(const TurnedBox& box, std::span<const TurnedBox> others,
+                                              double farAlong, double farAcross, double step, double apart)
+{
+    Span x = Projected(box, 1, 0), y = Projected(box, 0, 1);
+    const double reachX = farAlong * std::fabs(box.ux) + farAcross * std::fabs(box.vx) + step + apart;
+    const double reachY = farAlong * std::fabs(box.uy) + farAcross * std::fabs(box.vy) + step + apart;
+    x = {x.lo - reachX, x.hi + reachX};
+    y = {y.lo - reachY, y.hi + reachY};
+    std::vector<TurnedBox> near;
+    for (const TurnedBox& other : others) {
+        const Span ox = Projected(other, 1, 0), oy = Projected(other, 0, 1);
+        if (!(ox.lo > x.hi || ox.hi < x.lo || oy.lo > y.hi || oy.hi < y.lo))
+            near.push_back(other);
+    }
+    return near;
+}
+
 // The step along the line that first leaves the drawing's reach, cut short at its edge: a free
 // place can lie between the last step within it and that one. Nearest first, in the order of
 // the search.
@@ -262,18 +283,8 @@ std::optional<TextShift> FurtherBeside(const TurnedBox& box, std::span<const Tur
     constexpr int kFurthest = 16;
     if (!room.near && !room.reach)
         return std::nullopt;
-    const double farAlong = steps * step, farAcross = kFurthest * step;
-    Span x = Projected(box, 1, 0), y = Projected(box, 0, 1);
-    const double reachX = farAlong * std::fabs(box.ux) + farAcross * std::fabs(box.vx) + step + apart;
-    const double reachY = farAlong * std::fabs(box.uy) + farAcross * std::fabs(box.vy) + step + apart;
-    x = {x.lo - reachX, x.hi + reachX};
-    y = {y.lo - reachY, y.hi + reachY};
-    std::vector<TurnedBox> near;
-    for (const TurnedBox& other : others) {
-        const Span ox = Projected(other, 1, 0), oy = Projected(other, 0, 1);
-        if (!(ox.lo > x.hi || ox.hi < x.lo || oy.lo > y.hi || oy.hi < y.lo))
-            near.push_back(other);
-    }
+    const std::vector<TurnedBox> near =
+        WithinReachOfTheSearch(box, others, steps * step, kFurthest * step, step, apart);
     struct Place {
         int k, m;
     };
@@ -310,23 +321,9 @@ std::optional<TextShift> Search(const TurnedBox& box, std::span<const TurnedBox>
     // Beside the line by 1.25 and 2.5 heights: 5 and 10 steps.
     constexpr int kBeside[] = {5, 10};
 
-    // Only the texts some place of the search reaches can be covered there: a text whose level
-    // extent is clear of every place's is clear of each (two rectangles with apart level
-    // extents are apart).
-    const double farAlong = steps * step, farAcross = kBeside[1] * step;
-    Span x = Projected(box, 1, 0), y = Projected(box, 0, 1);
-    // A step more, for the rounding of the moved corners, and how far apart a place stands.
     const double apart = std::isfinite(room.apart) ? std::max(0.0, room.apart) : 0.0;
-    const double reachX = farAlong * std::fabs(box.ux) + farAcross * std::fabs(box.vx) + step + apart;
-    const double reachY = farAlong * std::fabs(box.uy) + farAcross * std::fabs(box.vy) + step + apart;
-    x = {x.lo - reachX, x.hi + reachX};
-    y = {y.lo - reachY, y.hi + reachY};
-    std::vector<TurnedBox> near;
-    for (const TurnedBox& other : others) {
-        const Span ox = Projected(other, 1, 0), oy = Projected(other, 0, 1);
-        if (!(ox.lo > x.hi || ox.hi < x.lo || oy.lo > y.hi || oy.hi < y.lo))
-            near.push_back(other);
-    }
+    const std::vector<TurnedBox> near =
+        WithinReachOfTheSearch(box, others, steps * step, kBeside[1] * step, step, apart);
     // Whether the box moved to a place covers none there, standing apart by as much as asked.
     auto clearAt = [&](const TurnedBox& moved) { return !FirstCovered(apart > 0 ? moved.Grown(apart) : moved, near); };
     auto freeAt = [&](int k, int m) {
