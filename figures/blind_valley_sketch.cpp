@@ -11,6 +11,7 @@
 #include "drawing/cdrawfx.h"
 #include "drawing/cmetafile.h"
 #include "drawing/ctextfx.h"
+#include "drawing/text_room.h"
 #include "figures/blind_valley_values.h"
 #include "figures/rezude_notes.h"
 
@@ -176,7 +177,9 @@ float LineStep(const drawing::CMetaFile* canvas, float T, const char* line1)
 // The level leg of a leader whose label (one line, or two lines a `step` apart) is written
 // T / 3 past its end, on its base line T / 2 under the leg (two lines: the first on the leg):
 // as given, or, where the label would cover a text already written, as much longer as stands
-// the label clear beside it.
+// the label clear beside it. The canvas writes each text at its whole units, so the label
+// keeps the slack and a unit from the others (ApartOnGrid): one within the slack alone can
+// print into it.
 float LevelLegClear(const drawing::CMetaFile& canvas, PointXY start, PointXY first, float level, float T, float step,
                     const char* line1, const char* line2)
 {
@@ -188,12 +191,14 @@ float LevelLegClear(const drawing::CMetaFile& canvas, PointXY start, PointXY fir
     // The lines' bottoms, and each line a height up from its bottom.
     const double lowest = line2 ? legY - step : legY - T / 2.0, highest = line2 ? legY : lowest;
     const double bottom = std::min(lowest, lowest + up * height), top = std::max(highest, highest + up * height);
+    const double apart = drawing::ApartOnGrid(drawing::LevelBox(0, 0, width, top - bottom), 1);
     double leg = level;
     // Each move clears one text; a few are enough for the labels of a sketch.
     for (int tries = 0; tries < 8; ++tries) {
         const double near = double(start.X) + first.X + leg + sign * T / 3.0;
         const double from = sign > 0 ? near : near - width, to = sign > 0 ? near + width : near;
-        const std::optional<drawing::CMetaFile::TextBox> box = canvas.TextBoxOver(from, bottom, to, top);
+        const std::optional<drawing::CMetaFile::TextBox> box =
+            canvas.TextBoxOver(from - apart, bottom - apart, to + apart, top + apart);
         if (!box)
             break;
         leg += sign > 0 ? std::max(box->x1, box->x2) - from + T / 3.0 : -(to - std::min(box->x1, box->x2) + T / 3.0);

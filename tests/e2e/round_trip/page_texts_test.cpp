@@ -1053,6 +1053,21 @@ const KnownPage kKnownPages[] = {
      "LWSlope(0) <- \"6.5\" Tab \"12\" Enter\n"
      "LWSlope(2) <- \"13\" Tab \"12\" Enter\n"
      "FtSpan(0) <- \"36.5\" Tab\n"},
+    // A blind valley at 98.196/12 of 1/2" x 8'-4" rezudes, the addition at its default slope:
+    // the Design sketch's labels are placed by its fixed isometric figure (x at 30 degrees,
+    // z at 330, so a point's height is y + x/2 - z/2, times the sketch's scale k = 10): the
+    // jack's leader starts midway between (144, 0, 0) and (72, 48, 0), heights 72 and 84,
+    // and rises 24; the main roof's starts 12 above (72, 48, -72), height 120, and rises 24.
+    // Each label stands T / 2 under its leg, so "Main Roof" stands 120 + 36 - (78 + 24) = 54,
+    // 540 units, above "Jack Rezude". The plumb cut's margin makes the page's text 551 units
+    // high: the two cover each other by 11 units, under the 2 % of 551 (11.02) the rule
+    // reads as apart, and printed each at its whole units they came to 5 of 228 page units
+    // into each other. The main roof's label stands the slack and a unit clear.
+    {"steep blind valley, main roof's label over the jack's", "Blind Valley", false, "Design",
+     "choose \"Blind Valley\" on the toolbar\n"
+     "LWRezude(0) <- \"0'-0 1/2\"\" Tab \"8'-4\"\" Enter\n"
+     "view tab 0 clicked\n"
+     "LWSlope(0) <- \"98.196\" Tab \"12\" Enter\n"},
 };
 
 void PrintTo(const KnownPage& page, std::ostream* os) { *os << page.name; }
