@@ -104,12 +104,12 @@ float RidgeCutAngle(const document::DocumentState& state, const CRezude& rezude,
     return common::ToSingle(engine::kRadToDeg * std::atan(row.run / row.slope));
 }
 
-float TitleTop(const drawing::CMetaFile& canvas, const std::string& title, double left)
+float TitleTop(const drawing::CMetaFile& canvas, const std::string& title, double left, double apart)
 {
     const double up = canvas.ScaleHeight() < 0 ? 1 : -1;
     const double right = left + canvas.TextWidth(title);
     const double top = canvas.MaxY(), height = canvas.TextHeight(title);
-    if (canvas.TextBoxOver(left, top, right, top - up * height))
+    if (canvas.TextBoxOver(left - apart, top + up * apart, right + apart, top - up * (height + apart)))
         return common::ToSingle(top + up * 1.1 * height);
     return canvas.MaxY();
 }

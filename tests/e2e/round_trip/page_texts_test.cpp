@@ -1068,6 +1068,22 @@ const KnownPage kKnownPages[] = {
      "LWRezude(0) <- \"0'-0 1/2\"\" Tab \"8'-4\"\" Enter\n"
      "view tab 0 clicked\n"
      "LWSlope(0) <- \"98.196\" Tab \"12\" Enter\n"},
+    // A metric custom gambrel, its top at 10236/1000 and its bottom at 1/1000: the joint's
+    // note atan(1000 / 10236) = 5.58 degrees, "5.58º", stands at the top of the top member's
+    // drawing, right of the joint, and the bold title " 10236/1000" (360 twips to the
+    // note's 240: 1.5 of its height) hangs from that top one margin in from the left. The
+    // title's end came 55.2 units into the note, 2769 high, under the 2 % (55.4) the rule
+    // reads as apart; printed each at its whole units, they stood 4 page units into each
+    // other. The title stands on the note.
+    {"metric gambrel top at the slope's bound, title by the joint's note", "Gambrel Roof", true, "Gambrel Top",
+     "choose \"Gambrel Roof\" on the toolbar\n"
+     "LWRidge <- \"19\" Tab \"290\" Enter\n"
+     "view tab 0 clicked\n"
+     "menu mnuGambrelLevel\n"
+     "view tab 0 clicked\n"
+     "menu mnuGambrelCustom\n"
+     "LWSlope(0) <- \"10236\" Tab \"1000\" Enter\n"
+     "LWSlope(2) <- \"1\" Tab \"1000\" Enter\n"},
 };
 
 void PrintTo(const KnownPage& page, std::ostream* os) { *os << page.name; }
