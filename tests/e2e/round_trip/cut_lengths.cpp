@@ -97,11 +97,20 @@ std::vector<std::string> UncuttableLengths(const std::vector<std::string>& texts
     // than every run row the texts give that could be its member's is past the member's ridge
     // end. The common's seat is judged against every run row (its run is at most the largest of
     // them), another member's against the run rows that name it ("Hip Run", "Long Valley Run");
-    // a seat without such rows (the bay's pages, which give projections) is not judged.
+    // a seat without such rows (the bay's pages, which give projections) is not judged. The
+    // gambrel's pages give its spans: its bottom rezude, whose seat they give, runs half the
+    // lower span less the upper one.
     std::vector<Row> runs;
+    std::optional<double> lowerSpan, upperSpan;
     for (const std::string& t : texts)
         if (const std::optional<Row> row = RowOf(t); row && EndsWith(row->label, "Run"))
             runs.push_back(*row);
+        else if (row && row->label == "Lower Span")
+            lowerSpan = row->value;
+        else if (row && row->label == "Upper Span")
+            upperSpan = row->value;
+    if (lowerSpan && upperSpan)
+        runs.push_back({"Bottom Run", (*lowerSpan - *upperSpan) / 2});
     for (const std::string& t : texts) {
         const std::optional<Row> row = RowOf(t);
         if (!row || !EndsWith(row->label, "Seat"))

@@ -84,6 +84,13 @@ TEST(CutLengths, ASeatLongerThanEveryRunOfItsMemberIsNoCut)
          {"Common Run = 2'-4\"", "Hip Run = 3'-4\"", "Hip Seat = 3'-3 5/8\""},
          {}},
         {"a page without a run", {"Common Seat = 197'-11\"", "Projection = 4'-0\""}, {}},
+        // The gambrel's pages give its spans: the bottom rezude runs (lower - upper) / 2.
+        {"a gambrel's seat past its bottom run, (72 - 65 3/4) / 2 = 3 1/8\"",
+         {"Upper Span = 5'-5 3/4\"", "Lower Span = 6'-0\"", "Seat = 6 7/16\""}, {"Seat = 6 7/16\""}},
+        {"a gambrel's seat within its bottom run, metric",
+         {"Upper Span = 3000 mm", "Lower Span = 3500 mm", "Seat = 249 mm"}, {}},
+        {"a gambrel of 0.06 degrees, its seat past (144 - 116) / 2 = 14\"",
+         {"Upper Span = 9'-8\"", "Lower Span = 12'-0\"", "Seat = 472'-5 7/8\""}, {"Seat = 472'-5 7/8\""}},
         {"a seat of its own member only", {"Common Run = 10'-0\"", "Hip Seat = 11'-0\""}, {}},
         // A run of 0 with nothing off it cuts nothing: its seat is counted, not judged; a seat
         // below 0 there is still no cut.
