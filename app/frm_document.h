@@ -305,12 +305,15 @@ public:
     // the gambrel (regular mode from the lower span, every other command as after a heel
     // change) and draws the gambrel rezude of the tab shown. Errors pass to the caller.
     // mnuGambrelRegular_Click is with the panel's calls above. Chosen by the user (the menu and
-    // its popup twin), the regular gambrel, the custom gambrel and the purlins are refused
-    // while the panel would give a gambrel the rules refuse (roof::GambrelFault: its slope
-    // breaks or purlins outside the walls): the status line says why and the gambrel stays.
+    // its popup twin), the regular gambrel, the custom gambrel, the purlins and the walls are
+    // refused while the panel would give a gambrel the rules refuse (roof::GambrelFault: its
+    // slope breaks or purlins outside the walls, a seat longer than its rezude's run): the
+    // status line says why and the gambrel stays.
     void GambrelRegularChosen();
     void GambrelCustomChosen();
     void GambrelPurlinsChosen();
+    void GambrelWallChosen();
+    void GambrelRaisedWallChosen();
     void mnuGambrelCustom_Click();
     void mnuGambrelPurlins_Click();
     void mnuGambrelWallSupport_Click();

@@ -3,10 +3,16 @@
 // choice (the second popup's twins show the same marks), sets the panel for it, calculates
 // the gambrel and draws the gambrel rezude of the tab shown.
 #include "app/frm_document.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
 #include "common/error.h"
 #include "document/field_rules.h"
 #include "document/panel_fields.h"
 #include "engine/rezude.h"
+#include "input/length_lists.h"
 #include "roof/roof.h"
 
 namespace {
@@ -55,10 +61,10 @@ namespace {
 
 // Runs a gambrel command unless the gambrel it would give is refused, which the status line
 // says instead.
-void UnlessRefused(frmDocument& window, const char* reason, void (frmDocument::*command)())
+void UnlessRefused(frmDocument& window, const std::string& reason, void (frmDocument::*command)())
 {
-    if (reason)
-        window.SetStatusBarText(document::RefusalOf(reason, "gambrel"));
+    if (!reason.empty())
+        window.SetStatusBarText(document::RefusalOf(reason.c_str(), "gambrel"));
     else
         (window.*command)();
 }
@@ -81,6 +87,23 @@ void frmDocument::GambrelPurlinsChosen()
 {
     document::Document doc = Doc();
     UnlessRefused(*this, roof::PurlinsGambrelFault(doc), &frmDocument::mnuGambrelPurlins_Click);
+}
+
+void frmDocument::GambrelWallChosen()
+{
+    document::Document doc = Doc();
+    UnlessRefused(*this, roof::WallGambrelFault(doc, std::nullopt), &frmDocument::mnuGambrelWallSupport_Click);
+}
+
+void frmDocument::GambrelRaisedWallChosen()
+{
+    // The raised wall starts at the list's first height, within the rezude's depth.
+    document::Document doc = Doc();
+    const bool millimetres = state_.SlopeDenominator != 12;
+    const double first =
+        state_.MzrConverter1.Mezur2Inch(millimetres ? input::kMetricUpperFascia[0] : input::kImperialUpperFascia[0]);
+    const double fascia = std::min<double>(first, common::Need(state_.Rezude1).Depth());
+    UnlessRefused(*this, roof::WallGambrelFault(doc, fascia), &frmDocument::mnuGambrelWallSupportRaised_Click);
 }
 
 void frmDocument::mnuGambrelCustom_Click()

@@ -845,8 +845,8 @@ std::optional<document::ProjectRefusal> frmDocument::ApplyGambrelHeights(const d
             continue;
         }
         field.SetValue(field.Value());
-        if (const char* reason = roof::LoadedGambrelFault(doc, height.changed))
-            return document::ProjectRefusal{std::string(reason) + ", can't load rezude (" + height.key + " = \"" +
+        if (const std::string reason = roof::LoadedGambrelFault(doc, height.changed); !reason.empty())
+            return document::ProjectRefusal{reason + ", can't load rezude (" + height.key + " = \"" +
                                                 text + "\")",
                                             document::kLoadTitle};
         roof::CalculateGambrelDimensions(doc, height.changed);

@@ -123,7 +123,7 @@ void ExportGambrelPreview(document::Document& doc, dxfwriter::CDxf& dxf)
         {5, "Upper Height = ", [&] { return panel.FtRidge(0).Text(); }},
         {6, "Lower Height = ", [&] { return panel.FtRidge(1).Text(); }},
         {7, "Heel = ", [&] { return panel.FtHeel(0).Text(); }},
-        {8, "Seat = ", [&] { return panel.FtSeat(0).Text(); }},
+        {8, "Seat = ", [&] { return GambrelSeatText(e.doc); }},
         {9, "Rezude = ", [&] { return LumberText(panel.LWRezude(0)); }},
         {10, "Ridge/Purlins = ", [&] { return LumberText(panel.LWRidge()); }},
     });

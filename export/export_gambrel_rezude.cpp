@@ -254,7 +254,7 @@ void Legend(ExportRun& e, int32_t type)
             {9, text("Upper Height = ", field(panel.FtRidge(0)))},
             {10.5f, text("Lower Height = ", field(panel.FtRidge(1)))},
             {12, text("Heel = ", field(panel.FtHeel(0)))},
-            {13.5f, text("Seat = ", field(panel.FtSeat(0)))},
+            {13.5f, text("Seat = ", [&e] { return GambrelSeatText(e.doc); })},
             {15, topCut},
             {16.5f, text("Upper Fascia Height = ", [&] { return panel.FTUpperFascia().Text(); }), raised == true},
             {16.5f + down, text("Rezudes = ", lumber(panel.LWRezude(0)))},

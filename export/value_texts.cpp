@@ -50,6 +50,13 @@ std::string CutLengthText(const document::Document& doc, const CRezude& r, figur
     return LengthText(doc.state, length);
 }
 
+std::string GambrelSeatText(const document::Document& doc)
+{
+    if (const std::optional<std::string> why = figures::CutWhy(doc, 1, figures::CutMember::Common, true))
+        return *why;
+    return doc.panel.FtSeat(0).Text();
+}
+
 std::string LumberText(const document::PairField& combo)
 {
     return combo.LeftText() + " x " + combo.RightText();

@@ -45,6 +45,10 @@ std::string CutLengthText(const document::Document& doc, const CRezude& r, figur
                           bool seatOrHeel, double length);
 
 // A lumber size: the two texts of the combo joined by " x ": "1 1/2 x 5 1/2".
+// The bottom gambrel rezude's seat as its field shows it, but where it runs past the rezude's
+// run: why (figures::CutWhy).
+std::string GambrelSeatText(const document::Document& doc);
+
 std::string LumberText(const document::PairField& combo);
 
 // A text without its last character (a note without its degree sign). An empty text has no

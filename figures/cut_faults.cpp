@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "common/error.h"
 #include "common/kinds.h"
+#include "common/numbers.h"
 #include "common/numtext.h"
 #include "controls/core/mzr_converter.h"
 #include "document/document.h"
@@ -345,6 +347,100 @@ void Octagon(Judge& j, const CRezude& r, double unitRun)
     j.SeatWithinRun(CutMember::Hip, c.HipValSeat(), c.AdjHipSpan(), c.Heel(), c.HipDrop(), c.HipValPlumbCut(), c.HipValSlope(), unitRun, c.PlumbCut());
 }
 
+// The least angle, to the hundredth of a degree shown, above `degrees` and below 90, whose rise
+// over `unitRun` the member `fits`; none where no slope does.
+std::optional<double> LeastAngleAbove(double degrees, double unitRun, const std::function<bool(float)>& fits)
+{
+    for (int hundredths = static_cast<int>(std::floor(degrees * 100 + 1e-6)) + 1; hundredths < 9000; ++hundredths) {
+        const double angle = hundredths / 100.0;
+        if (fits(common::ToSingle(unitRun * std::tan(angle * engine::kDegToRad))))
+            return angle;
+    }
+    return std::nullopt;
+}
+
+std::string Degrees(double angle)
+{
+    return common::FormatPattern(angle, "0.00", common::UserDecimalMark()) + "\xC2\xBA";
+}
+
+// A copy of a gambrel rezude at another rise, worked out: does its seat end within its run?
+bool SeatFits(CRezude c, float rise)
+{
+    c.SetSlope(rise);
+    c.Calculate();
+    return !(c.Seat() > c.AdjSpan());
+}
+
+// The gambrel's rezudes over the runs its solver gave them. The bottom rezude's seat ends
+// within its run to the top cut at a heel of at least plumb cut - run x t; where even a heel
+// as deep as the plumb cut would not show it (the bottom rising less than a step over its
+// run), at a lower height (custom: the bottom run is (height - heel) / t) or a lower span
+// (regular: the bottom run is L/2 - (L/2 + overhang) / sqrt 2) that gives it its seat and its
+// allowance. The top rezude on a wall (on purlins it has no seat) sits at the heel its wall
+// gives it: its run, half the upper span less half the ridge, must be its seat long, at an
+// upper span of twice that (custom) or a lower span whose upper one gives it (regular, its top
+// run (L/2 + overhang) / sqrt 2). A custom gambrel's rezude fits its seat at a steeper slope
+// too, the least found by working the rezude out at each.
+void Gambrel(std::vector<CutFault>& out, const RoofInputs& roof, bool millimetres)
+{
+    const Lengths lengths(millimetres);
+    const double u = roof.unitRun;
+    const bool regular = roof.regularGambrel;
+    const double overhang = D(roof.first.Overhang());
+    const double root2 = std::sqrt(2.0);
+    const auto tooLong = [&](int rezude, const char* name, const char* end, double seat, double run,
+                             const std::string& bound) {
+        out.push_back({rezude, CutMember::Common, Cut::SeatPastRun,
+                       std::string("The ") + name + " rezude's seat (" + lengths.Text(seat) +
+                           ") is longer than its run to the " + end + " (" + lengths.Text(run) + "): " + bound,
+                       kSeatTooLong});
+    };
+
+    const CRezude bottom = Worked(roof.first, Stored(RezudeKind::GambrelBottom));
+    if (const double run = bottom.AdjSpan(), seat = bottom.Seat(), t = D(bottom.Slope()) / u;
+        seat > run && run > 0 && t > 0) {
+        const double plumbCut = bottom.PlumbCut();
+        const double leastHeel = plumbCut - run * t;
+        const double allowance = D(bottom.Span()) - run;
+        std::string bound;
+        if (lengths.Up(leastHeel) <= plumbCut)
+            bound = "a heel of at least " + lengths.Text(lengths.Up(leastHeel));
+        else if (regular)
+            bound = "a lower span of " + lengths.Past(2 * (seat + allowance + overhang / root2) / (1 - 1 / root2));
+        else
+            bound = "a lower height of " + lengths.Past(D(bottom.Heel()) + (seat + allowance) * t);
+        if (!regular)
+            if (const std::optional<double> angle =
+                    LeastAngleAbove(std::atan(t) * engine::kRadToDeg, u,
+                                    [&roof](float rise) { return SeatFits(roof.first, rise); }))
+                bound += ", or a lower slope of at least " + Degrees(*angle);
+        tooLong(1, "bottom", "top cut", seat, run, bound);
+    }
+
+    const CRezude top = Worked(roof.second, Stored(RezudeKind::GambrelTop));
+    if (const double run = top.AdjSpan(), seat = top.Seat(), t = D(top.Slope()) / u;
+        !top.Purlins() && seat > run && run > 0 && t > 0) {
+        const double halfRidge = D(top.Span()) - run;
+        std::string bound = regular ? "a lower span of " + lengths.Past(2 * (root2 * (seat + halfRidge) - overhang))
+                                    : "an upper span of " + lengths.Past(2 * (seat + halfRidge));
+        if (!regular) {
+            // On a raised wall its heel is the upper fascia over the slope's cosine.
+            const double fascia = D(roof.second.Heel()) / std::sqrt(1 + t * t);
+            const auto fits = [&roof, fascia, u](float rise) {
+                CRezude c = roof.second;
+                const double r = rise / u;
+                if (fascia > 0)
+                    c.Heel(common::ToSingle(fascia * std::sqrt(1 + r * r)));
+                return SeatFits(c, rise);
+            };
+            if (const std::optional<double> angle = LeastAngleAbove(std::atan(t) * engine::kRadToDeg, u, fits))
+                bound += ", or an upper slope of at least " + Degrees(*angle);
+        }
+        tooLong(2, "top", "ridge cut", seat, run, bound);
+    }
+}
+
 // The blind valley's jacks: their run, half the span less the plate's run allowance and half
 // the ridge board, and the span they are laid over ("Adjusted Span").
 void BlindValley(Judge& j, const CRezude& r, double mainSlope, double unitRun)
@@ -387,6 +483,7 @@ RoofInputs RoofInputsOf(const document::Document& doc)
     RoofInputs in;
     in.roofType = s.RoofType;
     in.unitRun = s.SlopeDenominator;
+    in.regularGambrel = s.Checked(document::Mark::mnuGambrelRegular);
     if (s.Rezude1)
         in.first = *s.Rezude1;
     if (s.Rezude2)
@@ -443,6 +540,7 @@ std::vector<CutFault> CutFaults(const RoofInputs& roof)
     }
     case Stored(RoofType::BlindValley): BlindValley(first, r1, roof.mainSlope, u); break;
     case Stored(RoofType::Octagon): Octagon(first, r1, u); break;
+    case Stored(RoofType::Gambrel): Gambrel(out, roof, mm); break;
     default: break;
     }
     return out;
@@ -506,6 +604,7 @@ std::optional<std::string> CutWhyOfMember(const document::DocumentState& s, cons
     RoofInputs in;
     in.roofType = s.RoofType;
     in.unitRun = s.SlopeDenominator;
+    in.regularGambrel = s.Checked(document::Mark::mnuGambrelRegular);
     in.first = *s.Rezude1;
     in.second = *s.Rezude2;
     const int rezude = &r == s.Rezude2.get() ? 2 : 1;

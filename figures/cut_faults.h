@@ -21,6 +21,14 @@
 //                       run times the member's factor: the run at least the allowance over it,
 //                       and at least the allowance and the member's seat over it where it
 //                       is too short, so the bound it names is one the seat's rule takes
+//   the gambrel         each rezude's seat within its adjusted run as its solver leaves it
+//                       (the bottom rezude's to its top cut, the top rezude's on a wall to
+//                       the ridge cut; one on purlins has no seat): the bottom at a heel of at
+//                       least plumb cut - adjusted run x rise / unit run, or (custom) at a
+//                       lower slope, the least to a hundredth of a degree at which the seat
+//                       fits; the top at an upper span (custom) or a lower span (regular)
+//                       that gives it a run as long as its seat, or an upper slope at which
+//                       its seat fits
 //   the blind valley    its jack rezudes' run, half the span less the valley plate's run
 //                       allowance (unit run x plate rise / addition rise) and half the ridge,
 //                       not below 0: the span at least twice the allowance and the ridge, or
@@ -50,6 +58,7 @@ struct RoofInputs {
     double unitRun = 12;    // the slope denominator: 12 or 1000
     CRezude first, second;  // copies, the roof's own or as an entry would leave them
     double mainSlope = 0;   // the blind valley's main roof rise (its third slope box)
+    bool regularGambrel = false; // the gambrel's slopes fixed, its spans from the lower one
 };
 
 // The roof the document holds.
@@ -84,7 +93,8 @@ struct CutFault {
 
 // The figures of the roof no one could cut, in a fixed order: each rezude's runs, then its
 // heels and seats. Nothing for a roof not worked out yet (a bay without its four dimensions, a
-// blind valley with a rise or span of 0) and for the gambrel, whose solver keeps its runs.
+// blind valley with a rise or span of 0); the gambrel's rezudes are judged over the runs its
+// solver gave them, which are no entry of their own.
 std::vector<CutFault> CutFaults(const RoofInputs& roof);
 std::vector<CutFault> CutFaults(const document::Document& doc);
 

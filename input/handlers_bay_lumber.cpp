@@ -419,11 +419,12 @@ bool InputPanel::RefuseLumber(Lumber which, controls::LWCombo& combo, const CRez
     }
     // The gambrel's ridge (on purlins, the purlins) takes of its rezudes' runs: a thickness
     // that leaves one of them no run is refused as the gambrel's other inputs are.
-    if (const char* reason = which == Lumber::Ridge && s.RoofType == RoofType::Gambrel
-                                 ? roof::RidgeGambrelFault(doc_, common::ToSingle(combo.LeftValue()))
-                                 : nullptr) {
+    if (const std::string reason = which == Lumber::Ridge && s.RoofType == RoofType::Gambrel
+                                       ? roof::RidgeGambrelFault(doc_, common::ToSingle(combo.LeftValue()))
+                                       : std::string();
+        !reason.empty()) {
         ShowSizesHeld(run, combo, r, kind);
-        ShowStatus(document::RefusalOf(reason, "lumber size").c_str());
+        ShowStatus(document::RefusalOf(reason.c_str(), "lumber size").c_str());
         return true;
     }
     // Sizes that would leave a member no seat, no heel or no run: the heel a deeper common
@@ -437,6 +438,11 @@ bool InputPanel::RefuseLumber(Lumber which, controls::LWCombo& combo, const CRez
             (t.*kind.setDepth)(common::ToSingle(combo.RightValue()));
             if (which == Lumber::Ridge && s.RoofType == RoofType::DualSlope && !second)
                 in.second.RidgeThickness(t.RidgeThickness());
+            // The gambrel's top rezude takes the bottom one's sizes (CalculateAfterLumber).
+            if (s.RoofType == RoofType::Gambrel && !second) {
+                (in.second.*kind.setThickness)((t.*kind.thickness)());
+                (in.second.*kind.setDepth)((t.*kind.depth)());
+            }
         },
         "lumber size");
     if (!cut.empty()) {
@@ -602,6 +608,12 @@ void InputPanel::FTUpperFascia_Click()
     });
     if (!refused.empty()) {
         RefuseUpperFascia(depth, refused);
+    } else if (const std::string cut = roof::GambrelFault(doc_, "Fascia"); !cut.empty()) {
+        // A lower fascia lengthens the top rezude's seat: one past its run is refused, the
+        // box showing the height in use again.
+        run([&] { ftUpperFascia_->SetText(upperFasciaKept_); });
+        ShowStatus(document::RefusalOf(cut.c_str(), "upper fascia height").c_str());
+        return;
     } else {
         // An empty box is a height of 0 shown empty, as a new window's box and a project's
         // empty key show it.

@@ -143,8 +143,8 @@ void InputPanel::CommitGambrelHeight(int Index, bool edited)
     const char* changed = Index == 0 ? "Upper Height" : "Lower Height";
     // The gambrel works its upper slope or its upper span out of the height: what it would
     // work out must be a gambrel its fields take.
-    if (const char* reason = roof::GambrelFault(doc_, changed))
-        return RefuseRidge(Index, reason);
+    if (const std::string reason = roof::GambrelFault(doc_, changed); !reason.empty())
+        return RefuseRidge(Index, reason.c_str());
     roof::CalculateGambrelDimensions(doc_, changed);
 }
 

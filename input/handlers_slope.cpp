@@ -62,11 +62,12 @@ const char* AdditionFaultOfRise(const document::DocumentState& s, int Index, dou
 }
 
 // The reason the rise now in the box at Index (a custom gambrel's upper or lower slope) would
-// work a gambrel out to heights its fields do not take; null when taken.
-const char* GambrelFaultOfRise(document::Document& doc, int Index)
+// work a gambrel out to heights its fields do not take, or to a figure no one can cut; empty
+// when taken.
+std::string GambrelFaultOfRise(document::Document& doc, int Index)
 {
     if (doc.state.RoofType != common::RoofType::Gambrel || (Index != 0 && Index != 2))
-        return nullptr;
+        return {};
     return roof::GambrelFault(doc, Index == 0 ? "Upper Slope" : "Lower Slope");
 }
 
@@ -230,8 +231,8 @@ void InputPanel::CommitSlope(int Index, SlopeCommit variant, bool asShown)
         RefuseSlope(Index, refusal.c_str());
         return;
     }
-    if (const char* reason = GambrelFaultOfRise(doc_, Index)) {
-        RefuseSlope(Index, document::RefusalOf(reason, "slope").c_str());
+    if (const std::string reason = GambrelFaultOfRise(doc_, Index); !reason.empty()) {
+        RefuseSlope(Index, document::RefusalOf(reason.c_str(), "slope").c_str());
         return;
     }
     if (const std::string refusal = CutRefusalOfRise(doc_, Index, box.LeftValue(), RiseInUse(2)); !refusal.empty()) {
@@ -623,8 +624,8 @@ void InputPanel::CommitDegrees(int Index, bool click)
     // a roof typed as 30 degrees to 29.98.
     if (ToSingle(pair.LeftValue()) != ToSingle(rise))
         run([&] { pair.SetLeftValue(rise); });
-    if (const char* reason = GambrelFaultOfRise(doc_, Index)) {
-        RefuseAngle(Index, document::RefusalOf(reason, "slope").c_str());
+    if (const std::string reason = GambrelFaultOfRise(doc_, Index); !reason.empty()) {
+        RefuseAngle(Index, document::RefusalOf(reason.c_str(), "slope").c_str());
         return;
     }
     if (const std::string refusal = CutRefusalOfRise(doc_, Index, pair.LeftValue(), RiseInUse(2)); !refusal.empty()) {

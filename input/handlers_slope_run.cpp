@@ -384,8 +384,9 @@ std::string InputPanel::RunRoofRefusal(int Index, double run)
     // The gambrel works its upper span or its heights out of the run: what it would work out
     // must be a gambrel its fields take.
     if (s.RoofType == RoofType::Gambrel && Index != 1)
-        if (const char* reason = roof::GambrelFault(doc_, Index == 0 ? "Lower Span" : "Upper Span"))
-            return document::RefusalOf(reason, "run");
+        if (const std::string reason = roof::GambrelFault(doc_, Index == 0 ? "Lower Span" : "Upper Span");
+            !reason.empty())
+            return document::RefusalOf(reason.c_str(), "run");
     // The dutch hip's end is twice the main run wide and projects by the dutch run: a run that
     // makes it wider than a bay field takes, or its hips cross, is refused as the load refuses
     // it (the solver would put the dutch run back to two thirds of the main run).
@@ -399,7 +400,10 @@ std::string InputPanel::RunRoofRefusal(int Index, double run)
         if (const char* reason = document::DutchEndFault(main, dutchRun, millimetres))
             return document::RefusalOf(reason, "run");
     }
-    // A run too short for its members' ridge allowances, or for the blind valley's jacks.
+    // A run too short for its members' ridge allowances, or for the blind valley's jacks. (The
+    // gambrel's runs are its solver's, judged above.)
+    if (s.RoofType == RoofType::Gambrel)
+        return {};
     const float v = ToSingle(run);
     return roof::CutRefusal(
         doc_,
@@ -524,8 +528,8 @@ void InputPanel::FtOverhang_LostFocus(int Index)
             return void(Refuse(field, document::RefusalOf(reason, "overhang").c_str()));
         // The regular gambrel's breaks move out with the overhang.
         if (s.RoofType == RoofType::Gambrel)
-            if (const char* reason = roof::GambrelFault(doc_, "Overhang"))
-                return void(Refuse(field, document::RefusalOf(reason, "overhang").c_str()));
+            if (const std::string reason = roof::GambrelFault(doc_, "Overhang"); !reason.empty())
+                return void(Refuse(field, document::RefusalOf(reason.c_str(), "overhang").c_str()));
     }
     // Equal overhangs move a hip end's wall with the overhang, and its run with it.
     if (const std::string cut = roof::CutRefusal(

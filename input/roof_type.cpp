@@ -630,10 +630,11 @@ void InputPanel::GambrelLayout()
     SetTop(*label_[22], 4500);
     // The span and overhang come from the roof before: an overhang that would put the regular
     // gambrel's slope breaks outside its walls gives way to none, and the status line says so.
-    if (const char* reason = roof::RegularGambrelFault(doc_)) {
+    // (A figure no one can cut the gambrel chosen holds is told as the roof chosen's.)
+    if (const std::string reason = roof::RegularGambrelFault(doc_, false); !reason.empty()) {
         ftOverhang_[0]->SetValue(0);
         Rezude1Of(s).Overhang(0);
-        ShowStatus((std::string(reason) + ": the overhang was set to 0.").c_str());
+        ShowStatus((reason + ": the overhang was set to 0.").c_str());
     }
     window_.mnuGambrelRegular_Click();                                          // a regular gambrel to start
     // Read after the regular gambrel is set up: the lower span and the upper slope as the

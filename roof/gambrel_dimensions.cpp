@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "common/error.h"
 #include "common/numbers.h"
@@ -17,6 +18,7 @@
 #include "document/panel_fields.h"
 #include "document/step_runner.h"
 #include "engine/angles.h"
+#include "figures/cut_faults.h"
 #include "roof/roof.h"
 #include "platform/picture_box.h"
 #include "drawing/cmetafile.h"
@@ -286,19 +288,65 @@ struct Judged {
     bool regular;
     bool purlins;
     double ridgeThickness;
+    std::optional<double> upperFascia; // the raised wall's, which the top rezude stands on
+    bool cuts = true;                  // its figures no one could cut judged too
 };
 
 // The gambrel as it stands.
 Judged AsItStands(const document::Document& doc)
 {
     const CRezude& bottom = *doc.state.Rezude1;
-    return {doc.state.Checked(document::Mark::mnuGambrelRegular), bottom.Purlins(), bottom.RidgeThickness()};
+    std::optional<double> fascia;
+    if (doc.state.Checked(document::Mark::mnuGambrelWallSupportRaised))
+        fascia = UpperFascia(doc);
+    return {doc.state.Checked(document::Mark::mnuGambrelRegular), bottom.Purlins(), bottom.RidgeThickness(), fascia};
+}
+
+// What the solver would work out of the panel.
+struct Worked {
+    float upperSpan, bottomRun, upperRise, lowerRise;
+    float overhang; // the bottom rezude's
+};
+
+// The reason of the first figure no one could cut that the gambrel so worked out would hold and
+// the one standing holds none of (figures/cut_faults.h): the rezudes as the solver would leave
+// them, their runs and slopes, what the breaks stand on and the heel the top rezude takes.
+std::string CutFaultOf(const document::Document& doc, const Judged& judged, const Worked& w)
+{
+    const figures::RoofInputs now = figures::RoofInputsOf(doc);
+    figures::RoofInputs after = now;
+    after.regularGambrel = judged.regular;
+    CRezude& bottom = after.first;
+    CRezude& top = after.second;
+    const double d = doc.state.SlopeDenominator;
+    bottom.SetSlope(w.lowerRise);
+    top.SetSlope(w.upperRise);
+    bottom.HipValSlope(w.upperRise);
+    top.HipValSlope(w.lowerRise);
+    for (CRezude* r : {&bottom, &top}) {
+        r->Purlins(judged.purlins);
+        r->RidgeThickness(ToSingle(judged.ridgeThickness));
+    }
+    bottom.Span(w.bottomRun);
+    top.Span(ToSingle(w.upperSpan / 2.0));
+    bottom.Overhang(w.overhang);
+    double heel = 0;
+    if (!judged.purlins && judged.upperFascia) {
+        const double F = ToSingle(*judged.upperFascia);
+        const double rise = F * w.upperRise / d;
+        heel = std::sqrt(rise * rise + F * F);
+    }
+    top.Heel(ToSingle(heel));
+    const std::vector<figures::CutFault> before = figures::CutFaults(now);
+    const std::vector<figures::CutFault> faults = figures::CutFaults(after);
+    const figures::CutFault* fault = figures::NewCutFault(before, faults);
+    return fault ? fault->reason : std::string();
 }
 
 // What the solver would work out of the panel, in the mode given, judged by the gambrel's
 // rules; read as it reads it: the overhang it clears without a heel, the upper span and slope
 // as their boxes would show them.
-const char* FaultOf(document::Document& doc, GivesWay givesWay, const Judged& judged)
+std::string FaultOf(document::Document& doc, GivesWay givesWay, const Judged& judged)
 {
     const document::DocumentState& s = doc.state;
     document::PanelFields& p = doc.panel;
@@ -306,30 +354,34 @@ const char* FaultOf(document::Document& doc, GivesWay givesWay, const Judged& ju
     const CRezude& top = *s.Rezude2;
     const double d = s.SlopeDenominator;
     const bool millimetres = s.SlopeDenominator != 12;
+    Worked w{};
     if (judged.regular) {
         const document::RegularGambrelSlopes& slopes = RegularSlopes(s);
         const double overhang = bottom.Heel() == 0 ? 0.0 : p.FtOverhang(0).Value();
         const document::RegularGambrelRuns runs = document::RegularGambrel(p.FtSpan(0).Value(), overhang);
-        return document::GambrelFault({runs.upperSpan, runs.bottomRun, slopes.top, slopes.bottom, true,
-                                       judged.ridgeThickness, judged.purlins},
-                                      d, millimetres);
+        w = {runs.upperSpan, runs.bottomRun, slopes.top, slopes.bottom, ToSingle(overhang)};
+    } else {
+        const float L = ToSingle(p.FtSpan(0).Value());
+        float upperRise = ToSingle(p.LWSlope(0).LeftValue());
+        const float lowerRise = ToSingle(p.LWSlope(2).LeftValue());
+        float U = ToSingle(p.FtSpan(2).Value());
+        if (givesWay == GivesWay::UpperSpan) {
+            const float worked = UpperSpanOfLowerHeight(L, p.FtRidge(1).Value(), bottom.Heel(), lowerRise, d);
+            U = ToSingle(p.FtSpan(2).ShownValue(worked));
+        } else if (givesWay == GivesWay::UpperSlope) {
+            const bool raisedWall = s.Checked(document::Mark::mnuGambrelWallSupportRaised);
+            const double fascia = raisedWall ? std::min<double>(UpperFascia(doc), top.Depth()) : 0.0;
+            const float worked = ToSingle(UpperSlope(p.FtRidge(0).Value(), U / 2.0, fascia, d));
+            upperRise = ToSingle(p.LWSlope(0).LeftShownValue(worked));
+        }
+        w = {U, ToSingle((static_cast<double>(L) - U) / 2), upperRise, lowerRise, bottom.Overhang()};
     }
-    const float L = ToSingle(p.FtSpan(0).Value());
-    float upperRise = ToSingle(p.LWSlope(0).LeftValue());
-    const float lowerRise = ToSingle(p.LWSlope(2).LeftValue());
-    float U = ToSingle(p.FtSpan(2).Value());
-    if (givesWay == GivesWay::UpperSpan) {
-        const float worked = UpperSpanOfLowerHeight(L, p.FtRidge(1).Value(), bottom.Heel(), lowerRise, d);
-        U = ToSingle(p.FtSpan(2).ShownValue(worked));
-    } else if (givesWay == GivesWay::UpperSlope) {
-        const bool raisedWall = s.Checked(document::Mark::mnuGambrelWallSupportRaised);
-        const double fascia = raisedWall ? std::min<double>(UpperFascia(doc), top.Depth()) : 0.0;
-        const float worked = ToSingle(UpperSlope(p.FtRidge(0).Value(), U / 2.0, fascia, d));
-        upperRise = ToSingle(p.LWSlope(0).LeftShownValue(worked));
-    }
-    const float bottomRun = ToSingle((static_cast<double>(L) - U) / 2);
-    return document::GambrelFault(
-        {U, bottomRun, upperRise, lowerRise, false, judged.ridgeThickness, judged.purlins}, d, millimetres);
+    if (const char* reason =
+            document::GambrelFault({w.upperSpan, w.bottomRun, w.upperRise, w.lowerRise, judged.regular,
+                                    judged.ridgeThickness, judged.purlins},
+                                   d, millimetres))
+        return reason;
+    return judged.cuts ? CutFaultOf(doc, judged, w) : std::string();
 }
 
 // A project being loaded was judged whole before anything was applied.
@@ -340,53 +392,70 @@ bool Judging(const document::DocumentState& s)
 
 } // namespace
 
-const char* GambrelFault(document::Document& doc, const std::string& changed)
+std::string GambrelFault(document::Document& doc, const std::string& changed)
 {
     const std::optional<GivesWay> givesWay = Lookup(changed);
     if (!givesWay || !Judging(doc.state))
-        return nullptr;
+        return {};
     return FaultOf(doc, *givesWay, AsItStands(doc));
 }
 
-const char* LoadedGambrelFault(document::Document& doc, const std::string& changed)
+std::string LoadedGambrelFault(document::Document& doc, const std::string& changed)
 {
     const std::optional<GivesWay> givesWay = Lookup(changed);
     if (!givesWay || !doc.state.Rezude1 || !doc.state.Rezude2)
-        return nullptr;
-    return FaultOf(doc, *givesWay, AsItStands(doc));
+        return {};
+    // A project holding a figure no one can cut opens saying so (app/project_commands.cpp).
+    Judged judged = AsItStands(doc);
+    judged.cuts = false;
+    return FaultOf(doc, *givesWay, judged);
 }
 
-const char* RegularGambrelFault(document::Document& doc)
+std::string RegularGambrelFault(document::Document& doc, bool cuts)
 {
     if (!Judging(doc.state))
-        return nullptr;
+        return {};
     Judged judged = AsItStands(doc);
     judged.regular = true;
+    judged.cuts = cuts;
+    // The regular gambrel has no raised wall: it gives way to the plain one.
+    judged.upperFascia.reset();
     return FaultOf(doc, GivesWay::UpperSpan, judged);
 }
 
-const char* CustomGambrelFault(document::Document& doc)
+std::string CustomGambrelFault(document::Document& doc)
 {
     if (!Judging(doc.state))
-        return nullptr;
+        return {};
     Judged judged = AsItStands(doc);
     judged.regular = false;
     return FaultOf(doc, GivesWay::Heights, judged);
 }
 
-const char* PurlinsGambrelFault(document::Document& doc)
+std::string PurlinsGambrelFault(document::Document& doc)
 {
     if (!Judging(doc.state))
-        return nullptr;
+        return {};
     Judged judged = AsItStands(doc);
     judged.purlins = true;
+    judged.upperFascia.reset();
     return FaultOf(doc, GivesWay::Heights, judged);
 }
 
-const char* RidgeGambrelFault(document::Document& doc, double thickness)
+std::string WallGambrelFault(document::Document& doc, std::optional<double> upperFascia)
 {
     if (!Judging(doc.state))
-        return nullptr;
+        return {};
+    Judged judged = AsItStands(doc);
+    judged.purlins = false;
+    judged.upperFascia = upperFascia;
+    return FaultOf(doc, GivesWay::Heights, judged);
+}
+
+std::string RidgeGambrelFault(document::Document& doc, double thickness)
+{
+    if (!Judging(doc.state))
+        return {};
     Judged judged = AsItStands(doc);
     judged.ridgeThickness = thickness;
     return FaultOf(doc, GivesWay::Heights, judged);

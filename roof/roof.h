@@ -128,24 +128,28 @@ void ShowBayFieldWorkedOut(document::Document& doc, int16_t number);
 void CalculateGambrelDimensions(document::Document& doc, const std::string& changed);
 
 // Why the gambrel that CalculateGambrelDimensions would work out of the panel as it stands,
-// after the named input changed, is refused (document::GambrelFault); null when it is taken
-// or the name is none of the twelve. Reads the fields and rezudes as the solver reads them
-// and writes nothing, so a commit can refuse before it changes anything. Null while a project
+// after the named input changed, is refused (document::GambrelFault, or a figure no one could
+// cut that the gambrel standing holds none of, figures::CutFaults); empty when it is taken or
+// the name is none of the twelve. Reads the fields and rezudes as the solver reads them and
+// writes nothing, so a commit can refuse before it changes anything. Empty while a project
 // loads: the loader judged the file whole before it applied anything.
-const char* GambrelFault(document::Document& doc, const std::string& changed);
+std::string GambrelFault(document::Document& doc, const std::string& changed);
 // The same for a project being loaded, once its roof is worked out: a height the file gives
-// is judged as a typed one.
-const char* LoadedGambrelFault(document::Document& doc, const std::string& changed);
+// is judged as a typed one, by the gambrel's own rules (a project holding a figure no one can
+// cut opens saying so).
+std::string LoadedGambrelFault(document::Document& doc, const std::string& changed);
 // The same for the regular gambrel the panel's span and overhang would give, whichever mode
-// is chosen now.
-const char* RegularGambrelFault(document::Document& doc);
+// is chosen now; by the gambrel's own rules alone but where `cuts`.
+std::string RegularGambrelFault(document::Document& doc, bool cuts = true);
 // The same for the custom gambrel the panel's spans and slopes would give, whichever mode is
 // chosen now.
-const char* CustomGambrelFault(document::Document& doc);
+std::string CustomGambrelFault(document::Document& doc);
 // The same for the gambrel as it stands, were its breaks on purlins.
-const char* PurlinsGambrelFault(document::Document& doc);
+std::string PurlinsGambrelFault(document::Document& doc);
+// The same were its breaks on walls: flush (no `upperFascia`) or raised by `upperFascia`.
+std::string WallGambrelFault(document::Document& doc, std::optional<double> upperFascia);
 // The same for the gambrel as it stands, were its ridge (on purlins, the purlins') `thickness`.
-const char* RidgeGambrelFault(document::Document& doc, double thickness);
+std::string RidgeGambrelFault(document::Document& doc, double thickness);
 
 // The status line of an entry refused because the roof it would leave holds a figure no one can
 // cut that the roof holds none of now (figures/cut_faults.h): the rule's reason, then that the

@@ -1,10 +1,12 @@
 #include "sheets/gambrel_rows.h"
 
+#include <optional>
 #include <string>
 
 #include "document/document_state.h"
 #include "document/panel_fields.h"
 #include "engine/rezude.h"
+#include "figures/cut_faults.h"
 #include "sheets/sheet_page.h"
 
 namespace sheets {
@@ -36,6 +38,15 @@ RowText GambrelRidgeRow(SheetPage& page)
     document::PanelFields& panel = page.doc.panel;
     const bool purlins = page.run.Condition([&] { return page.state.Checked(document::Mark::mnuGambrelPurlins); });
     return Row(purlins ? "Ridge/Purlins = " : "Ridge = ", [&panel] { return LumberText(panel.LWRidge()); });
+}
+
+RowText GambrelSeatRow(SheetPage& page)
+{
+    return Row("Seat = ", [&doc = page.doc] {
+        if (const std::optional<std::string> why = figures::CutWhy(doc, 1, figures::CutMember::Common, true))
+            return *why;
+        return doc.panel.FtSeat(0).Text();
+    });
 }
 
 } // namespace sheets

@@ -24,4 +24,8 @@ std::vector<RowText> GambrelSlopeRows(SheetPage& page, const CRezude& bottom, co
 // the purlins' lumber too).
 RowText GambrelRidgeRow(SheetPage& page);
 
+// "Seat = " and the bottom rezude's seat as its field shows it, but where it runs past the
+// bottom rezude's run: why (figures::CutWhy).
+RowText GambrelSeatRow(SheetPage& page);
+
 } // namespace sheets

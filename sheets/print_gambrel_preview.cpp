@@ -68,7 +68,7 @@ void ValueTable(SheetPage& page, const CRezude& bottom, const CRezude& top)
         Row("Upper Height = ", [&panel] { return panel.FtRidge(0).Text(); }),
         Row("Lower Height = ", [&panel] { return panel.FtRidge(1).Text(); }),
         Row("Heel = ", [&panel] { return panel.FtHeel(0).Text(); }),
-        Row("Seat = ", [&panel] { return panel.FtSeat(0).Text(); }),
+        GambrelSeatRow(page),
     };
     if (checked(document::Mark::mnuGambrelCustom) && checked(document::Mark::mnuGambrelWallSupportRaised))
         second.push_back(Row("Upper Fascia = ", [&panel] { return panel.FTUpperFascia().Text(); }));

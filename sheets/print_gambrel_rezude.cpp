@@ -61,7 +61,7 @@ void ValueTable(SheetPage& page, int32_t type)
             Row("Upper Height = ", [&panel] { return panel.FtRidge(0).Text(); }),
             Row("Lower Height = ", [&panel] { return panel.FtRidge(1).Text(); }),
             Row("Heel = ", [&panel] { return panel.FtHeel(0).Text(); }),
-            Row("Seat = ", [&panel] { return panel.FtSeat(0).Text(); }),
+            GambrelSeatRow(page),
             Row("Top Cut Angle = ", [&s] { return s.m_AngleText1; }),
         };
     } else {

@@ -626,4 +626,111 @@ TEST_F(CutFigures, DutchCommonsGiveTheirOwnHeelWhereTheMainCommonsKeepNone)
         EXPECT_EQ(dxf.find("Heel = 0"), std::string::npos);
     }
 }
+
+// The gambrel's rezudes over the runs its solver gives them. The regular gambrel on flush walls
+// over a lower span of 6' with its 10 1/2" overhang: the breaks stand on the half circle of radius 36 + 10.5
+// = 46.5, the top run 46.5 / sqrt 2 = 32.8805, the upper span 65.7609 and the bottom run
+// (72 - 65.7609) / 2 = 3.1195 (3 1/8"). On 1 1/2" x 11 7/8" at 67.5 degrees the bottom rezude's
+// plumb cut is 11.875 / cos 67.5 = 31.0310, its heel half of it and its seat 15.5155 / tan 67.5
+// = 6.4268 (6 7/16"), past the run: it fits at a heel of at least 31.0310 - 3.1195 x tan 67.5 =
+// 23.4998, 1'-11 1/2". Then on purlins at 12' and no overhang, 6' leaves the bottom its
+// 10.54" run less its purlin cut, and the top rezude has no seat; on a flush wall it sits on a level cut as deep as its
+// plumb cut, 11.875 / cos 22.5 = 12.8535 over tan 22.5, 31.0310 (2'-7"), past its run of
+// 36 / sqrt 2 - 0.75 = 24.7058 (2'-0 11/16"): the lower span that gives it the run is
+// 2 x sqrt 2 x (31.0310 + 0.75) = 89.890, 7'-5 15/16" the least shown past it.
+TEST_F(CutFigures, AGambrelSeatPastItsRunIsRefusedWithItsBound)
+{
+    StartIn(false);
+    ChooseRoof("Gambrel Roof");
+    ASSERT_TRUE(State().Checked(document::Mark::mnuGambrelRegular));
+    window->RunCommand(app::MenuItemByName("mnuGambrelWallSupport", -1)->id);
+    TypeLength(Panel().FtSpan(0), "12'");
+    TypeSlope(Panel().LWRezude(0), "1 1/2", "11 7/8");
+    ASSERT_EQ(R1().Depth(), 11.875f);
+    TypeLength(Panel().FtSpan(0), "6'");
+    EXPECT_EQ(Status(), "The bottom rezude's seat (6 7/16\") is longer than its run to the top cut (3 1/8\"): a heel "
+                        "of at least 1'-11 1/2\": the run was not changed.");
+    EXPECT_EQ(Panel().FtSpan(0).Text(), "12'-0\"");
+
+    window->RunCommand(app::MenuItemByName("mnuGambrelPurlins", -1)->id);
+    ASSERT_TRUE(State().Checked(document::Mark::mnuGambrelPurlins));
+    TypeLength(Panel().FtOverhang(0), "0");
+    TypeLength(Panel().FtSpan(0), "6'");
+    ASSERT_EQ(Panel().FtSpan(0).Text(), "6'-0\"") << Status();
+    window->RunCommand(app::MenuItemByName("mnuGambrelWallSupport", -1)->id);
+    EXPECT_EQ(Status(), "The top rezude's seat (2'-7\") is longer than its run to the ridge cut (2'-0 11/16\"): a "
+                        "lower span of at least 7'-5 15/16\": the gambrel was not changed.");
+    EXPECT_TRUE(State().Checked(document::Mark::mnuGambrelPurlins));
+    EXPECT_TRUE(State().Rezude2->Purlins());
+    // At the bound the top rezude's run, 44.96875 / sqrt 2 - 0.75 = 31.0475, holds its seat.
+    TypeLength(Panel().FtSpan(0), "7'-5 15/16\"");
+    window->RunCommand(app::MenuItemByName("mnuGambrelWallSupport", -1)->id);
+    EXPECT_TRUE(State().Checked(document::Mark::mnuGambrelWallSupport)) << Status();
+    EXPECT_FALSE(State().Rezude2->Purlins());
+    EXPECT_LE(State().Rezude2->Seat(), State().Rezude2->AdjSpan());
+    // A lower span under it, 7'-5 7/8" (a top run of 31.0254), is refused.
+    TypeLength(Panel().FtSpan(0), "7'-5 7/8\"");
+    EXPECT_EQ(Panel().FtSpan(0).Text(), "7'-5 15/16\"");
+    EXPECT_NE(Status().find("The top rezude's seat (2'-7\") is longer than its run to the ridge cut"), std::string::npos)
+        << Status();
+}
+
+// The custom gambrel of the sampled roofs on flush walls: a lower span of 12' and an upper one
+// of 9'-8" leave the bottom rezude a run of 14". At a lower slope of 0.06 degrees (t =
+// 0.00104720) the 1 1/2" x 11 7/8" rezude's plumb cut is 11.875007, its heel half of it and
+// its seat 5.9375 / t = 5669.9" (472'-5 7/8"). A heel of 11.875007 - 14 t = 11.8603, 11 7/8"
+// shown, fits it; at its half heel a slope of t >= 5.9375 / sqrt(14^2 - 5.9375^2) = 0.468310,
+// 25.0942 degrees: 25.10 (0.468434) is taken, 25.09 (0.468221) refused.
+TEST_F(CutFigures, ACustomGambrelTooFlatForItsSeatIsRefusedWithItsSlope)
+{
+    StartIn(false);
+    ChooseRoof("Gambrel Roof");
+    window->RunCommand(app::MenuItemByName("mnuGambrelWallSupport", -1)->id);
+    window->RunCommand(app::MenuItemByName("mnuGambrelCustom", -1)->id);
+    ASSERT_TRUE(State().Checked(document::Mark::mnuGambrelCustom));
+    TypeLength(Panel().FtSpan(0), "12'");
+    TypeSlope(Panel().LWRezude(0), "1 1/2", "11 7/8");
+    TypeLength(Panel().FtSpan(2), "9'-8\"");
+    ASSERT_EQ(R1().Span(), 14.0f) << Status();
+    const float slope = R1().Slope();
+    TypeDegrees(2, "0.06");
+    EXPECT_EQ(Status(), "The bottom rezude's seat (472'-5 7/8\") is longer than its run to the top cut (1'-2\"): a "
+                        "heel of at least 11 7/8\", or a lower slope of at least 25.10\xC2\xBA: the slope was not "
+                        "changed.");
+    EXPECT_EQ(R1().Slope(), slope);
+    TypeDegrees(2, "25.09");
+    EXPECT_EQ(R1().Slope(), slope);
+    EXPECT_NE(Status().find("The bottom rezude's seat"), std::string::npos) << Status();
+    TypeDegrees(2, "25.10");
+    EXPECT_NEAR(R1().Slope(), 12 * std::tan(25.10 * M_PI / 180), 1e-4) << Status();
+    EXPECT_LE(R1().Seat(), R1().AdjSpan());
+}
+
+// A regular gambrel an earlier program saved over a lower span of 6' with 1 1/2" x 11 7/8"
+// rezudes: the bottom rezude's seat of 6 7/16" past its 3 1/8" run, as worked above. It opens
+// saying so, and its seat rows write why on the Design and the bottom rezude's page and file.
+TEST_F(CutFigures, AGambrelProjectWhoseSeatRunsPastItsRunOpensSayingSo)
+{
+    StartIn(false);
+    const std::string file = Scratch("gambrel.rft");
+    sparvik_test::WriteBytes(file, "[Settings]\r\nUnits=0\r\nRezudeType=13\r\nOverhang=10.5\r\nFasciaThickness=1.5\r\n"
+                                   "FasciaHeight=5.5\r\nRidgeThickness=1.5\r\nRidgeDepth=7.25\r\nThickness=1.5\r\n"
+                                   "Depth=11.875\r\nHeel=15.51544\r\nHeelLocked=0\r\nSeatLocked=0\r\nGambrelType=Regular\r\n"
+                                   "Purlins=Wall Supported\r\nLowerSpan=6'-0\"\r\n");
+    const std::size_t before = Errors().size();
+    OpenProject(file);
+    ASSERT_EQ(Errors().size(), before + 1);
+    EXPECT_EQ(Errors().back(), "Load Rezude: The bottom rezude's seat (6 7/16\") is longer than its run to the top "
+                               "cut (3 1/8\"): a heel of at least 1'-11 1/2\"; the figures no one can cut are not "
+                               "shown");
+    for (int tab : {0, 1}) {
+        ClickTab(*window->viewTabs(), tab);
+        const std::vector<std::string> page = PageTexts();
+        EXPECT_TRUE(Holds(page, "Seat = (seat too long)")) << tab << testing::PrintToString(page);
+        EXPECT_FALSE(Holds(page, "Seat = 6 7/16\"")) << tab;
+        const std::string dxf = Dxf();
+        EXPECT_TRUE(DxfHolds(dxf, "Seat = (seat too long)")) << tab;
+        EXPECT_EQ(dxf.find("Seat = 6 7/16"), std::string::npos) << tab;
+    }
+}
 } // namespace e2e_test

@@ -52,6 +52,16 @@ protected:
         StartIn(metric);
         ChooseRoof("Gambrel Roof");
     }
+    // The bottom rezude on a plain plumb heel: its seat locked at 0, its heel its plumb cut.
+    // Breaks walked out to the walls leave it runs of a few thousandths, over which a rezude
+    // with a seat (3 15/16" at its default half heel) could not be cut.
+    void NoSeat()
+    {
+        QTest::mouseClick(&Panel().chkSeat(0), Qt::LeftButton, {}, Panel().chkSeat(0).rect().center());
+        QApplication::processEvents();
+        TypeLength(Panel().FtSeat(0), "0");
+        ASSERT_EQ(R1().Seat(), 0.0f) << window->StatusText().toStdString();
+    }
     void StartCustom(bool metric)
     {
         StartGambrel(metric);
@@ -251,6 +261,7 @@ TEST_F(GambrelRoundTrips, ARegularGambrelKeepsItsSlopeBreaksWithinTheWalls)
     for (const bool metric : {false, true}) {
         SCOPED_TRACE(metric ? "metric" : "imperial");
         StartGambrel(metric);
+        NoSeat();
         controls::MzrText& span = Panel().FtSpan(0);
         controls::MzrText& overhang = Panel().FtOverhang(0);
         TypeLength(span, metric ? "2400" : "8'");
@@ -283,6 +294,7 @@ TEST_F(GambrelRoundTrips, ARegularGambrelKeepsItsSlopeBreaksWithinTheWalls)
     }
     // On walls the purlins take nothing.
     StartGambrel(false);
+    NoSeat();
     Command("mnuGambrelWallSupport");
     TypeLength(Panel().FtSpan(0), "8'");
     TypeLength(Panel().FtOverhang(0), "19 7/8");
@@ -329,6 +341,7 @@ TEST_F(GambrelRoundTrips, EveryWayToARegularGambrelKeepsItsBreaksWithinTheWalls)
 
     // A regular gambrel of 8' with the largest overhang it takes, saved; its file with 2'.
     StartGambrel(false);
+    NoSeat();
     TypeLength(Panel().FtSpan(0), "8'");
     TypeLength(Panel().FtOverhang(0), "19 7/16");
     const std::string project = Scratch("regular-overhang.rft");
@@ -369,6 +382,7 @@ TEST_F(GambrelRoundTrips, EveryWayToARegularGambrelKeepsItsBreaksWithinTheWalls)
 TEST_F(GambrelRoundTrips, ThePurlinsAndTheRidgeLeaveEveryRezudeARun)
 {
     StartGambrel(false);
+    NoSeat();
     Command("mnuGambrelWallSupport");
     TypeLength(Panel().FtSpan(0), "8'");
     TypeLength(Panel().FtOverhang(0), "19 7/8");
@@ -381,6 +395,7 @@ TEST_F(GambrelRoundTrips, ThePurlinsAndTheRidgeLeaveEveryRezudeARun)
     EXPECT_FALSE(R1().Purlins());
 
     StartGambrel(false);
+    NoSeat();
     TypeLength(Panel().FtSpan(0), "8'");
     TypeLength(Panel().FtOverhang(0), "19 7/16");
     ASSERT_EQ(window->StatusText().toStdString(), "");
@@ -393,6 +408,7 @@ TEST_F(GambrelRoundTrips, ThePurlinsAndTheRidgeLeaveEveryRezudeARun)
     EXPECT_EQ(Panel().LWRidge().LeftValue(), 1.5);
 
     StartCustom(false);
+    NoSeat();
     TypeLength(Panel().FtSpan(0), "8'");
     for (const auto& [upperSpan, refusal] :
          {std::pair<const char*, const char*>{"8'", "A gambrel's upper span is too wide for its purlins"},
@@ -413,6 +429,7 @@ TEST_F(GambrelRoundTrips, ThePurlinsAndTheRidgeLeaveEveryRezudeARun)
     ExpectTheSameAfterOpening("custom-narrow", false);
 
     StartGambrel(false);
+    NoSeat();
     TypeLength(Panel().FtSpan(0), "8'1");
     TypeInto(BoxesOf(Panel().LWRidge()).front(), "2", Qt::Key_Return);
     TypeLength(Panel().FtOverhang(0), "19 1/2");

@@ -564,7 +564,10 @@ TEST_P(WorkingRun, FromThePanelToThePageAndTheFile)
         controls::MzrText& field = bay ? Panel().FtOverhang(0) : Panel().FtSpan(0);
         const std::string typed = field.Text().toStdString();
         // Enter, so the focus stays (on a bay roof the next field would bring the Design tab).
-        TypeInto(BoxOf(field), run.metric ? (bay ? "250 mm" : "2000 mm") : (bay ? "9\"" : "7'-6\""), Qt::Key_Return);
+        // (The regular metric gambrel's breaks over 2000 mm leave its bottom rezude a run of 73
+        // mm past its purlin cut, shorter than its seat of 100: refused.)
+        const char* metricRun = run.roofType == 13 ? "3000 mm" : "2000 mm";
+        TypeInto(BoxOf(field), run.metric ? (bay ? "250 mm" : metricRun) : (bay ? "9\"" : "7'-6\""), Qt::Key_Return);
         EXPECT_EQ(tabs.CurrentTab(), 1);
         const ViewLeft changed = Snapshot(State());
         EXPECT_FALSE(changed.SameDrawing(was)) << "the drawing did not follow the new length";

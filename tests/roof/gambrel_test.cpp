@@ -181,14 +181,14 @@ TEST_F(Gambrel, AFaultIsFoundBeforeTheSolverWorksItOut)
         Custom();
         panel.FtRidge(1).SetValue(height);
         Reset();
-        const char* fault = roof::GambrelFault(doc, "Lower Height");
+        const std::string fault = roof::GambrelFault(doc, "Lower Height");
         EXPECT_EQ(log.size(), 0u) << height << ": the check wrote into the panel or calculated";
         roof::CalculateGambrelDimensions(doc, "Lower Height");
         const auto uncut = [](const CRezude& r) { return r.AdjSpan() < 0 || (r.AdjSpan() == 0 && r.Span() > 0); };
         const bool broken = uncut(R1()) || uncut(R2());
-        EXPECT_EQ(fault != nullptr, broken) << height;
-        if (fault) {
-            EXPECT_STREQ(fault, height < 4     ? "A gambrel's upper span cannot be wider than its lower span"
+        EXPECT_EQ(!fault.empty(), broken) << height;
+        if (!fault.empty()) {
+            EXPECT_EQ(fault, height < 4     ? "A gambrel's upper span cannot be wider than its lower span"
                                 : height > 292 ? "A gambrel's upper span cannot be negative"
                                                : "A gambrel's upper span is too narrow for its ridge and purlins")
                 << height;

@@ -645,14 +645,24 @@ TEST_F(DrawnTextsWorked, HipLayoutTitleAndNotesStandClear)
 }
 
 // A custom gambrel of a 3" x 100" member, whose top rezude's bottom cut angle stands by the
-// length of its upper end: its DXF files clear.
+// length of its upper end: its DXF files clear. (Typed, the member is refused now: the bottom
+// rezude's seat, 4'-6 1/8", runs past its 1'-1 3/8" run. The roof opens from the project its
+// entries saved.)
 TEST_F(DrawnTextsWorked, DeepGambrelNotesStandClear)
 {
     Check({"Gambrel Roof", IndexInTheRoofList("Gambrel Roof"), false, 0, kTextSeed,
-           {{Act::Roof, "Gambrel Roof", {}, {}, -1},
-            {Act::Menu, "mnuGambrelCustom", {}, {}, -1},
-            {Act::Pair, "LWRezude(0)", "3\"", "100", -1},
-            {Act::Menu, "mnuSettingsDegrees", {}, {}, -1}}});
+           {{Act::Open,
+             {},
+             "Units=0;Degrees=1;Degrees0=22.619865;Degrees1=4.7636417;Degrees2=67.520566;"
+             "RezudeType=13;Slope=29;Span=13.65625;Overhang=10.5;Heel=130.7696;Seat=54.11157;"
+             "FasciaThickness=1.5;FasciaHeight=5.5;RidgeThickness=1.5;RidgeDepth=7.25;Thickness=3;"
+             "Depth=100;HipValThickness=1.5;HipValDepth=7.25;HeelLocked=0;SeatLocked=0;"
+             "SquareCutFascia=False;PlumbCutFascia=True;LevelCutFascia=False;Kneewall1=0;"
+             "Kneewall2=0;GambrelType=Custom;Purlins=Purlins;UpperSlope=5;LowerSlope=29;"
+             "UpperSpan=9'-8 11/16\";LowerSpan=12'-0\";UpperHeight=2'-0 5/16\";"
+             "LowerHeight=13'-7 3/4\";UpperFascia=3 1/2\";FasciaHeight1=5.5",
+             {},
+             -1}}});
 }
 
 // Member tabs where two dimensions' texts, or a dimension and a note, crowd each other: each
@@ -950,15 +960,17 @@ TEST_F(DrawnTextsWorked, NotesMoveToTheNearestFreePlace)
         // file's point, stands from x 1395.1 to 1445.1 and y -99.2 to 22.0, across it. A
         // quarter height clear of it (its box from 1357.5 to 1564.35) the note moves forward
         // 7 quarter-height steps, 87.5, its left end past 1445.1 (back it would take 168, past
-        // three heights): from x 1457.5.
+        // three heights): from x 1457.5. (Typed, the 2540 is refused now: the bottom rezude's
+        // seat of 1372 mm runs past its 1208 mm run. The roof opens from the project its entries
+        // saved.)
         {"deep metric gambrel top's bottom-cut note", "Gambrel Roof", true,
-         "choose \"Gambrel Roof\"\n"
-         "menu mnuGambrelCustom\n"
-         "LWSlope(2) <- \"2442\" Tab \"1000\" Enter\n"
-         "LWFascia(0) <- \"0\" Tab \"0\" Enter\n"
-         "LWSlope(0) <- \"460\" Tab \"2000\" Enter\n"
-         "FtSpan(2) <- \"1168\" Tab\n"
-         "LWRezude(0) <- \"38\" Tab \"2540\" Enter\n"},
+         "open a project saved with \"Units=1;Degrees=0;Degrees0=12.9527645;Degrees1=5.710593;"
+         "Degrees2=67.73088;RezudeType=13;Slope=2442;Span=1216;Overhang=300;Heel=3351.3;Seat=1372.359;"
+         "FasciaThickness=0;FasciaHeight=0;RidgeThickness=38;RidgeDepth=184;Thickness=38;Depth=2540;"
+         "HipValThickness=38;HipValDepth=184;HeelLocked=0;SeatLocked=0;SquareCutFascia=False;"
+         "PlumbCutFascia=True;LevelCutFascia=False;Kneewall1=0;Kneewall2=0;GambrelType=Custom;"
+         "Purlins=Purlins;UpperSlope=230;LowerSlope=2442;UpperSpan=1168 mm;LowerSpan=3600 mm;"
+         "UpperHeight=134 mm;LowerHeight=6321 mm;UpperFascia=;FasciaHeight1=0\"\n"},
         // A small bay at 8/12 (typed 16/24), projection 2'-10", face 3'-10", bay angle 45,
         // 4 1/2" x 1 1/4" commons, overhang 2 1/2": the ledger runs 34 x sqrt 2 = 48.08 at
         // 8 / sqrt 2 = 5.66/12. On its tab the level "13/16"" (4 x 1139 + 569 + 727 = 5852
@@ -1086,7 +1098,6 @@ TEST_F(DrawnTextsWorked, TitlesEndBeforeTheValueTable)
         // y -329.8 to -229.8: across both rows.
         {"small metric gambrel's title", "Gambrel Roof", true, "Design",
          "choose \"Gambrel Roof\"\n"
-         "LWRezude(0) <- \"20\" Tab \"2540\" Enter\n"
          "view tab 1 clicked\n"
          "view tab 0 clicked\n"
          "LWRezude(0) <- \"2 cm\" Tab \"140\" Enter\n"

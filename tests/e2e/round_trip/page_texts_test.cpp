@@ -423,11 +423,17 @@ const KnownPage kKnownPages[] = {
      "LWSlope(2) <- \"1947\" Tab \"1000\" Enter\n"},
     // A custom gambrel of a 3" x 100" member: the top rezude's bottom cut angle (on purlins)
     // on the joint's height dimensioned beside it.
+    // (Typed, the member is refused now: the bottom rezude's seat, 4'-6 1/8", runs past its
+    // 1'-1 3/8" run. The roof opens from the project its entries saved.)
     {"deep gambrel top", "Gambrel Roof", false, "Gambrel Top",
-     "choose \"Gambrel Roof\"\n"
-     "menu mnuGambrelCustom\n"
-     "LWRezude(0) <- \"3\"\" Tab \"100\" Enter\n"
-     "menu mnuSettingsDegrees\n"},
+     "open a project saved with \"Units=0;Degrees=1;Degrees0=22.619865;Degrees1=4.7636417;"
+     "Degrees2=67.520566;RezudeType=13;Slope=29;Span=13.65625;Overhang=10.5;Heel=130.7696;"
+     "Seat=54.11157;FasciaThickness=1.5;FasciaHeight=5.5;RidgeThickness=1.5;RidgeDepth=7.25;"
+     "Thickness=3;Depth=100;HipValThickness=1.5;HipValDepth=7.25;HeelLocked=0;SeatLocked=0;"
+     "SquareCutFascia=False;PlumbCutFascia=True;LevelCutFascia=False;Kneewall1=0;Kneewall2=0;"
+     "GambrelType=Custom;Purlins=Purlins;UpperSlope=5;LowerSlope=29;UpperSpan=9'-8 11/16\";"
+     "LowerSpan=12'-0\";UpperHeight=2'-0 5/16\";LowerHeight=13'-7 3/4\";UpperFascia=3 1/2\";"
+     "FasciaHeight1=5.5\"\n"},
     // A metric valley with a 486 mm overhang and a short run, 20 mm (the valley's 20 x 1.414
     // = 28.3 past its allowance of half the 38 mm ridge board's diagonal, 26.9; its heel
     // locked at 316 and the valley 38 x 225, whose seats fit those runs: the common's plumb
@@ -803,13 +809,16 @@ const KnownPage kKnownPages[] = {
     // a dimension's text at the drawing's top); the bold slope title " 1/1000" (360 twips
     // high to the dimension's 240), hung from that top one margin (a plumb cut) in from the
     // left, reached down over the dimension's whole height and into its first digit.
+    // (Typed, the bottom's 9/1000 is refused now: its seat of 10223 mm runs past its 296 mm
+    // run. The roof opens from the project its entries saved.)
     {"flat metric gambrel top", "Gambrel Roof", true, "Gambrel Top",
-     "choose \"Gambrel Roof\" on the toolbar\n"
-     "LWFascia(0) <- \"0\" Tab \"0 cm\" Enter\n"
-     "view tab 0 clicked\n"
-     "menu mnuGambrelCustom\n"
-     "LWSlope(0) <- \"1\" Tab \"1000\" Enter\n"
-     "LWSlope(2) <- \"9\" Tab \"1000\" Enter\n"},
+     "open a project saved with \"Units=1;Degrees=0;Degrees0=0.0572957604;Degrees1=5.710593;"
+     "Degrees2=0.51564809;RezudeType=13;Slope=9;Span=315;Overhang=300;Heel=92.00372;Seat=10222.64;"
+     "FasciaThickness=0;FasciaHeight=0;RidgeThickness=38;RidgeDepth=184;Thickness=38;Depth=184;"
+     "HipValThickness=38;HipValDepth=184;HeelLocked=0;SeatLocked=0;SquareCutFascia=False;"
+     "PlumbCutFascia=True;LevelCutFascia=False;Kneewall1=0;Kneewall2=0;GambrelType=Custom;"
+     "Purlins=Purlins;UpperSlope=1;LowerSlope=9;UpperSpan=2970 mm;LowerSpan=3600 mm;UpperHeight=1 mm;"
+     "LowerHeight=95 mm;UpperFascia=;FasciaHeight1=0\"\n"},
     // A metric blind valley of small members: its Design sheet's sketch fills the page, and
     // its 12-point labels come to 81.7 units (the drawing's height over the page's, times
     // 240 twips), their font that rounded to 82. "Plate" stood 81.7 under "Valley", each at a
@@ -865,14 +874,16 @@ const KnownPage kKnownPages[] = {
     // long) stand by its top; the bold slope title "79.57º", hung from that top one margin in,
     // reached down over both (printed 135..863 across and 3891..4175 down, the lengths from
     // 3939 and 4040 down). It stands on the texts it would cover.
+    // (Typed, the bottom's 0.06 degrees is refused now: its seat, 288'-5 5/8", runs past its
+    // 1'-4 3/16" run. The roof opens from the project its entries saved.)
     {"steep gambrel top", "Gambrel Roof", false, "Gambrel Top",
-     "choose \"Gambrel Roof\" on the toolbar\n"
-     "FtOverhang(0) <- \"5.5\" Tab\n"
-     "view tab 0 clicked\n"
-     "menu mnuSettingsDegrees\n"
-     "menu mnuGambrelCustom\n"
-     "cboDegrees(0) <- \"79.57\" Enter\n"
-     "cboDegrees(2) <- \"0.06\" Enter\n"},
+     "open a project saved with \"Units=0;Degrees=1;Degrees0=79.57;Degrees1=4.7636417;Degrees2=0.06;"
+     "RezudeType=13;Slope=1.256638E-02;Span=17.1875;Overhang=5.5;Heel=3.625002;Seat=3461.62;"
+     "FasciaThickness=1.5;FasciaHeight=5.5;RidgeThickness=1.5;RidgeDepth=7.25;Thickness=1.5;"
+     "Depth=7.25;HipValThickness=1.5;HipValDepth=7.25;HeelLocked=0;SeatLocked=0;SquareCutFascia=False;"
+     "PlumbCutFascia=True;LevelCutFascia=False;Kneewall1=0;Kneewall2=0;GambrelType=Custom;"
+     "Purlins=Purlins;UpperSlope=65.1906;LowerSlope=0.0126;UpperSpan=9'-1 5/8\";LowerSpan=12'-0\";"
+     "UpperHeight=24'-9 3/4\";LowerHeight=3 5/8\";UpperFascia=3 1/2\";FasciaHeight1=5.5\"\n"},
     // The same roof's bottom member at 0.06 degrees: a drawing some 34,000 units wide recorded
     // at half size (16-bit coordinates), so one recorded unit is 13575 / 17264 = 0.786 printer
     // pixels and a 12-point text 2.23 high. Each text prints at its whole recorded unit, up
@@ -880,14 +891,16 @@ const KnownPage kKnownPages[] = {
     // record maps), and lays its glyphs on the printer's pixels, its middle up to a quarter
     // of a pixel a glyph along it: where its texts print is not judged (each is counted),
     // how near their lines they stand is.
+    // (Typed, the 0.06 degrees are refused now: the seat, 288'-5 5/8", runs past the 1'-4
+    // 3/16" run. The roof opens from the project its entries saved.)
     {"steep gambrel, flat bottom", "Gambrel Roof", false, "Gambrel Bottom",
-     "choose \"Gambrel Roof\" on the toolbar\n"
-     "FtOverhang(0) <- \"5.5\" Tab\n"
-     "view tab 0 clicked\n"
-     "menu mnuSettingsDegrees\n"
-     "menu mnuGambrelCustom\n"
-     "cboDegrees(0) <- \"79.57\" Enter\n"
-     "cboDegrees(2) <- \"0.06\" Enter\n"},
+     "open a project saved with \"Units=0;Degrees=1;Degrees0=79.57;Degrees1=4.7636417;Degrees2=0.06;"
+     "RezudeType=13;Slope=1.256638E-02;Span=17.1875;Overhang=5.5;Heel=3.625002;Seat=3461.62;"
+     "FasciaThickness=1.5;FasciaHeight=5.5;RidgeThickness=1.5;RidgeDepth=7.25;Thickness=1.5;"
+     "Depth=7.25;HipValThickness=1.5;HipValDepth=7.25;HeelLocked=0;SeatLocked=0;SquareCutFascia=False;"
+     "PlumbCutFascia=True;LevelCutFascia=False;Kneewall1=0;Kneewall2=0;GambrelType=Custom;"
+     "Purlins=Purlins;UpperSlope=65.1906;LowerSlope=0.0126;UpperSpan=9'-1 5/8\";LowerSpan=12'-0\";"
+     "UpperHeight=24'-9 3/4\";LowerHeight=3 5/8\";UpperFascia=3 1/2\";FasciaHeight1=5.5\"\n"},
     // A blind valley of 1/12 over 1/12 on its 12' span with a 3/4" x 14" ridge: the ridge
     // rises (144 - 3/4) / 2 x 1/12 = 5.97", less than the board is deep, so the board's end
     // stops at the plates' level and its bottom edge has no length. The rise's "6"", turned
@@ -906,15 +919,16 @@ const KnownPage kKnownPages[] = {
     // drawing thousands of units across, fall within a thousandth of their height of each
     // other: the second was taken for the first drawn again and stayed over it. A text at the
     // place of one the same, written by another dimension, is that dimension's.
+    // (Typed, the lower 1/1000 is refused now: at a heel of 0 the bottom rezude's seat of
+    // 184000 mm runs past its 508 mm run. The roof opens from the project its entries saved.)
     {"flat custom gambrel, two heights of 1", "Gambrel Roof", true, "Design",
-     "choose \"Gambrel Roof\"\n"
-     "click chkHeel(0)\n"
-     "FtHeel(0) <- \"0\" Tab\n"
-     "FtOverhang(0) <- \"203\" Tab\n"
-     "view tab 0 clicked\n"
-     "menu mnuGambrelCustom\n"
-     "LWSlope(0) <- \"1\" Tab \"1000\" Enter\n"
-     "LWSlope(2) <- \"1\" Tab \"1000\" Enter\n"},
+     "open a project saved with \"Units=1;Degrees=0;Degrees0=0.0572957604;Degrees1=5.710593;"
+     "Degrees2=0.0572957604;RezudeType=13;Slope=1;Span=527;Overhang=0;Heel=0;Seat=184000.1;"
+     "FasciaThickness=38;FasciaHeight=140;RidgeThickness=38;RidgeDepth=184;Thickness=38;Depth=184;"
+     "HipValThickness=38;HipValDepth=184;HeelLocked=1;SeatLocked=0;SquareCutFascia=False;"
+     "PlumbCutFascia=True;LevelCutFascia=False;Kneewall1=0;Kneewall2=0;GambrelType=Custom;"
+     "Purlins=Purlins;UpperSlope=1;LowerSlope=1;UpperSpan=2546 mm;LowerSpan=3600 mm;UpperHeight=1 mm;"
+     "LowerHeight=1 mm;UpperFascia=;FasciaHeight1=140\"\n"},
     // A bay roof at 0.089/12 whose hip page holds a level "7 1/4"" (2.579 em of Arial: three
     // digits of 0.556, a space and a slash of 0.278, the inch mark 0.355) and, under it, an
     // upright "7 9/16"" (3.135 em), both 9 units high: the upright, written after, moves along
@@ -1075,15 +1089,16 @@ const KnownPage kKnownPages[] = {
     // title's end came 55.2 units into the note, 2769 high, under the 2 % (55.4) the rule
     // reads as apart; printed each at its whole units, they stood 4 page units into each
     // other. The title stands on the note.
+    // (Typed, the bottom's 1/1000 is refused now: its seat of 92000 mm runs past its 302 mm
+    // run. The roof opens from the project its entries saved.)
     {"metric gambrel top at the slope's bound, title by the joint's note", "Gambrel Roof", true, "Gambrel Top",
-     "choose \"Gambrel Roof\" on the toolbar\n"
-     "LWRidge <- \"19\" Tab \"290\" Enter\n"
-     "view tab 0 clicked\n"
-     "menu mnuGambrelLevel\n"
-     "view tab 0 clicked\n"
-     "menu mnuGambrelCustom\n"
-     "LWSlope(0) <- \"10236\" Tab \"1000\" Enter\n"
-     "LWSlope(2) <- \"1\" Tab \"1000\" Enter\n"},
+     "open a project saved with \"Units=1;Degrees=0;Degrees0=84.420229;Degrees1=5.710593;"
+     "Degrees2=0.0572957604;RezudeType=13;Slope=1;Span=315;Overhang=300;Heel=92.00005;Seat=92000.05;"
+     "FasciaThickness=38;FasciaHeight=140;RidgeThickness=19;RidgeDepth=290;Thickness=38;Depth=184;"
+     "HipValThickness=38;HipValDepth=184;HeelLocked=0;SeatLocked=0;SquareCutFascia=False;"
+     "PlumbCutFascia=False;LevelCutFascia=True;Kneewall1=0;Kneewall2=0;GambrelType=Custom;"
+     "Purlins=Purlins;UpperSlope=10236;LowerSlope=1;UpperSpan=2970 mm;LowerSpan=3600 mm;"
+     "UpperHeight=15200 mm;LowerHeight=92 mm;UpperFascia=;FasciaHeight1=140\"\n"},
 };
 
 void PrintTo(const KnownPage& page, std::ostream* os) { *os << page.name; }

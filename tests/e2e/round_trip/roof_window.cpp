@@ -21,6 +21,7 @@
 #include "figures/cut_faults.h"
 #include "input/roof_types.h"
 #include "input/spin_button.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/window_values.h"
 
 namespace e2e_test::round_trip {
@@ -222,6 +223,18 @@ bool RoofWindow::Do(const Step& step, const RoofCase& roof, std::string& said)
         break;
     }
     case Act::Page: ClickTab(Panel().InputTabs(), step.index); break;
+    case Act::Open: {
+        std::string bytes = "[Settings]\r\n";
+        for (std::size_t from = 0; from < step.a.size();) {
+            const std::size_t to = std::min(step.a.find(';', from), step.a.size());
+            bytes += step.a.substr(from, to - from) + "\r\n";
+            from = to + 1;
+        }
+        const std::string file = Scratch("saved.rft");
+        sparvik_test::WriteBytes(file, bytes);
+        OpenProject(file);
+        break;
+    }
     case Act::ViewTab:
         if (step.index >= window->viewTabs()->TabCount())
             return false;

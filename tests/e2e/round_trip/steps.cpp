@@ -40,6 +40,7 @@ std::string Describe(const Step& s)
     case Act::Check: return "click " + s.target;
     case Act::Page: return "input page " + std::to_string(s.index);
     case Act::ViewTab: return s.index < 0 ? "the last view tab clicked" : "view tab " + std::to_string(s.index) + " clicked";
+    case Act::Open: return "open a project saved with " + Quoted(s.a);
     }
     return {};
 }
@@ -94,6 +95,8 @@ std::optional<Step> StepOf(std::string line)
         return Step{Act::Roof, line.substr(8, line.size() - 8 - toolbar.size()), {}, {}, 1};
     if (starts("choose \"") && line.back() == '"')
         return Step{Act::Roof, line.substr(8, line.size() - 9), {}, {}, -1};
+    if (const std::string open = "open a project saved with \""; starts(open) && line.back() == '"')
+        return Step{Act::Open, {}, line.substr(open.size(), line.size() - open.size() - 1), {}, -1};
     if (starts("Settings > "))
         return Step{line.find(", kept,") != std::string::npos ? Act::UnitsKept : Act::Units,
                     line.substr(11, line.find(',') - 11), {}, {}, -1};

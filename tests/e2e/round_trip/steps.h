@@ -36,6 +36,8 @@ enum class Act {
     Check,      // a check box clicked
     Page,       // an input page clicked
     ViewTab,    // a view tab clicked: the last (the layout, beside which the spacing is shown), or one by number
+    Open,       // File > Open of a project an earlier program saved, its keys `a` (";" between them): a
+                // roof no entry makes now (one holding a figure no one can cut) opened as it was saved
 };
 
 struct Step {

@@ -423,6 +423,10 @@ public:
             ++counts.shallowTypedCrossingGiven;
             return;
         }
+        if (IsFlatTypedOverheightGiven(t, text)) {
+            ++counts.flatTypedOverheightGiven;
+            return;
+        }
         EXPECT_EQ(lastTyped, lastLoaded) << "one cause, two reasons";
         ++counts.refused;
     }
@@ -472,6 +476,36 @@ public:
         return worked - key("RidgeThickness") < seat && !crosses(worked) && crosses(given);
     }
 
+    // A custom gambrel's lower rise typed keeps its spans; the file loaded holds the base's
+    // heights, from which the load works the upper span out. So one rise makes two gambrels,
+    // each refused for its own cause: typed, the bottom rezude's seat at its half heel, depth x
+    // sqrt(1 + s^2) / (2 s) for the rise s per unit run, is longer than even its plan run
+    // (lower span - upper span) / 2; loaded, the upper span the lower height gives, lower span -
+    // 2 (height - heel) / s, is below 0. Each figure is worked out here from the base's keys and
+    // the rise typed.
+    bool IsFlatTypedOverheightGiven(const Target& t, const std::string& text) const
+    {
+        if (std::string(t.roof) != "Gambrel Roof" || std::string(t.key) != "LowerSlope" ||
+            lastLoaded != document::kGambrelUpperSpanNegative || !lastTyped.starts_with("The bottom rezude's seat ("))
+            return false;
+        const controls::MzrConverter& converter = window->state().MzrConverter1;
+        const auto length = [&](const char* name) {
+            return converter.Mezur2Inch(sparvik_test::ProjectValue(baseBytes_, name));
+        };
+        const auto number = [this](const char* name) {
+            return std::strtod(sparvik_test::ProjectValue(baseBytes_, name).c_str(), nullptr);
+        };
+        const double unitRun = metric_ ? 1000 : 12;
+        const double typed = metric_ ? std::strtod(text.c_str(), nullptr) : converter.Mezur2Inch(text);
+        const double s = typed / unitRun;
+        if (!(s > 0) || number("HeelLocked") != 0 || number("SeatLocked") != 0)
+            return false;
+        const double lower = length("LowerSpan"), upper = length("UpperSpan");
+        const double seat = number("Depth") * std::sqrt(1 + s * s) / (2 * s);
+        const double upperGiven = lower - 2 * (length("LowerHeight") - number("Heel")) / s;
+        return seat > (lower - upper) / 2 && upperGiven < 0;
+    }
+
     // The bay solver's words and the load's for one cause.
     static bool IsBaySolversWords(const std::string& typed, const std::string& loaded)
     {
@@ -492,10 +526,11 @@ public:
     // as no number or past a Single, by the bay in the solver's words, a hip end too steep
     // for equal overhangs typed, opened with them cleared, a figure no one can cut typed,
     // opened saying so, and a bay angle whose projection worked out is too shallow for the
-    // commons' seat typed, whose projection given crosses loaded.
+    // commons' seat typed, whose projection given crosses loaded, and a gambrel's lower rise too
+    // flat for its bottom rezude's seat typed, whose heights give no upper span loaded.
     struct {
         long taken = 0, refused = 0, notANumber = 0, overflow = 0, bayWords = 0, overhangsCleared = 0, cutNotices = 0,
-             shallowTypedCrossingGiven = 0;
+             shallowTypedCrossingGiven = 0, flatTypedOverheightGiven = 0;
     } counts;
 
 private:
@@ -1712,9 +1747,11 @@ TEST_P(RandomTexts, TypedAndLoadedAreOneReading)
     std::printf("[ %s ] %ld texts taken both ways, %ld refused both ways with one reason; a number key's %ld "
                 "no number, %ld past a Single; %ld in the bay solver's words; %ld too steep for equal "
                 "overhangs typed, opened with them cleared; %ld that no one could cut typed, opened saying so; "
-                "%ld bay angles too shallow for the seat typed, crossing with the projection given loaded\n",
+                "%ld bay angles too shallow for the seat typed, crossing with the projection given loaded; %ld "
+                "gambrel lower rises too flat for the seat typed, their heights giving no upper span loaded\n",
                 name.c_str(), counts.taken, counts.refused, counts.notANumber, counts.overflow, counts.bayWords,
-                counts.overhangsCleared, counts.cutNotices, counts.shallowTypedCrossingGiven);
+                counts.overhangsCleared, counts.cutNotices, counts.shallowTypedCrossingGiven,
+                counts.flatTypedOverheightGiven);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryField, RandomTexts, testing::ValuesIn(EveryFieldAndUnits()), NameOf);
