@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/kinds.h"
 #include "common/numbers.h"
@@ -12,6 +13,7 @@
 #include "drawing/cmetafile.h"
 #include "drawing/dimension.h"
 #include "engine/rezude.h"
+#include "figures/cut_faults.h"
 #include "figures/dimension_layout.h"
 #include "figures/drawing_steps.h"
 #include "figures/rezude_notes.h"
@@ -206,9 +208,13 @@ void GambrelDimensions(document::DocumentState& s, document::StepRunner& run, co
         });
         if (!sized)
             return;
+        // A heel over a seat that runs past the rezude's run: why, in its place.
+        const std::string_view name = row.name;
+        const std::optional<std::string> why =
+            name == "D11" || name == "D12" || name == "D26" ? CutWhyOfMember(s, r, true) : std::nullopt;
         run([&] {
             drawing::Dimension2(dims, row.direction, p1, p2, S(sign * s.m_DimOffset), S(sign * s.m_DimAbove), below,
-                                s.m_DimTextSize, row.flipArrows, row.flipText, row.flipSide);
+                                s.m_DimTextSize, row.flipArrows, row.flipText, row.flipSide, why);
         });
     });
 }

@@ -708,7 +708,8 @@ TEST_F(CutFigures, ACustomGambrelTooFlatForItsSeatIsRefusedWithItsSlope)
 
 // A regular gambrel an earlier program saved over a lower span of 6' with 1 1/2" x 11 7/8"
 // rezudes: the bottom rezude's seat of 6 7/16" past its 3 1/8" run, as worked above. It opens
-// saying so, and its seat rows write why on the Design and the bottom rezude's page and file.
+// saying so, and its seat rows write why on the Design and the bottom rezude's page and file,
+// and so does the bottom rezude's heel dimension in place of its 1'-3 1/2" (15.5155).
 TEST_F(CutFigures, AGambrelProjectWhoseSeatRunsPastItsRunOpensSayingSo)
 {
     StartIn(false);
@@ -731,6 +732,12 @@ TEST_F(CutFigures, AGambrelProjectWhoseSeatRunsPastItsRunOpensSayingSo)
         const std::string dxf = Dxf();
         EXPECT_TRUE(DxfHolds(dxf, "Seat = (seat too long)")) << tab;
         EXPECT_EQ(dxf.find("Seat = 6 7/16"), std::string::npos) << tab;
+        if (tab == 1) {
+            EXPECT_TRUE(Holds(page, "(seat too long)")) << testing::PrintToString(page);
+            EXPECT_FALSE(Holds(page, "1'-3 1/2\""));
+            EXPECT_TRUE(DxfHolds(dxf, "(seat too long)"));
+            EXPECT_FALSE(DxfHolds(dxf, "1'-3 1/2\""));
+        }
     }
 }
 } // namespace e2e_test
