@@ -559,3 +559,46 @@ TEST(CutFaults, OnlyAFaultTheRoofHadNotIsNew)
 }
 
 } // namespace
+
+// A custom gambrel's top rezude on a raised wall: 2/12 over an upper span of 40" (a top run of
+// 20 less half the ridge, 19.25), 1 1/2" x 7 1/4" on an upper fascia of 3 1/2". Its plumb cut
+// 7.25 sqrt(1 + (1/6)^2) = 7.35000 and its heel the fascia over the slope's cosine, 3.5 x
+// 1.013794 = 3.54828, leave a seat of (7.35000 - 3.54828) x 6 = 22.8103 (1'-10 13/16"). It fits
+// at an upper span of 2 x (22.8103 + 0.75) = 47.121 (3'-11 1/8" the least shown past it), or at
+// t >= 3.75 / sqrt(19.25^2 - 3.75^2) = 0.198610, 11.2335 degrees: 11.24 (tan 0.198728, a seat of
+// 19.239) fits, 11.23 (0.198541, 19.257) does not. The bottom rezude, 29/12 over its 20" run,
+// its plumb cut 7.25 x sqrt(1 + (29/12)^2) = 18.962, seats half of it over 29/12, 3.923, within.
+TEST(CutFaults, AGambrelTopOnARaisedWallTooFlatForItsSeat)
+{
+    CRezude bottom = Imperial();
+    bottom.RezudeType(Stored(RezudeKind::GambrelBottom));
+    bottom.SetSlope(29);
+    bottom.HipValSlope(2);
+    bottom.Span(20);
+    bottom.Purlins(false);
+    CRezude top = Imperial();
+    top.RezudeType(Stored(RezudeKind::GambrelTop));
+    top.SetSlope(2);
+    top.HipValSlope(29);
+    top.Span(20);
+    top.Purlins(false);
+    const auto heelOn = [](double fascia, double rise) { return float(fascia * std::sqrt(1 + rise * rise / 144)); };
+    top.Heel(heelOn(3.5, 2));
+    EXPECT_EQ(Said(figures::CutFaults(Roof(RoofType::Gambrel, bottom, top))),
+              std::vector<std::string>{Fault(2, CutMember::Common, "seat past run",
+                                             "The top rezude's seat (1'-10 13/16\") is longer than its run to the "
+                                             "ridge cut (1'-7 1/4\"): an upper span of at least 3'-11 1/8\", or an "
+                                             "upper slope of at least 11.24\xC2\xBA")});
+    for (const auto& [degrees, fits] : {std::pair{11.24, true}, {11.23, false}}) {
+        const float rise = float(12 * std::tan(degrees * kDegToRad));
+        top.SetSlope(rise);
+        top.Heel(heelOn(3.5, rise));
+        EXPECT_EQ(figures::CutFaults(Roof(RoofType::Gambrel, bottom, top)).empty(), fits) << degrees;
+    }
+    // On purlins the top rezude is cut on the bisector of the joint: no seat.
+    top.SetSlope(2);
+    top.Heel(0);
+    bottom.Purlins(true);
+    top.Purlins(true);
+    EXPECT_TRUE(figures::CutFaults(Roof(RoofType::Gambrel, bottom, top)).empty());
+}
