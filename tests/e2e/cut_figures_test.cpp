@@ -740,4 +740,27 @@ TEST_F(CutFigures, AGambrelProjectWhoseSeatRunsPastItsRunOpensSayingSo)
         }
     }
 }
+
+// The gambrel chosen after a gable of 12/12 over a 3' run with 1 1/2" x 11 7/8" commons: the regular
+// gambrel takes the run as its lower span, its overhang put to 0 (its breaks would stand
+// outside the walls), the breaks on the half circle of radius 18, a bottom run of
+// 18 - 18 / sqrt 2 = 5.2721 of which the purlin takes 0.75 tan 22.5 = 0.3107: 4.9614
+// (4 15/16"). The bottom rezude's seat at half its plumb cut, 15.5155 / tan 67.5 = 6.4268
+// (6 7/16"), runs past it; a heel of 31.0310 - 4.9614 x tan 67.5 = 19.0531, 1'-7 1/16", fits it.
+TEST_F(CutFigures, AGambrelChosenOverWhatItCannotCutSaysWhy)
+{
+    StartIn(false);
+    ChooseRoof("Common Gable");
+    TypeSlope(Panel().LWSlope(0), "12", "12");
+    TypeSlope(Panel().LWRezude(0), "1 1/2", "11 7/8");
+    TypeLength(Panel().FtSpan(0), "3'");
+    ASSERT_EQ(R1().Span(), 36.0f) << Status();
+    ChooseRoof("Gambrel Roof");
+    ASSERT_TRUE(State().Checked(document::Mark::mnuGambrelPurlins));
+    EXPECT_EQ(R1().Overhang(), 0.0f);
+    EXPECT_EQ(Status(), "The bottom rezude's seat (6 7/16\") is longer than its run to the top cut (4 15/16\"): a "
+                        "heel of at least 1'-7 1/16\"; the figures no one can cut are not shown");
+    ClickTab(*window->viewTabs(), 1);
+    EXPECT_TRUE(Holds(PageTexts(), "Seat = (seat too long)"));
+}
 } // namespace e2e_test
