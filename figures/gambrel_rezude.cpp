@@ -13,7 +13,6 @@
 #include "drawing/cdrawfx.h"
 #include "drawing/cmetafile.h"
 #include "drawing/ctextfx.h"
-#include "drawing/text_room.h"
 #include "engine/angles.h"
 #include "engine/rezude.h"
 #include "figures/drawing_steps.h"
@@ -388,11 +387,7 @@ void GambrelNotes(document::DocumentState& state, document::StepRunner& run, con
     run([&] {
         const drawing::CMetaFile& canvas = Need(state.m_MetaFile);
         const float left = S(double(canvas.MinX()) + margin);
-        // The joint's note stands at the top by the title's end; the page writes each at its
-        // whole units, so the title keeps the slack and a unit from it.
-        const double apart =
-            drawing::ApartOnGrid(drawing::LevelBox(0, 0, canvas.TextWidth(title), canvas.TextHeight(title)), 1);
-        text().TextLine(title, left, TitleTop(canvas, title, left, apart));
+        text().TextLine(title, left, TitleTop(canvas, title, left));
     });
 }
 

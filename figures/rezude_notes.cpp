@@ -104,11 +104,14 @@ float RidgeCutAngle(const document::DocumentState& state, const CRezude& rezude,
     return common::ToSingle(engine::kRadToDeg * std::atan(row.run / row.slope));
 }
 
-float TitleTop(const drawing::CMetaFile& canvas, const std::string& title, double left, double apart)
+float TitleTop(const drawing::CMetaFile& canvas, const std::string& title, double left)
 {
     const double up = canvas.ScaleHeight() < 0 ? 1 : -1;
     const double right = left + canvas.TextWidth(title);
     const double top = canvas.MaxY(), height = canvas.TextHeight(title);
+    // Screen and page write each text at its whole canvas units: the title keeps the slack and a
+    // unit from the texts, as one within the slack alone can print into it.
+    const double apart = drawing::ApartOnGrid(drawing::LevelBox(0, 0, right - left, height), 1);
     if (canvas.TextBoxOver(left - apart, top + up * apart, right + apart, top - up * (height + apart)))
         return common::ToSingle(top + up * 1.1 * height);
     return canvas.MaxY();

@@ -78,9 +78,9 @@ float RidgeCutAngle(const document::DocumentState& state, const CRezude& rezude,
 // The top of a title hung from the top of everything recorded on `canvas`, starting at
 // `left`: there, or, where it would cover a text already written (a note by a steep rezude's
 // ridge end, a dimension's by a flat one's top edge), standing on it, a tenth of its height
-// clear. A canvas that prints each text at its whole units asks the title to stand `apart`
-// from the texts (drawing::ApartOnGrid): one within the slack alone can print into it.
-float TitleTop(const drawing::CMetaFile& canvas, const std::string& title, double left, double apart = 0);
+// clear. The canvas prints each text at its whole units, so the title stands the slack and a
+// unit (drawing::ApartOnGrid) from the texts: one within the slack alone can print into it.
+float TitleTop(const drawing::CMetaFile& canvas, const std::string& title, double left);
 
 // Where a note written from x (starting there to the right, or ending there) with its bottom
 // (or its top) at y stands clear of the texts already written on `canvas`, as they print

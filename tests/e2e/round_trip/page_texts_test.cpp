@@ -1099,6 +1099,20 @@ const KnownPage kKnownPages[] = {
      "PlumbCutFascia=False;LevelCutFascia=True;Kneewall1=0;Kneewall2=0;GambrelType=Custom;"
      "Purlins=Purlins;UpperSlope=10236;LowerSlope=1;UpperSpan=2970 mm;LowerSpan=3600 mm;"
      "UpperHeight=15200 mm;LowerHeight=92 mm;UpperFascia=;FasciaHeight1=140\"\n"},
+    // A steep metric octagon, 50000/1000 (88.85 degrees) over a run of 7971 and a hip run of
+    // 10330, 76 x 184 rezudes: on the longest jack's page its ridge's angle note "1.15º" stands
+    // at the top of the drawing by the end of the bold slope title " 50000/1000" hung from that
+    // top. The title read the note apart within the rule's slack, and the page, writing each
+    // at its whole units, printed them 3 page units into each other (the title 4793..6005
+    // across, 662..906 down; the note 5738..6073, 903..1065). The title stands on the note.
+    {"steep metric octagon, longest jack's title by the ridge note", "Octagon", true, "Longest Jack",
+     "choose \"Octagon\"\n"
+     "view tab 3 clicked\n"
+     "view tab 0 clicked\n"
+     "LWRezude(0) <- \"76 mm\" Tab \"184\" Enter\n"
+     "LWSlope(0) <- \"50000\" Tab \"1000\" Enter\n"
+     "FtSpan(0) <- \"7971\" Tab\n"
+     "FtSpan(2) <- \"1033 cm\" Tab\n"},
 };
 
 void PrintTo(const KnownPage& page, std::ostream* os) { *os << page.name; }
