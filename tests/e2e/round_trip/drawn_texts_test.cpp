@@ -7,8 +7,8 @@
 //
 // Besides that fixed seed, the sampled roofs (sampled_roofs.h): five random roofs per roof
 // type and unit system and one of each crowded kind, from a seed that changes with every run
-// (printed; SPARVIK_DXF_TEXTS_SEED, _ROOFS and _ONLY replay), reported until the switch
-// kSampledFaultsFail makes their faults failures.
+// (printed; SPARVIK_DXF_TEXTS_SEED, _ROOFS and _ONLY replay), their faults failures with the
+// roof's replay (the switch kSampledFaultsFail).
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -1336,7 +1336,7 @@ TEST_F(DrawnTextsWorked, OctagonPlanTablePastTheDimensionTexts)
 
 // The sampled roofs (sampled_roofs.h): five random roofs of the run's seed and one of each
 // crowded kind per roof type and unit system, every tab exported; each file's faults
-// reported with the roof's replay, and failures once kSampledFaultsFail is set.
+// reported with the roof's replay, failures while kSampledFaultsFail is set.
 class SampledDxfTexts : public DrawnTextsBase, public testing::WithParamInterface<TypeAndUnits> {
 protected:
     SampledDxfTexts() { skipCutRefused_ = true; }

@@ -8,7 +8,7 @@
 // Besides, the sampled roofs (sampled_roofs.h): five random roofs per roof type and unit
 // system and one of each crowded kind, from a seed that changes with every run (printed;
 // SPARVIK_PAGE_TEXTS_SEED, _ROOFS and _ONLY replay), every check run on their pages and its
-// faults reported until the switch kSampledFaultsFail makes them failures.
+// faults failures with the roof's replay (the switch kSampledFaultsFail).
 #include <QFile>
 
 #include <algorithm>
@@ -172,7 +172,7 @@ TEST_P(RandomPageTexts, EveryPageReadable)
 
 // The sampled roofs (sampled_roofs.h): five random roofs of the run's seed and one of each
 // crowded kind per roof type and unit system, every page printed; every fault of their pages
-// reported with the roof's replay, and failures once kSampledFaultsFail is set.
+// reported with the roof's replay, failures while kSampledFaultsFail is set.
 class SampledPageTexts : public PageTexts, public testing::WithParamInterface<TypeAndUnits> {
 protected:
     SampledPageTexts() { skipCutRefused_ = true; }

@@ -7,9 +7,9 @@
 // replays it alone. A roof one of whose entries the window refused for a figure no one could
 // cut is not checked: the refusal is its answer, and the refused roofs are counted and printed.
 //
-// What the checks find on these roofs is a failure only while kSampledFaultsFail is true: the
-// one switch. Until then a test prints every fault with its replay and the counts (roofs,
-// tabs, faults), and passes.
+// What the checks find on these roofs fails the test while kSampledFaultsFail is true (the one
+// switch); set false, a test prints every fault with its replay and the counts (roofs, tabs,
+// faults), and passes.
 //
 // The variables of a class test, by its prefix (SPARVIK_DXF_TEXTS, SPARVIK_PAGE_TEXTS):
 //   <prefix>_SEED   the seed (a number): the same roofs again;
@@ -27,8 +27,8 @@
 
 namespace e2e_test::round_trip {
 
-// The switch: false while the faults the sampled roofs show today are being mended.
-constexpr bool kSampledFaultsFail = false;
+// The switch: a fault found on a sampled roof fails its test.
+constexpr bool kSampledFaultsFail = true;
 
 // Random roofs per roof type and unit system in `make test`, besides the crowded ones.
 constexpr int kSampledRoofs = 5;
