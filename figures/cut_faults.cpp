@@ -381,7 +381,7 @@ bool SeatFits(CRezude c, float rise)
 // gives it: its run, half the upper span less half the ridge, must be its seat long, at an
 // upper span of twice that (custom) or a lower span whose upper one gives it (regular, its top
 // run (L/2 + overhang) / sqrt 2). A custom gambrel's rezude fits its seat at a steeper slope
-// too, the least found by working the rezude out at each.
+// too (but for a seat locked), the least found by working the rezude out at each.
 void Gambrel(std::vector<CutFault>& out, const RoofInputs& roof, bool millimetres)
 {
     const Lengths lengths(millimetres);
@@ -410,7 +410,8 @@ void Gambrel(std::vector<CutFault>& out, const RoofInputs& roof, bool millimetre
             bound = "a lower span of " + lengths.Past(2 * (seat + allowance + overhang / root2) / (1 - 1 / root2));
         else
             bound = "a lower height of " + lengths.Past(D(bottom.Heel()) + (seat + allowance) * t);
-        if (!regular)
+        // A locked seat keeps its length at any slope: no slope fits it.
+        if (!regular && !roof.first.SeatLocked())
             if (const std::optional<double> angle =
                     LeastAngleAbove(std::atan(t) * engine::kRadToDeg, u,
                                     [&roof](float rise) { return SeatFits(roof.first, rise); }))
