@@ -122,15 +122,21 @@ float NoteClearX(const drawing::CMetaFile& canvas, const std::string& note, bool
 {
     const double up = canvas.ScaleHeight() < 0 ? 1 : -1;
     const double width = canvas.TextWidth(note), height = canvas.TextHeight(note);
-    const double other = hangs ? y - up * height : y + up * height;
+    // Screen and page write each text at its whole canvas units: the note keeps the slack and a
+    // unit from the texts, as one within the slack alone can print into it.
+    const double apart = drawing::ApartOnGrid(drawing::LevelBox(0, 0, width, height), 1);
+    const double past = std::max(gap, apart);
+    const double top = hangs ? y + up * apart : y - up * apart;
+    const double other = hangs ? y - up * (height + apart) : y + up * (height + apart);
     // Each move clears one text, as it prints (a note over a text's descent covers its
     // letters' tails on the page); a few are enough beside a rezude's end.
     for (int tries = 0; tries < 8; ++tries) {
         const double from = rightward ? x : x - width;
-        const std::optional<drawing::CMetaFile::TextBox> box = canvas.InkedTextOver(from, y, from + width, other);
+        const std::optional<drawing::CMetaFile::TextBox> box =
+            canvas.InkedTextOver(from - apart, top, from + width + apart, other);
         if (!box)
             break;
-        x = rightward ? std::max(box->x1, box->x2) + gap : std::min(box->x1, box->x2) - gap;
+        x = rightward ? std::max(box->x1, box->x2) + past : std::min(box->x1, box->x2) - past;
     }
     return common::ToSingle(x);
 }

@@ -85,7 +85,9 @@ float TitleTop(const drawing::CMetaFile& canvas, const std::string& title, doubl
 // Where a note written from x (starting there to the right, or ending there) with its bottom
 // (or its top) at y stands clear of the texts already written on `canvas`, as they print
 // (their descent included): at x, or, where it would cover one (a dimension's by a member's
-// end), past it by `gap`, away from it.
+// end), past it by `gap`, away from it. The canvas prints each text at its whole units, so the
+// note stands the slack and a unit (drawing::ApartOnGrid) from the texts, and moves at least
+// that far past one.
 float NoteClearX(const drawing::CMetaFile& canvas, const std::string& note, bool rightward, bool hangs, double x,
                  double y, double gap);
 

@@ -1113,6 +1113,25 @@ const KnownPage kKnownPages[] = {
      "LWSlope(0) <- \"50000\" Tab \"1000\" Enter\n"
      "FtSpan(0) <- \"7971\" Tab\n"
      "FtSpan(2) <- \"1033 cm\" Tab\n"},
+    // A metric common gable of 76 x 140 rezudes at 322/1000 with a kneewall and a seat: the
+    // tail note atan(1000 / 322) = 72.15 degrees, "72.15º", hangs left of the tail end just
+    // over the dimension text "640" written before it. On the page's canvas (a line 35 units
+    // high) the note's bottom came 0.205 units into the descent of "640" (a fifth of its
+    // height above its box), under the rule's slack of 0.02 x 35 = 0.7, so the note read it
+    // apart and stayed; the page, writing each at its whole units, printed them 3 page units
+    // into each other ("640" 4172..4372 down, the note 4369..4569). The note steps past it.
+    {"metric common gable, tail note over a dimension text", "Common Gable", true, "Design",
+     "choose \"Common Gable\"\n"
+     "LWRidge <- \"38\" Tab \"286 mm\" Enter\n"
+     "click chkKneewall(0)\n"
+     "FtKneewall(0) <- \"1989 mm\" Tab\n"
+     "LWRezude(0) <- \"76\" Tab \"14 cm\" Enter\n"
+     "click chkSeat(0)\n"
+     "FtSeat(0) <- \"171\" Tab\n"
+     "view tab 0 clicked\n"
+     "FtOverhang(0) <- \"89\" Tab\n"
+     "LWSlope(0) <- \"322\" Tab \"1000\" Enter\n"
+     "FtSpan(0) <- \"518\" Tab\n"},
 };
 
 void PrintTo(const KnownPage& page, std::ostream* os) { *os << page.name; }
