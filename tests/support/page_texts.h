@@ -73,12 +73,38 @@ inline std::string Describe(const platform::PageText& t)
 // What is wrong with the layout of a page's texts, one line each: overlapping pairs and texts
 // not whole within the printable area. Blank texts draw nothing. Positions the page rounds to
 // its whole units (a twip, a device pixel) may let boxes that meet reach `slack` pixels into
-// each other or past the edge.
+// each other or past the edge. Only pairs whose bounding boxes come within the slack of each
+// other are measured, found by a sweep along x over the boxes sorted by their left edges, so
+// a page of many thousand texts (the labels of a long layout) is judged in about n log n; the
+// faults come in the texts' order, each pair under its first text.
 inline std::vector<std::string> PageTextFaults(const std::vector<platform::PageText>& texts, double slack = 2)
 {
     std::vector<std::string> faults;
     auto drawn = [](const platform::PageText& t) { return !t.text.trimmed().isEmpty(); };
-    for (std::size_t i = 0; i < texts.size(); ++i) {
+    const std::size_t n = texts.size();
+    std::vector<QRectF> boxes(n);
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < n; ++i) {
+        boxes[i] = texts[i].outline.boundingRect();
+        if (drawn(texts[i]))
+            order.push_back(i);
+    }
+    std::sort(order.begin(), order.end(),
+              [&boxes](std::size_t a, std::size_t b) { return boxes[a].left() < boxes[b].left(); });
+    const double near = std::max(slack, 0.0);
+    std::vector<std::vector<std::size_t>> overlapping(n);
+    for (std::size_t a = 0; a < order.size(); ++a) {
+        const QRectF& first = boxes[order[a]];
+        for (std::size_t b = a + 1; b < order.size() && boxes[order[b]].left() <= first.right() + near; ++b) {
+            const QRectF& second = boxes[order[b]];
+            if (second.top() > first.bottom() + near || first.top() > second.bottom() + near)
+                continue;
+            const std::size_t i = std::min(order[a], order[b]), j = std::max(order[a], order[b]);
+            if (OverlapDepth(texts[i].outline, texts[j].outline) > slack)
+                overlapping[i].push_back(j);
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i) {
         if (!drawn(texts[i]))
             continue;
         const QRectF page = texts[i].printable.adjusted(-slack, -slack, slack, slack);
@@ -89,9 +115,9 @@ inline std::vector<std::string> PageTextFaults(const std::vector<platform::PageT
                                  std::to_string(std::lround(texts[i].printable.height())) + ")");
                 break;
             }
-        for (std::size_t j = i + 1; j < texts.size(); ++j)
-            if (drawn(texts[j]) && OverlapDepth(texts[i].outline, texts[j].outline) > slack)
-                faults.push_back(Describe(texts[i]) + " overlaps " + Describe(texts[j]));
+        std::sort(overlapping[i].begin(), overlapping[i].end());
+        for (const std::size_t j : overlapping[i])
+            faults.push_back(Describe(texts[i]) + " overlaps " + Describe(texts[j]));
     }
     return faults;
 }
