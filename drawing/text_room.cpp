@@ -272,13 +272,13 @@ std::optional<TextShift> CutAtTheReach(const TurnedBox& box, const TextRoom& roo
     return std::nullopt;
 }
 
-// Further beside the line than the search's two distances, in quarter heights out to four
-// heights, where nothing nearer is free: on a small member a text longer than the member
-// finds room only past the texts beside it. Nearest first (k^2 + m^2 in steps), of two as
-// near the one nearer the line, then up before down, then forward before backward; within
-// its room as every place.
+// Beside the line at every quarter height out to four heights that the search's two
+// distances left out, where nothing there is free: on a small member a text longer than the
+// member finds room only past the texts beside it, or between the two distances. Nearest
+// first (k^2 + m^2 in steps), of two as near the one nearer the line, then up before down,
+// then forward before backward; within its room as every place.
 std::optional<TextShift> FurtherBeside(const TurnedBox& box, std::span<const TurnedBox> others, const TextRoom& room,
-                                       int steps, double step, int nearest, double apart)
+                                       int steps, double step, const int (&beside)[2], double apart)
 {
     constexpr int kFurthest = 16;
     if (!room.near && !room.reach)
@@ -289,8 +289,8 @@ std::optional<TextShift> FurtherBeside(const TurnedBox& box, std::span<const Tur
         int k, m;
     };
     std::vector<Place> places;
-    for (int m = nearest + 1; m <= kFurthest; ++m)
-        for (int k = 0; k <= steps; ++k)
+    for (int m = 1; m <= kFurthest; ++m)
+        for (int k = 0; k <= steps && m != beside[0] && m != beside[1]; ++k)
             places.push_back({k, m});
     std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
         const long da = long(a.k) * a.k + long(a.m) * a.m, db = long(b.k) * b.k + long(b.m) * b.m;
@@ -370,7 +370,7 @@ std::optional<TextShift> Search(const TurnedBox& box, std::span<const TurnedBox>
         return cut;
     if (!further)
         return std::nullopt;
-    return FurtherBeside(box, others, room, steps, step, kBeside[1], apart);
+    return FurtherBeside(box, others, room, steps, step, kBeside, apart);
 }
 
 } // namespace

@@ -16,9 +16,10 @@
 //   thickness and still stands within). Where none of those is free, each step along the line
 //   (straight or beside it) that first leaves the reach is tried cut short at the reach's
 //   edge, nearer first: a free place can lie between the last step within and that one.
-//   Where none of those is free either, further beside it, in quarter heights out to four
+//   Where none of those is free either, beside it at every other quarter height out to four
 //   heights, and along and beside it at once there, nearest first as above (a text longer
-//   than a small member finds room only past the texts beside it).
+//   than a small member finds room only past the texts beside it, or between the two
+//   distances).
 //   Where no place is free it stays where it is.
 // - A medium that prints each text at its whole units (screen and page) asks a text it moves
 //   to stand clear of the others by the slack of its own thickness and a unit (ApartOnGrid,

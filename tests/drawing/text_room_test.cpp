@@ -299,12 +299,39 @@ TEST(TextRoom, AFreePlaceFurtherBesideWhereNothingNearerIs)
     EXPECT_EQ(shift->across, -7.5);
 }
 
+// Beside the line between the search's two distances, and within the nearer: a text 4 long,
+// 2 high at the origin (steps of 0.5), two wide texts over every place along it and 1.25 and
+// 2.5 heights beside it (2.5 and 5), up and down. The first from y -0.9 to 7.5, the second
+// from -7 to -3.05: down 1.5 heights (y -3 to -1) the box stands 0.1 under the first and 0.05
+// over the second, and at 1.75 (-3.5 to -1.5) and 1.25 heights it covers one; up, nothing is
+// free before 7.5 (its foot on the first's top). The first from 1.6 to 7.5, the second from
+// -7 to -1.1: down a quarter height (y -0.5 to 1.5) the box stands 0.1 under the first, and
+// it is the nearest place, up the first free one at 7.5 again.
+TEST(TextRoom, AFreePlaceBesideBetweenTheSearchsDistances)
+{
+    const TurnedBox text = LevelBox(0, 0, 4, 2);
+    const TextRoom room{.along = 12, .near = TextRoom::Near{0, 0, 4, 0, 10}, .reach = std::nullopt};
+    const struct {
+        double firstFoot, secondTop, across;
+    } cases[] = {{-0.9, -3.05, -3}, {1.6, -1.1, -0.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.across);
+        const std::vector<TurnedBox> others{LevelBox(-30, c.firstFoot, 30, 7.5), LevelBox(-30, -7, 30, c.secondTop)};
+        const auto shift = FreeRoom(text, others, room);
+        ASSERT_TRUE(shift);
+        EXPECT_EQ(shift->along, 0);
+        EXPECT_EQ(shift->across, c.across);
+    }
+}
+
 // How near the text stays to what it labels: a text 4 long, 2 high, on a dimension line from
 // (0, 0) to (4, 0), with a text from x -6 to 10 on its place. Along the line it is free at 10
 // (its box from 10 to 14, 6 past the line's end) or at -10 (from -10 to -6, 6 before its
 // start). Within 6 the forward one is taken; within 5 neither, and beside it (2.5 up, its foot
 // 2.5 from the line) is; within 2 not that one, but 2.5 down (its top 0.5 under the line);
-// within a quarter none (5 up or down stand 5 and 3 away): the text stays.
+// within a quarter none of those (5 up or down stand 5 and 3 away), but 2 down, its top on the
+// line and on the other's foot; with a text from y -2 to 0 under the line as well, 2 down is
+// taken and the nearest free places beside it (2 up, 4 down) stand 2 away: the text stays.
 TEST(TextRoom, ATextStaysNearWhatItLabels)
 {
     const TurnedBox text = LevelBox(0, 0, 4, 2);
@@ -322,7 +349,12 @@ TEST(TextRoom, ATextStaysNearWhatItLabels)
     shift = FreeRoom(text, others, near(2));
     ASSERT_TRUE(shift);
     EXPECT_EQ(shift->across, -2.5);
-    EXPECT_FALSE(FreeRoom(text, others, near(0.25)));
+    shift = FreeRoom(text, others, near(0.25));
+    ASSERT_TRUE(shift);
+    EXPECT_EQ(shift->along, 0);
+    EXPECT_EQ(shift->across, -2);
+    const std::vector<TurnedBox> underToo{LevelBox(-6, 0, 10, 2), LevelBox(-6, -2, 10, 0)};
+    EXPECT_FALSE(FreeRoom(text, underToo, near(0.25)));
 }
 
 // A note's free place: a level note 4 long, 2 high written at the origin (steps of 0.5), in a

@@ -726,6 +726,25 @@ TEST_F(DrawnTextsWorked, MemberDimensionsStandClear)
          "FtOverhang(0) <- \"0 1/4\"\" Tab\n"
          "LWSlope(0) <- \"3.25\" Tab \"12\" Enter\n"
          "FtSpan(2) <- \"11\" Tab\n"},
+        // A dutch run of 5 15/16" at 23.63 degrees (5.25/12, atan 0.4375) on 1 1/2" x 2 1/2"
+        // commons, overhang 1", texts 2" high: the plumb cut's "2 3/4\"" (2.5 x sqrt(1 +
+        // 0.4375^2) = 2.73) level, its foot at y = -1.47, and the level "1 13/16\"" (five
+        // figures 1139, space and slash 569, the inch mark 727: 7560/1467 heights, at least
+        // 10.3" long) centred on a plumb line 2" long just right of it, its foot at y = -0.58:
+        // over it and over the sloped "2 11/16\"" above. Beside its line at 1.25 heights (2.5")
+        // either way it still lies on those, at 2.5 heights under on the overhang's "1\"" (its
+        // top at y = -5.53, the box's foot at -5.58: 0.05", over a fiftieth of a height). At
+        // 1.5 heights under (3") its top stands 0.1" under the foot of "2 3/4\"" and its foot
+        // 1.95" over the top of "1\"", within 3 heights of its line: free there.
+        {"small dutch common, steep", "Dutch Hip", false,
+         "choose \"Dutch Hip\"\n"
+         "LWRidge <- \"3.5\"\" Tab \"5 1/2\"\" Enter\n"
+         "view tab 0 clicked\n"
+         "menu mnuSettingsDegrees\n"
+         "LWRezude(0) <- \"1 1/2\"\" Tab \"2 1/2\" Enter\n"
+         "FtOverhang(0) <- \"1\"\" Tab\n"
+         "cboDegrees(0) <- \"23.63\" Enter\n"
+         "FtSpan(2) <- \"5.9375\"\" Tab\n"},
         // A metric dutch hip of main run 7017 and dutch run 1040: the plan's right wall and the
         // side view's stand level, so the plan's plumb "1040", 4 T right of its wall, reaches
         // into the value table's column (2 T right of the side view's wall) by its last two
